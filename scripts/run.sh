@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${DIOPS_BUILD_DIR:-$root/build}
+"$root/scripts/build.sh"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Sem display: o programa roda com QT_QPA_PLATFORM=offscreen." >&2
+  export QT_QPA_PLATFORM=offscreen
+fi
+exec "$build/app/diops" "$@"

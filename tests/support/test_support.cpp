@@ -1,0 +1,18 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QtGlobal>
+
+namespace diops::test {
+
+QString DataPath(const QString &fileName)
+{
+    QString base = qEnvironmentVariable("DIOPS_TEST_DATA");
+    if (base.isEmpty())
+        base = QStringLiteral(DIOPS_SOURCE_DIR "/tests/data");
+    return fileName.isEmpty() ? base : QDir(base).filePath(fileName);
+}
+
+TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/diops-test-XXXXXX")) {}
+
+} // namespace diops::test
