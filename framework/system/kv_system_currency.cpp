@@ -1,0 +1,231 @@
+#include "framework/system/kv_system_currency.h"
+
+#include "framework/system/kv_exception.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+[[noreturn]] void overflow()
+{
+    throw EKVError(QStringLiteral("Valor fora do intervalo permitido."));
+}
+
+qint64 checkedAdd(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qAddOverflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+qint64 checkedMul(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qMulOverflow(a, b, &r))
+        overflow();
+    return r;
+}
+
+qint64 pow10(int n)
+{
+    qint64 r = 1;
+    for (int i = 0; i < n; ++i)
+        r *= 10;
+    return r;
+}
+
+int checkDecimals(int decimals)
+{
+    if (decimals < 0 || decimals > 4)
+        throw EKVError(QStringLiteral("Número de casas decimais inválido: ") + QString::number(decimals));
+    return decimals;
+}
+
+// units rounded to a multiple of step, halves to even.
+qint64 roundUnits(qint64 units, qint64 step)
+{
+    if (step == 1)
+        return units;
+    qint64 q = units / step;
+    const qint64 r = units % step; // same sign as units
+    const qint64 twice = (r < 0 ? -r : r) * 2;
+    if (twice > step || (twice == step && (q % 2) != 0))
+        q += units < 0 ? -1 : 1;
+    return checkedMul(q, step);
+}
+
+// Sign, integer digits and up to four fraction digits into units.
+bool unitsFrom(bool negative, const QString &integerDigits, const QString &fraction, qint64 &units)
+{
+    if (fraction.size() > 4)
+        return false;
+    qint64 value = 0;
+    for (const QChar c : integerDigits) {
+        if (qMulOverflow(value, qint64(10), &value) || qAddOverflow(value, qint64(c.unicode() - '0'), &value))
+            return false;
+    }
+    qint64 frac = 0;
+    for (int i = 0; i < 4; ++i)
+        frac = frac * 10 + (i < fraction.size() ? fraction.at(i).unicode() - '0' : 0);
+    if (qMulOverflow(value, TKVCurrency::Scale, &value) || qAddOverflow(value, frac, &value))
+        return false;
+    units = negative ? -value : value;
+    return true;
+}
+
+bool parseWith(const QRegularExpression &pattern, const QString &text, QChar groupMark, qint64 &units)
+{
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    QString integerDigits = m.captured(2);
+    if (!groupMark.isNull())
+        integerDigits.remove(groupMark);
+    if (integerDigits.isEmpty())
+        integerDigits = QStringLiteral("0");
+    return unitsFrom(m.captured(1) == QLatin1String("-"), integerDigits, m.captured(3), units);
+}
+
+} // namespace
+
+TKVCurrency TKVCurrency::FromInteger(qint64 value)
+{
+    return TKVCurrency(checkedMul(value, Scale));
+}
+
+TKVCurrency TKVCurrency::FromDouble(double value)
+{
+    const double scaled = std::nearbyint(value * Scale);
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+        overflow();
+    return TKVCurrency(static_cast<qint64>(scaled));
+}
+
+bool TKVCurrency::TryParse(const QString &text, TKVCurrency &result)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*)(?:,(\\d*))?$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String(",") || t == QLatin1String("-") || t == QLatin1String("+"))
+        return false;
+    qint64 units = 0;
+    if (!parseWith(pattern, t, QLatin1Char('.'), units))
+        return false;
+    result = TKVCurrency(units);
+    return true;
+}
+
+TKVCurrency TKVCurrency::Parse(const QString &text)
+{
+    TKVCurrency result;
+    if (!TryParse(text, result))
+        throw EKVError(QStringLiteral("Valor inválido: ") + text);
+    return result;
+}
+
+bool TKVCurrency::TryParseDecimal(const QString &text, TKVCurrency &result)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("+"))
+        return false;
+    qint64 units = 0;
+    if (!parseWith(pattern, t, QChar(), units))
+        return false;
+    result = TKVCurrency(units);
+    return true;
+}
+
+TKVCurrency TKVCurrency::ParseDecimal(const QString &text)
+{
+    TKVCurrency result;
+    if (!TryParseDecimal(text, result))
+        throw EKVError(QStringLiteral("Valor inválido: ") + text);
+    return result;
+}
+
+TKVCurrency TKVCurrency::RoundTo(int decimals) const
+{
+    return TKVCurrency(roundUnits(m_units, pow10(4 - checkDecimals(decimals))));
+}
+
+namespace {
+
+// Integer part and fraction digits of a rounded amount.
+QString plainText(qint64 units, int decimals, QChar decimalMark, QChar groupMark)
+{
+    const bool negative = units < 0;
+    // Magnitude as unsigned so the smallest value has a positive form.
+    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
+    QString integer = QString::number(magnitude / quint64(TKVCurrency::Scale));
+    if (!groupMark.isNull()) {
+        for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
+            integer.insert(at, groupMark);
+    }
+    QString result = (negative && magnitude != 0 ? QStringLiteral("-") : QString()) + integer;
+    if (decimals > 0) {
+        const QString fraction = QStringLiteral("%1").arg(magnitude % quint64(TKVCurrency::Scale), 4, 10, QLatin1Char('0'));
+        result += decimalMark + fraction.left(decimals);
+    }
+    return result;
+}
+
+} // namespace
+
+QString TKVCurrency::ToString(int decimals, bool thousands) const
+{
+    const qint64 rounded = RoundTo(decimals).m_units;
+    return plainText(rounded, decimals, QLatin1Char(','), thousands ? QLatin1Char('.') : QChar());
+}
+
+QString TKVCurrency::ToDecimalText(int decimals) const
+{
+    const qint64 rounded = RoundTo(decimals).m_units;
+    return plainText(rounded, decimals, QLatin1Char('.'), QChar());
+}
+
+TKVCurrency TKVCurrency::operator-() const
+{
+    if (m_units == std::numeric_limits<qint64>::min())
+        overflow();
+    return TKVCurrency(-m_units);
+}
+
+TKVCurrency TKVCurrency::operator+(const TKVCurrency &other) const
+{
+    return TKVCurrency(checkedAdd(m_units, other.m_units));
+}
+
+TKVCurrency TKVCurrency::operator-(const TKVCurrency &other) const
+{
+    qint64 r = 0;
+    if (qSubOverflow(m_units, other.m_units, &r))
+        overflow();
+    return TKVCurrency(r);
+}
+
+TKVCurrency TKVCurrency::operator*(qint64 factor) const
+{
+    return TKVCurrency(checkedMul(m_units, factor));
+}
+
+TKVCurrency &TKVCurrency::operator+=(const TKVCurrency &other)
+{
+    *this = *this + other;
+    return *this;
+}
+
+TKVCurrency &TKVCurrency::operator-=(const TKVCurrency &other)
+{
+    *this = *this - other;
+    return *this;
+}
+
+TKVCurrency &TKVCurrency::operator*=(qint64 factor)
+{
+    *this = *this * factor;
+    return *this;
+}
