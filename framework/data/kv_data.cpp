@@ -1,0 +1,131 @@
+#include "framework/data/kv_data.h"
+
+#include "framework/system/kv_exception.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+namespace {
+
+bool isPlainIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]{0,62}$"));
+    return re.match(name).hasMatch();
+}
+
+TKVConnection *orDefault(TKVConnection *conn)
+{
+    return conn ? conn : TKVDBConnection::GetInstance()->GetConnection();
+}
+
+} // namespace
+
+namespace KVData {
+
+TKVQueryPtr CreateQuery() { return CreateQuery(QString(), false, nullptr); }
+
+TKVQueryPtr CreateQuery(TKVConnection *conn) { return CreateQuery(QString(), false, conn); }
+
+TKVQueryPtr CreateQuery(const QString &sql, bool toOpen, TKVConnection *conn)
+{
+    auto qry = std::make_unique<TKVQuery>(orDefault(conn));
+    PrepareQuery(*qry, sql, toOpen);
+    return qry;
+}
+
+void PrepareQuery(TKVQuery &qry) { PrepareQuery(qry, QString(), false); }
+
+void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen)
+{
+    if (!qry.Connection())
+        qry.SetConnection(TKVDBConnection::GetInstance()->GetConnection());
+    qry.Close();
+    qry.SQL.clear();
+    if (!sql.isEmpty())
+        qry.SQL << QuoteRule(sql);
+    if (toOpen)
+        qry.Open();
+}
+
+QString QuoteRule(const QString &sql)
+{
+    QString out = sql;
+    bool inLiteral = false;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (c == QLatin1Char('\'')) {
+            // Inside a literal, '' is one quote character and does not close it.
+            if (inLiteral && i + 1 < out.size() && out[i + 1] == QLatin1Char('\'')) {
+                ++i;
+                continue;
+            }
+            inLiteral = !inLiteral;
+        } else if (c == QLatin1Char('"') && !inLiteral) {
+            out[i] = QLatin1Char('\'');
+        }
+    }
+    return out;
+}
+
+bool ExistTable(TKVConnection *connection, const QString &tableName)
+{
+    TKVConnection *c = orDefault(connection);
+    if (!c->Connected())
+        throw EKVError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    const QString wanted = tableName.trimmed();
+    const QStringList tables = c->Handle().tables(QSql::TableType(QSql::Tables | QSql::Views));
+    for (const QString &t : tables)
+        if (t.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool ExistField(TKVConnection *connection, const QString &tableName, const QString &fieldName)
+{
+    TKVConnection *c = orDefault(connection);
+    if (!ExistTable(c, tableName))
+        return false;
+    const QSqlRecord record = c->Handle().record(tableName.trimmed().toUpper());
+    const QString wanted = fieldName.trimmed();
+    for (int i = 0; i < record.count(); ++i)
+        if (record.fieldName(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+qint64 GetNextId(const QString &tableName, const QString &fieldName, TKVConnection *conn)
+{
+    TKVConnection *c = orDefault(conn);
+    const QString table = tableName.trimmed();
+    const QString field = fieldName.trimmed();
+    // The names go into the statement's text, so they must be known columns.
+    if (!isPlainIdentifier(table) || !isPlainIdentifier(field) || !ExistField(c, table, field))
+        throw EKVError(QStringLiteral("Tabela ou campo desconhecido: ") + table + QLatin1Char('.') + field);
+    auto qry = CreateQuery(QStringLiteral("select max(") + field + QStringLiteral(") as id_max from ") + table,
+                           false, c);
+    qry->Open(QStringLiteral("obter o próximo código de ") + table);
+    if (qry->Eof())
+        return 1;
+    const QVariant v = qry->FieldByName(QStringLiteral("id_max"));
+    if (v.isNull())
+        return 1;
+    bool ok = false;
+    const qint64 max = v.toLongLong(&ok);
+    if (!ok)
+        throw EKVError(QStringLiteral("O maior código de ") + table + QStringLiteral(" não é um número inteiro."));
+    return max + 1;
+}
+
+QStringList GetListUF()
+{
+    return {QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"),
+            QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"),
+            QStringLiteral("GO"), QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"),
+            QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PE"),
+            QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
+            QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"),
+            QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
+}
+
+} // namespace KVData

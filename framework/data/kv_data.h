@@ -1,0 +1,44 @@
+#pragma once
+// The one way the program creates and prepares its queries, allocates record
+// identifiers, copies values between objects and data sets, builds in-memory
+// tables from field descriptions and asks whether a table exists.
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_data_query.h"
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class TKVFieldList;
+class TKVMemTable;
+
+namespace KVData {
+
+// A new query on conn (nullptr: the "default" connection), prepared with sql by
+// PrepareQuery and opened when toOpen. The handle owns the query.
+TKVQueryPtr CreateQuery();
+TKVQueryPtr CreateQuery(TKVConnection *conn);
+TKVQueryPtr CreateQuery(const QString &sql, bool toOpen = false, TKVConnection *conn = nullptr);
+
+// Resets the query: closes it and empties its SQL (the caller adds lines and parameters).
+void PrepareQuery(TKVQuery &qry);
+// Attaches the default connection when the query has none, closes it, replaces its
+// SQL by sql rewritten by QuoteRule, and opens it when toOpen.
+void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen);
+// Double quotes outside single-quoted literals become single quotes; literals
+// (with their doubled quotes) are kept as they are.
+QString QuoteRule(const QString &sql);
+
+// max(fieldName) + 1 of the table (1 for an empty table). Both names must be
+// columns of the connection's schema; anything else raises EKVError. Takes no lock.
+qint64 GetNextId(const QString &tableName, const QString &fieldName, TKVConnection *conn = nullptr);
+
+// True when the connection has a user table or view of that name (trimmed, case ignored).
+bool ExistTable(TKVConnection *connection, const QString &tableName);
+// True when the table has a column of that name (trimmed, case ignored).
+bool ExistField(TKVConnection *connection, const QString &tableName, const QString &fieldName);
+
+// The 27 federative-unit codes, AC … TO.
+QStringList GetListUF();
+
+} // namespace KVData

@@ -1,0 +1,313 @@
+#include "framework/data/kv_data_connection.h"
+
+#include "framework/data/zq_app_db_info.h"
+#include "framework/system/kv_exception.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QSqlError>
+
+#include <ibase.h>
+
+namespace {
+
+QString engineMessage(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    return text;
+}
+
+QString statusText(const ISC_STATUS *status)
+{
+    QStringList lines;
+    char buffer[1024];
+    const ISC_STATUS *p = status;
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0)
+        lines << QString::fromLocal8Bit(buffer);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TKVConnection
+
+TKVConnection::TKVConnection(const QString &connectionID) : m_id(connectionID)
+{
+    static QAtomicInt serial;
+    m_qtName = QStringLiteral("diops:") + connectionID + QLatin1Char(':') + QString::number(serial.fetchAndAddRelaxed(1));
+}
+
+TKVConnection::~TKVConnection() { Close(); }
+
+QString TKVConnection::SpecificOption(const QString &name) const
+{
+    const QString prefix = name + QLatin1Char('=');
+    for (auto it = SpecificOptions.crbegin(); it != SpecificOptions.crend(); ++it)
+        if (it->startsWith(prefix, Qt::CaseInsensitive))
+            return it->mid(prefix.size());
+    return QString();
+}
+
+QString TKVConnection::qtDriverName() const
+{
+    const QString p = ProviderName.toLower();
+    if (p == QLatin1String("interbase"))
+        return QStringLiteral("QIBASE");
+    if (p == QLatin1String("sqlite"))
+        return QStringLiteral("QSQLITE");
+    if (p == QLatin1String("postgresql"))
+        return QStringLiteral("QPSQL");
+    if (p == QLatin1String("mysql"))
+        return QStringLiteral("QMYSQL");
+    if (p == QLatin1String("oracle"))
+        return QStringLiteral("QOCI");
+    if (p == QLatin1String("db2"))
+        return QStringLiteral("QDB2");
+    if (p == QLatin1String("sql server") || p == QLatin1String("access"))
+        return QStringLiteral("QODBC");
+    return QString();
+}
+
+void TKVConnection::Open()
+{
+    if (Connected())
+        return;
+    const QString driver = qtDriverName();
+    if (driver.isEmpty() || !QSqlDatabase::isDriverAvailable(driver))
+        throw EKVError(QStringLiteral("O tipo de banco de dados \"") + ProviderName +
+                       QStringLiteral("\" não está disponível nesta instalação."));
+    if (QSqlDatabase::contains(m_qtName))
+        QSqlDatabase::removeDatabase(m_qtName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_qtName);
+        if (!Server.isEmpty())
+            db.setHostName(Server);
+        if (Port > 0)
+            db.setPort(Port);
+        db.setDatabaseName(Database);
+        db.setUserName(Username);
+        db.setPassword(Password);
+        if (driver == QLatin1String("QIBASE"))
+            db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            const QString message = engineMessage(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_qtName);
+            throw EKVError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database +
+                           QStringLiteral("\".\r\n\r\n") + message);
+        }
+    }
+    m_txDepth = 0;
+    m_rollbackOnly = false;
+    ++m_generation;
+}
+
+void TKVConnection::Close()
+{
+    if (!QSqlDatabase::contains(m_qtName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_qtName, false);
+        if (db.isOpen()) {
+            if (m_txDepth > 0)
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_qtName);
+    m_txDepth = 0;
+    m_rollbackOnly = false;
+}
+
+bool TKVConnection::Connected() const
+{
+    return QSqlDatabase::contains(m_qtName) && QSqlDatabase::database(m_qtName, false).isOpen();
+}
+
+QSqlDatabase TKVConnection::Handle() const
+{
+    if (!QSqlDatabase::contains(m_qtName))
+        return QSqlDatabase();
+    return QSqlDatabase::database(m_qtName, false);
+}
+
+// ---------------------------------------------------------------- TKVDBConnection
+
+TKVDBConnection::TKVDBConnection()
+{
+    // Makes Qt's own connection list exist before this object, so that it is still
+    // there when the registry is destroyed at process end.
+    (void)QSqlDatabase::connectionNames();
+    m_connections.emplace(QStringLiteral("default"), std::make_unique<TKVConnection>(QStringLiteral("default")));
+}
+
+TKVDBConnection::~TKVDBConnection() = default;
+
+TKVDBConnection *TKVDBConnection::GetInstance()
+{
+    static TKVDBConnection instance;
+    return &instance;
+}
+
+QString TKVDBConnection::ProviderName(TKVDataDriver driver)
+{
+    switch (driver) {
+    case ddAccess: return QStringLiteral("Access");
+    case ddPostgreSQL: return QStringLiteral("PostgreSQL");
+    case ddMSSQL: return QStringLiteral("SQL Server");
+    case ddFirebird: return QStringLiteral("InterBase");
+    case ddMySQL: return QStringLiteral("MySQL");
+    case ddOracle: return QStringLiteral("Oracle");
+    case ddDB2: return QStringLiteral("DB2");
+    case ddSQLite: return QStringLiteral("SQLite");
+    }
+    return QString();
+}
+
+void TKVDBConnection::AddConnection(const TKVDatabaseServerStruct &databaseServer)
+{
+    AddConnection(QStringLiteral("default"), databaseServer);
+}
+
+void TKVDBConnection::AddConnection(const QString &connectionID, const TKVDatabaseServerStruct &databaseServer)
+{
+    const QString id = connectionID.toLower();
+    auto it = m_connections.find(id);
+    if (it == m_connections.end())
+        it = m_connections.emplace(id, std::make_unique<TKVConnection>(id)).first;
+    TKVConnection &c = *it->second;
+    c.Close();
+    c.ProviderName = ProviderName(databaseServer.DatabaseProvider);
+    c.Server = databaseServer.Host;
+    c.Database = databaseServer.DatabaseName;
+    c.Port = databaseServer.Port;
+    c.Username = databaseServer.Username;
+    c.Password = databaseServer.Password;
+    for (auto p = databaseServer.Param.cbegin(); p != databaseServer.Param.cend(); ++p)
+        c.SpecificOptions << p.key() + QLatin1Char('=') + p.value();
+}
+
+TKVConnection *TKVDBConnection::GetConnection() const
+{
+    auto it = m_connections.find(QStringLiteral("default"));
+    if (it == m_connections.end())
+        throw EKVError(QStringLiteral("A conexão \"default\" não está registrada."));
+    return it->second.get();
+}
+
+TKVConnection *TKVDBConnection::GetConnection(const QString &connectionID) const
+{
+    auto it = m_connections.find(connectionID.toLower());
+    return it == m_connections.end() ? nullptr : it->second.get();
+}
+
+bool TKVDBConnection::DeleteConnection(const QString &connectionID)
+{
+    auto it = m_connections.find(connectionID.toLower());
+    if (it == m_connections.end())
+        return false;
+    m_connections.erase(it);
+    return true;
+}
+
+// ---------------------------------------------------------------- TKVTransaction
+
+TKVTransaction::TKVTransaction(TKVConnection *connection)
+    : m_conn(connection ? connection : TKVDBConnection::GetInstance()->GetConnection())
+{
+    if (!m_conn->Connected())
+        throw EKVError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    if (m_conn->m_txDepth == 0) {
+        QSqlDatabase db = m_conn->Handle();
+        if (!db.transaction())
+            throw EKVError(KVData::ErrorText(QStringLiteral("iniciar a transação"), engineMessage(db.lastError())));
+        m_outer = true;
+        m_conn->m_rollbackOnly = false;
+        ++m_conn->m_generation;
+    }
+    ++m_conn->m_txDepth;
+}
+
+TKVTransaction::~TKVTransaction()
+{
+    if (!m_done)
+        Rollback();
+}
+
+void TKVTransaction::Commit()
+{
+    if (m_done)
+        throw EKVError(QStringLiteral("A transação já foi encerrada."));
+    if (!m_outer) {
+        m_done = true;
+        --m_conn->m_txDepth;
+        return;
+    }
+    QSqlDatabase db = m_conn->Handle();
+    if (m_conn->m_rollbackOnly) {
+        Rollback();
+        throw EKVError(QStringLiteral("A gravação foi desfeita porque uma etapa anterior falhou."));
+    }
+    m_done = true;
+    m_conn->m_txDepth = 0;
+    ++m_conn->m_generation;
+    if (!db.commit()) {
+        const QString message = engineMessage(db.lastError());
+        db.rollback();
+        throw EKVError(KVData::ErrorText(QStringLiteral("gravar a transação"), message));
+    }
+}
+
+void TKVTransaction::Rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (!m_outer) {
+        m_conn->m_rollbackOnly = true;
+        --m_conn->m_txDepth;
+        return;
+    }
+    m_conn->m_txDepth = 0;
+    m_conn->m_rollbackOnly = false;
+    ++m_conn->m_generation;
+    if (m_conn->Connected())
+        m_conn->Handle().rollback();
+}
+
+// ---------------------------------------------------------------- KVData
+
+QString KVData::ErrorText(const QString &purpose, const QString &engineMessage)
+{
+    const QString what = purpose.trimmed().isEmpty() ? QStringLiteral("executar o comando no banco de dados") : purpose;
+    return QStringLiteral("Não foi possível ") + what + QStringLiteral(".\r\n\r\n") + engineMessage;
+}
+
+void KVData::CreateDatabaseFile(const QString &fileName, int pageSize)
+{
+    TZQAppDBInfo::CheckEngine();
+    if (QFile::exists(fileName))
+        throw EKVError(QStringLiteral("O arquivo \"") + fileName + QStringLiteral("\" já existe."));
+    // The statement takes the file name and the password as literals (DDL has no
+    // parameters): quotes are doubled so neither can end the literal.
+    auto literal = [](const QString &v) -> QString {
+        QString s = v;
+        s.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + s + QLatin1Char('\'');
+    };
+    const QByteArray sql = (QStringLiteral("CREATE DATABASE ") + literal(fileName) + QStringLiteral(" USER ") +
+                            literal(TZQAppDBInfo::AdminUser()) + QStringLiteral(" PASSWORD ") +
+                            literal(TZQAppDBInfo::AdminPassword()) + QStringLiteral(" PAGE_SIZE ") +
+                            QString::number(pageSize) + QStringLiteral(" DEFAULT CHARACTER SET UTF8"))
+                               .toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
+        throw EKVError(QStringLiteral("Não foi possível criar o banco de dados \"") + fileName +
+                       QStringLiteral("\".\r\n\r\n") + statusText(status));
+    if (db)
+        isc_detach_database(status, &db);
+}

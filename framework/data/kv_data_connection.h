@@ -1,0 +1,112 @@
+#pragma once
+// The process-wide registry of named database connections, the connection object
+// it holds, and the transaction guard.
+#include "framework/data/kv_structs.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+// One database connection: provider, server, file, port, user, password and
+// provider options; opened on demand. Backed by a QSqlDatabase of its own name.
+class TKVConnection {
+public:
+    explicit TKVConnection(const QString &connectionID);
+    ~TKVConnection();
+    TKVConnection(const TKVConnection &) = delete;
+    TKVConnection &operator=(const TKVConnection &) = delete;
+
+    QString ConnectionID() const { return m_id; }
+    QString ProviderName;
+    QString Server;
+    QString Database;
+    int Port = 0;
+    QString Username;
+    QString Password;
+    // "name=value" lines, appended by each configuration.
+    QStringList SpecificOptions;
+    // Value of the last "name=..." line of SpecificOptions, empty when none.
+    QString SpecificOption(const QString &name) const;
+
+    // Opens the connection (no-op when open). Raises EKVError with the engine's message.
+    void Open();
+    void Close();
+    bool Connected() const;
+    // The underlying connection; valid once the connection has been opened.
+    QSqlDatabase Handle() const;
+
+    // Transaction state kept for TKVTransaction (nested guards join the outer one).
+    int TransactionDepth() const { return m_txDepth; }
+    // Grows at every Open() and at every start and end of a transaction: a statement
+    // is tied to the transaction it was prepared in, so queries prepare again.
+    int Generation() const { return m_generation; }
+    bool InTransaction() const { return m_txDepth > 0; }
+
+private:
+    friend class TKVTransaction;
+    QString qtDriverName() const;
+    QString m_id;
+    QString m_qtName;
+    int m_txDepth = 0;
+    int m_generation = 0;
+    bool m_rollbackOnly = false;
+};
+
+class TKVDBConnection {
+public:
+    static TKVDBConnection *GetInstance();
+
+    // Lower-cases the ID; creates the connection when absent, then configures it
+    // from the record (reconfiguring closes an open connection first). Not opened.
+    void AddConnection(const TKVDatabaseServerStruct &databaseServer);
+    void AddConnection(const QString &connectionID, const TKVDatabaseServerStruct &databaseServer);
+    // The "default" connection; raises EKVError when it was removed.
+    TKVConnection *GetConnection() const;
+    // The connection of that ID (any case), or nullptr.
+    TKVConnection *GetConnection(const QString &connectionID) const;
+    // Removes (closes and frees) the connection; false when there is none.
+    bool DeleteConnection(const QString &connectionID);
+    int ConnectionCount() const { return static_cast<int>(m_connections.size()); }
+
+    // Provider name of a driver ("InterBase" for ddFirebird); empty when out of range.
+    static QString ProviderName(TKVDataDriver driver);
+
+    ~TKVDBConnection();
+
+private:
+    TKVDBConnection();
+    std::map<QString, std::unique_ptr<TKVConnection>> m_connections;
+};
+
+// Rolls the connection's transaction back unless Commit() was called. A guard made
+// while another one is active on the same connection joins it: only the outermost
+// guard commits, and an inner guard left without Commit() makes the outer Commit()
+// fail and roll back, so a half-done write never reaches the file.
+class TKVTransaction {
+public:
+    // nullptr = the "default" connection. Raises EKVError when the connection is not
+    // open or the transaction cannot start.
+    explicit TKVTransaction(TKVConnection *connection = nullptr);
+    ~TKVTransaction();
+    TKVTransaction(const TKVTransaction &) = delete;
+    TKVTransaction &operator=(const TKVTransaction &) = delete;
+
+    void Commit();
+    void Rollback();
+    bool IsOuter() const { return m_outer; }
+
+private:
+    TKVConnection *m_conn;
+    bool m_outer = false;
+    bool m_done = false;
+};
+
+namespace KVData {
+// Creates a new, empty database file (dialect 3, UTF-8) for the embedded engine.
+// Raises EKVError when the file exists or cannot be created; nothing is registered.
+void CreateDatabaseFile(const QString &fileName, int pageSize = 16384);
+// Engine message of a failed statement turned into the program's error text.
+QString ErrorText(const QString &purpose, const QString &engineMessage);
+} // namespace KVData

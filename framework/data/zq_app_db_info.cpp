@@ -1,0 +1,103 @@
+#include "framework/data/zq_app_db_info.h"
+
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_structs.h"
+#include "framework/system/kv_exception.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <dlfcn.h>
+#include <firebird/Interface.h>
+
+namespace {
+
+QString &adminPassword()
+{
+    // The engine's well-known default; installations change it through the setting.
+    static QString value = QStringLiteral("masterkey");
+    return value;
+}
+
+QString clientLibraryPath()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&Firebird::fb_get_master_interface), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+    return QString();
+}
+
+QString engineFile()
+{
+    return QDir(TZQAppDBInfo::EngineFolder()).filePath(QStringLiteral("libEngine12.so"));
+}
+
+} // namespace
+
+TZQAppDBInfo::TZQAppDBInfo(TZQAppKey appKey) : m_appKey(appKey) { LoadExtension(); }
+
+void TZQAppDBInfo::LoadExtension()
+{
+    m_dbExtensionList.clear();
+    m_bkExtensionList.clear();
+    m_dbDefaultExtension = QStringLiteral("foltrad");
+    m_bkDefaultExtension = QStringLiteral("foltrak");
+    m_dbExtensionList << m_dbDefaultExtension;
+    m_bkExtensionList << m_bkDefaultExtension;
+}
+
+QString TZQAppDBInfo::EngineFolder()
+{
+    Firebird::IMaster *master = Firebird::fb_get_master_interface();
+    if (!master)
+        return QString();
+    Firebird::IConfigManager *config = master->getConfigManager();
+    const char *dir = config ? config->getDirectory(Firebird::IConfigManager::DIR_PLUGINS) : nullptr;
+    return dir ? QDir::cleanPath(QString::fromLocal8Bit(dir)) : QString();
+}
+
+void TZQAppDBInfo::CheckEngine()
+{
+    static QMutex mutex;
+    static bool loaded = false;
+    QMutexLocker lock(&mutex);
+    if (loaded)
+        return;
+    const QString folder = EngineFolder();
+    bool ok = !clientLibraryPath().isEmpty() && !folder.isEmpty();
+    if (ok) {
+        // Loading the provider proves the engine and its own dependencies are present.
+        void *handle = dlopen(QFile::encodeName(engineFile()).constData(), RTLD_LAZY | RTLD_LOCAL);
+        ok = handle != nullptr;
+        if (handle)
+            dlclose(handle);
+    }
+    if (!ok)
+        throw EKVError(QStringLiteral("Não foi possível localizar a pasta de configuração do banco de dados.") +
+                       QStringLiteral("\r\n\r\nPasta: ") + (folder.isEmpty() ? engineFile() : folder));
+    loaded = true;
+}
+
+void TZQAppDBInfo::AddConnection(TKVDBConnection *registry, const QString &databaseName,
+                                 const QString &connectionID)
+{
+    CheckEngine();
+    TKVDatabaseServerStruct server;
+    server.DatabaseName = databaseName;
+    server.DatabaseProvider = ddFirebird;
+    server.Host.clear();
+    server.Port = 0;
+    server.Username = AdminUser();
+    server.Password = AdminPassword();
+    server.Param.insert(QStringLiteral("InterBase.CharLength"), QStringLiteral("0"));
+    server.Param.insert(QStringLiteral("SQLDialect"), QStringLiteral("3"));
+    server.Param.insert(QStringLiteral("USEUnicode"), QStringLiteral("True"));
+    server.Param.insert(QStringLiteral("InterBase.ClientLibrary"), clientLibraryPath());
+    (registry ? registry : TKVDBConnection::GetInstance())
+        ->AddConnection(connectionID.isEmpty() ? QStringLiteral("default") : connectionID, server);
+}
+
+QString TZQAppDBInfo::AdminPassword() { return adminPassword(); }
+
+void TZQAppDBInfo::SetAdminPassword(const QString &password) { adminPassword() = password; }

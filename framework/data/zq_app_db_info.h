@@ -1,0 +1,51 @@
+#pragma once
+// File extensions of the product's database and backup files, and the registration
+// of a local database file as a connection of the registry.
+#include <QString>
+#include <QStringList>
+
+class TKVDBConnection;
+
+enum class TZQAppKey : int { Foltra };
+
+class TZQAppDBInfo {
+public:
+    explicit TZQAppDBInfo(TZQAppKey appKey = TZQAppKey::Foltra);
+
+    // Clears both defaults and lists, then loads the product's extensions (without the dot).
+    void LoadExtension();
+
+    TZQAppKey AppKey() const { return m_appKey; }
+    QString DBDefaultExtension() const { return m_dbDefaultExtension; }
+    QString BKDefaultExtension() const { return m_bkDefaultExtension; }
+    QStringList &DBExtensionList() { return m_dbExtensionList; }
+    const QStringList &DBExtensionList() const { return m_dbExtensionList; }
+    QStringList &BKExtensionList() { return m_bkExtensionList; }
+    const QStringList &BKExtensionList() const { return m_bkExtensionList; }
+
+    // Registers the database file as the connection "default" (or connectionID) of
+    // the registry, configured for the embedded engine. Raises EKVError, and
+    // registers nothing, when the engine cannot be loaded. The connection is not opened.
+    static void AddConnection(TKVDBConnection *registry, const QString &databaseName,
+                              const QString &connectionID = QStringLiteral("default"));
+
+    // Raises EKVError with "Não foi possível localizar a pasta de configuração do banco
+    // de dados." and the folder looked at when the client library or the embedded
+    // engine cannot be loaded.
+    static void CheckEngine();
+    // Folder where the client library looks for the engine provider.
+    static QString EngineFolder();
+
+    // Administrator password of the embedded engine: an installation setting whose
+    // default is the engine's own default.
+    static QString AdminPassword();
+    static void SetAdminPassword(const QString &password);
+    static QString AdminUser() { return QStringLiteral("SYSDBA"); }
+
+private:
+    TZQAppKey m_appKey;
+    QString m_dbDefaultExtension;
+    QString m_bkDefaultExtension;
+    QStringList m_dbExtensionList;
+    QStringList m_bkExtensionList;
+};

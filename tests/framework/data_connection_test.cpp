@@ -1,0 +1,294 @@
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_database.h"
+
+#include <gtest/gtest.h>
+
+using diops::test::TestDatabase;
+
+namespace {
+
+TKVDatabaseServerStruct fileSettings(const QString &file)
+{
+    TKVDatabaseServerStruct s;
+    s.DatabaseProvider = ddFirebird;
+    s.DatabaseName = file;
+    s.Username = QStringLiteral("SYSDBA");
+    s.Param.insert(QStringLiteral("SQLDialect"), QStringLiteral("3"));
+    return s;
+}
+
+} // namespace
+
+TEST(ConnectionRegistry, DefaultAlwaysThereAndReRegisteringReconfiguresIt)
+{
+    auto *reg = TKVDBConnection::GetInstance();
+    const int before = reg->ConnectionCount();
+    ASSERT_NE(reg->GetConnection(), nullptr);
+    EXPECT_EQ(reg->GetConnection(), reg->GetConnection(QStringLiteral("DEFAULT")));
+
+    reg->AddConnection(fileSettings(QStringLiteral("/tmp/a.foltrad")));
+    TKVConnection *first = reg->GetConnection();
+    reg->AddConnection(QStringLiteral("Default"), fileSettings(QStringLiteral("/tmp/b.foltrad")));
+    EXPECT_EQ(reg->ConnectionCount(), before);
+    EXPECT_EQ(reg->GetConnection(), first);
+    EXPECT_EQ(first->Database, QStringLiteral("/tmp/b.foltrad"));
+    EXPECT_EQ(first->ProviderName, QStringLiteral("InterBase"));
+    EXPECT_EQ(first->SpecificOption(QStringLiteral("SQLDialect")), QStringLiteral("3"));
+    first->Database.clear();
+}
+
+TEST(ConnectionRegistry, NamedConnectionsIgnoreCaseAndCanBeDeleted)
+{
+    auto *reg = TKVDBConnection::GetInstance();
+    const int before = reg->ConnectionCount();
+    reg->AddConnection(QStringLiteral("ImportaDB"), fileSettings(QStringLiteral("/tmp/x.foltrad")));
+    EXPECT_EQ(reg->ConnectionCount(), before + 1);
+    TKVConnection *c = reg->GetConnection(QStringLiteral("importadb"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c, reg->GetConnection(QStringLiteral("IMPORTADB")));
+    EXPECT_EQ(c->ConnectionID(), QStringLiteral("importadb"));
+    EXPECT_FALSE(reg->DeleteConnection(QStringLiteral("aux")));
+    EXPECT_EQ(reg->ConnectionCount(), before + 1);
+    EXPECT_TRUE(reg->DeleteConnection(QStringLiteral("IMPORTADB")));
+    EXPECT_EQ(reg->GetConnection(QStringLiteral("importadb")), nullptr);
+    EXPECT_EQ(reg->ConnectionCount(), before);
+}
+
+TEST(ConnectionRegistry, ProviderNamesFollowTheDriverList)
+{
+    EXPECT_EQ(TKVDBConnection::ProviderName(ddAccess), QStringLiteral("Access"));
+    EXPECT_EQ(TKVDBConnection::ProviderName(ddMSSQL), QStringLiteral("SQL Server"));
+    EXPECT_EQ(TKVDBConnection::ProviderName(ddFirebird), QStringLiteral("InterBase"));
+    EXPECT_EQ(TKVDBConnection::ProviderName(ddSQLite), QStringLiteral("SQLite"));
+    EXPECT_EQ(TKVDBConnection::ProviderName(static_cast<TKVDataDriver>(99)), QString());
+}
+
+TEST(ConnectionRegistry, TwoFilesOpenAtOnceUnderTwoNames)
+{
+    TestDatabase main;
+    TestDatabase other(QStringLiteral("Aux"));
+    main.exec({QStringLiteral("create table t (id integer)")});
+    EXPECT_TRUE(KVData::ExistTable(nullptr, QStringLiteral("t")));
+    EXPECT_FALSE(KVData::ExistTable(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("aux")),
+                                    QStringLiteral("t")));
+}
+
+TEST(AppInfo, ProductIdentityAndFilters)
+{
+    TZQAppInfo info;
+    EXPECT_EQ(info.AppKeySTR(), QStringLiteral("foltra"));
+    EXPECT_EQ(info.AppName(), QStringLiteral("DIOPS"));
+    EXPECT_EQ(info.CompetenciaTexto(), QStringLiteral("Trimestre"));
+    EXPECT_EQ(info.GetFilterDBDefault(), QStringLiteral("DIOPS (*.foltrad)|*.foltrad"));
+    EXPECT_EQ(info.GetFilterBKDefault(), QStringLiteral("DIOPS (*.foltrak)|*.foltrak"));
+    EXPECT_EQ(info.GetFilterDBDialog(), info.GetFilterDBDefault());
+    info.DBInfo()->DBExtensionList() << QStringLiteral("*");
+    EXPECT_EQ(info.GetFilterDBDialog(),
+              QStringLiteral("DIOPS (*.foltrad)|*.foltrad|Todos os arquivos (*.*)|*.*"));
+    TZQAppDBInfo *kept = info.DBInfo();
+    info.LoadForAppKey(TZQAppKey::Foltra);
+    EXPECT_EQ(info.DBInfo(), kept);
+}
+
+TEST(AppDBInfo, RegistersTheFileForTheEmbeddedEngine)
+{
+    EXPECT_NO_THROW(TZQAppDBInfo::CheckEngine());
+    auto *reg = TKVDBConnection::GetInstance();
+    TZQAppDBInfo::AddConnection(reg, QStringLiteral("/tmp/y.foltrad"), QStringLiteral("aux"));
+    TKVConnection *c = reg->GetConnection(QStringLiteral("aux"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Username, QStringLiteral("SYSDBA"));
+    EXPECT_EQ(c->Password, TZQAppDBInfo::AdminPassword());
+    EXPECT_EQ(c->SpecificOption(QStringLiteral("SQLDialect")), QStringLiteral("3"));
+    EXPECT_EQ(c->SpecificOption(QStringLiteral("USEUnicode")), QStringLiteral("True"));
+    EXPECT_FALSE(c->SpecificOption(QStringLiteral("InterBase.ClientLibrary")).isEmpty());
+    EXPECT_FALSE(c->Connected());
+    reg->DeleteConnection(QStringLiteral("aux"));
+}
+
+TEST(CreateDatabase, RefusesAnExistingFile)
+{
+    TestDatabase db;
+    try {
+        KVData::CreateDatabaseFile(db.path());
+        FAIL() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("já existe"))) << e.what();
+    }
+}
+
+TEST(Query, QuoteRuleTurnsDoubleQuotesOutsideLiterals)
+{
+    struct Case {
+        const char *in;
+        const char *out;
+    };
+    const Case cases[] = {
+        {R"(select * from t where s = "abc")", R"(select * from t where s = 'abc')"},
+        {R"(update t set s = 'a"b' where k = "x")", R"(update t set s = 'a"b' where k = 'x')"},
+        {R"(select 'O''Brien "x"', "y" from t)", R"(select 'O''Brien "x"', 'y' from t)"},
+        {R"(select "it's" from t)", R"(select 'it's" from t)"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KVData::QuoteRule(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer not null primary key, s varchar(100), v numeric(15,2), d date)")});
+    const QStringList values = {QStringLiteral("O'Brien"), QStringLiteral("a\"b"),
+                                QStringLiteral("x'; delete from t; --"), QStringLiteral("ação ':id'"), QString()};
+    auto ins = KVData::CreateQuery(QStringLiteral("insert into t (id, s, v, d) values (:ID, :s, :v, :d)"));
+    for (int i = 0; i < values.size(); ++i) {
+        ins->SetParam(QStringLiteral("id"), i + 1);
+        ins->SetParam(QStringLiteral(":S"), values[i].isNull() ? QVariant() : QVariant(values[i]));
+        ins->SetParam(QStringLiteral("v"), QStringLiteral("1234.56"));
+        ins->SetParam(QStringLiteral("d"), QDate(2024, 3, 5));
+        ins->ExecSQL(QStringLiteral("gravar a linha de teste"));
+        EXPECT_EQ(ins->RowsAffected(), 1);
+    }
+    EXPECT_THROW(ins->SetParam(QStringLiteral("nope"), 1), EKVError);
+
+    auto sel = KVData::CreateQuery(QStringLiteral("select id, s, v, d from t where id = :id"));
+    for (int i = 0; i < values.size(); ++i) {
+        sel->SetParam(QStringLiteral("id"), i + 1);
+        sel->Open();
+        ASSERT_FALSE(sel->Eof());
+        EXPECT_EQ(sel->FieldByName(QStringLiteral("S")).toString(), values[i]);
+        EXPECT_EQ(sel->IsNull(QStringLiteral("s")), values[i].isNull());
+        EXPECT_EQ(sel->FieldByName(QStringLiteral("v")).toString(), QStringLiteral("1234.56"));
+        EXPECT_EQ(sel->FieldByName(QStringLiteral("d")).toDate(), QDate(2024, 3, 5));
+        sel->Next();
+        EXPECT_TRUE(sel->Eof());
+    }
+    auto count = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    EXPECT_EQ(count->FieldByName(QStringLiteral("n")).toInt(), values.size());
+}
+
+TEST(Query, DoubleQuotedLiteralRunsAsSingleQuoted)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (s varchar(20))"),
+             QStringLiteral("insert into t values ('abc')"),
+             QStringLiteral("insert into t values ('a\"b')")});
+    auto q = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = \"abc\""), true);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("n")).toInt(), 1);
+    auto q2 = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = 'a\"b'"), true);
+    EXPECT_EQ(q2->FieldByName(QStringLiteral("n")).toInt(), 1);
+}
+
+TEST(Query, EngineErrorsCarryThePurposeAndTheEngineMessage)
+{
+    TestDatabase db;
+    auto q = KVData::CreateQuery(QStringLiteral("select * from no_such_table"));
+    try {
+        q->Open(QStringLiteral("ler as operadoras"));
+        FAIL() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível ler as operadoras."))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.what();
+    }
+}
+
+TEST(Query, ClosedConnectionIsReportedNotRun)
+{
+    TestDatabase db;
+    db.connection()->Close();
+    auto q = KVData::CreateQuery(QStringLiteral("select 1 from rdb$database"));
+    EXPECT_THROW(q->Open(), EKVError);
+}
+
+TEST(Transaction, RolledBackOnErrorLeavesNoRow)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer not null primary key)")});
+    try {
+        TKVTransaction tx;
+        auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+        q->SetParam(QStringLiteral("id"), 1);
+        q->ExecSQL();
+        q->SetParam(QStringLiteral("id"), 1); // duplicate key
+        q->ExecSQL(QStringLiteral("gravar a linha"));
+        tx.Commit();
+        FAIL() << "no error";
+    } catch (const EKVError &) {
+    }
+    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 0);
+}
+
+TEST(Transaction, StatementPreparedBeforeTheGuardRunsInsideIt)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer)")});
+    auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+    q->SetParam(QStringLiteral("id"), 1);
+    q->ExecSQL();
+    {
+        TKVTransaction tx;
+        q->SetParam(QStringLiteral("id"), 2);
+        q->ExecSQL();
+        q->SetParam(QStringLiteral("id"), 3);
+        q->ExecSQL();
+    }
+    q->SetParam(QStringLiteral("id"), 4);
+    q->ExecSQL();
+    auto n = KVData::CreateQuery(QStringLiteral("select sum(id) as n from t"), true);
+    EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toString(), QStringLiteral("5"));
+}
+
+TEST(Transaction, CommitKeepsRowsAndInnerFailureUndoesTheOuter)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer)")});
+    auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+    {
+        TKVTransaction tx;
+        q->SetParam(QStringLiteral("id"), 1);
+        q->ExecSQL();
+        tx.Commit();
+    }
+    {
+        TKVTransaction outer;
+        q->SetParam(QStringLiteral("id"), 2);
+        q->ExecSQL();
+        {
+            TKVTransaction inner; // left without commit
+            EXPECT_FALSE(inner.IsOuter());
+        }
+        EXPECT_THROW(outer.Commit(), EKVError);
+    }
+    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 1);
+}
+
+TEST(KVDataHelpers, NextIdExistTableAndUfList)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table operadora (id_operadora integer, nome varchar(20))")});
+    EXPECT_EQ(KVData::GetNextId(QStringLiteral("operadora"), QStringLiteral("id_operadora")), 1);
+    db.exec({QStringLiteral("insert into operadora values (41, 'x')"),
+             QStringLiteral("insert into operadora values (7, 'y')")});
+    EXPECT_EQ(KVData::GetNextId(QStringLiteral("OPERADORA"), QStringLiteral(" id_operadora ")), 42);
+    EXPECT_THROW(KVData::GetNextId(QStringLiteral("operadora; drop table x"), QStringLiteral("id")), EKVError);
+    EXPECT_THROW(KVData::GetNextId(QStringLiteral("operadora"), QStringLiteral("nao_existe")), EKVError);
+
+    EXPECT_TRUE(KVData::ExistTable(db.connection(), QStringLiteral("  Operadora ")));
+    EXPECT_FALSE(KVData::ExistTable(db.connection(), QStringLiteral("rdb$relations")));
+    EXPECT_FALSE(KVData::ExistTable(db.connection(), QStringLiteral("outra")));
+
+    const QStringList uf = KVData::GetListUF();
+    ASSERT_EQ(uf.size(), 27);
+    EXPECT_EQ(uf.front(), QStringLiteral("AC"));
+    EXPECT_EQ(uf.back(), QStringLiteral("TO"));
+}
+
+TEST(KVDataHelpers, ExistTableOnAnEmptyDatabase)
+{
+    TestDatabase db;
+    EXPECT_FALSE(KVData::ExistTable(db.connection(), QStringLiteral("t")));
+}
