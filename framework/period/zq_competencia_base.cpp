@@ -1,6 +1,7 @@
 #include "framework/period/zq_competencia_base.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_numeric.h"
 
 QString TZQCompetenciaBase::GetAno(const QString &Competencia)
 {
@@ -9,7 +10,7 @@ QString TZQCompetenciaBase::GetAno(const QString &Competencia)
 
 QString TZQCompetenciaBase::GetAnoAnterior(const QString &Competencia)
 {
-    return StrZero(YearOf(Competencia) - 1, 4);
+    return KVNumeric::StrZero(YearOf(Competencia) - 1, 4);
 }
 
 QString TZQCompetenciaBase::ExcluirBarra(const QString &Competencia)
@@ -52,14 +53,9 @@ int TZQCompetenciaBase::PartOf(const QString &competencia)
     return ToInt(competencia.mid(4, 2));
 }
 
-QString TZQCompetenciaBase::StrZero(int value, int len)
-{
-    return QString::number(value).rightJustified(len, QLatin1Char('0'));
-}
-
 QString TZQCompetenciaBase::Compose(int year, int part)
 {
-    return StrZero(year, 4) + StrZero(part, 2);
+    return KVNumeric::StrZero(year, 4) + KVNumeric::StrZero(part, 2);
 }
 
 QString TZQCompetenciaBase::StepBack(const QString &competencia, int lastPart)

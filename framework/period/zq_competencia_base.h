@@ -25,8 +25,6 @@ protected:
     // Year (characters 1-4) and part (characters 5-6) as numbers.
     static int YearOf(const QString &competencia);
     static int PartOf(const QString &competencia);
-    // The decimal digits of value, left-filled with "0" to len characters.
-    static QString StrZero(int value, int len);
     // Year filled to four digits followed by the part filled to two.
     static QString Compose(int year, int part);
 

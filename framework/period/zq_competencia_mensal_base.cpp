@@ -1,6 +1,7 @@
 #include "framework/period/zq_competencia_mensal_base.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_numeric.h"
 
 namespace {
 constexpr int kMonths = 12;
@@ -71,7 +72,7 @@ QString TZQVigenciaMensalBase::ConverterParaTrimestral(const QString &Competenci
     const int month = PartOf(Competencia);
     if (month < 1 || month > kMonths)
         return QString();
-    return GetAno(Competencia) + StrZero((month - 1) / 3 + 1, 2);
+    return GetAno(Competencia) + KVNumeric::StrZero((month - 1) / 3 + 1, 2);
 }
 
 QStringList TZQVigenciaMensalBase::GetLista(const QString &CompetenciaInicial, const QString &CompetenciaFinal,

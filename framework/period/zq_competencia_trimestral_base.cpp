@@ -1,6 +1,7 @@
 #include "framework/period/zq_competencia_trimestral_base.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_numeric.h"
 
 namespace {
 constexpr int kQuarters = 4;
@@ -97,7 +98,7 @@ QString TZQVigenciaTrimestralBase::ConverterParaMensal(const QString &Competenci
     const int q = QuarterNumber(Competencia);
     if (q == 0)
         return QString();
-    return GetAno(Competencia) + StrZero(q * 3, 2);
+    return GetAno(Competencia) + KVNumeric::StrZero(q * 3, 2);
 }
 
 QStringList TZQVigenciaTrimestralBase::GetLista(const QString &CompetenciaInicial, const QString &CompetenciaFinal,

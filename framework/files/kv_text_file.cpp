@@ -1,0 +1,339 @@
+#include "framework/files/kv_text_file.h"
+
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+const QString kNewLine = QStringLiteral("\r\n");
+constexpr qsizetype kChunk = 256 * 1024;
+
+// Blank: nothing left after trimming blanks and control characters.
+bool IsBlank(const QString &line)
+{
+    if (!line.isEmpty() && line.at(0).unicode() > 32)
+        return false;
+    return KVString::Empty(line);
+}
+
+bool ValidDate(const QString &value)
+{
+    const QString text = KVString::Trim(value);
+    if (text.isEmpty())
+        return true;
+    QDate date;
+    return KVDate::TryParseShortDate(text, date) && date.year() >= 1900;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TTextField
+
+TTextField::TTextField(const QString &fieldName, TTextFieldType fieldType, int fieldLen, bool onlyNumeric)
+    : FieldName(fieldName), FieldType(fieldType), FieldLen(fieldLen), OnlyNumeric(onlyNumeric)
+{
+}
+
+TTextField &TTextFieldDef::Add(const QString &fieldName, TTextFieldType fieldType, int fieldLen, bool onlyNumeric)
+{
+    Fields.push_back(std::make_unique<TTextField>(fieldName, fieldType, fieldLen, onlyNumeric));
+    return *Fields.back();
+}
+
+void TTextFieldDef::Add(std::unique_ptr<TTextField> field)
+{
+    if (field)
+        Fields.push_back(std::move(field));
+}
+
+// ---------------------------------------------------------------- TKVTextFile
+
+TKVTextFile::TKVTextFile() = default;
+
+TKVTextFile::TKVTextFile(const QString &fileName, TModeFile mode) : FileName(fileName), Mode(mode) {}
+
+TKVTextFile::~TKVTextFile()
+{
+    try {
+        Close();
+    } catch (const EKVError &) {
+        // A destructor cannot report; callers that care call Close themselves.
+    }
+}
+
+bool TKVTextFile::Open()
+{
+    const QFileInfo info(FileName);
+    if (Mode == TModeFile::tmfOpenRead && (FileName.isEmpty() || !info.exists()))
+        throw EKVError(QStringLiteral("O arquivo não existe ") + FileName);
+    if (m_file.isOpen())
+        Close();
+
+    m_bytesRead = 0;
+    m_bytesFile = info.exists() ? static_cast<double>(info.size()) : -1;
+    m_currentLineNumber = 0;
+    m_buffer.clear();
+    m_pos = 0;
+    Line.clear();
+
+    m_utf8 = false;
+    if (info.exists() && info.isFile()) {
+        QFile probe(FileName);
+        if (probe.open(QIODevice::ReadOnly))
+            m_utf8 = probe.read(2) == QByteArrayLiteral("\xEF\xBB");
+    }
+
+    m_reading = Mode == TModeFile::tmfOpenRead;
+    m_file.setFileName(FileName);
+    bool ok = false;
+    QString failure;
+    if (m_reading && info.isDir()) {
+        failure = QStringLiteral("O caminho é uma pasta.");
+    } else {
+        ok = m_file.open(m_reading ? QIODevice::ReadOnly : (QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!ok)
+            failure = m_file.errorString();
+    }
+    if (!ok) {
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.") + kNewLine
+                + kNewLine + QStringLiteral("Arquivo: ") + FileName + kNewLine + failure,
+            QStringLiteral("Não foi possível abrir o arquivo"), KVMsg::OK | KVMsg::IconWarning);
+        return false;
+    }
+    return true;
+}
+
+void TKVTextFile::RaiseIoError(const QString &action) const
+{
+    throw EKVError(QStringLiteral("Erro ao %1 o arquivo %2: %3").arg(action, FileName, m_file.errorString()));
+}
+
+void TKVTextFile::RequireReading(const char *operation) const
+{
+    if (!m_file.isOpen())
+        throw EKVError(QStringLiteral("O arquivo não está aberto (%1): %2").arg(QLatin1String(operation), FileName));
+    if (!m_reading)
+        throw EKVError(QStringLiteral("O arquivo não está aberto para leitura (%1): %2")
+                           .arg(QLatin1String(operation), FileName));
+}
+
+bool TKVTextFile::FillBuffer()
+{
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    const qsizetype old = m_buffer.size();
+    m_buffer.resize(old + kChunk);
+    const qint64 got = m_file.read(m_buffer.data() + old, kChunk);
+    if (got < 0) {
+        m_buffer.resize(old);
+        RaiseIoError(QStringLiteral("ler"));
+    }
+    m_buffer.resize(old + got);
+    return got > 0;
+}
+
+bool TKVTextFile::Eof()
+{
+    RequireReading("EOF");
+    if (m_pos < m_buffer.size())
+        return false;
+    return !FillBuffer();
+}
+
+QString TKVTextFile::ReadPhysicalLine()
+{
+    qsizetype end = -1;
+    qsizetype searchFrom = m_pos;
+    while (true) {
+        end = m_buffer.indexOf('\n', searchFrom);
+        if (end >= 0)
+            break;
+        const qsizetype scanned = m_buffer.size() - m_pos;
+        if (!FillBuffer()) {
+            end = m_buffer.size(); // last line without a line break
+            break;
+        }
+        searchFrom = m_pos + scanned;
+    }
+    const char *data = m_buffer.constData() + m_pos;
+    qsizetype length = end - m_pos;
+    m_pos = end < m_buffer.size() ? end + 1 : end;
+
+    QString line;
+    if (memchr(data, '\r', static_cast<size_t>(length)) == nullptr) {
+        line = m_utf8 ? QString::fromUtf8(data, length) : KVAnsi::Decode(data, length);
+    } else {
+        QByteArray bytes(data, length);
+        bytes.replace("\r", "");
+        line = m_utf8 ? QString::fromUtf8(bytes) : KVAnsi::Decode(bytes);
+    }
+    ++m_currentLineNumber;
+    if (m_utf8 && m_currentLineNumber == 1 && line.startsWith(QChar(0xFEFF)))
+        line.remove(0, 1);
+    m_bytesRead += static_cast<double>(line.size()) + 2;
+    return line;
+}
+
+QString TKVTextFile::ReadLine()
+{
+    RequireReading("ReadLine");
+    QString last;
+    while (!Eof()) {
+        last = ReadPhysicalLine();
+        if (FirstLineIsHeader && m_currentLineNumber == 1)
+            continue;
+        if (!SkipBlankLines || !IsBlank(last))
+            break;
+    }
+    return last;
+}
+
+void TKVTextFile::WriteLine(const QString &value)
+{
+    if (!m_file.isOpen() || m_reading)
+        throw EKVError(QStringLiteral("O arquivo não está aberto para gravação: ") + FileName);
+    const QString text = value + kNewLine;
+    const QByteArray bytes = m_utf8 ? text.toUtf8() : KVAnsi::Encode(text);
+    if (m_file.write(bytes) != bytes.size())
+        RaiseIoError(QStringLiteral("gravar"));
+}
+
+void TKVTextFile::Close()
+{
+    if (!m_file.isOpen())
+        return;
+    const bool flushFailed = !m_reading && !m_file.flush();
+    const QString error = m_file.errorString();
+    m_file.close();
+    m_buffer.clear();
+    m_pos = 0;
+    if (flushFailed)
+        throw EKVError(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(FileName, error));
+}
+
+int TKVTextFile::GetReadParcent() const
+{
+    if (m_bytesFile <= 0)
+        return 0;
+    return static_cast<int>(std::trunc(m_bytesRead / m_bytesFile * 100.0));
+}
+
+bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
+{
+    m_alertList.Clear();
+    bool result = true;
+    auto add = [&](TAlertType type, const TTextField &def, const QString &text, const QString &value) {
+        auto alert = std::make_unique<TKVAlert>(type, text);
+        alert->Field = def.FieldName;
+        alert->Content = value;
+        m_alertList.AddAlert(std::move(alert));
+        result = false;
+    };
+    const QString campo = QStringLiteral("O campo  ");
+    for (int i = 0; i < fieldDefs.Count(); ++i) {
+        const TTextField &def = fieldDefs.At(i);
+        // A short line: the missing value is empty and the definition decides.
+        const bool present = i < values.size();
+        QString value = present ? values.at(i) : QString();
+        if (!def.IsRequired && KVString::Empty(value))
+            continue;
+        switch (def.FieldType) {
+        case TTextFieldType::ftInteger:
+            value = KVString::Trim(value);
+            if (present)
+                values[i] = value;
+            if (!KVString::IsNumeric(value))
+                add(TAlertType::atError, def,
+                    campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9.") + kNewLine
+                        + QStringLiteral("Valor informado: ") + value,
+                    value);
+            break;
+        case TTextFieldType::ftDecimal: {
+            QString digits = value;
+            digits.remove(QLatin1Char(',')).remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('+'));
+            if (!KVString::IsNumeric(KVString::Trim(digits)))
+                add(TAlertType::atError, def,
+                    campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9") + kNewLine
+                        + QStringLiteral("Valor informado:  ") + value,
+                    value);
+            else if (present)
+                values[i] = KVString::CorrigirDecimal(value);
+            break;
+        }
+        case TTextFieldType::ftDate:
+            if (!ValidDate(value))
+                add(TAlertType::atError, def,
+                    campo + def.FieldName + QStringLiteral(" não contém uma data válida.") + kNewLine
+                        + QStringLiteral("Valor informado: ") + value,
+                    value);
+            break;
+        case TTextFieldType::ftString:
+            if (def.OnlyNumeric && !KVString::IsNumeric(value)) {
+                add(TAlertType::atError, def,
+                    campo + def.FieldName + QStringLiteral(" deve conter apenas caracteres alfanuméricos.") + kNewLine
+                        + QStringLiteral("Informado: ") + value,
+                    value);
+            } else if (value.size() > def.FieldLen && def.TruncateIfExceedLength) {
+                const QString cut = value.left(qMax(def.FieldLen, 0));
+                add(TAlertType::atWarning, def,
+                    QStringLiteral("O valor informado para o campo  ") + def.FieldName
+                        + QStringLiteral(" contém um tamanho maior que o permitido. Portanto será considerado "
+                                         "somente até o tamanho máximo permitido.")
+                        + kNewLine + QStringLiteral("Informado: ") + value + QStringLiteral("    considerado: ") + cut,
+                    value);
+                if (present)
+                    values[i] = cut;
+            }
+            break;
+        }
+    }
+    return result;
+}
+
+// ------------------------------------------------------- TKVDelimitedTextFile
+
+TKVDelimitedTextFile::TKVDelimitedTextFile() = default;
+
+TKVDelimitedTextFile::TKVDelimitedTextFile(const QString &fileName, TModeFile mode) : TKVTextFile(fileName, mode) {}
+
+QString TKVDelimitedTextFile::ReadLine()
+{
+    QString line = TKVTextFile::ReadLine();
+    Line = line;
+    if (AutomaticFillFields)
+        FillFields(line);
+    return line;
+}
+
+void TKVDelimitedTextFile::FillFields(QString &line)
+{
+    const QString read = line;
+    const QChar quote = QLatin1Char('"');
+    if (!Line.isEmpty() && Line.startsWith(quote) && Line.endsWith(quote)) {
+        const QString inner = Line.mid(1, Line.size() - 2);
+        Line = inner.contains(quote) ? read : inner;
+    }
+    if (Line.isEmpty())
+        values.clear();
+    else if (!Line.contains(quote))
+        values = Line.split(Delimiter); // same result as the quote-aware split, without its cost
+    else
+        KVString::Split(Line, values, Delimiter);
+
+    if (FieldsCount > 0) {
+        KVString::RemoveLastEmptyFields(values, FieldsCount);
+        QString stripped = read;
+        Line = KVString::Trim(stripped.remove(QLatin1Char(';')));
+        if (KVString::Empty(Line))
+            line.clear();
+    }
+}
