@@ -1,0 +1,69 @@
+#pragma once
+// One libcurl transfer with the settings every network call of the program
+// shares: certificate and host verification on, no proxy taken from the
+// environment, a connect time-out and a read time-out (no byte moved for that
+// long once connected). Internal to framework/net.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <curl/curl.h>
+
+class TKVProxyServerStruct;
+
+namespace KVNetCurl {
+
+// True for 127.0.0.1 (any 127.x address), ::1 and localhost.
+bool IsLoopbackHost(const QString &host);
+
+class TTransfer {
+public:
+    TTransfer();
+    ~TTransfer();
+    TTransfer(const TTransfer &) = delete;
+    TTransfer &operator=(const TTransfer &) = delete;
+
+    CURL *handle() const { return m_curl; }
+    void SetURL(const QString &url);
+    // Header lines "name: value"; replaces earlier ones.
+    void SetHeaders(const QStringList &lines);
+    void SetTimeouts(int connectMs, int readMs);
+    // nullptr or a disabled proxy: a direct connection, whatever the environment says.
+    void SetProxy(const TKVProxyServerStruct *proxy);
+    void SetProxy(const QString &host, int port, const QString &user, const QString &password);
+    // Body to upload (POST data or an SMTP message), kept by the transfer.
+    void SetUpload(const QByteArray &data);
+
+    // Runs the transfer. Returns true when libcurl finished without error
+    // (whatever the HTTP status); else ErrorText() holds the cause.
+    bool Perform();
+
+    long Status() const;
+    const QByteArray &Body() const { return m_body; }
+    // Headers of the last response in arrival order (name, value), trimmed.
+    const QList<QPair<QString, QString>> &Headers() const { return m_headers; }
+    QString ErrorText() const { return m_error; }
+
+private:
+    static size_t onWrite(char *data, size_t size, size_t count, void *self);
+    static size_t onHeader(char *data, size_t size, size_t count, void *self);
+    static size_t onRead(char *data, size_t size, size_t count, void *self);
+    static int onProgress(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
+
+    CURL *m_curl = nullptr;
+    curl_slist *m_headerList = nullptr;
+    QByteArray m_body;
+    QByteArray m_upload;
+    qsizetype m_uploadPos = 0;
+    QList<QPair<QString, QString>> m_headers;
+    QString m_error;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
+    int m_readTimeoutMs = 0;
+    bool m_readTimedOut = false;
+    qint64 m_lastActivity = 0;
+    curl_off_t m_lastBytes = -1;
+};
+
+} // namespace KVNetCurl

@@ -1,0 +1,9 @@
+#pragma once
+// Credentials of a server or proxy.
+#include <QString>
+
+class TKVCredentials {
+public:
+    QString UserName;
+    QString Password;
+};
