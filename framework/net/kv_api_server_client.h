@@ -1,7 +1,7 @@
 #pragma once
 // Client of the maker's API server: one blocking HTTP POST of a JSON envelope
 // {"method": ..., "params": {...}} to a module route under "/apis/".
-#include "framework/net/kv_net_structs.h"
+#include "framework/data/kv_structs.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "framework/net/kv_net_curl.h"
 
-#include "framework/net/kv_net_structs.h"
+#include "framework/data/kv_structs.h"
 #include "framework/system/kv_system_strings.h"
 
 #include <QElapsedTimer>
