@@ -1,0 +1,619 @@
+#include "framework/report/kv_report_layout.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <map>
+
+namespace {
+
+constexpr double kPadX = 2.0;
+constexpr double kPadY = 1.5;
+constexpr double kBandGap = 4.0;   // between the page header/footer and the body
+constexpr double kDetailIndent = 14.0;
+const QColor kCaptionShade(225, 225, 225);
+const QColor kGroupShade(240, 240, 240);
+
+QString kindName(TKVReportBandKind kind)
+{
+    switch (kind) {
+    case TKVReportBandKind::Title: return QStringLiteral("title");
+    case TKVReportBandKind::PartCaption: return QStringLiteral("part");
+    case TKVReportBandKind::Text: return QStringLiteral("text");
+    case TKVReportBandKind::Fields: return QStringLiteral("fields");
+    case TKVReportBandKind::Captions: return QStringLiteral("captions");
+    case TKVReportBandKind::Row: return QStringLiteral("row");
+    case TKVReportBandKind::GroupHeader: return QStringLiteral("group-header");
+    case TKVReportBandKind::GroupFooter: return QStringLiteral("group-footer");
+    case TKVReportBandKind::Total: return QStringLiteral("total");
+    }
+    return QString();
+}
+
+// Builds the flat band list of a document.
+class TBandBuilder {
+public:
+    explicit TBandBuilder(double width) : m_width(width) {}
+
+    std::vector<TKVReportBand> Bands;
+
+    void AddTitle(const QString &title)
+    {
+        TKVReportBand band;
+        band.Kind = TKVReportBandKind::Title;
+        band.Bold = true;
+        band.FontSize = 12;
+        band.Cells.push_back(cell(title, m_width, TKVReportAlign::Center, true));
+        push(std::move(band));
+    }
+
+    void AddPart(const TKVReportPart &part)
+    {
+        bool breakBefore = false;
+        if (part.NewPage == TKVReportNewPage::Always)
+            breakBefore = true;
+        else if (part.NewPage == TKVReportNewPage::AfterRows)
+            breakBefore = m_rowsPrinted > 0;
+        m_pendingBreak = breakBefore;
+        if (!part.Caption.isEmpty()) {
+            TKVReportBand band;
+            band.Kind = TKVReportBandKind::PartCaption;
+            band.Bold = true;
+            band.FontSize = 10;
+            band.KeepWithNext = true;
+            band.Cells.push_back(cell(part.Caption, m_width, TKVReportAlign::Left, true));
+            push(std::move(band));
+        }
+        for (const TKVReportItem &item : part.Items)
+            AddItem(item);
+    }
+
+    void AddItem(const TKVReportItem &item)
+    {
+        if (auto text = std::get_if<TKVReportText>(&item))
+            addText(*text);
+        else if (auto fields = std::get_if<TKVReportFields>(&item))
+            addFields(*fields);
+        else if (auto table = std::get_if<TKVReportTable>(&item))
+            addTable(*table, 0);
+    }
+
+private:
+    double m_width;
+    int m_rowsPrinted = 0;
+    int m_tables = 0;
+    bool m_pendingBreak = false;
+
+    static TKVReportCell cell(const QString &text, double width, TKVReportAlign align, bool wrap)
+    {
+        TKVReportCell c;
+        c.Text = text;
+        c.Width = width;
+        c.Align = align;
+        c.Wrap = wrap;
+        return c;
+    }
+
+    void push(TKVReportBand band)
+    {
+        if (m_pendingBreak) {
+            band.PageBreakBefore = true;
+            m_pendingBreak = false;
+        }
+        Bands.push_back(std::move(band));
+    }
+
+    void addText(const TKVReportText &text)
+    {
+        TKVReportBand band;
+        band.Kind = TKVReportBandKind::Text;
+        band.Bold = text.Bold;
+        band.FontSize = text.FontSize;
+        band.Shade = text.Shade;
+        band.Frame = text.Frame;
+        band.Cells.push_back(cell(text.Text, m_width, text.Align, true));
+        band.Cells.back().Bold = text.Bold;
+        push(std::move(band));
+    }
+
+    void addFields(const TKVReportFields &fields)
+    {
+        const int perLine = std::max(1, fields.PerLine);
+        const double pairWidth = m_width / perLine;
+        const double share = std::clamp(fields.LabelShare, 0.05, 0.95);
+        for (size_t i = 0; i < fields.Fields.size(); i += size_t(perLine)) {
+            TKVReportBand band;
+            band.Kind = TKVReportBandKind::Fields;
+            band.FontSize = fields.FontSize;
+            for (size_t k = i; k < std::min(fields.Fields.size(), i + size_t(perLine)); ++k) {
+                band.Cells.push_back(cell(fields.Fields[k].Label, pairWidth * share, TKVReportAlign::Left, true));
+                band.Cells.back().Bold = true;
+                band.Cells.push_back(cell(fields.Fields[k].Value, pairWidth * (1 - share), TKVReportAlign::Left, true));
+            }
+            push(std::move(band));
+        }
+    }
+
+    static bool hasVisibleRows(const TKVReportTable &table)
+    {
+        for (const TKVReportRow &row : table.Rows) {
+            TKVReportRow copy = row;
+            if (table.RowRule)
+                table.RowRule(copy);
+            if (copy.Visible)
+                return true;
+        }
+        return false;
+    }
+
+    TKVReportBand sumBand(const TKVReportTable &table, const std::vector<double> &widths, double indent,
+                          TKVReportBandKind kind, const QString &caption,
+                          const std::vector<TKVReportAmount> &sums, int tableIndex)
+    {
+        TKVReportBand band;
+        band.Kind = kind;
+        band.Bold = true;
+        band.FontSize = table.FontSize;
+        band.LineAbove = true;
+        band.Indent = indent;
+        band.Table = tableIndex;
+        size_t lead = 0;
+        while (lead < table.Columns.size() && !table.Columns[lead].Sum)
+            ++lead;
+        double leadWidth = 0;
+        for (size_t c = 0; c < lead; ++c)
+            leadWidth += widths[c];
+        if (lead > 0) {
+            band.Cells.push_back(cell(caption, leadWidth, TKVReportAlign::Left, false));
+            band.Cells.back().Bold = true;
+        }
+        for (size_t c = lead; c < table.Columns.size(); ++c) {
+            const TKVReportColumn &col = table.Columns[c];
+            TKVReportCell sumCell = cell(QString(), widths[c], col.Align, false);
+            sumCell.Bold = true;
+            if (col.Sum) {
+                sumCell.Text = sums[c].Format(col.Decimals);
+                sumCell.Number = sums[c].Units();
+                sumCell.Decimals = col.Decimals;
+            }
+            band.Cells.push_back(sumCell);
+        }
+        return band;
+    }
+
+    void addTable(const TKVReportTable &table, double indent)
+    {
+        const int tableIndex = m_tables++;
+        const size_t n = table.Columns.size();
+        if (n == 0)
+            return;
+        double weights = 0;
+        for (const TKVReportColumn &c : table.Columns)
+            weights += std::max(0.0, c.Width);
+        std::vector<double> widths(n);
+        for (size_t c = 0; c < n; ++c)
+            widths[c] = weights > 0 ? (m_width - indent) * std::max(0.0, table.Columns[c].Width) / weights
+                                    : (m_width - indent) / double(n);
+
+        if (table.ShowCaptions) {
+            if (!table.CaptionSpans.empty()) {
+                TKVReportBand spans;
+                spans.Kind = TKVReportBandKind::Captions;
+                spans.Bold = true;
+                spans.FontSize = table.FontSize;
+                spans.Shade = kCaptionShade;
+                spans.Frame = true;
+                spans.Indent = indent;
+                spans.KeepWithNext = true;
+                spans.Table = tableIndex;
+                spans.CaptionOf = tableIndex;
+                size_t c = 0;
+                while (c < n) {
+                    const TKVReportCaptionSpan *span = nullptr;
+                    for (const TKVReportCaptionSpan &s : table.CaptionSpans)
+                        if (s.FirstColumn == int(c) && s.Count > 0)
+                            span = &s;
+                    if (span) {
+                        double w = 0;
+                        const size_t end = std::min(n, c + size_t(span->Count));
+                        for (size_t k = c; k < end; ++k)
+                            w += widths[k];
+                        spans.Cells.push_back(cell(span->Caption, w, TKVReportAlign::Center, true));
+                        c = end;
+                    } else {
+                        spans.Cells.push_back(cell(QString(), widths[c], TKVReportAlign::Center, true));
+                        ++c;
+                    }
+                }
+                for (TKVReportCell &cl : spans.Cells)
+                    cl.Bold = true;
+                push(std::move(spans));
+            }
+            TKVReportBand captions;
+            captions.Kind = TKVReportBandKind::Captions;
+            captions.Bold = true;
+            captions.FontSize = table.FontSize;
+            captions.Shade = kCaptionShade;
+            captions.Frame = true;
+            captions.Indent = indent;
+            captions.KeepWithNext = true;
+            captions.Table = tableIndex;
+            captions.CaptionOf = tableIndex;
+            for (size_t c = 0; c < n; ++c) {
+                const TKVReportColumn &col = table.Columns[c];
+                captions.Cells.push_back(cell(col.Caption, widths[c], col.Align == TKVReportAlign::Right
+                                                                         ? TKVReportAlign::Right
+                                                                         : col.Align,
+                                              true));
+                captions.Cells.back().Bold = true;
+            }
+            push(std::move(captions));
+        }
+
+        std::vector<TKVReportAmount> groupSums(n), totalSums(n);
+        bool inGroup = false;
+        QString groupKey;
+        const bool grouped = table.GroupColumn >= 0 && size_t(table.GroupColumn) < n;
+        auto closeGroup = [&]() {
+            if (!inGroup)
+                return;
+            push(sumBand(table, widths, indent, TKVReportBandKind::GroupFooter, table.GroupFooter.arg(groupKey),
+                         groupSums, tableIndex));
+            groupSums.assign(n, TKVReportAmount());
+            inGroup = false;
+        };
+
+        for (const TKVReportRow &source : table.Rows) {
+            TKVReportRow row = source;
+            if (table.RowRule)
+                table.RowRule(row);
+            if (!row.Visible)
+                continue;
+            if (grouped) {
+                const QString key = KVReportFormat::FormatValue(table.Columns[size_t(table.GroupColumn)],
+                                                                row.Values.value(table.GroupColumn));
+                if (!inGroup || key != groupKey) {
+                    closeGroup();
+                    groupKey = key;
+                    inGroup = true;
+                    TKVReportBand header;
+                    header.Kind = TKVReportBandKind::GroupHeader;
+                    header.Bold = true;
+                    header.FontSize = table.FontSize;
+                    header.Shade = kGroupShade;
+                    header.Indent = indent;
+                    header.KeepWithNext = true;
+                    header.Table = tableIndex;
+                    header.Cells.push_back(cell(table.GroupHeader.arg(key), m_width - indent, TKVReportAlign::Left, false));
+                    header.Cells.back().Bold = true;
+                    push(std::move(header));
+                }
+            }
+            TKVReportBand band;
+            band.Kind = TKVReportBandKind::Row;
+            band.Bold = row.Bold;
+            band.Shade = row.Shade;
+            band.FontSize = table.FontSize;
+            band.Indent = indent;
+            band.Table = tableIndex;
+            for (size_t c = 0; c < n; ++c) {
+                const TKVReportColumn &col = table.Columns[c];
+                const QVariant value = row.Values.value(int(c));
+                TKVReportCell cl = cell(KVReportFormat::FormatValue(col, value), widths[c], col.Align, col.WordWrap);
+                cl.Bold = row.Bold;
+                if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
+                    bool ok = false;
+                    const TKVReportAmount amount = TKVReportAmount::FromVariant(value, &ok);
+                    if (ok) {
+                        cl.Number = amount.Units();
+                        cl.Decimals = col.Decimals;
+                        if (col.Sum) {
+                            groupSums[c] += amount;
+                            totalSums[c] += amount;
+                        }
+                    }
+                }
+                band.Cells.push_back(std::move(cl));
+            }
+            push(std::move(band));
+            ++m_rowsPrinted;
+            if (row.Detail && hasVisibleRows(*row.Detail))
+                addTable(*row.Detail, indent + kDetailIndent);
+        }
+        closeGroup();
+        if (table.ShowTotal)
+            push(sumBand(table, widths, indent, TKVReportBandKind::Total, table.TotalCaption, totalSums, tableIndex));
+    }
+};
+
+struct TMetricsKey {
+    double size;
+    bool bold;
+    bool operator<(const TMetricsKey &o) const { return size < o.size || (size == o.size && bold < o.bold); }
+};
+
+// Font metrics in points: a 72 dpi image makes one pixel one point.
+const QFontMetricsF &metrics(double pointSize, bool bold)
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_ARGB32);
+        img.setDotsPerMeterX(qRound(72.0 / 0.0254));
+        img.setDotsPerMeterY(qRound(72.0 / 0.0254));
+        return img;
+    }();
+    static std::map<TMetricsKey, std::unique_ptr<QFontMetricsF>> cache;
+    auto &slot = cache[TMetricsKey{pointSize, bold}];
+    if (!slot)
+        slot = std::make_unique<QFontMetricsF>(KVReportFont::Font(pointSize, bold), &device);
+    return *slot;
+}
+
+QString replaceTokens(QString text, int page, int total)
+{
+    text.replace(QLatin1String("[Page#]"), QString::number(page));
+    text.replace(QLatin1String("[Page]"), QString::number(page));
+    text.replace(QLatin1String("[TotalPages#]"), QString::number(total));
+    return text;
+}
+
+double pageLineHeight(const TKVReportPageLine &line)
+{
+    double h = 0;
+    for (const QString &t : {line.Left, line.Center, line.Right})
+        h = std::max(h, KVReportFont::TextHeight(t.isEmpty() ? QStringLiteral(" ") : t, line.FontSize, line.Bold, 1e6, false));
+    return h + 1.0;
+}
+
+double pageBandHeight(const TKVReportPageBand &band)
+{
+    if (band.IsEmpty())
+        return 0;
+    double h = 2 * kPadY;
+    for (const TKVReportPageLine &line : band.Lines)
+        h += pageLineHeight(line);
+    return h;
+}
+
+void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, const QRectF &area, int number,
+                   int total, const QString &kind)
+{
+    if (band.IsEmpty())
+        return;
+    if (band.Frame) {
+        TKVReportBox frame;
+        frame.Rect = area;
+        frame.Frame = true;
+        page.Boxes.push_back(frame);
+    }
+    double y = area.top() + kPadY;
+    QStringList texts;
+    for (const TKVReportPageLine &line : band.Lines) {
+        const double h = pageLineHeight(line);
+        const std::pair<QString, TKVReportAlign> parts[] = {{line.Left, TKVReportAlign::Left},
+                                                             {line.Center, TKVReportAlign::Center},
+                                                             {line.Right, TKVReportAlign::Right}};
+        QStringList lineTexts;
+        for (const auto &[text, align] : parts) {
+            if (text.isEmpty())
+                continue;
+            TKVReportBox box;
+            // The painter insets text by the padding; the box grows by it so the line keeps its full height.
+            box.Rect = QRectF(area.left(), y - kPadY, area.width(), h + 2 * kPadY).adjusted(kPadX, 0, -kPadX, 0);
+            box.Text = replaceTokens(text, number, total);
+            box.Align = align;
+            box.Bold = line.Bold;
+            box.FontSize = line.FontSize;
+            page.Boxes.push_back(box);
+            lineTexts << box.Text;
+        }
+        if (!lineTexts.isEmpty())
+            texts << lineTexts.join(QStringLiteral(" | "));
+        y += h;
+    }
+    page.Bands.push_back({kind, texts.join(QStringLiteral(" / "))});
+}
+
+} // namespace
+
+QString TKVReportBand::BandText() const
+{
+    QStringList texts;
+    for (const TKVReportCell &c : Cells)
+        texts << c.Text;
+    return texts.join(QStringLiteral(" | "));
+}
+
+std::vector<TKVReportBand> KVReportBuildBands(const TKVReportDocument &document)
+{
+    const QRectF paint = document.Page.ToPageLayout().paintRect(QPageLayout::Point);
+    TBandBuilder builder(paint.width());
+    if (!document.Title.isEmpty())
+        builder.AddTitle(document.Title);
+    for (const TKVReportPart &part : document.Parts)
+        builder.AddPart(part);
+    for (const TKVReportItem &item : document.Summary)
+        builder.AddItem(item);
+    return std::move(builder.Bands);
+}
+
+QString TKVReportPageContent::Text() const
+{
+    QStringList lines;
+    for (const TKVReportPageText &b : Bands)
+        lines << b.Kind + QStringLiteral(": ") + b.Text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList TKVReportPageContent::BandsOf(const QString &kind) const
+{
+    QStringList result;
+    for (const TKVReportPageText &b : Bands)
+        if (b.Kind == kind)
+            result << b.Text;
+    return result;
+}
+
+int TKVReportPages::Find(const QString &text, int from) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = std::max(0, from); i < Count(); ++i)
+        for (const TKVReportBox &box : Pages[size_t(i)].Boxes)
+            if (box.Text.contains(text, Qt::CaseInsensitive))
+                return i;
+    return -1;
+}
+
+QString KVReportFont::Family()
+{
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))
+                                      ? QStringLiteral("DejaVu Sans")
+                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return family;
+}
+
+QFont KVReportFont::Font(double pointSize, bool bold)
+{
+    QFont font(Family());
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+double KVReportFont::TextHeight(const QString &text, double pointSize, bool bold, double width, bool wrap)
+{
+    const QFontMetricsF &fm = metrics(pointSize, bold);
+    if (!wrap || text.isEmpty()) {
+        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+        return lines * fm.height();
+    }
+    return fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, text).height();
+}
+
+namespace {
+
+double bandHeight(const TKVReportBand &band)
+{
+    double h = 0;
+    for (const TKVReportCell &c : band.Cells)
+        h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * kPadX, c.Wrap));
+    return h + 2 * kPadY;
+}
+
+} // namespace
+
+TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVReportProgress *progress)
+{
+    struct TStopGuard {
+        const TKVReportProgress *p;
+        ~TStopGuard()
+        {
+            if (p && p->Stopped)
+                p->Stopped();
+        }
+    };
+    if (progress && progress->Started)
+        progress->Started();
+    TStopGuard guard{progress};
+
+    TKVReportPages result;
+    result.Layout = document.Page.ToPageLayout();
+    const QRectF full = result.Layout.fullRect(QPageLayout::Point);
+    const QRectF paint = result.Layout.paintRect(QPageLayout::Point);
+    result.PageSize = full.size();
+
+    const double headerH = pageBandHeight(document.Header);
+    const double footerH = pageBandHeight(document.Footer);
+    const double bodyTop = paint.top() + headerH + (headerH > 0 ? kBandGap : 0);
+    const double bodyBottom = paint.bottom() - footerH - (footerH > 0 ? kBandGap : 0);
+
+    const std::vector<TKVReportBand> bands = KVReportBuildBands(document);
+    std::vector<double> heights(bands.size());
+    std::map<int, std::vector<size_t>> captionsOf;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        heights[i] = bandHeight(bands[i]);
+        if (bands[i].CaptionOf >= 0)
+            captionsOf[bands[i].CaptionOf].push_back(i);
+    }
+
+    double y = bodyTop;
+    bool pageHasBody = false;
+    auto newPage = [&]() {
+        result.Pages.emplace_back();
+        y = bodyTop;
+        pageHasBody = false;
+        if (progress && progress->PageBuilt)
+            progress->PageBuilt(result.Count());
+    };
+    auto place = [&](const TKVReportBand &band, double h) {
+        TKVReportPageContent &page = result.Pages.back();
+        const double x0 = paint.left() + band.Indent;
+        double width = 0;
+        for (const TKVReportCell &c : band.Cells)
+            width += c.Width;
+        if (band.Shade.isValid() || band.LineAbove) {
+            TKVReportBox back;
+            back.Rect = QRectF(x0, y, width, h);
+            back.Fill = band.Shade;
+            back.LineAbove = band.LineAbove;
+            page.Boxes.push_back(back);
+        }
+        double x = x0;
+        for (const TKVReportCell &c : band.Cells) {
+            TKVReportBox box;
+            box.Rect = QRectF(x, y, c.Width, h);
+            box.Text = c.Text;
+            box.Align = c.Align;
+            box.Bold = c.Bold || band.Bold;
+            box.FontSize = band.FontSize;
+            box.Wrap = c.Wrap;
+            box.Frame = band.Frame;
+            page.Boxes.push_back(box);
+            x += c.Width;
+        }
+        page.Bands.push_back({kindName(band.Kind), band.BandText()});
+        y += h;
+        pageHasBody = true;
+    };
+
+    newPage();
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const TKVReportBand &band = bands[i];
+        if (band.PageBreakBefore && pageHasBody)
+            newPage();
+        double needed = heights[i];
+        if (band.KeepWithNext && i + 1 < bands.size() && !bands[i + 1].PageBreakBefore)
+            needed += heights[i + 1];
+        if (y + needed > bodyBottom && pageHasBody) {
+            newPage();
+            // A table that goes on over the break gets its captions again.
+            if (band.Table >= 0 && band.CaptionOf < 0) {
+                auto it = captionsOf.find(band.Table);
+                if (it != captionsOf.end())
+                    for (size_t c : it->second)
+                        place(bands[c], heights[c]);
+            }
+        }
+        place(band, heights[i]);
+    }
+
+    // Second pass: the page count is known now.
+    const int total = result.Count();
+    for (int p = 0; p < total; ++p) {
+        TKVReportPageContent &page = result.Pages[size_t(p)];
+        std::vector<TKVReportBox> body = std::move(page.Boxes);
+        std::vector<TKVReportPageText> texts = std::move(page.Bands);
+        page.Boxes.clear();
+        page.Bands.clear();
+        placePageBand(page, document.Header, QRectF(paint.left(), paint.top(), paint.width(), headerH), p + 1, total,
+                      QStringLiteral("header"));
+        page.Boxes.insert(page.Boxes.end(), body.begin(), body.end());
+        page.Bands.insert(page.Bands.end(), texts.begin(), texts.end());
+        placePageBand(page, document.Footer, QRectF(paint.left(), paint.bottom() - footerH, paint.width(), footerH),
+                      p + 1, total, QStringLiteral("footer"));
+    }
+    return result;
+}

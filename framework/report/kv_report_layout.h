@@ -1,0 +1,104 @@
+#pragma once
+// Layout of a report document: first the flat sequence of bands (what the
+// exports write), then the pages (what the printer, the PDF and the preview
+// show). All positions are in points (1/72 inch) from the page's top left corner.
+#include "framework/report/kv_report_model.h"
+
+#include <QRectF>
+#include <QSizeF>
+
+enum class TKVReportBandKind {
+    Title,
+    PartCaption,
+    Text,
+    Fields,
+    Captions,    // column captions of a table (one band per caption line set)
+    Row,
+    GroupHeader,
+    GroupFooter,
+    Total,
+};
+
+struct TKVReportCell {
+    QString Text;
+    QVariant Number; // exact value for the spreadsheet: qint64 units of TKVReportAmount, or invalid
+    int Decimals = 2;
+    TKVReportAlign Align = TKVReportAlign::Left;
+    double Width = 0; // points
+    bool Wrap = false;
+    bool Bold = false;
+};
+
+struct TKVReportBand {
+    TKVReportBandKind Kind = TKVReportBandKind::Text;
+    std::vector<TKVReportCell> Cells;
+    bool Bold = false;
+    QColor Shade;
+    double FontSize = 8;
+    bool Frame = false;     // a box around every cell
+    bool LineAbove = false; // a rule over the band (sums)
+    double Indent = 0;      // points (detail tables)
+    bool PageBreakBefore = false;
+    bool KeepWithNext = false;
+    int Table = -1;         // index of the table this band belongs to (for repeating captions and exports)
+    int CaptionOf = -1;     // for caption bands: the table they head
+    QString BandText() const; // the cells' texts joined by " | "
+};
+
+// The flat bands of a document; the width available is the page's printable width.
+std::vector<TKVReportBand> KVReportBuildBands(const TKVReportDocument &document);
+
+struct TKVReportBox {
+    QRectF Rect;
+    QString Text;
+    TKVReportAlign Align = TKVReportAlign::Left;
+    bool Bold = false;
+    double FontSize = 8;
+    bool Wrap = false;
+    QColor Fill;
+    bool Frame = false;
+    bool LineAbove = false;
+    bool LineBelow = false;
+};
+
+struct TKVReportPageText {
+    QString Kind; // "header", "footer", "title", "part", "text", "fields", "captions", "row", "group-header", "group-footer", "total"
+    QString Text;
+};
+
+struct TKVReportPageContent {
+    std::vector<TKVReportBox> Boxes;
+    std::vector<TKVReportPageText> Bands;
+    // All band texts of the page, one a line ("kind: text").
+    QString Text() const;
+    // The bands of one kind.
+    QStringList BandsOf(const QString &kind) const;
+};
+
+// Progress of a run: started, page built (1-based), stopped.
+struct TKVReportProgress {
+    std::function<void()> Started;
+    std::function<void(int)> PageBuilt;
+    std::function<void()> Stopped;
+};
+
+class TKVReportPages {
+public:
+    QPageLayout Layout;
+    QSizeF PageSize; // points
+    std::vector<TKVReportPageContent> Pages;
+    int Count() const { return int(Pages.size()); }
+    // The first page (0-based) at or after from that holds text, ignoring case; -1 when none.
+    int Find(const QString &text, int from = 0) const;
+};
+
+// Lays the document out in pages. Page headers and footers get the page count
+// in a second pass, once every page is built.
+TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVReportProgress *progress = nullptr);
+
+// Measuring text in points with the report's font.
+namespace KVReportFont {
+QString Family();
+QFont Font(double pointSize, bool bold);
+double TextHeight(const QString &text, double pointSize, bool bold, double width, bool wrap);
+} // namespace KVReportFont

@@ -1,0 +1,173 @@
+#pragma once
+// The report model: what a report prints, built in C++ from the caller's data.
+// A document is a page set-up, a page header and footer printed on every page,
+// a title, parts printed in sequence and a summary. Parts hold text blocks,
+// label/value blocks and tables (columns, rows, groups with sums, details).
+// Layout (kv_report_layout.h) turns a document into pages; the exports write it
+// to PDF, HTML, .xlsx and .docx.
+#include <QColor>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+enum class TKVReportAlign { Left, Center, Right };
+
+// How a column shows its values. Number: the column's decimals, thousands
+// separated ("1.234,56"); Date/DateTime: DateFormat.
+enum class TKVReportFormat { Text, Number, Date, DateTime };
+
+struct TKVReportColumn {
+    QString Caption;  // "\n" separates caption lines
+    double Width = 1; // relative: the columns of a table share the printable width
+    TKVReportAlign Align = TKVReportAlign::Left;
+    TKVReportFormat Format = TKVReportFormat::Text;
+    int Decimals = 2;
+    QString DateFormat = QStringLiteral("dd/MM/yyyy");
+    bool WordWrap = false;
+    bool Sum = false; // summed in the group footers and the table total
+    // Builder helpers: TKVReportColumn::Text("Conta", 2), TKVReportColumn::Number("Valor", 3).
+    static TKVReportColumn Text(const QString &caption, double width, bool wordWrap = false);
+    static TKVReportColumn Number(const QString &caption, double width, int decimals = 2, bool sum = false);
+    static TKVReportColumn Date(const QString &caption, double width);
+};
+
+// A caption printed above several columns ("Preço Pré-estabelecido" over two columns).
+struct TKVReportCaptionSpan {
+    QString Caption;
+    int FirstColumn = 0;
+    int Count = 1;
+};
+
+struct TKVReportTable;
+
+struct TKVReportRow {
+    QVariantList Values; // one per column; numbers as integers, exact decimal text or double
+    bool Bold = false;
+    QColor Shade;        // background; invalid = none
+    bool Visible = true;
+    std::shared_ptr<TKVReportTable> Detail; // printed under the row when it has visible rows
+};
+
+struct TKVReportTable {
+    std::vector<TKVReportColumn> Columns;
+    std::vector<TKVReportCaptionSpan> CaptionSpans;
+    bool ShowCaptions = true; // the caption band, repeated at the top of each page the table continues on
+    std::vector<TKVReportRow> Rows;
+    // Runs before each row prints and may change its style or hide it.
+    std::function<void(TKVReportRow &)> RowRule;
+    // Grouping: a new group starts where the formatted value of GroupColumn changes.
+    int GroupColumn = -1;
+    QString GroupHeader = QStringLiteral("%1");     // %1 = the group's value
+    QString GroupFooter = QStringLiteral("Total %1");
+    bool ShowTotal = false;
+    QString TotalCaption = QStringLiteral("Total Geral");
+    double FontSize = 8;
+
+    void AddRow(const QVariantList &values, bool bold = false);
+};
+
+struct TKVReportText {
+    QString Text; // "\n" separates lines; long lines wrap
+    TKVReportAlign Align = TKVReportAlign::Left;
+    bool Bold = false;
+    double FontSize = 9;
+    QColor Shade;
+    bool Frame = false;
+};
+
+struct TKVReportField {
+    QString Label; // "Razão Social:"
+    QString Value;
+};
+
+// Label/value pairs, PerLine pairs to a line.
+struct TKVReportFields {
+    std::vector<TKVReportField> Fields;
+    int PerLine = 2;
+    double LabelShare = 0.35; // part of each pair's width taken by the label
+    double FontSize = 8;
+};
+
+using TKVReportItem = std::variant<TKVReportText, TKVReportFields, TKVReportTable>;
+
+enum class TKVReportNewPage {
+    Never,
+    Always,     // unless nothing has been printed on the current page yet
+    AfterRows,  // only when the parts before printed at least one data row
+};
+
+struct TKVReportPart {
+    QString Caption; // printed bold above the part's items; may be empty
+    TKVReportNewPage NewPage = TKVReportNewPage::Never;
+    std::vector<TKVReportItem> Items;
+};
+
+// One line of the page header or footer. The texts may hold "[Page#]" (or
+// "[Page]") and "[TotalPages#]", replaced once the page count is known.
+struct TKVReportPageLine {
+    QString Left;
+    QString Center;
+    QString Right;
+    bool Bold = false;
+    double FontSize = 8;
+};
+
+struct TKVReportPageBand {
+    std::vector<TKVReportPageLine> Lines;
+    bool Frame = false;
+    bool IsEmpty() const { return Lines.empty(); }
+};
+
+struct TKVReportPageSetup {
+    QPageSize::PageSizeId Size = QPageSize::A4;
+    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    QMarginsF MarginsMm{10, 10, 10, 10};
+    QPageLayout ToPageLayout() const;
+};
+
+class TKVReportDocument {
+public:
+    QString Name; // document title of the exports
+    TKVReportPageSetup Page;
+    TKVReportPageBand Header;
+    TKVReportPageBand Footer;
+    QString Title; // printed once, under the header of the first page
+    std::vector<TKVReportPart> Parts;
+    std::vector<TKVReportItem> Summary; // printed after the last part
+
+    TKVReportPart &AddPart(const QString &caption = QString(), TKVReportNewPage newPage = TKVReportNewPage::Never);
+};
+
+// Exact amounts of the report: an integer count of ten-thousandths, so that
+// sums never go through binary floating point.
+class TKVReportAmount {
+public:
+    static constexpr qint64 Scale = 10000;
+    TKVReportAmount() = default;
+    static TKVReportAmount FromUnits(qint64 units) { TKVReportAmount a; a.m_units = units; return a; }
+    // Integers and decimal text ("1234.56", "-0,5") exactly; doubles rounded
+    // once to four decimals. Ok is false for anything else (empty counts as 0).
+    static TKVReportAmount FromVariant(const QVariant &value, bool *ok = nullptr);
+    qint64 Units() const { return m_units; }
+    double ToDouble() const { return double(m_units) / double(Scale); }
+    TKVReportAmount &operator+=(const TKVReportAmount &o) { m_units += o.m_units; return *this; }
+    bool operator==(const TKVReportAmount &o) const { return m_units == o.m_units; }
+    // Rounded half away from zero to decimals (0..4); "." thousands, "," decimals.
+    QString Format(int decimals) const;
+
+private:
+    qint64 m_units = 0;
+};
+
+namespace KVReportFormat {
+// The text a column shows for a value.
+QString FormatValue(const TKVReportColumn &column, const QVariant &value);
+// "###,###,##0" with the program's thousands separator: 1234 -> "1.234".
+QString FormatInteger(qint64 value);
+} // namespace KVReportFormat

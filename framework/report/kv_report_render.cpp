@@ -1,0 +1,108 @@
+#include "framework/report/kv_report_render.h"
+
+#include "framework/report/kv_report_file.h"
+#include "framework/system/kv_exception.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr double kPadX = 2.0;
+constexpr double kPadY = 1.5;
+
+Qt::Alignment toQt(TKVReportAlign align)
+{
+    switch (align) {
+    case TKVReportAlign::Left: return Qt::AlignLeft;
+    case TKVReportAlign::Center: return Qt::AlignHCenter;
+    case TKVReportAlign::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, int index)
+{
+    if (index < 0 || index >= pages.Count())
+        return;
+    const double dpiX = painter.device()->logicalDpiX();
+    const double dpiY = painter.device()->logicalDpiY();
+    painter.save();
+    painter.scale(dpiX / 72.0, dpiY / 72.0);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen(Qt::black);
+    pen.setWidthF(0.5);
+    for (const TKVReportBox &box : pages.Pages[size_t(index)].Boxes) {
+        if (box.Fill.isValid())
+            painter.fillRect(box.Rect, box.Fill);
+        painter.setPen(pen);
+        if (box.Frame)
+            painter.drawRect(box.Rect);
+        if (box.LineAbove)
+            painter.drawLine(box.Rect.topLeft(), box.Rect.topRight());
+        if (box.LineBelow)
+            painter.drawLine(box.Rect.bottomLeft(), box.Rect.bottomRight());
+        if (box.Text.isEmpty())
+            continue;
+        QFont font = KVReportFont::Font(box.FontSize * 72.0 / dpiY, box.Bold);
+        painter.setFont(font);
+        const QRectF inner = box.Rect.adjusted(kPadX, kPadY, -kPadX, -kPadY);
+        int flags = int(toQt(box.Align)) | Qt::AlignTop;
+        if (box.Wrap)
+            flags |= Qt::TextWordWrap;
+        painter.save();
+        painter.setClipRect(box.Rect);
+        painter.drawText(inner, flags, box.Text);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+QImage KVReportRender::PageImage(const TKVReportPages &pages, int index, double dpi)
+{
+    const QSize size(qMax(1, qRound(pages.PageSize.width() * dpi / 72.0)),
+                     qMax(1, qRound(pages.PageSize.height() * dpi / 72.0)));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, pages, index);
+    return image;
+}
+
+void KVReportRender::PaintAll(QPagedPaintDevice &device, const TKVReportPages &pages, int fromPage, int toPage)
+{
+    QPageLayout layout = pages.Layout;
+    layout.setMinimumMargins(QMarginsF());
+    layout.setMargins(QMarginsF());
+    device.setPageLayout(layout);
+    const int first = fromPage > 0 ? fromPage - 1 : 0;
+    const int last = toPage > 0 ? std::min(toPage, pages.Count()) - 1 : pages.Count() - 1;
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw EKVError(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
+            device.newPage();
+        PaintPage(painter, pages, i);
+    }
+    painter.end();
+}
+
+void KVReportRender::SavePdf(const TKVReportPages &pages, const QString &fileName, const QString &title)
+{
+    TKVReportTargetFile target(fileName);
+    {
+        QPdfWriter writer(target.TempPath());
+        writer.setResolution(600);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("DIOPS"));
+        PaintAll(writer, pages);
+    }
+    target.Commit();
+}
