@@ -1,0 +1,199 @@
+#include "shell/database/foltra_db_update.h"
+
+#include "framework/data/kv_db_update.h"
+#include "framework/data/kv_sql_script.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
+#include "shell/database/foltra_db_template.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kEngineErrorClass = QStringLiteral("EDatabaseError");
+
+QString engineMessage(const QSqlError &error)
+{
+    const QString db = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (db.isEmpty())
+        return driver;
+    if (driver.isEmpty())
+        return db;
+    return driver + u'\n' + db;
+}
+
+// 4.7.6.0: the tables of the monthly edition, dropped (with their rows) and created
+// again. Each table goes before its generator, which its trigger uses.
+void recreateMonthlyTables(TFOLTRADBUpdateContext &step)
+{
+    const char *drops[] = {"DROP TABLE valida_item",        "DROP GENERATOR gen_valida_item",
+                           "DROP TABLE valida",             "DROP TABLE balancete_mensal",
+                           "DROP GENERATOR gen_balancete_mensal", "DROP TABLE fluxo_caixa_mensal",
+                           "DROP GENERATOR gen_fluxo_caixa_mensal", "DROP TABLE competencia_mensal",
+                           "DROP TABLE opcao_mensal"};
+    for (const char *sql : drops)
+        step.Command(QString::fromLatin1(sql), true);
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.0")));
+}
+
+// 4.7.6.1: the trigger that keeps the number of characters of a monthly account.
+void recreateDigitCountTrigger(TFOLTRADBUpdateContext &step)
+{
+    step.Command(QStringLiteral("DROP TRIGGER ATRIBUIR_QUANTIDADE_DIGITO"), true);
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.1")));
+}
+
+QList<TFOLTRADBUpdateStep> productSteps()
+{
+    static const char *versions[] = {
+    "2.0.6.0", "2.0.7.0", "2.0.8.0", "2.0.9.0", "2.1.0.0", "2.1.1.0", "2.1.4.0", "2.1.5.0",
+    "2.1.6.0", "2.1.7.0", "2.1.8.0", "2.1.9.0", "2.2.2.0", "2.2.4.0", "2.2.5.0", "2.2.6.0",
+    "2.2.7.0", "2.2.8.0", "2.2.9.0", "2.3.1.0", "2.3.4.0", "2.3.5.0", "2.3.6.0", "2.3.7.0",
+    "2.3.8.0", "2.3.9.0", "2.4.0.0", "2.4.1.0", "2.4.2.0", "2.4.3.0", "2.4.4.0", "2.4.7.0",
+    "2.4.8.0", "2.4.9.0", "2.5.0.0", "2.6.0.0", "2.7.0.0", "2.7.1.0", "2.7.2.0", "2.7.3.0",
+    "2.7.5.0", "2.7.6.0", "2.7.7.0", "2.7.8.0", "2.7.9.0", "2.8.0.0", "2.8.1.0", "2.8.2.0",
+    "2.8.3.0", "2.8.4.0", "2.8.5.0", "2.8.6.0", "2.8.7.0", "2.8.8.0", "2.9.0.0", "3.0.0.0",
+    "3.0.1.0", "3.0.4.0", "3.0.6.0", "3.0.7.0", "3.0.8.0", "3.0.9.0", "3.1.0.0", "3.1.1.0",
+    "3.1.2.0", "3.1.3.0", "3.1.4.0", "3.1.5.0", "3.1.6.0", "3.1.7.0", "3.1.8.0", "3.1.9.0",
+    "3.3.0.0", "3.4.0.0", "3.5.0.0", "3.6.0.0", "3.6.1.0", "3.6.2.0", "3.6.3.0", "3.6.4.0",
+    "3.6.5.0", "3.6.6.0", "3.6.7.0", "3.6.8.0", "3.6.9.0", "3.7.0.0", "3.7.1.0", "3.7.2.0",
+    "3.7.3.0", "3.7.4.0", "3.7.5.0", "3.7.6.0", "3.7.7.0", "3.7.8.0", "3.7.9.0", "3.8.0.0",
+    "3.9.0.0", "4.0.0.0", "4.0.1.0", "4.0.2.0", "4.0.3.0", "4.0.4.0", "4.0.5.0", "4.0.6.0",
+    "4.0.7.0", "4.0.8.0", "4.0.9.0", "4.1.0.0", "4.1.2.0", "4.1.3.0", "4.1.4.0", "4.1.6.0",
+    "4.1.7.0", "4.1.8.0", "4.1.9.0", "4.2.0.0", "4.2.2.0", "4.2.3.0", "4.2.6.0", "4.2.7.0",
+    "4.2.8.0", "4.2.9.0", "4.3.0.0", "4.3.1.0", "4.3.2.0", "4.3.3.0", "4.3.4.0", "4.3.5.0",
+    "4.3.6.0", "4.3.7.0", "4.3.8.0", "4.4.0.0", "4.4.2.0", "4.4.3.0", "4.4.4.0", "4.4.5.0",
+    "4.4.6.0", "4.4.8.0", "4.4.9.0", "4.5.0.0", "4.6.1.0", "4.6.2.0", "4.6.3.0", "4.6.4.0",
+    "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0", "4.7.2.0", "4.7.3.0",
+    "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
+    "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
+    "4.7.6.0", "4.7.6.1",
+    };
+    QList<TFOLTRADBUpdateStep> steps;
+    for (const char *v : versions)
+        steps.append({QString::fromLatin1(v), {}, false});
+    for (TFOLTRADBUpdateStep &s : steps) {
+        if (s.version == u"4.7.6.0")
+            s.actions = recreateMonthlyTables;
+        else if (s.version == u"4.7.6.1") {
+            s.actions = recreateDigitCountTrigger;
+            s.rerunAtItsVersion = true;
+        }
+    }
+    return steps;
+}
+
+} // namespace
+
+EFOLTRADBUpdateStepError::EFOLTRADBUpdateStepError(const QString &errorClass, const QString &message,
+                                                   const QString &statement)
+    : EKVError(TKVDBUpdate::ScriptErrorText(errorClass, message, statement)), statement(statement)
+{
+}
+
+bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
+{
+    QSqlQuery q(m_updater.Connection());
+    if (q.exec(sql))
+        return true;
+    if (ignorable)
+        return false;
+    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+}
+
+void TFOLTRADBUpdateContext::Script(const QString &script)
+{
+    const auto statements = KVSqlScript::Split(script);
+    if (statements.isEmpty())
+        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    for (const KVSqlScript::Statement &st : statements)
+        Command(st.text, false);
+}
+
+TFOLTRADBUpdate::TFOLTRADBUpdate() : m_steps(Steps()) {}
+
+TFOLTRADBUpdate::TFOLTRADBUpdate(QList<TFOLTRADBUpdateStep> steps) : m_steps(std::move(steps)) {}
+
+const QList<TFOLTRADBUpdateStep> &TFOLTRADBUpdate::Steps()
+{
+    static const QList<TFOLTRADBUpdateStep> steps = productSteps();
+    return steps;
+}
+
+QString TFOLTRADBUpdate::CurrentVersion() { return Steps().last().version; }
+
+QString TFOLTRADBUpdate::NormalizeVersion(const QString &version)
+{
+    return version.count(u'.') < 3 ? version + QStringLiteral(".0") : version;
+}
+
+bool TFOLTRADBUpdate::VersionBelow(const QString &a, const QString &b) { return QString::compare(a, b) < 0; }
+
+bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
+{
+    {
+        TKVDBUpdate updater(connection);
+
+        if (!updater.ExistTableDBInfo()) {
+            updater.CreateTableDBInfo();
+            QSqlQuery legacy(updater.Connection());
+            if (!legacy.exec(QStringLiteral("select versao from versao")))
+                throw EKVError(QStringLiteral("Erro ao ler a versão do banco de dados na tabela VERSAO.\n\n") +
+                               engineMessage(legacy.lastError()));
+            const QString old = legacy.next() ? legacy.value(0).toString().trimmed() : QStringLiteral("0.0.0.0");
+            legacy.finish();
+            updater.UpdateDBVersion(old);
+            updater.UpdateAPPKey(TKVApplication::GetInstance()->ProductKey().toLower());
+        }
+
+        // Every step compares with the version the database had at the start.
+        const QString version = NormalizeVersion(updater.GetDBVersion());
+        QSqlDatabase db = updater.Connection();
+        for (const TFOLTRADBUpdateStep &step : m_steps) {
+            const bool take = VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version);
+            if (!take)
+                continue;
+            try {
+                if (!step.actions)
+                    throw EFOLTRADBUpdateStepError(
+                        QStringLiteral("EKVError"),
+                        QStringLiteral("Esta versão do programa não atualiza um banco de dados da versão ") + version +
+                            QStringLiteral(": falta a etapa ") + step.version + u'.',
+                        QString());
+                if (!db.transaction())
+                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
+                TFOLTRADBUpdateContext context(updater);
+                step.actions(context);
+                QSqlQuery record(db);
+                record.prepare(QStringLiteral("UPDATE DBINFO SET VERSION = ?"));
+                record.addBindValue(step.version);
+                if (!record.exec())
+                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(record.lastError()),
+                                                   record.lastQuery());
+                if (record.numRowsAffected() == 0) {
+                    record.prepare(QStringLiteral("INSERT INTO DBINFO (DBINFOID, VERSION) VALUES (1, ?)"));
+                    record.addBindValue(step.version);
+                    if (!record.exec())
+                        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(record.lastError()),
+                                                       record.lastQuery());
+                }
+                record.finish();
+                if (!db.commit())
+                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()),
+                                                   QStringLiteral("COMMIT"));
+            } catch (const EKVError &e) {
+                db.rollback();
+                KVUserInterface::Current().ShowGlobalError(e.message());
+                return false;
+            }
+        }
+    }
+    // The rest of the program must see the new metadata.
+    connection.close();
+    if (!connection.open())
+        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + connection.databaseName() +
+                       QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    return true;
+}
