@@ -1,5 +1,6 @@
 #include "framework/validation/kv_valid.h"
 
+#include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
@@ -86,14 +87,6 @@ QString removeChars(QString text, const QString &chars)
     for (const QChar c : chars)
         text.remove(c);
     return text;
-}
-
-const QStringList &ufCodes()
-{
-    static const QStringList codes = {
-        "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-        "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-    return codes;
 }
 
 // Latin-1 letters accepted in names besides A-Z (upper case; the lower-case
@@ -954,7 +947,8 @@ bool ValidUF(const QString &uf)
         AppendError(GetRequeridMSG(QStringLiteral("UF")));
         return false;
     }
-    if (ufCodes().contains(uf.toUpper()))
+    static const QStringList codes = KVData::GetListUF();
+    if (codes.contains(uf.toUpper()))
         return true;
     AppendError(GetInvalidMSG(QStringLiteral("UF"), uf));
     return false;
@@ -1111,7 +1105,8 @@ bool ValidIP(const QString &ip)
     bool valid = groups.size() == 4 && !ip.startsWith(QLatin1Char('0'));
     for (qsizetype i = 0; valid && i < groups.size(); ++i) {
         const QString &g = groups.at(i);
-        valid = !g.isEmpty() && allDigits(g) && (i == 3 || g.size() <= 3) && g.toInt() < 256 && g.size() <= 3
+        // Below 256 and no leading zero: at most three digits in every group.
+        valid = !g.isEmpty() && g.size() <= 3 && allDigits(g) && g.toInt() < 256
                 && !(g.size() > 1 && g.startsWith(QLatin1Char('0')));
     }
     if (valid)
