@@ -35,6 +35,30 @@ struct TParamsReset {
 
 TKVAPIServerClient::TKVAPIServerClient() = default;
 
+void TKVAPIServerClient::SetAddress(const QString &address)
+{
+    QString text = KVString::Trim(address);
+    THTTPProtocol protocol = enHTTPS;
+    if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
+        protocol = enHTTP;
+        text = text.mid(7);
+    } else if (text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        text = text.mid(8);
+    }
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    int port = protocol == enHTTPS ? 443 : 80;
+    if (colon >= 0) {
+        bool ok = false;
+        port = text.mid(colon + 1).toInt(&ok);
+        if (!ok || port <= 0 || port > 65535)
+            throw EKVError(QStringLiteral("A porta do endereço do servidor da API é inválida: ") + address);
+        text = text.left(colon);
+    }
+    Protocol = protocol;
+    Server = text;
+    Port = port;
+}
+
 QString TKVAPIServerClient::BuildContent(const QString &method, const QMap<QString, QVariant> &params)
 {
     QString body = QStringLiteral("{\"method\":") + KVNetJson::QuoteAscii(method) + QStringLiteral(",\"params\":");
@@ -105,6 +129,8 @@ void TKVAPIServerClient::Execute()
     try {
         m_response.m_hasError = false;
 
+        if (KVString::Trim(Server).isEmpty())
+            throw EKVError(QStringLiteral("O endereço do servidor da API não está configurado."));
         const QString scheme = Protocol == enHTTPS ? QStringLiteral("https") : QStringLiteral("http");
         m_request.URI = (QStringLiteral("%1://%2:%3/apis/").arg(scheme, Server).arg(Port) + m_request.ResourceName).toLower();
 

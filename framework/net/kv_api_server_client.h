@@ -73,6 +73,11 @@ public:
     QString Server;
     int Port = 443;
 
+    // Server and port from an address "host[:port]" (an optional "http://" or
+    // "https://" in front chooses the protocol, https otherwise); the port is
+    // that of the protocol when the text carries none. Raises on a bad port.
+    void SetAddress(const QString &address);
+
     // One call with the current request. Raises EKVError on every failure
     // except a firewall page, which sets Response().HasError(). Params are
     // emptied in every case.

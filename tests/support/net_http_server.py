@@ -116,6 +116,10 @@ class Handler(BaseHTTPRequestHandler):
             self.reply(200, HTML_PAGE, "text/html")
         elif route == "test/firewall":
             self.reply(200, HTML_PAGE, "text/html", {"X-Cache": "MISS from cache-1"})
+        elif (route, method, str(params.get("operadoraid", params.get("cep", params.get("id_aplicativo"))))) in (
+                ("nimbrel/ans_operadora", "getansoperadora", "403403"), ("core/endereco", "GetCEP", "40340340"),
+                ("site/aplicativo", "UltimaVersao", "firewall")):
+            self.reply(200, HTML_PAGE, "text/html", {"X-Cache": "MISS from cache-1"})
         elif route == "nimbrel/ans_operadora" and method == "getansoperadora":
             oid = params.get("operadoraid")
             if oid == "123456":

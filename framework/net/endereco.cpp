@@ -1,0 +1,85 @@
+#include "framework/net/endereco.h"
+
+#include "framework/net/kv_json.h"
+#include "framework/net/kv_net_json_text.h"
+
+#include <QJsonObject>
+
+namespace {
+// Eight digits, not all zeros.
+bool validCEP(const QString &cep)
+{
+    if (cep.size() != 8)
+        return false;
+    for (const QChar c : cep)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return cep != QLatin1String("00000000");
+}
+
+QString textOf(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble() || v.isBool())
+        return KVNetJson::WriteAscii(v);
+    return QString();
+}
+
+int intOf(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return v.toInt();
+    return v.isString() ? v.toString().trimmed().toInt() : 0;
+}
+} // namespace
+
+TEndereco::TEndereco(TKVAPIServerClient &client) : m_client(client)
+{
+    m_client.Request().ResourceName = QStringLiteral("Core/Endereco");
+}
+
+std::unique_ptr<TEnderecoStruct> TEndereco::GetCEP(const QString &CEP)
+{
+    m_hasError = true;
+    m_errorMessage.clear();
+    if (!validCEP(CEP)) {
+        m_errorMessage = QStringLiteral("O CEP informado é inválido");
+        return nullptr;
+    }
+    m_client.Request().Method = QStringLiteral("GetCEP");
+    m_client.Request().Params.insert(QStringLiteral("cep"), CEP);
+    m_client.Execute();
+
+    m_hasError = m_client.Response().HasError();
+    m_errorMessage = m_hasError ? m_client.Response().ResponseError().Message : QString();
+    if (m_hasError)
+        return nullptr;
+
+    QString result;
+    TKVJSON::ExtractFieldFromJSON(QStringLiteral("result"), m_client.Response().Result(), result);
+    const auto value = TKVJSON::JSONStringToJSONValue(result);
+    if (result.isEmpty() || result == QLatin1String("null") || !value || !value->isObject()) {
+        m_hasError = true;
+        m_errorMessage = QStringLiteral("O CEP não foi encontrado na base de dados");
+        return nullptr;
+    }
+    auto address = std::make_unique<TEnderecoStruct>();
+    const QJsonObject object = value->toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString name = it.key().toLower();
+        const QJsonValue v = it.value();
+        if (name == QLatin1String("cepid")) address->CEPID = intOf(v);
+        else if (name == QLatin1String("cep")) address->CEP = textOf(v);
+        else if (name == QLatin1String("uf")) address->UF = textOf(v);
+        else if (name == QLatin1String("ufid")) address->UFID = intOf(v);
+        else if (name == QLatin1String("cidade")) address->Cidade = textOf(v);
+        else if (name == QLatin1String("bairro")) address->Bairro = textOf(v);
+        else if (name == QLatin1String("logradouro")) address->Logradouro = textOf(v);
+        else if (name == QLatin1String("municipioid")) address->MunicipioID = intOf(v);
+        else if (name == QLatin1String("municipio")) address->Municipio = textOf(v);
+        else if (name == QLatin1String("ddd")) address->DDD = textOf(v);
+    }
+    m_hasError = false;
+    return address;
+}
