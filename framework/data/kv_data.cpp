@@ -1,6 +1,12 @@
 #include "framework/data/kv_data.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_objects.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QMetaProperty>
+#include <QObject>
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -126,6 +132,69 @@ QStringList GetListUF()
             QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
             QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"),
             QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
+}
+
+void SetValuesToDataset(const QObject *obj, TKVDataSet &dataset)
+{
+    const QMetaObject *m = obj->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < m->propertyCount(); ++i) {
+        const QMetaProperty p = m->property(i);
+        const int index = dataset.FieldIndex(QString::fromLatin1(p.name()));
+        if (index < 0 || dataset.FieldReadOnly(index) || !p.isReadable())
+            continue;
+        const QVariant v = p.read(obj);
+        switch (KVObject::KindOf(p)) {
+        case KVObject::PropertyKind::Boolean:
+            dataset.SetFieldValue(index, v.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+            break;
+        case KVObject::PropertyKind::String:
+        case KVObject::PropertyKind::Integer:
+        case KVObject::PropertyKind::Double: dataset.SetFieldValue(index, v); break;
+        case KVObject::PropertyKind::Date:
+            dataset.SetFieldValue(index, v.toDate().isValid() ? v : QVariant());
+            break;
+        case KVObject::PropertyKind::Other: break;
+        }
+    }
+}
+
+void GetValuesFromDataset(const TKVDataSet &dataset, QObject *obj)
+{
+    const QMetaObject *m = obj->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < m->propertyCount(); ++i) {
+        const QMetaProperty p = m->property(i);
+        const int index = dataset.FieldIndex(QString::fromLatin1(p.name()));
+        if (index < 0 || !p.isWritable())
+            continue;
+        const QVariant v = dataset.FieldValue(index);
+        switch (KVObject::KindOf(p)) {
+        case KVObject::PropertyKind::Boolean: p.write(obj, KVString::ToBoolean(v.toString())); break;
+        case KVObject::PropertyKind::String: p.write(obj, v.isNull() ? QString() : v.toString()); break;
+        case KVObject::PropertyKind::Integer: p.write(obj, KVObject::ToInteger(v, p.name())); break;
+        case KVObject::PropertyKind::Double: p.write(obj, KVObject::ToDouble(v, p.name())); break;
+        case KVObject::PropertyKind::Date: {
+            QDate d;
+            if (v.metaType().id() == QMetaType::QDate)
+                d = v.toDate();
+            else if (v.metaType().id() == QMetaType::QDateTime)
+                d = v.toDateTime().date();
+            else if (!v.isNull() && !KVDate::TryParseShortDate(v.toString(), d))
+                d = QDate::fromString(v.toString().trimmed(), Qt::ISODate); // not a date: stays empty
+            p.write(obj, d);
+            break;
+        }
+        case KVObject::PropertyKind::Other: break;
+        }
+    }
+}
+
+void GetValuesFromObj(const QObject *objSource, QObject *objTarget) { KVObject::CopyObject(objSource, objTarget); }
+
+void CreateTempTable(TKVMemTable &virtualTable, const TKVFieldList &fieldList)
+{
+    virtualTable.Clear();
+    for (const auto &f : fieldList)
+        virtualTable.AddField(f->FieldName.toLower(), f->GetTFieldType(), f->Length, false);
 }
 
 } // namespace KVData

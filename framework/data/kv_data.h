@@ -4,13 +4,13 @@
 // tables from field descriptions and asks whether a table exists.
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_data_query.h"
+#include "framework/data/kv_data_field.h"
+#include "framework/data/kv_data_mem_table.h"
 
 #include <QString>
 #include <QStringList>
 
 class QObject;
-class TKVFieldList;
-class TKVMemTable;
 
 namespace KVData {
 
@@ -41,4 +41,26 @@ bool ExistField(TKVConnection *connection, const QString &tableName, const QStri
 // The 27 federative-unit codes, AC … TO.
 QStringList GetListUF();
 
+// Writes obj's properties into the same-named writable fields of the current record
+// (the data set must be in insert or edit state): bool as "S"/"N", text, integers,
+// doubles, dates (an empty date clears the field); other types are skipped.
+void SetValuesToDataset(const QObject *obj, TKVDataSet &dataset);
+// Fills obj's properties from the same-named fields of the current record.
+void GetValuesFromDataset(const TKVDataSet &dataset, QObject *obj);
+// Copies properties by name (case ignored) between two objects.
+void GetValuesFromObj(const QObject *objSource, QObject *objTarget);
+
+// Clears the table's fields and records and adds one field per description
+// (name in lower case, TKVField::GetTFieldType, Length as size, 0 for floats).
+void CreateTempTable(TKVMemTable &virtualTable, const TKVFieldList &fieldList);
+
 } // namespace KVData
+
+// What a browse window shows: its title, statement, columns and rows.
+class TKVBrowse {
+public:
+    QString Title = QStringLiteral("Não informado");
+    QStringList Sql;
+    TKVFieldList FieldList;
+    TKVMemTable dataset;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// An in-memory table: named, typed fields and records kept in memory, read and
+// written through the same data-set view as a query.
+#include "framework/data/kv_data_dataset.h"
+#include "framework/data/kv_data_field.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class TKVMemTable : public TKVDataSet {
+public:
+    struct FieldDef {
+        QString name;
+        TKVDataType type = TKVDataType::String;
+        int size = 0;
+        bool required = false;
+    };
+
+    // Removes fields and records (the table is closed).
+    void Clear();
+    // Removes the records only.
+    void ClearRecords();
+    // Only while closed; raises EKVError for a repeated name.
+    void AddField(const QString &name, TKVDataType type, int size = 0, bool required = false);
+    const std::vector<FieldDef> &FieldDefs() const { return m_fields; }
+
+    void Open();
+    void Close();
+    // New record in insert state; Post() adds it after the current one's position (at the end).
+    void Append();
+    // The current record in edit state.
+    void Edit();
+    // Stores the record being inserted or edited (a required field without value raises).
+    void Post();
+    void Cancel();
+    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    int RecNo() const { return m_current; }
+
+    // TKVDataSet
+    TKVDataSetState State() const override { return m_state; }
+    int FieldCount() const override { return static_cast<int>(m_fields.size()); }
+    QString FieldName(int index) const override;
+    int FieldIndex(const QString &name) const override;
+    bool FieldReadOnly(int) const override { return false; }
+    QVariant FieldValue(int index) const override;
+    void SetFieldValue(int index, const QVariant &value) override;
+    void First() override;
+    void Next() override;
+    bool Eof() const override;
+
+protected:
+    bool hasCurrentRecord() const override { return m_current >= 0 && m_current < RecordCount(); }
+
+private:
+    void requireActive() const;
+    std::vector<FieldDef> m_fields;
+    std::vector<std::vector<QVariant>> m_rows;
+    std::vector<QVariant> m_buffer;
+    TKVDataSetState m_state = TKVDataSetState::Inactive;
+    int m_current = -1;
+    bool m_eof = true;
+};

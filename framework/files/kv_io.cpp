@@ -1,0 +1,466 @@
+#include "framework/files/kv_io.h"
+
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_exception.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <JlCompress.h>
+#include <zlib.h>
+
+#include <vector>
+
+namespace {
+
+constexpr qint64 kChunk = 256 * 1024;
+
+QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+[[noreturn]] void notFound(const QString &file)
+{
+    throw EKVError(QStringLiteral("O arquivo ") + quoted(file) + QStringLiteral(" não foi encontrado!"));
+}
+
+[[noreturn]] void failed(const QString &verb, const QString &file, const QString &message)
+{
+    throw EKVError(QStringLiteral("Não foi possível ") + verb + QStringLiteral(" o arquivo ") + quoted(file) +
+                   QStringLiteral(".\r\nEKVError \r\n") + message);
+}
+
+QString zMessage(const z_stream &zs, int rc)
+{
+    if (zs.msg)
+        return QString::fromLatin1(zs.msg);
+    switch (rc) {
+    case Z_DATA_ERROR: return QStringLiteral("Os dados compactados estão danificados.");
+    case Z_MEM_ERROR: return QStringLiteral("Memória insuficiente.");
+    case Z_BUF_ERROR: return QStringLiteral("O arquivo compactado está incompleto.");
+    default: return QStringLiteral("Erro de compactação ") + QString::number(rc) + QLatin1Char('.');
+    }
+}
+
+} // namespace
+
+namespace TKVFile {
+
+bool Exists(const QString &fileName)
+{
+    const QFileInfo fi(fileName);
+    return !fileName.isEmpty() && fi.exists() && !fi.isDir();
+}
+
+bool Delete(const QString &fileName) { return Exists(fileName) && QFile::remove(fileName); }
+
+bool Copy(const QString &sourceFileName, const QString &destFileName, bool overwrite)
+{
+    if (!Exists(sourceFileName))
+        return false;
+    if (QFileInfo::exists(destFileName)) {
+        if (!overwrite)
+            return false;
+        if (QFileInfo(sourceFileName).canonicalFilePath() == QFileInfo(destFileName).canonicalFilePath())
+            return true;
+    }
+    // Copy beside the target first so an existing target is replaced only by a whole copy.
+    const QString tmp = destFileName + QStringLiteral(".part");
+    QFile::remove(tmp);
+    if (!QFile::copy(sourceFileName, tmp))
+        return false;
+    if (QFileInfo::exists(destFileName) && !QFile::remove(destFileName)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return QFile::rename(tmp, destFileName);
+}
+
+bool Move(const QString &sourceFileName, const QString &destFileName)
+{
+    if (!Exists(sourceFileName) || QFileInfo::exists(destFileName))
+        return false;
+    if (QFile::rename(sourceFileName, destFileName))
+        return true;
+    // Across file systems: copy, then remove the original.
+    return QFile::copy(sourceFileName, destFileName) && QFile::remove(sourceFileName);
+}
+
+bool IsValidName(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    for (QChar c : fileName)
+        if (QStringLiteral("\"*/:<>?\\|").contains(c))
+            return false;
+    return true;
+}
+
+qint64 GetSize(const QString &aFileName)
+{
+    const QFileInfo fi(aFileName);
+    const QString name = fi.fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return fi.exists() && !fi.isDir() ? fi.size() : -1;
+    const QFileInfoList list = fi.dir().entryInfoList({name}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return list.isEmpty() ? -1 : list.front().size();
+}
+
+QString ChangeExtension(const QString &path, const QString &extension)
+{
+    QString ext = extension.trimmed();
+    if (!ext.startsWith(QLatin1Char('.')))
+        ext.prepend(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > slash ? path.left(dot) : path;
+    return base + ext;
+}
+
+bool ResourceFileExtract(const QString &resourceName, const QString &targetFileName)
+{
+    const QString path = resourceName.startsWith(QLatin1Char(':')) ? resourceName : QStringLiteral(":/") + resourceName;
+    QFile res(path);
+    if (!res.open(QIODevice::ReadOnly))
+        throw EKVError(QStringLiteral("Não foi possível extrair arquivo de recursos :\r\nEKVError \r\nRecurso não encontrado: ") +
+                       resourceName);
+    QSaveFile out(targetFileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(res.readAll()) < 0 || !out.commit())
+        throw EKVError(QStringLiteral("Não foi possível extrair arquivo de recursos :\r\nEKVError \r\n") +
+                       out.errorString());
+    return true;
+}
+
+bool FileZip(const QString &fileSource, const QString &fileTarget)
+{
+    if (!Exists(fileSource))
+        notFound(fileSource);
+    QFile in(fileSource);
+    if (!in.open(QIODevice::ReadOnly))
+        failed(QStringLiteral("compactar"), fileSource, in.errorString());
+    QSaveFile out(fileTarget);
+    if (!out.open(QIODevice::WriteOnly))
+        failed(QStringLiteral("compactar"), fileSource, out.errorString());
+
+    z_stream zs{};
+    if (deflateInit2(&zs, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        failed(QStringLiteral("compactar"), fileSource, zMessage(zs, Z_MEM_ERROR));
+    struct End {
+        z_stream *z;
+        ~End() { deflateEnd(z); }
+    } end{&zs};
+
+    std::vector<char> inBuf(kChunk), outBuf(kChunk);
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 n = in.read(inBuf.data(), kChunk);
+        if (n < 0)
+            failed(QStringLiteral("compactar"), fileSource, in.errorString());
+        flush = n == 0 || in.atEnd() ? Z_FINISH : Z_NO_FLUSH;
+        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
+        zs.avail_in = static_cast<uInt>(n);
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
+            zs.avail_out = static_cast<uInt>(kChunk);
+            const int rc = deflate(&zs, flush);
+            if (rc == Z_STREAM_ERROR)
+                failed(QStringLiteral("compactar"), fileSource, zMessage(zs, rc));
+            const qint64 have = kChunk - zs.avail_out;
+            if (have > 0 && out.write(outBuf.data(), have) != have)
+                failed(QStringLiteral("compactar"), fileSource, out.errorString());
+        } while (zs.avail_out == 0);
+    } while (flush != Z_FINISH);
+    if (!out.commit())
+        failed(QStringLiteral("compactar"), fileSource, out.errorString());
+    return true;
+}
+
+bool FileUnZip(const QString &fileSource, const QString &fileTarget)
+{
+    if (!Exists(fileSource))
+        notFound(fileSource);
+    QFile in(fileSource);
+    if (!in.open(QIODevice::ReadOnly))
+        failed(QStringLiteral("descompactar"), fileSource, in.errorString());
+    QSaveFile out(fileTarget);
+    if (!out.open(QIODevice::WriteOnly))
+        failed(QStringLiteral("descompactar"), fileSource, out.errorString());
+
+    z_stream zs{};
+    if (inflateInit2(&zs, 15) != Z_OK)
+        failed(QStringLiteral("descompactar"), fileSource, zMessage(zs, Z_MEM_ERROR));
+    struct End {
+        z_stream *z;
+        ~End() { inflateEnd(z); }
+    } end{&zs};
+
+    std::vector<char> inBuf(kChunk), outBuf(kChunk);
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        const qint64 n = in.read(inBuf.data(), kChunk);
+        if (n < 0)
+            failed(QStringLiteral("descompactar"), fileSource, in.errorString());
+        if (n == 0)
+            break; // ended before the stream did
+        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
+        zs.avail_in = static_cast<uInt>(n);
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
+            zs.avail_out = static_cast<uInt>(kChunk);
+            rc = inflate(&zs, Z_NO_FLUSH);
+            if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR) {
+                out.cancelWriting();
+                failed(QStringLiteral("descompactar"), fileSource, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
+            }
+            const qint64 have = kChunk - zs.avail_out;
+            if (have > 0 && out.write(outBuf.data(), have) != have) {
+                out.cancelWriting();
+                failed(QStringLiteral("descompactar"), fileSource, out.errorString());
+            }
+        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
+        if (rc == Z_STREAM_END && (zs.avail_in > 0 || !in.atEnd())) {
+            out.cancelWriting();
+            failed(QStringLiteral("descompactar"), fileSource,
+                   QStringLiteral("Há dados depois do fim do conteúdo compactado."));
+        }
+    }
+    if (rc != Z_STREAM_END) {
+        out.cancelWriting();
+        failed(QStringLiteral("descompactar"), fileSource, QStringLiteral("O arquivo compactado está incompleto."));
+    }
+    if (!out.commit())
+        failed(QStringLiteral("descompactar"), fileSource, out.errorString());
+    return true;
+}
+
+bool FileUnZipFolder(const QString &fileZip, const QString &folder)
+{
+    if (!Exists(fileZip))
+        notFound(fileZip);
+    if (JlCompress::extractDir(fileZip, folder).isEmpty() && !JlCompress::getFileList(fileZip).isEmpty())
+        failed(QStringLiteral("descompactar"), fileZip, QStringLiteral("O arquivo ZIP não pôde ser lido."));
+    return true;
+}
+
+bool SaveToFile(const QString &aFileName, const QString &content)
+{
+    QSaveFile out(aFileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(KVAnsi::Encode(content + QStringLiteral("\r\n")));
+    return out.commit();
+}
+
+QString CovertToBase64(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QString b64 = QString::fromLatin1(f.readAll().toBase64());
+    QStringList lines;
+    for (qsizetype i = 0; i < b64.size(); i += 76)
+        lines << b64.mid(i, 76);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace TKVFile
+
+namespace TKVDirectory {
+
+bool Exists(const QString &directoryName) { return !directoryName.isEmpty() && QFileInfo(directoryName).isDir(); }
+
+bool Delete(const QString &path, bool recursive)
+{
+    if (!Exists(path))
+        return true;
+    QDir dir(path);
+    return recursive ? dir.removeRecursively() : dir.rmdir(dir.absolutePath());
+}
+
+bool Move(const QString &sourceDirName, const QString &destDirName)
+{
+    return Exists(sourceDirName) && !QFileInfo::exists(destDirName) && QDir().rename(sourceDirName, destDirName);
+}
+
+bool NewFolder(const QString &folder, bool replace)
+{
+    if (Exists(folder))
+        return replace;
+    return QDir().mkpath(folder);
+}
+
+QString GetDirectoryRoot(const QString &path)
+{
+    Q_UNUSED(path);
+    return QDir::rootPath();
+}
+
+QStringList GetFiles(const QString &path, const QString &searchPattern)
+{
+    QStringList out;
+    const QDir dir(path);
+    for (const QFileInfo &fi : dir.entryInfoList({searchPattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        out << fi.absoluteFilePath();
+    return out;
+}
+
+QStringList GetLogicalDrives()
+{
+    QStringList out;
+    for (const QFileInfo &fi : QDir::drives())
+        out << fi.absoluteFilePath();
+    return out;
+}
+
+QString GetTempPath()
+{
+    QString p = QDir::tempPath();
+    if (!p.endsWith(QLatin1Char('/')))
+        p += QLatin1Char('/');
+    return p;
+}
+
+bool IsEmpty(const QString &path)
+{
+    if (!Exists(path))
+        return false;
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+QString GetCurrentDirectory() { return QDir::currentPath(); }
+
+bool IsValidName(const QString &) { return true; }
+
+QString GetAllFilesWithEXT(const QString &ext, const QString &directoryName)
+{
+    QString folder = directoryName.trimmed();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    QString pattern = ext;
+    if (!pattern.contains(QStringLiteral("*.")))
+        pattern = QStringLiteral("*.") + pattern;
+    QStringList names;
+    for (const QString &f : QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        names << folder + f;
+    return names.join(QStringLiteral("\r\n")).trimmed();
+}
+
+namespace {
+void collectFolders(const QString &folder, QStringList &out)
+{
+    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        const QString sub = folder + QLatin1Char('/') + name;
+        out << sub;
+        collectFolders(sub, out);
+    }
+}
+} // namespace
+
+QStringList GetAllFolders(const QString &directoryName)
+{
+    QStringList out;
+    QString folder = directoryName;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (Exists(folder))
+        collectFolders(folder, out);
+    return out;
+}
+
+bool DeleteAllFiles(const QString &directoryName)
+{
+    bool ok = true;
+    for (const QString &f : GetFiles(directoryName))
+        ok = QFile::remove(f) && ok;
+    return ok;
+}
+
+} // namespace TKVDirectory
+
+namespace TKVPath {
+
+QString GetDirectoryName(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString GetExtension(const QString &path)
+{
+    const QString name = GetFileName(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 || dot == name.size() - 1 ? QString() : name.mid(dot);
+}
+
+QString GetFileName(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.mid(slash + 1);
+}
+
+QString GetFileNameWithoutExtension(const QString &path)
+{
+    const QString name = GetFileName(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString GetFullPath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString GetRandomFileName()
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString s;
+    for (int i = 0; i < 11; ++i) {
+        if (i == 8)
+            s += QLatin1Char('.');
+        s += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
+    }
+    return s;
+}
+
+bool HasExtension(const QString &path) { return !GetExtension(path).isEmpty(); }
+
+QString GetTempPath() { return TKVDirectory::GetTempPath(); }
+
+QString GetTempFileName(const QString &sPath, const QString &sPrefix, const QString &sExtension)
+{
+    QString ext = sExtension.trimmed();
+    if (!ext.isEmpty() && !ext.startsWith(QLatin1Char('.')))
+        ext.prepend(QLatin1Char('.'));
+    const QString prefix = sPrefix.trimmed().isEmpty() ? QString() : sPrefix + sPrefix.left(3);
+    QTemporaryFile f(QDir(sPath.isEmpty() ? QDir::tempPath() : sPath).filePath(prefix + QStringLiteral("XXXXXX") + ext));
+    f.setAutoRemove(false);
+    if (!f.open())
+        return QString();
+    return f.fileName();
+}
+
+bool CopyPath(const QString &sourceFileName, const QString &destFileName, bool overwrite)
+{
+    if (!TKVDirectory::Exists(sourceFileName))
+        return false;
+    if (!QDir().mkpath(destFileName))
+        return false;
+    const QDir src(sourceFileName);
+    bool ok = true;
+    for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        ok = TKVFile::Copy(fi.absoluteFilePath(), QDir(destFileName).filePath(fi.fileName()), true) && ok;
+    for (const QFileInfo &fi : src.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        ok = CopyPath(fi.absoluteFilePath(), QDir(destFileName).filePath(fi.fileName()), overwrite) && ok;
+    return ok;
+}
+
+} // namespace TKVPath

@@ -1,0 +1,81 @@
+#pragma once
+// File-system operations of the whole program: one file, folders and path names,
+// and the compression of one file into one zlib stream and back (the backup format).
+// Most operations report failure as false or an empty result; compression and
+// resources raise EKVError with the texts the user sees.
+#include <QString>
+#include <QStringList>
+
+namespace TKVFile {
+
+bool Exists(const QString &fileName);
+bool Delete(const QString &fileName);
+bool Copy(const QString &sourceFileName, const QString &destFileName, bool overwrite = true);
+bool Move(const QString &sourceFileName, const QString &destFileName);
+// False for an empty name and for one holding " * / : < > ? \ or |.
+bool IsValidName(const QString &fileName);
+// Size of the first entry matching the name (wildcards allowed in the file part); -1 when none.
+qint64 GetSize(const QString &aFileName);
+QString ChangeExtension(const QString &path, const QString &extension);
+// Writes the program resource (":/name" or a full ":/..." path) to the file.
+bool ResourceFileExtract(const QString &resourceName, const QString &targetFileName);
+
+// Compresses the file into one zlib stream (deflate, level 9, 15-bit window, memory
+// level 8, default strategy). The target is written under a temporary name and put
+// in place only when complete.
+bool FileZip(const QString &fileSource, const QString &fileTarget);
+// Expands a zlib stream. The target is replaced only when the whole stream was read
+// and its checksum matched; otherwise the target is left as it was.
+bool FileUnZip(const QString &fileSource, const QString &fileTarget);
+// Extracts every entry of a ZIP archive into the folder.
+bool FileUnZipFolder(const QString &fileZip, const QString &folder);
+// Writes content and CR LF in the ANSI code page, replacing the file.
+bool SaveToFile(const QString &aFileName, const QString &content);
+// The file's bytes in Base64 with CR LF after every 76 characters.
+QString CovertToBase64(const QString &fileName);
+
+} // namespace TKVFile
+
+namespace TKVDirectory {
+
+bool Exists(const QString &directoryName);
+// True when the folder does not exist or was deleted.
+bool Delete(const QString &path, bool recursive);
+bool Move(const QString &sourceDirName, const QString &destDirName);
+// Creates the folder with its parents; false when it exists and replace is false.
+bool NewFolder(const QString &folder, bool replace = true);
+QString GetDirectoryRoot(const QString &path);
+// Full names of the files (not subfolders) of the folder matching the pattern.
+QStringList GetFiles(const QString &path, const QString &searchPattern = QStringLiteral("*"));
+QStringList GetLogicalDrives();
+// The temporary folder, ending in "/".
+QString GetTempPath();
+bool IsEmpty(const QString &path);
+QString GetCurrentDirectory();
+bool IsValidName(const QString &directoryName);
+// Files of the folder with that extension ("xml" or "*.xml"), joined by CR LF.
+QString GetAllFilesWithEXT(const QString &ext, const QString &directoryName);
+// Every folder below, at any depth, each followed by its own subfolders.
+QStringList GetAllFolders(const QString &directoryName);
+bool DeleteAllFiles(const QString &directoryName);
+
+} // namespace TKVDirectory
+
+namespace TKVPath {
+
+QString GetDirectoryName(const QString &path);
+// With its "." (empty when none).
+QString GetExtension(const QString &path);
+QString GetFileName(const QString &path);
+QString GetFileNameWithoutExtension(const QString &path);
+QString GetFullPath(const QString &path);
+// 8 characters, ".", 3 characters.
+QString GetRandomFileName();
+bool HasExtension(const QString &path);
+QString GetTempPath();
+// A new empty file in sPath named sPrefix + a unique part + sExtension. The file is
+// created at once so that no other process can take the name; the caller overwrites it.
+QString GetTempFileName(const QString &sPath, const QString &sPrefix, const QString &sExtension);
+bool CopyPath(const QString &sourceFileName, const QString &destFileName, bool overwrite = true);
+
+} // namespace TKVPath

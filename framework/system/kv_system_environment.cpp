@@ -1,0 +1,93 @@
+#include "framework/system/kv_system_environment.h"
+
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace KVEnvironment {
+
+QString GetAppDirectory(bool lastSlash)
+{
+    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return lastSlash && !dir.endsWith(QLatin1Char('/')) ? dir + QLatin1Char('/') : dir;
+}
+
+QString GetTargetPlatform() { return sizeof(void *) == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit"); }
+
+QString NewLine(int count)
+{
+    return count <= 0 ? QString() : QStringLiteral("\r\n").repeated(count);
+}
+
+QString GetWinUserName()
+{
+    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString GetEnvironmentVariable(const QString &value) { return qEnvironmentVariable(value.toLocal8Bit().constData()); }
+
+void SetEnvironmentVar(const QString &name, const QString &value)
+{
+    qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+}
+
+TRunResult RunAndWaitShell(const QString &executable, const QStringList &arguments)
+{
+    TRunResult result;
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.start();
+    if (!process.waitForStarted()) {
+        result.ErrorText = process.errorString();
+        return result;
+    }
+    result.Started = true;
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(500);
+        KVUserInterface::Current().ProcessMessages();
+    }
+    result.Crashed = process.exitStatus() == QProcess::CrashExit;
+    result.ExitCode = process.exitCode();
+    if (result.Crashed)
+        result.ErrorText = process.errorString();
+    return result;
+}
+
+void GCCollector() { KVUserInterface::Current().ProcessMessages(); }
+
+void EnableMemoryLeakAlert() {}
+
+} // namespace KVEnvironment
+
+namespace KVResource {
+
+bool Extract(const QString &resourceName, const QString &fileName)
+{
+    const QString path = resourceName.startsWith(QLatin1Char(':')) ? resourceName : QStringLiteral(":/") + resourceName;
+    QFile res(path);
+    QString reason;
+    if (!res.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("Recurso não encontrado.");
+    } else {
+        QSaveFile out(fileName);
+        if (out.open(QIODevice::WriteOnly) && out.write(res.readAll()) >= 0 && out.commit())
+            return true;
+        reason = out.errorString();
+    }
+    throw EKVError(QStringLiteral("Não foi possível extrair o recurso ") + resourceName + QStringLiteral("\r\n") + reason);
+}
+
+} // namespace KVResource
