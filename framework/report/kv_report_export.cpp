@@ -219,8 +219,8 @@ QString plainDecimal(qint64 units)
 {
     const bool negative = units < 0;
     const quint64 m = negative ? quint64(-(units + 1)) + 1 : quint64(units);
-    QString text = QString::number(m / quint64(TKVReportAmount::Scale));
-    QString frac = QString::number(m % quint64(TKVReportAmount::Scale)).rightJustified(4, QLatin1Char('0'));
+    QString text = QString::number(m / quint64(TKVCurrency::Scale));
+    QString frac = QString::number(m % quint64(TKVCurrency::Scale)).rightJustified(4, QLatin1Char('0'));
     while (frac.endsWith(QLatin1Char('0')))
         frac.chop(1);
     if (!frac.isEmpty())

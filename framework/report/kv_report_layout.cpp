@@ -149,7 +149,7 @@ private:
 
     TKVReportBand sumBand(const TKVReportTable &table, const std::vector<double> &widths, double indent,
                           TKVReportBandKind kind, const QString &caption,
-                          const std::vector<TKVReportAmount> &sums, int tableIndex)
+                          const std::vector<TKVCurrency> &sums, int tableIndex)
     {
         TKVReportBand band;
         band.Kind = kind;
@@ -173,8 +173,8 @@ private:
             TKVReportCell sumCell = cell(QString(), widths[c], col.Align, false);
             sumCell.Bold = true;
             if (col.Sum) {
-                sumCell.Text = sums[c].Format(col.Decimals);
-                sumCell.Number = sums[c].Units();
+                sumCell.Text = sums[c].ToString(std::clamp(col.Decimals, 0, 4));
+                sumCell.Number = sums[c].Raw();
                 sumCell.Decimals = col.Decimals;
             }
             band.Cells.push_back(sumCell);
@@ -251,7 +251,7 @@ private:
             push(std::move(captions));
         }
 
-        std::vector<TKVReportAmount> groupSums(n), totalSums(n);
+        std::vector<TKVCurrency> groupSums(n), totalSums(n);
         bool inGroup = false;
         QString groupKey;
         const bool grouped = table.GroupColumn >= 0 && size_t(table.GroupColumn) < n;
@@ -260,7 +260,7 @@ private:
                 return;
             push(sumBand(table, widths, indent, TKVReportBandKind::GroupFooter, table.GroupFooter.arg(groupKey),
                          groupSums, tableIndex));
-            groupSums.assign(n, TKVReportAmount());
+            groupSums.assign(n, TKVCurrency());
             inGroup = false;
         };
 
@@ -303,10 +303,9 @@ private:
                 TKVReportCell cl = cell(KVReportFormat::FormatValue(col, value), widths[c], col.Align, col.WordWrap);
                 cl.Bold = row.Bold;
                 if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
-                    bool ok = false;
-                    const TKVReportAmount amount = TKVReportAmount::FromVariant(value, &ok);
-                    if (ok) {
-                        cl.Number = amount.Units();
+                    TKVCurrency amount;
+                    if (KVReportFormat::ToCurrency(value, amount)) {
+                        cl.Number = amount.Raw();
                         cl.Decimals = col.Decimals;
                         if (col.Sum) {
                             groupSums[c] += amount;

@@ -21,7 +21,7 @@ enum class TKVReportBandKind {
 
 struct TKVReportCell {
     QString Text;
-    QVariant Number; // exact value for the spreadsheet: qint64 units of TKVReportAmount, or invalid
+    QVariant Number; // exact value for the spreadsheet: TKVCurrency::Raw() as qint64, or invalid
     int Decimals = 2;
     TKVReportAlign Align = TKVReportAlign::Left;
     double Width = 0; // points

@@ -1,9 +1,9 @@
 #include "framework/report/kv_report_model.h"
 
+#include "framework/system/kv_exception.h"
+
 #include <QDate>
 #include <QDateTime>
-#include <cmath>
-#include <limits>
 
 TKVReportColumn TKVReportColumn::Text(const QString &caption, double width, bool wordWrap)
 {
@@ -58,139 +58,37 @@ TKVReportPart &TKVReportDocument::AddPart(const QString &caption, TKVReportNewPa
     return Parts.back();
 }
 
-namespace {
-
-// Parses decimal text exactly into ten-thousandths; digits beyond the fourth
-// decimal are rounded half away from zero.
-bool parseDecimal(QString text, qint64 &units)
+bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
 {
-    text = text.trimmed();
-    if (text.isEmpty()) {
-        units = 0;
+    try {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+            amount = TKVCurrency::FromInteger(value.toLongLong());
+            return true;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            amount = TKVCurrency::FromDouble(value.toDouble());
+            return true;
+        default:
+            break;
+        }
+    } catch (const EKVError &) {
+        return false;
+    }
+    if (!value.isValid() || value.isNull() || value.toString().trimmed().isEmpty()) {
+        amount = TKVCurrency();
         return true;
     }
-    bool negative = false;
-    int i = 0;
-    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) {
-        negative = text[0] == QLatin1Char('-');
-        i = 1;
-    }
-    qint64 whole = 0;
-    qint64 frac = 0;
-    int fracDigits = 0;
-    bool roundUp = false;
-    bool seenSep = false;
-    bool anyDigit = false;
-    for (; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == QLatin1Char('.') || ch == QLatin1Char(',')) {
-            if (seenSep)
-                return false;
-            seenSep = true;
-            continue;
-        }
-        if (!ch.isDigit())
-            return false;
-        anyDigit = true;
-        const int d = ch.digitValue();
-        if (!seenSep) {
-            if (whole > (std::numeric_limits<qint64>::max() / TKVReportAmount::Scale - 9) / 10)
-                return false;
-            whole = whole * 10 + d;
-        } else if (fracDigits < 4) {
-            frac = frac * 10 + d;
-            ++fracDigits;
-        } else if (fracDigits == 4) {
-            roundUp = d >= 5;
-            ++fracDigits;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    for (int k = std::min(fracDigits, 4); k < 4; ++k)
-        frac *= 10;
-    units = whole * TKVReportAmount::Scale + frac + (roundUp ? 1 : 0);
-    if (negative)
-        units = -units;
-    return true;
-}
-
-} // namespace
-
-TKVReportAmount TKVReportAmount::FromVariant(const QVariant &value, bool *ok)
-{
-    TKVReportAmount result;
-    bool good = true;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-        result.m_units = value.toLongLong() * Scale;
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble() * double(Scale);
-        good = std::isfinite(d) && std::fabs(d) < 9.0e18;
-        if (good)
-            result.m_units = std::llround(d);
-        break;
-    }
-    default:
-        if (value.isNull() || !value.isValid())
-            break;
-        good = parseDecimal(value.toString(), result.m_units);
-        if (!good)
-            result.m_units = 0;
-    }
-    if (ok)
-        *ok = good;
-    return result;
-}
-
-namespace {
-
-QString groupThousands(quint64 value)
-{
-    QString digits = QString::number(value);
-    QString out;
-    const int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += QLatin1Char('.');
-        out += digits[i];
-    }
-    return out;
-}
-
-} // namespace
-
-QString TKVReportAmount::Format(int decimals) const
-{
-    decimals = std::clamp(decimals, 0, 4);
-    qint64 divisor = 1;
-    for (int i = decimals; i < 4; ++i)
-        divisor *= 10;
-    const bool negative = m_units < 0;
-    quint64 magnitude = negative ? quint64(-(m_units + 1)) + 1 : quint64(m_units);
-    quint64 rounded = (magnitude + quint64(divisor) / 2) / quint64(divisor); // half away from zero
-    quint64 fracScale = 1;
-    for (int i = 0; i < decimals; ++i)
-        fracScale *= 10;
-    const quint64 whole = rounded / fracScale;
-    const quint64 frac = rounded % fracScale;
-    QString text = groupThousands(whole);
-    if (decimals > 0)
-        text += QLatin1Char(',') + QString::number(frac).rightJustified(decimals, QLatin1Char('0'));
-    if (negative && rounded != 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
+    const QString text = value.toString().trimmed();
+    return TKVCurrency::TryParseDecimal(text, amount) || TKVCurrency::TryParse(text, amount);
 }
 
 QString KVReportFormat::FormatInteger(qint64 value)
 {
-    const QString text = groupThousands(value < 0 ? quint64(-(value + 1)) + 1 : quint64(value));
-    return value < 0 ? QLatin1Char('-') + text : text;
+    return TKVCurrency::FromInteger(value).ToString(0);
 }
 
 QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVariant &value)
@@ -203,9 +101,8 @@ QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVarian
     case TKVReportFormat::Number: {
         if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
             return QString();
-        bool ok = false;
-        const TKVReportAmount amount = TKVReportAmount::FromVariant(value, &ok);
-        return ok ? amount.Format(column.Decimals) : value.toString();
+        TKVCurrency amount;
+        return ToCurrency(value, amount) ? amount.ToString(std::clamp(column.Decimals, 0, 4)) : value.toString();
     }
     case TKVReportFormat::Date:
     case TKVReportFormat::DateTime: {

@@ -5,6 +5,8 @@
 // label/value blocks and tables (columns, rows, groups with sums, details).
 // Layout (kv_report_layout.h) turns a document into pages; the exports write it
 // to PDF, HTML, .xlsx and .docx.
+#include "framework/system/kv_system_currency.h"
+
 #include <QColor>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -144,28 +146,11 @@ public:
     TKVReportPart &AddPart(const QString &caption = QString(), TKVReportNewPage newPage = TKVReportNewPage::Never);
 };
 
-// Exact amounts of the report: an integer count of ten-thousandths, so that
-// sums never go through binary floating point.
-class TKVReportAmount {
-public:
-    static constexpr qint64 Scale = 10000;
-    TKVReportAmount() = default;
-    static TKVReportAmount FromUnits(qint64 units) { TKVReportAmount a; a.m_units = units; return a; }
-    // Integers and decimal text ("1234.56", "-0,5") exactly; doubles rounded
-    // once to four decimals. Ok is false for anything else (empty counts as 0).
-    static TKVReportAmount FromVariant(const QVariant &value, bool *ok = nullptr);
-    qint64 Units() const { return m_units; }
-    double ToDouble() const { return double(m_units) / double(Scale); }
-    TKVReportAmount &operator+=(const TKVReportAmount &o) { m_units += o.m_units; return *this; }
-    bool operator==(const TKVReportAmount &o) const { return m_units == o.m_units; }
-    // Rounded half away from zero to decimals (0..4); "." thousands, "," decimals.
-    QString Format(int decimals) const;
-
-private:
-    qint64 m_units = 0;
-};
-
 namespace KVReportFormat {
+// The exact amount of a cell value: integers and decimal text ("1234.56" as the
+// database gives it, or "1.234,56") exactly; doubles rounded once to four
+// decimals. False for anything else; empty and null count as 0.
+bool ToCurrency(const QVariant &value, TKVCurrency &amount);
 // The text a column shows for a value.
 QString FormatValue(const TKVReportColumn &column, const QVariant &value);
 // "###,###,##0" with the program's thousands separator: 1234 -> "1.234".

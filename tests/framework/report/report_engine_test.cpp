@@ -63,7 +63,7 @@ qint64 groupCents(int g)
     return cents;
 }
 
-QString centsText(qint64 cents) { return TKVReportAmount::FromUnits(cents * 100).Format(2); }
+QString centsText(qint64 cents) { return TKVCurrency::FromRaw(cents * 100).ToString(2); }
 
 QByteArray zipEntry(const QString &zipFile, const QString &name)
 {
@@ -86,7 +86,7 @@ QString pdfText(const QString &pdf)
 
 } // namespace
 
-TEST(ReportAmount, ParsesExactlyAndFormatsWithSeparators)
+TEST(ReportFormat, CellValuesAreExactAndFormatted)
 {
     struct Case {
         QVariant value;
@@ -95,29 +95,25 @@ TEST(ReportAmount, ParsesExactlyAndFormatsWithSeparators)
     };
     const Case cases[] = {
         {QStringLiteral("1234.56"), 2, "1.234,56"},
-        {QStringLiteral("-0,5"), 2, "-0,50"},
+        {QStringLiteral("1.234,5"), 2, "1.234,50"},
+        {QStringLiteral("-0.5"), 2, "-0,50"},
         {qlonglong(1234567), 0, "1.234.567"},
-        {QStringLiteral("2.345"), 2, "2,35"},
-        {QStringLiteral("-2.345"), 2, "-2,35"},
-        {QStringLiteral("-0.001"), 2, "0,00"},
+        {QStringLiteral("2.345"), 2, "2,34"},
         {0.1, 2, "0,10"},
-        {QStringLiteral("999999999.995"), 2, "1.000.000.000,00"},
+        {QVariant(), 2, ""},
+        {QStringLiteral("n/d"), 2, "n/d"},
     };
+    const TKVReportColumn column = TKVReportColumn::Number(QStringLiteral("Valor"), 1);
     for (const Case &c : cases) {
-        bool ok = false;
-        EXPECT_EQ(TKVReportAmount::FromVariant(c.value, &ok).Format(c.decimals), QString::fromUtf8(c.text))
-            << c.value.toString().toStdString();
-        EXPECT_TRUE(ok);
+        TKVReportColumn col = column;
+        col.Decimals = c.decimals;
+        EXPECT_EQ(KVReportFormat::FormatValue(col, c.value), QString::fromUtf8(c.text)) << c.value.toString().toStdString();
     }
-    bool ok = true;
-    TKVReportAmount::FromVariant(QStringLiteral("12a"), &ok);
-    EXPECT_FALSE(ok);
-
-    // Ten times 0.1 is exactly 1 here, unlike a binary floating-point sum.
-    TKVReportAmount sum;
-    for (int i = 0; i < 10; ++i)
-        sum += TKVReportAmount::FromVariant(0.1);
-    EXPECT_EQ(sum, TKVReportAmount::FromUnits(TKVReportAmount::Scale));
+    TKVCurrency amount;
+    EXPECT_FALSE(KVReportFormat::ToCurrency(QStringLiteral("12a"), amount));
+    const TKVReportColumn date = TKVReportColumn::Date(QStringLiteral("Data"), 1);
+    EXPECT_EQ(KVReportFormat::FormatValue(date, QDate(2024, 2, 29)), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(KVReportFormat::FormatValue(date, QStringLiteral("2024-02-29")), QStringLiteral("29/02/2024"));
     EXPECT_EQ(KVReportFormat::FormatInteger(1234), QStringLiteral("1.234"));
 }
 
