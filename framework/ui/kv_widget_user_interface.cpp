@@ -1,8 +1,12 @@
 #include "framework/ui/kv_widget_user_interface.h"
 
 #include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_alert_list.h"
+#include "framework/ui/kv_frm_global_error.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -21,7 +25,7 @@ QMessageBox::Icon iconOf(int flags)
 
 int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
 {
-    QMessageBox box(iconOf(flags), caption, text);
+    QMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     struct Btn { QMessageBox::StandardButton button; int result; };
     std::vector<Btn> buttons;
     switch (flags & 0x0F) {
@@ -44,38 +48,49 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
     return KVMsg::IdCancel;
 }
 
-int TKVWidgetUserInterface::AlertBox(const TKVAlertList &list, const QString &, const QString &caption,
-                                     const QString &msgHeader, bool)
+int TKVWidgetUserInterface::AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption,
+                                     const QString &msgHeader, bool showErrorCode)
 {
-    QMessageBox box(list.HasError() ? QMessageBox::Critical : QMessageBox::Warning, caption,
-                    msgHeader + QStringLiteral("\n\n") + list.ToStringMessage());
-    if (list.HasError()) {
-        box.addButton(QMessageBox::Cancel);
-        box.exec();
-        return KVMsg::IdCancel;
-    }
-    box.addButton(QMessageBox::Ok);
-    box.addButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok ? KVMsg::IdOK : KVMsg::IdCancel;
+    TKVFrmAlertList window(QApplication::activeWindow());
+    window.SetAlertlist(&list);
+    window.setWindowTitle(caption.isEmpty() ? KVWindows::DefaultAlertCaption() : caption);
+    window.SetMsgHeader(msgHeader.isEmpty() ? KVWindows::DefaultAlertHeader() : msgHeader);
+    window.SetShowErrorCode(showErrorCode);
+    window.SetReportTitle(reportTitle);
+    const int result = window.exec();
+    return result == KVMsg::IdOK && !list.HasError() ? KVMsg::IdOK : KVMsg::IdCancel;
 }
 
 void TKVWidgetUserInterface::ShowGlobalError(const QString &text)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Ocorreu um Problema"), text);
+    TKVFrmGlobalError window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.SetMSGErro(text);
+    window.exec();
 }
 
-QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString &, const QString &initialDir,
+QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
                                            const QString &title, const QString &fileName)
 {
-    QString start = fileName.isEmpty() ? initialDir : fileName;
-    return QFileDialog::getOpenFileName(nullptr, title.isEmpty() ? QStringLiteral("Abrir") : title, start, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Abrir") : title, initialDir,
+                       KVWindows::FilterToDialogFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!defaultExt.isEmpty() && defaultExt != QStringLiteral("*.*"))
+        dialog.setDefaultSuffix(QString(defaultExt).remove(QStringLiteral("*.")).remove(QLatin1Char('.')));
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString TKVWidgetUserInterface::SaveDialog(const QString &filter, const QString &, const QString &initialDir,
                                            const QString &title, const QString &fileName)
 {
-    QString start = fileName.isEmpty() ? initialDir : fileName;
-    return QFileDialog::getSaveFileName(nullptr, title.isEmpty() ? QStringLiteral("Salvar") : title, start, filter);
+    QString start = fileName.isEmpty() ? initialDir : QDir(initialDir).filePath(fileName);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Salvar") : title,
+                                        start, KVWindows::FilterToDialogFilter(filter));
 }
 
 void TKVWidgetUserInterface::ProcessMessages()

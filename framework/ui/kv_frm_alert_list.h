@@ -1,0 +1,62 @@
+#pragma once
+// The modal window "Erros e Avisos": one row per alert with its picture, the
+// counts of errors and warnings, and Imprimir / OK / Cancelar. OK is disabled
+// as soon as the list holds one error.
+#include "framework/ui/kv_frm_form.h"
+#include "framework/ui/kv_resource_manager.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QStandardItemModel;
+class QStatusBar;
+class QTableView;
+class TKVAlertList;
+
+class TKVFrmAlertList : public TKVfrmForm {
+    Q_OBJECT
+public:
+    // The service that prints the list: void(const TKVAlertList &, const QString &reportTitle).
+    static QString PrintServiceName() { return QStringLiteral("KVFrmAlertList.Print"); }
+
+    explicit TKVFrmAlertList(QWidget *parent = nullptr);
+    ~TKVFrmAlertList() override;
+
+    // Not owned; an empty list is used when none is given.
+    void SetAlertlist(const TKVAlertList *list) { m_list = list; }
+    void SetShowErrorCode(bool value) { m_showErrorCode = value; }
+    void SetReportTitle(const QString &value) { m_reportTitle = value; }
+    QString ReportTitle() const { return m_reportTitle; }
+    void SetMsgHeader(const QString &msgHeader);
+
+    QLabel *cxImage = nullptr;
+    QLabel *lblAviso = nullptr;
+    QTableView *cxGridAlertListView = nullptr;
+    QStandardItemModel *tbTemp = nullptr;
+    QLabel *lblErrorsCount = nullptr;
+    QLabel *lblWarningsCount = nullptr;
+    QPushButton *btnImprimir = nullptr;
+    QPushButton *btnOk = nullptr;
+    QPushButton *btnCancel = nullptr;
+
+    enum Column { colImagem = 0, colCodigoErro = 1, colDescricao = 2 };
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private Q_SLOTS:
+    void alContinuarExecute();
+    void alCancelarExecute();
+    void alImprimirExecute();
+
+private:
+    void fill();
+    const TKVAlertList *m_list = nullptr;
+    std::unique_ptr<TKVAlertList> m_emptyList;
+    bool m_showErrorCode = false;
+    QString m_reportTitle;
+    TKVImageList m_images;
+    TKVResourceManager m_resources;
+    bool m_filled = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// A base form with the OK/Cancelar button row at the bottom right.
+#include "framework/ui/kv_frm_form.h"
+
+class QPushButton;
+class QWidget;
+class QHBoxLayout;
+class QVBoxLayout;
+
+class TKVfrmDialog : public TKVfrmForm {
+    Q_OBJECT
+public:
+    explicit TKVfrmDialog(QWidget *parent = nullptr);
+
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QWidget *pnLeft = nullptr;  // the bottom row
+    QWidget *pnRight = nullptr; // the buttons, right-aligned in it
+    // Where descendants put their controls (above the button row).
+    QWidget *ClientArea() const { return m_client; }
+
+protected Q_SLOTS:
+    virtual void btnOKClick();
+    virtual void btnCancelClick();
+
+private:
+    QWidget *m_client = nullptr;
+};

@@ -1,0 +1,142 @@
+#include "framework/ui/kv_frm_form.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+TKVfrmForm::TKVfrmForm(QWidget *parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(447, 202);
+    // The form sees keys before its controls (they go through this filter first).
+    qApp->installEventFilter(this);
+}
+
+TKVfrmForm::~TKVfrmForm()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void TKVfrmForm::reject()
+{
+    done(KVModalResult::mrCancel);
+}
+
+void TKVfrmForm::CenterForm()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
+    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+void TKVfrmForm::showEvent(QShowEvent *event)
+{
+    // A docked form keeps its place inside its container.
+    if (!m_centred && isWindow()) {
+        QWidget *main = nullptr;
+        if (m_centreOnMain)
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top != this && top->isVisible() && top->inherits("QMainWindow"))
+                    main = top;
+        if (main)
+            move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        else
+            CenterForm();
+        m_centred = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void TKVfrmForm::SelectNextControl(bool forward)
+{
+    QWidget *start = focusWidget();
+    if (!start || !isAncestorOf(start))
+        start = this;
+    QWidget *w = start;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            return;
+        if (w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TKVfrmForm::FormKeyDown(QKeyEvent *event)
+{
+    if (!(m_keyEnter && m_keyArrow))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        SelectNextControl(true);
+        break;
+    case Qt::Key_Up:
+        SelectNextControl(false);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TKVfrmForm::FormKeyPress(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_keyEsc) {
+        close();
+        return true;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_keyEnter)
+        return true;
+    return false;
+}
+
+void TKVfrmForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes only through KeyEsc; the dialog's own Esc handling is not used.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TKVfrmForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || !w->isWidgetType())
+        return false;
+    // Only the innermost base form around the receiver handles the key.
+    TKVfrmForm *owner = nullptr;
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (auto *f = qobject_cast<TKVfrmForm *>(p)) {
+            owner = f;
+            break;
+        }
+    }
+    if (owner != this)
+        return false;
+    // A key the focused control ignored comes back here for its parents: handle it once.
+    QWidget *focus = focusWidget();
+    if (w != (focus ? focus : this))
+        return false;
+    // A popup (a combo box list, a menu) keeps its own keys.
+    if (QApplication::activePopupWidget())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool consumedDown = FormKeyDown(key);
+    if (consumedDown)
+        return true;
+    return FormKeyPress(key);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The base of the program's windows: the same keyboard rules everywhere
+// (Enter and the arrows move between controls, Esc closes), centred on the
+// work area, and freed when closed.
+#include <QDialog>
+
+// Modal results, with the values the callers compare with.
+namespace KVModalResult {
+enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+}
+
+class TKVfrmForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKVfrmForm(QWidget *parent = nullptr);
+    ~TKVfrmForm() override;
+
+    bool KeyEnter() const { return m_keyEnter; }
+    void SetKeyEnter(bool value) { m_keyEnter = value; }
+    bool KeyEsc() const { return m_keyEsc; }
+    void SetKeyEsc(bool value) { m_keyEsc = value; }
+    bool KeyArrow() const { return m_keyArrow; }
+    void SetKeyArrow(bool value) { m_keyArrow = value; }
+    // Kept for descendants; the window is freed on close whatever its value.
+    bool FreeOnExit() const { return m_freeOnExit; }
+    void SetFreeOnExit(bool value) { m_freeOnExit = value; }
+
+    // Centres the window on the work area of its screen (the screen less the
+    // panels), the work area's origin included.
+    void CenterForm();
+    // Moves the focus to the next (or previous) control of this window that
+    // takes focus by Tab, wrapping around.
+    void SelectNextControl(bool forward);
+
+    // Cancel, Esc and the close box end a modal run with mrCancel.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Key hooks run before the focused control sees the key; return true to consume it.
+    virtual bool FormKeyDown(QKeyEvent *event);
+    virtual bool FormKeyPress(QKeyEvent *event);
+    // Dialogs are centred on the program's main window when one is shown.
+    void SetCentreOnMainWindow(bool value) { m_centreOnMain = value; }
+
+private:
+    bool m_keyEnter = true;
+    bool m_keyEsc = true;
+    bool m_keyArrow = true;
+    bool m_freeOnExit = true;
+    bool m_centred = false;
+    bool m_centreOnMain = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Named pictures of the program. A name is looked up in upper case, first as a
+// PNG file among the program's Qt resources (":/images/NAME.png"), then among
+// the pictures drawn in code (the framework's own icons, or ones a subsystem
+// registers). The size is the number at the end of the name (KV_FIND16).
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+class QLabel;
+
+namespace KVRes {
+
+// True when a picture of that name exists (case ignored).
+bool HasImage(const QString &name);
+// The picture, or a null image when there is none of that name.
+QImage LoadImage(const QString &name);
+// The size carried by a name: 16 for KV_FIND16; 32 when it ends in no number.
+int SizeOfName(const QString &name);
+// Adds or replaces a picture drawn in code for a name.
+void RegisterImage(const QString &name, std::function<QImage(int size)> draw);
+
+// Puts the named picture into the label, NO_PICTURE32 when the name is unknown.
+// A picture that cannot be loaded leaves the label empty.
+void GetImage32(QLabel *image, const QString &imageName);
+void GetImage48(QLabel *image, const QString &imageName);
+// Transparent, centred, no border, takes no focus and no clicks.
+void PrepareImage(QLabel *image);
+
+} // namespace KVRes

@@ -1,0 +1,102 @@
+#pragma once
+// The widget half of the window toolbox: standard looks of grids, tool bars,
+// wizards and trees, showing windows plain, modal or docked in a panel, the
+// About box and the theme. The core half is framework/system/kv_windows.h.
+#include "framework/system/kv_windows.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDialog>
+#include <type_traits>
+#include <QStringList>
+#include <QWidget>
+
+class QTableView;
+class QTabWidget;
+class QToolBar;
+class QTreeView;
+class QWizard;
+class QLineEdit;
+class TKVApplication;
+
+namespace KVWindows {
+
+// Read-only grid: no editing, rows 20 high, header 22, scroll bars both ways,
+// multi-cell selection, white background.
+void SetDefaultGridLayout(QTableView *view);
+// The tool bar stays where it is: not movable, not floatable, no context menu.
+void SetDefaultBarManagerConfigure(QToolBar *bar);
+// "< &Voltar", "&Próximo >", "&Cancelar", "&Concluir"; no help button.
+void SetDefaultWizardControl(QWizard *wizard);
+// Read-only, items 24 high, indent 19, no border, no lines, whole-row selection, expanded.
+void ConfigureMainTreeView(QTreeView *tree);
+// Hides the tab bar; the pages stay usable by code.
+void HideTabs(QTabWidget *pages);
+
+// Money editor settings from a mask ("###,###,###,###,###0.00" when empty).
+struct TKVMoneyFormat {
+    QString mask;
+    int decimals = 0;
+    int maxLength = 0;
+};
+TKVMoneyFormat MoneyFormatOfMask(const QString &mask);
+// Right-aligned money entry with the mask's decimals.
+void ConfigureDBEditMoney(QLineEdit *edit, const QString &mask = QString());
+
+// Closes every window docked in panel (base forms free themselves on close).
+void FreeFormsPanel(QWidget *panel);
+// Docks form into panel: no border, fills it, shown and focused. With
+// freeForms the windows docked there before are closed first.
+void ShowFormInPanel(QWidget *form, QWidget *panel, bool freeForms = true);
+template <class T>
+T *ShowFormInPanel(QWidget *panel)
+{
+    FreeFormsPanel(panel);
+    T *form = new T();
+    ShowFormInPanel(form, panel, false);
+    return form;
+}
+
+// Shows the open window of class T (or a descendant) again, or a new one named
+// "x" + class name; modal runs it modally and returns its result.
+template <class T>
+int ShowForm(bool modal = false)
+{
+    T *form = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w)) {
+            form = t;
+            break;
+        }
+    if (form) {
+        form->setWindowState(form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    } else {
+        form = new T();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->setObjectName(QStringLiteral("x") + QLatin1String(T::staticMetaObject.className()));
+    }
+    if (modal) {
+        if constexpr (std::is_base_of_v<QDialog, T>)
+            return form->exec();
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return 0;
+}
+
+// The About box, modal.
+void ShowAbout(TKVApplication *app);
+// Runs a program with its arguments (never through a shell); no result.
+void ProcessStart(const QString &app, const QStringList &arguments = QStringList());
+// The calculator program named by SetCalculatorProgram; nothing when none is set.
+void ShowCalculator();
+void SetCalculatorProgram(const QString &program);
+// Start-up self-check: with more than two windows open, lists their names.
+void CheckAutoCreateFormsCount();
+QStringList GetPrinterList();
+// Switches the skin of the shared look (TdmUIKV).
+void SetTheme(TKVVisualTheme theme);
+QColor GetReportAlternateColor();
+
+} // namespace KVWindows

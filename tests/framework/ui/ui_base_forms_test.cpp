@@ -1,0 +1,215 @@
+#include "framework/ui/kv_frm_dialog.h"
+#include "framework/ui/kv_frm_dialog_wh.h"
+#include "framework/ui/kv_frm_form.h"
+#include "framework/ui/kv_frm_main.h"
+#include "framework/ui/kv_view_router.h"
+#include "framework/system/kv_exception.h"
+#include "ui_test_helpers.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThreeEdits : public TKVfrmForm {
+public:
+    ThreeEdits()
+    {
+        auto *l = new QVBoxLayout(this);
+        for (QLineEdit **e : {&a, &b, &c}) {
+            *e = new QLineEdit(this);
+            l->addWidget(*e);
+        }
+    }
+    QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
+};
+
+class RoutedDialog : public TKVfrmDialog {
+    Q_OBJECT
+};
+
+class RoutedBorderless : public TKVfrmForm {
+    Q_OBJECT
+public:
+    RoutedBorderless() { setWindowFlags(Qt::FramelessWindowHint); }
+};
+
+} // namespace
+
+TEST(BaseForm, EnterAndArrowsMoveFocusAndEnterIsSwallowed)
+{
+    auto *form = new ThreeEdits();
+    form->show();
+    form->a->setFocus();
+    ASSERT_EQ(form->focusWidget(), form->a);
+
+    uitest::SendKey(form->a, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->b);
+    uitest::SendKey(form->b, Qt::Key_Down);
+    EXPECT_EQ(form->focusWidget(), form->c);
+    uitest::SendKey(form->c, Qt::Key_Down); // wraps around
+    EXPECT_EQ(form->focusWidget(), form->a);
+    uitest::SendKey(form->a, Qt::Key_Up);
+    EXPECT_EQ(form->focusWidget(), form->c);
+
+    // Enter with the arrows off: swallowed, focus stays, no character typed.
+    form->SetKeyArrow(false);
+    uitest::SendKey(form->c, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(form->focusWidget(), form->c);
+    EXPECT_TRUE(form->c->text().isEmpty());
+    form->close();
+}
+
+TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
+{
+    QPointer<ThreeEdits> form = new ThreeEdits();
+    form->show();
+    form->a->setFocus();
+    form->SetKeyEsc(false);
+    uitest::SendKey(form->a, Qt::Key_Escape);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+
+    form->SetKeyEsc(true);
+    uitest::SendKey(form->a, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull()); // closing frees the window
+}
+
+TEST(BaseForm, ModalEscReturnsCancel)
+{
+    auto *form = new ThreeEdits();
+    uitest::WhenModal([](QWidget *w) {
+        auto *f = static_cast<ThreeEdits *>(w);
+        f->a->setFocus();
+        uitest::SendKey(f->a, Qt::Key_Escape);
+    });
+    EXPECT_EQ(form->exec(), KVModalResult::mrCancel);
+}
+
+TEST(BaseForm, CentredOnWorkAreaUnlessDocked)
+{
+    auto *form = new ThreeEdits();
+    form->show();
+    const QRect area = form->screen()->availableGeometry();
+    const QPoint centre = form->frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - area.center().x()), 2);
+    EXPECT_LE(std::abs(centre.y() - area.center().y()), 2);
+    form->close();
+
+    QWidget panel;
+    panel.resize(800, 600);
+    auto *docked = new ThreeEdits();
+    docked->setParent(&panel, Qt::Widget);
+    docked->move(7, 9);
+    panel.show();
+    docked->show();
+    EXPECT_EQ(docked->pos(), QPoint(7, 9));
+}
+
+TEST(BaseForm, DialogButtonsAndHeader)
+{
+    auto *dialog = new TKVfrmDialog();
+    EXPECT_EQ(dialog->btnOK->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(dialog->btnCancel->text(), QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(dialog->btnOK->isDefault());
+    uitest::WhenModal([](QWidget *w) { static_cast<TKVfrmDialog *>(w)->btnOK->click(); });
+    EXPECT_EQ(dialog->exec(), KVModalResult::mrOk);
+
+    auto *wh = new TKVfrmDialogWH();
+    wh->SetTextHeader(QStringLiteral("<b>Primeira</b>"));
+    wh->SetTextHeader(QStringLiteral("Segunda"));
+    EXPECT_EQ(wh->TextHeader(), QStringLiteral("<b>Primeira</b>\nSegunda"));
+    EXPECT_FALSE(wh->imgHeader->pixmap().isNull());
+    wh->SetImageHeader(QStringLiteral("nao_existe32")); // fallback picture, never empty
+    EXPECT_FALSE(wh->imgHeader->pixmap().isNull());
+    wh->SetHeaderHeight(80);
+    EXPECT_EQ(wh->PHeader->height() == 80 || wh->PHeader->maximumHeight() == 80, true);
+    delete wh;
+}
+
+TEST(MainWindow, CaptionCarriesBuildMarkOnlyForPreRelease)
+{
+    EXPECT_EQ(TKVFrmMain::MainCaption(QStringLiteral("DIOPS"), QStringLiteral("4.7.6.1"), false),
+              QStringLiteral("DIOPS (4.7.6.1)"));
+    EXPECT_EQ(TKVFrmMain::MainCaption(QStringLiteral("DIOPS"), QStringLiteral("4.7.6.1"), true),
+              QStringLiteral("DIOPS (4.7.6.1) [Build]"));
+    // Esc does not close the main window.
+    TKVFrmMain main;
+    main.show();
+    uitest::SendKey(&main, Qt::Key_Escape);
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST(ViewRouter, LooksUpIgnoringCaseAndLatestRegistrationWins)
+{
+    KVViewRegistry::RegisterClass<RoutedDialog>(QStringLiteral("TRoutedView"));
+    int created = 0;
+    KVViewRegistry::RegisterClass(QStringLiteral("troutedview"), [&created] {
+        ++created;
+        return static_cast<QWidget *>(new RoutedDialog());
+    });
+    auto router = TKVViewRouter::New();
+    uitest::WhenModal([](QWidget *w) {
+        ASSERT_NE(qobject_cast<RoutedDialog *>(w), nullptr);
+        static_cast<RoutedDialog *>(w)->btnOK->click();
+    });
+    EXPECT_EQ(router->ShowModal(QStringLiteral("TROUTEDVIEW")), KVModalResult::mrOk);
+    EXPECT_EQ(created, 1);
+
+    KVViewRegistry::UnRegisterClass(QStringLiteral("TRoutedView"));
+    EXPECT_TRUE(KVViewRegistry::IsRegistered(QStringLiteral("troutedView"))); // the first registration remains
+    KVViewRegistry::UnRegisterClass(QStringLiteral("TRoutedView"));
+    EXPECT_FALSE(KVViewRegistry::IsRegistered(QStringLiteral("TRoutedView")));
+}
+
+TEST(ViewRouter, UnknownNameRaisesTheFullMessageAndCreatesNothing)
+{
+    const int before = QApplication::topLevelWidgets().size();
+    TKVViewRouter router;
+    try {
+        router.Show(QStringLiteral("TNaoRegistrada"));
+        FAIL() << "expected an error";
+    } catch (const EKVError &e) {
+        const QString expected = QStringLiteral(
+            "Não foi possível mostrar a View \"TNaoRegistrada\" \r\n\r\nClass TNaoRegistrada not found\r\n\r\n"
+            "Atenção:\r\n\r\n1. Verifique se o nome está correto\r\n\r\n"
+            "2. Verifique se a mesma foi registrada nas devidas sessões do formulário:\r\n"
+            "   initialization \r\n      RegisterClass(TNaoRegistrada)\r\n"
+            "   finalization \r\n      UnRegisterClass(TNaoRegistrada)");
+        EXPECT_EQ(e.message(), expected);
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+TEST(ViewRouter, ModalBorderlessStaysBorderlessAndDockedFillsPanel)
+{
+    KVViewRegistry::RegisterClass<RoutedBorderless>(QStringLiteral("TRoutedBorderless"));
+    TKVViewRouter router;
+    bool frameless = false;
+    uitest::WhenModal([&frameless](QWidget *w) {
+        frameless = w->windowFlags() & Qt::FramelessWindowHint;
+        w->close();
+    });
+    EXPECT_EQ(router.ShowModal(QStringLiteral("tRoutedBorderless")), KVModalResult::mrCancel);
+    EXPECT_TRUE(frameless);
+
+    QWidget panel;
+    panel.resize(640, 480);
+    panel.show();
+    router.ShowDocked(QStringLiteral("TRoutedBorderless"), &panel);
+    auto docked = panel.findChildren<RoutedBorderless *>();
+    ASSERT_EQ(docked.size(), 1);
+    EXPECT_FALSE(docked.front()->isWindow());
+    EXPECT_EQ(docked.front()->parentWidget(), &panel);
+    KVViewRegistry::UnRegisterClass(QStringLiteral("TRoutedBorderless"));
+}
+
+#include "ui_base_forms_test.moc"

@@ -1,0 +1,199 @@
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_alert_list.h"
+#include "framework/ui/kv_frm_global_error.h"
+#include "framework/ui/kv_widget_user_interface.h"
+#include "ui_test_helpers.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+TEST(KVWindowsMessages, ScriptedAnswersAndDefaults)
+{
+    uitest::ScriptedScope scope;
+    scope.ui().QueueAnswer(KVMsg::IdNo);
+    EXPECT_EQ(KVWindows::MessageBox(QStringLiteral("Continuar?"), QStringLiteral("Pergunta"), 0x24), KVMsg::IdNo);
+    EXPECT_EQ(KVWindows::MessageBox(QStringLiteral("Aviso"), QStringLiteral("Atenção")), KVMsg::IdOK);
+    EXPECT_EQ(scope.ui().History().back().flags, 0x30);
+    EXPECT_EQ(KVWindows::MessageBox(QStringList{QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("c")),
+              KVMsg::IdOK);
+    EXPECT_EQ(scope.ui().History().back().text, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(scope.ui().History().back().flags, 0);
+    EXPECT_EQ(KVWindows::AlertBox(QStringLiteral("texto")), 0);
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(scope.ui().History().back().flags, 0x30);
+}
+
+TEST(KVWindowsMessages, AlertBoxDefaultsAndErrorsBlock)
+{
+    uitest::ScriptedScope scope;
+    TKVAlertList list;
+    list.AddWarning(QStringLiteral("aviso"));
+    EXPECT_EQ(KVWindows::AlertBox(list), KVMsg::IdOK);
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erros e Avisos"));
+    list.AddError(QStringLiteral("erro"));
+    scope.ui().QueueAnswer(KVMsg::IdOK); // even a script that presses OK cannot pass an error
+    EXPECT_EQ(KVWindows::AlertBox(list, QStringLiteral("Operadora X")), KVMsg::IdCancel);
+}
+
+TEST(KVWindowsMessages, ValidNameFileAndThemeNames)
+{
+    EXPECT_EQ(KVWindows::ValidNameFile(QString()), QStringLiteral("O Arquivo não foi informado."));
+    EXPECT_EQ(KVWindows::ValidNameFile(QStringLiteral("/nao/existe/arquivo.txt")),
+              QStringLiteral("Arquivo não encontrado."));
+    EXPECT_EQ(KVWindows::ValidNameFile(QCoreApplication::applicationFilePath()), QString());
+    EXPECT_EQ(KVWindows::ThemeNameToTheme(QStringLiteral("vtBlack")), KVWindows::TKVVisualTheme::vtBlack);
+    EXPECT_EQ(KVWindows::ThemeNameToTheme(QStringLiteral("qualquer")), KVWindows::TKVVisualTheme::vtNative);
+    EXPECT_EQ(KVWindows::ThemeToThemeName(KVWindows::TKVVisualTheme::vtGreen), QStringLiteral("vtGreen"));
+    EXPECT_EQ(KVWindows::ThemeToThemeName(static_cast<KVWindows::TKVVisualTheme>(42)), QStringLiteral("tmNative"));
+    EXPECT_EQ(KVWindows::ThemeSkinName(KVWindows::TKVVisualTheme::vtBlue), QStringLiteral("Office2010Blue"));
+}
+
+TEST(KVWindowsMessages, DefaultFormatsAreBrazilian)
+{
+    KVWindows::SetDefaultFormatDate();
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    EXPECT_EQ(QLocale().toString(QDate(2024, 12, 31), QLocale::ShortFormat), QStringLiteral("31/12/2024"));
+}
+
+TEST(KVWindowsMessages, OpenDialogFilterPairs)
+{
+    EXPECT_EQ(KVWindows::FilterToDialogFilter(QStringLiteral("Texto|*.txt|Todos|*.*")),
+              QStringLiteral("Texto (*.txt);;Todos (*.*)"));
+    EXPECT_EQ(KVWindows::FilterToDialogFilter(QStringLiteral("Imagem JPEG(*.jpeg;*.jpg)|*.jpeg;*.jpg")),
+              QStringLiteral("Imagem JPEG(*.jpeg;*.jpg) (*.jpeg *.jpg)"));
+    uitest::ScriptedScope scope;
+    EXPECT_TRUE(KVWindows::OpenDialog().isEmpty()); // cancelled
+}
+
+TEST(WidgetMessageBox, PortugueseButtonsAndAnswer)
+{
+    TKVWidgetUserInterface ui;
+    QString yesText;
+    uitest::WhenModal([&yesText](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        yesText = box->button(QMessageBox::Yes)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.MessageBox(QStringLiteral("Deseja continuar?"), QStringLiteral("Pergunta"), 0x24), KVMsg::IdNo);
+    EXPECT_FALSE(yesText.isEmpty());
+}
+
+namespace {
+struct AlertCase {
+    int errors;
+    int warnings;
+    bool okEnabled;
+    bool printEnabled;
+};
+} // namespace
+
+TEST(AlertListWindow, CountsAndButtons)
+{
+    for (const AlertCase &c : {AlertCase{0, 0, true, false}, AlertCase{0, 3, true, true}, AlertCase{1, 4, false, true}}) {
+        TKVAlertList list;
+        for (int i = 0; i < c.warnings; ++i)
+            list.AddWarning(QStringLiteral("aviso %1").arg(i));
+        for (int i = 0; i < c.errors; ++i)
+            list.AddError(QStringLiteral("erro %1").arg(i));
+        TKVFrmAlertList window;
+        window.SetAlertlist(&list);
+        window.show();
+        EXPECT_EQ(window.lblErrorsCount->text(), QString::number(c.errors));
+        EXPECT_EQ(window.lblWarningsCount->text(), QString::number(c.warnings));
+        EXPECT_EQ(window.btnOk->isEnabled(), c.okEnabled);
+        EXPECT_EQ(window.btnImprimir->isEnabled(), c.printEnabled);
+        ASSERT_EQ(window.tbTemp->rowCount(), c.errors + c.warnings);
+        // Rows keep the list order with the picture of their kind.
+        for (int r = 0; r < window.tbTemp->rowCount(); ++r) {
+            EXPECT_EQ(window.tbTemp->item(r, TKVFrmAlertList::colDescricao)->text(), list.At(r).Text);
+            EXPECT_EQ(window.tbTemp->item(r, TKVFrmAlertList::colImagem)->data(Qt::UserRole).toInt(),
+                      list.At(r).AlertType == TAlertType::atError ? 0 : 1);
+        }
+        EXPECT_TRUE(window.cxGridAlertListView->isColumnHidden(TKVFrmAlertList::colCodigoErro));
+        window.close();
+    }
+}
+
+TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)
+{
+    TKVWidgetUserInterface ui;
+    TKVAlertList warnings;
+    warnings.AddWarning(QStringLiteral("só um aviso"));
+    uitest::WhenModal([](QWidget *w) { static_cast<TKVFrmAlertList *>(w)->btnOk->click(); });
+    EXPECT_EQ(ui.AlertBox(warnings, {}, {}, {}, true), KVMsg::IdOK);
+
+    TKVAlertList errors;
+    errors.AddWarning(QStringLiteral("aviso"));
+    errors.AddError(QStringLiteral("erro impeditivo"));
+    uitest::WhenModal([](QWidget *w) {
+        auto *window = static_cast<TKVFrmAlertList *>(w);
+        window->btnOk->click(); // disabled: nothing happens
+        EXPECT_TRUE(window->isVisible());
+        window->close();
+    });
+    EXPECT_EQ(ui.AlertBox(errors, {}, {}, {}, false), KVMsg::IdCancel);
+}
+
+TEST(AlertListWindow, PrintGoesToTheRegisteredService)
+{
+    uitest::ScriptedScope scope;
+    TKVAlertList list;
+    list.AddWarning(QStringLiteral("aviso"));
+    TKVFrmAlertList window;
+    window.SetAlertlist(&list);
+    window.SetReportTitle(QStringLiteral("Operadora Teste"));
+    window.show();
+    window.btnImprimir->click(); // no report engine yet: a clear message
+    ASSERT_FALSE(scope.ui().History().empty());
+    EXPECT_TRUE(scope.ui().LastText().contains(QStringLiteral("não está disponível")));
+
+    QString printedTitle;
+    int printedCount = -1;
+    KVServiceRegistry::Register<void(const TKVAlertList &, const QString &)>(
+        TKVFrmAlertList::PrintServiceName(), [&](const TKVAlertList &l, const QString &title) {
+            printedTitle = title;
+            printedCount = l.Count();
+        });
+    window.btnImprimir->click();
+    EXPECT_EQ(printedTitle, QStringLiteral("Operadora Teste"));
+    EXPECT_EQ(printedCount, 1);
+    KVServiceRegistry::Unregister(TKVFrmAlertList::PrintServiceName());
+    window.close();
+}
+
+TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
+{
+    uitest::ScriptedScope scope;
+    {
+        TKVFrmGlobalError window;
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.SetMSGErro(QStringLiteral("linha 1\nlinha 2"));
+        window.show();
+        EXPECT_FALSE(window.btnOK->isEnabled()); // no mail client given
+        EXPECT_EQ(window.btnCancel->text(), QStringLiteral("&Não Enviar"));
+        EXPECT_FALSE(window.cxLabel2->text().contains(QStringLiteral("%NOMEEMPRESA%")));
+        EXPECT_FALSE(window.cxLabel3->text().contains(QStringLiteral("%NOMEAPLICATIVO%")));
+        EXPECT_EQ(window.MemoError->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Ocorreu um Problema"));
+    }
+    TKVFrmGlobalError window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QString subject;
+    window.SetClientSMTP([&subject](const QString &s, const QString &) {
+        subject = s;
+        return false;
+    });
+    uitest::WhenModal([](QWidget *w) { static_cast<TKVFrmGlobalError *>(w)->btnOK->click(); });
+    EXPECT_EQ(window.exec(), KVModalResult::mrOk);
+    EXPECT_TRUE(subject.startsWith(QStringLiteral("Erro de sistema ")));
+    EXPECT_EQ(scope.ui().LastText(), QStringLiteral("Ocorreu um erro ao tentar enviar o Relatório de erros."));
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro ao enviar"));
+}
