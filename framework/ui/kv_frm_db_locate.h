@@ -1,0 +1,54 @@
+#pragma once
+// The dialog "Localizar": finds a value in one column of a grid's data and
+// makes the found row current.
+#include "framework/ui/kv_frm_dialog.h"
+
+#include <QPointer>
+
+class QAbstractItemView;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// Header role (horizontal) that names a column's field type; columns of the
+// kinds "Blob", "Memo", "Graphic", "FmtMemo" and "TypedBinary" are not offered.
+namespace KVGridRoles {
+constexpr int FieldNameRole = Qt::UserRole;
+constexpr int FieldTypeRole = Qt::UserRole + 1;
+} // namespace KVGridRoles
+
+class TKVFrmDBLocate : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    explicit TKVFrmDBLocate(QWidget *parent = nullptr);
+
+    // The grid whose data is searched and whose current row moves.
+    void SetDataView(QAbstractItemView *view) { m_view = view; }
+    void SetInitialValue(const QString &value) { m_initialValue = value; }
+    QString InitialValue() const { return m_initialValue; }
+    QString DefaultFieldLocate;
+
+    // Runs the search with the dialog's choices; false keeps the dialog open.
+    bool Localizar();
+
+    QComboBox *cbFields = nullptr;
+    QLineEdit *dbeLocalizar = nullptr;
+    QCheckBox *chkDiferenciar = nullptr;
+    QCheckBox *chkCoincindir = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void btnOKClick() override;
+
+private:
+    void formShow();
+    struct FieldEntry {
+        QString fieldName;
+        QString label;
+        int column;
+    };
+    std::vector<FieldEntry> m_fields;
+    QPointer<QAbstractItemView> m_view;
+    QString m_initialValue;
+    bool m_shown = false;
+};

@@ -1,0 +1,460 @@
+#include "framework/ui/kv_grid_view.h"
+
+#include "framework/system/kv_system_strings.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <algorithm>
+
+// ---- columns model -------------------------------------------------------
+
+TKVGridColumnsModel::TKVGridColumnsModel(QObject *parent) : QAbstractProxyModel(parent) {}
+
+void TKVGridColumnsModel::setSourceModel(QAbstractItemModel *source)
+{
+    beginResetModel();
+    for (const auto &c : m_connections)
+        disconnect(c);
+    m_connections.clear();
+    QAbstractProxyModel::setSourceModel(source);
+    if (source) {
+        auto reset = [this] {
+            beginResetModel();
+            remap();
+            endResetModel();
+        };
+        m_connections.push_back(connect(source, &QAbstractItemModel::modelReset, this, reset));
+        m_connections.push_back(connect(source, &QAbstractItemModel::layoutChanged, this, reset));
+        m_connections.push_back(connect(source, &QAbstractItemModel::rowsInserted, this, reset));
+        m_connections.push_back(connect(source, &QAbstractItemModel::rowsRemoved, this, reset));
+        m_connections.push_back(connect(source, &QAbstractItemModel::columnsInserted, this, reset));
+        m_connections.push_back(connect(source, &QAbstractItemModel::columnsRemoved, this, reset));
+        m_connections.push_back(connect(source, &QAbstractItemModel::headerDataChanged, this, reset));
+        m_connections.push_back(connect(
+            source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &tl, const QModelIndex &br) {
+                if (columnCount() > 0)
+                    Q_EMIT dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
+            }));
+    }
+    remap();
+    endResetModel();
+}
+
+void TKVGridColumnsModel::SetColumns(std::vector<TKVGridColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    remap();
+    endResetModel();
+}
+
+void TKVGridColumnsModel::AddColumn(const TKVGridColumn &column)
+{
+    const int at = columnCount();
+    beginInsertColumns(QModelIndex(), at, at);
+    m_columns.push_back(column);
+    remap();
+    endInsertColumns();
+}
+
+void TKVGridColumnsModel::ClearColumns()
+{
+    SetColumns({});
+}
+
+void TKVGridColumnsModel::remap()
+{
+    m_sourceColumns.assign(m_columns.size(), -1);
+    QAbstractItemModel *src = sourceModel();
+    if (!src)
+        return;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const QString field = m_columns[i].fieldName;
+        if (field.isEmpty())
+            continue;
+        for (int c = 0; c < src->columnCount(); ++c) {
+            QString name = src->headerData(c, Qt::Horizontal, Qt::UserRole).toString();
+            if (name.isEmpty())
+                name = src->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (name.compare(field, Qt::CaseInsensitive) == 0) {
+                m_sourceColumns[i] = c;
+                break;
+            }
+        }
+    }
+}
+
+int TKVGridColumnsModel::SourceColumn(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_sourceColumns.size()))
+        return -1;
+    return m_sourceColumns[static_cast<size_t>(column)];
+}
+
+QModelIndex TKVGridColumnsModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
+QModelIndex TKVGridColumnsModel::parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+int TKVGridColumnsModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !sourceModel())
+        return 0;
+    return sourceModel()->rowCount();
+}
+
+int TKVGridColumnsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QModelIndex TKVGridColumnsModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (!proxyIndex.isValid() || !sourceModel())
+        return QModelIndex();
+    const int c = SourceColumn(proxyIndex.column());
+    return c < 0 ? QModelIndex() : sourceModel()->index(proxyIndex.row(), c);
+}
+
+QModelIndex TKVGridColumnsModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return QModelIndex();
+    for (size_t i = 0; i < m_sourceColumns.size(); ++i)
+        if (m_sourceColumns[i] == sourceIndex.column())
+            return index(sourceIndex.row(), static_cast<int>(i));
+    return QModelIndex();
+}
+
+QVariant TKVGridColumnsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const TKVGridColumn &col = m_columns[static_cast<size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(col.alignment);
+    const QModelIndex src = mapToSource(index);
+    return src.isValid() ? src.data(role) : QVariant();
+}
+
+QVariant TKVGridColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return QAbstractProxyModel::headerData(section, orientation, role);
+    if (section < 0 || section >= columnCount())
+        return QVariant();
+    const TKVGridColumn &col = m_columns[static_cast<size_t>(section)];
+    switch (role) {
+    case Qt::DisplayRole: return col.caption;
+    case Qt::UserRole: return col.fieldName;
+    case Qt::TextAlignmentRole: return QVariant::fromValue(col.headerAlignment);
+    case Qt::ToolTipRole: return col.hint.isEmpty() ? QVariant() : QVariant(col.hint);
+    default: return QVariant();
+    }
+}
+
+Qt::ItemFlags TKVGridColumnsModel::flags(const QModelIndex &index) const
+{
+    const QModelIndex src = mapToSource(index);
+    if (src.isValid())
+        return src.flags();
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+// ---- delegate ------------------------------------------------------------
+
+TKVGridDelegate::TKVGridDelegate(TKVGridColumnsModel *columns, QObject *parent)
+    : QStyledItemDelegate(parent), m_columns(columns)
+{
+}
+
+QString TKVGridDelegate::TextFor(const TKVGridColumn &column, const QVariant &value) const
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (column.editor) {
+    case TKVColumnEditor::Currency: {
+        bool ok = false;
+        const double v = value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            return value.toString();
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', column.decimals);
+    }
+    case TKVColumnEditor::Mask:
+        return KVString::ApplyEditMask(value.toString(), column.mask);
+    default:
+        return QString();
+    }
+}
+
+void TKVGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!m_columns || !index.isValid() || index.column() >= m_columns->columnCount())
+        return;
+    const TKVGridColumn &col = m_columns->Columns()[static_cast<size_t>(index.column())];
+    if (col.editor == TKVColumnEditor::Default)
+        return;
+    option->text = TextFor(col, index.data(Qt::DisplayRole));
+    if (col.editor == TKVColumnEditor::Currency)
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QString TKVGridDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+// ---- banded header -------------------------------------------------------
+
+TKVBandedHeaderView::TKVBandedHeaderView(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_bandRowHeight = fontMetrics().height() + 6;
+    m_columnRowHeight = m_bandRowHeight;
+}
+
+int TKVBandedHeaderView::AddBand(const QString &caption, int parentBand, int position)
+{
+    Band b;
+    b.caption = caption;
+    b.parent = parentBand >= 0 && parentBand < BandCount() ? parentBand : -1;
+    if (position < 0) {
+        int siblings = 0;
+        for (const Band &o : m_bands)
+            if (o.parent == b.parent)
+                ++siblings;
+        position = siblings;
+    }
+    b.position = position;
+    m_bands.push_back(b);
+    updateGeometry();
+    viewport()->update();
+    return BandCount() - 1;
+}
+
+void TKVBandedHeaderView::ClearBands()
+{
+    m_bands.clear();
+    m_columnBands.clear();
+    updateGeometry();
+}
+
+void TKVBandedHeaderView::SetColumnBand(int logicalColumn, int band)
+{
+    if (logicalColumn < 0)
+        return;
+    if (static_cast<int>(m_columnBands.size()) <= logicalColumn)
+        m_columnBands.resize(static_cast<size_t>(logicalColumn) + 1, -1);
+    m_columnBands[static_cast<size_t>(logicalColumn)] = band;
+}
+
+int TKVBandedHeaderView::ColumnBand(int logicalColumn) const
+{
+    if (logicalColumn < 0 || logicalColumn >= static_cast<int>(m_columnBands.size()))
+        return -1;
+    return m_columnBands[static_cast<size_t>(logicalColumn)];
+}
+
+int TKVBandedHeaderView::BandLevel(int band) const
+{
+    int level = 0;
+    for (int b = BandAt(band).parent; b >= 0; b = BandAt(b).parent)
+        ++level;
+    return level;
+}
+
+int TKVBandedHeaderView::BandRows() const
+{
+    int rows = 0;
+    for (int b = 0; b < BandCount(); ++b)
+        rows = std::max(rows, BandLevel(b) + 1);
+    return rows;
+}
+
+void TKVBandedHeaderView::SetBandRowHeight(int height)
+{
+    m_bandRowHeight = height;
+    updateGeometry();
+}
+
+void TKVBandedHeaderView::SetColumnRowHeight(int height)
+{
+    m_columnRowHeight = height;
+    updateGeometry();
+}
+
+bool TKVBandedHeaderView::inBand(int column, int band) const
+{
+    for (int b = ColumnBand(column); b >= 0; b = BandAt(b).parent)
+        if (b == band)
+            return true;
+    return false;
+}
+
+QRect TKVBandedHeaderView::BandRect(int band) const
+{
+    if (band < 0 || band >= BandCount())
+        return QRect();
+    int left = INT_MAX, right = INT_MIN;
+    for (int c = 0; c < count(); ++c) {
+        if (isSectionHidden(c) || !inBand(c, band))
+            continue;
+        const int x = sectionViewportPosition(c);
+        left = std::min(left, x);
+        right = std::max(right, x + sectionSize(c));
+    }
+    if (left == INT_MAX)
+        return QRect();
+    bool hasChildren = false;
+    for (const Band &b : m_bands)
+        if (b.parent == band)
+            hasChildren = true;
+    const int level = BandLevel(band);
+    const int rows = hasChildren ? 1 : BandRows() - level;
+    return QRect(left, level * m_bandRowHeight, right - left, rows * m_bandRowHeight);
+}
+
+QRect TKVBandedHeaderView::ColumnHeaderRect(int logicalColumn) const
+{
+    const int top = BandRows() * m_bandRowHeight;
+    return QRect(sectionViewportPosition(logicalColumn), top, sectionSize(logicalColumn), m_columnRowHeight);
+}
+
+std::vector<int> TKVBandedHeaderView::orderedChildren(int band) const
+{
+    std::vector<int> kids;
+    for (int b = 0; b < BandCount(); ++b)
+        if (BandAt(b).parent == band)
+            kids.push_back(b);
+    std::stable_sort(kids.begin(), kids.end(),
+                     [this](int a, int b) { return BandAt(a).position < BandAt(b).position; });
+    return kids;
+}
+
+void TKVBandedHeaderView::collectColumns(int band, std::vector<int> &out) const
+{
+    for (int c = 0; c < count(); ++c)
+        if (ColumnBand(c) == band)
+            out.push_back(c);
+    for (int child : orderedChildren(band))
+        collectColumns(child, out);
+}
+
+void TKVBandedHeaderView::ArrangeColumns()
+{
+    std::vector<int> order;
+    for (int top : orderedChildren(-1))
+        collectColumns(top, order);
+    for (int c = 0; c < count(); ++c)
+        if (ColumnBand(c) < 0 || ColumnBand(c) >= BandCount())
+            order.push_back(c);
+    for (int visual = 0; visual < static_cast<int>(order.size()); ++visual) {
+        const int from = visualIndex(order[static_cast<size_t>(visual)]);
+        if (from != visual)
+            moveSection(from, visual);
+    }
+}
+
+QSize TKVBandedHeaderView::sizeHint() const
+{
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(BandRows() * m_bandRowHeight + m_columnRowHeight);
+    return s;
+}
+
+bool TKVBandedHeaderView::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_bandRowHeight = fontMetrics().height() + 6;
+        updateGeometry();
+    }
+    return QHeaderView::event(event);
+}
+
+void TKVBandedHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    QRect r = rect;
+    r.setTop(BandRows() * m_bandRowHeight);
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = r;
+    opt.section = logicalIndex;
+    opt.text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QVariant align = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
+    opt.textAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : defaultAlignment();
+    opt.position = QStyleOptionHeader::Middle;
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    painter->restore();
+}
+
+void TKVBandedHeaderView::paintEvent(QPaintEvent *event)
+{
+    QHeaderView::paintEvent(event);
+    if (m_bands.empty())
+        return;
+    QPainter painter(viewport());
+    for (int b = 0; b < BandCount(); ++b) {
+        const QRect r = BandRect(b);
+        if (r.isEmpty())
+            continue;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = r;
+        opt.text = BandAt(b).caption;
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+    }
+}
+
+// ---- grid view -----------------------------------------------------------
+
+TKVGridView::TKVGridView(QWidget *parent, bool banded) : QTableView(parent), m_banded(banded)
+{
+    m_columns = new TKVGridColumnsModel(this);
+    m_header = new TKVBandedHeaderView(this);
+    setHorizontalHeader(m_header);
+    setModel(m_columns);
+    setItemDelegate(new TKVGridDelegate(m_columns, this));
+    connect(m_columns, &QAbstractItemModel::columnsInserted, this, &TKVGridView::ApplyColumns);
+    connect(m_columns, &QAbstractItemModel::modelReset, this, &TKVGridView::ApplyColumns);
+}
+
+void TKVGridView::SetDataModel(QAbstractItemModel *model)
+{
+    m_columns->setSourceModel(model);
+}
+
+void TKVGridView::ApplyColumns()
+{
+    int lines = 1;
+    for (int c = 0; c < m_columns->columnCount(); ++c) {
+        const TKVGridColumn &col = m_columns->Columns()[static_cast<size_t>(c)];
+        lines = std::max(lines, static_cast<int>(col.caption.count(QLatin1Char('\n'))) + 1);
+        if (col.minWidth > 0 && columnWidth(c) < col.minWidth)
+            setColumnWidth(c, col.minWidth);
+        m_header->SetColumnBand(c, col.band);
+    }
+    m_header->SetColumnRowHeight(20 * lines);
+    m_header->ArrangeColumns();
+}
+
+void TKVGridView::BestFitColumns()
+{
+    resizeColumnsToContents();
+    ApplyColumns();
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The program's data grid: a table view whose columns are declared in code
+// (caption, bound field, value type, editor) over any item model, with an
+// optional banded header (bands and sub-bands of any depth above the column
+// headers).
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <vector>
+
+enum class TKVColumnEditor { Default, Currency, Mask };
+
+struct TKVGridColumn {
+    QString caption;   // '\n' starts a new header line
+    QString fieldName; // empty: unbound
+    QString valueType = QStringLiteral("String");
+    Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int minWidth = 0;
+    QString hint;
+    TKVColumnEditor editor = TKVColumnEditor::Default;
+    QString mask;                // edit mask "mask;save;blank" for TKVColumnEditor::Mask
+    QString displayFormat;       // number format for currency columns
+    int decimals = 2;
+    int band = -1;
+};
+
+// Rows of the source model, columns as declared. A column is bound to the
+// source column whose header (Qt::UserRole, else the display text) equals its
+// field name without case; unbound columns show nothing.
+class TKVGridColumnsModel : public QAbstractProxyModel {
+    Q_OBJECT
+public:
+    explicit TKVGridColumnsModel(QObject *parent = nullptr);
+
+    void setSourceModel(QAbstractItemModel *source) override;
+    void SetColumns(std::vector<TKVGridColumn> columns);
+    void AddColumn(const TKVGridColumn &column);
+    void ClearColumns();
+    const std::vector<TKVGridColumn> &Columns() const { return m_columns; }
+    TKVGridColumn &Column(int index) { return m_columns.at(static_cast<size_t>(index)); }
+    int SourceColumn(int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    void remap();
+    std::vector<TKVGridColumn> m_columns;
+    std::vector<int> m_sourceColumns;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+// Shows numbers of currency columns as "###,###,###,###,###,##0.00" and masked
+// values through their edit mask.
+class TKVGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TKVGridDelegate(TKVGridColumnsModel *columns, QObject *parent = nullptr);
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    // The text a column shows for a value.
+    QString TextFor(const TKVGridColumn &column, const QVariant &value) const;
+
+private:
+    QPointer<TKVGridColumnsModel> m_columns;
+};
+
+// Header with bands above the column headers. Band rows are BandRowHeight()
+// high; a band with no sub-bands reaches down to the column headers.
+class TKVBandedHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit TKVBandedHeaderView(QWidget *parent = nullptr);
+
+    struct Band {
+        QString caption;
+        int parent = -1;
+        int position = 0; // among its parent's sub-bands
+    };
+    // Returns the new band's index (0 for the first).
+    int AddBand(const QString &caption, int parentBand = -1, int position = -1);
+    void ClearBands();
+    int BandCount() const { return static_cast<int>(m_bands.size()); }
+    const Band &BandAt(int band) const { return m_bands.at(static_cast<size_t>(band)); }
+    void SetColumnBand(int logicalColumn, int band);
+    int ColumnBand(int logicalColumn) const;
+
+    // Depth of a band (0 for a top band) and the number of band rows.
+    int BandLevel(int band) const;
+    int BandRows() const;
+    int BandRowHeight() const { return m_bandRowHeight; }
+    void SetBandRowHeight(int height);
+    // Height of the column-header row (20 per caption line by default).
+    int ColumnRowHeight() const { return m_columnRowHeight; }
+    void SetColumnRowHeight(int height);
+    // Places in viewport coordinates; empty for a band without visible columns.
+    QRect BandRect(int band) const;
+    QRect ColumnHeaderRect(int logicalColumn) const;
+    // The visual order the bands ask for: each band's columns under it, bands
+    // in their order, sub-bands at their positions.
+    void ArrangeColumns();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    bool event(QEvent *event) override;
+
+private:
+    bool inBand(int column, int band) const;
+    std::vector<int> orderedChildren(int band) const;
+    void collectColumns(int band, std::vector<int> &out) const;
+    std::vector<Band> m_bands;
+    std::vector<int> m_columnBands;
+    int m_bandRowHeight = 20;
+    int m_columnRowHeight = 20;
+};
+
+class TKVGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TKVGridView(QWidget *parent = nullptr, bool banded = false);
+
+    // The data shown (not owned).
+    void SetDataModel(QAbstractItemModel *model);
+    QAbstractItemModel *DataModel() const { return m_columns->sourceModel(); }
+    TKVGridColumnsModel *ColumnsModel() const { return m_columns; }
+    TKVBandedHeaderView *BandedHeader() const { return m_header; }
+    bool IsBanded() const { return m_banded; }
+    // Widens every column to its content.
+    void BestFitColumns();
+    // Re-applies the header heights and minimum widths after columns change.
+    void ApplyColumns();
+
+private:
+    TKVGridColumnsModel *m_columns = nullptr;
+    TKVBandedHeaderView *m_header = nullptr;
+    bool m_banded = false;
+};

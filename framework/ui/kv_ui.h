@@ -1,0 +1,32 @@
+#pragma once
+// Colours of the user interface and a few grid and panel helpers.
+#include <QColor>
+#include <QString>
+
+class QTableView;
+class QWidget;
+
+namespace TKVColors {
+inline QColor FieldAcceptValueGrid() { return QColor(192, 220, 192); }
+inline QColor InformationAlert() { return QColor(213, 234, 255); }
+// The system's information-background colour.
+QColor WarningAlert();
+inline QColor ErrorAlert() { return QColor(255, 176, 176); }
+inline QColor ReportAlternateColor() { return QColor(192, 192, 192); }
+inline QColor Total() { return QColor(192, 192, 192); }
+} // namespace TKVColors
+
+namespace TKVUI {
+// Next row in the same column; after the last row, the first row of the next
+// visible column. Opens the editor when the view is editing.
+void FocusNextRow(QTableView *grid);
+// Width in pixels of a label showing value in the default font.
+int GetWidthString(const QString &value);
+// Width of a text of value zeros, plus 15.
+int GetWidthString(int value);
+// A warning strip at the top of parent (height 40 when 0) with the
+// KV_WARNING32 picture and msg as HTML; line breaks become <br />.
+QWidget *ShowMessageAlert(const QString &msg, QWidget *parent, int height = 0);
+// The HTML text ShowMessageAlert shows for msg.
+QString AlertHtml(const QString &msg);
+} // namespace TKVUI

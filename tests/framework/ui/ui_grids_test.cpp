@@ -1,0 +1,259 @@
+#include "framework/system/kv_exception.h"
+#include "framework/ui/kv_config_cx_grid_banded.h"
+#include "framework/ui/kv_frm_db_locate.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/zq_frm_pagina_aviso.h"
+#include "framework/ui/zq_tree_view.h"
+#include "ui_test_helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+// Source data with field names in the header's user role.
+std::unique_ptr<QStandardItemModel> people()
+{
+    auto m = std::make_unique<QStandardItemModel>(0, 3);
+    const QStringList fields{QStringLiteral("id"), QStringLiteral("nome"), QStringLiteral("obs")};
+    for (int c = 0; c < 3; ++c) {
+        m->setHeaderData(c, Qt::Horizontal, fields[c], Qt::DisplayRole);
+        m->setHeaderData(c, Qt::Horizontal, fields[c], Qt::UserRole);
+    }
+    m->setHeaderData(2, Qt::Horizontal, QStringLiteral("Memo"), KVGridRoles::FieldTypeRole);
+    for (const char *name : {"Ana Souza", "Bruno Silva", "carla silva", "Daniel"}) {
+        m->appendRow({new QStandardItem(QString::number(m->rowCount() + 1)), new QStandardItem(QLatin1String(name)),
+                      new QStandardItem(QStringLiteral("texto"))});
+    }
+    return m;
+}
+} // namespace
+
+TEST(BandedHeader, LaysOutThreeLevels)
+{
+    TKVGridView grid(nullptr, true);
+    {
+        TKVConfigcxGridBanded builder(&grid);
+        const int ativo = builder.AddBand(QStringLiteral("Ativo"));
+        const int circulante = builder.AddBand(QStringLiteral("Circulante"), ativo, 0);
+        const int naoCirculante = builder.AddBand(QStringLiteral("Não Circulante"), ativo, 1);
+        const int total = builder.AddBand(QStringLiteral("Total"));
+        EXPECT_EQ(builder.CurrentBandIndex(), total);
+        builder.AddColumn(QStringLiteral("Imóveis"), naoCirculante);
+        builder.AddColumn(QStringLiteral("Caixa"), circulante);
+        builder.AddColumn(QStringLiteral("Bancos"), circulante);
+        builder.AddColumn(QStringLiteral("Soma"), total, QStringLiteral("soma"), QStringLiteral("Float"));
+    }
+    grid.resize(600, 300);
+    grid.show();
+    TKVBandedHeaderView *h = grid.BandedHeader();
+    const int row = h->BandRowHeight();
+    ASSERT_EQ(h->BandRows(), 2);
+    EXPECT_EQ(h->sizeHint().height(), 2 * row + h->ColumnRowHeight());
+
+    // The band's columns sit under it: Caixa, Bancos (Circulante), Imóveis, then Soma.
+    EXPECT_EQ(h->visualIndex(1), 0);
+    EXPECT_EQ(h->visualIndex(2), 1);
+    EXPECT_EQ(h->visualIndex(0), 2);
+    EXPECT_EQ(h->visualIndex(3), 3);
+
+    const QRect ativo = h->BandRect(0), circ = h->BandRect(1), nao = h->BandRect(2), total = h->BandRect(3);
+    EXPECT_EQ(ativo.top(), 0);
+    EXPECT_EQ(ativo.height(), row);
+    EXPECT_EQ(circ.top(), row);
+    EXPECT_EQ(nao.top(), row);
+    EXPECT_EQ(ativo.left(), circ.left());
+    EXPECT_EQ(ativo.right(), nao.right());
+    EXPECT_EQ(circ.width(), h->sectionSize(1) + h->sectionSize(2));
+    EXPECT_EQ(circ.right() + 1, nao.left());
+    // A band without sub-bands reaches down to the column headers.
+    EXPECT_EQ(total.top(), 0);
+    EXPECT_EQ(total.height(), 2 * row);
+    EXPECT_EQ(h->ColumnHeaderRect(1).top(), 2 * row);
+    EXPECT_EQ(h->ColumnHeaderRect(1).left(), circ.left());
+}
+
+TEST(BandedHeader, BuilderIndexesDefaultsAndEditors)
+{
+    TKVGridView grid(nullptr, true);
+    {
+        TKVConfigcxGridBanded empty(&grid);
+    }
+    EXPECT_EQ(grid.ColumnsModel()->columnCount(), 0);
+    EXPECT_EQ(grid.BandedHeader()->BandCount(), 0);
+
+    TKVConfigcxGridBanded builder(&grid);
+    EXPECT_EQ(builder.CurrentBandIndex(), -1);
+    EXPECT_FALSE(builder.BestFit());
+    EXPECT_EQ(builder.AddBand(QStringLiteral("a")), 0);
+    EXPECT_EQ(builder.AddBand(QStringLiteral("b")), 1);
+    EXPECT_EQ(builder.AddBand(QStringLiteral("202301"), QStringLiteral("0000/00;0;_")), 2);
+    EXPECT_EQ(grid.BandedHeader()->BandAt(2).caption, QStringLiteral("2023/01"));
+    builder.AddColumn(QStringLiteral("Nome"), QStringLiteral("nome"));
+    EXPECT_EQ(grid.ColumnsModel()->Columns().back().band, 2);
+    EXPECT_EQ(grid.ColumnsModel()->Columns().back().valueType, QStringLiteral("String"));
+
+    auto both = std::make_unique<TKVConfigcxGridBandedColumn>();
+    both->Caption = QStringLiteral("Código");
+    both->FieldName = QStringLiteral("id");
+    both->Mask = QStringLiteral("00000-0;0;_");
+    both->CurrencyEditor = true;
+    builder.AddColumn(std::move(both));
+    EXPECT_EQ(grid.ColumnsModel()->Columns().back().editor, TKVColumnEditor::Mask);
+}
+
+TEST(GridView, BoundColumnsMasksAndCurrency)
+{
+    auto data = people();
+    data->item(0, 0)->setText(QStringLiteral("123456"));
+    TKVGridView grid;
+    grid.SetDataModel(data.get());
+    TKVGridColumn code;
+    code.caption = QStringLiteral("Código");
+    code.fieldName = QStringLiteral("ID");
+    code.editor = TKVColumnEditor::Mask;
+    code.mask = QStringLiteral("00000-0;0;_");
+    TKVGridColumn unbound;
+    unbound.caption = QStringLiteral("Livre");
+    grid.ColumnsModel()->AddColumn(code);
+    grid.ColumnsModel()->AddColumn(unbound);
+    EXPECT_EQ(grid.ColumnsModel()->rowCount(), 4);
+    EXPECT_EQ(grid.ColumnsModel()->SourceColumn(0), 0);
+    EXPECT_EQ(grid.ColumnsModel()->SourceColumn(1), -1);
+    TKVGridDelegate delegate(grid.ColumnsModel());
+    EXPECT_EQ(delegate.TextFor(grid.ColumnsModel()->Columns()[0], grid.ColumnsModel()->index(0, 0).data()),
+              QStringLiteral("12345-6"));
+    // The raw value stays unmasked.
+    EXPECT_EQ(grid.ColumnsModel()->index(0, 0).data().toString(), QStringLiteral("123456"));
+    EXPECT_FALSE(grid.ColumnsModel()->index(0, 1).data().isValid());
+    TKVGridColumn money;
+    money.editor = TKVColumnEditor::Currency;
+    EXPECT_EQ(delegate.TextFor(money, 1234567.891), QStringLiteral("1.234.567,89"));
+
+    EXPECT_EQ(KVWindows::MoneyFormatOfMask(QString()).decimals, 2);
+    EXPECT_EQ(KVWindows::MoneyFormatOfMask(QStringLiteral("###,##0.000")).decimals, 3);
+}
+
+TEST(LocateDialog, OptionsDecideTheMatchAndNotFoundKeepsItOpen)
+{
+    uitest::ScriptedScope scope;
+    auto data = people();
+    QTableView view;
+    view.setModel(data.get());
+    struct Case {
+        QString text;
+        bool whole;
+        bool caseSensitive;
+        int row; // -1: not found
+    };
+    for (const Case &c : {Case{QStringLiteral("carla"), false, false, 2}, Case{QStringLiteral("CARLA"), false, false, 2},
+                          Case{QStringLiteral("Carla"), false, true, -1},
+                          Case{QStringLiteral("bruno"), true, false, -1},
+                          Case{QStringLiteral("bruno silva"), true, false, 1},
+                          Case{QStringLiteral("Bruno Silva"), true, true, 1}}) {
+        view.setCurrentIndex(data->index(0, 0));
+        auto *dialog = new TKVFrmDBLocate();
+        dialog->SetDataView(&view);
+        dialog->DefaultFieldLocate = QStringLiteral("NOME");
+        dialog->SetInitialValue(c.text);
+        dialog->show();
+        // The memo column is not offered; the default field is proposed.
+        EXPECT_EQ(dialog->cbFields->count(), 2);
+        EXPECT_EQ(dialog->cbFields->currentText(), QStringLiteral("nome"));
+        EXPECT_EQ(dialog->dbeLocalizar->text(), c.text);
+        dialog->chkCoincindir->setChecked(c.whole);
+        dialog->chkDiferenciar->setChecked(c.caseSensitive);
+        scope.ui().ClearHistory();
+        EXPECT_EQ(dialog->Localizar(), c.row >= 0) << c.text.toStdString();
+        if (c.row >= 0) {
+            EXPECT_EQ(view.currentIndex().row(), c.row) << c.text.toStdString();
+        } else {
+            EXPECT_EQ(view.currentIndex().row(), 0);
+            EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
+            EXPECT_TRUE(scope.ui().LastText().startsWith(QStringLiteral("Não foi possível localizar o campo: ")));
+        }
+        dialog->close();
+    }
+}
+
+TEST(NavigationTree, ParentsChildrenImagesAndMissingParent)
+{
+    TZQTreeNode inicio(QStringLiteral("Pagina Inicial"), QString(), 0, QString(), false, nullptr);
+    TZQTreeNode cadastro(QStringLiteral("Cadastro"), QStringLiteral("KV_FIND16"), 1, QString(), false, nullptr);
+    TZQTreeNode operadora(QStringLiteral("Operadora"), QString(), 2, QStringLiteral("Cadastro"), false, nullptr);
+    TZQTreeNode dependencia(QStringLiteral("Dependências"), QString(), QStringLiteral("Dependências da operadora"), 3,
+                            QStringLiteral("Operadora"), false, nullptr);
+    EXPECT_EQ(operadora.CaptionForm, QStringLiteral("Operadora"));
+    EXPECT_EQ(dependencia.CaptionForm, QStringLiteral("Dependências da operadora"));
+    TKVImageList images;
+    QTreeWidget tree;
+    {
+        TZQTreeView builder;
+        builder.SetImageList(&images);
+        builder.AddParentToList(&inicio);
+        builder.AddParentToList(&cadastro);
+        builder.AddChildToList(&operadora);
+        builder.AddChildToList(&dependencia);
+        builder.FillTreeview(&tree);
+    }
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(images.Count(), 1); // only the node with a picture takes a place
+    QTreeWidgetItem *cad = tree.topLevelItem(1);
+    ASSERT_EQ(cad->childCount(), 1);
+    EXPECT_EQ(NodeOfItem(cad->child(0)), &operadora);
+    EXPECT_EQ(NodeOfItem(cad->child(0)->child(0)), &dependencia);
+    EXPECT_TRUE(tree.topLevelItem(0)->icon(0).isNull());
+
+    TZQTreeNode orfao(QStringLiteral("Filho"), QString(), 9, QStringLiteral("cadastro"), false, nullptr);
+    TZQTreeView builder;
+    builder.AddParentToList(&cadastro);
+    builder.AddChildToList(&orfao);
+    QTreeWidget other;
+    try {
+        builder.FillTreeview(&other);
+        FAIL() << "expected an error";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O node informado não foi encontrado. Informado: cadastro"));
+    }
+}
+
+TEST(NoticePage, TextReplacedAndDockedPagesFreed)
+{
+    QWidget panel;
+    panel.resize(500, 300);
+    panel.show();
+    QPointer<TZQFrmPaginaAviso> first = new TZQFrmPaginaAviso();
+    first->setAviso(QStringLiteral("um"));
+    first->setAviso(QStringLiteral("<b>dois</b>\r\ntrês"));
+    EXPECT_EQ(first->aviso(), QStringLiteral("<b>dois</b>\ntrês"));
+    EXPECT_EQ(first->HTMLLabel->text(), QStringLiteral("<b>dois</b><br>três"));
+    KVWindows::ShowFormInPanel(first, &panel);
+    EXPECT_FALSE(first->isWindow());
+    auto *second = KVWindows::ShowFormInPanel<TZQFrmPaginaAviso>(&panel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()); // docking another window closed and freed the first
+    EXPECT_EQ(second->parentWidget(), &panel);
+    EXPECT_EQ(TKVUI::AlertHtml(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("a<br />b<br />c<br />d"));
+}
+
+TEST(ShowForm, ReusesTheOpenWindow)
+{
+    KVWindows::ShowForm<TZQFrmPaginaAviso>();
+    KVWindows::ShowForm<TZQFrmPaginaAviso>();
+    int open = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TZQFrmPaginaAviso *>(w) && w->isVisible()) {
+            ++open;
+            EXPECT_EQ(w->objectName(), QStringLiteral("xTZQFrmPaginaAviso"));
+            w->close();
+        }
+    EXPECT_EQ(open, 1);
+}
