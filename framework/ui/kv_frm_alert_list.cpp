@@ -130,7 +130,6 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     btnImprimir = new QPushButton(QStringLiteral("Imprimir"), buttons);
     btnOk = new QPushButton(QStringLiteral("OK"), buttons);
     btnCancel = new QPushButton(QStringLiteral("Cancelar"), buttons);
-    btnImprimir->setIcon(QIcon(QPixmap::fromImage(KVRes::LoadImage(QStringLiteral("KV_FIND16")))));
     btnOk->setIcon(QIcon(QPixmap::fromImage(KVRes::LoadImage(QStringLiteral("KV_CHECK16")))));
     btnCancel->setIcon(QIcon(QPixmap::fromImage(KVRes::LoadImage(QStringLiteral("KV_CLOSE16")))));
     bl->addWidget(btnImprimir);

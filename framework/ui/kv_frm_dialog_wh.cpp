@@ -55,7 +55,7 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     row->setContentsMargins(0, 0, 8, 0);
     row->addStretch(1);
     pnRight = new QWidget(bottom);
-    pnRight->setMinimumWidth(170);
+    pnRight->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto *buttons = new QHBoxLayout(pnRight);
     buttons->setContentsMargins(0, 4, 0, 4);
     buttons->addStretch(1);

@@ -44,14 +44,13 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
     l->addWidget(cxLabel3);
     l->addWidget(MemoError, 1);
     l->addLayout(linkRow);
+    btnOK->setText(QStringLiteral("&Enviar relatório de erros"));
+    btnCancel->setText(QStringLiteral("&Não Enviar"));
+    btnOK->setMinimumWidth(std::max(btnOK->minimumWidth() + 50, btnOK->sizeHint().width()));
 }
 
 void TKVFrmGlobalError::prepare()
 {
-    btnOK->setText(QStringLiteral("&Enviar relatório de erros"));
-    btnCancel->setText(QStringLiteral("&Não Enviar"));
-    btnOK->setMinimumWidth(btnOK->minimumWidth() + 50 + 30);
-    pnRight->setMinimumWidth(pnRight->minimumWidth() + 50);
     MemoError->setPlainText(m_msgErro);
     TKVApplication *app = TKVApplication::GetInstance();
     m_nomeAplicativo = app->ProductName();
