@@ -1,5 +1,6 @@
 #include "framework/data/kv_db_update.h"
 
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_sql_script.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -37,6 +38,20 @@ TKVDBUpdate::TKVDBUpdate(const QSqlDatabase &connection)
                        QStringLiteral("\".\n\n") + why);
     }
 }
+
+namespace {
+QSqlDatabase openedHandle(TKVConnection *connection)
+{
+    if (!connection)
+        connection = TKVDBConnection::GetInstance()->GetConnection();
+    connection->Open();
+    return connection->Handle();
+}
+} // namespace
+
+TKVDBUpdate::TKVDBUpdate() : TKVDBUpdate(openedHandle(nullptr)) {}
+
+TKVDBUpdate::TKVDBUpdate(TKVConnection *connection) : TKVDBUpdate(openedHandle(connection)) {}
 
 TKVDBUpdate::~TKVDBUpdate()
 {

@@ -7,8 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+class TKVConnection;
+
 class TKVDBUpdate {
 public:
+    // Copies the "default" connection, or the given one (opened first when needed).
+    TKVDBUpdate();
+    explicit TKVDBUpdate(TKVConnection *connection);
     // Copies the connection (driver, file, user, password, options) and opens the copy.
     // Raises EKVError when the copy cannot be opened.
     explicit TKVDBUpdate(const QSqlDatabase &connection);

@@ -1,5 +1,6 @@
 #include "shell/database/foltra_db_update.h"
 
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_db_update.h"
 #include "framework/data/kv_sql_script.h"
 #include "framework/data/kv_windows_application.h"
@@ -195,5 +196,17 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
     if (!connection.open())
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + connection.databaseName() +
                        QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    return true;
+}
+
+bool TFOLTRADBUpdate::Execute()
+{
+    TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection();
+    connection->Open();
+    QSqlDatabase handle = connection->Handle();
+    if (!Execute(handle))
+        return false;
+    connection->Close();
+    connection->Open();
     return true;
 }

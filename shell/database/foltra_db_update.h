@@ -55,6 +55,8 @@ public:
     // On success the connection is closed and opened again, so it sees the new
     // metadata. Raises EKVError when a database without DBINFO has no readable VERSAO.
     bool Execute(QSqlDatabase &connection);
+    // The same on the "default" connection (closed and opened again at the end).
+    bool Execute();
 
     // The register of every version step, oldest first.
     static const QList<TFOLTRADBUpdateStep> &Steps();

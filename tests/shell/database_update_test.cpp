@@ -211,3 +211,30 @@ TEST_F(UpdateTest, ScriptThatFailsKeepsNothingOfIt)
 }
 
 } // namespace
+
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_app_db_info.h"
+
+namespace {
+
+TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersion)
+{
+    auto previous = KVUserInterface::Install(std::make_unique<TKVScriptedUserInterface>());
+    diops::test::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("padrao.foltrad"));
+    FOLTRADBTemplate::CreateDatabase(file);
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), file, QStringLiteral("default"));
+    TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection();
+    EXPECT_TRUE(TFOLTRADBUpdate().Execute());
+    EXPECT_TRUE(connection->Connected());
+    {
+        TKVDBUpdate updater;
+        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.1"));
+        EXPECT_EQ(updater.GetAppKey(), QStringLiteral("foltra"));
+    }
+    connection->Close();
+    connection->Database.clear();
+    KVUserInterface::Install(std::move(previous));
+}
+
+} // namespace
