@@ -15,7 +15,6 @@ inline const char *const CompanySite = "Links/CompanySite";        // each a hos
 inline const char *const ProductSite = "Links/ProductSite";
 inline const char *const HelpWiki = "Links/HelpWiki";
 inline const char *const RegulatorSite = "Links/RegulatorSite";
-inline const char *const RegulatorSchemas = "Links/RegulatorSchemas";
 inline const char *const RegulatorIdentity = "Links/RegulatorIdentity";
 inline const char *const RemoteToolFileName = "RemoteSupport/FileName";
 inline const char *const RemoteToolURL = "RemoteSupport/URL";          // https address of the tool

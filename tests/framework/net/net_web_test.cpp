@@ -1,0 +1,121 @@
+#include "framework/data/kv_structs.h"
+#include "framework/net/dll_lib.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/net/kv_web.h"
+#include "framework/net/url_method.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_service_registry.h"
+#include "tests/framework/net/net_test_server.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using diops::test::TPythonServer;
+using diops::test::TempFolder;
+
+namespace {
+struct TEnvSetting {
+    TEnvSetting(const char *name, const QString &value) : env(KVNetSettings::EnvironmentName(name).toLatin1())
+    {
+        qputenv(env.constData(), value.toUtf8());
+    }
+    ~TEnvSetting() { qunsetenv(env.constData()); }
+    QByteArray env;
+};
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+QString downloadError(const QString &url, const QString &target)
+{
+    try {
+        TKVWeb::Download(url, target, nullptr, true);
+    } catch (const EKVError &e) {
+        return e.message();
+    }
+    return QString();
+}
+} // namespace
+
+TEST(LinkCatalogue, AddressesByKeyWithConfiguredHosts)
+{
+    TEnvSetting regulator(KVNetSettings::RegulatorSite, QStringLiteral("regulador.exemplo.invalid/"));
+    TEnvSetting wiki(KVNetSettings::HelpWiki, QStringLiteral("ajuda.exemplo.invalid"));
+    TURLMethod links;
+    EXPECT_EQ(links.GetURL(999), QString());
+    EXPECT_EQ(links.GetURL(600), QString());
+    EXPECT_EQ(links.GetURL(123), links.GetURL(119));
+    EXPECT_EQ(links.GetURL(119), QStringLiteral("http://regulador.exemplo.invalid/ws/diops/financeiro/schema"));
+    EXPECT_EQ(links.GetURL(124), links.GetURL(122));
+    EXPECT_EQ(links.GetURL(127), QStringLiteral("http://regulador.exemplo.invalid/component/legislacao/"
+                                                "?view=legislacao&task=TextoLei&format=raw&id=MzM1Mw=="));
+    EXPECT_EQ(links.GetURL(112), QStringLiteral("https://ajuda.exemplo.invalid/wiki/pages/viewpage.action?pageId=3735569"));
+    EXPECT_EQ(links.GetURL(2), QString()); // company site not configured
+    EXPECT_EQ(TDLL_Lib::LoadURL().size(), 40);
+}
+
+TEST(Web, OpenURLIgnoresBlanksAndUsesTheRegisteredOpener)
+{
+    QStringList opened;
+    KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+    TKVWeb::OpenURL(QStringLiteral("   "));
+    EXPECT_THROW(TKVWeb::OpenURL(QStringLiteral("https://exemplo.invalid/")), EKVError);
+    KVServiceRegistry::Register<void(const QString &)>(QString::fromLatin1(TKVWeb::OpenURLService),
+                                                       [&opened](const QString &url) { opened << url; });
+    TKVWeb::OpenURL(QString());
+    TKVWeb::OpenURL(QStringLiteral(" https://exemplo.invalid/a "));
+    KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://exemplo.invalid/a")});
+}
+
+TEST(Web, DownloadReplacesTargetOnlyOnSuccess)
+{
+    TempFolder served;
+    TempFolder local;
+    writeFile(served.file(QStringLiteral("ferramenta.bin")), QByteArray("conteudo novo\x00\x01", 15));
+    TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
+    ASSERT_TRUE(server.ok());
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    const QString target = local.file(QStringLiteral("alvo.bin"));
+    writeFile(target, "antigo");
+
+    EXPECT_TRUE(TKVWeb::Download(base + QStringLiteral("/files/ferramenta.bin"), target, nullptr, false));
+    EXPECT_EQ(readFile(target), QByteArray("conteudo novo\x00\x01", 15));
+
+    writeFile(target, "antigo");
+    EXPECT_TRUE(TKVWeb::Download(base + QStringLiteral("/redirect/ferramenta.bin"), target, nullptr, true));
+    EXPECT_EQ(readFile(target).size(), 15);
+
+    writeFile(target, "antigo");
+    const QString message = downloadError(base + QStringLiteral("/files/ausente.bin"), target);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Ocorreu um erro durante o download: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("404")));
+    EXPECT_EQ(readFile(target), QByteArray("antigo"));
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{QStringLiteral("alvo.bin")});
+}
+
+TEST(Web, DownloadRefusesUntrustedCertificate)
+{
+    TempFolder served;
+    TempFolder local;
+    writeFile(served.file(QStringLiteral("f.bin")), "x");
+    TPythonServer server(QStringLiteral("net_http_server.py"),
+                         {QStringLiteral("--tls"), QStringLiteral("--files"), served.path()});
+    ASSERT_TRUE(server.ok());
+    const QString target = local.file(QStringLiteral("f.bin"));
+    const QString message = downloadError(QStringLiteral("https://127.0.0.1:%1/files/f.bin").arg(server.port()), target);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Ocorreu um erro durante o download: ")));
+    EXPECT_TRUE(message.contains(QLatin1String("certificate"), Qt::CaseInsensitive)) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+}
