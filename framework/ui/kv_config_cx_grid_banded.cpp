@@ -1,5 +1,6 @@
 #include "framework/ui/kv_config_cx_grid_banded.h"
 
+#include "framework/data/kv_data_field.h"
 #include "framework/system/kv_system_strings.h"
 
 TKVConfigcxGridBanded::TKVConfigcxGridBanded(TKVGridView *grid) : m_grid(grid)
@@ -13,6 +14,10 @@ TKVConfigcxGridBanded::~TKVConfigcxGridBanded()
 {
     if (!m_grid)
         return;
+    int lines = 1;
+    for (const TKVGridColumn &col : m_grid->ColumnsModel()->Columns())
+        lines = std::max(lines, static_cast<int>(col.caption.count(QLatin1Char('\n'))) + 1);
+    m_grid->BandedHeader()->SetColumnRowHeight(20 * lines);
     m_grid->ApplyColumns();
     m_grid->setUpdatesEnabled(m_updates);
 }
@@ -57,6 +62,21 @@ void TKVConfigcxGridBanded::AddColumn(const QString &captionColumn, int bandInde
     obj->BandIndex = bandIndex;
     obj->FieldName = fieldName;
     obj->ValueType = valueType;
+    AddColumn(std::move(obj));
+}
+
+void TKVConfigcxGridBanded::AddColumn(std::unique_ptr<TKVField> kvField, int bandIndex)
+{
+    if (!kvField)
+        return;
+    auto obj = std::make_unique<TKVConfigcxGridBandedColumn>();
+    obj->Caption = kvField->ColumnLabel;
+    obj->FieldName = kvField->FieldName;
+    obj->ValueType = kvField->FieldType == ftInteger ? QStringLiteral("Integer") : QStringLiteral("String");
+    obj->BandIndex = bandIndex;
+    obj->Mask = kvField->Mask;
+    obj->Width = kvField->ColumnWidth;
+    obj->Hint = kvField->Hint;
     AddColumn(std::move(obj));
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class TKVField;
+
 // One column request; the builder takes it over.
 class TKVConfigcxGridBandedColumn {
 public:
@@ -43,6 +45,9 @@ public:
     void AddColumn(const QString &captionColumn, int bandIndex, const QString &fieldName);
     void AddColumn(const QString &captionColumn, int bandIndex, const QString &fieldName, const QString &valueType);
     void AddColumn(std::unique_ptr<TKVConfigcxGridBandedColumn> obj);
+    // Caption ColumnLabel, the field's name, "Integer" for integer fields and
+    // "String" for the others, its mask, width and hint.
+    void AddColumn(std::unique_ptr<TKVField> kvField, int bandIndex);
 
 private:
     TKVGridView *m_grid;

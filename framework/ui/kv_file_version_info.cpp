@@ -1,11 +1,11 @@
 #include "framework/ui/kv_file_version_info.h"
 
 #include "diops_version.h"
+#include "framework/system/kv_system_environment.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSysInfo>
 
 TKVFileVersionInfo::TKVFileVersionInfo()
 {
@@ -20,7 +20,7 @@ TKVFileVersionInfo::TKVFileVersionInfo()
     OriginalFileName = name;
     ProductName = QCoreApplication::applicationName();
     FileFunction = FileFunctionOf(1, 0);
-    Architecture = QString::number(QSysInfo::WordSize) + QStringLiteral("-bit");
+    Architecture = KVEnvironment::GetTargetPlatform();
     unsigned flags = 0;
 #ifndef NDEBUG
     flags |= 0x01;

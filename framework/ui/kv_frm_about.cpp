@@ -1,6 +1,7 @@
 #include "framework/ui/kv_frm_about.h"
 
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 
@@ -51,7 +52,7 @@ TKVfrmAbout::TKVfrmAbout(TKVApplication *app, QWidget *parent) : TKVfrmForm(pare
     iconLayout->addWidget(imgIcon);
     top->addWidget(iconBox);
     auto *texts = new QVBoxLayout();
-    const QString platform = QString::number(QSysInfo::WordSize) + QStringLiteral("-bit");
+    const QString platform = KVEnvironment::GetTargetPlatform();
     lblApp = new QLabel(ProductLine(app->ProductName(), app->ProductVersion(), platform), this);
     QFont bold = lblApp->font();
     bold.setBold(true);

@@ -1,7 +1,9 @@
 #pragma once
 // The dialog "Localizar": finds a value in one column of a grid's data and
-// makes the found row current.
+// makes the found row current. Columns whose KVGridRoles::FieldTypeRole is
+// "Blob", "Memo", "Graphic", "FmtMemo" or "TypedBinary" are not offered.
 #include "framework/ui/kv_frm_dialog.h"
+#include "framework/ui/kv_grid_view.h"
 
 #include <QPointer>
 
@@ -9,13 +11,6 @@ class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-
-// Header role (horizontal) that names a column's field type; columns of the
-// kinds "Blob", "Memo", "Graphic", "FmtMemo" and "TypedBinary" are not offered.
-namespace KVGridRoles {
-constexpr int FieldNameRole = Qt::UserRole;
-constexpr int FieldTypeRole = Qt::UserRole + 1;
-} // namespace KVGridRoles
 
 class TKVFrmDBLocate : public TKVfrmDialog {
     Q_OBJECT

@@ -430,6 +430,7 @@ TKVGridView::TKVGridView(QWidget *parent, bool banded) : QTableView(parent), m_b
     setHorizontalHeader(m_header);
     setModel(m_columns);
     setItemDelegate(new TKVGridDelegate(m_columns, this));
+    m_header->SetColumnRowHeight(20);
     connect(m_columns, &QAbstractItemModel::columnsInserted, this, &TKVGridView::ApplyColumns);
     connect(m_columns, &QAbstractItemModel::modelReset, this, &TKVGridView::ApplyColumns);
 }
@@ -441,15 +442,12 @@ void TKVGridView::SetDataModel(QAbstractItemModel *model)
 
 void TKVGridView::ApplyColumns()
 {
-    int lines = 1;
     for (int c = 0; c < m_columns->columnCount(); ++c) {
         const TKVGridColumn &col = m_columns->Columns()[static_cast<size_t>(c)];
-        lines = std::max(lines, static_cast<int>(col.caption.count(QLatin1Char('\n'))) + 1);
         if (col.minWidth > 0 && columnWidth(c) < col.minWidth)
             setColumnWidth(c, col.minWidth);
         m_header->SetColumnBand(c, col.band);
     }
-    m_header->SetColumnRowHeight(20 * lines);
     m_header->ArrangeColumns();
 }
 

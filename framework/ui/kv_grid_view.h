@@ -10,6 +10,17 @@
 #include <QTableView>
 #include <vector>
 
+// Horizontal header roles through which a data model describes its columns
+// (what a dataset's fields carry: name, type, label, width, mask, visibility).
+namespace KVGridRoles {
+constexpr int FieldNameRole = Qt::UserRole;
+constexpr int FieldTypeRole = Qt::UserRole + 1; // "String", "Integer", "Float", "Memo", "Blob"...
+constexpr int DisplayWidthRole = Qt::UserRole + 2;
+constexpr int EditMaskRole = Qt::UserRole + 3;
+constexpr int VisibleRole = Qt::UserRole + 4; // false hides the column
+constexpr int DisplayFormatRole = Qt::UserRole + 5;
+} // namespace KVGridRoles
+
 enum class TKVColumnEditor { Default, Currency, Mask };
 
 struct TKVGridColumn {
@@ -140,7 +151,7 @@ public:
     bool IsBanded() const { return m_banded; }
     // Widens every column to its content.
     void BestFitColumns();
-    // Re-applies the header heights and minimum widths after columns change.
+    // Re-applies bands and minimum widths after columns change.
     void ApplyColumns();
 
 private:

@@ -1,6 +1,9 @@
 #include "framework/ui/kv_windows_widgets.h"
 
+#include "framework/data/kv_data_field.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_system_environment.h"
+#include "framework/ui/kv_grid_view.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_frm_about.h"
 #include "framework/ui/kv_frm_form.h"
@@ -28,6 +31,143 @@ QString &calculator()
 } // namespace
 
 namespace KVWindows {
+
+namespace {
+// Column of the model whose field name (header user role, else its text) is name.
+int columnOfField(const QAbstractItemModel *model, const QString &name)
+{
+    for (int c = 0; c < model->columnCount(); ++c) {
+        QString field = model->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString();
+        if (field.isEmpty())
+            field = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (field.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
+int linesOf(const QString &caption)
+{
+    return static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
+}
+
+TKVGridColumn columnFromCaption(const QString &caption, const QString &fieldName)
+{
+    TKVGridColumn col;
+    col.caption = caption;
+    col.fieldName = fieldName;
+    col.headerAlignment = (linesOf(caption) > 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    return col;
+}
+} // namespace
+
+void SetCurrencyEditor(TKVGridColumn &column)
+{
+    column.editor = TKVColumnEditor::Currency;
+    column.displayFormat = QStringLiteral("###,###,###,###,###,##0.00");
+    column.decimals = 2;
+    column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+}
+
+void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &listFields)
+{
+    if (!dataSet)
+        return;
+    for (const auto &field : listFields) {
+        const int c = columnOfField(dataSet, field->FieldName);
+        if (c < 0)
+            continue;
+        // Keep the field's name before the label replaces the header text.
+        if (dataSet->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().isEmpty())
+            dataSet->setHeaderData(c, Qt::Horizontal, field->FieldName, KVGridRoles::FieldNameRole);
+        dataSet->setHeaderData(c, Qt::Horizontal, QString(field->ColumnLabel).replace(QLatin1Char('|'), QLatin1Char('\n')),
+                               Qt::DisplayRole);
+        dataSet->setHeaderData(c, Qt::Horizontal, field->ColumnWidth, KVGridRoles::DisplayWidthRole);
+        dataSet->setHeaderData(c, Qt::Horizontal, field->Mask, KVGridRoles::EditMaskRole);
+        dataSet->setHeaderData(c, Qt::Horizontal, field->Visible, KVGridRoles::VisibleRole);
+        const TKVFieldType t = field->FieldType;
+        if (t == ftInteger || t == ftDecimal || t == ftFloat || t == ftBigInt) {
+            dataSet->setHeaderData(c, Qt::Horizontal, QString(), KVGridRoles::EditMaskRole);
+            dataSet->setHeaderData(c, Qt::Horizontal, field->Mask.section(QLatin1Char(';'), 0, 0),
+                                   KVGridRoles::DisplayFormatRole);
+            dataSet->setHeaderData(c, Qt::Horizontal, QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)),
+                                   Qt::TextAlignmentRole);
+        }
+    }
+}
+
+void ConfGridFromFieldList(TKVGridView *gridView, const TKVFieldList &listFields, bool clearItems)
+{
+    if (!gridView)
+        return;
+    gridView->setUpdatesEnabled(false);
+    std::vector<TKVGridColumn> columns = clearItems ? std::vector<TKVGridColumn>() : gridView->ColumnsModel()->Columns();
+    int lines = 0;
+    for (const auto &field : listFields) {
+        if (!field->Visible || !field->ColumnVisible)
+            continue;
+        TKVGridColumn col = columnFromCaption(QString(field->ColumnLabel).replace(QLatin1Char('|'), QLatin1Char('\n')),
+                                              field->FieldName);
+        if (field->FieldType == ftDecimal || field->FieldType == ftFloat) {
+            SetCurrencyEditor(col);
+            col.valueType = QStringLiteral("Float");
+        }
+        lines = std::max(lines, linesOf(col.caption));
+        columns.push_back(col);
+    }
+    gridView->ColumnsModel()->SetColumns(std::move(columns));
+    gridView->BandedHeader()->SetColumnRowHeight(20 * lines);
+    gridView->setUpdatesEnabled(true);
+}
+
+void ConfGridFromFieldList(TKVGridView *gridView, const QAbstractItemModel *fields)
+{
+    if (!gridView || !fields)
+        return;
+    std::vector<TKVGridColumn> columns;
+    int lines = 1;
+    for (int c = 0; c < fields->columnCount(); ++c) {
+        const QVariant visible = fields->headerData(c, Qt::Horizontal, KVGridRoles::VisibleRole);
+        if (visible.isValid() && !visible.toBool())
+            continue;
+        QString name = fields->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString();
+        const QString label = fields->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        TKVGridColumn col = columnFromCaption(label, name.isEmpty() ? label : name);
+        lines = std::max(lines, linesOf(label));
+        columns.push_back(col);
+    }
+    gridView->ColumnsModel()->SetColumns(std::move(columns));
+    gridView->resizeColumnsToContents();
+    for (int c = 0; c < gridView->ColumnsModel()->columnCount(); ++c)
+        gridView->setColumnWidth(c, gridView->columnWidth(c) + 4);
+    gridView->verticalHeader()->setDefaultSectionSize(22);
+    gridView->BandedHeader()->SetColumnRowHeight(22 * lines);
+}
+
+void ConfGridCurrency(TKVGridView *grid)
+{
+    if (!grid)
+        return;
+    std::vector<TKVGridColumn> columns = grid->ColumnsModel()->Columns();
+    for (TKVGridColumn &col : columns)
+        if (col.valueType.compare(QStringLiteral("Float"), Qt::CaseInsensitive) == 0)
+            SetCurrencyEditor(col);
+    grid->ColumnsModel()->SetColumns(std::move(columns));
+}
+
+void CreateAllFieldsGrid(TKVGridView *grid)
+{
+    if (!grid || !grid->DataModel())
+        return;
+    const QAbstractItemModel *data = grid->DataModel();
+    std::vector<TKVGridColumn> columns;
+    for (int c = 0; c < data->columnCount(); ++c) {
+        QString name = data->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString();
+        const QString label = data->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        columns.push_back(columnFromCaption(label, name.isEmpty() ? label : name));
+    }
+    grid->ColumnsModel()->SetColumns(std::move(columns));
+}
 
 void SetDefaultGridLayout(QTableView *view)
 {
@@ -121,6 +261,7 @@ void FreeFormsPanel(QWidget *panel)
     for (QWidget *w : children)
         if (qobject_cast<QDialog *>(w) || w->inherits("QMainWindow"))
             w->close();
+    KVEnvironment::GCCollector();
 }
 
 void ShowFormInPanel(QWidget *form, QWidget *panel, bool freeForms)

@@ -18,8 +18,31 @@ class QTreeView;
 class QWizard;
 class QLineEdit;
 class TKVApplication;
+class TKVFieldList;
+class TKVGridView;
+struct TKVGridColumn;
+class QAbstractItemModel;
 
 namespace KVWindows {
+
+// Describes the model's columns from field descriptions (matched by field
+// name): label ('|' starts a new line), width, edit mask and visibility as
+// header data (KVGridRoles); numeric types lose the edit mask, take the mask up
+// to its first ';' as display format and are right-aligned.
+void ConfDatasetFromFieldList(QAbstractItemModel *dataSet, const TKVFieldList &listFields);
+// Columns from field descriptions (visible ones only): caption from
+// ColumnLabel, centred when it has several lines; decimal and float fields get
+// the currency editor; header 20 pixels per caption line.
+void ConfGridFromFieldList(TKVGridView *gridView, const TKVFieldList &listFields, bool clearItems = true);
+// Columns from the model's own columns (visible ones), 4 pixels wider than
+// their content, data rows 22 high, header 22 pixels per caption line.
+void ConfGridFromFieldList(TKVGridView *gridView, const QAbstractItemModel *fields);
+// Every "Float" column gets the currency editor.
+void ConfGridCurrency(TKVGridView *grid);
+// One column per column of the grid's data.
+void CreateAllFieldsGrid(TKVGridView *grid);
+// The currency editor of grid columns: "###,###,###,###,###,##0.00".
+void SetCurrencyEditor(TKVGridColumn &column);
 
 // Read-only grid: no editing, rows 20 high, header 22, scroll bars both ways,
 // multi-cell selection, white background.

@@ -1,6 +1,7 @@
 #include "framework/ui/zq_tree_view.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_environment.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QStyledItemDelegate>
@@ -136,4 +137,5 @@ void TZQTreeView::FillTreeview(QTreeWidget *tree)
     }
     tree->setUpdatesEnabled(true);
     tree->expandAll();
+    KVEnvironment::GCCollector();
 }
