@@ -25,7 +25,7 @@ void TKVMemTable::AddField(const QString &name, TKVDataType type, int size, bool
         throw EKVError(QStringLiteral("Não é possível incluir campos numa tabela aberta."));
     if (FieldIndex(name) >= 0)
         throw EKVError(QStringLiteral("Campo repetido na tabela em memória: ") + name);
-    m_fields.push_back({name, type, type == TKVDataType::Float ? 0 : size, required});
+    m_fields.push_back({name, type, type == TKVDataType::Float ? 0 : size, required, false});
     for (auto &row : m_rows)
         row.resize(m_fields.size());
 }
@@ -149,3 +149,13 @@ void TKVMemTable::Next()
 }
 
 bool TKVMemTable::Eof() const { return m_eof; }
+
+void TKVMemTable::SetFieldReadOnly(const QString &name, bool readOnly)
+{
+    m_fields[static_cast<size_t>(FieldIndexOrRaise(name))].readOnly = readOnly;
+}
+
+bool TKVMemTable::FieldReadOnly(int index) const
+{
+    return index >= 0 && index < FieldCount() && m_fields[static_cast<size_t>(index)].readOnly;
+}

@@ -15,6 +15,7 @@ public:
         TKVDataType type = TKVDataType::String;
         int size = 0;
         bool required = false;
+        bool readOnly = false;
     };
 
     // Removes fields and records (the table is closed).
@@ -24,6 +25,8 @@ public:
     // Only while closed; raises EKVError for a repeated name.
     void AddField(const QString &name, TKVDataType type, int size = 0, bool required = false);
     const std::vector<FieldDef> &FieldDefs() const { return m_fields; }
+    // A read-only field is skipped by the object-to-record copy.
+    void SetFieldReadOnly(const QString &name, bool readOnly);
 
     void Open();
     void Close();
@@ -42,7 +45,7 @@ public:
     int FieldCount() const override { return static_cast<int>(m_fields.size()); }
     QString FieldName(int index) const override;
     int FieldIndex(const QString &name) const override;
-    bool FieldReadOnly(int) const override { return false; }
+    bool FieldReadOnly(int index) const override;
     QVariant FieldValue(int index) const override;
     void SetFieldValue(int index, const QVariant &value) override;
     void First() override;

@@ -152,6 +152,19 @@ TEST(EntityModel, ModelToMemoryTableAndBack)
     EXPECT_TRUE(back.ativo);
     EXPECT_FALSE(back.data.isValid());
 
+    TKVMemTable extra;
+    extra.AddField(QStringLiteral("nome"), TKVDataType::String, 60);
+    extra.AddField(QStringLiteral("somente_leitura"), TKVDataType::String, 10);
+    extra.SetFieldReadOnly(QStringLiteral("somente_leitura"), true);
+    extra.Open();
+    extra.Append();
+    m.somente_leitura = QStringLiteral("novo");
+    m.sem_campo = QStringLiteral("x");
+    m.SetValuesToDataset(extra);
+    extra.Post();
+    EXPECT_EQ(extra.FieldByName(QStringLiteral("nome")).toString(), QStringLiteral("O'Brien"));
+    EXPECT_TRUE(extra.IsNull(QStringLiteral("somente_leitura")));
+
     TKVMemTable none;
     TKVFieldList empty;
     KVData::CreateTempTable(none, empty);
