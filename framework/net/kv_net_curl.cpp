@@ -132,6 +132,7 @@ bool TTransfer::Perform()
     m_lastActivity = nowMs();
     m_lastBytes = -1;
     const CURLcode code = curl_easy_perform(m_curl);
+    m_code = code;
     if (code == CURLE_OK)
         return true;
     if (m_readTimedOut)

@@ -45,6 +45,7 @@ public:
     // Headers of the last response in arrival order (name, value), trimmed.
     const QList<QPair<QString, QString>> &Headers() const { return m_headers; }
     QString ErrorText() const { return m_error; }
+    CURLcode Code() const { return m_code; }
 
 private:
     static size_t onWrite(char *data, size_t size, size_t count, void *self);
@@ -59,6 +60,7 @@ private:
     qsizetype m_uploadPos = 0;
     QList<QPair<QString, QString>> m_headers;
     QString m_error;
+    CURLcode m_code = CURLE_OK;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
     int m_readTimeoutMs = 0;
     bool m_readTimedOut = false;
