@@ -1,0 +1,108 @@
+#include "framework/data/zq_lib.h"
+
+#include "framework/data/kv_data_query.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_system_strings.h"
+
+void TOPCP::ConstruirOperadoraCompetenciaID()
+{
+    OperadoraCompetenciaID = OperadoraID + Competencia + TipoCompetencia;
+}
+
+void TOPCP::LoadFromOperadoraCompetenciaID(const QString &operadoraCompetenciaID)
+{
+    OperadoraCompetenciaID = operadoraCompetenciaID;
+    OperadoraID = operadoraCompetenciaID.mid(0, 6);
+    Competencia = operadoraCompetenciaID.mid(6, 6);
+    TipoCompetencia = operadoraCompetenciaID.mid(12, 1);
+}
+
+namespace TZQLib {
+
+QString RegistroANSComDV(const QString &registroANS)
+{
+    QString base = KVString::Trim(registroANS.left(5));
+    bool digits = !base.isEmpty();
+    for (const QChar c : base)
+        digits = digits && c >= u'0' && c <= u'9';
+    if (!digits)
+        base = QStringLiteral("0");
+    base = base.rightJustified(5, u'0');
+    int sum = 0;
+    for (int i = 0; i < 5; ++i)
+        sum += (6 - i) * (base[i].unicode() - u'0');
+    const int r = sum % 11;
+    const int dv = r == 0 ? 1 : (r == 1 ? 0 : 11 - r);
+    return base + QString::number(dv);
+}
+
+QString DVRegistroANS(const QString &registroANS)
+{
+    return RegistroANSComDV(registroANS).mid(5, 1);
+}
+
+bool RegistroANSValidar(const QString &registroANS)
+{
+    return KVString::Equals(registroANS, RegistroANSComDV(registroANS.left(5)));
+}
+
+qint64 GetMunicipioDigitoVerificador(qint64 municipioID)
+{
+    if (municipioID == 0)
+        return 0;
+    const QString code = QString::number(municipioID);
+    if (code.length() <= 5)
+        return municipioID;
+    const QString first6 = code.left(6);
+    static const char *const exceptions[] = {"2201919", "2202251", "2201988", "2611533", "3117836",
+                                             "3152131", "4305871", "5203939", "5203962"};
+    for (const char *e : exceptions) {
+        if (QLatin1String(e).left(6) == first6)
+            return QString::fromLatin1(e).toLongLong();
+    }
+    static const int weights[] = {1, 2, 1, 2, 1, 2};
+    int sum = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int p = (first6[i].unicode() - u'0') * weights[i];
+        sum += p < 10 ? p : (p / 10 + p % 10);
+    }
+    const int dv = sum % 10 == 0 ? 0 : 10 - sum % 10;
+    return QString(first6 + QString::number(dv)).toLongLong();
+}
+
+void AtribuiOperadoraTrimestre(TKVQuery &qry)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    qry.SetParam(QStringLiteral("pid_operadora"), app->GetVar(QStringLiteral("id_operadora")).toString());
+    qry.SetParam(QStringLiteral("pid_trimestre"), app->GetVar(QStringLiteral("id_trimestre")).toString());
+}
+
+namespace {
+QString quarterOf(const QDate &d) { return QStringLiteral("0%1").arg((d.month() - 1) / 3 + 1); }
+} // namespace
+
+QString RetornarTrimestre(const QDate &data)
+{
+    return QString::number(data.year()) + quarterOf(data);
+}
+
+QString DataParaCompetenciaTrimestral(const QDate &data)
+{
+    return QString::number(data.year()).rightJustified(4, u'0') + quarterOf(data);
+}
+
+QString DDMMAAAA(const QString &dataUSA)
+{
+    return dataUSA.mid(8, 2) + u'/' + dataUSA.mid(5, 2) + u'/' + dataUSA.mid(0, 4);
+}
+
+void GetOPCPProjetoAtual(TOPCP &opcp)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    opcp.OperadoraID = app->GetVar(QStringLiteral("id_operadora")).toString();
+    opcp.Competencia = app->GetVar(QStringLiteral("id_trimestre")).toString();
+    opcp.RazaoSocial = app->GetVar(QStringLiteral("nome_operadora")).toString();
+    opcp.CNPJ = app->GetVar(QStringLiteral("cnpj_operadora")).toString();
+}
+
+} // namespace TZQLib
