@@ -454,31 +454,39 @@ void KVReportExport::SaveXlsx(const TKVReportDocument &document, const QString &
         }
     };
 
+    // No blank rows: readers take the first empty row as the end of the data.
     pageBand(document.Header);
-    if (!document.Header.IsEmpty())
-        ++row;
-    for (const TKVReportBand &band : bands) {
-        if (band.PageBreakBefore && row > 0)
-            ++row;
-        const bool table = band.Table >= 0 || band.Kind == TKVReportBandKind::Fields;
-        int col = 0;
-        for (const TKVReportCell &c : band.Cells) {
-            const bool bold = c.Bold || band.Bold;
-            if (c.Number.isValid()) {
-                numberCell(col, c.Number.toLongLong(),
-                           styles.Get(bold, c.Decimals, band.Shade, TKVReportAlign::Right, false, band.Frame));
-            } else if (!c.Text.isEmpty() || band.Shade.isValid() || band.Frame) {
-                textCell(col, c.Text,
-                         styles.Get(bold, -1, band.Shade, c.Align, c.Wrap || c.Text.contains(QLatin1Char('\n')), band.Frame));
+    // A cell goes to the column of its left edge in its table's grid, so that
+    // sums stand under their columns.
+    for (const TBlock &block : blocksOf(bands)) {
+        for (size_t k = block.First; k < block.First + block.Count; ++k) {
+            const TKVReportBand &band = bands[k];
+            double x = 0;
+            for (const TKVReportCell &c : band.Cells) {
+                int col = 0;
+                int span = 1;
+                if (block.IsTable) {
+                    const qint64 left = qRound64(x * 100);
+                    while (col + 1 < int(block.Grid.size()) && qRound64(block.Grid[size_t(col)] * 100) < left)
+                        ++col;
+                    span = spanOf(block.Grid, x, c.Width);
+                }
+                x += c.Width;
+                const bool bold = c.Bold || band.Bold;
+                if (c.Number.isValid()) {
+                    numberCell(col, c.Number.toLongLong(),
+                               styles.Get(bold, c.Decimals, band.Shade, TKVReportAlign::Right, false, band.Frame));
+                } else if (!c.Text.isEmpty() || band.Shade.isValid() || band.Frame) {
+                    textCell(col, c.Text,
+                             styles.Get(bold, -1, band.Shade, c.Align, c.Wrap || c.Text.contains(QLatin1Char('\n')),
+                                        band.Frame));
+                }
+                if (block.IsTable && span == 1)
+                    widths[col] = std::max(widths[col], c.Width);
             }
-            if (table)
-                widths[col] = std::max(widths[col], c.Width);
-            ++col;
+            endRow();
         }
-        endRow();
     }
-    if (!document.Footer.IsEmpty())
-        ++row;
     pageBand(document.Footer);
 
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"

@@ -1,3 +1,4 @@
+#include "framework/files/kv_spreadsheet_reader.h"
 #include "framework/report/kv_report_export.h"
 #include "framework/report/kv_report_layout.h"
 #include "framework/report/kv_report_lib.h"
@@ -293,32 +294,36 @@ TEST(ReportExport, XlsxKeepsNumbersAsNumbers)
     TempFolder dir;
     const QString file = dir.file(QStringLiteral("x.xls"));
     ASSERT_TRUE(TKVReportLib::SaveToFile(sampleReport(), file, QStringLiteral("XLSReport")));
-    const QByteArray sheet = zipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml"));
-    const QByteArray strings = zipEntry(file, QStringLiteral("xl/sharedStrings.xml"));
-    ASSERT_FALSE(sheet.isEmpty());
-    EXPECT_TRUE(QString::fromUtf8(strings).contains(QStringLiteral("Saldo Final")));
-    EXPECT_TRUE(QString::fromUtf8(strings).contains(QStringLiteral("Total do grupo A")));
-    EXPECT_FALSE(QString::fromUtf8(strings).contains(QStringLiteral("Páginas")));
+    const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(file);
+    auto rowStarting = [&](const QString &text) -> const TKVSheetRow * {
+        for (const TKVSheetRow &row : rows)
+            if (KVSpreadsheet::CellText(row, 0) == text)
+                return &row;
+        return nullptr;
+    };
+    // Header lines without the page count, then the table, all readable.
+    EXPECT_EQ(KVSpreadsheet::CellText(rows.value(0), 1), QStringLiteral("BALANCETE TRIMESTRAL"));
+    for (const TKVSheetRow &row : rows)
+        for (const TKVSheetCell &cell : row)
+            EXPECT_FALSE(cell.Value.contains(QStringLiteral("Páginas")));
+    const TKVSheetRow *captions = rowStarting(QStringLiteral("Grupo"));
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(KVSpreadsheet::CellText(*captions, 3), QStringLiteral("Saldo Final"));
 
-    // Every numeric cell is a plain number (no t="s"); collect their values.
-    QStringList numbers;
-    QXmlStreamReader xml(sheet);
-    bool numeric = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("c"))
-            numeric = xml.attributes().value(QLatin1String("t")).isEmpty();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("v") && numeric)
-            numbers << xml.readElementText();
-    }
-    ASSERT_FALSE(xml.hasError());
-    EXPECT_TRUE(numbers.contains(QStringLiteral("100.01")));
-    EXPECT_TRUE(numbers.contains(QStringLiteral("300.49")));
-    const double groupB = double(groupCents(2)) / 100.0;
-    bool foundSum = false;
-    for (const QString &n : numbers)
-        foundSum |= qFuzzyCompare(n.toDouble(), groupB);
-    EXPECT_TRUE(foundSum);
+    const TKVSheetRow *detail = rowStarting(QStringLiteral("C"));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->value(3).Kind, TKVCellKind::ckNumber);
+    EXPECT_EQ(detail->value(3).Number, 300.0);
+    EXPECT_EQ(detail->value(4).Kind, TKVCellKind::ckNumber);
+
+    const TKVSheetRow *groupB = rowStarting(QStringLiteral("Total do grupo B"));
+    ASSERT_NE(groupB, nullptr);
+    // The sums stand under their columns.
+    ASSERT_EQ(groupB->value(3).Kind, TKVCellKind::ckNumber);
+    EXPECT_EQ(groupB->value(3).Number, double(groupCents(2)) / 100.0);
+    const TKVSheetRow *total = rowStarting(QStringLiteral("Total Geral"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->value(4).Number, 150.0);
 }
 
 TEST(ReportExport, DocxIsAZipWithTheTableText)

@@ -1,0 +1,314 @@
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/report/kv_frm_fast_report.h"
+#include "framework/ui/report/kv_frm_send_mail.h"
+#include "framework/ui/report/kv_report.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using diops::test::TempFolder;
+
+namespace {
+
+class TFakeMailClient : public IKVReportMailClient {
+public:
+    bool Configured = true;
+    QString Failure;
+    std::vector<TKVReportMailMessage> Sent;
+    bool IsConfigured() const override { return Configured; }
+    bool Send(const TKVReportMailMessage &message) override
+    {
+        if (!Failure.isEmpty())
+            throw EKVError(Failure);
+        Sent.push_back(message);
+        return true;
+    }
+};
+
+// Installs a scripted user interface for one test.
+class ReportWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto scripted = std::make_unique<TKVScriptedUserInterface>();
+        ui = scripted.get();
+        previous = KVUserInterface::Install(std::move(scripted));
+    }
+    void TearDown() override { KVUserInterface::Install(std::move(previous)); }
+
+    static TKVReportDocument report(int rows)
+    {
+        TKVReportDocument doc;
+        doc.Header.Lines = {{QStringLiteral("DIOPS"), QStringLiteral("RELATÓRIO"), QStringLiteral("Páginas [Page#] de [TotalPages#]")}};
+        TKVReportTable table;
+        table.Columns = {TKVReportColumn::Text(QStringLiteral("Conta"), 1), TKVReportColumn::Number(QStringLiteral("Valor"), 1, 2, true)};
+        table.ShowTotal = true;
+        for (int i = 0; i < rows; ++i)
+            table.AddRow({QStringLiteral("Conta %1").arg(i), QStringLiteral("%1.50").arg(i)});
+        doc.AddPart().Items.push_back(table);
+        return doc;
+    }
+
+    TKVScriptedUserInterface *ui = nullptr;
+    std::unique_ptr<IKVUserInterface> previous;
+};
+
+} // namespace
+
+TEST_F(ReportWindows, PreviewNavigatesZoomsAndFinds)
+{
+    const TKVReportDocument doc = report(150);
+    TKVfrmFastReport window(nullptr, &doc, true);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Visualizar Relatório"));
+    ASSERT_EQ(window.PageCount(), 3);
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Pronto"));
+    EXPECT_EQ(window.PageBoxText(), QStringLiteral("1"));
+    for (const char *name : {"alFind", "alToFile", "alPrint", "alEmail", "alFirstPage", "alPriorPage", "alNextPage",
+                             "alLastPage", "alGoToPage", "alZoomIn", "alSair"})
+        EXPECT_TRUE(window.Action(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_EQ(window.Action(QStringLiteral("alPrint"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(window.Action(QStringLiteral("alLastPage"))->toolTip(), QStringLiteral("Ultima página"));
+
+    window.NextPage();
+    EXPECT_EQ(window.CurrentPage(), 2);
+    window.LastPage();
+    EXPECT_EQ(window.PageBoxText(), QStringLiteral("3"));
+    EXPECT_TRUE(window.Action(QStringLiteral("alNextPage"))->isEnabled());
+    window.NextPage();
+    EXPECT_EQ(window.CurrentPage(), 3);
+    window.PriorPage();
+    window.FirstPage();
+    window.PriorPage();
+    EXPECT_EQ(window.CurrentPage(), 1);
+
+    EXPECT_DOUBLE_EQ(window.Zoom(), 1.25);
+    window.ZoomIn();
+    EXPECT_DOUBLE_EQ(window.Zoom(), 1.5);
+    window.Zoom100();
+    EXPECT_DOUBLE_EQ(window.Zoom(), 1.0);
+    window.ZoomOut();
+    EXPECT_DOUBLE_EQ(window.Zoom(), 0.75);
+
+    EXPECT_TRUE(window.Find(QStringLiteral("total geral")));
+    EXPECT_EQ(window.CurrentPage(), 3);
+    EXPECT_TRUE(ui->History().empty());
+    EXPECT_FALSE(window.Find(QStringLiteral("inexistente")));
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_EQ(ui->History()[0].text, QStringLiteral("Texto não encontrado"));
+    EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(window.CurrentPage(), 3);
+}
+
+TEST_F(ReportWindows, GoToPageRefusesNumbersAboveThePageCount)
+{
+    TKVFrmReportGoPage dialog;
+    dialog.NumTotalPag = 3;
+    dialog.Number()->setValue(4);
+    EXPECT_FALSE(dialog.Confirm());
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_EQ(ui->History()[0].text, QStringLiteral("O número da página deve ser menor ou igual a 3."));
+    EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Atenção!"));
+    dialog.Number()->setValue(2);
+    EXPECT_TRUE(dialog.Confirm());
+    EXPECT_EQ(dialog.NumActualPag, 2);
+}
+
+TEST_F(ReportWindows, SaveAddsTheExtensionOnlyWhenMissingAndOffersToOpen)
+{
+    TempFolder dir;
+    const TKVReportDocument doc = report(5);
+    TKVfrmFastReport window(nullptr, &doc, true);
+    QStringList opened;
+    window.OpenFile = [&](const QString &file) { opened << file; };
+
+    ui->QueueAnswer(KVMsg::IdYes);
+    const QString word = window.SaveToFile(dir.file(QStringLiteral("balancete")), 3);
+    EXPECT_EQ(word, dir.file(QStringLiteral("balancete.DOC")));
+    QFile docx(word);
+    ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(docx.read(2) == "PK");
+    EXPECT_EQ(opened, QStringList{word});
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_EQ(ui->History()[0].text, QStringLiteral("Arquivo ") + QDir::toNativeSeparators(word) +
+                                         QStringLiteral(" gerado com sucesso.\n\nDeseja abrir o arquivo agora ?"));
+    EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Arquivo Salvo"));
+
+    ui->QueueAnswer(KVMsg::IdNo);
+    EXPECT_EQ(window.SaveToFile(dir.file(QStringLiteral("x.xls")), 1), dir.file(QStringLiteral("x.xls")));
+    EXPECT_EQ(opened.size(), 1);
+
+    ui->ClearHistory();
+    EXPECT_TRUE(window.SaveToFile(dir.file(QStringLiteral("sem/pasta")), 0).isEmpty());
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_TRUE(ui->History()[0].text.startsWith(QStringLiteral("Ocorreu um erro ao tentar salvar o arquivo. ")));
+    EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Erro"));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Pronto"));
+}
+
+TEST_F(ReportWindows, MailNeedsAConfiguredClientAndAttachesTheExport)
+{
+    const TKVReportDocument doc = report(5);
+    TKVfrmFastReport window(nullptr, &doc, true);
+    int opened = 0;
+    TKVReportMailMessage mailed;
+    window.OpenSendMail = [&](const TKVReportMailMessage &m, IKVReportMailClient *) {
+        ++opened;
+        mailed = m;
+        return int(QDialog::Rejected);
+    };
+    window.MailAs(QStringLiteral("PDF"));
+    TFakeMailClient client;
+    client.Configured = false;
+    window.ClientSMTP = &client;
+    window.MailAs(QStringLiteral("PDF"));
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(ui->History().size(), 2u);
+    for (const auto &shown : ui->History()) {
+        EXPECT_EQ(shown.text, QStringLiteral("O Servidor SMTP não está configurado.\nConfigurar em Ferramentas/Opções/Servidor SMTP"));
+        EXPECT_EQ(shown.caption, QStringLiteral("Servidor SMTP não configurado"));
+    }
+
+    client.Configured = true;
+    window.Email = QStringLiteral("contador@example.com");
+    window.De = {QStringLiteral("operadora@example.com"), QStringLiteral("Operadora")};
+    const QString target = QDir(QDir::tempPath()).filePath(QStringLiteral("RELATORIO.PDF"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    window.MailAs(QStringLiteral("PDF"));
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(mailed.Attachments, QStringList{target});
+    ASSERT_EQ(mailed.To.size(), 1u);
+    EXPECT_EQ(mailed.To[0].Address, QStringLiteral("contador@example.com"));
+    EXPECT_EQ(mailed.From.DisplayName, QStringLiteral("Operadora"));
+    EXPECT_TRUE(mailed.IsHTML);
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
+    pdf.close();
+    QFile::remove(target);
+
+    window.NomeArquivo = QStringLiteral("../Balancete_123456_2023T4");
+    window.MailAs(QStringLiteral("Excel"));
+    ASSERT_EQ(opened, 2);
+    const QString xls = QDir(QDir::tempPath()).filePath(QStringLiteral("Balancete_123456_2023T4.XLS"));
+    EXPECT_EQ(mailed.Attachments, QStringList{xls});
+    QFile::remove(xls);
+}
+
+TEST_F(ReportWindows, SendMailChecksAddressesSubjectAndAttachments)
+{
+    TempFolder dir;
+    const QString attachment = dir.file(QStringLiteral("relatorio.PDF"));
+    {
+        QFile f(attachment);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+    }
+    TFakeMailClient client;
+    TKVReportMailMessage message;
+    message.From = {QStringLiteral("de@example.com"), QStringLiteral("Remetente")};
+    message.To = {{QStringLiteral("a@example.com"), QString()}};
+    message.Attachments = {attachment};
+    TKVFrmSendMail window(message, &client);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Enviar e-mail"));
+    EXPECT_EQ(window.EdtTo()->text(), QStringLiteral("a@example.com"));
+    window.AddAttachment(attachment.toUpper());
+    EXPECT_EQ(window.LbxAttachments()->count(), 1);
+
+    window.EdtTo()->clear();
+    EXPECT_FALSE(window.Send());
+    EXPECT_EQ(ui->LastText(), QStringLiteral("Informe o email."));
+
+    window.EdtTo()->setText(QStringLiteral("a@example.com;b@example.com"));
+    window.EdtCc()->setText(QStringLiteral("c@example.com;errado@;d@example.com"));
+    EXPECT_FALSE(window.Send());
+    EXPECT_EQ(ui->History().back().kind, QStringLiteral("alert"));
+    EXPECT_TRUE(ui->LastText().contains(QStringLiteral("O campo Cc contém email com erro errado@")));
+    EXPECT_FALSE(ui->LastText().contains(QStringLiteral("c@example.com")));
+    window.EdtCc()->clear();
+
+    ui->QueueAnswer(KVMsg::IdNo);
+    EXPECT_FALSE(window.Send());
+    EXPECT_EQ(ui->LastText(), QStringLiteral("Deseja enviar esta mensagem sem um assunto?"));
+    EXPECT_EQ(ui->History().back().caption, TKVApplication::GetInstance()->ProductName());
+    EXPECT_TRUE(client.Sent.empty());
+
+    window.EdtSubject()->setText(QStringLiteral("Balancete"));
+    window.AddAttachment(dir.file(QStringLiteral("apagado.pdf")));
+    EXPECT_FALSE(window.Send());
+    EXPECT_EQ(ui->History().back().kind, QStringLiteral("alert"));
+    EXPECT_TRUE(ui->LastText().contains(QStringLiteral("Arquivo anexo não encontrado ") + dir.file(QStringLiteral("apagado.pdf"))));
+    delete window.LbxAttachments()->item(1);
+
+    client.Failure = QStringLiteral("Falha de autenticação, verifique as configurações do SMTP.");
+    window.TxtMensagem()->setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    EXPECT_FALSE(window.Send());
+    EXPECT_EQ(ui->LastText(), client.Failure);
+    EXPECT_EQ(ui->History().back().caption, QStringLiteral("Erro"));
+    EXPECT_EQ(window.result(), int(QDialog::Rejected));
+    EXPECT_EQ(window.EdtSubject()->text(), QStringLiteral("Balancete"));
+
+    client.Failure.clear();
+    EXPECT_TRUE(window.Send());
+    ASSERT_EQ(client.Sent.size(), 1u);
+    const TKVReportMailMessage &sent = client.Sent[0];
+    ASSERT_EQ(sent.To.size(), 2u);
+    EXPECT_EQ(sent.To[1].Address, QStringLiteral("b@example.com"));
+    EXPECT_EQ(sent.From.Address, QStringLiteral("de@example.com"));
+    EXPECT_TRUE(sent.IsHTML);
+    EXPECT_TRUE(sent.Body.startsWith(QStringLiteral("linha 1<br>linha 2<hr>Enviado através do software ")));
+    EXPECT_EQ(sent.Attachments, QStringList{attachment});
+    EXPECT_EQ(ui->LastText(), QStringLiteral("E-mail enviado com sucesso"));
+    EXPECT_EQ(window.result(), int(QDialog::Accepted));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Pronto"));
+}
+
+TEST_F(ReportWindows, SendMailWithoutConfiguredClientSendsNothing)
+{
+    TFakeMailClient client;
+    client.Configured = false;
+    TKVReportMailMessage message;
+    message.To = {{QStringLiteral("a@example.com"), QString()}};
+    TKVFrmSendMail window(message, &client);
+    EXPECT_FALSE(window.Send());
+    EXPECT_EQ(ui->LastText(), QStringLiteral("O Servidor SMTP não está configurado."));
+    EXPECT_EQ(ui->History().back().caption, QStringLiteral("Servidor SMTP não configurado"));
+}
+
+TEST_F(ReportWindows, FacadePreviewReturnsWhenTheWindowCloses)
+{
+    const TKVReportDocument doc = report(3);
+    TKVReport facade(&doc);
+    facade.NomeArquivo = QStringLiteral("Balancete");
+    facade.From = TKVReportMailAddress{QStringLiteral("de@example.com"), QString()};
+    QString seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<TKVfrmFastReport *>(w);
+            if (window && window->isVisible() && seen.isEmpty()) {
+                seen = window->NomeArquivo + QLatin1Char('|') + window->De.Address + QLatin1Char('|') +
+                       QString::number(window->PageCount());
+                window->reject();
+            }
+        }
+    });
+    closer.start();
+    facade.Preview();
+    EXPECT_EQ(seen, QStringLiteral("Balancete|de@example.com|1"));
+}
