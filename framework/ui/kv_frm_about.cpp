@@ -64,6 +64,7 @@ TKVfrmAbout::TKVfrmAbout(TKVApplication *app, QWidget *parent) : TKVfrmForm(pare
                               this);
     notice->setWordWrap(true);
     texts->addWidget(notice);
+    texts->addStretch(1);
     top->addLayout(texts, 1);
     root->addLayout(top);
     auto *bevel = new QFrame(this);

@@ -1,0 +1,55 @@
+#include "framework/ui/kv_dataset_model.h"
+
+#include "framework/data/kv_data_dataset.h"
+#include "framework/ui/kv_grid_view.h"
+
+TKVDataSetModel::TKVDataSetModel(QObject *parent) : QStandardItemModel(parent) {}
+
+void TKVDataSetModel::Load(TKVDataSet &dataSet)
+{
+    clear();
+    const int fields = dataSet.FieldCount();
+    setColumnCount(fields);
+    for (int c = 0; c < fields; ++c) {
+        setHeaderData(c, Qt::Horizontal, dataSet.FieldName(c), Qt::DisplayRole);
+        setHeaderData(c, Qt::Horizontal, dataSet.FieldName(c), KVGridRoles::FieldNameRole);
+    }
+    if (!dataSet.Active())
+        return;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+        QList<QStandardItem *> row;
+        for (int c = 0; c < fields; ++c) {
+            auto *item = new QStandardItem();
+            item->setData(dataSet.FieldValue(c), Qt::DisplayRole);
+            item->setEditable(false);
+            row << item;
+        }
+        appendRow(row);
+    }
+}
+
+TKVDataType TKVDataSetModel::ColumnType(int column) const
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        const QVariant v = index(r, column).data();
+        if (v.isNull())
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+            return TKVDataType::Integer;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return TKVDataType::Float;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            return TKVDataType::Date;
+        case QMetaType::Bool:
+            return TKVDataType::Boolean;
+        default:
+            return TKVDataType::String;
+        }
+    }
+    return TKVDataType::String;
+}
