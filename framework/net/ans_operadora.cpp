@@ -4,7 +4,7 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 
-std::unique_ptr<TKVJSONTable> TANS_Operadora::GetANSOperadora(const QString &OperadoraID)
+std::unique_ptr<TKVMemTable> TANS_Operadora::GetANSOperadora(const QString &OperadoraID)
 {
     m_client.Request().Params.insert(QStringLiteral("OperadoraID"), OperadoraID);
     m_client.Request().ResourceName = QStringLiteral("nimbrel/ans_operadora");
@@ -21,7 +21,7 @@ std::unique_ptr<TKVJSONTable> TANS_Operadora::GetANSOperadora(const QString &Ope
     if (!table)
         return nullptr;
     table->Edit();
-    const QString registro = table->FieldAsString(QStringLiteral("dataregistro"));
+    const QString registro = table->FieldByName(QStringLiteral("dataregistro")).toString();
     table->SetFieldByName(QStringLiteral("dataregistro"), KVDate::ToQDate(KVString::ToDate(registro)));
     table->Post();
     return table;

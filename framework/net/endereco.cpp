@@ -2,21 +2,11 @@
 
 #include "framework/net/kv_json.h"
 #include "framework/net/kv_net_json_text.h"
+#include "framework/validation/kv_valid.h"
 
 #include <QJsonObject>
 
 namespace {
-// Eight digits, not all zeros.
-bool validCEP(const QString &cep)
-{
-    if (cep.size() != 8)
-        return false;
-    for (const QChar c : cep)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return cep != QLatin1String("00000000");
-}
-
 QString textOf(const QJsonValue &v)
 {
     if (v.isString())
@@ -43,7 +33,7 @@ std::unique_ptr<TEnderecoStruct> TEndereco::GetCEP(const QString &CEP)
 {
     m_hasError = true;
     m_errorMessage.clear();
-    if (!validCEP(CEP)) {
+    if (!KVValid::ValidCEP(CEP, true)) {
         m_errorMessage = QStringLiteral("O CEP informado é inválido");
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "framework/system/kv_exception.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 namespace TKVJSON {
 
@@ -53,7 +54,32 @@ QString valueText(const QJsonValue &value)
     return QString();
 }
 
-void fillFromArray(const QJsonArray &records, TKVJSONTable &table)
+// The text converted to the column's type: numbers with '.' as the decimal
+// point, "true"/"false" for Booleans; an empty text leaves the column null.
+QVariant fieldValue(TKVDataType type, const QString &text)
+{
+    if (text.isEmpty())
+        return QVariant();
+    switch (type) {
+    case TKVDataType::Float: {
+        bool ok = false;
+        const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok)
+            throw EKVError(QStringLiteral("\"%1\" não é um número válido.").arg(text));
+        return d;
+    }
+    case TKVDataType::Boolean:
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+        throw EKVError(QStringLiteral("\"%1\" não é um valor lógico válido.").arg(text));
+    default:
+        return text;
+    }
+}
+
+void fillFromArray(const QJsonArray &records, TKVMemTable &table)
 {
     for (const QJsonValue &element : records) {
         if (!element.isObject())
@@ -65,7 +91,8 @@ void fillFromArray(const QJsonArray &records, TKVJSONTable &table)
             if (text == QLatin1String("null"))
                 continue;
             try {
-                table.SetFieldAsString(it.key(), text);
+                const int index = table.FieldIndexOrRaise(it.key());
+                table.SetFieldValue(index, fieldValue(table.FieldDefs()[size_t(index)].type, text));
             } catch (const EKVError &e) {
                 table.Cancel();
                 throw EKVError(QStringLiteral("Erro ao tentar salvar o valor do campo") + kCRLF + kCRLF + it.key() +
@@ -76,11 +103,6 @@ void fillFromArray(const QJsonArray &records, TKVJSONTable &table)
     }
 }
 
-struct TControlsOff {
-    explicit TControlsOff(TKVJSONTable &t) : table(t) { table.DisableControls(); }
-    ~TControlsOff() { table.EnableControls(); }
-    TKVJSONTable &table;
-};
 } // namespace
 
 bool ValidateJSON(const QString &StringJSON)
@@ -120,7 +142,7 @@ void ExtractFieldFromJSON(const QString &FieldName, const QJsonObject &JSONObjec
     }
 }
 
-std::unique_ptr<TKVJSONTable> CreateDatasetFromJson(const QString &StringJSON)
+std::unique_ptr<TKVMemTable> CreateDatasetFromJson(const QString &StringJSON)
 {
     if (!ValidateJSON(StringJSON))
         throw EKVError(QStringLiteral("O Json informado é inválido") + kCRLF + kCRLF + QStringLiteral("Json: ") +
@@ -148,25 +170,25 @@ std::unique_ptr<TKVJSONTable> CreateDatasetFromJson(const QString &StringJSON)
     if (names.size() != object.size())
         names = object.keys();
 
-    auto table = std::make_unique<TKVJSONTable>();
-    table->Open();
+    auto table = std::make_unique<TKVMemTable>();
     try {
         for (const QString &name : names) {
             const QJsonValue v = object.value(name);
             if (v.isDouble())
-                table->AddField(name, TKVJSONFieldType::Float);
+                table->AddField(name, TKVDataType::Float);
             else if (v.isBool() && v.toBool())
-                table->AddField(name, TKVJSONFieldType::Boolean);
+                table->AddField(name, TKVDataType::Boolean);
             else
-                table->AddField(name, TKVJSONFieldType::String, 255);
+                table->AddField(name, TKVDataType::String, 255);
         }
     } catch (const EKVError &e) {
         throw EKVError(e.message());
     }
+    table->Open();
     return table;
 }
 
-bool PopulateDataSetFromJSON(const QString &StringJSON, TKVJSONTable *DataSet)
+bool PopulateDataSetFromJSON(const QString &StringJSON, TKVMemTable *DataSet)
 {
     if (!DataSet)
         return false;
@@ -175,12 +197,11 @@ bool PopulateDataSetFromJSON(const QString &StringJSON, TKVJSONTable *DataSet)
     const QJsonValue holder = root.value(first);
     if (first.isEmpty() || !holder.isArray())
         throw EKVError(QStringLiteral("O primeiro membro do JSON não é uma lista de registros."));
-    TControlsOff off(*DataSet);
     fillFromArray(holder.toArray(), *DataSet);
     return true;
 }
 
-bool PopulateDataSetFromJsonObject(const QJsonObject &JSONObject, TKVJSONTable *DataSet)
+bool PopulateDataSetFromJsonObject(const QJsonObject &JSONObject, TKVMemTable *DataSet)
 {
     if (!DataSet)
         return false;
@@ -188,12 +209,11 @@ bool PopulateDataSetFromJsonObject(const QJsonObject &JSONObject, TKVJSONTable *
     const QJsonValue holder = JSONObject.isEmpty() ? QJsonValue() : JSONObject.begin().value();
     if (!holder.isArray())
         throw EKVError(QStringLiteral("O primeiro membro do JSON não é uma lista de registros."));
-    TControlsOff off(*DataSet);
     fillFromArray(holder.toArray(), *DataSet);
     return true;
 }
 
-std::unique_ptr<TKVJSONTable> JsonToDataSet(const QString &StringJSON)
+std::unique_ptr<TKVMemTable> JsonToDataSet(const QString &StringJSON)
 {
     auto table = CreateDatasetFromJson(StringJSON);
     if (!table)

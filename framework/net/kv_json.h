@@ -1,7 +1,7 @@
 #pragma once
 // Reading the JSON texts of the API server: validation, one member of an
 // object, and lists of JSON records loaded into an in-memory table.
-#include "framework/net/kv_net_table.h"
+#include "framework/data/kv_data_mem_table.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -27,12 +27,12 @@ void ExtractFieldFromJSON(const QString &FieldName, const QJsonObject &JSONObjec
 // The text is one object whose first member holds the records (an array of
 // objects; for the columns alone, one object is accepted too).
 // Columns and rows, positioned on the first row; nothing when the list is empty.
-std::unique_ptr<TKVJSONTable> JsonToDataSet(const QString &StringJSON);
+std::unique_ptr<TKVMemTable> JsonToDataSet(const QString &StringJSON);
 // An open, empty table with one column per member of the first record: a
 // number gives a Float column, true a Boolean one, anything else text (255).
-std::unique_ptr<TKVJSONTable> CreateDatasetFromJson(const QString &StringJSON);
+std::unique_ptr<TKVMemTable> CreateDatasetFromJson(const QString &StringJSON);
 // Appends the records; false when no table is given.
-bool PopulateDataSetFromJSON(const QString &StringJSON, TKVJSONTable *DataSet);
-bool PopulateDataSetFromJsonObject(const QJsonObject &JSONObject, TKVJSONTable *DataSet);
+bool PopulateDataSetFromJSON(const QString &StringJSON, TKVMemTable *DataSet);
+bool PopulateDataSetFromJsonObject(const QJsonObject &JSONObject, TKVMemTable *DataSet);
 
 } // namespace TKVJSON

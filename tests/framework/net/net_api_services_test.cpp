@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+using diops::test::TEnvSetting;
 using diops::test::TPythonServer;
 
 namespace {
@@ -27,14 +28,6 @@ void configure(TKVAPIServerClient &client, int port)
     client.BasicAuthentication().Password = kPassword;
 }
 
-struct TEnvSetting {
-    TEnvSetting(const char *name, const QString &value) : env(KVNetSettings::EnvironmentName(name).toLatin1())
-    {
-        qputenv(env.constData(), value.toUtf8());
-    }
-    ~TEnvSetting() { qunsetenv(env.constData()); }
-    QByteArray env;
-};
 } // namespace
 
 TEST(APIServices, OperatorRecordBecomesOneRowWithItsDate)

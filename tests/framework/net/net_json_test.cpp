@@ -56,13 +56,13 @@ TEST(KVJSON, RecordListBecomesTableWithColumnsOfTheFirstRecord)
     ASSERT_EQ(table->FieldCount(), 6);
     const struct {
         const char *name;
-        TKVJSONFieldType type;
-    } columns[] = {{"nome", TKVJSONFieldType::String},      {"valor", TKVJSONFieldType::Float},
-                   {"ativo", TKVJSONFieldType::Boolean},    {"bloqueado", TKVJSONFieldType::String},
-                   {"obs", TKVJSONFieldType::String},       {"lista", TKVJSONFieldType::String}};
+        TKVDataType type;
+    } columns[] = {{"nome", TKVDataType::String},      {"valor", TKVDataType::Float},
+                   {"ativo", TKVDataType::Boolean},    {"bloqueado", TKVDataType::String},
+                   {"obs", TKVDataType::String},       {"lista", TKVDataType::String}};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(table->FieldAt(i).name, QString::fromUtf8(columns[i].name));
-        EXPECT_EQ(table->FieldAt(i).type, columns[i].type) << columns[i].name;
+        EXPECT_EQ(table->FieldDefs()[size_t(i)].name, QString::fromUtf8(columns[i].name));
+        EXPECT_EQ(table->FieldDefs()[size_t(i)].type, columns[i].type) << columns[i].name;
     }
     EXPECT_EQ(table->RecordCount(), 2);
     EXPECT_EQ(table->RecNo(), 0);
@@ -71,13 +71,12 @@ TEST(KVJSON, RecordListBecomesTableWithColumnsOfTheFirstRecord)
     EXPECT_EQ(table->FieldByName(QStringLiteral("ativo")).toBool(), true);
     EXPECT_EQ(table->FieldByName(QStringLiteral("bloqueado")).toString(), QStringLiteral("false"));
     EXPECT_TRUE(table->FieldByName(QStringLiteral("obs")).isNull());
-    EXPECT_EQ(table->FieldAsString(QStringLiteral("lista")), QString());
+    EXPECT_TRUE(table->FieldByName(QStringLiteral("lista")).isNull());
     table->Next();
     EXPECT_TRUE(table->FieldByName(QStringLiteral("nome")).isNull());
     EXPECT_EQ(table->FieldByName(QStringLiteral("valor")).toDouble(), 2.5);
     EXPECT_EQ(table->FieldByName(QStringLiteral("ativo")).toBool(), false);
     EXPECT_EQ(table->FieldByName(QStringLiteral("bloqueado")).toString(), QStringLiteral("true"));
-    EXPECT_FALSE(table->ControlsDisabled());
 }
 
 TEST(KVJSON, TableErrorsCarryTheirMessages)
@@ -108,8 +107,7 @@ TEST(KVJSON, TableErrorsCarryTheirMessages)
 
     auto single = TKVJSON::CreateDatasetFromJson(QStringLiteral("{\"registro\":{\"z\":1,\"a\":\"b\"}}"));
     ASSERT_TRUE(single);
-    EXPECT_EQ(single->FieldAt(0).name, QStringLiteral("z")); // order of the text, not sorted
+    EXPECT_EQ(single->FieldDefs()[0].name, QStringLiteral("z")); // order of the text, not sorted
     EXPECT_EQ(single->RecordCount(), 0);
     EXPECT_THROW(TKVJSON::PopulateDataSetFromJSON(QStringLiteral("{\"registro\":{\"z\":1}}"), single.get()), EKVError);
-    EXPECT_FALSE(single->ControlsDisabled());
 }

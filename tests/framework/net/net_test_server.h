@@ -2,6 +2,7 @@
 // Runs one of the Python test servers of tests/support on 127.0.0.1 for the
 // length of a test. The server picks an ephemeral port and prints it; it
 // stops when its standard input closes or after its own lifetime.
+#include "framework/net/kv_net_settings.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -60,6 +61,19 @@ private:
     QProcess m_process;
     int m_port = 0;
     QStringList m_output;
+};
+
+// Sets an installation setting through its environment variable for a test's scope.
+class TEnvSetting {
+public:
+    TEnvSetting(const char *name, const QString &value) : m_env(KVNetSettings::EnvironmentName(name).toLatin1())
+    {
+        qputenv(m_env.constData(), value.toUtf8());
+    }
+    ~TEnvSetting() { qunsetenv(m_env.constData()); }
+
+private:
+    QByteArray m_env;
 };
 
 } // namespace diops::test

@@ -11,19 +11,11 @@
 
 #include <gtest/gtest.h>
 
+using diops::test::TEnvSetting;
 using diops::test::TPythonServer;
 using diops::test::TempFolder;
 
 namespace {
-struct TEnvSetting {
-    TEnvSetting(const char *name, const QString &value) : env(KVNetSettings::EnvironmentName(name).toLatin1())
-    {
-        qputenv(env.constData(), value.toUtf8());
-    }
-    ~TEnvSetting() { qunsetenv(env.constData()); }
-    QByteArray env;
-};
-
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);

@@ -1,0 +1,99 @@
+#include "framework/net/kv_net_settings.h"
+#include "framework/ui/net/kv_frm_remote_support.h"
+#include "tests/framework/net/net_test_server.h"
+#include "tests/framework/ui/ui_test_helpers.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using diops::test::TEnvSetting;
+using diops::test::TempFolder;
+
+namespace {
+const QByteArray kTool = "#!/bin/sh\necho iniciado > \"$(dirname \"$0\")/iniciado.txt\"\n";
+
+QString writeTool(const TempFolder &dir)
+{
+    const QString path = dir.file(QStringLiteral("suporte.sh"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(kTool);
+    return path;
+}
+
+bool waitForFile(const QString &path)
+{
+    QDeadlineTimer deadline(15000);
+    while (!QFile::exists(path) && !deadline.hasExpired())
+        QThread::msleep(20);
+    return QFile::exists(path);
+}
+} // namespace
+
+TEST(RemoteSupportWindow, Texts)
+{
+    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Suporte Remoto"));
+    EXPECT_EQ(dialog->btnOK->text(), QStringLiteral("Continuar >"));
+    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("Caminho do Aplicativo"));
+    EXPECT_EQ(dialog->cxLabel1->text(), QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
+    EXPECT_FALSE(dialog->Proxy.EnableProxy);
+    delete dialog;
+}
+
+TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
+{
+    uitest::ScriptedScope scope;
+    TempFolder dir;
+    TEnvSetting url(KVNetSettings::RemoteToolURL, QStringLiteral("https://127.0.0.1:9/suporte"));
+    scope.ui().QueueAnswer(KVMsg::IdNo);
+    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    const QString path = dir.file(QStringLiteral("suporte.sh"));
+    dialog->edtCaminho->setText(path);
+    dialog->btnOK->click();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(scope.ui().LastText(), QStringLiteral("O Aplicativo de Acesso Remoto ") + path +
+                                         QStringLiteral(" não foi encontrado.\n\nDeseja fazer o Download ?"));
+    EXPECT_FALSE(QFile::exists(path));
+    delete dialog;
+}
+
+TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
+{
+    uitest::ScriptedScope scope;
+    TempFolder dir;
+    const QString tool = writeTool(dir);
+    TEnvSetting digest(KVNetSettings::RemoteToolSHA256,
+                       QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
+    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    dialog->edtCaminho->setText(tool);
+    dialog->btnOK->click();
+    EXPECT_TRUE(scope.ui().History().empty());
+    EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
+}
+
+TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
+{
+    uitest::ScriptedScope scope;
+    TempFolder dir;
+    const QString tool = writeTool(dir);
+    TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
+    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    dialog->edtCaminho->setText(tool);
+    dialog->btnOK->click();
+    ASSERT_EQ(scope.ui().History().size(), 1u);
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
+    EXPECT_TRUE(scope.ui().LastText().contains(tool));
+    EXPECT_TRUE(QFile::exists(tool)); // a file the user had is left where it was
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("iniciado.txt"))));
+}
