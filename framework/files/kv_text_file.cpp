@@ -22,6 +22,78 @@ bool IsBlank(const QString &line)
     return KVString::Empty(line);
 }
 
+// After removing every ',', '.', '-' and '+' and trimming, a non-empty run of
+// digits is left. Scans in place: this runs for every amount of an import.
+bool DigitsApartFromMarks(const QString &value)
+{
+    enum { Leading, Digits, Trailing } state = Leading;
+    for (const QChar ch : value) {
+        const char16_t c = ch.unicode();
+        if (c == u',' || c == u'.' || c == u'-' || c == u'+')
+            continue;
+        if (c >= u'0' && c <= u'9') {
+            if (state == Trailing)
+                return false;
+            state = Digits;
+        } else if (c <= 32) {
+            if (state == Digits)
+                state = Trailing;
+        } else {
+            return false;
+        }
+    }
+    return state != Leading;
+}
+
+// True when CorrigirDecimal would return the value unchanged: an optional
+// minus, digits, a comma and one or two decimals. Spares the general
+// conversion for amounts already written the Brazilian way.
+bool IsNormalisedDecimal(const QString &value)
+{
+    const qsizetype n = value.size();
+    qsizetype i = (n > 0 && value.at(0) == QLatin1Char('-')) ? 1 : 0;
+    const qsizetype intStart = i;
+    while (i < n && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9'))
+        ++i;
+    if (i == intStart || i >= n || value.at(i) != QLatin1Char(','))
+        return false;
+    const qsizetype decimals = n - i - 1;
+    if (decimals < 1 || decimals > 2)
+        return false;
+    for (qsizetype k = i + 1; k < n; ++k) {
+        if (value.at(k) < QLatin1Char('0') || value.at(k) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// Splitting of a line without quotes (the same result as the quote-aware
+// split); the strings of the previous line are reused, so that reading a
+// large file does not allocate per value.
+void SplitPlain(const QString &line, QChar delimiter, QStringList &values)
+{
+    const QChar *data = line.constData();
+    const qsizetype n = line.size();
+    qsizetype count = 0;
+    qsizetype start = 0;
+    auto put = [&](qsizetype end) {
+        if (count < values.size())
+            values[count].setUnicode(data + start, end - start);
+        else
+            values.append(QString(data + start, end - start));
+        ++count;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] == delimiter) {
+            put(i);
+            start = i + 1;
+        }
+    }
+    put(n);
+    if (values.size() > count)
+        values.resize(count);
+}
+
 bool ValidDate(const QString &value)
 {
     const QString text = KVString::Trim(value);
@@ -168,6 +240,8 @@ QString TKVTextFile::ReadPhysicalLine()
     qsizetype length = end - m_pos;
     m_pos = end < m_buffer.size() ? end + 1 : end;
 
+    if (length > 0 && data[length - 1] == '\r')
+        --length; // CR LF
     QString line;
     if (memchr(data, '\r', static_cast<size_t>(length)) == nullptr) {
         line = m_utf8 ? QString::fromUtf8(data, length) : KVAnsi::Decode(data, length);
@@ -244,7 +318,7 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
         // A short line: the missing value is empty and the definition decides.
         const bool present = i < values.size();
         QString value = present ? values.at(i) : QString();
-        if (!def.IsRequired && KVString::Empty(value))
+        if (!def.IsRequired && IsBlank(value))
             continue;
         switch (def.FieldType) {
         case TTextFieldType::ftInteger:
@@ -258,14 +332,12 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
                     value);
             break;
         case TTextFieldType::ftDecimal: {
-            QString digits = value;
-            digits.remove(QLatin1Char(',')).remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('+'));
-            if (!KVString::IsNumeric(KVString::Trim(digits)))
+            if (!DigitsApartFromMarks(value))
                 add(TAlertType::atError, def,
                     campo + def.FieldName + QStringLiteral(" deve conter somente números de 0 a 9") + kNewLine
                         + QStringLiteral("Valor informado:  ") + value,
                     value);
-            else if (present)
+            else if (present && !IsNormalisedDecimal(value))
                 values[i] = KVString::CorrigirDecimal(value);
             break;
         }
@@ -325,7 +397,7 @@ void TKVDelimitedTextFile::FillFields(QString &line)
     if (Line.isEmpty())
         values.clear();
     else if (!Line.contains(quote))
-        values = Line.split(Delimiter); // same result as the quote-aware split, without its cost
+        SplitPlain(Line, Delimiter, values);
     else
         KVString::Split(Line, values, Delimiter);
 

@@ -84,6 +84,22 @@ TEST_P(BothFormats, OnlyTheFirstSheetAndFormulaResults)
     EXPECT_EQ(rows.at(1).at(4).Kind, TKVCellKind::ckBoolean);
 }
 
+TEST_P(BothFormats, TrialBalanceWithFormulaColumns)
+{
+    // Description and final balance are formulas on every row.
+    const QList<TKVSheetRow> rows =
+        KVSpreadsheet::ReadFirstSheet(Fixture("planilha_balancete_400_linhas_com_formulas"));
+    ASSERT_EQ(rows.size(), 401);
+    for (int r = 1; r <= 400; ++r) {
+        const TKVSheetRow &row = rows.at(r);
+        ASSERT_EQ(row.size(), 6) << r;
+        EXPECT_EQ(row.at(0).Text(), QString::number(100000000 + r)) << r;
+        EXPECT_EQ(row.at(1).Text(), QStringLiteral("Conta %1").arg(100000000 + r)) << r;
+        EXPECT_EQ(row.at(5).Text(), KVSpreadsheet::NumberToText(r * 1.25 + r - r / 2.0)) << r;
+    }
+    EXPECT_EQ(rows.at(400).at(5).Text(), QStringLiteral("700"));
+}
+
 TEST_P(BothFormats, DamagedFile)
 {
     const QString path = Fixture("planilha_danificada");
