@@ -210,7 +210,17 @@ void TKVQuery::run(const QString &purpose, bool select)
         m_fieldIndex.insert(record.fieldName(i).toLower(), i);
     }
     m_active = true;
+    fetch(purpose);
+}
+
+void TKVQuery::fetch(const QString &purpose)
+{
     m_eof = !m_query.next();
+    // A failed fetch must not pass for the end of the records.
+    if (m_eof && m_query.lastError().isValid()) {
+        m_active = false;
+        raise(purpose);
+    }
 }
 
 int TKVQuery::RowsAffected() { return m_hasQuery ? m_query.numRowsAffected() : -1; }
@@ -250,5 +260,5 @@ void TKVQuery::First()
 void TKVQuery::Next()
 {
     if (m_active && !m_eof)
-        m_eof = !m_query.next();
+        fetch(QStringLiteral("ler os registros"));
 }

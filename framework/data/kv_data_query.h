@@ -60,6 +60,7 @@ public:
 
 private:
     void parse();
+    void fetch(const QString &purpose);
     void ensurePrepared(const QString &purpose);
     void run(const QString &purpose, bool select);
     [[noreturn]] void raise(const QString &purpose);

@@ -292,3 +292,31 @@ TEST(KVDataHelpers, ExistTableOnAnEmptyDatabase)
     TestDatabase db;
     EXPECT_FALSE(KVData::ExistTable(db.connection(), QStringLiteral("t")));
 }
+
+TEST(Query, ReadingPastTheEndOfItsTransactionIsAnErrorNotTheEnd)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer)")});
+    auto ins = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+    for (int i = 0; i < 3; ++i) {
+        ins->SetParam(QStringLiteral("id"), i);
+        ins->ExecSQL();
+    }
+    auto q = KVData::CreateQuery(QStringLiteral("select id from t"));
+    int seen = 0;
+    bool raised = false;
+    {
+        TKVTransaction tx;
+        q->Open();
+        ++seen;
+        tx.Commit();
+    }
+    try {
+        for (q->Next(); !q->Eof(); q->Next())
+            ++seen;
+    } catch (const EKVError &) {
+        raised = true;
+    }
+    // Either every row is read or the reader is told; never a silent short read.
+    EXPECT_TRUE(raised || seen == 3) << seen;
+}
