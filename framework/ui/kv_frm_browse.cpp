@@ -89,8 +89,8 @@ void TKVFrmBrowse::showRows()
 
 void TKVFrmBrowse::Confirmar()
 {
-    const QModelIndex current = cxGridView->currentIndex();
-    if (m_model->rowCount() > 0 && current.isValid()) {
+    const int row = cxGridView->SourceRow(cxGridView->currentIndex().row());
+    if (m_model->rowCount() > 0 && row >= 0) {
         auto table = std::make_unique<TKVMemTable>();
         for (int c = 0; c < m_model->columnCount(); ++c)
             table->AddField(m_model->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString(),
@@ -98,7 +98,7 @@ void TKVFrmBrowse::Confirmar()
         table->Open();
         table->Append();
         for (int c = 0; c < m_model->columnCount(); ++c)
-            table->SetFieldValue(c, m_model->index(current.row(), c).data());
+            table->SetFieldValue(c, m_model->index(row, c).data());
         table->Post();
         m_result = std::move(table);
     }

@@ -1,6 +1,7 @@
 #include "framework/ui/kv_grid_view.h"
 
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_grid_filter.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -426,6 +427,7 @@ void TKVBandedHeaderView::paintEvent(QPaintEvent *event)
 TKVGridView::TKVGridView(QWidget *parent, bool banded) : QTableView(parent), m_banded(banded)
 {
     m_columns = new TKVGridColumnsModel(this);
+    m_filter = new TKVGridRowFilter(this);
     m_header = new TKVBandedHeaderView(this);
     setHorizontalHeader(m_header);
     setModel(m_columns);
@@ -437,7 +439,16 @@ TKVGridView::TKVGridView(QWidget *parent, bool banded) : QTableView(parent), m_b
 
 void TKVGridView::SetDataModel(QAbstractItemModel *model)
 {
-    m_columns->setSourceModel(model);
+    m_source = model;
+    m_filter->setSourceModel(model);
+    m_columns->setSourceModel(model ? m_filter : nullptr);
+}
+
+int TKVGridView::SourceRow(int viewRow) const
+{
+    if (!m_source || viewRow < 0 || viewRow >= m_filter->rowCount())
+        return -1;
+    return m_filter->mapToSource(m_filter->index(viewRow, 0)).row();
 }
 
 void TKVGridView::ApplyColumns()

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <vector>
 
+class TKVGridRowFilter;
+
 // Horizontal header roles through which a data model describes its columns
 // (what a dataset's fields carry: name, type, label, width, mask, visibility).
 namespace KVGridRoles {
@@ -145,7 +147,11 @@ public:
 
     // The data shown (not owned).
     void SetDataModel(QAbstractItemModel *model);
-    QAbstractItemModel *DataModel() const { return m_columns->sourceModel(); }
+    QAbstractItemModel *DataModel() const { return m_source; }
+    // The rows the grid shows pass this filter (no condition: every row).
+    TKVGridRowFilter *RowFilter() const { return m_filter; }
+    // Row of the data model shown at a grid row (-1 when none).
+    int SourceRow(int viewRow) const;
     TKVGridColumnsModel *ColumnsModel() const { return m_columns; }
     TKVBandedHeaderView *BandedHeader() const { return m_header; }
     bool IsBanded() const { return m_banded; }
@@ -156,6 +162,8 @@ public:
 
 private:
     TKVGridColumnsModel *m_columns = nullptr;
+    TKVGridRowFilter *m_filter = nullptr;
+    QPointer<QAbstractItemModel> m_source;
     TKVBandedHeaderView *m_header = nullptr;
     bool m_banded = false;
 };

@@ -3,6 +3,7 @@
 #include "framework/data/kv_data_field.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_environment.h"
+#include "framework/ui/kv_grid_filter.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_frm_about.h"
@@ -142,6 +143,16 @@ void ConfGridFromFieldList(TKVGridView *gridView, const QAbstractItemModel *fiel
         gridView->setColumnWidth(c, gridView->columnWidth(c) + 4);
     gridView->verticalHeader()->setDefaultSectionSize(22);
     gridView->BandedHeader()->SetColumnRowHeight(22 * lines);
+}
+
+void ConfigurarFiltroGrid(TKVGridView *grid, const QString &filterText, bool anyOf)
+{
+    if (!grid)
+        return;
+    std::vector<TKVLikeCondition> conditions = KVGridFilter::LikeConditions(filterText);
+    if (conditions.empty())
+        return;
+    grid->RowFilter()->SetConditions(std::move(conditions), anyOf);
 }
 
 void ConfGridCurrency(TKVGridView *grid)

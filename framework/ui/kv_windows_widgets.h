@@ -37,6 +37,10 @@ void ConfGridFromFieldList(TKVGridView *gridView, const TKVFieldList &listFields
 // Columns from the model's own columns (visible ones), 4 pixels wider than
 // their content, data rows 22 high, header 22 pixels per caption line.
 void ConfGridFromFieldList(TKVGridView *gridView, const QAbstractItemModel *fields);
+// Turns a filter text the user built ("(nome LIKE 'silva') AND ...") into
+// "contains" conditions, without case, joined by anyOf (or) or all (and), and
+// applies them to the grid's rows. A text without LIKE changes nothing.
+void ConfigurarFiltroGrid(TKVGridView *grid, const QString &filterText, bool anyOf = false);
 // Every "Float" column gets the currency editor.
 void ConfGridCurrency(TKVGridView *grid);
 // One column per column of the grid's data.

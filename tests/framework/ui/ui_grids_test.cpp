@@ -1,6 +1,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/ui/kv_config_cx_grid_banded.h"
 #include "framework/ui/kv_frm_db_locate.h"
+#include "framework/ui/kv_grid_filter.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
@@ -256,4 +257,36 @@ TEST(ShowForm, ReusesTheOpenWindow)
             w->close();
         }
     EXPECT_EQ(open, 1);
+}
+
+TEST(GridFilter, LikeConditionsFromTheUsersFilter)
+{
+    const auto conds = KVGridFilter::LikeConditions(
+        QStringLiteral("(nome LIKE 'silva') AND (id_operadora like '12%') or (uf LIKE ' sp ')"));
+    ASSERT_EQ(conds.size(), 3u);
+    EXPECT_EQ(conds[0].fieldName, QStringLiteral("nome"));
+    EXPECT_EQ(conds[0].value, QStringLiteral("%silva%"));
+    EXPECT_EQ(conds[1].fieldName, QStringLiteral("id_operadora")); // the letters "or" inside a name stay
+    EXPECT_EQ(conds[1].value, QStringLiteral("12%"));               // a value with % is used as typed
+    EXPECT_EQ(conds[2].fieldName, QStringLiteral("uf"));
+    EXPECT_EQ(conds[2].value, QStringLiteral("%sp%"));
+    EXPECT_TRUE(KVGridFilter::LikeConditions(QStringLiteral("(nome = 'x')")).empty());
+    EXPECT_TRUE(KVGridFilter::MatchesLike(QStringLiteral("Bruno SILVA"), QStringLiteral("%silva%")));
+    EXPECT_FALSE(KVGridFilter::MatchesLike(QStringLiteral("Bruno"), QStringLiteral("%silva%")));
+    EXPECT_TRUE(KVGridFilter::MatchesLike(QStringLiteral("a.b"), QStringLiteral("a_b")));
+}
+
+TEST(GridFilter, AppliedToTheGridRows)
+{
+    auto data = people();
+    TKVGridView grid;
+    grid.SetDataModel(data.get());
+    KVWindows::CreateAllFieldsGrid(&grid);
+    KVWindows::ConfigurarFiltroGrid(&grid, QStringLiteral("(nome LIKE 'silva')"));
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), QStringLiteral("Bruno Silva"));
+    EXPECT_EQ(grid.model()->index(1, 1).data().toString(), QStringLiteral("carla silva"));
+    EXPECT_EQ(grid.SourceRow(1), 2);
+    KVWindows::ConfigurarFiltroGrid(&grid, QStringLiteral("nome = 'x'")); // no LIKE: unchanged
+    EXPECT_EQ(grid.model()->rowCount(), 2);
 }
