@@ -111,3 +111,27 @@ TEST(Web, DownloadRefusesUntrustedCertificate)
     EXPECT_TRUE(message.contains(QLatin1String("certificate"), Qt::CaseInsensitive)) << message.toStdString();
     EXPECT_FALSE(QFile::exists(target));
 }
+
+TEST(Web, DownloadGoesThroughEnabledProxy)
+{
+    TempFolder served;
+    TempFolder local;
+    writeFile(served.file(QStringLiteral("f.bin")), "pelo proxy");
+    TPythonServer proxy(QStringLiteral("net_http_server.py"),
+                        {QStringLiteral("--files"), served.path(), QStringLiteral("--proxy-user"), QStringLiteral("px"),
+                         QStringLiteral("--proxy-password"), QStringLiteral("py")});
+    ASSERT_TRUE(proxy.ok());
+    TKVProxyServerStruct settings;
+    settings.EnableProxy = true;
+    settings.Host = QStringLiteral("127.0.0.1");
+    settings.Port = proxy.port();
+    settings.Username = QStringLiteral("px");
+    settings.Password = QStringLiteral("py");
+    const QString target = local.file(QStringLiteral("f.bin"));
+    // Nothing listens on port 9: only the proxy can answer.
+    EXPECT_TRUE(TKVWeb::Download(QStringLiteral("http://127.0.0.1:9/files/f.bin"), target, &settings, true));
+    EXPECT_EQ(readFile(target), QByteArray("pelo proxy"));
+    settings.Password = QStringLiteral("errada");
+    EXPECT_THROW(TKVWeb::Download(QStringLiteral("http://127.0.0.1:9/files/f.bin"), target, &settings, true), EKVError);
+    EXPECT_EQ(readFile(target), QByteArray("pelo proxy"));
+}

@@ -97,3 +97,48 @@ TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
     EXPECT_TRUE(QFile::exists(tool)); // a file the user had is left where it was
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("iniciado.txt"))));
 }
+
+TEST(RemoteSupportWindow, MissingToolIsDownloadedCheckedAndStarted)
+{
+    uitest::ScriptedScope scope;
+    TempFolder served;
+    TempFolder dir;
+    {
+        QFile f(served.file(QStringLiteral("suporte.sh")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kTool);
+    }
+    diops::test::TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
+    ASSERT_TRUE(server.ok());
+    TEnvSetting url(KVNetSettings::RemoteToolURL,
+                    QStringLiteral("http://127.0.0.1:%1/files/suporte.sh").arg(server.port()));
+    TEnvSetting digest(KVNetSettings::RemoteToolSHA256,
+                       QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
+    scope.ui().QueueAnswer(KVMsg::IdYes);
+    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    dialog->edtCaminho->setText(dir.file(QStringLiteral("suporte.sh")));
+    dialog->btnOK->click();
+    ASSERT_EQ(scope.ui().History().size(), 1u); // only the question
+    EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
+}
+
+TEST(RemoteSupportWindow, FailedDownloadShowsErrorAndLeavesNoFile)
+{
+    uitest::ScriptedScope scope;
+    TempFolder served;
+    TempFolder dir;
+    diops::test::TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
+    ASSERT_TRUE(server.ok());
+    TEnvSetting url(KVNetSettings::RemoteToolURL,
+                    QStringLiteral("http://127.0.0.1:%1/files/ausente.sh").arg(server.port()));
+    TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
+    scope.ui().QueueAnswer(KVMsg::IdYes);
+    QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
+    const QString path = dir.file(QStringLiteral("suporte.sh"));
+    dialog->edtCaminho->setText(path);
+    dialog->btnOK->click();
+    ASSERT_EQ(scope.ui().History().size(), 2u);
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
+    EXPECT_TRUE(scope.ui().LastText().startsWith(QStringLiteral("Ocorreu um erro durante o download: ")));
+    EXPECT_FALSE(QFile::exists(path));
+}
