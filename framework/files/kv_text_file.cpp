@@ -1,10 +1,11 @@
 #include "framework/files/kv_text_file.h"
 
+#include "framework/data/kv_data_field.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/validation/kv_valid.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -92,15 +93,6 @@ void SplitPlain(const QString &line, QChar delimiter, QStringList &values)
     put(n);
     if (values.size() > count)
         values.resize(count);
-}
-
-bool ValidDate(const QString &value)
-{
-    const QString text = KVString::Trim(value);
-    if (text.isEmpty())
-        return true;
-    QDate date;
-    return KVDate::TryParseShortDate(text, date) && date.year() >= 1900;
 }
 
 } // namespace
@@ -342,7 +334,7 @@ bool TKVTextFile::Validate(QStringList &values, const TTextFieldDef &fieldDefs)
             break;
         }
         case TTextFieldType::ftDate:
-            if (!ValidDate(value))
+            if (!KVValid::ValidDate(value, true))
                 add(TAlertType::atError, def,
                     campo + def.FieldName + QStringLiteral(" não contém uma data válida.") + kNewLine
                         + QStringLiteral("Valor informado: ") + value,
@@ -408,4 +400,39 @@ void TKVDelimitedTextFile::FillFields(QString &line)
         if (KVString::Empty(Line))
             line.clear();
     }
+}
+
+void TKVDelimitedTextFile::FillTextFieldDef(const TKVFieldList &FieldList, const QStringList &fields)
+{
+    fieldDefs.Clear();
+    FieldsCount = 0;
+    TTextFieldDef built; // filled whole before it replaces the definitions
+    for (const QString &name : fields) {
+        const std::unique_ptr<TKVField> field = FieldList.FindField(name);
+        if (!field)
+            continue; // a blank name describes nothing
+        TTextFieldType type = TTextFieldType::ftString;
+        switch (field->FieldType) {
+        case ::ftDate:
+            type = TTextFieldType::ftDate;
+            break;
+        case ::ftDecimal:
+        case ::ftFloat:
+            type = TTextFieldType::ftDecimal;
+            break;
+        case ::ftByte:
+        case ::ftSmallInt:
+        case ::ftInteger:
+        case ::ftBigInt:
+            type = TTextFieldType::ftInteger;
+            break;
+        default:
+            break;
+        }
+        TTextField &def = built.Add(field->FieldName, type, field->Length, field->OnlyNumeric);
+        def.IsRequired = field->IsRequired;
+        def.TruncateIfExceedLength = field->TruncateIfExceedLength;
+    }
+    fieldDefs.Fields = std::move(built.Fields);
+    FieldsCount = fieldDefs.Count();
 }

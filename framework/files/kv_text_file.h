@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class TKVFieldList;
+
 enum class TTextFieldType { ftString, ftDate, ftDecimal, ftInteger };
 
 enum class TModeFile { tmfOpenRead, tmfOpenWrite, tmfOpenReadWrite };
@@ -134,6 +136,12 @@ public:
     // The base ReadLine; Line keeps the line and, with AutomaticFillFields,
     // FillFields runs on it. Returns the line read.
     QString ReadLine() override;
+    // Rebuilds fieldDefs from entity field descriptions, one per name in order
+    // (name, length, only-numeric, required and truncate flags copied), and
+    // sets FieldsCount. Date fields check as dates, decimal and float fields as
+    // decimals, integer fields as integers, any other type as text. A name the
+    // list lacks raises its error and leaves the definitions empty.
+    void FillTextFieldDef(const TKVFieldList &FieldList, const QStringList &fields);
     // Splits Line into values. A line wrapped whole in double quotes (with no
     // other quote inside) is unwrapped first; quoted values may hold the
     // delimiter, and "" inside them stands for one quote.

@@ -1,3 +1,4 @@
+#include "framework/data/kv_data_field.h"
 #include "framework/files/kv_text_file.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -378,6 +379,37 @@ TEST(TextFieldValidation, AlertsCollectedPerLine)
     EXPECT_TRUE(errors.value(4).contains(QStringLiteral("Conta")));
     EXPECT_TRUE(errors.value(5).contains(QStringLiteral("Valor informado:  abc")));
     EXPECT_TRUE(errors.value(6).contains(QStringLiteral("Valor")));
+}
+
+TEST(DelimitedTextFile, DefinitionsFromFieldDescriptions)
+{
+    TKVFieldList list;
+    TKVField *conta = list.AddField(std::make_unique<TKVField>(QStringLiteral("Conta"), ftString, 20, 0));
+    conta->OnlyNumeric = true;
+    conta->IsRequired = true;
+    list.AddField(std::make_unique<TKVField>(QStringLiteral("Data"), ftDate, 10, 0));
+    TKVField *valor = list.AddField(std::make_unique<TKVField>(QStringLiteral("Valor"), ftDecimal, 15, 2));
+    valor->TruncateIfExceedLength = true;
+    list.AddField(std::make_unique<TKVField>(QStringLiteral("Qtd"), ftInteger, 9, 0));
+
+    TKVDelimitedTextFile file;
+    file.FillTextFieldDef(list, {QStringLiteral("valor"), QStringLiteral("Conta"), QStringLiteral("Data"),
+                                 QStringLiteral("Qtd")});
+    ASSERT_EQ(file.FieldsCount, 4);
+    EXPECT_EQ(file.fieldDefs.At(0).FieldName, QStringLiteral("Valor"));
+    EXPECT_EQ(file.fieldDefs.At(0).FieldType, TTextFieldType::ftDecimal);
+    EXPECT_TRUE(file.fieldDefs.At(0).TruncateIfExceedLength);
+    EXPECT_EQ(file.fieldDefs.At(1).FieldType, TTextFieldType::ftString);
+    EXPECT_EQ(file.fieldDefs.At(1).FieldLen, 20);
+    EXPECT_TRUE(file.fieldDefs.At(1).OnlyNumeric);
+    EXPECT_TRUE(file.fieldDefs.At(1).IsRequired);
+    EXPECT_EQ(file.fieldDefs.At(2).FieldType, TTextFieldType::ftDate);
+    EXPECT_EQ(file.fieldDefs.At(3).FieldType, TTextFieldType::ftInteger);
+
+    // An unknown name raises and leaves no half-built definitions.
+    EXPECT_THROW(file.FillTextFieldDef(list, {QStringLiteral("Conta"), QStringLiteral("Nada")}), EKVError);
+    EXPECT_EQ(file.FieldsCount, 0);
+    EXPECT_EQ(file.fieldDefs.Count(), 0);
 }
 
 } // namespace
