@@ -159,7 +159,8 @@ bool FileZip(const QString &fileSource, const QString &fileTarget)
         const qint64 n = in.read(inBuf.data(), kChunk);
         if (n < 0)
             failed(QStringLiteral("compactar"), fileSource, in.errorString());
-        flush = n == 0 || in.atEnd() ? Z_FINISH : Z_NO_FLUSH;
+        // A pipe has no end until it is closed: only a regular file may end early.
+        flush = n == 0 || (!in.isSequential() && in.atEnd()) ? Z_FINISH : Z_NO_FLUSH;
         zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
         zs.avail_in = static_cast<uInt>(n);
         do {

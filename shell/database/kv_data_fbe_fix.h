@@ -1,0 +1,53 @@
+#pragma once
+// Compaction (backup and restore through the engine's gbak tool) and repair (gfix
+// -mend -ignore) of a database file. The tools run as child processes with argument
+// lists; the administrator credentials go through the child's environment, never on
+// a command line or into a file. Both operations work on a copy and put it in place
+// of the database only when the tool ended with status 0 and the result opens.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TKVConnection;
+
+class TKVFBEFix {
+public:
+    TKVFBEFix();
+    ~TKVFBEFix();
+    TKVFBEFix(const TKVFBEFix &) = delete;
+    TKVFBEFix &operator=(const TKVFBEFix &) = delete;
+
+    // The connection closed while a tool works on its file and opened again afterwards.
+    void SetDBConnection(TKVConnection *connection) { m_connection = connection; }
+
+    // True when the file was rebuilt and replaced; false when a tool failed (the
+    // database is then as it was and the log tells why). Raises EKVError when gbak is
+    // missing or the tool cannot be started.
+    bool Compactar(const QString &databaseName);
+    // True when gfix ended with status 0 and the mended copy replaced the file.
+    bool Reparar(const QString &databaseName);
+    // The gbak backup step alone; true on exit status 0.
+    bool Backup(const QString &bancoOrigem, const QString &bancoDestino);
+
+    // Text of the log of the last operation (the tools' output). Raises EKVError
+    // "Ocorreu um erro ao tentar ler o arquivo de log" + cause when it cannot be read.
+    QString GetLog() const;
+    QString LogFileName() const;
+
+    // Paths of the tools: installation settings, by default the system's.
+    static QString GBakPath();
+    static void SetGBakPath(const QString &path);
+    static QString GFixPath();
+    static void SetGFixPath(const QString &path);
+
+private:
+    // Runs the tool, appends its output to the log, returns its exit status (-1 when
+    // it crashed). Raises EKVError when it cannot be started.
+    int run(const QString &program, const QStringList &arguments);
+    void appendLog(const QString &text);
+    bool disconnectIfSameFile(const QString &databaseName);
+    void reconnect(bool wasClosed);
+
+    TKVConnection *m_connection = nullptr;
+    QTemporaryDir m_work;
+};

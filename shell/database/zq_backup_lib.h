@@ -1,0 +1,50 @@
+#pragma once
+// Backup settings, names and schedule of the current operator (application variable
+// id_operadora), kept in table BackupConfig of the "default" connection.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+class TZQBackupLib {
+public:
+    TZQBackupLib() = default;
+
+    QString GetOperadoraID() const;
+
+    // Whether the reminder is due: the row exists, BackupAutomatico reads as true and
+    // the current moment is not before DataPrevista (an empty due date is always due).
+    // Raises EKVError "Ocorreu um erro ao tentar acessar a tabela BackupConfig." + cause.
+    bool VerificarDTBackupAutomatico() const;
+
+    // Records a finished backup: the row is created when missing, then Pasta (with its
+    // trailing separator), DataUltimoBackup and HoraUltimoBackup (HHMMSS) are set.
+    bool SalvarDadosBackup(const QString &pasta) const;
+
+    // DataStart + qtdDias (DataStart itself when qtdDias <= 0); invalid without a row.
+    QDate GetDataPrevista(int qtdDias) const;
+    // The date of the last recorded backup, or DataStart when no backup was recorded;
+    // invalid without a row.
+    QDate GetDataUltimoBackup() const;
+    // DiasBackup, 0 without a row.
+    int GetQtdDiasBackup() const;
+    void SetQtdDiasBackup(int qtdDias) const;
+    // "S"/"N"; switching off clears the schedule (DiasBackup 0, dates NULL).
+    void SetBackupAutomatico(bool backupAutomatico) const;
+    // After a backup made from the reminder: DataStart := DataPrevista and
+    // DataPrevista := DataPrevista + DiasBackup. Nothing happens without a row.
+    void AtualizarDataBase() const;
+    // Pasta, empty without a row.
+    QString GetPasta() const;
+
+    // <operator>_<ddMMyyyy>_<HHmm>.foltrak
+    QString GetNomeArquivoBackup() const;
+    QString GetNomeArquivoBackup(const QDateTime &when) const;
+    QString GetFilterBKDefault() const;
+    // One entry per backup extension of the product, joined by "|".
+    QString GetFilterBKDialog() const;
+
+    // Folder proposed for backups when the operator has none stored: the user's
+    // documents folder (the program folder may not be writable), with a trailing "/".
+    static QString DefaultFolder();
+
+};
