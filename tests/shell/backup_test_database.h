@@ -30,3 +30,7 @@ QString Scalar(TKVConnection *conn, const QString &sql);
 QMap<QString, QStringList> DumpTables(const QString &path);
 
 } // namespace diops::test
+
+// Readable QString values in failure messages.
+#include <ostream>
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
