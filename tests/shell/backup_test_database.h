@@ -7,27 +7,80 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
-class TKVConnection;
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_app_db_info.h"
+#include "shell/database/foltra_db_template.h"
 
 namespace diops::test {
 
-// A new database file of the product (template) at path.
-void CreateProductDatabase(const QString &path);
+inline void CreateProductDatabase(const QString &path) { FOLTRADBTemplate::CreateDatabase(path); }
 
-// Registers path as the "default" connection and opens it.
-TKVConnection *OpenAsDefault(const QString &path);
-// Closes "default" and points it nowhere.
-void CloseDefault();
+inline TKVConnection *OpenAsDefault(const QString &path)
+{
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), path);
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
+    conn->Open();
+    return conn;
+}
 
-// Runs statements on a connection (raises EKVError on the first failure).
-void Exec(TKVConnection *conn, const QStringList &statements);
-// First column of the first row as text ("" when no row).
-QString Scalar(TKVConnection *conn, const QString &sql);
+inline void CloseDefault()
+{
+    if (TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"))) {
+        conn->Close();
+        conn->Database.clear();
+    }
+}
 
-// Every user table of the file -> its rows as sorted lines of text. Opens the file on
-// a connection of its own and closes it again.
-QMap<QString, QStringList> DumpTables(const QString &path);
+inline void Exec(TKVConnection *conn, const QStringList &statements)
+{
+    auto qry = KVData::CreateQuery(conn);
+    for (const QString &sql : statements) {
+        qry->SQL = QStringList{sql};
+        qry->ExecSQL(QStringLiteral("preparar o banco de testes"));
+    }
+}
+
+inline QString Scalar(TKVConnection *conn, const QString &sql)
+{
+    auto qry = KVData::CreateQuery(sql, true, conn);
+    return qry->Eof() ? QString() : qry->FieldValue(0).toString();
+}
+
+inline QMap<QString, QStringList> DumpTables(const QString &path)
+{
+    const QString id = QStringLiteral("dump_") + QUuid::createUuid().toString(QUuid::Id128);
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), path, id);
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(id);
+    conn->Open();
+    QMap<QString, QStringList> dump;
+    QStringList tables;
+    {
+        auto list = KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
+                                        true, conn);
+        for (; !list->Eof(); list->Next())
+            tables << list->FieldValue(0).toString();
+    }
+    for (const QString &table : tables) {
+        // Names come from the catalogue of the file itself.
+        auto qry = KVData::CreateQuery(QStringLiteral("SELECT * FROM ") + table, true, conn);
+        QStringList rows;
+        for (; !qry->Eof(); qry->Next()) {
+            QStringList values;
+            for (int i = 0; i < qry->FieldCount(); ++i) {
+                const QVariant v = qry->FieldValue(i);
+                values << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        dump.insert(table, rows);
+    }
+    TKVDBConnection::GetInstance()->DeleteConnection(id);
+    return dump;
+}
 
 } // namespace diops::test
 
