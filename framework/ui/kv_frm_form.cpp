@@ -124,6 +124,9 @@ bool TKVfrmForm::eventFilter(QObject *watched, QEvent *event)
             owner = f;
             break;
         }
+        // Another window (a message box over the form) keeps its keys.
+        if (p->isWindow())
+            break;
     }
     if (owner != this)
         return false;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +82,23 @@ TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
     EXPECT_FALSE(form->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull()); // closing frees the window
+}
+
+TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
+{
+    QPointer<ThreeEdits> form = new ThreeEdits();
+    form->show();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"),
+                    QMessageBox::Yes | QMessageBox::No, form);
+    uitest::WhenModal([](QWidget *w) {
+        auto *b = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(b, nullptr);
+        uitest::SendKey(b->button(QMessageBox::No), Qt::Key_Escape);
+    });
+    EXPECT_EQ(box.exec(), QMessageBox::No); // Esc answered the box...
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible()); // ...and did not close the form behind it
+    form->close();
 }
 
 TEST(BaseForm, ModalEscReturnsCancel)
