@@ -254,11 +254,11 @@ TEST_F(SchemaTest, GeneratorsNumberKeysLeftEmpty)
 
 TEST_F(SchemaTest, MovementCatalogueRefusesARepeatedYearAndCode)
 {
-    db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9001, '2016', 0)"));
+    db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9001, '2099', 0)"));
     EXPECT_THROW(db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) "
-                                          "VALUES (9002, '2016', 0)")),
+                                          "VALUES (9002, '2099', 0)")),
                  std::runtime_error);
-    db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9003, '2017', 0)"));
+    db->query(QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (9003, '2098', 0)"));
     db->query(QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE MOVIMENTACAODIOPSID > 9000"));
 }
 

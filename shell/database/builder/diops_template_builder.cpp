@@ -3,9 +3,10 @@
 // reference list found under the resources folder. A list is a file named after
 // its table in lower case with the extension .csv (UTF-8, ';' between fields,
 // first line the column names, an empty field is NULL). When a list leaves out
-// a one-column integer primary key, its rows are numbered from 1.
+// a one-column integer primary key, its rows are numbered from 1. --resources may
+// be given more than once (lists generated at build time live in the build tree).
 //
-//   diops_template_builder --schema schema.sql --resources DIR --out FILE
+//   diops_template_builder --schema schema.sql --resources DIR [--resources DIR] --out FILE
 #include "framework/data/kv_sql_script.h"
 
 #include <QDirIterator>
@@ -310,7 +311,7 @@ int loadList(Database &db, const QString &table, const QString &path, const KeyC
     return count;
 }
 
-int run(const QString &schemaPath, const QString &resources, const QString &out)
+int run(const QString &schemaPath, const QStringList &resourceFolders, const QString &out)
 {
     const QString script = KVSqlScript::Section(readText(schemaPath), QStringLiteral("template"));
     if (script.isEmpty())
@@ -351,17 +352,19 @@ int run(const QString &schemaPath, const QString &resources, const QString &out)
         }
         db.commit();
 
-        // Every list under the resources folder, in a stable order.
+        // Every list under the resources folders, in a stable order.
         QMap<QString, QString> lists; // table -> file
-        QDirIterator it(resources, {QStringLiteral("*.csv")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString table = QFileInfo(file).completeBaseName().toUpper();
-            if (!keys.contains(table))
-                continue;
-            if (lists.contains(table))
-                throw Failure(("duas listas para a tabela " + table + ": " + lists[table] + " e " + file));
-            lists.insert(table, file);
+        for (const QString &resources : resourceFolders) {
+            QDirIterator it(resources, {QStringLiteral("*.csv")}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QString table = QFileInfo(file).completeBaseName().toUpper();
+                if (!keys.contains(table))
+                    continue;
+                if (lists.contains(table))
+                    throw Failure(("duas listas para a tabela " + table + ": " + lists[table] + " e " + file));
+                lists.insert(table, file);
+            }
         }
         QStringList summary;
         for (auto l = lists.cbegin(); l != lists.cend(); ++l)
@@ -383,14 +386,15 @@ int run(const QString &schemaPath, const QString &resources, const QString &out)
 
 int main(int argc, char **argv)
 {
-    QString schema, resources, out;
+    QString schema, out;
+    QStringList resources;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString opt = QString::fromLocal8Bit(argv[i]);
         const QString val = QString::fromLocal8Bit(argv[i + 1]);
         if (opt == u"--schema")
             schema = val;
         else if (opt == u"--resources")
-            resources = val;
+            resources << val;
         else if (opt == u"--out")
             out = val;
     }

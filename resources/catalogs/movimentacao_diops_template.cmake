@@ -1,0 +1,40 @@
+# Writes the template's list of table MOVIMENTACAODIOPS from the one code list
+# (movimentacao_diops.txt, "code;IDENTIFICADOR;description" per line), one row per
+# layout year and code the template carries:
+#   2016: codes 0 to 79; 2017: 33 to 60, 65 to 81; 2018 to 2024: 33 to 60, 65 to 83.
+#   cmake -DIN=movimentacao_diops.txt -DOUT=dir/movimentacaodiops.csv -P movimentacao_diops_template.cmake
+file(READ "${IN}" content ENCODING UTF-8)
+string(ASCII 1 sep)
+string(REPLACE ";" "${sep}" content "${content}")
+string(REPLACE "\r" "" content "${content}")
+string(REGEX REPLACE "\n$" "" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+
+function(in_year year code out)
+  set(r FALSE)
+  if(year STREQUAL "2016")
+    if(code LESS_EQUAL 79)
+      set(r TRUE)
+    endif()
+  elseif((code GREATER_EQUAL 33 AND code LESS_EQUAL 60) OR (code GREATER_EQUAL 65 AND code LESS_EQUAL 81))
+    set(r TRUE)
+  elseif(code GREATER_EQUAL 82 AND code LESS_EQUAL 83 AND NOT year STREQUAL "2017")
+    set(r TRUE)
+  endif()
+  set(${out} ${r} PARENT_SCOPE)
+endfunction()
+
+set(csv "ANO;CODIGO;IDENTIFICADOR;DESCRICAO\n")
+foreach(year RANGE 2016 2024)
+  foreach(line IN LISTS lines)
+    string(FIND "${line}" "${sep}" pos)
+    string(SUBSTRING "${line}" 0 ${pos} code)
+    in_year(${year} ${code} take)
+    if(take)
+      string(REPLACE "${sep}" ";" row "${line}")
+      string(APPEND csv "${year};${row}\n")
+    endif()
+  endforeach()
+endforeach()
+file(WRITE "${OUT}.tmp" "${csv}")
+file(RENAME "${OUT}.tmp" "${OUT}")
