@@ -30,9 +30,43 @@ struct TBlock {
     std::vector<double> Grid; // column boundaries (points) of a table block
 };
 
+std::vector<double> gridOf(const std::vector<TKVReportBand> &bands, size_t first, size_t count)
+{
+    std::set<qint64> edges{0};
+    for (size_t k = first; k < first + count; ++k) {
+        double x = 0;
+        for (const TKVReportCell &c : bands[k].Cells) {
+            x += c.Width;
+            edges.insert(qRound64(x * 100));
+        }
+    }
+    std::vector<double> grid;
+    for (qint64 e : edges)
+        grid.push_back(double(e) / 100.0);
+    return grid;
+}
+
 std::vector<TBlock> blocksOf(const std::vector<TKVReportBand> &bands)
 {
     std::vector<TBlock> blocks;
+    // One grid per table over all its bands, so that a table interrupted by
+    // detail rows keeps its columns.
+    std::map<int, std::set<qint64>> tableEdges;
+    for (const TKVReportBand &band : bands) {
+        if (band.Table < 0)
+            continue;
+        std::set<qint64> &edges = tableEdges[band.Table];
+        edges.insert(0);
+        double x = 0;
+        for (const TKVReportCell &c : band.Cells) {
+            x += c.Width;
+            edges.insert(qRound64(x * 100));
+        }
+    }
+    std::map<int, std::vector<double>> tableGrids;
+    for (const auto &[table, edges] : tableEdges)
+        for (qint64 e : edges)
+            tableGrids[table].push_back(double(e) / 100.0);
     for (size_t i = 0; i < bands.size();) {
         TBlock block;
         block.First = i;
@@ -42,25 +76,14 @@ std::vector<TBlock> blocksOf(const std::vector<TKVReportBand> &bands)
             while (j < bands.size() && bands[j].Table == b.Table && !bands[j].PageBreakBefore)
                 ++j;
             block.IsTable = true;
+            block.Grid = tableGrids[b.Table];
         } else if (b.Kind == TKVReportBandKind::Fields) {
             while (j < bands.size() && bands[j].Kind == TKVReportBandKind::Fields && !bands[j].PageBreakBefore)
                 ++j;
             block.IsTable = true;
+            block.Grid = gridOf(bands, i, j - i);
         }
         block.Count = j - i;
-        if (block.IsTable) {
-            std::set<qint64> edges;
-            for (size_t k = i; k < j; ++k) {
-                double x = 0;
-                edges.insert(0);
-                for (const TKVReportCell &c : bands[k].Cells) {
-                    x += c.Width;
-                    edges.insert(qRound64(x * 100));
-                }
-            }
-            for (qint64 e : edges)
-                block.Grid.push_back(double(e) / 100.0);
-        }
         blocks.push_back(std::move(block));
         i = j;
     }
@@ -399,11 +422,16 @@ void KVReportExport::SaveXlsx(const TKVReportDocument &document, const QString &
     QByteArray data;
     QXmlStreamWriter w(&data);
     int row = 0;
+    int rowLines = 1; // lines of the tallest cell of the row being written
     bool rowOpen = false;
     auto openRow = [&]() {
         if (!rowOpen) {
             w.writeStartElement(QStringLiteral("row"));
             w.writeAttribute(QStringLiteral("r"), QString::number(row + 1));
+            if (rowLines > 1) {
+                w.writeAttribute(QStringLiteral("ht"), QString::number(rowLines * 13));
+                w.writeAttribute(QStringLiteral("customHeight"), QStringLiteral("1"));
+            }
             rowOpen = true;
         }
     };
@@ -461,6 +489,9 @@ void KVReportExport::SaveXlsx(const TKVReportDocument &document, const QString &
     for (const TBlock &block : blocksOf(bands)) {
         for (size_t k = block.First; k < block.First + block.Count; ++k) {
             const TKVReportBand &band = bands[k];
+            rowLines = 1;
+            for (const TKVReportCell &c : band.Cells)
+                rowLines = std::max(rowLines, int(c.Text.count(QLatin1Char('\n'))) + 1);
             double x = 0;
             for (const TKVReportCell &c : band.Cells) {
                 int col = 0;
@@ -478,8 +509,8 @@ void KVReportExport::SaveXlsx(const TKVReportDocument &document, const QString &
                                styles.Get(bold, c.Decimals, band.Shade, TKVReportAlign::Right, false, band.Frame));
                 } else if (!c.Text.isEmpty() || band.Shade.isValid() || band.Frame) {
                     textCell(col, c.Text,
-                             styles.Get(bold, -1, band.Shade, c.Align, c.Wrap || c.Text.contains(QLatin1Char('\n')),
-                                        band.Frame));
+                             // Only given line breaks wrap: a row of the sheet does not grow by itself.
+                             styles.Get(bold, -1, band.Shade, c.Align, rowLines > 1, band.Frame));
                 }
                 if (block.IsTable && span == 1)
                     widths[col] = std::max(widths[col], c.Width);
@@ -487,6 +518,7 @@ void KVReportExport::SaveXlsx(const TKVReportDocument &document, const QString &
             endRow();
         }
     }
+    rowLines = 1;
     pageBand(document.Footer);
 
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"

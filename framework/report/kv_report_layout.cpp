@@ -570,7 +570,7 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
             box.FontSize = band.FontSize;
             box.Wrap = c.Wrap;
             box.Frame = band.Frame;
-            page.Boxes.push_back(box);
+            page.Boxes.push_back(std::move(box));
             x += c.Width;
         }
         page.Bands.push_back({kindName(band.Kind), band.BandText()});
@@ -609,8 +609,9 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
         page.Bands.clear();
         placePageBand(page, document.Header, QRectF(paint.left(), paint.top(), paint.width(), headerH), p + 1, total,
                       QStringLiteral("header"));
-        page.Boxes.insert(page.Boxes.end(), body.begin(), body.end());
-        page.Bands.insert(page.Bands.end(), texts.begin(), texts.end());
+        page.Boxes.reserve(page.Boxes.size() + body.size() + 16);
+        page.Boxes.insert(page.Boxes.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+        page.Bands.insert(page.Bands.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
         placePageBand(page, document.Footer, QRectF(paint.left(), paint.bottom() - footerH, paint.width(), footerH),
                       p + 1, total, QStringLiteral("footer"));
     }

@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <optional>
 
 namespace {
 
@@ -36,10 +37,13 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QPen pen(Qt::black);
     pen.setWidthF(0.5);
+    painter.setPen(pen);
+    double fontSize = -1;
+    bool fontBold = false;
+    std::optional<QFontMetricsF> metrics;
     for (const TKVReportBox &box : pages.Pages[size_t(index)].Boxes) {
         if (box.Fill.isValid())
             painter.fillRect(box.Rect, box.Fill);
-        painter.setPen(pen);
         if (box.Frame)
             painter.drawRect(box.Rect);
         if (box.LineAbove)
@@ -48,16 +52,35 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             painter.drawLine(box.Rect.bottomLeft(), box.Rect.bottomRight());
         if (box.Text.isEmpty())
             continue;
-        QFont font = KVReportFont::Font(box.FontSize * 72.0 / dpiY, box.Bold);
-        painter.setFont(font);
+        if (box.FontSize != fontSize || box.Bold != fontBold) {
+            fontSize = box.FontSize;
+            fontBold = box.Bold;
+            painter.setFont(KVReportFont::Font(box.FontSize * 72.0 / dpiY, box.Bold));
+            metrics.emplace(painter.font(), painter.device());
+        }
         const QRectF inner = box.Rect.adjusted(kPadX, kPadY, -kPadX, -kPadY);
+        if (!box.Wrap && !box.Text.contains(QLatin1Char('\n'))) {
+            // One line: placed directly, which is much cheaper than a text layout.
+            const double width = metrics->horizontalAdvance(box.Text);
+            double x = inner.left();
+            if (box.Align == TKVReportAlign::Right)
+                x = inner.right() - width;
+            else if (box.Align == TKVReportAlign::Center)
+                x = inner.left() + (inner.width() - width) / 2;
+            const bool overflows = width > inner.width() + 0.01;
+            if (overflows) {
+                painter.save();
+                painter.setClipRect(box.Rect);
+            }
+            painter.drawText(QPointF(x, inner.top() + metrics->ascent()), box.Text);
+            if (overflows)
+                painter.restore();
+            continue;
+        }
         int flags = int(toQt(box.Align)) | Qt::AlignTop;
         if (box.Wrap)
             flags |= Qt::TextWordWrap;
-        painter.save();
-        painter.setClipRect(box.Rect);
         painter.drawText(inner, flags, box.Text);
-        painter.restore();
     }
     painter.restore();
 }
