@@ -30,3 +30,22 @@ public:
     // True when the server took the message; raises EKVError on failure.
     virtual bool Send(const TKVReportMailMessage &message) = 0;
 };
+
+class TKVClientSmtp;
+class TKVMailMessage;
+
+// The program's SMTP client behind the report windows; the client is not owned.
+class TKVReportSmtpClient : public IKVReportMailClient {
+public:
+    explicit TKVReportSmtpClient(TKVClientSmtp *client) : m_client(client) {}
+    bool IsConfigured() const override;
+    bool Send(const TKVReportMailMessage &message) override;
+
+private:
+    TKVClientSmtp *m_client;
+};
+
+namespace KVReportMail {
+TKVMailMessage ToMailMessage(const TKVReportMailMessage &message);
+TKVReportMailMessage FromMailMessage(const TKVMailMessage &message);
+} // namespace KVReportMail

@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_net_mail.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
@@ -104,6 +105,15 @@ TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVRepor
     connect(attachAction, &QAction::triggered, this, &TKVFrmSendMail::attach);
     connect(sendAction, &QAction::triggered, this, [this] { Send(); });
     connect(exitAction, &QAction::triggered, this, &QDialog::reject);
+}
+
+TKVFrmSendMail::TKVFrmSendMail(const TKVMailMessage &mailMessage, TKVClientSmtp *clientSMTP, QWidget *parent)
+    : TKVFrmSendMail(KVReportMail::FromMailMessage(mailMessage), nullptr, parent)
+{
+    if (clientSMTP) {
+        m_ownClient = std::make_unique<TKVReportSmtpClient>(clientSMTP);
+        m_client = m_ownClient.get();
+    }
 }
 
 QString TKVFrmSendMail::StatusText() const

@@ -4,6 +4,7 @@
 #include "framework/report/kv_report_mail.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
@@ -16,6 +17,8 @@ class TKVFrmSendMail : public QDialog {
 public:
     // The message is only read; the client is not owned.
     TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVReportMailClient *clientSMTP, QWidget *parent = nullptr);
+    // On the program's message and SMTP client (neither owned).
+    TKVFrmSendMail(const TKVMailMessage &mailMessage, TKVClientSmtp *clientSMTP, QWidget *parent = nullptr);
 
     // "Enviar": checks, then sends; closes with Accepted only when both succeed.
     bool Send();
@@ -41,6 +44,7 @@ private:
     bool checkAddresses(QLineEdit *edit, const QString &label);
     static std::vector<TKVReportMailAddress> addresses(const QString &text);
 
+    std::unique_ptr<IKVReportMailClient> m_ownClient;
     IKVReportMailClient *m_client;
     TKVReportMailAddress m_de; // FDE
     QLineEdit *m_to;

@@ -1,17 +1,34 @@
 #include "framework/ui/report/kv_report.h"
 
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/report/kv_report_alert_list.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
+
+#include <QDateTime>
 
 TKVReport::TKVReport(const TKVReportDocument *appReport) : m_report(appReport) {}
 
 void TKVReport::Preview()
 {
+    TKVReportSmtpClient client(ClientSMTP);
     TKVfrmFastReport window(nullptr, m_report, PrepareReport);
-    window.ClientSMTP = ClientSMTP;
+    window.ClientSMTP = ClientSMTP ? &client : nullptr;
     if (From)
-        window.De = *From;
+        window.De = {From->Address, From->DisplayName};
     window.NomeArquivo = NomeArquivo;
     window.Email = Email;
     window.showMaximized();
     window.exec();
+}
+
+void KVReportServices::Register()
+{
+    KVServiceRegistry::Register<void(const TKVAlertList &, const QString &)>(
+        TKVFrmAlertList::PrintServiceName(), [](const TKVAlertList &list, const QString &reportTitle) {
+            const TKVReportDocument doc = KVReportAlertList::Build(list, reportTitle, QDateTime::currentDateTime());
+            TKVReport report(&doc);
+            report.Preview();
+        });
 }

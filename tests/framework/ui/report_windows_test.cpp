@@ -1,5 +1,8 @@
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_frm_alert_list.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
@@ -294,7 +297,7 @@ TEST_F(ReportWindows, FacadePreviewReturnsWhenTheWindowCloses)
     const TKVReportDocument doc = report(3);
     TKVReport facade(&doc);
     facade.NomeArquivo = QStringLiteral("Balancete");
-    facade.From = TKVReportMailAddress{QStringLiteral("de@example.com"), QString()};
+    facade.From = TKVMailAddress(QStringLiteral("de@example.com"));
     QString seen;
     QTimer closer;
     closer.setInterval(10);
@@ -311,4 +314,29 @@ TEST_F(ReportWindows, FacadePreviewReturnsWhenTheWindowCloses)
     closer.start();
     facade.Preview();
     EXPECT_EQ(seen, QStringLiteral("Balancete|de@example.com|1"));
+}
+
+TEST_F(ReportWindows, AlertListPrintingIsRegistered)
+{
+    KVServiceRegistry::Unregister(TKVFrmAlertList::PrintServiceName());
+    KVReportServices::Register();
+    EXPECT_TRUE(KVServiceRegistry::IsRegistered(TKVFrmAlertList::PrintServiceName()));
+    TKVAlertList list;
+    list.AddWarning(QStringLiteral("Aviso de teste"));
+    QString seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<TKVfrmFastReport *>(w);
+            if (window && window->isVisible() && seen.isEmpty()) {
+                seen = window->Pages().Pages[0].BandsOf(QStringLiteral("row")).join(QString());
+                window->reject();
+            }
+        }
+    });
+    closer.start();
+    KVServiceRegistry::Get<void(const TKVAlertList &, const QString &)>(TKVFrmAlertList::PrintServiceName())(
+        list, QStringLiteral("Operadora"));
+    EXPECT_EQ(seen, QStringLiteral("Aviso | Aviso de teste"));
 }

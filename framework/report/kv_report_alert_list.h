@@ -1,0 +1,11 @@
+#pragma once
+// The printed form of an alert list: one line per alert with its kind and text,
+// and the counts of errors and warnings at the end.
+#include "framework/report/kv_report_model.h"
+
+class TKVAlertList;
+
+namespace KVReportAlertList {
+// printed: the print date and time of the header.
+TKVReportDocument Build(const TKVAlertList &list, const QString &reportTitle, const QDateTime &printed);
+} // namespace KVReportAlertList
