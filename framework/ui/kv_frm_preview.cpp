@@ -1,0 +1,257 @@
+#include "framework/ui/kv_frm_preview.h"
+
+#include "framework/files/kv_spreadsheet_reader.h"
+#include "framework/files/kv_text_file.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_windows_widgets.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString kHeaderText = QStringLiteral("Pré-Visualização (%NUM% primeiras linhas do arquivo a ser importado)");
+
+bool isBlank(const QString &line)
+{
+    return line.trimmed().isEmpty();
+}
+} // namespace
+
+TKVFrmPreview::TKVFrmPreview(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Preview Importação"));
+    resize(640, 300);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    lblHeader = new QLabel(kHeaderText, this);
+    root->addWidget(lblHeader);
+
+    tbDados = new QStandardItemModel(0, 0, this);
+    cxGrid = new QTableView(this);
+    cxGrid->setModel(tbDados);
+    KVWindows::SetDefaultGridLayout(cxGrid);
+    cxGrid->setSortingEnabled(false);
+    cxGrid->horizontalHeader()->setSectionsMovable(false);
+    cxGrid->verticalHeader()->setVisible(false);
+    cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    root->addWidget(cxGrid, 1);
+
+    auto *bottom = new QHBoxLayout();
+    chkPrimeiraLinhaCabecalho = new QCheckBox(QStringLiteral("Primeira linha cabeçalho"), this);
+    bottom->addWidget(chkPrimeiraLinhaCabecalho);
+    bottom->addStretch(1);
+    lblLayoutIncorreto = new QLabel(QStringLiteral("O Layout do arquivo está incorreto"), this);
+    QPalette red = lblLayoutIncorreto->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblLayoutIncorreto->setPalette(red);
+    lblLayoutIncorreto->setVisible(false);
+    bottom->addWidget(lblLayoutIncorreto);
+    root->addLayout(bottom);
+
+    connect(chkPrimeiraLinhaCabecalho, &QCheckBox::clicked, this, [this] { loadShowingErrors(); });
+}
+
+void TKVFrmPreview::Carregar()
+{
+    chkPrimeiraLinhaCabecalho->setChecked(PrimeiraLinhaCabecalho);
+    // Only the first call finds the placeholder.
+    lblHeader->setText(lblHeader->text().replace(QStringLiteral("%NUM%"), QString::number(NumLinhaMostrar)));
+    load();
+    m_loaded = true;
+}
+
+void TKVFrmPreview::Clear()
+{
+    tbDados->clear();
+    TipoArquivo = TTipoArquivo::tpArqDesconhecido;
+    Layout.clear();
+    NomeArquivo.clear();
+    NumLinhaMostrar = 10;
+    PrimeiraLinhaCabecalho = false;
+    ApplyBestFit = false;
+    HasError = false;
+    m_loaded = false;
+    lblLayoutIncorreto->setVisible(false);
+}
+
+void TKVFrmPreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (NumLinhaMostrar == 0)
+        NumLinhaMostrar = 10;
+    if (!m_loaded) {
+        // Errors cannot leave an event handler; they are shown here.
+        try {
+            Carregar();
+        } catch (const EKVError &e) {
+            HasError = true;
+            lblLayoutIncorreto->setVisible(true);
+            KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
+        }
+    }
+    m_loaded = false;
+    if (ApplyBestFit)
+        cxGrid->resizeColumnsToContents();
+}
+
+void TKVFrmPreview::loadShowingErrors()
+{
+    try {
+        load();
+    } catch (const EKVError &e) {
+        HasError = true;
+        lblLayoutIncorreto->setVisible(true);
+        KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
+    }
+}
+
+void TKVFrmPreview::load()
+{
+    HasError = false;
+    PrimeiraLinhaCabecalho = chkPrimeiraLinhaCabecalho->isChecked();
+    const QStringList captions = Layout.isEmpty() ? QStringList() : Layout.split(QLatin1Char(';'));
+    std::vector<QStringList> rows;
+    switch (TipoArquivo) {
+    case TTipoArquivo::tpArqCSV:
+        rows = readText();
+        break;
+    case TTipoArquivo::tpArqExcel:
+        try {
+            rows = readWorkbook(int(captions.size()));
+        } catch (const EKVError &) {
+            // The layout columns stay, empty, under the message the caller shows.
+            fill(captions, {});
+            throw;
+        }
+        break;
+    case TTipoArquivo::tpArqXML:
+    case TTipoArquivo::tpArqDesconhecido:
+        break;
+    }
+    fill(captions, rows);
+}
+
+std::vector<QStringList> TKVFrmPreview::readText()
+{
+    std::vector<QStringList> rows;
+    const int expected = Layout.isEmpty() ? 0 : int(Layout.split(QLatin1Char(';')).size());
+    TKVDelimitedTextFile file(NomeArquivo, TModeFile::tmfOpenRead);
+    file.SkipBlankLines = true;
+    file.FirstLineIsHeader = false;
+    file.Delimiter = Delimiter;
+    try {
+        // A file that cannot be opened has had its message; nothing more is read.
+        if (!file.Open()) {
+            HasError = true;
+            return rows;
+        }
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
+        HasError = true;
+        return rows;
+    }
+    int read = 0;
+    while (!file.Eof()) {
+        const QString line = file.ReadLine();
+        if (isBlank(line))
+            continue;
+        ++read;
+        if (PrimeiraLinhaCabecalho && read == 1)
+            continue;
+        if (read == 2 && ValidarQtdColunaDiferente && expected != file.values.size() + 1) {
+            HasError = true;
+            break;
+        }
+        // The values themselves, so a quoted delimiter stays inside its value.
+        rows.push_back(file.values);
+        if (NumLinhaMostrar > 0 && int(rows.size()) >= NumLinhaMostrar)
+            break;
+    }
+    file.Close();
+    return rows;
+}
+
+std::vector<QStringList> TKVFrmPreview::readWorkbook(int columns)
+{
+    std::vector<QStringList> rows;
+    if (columns <= 0)
+        return rows;
+    int index = 0;
+    try {
+        const QList<TKVSheetRow> sheet = KVSpreadsheet::ReadFirstSheet(NomeArquivo);
+        for (; index < sheet.size(); ++index) {
+            if (PrimeiraLinhaCabecalho && index == 0)
+                continue;
+            const TKVSheetRow &row = sheet.at(index);
+            const auto present = [&row](int c) { return c < row.size() && !row.at(c).IsEmpty(); };
+            bool any = false;
+            for (int c = 0; c < columns && !any; ++c)
+                any = present(c);
+            if (!any)
+                break;
+            // Every column but the last, empty or not; the last only when it holds
+            // a value (one value more than the layout's file columns).
+            QStringList values;
+            for (int c = 0; c < columns - 1; ++c)
+                values << (present(c) ? row.at(c).Text() : QString());
+            if (present(columns - 1))
+                values << row.at(columns - 1).Text();
+            rows.push_back(values);
+            if (NumLinhaMostrar > 0 && int(rows.size()) >= NumLinhaMostrar)
+                break;
+        }
+    } catch (const EKVError &e) {
+        throw EKVError(QStringLiteral("Linha:") + QString::number(index) + QStringLiteral("\r\n\r\n") + e.message());
+    }
+    return rows;
+}
+
+void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringList> &rows)
+{
+    cxGrid->setUpdatesEnabled(false);
+    tbDados->clear();
+    tbDados->setColumnCount(int(captions.size()));
+    tbDados->setHorizontalHeaderLabels(captions);
+    if (rows.empty())
+        HasError = true;
+    const int offset = PrimeiraLinhaCabecalho ? 2 : 1;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        QStringList values = rows[size_t(r)];
+        values.prepend(QString::number(r + offset));
+        while (values.size() > tbDados->columnCount()) {
+            const int column = tbDados->columnCount();
+            tbDados->setColumnCount(column + 1);
+            tbDados->setHorizontalHeaderItem(column, new QStandardItem(ErrorColumnCaption()));
+            HasError = true;
+        }
+        QList<QStandardItem *> items;
+        for (int c = 0; c < tbDados->columnCount(); ++c) {
+            auto *item = new QStandardItem(c < values.size() ? values.at(c) : QString());
+            item->setEditable(false);
+            items << item;
+        }
+        tbDados->appendRow(items);
+    }
+    for (int c = 0; c < tbDados->columnCount(); ++c) {
+        const bool error = tbDados->horizontalHeaderItem(c)
+                           && tbDados->horizontalHeaderItem(c)->text() == ErrorColumnCaption();
+        for (int r = 0; r < tbDados->rowCount(); ++r) {
+            QStandardItem *item = tbDados->item(r, c);
+            // Amounts from the fourth column on.
+            item->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            if (error)
+                item->setForeground(Qt::red);
+        }
+        cxGrid->setColumnWidth(c, c == 0 ? 30 : 90);
+    }
+    cxGrid->setUpdatesEnabled(true);
+    lblLayoutIncorreto->setVisible(HasError);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// "Preview Importação": the first lines of a file about to be imported, under
+// the columns the import expects, so that the user sees at once whether the
+// file fits. Reads ';'-delimited text files and workbooks (.xls, .xlsx).
+#include "framework/files/kv_types.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QStandardItemModel;
+class QTableView;
+
+class TKVFrmPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKVFrmPreview(QWidget *parent = nullptr);
+
+    TTipoArquivo TipoArquivo = TTipoArquivo::tpArqCSV;
+    // The expected columns, ';'-separated captions: the first is the line-number
+    // column, the others are the file's columns in order.
+    QString Layout;
+    QString NomeArquivo;
+    // Data lines shown; 0 or less shows every line.
+    int NumLinhaMostrar = 10;
+    // The file's first line is a header and is not shown.
+    bool PrimeiraLinhaCabecalho = false;
+    // Column widths fitted to their contents when the window is shown.
+    bool ApplyBestFit = false;
+    // Output: the file does not fit the layout.
+    bool HasError = false;
+    QChar Delimiter = QLatin1Char(';');
+    // Compare the number of values of the second line with the layout.
+    bool ValidarQtdColunaDiferente = false;
+
+    // Caption of the columns of values beyond the layout.
+    static QString ErrorColumnCaption() { return QStringLiteral("#ERRO#"); }
+
+    // Loads and shows the file. A text file that cannot be opened gets one
+    // message and leaves only the layout columns (HasError set). A workbook
+    // that cannot be read raises EKVError "Linha:<row>\r\n\r\n<reason>".
+    void Carregar();
+    // Removes the columns and resets the properties (Delimiter and
+    // ValidarQtdColunaDiferente keep their values).
+    void Clear();
+
+    QLabel *lblHeader = nullptr;
+    QTableView *cxGrid = nullptr;
+    QStandardItemModel *tbDados = nullptr;
+    QCheckBox *chkPrimeiraLinhaCabecalho = nullptr;
+    QLabel *lblLayoutIncorreto = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void load();
+    // The rows of the file, each the list of its values.
+    std::vector<QStringList> readText();
+    std::vector<QStringList> readWorkbook(int columns);
+    void fill(const QStringList &captions, const std::vector<QStringList> &rows);
+    void loadShowingErrors();
+
+    bool m_loaded = false;
+};

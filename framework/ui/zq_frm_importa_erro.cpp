@@ -1,0 +1,308 @@
+#include "framework/ui/zq_frm_importa_erro.h"
+
+#include "framework/data/kv_windows_application.h"
+#include "framework/files/zq_importa_erro.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_text_editor.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/report/kv_report.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MensagemRole = Qt::UserRole + 1;
+constexpr int TipoRole = Qt::UserRole;
+
+QPlainTextEdit *memoBox(QWidget *parent)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+} // namespace
+
+TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
+{
+    setWindowTitle(QStringLiteral("Erros de Importação"));
+    resize(760, 520);
+    // The caller frees the window after its modal run.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_resources.SetImageList(&m_images);
+    m_resources.SetImageSize(16);
+    m_resources.AddImage(QStringList{QStringLiteral("KV_TICKERROR16"), QStringLiteral("KV_TICKWARNING16")});
+
+    const auto command = [this](const QString &name, const QString &caption, const QString &hint,
+                                const QString &image, void (TZQFrmImportaErro::*run)()) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(name);
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        const QImage picture = KVRes::LoadImage(image);
+        if (!picture.isNull())
+            action->setIcon(QIcon(QPixmap::fromImage(picture)));
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    acAbrirArquivo = command(QStringLiteral("acAbrirArquivo"), QStringLiteral("Abrir Arquivo"),
+                             QStringLiteral("Abrir o arquivo importado na linha do erro selecionado"),
+                             QStringLiteral("KV_FILEOPEN16"), &TZQFrmImportaErro::AbrirArquivo);
+    acImprimir = command(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"),
+                         QStringLiteral("Imprimir a lista de erros e avisos"), QStringLiteral("KV_PRINT16"),
+                         &TZQFrmImportaErro::Imprimir);
+    acFechar = command(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a janela"),
+                       QStringLiteral("KV_EXIT16"), &TZQFrmImportaErro::Fechar);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto *bar = new QToolBar(this);
+    KVWindows::SetDefaultBarManagerConfigure(bar);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions({acAbrirArquivo, acImprimir, acFechar});
+    root->addWidget(bar);
+
+    auto *banner = new QWidget(this);
+    banner->setAutoFillBackground(true);
+    QPalette pal = banner->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    banner->setPalette(pal);
+    auto *bl = new QHBoxLayout(banner);
+    bl->setContentsMargins(8, 6, 8, 6);
+    auto *icon = new QLabel(banner);
+    KVRes::PrepareImage(icon);
+    KVRes::GetImage32(icon, QStringLiteral("KV_ERROR32"));
+    bl->addWidget(icon);
+    auto *text = new QLabel(
+        QStringLiteral("Foram encontrados erros. O arquivo deverá ser corrigido e o processo excutado novamente."), banner);
+    text->setWordWrap(true);
+    bl->addWidget(text, 1);
+    root->addWidget(banner);
+
+    tbErros = new QStandardItemModel(0, 3, this);
+    tbErros->setHorizontalHeaderLabels({QString(), QStringLiteral("Linha"), QStringLiteral("Conteúdo")});
+    cxGrid = new QTableView(this);
+    cxGrid->setModel(tbErros);
+    KVWindows::SetDefaultGridLayout(cxGrid);
+    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid->verticalHeader()->setVisible(false);
+    cxGrid->horizontalHeader()->setStretchLastSection(true);
+    cxGrid->setColumnWidth(colTipo, 24);
+    cxGrid->setColumnWidth(colLinha, 70);
+    cxGrid->setIconSize(QSize(16, 16));
+    cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    cxGrid->installEventFilter(this);
+    m_popup = new QMenu(this);
+    m_popup->addActions({acAbrirArquivo, acImprimir, acFechar});
+    connect(cxGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_popup->popup(cxGrid->viewport()->mapToGlobal(at)); });
+    root->addWidget(cxGrid, 1);
+
+    auto *details = new QWidget(this);
+    auto *dl = new QHBoxLayout(details);
+    dl->setContentsMargins(4, 4, 4, 4);
+    const auto labelled = [details, dl](const QString &caption, QPlainTextEdit *memo) {
+        auto *box = new QWidget(details);
+        auto *l = new QVBoxLayout(box);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(caption, box));
+        l->addWidget(memo);
+        dl->addWidget(box, 1);
+    };
+    mmMensagem = memoBox(details);
+    mmConteudo = memoBox(details);
+    labelled(QStringLiteral("Erro(s) e ou Aviso(s)"), mmMensagem);
+    labelled(QStringLiteral("Conteúdo original da Linha"), mmConteudo);
+    details->setFixedHeight(130);
+    root->addWidget(details);
+
+    auto *status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    status->addWidget(new QLabel(QStringLiteral("Total Erros:"), status));
+    lblTotalErros = new QLabel(QStringLiteral("0"), status);
+    lblTotalErros->setMinimumWidth(60);
+    status->addWidget(lblTotalErros);
+    status->addWidget(new QLabel(QStringLiteral("Total Avisos: "), status));
+    lblTotalAvisos = new QLabel(QStringLiteral("0"), status);
+    lblTotalAvisos->setMinimumWidth(60);
+    status->addWidget(lblTotalAvisos);
+    status->addWidget(new QLabel(status), 1);
+    root->addWidget(status);
+
+    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &, const QModelIndex &) { showCurrent(); });
+
+    ShowReport = [](const TKVReportDocument &document) {
+        TKVReport report(&document);
+        report.Preview();
+    };
+    OpenEditor = [this](const QString &name, int line) {
+        TKVTextEditor editor;
+        editor.Parent = this;
+        editor.StartLine = line;
+        editor.Showmodal(name);
+    };
+}
+
+TZQFrmImportaErro::~TZQFrmImportaErro() = default;
+
+void TZQFrmImportaErro::fill()
+{
+    tbErros->removeRows(0, tbErros->rowCount());
+    int errors = 0;
+    int alerts = 0;
+    if (ImportaErro) {
+        TKVMemTable &table = ImportaErro->GetDataset();
+        for (table.First(); !table.Eof(); table.Next()) {
+            const int tipo = table.FieldByName(QStringLiteral("TipoAlerta")).toInt();
+            const int image = tipo == TZQImportaErro::taErro ? 0 : 1;
+            auto *kind = new QStandardItem(m_images.Icon(image), QString());
+            kind->setData(tipo, TipoRole);
+            kind->setData(table.FieldByName(QStringLiteral("Mensagem")).toString(), MensagemRole);
+            kind->setToolTip(tipo == TZQImportaErro::taErro ? QStringLiteral("Erro") : QStringLiteral("Aviso"));
+            auto *line = new QStandardItem(table.FieldByName(QStringLiteral("LinhaNumero")).toString());
+            line->setData(table.FieldByName(QStringLiteral("LinhaNumero")).toInt(), TipoRole);
+            line->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            auto *content = new QStandardItem(table.FieldByName(QStringLiteral("LinhaConteudo")).toString());
+            tbErros->appendRow({kind, line, content});
+        }
+        table.First();
+        errors = ImportaErro->GetErrorsCount();
+        alerts = ImportaErro->GetAlertsCount();
+    }
+    lblTotalErros->setText(KVReportFormat::FormatInteger(errors));
+    lblTotalAvisos->setText(KVReportFormat::FormatInteger(alerts));
+    acAbrirArquivo->setEnabled(!FileName.trimmed().isEmpty());
+    SetCurrentRow(tbErros->rowCount() > 0 ? 0 : -1);
+    showCurrent();
+    cxGrid->setFocus();
+}
+
+void TZQFrmImportaErro::showEvent(QShowEvent *event)
+{
+    if (!m_filled) {
+        fill();
+        m_filled = true;
+    }
+    TKVfrmForm::showEvent(event);
+}
+
+bool TZQFrmImportaErro::eventFilter(QObject *watched, QEvent *event)
+{
+    // While the grid has the focus the arrows move within it.
+    if (watched == cxGrid) {
+        if (event->type() == QEvent::FocusIn)
+            SetKeyArrow(false);
+        else if (event->type() == QEvent::FocusOut)
+            SetKeyArrow(true);
+    }
+    return TKVfrmForm::eventFilter(watched, event);
+}
+
+int TZQFrmImportaErro::CurrentRow() const
+{
+    const QModelIndex current = cxGrid->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TZQFrmImportaErro::SetCurrentRow(int row)
+{
+    if (row < 0 || row >= tbErros->rowCount()) {
+        cxGrid->setCurrentIndex(QModelIndex());
+        return;
+    }
+    cxGrid->setCurrentIndex(tbErros->index(row, colLinha));
+    cxGrid->selectRow(row);
+}
+
+QString TZQFrmImportaErro::messageAt(int row) const
+{
+    return tbErros->item(row, colTipo)->data(MensagemRole).toString();
+}
+
+void TZQFrmImportaErro::showCurrent()
+{
+    const int row = CurrentRow();
+    mmMensagem->setPlainText(row >= 0 ? messageAt(row) : QString());
+    mmConteudo->setPlainText(row >= 0 ? tbErros->item(row, colConteudo)->text() : QString());
+}
+
+void TZQFrmImportaErro::AbrirArquivo()
+{
+    if (FileName.trimmed().isEmpty() || !OpenEditor)
+        return;
+    const int row = CurrentRow();
+    const int line = row >= 0 ? tbErros->item(row, colLinha)->data(TipoRole).toInt() : 0;
+    OpenEditor(FileName, line);
+}
+
+TKVReportDocument TZQFrmImportaErro::BuildReport() const
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    const QString product = app ? app->ProductName() : QString();
+    const QString version = app ? app->ProductVersion() : QString();
+
+    TKVReportDocument doc;
+    doc.Name = TituloRelatorio;
+    doc.Page.Size = QPageSize::A4;
+    doc.Header.Lines = {
+        {product, TituloRelatorio, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), true},
+        // The two operator lines, empty for an import's list.
+        {QString(), QString(), QString()},
+        {QString(), QString(), QString()},
+        {QStringLiteral("Versão ") + version, QString(), QStringLiteral("Page [Page#] of [TotalPages#]")},
+    };
+    TKVReportTable table;
+    auto linha = TKVReportColumn::Text(QStringLiteral("Linha"), 0.8);
+    linha.Align = TKVReportAlign::Right;
+    // The report has no pictures: the entry kind is printed as its word.
+    auto tipo = TKVReportColumn::Text(QString(), 0.6);
+    table.Columns = {linha, tipo, TKVReportColumn::Text(QStringLiteral("Erro(s) e Aviso(s)"), 4, true),
+                     TKVReportColumn::Text(QStringLiteral("Conteúdo Original"), 4, true)};
+    for (int r = 0; r < tbErros->rowCount(); ++r) {
+        const bool error = tbErros->item(r, colTipo)->data(TipoRole).toInt() == TZQImportaErro::taErro;
+        table.AddRow({tbErros->item(r, colLinha)->text(), error ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
+                      messageAt(r), tbErros->item(r, colConteudo)->text()});
+    }
+    doc.AddPart().Items.push_back(std::move(table));
+    return doc;
+}
+
+void TZQFrmImportaErro::Imprimir()
+{
+    if (!ShowReport)
+        return;
+    const int remembered = CurrentRow();
+    cxGrid->setUpdatesEnabled(false);
+    try {
+        const TKVReportDocument doc = BuildReport();
+        ShowReport(doc);
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
+    }
+    SetCurrentRow(remembered);
+    cxGrid->setUpdatesEnabled(true);
+}
+
+void TZQFrmImportaErro::Fechar()
+{
+    done(KVModalResult::mrCancel);
+}
