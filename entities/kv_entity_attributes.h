@@ -2,6 +2,8 @@
 // How a model maps to its table: one description per table (columns, kinds, keys,
 // required flags, zero defaults and the field list shown in grids), registered once.
 // Every identifier the entity manager writes into SQL comes from these descriptions.
+#include "framework/data/kv_data_field.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,11 +15,8 @@ enum class TIDGenerator { None = 0, IdentityOrSequence = 1 };
 // Property types a model may carry ("string", "integer", "double", "boolean", "tdate").
 enum class TKVPropertyKind { String, Integer, Double, Boolean, Date };
 
-// Field types of a field description, in the order of the framework's field types.
-enum class TKVFieldKind {
-    ftString, ftByte, ftSmallInt, ftInteger, ftDecimal, ftFloat, ftDateTime, ftDate, ftTime,
-    ftBoolean, ftMemo, ftImage, ftBlob, ftBigInt, ftUnknown
-};
+// Field types of a field description are the framework's field types.
+using TKVFieldKind = TKVFieldType;
 
 struct TKVPropertyDescription {
     QString Name;

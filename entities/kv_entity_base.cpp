@@ -10,6 +10,11 @@ TKVTableModel::TKVTableModel(const TKVTableDescription &description)
     Clear();
 }
 
+TKVTableModel::TKVTableModel(const TKVTableModel &other)
+    : TKVEntityModel(), m_description(other.m_description), m_values(other.m_values)
+{
+}
+
 TKVTableModel &TKVTableModel::operator=(const TKVTableModel &other)
 {
     // Values are copied only between models of the same table.
@@ -121,6 +126,72 @@ void TKVTableModel::GetValuesFromDataset(const TKVDataSet &dataset)
             f = dataset.FieldIndex(props[i].Name);
         if (f >= 0)
             m_values[i] = Convert(props[i].Kind, dataset.FieldValue(f));
+    }
+}
+
+void TKVTableModel::SetValuesToDataset(TKVDataSet &dataset) const
+{
+    const auto &props = m_description->Properties;
+    for (size_t i = 0; i < props.size(); ++i) {
+        int f = dataset.FieldIndex(props[i].ColumnName());
+        if (f < 0 && props[i].ColumnName() != props[i].Name)
+            f = dataset.FieldIndex(props[i].Name);
+        if (f < 0 || dataset.FieldReadOnly(f))
+            continue;
+        const QVariant &v = m_values[i];
+        switch (props[i].Kind) {
+        case TKVPropertyKind::Boolean:
+            dataset.SetFieldValue(f, v.toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+            break;
+        case TKVPropertyKind::Date:
+            dataset.SetFieldValue(f, IsEmptyDate(v.toDate()) ? QVariant() : v);
+            break;
+        default: dataset.SetFieldValue(f, v); break;
+        }
+    }
+}
+
+QString TKVTableModel::KindName(TKVPropertyKind kind)
+{
+    switch (kind) {
+    case TKVPropertyKind::String: return QStringLiteral("string");
+    case TKVPropertyKind::Integer: return QStringLiteral("integer");
+    case TKVPropertyKind::Double: return QStringLiteral("double");
+    case TKVPropertyKind::Boolean: return QStringLiteral("boolean");
+    case TKVPropertyKind::Date: return QStringLiteral("tdate");
+    }
+    return QString();
+}
+
+std::unique_ptr<TEntityProperties> TKVTableModel::GetEntityProperties() const
+{
+    auto list = std::make_unique<TEntityProperties>();
+    const auto &props = m_description->Properties;
+    for (size_t i = 0; i < props.size(); ++i) {
+        const QString kind = KindName(props[i].Kind);
+        TEntityProperty *p = list->Add(props[i].Name, kind, m_values[i]);
+        p->StringValue = TEntityProperties::VariantToString(kind, m_values[i]);
+    }
+    return list;
+}
+
+void TKVTableModel::BuildFieldList()
+{
+    if (!FFieldList)
+        FFieldList = std::make_unique<TKVFieldList>();
+    for (const TKVFieldDescription &d : m_description->Fields) {
+        auto f = std::make_unique<TKVField>(d.FieldName, d.FieldType, d.Length, d.Decimals, QVariant(0));
+        f->ColumnLabel = d.ColumnLabel;
+        f->ColumnWidth = d.ColumnWidth;
+        f->RowLabel = d.RowLabel;
+        if (!d.Mask.isEmpty())
+            f->Mask = d.Mask;
+        if (m_description->NewerFieldForm) {
+            f->OnlyNumeric = false;
+            f->IsRequired = d.IsRequired;
+            f->TruncateIfExceedLength = false;
+        }
+        FFieldList->AddField(std::move(f));
     }
 }
 

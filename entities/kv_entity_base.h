@@ -11,6 +11,7 @@
 //   using TTB_Cargo = TKVEntityFacade<TTB_CargoModel, TTB_CargoDAL, TTB_CargoBLL>;
 #include "entities/kv_entity_attributes.h"
 #include "entities/kv_entity_mananger.h"
+#include "framework/data/kv_entity.h"
 #include "framework/data/kv_windows_alert_list.h"
 
 #include <QDate>
@@ -20,11 +21,13 @@
 
 class TKVDataSet;
 
-class TKVTableModel {
+// A model is a framework entity model whose properties are kept by its table
+// description; copying a model copies its values (the copy builds its own field list).
+class TKVTableModel : public TKVEntityModel {
 public:
     explicit TKVTableModel(const TKVTableDescription &description);
-    virtual ~TKVTableModel() = default;
-    TKVTableModel(const TKVTableModel &) = default;
+    ~TKVTableModel() override = default;
+    TKVTableModel(const TKVTableModel &other);
     TKVTableModel &operator=(const TKVTableModel &other);
 
     const TKVTableDescription &TableDescription() const { return *m_description; }
@@ -53,12 +56,25 @@ public:
 
     // Copies the current record's fields of the same names (case ignored) into the model;
     // a property without a field keeps its value, a null field gives the empty value.
-    void GetValuesFromDataset(const TKVDataSet &dataset);
+    void GetValuesFromDataset(const TKVDataSet &dataset) override;
+    // Writes the properties into the record's writable fields of the same names
+    // (Booleans as "S"/"N", an empty date as null).
+    void SetValuesToDataset(TKVDataSet &dataset) const override;
+
+    // The property kind's name as the framework's property list writes it.
+    static QString KindName(TKVPropertyKind kind);
+    // Every property in order with its kind, value and SQL literal.
+    std::unique_ptr<TEntityProperties> GetEntityProperties() const;
 
     // The value a property takes from v, converted to its kind.
     static QVariant Convert(TKVPropertyKind kind, const QVariant &v);
     static QVariant EmptyValue(TKVPropertyKind kind);
     static bool IsEmptyDate(const QDate &date);
+
+protected:
+    // One TKVField per field description, in order (value 0, labels, width, mask;
+    // the newer form also sets IsRequired, OnlyNumeric and TruncateIfExceedLength).
+    void BuildFieldList() override;
 
 private:
     int indexOrRaise(const QString &name) const;

@@ -29,7 +29,13 @@ struct TStatement {
         const QString param = QStringLiteral(":p%1").arg(values.size());
         values << bindValue(kind, value);
         lines << prefix + param + suffix;
-        literalLines << prefix + KVEntityMananger::Literal(kind, value) + suffix;
+        literalLines << prefix + literal(kind, value) + suffix;
+    }
+    // The literal only shows a failed statement; the engine gets the bound value.
+    static QString literal(TKVPropertyKind kind, const QVariant &value)
+    {
+        const QVariant v = kind == TKVPropertyKind::Date && TKVTableModel::IsEmptyDate(value.toDate()) ? QVariant() : value;
+        return TEntityProperties::VariantToString(TKVTableModel::KindName(kind), v);
     }
     static QVariant bindValue(TKVPropertyKind kind, const QVariant &value)
     {
@@ -156,25 +162,9 @@ int countRows(const QString &sql, const TStatement *where)
 
 namespace KVEntityMananger {
 
-QString Literal(TKVPropertyKind kind, const QVariant &value)
+std::unique_ptr<TEntityProperties> GetEntityProperties(const TKVTableModel &obj)
 {
-    switch (kind) {
-    case TKVPropertyKind::Boolean: return value.toBool() ? QStringLiteral("'S'") : QStringLiteral("'N'");
-    case TKVPropertyKind::String: {
-        QString s = value.toString();
-        s.replace(QLatin1Char('\''), QStringLiteral("''"));
-        return QLatin1Char('\'') + s + QLatin1Char('\'');
-    }
-    case TKVPropertyKind::Integer: return QString::number(value.toLongLong());
-    case TKVPropertyKind::Double: return QString::number(value.toDouble(), 'g', 15);
-    case TKVPropertyKind::Date: {
-        const QDate d = value.toDate();
-        if (TKVTableModel::IsEmptyDate(d))
-            return QStringLiteral("null");
-        return QLatin1Char('\'') + d.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\'');
-    }
-    }
-    return QString();
+    return obj.GetEntityProperties();
 }
 
 bool ExecuteSQLList(const QStringList &lines)

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 class TKVTableModel;
+class TEntityProperties;
 
 namespace KVEntityMananger {
 
@@ -38,7 +40,7 @@ bool Exists(const TKVTableModel &model, const QVariant &keyValue);
 bool Find(TKVTableModel &model, const QVariant &keyValue);
 bool Find(TKVTableModel &model);
 
-// The SQL literal of a value of that kind, used only to show a failed statement.
-QString Literal(TKVPropertyKind kind, const QVariant &value);
+// The model's properties in order, with their kinds, values and SQL literals.
+std::unique_ptr<TEntityProperties> GetEntityProperties(const TKVTableModel &obj);
 
 } // namespace KVEntityMananger

@@ -20,8 +20,9 @@ public:
 
     // The model's descriptions, built by BuildFieldList on the first request.
     TKVFieldList *GetFieldList();
-    void GetValuesFromDataset(const TKVDataSet &dataset);
-    void SetValuesToDataset(TKVDataSet &dataset) const;
+    // Models that keep their values outside Q_PROPERTYs copy them their own way.
+    virtual void GetValuesFromDataset(const TKVDataSet &dataset);
+    virtual void SetValuesToDataset(TKVDataSet &dataset) const;
 
 protected:
     // Each model adds one TKVField per column to FFieldList.

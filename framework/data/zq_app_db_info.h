@@ -6,7 +6,8 @@
 
 class TKVDBConnection;
 
-enum class TZQAppKey : int { Foltra };
+// Nenhum names no product (a key of another program of the family).
+enum class TZQAppKey : int { Foltra, Nenhum };
 
 class TZQAppDBInfo {
 public:

@@ -2,7 +2,11 @@
 
 #include "framework/data/kv_data_query.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_system_strings.h"
+
+#include <QRegularExpression>
 
 void TOPCP::ConstruirOperadoraCompetenciaID()
 {
@@ -103,6 +107,51 @@ void GetOPCPProjetoAtual(TOPCP &opcp)
     opcp.Competencia = app->GetVar(QStringLiteral("id_trimestre")).toString();
     opcp.RazaoSocial = app->GetVar(QStringLiteral("nome_operadora")).toString();
     opcp.CNPJ = app->GetVar(QStringLiteral("cnpj_operadora")).toString();
+}
+
+TZQAppKey GetAppkey(const QString &projectKey)
+{
+    QString own = TKVApplication::GetInstance()->ProductKey();
+    if (KVString::Trim(own).isEmpty())
+        own = TZQAppInfo(TZQAppKey::Foltra).AppKeySTR();
+    const QString key = KVString::Trim(projectKey).isEmpty() ? own : projectKey;
+    return KVString::Equals(key, own) ? TZQAppKey::Foltra : TZQAppKey::Nenhum;
+}
+
+QString GetCNPJ()
+{
+    return KVNetSettings::Value(CNPJSetting);
+}
+
+TZQFiltroGrid ConfigurarFiltroGrid(const QString &filterText, const QString &rootOperator)
+{
+    TZQFiltroGrid result;
+    result.Operador = rootOperator;
+    if (!filterText.contains(QStringLiteral("LIKE")))
+        return result;
+    QString text = filterText;
+    text.remove(QLatin1Char('('));
+    text.replace(QLatin1Char(')'), QLatin1Char('|'));
+    text.replace(QStringLiteral("LIKE"), QStringLiteral("="), Qt::CaseInsensitive);
+    static const QRegularExpression leadingOperator(QStringLiteral("^(AND|OR)\\s+"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    const QStringList pieces = text.split(QLatin1Char('|'));
+    for (int i = 0; i < pieces.size() && i < 255; ++i) {
+        if (KVString::Trim(pieces[i]).isEmpty())
+            continue;
+        const qsizetype eq = pieces[i].indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        QString value = pieces[i].mid(eq + 1);
+        value.remove(QLatin1Char('\''));
+        value = KVString::Trim(value);
+        if (!value.contains(QLatin1Char('%')))
+            value = QLatin1Char('%') + value + QLatin1Char('%');
+        QString field = KVString::Trim(pieces[i].left(eq));
+        field = KVString::Trim(field.remove(leadingOperator));
+        result.Condicoes.append({field, value});
+    }
+    return result;
 }
 
 } // namespace TZQLib

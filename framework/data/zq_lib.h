@@ -3,7 +3,10 @@
 // operator-period record, the check digits of the ANS registration and of the IBGE
 // municipality code, the current operator and quarter as query parameters, and
 // date conversions of the imports.
+#include "framework/data/zq_app_db_info.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TKVQuery;
@@ -43,5 +46,28 @@ QString DataParaCompetenciaTrimestral(const QDate &data);
 QString DDMMAAAA(const QString &dataUSA);
 // Fills the record with the current operator, period, name and CNPJ.
 void GetOPCPProjetoAtual(TOPCP &opcp);
+
+// This program's key for its own product key (blank: the running program's key,
+// trimmed, case ignored); Nenhum for any other key.
+TZQAppKey GetAppkey(const QString &projectKey = QString());
+
+// Installation setting (ini key / environment DIOPS_PRODUCT_CNPJ) of the family's
+// company CNPJ; empty when not configured.
+inline const char *const CNPJSetting = "Product/CNPJ";
+QString GetCNPJ();
+
+// A grid filter made of LIKE conditions, rewritten as case-insensitive "contains"
+// conditions joined by the filter's own operator ("AND"/"OR").
+struct TZQFiltroLike {
+    QString Campo;
+    QString Valor; // with '%' around it when the typed value had none
+};
+struct TZQFiltroGrid {
+    QString Operador;
+    QList<TZQFiltroLike> Condicoes;
+};
+// Empty conditions when the text has no "LIKE" (upper case) and nothing to rewrite;
+// a piece without "=" (a condition of another operator) is left out.
+TZQFiltroGrid ConfigurarFiltroGrid(const QString &filterText, const QString &rootOperator);
 
 } // namespace TZQLib

@@ -39,3 +39,22 @@ TEST(ZQLib, DatesAndOperatorPeriodId)
     EXPECT_EQ(s.OperadoraID, QStringLiteral("1234"));
     EXPECT_TRUE(s.Competencia.isEmpty());
 }
+
+TEST(ZQLib, AppKeyCnpjAndGridFilter)
+{
+    EXPECT_EQ(TZQLib::GetAppkey(), TZQAppKey::Foltra);
+    EXPECT_EQ(TZQLib::GetAppkey(QStringLiteral(" FOLTRA ")), TZQAppKey::Foltra);
+    EXPECT_EQ(TZQLib::GetAppkey(QStringLiteral("outro")), TZQAppKey::Nenhum);
+    qunsetenv("DIOPS_PRODUCT_CNPJ");
+    EXPECT_EQ(TZQLib::GetCNPJ(), QString());
+
+    const TZQLib::TZQFiltroGrid f = TZQLib::ConfigurarFiltroGrid(
+        QStringLiteral("((Nome LIKE 'Ana') AND (Cidade LIKE '%Rio%'))"), QStringLiteral("AND"));
+    ASSERT_EQ(f.Condicoes.size(), 2);
+    EXPECT_EQ(f.Operador, QStringLiteral("AND"));
+    EXPECT_EQ(f.Condicoes[0].Campo, QStringLiteral("Nome"));
+    EXPECT_EQ(f.Condicoes[0].Valor, QStringLiteral("%Ana%"));
+    EXPECT_EQ(f.Condicoes[1].Campo, QStringLiteral("Cidade"));
+    EXPECT_EQ(f.Condicoes[1].Valor, QStringLiteral("%Rio%"));
+    EXPECT_TRUE(TZQLib::ConfigurarFiltroGrid(QStringLiteral("Nome = 'Ana'"), QStringLiteral("OR")).Condicoes.isEmpty());
+}

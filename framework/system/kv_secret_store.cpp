@@ -1,0 +1,144 @@
+#include "framework/system/kv_secret_store.h"
+
+#include "framework/system/kv_exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace {
+
+const QString kMarker = QStringLiteral("kv1:");
+constexpr int kKeySize = 32;
+constexpr int kNonceSize = 12;
+constexpr int kTagSize = 16;
+
+QString &keyFileOverride()
+{
+    static QString name;
+    return name;
+}
+
+struct CipherCtx {
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+EKVError keyError(const QString &what)
+{
+    return EKVError(QStringLiteral("Não foi possível %1 a chave de senhas desta instalação (%2).").arg(what, KVSecret::KeyFile()));
+}
+
+// The installation's key, made on first use.
+QByteArray loadKey()
+{
+    const QString name = KVSecret::KeyFile();
+    QFile f(name);
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly))
+            throw keyError(QStringLiteral("ler"));
+        const QByteArray key = f.readAll();
+        if (key.size() != kKeySize)
+            throw keyError(QStringLiteral("ler"));
+        return key;
+    }
+    QByteArray key(kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1)
+        throw keyError(QStringLiteral("criar"));
+    if (!QDir().mkpath(QFileInfo(name).absolutePath()))
+        throw keyError(QStringLiteral("gravar"));
+    QSaveFile out(name);
+    if (!out.open(QIODevice::WriteOnly))
+        throw keyError(QStringLiteral("gravar"));
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.write(key);
+    if (!out.commit())
+        throw keyError(QStringLiteral("gravar"));
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return key;
+}
+
+EKVError decryptError()
+{
+    return EKVError(QStringLiteral("Não foi possível decifrar a senha gravada com a chave desta instalação. "
+                                   "Informe a senha novamente nas opções."));
+}
+
+} // namespace
+
+namespace KVSecret {
+
+QString KeyFile()
+{
+    if (!keyFileOverride().isEmpty())
+        return keyFileOverride();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("senhas.key"));
+}
+
+void SetKeyFile(const QString &fileName) { keyFileOverride() = fileName; }
+
+bool IsProtected(const QString &storedText) { return storedText.startsWith(kMarker); }
+
+QString Protect(const QString &clearText)
+{
+    if (clearText.isEmpty())
+        return QString();
+    const QByteArray key = loadKey();
+    const QByteArray plain = clearText.toUtf8();
+    QByteArray nonce(kNonceSize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceSize) != 1)
+        throw EKVError(QStringLiteral("Não foi possível cifrar a senha."));
+    QByteArray cipher(plain.size(), '\0');
+    QByteArray tag(kTagSize, '\0');
+    CipherCtx c;
+    int len = 0;
+    int total = 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *n = reinterpret_cast<const unsigned char *>(nonce.constData());
+    bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1
+        && EVP_EncryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()), &len,
+                             reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) == 1;
+    total = len;
+    ok = ok && EVP_EncryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(cipher.data()) + total, &len) == 1;
+    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1;
+    if (!ok)
+        throw EKVError(QStringLiteral("Não foi possível cifrar a senha."));
+    const QByteArray packed = nonce + cipher + tag;
+    return kMarker + QString::fromLatin1(packed.toBase64());
+}
+
+QString Unprotect(const QString &storedText)
+{
+    if (!IsProtected(storedText))
+        return storedText;
+    const QByteArray raw = QByteArray::fromBase64(storedText.mid(kMarker.size()).toLatin1());
+    if (raw.size() < kNonceSize + kTagSize)
+        throw decryptError();
+    const QByteArray key = loadKey();
+    const QByteArray nonce = raw.left(kNonceSize);
+    QByteArray tag = raw.right(kTagSize);
+    const QByteArray cipher = raw.mid(kNonceSize, raw.size() - kNonceSize - kTagSize);
+    QByteArray plain(cipher.size(), '\0');
+    CipherCtx c;
+    int len = 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *n = reinterpret_cast<const unsigned char *>(nonce.constData());
+    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, n) == 1
+        && EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(plain.data()), &len,
+                             reinterpret_cast<const unsigned char *>(cipher.constData()), int(cipher.size())) == 1;
+    const int total = len;
+    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1
+        && EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(plain.data()) + total, &len) == 1;
+    if (!ok)
+        throw decryptError();
+    return QString::fromUtf8(plain.left(total + len));
+}
+
+} // namespace KVSecret

@@ -1,0 +1,39 @@
+#include "framework/system/kv_secret_store.h"
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_support.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+struct KeyFileScope {
+    explicit KeyFileScope(const QString &name) { KVSecret::SetKeyFile(name); }
+    ~KeyFileScope() { KVSecret::SetKeyFile(QString()); }
+};
+} // namespace
+
+TEST(SecretStore, ProtectsWithAPrivateKeyFileAndReadsOldClearValues)
+{
+    diops::test::TempFolder dir;
+    const QString keyFile = dir.file(QStringLiteral("conf/senhas.key"));
+    KeyFileScope scope(keyFile);
+    const QString clear = QStringLiteral("s3nh@ çã;'");
+    const QString stored = KVSecret::Protect(clear);
+    EXPECT_TRUE(KVSecret::IsProtected(stored));
+    EXPECT_FALSE(stored.contains(clear));
+    EXPECT_NE(stored, KVSecret::Protect(clear)); // a new nonce every time
+    EXPECT_EQ(KVSecret::Unprotect(stored), clear);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(QFile::permissions(keyFile) & others);
+    EXPECT_EQ(KVSecret::Protect(QString()), QString());
+    EXPECT_EQ(KVSecret::Unprotect(QStringLiteral("antiga")), QStringLiteral("antiga"));
+    EXPECT_LE(KVSecret::Protect(QString(50, QChar(0x00E7))).size(), 255);
+
+    // A changed value or another installation's key is refused, never returned garbled.
+    QString tampered = stored;
+    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == u'A' ? u'B' : u'A';
+    EXPECT_THROW(KVSecret::Unprotect(tampered), EKVError);
+    KVSecret::SetKeyFile(dir.file(QStringLiteral("outra.key")));
+    EXPECT_THROW(KVSecret::Unprotect(stored), EKVError);
+}
