@@ -31,8 +31,9 @@ TEST(SecretStore, ProtectsWithAPrivateKeyFileAndReadsOldClearValues)
     EXPECT_LE(KVSecret::Protect(QString(50, QChar(0x00E7))).size(), 255);
 
     // A changed value or another installation's key is refused, never returned garbled.
-    QString tampered = stored;
-    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == u'A' ? u'B' : u'A';
+    QByteArray raw = QByteArray::fromBase64(stored.mid(4).toLatin1());
+    raw[14] = char(raw[14] ^ 0x01);
+    const QString tampered = stored.left(4) + QString::fromLatin1(raw.toBase64());
     EXPECT_THROW(KVSecret::Unprotect(tampered), EKVError);
     KVSecret::SetKeyFile(dir.file(QStringLiteral("outra.key")));
     EXPECT_THROW(KVSecret::Unprotect(stored), EKVError);
