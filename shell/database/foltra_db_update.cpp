@@ -46,6 +46,13 @@ void recreateDigitCountTrigger(TFOLTRADBUpdateContext &step)
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.1")));
 }
 
+// 4.7.6.2: room for the encrypted proxy and SMTP passwords (a clear value left by an
+// older version stays readable and is encrypted when the options are next saved).
+void widenPasswordColumns(TFOLTRADBUpdateContext &step)
+{
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.2")));
+}
+
 QList<TFOLTRADBUpdateStep> productSteps()
 {
     static const char *versions[] = {
@@ -70,7 +77,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0", "4.7.2.0", "4.7.3.0",
     "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
-    "4.7.6.0", "4.7.6.1",
+    "4.7.6.0", "4.7.6.1", "4.7.6.2",
     };
     QList<TFOLTRADBUpdateStep> steps;
     for (const char *v : versions)
@@ -80,6 +87,9 @@ QList<TFOLTRADBUpdateStep> productSteps()
             s.actions = recreateMonthlyTables;
         else if (s.version == u"4.7.6.1") {
             s.actions = recreateDigitCountTrigger;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.2") {
+            s.actions = widenPasswordColumns;
             s.rerunAtItsVersion = true;
         }
     }

@@ -64,7 +64,8 @@ protected:
         const QString all = FOLTRADBTemplate::SchemaScript();
         return KVSqlScript::Section(all, QStringLiteral("template")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.0")) + u'\n' +
-               KVSqlScript::Section(all, QStringLiteral("4.7.6.1"));
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.1")) + u'\n' +
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.2"));
     }
     static TempFolder *folder;
     static ShellTestDatabase *db;
@@ -103,6 +104,7 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
     static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+)"));
     static const QRegularExpression generator(QStringLiteral("^CREATE GENERATOR (\\w+)"));
     static const QRegularExpression trigger(QStringLiteral("^CREATE TRIGGER (\\w+)"));
+    static const QRegularExpression alterType(QStringLiteral("^ALTER TABLE (\\w+) ALTER COLUMN (\\w+) TYPE (.+)$"));
     for (const auto &st : KVSqlScript::Split(script())) {
         for (auto m = named.globalMatch(st.text); m.hasNext();)
             constraints.insert(m.next().captured(1).toUpper());
@@ -114,6 +116,12 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
             generators.insert(m.captured(1).toUpper());
         if (auto m = trigger.match(st.text); m.hasMatch())
             triggers.insert(m.captured(1).toUpper());
+        if (auto m = alterType.match(st.text); m.hasMatch()) {
+            // A later step changes a column's type.
+            for (QString &col : expectedColumns[m.captured(1).toUpper()])
+                if (col.section(u' ', 0, 0) == m.captured(2).toUpper())
+                    col = m.captured(2).toUpper() + u' ' + m.captured(3).trimmed().toUpper();
+        }
         if (auto m = table.match(st.text); m.hasMatch()) {
             QStringList cols;
             for (QString line : m.captured(2).split(u'\n')) {
