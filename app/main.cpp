@@ -1,19 +1,33 @@
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/dm_ui_kv.h"
+#include "framework/ui/kv_frm_main.h"
+#include "framework/ui/kv_widget_user_interface.h"
+#include "framework/ui/net/kv_web_ui.h"
+#include "shell/ui/zq_shell_database_views.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
+    KVWindows::SetDefaultFormatDate();
+
     TKVApplication *app = TKVApplication::GetInstance();
     app->SetProductName(QStringLiteral("DIOPS"));
     app->SetProductKey(QStringLiteral("foltra"));
     QApplication::setApplicationDisplayName(app->ProductName());
 
-    QMainWindow window;
-    window.setWindowTitle(app->ProductName());
+    // Core code reaches the user only through the installed door.
+    KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
+    TdmUIKV::Create();
+    KVWebUI::Install();
+    ZQShellDatabaseViews::Register();
+
+    TKVFrmMain window;
     window.resize(1024, 700);
     window.show();
-    return qapp.exec();
+    const int rc = qapp.exec();
+    TdmUIKV::Destroy();
+    return rc;
 }
