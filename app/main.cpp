@@ -4,6 +4,7 @@
 #include "framework/ui/kv_frm_main.h"
 #include "framework/ui/kv_widget_user_interface.h"
 #include "framework/ui/net/kv_web_ui.h"
+#include "framework/ui/report/kv_report.h"
 #include "shell/ui/zq_shell_database_views.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
     TdmUIKV::Create();
     KVWebUI::Install();
+    KVReportServices::Register();
     ZQShellDatabaseViews::Register();
 
     TKVFrmMain window;
