@@ -38,7 +38,7 @@ const TKVTableDescription &description() {
             {u"tipo"_s, F::ftString, 10, 0, u"Tipo"_s, 10, u"Tipo"_s, QString(), false},
             {u"endereco"_s, F::ftString, 60, 0, u""_s, 60, u""_s, QString(), false},
             {u"numero"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s, QString(), false},
-            {u"complemento_endereco"_s, F::ftString, 60, 0, u""_s, 60, u""_s, QString(), false},
+            {u"complemento_endereco"_s, F::ftString, 20, 0, u""_s, 60, u""_s, QString(), false},
             {u"bairro"_s, F::ftString, 20, 0, u"bairro"_s, 20, u"bairro"_s, QString(), false},
             {u"id_municipio"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s, QString(), false},
             {u"cep"_s, F::ftString, 8, 0, u""_s, 8, u""_s, QString(), false},
