@@ -21,6 +21,7 @@ inline const char *const RemoteToolURL = "RemoteSupport/URL";          // https 
 inline const char *const RemoteToolPublisher = "RemoteSupport/Publisher"; // name shown in messages
 inline const char *const RemoteToolPublisherKey = "RemoteSupport/PublisherKey"; // PEM public key file
 inline const char *const RemoteToolSHA256 = "RemoteSupport/SHA256";    // published digest, hex
+inline const char *const SupportMailbox = "Support/Mailbox";       // receives test messages, error reports, backups
 
 // The environment variable DIOPS_<SECTION>_<KEY> (upper case) when set, else the
 // key of the program's ini file, else the empty text.

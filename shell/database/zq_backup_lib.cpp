@@ -4,6 +4,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
 
 #include <QDir>
@@ -34,8 +35,17 @@ void exec(const QString &sql, const QString &operadora, const QList<QPair<QStrin
 }
 
 QVariant nullDate() { return QVariant(QMetaType(QMetaType::QDate)); }
+QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : nullDate(); }
+
+int callWindow(const char *service) { return KVServiceRegistry::Get<int()>(QString::fromLatin1(service))(); }
 
 } // namespace
+
+namespace ZQBackupWindows {
+int MostrarBackupConfirma() { return callWindow(MostrarBackupConfirmaService); }
+int MostrarGerarBackup() { return callWindow(MostrarGerarBackupService); }
+int MostrarRestaurarBackup() { return callWindow(MostrarRestaurarBackupService); }
+} // namespace ZQBackupWindows
 
 QString TZQBackupLib::GetOperadoraID() const
 {
@@ -148,6 +158,41 @@ QString TZQBackupLib::GetPasta() const
 {
     auto qry = openRow(GetOperadoraID(), QStringLiteral("PASTA"));
     return qry->Eof() ? QString() : qry->FieldByName(QStringLiteral("PASTA")).toString();
+}
+
+TZQBackupConfig TZQBackupLib::LerConfig(bool criar) const
+{
+    const QString operadora = GetOperadoraID();
+    TZQBackupConfig config;
+    config.OperadoraID = operadora;
+    auto qry = openRow(operadora, QStringLiteral("*"));
+    if (qry->Eof()) {
+        if (criar)
+            exec(QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID) VALUES (:pOperadoraID)"), operadora, {},
+                 QStringLiteral("criar as configurações de backup"));
+        return config;
+    }
+    config.BackupAutomatico = qry->FieldByName(QStringLiteral("BACKUPAUTOMATICO")).toString().trimmed();
+    config.DiasBackup = qry->FieldByName(QStringLiteral("DIASBACKUP")).toInt();
+    config.DataStart = qry->FieldByName(QStringLiteral("DATASTART")).toDate();
+    config.DataPrevista = qry->FieldByName(QStringLiteral("DATAPREVISTA")).toDate();
+    config.Pasta = qry->FieldByName(QStringLiteral("PASTA")).toString();
+    config.DataUltimoBackup = qry->FieldByName(QStringLiteral("DATAULTIMOBACKUP")).toDate();
+    config.HoraUltimoBackup = qry->FieldByName(QStringLiteral("HORAULTIMOBACKUP")).toString();
+    return config;
+}
+
+void TZQBackupLib::GravarConfig(const TZQBackupConfig &config) const
+{
+    exec(QStringLiteral("UPDATE BACKUPCONFIG SET BACKUPAUTOMATICO = :pAutomatico, DIASBACKUP = :pDias, "
+                        "DATASTART = :pStart, DATAPREVISTA = :pPrevista, PASTA = :pPasta") + kWhere,
+         GetOperadoraID(),
+         {{QStringLiteral("pAutomatico"), config.BackupAutomatico},
+          {QStringLiteral("pDias"), config.DiasBackup},
+          {QStringLiteral("pStart"), dateOrNull(config.DataStart)},
+          {QStringLiteral("pPrevista"), dateOrNull(config.DataPrevista)},
+          {QStringLiteral("pPasta"), config.Pasta}},
+         QStringLiteral("gravar as configurações de backup"));
 }
 
 QString TZQBackupLib::GetNomeArquivoBackup() const { return GetNomeArquivoBackup(QDateTime::currentDateTime()); }

@@ -5,6 +5,31 @@
 #include <QDateTime>
 #include <QString>
 
+// The operator's row of BackupConfig as the settings window edits it.
+struct TZQBackupConfig {
+    QString OperadoraID;
+    QString BackupAutomatico; // "S", "N" or empty
+    int DiasBackup = 0;
+    QDate DataStart;
+    QDate DataPrevista;
+    QString Pasta;
+    QDate DataUltimoBackup;
+    QString HoraUltimoBackup; // HHMMSS
+};
+
+// The backup windows as the shell reaches them from code without widgets: the
+// window library registers each under its name (ZQShellDatabaseViews::Register()).
+// Each answers a modal result (KVModalResult: 1 OK, 2 Cancel).
+namespace ZQBackupWindows {
+inline const char *const MostrarBackupConfirmaService = "TUI.MostrarBackupConfirma";
+inline const char *const MostrarGerarBackupService = "TUI.MostrarGerarBackup";
+inline const char *const MostrarRestaurarBackupService = "TUI.MostrarRestaurarBackup";
+// The reminder; raises EKVError when the window library is not linked in.
+int MostrarBackupConfirma();
+int MostrarGerarBackup();
+int MostrarRestaurarBackup();
+} // namespace ZQBackupWindows
+
 class TZQBackupLib {
 public:
     TZQBackupLib() = default;
@@ -35,6 +60,13 @@ public:
     void AtualizarDataBase() const;
     // Pasta, empty without a row.
     QString GetPasta() const;
+
+    // The operator's row; when there is none and criar is set, a row with only
+    // OperadoraID is inserted first. Without a row (and criar unset) the fields are empty.
+    TZQBackupConfig LerConfig(bool criar) const;
+    // Writes the schedule and folder columns of the operator's row (the last-backup
+    // columns are kept). Empty dates are written as NULL.
+    void GravarConfig(const TZQBackupConfig &config) const;
 
     // <operator>_<ddMMyyyy>_<HHmm>.foltrak
     QString GetNomeArquivoBackup() const;

@@ -1,6 +1,16 @@
 #pragma once
-// Registers the backup, import and maintenance windows with the view router under
-// their class names. Called once by the program at start-up.
+// Registers the import and maintenance windows with the view router under their
+// class names, and the backup windows under the service names the shell calls
+// (ZQBackupWindows in shell/database/zq_backup_lib.h). Called once by the program at
+// start-up.
 namespace ZQShellDatabaseViews {
 void Register();
+
+// The backup wizard, then, when it ended with OK, the result window with the
+// database file and the backup written; answers OK (1) or Cancel (2).
+int MostrarGerarBackup();
+// The restore wizard's modal result.
+int MostrarRestaurarBackup();
+// The automatic-backup reminder's modal result.
+int MostrarBackupConfirma();
 } // namespace ZQShellDatabaseViews

@@ -1,0 +1,43 @@
+#pragma once
+// "Configurações do Backup": the operator's reminder, its interval and dates, the
+// default folder and the last backup, over the operator's row of BackupConfig.
+#include "framework/ui/kv_frm_dialog.h"
+#include "shell/database/zq_backup_lib.h"
+
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QSpinBox;
+
+class TZQFrmBackupConfig : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    explicit TZQFrmBackupConfig(QWidget *parent = nullptr);
+
+    // The row as edited so far.
+    const TZQBackupConfig &Config() const { return m_config; }
+
+    // The folder picker of the browse button; replaced by tests.
+    std::function<QString(const QString &current)> SelecionarPasta;
+
+    QCheckBox *chkAutomatico = nullptr;
+    QSpinBox *edtDias = nullptr;
+    QDateEdit *edtDataBase = nullptr;
+    QLineEdit *edtDataPrevista = nullptr;
+    QLineEdit *edtPasta = nullptr;
+    QLineEdit *edtDataUltimo = nullptr;
+    QLineEdit *edtHoraUltimo = nullptr;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    bool automatico() const;
+    void aplicarRegraAutomatico();
+    void recalcularPrevista();
+    void mostrar();
+    TZQBackupLib m_lib;
+    TZQBackupConfig m_config;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// "Backup Automático": the reminder shown when the program is left and a backup is
+// due: back up now, ask again in some days, or stop reminding.
+#include "framework/ui/kv_frm_dialog.h"
+#include "shell/database/zq_backup_lib.h"
+
+#include <QDate>
+#include <functional>
+
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+class TZQFrmBackupConfirma : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    explicit TZQFrmBackupConfirma(QWidget *parent = nullptr);
+
+    // "Fazer agora" runs this and goes on only when it answers OK; by default the
+    // backup wizard, shown modally. Replaced by tests.
+    std::function<int()> FazerBackup;
+
+    // "%DIAS%" of the text: the count followed by " dia" or " dias".
+    static QString TextoDias(qint64 dias);
+
+    QDate DtUltimoBackup() const { return FDtUltimoBackup; }
+    qint64 QtdDiasUltimoBackup() const { return FQtdDiasUltimoBackup; }
+
+    QLabel *lblUltimoBackup = nullptr;
+    QLabel *lblAviso = nullptr;
+    QRadioButton *rbFazerAgora = nullptr;
+    QRadioButton *rbFazerDepois = nullptr;
+    QRadioButton *rbNaoSolicitar = nullptr;
+    QSpinBox *edtDias = nullptr;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    void opcaoAlterada();
+    TZQBackupLib m_lib;
+    QDate FDtUltimoBackup;
+    qint64 FQtdDiasUltimoBackup = 0;
+};
