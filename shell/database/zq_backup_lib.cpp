@@ -45,6 +45,7 @@ namespace ZQBackupWindows {
 int MostrarBackupConfirma() { return callWindow(MostrarBackupConfirmaService); }
 int MostrarGerarBackup() { return callWindow(MostrarGerarBackupService); }
 int MostrarRestaurarBackup() { return callWindow(MostrarRestaurarBackupService); }
+int VerificarBackupAutomatico() { return TZQBackupLib().VerificarDTBackupAutomatico() ? MostrarBackupConfirma() : 1; }
 } // namespace ZQBackupWindows
 
 QString TZQBackupLib::GetOperadoraID() const

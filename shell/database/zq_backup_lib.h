@@ -28,6 +28,10 @@ inline const char *const MostrarRestaurarBackupService = "TUI.MostrarRestaurarBa
 int MostrarBackupConfirma();
 int MostrarGerarBackup();
 int MostrarRestaurarBackup();
+// The check when the program is left: the reminder's modal result when a backup is
+// due (TZQBackupLib::VerificarDTBackupAutomatico), otherwise OK (1). Cancel (2)
+// means the program stays open.
+int VerificarBackupAutomatico();
 } // namespace ZQBackupWindows
 
 class TZQBackupLib {

@@ -120,7 +120,7 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
         recalcularPrevista();
         mostrar();
     });
-    connect(edtPasta, &QLineEdit::textEdited, this, [this](const QString &text) { m_config.Pasta = text; });
+    connect(edtPasta, &QLineEdit::textChanged, this, [this](const QString &text) { m_config.Pasta = text; });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder = SelecionarPasta(edtPasta->text());
         if (!folder.isEmpty()) {
