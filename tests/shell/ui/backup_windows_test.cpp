@@ -6,11 +6,13 @@
 #include "framework/ui/report/kv_frm_send_mail.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
 #include "shell/ui/zq_frm_backup_config.h"
 #include "shell/ui/zq_frm_backup_confirma.h"
 #include "shell/ui/zq_frm_backup_fazer.h"
 #include "shell/ui/zq_frm_backup_mensagem.h"
+#include "shell/ui/zq_frm_backup_restaurar.h"
 #include "shell/ui/zq_frm_manutencao_db.h"
 #include "shell/ui/zq_shell_database_views.h"
 #include "tests/shell/backup_test_database.h"
@@ -121,6 +123,42 @@ TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
     delete w;
 }
 
+
+TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
+{
+    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, PASTA) VALUES ('123456', 'antes/')")});
+    const QString backup = m_folder.file(QStringLiteral("copia.foltrak"));
+    TKVBackup(m_db, backup).Backup();
+    m_conn->Open();
+    Exec(m_conn, {QStringLiteral("UPDATE BACKUPCONFIG SET PASTA = 'depois/'")});
+
+    auto *w = new TZQFrmBackupRestaurar;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    struct Case {
+        QString name;
+        const char *caption;
+    };
+    const std::vector<Case> bad{{QString(), "Arquivo não informado"},
+                                {m_folder.file(QStringLiteral("copia.zip")), "Arquivo não encontrado"},
+                                {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"}};
+    for (const Case &c : bad) {
+        w->edtArquivo->setText(c.name);
+        w->btnProximo->click();
+        EXPECT_EQ(w->PaginaAtual(), 0);
+        ASSERT_FALSE(m_ui->History().empty());
+        EXPECT_EQ(m_ui->History().back().caption, QString::fromUtf8(c.caption));
+    }
+    w->edtArquivo->setText(backup);
+    w->btnProximo->click();
+    ASSERT_EQ(w->PaginaAtual(), 1);
+    w->btnConcluir->click();
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Backup Restaurado"));
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    delete w;
+    m_conn->Open();
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
+              QStringLiteral("antes/"));
+}
 
 // ---- helpers of the result, reminder and settings windows ----
 
