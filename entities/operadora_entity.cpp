@@ -4,6 +4,7 @@
 #include "entities/plano_conta_periodo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
 #include "framework/period/zq_lib.h"
 #include "framework/system/kv_system_boolean.h"
 #include "framework/system/kv_system_strings.h"
@@ -25,6 +26,14 @@ TKVQueryPtr operadoraQuery(const QString &sql, const QString &operadoraID, const
     TKVQueryPtr q = KVData::CreateQuery(sql);
     q->SetParam(u"pid_operadora"_s, operadoraID);
     q->SetParam(u"pid_trimestre"_s, trimestre);
+    return q;
+}
+
+// The statement with pid_operadora and pid_trimestre bound to the current operator and quarter.
+TKVQueryPtr atualQuery(const QString &sql)
+{
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     return q;
 }
 
@@ -103,9 +112,8 @@ TOperadoraDAL::Enquadramento TOperadoraDAL::CarregarModalidadeSegmentacao(const 
 TOperadoraDAL::Enquadramento TOperadoraDAL::CarregarAtual()
 {
     Enquadramento e;
-    TKVQueryPtr q = operadoraQuery(
-        u"select id_modalidade, id_segmentacao from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        operadoraAtual(), trimestreAtual());
+    TKVQueryPtr q = atualQuery(
+        u"select id_modalidade, id_segmentacao from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     q->Open(u"ler a modalidade da operadora"_s);
     if (!q->Eof()) {
         e.found = true;
@@ -204,9 +212,8 @@ bool TOperadoraDAL::EAutoGestaoPorRH()
 
 bool TOperadoraDAL::PodeUsarTabelaDePara()
 {
-    TKVQueryPtr q = operadoraQuery(
-        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        operadoraAtual(), trimestreAtual());
+    TKVQueryPtr q = atualQuery(
+        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
     q->Open(u"ler a operadora do trimestre"_s);
     if (q->Eof())
         return false;
@@ -244,9 +251,8 @@ int TOperadoraDAL::GetQtdTrimestreAnteriores(const QString &OperadoraID, const Q
 QDate TOperadoraDAL::lerData(const QString &column)
 {
     // column is one of the two fixed names below, never input.
-    TKVQueryPtr q = operadoraQuery(u"select "_s + column +
-                                       u" from operadora where id_operadora = :pID_Operadora and id_trimestre = :pID_trimestre"_s,
-                                   operadoraAtual(), trimestreAtual());
+    TKVQueryPtr q = atualQuery(u"select "_s + column +
+                               u" from operadora where id_operadora = :pID_Operadora and id_trimestre = :pID_trimestre"_s);
     q->Open(u"ler a data de registro da operadora"_s);
     if (q->Eof())
         return QDate();
@@ -257,9 +263,8 @@ QDate TOperadoraDAL::lerData(const QString &column)
 
 void TOperadoraDAL::salvarData(const QString &column, const QDate &data)
 {
-    TKVQueryPtr q = operadoraQuery(u"update Operadora set "_s + column + u" = :p"_s + column +
-                                       u" where id_operadora = :pID_Operadora and id_trimestre = :pID_trimestre"_s,
-                                   operadoraAtual(), trimestreAtual());
+    TKVQueryPtr q = atualQuery(u"update Operadora set "_s + column + u" = :p"_s + column +
+                               u" where id_operadora = :pID_Operadora and id_trimestre = :pID_trimestre"_s);
     q->SetParam(u"p"_s + column, data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)));
     q->ExecSQL(u"gravar a data de registro da operadora"_s);
 }

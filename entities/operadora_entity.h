@@ -77,7 +77,7 @@ private:
 
 class TOperadoraBLL : public TOperadoraBaseBLL {
 public:
-    // Checks a row before it is created (isInserting) or saved. Adds its findings to
+    // Checks a row before it is created (isInserting) or saved. Adds its alerts to
     // the object's alert list without clearing it; true when the list holds none.
     // Lengths are left to the generated check of the base class.
     bool IsValid(TOperadoraModel &Model, bool isInserting) override;
