@@ -11,17 +11,11 @@
 
 namespace {
 
-const QString kEngineErrorClass = QStringLiteral("EDatabaseError");
+const QString kEngineErrorClass = TKVDBUpdate::EngineErrorClass();
 
 QString engineMessage(const QSqlError &error)
 {
-    const QString db = error.databaseText().trimmed();
-    const QString driver = error.driverText().trimmed();
-    if (db.isEmpty())
-        return driver;
-    if (driver.isEmpty())
-        return db;
-    return driver + u'\n' + db;
+    return TKVDBUpdate::EngineMessage(error);
 }
 
 } // namespace
@@ -210,4 +204,15 @@ bool TKVDBUpdate::ExecuteCommand(const QString &command, bool errorIgnore)
 bool TKVDBUpdate::ExecuteCommand(const QStringList &command, bool errorIgnore)
 {
     return ExecuteCommand(command.join(u'\n'), errorIgnore);
+}
+
+QString TKVDBUpdate::EngineMessage(const QSqlError &error)
+{
+    const QString db = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (db.isEmpty())
+        return driver;
+    if (driver.isEmpty())
+        return db;
+    return driver + u'\n' + db;
 }

@@ -12,17 +12,11 @@
 
 namespace {
 
-const QString kEngineErrorClass = QStringLiteral("EDatabaseError");
+const QString kEngineErrorClass = TKVDBUpdate::EngineErrorClass();
 
 QString engineMessage(const QSqlError &error)
 {
-    const QString db = error.databaseText().trimmed();
-    const QString driver = error.driverText().trimmed();
-    if (db.isEmpty())
-        return driver;
-    if (driver.isEmpty())
-        return db;
-    return driver + u'\n' + db;
+    return TKVDBUpdate::EngineMessage(error);
 }
 
 // 4.7.6.0: the tables of the monthly edition, dropped (with their rows) and created
