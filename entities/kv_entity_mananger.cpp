@@ -68,8 +68,8 @@ struct TStatement {
 
 QString engineMessage(TKVQuery &q, const EKVError &e)
 {
-    const QSqlError err = q.Raw().lastError();
-    QString msg = err.databaseText().trimmed();
+    // A failure before the engine (no connection, a missing value) keeps the query's own text.
+    QString msg = KVData::EngineMessage(q.Raw().lastError(), KVData::TKVEngineText::DatabaseOnly);
     if (msg.isEmpty())
         msg = e.message();
     return msg;

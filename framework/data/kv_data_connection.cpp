@@ -11,14 +11,6 @@
 
 namespace {
 
-QString engineMessage(const QSqlError &error)
-{
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty())
-        text = error.text().trimmed();
-    return text;
-}
-
 QString statusText(const ISC_STATUS *status)
 {
     QStringList lines;
@@ -92,7 +84,7 @@ void TKVConnection::Open()
         if (driver == QLatin1String("QIBASE"))
             db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
         if (!db.open()) {
-            const QString message = engineMessage(db.lastError());
+            const QString message = KVData::EngineMessage(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_qtName);
             throw EKVError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database +
@@ -222,7 +214,7 @@ TKVTransaction::TKVTransaction(TKVConnection *connection)
     if (m_conn->m_txDepth == 0) {
         QSqlDatabase db = m_conn->Handle();
         if (!db.transaction())
-            throw EKVError(KVData::ErrorText(QStringLiteral("iniciar a transação"), engineMessage(db.lastError())));
+            throw EKVError(KVData::ErrorText(QStringLiteral("iniciar a transação"), KVData::EngineMessage(db.lastError())));
         m_outer = true;
         m_conn->m_rollbackOnly = false;
         ++m_conn->m_generation;
@@ -254,7 +246,7 @@ void TKVTransaction::Commit()
     m_conn->m_txDepth = 0;
     ++m_conn->m_generation;
     if (!db.commit()) {
-        const QString message = engineMessage(db.lastError());
+        const QString message = KVData::EngineMessage(db.lastError());
         db.rollback();
         throw EKVError(KVData::ErrorText(QStringLiteral("gravar a transação"), message));
     }
@@ -283,6 +275,23 @@ QString KVData::ErrorText(const QString &purpose, const QString &engineMessage)
 {
     const QString what = purpose.trimmed().isEmpty() ? QStringLiteral("executar o comando no banco de dados") : purpose;
     return QStringLiteral("Não foi possível ") + what + QStringLiteral(".\r\n\r\n") + engineMessage;
+}
+
+QString KVData::EngineMessage(const QSqlError &error, TKVEngineText form)
+{
+    const QString db = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    switch (form) {
+    case TKVEngineText::DatabaseOrDriver: return db.isEmpty() ? driver : db;
+    case TKVEngineText::DriverAndDatabase:
+        if (db.isEmpty())
+            return driver;
+        if (driver.isEmpty())
+            return db;
+        return driver + u'\n' + db;
+    case TKVEngineText::DatabaseOnly: return db;
+    }
+    return db;
 }
 
 void KVData::CreateDatabaseFile(const QString &fileName, int pageSize)

@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+class QSqlError;
+
 // One database connection: provider, server, file, port, user, password and
 // provider options; opened on demand. Backed by a QSqlDatabase of its own name.
 class TKVConnection {
@@ -109,4 +111,15 @@ namespace KVData {
 void CreateDatabaseFile(const QString &fileName, int pageSize = 16384);
 // Engine message of a failed statement turned into the program's error text.
 QString ErrorText(const QString &purpose, const QString &engineMessage);
+
+// Which lines of a failed call's error the engine message keeps (blanks trimmed).
+enum class TKVEngineText {
+    DatabaseOrDriver,  // the database's line; the driver's when the database gave none
+    DriverAndDatabase, // the driver's line, a line break, the database's (either alone when the other is empty)
+    DatabaseOnly,      // the database's line; empty when the database gave none
+};
+// The engine's text of a failed call.
+QString EngineMessage(const QSqlError &error, TKVEngineText form = TKVEngineText::DatabaseOrDriver);
+// Class name shown before engine failures in the error window.
+inline QString EngineErrorClass() { return QStringLiteral("EDatabaseError"); }
 } // namespace KVData

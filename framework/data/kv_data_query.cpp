@@ -140,10 +140,7 @@ void TKVQuery::SetParam(const QString &name, const QVariant &value)
 
 void TKVQuery::raise(const QString &purpose)
 {
-    const QSqlError error = m_query.lastError();
-    QString message = error.databaseText().trimmed();
-    if (message.isEmpty())
-        message = error.text().trimmed();
+    const QString message = KVData::EngineMessage(m_query.lastError());
     m_prepared = false;
     throw EKVError(KVData::ErrorText(purpose, message));
 }

@@ -11,11 +11,11 @@
 
 namespace {
 
-const QString kEngineErrorClass = TKVDBUpdate::EngineErrorClass();
+const QString kEngineErrorClass = KVData::EngineErrorClass();
 
 QString engineMessage(const QSqlError &error)
 {
-    return TKVDBUpdate::EngineMessage(error);
+    return KVData::EngineMessage(error, KVData::TKVEngineText::DriverAndDatabase);
 }
 
 } // namespace
@@ -204,15 +204,4 @@ bool TKVDBUpdate::ExecuteCommand(const QString &command, bool errorIgnore)
 bool TKVDBUpdate::ExecuteCommand(const QStringList &command, bool errorIgnore)
 {
     return ExecuteCommand(command.join(u'\n'), errorIgnore);
-}
-
-QString TKVDBUpdate::EngineMessage(const QSqlError &error)
-{
-    const QString db = error.databaseText().trimmed();
-    const QString driver = error.driverText().trimmed();
-    if (db.isEmpty())
-        return driver;
-    if (driver.isEmpty())
-        return db;
-    return driver + u'\n' + db;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QSqlError>
 // The schema version register (table DBINFO) and the execution of SQL scripts and
 // commands on a connection of its own, a copy of the one it was given.
 #include "framework/data/kv_windows_alert_list.h"
@@ -56,10 +55,6 @@ public:
 
     // Text of the error window for a failing statement.
     static QString ScriptErrorText(const QString &errorClass, const QString &message, const QString &statement);
-    // The engine's text of a failed call: driver and database lines, blanks trimmed.
-    static QString EngineMessage(const QSqlError &error);
-    // Class name shown before engine failures in the error window.
-    static QString EngineErrorClass() { return QStringLiteral("EDatabaseError"); }
 
 private:
     QString m_name;

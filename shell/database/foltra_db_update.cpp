@@ -12,11 +12,11 @@
 
 namespace {
 
-const QString kEngineErrorClass = TKVDBUpdate::EngineErrorClass();
+const QString kEngineErrorClass = KVData::EngineErrorClass();
 
 QString engineMessage(const QSqlError &error)
 {
-    return TKVDBUpdate::EngineMessage(error);
+    return KVData::EngineMessage(error, KVData::TKVEngineText::DriverAndDatabase);
 }
 
 // 4.7.6.0: the tables of the monthly edition, dropped (with their rows) and created

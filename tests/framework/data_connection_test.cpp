@@ -3,6 +3,8 @@
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_database.h"
 
+#include <QSqlError>
+
 #include <gtest/gtest.h>
 
 using diops::test::TestDatabase;
@@ -191,6 +193,30 @@ TEST(Query, EngineErrorsCarryThePurposeAndTheEngineMessage)
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível ler as operadoras."))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.what();
+    }
+}
+
+TEST(EngineMessage, EachFormKeepsItsLinesTrimmed)
+{
+    using F = KVData::TKVEngineText;
+    struct Case {
+        QString driver, database;
+        F form;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral(" Unable to execute "), QStringLiteral(" Table unknown\n"), F::DatabaseOrDriver, QStringLiteral("Table unknown")},
+        {QStringLiteral(" Unable to execute "), QStringLiteral("  "), F::DatabaseOrDriver, QStringLiteral("Unable to execute")},
+        {QStringLiteral(" Unable to execute "), QStringLiteral(" Table unknown "), F::DriverAndDatabase,
+         QStringLiteral("Unable to execute\nTable unknown")},
+        {QString(), QStringLiteral("Table unknown"), F::DriverAndDatabase, QStringLiteral("Table unknown")},
+        {QStringLiteral("Unable to execute"), QString(), F::DriverAndDatabase, QStringLiteral("Unable to execute")},
+        {QStringLiteral("Unable to execute"), QString(), F::DatabaseOnly, QString()},
+        {QStringLiteral("Unable to execute"), QStringLiteral(" Table unknown "), F::DatabaseOnly, QStringLiteral("Table unknown")},
+    };
+    for (const Case &c : cases) {
+        const QSqlError error(c.driver, c.database, QSqlError::StatementError);
+        EXPECT_EQ(KVData::EngineMessage(error, c.form), c.expected) << c.driver.toStdString() << '/' << c.database.toStdString();
     }
 }
 
