@@ -18,7 +18,7 @@ QByteArray Bytes();
 // "Não foi possível criar o Banco de Dados \"<file>\"." and the cause.
 void CreateDatabase(const QString &fileName);
 
-// The schema script (sections "template", "4.7.6.0", "4.7.6.1", "4.7.6.2").
+// The schema script (sections "template", "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3").
 QString SchemaScript();
 
 } // namespace FOLTRADBTemplate

@@ -7,6 +7,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_template.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -47,6 +48,65 @@ void widenPasswordColumns(TFOLTRADBUpdateContext &step)
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.2")));
 }
 
+// 4.7.6.3: the other-institution register keyed by a number of its own. Safe to run
+// again: the parts already done are skipped and no row is ever removed.
+void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
+{
+    step.ScriptOnce(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3")));
+}
+
+// True when the catalogue query (names bound as parameters) returns a row.
+bool catalogueHas(const QSqlDatabase &db, const QString &sql, const QStringList &names)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QString &n : names)
+        q.addBindValue(n.toUpper());
+    if (!q.exec())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    return q.next();
+}
+
+// Whether what the statement makes is already in the database (or what it drops is gone).
+bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE addConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)\\b"), opts);
+    static const RE dropConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+CONSTRAINT\\s+(\\w+)\\s*$"), opts);
+    static const RE addColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)\\s"), opts);
+    static const RE setNotNull(
+        QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ALTER\\s+(?:COLUMN\\s+)?(\\w+)\\s+SET\\s+NOT\\s+NULL\\s*$"), opts);
+    static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
+    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)\\s"), opts);
+    static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+(\\w+)\\s"), opts);
+    const QString constraintSql = QStringLiteral(
+        "SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ? AND RDB$CONSTRAINT_NAME = ?");
+    if (auto m = addConstraint.match(statement); m.hasMatch())
+        return catalogueHas(db, constraintSql, {m.captured(1), m.captured(2)});
+    if (auto m = dropConstraint.match(statement); m.hasMatch())
+        return !catalogueHas(db, constraintSql, {m.captured(1), m.captured(2)});
+    if (auto m = setNotNull.match(statement); m.hasMatch())
+        return catalogueHas(db,
+                            QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                           "AND RDB$FIELD_NAME = ? AND RDB$NULL_FLAG = 1"),
+                            {m.captured(1), m.captured(2)});
+    if (auto m = addColumn.match(statement); m.hasMatch())
+        return catalogueHas(db,
+                            QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                           "AND RDB$FIELD_NAME = ?"),
+                            {m.captured(1), m.captured(2)});
+    if (auto m = generator.match(statement); m.hasMatch())
+        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
+                            {m.captured(1)});
+    if (auto m = index.match(statement); m.hasMatch())
+        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {m.captured(1)});
+    if (auto m = trigger.match(statement); m.hasMatch())
+        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"),
+                            {m.captured(1)});
+    return false;
+}
+
 QList<TFOLTRADBUpdateStep> productSteps()
 {
     static const char *versions[] = {
@@ -71,7 +131,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0", "4.7.2.0", "4.7.3.0",
     "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
-    "4.7.6.0", "4.7.6.1", "4.7.6.2",
+    "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3",
     };
     QList<TFOLTRADBUpdateStep> steps;
     for (const char *v : versions)
@@ -84,6 +144,9 @@ QList<TFOLTRADBUpdateStep> productSteps()
             s.rerunAtItsVersion = true;
         } else if (s.version == u"4.7.6.2") {
             s.actions = widenPasswordColumns;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.3") {
+            s.actions = keyInstitutionRegister;
             s.rerunAtItsVersion = true;
         }
     }
@@ -115,6 +178,28 @@ void TFOLTRADBUpdateContext::Script(const QString &script)
         throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
     for (const KVSqlScript::Statement &st : statements)
         Command(st.text, false);
+}
+
+void TFOLTRADBUpdateContext::Commit()
+{
+    QSqlDatabase db = m_updater.Connection();
+    if (!db.commit())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    if (!db.transaction())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
+}
+
+void TFOLTRADBUpdateContext::ScriptOnce(const QString &script)
+{
+    const auto statements = KVSqlScript::Split(script);
+    if (statements.isEmpty())
+        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    for (const KVSqlScript::Statement &st : statements) {
+        if (st.text.compare(u"COMMIT", Qt::CaseInsensitive) == 0)
+            Commit();
+        else if (!alreadyInPlace(m_updater.Connection(), st.text))
+            Command(st.text, false);
+    }
 }
 
 TFOLTRADBUpdate::TFOLTRADBUpdate() : m_steps(Steps()) {}

@@ -20,6 +20,15 @@ public:
     bool Command(const QString &sql, bool ignorable = false);
     // Runs every statement of a script; the first that fails ends the step.
     void Script(const QString &script);
+    // Ends the step's transaction here and starts the next one, for a statement that
+    // must see a column added before it. What is committed stays when a later
+    // statement fails, so every part must leave the data whole.
+    void Commit();
+    // Runs a script that may have run in part before: a column, generator, trigger,
+    // constraint or index already there is not created again, a constraint already
+    // gone is not dropped, a column already NOT NULL is not altered, and a COMMIT
+    // statement calls Commit(). The other statements must be safe to repeat.
+    void ScriptOnce(const QString &script);
     TKVDBUpdate &Updater() { return m_updater; }
 
 private:

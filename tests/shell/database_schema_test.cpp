@@ -65,7 +65,8 @@ protected:
         return KVSqlScript::Section(all, QStringLiteral("template")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.0")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.1")) + u'\n' +
-               KVSqlScript::Section(all, QStringLiteral("4.7.6.2"));
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.2")) + u'\n' +
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.3"));
     }
     static TempFolder *folder;
     static ShellTestDatabase *db;
@@ -105,7 +106,21 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
     static const QRegularExpression generator(QStringLiteral("^CREATE GENERATOR (\\w+)"));
     static const QRegularExpression trigger(QStringLiteral("^CREATE TRIGGER (\\w+)"));
     static const QRegularExpression alterType(QStringLiteral("^ALTER TABLE (\\w+) ALTER COLUMN (\\w+) TYPE (.+)$"));
+    static const QRegularExpression addColumn(QStringLiteral("^ALTER TABLE (\\w+) ADD (?!CONSTRAINT )(\\w+) (.+)$"));
+    static const QRegularExpression setNotNull(QStringLiteral("^ALTER TABLE (\\w+) ALTER COLUMN (\\w+) SET NOT NULL$"));
+    static const QRegularExpression dropConstraint(QStringLiteral("^ALTER TABLE \\w+ DROP CONSTRAINT (\\w+)$"));
     for (const auto &st : KVSqlScript::Split(script())) {
+        // Later steps add columns, make them required and drop constraints.
+        if (auto m = addColumn.match(st.text); m.hasMatch())
+            expectedColumns[m.captured(1).toUpper()] << (m.captured(2).toUpper() + u' ' + m.captured(3).trimmed().toUpper());
+        if (auto m = setNotNull.match(st.text); m.hasMatch())
+            for (QString &col : expectedColumns[m.captured(1).toUpper()])
+                if (col.section(u' ', 0, 0) == m.captured(2).toUpper() && !col.endsWith(QStringLiteral(" NOT NULL")))
+                    col += QStringLiteral(" NOT NULL");
+        if (auto m = dropConstraint.match(st.text); m.hasMatch()) {
+            constraints.remove(m.captured(1).toUpper());
+            continue;
+        }
         for (auto m = named.globalMatch(st.text); m.hasNext();)
             constraints.insert(m.next().captured(1).toUpper());
         for (auto m = usingIndex.globalMatch(st.text); m.hasNext();)
@@ -166,10 +181,10 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
     EXPECT_TRUE(catalogueIndexes.contains(indexes)) << (indexes - catalogueIndexes).values().join(u' ').toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
               generators);
-    EXPECT_EQ(generators.size(), 13);
+    EXPECT_EQ(generators.size(), 14);
     EXPECT_EQ(column(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
               triggers);
-    EXPECT_EQ(triggers.size(), 14);
+    EXPECT_EQ(triggers.size(), 15);
 }
 
 struct ConstraintCase {
@@ -199,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstraintCase{"FK_RISCO_MERCADO_2", "RISCO_MERCADO FOREIGN KEY CASCADE/CASCADE"},
                       ConstraintCase{"UK_CREDITOS_DEBITOS_CRC", "CREDITOS_DEBITOS_CRC UNIQUE"},
                       ConstraintCase{"UQ_MOVIMENTACAODIOPS_IDX0", "MOVIMENTACAODIOPS UNIQUE"},
-                      ConstraintCase{"BALANCETE_MENSAL_FK", "BALANCETE_MENSAL FOREIGN KEY CASCADE/CASCADE"}),
+                      ConstraintCase{"BALANCETE_MENSAL_FK", "BALANCETE_MENSAL FOREIGN KEY CASCADE/CASCADE"},
+                      ConstraintCase{"PK_TB_OPERADORA", "TB_OPERADORA PRIMARY KEY"}),
     [](const ::testing::TestParamInfo<ConstraintCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SchemaTest, DeletingAQuarterCascadesAndMovingItCarriesItsRows)
