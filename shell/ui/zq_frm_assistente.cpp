@@ -1,7 +1,11 @@
 #include "shell/ui/zq_frm_assistente.h"
 
+#include "framework/system/kv_user_interface.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -53,6 +57,53 @@ QWidget *TZQFrmAssistente::AdicionarPagina(const QString &title, const QString &
     m_descriptions << description;
     atualizarBotoes();
     return page;
+}
+
+QLineEdit *TZQFrmAssistente::AdicionarPaginaArquivo(const QString &title, const QString &description,
+                                                    const QString &caption,
+                                                    std::function<QString(const QString &current)> choose)
+{
+    QWidget *page = AdicionarPagina(title, description);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(caption, page));
+    auto *row = new QHBoxLayout;
+    auto *edit = new QLineEdit(page);
+    auto *browse = new QPushButton(QStringLiteral("..."), page);
+    row->addWidget(edit, 1);
+    row->addWidget(browse);
+    layout->addLayout(row);
+    layout->addStretch(1);
+    connect(browse, &QPushButton::clicked, this, [edit, choose = std::move(choose)] {
+        const QString name = choose(edit->text());
+        if (!name.isEmpty())
+            edit->setText(name);
+    });
+    return edit;
+}
+
+QLabel *TZQFrmAssistente::AdicionarPaginaConcluir(const QString &description, const QString &text, QWidget *progress)
+{
+    QWidget *page = AdicionarPagina(QStringLiteral("Concluir"), description);
+    auto *layout = new QVBoxLayout(page);
+    auto *label = new QLabel(text, page);
+    layout->addWidget(label);
+    progress->hide();
+    layout->addWidget(progress);
+    layout->addStretch(1);
+    return label;
+}
+
+QProgressBar *TZQFrmAssistente::NovaBarraAguarde()
+{
+    auto *bar = new QProgressBar(this);
+    bar->setRange(0, 0); // marquee
+    bar->setFormat(QStringLiteral("Aguarde..."));
+    return bar;
+}
+
+int TZQFrmAssistente::Avisar(const QString &text, const QString &caption)
+{
+    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
 }
 
 int TZQFrmAssistente::PaginaAtual() const { return m_pages->currentIndex(); }

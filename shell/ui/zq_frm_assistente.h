@@ -3,7 +3,11 @@
 // and "&Cancelar". Descendants add the pages and decide whether a page may be left.
 #include "framework/ui/kv_frm_form.h"
 
+#include <functional>
+
 class QLabel;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -25,6 +29,16 @@ public:
 protected:
     // A page with its title and description; returns the widget to fill.
     QWidget *AdicionarPagina(const QString &title, const QString &description);
+    // A page with the caption over a file-name box and its "..." button; the button
+    // puts the name that choose returns (given the box's text) in the box, unless empty.
+    QLineEdit *AdicionarPaginaArquivo(const QString &title, const QString &description, const QString &caption,
+                                      std::function<QString(const QString &current)> choose);
+    // The page "Concluir": the text over progress, which starts hidden. Returns the text's label.
+    QLabel *AdicionarPaginaConcluir(const QString &description, const QString &text, QWidget *progress);
+    // A bar that runs without end, "Aguarde...", for work of unknown length.
+    QProgressBar *NovaBarraAguarde();
+    // Warning box with the OK button.
+    static int Avisar(const QString &text, const QString &caption);
     // Whether the page may be left forward (checks, messages).
     virtual bool PodeAvancar(int page) { return true; }
     virtual void Concluir() = 0;

@@ -9,44 +9,24 @@
 #include "shell/database/kv_backup.h"
 
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-int warn(const QString &text, const QString &caption)
-{
-    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
-}
-} // namespace
 
 TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmAssistente(parent)
 {
     setWindowTitle(QStringLiteral("Fazer Backup"));
-    QWidget *p1 = AdicionarPagina(QStringLiteral("Fazer Backup"),
-                                  QStringLiteral("Informe o nome do arquivo para ser gerado o  Backup"));
-    auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(new QLabel(QStringLiteral("Informe o nome do arquivo de Backup a ser gerado"), p1));
-    auto *row = new QHBoxLayout;
-    edtArquivo = new QLineEdit(p1);
-    auto *browse = new QPushButton(QStringLiteral("..."), p1);
-    row->addWidget(edtArquivo, 1);
-    row->addWidget(browse);
-    l1->addLayout(row);
-    l1->addStretch(1);
-    QWidget *p2 = AdicionarPagina(QStringLiteral("Concluir"), QStringLiteral("Clique no botão Concluir para gerar o backup"));
-    auto *l2 = new QVBoxLayout(p2);
-    m_lblConcluir = new QLabel(QStringLiteral("Clique em concluir"), p2);
-    m_progress = new QProgressBar(p2);
-    m_progress->setRange(0, 0); // marquee
-    m_progress->setFormat(QStringLiteral("Aguarde..."));
-    m_progress->hide();
-    l2->addWidget(m_lblConcluir);
-    l2->addWidget(m_progress);
-    l2->addStretch(1);
+    edtArquivo = AdicionarPaginaArquivo(
+        QStringLiteral("Fazer Backup"), QStringLiteral("Informe o nome do arquivo para ser gerado o  Backup"),
+        QStringLiteral("Informe o nome do arquivo de Backup a ser gerado"), [this](const QString &current) {
+            const QFileInfo fi(current);
+            return KVUserInterface::Current().SaveDialog(m_lib.GetFilterBKDefault(),
+                                                         TZQAppInfo().DBInfo()->BKDefaultExtension(),
+                                                         fi.absolutePath(), windowTitle(), fi.fileName());
+        });
+    m_progress = NovaBarraAguarde();
+    m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para gerar o backup"),
+                                            QStringLiteral("Clique em concluir"), m_progress);
     IrPara(0);
 
     QString folder = m_lib.GetPasta();
@@ -56,14 +36,6 @@ TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmAssistente(parent)
         folder += QLatin1Char('/');
     edtArquivo->setText(folder + m_lib.GetNomeArquivoBackup());
     edtArquivo->setFocus();
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QFileInfo fi(edtArquivo->text());
-        const QString name = KVUserInterface::Current().SaveDialog(
-            m_lib.GetFilterBKDefault(), TZQAppInfo().DBInfo()->BKDefaultExtension(), fi.absolutePath(),
-            windowTitle(), fi.fileName());
-        if (!name.isEmpty())
-            edtArquivo->setText(name);
-    });
 }
 
 bool TZQFrmBackupFazer::PodeAvancar(int page)
@@ -74,24 +46,24 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
     const QString folder = name.contains(QLatin1Char('/')) ? name.left(name.lastIndexOf(QLatin1Char('/'))) : QString();
     const QString file = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     if (folder.isEmpty()) {
-        warn(QStringLiteral("Informe a pasta onde o arquivo de Backup deve ser gerado"), QStringLiteral("Pasta Não Informada"));
+        Avisar(QStringLiteral("Informe a pasta onde o arquivo de Backup deve ser gerado"), QStringLiteral("Pasta Não Informada"));
         return false;
     }
     if (!TKVDirectory::Exists(folder)) {
-        warn(QStringLiteral("O nome da pasta informada não existe.\"") + folder + QStringLiteral("\""),
-             QStringLiteral("Pasta não existe"));
+        Avisar(QStringLiteral("O nome da pasta informada não existe.\"") + folder + QStringLiteral("\""),
+               QStringLiteral("Pasta não existe"));
         return false;
     }
     if (!TKVFile::IsValidName(file)) {
-        warn(QStringLiteral("O nome do arquivo é inválido.\"") + file + QStringLiteral("\""), QStringLiteral("Arquivo inválido"));
+        Avisar(QStringLiteral("O nome do arquivo é inválido.\"") + file + QStringLiteral("\""), QStringLiteral("Arquivo inválido"));
         return false;
     }
     const QString ext = TKVPath::GetExtension(file).trimmed();
     const QString valid = TZQAppInfo().DBInfo()->BKDefaultExtension();
     if (ext.compare(QLatin1Char('.') + valid, Qt::CaseInsensitive) != 0) {
-        warn(QStringLiteral("A extensão informada é inválida(") + ext + QStringLiteral("). Extensão válida(.") + valid +
-                 QStringLiteral(")."),
-             QStringLiteral("Extensão inválida"));
+        Avisar(QStringLiteral("A extensão informada é inválida(") + ext + QStringLiteral("). Extensão válida(.") + valid +
+                   QStringLiteral(")."),
+               QStringLiteral("Extensão inválida"));
         return false;
     }
     return true;
@@ -112,7 +84,7 @@ void TZQFrmBackupFazer::Concluir()
     } catch (const EKVError &e) {
         m_progress->hide();
         Executando(false);
-        warn(QStringLiteral("Erro ao gerar o Backup\r\n") + e.message(), QStringLiteral("Erro ao gerar Backup"));
+        Avisar(QStringLiteral("Erro ao gerar o Backup\r\n") + e.message(), QStringLiteral("Erro ao gerar Backup"));
         return;
     }
     m_progress->hide();
@@ -124,7 +96,7 @@ void TZQFrmBackupFazer::Concluir()
             conn->Open();
         m_lib.SalvarDadosBackup(QFileInfo(m_fileTarget).absolutePath() + QLatin1Char('/'));
     } catch (const EKVError &e) {
-        warn(e.message(), QStringLiteral("Erro ao gerar Backup"));
+        Avisar(e.message(), QStringLiteral("Erro ao gerar Backup"));
     }
     done(KVModalResult::mrOk);
 }

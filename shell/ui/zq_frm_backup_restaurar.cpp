@@ -7,53 +7,28 @@
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/kv_backup.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
-int warn(const QString &text, const QString &caption)
-{
-    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
-}
 QString quoted(const QString &s) { return QStringLiteral("\"") + s + QStringLiteral("\""); }
 } // namespace
 
 TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmAssistente(parent)
 {
     setWindowTitle(QStringLiteral("Restaurar Backup"));
-    QWidget *p1 = AdicionarPagina(QStringLiteral("Restaurar Backup"),
-                                  QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"));
-    auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(new QLabel(QStringLiteral("Nome do arquivo"), p1));
-    auto *row = new QHBoxLayout;
-    edtArquivo = new QLineEdit(p1);
-    auto *browse = new QPushButton(QStringLiteral("..."), p1);
-    row->addWidget(edtArquivo, 1);
-    row->addWidget(browse);
-    l1->addLayout(row);
-    l1->addStretch(1);
-    QWidget *p2 = AdicionarPagina(QStringLiteral("Concluir"), QStringLiteral("Clique no botão Concluir para importar os dados"));
-    auto *l2 = new QVBoxLayout(p2);
-    m_lblConcluir = new QLabel(QStringLiteral("Clique em concluir"), p2);
-    m_progress = new QProgressBar(p2);
-    m_progress->setRange(0, 0);
-    m_progress->setFormat(QStringLiteral("Aguarde..."));
-    m_progress->hide();
-    l2->addWidget(m_lblConcluir);
-    l2->addWidget(m_progress);
-    l2->addStretch(1);
+    edtArquivo = AdicionarPaginaArquivo(QStringLiteral("Restaurar Backup"),
+                                        QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
+                                        QStringLiteral("Nome do arquivo"), [this](const QString &) {
+                                            return KVUserInterface::Current().OpenDialog(
+                                                m_lib.GetFilterBKDialog(), TZQAppInfo().DBInfo()->BKDefaultExtension(),
+                                                m_lib.GetPasta(), windowTitle(), QString());
+                                        });
+    m_progress = NovaBarraAguarde();
+    m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para importar os dados"),
+                                            QStringLiteral("Clique em concluir"), m_progress);
     IrPara(0);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString name = KVUserInterface::Current().OpenDialog(
-            m_lib.GetFilterBKDialog(), TZQAppInfo().DBInfo()->BKDefaultExtension(), m_lib.GetPasta(), windowTitle(),
-            QString());
-        if (!name.isEmpty())
-            edtArquivo->setText(name);
-    });
 }
 
 bool TZQFrmBackupRestaurar::PodeAvancar(int page)
@@ -62,7 +37,7 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
         return true;
     const QString name = edtArquivo->text().trimmed();
     if (name.isEmpty()) {
-        warn(QStringLiteral("O Nome do arquivo de Backup não foi informado."), QStringLiteral("Arquivo não informado"));
+        Avisar(QStringLiteral("O Nome do arquivo de Backup não foi informado."), QStringLiteral("Arquivo não informado"));
         return false;
     }
     const QStringList exts = TZQAppInfo().DBInfo()->BKExtensionList();
@@ -70,14 +45,14 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
     for (const QString &e : exts)
         valid = valid || TKVPath::GetExtension(name).compare(QLatin1Char('.') + e, Qt::CaseInsensitive) == 0;
     if (!valid) {
-        warn(QStringLiteral("O arquivo ") + quoted(name) +
-                 QStringLiteral(" não possui uma extensão válida para arquivos de backup. Extensão válida.") +
-                 quoted(exts.isEmpty() ? QString() : exts.last()),
-             QStringLiteral("Arquivo não encontrado"));
+        Avisar(QStringLiteral("O arquivo ") + quoted(name) +
+                   QStringLiteral(" não possui uma extensão válida para arquivos de backup. Extensão válida.") +
+                   quoted(exts.isEmpty() ? QString() : exts.last()),
+               QStringLiteral("Arquivo não encontrado"));
         return false;
     }
     if (!TKVFile::Exists(name)) {
-        warn(QStringLiteral("O Nome do arquivo não existe. ") + quoted(name), QStringLiteral("Arquivo inexistente"));
+        Avisar(QStringLiteral("O Nome do arquivo não existe. ") + quoted(name), QStringLiteral("Arquivo inexistente"));
         return false;
     }
     return true;
@@ -99,11 +74,11 @@ void TZQFrmBackupRestaurar::Concluir()
     m_progress->hide();
     Executando(false);
     if (!error.isEmpty()) {
-        warn(error, QStringLiteral("Erro ao Restaurar Backup"));
+        Avisar(error, QStringLiteral("Erro ao Restaurar Backup"));
         return;
     }
-    warn(QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") + backupFile +
-             QStringLiteral("\r\n\r\nRestaurado: ") + database,
-         QStringLiteral("Backup Restaurado"));
+    Avisar(QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") + backupFile +
+               QStringLiteral("\r\n\r\nRestaurado: ") + database,
+           QStringLiteral("Backup Restaurado"));
     done(KVModalResult::mrOk);
 }

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-int warn(const QString &text, const QString &caption)
-{
-    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
-}
 QString masked(const QString &value, const QString &mask)
 {
     QString out;
@@ -41,18 +36,13 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
 {
     TZQAppInfo info;
     setWindowTitle(QStringLiteral("Importar de outro banco de dados ") + info.AppName());
-    QWidget *p1 = AdicionarPagina(QStringLiteral("Bem Vindo"),
-                                  QStringLiteral("Este assistente importa as informações de outro banco de dados do ") +
-                                      info.AppName());
-    auto *l1 = new QVBoxLayout(p1);
-    l1->addWidget(new QLabel(QStringLiteral("Informe o local onde encontra-se o Banco de Dados"), p1));
-    auto *row = new QHBoxLayout;
-    edtArquivo = new QLineEdit(p1);
-    auto *browse = new QPushButton(QStringLiteral("..."), p1);
-    row->addWidget(edtArquivo, 1);
-    row->addWidget(browse);
-    l1->addLayout(row);
-    l1->addStretch(1);
+    edtArquivo = AdicionarPaginaArquivo(
+        QStringLiteral("Bem Vindo"), QStringLiteral("Este assistente importa as informações de outro banco de dados do ") + info.AppName(),
+        QStringLiteral("Informe o local onde encontra-se o Banco de Dados"), [this](const QString &current) {
+            TZQAppInfo appInfo;
+            return KVUserInterface::Current().OpenDialog(appInfo.GetFilterDBDefault(), appInfo.DBInfo()->DBDefaultExtension(),
+                                                         QString(), windowTitle(), current);
+        });
 
     QWidget *p2 = AdicionarPagina(QStringLiteral("Marcar Trimestres"), QStringLiteral("Marque os Trimestres que deseja importar"));
     auto *l2 = new QVBoxLayout(p2);
@@ -67,11 +57,7 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     l2->addWidget(chkTodos);
     l2->addWidget(chkSubstituir);
 
-    QWidget *p3 = AdicionarPagina(QStringLiteral("Concluir"), QStringLiteral("Clique no botão Concluir para importar os dados"));
-    auto *l3 = new QVBoxLayout(p3);
-    m_lblConcluir = new QLabel(QStringLiteral("Clique em Concluir"), p3);
-    l3->addWidget(m_lblConcluir);
-    m_progressPanel = new QWidget(p3);
+    m_progressPanel = new QWidget(this);
     auto *pl = new QVBoxLayout(m_progressPanel);
     pl->addWidget(new QLabel(QStringLiteral("Importando ") + info.AppName(), m_progressPanel));
     m_varText = new QLabel(QStringLiteral("Operadora / Trimestre "), m_progressPanel);
@@ -81,20 +67,11 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     pl->addWidget(m_bar);
     pl->addWidget(new QLabel(QStringLiteral("Percentual Global"), m_progressPanel));
     pl->addWidget(m_globalBar);
-    m_progressPanel->hide();
-    l3->addWidget(m_progressPanel);
-    l3->addStretch(1);
+    m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para importar os dados"),
+                                            QStringLiteral("Clique em Concluir"), m_progressPanel);
     IrPara(0);
     edtArquivo->setFocus();
 
-    connect(browse, &QPushButton::clicked, this, [this] {
-        TZQAppInfo appInfo;
-        const QString name = KVUserInterface::Current().OpenDialog(appInfo.GetFilterDBDefault(),
-                                                                   appInfo.DBInfo()->DBDefaultExtension(), QString(),
-                                                                   windowTitle(), edtArquivo->text());
-        if (!name.isEmpty())
-            edtArquivo->setText(name);
-    });
     connect(chkTodos, &QCheckBox::toggled, this, [this](bool on) {
         for (int r = 0; r < grid->rowCount(); ++r)
             grid->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -105,17 +82,17 @@ bool TZQFrmImportaDB::carregarPares(const QString &name)
 {
     QString reason;
     if (!TKVBackup::IsProductDatabase(name, &reason)) {
-        warn(QStringLiteral("Banco de Dados inválido\"") + name + QStringLiteral("\".\r\nEKVError \r\n") + reason,
-             QStringLiteral("Erro"));
+        Avisar(QStringLiteral("Banco de Dados inválido\"") + name + QStringLiteral("\".\r\nEKVError \r\n") + reason,
+               QStringLiteral("Erro"));
         return false;
     }
     QList<TZQImportaDB::Par> pairs;
     try {
         pairs = TZQImportaDB::ListarOperadorasCompetencias(name);
     } catch (const EKVError &e) {
-        warn(QStringLiteral("Não foi possível conectar ao Banco de Dados \"") + name + QStringLiteral("\".\r\nEKVError \r\n") +
-                 e.message(),
-             QStringLiteral("Erro"));
+        Avisar(QStringLiteral("Não foi possível conectar ao Banco de Dados \"") + name + QStringLiteral("\".\r\nEKVError \r\n") +
+                   e.message(),
+               QStringLiteral("Erro"));
         return false;
     }
     grid->setRowCount(0);
@@ -146,16 +123,16 @@ bool TZQFrmImportaDB::PodeAvancar(int page)
                                  ? app->GetVar(QStringLiteral("nome_banco_dados")).toString()
                                  : QString();
         if (!name.isEmpty() && KVString::Equals(name, open)) {
-            warn(QStringLiteral("O banco a ser importado não pode ser o mesmo que está sendo utilizado.\r\n") + name,
-                 QStringLiteral("Erro"));
+            Avisar(QStringLiteral("O banco a ser importado não pode ser o mesmo que está sendo utilizado.\r\n") + name,
+                   QStringLiteral("Erro"));
             return false;
         }
         if (name.isEmpty()) {
-            warn(QStringLiteral("Informe o nome e local do banco de dados."), QStringLiteral("Erro"));
+            Avisar(QStringLiteral("Informe o nome e local do banco de dados."), QStringLiteral("Erro"));
             return false;
         }
         if (!TKVFile::Exists(name)) {
-            warn(QStringLiteral("O Banco de Dados '") + name + QStringLiteral("' não foi encontrado."), QStringLiteral("Erro"));
+            Avisar(QStringLiteral("O Banco de Dados '") + name + QStringLiteral("' não foi encontrado."), QStringLiteral("Erro"));
             return false;
         }
         if (!carregarPares(name))
@@ -169,7 +146,7 @@ bool TZQFrmImportaDB::PodeAvancar(int page)
         for (int r = 0; r < grid->rowCount(); ++r)
             marked += grid->item(r, 0)->checkState() == Qt::Checked;
         if (marked == 0) {
-            warn(QStringLiteral("Marque os Trimestres que deseja importar."), QStringLiteral("Atenção"));
+            Avisar(QStringLiteral("Marque os Trimestres que deseja importar."), QStringLiteral("Atenção"));
             return false;
         }
     }
@@ -206,13 +183,13 @@ void TZQFrmImportaDB::Concluir()
     } catch (const EKVError &e) {
         m_engine->DeleteObserver(this);
         Executando(false);
-        warn(QStringLiteral("Ocorreu um erro durante o processo de importação. \r\n") + e.message(), QStringLiteral("Erro"));
+        Avisar(QStringLiteral("Ocorreu um erro durante o processo de importação. \r\n") + e.message(), QStringLiteral("Erro"));
         return;
     }
     m_engine->DeleteObserver(this);
     Executando(false);
     if (ok) {
-        warn(QStringLiteral("O processo de Importação foi concluído com Sucesso !"), QStringLiteral("Concluído"));
+        Avisar(QStringLiteral("O processo de Importação foi concluído com Sucesso !"), QStringLiteral("Concluído"));
         done(KVModalResult::mrOk);
     }
 }

@@ -13,6 +13,7 @@
 #include "shell/ui/zq_frm_backup_fazer.h"
 #include "shell/ui/zq_frm_backup_mensagem.h"
 #include "shell/ui/zq_frm_backup_restaurar.h"
+#include "shell/ui/zq_frm_importa_db.h"
 #include "shell/ui/zq_frm_manutencao_db.h"
 #include "shell/ui/zq_shell_database_views.h"
 #include "tests/shell/backup_test_database.h"
@@ -169,6 +170,36 @@ std::unique_ptr<T> window()
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }
+
+} // namespace
+
+TEST_F(BackupWindows, FileButtonOfEachWizardPutsTheChosenNameInItsBoxAndACancelKeepsIt)
+{
+    auto check = [this](TZQFrmAssistente &w, QLineEdit *box) {
+        QPushButton *browse = nullptr;
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("..."))
+                browse = b;
+        ASSERT_NE(browse, nullptr) << w.windowTitle().toStdString();
+        box->setText(QStringLiteral("antes"));
+        browse->click(); // nothing scripted: the dialog is cancelled
+        EXPECT_EQ(box->text(), QStringLiteral("antes"));
+        const QString chosen = m_folder.file(QStringLiteral("escolhido.foltrak"));
+        m_ui->QueueFileName(chosen);
+        browse->click();
+        EXPECT_EQ(box->text(), chosen);
+        EXPECT_EQ(w.PaginaAtual(), 0);
+    };
+    auto backup = window<TZQFrmBackupFazer>();
+    check(*backup, backup->edtArquivo);
+    auto restore = window<TZQFrmBackupRestaurar>();
+    check(*restore, restore->edtArquivo);
+    auto import = window<TFrmImportaDB>();
+    check(*import, import->edtArquivo);
+    EXPECT_TRUE(m_ui->History().empty());
+}
+
+namespace {
 
 QString sizedFile(const TempFolder &folder, const QString &name, qint64 bytes)
 {
