@@ -46,6 +46,12 @@ TZQTreeNode *NodeOfItem(const QTreeWidgetItem *item)
     return item ? static_cast<TZQTreeNode *>(item->data(0, NodeRole).value<void *>()) : nullptr;
 }
 
+void SetNodeOfItem(QTreeWidgetItem *item, TZQTreeNode *node)
+{
+    if (item)
+        item->setData(0, NodeRole, QVariant::fromValue(static_cast<void *>(node)));
+}
+
 TZQTreeView::TZQTreeView() = default;
 
 void TZQTreeView::SetImageList(TKVImageList *list)
@@ -74,6 +80,7 @@ void TZQTreeView::AddListChildToList(const std::vector<TZQTreeNode *> &list, con
             continue;
         auto copy = std::make_unique<TZQTreeNode>(n->Text, n->ImageResource, n->EnumID, n->ParentName, true,
                                                   n->FFormClass);
+        copy->FormClassName = n->FormClassName;
         AddChildToList(copy.get());
         m_copies.push_back(std::move(copy));
     }

@@ -31,10 +31,14 @@ public:
     int EnumID = 0;
     bool Report = false;
     FormClass FFormClass;
+    // The name of the window class behind FFormClass, for messages (empty for none).
+    QString FormClassName;
 };
 
 // The node an item carries (nullptr for none).
 TZQTreeNode *NodeOfItem(const QTreeWidgetItem *item);
+// Attaches node to item (read back by NodeOfItem); the item does not own it.
+void SetNodeOfItem(QTreeWidgetItem *item, TZQTreeNode *node);
 
 class TZQTreeView {
 public:
