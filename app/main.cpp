@@ -6,6 +6,7 @@
 #include "framework/ui/net/kv_web_ui.h"
 #include "framework/ui/report/kv_report.h"
 #include "shell/ui/zq_shell_database_views.h"
+#include "shell/ui/zq_shell_navigation_views.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     KVWebUI::Install();
     KVReportServices::Register();
     ZQShellDatabaseViews::Register();
+    ZQShellNavigationViews::Register();
 
     TKVFrmMain window;
     window.resize(1024, 700);

@@ -1,0 +1,54 @@
+#pragma once
+// The generic search window of the lookups: a read-only grid over the rows of
+// a lookup, Localizar (also by typing in the grid), Filtrar, Selecionar and
+// Fechar. The caller loads the rows and reads the chosen row after OK.
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QToolBar;
+class TKVDataSetModel;
+class TKVGridView;
+
+class TfrmPesquisa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPesquisa(QWidget *parent = nullptr);
+
+    bool ApplyBestFit() const { return FApplyBestFit; }
+    void SetApplyBestFit(bool value) { FApplyBestFit = value; }
+    // The column Localizar proposes first.
+    QString DefaultSearchField;
+
+    // The rows shown (owned by the window; filled by the caller before exec).
+    TKVDataSetModel *DataModel() const { return m_model; }
+    // Row of DataModel() that is current in the grid, -1 when none.
+    int CurrentRow() const;
+
+    // Opens Localizar with ckey already typed and the default column proposed.
+    void Dialogo_Localizar(const QString &ckey);
+    // Asks for a column and a text and shows only the rows whose column contains
+    // the text (any case); an empty text shows every row again.
+    void Filtrar();
+    void AplicarFiltro(const QString &fieldName, const QString &text);
+
+    QToolBar *barTools = nullptr;
+    QAction *alLocalizar = nullptr;
+    QAction *alFiltrar = nullptr;
+    QAction *alSelecionar = nullptr;
+    QAction *alCancelar = nullptr;
+    TKVGridView *cxGridPesquisaView = nullptr;
+    QLabel *lblRegistros = nullptr;
+    QLabel *lblTotal = nullptr;
+    QLabel *lblAjuda = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void formShow();
+    bool FApplyBestFit = false;
+    bool m_shown = false;
+    TKVDataSetModel *m_model = nullptr;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// The dialog in which the user picks the working operator and quarter from
+// those stored in the database, filters the list, deletes a stored quarter or
+// creates a new one. The choice goes to the application variables and to row
+// 1 of table Opcao. The caller sets FFrmNovo (class name of the new-period
+// dialog), runs exec() (1 = a selection was made) and reads FExcluiuAtual; the
+// dialog is not freed when it closes, so the caller deletes it.
+#include "framework/ui/kv_frm_dialog_wh.h"
+#include "shell/database/zq_tb_operadora_info.h"
+
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class TKVGridView;
+class TKVFieldList;
+
+class TZQFrmSelOperadoraCompetencia : public TKVfrmDialogWH {
+    Q_OBJECT
+    Q_PROPERTY(QString FFrmNovo READ FrmNovo WRITE SetFrmNovo)
+    Q_PROPERTY(bool FExcluiuAtual READ ExcluiuAtual)
+public:
+    explicit TZQFrmSelOperadoraCompetencia(QWidget *parent = nullptr);
+    ~TZQFrmSelOperadoraCompetencia() override;
+
+    QString FrmNovo() const { return FFrmNovo; }
+    void SetFrmNovo(const QString &value) { FFrmNovo = value; }
+    bool ExcluiuAtual() const { return FExcluiuAtual; }
+
+    // The row of the list shown in the grid (OperadoraID, Nome, Trimestre, CNPJ).
+    struct TLinha {
+        QString OperadoraID;
+        QString Nome;
+        QString Trimestre;
+        QString CNPJ;
+    };
+    // The rows the grid shows, in order, and the focused one (nullptr when none).
+    std::vector<TLinha> LinhasVisiveis() const;
+    const TLinha *LinhaAtual() const;
+    // Focuses the shown row of that operator and quarter; false when not shown.
+    bool Posicionar(const QString &operadoraID, const QString &trimestre);
+
+    void AplicarFiltro();
+    // Stores the focused row as the selection; false (after a warning) when the list is empty.
+    bool alSelecionarExecute();
+    void alExcluirExecute();
+    void btnNovoClick();
+
+    QComboBox *cbxOperadora = nullptr;
+    QComboBox *cbxTrimestre = nullptr;
+    QRadioButton *rbn4Ultimos = nullptr;
+    QRadioButton *rbn8Ultimos = nullptr;
+    QRadioButton *rbnTodos = nullptr;
+    QRadioButton *rbnEspecificar = nullptr;
+    QPushButton *btnNovo = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    TKVGridView *cxGridSelecionarTrimestre = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void btnOKClick() override;
+    bool FormKeyDown(QKeyEvent *event) override;
+
+private:
+    void formShow();
+    void carregarLista();
+    void carregarCombos();
+    void gravarOpcao(const TLinha &linha);
+    void atualizarAcoes();
+    void rbnEspecificarClick();
+    QString textoPeriodo(const QString &trimestre) const;
+
+    QString FFrmNovo;
+    bool FExcluiuAtual = false;
+    QString FDescricaoTrimestre;
+    TZQTBOperadoraInfo FZQTBOperadoraInfo;
+    bool m_shown = false;
+    std::vector<TLinha> m_lista;
+    std::vector<int> m_visiveis;
+    QStandardItemModel *m_model = nullptr;
+};
