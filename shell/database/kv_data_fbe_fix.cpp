@@ -80,19 +80,53 @@ int TKVFBEFix::run(const QString &program, const QStringList &arguments)
     return process.exitCode();
 }
 
-bool TKVFBEFix::disconnectIfSameFile(const QString &databaseName)
+TKVFBEFix::TReconnect::TReconnect(TKVConnection *connection, const QString &database)
 {
-    if (m_connection && m_connection->Connected() && sameFile(m_connection->Database, databaseName)) {
-        m_connection->Close();
-        return true;
+    if (connection && connection->Connected() && sameFile(connection->Database, database)) {
+        connection->Close();
+        m_closed = connection;
     }
-    return false;
 }
 
-void TKVFBEFix::reconnect(bool wasClosed)
+TKVFBEFix::TReconnect::~TReconnect()
 {
-    if (wasClosed && m_connection && !m_connection->Connected())
-        m_connection->Open();
+    try {
+        if (m_closed && !m_closed->Connected())
+            m_closed->Open();
+    } catch (const EKVError &) {
+        // The caller sees the closed connection; the file itself is intact.
+    }
+}
+
+QString TKVFBEFix::prepare(const QString &tool, const QString &toolFile, const QString &databaseName)
+{
+    if (!TKVFile::Exists(tool))
+        throw EKVError(QStringLiteral("Não é possível efetuar essa operação pois você nao possui o arquivo ") + toolFile);
+    if (!m_work.isValid())
+        throw EKVError(QStringLiteral("Não foi possível criar a pasta temporária da manutenção."));
+    QFile::remove(LogFileName());
+    return QFileInfo(databaseName.trimmed()).absoluteFilePath();
+}
+
+QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &pattern)
+{
+    const QString folder = QFileInfo(database).absolutePath();
+    QTemporaryDir beside(folder + QLatin1Char('/') + pattern);
+    if (!beside.isValid())
+        throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") + QStringLiteral("\"") +
+                       folder + QStringLiteral("\"."));
+    return beside;
+}
+
+bool TKVFBEFix::putInPlace(const QString &made, const QString &database, const QString &failure)
+{
+    QString reason;
+    if (!TKVBackup::OpensAsDatabase(made, &reason)) {
+        appendLog(QStringLiteral("\r\n") + failure + reason + QStringLiteral("\r\n"));
+        return false;
+    }
+    TKVBackup::ReplaceDatabaseFile(made, database, false);
+    return true;
 }
 
 bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
@@ -103,25 +137,8 @@ bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
 
 bool TKVFBEFix::Compactar(const QString &databaseName)
 {
-    if (!TKVFile::Exists(GBakPath()))
-        throw EKVError(QStringLiteral("Não é possível efetuar essa operação pois você nao possui o arquivo GBak.exe"));
-    if (!m_work.isValid())
-        throw EKVError(QStringLiteral("Não foi possível criar a pasta temporária da manutenção."));
-    QFile::remove(LogFileName());
-    const QString database = QFileInfo(databaseName.trimmed()).absoluteFilePath();
-    const bool closed = disconnectIfSameFile(database);
-    struct Reopen {
-        TKVFBEFix *self;
-        bool closed;
-        ~Reopen()
-        {
-            try {
-                self->reconnect(closed);
-            } catch (const EKVError &) {
-                // The caller sees the closed connection; the file itself is intact.
-            }
-        }
-    } reopen{this, closed};
+    const QString database = prepare(GBakPath(), QStringLiteral("GBak.exe"), databaseName);
+    const TReconnect reopen(m_connection, database);
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
     const QString intermediate = m_work.filePath(stamp + QStringLiteral(".bk"));
@@ -133,65 +150,30 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     if (!Backup(database, intermediate))
         return false;
 
-    // The new file is made beside the database so that putting it in place is a rename.
-    QTemporaryDir beside(QFileInfo(database).absolutePath() + QStringLiteral("/.compactando-XXXXXX"));
-    if (!beside.isValid())
-        throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") +
-                       QStringLiteral("\"") + QFileInfo(database).absolutePath() + QStringLiteral("\"."));
+    const QTemporaryDir beside = besideFolder(database, QStringLiteral(".compactando-XXXXXX"));
     const QString rebuilt = beside.filePath(QFileInfo(database).fileName());
     QStringList restore{QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-v"), QStringLiteral("-rep"),
                         QStringLiteral("-p"), QStringLiteral("4096"), intermediate, rebuilt};
     restore << kFixFss;
     if (run(GBakPath(), restore) != 0)
         return false;
-    QString reason;
-    if (!TKVBackup::OpensAsDatabase(rebuilt, &reason)) {
-        appendLog(QStringLiteral("\r\nO banco reconstruído não abre: ") + reason + QStringLiteral("\r\n"));
-        return false;
-    }
-    TKVBackup::ReplaceDatabaseFile(rebuilt, database, false);
-    return true;
+    return putInPlace(rebuilt, database, QStringLiteral("O banco reconstruído não abre: "));
 }
 
 bool TKVFBEFix::Reparar(const QString &databaseName)
 {
-    if (!TKVFile::Exists(GFixPath()))
-        throw EKVError(QStringLiteral("Não é possível efetuar essa operação pois você nao possui o arquivo GFix.exe"));
-    if (!m_work.isValid())
-        throw EKVError(QStringLiteral("Não foi possível criar a pasta temporária da manutenção."));
-    QFile::remove(LogFileName());
-    const QString database = QFileInfo(databaseName.trimmed()).absoluteFilePath();
-    const bool closed = disconnectIfSameFile(database);
-    struct Reopen {
-        TKVFBEFix *self;
-        bool closed;
-        ~Reopen()
-        {
-            try {
-                self->reconnect(closed);
-            } catch (const EKVError &) {
-            }
-        }
-    } reopen{this, closed};
+    const QString database = prepare(GFixPath(), QStringLiteral("GFix.exe"), databaseName);
+    const TReconnect reopen(m_connection, database);
 
     // gfix mends in place, so it works on a copy beside the database.
-    QTemporaryDir beside(QFileInfo(database).absolutePath() + QStringLiteral("/.reparando-XXXXXX"));
-    if (!beside.isValid())
-        throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") +
-                       QStringLiteral("\"") + QFileInfo(database).absolutePath() + QStringLiteral("\"."));
+    const QTemporaryDir beside = besideFolder(database, QStringLiteral(".reparando-XXXXXX"));
     const QString copy = beside.filePath(QFileInfo(database).fileName());
     if (!QFile::copy(database, copy))
         throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +
                        QStringLiteral("\"."));
     if (run(GFixPath(), {QStringLiteral("-m"), QStringLiteral("-i"), copy}) != 0)
         return false;
-    QString reason;
-    if (!TKVBackup::OpensAsDatabase(copy, &reason)) {
-        appendLog(QStringLiteral("\r\nO banco reparado não abre: ") + reason + QStringLiteral("\r\n"));
-        return false;
-    }
-    TKVBackup::ReplaceDatabaseFile(copy, database, false);
-    return true;
+    return putInPlace(copy, database, QStringLiteral("O banco reparado não abre: "));
 }
 
 QString TKVFBEFix::GetLog() const

@@ -45,8 +45,25 @@ private:
     // it crashed). Raises EKVError when it cannot be started.
     int run(const QString &program, const QStringList &arguments);
     void appendLog(const QString &text);
-    bool disconnectIfSameFile(const QString &databaseName);
-    void reconnect(bool wasClosed);
+    // Checks the tool (toolFile names it in the message) and the work folder and empties
+    // the log; returns the database's absolute name.
+    QString prepare(const QString &tool, const QString &toolFile, const QString &databaseName);
+    // Folder beside the database for the new file, so that putting it in place is a rename.
+    static QTemporaryDir besideFolder(const QString &database, const QString &pattern);
+    // Puts made in place of the database when it opens; otherwise logs failure and why.
+    bool putInPlace(const QString &made, const QString &database, const QString &failure);
+
+    // Closes the connection while a tool works on its file and opens it again at the end.
+    class TReconnect {
+    public:
+        TReconnect(TKVConnection *connection, const QString &database);
+        ~TReconnect();
+        TReconnect(const TReconnect &) = delete;
+        TReconnect &operator=(const TReconnect &) = delete;
+
+    private:
+        TKVConnection *m_closed = nullptr;
+    };
 
     TKVConnection *m_connection = nullptr;
     QTemporaryDir m_work;
