@@ -91,6 +91,7 @@ TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : 
     cxGridSelecionarTrimestre->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGridSelecionarTrimestre->setSortingEnabled(false);
     client->addWidget(cxGridSelecionarTrimestre, 1);
+    cxGridSelecionarTrimestre->installEventFilter(this);
     m_model = new QStandardItemModel(this);
     const QStringList nomes = {QStringLiteral("OperadoraID"), QStringLiteral("Nome"), QStringLiteral("Trimestre"),
                                QStringLiteral("CNPJ")};
@@ -394,6 +395,18 @@ void TZQFrmSelOperadoraCompetencia::btnOKClick()
     Protegido([this, &ok] { ok = alSelecionarExecute(); });
     if (ok)
         done(KVModalResult::mrOk);
+}
+
+bool TZQFrmSelOperadoraCompetencia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cxGridSelecionarTrimestre && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Protegido([this] { alSelecionarExecute(); });
+            return true;
+        }
+    }
+    return TKVfrmDialogWH::eventFilter(watched, event);
 }
 
 bool TZQFrmSelOperadoraCompetencia::FormKeyDown(QKeyEvent *event)

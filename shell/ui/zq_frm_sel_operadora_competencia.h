@@ -62,6 +62,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void btnOKClick() override;
     bool FormKeyDown(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void formShow();
