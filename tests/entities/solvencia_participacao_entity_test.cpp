@@ -70,3 +70,13 @@ TEST(Solvencia_ParticipacaoDAL, ExistingParticipations)
     EXPECT_FALSE(dal.ExisteSolvenciaParticipacao(u"11444777000161"_s)); // another quarter
     EXPECT_FALSE(dal.ExisteSolvenciaParticipacao(u"11.222.333/0001-81"_s));
 }
+
+TEST(Solvencia_ParticipacaoBLL, DefaultValue)
+{
+    TSolvencia_Participacao f;
+    f.Model().SetValue(u"valor"_s, 12.5);
+    f.Model().SetValue(u"cpf_cnpj"_s, u"11222333000181"_s);
+    f.BLL().GetDefaultValues(f.Model());
+    EXPECT_EQ(f.Model().AsDouble(u"valor"_s), 0.0);
+    EXPECT_EQ(f.Model().AsString(u"cpf_cnpj"_s), u"11222333000181"_s);
+}
