@@ -7,6 +7,7 @@
 #include "framework/ui/report/kv_report.h"
 #include "shell/ui/zq_shell_database_views.h"
 #include "shell/ui/zq_shell_navigation_views.h"
+#include "shell/ui/zq_shell_options_views.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     KVReportServices::Register();
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();
+    ZQShellOptionsViews::Register();
 
     TKVFrmMain window;
     window.resize(1024, 700);
