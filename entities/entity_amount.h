@@ -1,16 +1,15 @@
 #pragma once
-// Amount columns read from queries and data sets as exact values. The engine keeps
-// NUMERIC columns exactly, but the driver hands scaled integers over through a
-// double, so their text can carry noise digits ("1234567890.1200001"); rounding to
-// the column's decimals gives the stored value back.
+// Amount columns read from queries, data sets and in-memory tables as exact values.
+// Queries give scaled columns already rounded to the column's decimals; values from
+// other sources (doubles, longer texts) are rounded here the same way.
 #include "framework/system/kv_system_currency.h"
 
 #include <QVariant>
 
 namespace KVEntityAmount {
 
-// Null or empty gives 0; otherwise the value rounded to decimals places (halves to
-// even). Raises EKVError for text that is not a number.
+// Null or empty gives 0; otherwise the value rounded to decimals places (0 to 4,
+// halves to even). Raises EKVError for text that is not a number.
 TKVCurrency FromVariant(const QVariant &value, int decimals = 2);
 
 } // namespace KVEntityAmount

@@ -3,8 +3,12 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/system/kv_exception.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace {
 
@@ -195,6 +199,7 @@ void TKVQuery::run(const QString &purpose, bool select)
         if (select) {
             m_fieldNames.clear();
             m_fieldIndex.clear();
+            m_fieldScales.clear();
             m_active = true;
         }
         return;
@@ -202,9 +207,14 @@ void TKVQuery::run(const QString &purpose, bool select)
     const QSqlRecord record = m_query.record();
     m_fieldNames.clear();
     m_fieldIndex.clear();
+    m_fieldScales.clear();
     for (int i = 0; i < record.count(); ++i) {
-        m_fieldNames << record.fieldName(i);
-        m_fieldIndex.insert(record.fieldName(i).toLower(), i);
+        const QSqlField field = record.field(i);
+        m_fieldNames << field.name();
+        m_fieldIndex.insert(field.name().toLower(), i);
+        // A scaled integer column is described as a double with the scale as its precision.
+        const bool scaled = field.metaType().id() == QMetaType::Double && field.precision() > 0;
+        m_fieldScales.push_back(scaled ? field.precision() : -1);
     }
     m_active = true;
     fetch(purpose);
@@ -242,7 +252,12 @@ QVariant TKVQuery::FieldValue(int index) const
 {
     if (!m_active || m_eof || index < 0 || index >= FieldCount())
         return QVariant();
-    return m_query.value(index);
+    const QVariant value = m_query.value(index);
+    const int scale = static_cast<size_t>(index) < m_fieldScales.size() ? m_fieldScales[static_cast<size_t>(index)] : -1;
+    if (scale < 0 || value.isNull() || value.typeId() != QMetaType::QString)
+        return value;
+    QString exact;
+    return KVData::RoundDecimalText(value.toString(), scale, exact) ? QVariant(exact) : value;
 }
 
 void TKVQuery::SetFieldValue(int, const QVariant &) { raiseNotEditing(); }
@@ -258,4 +273,56 @@ void TKVQuery::Next()
 {
     if (m_active && !m_eof)
         fetch(QStringLiteral("ler os registros"));
+}
+
+bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result)
+{
+    // sign, digits with an optional point, optional exponent
+    static const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,3}))?$"));
+    const QRegularExpressionMatch m = pattern.match(text.trimmed());
+    if (!m.hasMatch() || decimals < 0 || m.capturedLength(2) + m.capturedLength(3) == 0)
+        return false;
+    QString digits = m.captured(2) + m.captured(3);
+    // Position of the decimal point in digits once the exponent is applied.
+    qsizetype point = m.capturedLength(2) + m.captured(4).toInt();
+    if (point < 0) {
+        digits.prepend(QString(-point, QLatin1Char('0')));
+        point = 0;
+    }
+    if (point + decimals > digits.size())
+        digits.append(QString(point + decimals - digits.size(), QLatin1Char('0')));
+    // digits[0, keep) stay; the rest decides the rounding, halves to the even neighbour.
+    const qsizetype keep = point + decimals;
+    const QStringView rest = QStringView(digits).mid(keep);
+    bool up = false;
+    if (!rest.isEmpty() && rest.front() >= QLatin1Char('5')) {
+        const bool beyondHalf = rest.front() > QLatin1Char('5') ||
+                                std::any_of(rest.begin() + 1, rest.end(), [](QChar c) { return c != QLatin1Char('0'); });
+        const bool lastOdd = keep > 0 && (digits.at(keep - 1).unicode() - '0') % 2 != 0;
+        up = beyondHalf || lastOdd;
+    }
+    digits.truncate(keep);
+    if (up) {
+        qsizetype i = keep - 1;
+        for (; i >= 0 && digits.at(i) == QLatin1Char('9'); --i)
+            digits[i] = QLatin1Char('0');
+        if (i >= 0) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+        } else {
+            digits.prepend(QLatin1Char('1'));
+            ++point;
+        }
+    }
+    QString integer = digits.left(point);
+    QString fraction = digits.mid(point);
+    while (integer.size() > 1 && integer.front() == QLatin1Char('0'))
+        integer.remove(0, 1);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
+    while (!fraction.isEmpty() && fraction.back() == QLatin1Char('0'))
+        fraction.chop(1);
+    const bool zero = integer == QLatin1String("0") && fraction.isEmpty();
+    result = (m.captured(1) == QLatin1String("-") && !zero ? QStringLiteral("-") : QString()) + integer +
+             (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+    return true;
 }

@@ -43,7 +43,8 @@ public:
     void Close();
     int RowsAffected();
 
-    // Direct access for code that needs what the wrapper does not give.
+    // Direct access for code that needs what the wrapper does not give. Its values are
+    // the driver's own: scaled columns are not rounded there (FieldValue does it).
     QSqlQuery &Raw() { return m_query; }
 
     // TKVDataSet
@@ -52,6 +53,8 @@ public:
     QString FieldName(int index) const override;
     int FieldIndex(const QString &name) const override;
     bool FieldReadOnly(int index) const override { return true; }
+    // A NUMERIC/DECIMAL column comes as its exact decimal text rounded to the column's
+    // scale ("1234567890.12", "0.1"; no trailing zeros); other columns as the driver gives them.
     QVariant FieldValue(int index) const override;
     void SetFieldValue(int index, const QVariant &value) override;
     void First() override;
@@ -85,6 +88,17 @@ private:
     bool m_eof = true;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
+    // Decimals of each scaled column of the result, -1 for the other columns.
+    std::vector<int> m_fieldScales;
 };
 
 using TKVQueryPtr = std::unique_ptr<TKVQuery>;
+
+namespace KVData {
+// A number's decimal text (optional sign, point and exponent: "1234567890.1200001",
+// "9.999999999999999e-06") rounded exactly to decimals places, halves to the even
+// neighbour, without trailing zeros or a negative zero ("1234567890.12", "0.00001").
+// The driver carries scaled columns through a double; its noise digits go this way.
+// False, leaving result unchanged, for a text that is not such a number.
+bool RoundDecimalText(const QString &text, int decimals, QString &result);
+} // namespace KVData
