@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -461,4 +463,50 @@ TEST(AppUpdateCheck, NoRequestWithoutAutoUpdate)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(update.InfFileName(), update.IdAplicativo() + QStringLiteral("_update.inf"));
     app->SetVar(QStringLiteral("AutoUpdate"), QStringLiteral("N"));
+}
+
+TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
+{
+    TempFolder served;
+    TempFolder program;
+    const QByteArray nova("biblioteca nova");
+    auto write = [](const QString &path, const QByteArray &data) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    };
+    auto describe = [&](const QByteArray &published) {
+        write(served.file(QStringLiteral("diops_update.inf")),
+              QStringLiteral("version=4.8.0.0\n[file]\nsource=ajuda.so\nlocalversion =ajuda.so\nsha256=%1\n")
+                  .arg(QString::fromLatin1(QCryptographicHash::hash(published, QCryptographicHash::Sha256).toHex()))
+                  .toUtf8());
+    };
+    write(served.file(QStringLiteral("ajuda.so")), nova);
+    write(program.file(QStringLiteral("ajuda.so")), "biblioteca antiga");
+    TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
+    ASSERT_TRUE(server.ok());
+    const QString url = QStringLiteral("http://127.0.0.1:%1/files/diops_update.inf").arg(server.port());
+
+    describe("outro conteúdo");
+    {
+        TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
+        wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+        wizard.ProgramFolder = program.path();
+        wizard.btnProximo->click();
+        EXPECT_EQ(wizard.lblTitulo->text(), QString::fromUtf8(KVAppUpdate::TextoFalhaDownload));
+        EXPECT_EQ(wizard.btnCancelar->text(), QStringLiteral("Sair"));
+        EXPECT_EQ(read(program.file(QStringLiteral("ajuda.so"))), QByteArray("biblioteca antiga"));
+    }
+    describe(nova);
+    TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard.ProgramFolder = program.path();
+    wizard.btnProximo->click();
+    EXPECT_EQ(wizard.lblTitulo->text(), QStringLiteral("Atualização concluída...")) << wizard.lblTexto->text().toStdString();
+    EXPECT_EQ(read(program.file(QStringLiteral("ajuda.so"))), nova);
+    EXPECT_FALSE(wizard.btnConcluir->isHidden());
 }
