@@ -1,4 +1,5 @@
 #include "entities/operadora_entity.h"
+#include "entities/plano_conta_periodo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
@@ -197,20 +198,49 @@ TEST_F(NavigationDialogs, LookupMasksTheCodeReturnsItRawAndCancelGivesNothing)
     EXPECT_THROW(TFOLTRAPesquisa::Pesquisar(inexistente), EKVError);
 }
 
+// The key column of every row a lookup lists, sorted.
+QStringList Codigos(const TFOLTRAPesquisaDef &def)
+{
+    auto q = KVData::CreateQuery();
+    q->SQL = QStringList{def.SQL};
+    for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
+        q->SetParam(it.key(), it.value());
+    q->Open();
+    QStringList out;
+    for (; !q->Eof(); q->Next())
+        out << q->FieldByName(def.KeyField).toString();
+    out.sort();
+    return out;
+}
+
+TEST_F(NavigationDialogs, TaxAccountLookupBefore2019KeepsOnlyItsTwoGroups)
+{
+    int id = 1000;
+    for (const char *ano : {"2018", "2019"}) {
+        Atual(QStringLiteral("123456"), QLatin1String(ano) + QStringLiteral("01"));
+        const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QLatin1String(ano) + QStringLiteral("01"));
+        ASSERT_FALSE(plano.isEmpty());
+        Exec(m_conn, {QStringLiteral("delete from planocontaestrutura where planocontaid = '%1'").arg(plano)});
+        for (const char *conta : {"216320011", "216110011", "123456789"})
+            Exec(m_conn, {QStringLiteral("insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta, "
+                                         "descricao) values (%1, '%2', '%3', 'Conta')")
+                              .arg(++id)
+                              .arg(plano, QLatin1String(conta))});
+    }
+    Atual(QStringLiteral("123456"), QStringLiteral("201804"));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()), QStringList{QStringLiteral("216320011")});
+    EXPECT_TRUE(TFOLTRAPesquisa::DefContaTributoRN390().ApplyBestFit);
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributo()),
+              (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaBalancete()).size(), 3);
+    Atual(QStringLiteral("123456"), QStringLiteral("201901"));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()),
+              (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
+}
+
 TEST_F(NavigationDialogs, SegmentationLookupByModality)
 {
-    auto codes = [](const TFOLTRAPesquisaDef &def) {
-        auto q = KVData::CreateQuery();
-        q->SQL = QStringList{def.SQL};
-        for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
-            q->SetParam(it.key(), it.value());
-        q->Open();
-        QStringList out;
-        for (; !q->Eof(); q->Next())
-            out << q->FieldByName(QStringLiteral("id_segmentacao")).toString();
-        out.sort();
-        return out;
-    };
+    auto codes = [](const TFOLTRAPesquisaDef &def) { return Codigos(def); };
     const QStringList todas = codes(TFOLTRAPesquisa::DefSegmentacao(QString()));
     EXPECT_TRUE(todas.contains(QStringLiteral("NPATR")));
     const QStringList autog = codes(TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("AUTOG")));
@@ -419,6 +449,43 @@ TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
     EXPECT_EQ(Opcao(), QString());
     EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
+}
+
+TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOnly)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202304')")});
+    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
+        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
+        [](const QString &, const QString &, const QString &, bool) {});
+    auto dialog = Selecao();
+    QStringList depois;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        Modal([&](QWidget *n) {
+            auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
+            ASSERT_NE(novo, nullptr);
+            // Opened on the current operator, with its newest quarter's data.
+            EXPECT_EQ(novo->dbeId_Operadora->text(), QStringLiteral("111111"));
+            EXPECT_EQ(novo->dbeNome->text(), QStringLiteral("OPERADORA"));
+            novo->dbeNome->setText(QStringLiteral("OPERADORA DE TESTE"));
+            novo->dbeNome_Fantasia->setText(QStringLiteral("OP"));
+            novo->dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
+            novo->dbeId_Modalidade->setText(QStringLiteral("COOPM"));
+            novo->dbeId_Segmentacao->setText(QStringLiteral("ST"));
+            novo->dbcTrimestre->setCurrentIndex(novo->dbcTrimestre->findText(QStringLiteral("2024/01")));
+            novo->btnOK->click();
+        });
+        d->btnNovo->click();
+        depois = Linhas(*d);
+        d->btnCancel->click();
+    });
+    EXPECT_EQ(dialog->exec(), 2);
+    EXPECT_EQ(depois, (QStringList{"111111/202401", "111111/202304"}));
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+    EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
+    EXPECT_EQ(Opcao(), QStringLiteral("111111/202304"));
 }
 
 TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
