@@ -561,8 +561,6 @@ void TFrmNovaCompetencia::btnOKClick()
     QString trimestre;
     try {
         gravarEditores();
-        if (KVString::Trim(campo("nome_fantasia")).isEmpty() && !KVString::Trim(campo("Nome")).isEmpty())
-            setCampo("nome_fantasia", campo("Nome"));
         TOperadora operadora;
         operadora.Model().GetValuesFromDataset(vtTable);
         if (!operadora.BLL().IsValid(operadora.Model(), true)) {
