@@ -277,8 +277,8 @@ void TKVQuery::Next()
 
 bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result)
 {
-    // sign, digits with an optional point, optional exponent
-    static const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d{1,3}))?$"));
+    // Sign, ASCII digits with an optional point, optional exponent.
+    static const QRegularExpression pattern(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,3}))?$"));
     const QRegularExpressionMatch m = pattern.match(text.trimmed());
     if (!m.hasMatch() || decimals < 0 || m.capturedLength(2) + m.capturedLength(3) == 0)
         return false;

@@ -90,10 +90,11 @@ TEST(QueryDecimals, DecimalTextRoundsExactlyHalvesToEven)
         {"", 2, nullptr},
         {".", 2, nullptr},
         {"1e", 2, nullptr},
+        {"\xd9\xa1.5", 2, nullptr}, // an Arabic-Indic digit is not one of ours
     };
     for (const Case &c : cases) {
         QString result = QStringLiteral("unchanged");
-        const bool ok = KVData::RoundDecimalText(QString::fromLatin1(c.text), c.decimals, result);
+        const bool ok = KVData::RoundDecimalText(QString::fromUtf8(c.text), c.decimals, result);
         EXPECT_EQ(ok, c.expected != nullptr) << c.text;
         EXPECT_EQ(result, c.expected ? QString::fromLatin1(c.expected) : QStringLiteral("unchanged")) << c.text;
     }
