@@ -52,6 +52,22 @@ void widenPasswordColumns(TFOLTRADBUpdateContext &step)
 // again: the parts already done are skipped and no row is ever removed.
 void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
 {
+    // A repeated registration would only show when the unique index is committed, and a
+    // failed commit cannot be rolled back cleanly: stop first, changing nothing.
+    const QString repeated = QStringLiteral("SELECT FIRST 1 ID_OPERADORA FROM TB_OPERADORA WHERE ID_OPERADORA <> '' "
+                                            "GROUP BY ID_OPERADORA HAVING COUNT(*) > 1 ORDER BY ID_OPERADORA");
+    QSqlQuery q(step.Updater().Connection());
+    if (!q.exec(repeated))
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), repeated);
+    if (q.next())
+        throw EFOLTRADBUpdateStepError(
+            QStringLiteral("EKVError"),
+            QStringLiteral("O cadastro de Operadoras e Instituições (TB_OPERADORA) tem o Registro ANS ") +
+                q.value(0).toString().trimmed() +
+                QStringLiteral(" em mais de uma linha. Deixe uma só linha para cada Registro ANS e abra o banco de "
+                               "dados novamente."),
+            repeated);
+    q.finish();
     step.ScriptOnce(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3")));
 }
 

@@ -241,3 +241,31 @@ TEST_F(Register, InterruptedUpdateIsCompletedWithoutRenumbering)
     EXPECT_EQ(m_db.count(u"select min(tb_operadoraid) from tb_operadora where tb_operadoraid <> 5000"_s), 5001);
     EXPECT_EQ(errorsShown(), 0);
 }
+
+TEST_F(Register, FailingUpdateReportsAndKeepsRowsAndVersion)
+{
+    ASSERT_TRUE(update(u"4.7.6.2"_s));
+    // A register whose key was dropped by hand and which holds one registration twice:
+    // the step stops before changing anything.
+    m_db.exec({u"alter table tb_operadora drop constraint tb_operadora_pkey"_s});
+    m_db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans)"
+               u" select id_operadora, '06990590000123', 'Copia Indevida Ltda', 'S' from tb_operadora"
+               u" where id_operadora = (select min(id_operadora) from tb_operadora)"_s});
+    const QStringList before = rows();
+
+    EXPECT_FALSE(update());
+    EXPECT_EQ(version(), u"4.7.6.2"_s);
+    EXPECT_EQ(rows(), before);
+    ASSERT_EQ(errorsShown(), 1);
+    EXPECT_EQ(m_db.count(u"select count(*) from rdb$relation_fields where rdb$field_name = 'TB_OPERADORAID'"_s), 0);
+    const QString repetido = rows(u"id_operadora"_s).first();
+    EXPECT_TRUE(m_ui->LastText().contains(u"O cadastro de Operadoras e Instituições (TB_OPERADORA) tem o Registro ANS "_s +
+                                          repetido + u" em mais de uma linha."_s))
+        << m_ui->LastText().toStdString();
+
+    // With the copy removed the next run completes.
+    m_db.exec({u"delete from tb_operadora where nome = 'Copia Indevida Ltda'"_s});
+    ASSERT_TRUE(update()) << m_ui->LastText().toStdString();
+    EXPECT_EQ(version(), u"4.7.6.3"_s);
+    EXPECT_EQ(m_db.count(u"select count(distinct tb_operadoraid) from tb_operadora"_s), before.size() - 1);
+}
