@@ -1,39 +1,96 @@
+#include "entities/ui/foltra_lib_ui.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/system/kv_system_environment.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/dm_ui_kv.h"
-#include "framework/ui/kv_frm_main.h"
 #include "framework/ui/kv_widget_user_interface.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/net/kv_web_ui.h"
 #include "framework/ui/report/kv_report.h"
+#include "shell/database/foltra_model_dados.h"
+#include "shell/ui/diops_main_view.h"
+#include "shell/ui/frm_splash.h"
+#include "shell/ui/kv_instance_manager.h"
 #include "shell/ui/zq_shell_database_views.h"
 #include "shell/ui/zq_shell_navigation_views.h"
 #include "shell/ui/zq_shell_options_views.h"
+#include "shell/ui/zq_shell_services.h"
 
 #include <QApplication>
+#include <memory>
+
+namespace {
+
+// Windows and services of every area, reached by name. One line per area.
+void registrarAreas()
+{
+    KVWebUI::Install();
+    KVReportServices::Register();
+    TFOLTRALibUI::Install();
+    ZQShellServices::Register();
+    ZQShellDatabaseViews::Register();
+    ZQShellNavigationViews::Register();
+    ZQShellOptionsViews::Register();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
+    KVEnvironment::EnableMemoryLeakAlert();
     KVWindows::SetDefaultFormatDate();
 
     TKVApplication *app = TKVApplication::GetInstance();
-    app->SetProductName(QStringLiteral("DIOPS"));
-    app->SetProductKey(QStringLiteral("foltra"));
+    TKVDBConnection::GetInstance();
+    {
+        const TZQAppInfo info;
+        app->SetProductName(info.AppName());
+        app->SetProductKey(info.AppKeySTR());
+    }
     QApplication::setApplicationDisplayName(app->ProductName());
 
     // Core code reaches the user only through the installed door.
     KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
-    TdmUIKV::Create();
-    KVWebUI::Install();
-    KVReportServices::Register();
-    ZQShellDatabaseViews::Register();
-    ZQShellNavigationViews::Register();
-    ZQShellOptionsViews::Register();
 
-    TKVFrmMain window;
-    window.resize(1024, 700);
-    window.show();
+    // Held for the whole run: the lock says this copy is the running one.
+    TKVInstanceManager instancia(QCoreApplication::applicationFilePath());
+    if (instancia.InstanceAlredyActive()) {
+        const int resposta = KVWindows::MessageBox(instancia.GetMsgAlert(app->ProductName()), instancia.GetTitleAlert(),
+                                                   KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
+        if (resposta != KVMsg::IdYes) {
+            instancia.ReloadInstance();
+            return 0;
+        }
+    }
+
+    registrarAreas();
+
+    auto splash = std::make_unique<TfrmSplash>();
+    splash->setAttribute(Qt::WA_DeleteOnClose, false);
+    splash->show();
+    qapp.processEvents();
+
+    auto janela = std::make_unique<TMainView>();
+    QObject::connect(&instancia, &TKVInstanceManager::ReloadRequested, janela.get(), [w = janela.get()] {
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    TdmUIKV::Create();
+    Tdmdb2::Instance();
+
+    splash->hide();
+    splash.reset();
+    KVWindows::CheckAutoCreateFormsCount();
+
+    janela->show();
     const int rc = qapp.exec();
+    janela.reset();
     TdmUIKV::Destroy();
     return rc;
 }

@@ -1,0 +1,44 @@
+#pragma once
+// One running copy per executable name and user: a lock file held for the whole run,
+// and a local socket through which a later start asks the running copy to come to
+// the front.
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+class TKVInstanceManager : public QObject {
+    Q_OBJECT
+public:
+    // exeName: the executable (any folder); its file name, lower-cased, names the lock.
+    // folder: where the lock and the socket live (the user's runtime folder when empty).
+    explicit TKVInstanceManager(const QString &exeName, const QString &folder = QString());
+    ~TKVInstanceManager() override;
+
+    // True when another running copy holds the lock. Otherwise this copy takes it
+    // (for as long as this object lives) and answers later starts.
+    bool InstanceAlredyActive();
+    bool OwnsLock() const { return m_owner; }
+
+    // "Já existe uma instância do %APP% em execução" + two line breaks + "Deseja abrir outra?"
+    QString GetMsgAlert(const QString &appName) const;
+    QString GetTitleAlert() const;
+
+    // Asks the running copy to bring its main window to the front; true when it answered.
+    bool ReloadInstance();
+
+    QString FExeName;
+
+Q_SIGNALS:
+    // In the running copy: a later start asked for the main window.
+    void ReloadRequested();
+
+private:
+    void onNewConnection();
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+    bool m_owner = false;
+};
