@@ -20,9 +20,38 @@
 #include "shell/ui/zq_shell_services.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <memory>
 
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// SIGTERM and SIGINT end the program as "Sair" would, without the questions: the
+// database connection is closed first. The embedded engine catches both signals
+// for itself and would otherwise keep the process alive.
+int g_sinais[2] = {-1, -1};
+
+void aoSinal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_sinais[1], &c, 1);
+}
+
+std::unique_ptr<QSocketNotifier> instalarSinais()
+{
+    if (::pipe2(g_sinais, O_CLOEXEC | O_NONBLOCK) != 0)
+        return nullptr;
+    struct sigaction sa {};
+    sa.sa_handler = aoSinal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    return std::make_unique<QSocketNotifier>(g_sinais[0], QSocketNotifier::Read);
+}
 
 // Windows and services of every area, reached by name. One line per area.
 void registrarAreas()
@@ -83,6 +112,21 @@ int main(int argc, char *argv[])
     });
     TdmUIKV::Create();
     Tdmdb2::Instance();
+    // The engine is loaded first, so that its own signal handlers do not replace ours.
+    try {
+        TZQAppDBInfo::CheckEngine();
+    } catch (const std::exception &) {
+        // Reported when a database is opened.
+    }
+    auto sinais = instalarSinais();
+    if (sinais)
+        QObject::connect(sinais.get(), &QSocketNotifier::activated, janela.get(), [w = janela.get()] {
+            char buffer[16];
+            while (::read(g_sinais[0], buffer, sizeof buffer) > 0) {
+            }
+            w->FecharArquivo();
+            QApplication::quit();
+        });
 
     splash->hide();
     splash.reset();

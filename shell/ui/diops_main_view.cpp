@@ -603,7 +603,6 @@ void TMainView::showEvent(QShowEvent *event)
     TZQFrmMain::showEvent(event);
     if (m_mostrado)
         return;
-    m_mostrado = true;
     executar([this] { FormShow(); });
     // The first activation runs once the message loop has started, after the
     // splash window is gone, so its boxes are never hidden behind it.
@@ -612,6 +611,7 @@ void TMainView::showEvent(QShowEvent *event)
 
 void TMainView::FormShow()
 {
+    m_mostrado = true;
     FPrimeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
     try {
         FZQMain->LerINI();
@@ -935,7 +935,7 @@ void TMainView::treeViewClick()
     try {
         AbrirQuadro();
     } catch (...) {
-        KVWindows::FreeFormsPanel(pnlConteudo);
+        ZQMain::LimparPainel(pnlConteudo);
     }
 }
 
@@ -959,8 +959,10 @@ void TMainView::AbrirQuadro()
     if (QuadroDisponivel(enumID)) {
         if (formClass) {
             QWidget *view = formClass();
-            if (view)
-                KVWindows::ShowFormInPanel(view, pnlConteudo);
+            if (view) {
+                ZQMain::LimparPainel(pnlConteudo);
+                KVWindows::ShowFormInPanel(view, pnlConteudo, false);
+            }
             else
                 MostrarAviso(TKVViewRouter::NotFoundMessage(caption));
         } else {
@@ -1005,7 +1007,8 @@ void TMainView::MostrarAviso(const QString &aviso)
 {
     auto *pagina = new TZQFrmPaginaAviso();
     pagina->setAviso(aviso);
-    KVWindows::ShowFormInPanel(pagina, pnlConteudo);
+    ZQMain::LimparPainel(pnlConteudo);
+    KVWindows::ShowFormInPanel(pagina, pnlConteudo, false);
 }
 
 // ---------------------------------------------------------------- actions

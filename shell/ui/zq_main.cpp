@@ -72,6 +72,19 @@ TKVConnection *conexaoPadrao() { return TKVDBConnection::GetInstance()->GetConne
 } // namespace
 
 namespace ZQMain {
+void LimparPainel(QWidget *panel)
+{
+    if (!panel)
+        return;
+    KVWindows::FreeFormsPanel(panel);
+    for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        w->hide();
+        w->deleteLater();
+    }
+}
+
 QString NomeClasseErro(const std::exception &e)
 {
     return dynamic_cast<const EKVError *>(&e) ? QStringLiteral("EKVError") : QStringLiteral("Exception");
@@ -85,7 +98,7 @@ void TUI::MostrarPaginaInicial(QWidget *panel)
     if (!panel)
         return;
     const QString nome = QString::fromLatin1(ZQMain::PaginaInicialView);
-    KVWindows::FreeFormsPanel(panel);
+    ZQMain::LimparPainel(panel);
     if (!KVViewRegistry::IsRegistered(nome)) {
         auto *pagina = new TZQFrmPaginaAviso();
         pagina->setAviso(TKVViewRouter::NotFoundMessage(nome));

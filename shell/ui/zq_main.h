@@ -113,6 +113,9 @@ namespace ZQMain {
 inline const char *const SelOperadoraCompetenciaView = "TZQFrmSelOperadoraCompetencia";
 inline const char *const NovaCompetenciaView = "TFrmNovaCompetencia";
 inline const char *const PaginaInicialView = "TZQFrmPaginaInicial";
+// Closes every window docked in the panel and removes any other widget left there,
+// so that what is docked next stands alone.
+void LimparPainel(QWidget *panel);
 // "EKVError" for the program's errors, "Exception" for any other.
 QString NomeClasseErro(const std::exception &e);
 } // namespace ZQMain

@@ -201,6 +201,28 @@ TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
     EXPECT_EQ(m_window->edtRegistroANS->text(), QStringLiteral("12345-6"));
 }
 
+TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    // The dialog made another quarter current and was then cancelled: the window shows it.
+    g_selecao.result = KVModalResult::mrCancel;
+    g_selecao.operadora = QStringLiteral("654321");
+    w.Acao(QStringLiteral("alSelecionarPeriodo"))->trigger();
+    EXPECT_EQ(w.edtRegistroANS->text(), QStringLiteral("65432-1"));
+    EXPECT_TRUE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
+    // The current quarter was deleted and the dialog cancelled: open database, no quarter.
+    g_selecao.operadora.clear();
+    g_selecao.excluiuAtual = true;
+    w.Acao(QStringLiteral("alSelecionarPeriodo"))->trigger();
+    EXPECT_TRUE(w.pnlCentral->isHidden());
+    EXPECT_FALSE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
+    EXPECT_TRUE(w.Acao(QStringLiteral("alFechar"))->isEnabled());
+    EXPECT_TRUE(w.edtRegistroANS->text().isEmpty());
+}
+
 TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
 {
     struct Case {
@@ -497,6 +519,25 @@ TEST_F(MainWindow, FieldValueByKeyReadsOnlyKnownColumns)
         EXPECT_EQ(dm->APIClient()->Server, c.server);
         EXPECT_EQ(dm->APIClient()->Port, c.port);
         EXPECT_EQ(dm->APIClient()->Request().ReadTimeout, 10000);
+    }
+}
+
+TEST_F(MainWindow, ShownWithALoadedQuarter)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    QCoreApplication::processEvents();
+    const QPixmap shot = w.grab();
+    EXPECT_FALSE(shot.isNull());
+    // DIOPS_SCREENSHOT=/path/file.png keeps a picture of the window to look at.
+    const QString file = qEnvironmentVariable("DIOPS_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(shot.save(file));
     }
 }
 
