@@ -25,13 +25,10 @@
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/foltra_model_dados.h"
+#include "shell/ui/foltra_menu.h"
 #include "shell/ui/zq_frm_backup_config.h"
 #include "shell/ui/zq_main.h"
 
-#if __has_include("shell/ui/foltra_menu.h")
-#include "shell/ui/foltra_menu.h"
-#define DIOPS_HAS_FOLTRA_MENU 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -911,10 +908,8 @@ void TMainView::LiberarNosMenu()
 void TMainView::CarregarMenu()
 {
     LiberarNosMenu();
-#ifdef DIOPS_HAS_FOLTRA_MENU
     TFOLTRAMenu menu(var(QStringLiteral("id_trimestre")));
     m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, QString(), false);
-#endif
     if (TreeView->topLevelItemCount() > 0)
         TreeView->setCurrentItem(TreeView->topLevelItem(0));
 }
@@ -922,12 +917,8 @@ void TMainView::CarregarMenu()
 void TMainView::PesquisarMenu(const QString &filtro)
 {
     LiberarNosMenu();
-#ifdef DIOPS_HAS_FOLTRA_MENU
     TFOLTRAMenu menu(var(QStringLiteral("id_trimestre")));
     m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, filtro, !filtro.isEmpty());
-#else
-    Q_UNUSED(filtro);
-#endif
 }
 
 void TMainView::treeViewClick()
