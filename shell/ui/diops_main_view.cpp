@@ -843,7 +843,13 @@ bool TMainView::CarregarOperadoraTrimestre()
     HabilitarAcoes(true, true);
     m_operadoraExibida = var(QStringLiteral("id_operadora"));
     m_trimestreExibido = var(QStringLiteral("id_trimestre"));
-    TCobert_AssistDAL().CorrigirErro();
+    // The quarter is loaded: a failed correction of its coverage rows is reported,
+    // and the backup settings are still made sure of.
+    try {
+        TCobert_AssistDAL().CorrigirErro();
+    } catch (const std::exception &e) {
+        avisar(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
+    }
     TZQLib::UpdateBackupConfigDadosDefault(TKVDBConnection::GetInstance()->GetConnection(), m_operadoraExibida);
     return true;
 }

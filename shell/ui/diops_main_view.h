@@ -60,6 +60,8 @@ public:
     void AtualizarTitulo(const QString &caption);
     bool QuadroDisponivel(int EnumID);
     void MostrarAviso(const QString &aviso);
+    // The node records the tree items point at.
+    int NosMenuCount() const { return static_cast<int>(m_nosMenu.size()); }
 
     // The action of that name (alNovo, actOpcao...), nullptr when none.
     QAction *Acao(const QString &name) const;

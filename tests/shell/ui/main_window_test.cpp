@@ -191,6 +191,7 @@ TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
     EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_operadora")).toString(),
               QStringLiteral("OPERADORA DE TESTE S.A."));
     EXPECT_EQ(m_coberturas, 1);
+    EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Erro")));
     EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select count(*) from backupconfig")),
               QStringLiteral("1"));
     // A restart goes straight to the stored quarter.
@@ -221,6 +222,73 @@ TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
     EXPECT_FALSE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
     EXPECT_TRUE(w.Acao(QStringLiteral("alFechar"))->isEnabled());
     EXPECT_TRUE(w.edtRegistroANS->text().isEmpty());
+}
+
+QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &text)
+{
+    const auto items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.constFirst();
+}
+
+// The page docked in the content area now.
+QWidget *docked(TMainView &w)
+{
+    QWidget *shown = nullptr;
+    for (auto *child : w.pnlConteudo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            shown = child;
+    return shown;
+}
+
+TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201604");
+    g_selecao.modalidade = QStringLiteral("ADMIN");
+    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    TMainView &w = start();
+    ASSERT_GT(w.TreeView->topLevelItemCount(), 0);
+
+    struct Case {
+        QString node;
+        QString title;
+        QString notice; // text of the notice page docked
+    } cases[] = {
+        // A group: the start page (missing here, so the notice says so).
+        {QStringLiteral("XML Cadastral"), QStringLiteral(" XML Cadastral"), QStringLiteral("TZQFrmPaginaInicial")},
+        // Refused for a benefit administrator.
+        {QStringLiteral("Intercâmbio Eventual"), QStringLiteral(" Intercâmbio Eventual"),
+         QStringLiteral("Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios")},
+        // Available, but its window belongs to a library not linked in.
+        {QStringLiteral("Contraprestações a Repassar"), QString(), QStringLiteral("Não foi possível mostrar a View")},
+    };
+    for (const Case &c : cases) {
+        QTreeWidgetItem *item = findItem(w.TreeView, c.node);
+        ASSERT_NE(item, nullptr) << c.node.toStdString();
+        w.TreeView->setCurrentItem(item);
+        w.AbrirQuadro();
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(w.lblTitulo->text(), c.title);
+        }
+        auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
+        ASSERT_NE(aviso, nullptr) << c.node.toStdString();
+        EXPECT_TRUE(aviso->aviso().contains(c.notice)) << aviso->aviso().toStdString();
+        EXPECT_TRUE(w.pnlCentral->isEnabled());
+    }
+
+    // Searching keeps only matching sections and never piles up node records.
+    const int full = w.NosMenuCount();
+    w.edtPesquisa->setText(QStringLiteral("pesl"));
+    EXPECT_EQ(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
+    EXPECT_NE(findItem(w.TreeView, QStringLiteral("Segregação PESL")), nullptr);
+    const int filtered = w.NosMenuCount();
+    w.edtPesquisa->setText(QStringLiteral("pes"));
+    w.edtPesquisa->setText(QStringLiteral("pesl"));
+    EXPECT_EQ(w.NosMenuCount(), filtered);
+    w.edtPesquisa->clear();
+    EXPECT_EQ(w.NosMenuCount(), full);
+    EXPECT_NE(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
 }
 
 TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
