@@ -134,7 +134,8 @@ void TZQTreeView::FillTreeview(QTreeWidget *tree)
         const int image = imageOf(n);
         attach(new QTreeWidgetItem(parent), n, image);
     }
-    if (BoldParent)
+    // One delegate per tree, however often it is refilled.
+    if (BoldParent && !dynamic_cast<BoldParentDelegate *>(tree->itemDelegate()))
         tree->setItemDelegate(new BoldParentDelegate(tree));
     // Copies made by AddListChildToList live as long as the tree that shows them.
     if (!m_copies.empty()) {

@@ -3,6 +3,7 @@
 #include "framework/ui/zq_tree_view.h"
 #include "shell/ui/foltra_menu.h"
 
+#include <QAbstractItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -218,6 +219,22 @@ TEST(MenuTree, FilterWithoutRemovalKeepsEmptyGroups)
     EXPECT_EQ(tree.topLevelItemCount(), 4);
     EXPECT_EQ(tree.topLevelItem(2)->childCount(), 2); // Modelo Padrão Capital..., Apuração do Capital CRC
     EXPECT_EQ(tree.topLevelItem(1)->childCount(), 0);
+}
+
+TEST(MenuTree, RepeatedFillsKeepOneDelegateAndOnlyTheLastRecords)
+{
+    QTreeWidget tree;
+    TFOLTRAMenu menu(QStringLiteral("202301"));
+    auto records = menu.CarregarTreeView(&tree, nullptr, QString(), false);
+    const auto delegates = tree.findChildren<QAbstractItemDelegate *>().size();
+    for (const char *filtro : {"c", "ca", "cap"}) {
+        tree.clear();
+        records = menu.CarregarTreeView(&tree, nullptr, QString::fromLatin1(filtro), true);
+    }
+    EXPECT_EQ(tree.findChildren<QAbstractItemDelegate *>().size(), delegates);
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                                [&](const auto &r) { return r.get() == NodeOfItem(*it); }));
 }
 
 TEST(MenuTree, FilterMatchingNothingLeavesAnEmptyTree)
