@@ -130,8 +130,8 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     btnImprimir = new QPushButton(QStringLiteral("Imprimir"), buttons);
     btnOk = new QPushButton(QStringLiteral("OK"), buttons);
     btnCancel = new QPushButton(QStringLiteral("Cancelar"), buttons);
-    btnOk->setIcon(QIcon(QPixmap::fromImage(KVRes::LoadImage(QStringLiteral("KV_CHECK16")))));
-    btnCancel->setIcon(QIcon(QPixmap::fromImage(KVRes::LoadImage(QStringLiteral("KV_CLOSE16")))));
+    btnOk->setIcon(KVRes::LoadIcon(QStringLiteral("KV_CHECK16")));
+    btnCancel->setIcon(KVRes::LoadIcon(QStringLiteral("KV_CLOSE16")));
     bl->addWidget(btnImprimir);
     bl->addStretch(1);
     for (QPushButton *b : {btnImprimir, btnOk, btnCancel}) {

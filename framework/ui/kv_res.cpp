@@ -204,6 +204,11 @@ QImage LoadImage(const QString &name)
     return it->second(SizeOfName(upper));
 }
 
+QIcon LoadIcon(const QString &name)
+{
+    return QIcon(QPixmap::fromImage(LoadImage(name)));
+}
+
 void RegisterImage(const QString &name, std::function<QImage(int)> draw)
 {
     drawers()[name.trimmed().toUpper()] = std::move(draw);

@@ -3,6 +3,7 @@
 // PNG file among the program's Qt resources (":/images/NAME.png"), then among
 // the pictures drawn in code (the framework's own icons, or ones a subsystem
 // registers). The size is the number at the end of the name (KV_FIND16).
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -16,6 +17,8 @@ namespace KVRes {
 bool HasImage(const QString &name);
 // The picture, or a null image when there is none of that name.
 QImage LoadImage(const QString &name);
+// The picture as an icon for actions and buttons (an empty icon when unknown).
+QIcon LoadIcon(const QString &name);
 // The size carried by a name: 16 for KV_FIND16; 32 when it ends in no number.
 int SizeOfName(const QString &name);
 // Adds or replaces a picture drawn in code for a name.

@@ -31,7 +31,7 @@ using NovoSignature = void(const QString &, const QString &, const QString &, bo
 
 QIcon icon(const char *name)
 {
-    return QIcon(QPixmap::fromImage(KVRes::LoadImage(QLatin1String(name))));
+    return KVRes::LoadIcon(QLatin1String(name));
 }
 
 QString Var(const QString &name)

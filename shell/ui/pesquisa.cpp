@@ -24,7 +24,7 @@
 namespace {
 QIcon icon(const char *name)
 {
-    return QIcon(QPixmap::fromImage(KVRes::LoadImage(QLatin1String(name))));
+    return KVRes::LoadIcon(QLatin1String(name));
 }
 } // namespace
 
