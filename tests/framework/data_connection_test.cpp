@@ -346,3 +346,34 @@ TEST(Query, ReadingPastTheEndOfItsTransactionIsAnErrorNotTheEnd)
     // Either every row is read or the reader is told; never a silent short read.
     EXPECT_TRUE(raised || seen == 3) << seen;
 }
+
+// An index refused only when its transaction commits: the failed commit must leave
+// the connection usable and nothing of the transaction in the file.
+TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer)"), QStringLiteral("insert into t (id) values (1)"),
+             QStringLiteral("insert into t (id) values (1)")});
+    EXPECT_THROW(
+        {
+            TKVTransaction tx;
+            auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+            q->SetParam(QStringLiteral("id"), 2);
+            q->ExecSQL();
+            auto ddl = KVData::CreateQuery(QStringLiteral("create unique index ux_t on t (id)"));
+            ddl->ExecSQL();
+            tx.Commit();
+        },
+        EKVError);
+    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 2);
+    {
+        TKVTransaction tx;
+        auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+        q->SetParam(QStringLiteral("id"), 3);
+        q->ExecSQL();
+        tx.Commit();
+    }
+    auto m = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    EXPECT_EQ(m->FieldByName(QStringLiteral("n")).toInt(), 3);
+}
