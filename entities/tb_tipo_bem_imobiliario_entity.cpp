@@ -6,11 +6,7 @@ using namespace Qt::StringLiterals;
 
 bool TTB_Tipo_Bem_ImobiliarioDAL::ExistTipoBemImobiliario(int ID_Tipo_Bem_Imobiliario)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select id_tipo_bem_imobiliario from tb_tipo_bem_Imobiliario "
-                                        "where id_tipo_bem_imobiliario =:pid_tipo_bem_imobiliario"_s);
-    q->SetParam(u"pid_tipo_bem_imobiliario"_s, ID_Tipo_Bem_Imobiliario);
-    q->Open(u"consultar o tipo de bem imobiliário"_s);
-    return !q->Eof();
+    return Exists(ID_Tipo_Bem_Imobiliario);
 }
 
 QString TTB_Tipo_Bem_ImobiliarioDAL::GetDescricao(int ID_Tipo_Bem_Imobiliario)

@@ -6,11 +6,7 @@ using namespace Qt::StringLiterals;
 
 bool TTB_Tipo_Bem_InvestimentoDAL::ExistsID(int ID_Tipo_Bem_Investimento)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select ID_TIPO_BEM_INVESTIMENTO from TB_Tipo_Bem_Investimento "
-                                        "where ID_TIPO_BEM_INVESTIMENTO = :pID_TIPO_BEM_INVESTIMENTO"_s);
-    q->SetParam(u"pID_TIPO_BEM_INVESTIMENTO"_s, ID_Tipo_Bem_Investimento);
-    q->Open(u"consultar o tipo de bem de investimento"_s);
-    return !q->Eof();
+    return Exists(ID_Tipo_Bem_Investimento);
 }
 
 QString TTB_Tipo_Bem_InvestimentoDAL::GetDescricao(int ID_Tipo_Bem_Investimento)
