@@ -1,4 +1,4 @@
-#include "entities/ui/foltra_lib_ui.h"
+#include "entities/ui/model/foltra_lib_ui.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
@@ -11,13 +11,13 @@
 #include "framework/ui/net/kv_web_ui.h"
 #include "framework/ui/report/kv_report.h"
 #include "shell/database/foltra_model_dados.h"
-#include "shell/ui/diops_main_view.h"
-#include "shell/ui/frm_splash.h"
-#include "shell/ui/kv_instance_manager.h"
-#include "shell/ui/zq_shell_database_views.h"
-#include "shell/ui/zq_shell_navigation_views.h"
-#include "shell/ui/zq_shell_options_views.h"
-#include "shell/ui/zq_shell_services.h"
+#include "shell/ui/main/diops_main_view.h"
+#include "shell/ui/main/frm_splash.h"
+#include "shell/ui/main/kv_instance_manager.h"
+#include "shell/ui/database/zq_shell_database_views.h"
+#include "shell/ui/navigation/zq_shell_navigation_views.h"
+#include "shell/ui/options/zq_shell_options_views.h"
+#include "shell/ui/main/zq_shell_services.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,7 +1,7 @@
 #pragma once
 // Operator rows for the tests: one quarter of one operator, inserted through the
 // generated insert, and the current operator and quarter in the variable bag.
-#include "entities/operadora_entity.h"
+#include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_windows_application.h"
 
 #include <QString>

@@ -1,0 +1,21 @@
+#pragma once
+// The work table of the trial-balance import: one row per line being imported or
+// checked again, with the finding the checking passes attached to it.
+#include "entities/accounting/balancete_tmp_base_entity.h"
+
+#include <QString>
+
+class TBalanceteTMPDAL : public TBalanceteTMPBaseDAL {
+public:
+    // True when a line of that period has the account, whatever its operator.
+    bool ContaExists(const QString &conta, const QString &trimestre);
+    // Deletes the operator's lines of that period that carry a finding ("E" or "A").
+    void DeleteErrosEAlertas(const QString &trimestre, const QString &operadoraID);
+};
+
+class TBalanceteTMPBLL : public TBalanceteTMPBaseBLL {
+public:
+    void GetDefaultValues(TBalanceteTMPModel &model) override { TBalanceteTMPBaseBLL::GetDefaultValues(model); }
+};
+
+using TBalanceteTMP = TKVEntityFacade<TBalanceteTMPModel, TBalanceteTMPDAL, TBalanceteTMPBLL>;

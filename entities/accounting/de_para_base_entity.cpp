@@ -1,0 +1,40 @@
+#include "entities/accounting/de_para_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"De_Para"_s;
+        t.ModelClass = u"TDe_ParaModel"_s;
+        t.KeyNames = {};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"Id_conta_spc"_s, K::String),
+            P::Of(u"Id_Conta_ans"_s, K::String),
+            P::Of(u"Descricao_SPC"_s, K::String),
+            P::Of(u"Descricao_ANS"_s, K::String),
+        };
+        t.Fields = {
+            {u"Id_conta_spc"_s, F::ftString, 20, 0, u"Conta SPC"_s, 10, u"Conta SPC"_s, QString(), false},
+            {u"Id_Conta_ans"_s, F::ftString, 20, 0, u"Conta ANS"_s, 15, u"Conta ANS"_s, QString(), false},
+            {u"Descricao_SPC"_s, F::ftString, 100, 0, u"Descrição SPC"_s, 80, u"Descrição SPC"_s, QString(), false},
+            {u"Descricao_ANS"_s, F::ftString, 100, 0, u""_s, 100, u""_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TDe_ParaModel::TDe_ParaModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TDe_ParaModel::Description() { return description(); }

@@ -1,0 +1,36 @@
+#include "entities/accounting/plano_conta_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"PlanoConta"_s;
+        t.ModelClass = u"TPlanoContaModel"_s;
+        t.KeyNames = {u"PlanoContaID"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"PlanoContaID"_s, K::String),
+            P::Of(u"Descricao"_s, K::String),
+        };
+        t.Fields = {
+            {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoConta_ID"_s, 13, u"PlanoConta_ID"_s, QString(), false},
+            {u"Descricao"_s, F::ftString, 20, 0, u"Descricao"_s, 20, u"Descricao"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TPlanoContaModel::TPlanoContaModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TPlanoContaModel::Description() { return description(); }

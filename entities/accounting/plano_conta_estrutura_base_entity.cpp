@@ -1,0 +1,42 @@
+#include "entities/accounting/plano_conta_estrutura_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"PlanoContaEstrutura"_s;
+        t.ModelClass = u"TPlanoContaEstruturaModel"_s;
+        t.KeyNames = {u"PlanoContaEstruturaID"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"PlanoContaEstruturaID"_s, K::Integer),
+            P::Of(u"PlanoContaID"_s, K::String),
+            P::Of(u"id_conta"_s, K::String),
+            P::Of(u"Descricao"_s, K::String),
+            P::Of(u"Sinal"_s, K::String),
+        };
+        t.Fields = {
+            {u"PlanoContaEstruturaID"_s, F::ftInteger, 0, 0, u"PlanoContaEstruturaID"_s, 21, u"PlanoContaEstruturaID"_s, QString(), false},
+            {u"PlanoContaID"_s, F::ftString, 10, 0, u"PlanoContaID"_s, 12, u"PlanoContaID"_s, QString(), false},
+            {u"id_conta"_s, F::ftString, 20, 0, u"id_conta"_s, 20, u"id_conta"_s, QString(), false},
+            {u"Descricao"_s, F::ftString, 120, 0, u"Descricao"_s, 120, u"Descricao"_s, QString(), false},
+            {u"Sinal"_s, F::ftString, 2, 0, u"Sinal"_s, 5, u"Sinal"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TPlanoContaEstruturaModel::TPlanoContaEstruturaModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TPlanoContaEstruturaModel::Description() { return description(); }

@@ -1,0 +1,182 @@
+#include "entities/accounting/plano_conta_estrutura_entity.h"
+
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_patterns.h"
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QFile>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QString kHeader = QStringLiteral("CODIGO;DESCRICAO;SINAL DIOPS");
+
+struct TContaPlano {
+    QString conta;
+    QString descricao;
+    QString sinal;
+};
+
+EKVError damaged(const QString &origem, int line, const QString &why)
+{
+    return EKVError(QStringLiteral("O plano de contas %1 está danificado na linha %2: %3. Nada foi gravado.")
+                        .arg(origem)
+                        .arg(line)
+                        .arg(why));
+}
+
+bool allDigits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// Every account of the chart, or an error naming the first damaged line.
+QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
+{
+    const bool utf8 = bytes.startsWith(kUtf8Bom);
+    const QByteArray body = utf8 ? bytes.mid(kUtf8Bom.size()) : bytes;
+    QList<QByteArray> raw = body.split('\n');
+    // The last line may end with its line break.
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    if (raw.isEmpty())
+        throw EKVError(QStringLiteral("O plano de contas %1 está vazio. Nada foi gravado.").arg(origem));
+    QList<TContaPlano> accounts;
+    QSet<QString> seen;
+    for (int i = 0; i < raw.size(); ++i) {
+        QByteArray lineBytes = raw[i];
+        if (lineBytes.endsWith('\r'))
+            lineBytes.chop(1);
+        const int number = i + 1;
+        QString line;
+        if (utf8) {
+            QStringDecoder decoder(QStringConverter::Utf8);
+            line = decoder.decode(lineBytes);
+            if (decoder.hasError())
+                throw damaged(origem, number, QStringLiteral("texto que não é UTF-8 válido"));
+        } else {
+            line = KVAnsi::Decode(lineBytes);
+        }
+        if (i == 0 && line == kHeader)
+            continue;
+        const QStringList fields = line.split(QLatin1Char(';'));
+        if (fields.size() != 3)
+            throw damaged(origem, number, QStringLiteral("a linha deve ter 3 campos separados por \";\" e tem %1").arg(fields.size()));
+        TContaPlano a;
+        a.conta = KVString::Trim(fields[0]).left(20);
+        if (!allDigits(a.conta))
+            throw damaged(origem, number, QStringLiteral("o código da conta \"%1\" deve ter somente dígitos").arg(fields[0]));
+        if (seen.contains(a.conta))
+            throw damaged(origem, number, QStringLiteral("a conta %1 aparece mais de uma vez").arg(a.conta));
+        seen.insert(a.conta);
+        a.descricao = KVString::Trim(fields[1]).left(120);
+        // The sign is kept as written (" +-" gives " +").
+        a.sinal = fields[2].left(2);
+        accounts << a;
+    }
+    return accounts;
+}
+
+} // namespace
+
+QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta, const QString &planoContaID,
+                                                         const QString &descricao)
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
+        "select descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID and ID_Conta = :pConta"));
+    q->SetParam(QStringLiteral("pPlanoContaID"), planoContaID);
+    q->SetParam(QStringLiteral("pConta"), conta);
+    q->Open(QStringLiteral("ler a descrição da conta"));
+    return q->Eof() ? descricao : q->FieldByName(QStringLiteral("descricao")).toString();
+}
+
+QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta, const QString &idTrimestre)
+{
+    TPlanoContaPeriodoDAL periodos;
+    return GetDescricaoContaPadrao(conta, periodos.GetPlanoContaIDFromPeriodo(idTrimestre), QStringLiteral("?"));
+}
+
+QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta)
+{
+    return GetDescricaoContaPadrao(conta, TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString());
+}
+
+bool TPlanoContaEstruturaDAL::ContaExists(const QString &planoContaID, const QString &conta)
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
+        "select ID_conta from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID and ID_conta = :pConta"));
+    q->SetParam(QStringLiteral("pPlanoContaID"), planoContaID);
+    q->SetParam(QStringLiteral("pConta"), conta);
+    q->Open(QStringLiteral("procurar a conta no plano de contas"));
+    return !q->Eof();
+}
+
+void TPlanoContaEstruturaDAL::DeletarPlanoContaEstrutura(const QString &planoContaID)
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("delete from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"));
+    q->SetParam(QStringLiteral("pPlanoContaID"), planoContaID);
+    q->ExecSQL(QStringLiteral("apagar as contas do plano de contas"));
+}
+
+QString TPlanoContaEstruturaDAL::TituloProgresso(const QString &descricaoPlano)
+{
+    QString caption = descricaoPlano;
+    const qsizetype at = caption.indexOf(QStringLiteral("472"));
+    if (at >= 0)
+        caption.replace(at, 3, QStringLiteral("528"));
+    return QStringLiteral("Criando Plano de Contas ") + caption;
+}
+
+void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QString &nomeRecurso,
+                                        const QString &descricaoPlano, IObserver *observer)
+{
+    QFile resource(QStringLiteral(":/planos/") + nomeRecurso);
+    if (!resource.open(QIODevice::ReadOnly))
+        throw EKVError(QStringLiteral("O plano de contas %1 (%2) não acompanha esta versão do programa. "
+                                      "Nada foi gravado.")
+                           .arg(nomeRecurso, descricaoPlano));
+    CriarNovo(planoContaID, resource.readAll(), nomeRecurso, descricaoPlano, observer);
+}
+
+void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QByteArray &conteudo, const QString &origem,
+                                        const QString &descricaoPlano, IObserver *observer)
+{
+    const QList<TContaPlano> accounts = readChart(conteudo, origem);
+    TSubject progress;
+    if (observer)
+        progress.AddObserver(observer);
+    progress.SubjectInfo().Text = TituloProgresso(descricaoPlano);
+    progress.SubjectInfo().Max = static_cast<int>(accounts.size()) - 1;
+
+    TKVTransaction transaction;
+    // Keys taken before the delete, so a reloaded chart gets new ones.
+    qint64 id = KVData::GetNextId(QStringLiteral("PlanoContaEstrutura"), QStringLiteral("PlanoContaEstruturaID"));
+    DeletarPlanoContaEstrutura(planoContaID);
+    TKVQueryPtr ins = KVData::CreateQuery();
+    ins->SQL = QStringList{
+        QStringLiteral("insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, ID_Conta, Descricao, Sinal)"),
+        QStringLiteral("values (:pPlanoContaEstruturaID, :pPlanoContaID, :pID_Conta, :pDescricao,:pSinal)")};
+    for (int i = 0; i < accounts.size(); ++i) {
+        const TContaPlano &a = accounts[i];
+        ins->SetParam(QStringLiteral("pPlanoContaEstruturaID"), id++);
+        ins->SetParam(QStringLiteral("pPlanoContaID"), planoContaID);
+        ins->SetParam(QStringLiteral("pID_Conta"), a.conta);
+        ins->SetParam(QStringLiteral("pDescricao"), a.descricao);
+        ins->SetParam(QStringLiteral("pSinal"), a.sinal);
+        ins->ExecSQL(QStringLiteral("gravar a conta %1 do plano de contas").arg(a.conta));
+        progress.SubjectInfo().Position = i;
+        progress.NotifyObservers();
+    }
+    transaction.Commit();
+}

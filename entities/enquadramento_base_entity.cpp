@@ -1,7 +1,0 @@
-#include "entities/enquadramento_base_entity.h"
-
-bool TEnquadramentoBaseBLL::IsValid(const TEnquadramentoModel &EnquadramentoBaseModel)
-{
-    Q_UNUSED(EnquadramentoBaseModel);
-    return true;
-}

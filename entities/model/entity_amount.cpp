@@ -1,0 +1,33 @@
+#include "entities/model/entity_amount.h"
+
+#include "framework/data/kv_data_query.h"
+#include "framework/system/kv_exception.h"
+
+#include <QLocale>
+
+namespace KVEntityAmount {
+
+TKVCurrency FromVariant(const QVariant &value, int decimals)
+{
+    if (value.isNull() || !value.isValid())
+        return TKVCurrency();
+    const int type = value.typeId();
+    if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong)
+        return TKVCurrency::FromInteger(value.toLongLong());
+    const bool text = type == QMetaType::QString || type == QMetaType::QByteArray;
+    // A double goes by its shortest text, the decimal it stands for.
+    const QString number = text ? value.toString().trimmed()
+                                : QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (number.isEmpty())
+        return TKVCurrency();
+    QString rounded;
+    if (!KVData::RoundDecimalText(number, qBound(0, decimals, 4), rounded))
+        throw EKVError(QStringLiteral("Valor inválido: ") + number);
+    TKVCurrency exact;
+    if (!TKVCurrency::TryParseDecimal(rounded, exact))
+        return TKVCurrency::FromDouble(rounded.toDouble()); // beyond the type's range: raises that error
+    // RoundTo changes nothing here; it refuses decimals outside 0 to 4.
+    return exact.RoundTo(decimals);
+}
+
+} // namespace KVEntityAmount

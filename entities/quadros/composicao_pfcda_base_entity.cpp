@@ -1,0 +1,46 @@
+#include "entities/quadros/composicao_pfcda_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"ComposicaoPFCDA"_s;
+        t.ModelClass = u""_s;
+        t.KeyNames = {u"ComposicaoPFCDAID"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"ComposicaoPFCDAID"_s, K::Integer),
+            P::Of(u"ID_Operadora"_s, K::String),
+            P::Of(u"ID_Trimestre"_s, K::String),
+            P::Of(u"Identificador"_s, K::String),
+            P::Of(u"PartFundo"_s, K::String),
+            P::Of(u"ProgramaFundo"_s, K::String),
+            P::Of(u"SaldoCredor"_s, K::Double),
+            P::Of(u"SaldoDevedor"_s, K::Double),
+        };
+        t.Fields = {
+            {u"ComposicaoPFCDAID"_s, F::ftInteger, 0, 0, u"ComposicaoPFCDAID"_s, 17, u"ComposicaoPFCDAID"_s, QString(), false},
+            {u"ID_Operadora"_s, F::ftString, 6, 0, u"ID_Operadora"_s, 12, u"ID_Operadora"_s, QString(), false},
+            {u"ID_Trimestre"_s, F::ftString, 6, 0, u"ID_Trimestre"_s, 12, u"ID_Trimestre"_s, QString(), false},
+            {u"Identificador"_s, F::ftString, 14, 0, u"Identificador"_s, 14, u"Identificador"_s, QString(), false},
+            {u"PartFundo"_s, F::ftString, 3, 0, u"PartFundo"_s, 9, u"PartFundo"_s, QString(), false},
+            {u"ProgramaFundo"_s, F::ftString, 255, 0, u"ProgramaFundo"_s, 255, u"ProgramaFundo"_s, QString(), false},
+            {u"SaldoCredor"_s, F::ftDecimal, 15, 2, u"SaldoCredor"_s, 15, u"SaldoCredor"_s, QString(), false},
+            {u"SaldoDevedor"_s, F::ftDecimal, 15, 2, u"SaldoDevedor"_s, 15, u"SaldoDevedor"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+const TKVTableDescription &ComposicaoPFCDATable::Description() { return description(); }

@@ -1,0 +1,35 @@
+#include "entities/quadros/contrato_estipulado_entity.h"
+
+#include "entities/model/entity_amount.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_system_strings.h"
+
+using namespace Qt::StringLiterals;
+
+TKVCurrency TContrato_EstipuladoDAL::GetTotalContratoEstipulado(const QString &OperadoraANS)
+{
+    // The registration comes from the edit dialog as typed: the cast lets a longer text
+    // simply match nothing.
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL << u"select Total from Contrato_Estipulado where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) and"_s
+           << u"(id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s;
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pid_operadora_ans"_s, OperadoraANS);
+    q->Open(u"consultar o saldo do contrato estipulado"_s);
+    return q->Eof() ? TKVCurrency() : KVEntityAmount::FromVariant(q->FieldByName(u"Total"_s));
+}
+
+bool TContrato_EstipuladoBLL::IsValid(TContrato_EstipuladoModel &model, bool isInserting)
+{
+    Q_UNUSED(isInserting);
+    const QString operadoraANS = KVString::Trim(model.AsString(u"id_operadora_ANS"_s));
+    if (operadoraANS == TKVApplication::GetInstance()->GetVar(u"id_operadora"_s).toString())
+        FAlerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
+    if (operadoraANS.isEmpty())
+        FAlerts.AddError(u"O código da operadora não foi informado."_s);
+    if (model.AsDouble(u"Total"_s) == 0.0)
+        FAlerts.AddError(u"O Valor do Saldo a receber não foi informado."_s);
+    return FAlerts.Count() == 0;
+}

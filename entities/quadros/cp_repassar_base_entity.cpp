@@ -1,0 +1,48 @@
+#include "entities/quadros/cp_repassar_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"CPRepassar"_s;
+        t.ModelClass = u"TCPRepassarModel"_s;
+        t.KeyNames = {u"CPRepassarID"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = true;
+        t.Properties = {
+            P::Of(u"CPRepassarID"_s, K::Double),
+            P::Of(u"OperadoraID"_s, K::String),
+            P::Of(u"TrimestreID"_s, K::String).ModelOnly(),
+            P::Of(u"Descricao"_s, K::String).ModelOnly(),
+            P::Of(u"Identificador"_s, K::String),
+            P::Of(u"ValorMes1"_s, K::Double).ModelOnly(),
+            P::Of(u"ValorMes2"_s, K::Double).ModelOnly(),
+            P::Of(u"valorMes3"_s, K::Double).ModelOnly(),
+        };
+        t.Fields = {
+            {u"CPRepassarID"_s, F::ftBigInt, 0, 0, u"ContraprestacaoRepassarID"_s, 25, u"CPRepassarID"_s, QString(), true},
+            {u"OperadoraID"_s, F::ftString, 6, 0, u"OperadoraID"_s, 11, u"OperadoraID"_s, QString(), false},
+            {u"TrimestreID"_s, F::ftString, 6, 0, u"TrimestreID"_s, 11, u"TrimestreID"_s, QString(), false},
+            {u"Descricao"_s, F::ftString, 50, 0, u"Débitos de Operações de Administração de Benefícios"_s, 150, u"Descricao"_s, QString(), false},
+            {u"Identificador"_s, F::ftString, 20, 0, u"Identificador"_s, 20, u"Identificador"_s, QString(), false},
+            {u"ValorMes1"_s, F::ftDecimal, 15, 2, u"Valor1"_s, 20, u"ValorMes1"_s, QString(), false},
+            {u"ValorMes2"_s, F::ftDecimal, 15, 2, u"Valor2"_s, 20, u"ValorMes2"_s, QString(), false},
+            {u"valorMes3"_s, F::ftDecimal, 15, 2, u"valor3"_s, 20, u"valorMes3"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TCPRepassarModel::TCPRepassarModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TCPRepassarModel::Description() { return description(); }

@@ -1,0 +1,51 @@
+#include "entities/quadros/fluxo_caixa_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"Fluxo_Caixa"_s;
+        t.ModelClass = u"TFluxo_CaixaModel"_s;
+        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"id_identificador"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"id_operadora"_s, K::String).MustFill(),
+            P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"id_identificador"_s, K::String).MustFill(),
+            P::Of(u"id_sequencia"_s, K::String),
+            P::Of(u"descricao"_s, K::String),
+            P::Of(u"valor"_s, K::Double).ZeroDefault(),
+            P::Of(u"Valor_Mes1"_s, K::Double).ZeroDefault(),
+            P::Of(u"Valor_Mes2"_s, K::Double).ZeroDefault(),
+            P::Of(u"Valor_Mes3"_s, K::Double).ZeroDefault(),
+        };
+        t.Fields = {
+            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
+            {u"id_identificador"_s, F::ftString, 40, 0, u"id_identificador"_s, 40, u"id_identificador"_s, QString(), false},
+            {u"codigo"_s, F::ftString, 3, 0, u"Código"_s, 7, u"Conta"_s, QString(), false},
+            {u"id_sequencia"_s, F::ftString, 3, 0, u"id_sequencia"_s, 12, u"id_sequencia"_s, QString(), false},
+            {u"descricao"_s, F::ftString, 80, 0, u"Descrição"_s, 80, u"Descrição"_s, QString(), false},
+            {u"valor"_s, F::ftDecimal, 15, 2, u"Valor Trimestre"_s, 17, u"Valor Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"Valor_Mes1"_s, F::ftDecimal, 15, 2, u"Valor_Mes1"_s, 17, u"Valor_Mes1"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"Valor_Mes2"_s, F::ftDecimal, 15, 2, u"Valor_Mes2"_s, 17, u"Valor_Mes2"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"Valor_Mes3"_s, F::ftDecimal, 15, 2, u"Valor_Mes3"_s, 17, u"Valor_Mes3"_s, u"###,###,###,##0.00;0; "_s, false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TFluxo_CaixaModel::TFluxo_CaixaModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TFluxo_CaixaModel::Description() { return description(); }

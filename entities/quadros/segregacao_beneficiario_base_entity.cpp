@@ -1,0 +1,38 @@
+#include "entities/quadros/segregacao_beneficiario_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"Segregacao_Beneficiario"_s;
+        t.ModelClass = u"TSegregacao_BeneficiarioModel"_s;
+        t.KeyNames = {};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"Id_Operadora"_s, K::String),
+            P::Of(u"Id_Exercicio"_s, K::String),
+            P::Of(u"Qtd_Beneficiario"_s, K::Integer),
+        };
+        t.Fields = {
+            {u"Id_Operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
+            {u"Id_Exercicio"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
+            {u"Qtd_Beneficiario"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TSegregacao_BeneficiarioModel::TSegregacao_BeneficiarioModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TSegregacao_BeneficiarioModel::Description() { return description(); }

@@ -1,0 +1,42 @@
+#include "entities/quadros/segregacao_corresp_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"SegregacaoCorresp"_s;
+        t.ModelClass = u""_s;
+        t.KeyNames = {u"SegregacaoCorrespID"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"SegregacaoCorrespID"_s, K::Integer),
+            P::Of(u"ID_Operadora"_s, K::String),
+            P::Of(u"ID_Trimestre"_s, K::String),
+            P::Of(u"DespesaESAvisado"_s, K::Double),
+            P::Of(u"PEONA"_s, K::Double),
+            P::Of(u"Codigo"_s, K::Integer),
+        };
+        t.Fields = {
+            {u"SegregacaoCorrespID"_s, F::ftInteger, 0, 0, u"SegregacaoCorrespID"_s, 19, u"SegregacaoCorrespID"_s, QString(), false},
+            {u"ID_Operadora"_s, F::ftString, 6, 0, u"ID_Operadora"_s, 12, u"ID_Operadora"_s, QString(), false},
+            {u"ID_Trimestre"_s, F::ftString, 6, 0, u"ID_Trimestre"_s, 12, u"ID_Trimestre"_s, QString(), false},
+            {u"DespesaESAvisado"_s, F::ftDecimal, 15, 2, u"DespesaESAvisado"_s, 16, u"DespesaESAvisado"_s, QString(), false},
+            {u"PEONA"_s, F::ftDecimal, 15, 2, u"PEONA"_s, 15, u"PEONA"_s, QString(), false},
+            {u"Codigo"_s, F::ftInteger, 0, 0, u"Codigo"_s, 10, u"Codigo"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+const TKVTableDescription &SegregacaoCorrespTable::Description() { return description(); }

@@ -1,0 +1,48 @@
+#include "entities/quadros/tributo_conta_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"Tributo_Conta"_s;
+        t.ModelClass = u"TTributo_ContaModel"_s;
+        t.KeyNames = {u"Id_operadora"_s, u"Id_trimestre"_s, u"Id_Conta"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"Id_operadora"_s, K::String).MustFill(),
+            P::Of(u"Id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"Id_Conta"_s, K::String).MustFill(),
+            P::Of(u"dtCompetencia"_s, K::Date),
+            P::Of(u"valorInicialTrim"_s, K::Double).ZeroDefault(),
+            P::Of(u"valorPagoTrim"_s, K::Double).ZeroDefault(),
+            P::Of(u"valorAtualMone"_s, K::Double).ZeroDefault(),
+            P::Of(u"valorSaldoFinalTrim"_s, K::Double).ZeroDefault(),
+        };
+        t.Fields = {
+            {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s, QString(), false},
+            {u"Id_trimestre"_s, F::ftString, 6, 0, u"Id_trimestre"_s, 12, u"Id_trimestre"_s, QString(), false},
+            {u"Id_Conta"_s, F::ftString, 20, 0, u"Conta Contábil|Passivo"_s, 20, u"Conta Contábil|Passivo"_s, QString(), false},
+            {u"dtCompetencia"_s, F::ftDate, 0, 0, u"Período de|Competência"_s, 15, u"Período de|Competência"_s, QString(), false},
+            {u"valorInicialTrim"_s, F::ftDecimal, 14, 2, u"Valor Início|Trimestre"_s, 15, u"Valor Início|Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"valorPagoTrim"_s, F::ftDecimal, 14, 2, u"Total Pago no|Trimestre"_s, 15, u"Total Pago no|Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"valorAtualMone"_s, F::ftDecimal, 14, 2, u"Atualização|Monetária"_s, 15, u"Atualização|Monetária"_s, u"###,###,###,##0.00;0; "_s, false},
+            {u"valorSaldoFinalTrim"_s, F::ftDecimal, 14, 2, u"Saldo Final|Trimestre"_s, 15, u"Saldo Final|Trimestre"_s, u"###,###,###,##0.00;0; "_s, false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TTributo_ContaModel::TTributo_ContaModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TTributo_ContaModel::Description() { return description(); }

@@ -1,0 +1,11 @@
+#include "entities/reference/tb_cargo_entity.h"
+
+#include "framework/data/kv_data.h"
+
+bool TTB_CargoDAL::ExisteCargoID(int cargoID)
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(" select ID_cargo from tb_cargo where ID_cargo = :pID_cargo"));
+    q->SetParam(QStringLiteral("pID_cargo"), cargoID);
+    q->Open();
+    return !q->Eof();
+}

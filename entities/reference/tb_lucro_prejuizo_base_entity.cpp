@@ -1,0 +1,39 @@
+#include "entities/reference/tb_lucro_prejuizo_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"TB_Lucro_Prejuizo"_s;
+        t.ModelClass = u"TTB_Lucro_PrejuizoModel"_s;
+        t.KeyNames = {u"id_identificador"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.KeyIdentifiesRow = false;
+        t.Properties = {
+            P::Of(u"id_identificador"_s, K::String).MustFill(),
+            P::Of(u"id_sequencia"_s, K::String).MustFill(),
+            P::Of(u"descricao"_s, K::String).MustFill(),
+        };
+        t.Fields = {
+            {u"id_identificador"_s, F::ftString, 35, 0, u"id_identificador"_s, 35, u"id_identificador"_s, QString(), false},
+            {u"id_sequencia"_s, F::ftString, 2, 0, u""_s, 2, u""_s, QString(), false},
+            {u"descricao"_s, F::ftString, 50, 0, u""_s, 50, u""_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TTB_Lucro_PrejuizoModel::TTB_Lucro_PrejuizoModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TTB_Lucro_PrejuizoModel::Description() { return description(); }

@@ -1,0 +1,36 @@
+#include "entities/reference/tb_tipo_bem_investimento_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"TB_Tipo_Bem_Investimento"_s;
+        t.ModelClass = u"TTB_Tipo_Bem_InvestimentoModel"_s;
+        t.KeyNames = {u"id_tipo_bem_investimento"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"id_tipo_bem_investimento"_s, K::Integer),
+            P::Of(u"descricao"_s, K::String),
+        };
+        t.Fields = {
+            {u"id_tipo_bem_investimento"_s, F::ftInteger, 0, 0, u"id_tipo_bem_investimento"_s, 24, u"id_tipo_bem_investimento"_s, QString(), false},
+            {u"descricao"_s, F::ftString, 50, 0, u"descricao"_s, 50, u"descricao"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TTB_Tipo_Bem_InvestimentoModel::TTB_Tipo_Bem_InvestimentoModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description() { return description(); }

@@ -1,0 +1,11 @@
+#pragma once
+// Reference list of investment asset types (the schema updater adds the row 0).
+#include "entities/reference/tb_tipo_bem_investimento_base_entity.h"
+
+class TTB_Tipo_Bem_InvestimentoDAL : public TTB_Tipo_Bem_InvestimentoBaseDAL {
+public:
+    // True when the list has a row with that id.
+    bool ExistsID(int ID_Tipo_Bem_Investimento);
+    // Description of that id; "?" when the list has no such row.
+    QString GetDescricao(int ID_Tipo_Bem_Investimento);
+};

@@ -1,0 +1,54 @@
+#include "entities/registration/acionista_total_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"Acionista_Total"_s;
+        t.ModelClass = u"TAcionista_TotalModel"_s;
+        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = true;
+        t.Properties = {
+            P::Of(u"id_operadora"_s, K::String).MustFill(),
+            P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"Pulverizado"_s, K::String),
+            P::Of(u"quotas_total"_s, K::Double),
+            P::Of(u"quotas_usadas"_s, K::Double),
+            P::Of(u"quotas_restante"_s, K::Double),
+            P::Of(u"percentual_usado"_s, K::Double),
+            P::Of(u"data_final_mandato"_s, K::Date),
+            P::Of(u"Responsavel_Tecnico"_s, K::String),
+            P::Of(u"Tipo"_s, K::String),
+            P::Of(u"Registro"_s, K::String),
+        };
+        t.Fields = {
+            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
+            {u"Pulverizado"_s, F::ftString, 3, 0, u"Pulverizado"_s, 11, u"Pulverizado"_s, QString(), false},
+            {u"quotas_total"_s, F::ftBigInt, 0, 0, u"quotas_total"_s, 12, u"quotas_total"_s, u"###,###,###,###,##0;0; "_s, false},
+            {u"quotas_usadas"_s, F::ftBigInt, 0, 0, u"quotas_usadas"_s, 13, u"quotas_usadas"_s, u"###,###,###,###,##0;0; "_s, false},
+            {u"quotas_restante"_s, F::ftBigInt, 0, 0, u"quotas_restante"_s, 15, u"quotas_restante"_s, u"###,###,###,###,##0;0; "_s, false},
+            {u"percentual_usado"_s, F::ftDecimal, 15, 2, u"percentual_usado"_s, 20, u"percentual_usado"_s, QString(), false},
+            {u"data_final_mandato"_s, F::ftDate, 0, 0, u"data_final_mandato"_s, 18, u"data_final_mandato"_s, QString(), false},
+            {u"Responsavel_Tecnico"_s, F::ftString, 255, 0, u"Responsavel_Tecnico"_s, 255, u"Responsavel_Tecnico"_s, QString(), false},
+            {u"Tipo"_s, F::ftString, 255, 0, u"Tipo"_s, 255, u"Tipo"_s, QString(), false},
+            {u"Registro"_s, F::ftString, 255, 0, u"Registro"_s, 255, u"Registro"_s, QString(), false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TAcionista_TotalModel::TAcionista_TotalModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TAcionista_TotalModel::Description() { return description(); }

@@ -1,0 +1,123 @@
+#include "entities/registration/administrador_entity.h"
+
+#include "entities/reference/tb_cargo_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid.h"
+
+using namespace Qt::StringLiterals;
+
+// The texts come from the edit dialog untrimmed: the casts let a text longer than its
+// column simply match nothing instead of failing in the engine.
+QString TAdministradorDAL::GetNomePorCPFCNPJ_IDCargo(const TAdministradorModel &model)
+{
+    const int id = model.AsInteger(u"AdministradorID"_s);
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL = QStringList{
+        u"select nome from administrador where (cpf_cnpj = cast(:pcpf_cnpj as varchar(100))) and"
+        u" (id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_cargo = :pid_cargo) "_s,
+        id > 0 ? u" and AdministradorID <> :pAdministradorID "_s : QString()};
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pcpf_cnpj"_s, model.AsString(u"cpf_cnpj"_s));
+    q->SetParam(u"pid_cargo"_s, model.AsInteger(u"id_cargo"_s));
+    if (id > 0)
+        q->SetParam(u"pAdministradorID"_s, id);
+    q->Open(u"procurar administrador com o mesmo CPF e cargo"_s);
+    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+}
+
+QString TAdministradorDAL::GetNomePorCPFCPNJ_Tipo(const TAdministradorModel &model)
+{
+    if (model.AsString(u"responsavel_tecnico"_s) != u"Sim"_s)
+        return QString();
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select nome from Administrador where (cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
+        u" and tipo = cast(:ptipo as varchar(100)))"
+        u" and (id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) and (data_final_mandato is null)"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pcpf_cnpj"_s, model.AsString(u"cpf_cnpj"_s));
+    q->SetParam(u"ptipo"_s, model.AsString(u"Tipo"_s));
+    q->Open(u"procurar administrador do mesmo tipo"_s);
+    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+}
+
+void TAdministradorBLL::GetDefaultValues(TAdministradorModel &model)
+{
+    TAdministradorBaseBLL::GetDefaultValues(model);
+}
+
+bool TAdministradorBLL::ValidarCRMCRO(const QString &registro) const
+{
+    static const QString valid = u"abcdefghijklmnopqrstuvxwyzABCDEFGHIJKLMNOPQRSTUVXWYZ0123456789/-_"_s;
+    for (const QChar c : registro)
+        if (!valid.contains(c))
+            return false;
+    return true;
+}
+
+QString TAdministradorBLL::RetornaDataValida(const QDate &Data) const
+{
+    return KVDate::ToString(KVDate::FromQDate(Data));
+}
+
+bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
+{
+    Q_UNUSED(isInserting);
+    const QString tipo = model.AsString(u"Tipo"_s);
+    const QString responsavel = model.AsString(u"responsavel_tecnico"_s);
+    const QString registro = model.AsString(u"Registro"_s);
+    const int cargo = model.AsInteger(u"id_cargo"_s);
+
+    {
+        TAdministradorDAL dal;
+        const QString mesmoCargo = dal.GetNomePorCPFCNPJ_IDCargo(model);
+        if (!mesmoCargo.isEmpty())
+            FAlerts.AddError(u"Já existe um administrador com este CPF e Cargo. Nome: "_s + mesmoCargo + u" Cargo: "_s +
+                             QString::number(cargo));
+        const QString mesmoTipo = dal.GetNomePorCPFCPNJ_Tipo(model);
+        if (!mesmoTipo.isEmpty())
+            FAlerts.AddError(u"Já existe um Administrador com este Tipo:"_s + tipo + u" Nome: "_s + mesmoTipo);
+    }
+    if (!KVValid::ValidNameStNome60(model.AsString(u"Nome"_s), u"Nome"_s))
+        FAlerts.AddError(KVValid::GetErrors());
+    if (!KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) &&
+        !KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)))
+        FAlerts.AddError(KVValid::GetErrors());
+    if (!TTB_CargoDAL().ExisteCargoID(cargo))
+        FAlerts.AddError(u"O código do Cargo é inválido."_s);
+
+    // Dates as the program keeps them: the empty date is day 0 (30/12/1899).
+    const TDateTime inicio = KVDate::FromQDate(model.AsDate(u"data_inicio_mandato"_s));
+    const TDateTime fim = KVDate::FromQDate(model.AsDate(u"data_final_mandato"_s));
+    const QString inicioTexto = KVDate::ToString(inicio);
+    const QString fimTexto = KVDate::ToString(fim);
+    if (inicioTexto.isEmpty())
+        FAlerts.AddError(u"Data Início de Mandato não foi informada."_s);
+    if (fimTexto.isEmpty()) {
+        FAlerts.AddWarning(u"Data Final do Mandato não foi informada."_s);
+    } else {
+        if (fim < inicio)
+            FAlerts.AddError(u"Data Início ("_s + inicioTexto + u") Mandato maior que Data Final ("_s + fimTexto +
+                             u") Mandato"_s);
+        if (inicio < KVDate::EncodeDate(1900, 1, 1))
+            FAlerts.AddError(u"Data Início  Mandato ("_s + inicioTexto + u") menor que 1900 ("_s + inicioTexto + u")"_s);
+    }
+
+    if (responsavel == u"Sim"_s) {
+        if (KVString::Empty(registro))
+            FAlerts.AddError(u"Não foi informado o CRM/CRO."_s);
+        else if (!ValidarCRMCRO(registro))
+            FAlerts.AddError(u"CRM/CRO inválido."_s);
+    }
+    if (responsavel.isEmpty())
+        FAlerts.AddError(u"Não foi informado o responsável técnico"_s);
+
+    const QString mae = model.AsString(u"nome_mae"_s);
+    if (KVString::Empty(mae))
+        FAlerts.AddWarning(u"Não foi informado o Nome da Mãe."_s);
+    else if (!KVValid::ValidNameStNome60(mae, u"Nome da mãe"_s))
+        FAlerts.AddWarning(KVValid::GetErrors());
+    return FAlerts.Count() == 0;
+}

@@ -1,0 +1,61 @@
+#include "entities/registration/controlada_entity.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid.h"
+
+using namespace Qt::StringLiterals;
+
+// The CNPJ comes from the edit dialog untrimmed: the cast lets a text longer than its
+// column simply match nothing instead of failing in the engine.
+QString TControladaDAL::GetNomeControlada(const QString &CNPJ)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select nome from Controlada where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
+        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    q->SetParam(u"pcpf_cnpj"_s, CNPJ);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->Open(u"ler o nome da controlada"_s);
+    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+}
+
+void TControladaBLL::GetDefaultValues(TControladaModel &model)
+{
+    TControladaBaseBLL::GetDefaultValues(model);
+}
+
+bool TControladaBLL::ValidarNome(const QString &nome) const
+{
+    static const QString valid =
+        u"abcdefghijklmnopqrstuvxwyzABCDEFGHIJKLMNOPQRSTUVXWYZ0123456789 ./-áÁãÃâÂéÉêÊíÍóÓõÕôÔúÚçÇ,"_s;
+    for (const QChar c : nome)
+        if (!valid.contains(c))
+            return false;
+    return true;
+}
+
+bool TControladaBLL::IsValid(TControladaModel &model, bool isInserting)
+{
+    Q_UNUSED(isInserting);
+    const QString cnpj = model.AsString(u"cpf_cnpj"_s);
+    const double quantidade = model.AsDouble(u"quantidade_acoes"_s);
+    const double total = model.AsDouble(u"total_acoes"_s);
+
+    const QString cnpjOperadora = TKVApplication::GetInstance()->GetVar(u"cnpj_operadora"_s).toString();
+    if (cnpj == cnpjOperadora)
+        FAlerts.AddError(u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: "_s +
+                         KVString::ApplyEditMask(cnpjOperadora, u"##.###.###/####-##;0; "_s));
+    if (!KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Razão Social"_s))
+        FAlerts.AddError(KVValid::GetErrors());
+    if (!KVValid::ValidCNPJ(cnpj, true))
+        FAlerts.AddError(KVValid::GetErrors());
+    if (!(quantidade > 0))
+        FAlerts.AddError(u"A Quantidade de Ações tem que ser maior que 0."_s);
+    if (!(total > 0))
+        FAlerts.AddError(u"O Total de Ações tem que ser maior que 0."_s);
+    if (quantidade > total)
+        FAlerts.AddError(u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s);
+    return FAlerts.Count() == 0;
+}

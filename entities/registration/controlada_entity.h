@@ -1,0 +1,24 @@
+#pragma once
+// The operator's controlled and affiliated companies in a quarter.
+#include "entities/registration/controlada_base_entity.h"
+
+class TControladaDAL : public TControladaBaseDAL {
+public:
+    // The name of the company with that CNPJ in the current operator and quarter;
+    // empty when there is none.
+    QString GetNomeControlada(const QString &CNPJ);
+};
+
+class TControladaBLL : public TControladaBaseBLL {
+public:
+    void GetDefaultValues(TControladaModel &model) override;
+    // The company rules; replaces the generated checks. Adds to the list without
+    // clearing it: use a fresh object or clear the list before each call.
+    bool IsValid(TControladaModel &model, bool isInserting) override;
+    // True when every character of the name is a letter A-Z or a-z, a digit, a blank,
+    // ".", "/", "-", "," or one of á Á ã Ã â Â é É ê Ê í Í ó Ó õ Õ ô Ô ú Ú ç Ç; an
+    // empty name is valid.
+    bool ValidarNome(const QString &nome) const;
+};
+
+using TControlada = TKVEntityFacade<TControladaModel, TControladaDAL, TControladaBLL>;

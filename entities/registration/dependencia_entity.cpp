@@ -1,0 +1,98 @@
+#include "entities/registration/dependencia_entity.h"
+
+#include "entities/registration/operadora_telefone_entity.h"
+#include "entities/reference/tb_municipio_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid.h"
+
+using namespace Qt::StringLiterals;
+
+QString TDependenciaDAL::GetNome(const QString &CNPJ)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select Nome from dependencia where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+        u" and cpf_cnpj = :pcpf_cnpj"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pcpf_cnpj"_s, CNPJ);
+    q->Open();
+    return q->Eof() ? QString() : q->FieldByName(u"Nome"_s).toString();
+}
+
+bool TDependenciaBLL::IsValid(TDependenciaModel &model, bool isInserting)
+{
+    Q_UNUSED(isInserting);
+    const QString nome = model.AsString(u"nome"_s);
+    const QString cnpj = model.AsString(u"cpf_cnpj"_s);
+
+    if (KVString::Empty(nome))
+        FAlerts.AddError(KVValid::GetRequeridMSG(u"Nome"_s));
+    if (!KVValid::ValidRazaoSocial(nome, false))
+        FAlerts.AddError(KVValid::GetErrors());
+    // The list check appends to the shared error text: start it empty so the alert
+    // carries the list message alone.
+    KVValid::ClearErrors();
+    if (!KVValid::Contens(model.AsString(u"tipo"_s), u"Outra;Filial;Sucursal"_s, u"Tipo"_s))
+        FAlerts.AddError(KVValid::GetErrors());
+    if (!model.AsBoolean(u"Estrangeiro"_s)) {
+        if (!KVValid::ValidCNPJ(cnpj, true))
+            FAlerts.AddError(KVValid::GetErrors());
+        const int municipio = model.AsInteger(u"id_municipio"_s);
+        if (!KVValid::ValidMunicipio(municipio, true)) {
+            FAlerts.AddError(KVValid::GetErrors());
+        } else {
+            TTB_MunicipioDAL municipios;
+            if (!municipios.ExistisMunicipio(municipio))
+                FAlerts.AddError(u"O código do Município é inválido."_s);
+        }
+    }
+    if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
+        FAlerts.AddError(KVValid::GetErrors());
+    const QVariant cnpjOperadora = TKVApplication::GetInstance()->GetVar(u"cnpj_operadora"_s);
+    if (cnpjOperadora.isValid() && !cnpjOperadora.isNull() && cnpjOperadora.toString() == cnpj)
+        FAlerts.AddError(u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s);
+    return FAlerts.Count() == 0;
+}
+
+void TDependencia_TelefoneDAL::CarregarDependenteTelefone(TKVMemTable &Telefone, const QString &CNPJ)
+{
+    KVTelefoneLista::Carregar(u"Dependencia_Telefone"_s, Telefone, CNPJ, u"Dependencia_TelefoneID"_s);
+}
+
+void TDependencia_TelefoneDAL::SalvarDependenteTelefone(TKVDataSet &Telefone, const QString &CNPJ)
+{
+    KVTelefoneLista::Salvar(u"Dependencia_Telefone"_s, u"Dependencia_TelefoneID"_s, Telefone, CNPJ);
+}
+
+bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool isInserting)
+{
+    TDependencia_TelefoneBaseBLL::IsValid(model, isInserting);
+    const QString tipo = model.AsString(u"tipo"_s);
+    const QString ddd = model.AsString(u"ddd"_s);
+    const QString numero = model.AsString(u"numero"_s);
+
+    if (KVString::Empty(tipo))
+        FAlerts.AddError(u"O tipo do telefone não foi informado"_s);
+    if (KVString::Empty(ddd)) {
+        FAlerts.AddError(u"O DDD do telefone deve ser informado"_s);
+    } else {
+        if (ddd.length() != 2)
+            FAlerts.AddError(u"O DDD deve conter dois digitos"_s);
+        if (!KVString::IsNumeric(ddd))
+            FAlerts.AddError(u"O DDD deve conter apenas caracteres alfanuméricos"_s);
+    }
+    if (KVString::Empty(numero)) {
+        FAlerts.AddError(u"O número do telefone deve ser informado"_s);
+    } else {
+        if (numero.length() != 8)
+            FAlerts.AddError(u"O número do telefone deve conter oito digitos"_s);
+        if (!KVString::IsNumeric(numero))
+            FAlerts.AddError(u"O número do telefone deve conter apenas caracteres alfanuméricos"_s);
+    }
+    KVValid::ClearErrors();
+    if (!KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s))
+        FAlerts.AddError(KVValid::GetErrors());
+    return FAlerts.Count() == 0;
+}

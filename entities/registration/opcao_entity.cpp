@@ -1,0 +1,220 @@
+#include "entities/registration/opcao_entity.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_structs.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_secret_store.h"
+#include "framework/system/kv_system_boolean.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+void protectPasswords(TOpcaoModel &model)
+{
+    for (const QString &col : TOpcaoDAL::ColunasSenha()) {
+        const QString value = model.AsString(col);
+        if (!value.isEmpty() && !KVSecret::IsProtected(value))
+            model.SetValue(col, KVSecret::Protect(value));
+    }
+}
+
+// The current row: the operator and quarter of the application variables.
+TKVQueryPtr currentRow(const QString &sql)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->SetParam(QStringLiteral("pID_Operadora"), app->GetVar(QStringLiteral("id_operadora")).toString());
+    q->SetParam(QStringLiteral("pID_Trimestre"), app->GetVar(QStringLiteral("id_trimestre")).toString());
+    return q;
+}
+
+QString firstValue(TKVQuery &q, const QString &defaultValue)
+{
+    q.Open();
+    return q.Eof() ? defaultValue : q.FieldValue(0).toString();
+}
+
+void updateCurrent(const QString &assignment, const QString &param, const QVariant &value)
+{
+    TKVQueryPtr q = currentRow(assignment + QStringLiteral(" where id_operadora = :pID_Operadora\n and id_trimestre = :pID_Trimestre"));
+    q->SetParam(param, value);
+    q->ExecSQL(QStringLiteral("gravar as opções"));
+}
+
+} // namespace
+
+const QStringList &TOpcaoDAL::ColunasSenha()
+{
+    static const QStringList cols = {QStringLiteral("ProxySenha"), QStringLiteral("SMTPSenha")};
+    return cols;
+}
+
+bool TOpcaoDAL::Insert(TOpcaoModel &model)
+{
+    protectPasswords(model);
+    return TOpcaoBaseDAL::Insert(model);
+}
+
+bool TOpcaoDAL::Update(TOpcaoModel &model)
+{
+    protectPasswords(model);
+    return TOpcaoBaseDAL::Update(model);
+}
+
+bool TOpcaoDAL::InsertOrUpdate(TOpcaoModel &model)
+{
+    protectPasswords(model);
+    return TOpcaoBaseDAL::InsertOrUpdate(model);
+}
+
+bool TOpcaoDAL::MostrarNomeAplicativo()
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select MostrarNomeAplicativo from Opcao"));
+    return firstValue(*q, QString()) == u"Sim";
+}
+
+bool TOpcaoDAL::RN322NaoValidar7oDig()
+{
+    TKVQueryPtr q = currentRow(QStringLiteral(
+        "select RN322_7oDig from opcao Where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre"));
+    return firstValue(*q, QString()) == u"S";
+}
+
+bool TOpcaoDAL::RetornaValidarSinal()
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select importar_sem_validar_sinal from Opcao Where OpcaoID = 1"));
+    return KVString::ToBoolean(firstValue(*q, QString()));
+}
+
+bool TOpcaoDAL::UtilizaProxy()
+{
+    TKVQueryPtr q = currentRow(QStringLiteral(
+        "Select UtilizarProxy from opcao where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"));
+    return KVString::ToBoolean(firstValue(*q, QString()));
+}
+
+bool TOpcaoDAL::GetBalanceteZeroEsq()
+{
+    TKVQueryPtr q = currentRow(QStringLiteral(
+        "select BalanceteZeroEsq from Opcao where id_operadora = :pID_Operadora and id_trimestre = :pid_trimestre"));
+    return KVString::ToBoolean(firstValue(*q, QString()));
+}
+
+QString TOpcaoDAL::GetCalcMovPESLAuto()
+{
+    TKVQueryPtr q = currentRow(QStringLiteral(
+        "Select CalcMovPESLAuto from opcao where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"));
+    return firstValue(*q, QStringLiteral("N"));
+}
+
+QString TOpcaoDAL::GetPastaImportaXML()
+{
+    TKVQueryPtr q = currentRow(QStringLiteral(
+        "Select PastaImportaXML from Opcao where id_operadora = :pID_operadora and id_trimestre = :pid_trimestre"));
+    return firstValue(*q, QString());
+}
+
+bool TOpcaoDAL::GetAtivo(TOpcaoModel &model)
+{
+    TKVQueryPtr q = currentRow(QStringLiteral(
+        "Select * from opcao where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"));
+    q->Open();
+    if (q->Eof())
+        return false;
+    model.GetValuesFromDataset(*q);
+    return true;
+}
+
+void TOpcaoDAL::SetCalcMovPESLAuto(const QString &calcMovPESLAuto)
+{
+    updateCurrent(QStringLiteral("update opcao set CalcMovPESLAuto = :pCalcMovPESLAuto"), QStringLiteral("pCalcMovPESLAuto"),
+                  calcMovPESLAuto);
+}
+
+void TOpcaoDAL::SalvarBalanceteZeroEsq(bool balanceteZeroEsq)
+{
+    updateCurrent(QStringLiteral("update opcao set BalanceteZeroEsq = :pBalanceteZeroEsq"), QStringLiteral("pBalanceteZeroEsq"),
+                  KVBoolean::ToString(balanceteZeroEsq));
+}
+
+void TOpcaoDAL::SalvarPastaImportaXML(const QString &pasta)
+{
+    updateCurrent(QStringLiteral("update opcao set PastaImportaXML = :pPastaImportaXML"), QStringLiteral("pPastaImportaXML"),
+                  pasta);
+}
+
+void TOpcaoDAL::SalvarPastaRecibo(const QString &pasta)
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("update opcao set pasta_xml_recibo = :ppasta_xml_recibo"));
+    q->SetParam(QStringLiteral("ppasta_xml_recibo"), pasta);
+    q->ExecSQL(QStringLiteral("gravar a pasta dos recibos"));
+}
+
+void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
+{
+    proxy.EnableProxy = false;
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("SELECT  UtilizarProxy, ProxyServidor, ProxyPorta, ProxyUsuario, ProxySenha FROM Opcao"), true);
+    if (q->Eof() || !KVString::ToBoolean(q->FieldByName(QStringLiteral("UtilizarProxy")).toString()))
+        return;
+    // Decrypt before changing anything, so a refused password leaves the caller's values.
+    const QString senha = KVSecret::Unprotect(q->FieldByName(QStringLiteral("ProxySenha")).toString());
+    proxy.EnableProxy = true;
+    proxy.Host = q->FieldByName(QStringLiteral("ProxyServidor")).toString();
+    proxy.Port = q->FieldByName(QStringLiteral("ProxyPorta")).toInt();
+    proxy.Username = q->FieldByName(QStringLiteral("ProxyUsuario")).toString();
+    proxy.Password = senha;
+}
+
+void TOpcaoDAL::CorrigirTabela()
+{
+    TKVTransaction transaction;
+    TKVQueryPtr first = KVData::CreateQuery(QStringLiteral("select first 1 * from opcao"), true);
+    QStringList columns;
+    QList<QVariant> values;
+    const bool found = !first->Eof();
+    if (found) {
+        // Column names come from the table itself, never from input.
+        for (int i = 0; i < first->FieldCount(); ++i) {
+            columns << first->FieldName(i);
+            values << (KVString::Equals(first->FieldName(i), QStringLiteral("OpcaoID")) ? QVariant(1) : first->FieldValue(i));
+        }
+    }
+    first->Close();
+    KVData::CreateQuery(QStringLiteral("delete from opcao"))->ExecSQL(QStringLiteral("corrigir a tabela de opções"));
+    if (found) {
+        QStringList params;
+        for (int i = 0; i < columns.size(); ++i)
+            params << QStringLiteral(":p%1").arg(i);
+        TKVQueryPtr ins = KVData::CreateQuery();
+        ins->SQL = QStringList{QStringLiteral("insert into opcao (") + columns.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                               QStringLiteral("values (") + params.join(QStringLiteral(", ")) + QStringLiteral(")")};
+        for (int i = 0; i < values.size(); ++i)
+            ins->SetParam(QStringLiteral("p%1").arg(i), values[i]);
+        ins->ExecSQL(QStringLiteral("corrigir a tabela de opções"));
+    }
+    transaction.Commit();
+}
+
+bool TOpcaoBLL::IsValid(TOpcaoModel &model, bool isInserting)
+{
+    const bool generated = TOpcaoBaseBLL::IsValid(model, isInserting);
+    const int before = FAlerts.Count();
+    const TKVTableDescription &d = model.TableDescription();
+    for (const QString &col : TOpcaoDAL::ColunasSenha()) {
+        const int f = model.FieldIndex(col);
+        QString clear;
+        try {
+            clear = KVSecret::Unprotect(model.AsString(col));
+        } catch (const EKVError &) {
+            continue; // another installation's value: it is typed again, not checked here
+        }
+        if (f >= 0 && clear.length() > d.Fields[static_cast<size_t>(f)].Length)
+            FAlerts.AddAlert(KVEntityChecks::LengthText(d.Fields[static_cast<size_t>(f)].RowLabel,
+                                                        d.Fields[static_cast<size_t>(f)].Length));
+    }
+    return generated && FAlerts.Count() == before;
+}

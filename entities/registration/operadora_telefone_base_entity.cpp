@@ -1,0 +1,49 @@
+#include "entities/registration/operadora_telefone_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const TKVTableDescription &description() {
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"Operadora_Telefone"_s;
+        t.ModelClass = u"TOperadora_TelefoneModel"_s;
+        t.KeyNames = {u"Operadora_TelefoneID"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"Operadora_TelefoneID"_s, K::Integer),
+            P::Of(u"id_operadora"_s, K::String),
+            P::Of(u"id_trimestre"_s, K::String),
+            P::Of(u"cpf_cnpj"_s, K::String),
+            P::Of(u"Tipo"_s, K::String),
+            P::Of(u"ddi"_s, K::String),
+            P::Of(u"ddd"_s, K::String),
+            P::Of(u"numero"_s, K::String),
+            P::Of(u"ramal"_s, K::String),
+        };
+        t.Fields = {
+            {u"id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
+            {u"cpf_cnpj"_s, F::ftString, 14, 0, u""_s, 14, u""_s, QString(), false},
+            {u"Tipo"_s, F::ftString, 10, 0, u""_s, 10, u""_s, QString(), false},
+            {u"ddi"_s, F::ftString, 2, 0, u"DDI"_s, 5, u"DDI"_s, u"##;0; "_s, false},
+            {u"ddd"_s, F::ftString, 2, 0, u"DDD"_s, 5, u"DDD"_s, u"##;0; "_s, false},
+            {u"numero"_s, F::ftString, 8, 0, u"Número"_s, 13, u"Número"_s, u"########;0; "_s, false},
+            {u"ramal"_s, F::ftString, 4, 0, u"Ramal"_s, 6, u"Ramal"_s, u"###;0; "_s, false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TOperadora_TelefoneModel::TOperadora_TelefoneModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TOperadora_TelefoneModel::Description() { return description(); }

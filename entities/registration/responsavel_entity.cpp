@@ -1,0 +1,81 @@
+#include "entities/registration/responsavel_entity.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The texts come from the edit dialog untrimmed: the casts let a text longer than its
+// column simply match nothing instead of failing in the engine.
+QString TResponsavelDAL::GetNomeResponsavel(const QString &CNPJ)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select nome from responsavel where cpf_cnpj = cast(:pcpf_cnpj as varchar(100))"
+        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pcpf_cnpj"_s, CNPJ);
+    q->Open(u"ler o nome do responsável"_s);
+    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+}
+
+QString TResponsavelDAL::GetNomeResponsavelTipo(const TResponsavelModel &model)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select Nome from Responsavel where cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
+        u" and tipo = cast(:ptipo as varchar(100))"
+        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pcpf_cnpj"_s, model.AsString(u"cpf_cnpj"_s));
+    q->SetParam(u"ptipo"_s, model.AsString(u"tipo"_s));
+    q->Open(u"procurar responsável do mesmo tipo"_s);
+    return q->Eof() ? QString() : q->FieldByName(u"Nome"_s).toString();
+}
+
+void TResponsavelBLL::GetDefaultValues(TResponsavelModel &model)
+{
+    TResponsavelBaseBLL::GetDefaultValues(model);
+}
+
+bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
+{
+    Q_UNUSED(isInserting);
+    const QString tipo = model.AsString(u"tipo"_s);
+    const QString tipoPessoa = model.AsString(u"tipo_pessoa"_s);
+    const QString cpfCnpj = model.AsString(u"cpf_cnpj"_s);
+    const QString nome = model.AsString(u"nome"_s);
+    const QString registro = model.AsString(u"registro"_s);
+
+    {
+        TResponsavelDAL dal;
+        const QString outro = dal.GetNomeResponsavelTipo(model);
+        if (!outro.isEmpty())
+            FAlerts.AddError(u"Já existe um Responsável com este Tipo: "_s + tipo + u" Nome: "_s + outro);
+    }
+    if (tipoPessoa.startsWith(u'F')) {
+        if (!KVValid::ValidCPF(cpfCnpj, true))
+            FAlerts.AddError(KVValid::GetErrors());
+        if (!KVValid::ValidName(nome))
+            FAlerts.AddError(KVValid::GetErrors());
+    }
+    if (tipoPessoa.startsWith(u'J')) {
+        if (!KVValid::ValidCNPJ(cpfCnpj, true))
+            FAlerts.AddError(KVValid::GetErrors());
+        if (!KVValid::ValidRazaoSocial(nome, true))
+            FAlerts.AddError(KVValid::GetErrors());
+    }
+    if (KVString::Empty(registro)) {
+        FAlerts.AddError(u"Não foi informado o Registro."_s);
+    } else if (!KVValid::ValidStringFromArray(
+                   registro, u"-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\\abcdefghijklmnopqrstuvwxyz"_s)) {
+        auto alert = std::make_unique<TKVAlert>(
+            KVValid::GetErrors() + u" para o campo \"Registro\". Caracteres validos: [0-9 A-Z a-z \\ / -]\r\nRegistro: "_s +
+            registro);
+        alert->Content = registro;
+        FAlerts.AddAlert(std::move(alert));
+    }
+    return FAlerts.Count() == 0;
+}

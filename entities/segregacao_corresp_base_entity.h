@@ -1,7 +1,0 @@
-#pragma once
-// Table SegregacaoCorresp: its model and the generated data-access and business-rule classes.
-#include "entities/kv_entity_base.h"
-
-namespace SegregacaoCorrespTable {
-const TKVTableDescription &Description();
-}

@@ -1,0 +1,84 @@
+#include "shell/ui/backup/zq_frm_backup_restaurar.h"
+
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/files/kv_io.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "shell/database/kv_backup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace {
+QString quoted(const QString &s) { return QStringLiteral("\"") + s + QStringLiteral("\""); }
+} // namespace
+
+TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmAssistente(parent)
+{
+    setWindowTitle(QStringLiteral("Restaurar Backup"));
+    edtArquivo = AdicionarPaginaArquivo(QStringLiteral("Restaurar Backup"),
+                                        QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
+                                        QStringLiteral("Nome do arquivo"), [this](const QString &) {
+                                            return KVUserInterface::Current().OpenDialog(
+                                                m_lib.GetFilterBKDialog(), TZQAppInfo().DBInfo()->BKDefaultExtension(),
+                                                m_lib.GetPasta(), windowTitle(), QString());
+                                        });
+    m_progress = NovaBarraAguarde();
+    m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para importar os dados"),
+                                            QStringLiteral("Clique em concluir"), m_progress);
+    IrPara(0);
+}
+
+bool TZQFrmBackupRestaurar::PodeAvancar(int page)
+{
+    if (page != 0)
+        return true;
+    const QString name = edtArquivo->text().trimmed();
+    if (name.isEmpty()) {
+        Avisar(QStringLiteral("O Nome do arquivo de Backup não foi informado."), QStringLiteral("Arquivo não informado"));
+        return false;
+    }
+    const QStringList exts = TZQAppInfo().DBInfo()->BKExtensionList();
+    bool valid = false;
+    for (const QString &e : exts)
+        valid = valid || TKVPath::GetExtension(name).compare(QLatin1Char('.') + e, Qt::CaseInsensitive) == 0;
+    if (!valid) {
+        Avisar(QStringLiteral("O arquivo ") + quoted(name) +
+                   QStringLiteral(" não possui uma extensão válida para arquivos de backup. Extensão válida.") +
+                   quoted(exts.isEmpty() ? QString() : exts.last()),
+               QStringLiteral("Arquivo não encontrado"));
+        return false;
+    }
+    if (!TKVFile::Exists(name)) {
+        Avisar(QStringLiteral("O Nome do arquivo não existe. ") + quoted(name), QStringLiteral("Arquivo inexistente"));
+        return false;
+    }
+    return true;
+}
+
+void TZQFrmBackupRestaurar::Concluir()
+{
+    Executando(true);
+    m_lblConcluir->hide();
+    m_progress->show();
+    const QString database = TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString();
+    const QString backupFile = edtArquivo->text().trimmed();
+    QString error;
+    try {
+        TKVBackup(backupFile, database).Restore();
+    } catch (const EKVError &e) {
+        error = e.message();
+    }
+    m_progress->hide();
+    Executando(false);
+    if (!error.isEmpty()) {
+        Avisar(error, QStringLiteral("Erro ao Restaurar Backup"));
+        return;
+    }
+    Avisar(QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") + backupFile +
+               QStringLiteral("\r\n\r\nRestaurado: ") + database,
+           QStringLiteral("Backup Restaurado"));
+    done(KVModalResult::mrOk);
+}

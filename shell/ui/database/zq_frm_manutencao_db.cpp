@@ -1,0 +1,137 @@
+#include "shell/ui/database/zq_frm_manutencao_db.h"
+
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/files/kv_io.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+int warn(const QString &text, const QString &caption)
+{
+    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
+}
+} // namespace
+
+TZQFrmManutencaoDB::TZQFrmManutencaoDB(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(QStringLiteral("TZQFrmManutencaoDB"));
+    setWindowTitle(QStringLiteral("Manutenção de Banco de Dados do %appname%")
+                       .replace(QStringLiteral("%appname%"), TZQAppInfo().AppName()));
+    SetTextHeader(QStringLiteral("Esta rotina permite a compactação e reparação de banco de dados. <br> <br> A mesma deve "
+                                 "ser utilizada com cuidado e somente quando realmente necessária."));
+    auto *layout = new QVBoxLayout(ClientArea());
+    auto *group = new QGroupBox(QStringLiteral("Escolha uma das opções "), ClientArea());
+    auto *gl = new QHBoxLayout(group);
+    rbCompactar = new QRadioButton(QStringLiteral("Compactar"), group);
+    rbReparar = new QRadioButton(QStringLiteral("Reparar"), group);
+    rbCompactar->setChecked(true);
+    gl->addWidget(rbCompactar);
+    gl->addWidget(rbReparar);
+    layout->addWidget(group);
+    layout->addWidget(new QLabel(QStringLiteral("Nome do Banco de Dados"), ClientArea()));
+    auto *row = new QHBoxLayout;
+    edtBanco = new QLineEdit(ClientArea());
+    auto *browse = new QPushButton(QStringLiteral("..."), ClientArea());
+    row->addWidget(edtBanco, 1);
+    row->addWidget(browse);
+    layout->addLayout(row);
+    layout->addWidget(new QLabel(QStringLiteral("Mensagens de acompanhamento"), ClientArea()));
+    memo = new QPlainTextEdit(ClientArea());
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(memo, 1);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        TZQAppInfo info;
+        const QString name = KVUserInterface::Current().OpenDialog(
+            info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(), QString(), windowTitle(), edtBanco->text());
+        if (!name.isEmpty())
+            edtBanco->setText(name);
+    });
+}
+
+void TZQFrmManutencaoDB::showEvent(QShowEvent *event)
+{
+    TKVfrmDialogWH::showEvent(event);
+    memo->clear();
+    if (TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")))
+        edtBanco->setText(conn->Database);
+}
+
+void TZQFrmManutencaoDB::btnOKClick()
+{
+    btnOK->setEnabled(false);
+    const bool close = executar();
+    btnOK->setEnabled(true);
+    if (close)
+        done(KVModalResult::mrOk);
+}
+
+bool TZQFrmManutencaoDB::executar()
+{
+    const QString name = edtBanco->text().trimmed();
+    if (name.isEmpty()) {
+        warn(QStringLiteral("Deve ser informado o nome do banco de dados"), QStringLiteral("Atenção"));
+        return false;
+    }
+    if (!TKVFile::Exists(name)) {
+        warn(QStringLiteral("O banco de dados informado é inválido. Informado:\r\n") + name, QStringLiteral("Atenção"));
+        return false;
+    }
+    memo->clear();
+    m_fix.SetDBConnection(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")));
+    const bool compactar = rbCompactar->isChecked();
+    const QString operacao = compactar ? QStringLiteral("compactar") : QStringLiteral("reparar");
+    TKVApplication *app = TKVApplication::GetInstance();
+    const QString open = app->HasVar(QStringLiteral("nome_banco_dados"))
+                             ? app->GetVar(QStringLiteral("nome_banco_dados")).toString()
+                             : QString();
+    if (KVString::Equals(open, name)) {
+        const QString question = (compactar ? QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")
+                                            : QStringLiteral("Para reparar o banco atual é necessário fechar o banco de dados")) +
+                                 QStringLiteral("\r\n\r\nConfirma?");
+        if (KVUserInterface::Current().MessageBox(question, compactar ? QStringLiteral("Compactar Banco")
+                                                                     : QStringLiteral("Reparar Banco"),
+                                                  KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+            return false;
+    }
+    memo->appendPlainText(compactar ? QStringLiteral("Compactando banco de dados...")
+                                    : QStringLiteral("Reparando banco de dados..."));
+    bool ok = false;
+    try {
+        ok = compactar ? m_fix.Compactar(name) : m_fix.Reparar(name);
+    } catch (const EKVError &e) {
+        warn(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados\r\n\r\n") + e.message(),
+             QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
+        return false;
+    }
+    try {
+        memo->appendPlainText(m_fix.GetLog());
+    } catch (const EKVError &e) {
+        warn(e.message(), QStringLiteral("Erro ao tentar abrir arquivo de log"));
+        return false;
+    }
+    memo->appendPlainText(QString());
+    memo->appendPlainText(QStringLiteral("Processo concluído..."));
+    // The tool's exit status decides; the log's own word for an error as well.
+    if (!ok || memo->toPlainText().contains(QStringLiteral("error"))) {
+        warn(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"),
+             QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
+        return false;
+    }
+    warn(QStringLiteral("Processo concluído"), QStringLiteral("Processo concluído"));
+    QApplication::processEvents();
+    return true;
+}

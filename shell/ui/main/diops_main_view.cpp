@@ -1,0 +1,1154 @@
+#include "shell/ui/main/diops_main_view.h"
+
+#include "entities/quadros/cobert_assist_entity.h"
+#include "entities/model/foltra_lib.h"
+#include "entities/registration/opcao_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/zq_lib.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/net/kv_web.h"
+#include "framework/period/zq_competencia_base.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/net/kv_frm_remote_support.h"
+#include "framework/ui/zq_frm_pagina_aviso.h"
+#include "framework/ui/zq_tree_view.h"
+#include "shell/database/foltra_db_template.h"
+#include "shell/database/foltra_db_update.h"
+#include "shell/database/foltra_model_dados.h"
+#include "shell/ui/navigation/foltra_menu.h"
+#include "shell/ui/backup/zq_frm_backup_config.h"
+#include "shell/ui/main/zq_main.h"
+
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+const QString kSelecionar = QStringLiteral("O formulário para selecionar a Operadora/Trimestre será aberto automaticamente.");
+
+TKVApplication *app() { return TKVApplication::GetInstance(); }
+
+QString var(const QString &name) { return app()->HasVar(name) ? app()->GetVar(name).toString() : QString(); }
+
+int avisar(const QString &text, const QString &caption)
+{
+    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
+}
+
+bool conectado()
+{
+    TKVDBConnection *registro = TKVDBConnection::GetInstance();
+    if (registro->ConnectionCount() == 0)
+        return false;
+    TKVConnection *conn = registro->GetConnection(QStringLiteral("default"));
+    return conn && conn->Connected();
+}
+
+QLineEdit *campoCabecalho(QWidget *parent, int width)
+{
+    auto *e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(width);
+    return e;
+}
+
+// Pictures of the actions that the program does not carry as files: the style's own.
+void registrarImagensPadrao()
+{
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+    const struct {
+        const char *name;
+        QStyle::StandardPixmap pixmap;
+    } imagens[] = {
+        {"KV_FILENEW16", QStyle::SP_FileIcon},
+        {"KV_FILEOPEN16", QStyle::SP_DialogOpenButton},
+        {"KV_FILECLOSE16", QStyle::SP_DialogCloseButton},
+        {"KV_FILESAVEAS16", QStyle::SP_DialogSaveButton},
+        {"KV_EXIT16", QStyle::SP_DialogCancelButton},
+        {"KV_HELP16", QStyle::SP_DialogHelpButton},
+        {"KV_DATABASEBACKUP16", QStyle::SP_DriveHDIcon},
+        {"KV_BACKUP16", QStyle::SP_DriveHDIcon},
+        {"KV_DATABASERESTORE16", QStyle::SP_BrowserReload},
+        {"KV_DATABASEIMPORT16", QStyle::SP_ArrowDown},
+        {"KV_DATABASEREPAIR16", QStyle::SP_DialogResetButton},
+        {"KV_DATABASE16", QStyle::SP_DriveHDIcon},
+        {"KV_USER16", QStyle::SP_DirHomeIcon},
+        {"KV_ZOOM16", QStyle::SP_FileDialogContentsView},
+        {"KV_EXPANDALL16", QStyle::SP_ArrowDown},
+        {"KV_COLLAPSEALL16", QStyle::SP_ArrowUp},
+        {"KV_EXPORTXMLFILE16", QStyle::SP_ArrowRight},
+        {"KV_IMPORTXMLFILE16", QStyle::SP_ArrowLeft},
+        {"KV_FILEIMPORT16", QStyle::SP_ArrowLeft},
+        {"KV_REPORT16", QStyle::SP_FileDialogDetailedView},
+        {"KV_OPTIONS16", QStyle::SP_FileDialogListView},
+        {"KV_CONFIGURE16", QStyle::SP_FileDialogListView},
+        {"KV_SUPPORT16", QStyle::SP_MessageBoxInformation},
+        {"KV_CALCULATOR16", QStyle::SP_ComputerIcon},
+        {"FOLTRA_COPIACADASTRAL16", QStyle::SP_FileLinkIcon},
+        {"ZQ_OPSCOMPETENCIA16", QStyle::SP_DirOpenIcon},
+        {"ZQ_VALIDADADOS16", QStyle::SP_DialogApplyButton},
+        {"KV_APPUPDATE16", QStyle::SP_BrowserReload},
+    };
+    for (const auto &img : imagens) {
+        const QString name = QString::fromLatin1(img.name);
+        if (KVRes::HasImage(name))
+            continue;
+        const QStyle::StandardPixmap pixmap = img.pixmap;
+        KVRes::RegisterImage(name, [pixmap](int size) {
+            QStyle *style = QApplication::style();
+            return style ? style->standardIcon(pixmap).pixmap(size, size).toImage() : QImage();
+        });
+    }
+}
+
+QPixmap logo()
+{
+    QPixmap pix(64, 64);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(31, 78, 140));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(30);
+    p.setFont(f);
+    p.drawText(QRectF(2, 2, 60, 60), Qt::AlignCenter, TKVApplication::GetInstance()->CompanyName().left(1));
+    return pix;
+}
+
+// One rule of availability of a section by the operator's modality.
+struct TRegraQuadro {
+    int enumID;
+    std::function<bool(TOperadoraDAL &, const QString &op, const QString &tri)> recusado;
+    const char *aviso;
+};
+
+const std::vector<TRegraQuadro> &regrasQuadros()
+{
+    using D = TOperadoraDAL;
+    static const std::vector<TRegraQuadro> regras = {
+        {3, [](D &d, const QString &, const QString &) { return d.EAutoGestaoPorRH(); },
+         "O quadro de Responsáveis NÃO deve ser preenchido por operadora na Modalidade de Autogestão por RH."},
+        {5, [](D &d, const QString &, const QString &) { return d.ECooperativaMedicaOdontologica(); },
+         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Cooperativa Médica e Ondontológica."},
+        {5,
+         [](D &d, const QString &o, const QString &t) {
+             return d.EAutogestaoComMantenedor(o, t) || d.EAutogestaoSemMantenedor(o, t);
+         },
+         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Autogestão com e sem Mantenedor."},
+        {7,
+         [](D &d, const QString &, const QString &t) {
+             return t.compare(QStringLiteral("201601")) >= 0 && d.EExclusivamenteOdontologica();
+         },
+         "Cobertura Assistencial - Este quadro, a partir de 2016, não deve ser preenchido por operadoras de Odontologia de "
+         "Grupo e Cooperativa Odontólogica"},
+        {7, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
+         "Cobertura Assistencial - Este quadro não deve ser preenchido por Administradoras"},
+        {8, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
+         "O quadro de Contratos Estipulados deve ser preenchido somente por Administradoras."},
+        {9, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
+         "Segregação PESL - Este quadro não deve ser preenchido por Administradoras de Benefícios"},
+        {20, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
+         "Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios"},
+        {21, [](D &d, const QString &o, const QString &t) { return !d.ECooperativa(o, t); },
+         "O quadro de IN 20 - Cooperados, deve ser preenchido somente por Cooperativas."},
+        {22, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
+         "O quadro Movimentação da Provisão de Eventos/Sinistros a Liquidar não deve ser preenchido por Administradora"},
+        {23, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
+         "O quadro não deve ser preenchido por Administradora"},
+        {24, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
+         "O quadro Contraprestações a Repassar deve ser preenchido somente para Modalidade Administradora"},
+        {27, [](D &d, const QString &, const QString &) { return !d.PodeUsarTabelaDePara(); },
+         "Este quadro é usado somente por AUTOGESTÃO (exceto NPATR)."},
+        {29,
+         [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t) || d.EExclusivamenteOdontologica(); },
+         "Este quadro não deve ser preenchido por operadoras na Modalidade de Administradora e Ondontológica."},
+        {32, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
+         "Este quadro não deve ser preenchido por Administradora de Benefícios"},
+        {40, [](D &d, const QString &o, const QString &t) { return !d.EAdministradoraBeneficio(o, t); },
+         "Este quadro só deve ser preenchido por Administradoras de Benefícios"},
+        {41, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
+         "O quadro de Contratos Estipulados deve ser preenchido somente por Administradoras."},
+    };
+    return regras;
+}
+
+} // namespace
+
+TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
+{
+    setObjectName(QStringLiteral("MainView"));
+    FViewRouter = std::make_unique<TKVViewRouter>();
+    FZQMain = std::make_unique<TZQMain>(this);
+    registrarImagensPadrao();
+    criarAcoes();
+    criarMenus();
+    criarBarras();
+    criarCentro();
+    KVWindows::ConfigureMainTreeView(TreeView);
+    HabilitarAcoes(false, false);
+}
+
+TMainView::~TMainView()
+{
+    FViewRouter.reset();
+    FOperadoraDAL.reset();
+    DesconectarBancoDados();
+    LiberarNosMenu();
+    FZQMain.reset();
+}
+
+// ---------------------------------------------------------------- construction
+
+QAction *TMainView::criarAcao(const QString &name, const QString &caption, const QString &category,
+                              void (TMainView::*handler)(), const QKeySequence &key)
+{
+    auto *a = new QAction(caption, this);
+    a->setObjectName(name);
+    a->setProperty("Category", category);
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    if (handler)
+        connect(a, &QAction::triggered, this, [this, handler] { executar([this, handler] { (this->*handler)(); }); });
+    m_acoes.insert(name, a);
+    return a;
+}
+
+void TMainView::criarAcoes()
+{
+    const QString arq = QStringLiteral("Arquivo"), fer = QStringLiteral("Ferramenta"), rel = QStringLiteral("Relatorio"),
+                  dad = QStringLiteral("Dados"), aju = QStringLiteral("Ajuda");
+    criarAcao(QStringLiteral("alNovo"), QStringLiteral("&Novo..."), arq, &TMainView::alNovoExecute, QKeySequence(QStringLiteral("Ctrl+N")));
+    criarAcao(QStringLiteral("alAbrir"), QStringLiteral("&Abrir..."), arq, &TMainView::alAbrirExecute, QKeySequence(QStringLiteral("Ctrl+A")));
+    criarAcao(QStringLiteral("alFechar"), QStringLiteral("&Fechar"), arq, &TMainView::alFecharExecute);
+    criarAcao(QStringLiteral("alSavarComo"), QStringLiteral("Salvar Como..."), arq, &TMainView::alSavarComoExecute);
+    criarAcao(QStringLiteral("alTerminate"), QStringLiteral("Sai&r"), arq, &TMainView::alTerminateExecute, QKeySequence(QStringLiteral("Alt+F4")))
+        ->setToolTip(QStringLiteral("Sair do {{Aplicativo}}"));
+    criarAcao(QStringLiteral("alSelecionarPeriodo"), QStringLiteral("Selecionar Operadora e Trimestre..."), fer,
+              &TMainView::alSelecionarPeriodoExecute);
+    criarAcao(QStringLiteral("actGeraEnviaXMLFinanceiro"), QStringLiteral("Gerar e Enviar Arquivo XML Financeiro..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actValidaFinanceiro"), QStringLiteral("Validar Financeiro..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actCopiaCadastral"), QStringLiteral("Copiar Cadastral entre Trimestres..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alCalculadora"), QStringLiteral("Calculadora..."), fer, &TMainView::alCalculadoraExecute);
+    criarAcao(QStringLiteral("alBackup"), QStringLiteral("Backup"), fer);
+    criarAcao(QStringLiteral("actOpcao"), QStringLiteral("Opções..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alFazerBackup"), QStringLiteral("Fazer Backup..."), fer, &TMainView::alFazerBackupExecute);
+    criarAcao(QStringLiteral("alRestaurarBackup"), QStringLiteral("Restaurar Backup..."), fer, &TMainView::alRestaurarBackupExecute);
+    criarAcao(QStringLiteral("alConfigurarBackup"), QStringLiteral("Configurar Backup..."), fer, &TMainView::alConfigurarBackupExecute);
+    criarAcao(QStringLiteral("alManutencao"), QStringLiteral("Manutenção de Banco de Dados..."), fer, &TMainView::alManutencaoExecute);
+    criarAcao(QStringLiteral("actGeraEnviaXMLCadastral"), QStringLiteral("Gerar e Enviar Arquivo XML Cadastral..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actValidaCadastral"), QStringLiteral("Validar o Cadastral..."), fer, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actDemonstrativoFinanceiro"), QStringLiteral("Relatório Demonstrativo Financeiro..."), rel, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actDemonstrativoCadastral"), QStringLiteral("Relatório Demonstrativo Cadastral..."), rel, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alImportarDeOutroBancoDados"), QStringLiteral("Importar de outro Banco de Dados..."), dad,
+              &TMainView::alImportarDeOutroBancoDadosExecute);
+    criarAcao(QStringLiteral("actImportaXMLFinanceiro"), QStringLiteral("Importar Arquivo XML Financeiro..."), dad, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("actImportaXMLCadastral"), QStringLiteral("Importar Arquivo XML Cadastral..."), dad, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alImportarBalancete"), QStringLiteral("Importar Balancete..."), dad, &TMainView::alImportarBalanceteExecute);
+    criarAcao(QStringLiteral("alAjuda"), QStringLiteral("Aj&uda do {{Aplicativo}}"), aju, &TMainView::alAjudaExecute, QKeySequence(Qt::Key_F1));
+    criarAcao(QStringLiteral("alFaleConosco"), QStringLiteral("Fa&le conosco"), aju, &TMainView::alFaleConoscoExecute);
+    criarAcao(QStringLiteral("alSuporteRemoto"), QStringLiteral("Suporte &Remoto..."), aju, &TMainView::alSuporteRemotoExecute);
+    criarAcao(QStringLiteral("alSobre"), QStringLiteral("&Sobre o {{Aplicativo}}"), aju, &TMainView::alSobreExecute);
+    criarAcao(QStringLiteral("actDbVersion"), QStringLiteral("Versão Banco de Dados..."), aju, &TMainView::abrirPorNome);
+    criarAcao(QStringLiteral("alVerificarAtualizacao"), QStringLiteral("&Verificar se há atualizações"), aju)->setVisible(false);
+    criarAcao(QStringLiteral("alDiopsSlate"), QStringLiteral("DIOPS Mensal"), QString(), &TMainView::alDiopsSlateExecute);
+}
+
+void TMainView::criarMenus()
+{
+    auto add = [this](QMenu *menu, const char *name) { menu->addAction(Acao(QString::fromLatin1(name))); };
+    QMenuBar *bar = menuBar();
+    QMenu *arquivo = bar->addMenu(QStringLiteral("&Arquivo"));
+    add(arquivo, "alNovo");
+    add(arquivo, "alAbrir");
+    add(arquivo, "alFechar");
+    arquivo->addSeparator();
+    add(arquivo, "alSavarComo");
+    arquivo->addSeparator();
+    add(arquivo, "alTerminate");
+
+    QMenu *movimento = bar->addMenu(QStringLiteral("Mo&vimento"));
+    add(movimento, "alSelecionarPeriodo");
+
+    QMenu *financeiro = bar->addMenu(QStringLiteral("&Financeiro"));
+    financeiro->addAction(QStringLiteral("Validar o Financeiro..."), Acao(QStringLiteral("actValidaFinanceiro")), &QAction::trigger)
+        ->setObjectName(QStringLiteral("miValidaFinanceiro"));
+    financeiro->addSeparator();
+    add(financeiro, "actGeraEnviaXMLFinanceiro");
+    add(financeiro, "actImportaXMLFinanceiro");
+    add(financeiro, "alImportarBalancete");
+    financeiro->addSeparator();
+    add(financeiro, "actDemonstrativoFinanceiro");
+
+    QMenu *cadastral = bar->addMenu(QStringLiteral("&Cadastral"));
+    add(cadastral, "actValidaCadastral");
+    cadastral->addSeparator();
+    add(cadastral, "actGeraEnviaXMLCadastral");
+    add(cadastral, "actImportaXMLCadastral");
+    cadastral->addSeparator();
+    add(cadastral, "actCopiaCadastral");
+    cadastral->addSeparator();
+    add(cadastral, "actDemonstrativoCadastral");
+
+    QMenu *ferramentas = bar->addMenu(QStringLiteral("Ferra&mentas"));
+    m_menuBackup = ferramentas->addMenu(QStringLiteral("Backup"));
+    Acao(QStringLiteral("alBackup"))->setMenu(m_menuBackup);
+    add(m_menuBackup, "alFazerBackup");
+    add(m_menuBackup, "alRestaurarBackup");
+    m_menuBackup->addSeparator();
+    add(m_menuBackup, "alConfigurarBackup");
+    ferramentas->addSeparator();
+    add(ferramentas, "alImportarDeOutroBancoDados");
+    add(ferramentas, "alManutencao");
+    ferramentas->addSeparator();
+    add(ferramentas, "alCalculadora");
+    ferramentas->addSeparator();
+    add(ferramentas, "actOpcao");
+
+    QMenu *ajuda = bar->addMenu(QStringLiteral("Aj&uda"));
+    add(ajuda, "alAjuda");
+    ajuda->addSeparator();
+    add(ajuda, "alFaleConosco");
+    ajuda->addSeparator();
+    add(ajuda, "alSuporteRemoto");
+    ajuda->addSeparator();
+    add(ajuda, "alVerificarAtualizacao");
+    add(ajuda, "actDbVersion");
+    ajuda->addSeparator();
+    add(ajuda, "alSobre");
+}
+
+void TMainView::criarBarras()
+{
+    auto *tb = addToolBar(QStringLiteral("Principal"));
+    tb->setObjectName(QStringLiteral("tbPrincipal"));
+    tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const char *name : {"alNovo", "alAbrir", "alFechar"})
+        tb->addAction(Acao(QString::fromLatin1(name)));
+    tb->addSeparator();
+    tb->addAction(Acao(QStringLiteral("alSelecionarPeriodo")));
+    tb->addAction(Acao(QStringLiteral("actValidaFinanceiro")));
+    auto *gera = new QToolButton(tb);
+    gera->setDefaultAction(Acao(QStringLiteral("actGeraEnviaXMLFinanceiro")));
+    gera->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto *geraMenu = new QMenu(gera);
+    geraMenu->addAction(Acao(QStringLiteral("actGeraEnviaXMLFinanceiro")));
+    geraMenu->addAction(Acao(QStringLiteral("actGeraEnviaXMLCadastral")));
+    gera->setMenu(geraMenu);
+    gera->setPopupMode(QToolButton::MenuButtonPopup);
+    tb->addWidget(gera);
+    tb->addSeparator();
+    tb->addAction(Acao(QStringLiteral("alCalculadora")));
+    tb->addSeparator();
+    tb->addAction(Acao(QStringLiteral("alSuporteRemoto")));
+    tb->addAction(Acao(QStringLiteral("alAjuda")));
+    tb->addSeparator();
+    tb->addAction(Acao(QStringLiteral("alTerminate")));
+    KVWindows::SetDefaultBarManagerConfigure(tb);
+
+    // Header of the operator and quarter, read-only.
+    addToolBarBreak();
+    auto *header = addToolBar(QStringLiteral("Operadora"));
+    header->setObjectName(QStringLiteral("tbCabecalho"));
+    auto *box = new QWidget(header);
+    auto *hl = new QHBoxLayout(box);
+    hl->setContentsMargins(6, 2, 6, 2);
+    auto rotulo = [box](const QString &text) { return new QLabel(text, box); };
+    edtRegistroANS = campoCabecalho(box, 70);
+    edtNome = campoCabecalho(box, 200);
+    edtCNPJ = campoCabecalho(box, 130);
+    edtCompetencia = campoCabecalho(box, 60);
+    edtNormativa = campoCabecalho(box, 120);
+    auto *grid = new QVBoxLayout();
+    auto *linha1 = new QHBoxLayout();
+    linha1->addWidget(rotulo(QStringLiteral("Registro ANS")));
+    linha1->addWidget(edtRegistroANS);
+    linha1->addWidget(edtNome, 1);
+    auto *linha2 = new QHBoxLayout();
+    linha2->addWidget(rotulo(QStringLiteral("CNPJ")));
+    linha2->addWidget(edtCNPJ);
+    linha2->addWidget(rotulo(QStringLiteral("Competência")));
+    linha2->addWidget(edtCompetencia);
+    linha2->addWidget(rotulo(QStringLiteral("Normativa")));
+    linha2->addWidget(edtNormativa, 1);
+    grid->addLayout(linha1);
+    grid->addLayout(linha2);
+    hl->addLayout(grid, 1);
+    auto *btnSelecionar = new QToolButton(box);
+    btnSelecionar->setObjectName(QStringLiteral("btnSelecionarPeriodo"));
+    btnSelecionar->setDefaultAction(Acao(QStringLiteral("alSelecionarPeriodo")));
+    btnSelecionar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    hl->addWidget(btnSelecionar);
+    hl->addStretch();
+    imgLogo = new QLabel(box);
+    imgLogo->setFixedSize(64, 64);
+    imgLogo->setPixmap(logo());
+    imgLogo->setToolTip(app()->CompanyName());
+    imgLogo->setCursor(Qt::PointingHandCursor);
+    imgLogo->installEventFilter(this);
+    hl->addWidget(imgLogo);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    header->addWidget(box);
+    KVWindows::SetDefaultBarManagerConfigure(header);
+
+    addToolBarBreak();
+    auto *mensal = addToolBar(QStringLiteral("Mensal"));
+    mensal->setObjectName(QStringLiteral("tbMensal"));
+    mensal->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    mensal->addAction(Acao(QStringLiteral("alDiopsSlate")));
+    KVWindows::SetDefaultBarManagerConfigure(mensal);
+
+    auto *status = statusBar();
+    status->setObjectName(QStringLiteral("statusbar"));
+    StatusPanel1 = new QLabel(status);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setMinimumWidth(180);
+    StatusPanel2 = new QLabel(QStringLiteral("Não selecionado"), status);
+    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    status->addWidget(StatusPanel1);
+    status->addWidget(StatusPanel2, 1);
+}
+
+void TMainView::criarCentro()
+{
+    auto *centro = new QWidget(this);
+    auto *vl = new QVBoxLayout(centro);
+    vl->setContentsMargins(0, 0, 0, 0);
+    pnlCentral = new QSplitter(Qt::Horizontal, centro);
+    pnlCentral->setObjectName(QStringLiteral("pnlCentral"));
+    vl->addWidget(pnlCentral);
+    setCentralWidget(centro);
+
+    // Navigation pane: group caption, search bar, tree.
+    auto *nav = new QFrame(pnlCentral);
+    nav->setObjectName(QStringLiteral("NavBar"));
+    nav->setFrameShape(QFrame::StyledPanel);
+    auto *nl = new QVBoxLayout(nav);
+    nl->setContentsMargins(2, 2, 2, 2);
+    lblGrupo = new QLabel(nav);
+    lblGrupo->setObjectName(QStringLiteral("lblGrupo"));
+    QFont bold = lblGrupo->font();
+    bold.setBold(true);
+    lblGrupo->setFont(bold);
+    nl->addWidget(lblGrupo);
+    auto *busca = new QHBoxLayout();
+    edtPesquisa = new QLineEdit(nav);
+    edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
+    edtPesquisa->setPlaceholderText(QStringLiteral("Pesquisar"));
+    edtPesquisa->setClearButtonEnabled(true);
+    btnBuscar = new QToolButton(nav);
+    btnBuscar->setToolTip(QStringLiteral("Pesquisar"));
+    btnFullExpand = new QToolButton(nav);
+    btnFullExpand->setToolTip(QStringLiteral("Expandir Todos"));
+    btnCollapsed = new QToolButton(nav);
+    btnCollapsed->setToolTip(QStringLiteral("Recolher Todos"));
+    busca->addWidget(edtPesquisa, 1);
+    busca->addWidget(btnBuscar);
+    busca->addWidget(btnFullExpand);
+    busca->addWidget(btnCollapsed);
+    nl->addLayout(busca);
+    TreeView = new QTreeWidget(nav);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    nl->addWidget(TreeView, 1);
+    nav->setMinimumWidth(220);
+
+    // Content: header line and the container of docked views.
+    auto *conteudo = new QWidget(pnlCentral);
+    auto *cl = new QVBoxLayout(conteudo);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(0);
+    auto *titulo = new QFrame(conteudo);
+    titulo->setObjectName(QStringLiteral("pnlTitulo"));
+    titulo->setFrameShape(QFrame::StyledPanel);
+    auto *tl = new QHBoxLayout(titulo);
+    tl->setContentsMargins(6, 4, 6, 4);
+    imgTitulo = new QLabel(titulo);
+    imgTitulo->setFixedSize(16, 16);
+    lblTitulo = new QLabel(titulo);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont big = lblTitulo->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    lblTitulo->setFont(big);
+    tl->addWidget(imgTitulo);
+    tl->addWidget(lblTitulo, 1);
+    cl->addWidget(titulo);
+    pnlConteudo = new QWidget(conteudo);
+    pnlConteudo->setObjectName(QStringLiteral("pnlConteudo"));
+    auto *dock = new QVBoxLayout(pnlConteudo);
+    dock->setContentsMargins(0, 0, 0, 0);
+    cl->addWidget(pnlConteudo, 1);
+    pnlCentral->addWidget(nav);
+    pnlCentral->addWidget(conteudo);
+    pnlCentral->setStretchFactor(0, 0);
+    pnlCentral->setStretchFactor(1, 1);
+    pnlCentral->setSizes({260, 800});
+    pnlCentral->setCollapsible(1, false);
+
+    connect(TreeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
+    connect(btnBuscar, &QToolButton::clicked, this, [this] { executar([this] { PesquisarMenu(edtPesquisa->text()); }); });
+    connect(edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
+        executar([this, text] { PesquisarMenu(text); });
+    });
+    connect(btnFullExpand, &QToolButton::clicked, TreeView, &QTreeWidget::expandAll);
+    connect(btnCollapsed, &QToolButton::clicked, TreeView, &QTreeWidget::collapseAll);
+    // Collapsing the navigation pane counts as a click on the selected node.
+    connect(pnlCentral, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = pnlCentral->sizes();
+        if (!sizes.isEmpty() && sizes.constFirst() == 0)
+            treeViewClick();
+    });
+}
+
+void TMainView::carregarImagens()
+{
+    auto icone = [](const QString &name) {
+        TKVImageList list;
+        TKVResourceManager res;
+        res.SetImageList(&list);
+        res.SetImageSize(16);
+        res.AddImage(name);
+        return list.Icon(0);
+    };
+    const struct {
+        const char *action;
+        const char *image;
+    } imagens[] = {
+        {"alAbrir", "KV_FILEOPEN16"},
+        {"alAjuda", "KV_HELP16"},
+        {"alBackup", "KV_BACKUP16"},
+        {"alCalculadora", "KV_CALCULATOR16"},
+        {"alConfigurarBackup", "KV_CONFIGURE16"},
+        {"actCopiaCadastral", "FOLTRA_COPIACADASTRAL16"},
+        {"alFazerBackup", "KV_DATABASEBACKUP16"},
+        {"alFechar", "KV_FILECLOSE16"},
+        {"actGeraEnviaXMLFinanceiro", "KV_EXPORTXMLFILE16"},
+        {"actGeraEnviaXMLCadastral", "KV_EXPORTXMLFILE16"},
+        {"actImportaXMLFinanceiro", "KV_IMPORTXMLFILE16"},
+        {"actImportaXMLCadastral", "KV_IMPORTXMLFILE16"},
+        {"alImportarBalancete", "KV_FileImport16"},
+        {"alImportarDeOutroBancoDados", "KV_DATABASEIMPORT16"},
+        {"alManutencao", "KV_DATABASEREPAIR16"},
+        {"alNovo", "KV_FILENEW16"},
+        {"actOpcao", "KV_OPTIONS16"},
+        {"alRestaurarBackup", "KV_DatabaseRestore16"},
+        {"actDemonstrativoFinanceiro", "KV_REPORT16"},
+        {"actDemonstrativoCadastral", "KV_REPORT16"},
+        {"alTerminate", "KV_EXIT16"},
+        {"alSavarComo", "KV_FILESAVEAS16"},
+        {"alSelecionarPeriodo", "ZQ_OPSCOMPETENCIA16"},
+        {"alSuporteRemoto", "KV_SUPPORT16"},
+        {"actValidaFinanceiro", "ZQ_VALIDADADOS16"},
+        {"actValidaCadastral", "ZQ_VALIDADADOS16"},
+        {"alVerificarAtualizacao", "KV_AppUpdate16"},
+    };
+    for (const auto &img : imagens)
+        if (QAction *a = Acao(QString::fromLatin1(img.action)))
+            a->setIcon(icone(QString::fromLatin1(img.image)));
+    m_menuBackup->setIcon(Acao(QStringLiteral("alBackup"))->icon());
+    btnBuscar->setIcon(icone(QStringLiteral("KV_Zoom16")));
+    btnFullExpand->setIcon(icone(QStringLiteral("KV_EXPANDALL16")));
+    btnCollapsed->setIcon(icone(QStringLiteral("KV_COLLAPSEALL16")));
+    ImgTree.Clear();
+    m_imagensTree.ClearAll();
+    m_imagensTree.SetImageList(&ImgTree);
+    m_imagensTree.SetImageSize(16);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void TMainView::showEvent(QShowEvent *event)
+{
+    TZQFrmMain::showEvent(event);
+    if (m_mostrado)
+        return;
+    executar([this] { FormShow(); });
+    // The first activation runs once the message loop has started, after the
+    // splash window is gone, so its boxes are never hidden behind it.
+    QTimer::singleShot(0, this, [this] { executar([this] { FormActivate(); }); });
+}
+
+void TMainView::FormShow()
+{
+    m_mostrado = true;
+    FPrimeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
+    try {
+        FZQMain->LerINI();
+        FBancoValido = !FZQMain->FHasError;
+        TUI::AtualizarAplicativo();
+        const QString titulo =
+            QApplication::applicationDisplayName().isEmpty() ? app()->ProductName() : QApplication::applicationDisplayName();
+        for (const char *name : {"alAjuda", "alSobre"}) {
+            QAction *a = Acao(QString::fromLatin1(name));
+            a->setText(a->text().replace(QStringLiteral("{{Aplicativo}}"), titulo));
+        }
+        QAction *sair = Acao(QStringLiteral("alTerminate"));
+        sair->setToolTip(sair->toolTip().replace(QStringLiteral("{{Aplicativo}}"), titulo));
+        StatusPanel1->setText(app()->UserLogin());
+        carregarImagens();
+    } catch (const std::exception &e) {
+        throw EKVError(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainView::FormActivate()
+{
+    if (FStarted)
+        return;
+    HabilitarAcoes(false, false);
+    FStarted = true;
+    QString nome = var(QStringLiteral("nome_banco_dados"));
+    if (FPrimeiroAcesso && !QFileInfo::exists(nome)) {
+        CriarBancoDados(nome);
+        FZQMain->SalvarINI();
+        FZQMain->LerINI();
+        nome = var(QStringLiteral("nome_banco_dados"));
+    }
+    if (!FBancoValido) {
+        avisar(FZQMain->FErro, QStringLiteral("Banco de Dados inválido"));
+        return;
+    }
+    if (!QFileInfo::exists(nome)) {
+        avisar(QStringLiteral("O último Banco de Dados utilizado do \"") + app()->ProductName() + QStringLiteral("\" ") + nome +
+                   QStringLiteral("\" não foi encontrado.") + kBr + kBr +
+                   QStringLiteral("O formulário para informar a localização será aberto automaticamente."),
+               QStringLiteral("Atenção"));
+        if (!AbrirArquivoBancoDados())
+            return;
+    } else if (!ConectarBancoDados()) {
+        return;
+    }
+    Tdmdb2::Instance()->ConfigureAPIClient();
+    if (CarregarOperadoraTrimestre())
+        AbrirQuadro();
+}
+
+void TMainView::closeEvent(QCloseEvent *event)
+{
+    // The close box asks the backup reminder all the same, but closes whatever the answer.
+    if (!m_saindo && conectado()) {
+        try {
+            FZQMain->VerificarAtualizacaoAutomatica();
+        } catch (const std::exception &e) {
+            avisar(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
+        }
+    }
+    TZQFrmMain::closeEvent(event);
+}
+
+bool TMainView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imgLogo && event->type() == QEvent::MouseButtonRelease) {
+        const QString site = KVNetSettings::Value(KVNetSettings::CompanySite).trimmed();
+        if (!site.isEmpty())
+            executar([site] { TKVWeb::OpenURL(QStringLiteral("https://") + site); });
+        return true;
+    }
+    return TZQFrmMain::eventFilter(watched, event);
+}
+
+void TMainView::executar(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro"),
+                                              KVMsg::OK | KVMsg::IconWarning);
+    }
+}
+
+QAction *TMainView::Acao(const QString &name) const { return m_acoes.value(name, nullptr); }
+
+QString TMainView::NomeViewDaAcao(const QString &actionName)
+{
+    return QStringLiteral("T") + actionName.mid(3) + QStringLiteral("View");
+}
+
+// ---------------------------------------------------------------- database sequences
+
+bool TMainView::ConectarBancoDados()
+{
+    HabilitarAcoes(false, false);
+    const QString nome = var(QStringLiteral("nome_banco_dados"));
+    try {
+        m_bancoRecusado = false;
+        FZQMain->AbrirBancoDados(TZQAppKey::Foltra);
+        if (!FZQMain->BancoPertenceAPP(app()->ProductKey(), nome)) {
+            m_bancoRecusado = true;
+            HabilitarAcoes(false, false);
+            return false;
+        }
+        // A step that failed was shown in its own window and rolled back: working on a
+        // schema that stopped half-way would fail later in less clear ways.
+        if (!TFOLTRADBUpdate().Execute())
+            throw EKVError(QStringLiteral("A atualização da estrutura do banco de dados não foi concluída."));
+        FZQMain->ConfigurarTema();
+    } catch (const std::exception &e) {
+        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +
+                       kBr + QString::fromUtf8(e.what()));
+    }
+    FZQMain->SalvarINI();
+    return true;
+}
+
+bool TMainView::CriarBancoDados(const QString &nomeArquivo)
+{
+    // Written under a temporary name and put in place only when complete.
+    FOLTRADBTemplate::CreateDatabase(nomeArquivo);
+    return true;
+}
+
+bool TMainView::NovoBancoDados()
+{
+    if (!FZQMain->NovoArquivo(TZQAppKey::Foltra))
+        return false;
+    CriarBancoDados(var(QStringLiteral("nome_banco_dados")));
+    if (!ConectarBancoDados())
+        return false;
+    CarregarOperadoraTrimestre();
+    FZQMain->SalvarINI();
+    return true;
+}
+
+bool TMainView::AbrirArquivoBancoDados()
+{
+    if (!FZQMain->AbrirArquivo(TZQAppKey::Foltra))
+        return false;
+    if (!ConectarBancoDados())
+        return false;
+    FZQMain->SalvarINI();
+    return true;
+}
+
+void TMainView::DesconectarBancoDados()
+{
+    if (pnlCentral)
+        pnlCentral->setVisible(false);
+    if (FZQMain)
+        FZQMain->FecharBancoDados();
+}
+
+void TMainView::FecharArquivo()
+{
+    // Disconnected first, so that the actions that need a connection see it closed.
+    DesconectarBancoDados();
+    m_bancoRecusado = false;
+    HabilitarAcoes(false, false);
+}
+
+// ---------------------------------------------------------------- operator and quarter
+
+void TMainView::limparCabecalho()
+{
+    for (QLineEdit *e : {edtRegistroANS, edtNome, edtCNPJ, edtCompetencia, edtNormativa})
+        e->clear();
+}
+
+void TMainView::MostrarCabecalho()
+{
+    const QString op = var(QStringLiteral("id_operadora"));
+    const QString tri = var(QStringLiteral("id_trimestre"));
+    TOperadoraDAL dal;
+    auto model = dal.GetByRegistroANSTrimestre(op, tri);
+    edtRegistroANS->setText(KVString::FormatMask(model->AsString(QStringLiteral("id_operadora")), TFormatMask::fmRegistroANS));
+    edtNome->setText(model->AsString(QStringLiteral("nome")));
+    edtNome->setCursorPosition(0);
+    edtCNPJ->setText(KVString::FormatMask(model->AsString(QStringLiteral("cpf_cnpj")), TFormatMask::fmCNPJ));
+    edtCompetencia->setText(KVString::FormatMask(model->AsString(QStringLiteral("id_trimestre")), TFormatMask::fmTrimestre));
+    QString normativa = TPlanoContaPeriodoDAL().GetPlanoContaDescricao(tri);
+    const int i = normativa.indexOf(QStringLiteral("472"));
+    if (i >= 0)
+        normativa.replace(i, 3, QStringLiteral("528"));
+    edtNormativa->setText(normativa);
+    edtNormativa->setCursorPosition(0);
+    app()->SetVar(QStringLiteral("nome_operadora"), model->AsString(QStringLiteral("nome")));
+    app()->SetVar(QStringLiteral("cnpj_operadora"), model->AsString(QStringLiteral("cpf_cnpj")));
+    app()->SetVar(QStringLiteral("digito_balancete"), model->AsString(QStringLiteral("digito_balancete")));
+    app()->SetVar(QStringLiteral("origem_balancete"), model->AsString(QStringLiteral("origem_balancete")));
+}
+
+bool TMainView::CarregarOperadoraTrimestre()
+{
+    HabilitarAcoes(true, false);
+    {
+        auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true);
+        const bool existe = !opcao->Eof();
+        app()->SetVar(QStringLiteral("id_trimestre"), existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
+        app()->SetVar(QStringLiteral("id_operadora"), existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
+    }
+    QString aviso;
+    {
+        auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true);
+        if (operadoras->Eof()) {
+            aviso = QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") + kBr + kBr +
+                    kSelecionar;
+        } else {
+            auto atual = KVData::CreateQuery(
+                QStringLiteral("select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
+            atual->SetParam(QStringLiteral("pid_operadora"), var(QStringLiteral("id_operadora")));
+            atual->SetParam(QStringLiteral("pid_trimestre"), var(QStringLiteral("id_trimestre")));
+            atual->Open(QStringLiteral("ler a operadora do trimestre atual"));
+            if (atual->Eof())
+                aviso = QStringLiteral("Não foi possível abrir o Trimestre \"") +
+                        TZQCompetenciaBase::MostrarFormatado(var(QStringLiteral("id_trimestre"))) +
+                        QStringLiteral("\" da Operadora \"") + var(QStringLiteral("id_operadora")) + QStringLiteral("\".") +
+                        kBr + kSelecionar;
+        }
+    }
+    if (!aviso.isEmpty()) {
+        avisar(aviso, QStringLiteral("Atenção"));
+        if (!SelecionarOperadoraCompetencia())
+            return false;
+    }
+    MostrarCabecalho();
+    CarregarMenu();
+    HabilitarAcoes(true, true);
+    m_operadoraExibida = var(QStringLiteral("id_operadora"));
+    m_trimestreExibido = var(QStringLiteral("id_trimestre"));
+    // The quarter is loaded: a failed correction of its coverage rows is reported,
+    // and the backup settings are still made sure of.
+    try {
+        TCobert_AssistDAL().CorrigirErro();
+    } catch (const std::exception &e) {
+        avisar(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
+    }
+    TZQLib::UpdateBackupConfigDadosDefault(TKVDBConnection::GetInstance()->GetConnection(), m_operadoraExibida);
+    return true;
+}
+
+void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
+{
+    static const char *const banco[] = {"alFechar", "alSavarComo", "alSelecionarPeriodo", "alImportarBalancete",
+                                        "actImportaXMLFinanceiro", "actImportaXMLCadastral"};
+    static const char *const conexao[] = {"alBackup", "alRestaurarBackup", "alImportarDeOutroBancoDados"};
+    static const char *const trimestre[] = {"actGeraEnviaXMLFinanceiro", "actValidaFinanceiro", "actCopiaCadastral",
+                                            "alCalculadora", "actOpcao", "alFazerBackup", "alConfigurarBackup",
+                                            "actGeraEnviaXMLCadastral", "actValidaCadastral", "actDemonstrativoFinanceiro",
+                                            "actDemonstrativoCadastral"};
+    pnlCentral->setVisible(TrimestreCarregado);
+    const bool ligado = conectado() && !m_bancoRecusado;
+    for (const char *name : banco)
+        Acao(QString::fromLatin1(name))->setEnabled(BancoAberto);
+    for (const char *name : conexao)
+        Acao(QString::fromLatin1(name))->setEnabled(ligado);
+    m_menuBackup->setEnabled(ligado);
+    for (const char *name : trimestre)
+        Acao(QString::fromLatin1(name))->setEnabled(TrimestreCarregado);
+    if (!BancoAberto)
+        StatusPanel2->setText(QStringLiteral("Não selecionado"));
+    if (!TrimestreCarregado) {
+        // What is no longer loaded is not shown as if it were.
+        limparCabecalho();
+        m_operadoraExibida.clear();
+        m_trimestreExibido.clear();
+    }
+}
+
+bool TMainView::SelecionarOperadoraCompetencia()
+{
+    const QString opAntes = m_operadoraExibida;
+    const QString triAntes = m_trimestreExibido;
+    const int resultado = FZQMain->SelOperadoraCompetencia(QString::fromLatin1(ZQMain::NovaCompetenciaView));
+    if (FZQMain->FExcluiuAtual)
+        HabilitarAcoes(true, false);
+    if (resultado == KVModalResult::mrOk)
+        return true;
+    // The dialog may have changed the current operator or quarter before it was
+    // cancelled: the window then shows what the views would read.
+    if (!FZQMain->FExcluiuAtual && !opAntes.isEmpty() &&
+        (var(QStringLiteral("id_operadora")) != opAntes || var(QStringLiteral("id_trimestre")) != triAntes)) {
+        if (CarregarOperadoraTrimestre())
+            AbrirQuadro();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- navigation tree
+
+void TMainView::LiberarNosMenu()
+{
+    // The items point at the records: they go first.
+    if (TreeView)
+        TreeView->clear();
+    m_nosMenu.clear();
+}
+
+void TMainView::CarregarMenu()
+{
+    LiberarNosMenu();
+    TFOLTRAMenu menu(var(QStringLiteral("id_trimestre")));
+    m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, QString(), false);
+    if (TreeView->topLevelItemCount() > 0)
+        TreeView->setCurrentItem(TreeView->topLevelItem(0));
+}
+
+void TMainView::PesquisarMenu(const QString &filtro)
+{
+    LiberarNosMenu();
+    TFOLTRAMenu menu(var(QStringLiteral("id_trimestre")));
+    m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, filtro, !filtro.isEmpty());
+}
+
+void TMainView::treeViewClick()
+{
+    try {
+        AbrirQuadro();
+    } catch (...) {
+        ZQMain::LimparPainel(pnlConteudo);
+    }
+}
+
+void TMainView::AbrirQuadro()
+{
+    QTreeWidgetItem *item = TreeView->currentItem();
+    if (!item)
+        return;
+    QString caption = QStringLiteral("Página Inicial");
+    int enumID = -1;
+    TZQTreeNode::FormClass formClass;
+    if (TZQTreeNode *node = NodeOfItem(item)) {
+        enumID = node->EnumID;
+        caption = node->CaptionForm;
+        formClass = node->FFormClass;
+    }
+    if (!FOperadoraDAL)
+        FOperadoraDAL = std::make_unique<TOperadoraDAL>();
+    pnlCentral->setEnabled(false);
+    const auto reativar = qScopeGuard([this] { pnlCentral->setEnabled(true); });
+    if (QuadroDisponivel(enumID)) {
+        if (formClass) {
+            QWidget *view = formClass();
+            if (view) {
+                ZQMain::LimparPainel(pnlConteudo);
+                KVWindows::ShowFormInPanel(view, pnlConteudo, false);
+            }
+            else
+                MostrarAviso(TKVViewRouter::NotFoundMessage(caption));
+        } else {
+            TUI::MostrarPaginaInicial(pnlConteudo);
+        }
+    }
+    AtualizarTitulo(caption);
+}
+
+void TMainView::AtualizarTitulo(const QString &caption)
+{
+    lblTitulo->setText(QLatin1Char(' ') + caption);
+    QIcon icone;
+    if (TreeView->topLevelItemCount() > 0)
+        icone = TreeView->topLevelItem(0)->icon(0);
+    QTreeWidgetItem *atual = TreeView->currentItem();
+    if (atual)
+        icone = atual->icon(0);
+    imgTitulo->setPixmap(icone.isNull() ? QPixmap() : icone.pixmap(16, 16));
+    if (atual)
+        lblGrupo->setText(atual->parent() ? atual->parent()->text(0) : atual->text(0));
+}
+
+bool TMainView::QuadroDisponivel(int EnumID)
+{
+    if (!FOperadoraDAL)
+        FOperadoraDAL = std::make_unique<TOperadoraDAL>();
+    const QString op = var(QStringLiteral("id_operadora"));
+    const QString tri = var(QStringLiteral("id_trimestre"));
+    for (const TRegraQuadro &regra : regrasQuadros()) {
+        if (regra.enumID != EnumID)
+            continue;
+        if (regra.recusado(*FOperadoraDAL, op, tri)) {
+            MostrarAviso(QString::fromUtf8(regra.aviso));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMainView::MostrarAviso(const QString &aviso)
+{
+    auto *pagina = new TZQFrmPaginaAviso();
+    pagina->setAviso(aviso);
+    ZQMain::LimparPainel(pnlConteudo);
+    KVWindows::ShowFormInPanel(pagina, pnlConteudo, false);
+}
+
+// ---------------------------------------------------------------- actions
+
+bool TMainView::Sair()
+{
+    if (conectado() && FZQMain->VerificarAtualizacaoAutomatica() == KVModalResult::mrCancel)
+        return false;
+    FecharArquivo();
+    m_saindo = true;
+    close();
+    QApplication::quit();
+    return true;
+}
+
+void TMainView::abrirPorNome()
+{
+    auto *acao = qobject_cast<QAction *>(sender());
+    if (!acao)
+        return;
+    FViewRouter->ShowModal(NomeViewDaAcao(acao->objectName()));
+}
+
+void TMainView::alNovoExecute()
+{
+    NovoBancoDados();
+    AbrirQuadro();
+}
+
+void TMainView::alAbrirExecute()
+{
+    if (AbrirArquivoBancoDados()) {
+        CarregarOperadoraTrimestre();
+        AbrirQuadro();
+    }
+}
+
+void TMainView::alFecharExecute() { FecharArquivo(); }
+
+void TMainView::alSavarComoExecute()
+{
+    QString copia;
+    if (!TBD::SalvarComo(copia))
+        return;
+    FecharArquivo();
+    app()->SetVar(QStringLiteral("nome_banco_dados"), copia);
+    if (ConectarBancoDados()) {
+        CarregarOperadoraTrimestre();
+        AbrirQuadro();
+    }
+}
+
+void TMainView::alTerminateExecute() { Sair(); }
+
+void TMainView::alSelecionarPeriodoExecute()
+{
+    if (SelecionarOperadoraCompetencia()) {
+        CarregarOperadoraTrimestre();
+        AbrirQuadro();
+    }
+}
+
+void TMainView::alCalculadoraExecute() { KVWindows::ShowCalculator(); }
+
+void TMainView::alFazerBackupExecute()
+{
+    if (TUI::MostrarGerarBackup() == KVModalResult::mrOk && ConectarBancoDados()) {
+        CarregarOperadoraTrimestre();
+        AbrirQuadro();
+    }
+}
+
+void TMainView::alRestaurarBackupExecute()
+{
+    if (TUI::MostrarRestaurarBackup() == KVModalResult::mrOk) {
+        HabilitarAcoes(false, false);
+        if (ConectarBancoDados()) {
+            CarregarOperadoraTrimestre();
+            AbrirQuadro();
+        }
+    }
+}
+
+void TMainView::alConfigurarBackupExecute()
+{
+    TZQFrmBackupConfig janela(this);
+    janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    janela.exec();
+}
+
+void TMainView::alManutencaoExecute() { FViewRouter->ShowModal(QStringLiteral("TZQFrmManutencaoDB")); }
+
+void TMainView::alImportarDeOutroBancoDadosExecute()
+{
+    if (FViewRouter->ShowModal(QStringLiteral("TFrmImportaDB")) == KVModalResult::mrOk && ConectarBancoDados() &&
+        CarregarOperadoraTrimestre())
+        AbrirQuadro();
+}
+
+void TMainView::alImportarBalanceteExecute()
+{
+    const QString nome = QStringLiteral("TZQFrmImportaBalancete");
+    std::unique_ptr<QWidget> janela(KVViewRegistry::Create(nome));
+    auto *wizard = qobject_cast<QDialog *>(janela.get());
+    if (!wizard)
+        throw EKVError(TKVViewRouter::NotFoundMessage(nome));
+    wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard->setProperty("RazaoSocial", var(QStringLiteral("nome_operadora")));
+    wizard->setProperty("CNPJ", var(QStringLiteral("cnpj_operadora")));
+    wizard->setProperty("OperadoraID", var(QStringLiteral("id_operadora")));
+    wizard->setProperty("Competencia", var(QStringLiteral("id_trimestre")));
+    TOpcaoDAL dal;
+    TOpcaoModel model;
+    const bool existe = dal.GetAtivo(model);
+    if (existe) {
+        wizard->setProperty("NaoValidar7oDig", model.AsString(QStringLiteral("RN322_7oDig")) == QStringLiteral("S"));
+        wizard->setProperty("NomeArquivo", model.AsString(QStringLiteral("nome_arquivo_balancete")));
+        wizard->setProperty("ZeroEsquerda", model.AsString(QStringLiteral("BalanceteZeroEsq")) == QStringLiteral("S"));
+    } else {
+        model.SetValue(QStringLiteral("OpcaoID"), KVData::GetNextId(QStringLiteral("Opcao"), QStringLiteral("OpcaoID")));
+        model.SetValue(QStringLiteral("id_operadora"), var(QStringLiteral("id_operadora")));
+        model.SetValue(QStringLiteral("id_trimestre"), var(QStringLiteral("id_trimestre")));
+    }
+    wizard->exec();
+    model.SetValue(QStringLiteral("BalanceteZeroEsq"),
+                   wizard->property("ZeroEsquerda").toBool() ? QStringLiteral("S") : QStringLiteral("N"));
+    model.SetValue(QStringLiteral("nome_arquivo_balancete"), wizard->property("NomeArquivo").toString().left(255));
+    dal.InsertOrUpdate(model);
+}
+
+void TMainView::alAjudaExecute() { TKVWeb::OpenURL(TFOLTRALib::GetURL(101)); }
+
+void TMainView::alFaleConoscoExecute() { TKVWeb::OpenURL(TFOLTRALib::GetURL(2)); }
+
+void TMainView::alSuporteRemotoExecute()
+{
+    TKVFrmRemoteSupport janela(this);
+    janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (conectado())
+        TOpcaoDAL().ConfigurarProxy(janela.Proxy);
+    janela.exec();
+}
+
+void TMainView::alSobreExecute() { KVWindows::ShowAbout(app()); }
+
+void TMainView::alDiopsSlateExecute() { FViewRouter->ShowModal(QStringLiteral("TMainMensalView")); }

@@ -1,0 +1,154 @@
+#pragma once
+// The program's main window: menus and tool bar with every action, the header of
+// the current operator and quarter, the navigation tree of the quarter's sections,
+// the content area where the selected section is docked, and the status bar. Its
+// first show and first activation open the last database and load the quarter.
+#include "framework/ui/kv_resource_manager.h"
+#include "shell/ui/main/zq_frm_main.h"
+
+#include <QKeySequence>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TKVViewRouter;
+class TOperadoraDAL;
+class TZQMain;
+class TZQTreeNode;
+
+class TMainView : public TZQFrmMain {
+    Q_OBJECT
+public:
+    explicit TMainView(QWidget *parent = nullptr);
+    ~TMainView() override;
+
+    // First show: ini file, self-update check, captions, user name, images.
+    void FormShow();
+    // First activation (later calls do nothing): opens the last database, or creates
+    // it at the first start, and loads the operator and quarter.
+    void FormActivate();
+
+    // Database sequences.
+    bool ConectarBancoDados();
+    bool CriarBancoDados(const QString &nomeArquivo);
+    bool NovoBancoDados();
+    bool AbrirArquivoBancoDados();
+    void DesconectarBancoDados();
+    void FecharArquivo();
+
+    // Operator and quarter.
+    void MostrarCabecalho();
+    bool CarregarOperadoraTrimestre();
+    void HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado);
+    bool SelecionarOperadoraCompetencia();
+
+    // Navigation tree.
+    void CarregarMenu();
+    void PesquisarMenu(const QString &filtro);
+    void LiberarNosMenu();
+    void AbrirQuadro();
+    void AtualizarTitulo(const QString &caption);
+    bool QuadroDisponivel(int EnumID);
+    void MostrarAviso(const QString &aviso);
+    // The node records the tree items point at.
+    int NosMenuCount() const { return static_cast<int>(m_nosMenu.size()); }
+
+    // The action of that name (alNovo, actOpcao...), nullptr when none.
+    QAction *Acao(const QString &name) const;
+    const QMap<QString, QAction *> &Acoes() const { return m_acoes; }
+    // The class a by-name action opens: "T" + name from its fourth character + "View".
+    static QString NomeViewDaAcao(const QString &actionName);
+
+    // "Sair": false when the backup reminder was cancelled and the program stays open.
+    bool Sair();
+
+    bool FStarted = false;
+    bool FBancoValido = true;
+    bool FPrimeiroAcesso = false;
+    std::unique_ptr<TKVViewRouter> FViewRouter;
+    std::unique_ptr<TOperadoraDAL> FOperadoraDAL;
+    std::unique_ptr<TZQMain> FZQMain;
+
+    // Header bar.
+    QLineEdit *edtRegistroANS = nullptr;
+    QLineEdit *edtNome = nullptr;
+    QLineEdit *edtCNPJ = nullptr;
+    QLineEdit *edtCompetencia = nullptr;
+    QLineEdit *edtNormativa = nullptr;
+    QLabel *imgLogo = nullptr;
+    // Navigation pane.
+    QLabel *lblGrupo = nullptr;
+    QLineEdit *edtPesquisa = nullptr;
+    QToolButton *btnBuscar = nullptr;
+    QToolButton *btnFullExpand = nullptr;
+    QToolButton *btnCollapsed = nullptr;
+    QTreeWidget *TreeView = nullptr;
+    TKVImageList ImgTree;
+    // Centre: the panel shown while a quarter is loaded, its header line and the
+    // container where views are docked.
+    QSplitter *pnlCentral = nullptr;
+    QWidget *pnlConteudo = nullptr;
+    QLabel *imgTitulo = nullptr;
+    QLabel *lblTitulo = nullptr;
+    QLabel *StatusPanel1 = nullptr;
+    QLabel *StatusPanel2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
+                       void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
+    void criarAcoes();
+    void criarMenus();
+    void criarBarras();
+    void criarCentro();
+    void carregarImagens();
+    // Runs an action's work; an error reaches the user in the error box.
+    void executar(const std::function<void()> &work);
+    void treeViewClick();
+    void abrirPorNome();
+    void limparCabecalho();
+
+    void alNovoExecute();
+    void alAbrirExecute();
+    void alFecharExecute();
+    void alSavarComoExecute();
+    void alTerminateExecute();
+    void alSelecionarPeriodoExecute();
+    void alCalculadoraExecute();
+    void alFazerBackupExecute();
+    void alRestaurarBackupExecute();
+    void alConfigurarBackupExecute();
+    void alManutencaoExecute();
+    void alImportarDeOutroBancoDadosExecute();
+    void alImportarBalanceteExecute();
+    void alAjudaExecute();
+    void alFaleConoscoExecute();
+    void alSuporteRemotoExecute();
+    void alSobreExecute();
+    void alDiopsSlateExecute();
+
+    QMap<QString, QAction *> m_acoes;
+    QMenu *m_menuBackup = nullptr;
+    std::vector<std::unique_ptr<TZQTreeNode>> m_nosMenu;
+    TKVResourceManager m_imagensTree;
+    QString m_operadoraExibida;
+    QString m_trimestreExibido;
+    bool m_mostrado = false;
+    bool m_saindo = false;
+    // The open file belongs to another program: nothing may write into it.
+    bool m_bancoRecusado = false;
+};

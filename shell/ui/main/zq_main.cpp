@@ -1,0 +1,445 @@
+#include "shell/ui/main/zq_main.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_info.h"
+#include "framework/files/kv_io.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/dm_ui_kv.h"
+#include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/database/zq_backup_lib.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+const QString kBr = QStringLiteral("\r\n");
+
+QString &pastaProgramaFixa()
+{
+    static QString folder;
+    return folder;
+}
+
+std::optional<QStringList> &parametrosFixos()
+{
+    static std::optional<QStringList> parametros;
+    return parametros;
+}
+
+TKVApplication *app() { return TKVApplication::GetInstance(); }
+
+QString varTexto(const QString &name)
+{
+    return app()->HasVar(name) ? app()->GetVar(name).toString() : QString();
+}
+
+QString extensaoBanco() { return TZQAppInfo().DBInfo()->DBDefaultExtension(); }
+
+QString comBarra(QString folder)
+{
+    folder = QDir::fromNativeSeparators(folder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+int aviso(const QString &text, const QString &caption)
+{
+    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
+}
+
+TKVConnection *conexaoPadrao() { return TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")); }
+
+} // namespace
+
+namespace ZQMain {
+void LimparPainel(QWidget *panel)
+{
+    if (!panel)
+        return;
+    KVWindows::FreeFormsPanel(panel);
+    for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden())
+            continue;
+        w->hide();
+        w->deleteLater();
+    }
+}
+
+QString NomeClasseErro(const std::exception &e)
+{
+    return dynamic_cast<const EKVError *>(&e) ? QStringLiteral("EKVError") : QStringLiteral("Exception");
+}
+} // namespace ZQMain
+
+// ---------------------------------------------------------------- TUI
+
+void TUI::MostrarPaginaInicial(QWidget *panel)
+{
+    if (!panel)
+        return;
+    const QString nome = QString::fromLatin1(ZQMain::PaginaInicialView);
+    ZQMain::LimparPainel(panel);
+    if (!KVViewRegistry::IsRegistered(nome)) {
+        auto *pagina = new TZQFrmPaginaAviso();
+        pagina->setAviso(TKVViewRouter::NotFoundMessage(nome));
+        KVWindows::ShowFormInPanel(pagina, panel, false);
+        return;
+    }
+    TKVViewRouter().ShowDocked(nome, panel);
+}
+
+void TUI::AtualizarAplicativo()
+{
+    const QString nome = QString::fromLatin1(AtualizarAplicativoService);
+    if (KVServiceRegistry::IsRegistered(nome))
+        KVServiceRegistry::Get<void()>(nome)();
+}
+
+int TUI::MostrarBackupConfirma() { return ZQBackupWindows::MostrarBackupConfirma(); }
+
+int TUI::MostrarGerarBackup() { return ZQBackupWindows::MostrarGerarBackup(); }
+
+int TUI::MostrarRestaurarBackup() { return ZQBackupWindows::MostrarRestaurarBackup(); }
+
+// ---------------------------------------------------------------- TBD
+
+bool TBD::SalvarComo(QString &DatabaseName)
+{
+    const QString atual = varTexto(QStringLiteral("nome_banco_dados"));
+    const QFileInfo atualInfo(atual);
+    const QString extensao = atualInfo.suffix().isEmpty() ? QString() : QLatin1Char('.') + atualInfo.suffix();
+    const QString filtro = app()->ProductName() + QStringLiteral("|*") + extensao + QStringLiteral("|Todos Arquivos|*.*");
+    QString nome = KVUserInterface::Current().SaveDialog(filtro, extensao, atualInfo.absolutePath(), QString(), QString());
+    if (nome.trimmed().isEmpty())
+        return false;
+    if (KVString::Equals(QFileInfo(nome).fileName(), atualInfo.fileName()))
+        throw EKVError(QStringLiteral("Não é possível salvar o banco de dados pois já existe um salvo com o mesmo nome"));
+    if (QFileInfo(nome).suffix().isEmpty())
+        nome += extensao;
+
+    // The engine keeps pages of an open file in memory: copying it while attached
+    // could give a file that does not open. The copy is made from the closed file.
+    TKVConnection *conn = conexaoPadrao();
+    const bool estavaAberto = conn && conn->Connected();
+    if (conn)
+        conn->Close();
+    const bool copiou = TKVFile::Copy(atual, nome, true);
+    if (!copiou) {
+        if (estavaAberto) {
+            try {
+                conn->Open();
+            } catch (const std::exception &) {
+                // The copy error below is what the user needs to read.
+            }
+        }
+        throw EKVError(QStringLiteral("Erro ao tentar salvar o banco de dados"));
+    }
+    DatabaseName = nome;
+    return true;
+}
+
+// ---------------------------------------------------------------- TZQMain
+
+TZQMain::TZQMain() : FUI(new TUI), FINI(new TINI), FBD(new TBD) {}
+
+TZQMain::TZQMain(QWidget *FrmMain) : FFrmMain(FrmMain) {}
+
+TZQMain::~TZQMain()
+{
+    delete FUI;
+    delete FINI;
+    delete FBD;
+}
+
+QString TZQMain::GetPastaPrograma()
+{
+    if (!pastaProgramaFixa().isEmpty())
+        return comBarra(pastaProgramaFixa());
+    const QString exe = QCoreApplication::applicationDirPath();
+    if (!exe.isEmpty() && QFileInfo(exe).isWritable())
+        return comBarra(exe);
+    QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dados.isEmpty())
+        dados = QDir::homePath();
+    QDir().mkpath(dados);
+    return comBarra(dados);
+}
+
+void TZQMain::SetPastaPrograma(const QString &folder) { pastaProgramaFixa() = folder; }
+
+QString TZQMain::GetNomeBancoDadosPadrao()
+{
+    return GetPastaPrograma() + app()->ProductKey() + QLatin1Char('.') + extensaoBanco();
+}
+
+QString TZQMain::GetNomeArquivoIni() { return GetPastaPrograma() + app()->ProductKey() + QStringLiteral(".ini"); }
+
+void TZQMain::LerINI() { LerINI(parametrosFixos() ? *parametrosFixos() : QCoreApplication::arguments().mid(1)); }
+
+void TZQMain::SetParametros(std::optional<QStringList> parametros) { parametrosFixos() = std::move(parametros); }
+
+void TZQMain::LerINI(const QStringList &parametros)
+{
+    QString padrao;
+    try {
+        if (app()->ProductKey().trimmed().isEmpty())
+            throw EKVError(QStringLiteral("A chave do produto não foi definida."));
+        padrao = GetNomeBancoDadosPadrao();
+    } catch (const std::exception &e) {
+        throw EKVError(QStringLiteral("Erro: Não foi possível obter o nome do Banco de Dados.") + kBr +
+                       QString::fromUtf8(e.what()));
+    }
+    const QString ini = GetNomeArquivoIni();
+    app()->SetVar(QStringLiteral("nome_arquivo_ini"), ini);
+    app()->SetVar(QStringLiteral("nome_banco_dados"), padrao);
+    if (!QFileInfo::exists(ini))
+        SalvarINI();
+
+    try {
+        FHasError = false;
+        FErro.clear();
+        QSettings settings(ini, QSettings::IniFormat);
+        app()->SetVar(QStringLiteral("AutoUpdate"), settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
+        app()->SetVar(QStringLiteral("APIHost"),
+                      settings.value(QStringLiteral("OPTIONS/APIHOST"), KVNetSettings::Value(KVNetSettings::APIServerAddress))
+                          .toString());
+        QString nome;
+        if (parametros.isEmpty()) {
+            nome = settings.value(QStringLiteral("Database/Database"), padrao).toString();
+        } else {
+            nome = parametros.constFirst();
+            if (!KVString::Equals(QFileInfo(nome).suffix(), extensaoBanco())) {
+                FErro = QStringLiteral("O arquivo de banco de dados informado não é válido para o ") +
+                        app()->ProductName() + QLatin1Char('.') + kBr + kBr + QStringLiteral("Arquivo: ") + nome;
+                FHasError = true;
+                return;
+            }
+            nome = QFileInfo(nome).absoluteFilePath();
+        }
+        app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+    } catch (const std::exception &e) {
+        throw EKVError(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TZQMain::SalvarINI()
+{
+    const QString ini = varTexto(QStringLiteral("nome_arquivo_ini")).isEmpty() ? GetNomeArquivoIni()
+                                                                               : varTexto(QStringLiteral("nome_arquivo_ini"));
+    QSettings settings(ini, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Database/Database"), varTexto(QStringLiteral("nome_banco_dados")));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw EKVError(QStringLiteral("Erro ao salvar arquivo ini (") + ini + QLatin1Char(')') + kBr +
+                       QStringLiteral("O arquivo não pôde ser gravado."));
+}
+
+bool TZQMain::NovoArquivo(TZQAppKey AppKey)
+{
+    try {
+        const TZQAppInfo info(AppKey);
+        const QString ext = info.DBInfo()->DBDefaultExtension();
+        const QString produto = app()->ProductName();
+        QString nome = KVUserInterface::Current().SaveDialog(
+            produto + QStringLiteral("|*.") + ext, ext, GetPastaPrograma(), QStringLiteral("Novo Banco de dados ") + produto,
+            info.AppKeySTR() + QLatin1Char('.') + ext);
+        if (nome.trimmed().isEmpty())
+            return false;
+        if (QFileInfo(nome).suffix().isEmpty())
+            nome += QLatin1Char('.') + ext;
+        if (QFileInfo::exists(nome)) {
+            const int r = KVUserInterface::Current().MessageBox(
+                QStringLiteral("O arquivo \"") + nome + QStringLiteral("\" já existe. Substitui ?"),
+                QStringLiteral("Arquivo já existe"), KVMsg::YesNo | KVMsg::IconQuestion);
+            if (r != KVMsg::IdYes)
+                return false;
+            FecharBancoDados();
+            if (!QFile::remove(nome)) {
+                aviso(QStringLiteral("Não foi possível excluir o arquivo ") + nome + kBr +
+                          QStringLiteral(" , verifique se o mesmo não está em uso."),
+                      QStringLiteral("Erro"));
+                return false;
+            }
+        }
+        app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+        return true;
+    } catch (const std::exception &e) {
+        aviso(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
+        return false;
+    }
+}
+
+bool TZQMain::AbrirArquivo(TZQAppKey AppKey)
+{
+    try {
+        const TZQAppInfo info(AppKey);
+        const QString nome = KVWindows::OpenDialog(info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(),
+                                                   GetPastaPrograma(), QStringLiteral("Abrir"), QString());
+        if (nome.trimmed().isEmpty())
+            return false;
+        app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+        return true;
+    } catch (const std::exception &e) {
+        aviso(QString::fromUtf8(e.what()), QStringLiteral("Erro ao abrir o arquivo"));
+        return false;
+    }
+}
+
+void TZQMain::AbrirBancoDados(TZQAppKey)
+{
+    FecharBancoDados();
+    const QString nome = varTexto(QStringLiteral("nome_banco_dados"));
+    try {
+        TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), nome);
+    } catch (const std::exception &e) {
+        throw EKVError(QString::fromUtf8(e.what()));
+    }
+    try {
+        // The engine would create nothing for a missing name, but says so less clearly.
+        if (!QFileInfo(nome).isFile())
+            throw EKVError(QStringLiteral("Arquivo não encontrado."));
+        TKVDBConnection::GetInstance()->GetConnection()->Open();
+    } catch (const std::exception &e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        const QString dica = KVString::Equals(mensagem, QStringLiteral("unavailable database"))
+                                 ? QStringLiteral("Possível Causa Erro: O Servidor de Banco de Dados Firebird não está instalado !")
+                                 : QString();
+        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +
+                       ZQMain::NomeClasseErro(e) + QLatin1Char(' ') + kBr + mensagem + kBr + dica);
+    }
+    if (QLabel *painel = PainelBancoDados())
+        painel->setText(nome.toLower());
+}
+
+bool TZQMain::FecharBancoDados()
+{
+    try {
+        if (TKVConnection *conn = conexaoPadrao())
+            conn->Close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database)
+{
+    TKVConnection *conn = conexaoPadrao();
+    // Read without creating DBINFO: a file of another program stays as it was.
+    QString chave;
+    try {
+        if (conn && KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
+            auto qry = KVData::CreateQuery(QStringLiteral("select APPKEY from DBINFO order by DBINFOID"), true, conn);
+            if (!qry->Eof())
+                chave = qry->FieldValue(0).toString().trimmed();
+        }
+    } catch (const std::exception &) {
+        chave.clear();
+    }
+    bool pertence = false;
+    if (chave.isEmpty()) {
+        try {
+            pertence = conn && KVData::ExistTable(conn, QStringLiteral("CORRESPONSABILIDADE"));
+        } catch (const std::exception &) {
+            pertence = false;
+        }
+    } else {
+        pertence = KVString::Equals(chave, AppKeyStr);
+    }
+    if (!pertence)
+        aviso(QStringLiteral("O banco de dados não pertence ao aplicativo.") + kBr +
+                  QStringLiteral("Verifique se o banco foi selecionado corretamente ou crie um novo banco de dados.") +
+                  kBr + kBr + QStringLiteral("Banco: ") + Database,
+              QStringLiteral("Banco inválido"));
+    return pertence;
+}
+
+QString TZQMain::LerTema()
+{
+    QString tema;
+    auto qry = KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true);
+    if (!qry->Eof())
+        tema = qry->FieldValue(0).toString().trimmed();
+    return tema.isEmpty() ? QStringLiteral("Office2010blue") : tema;
+}
+
+void TZQMain::ConfigurarTema()
+{
+    const QString tema = LerTema();
+    if (TdmUIKV *ui = TdmUIKV::Instance())
+        ui->SetSkinName(tema);
+}
+
+int TZQMain::SelOperadoraCompetencia(const QString &FrmNovo)
+{
+    const QString nome = QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView);
+    std::unique_ptr<QWidget> janela(KVViewRegistry::Create(nome));
+    if (!janela)
+        throw EKVError(TKVViewRouter::NotFoundMessage(nome));
+    auto *dialogo = qobject_cast<QDialog *>(janela.get());
+    if (!dialogo)
+        throw EKVError(QStringLiteral("Não foi possível mostrar a View \"") + nome +
+                       QStringLiteral("\": a janela registrada não é um diálogo."));
+    // Read after it closes: it must outlive its own close.
+    dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (FFrmMain)
+        dialogo->setParent(FFrmMain, dialogo->windowFlags() | Qt::Dialog);
+    dialogo->setProperty("FFrmNovo", FrmNovo);
+    const int resultado = dialogo->exec();
+    FExcluiuAtual = dialogo->property("FExcluiuAtual").toBool();
+    return resultado;
+}
+
+int TZQMain::VerificarAtualizacaoAutomatica()
+{
+    try {
+        return ZQBackupWindows::VerificarBackupAutomatico();
+    } catch (const std::exception &e) {
+        throw EKVError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TZQMain::ExcluirArquivosTemporariosAtualizacao()
+{
+    const QDir pasta(GetPastaPrograma());
+    QStringList arquivos{QStringLiteral("wusetup.exe")};
+    arquivos += pasta.entryList({QStringLiteral("*.chm")}, QDir::Files);
+    arquivos += pasta.entryList({QStringLiteral("*.exe_NEW")}, QDir::Files);
+    arquivos << app()->ProductKey().toLower() + QStringLiteral("-startpage.html") << QStringLiteral("comando.bat")
+             << QStringLiteral("log.txt") << QStringLiteral("Filzip.ini");
+    for (const QString &arquivo : std::as_const(arquivos))
+        TKVFile::Delete(pasta.filePath(arquivo));
+}
+
+QLabel *TZQMain::PainelBancoDados() const
+{
+    if (!FFrmMain)
+        return nullptr;
+    for (QStatusBar *bar : FFrmMain->findChildren<QStatusBar *>()) {
+        if (bar->objectName().compare(QStringLiteral("statusbar"), Qt::CaseInsensitive) != 0)
+            continue;
+        const auto paineis = bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        return paineis.size() >= 2 ? paineis.at(1) : nullptr;
+    }
+    return nullptr;
+}

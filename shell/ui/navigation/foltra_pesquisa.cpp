@@ -1,0 +1,279 @@
+#include "shell/ui/navigation/foltra_pesquisa.h"
+
+#include "entities/registration/enquadramento_entity.h"
+#include "entities/model/foltra_lib.h"
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "shell/ui/navigation/pesquisa.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace TFOLTRAPesquisa {
+
+namespace {
+QString Var(const char *name)
+{
+    return TKVApplication::GetInstance()->GetVar(QLatin1String(name)).toString();
+}
+
+int ColumnOf(const QAbstractItemModel *model, const QString &fieldName)
+{
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (model->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole)
+                .toString()
+                .compare(fieldName, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+TFOLTRAPesquisaDef Simples(const QString &caption, const QString &table, const QString &key, const QString &keyLabel,
+                           const QString &keyWidth = QString())
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = caption;
+    // Table names are fixed here, never taken from input.
+    def.SQL = QStringLiteral("select * from ") + table + QStringLiteral(" order by descricao");
+    def.KeyField = key;
+    def.DefaultSearchField = QStringLiteral("descricao");
+    def.Columns = {key + QLatin1Char(';') + keyLabel + (keyWidth.isEmpty() ? QString() : QStringLiteral(";;") + keyWidth),
+                   QStringLiteral("descricao;Descrição")};
+    return def;
+}
+
+TFOLTRAPesquisaDef Contas(const QString &caption, const QString &condicao, const QString &keyLabel)
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = caption;
+    TPlanoContaPeriodoDAL periodo;
+    def.SQL = QStringLiteral("select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID") +
+              (condicao.isEmpty() ? QString() : QStringLiteral(" and ") + condicao) +
+              QStringLiteral(" order by id_conta");
+    def.Params.insert(QStringLiteral("pPlanoContaID"), periodo.GetPlanoContaIDFromPeriodo(Var("id_trimestre")));
+    def.KeyField = QStringLiteral("id_conta");
+    def.DefaultSearchField = QStringLiteral("descricao");
+    def.Columns = {QStringLiteral("id_conta;") + keyLabel, QStringLiteral("descricao;Descrição")};
+    return def;
+}
+} // namespace
+
+QString Pesquisar(const TFOLTRAPesquisaDef &def)
+{
+    QString result;
+    auto qry = KVData::CreateQuery();
+    qry->SQL = QStringList{def.SQL};
+    for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
+        qry->SetParam(it.key(), it.value());
+    qry->Open(QStringLiteral("consultar ") + def.Caption);
+
+    TKVFieldList fields;
+    for (const QString &column : def.Columns) {
+        const QString name = KVString::XParamStr(1, column).trimmed();
+        if (name.isEmpty())
+            continue;
+        auto field = std::make_unique<TKVField>(name, ftString, 0, 0);
+        field->ColumnLabel = KVString::XParamStr(2, column);
+        const QString mask = KVString::XParamStr(3, column);
+        if (!mask.isEmpty())
+            field->Mask = mask + QStringLiteral(";0; ");
+        bool ok = false;
+        const int width = KVString::XParamStr(4, column).trimmed().toInt(&ok);
+        if (ok)
+            field->ColumnWidth = width;
+        fields.AddField(std::move(field));
+    }
+
+    TfrmPesquisa window(QApplication::activeWindow());
+    window.DataModel()->Load(*qry);
+    qry->Close();
+    KVWindows::ConfDatasetFromFieldList(window.DataModel(), fields);
+    window.setWindowTitle(QStringLiteral("Pesquisar - ") + def.Caption);
+    window.SetApplyBestFit(def.ApplyBestFit);
+    window.DefaultSearchField = def.DefaultSearchField;
+    if (window.exec() == QDialog::Accepted) {
+        const int row = window.CurrentRow();
+        const int column = ColumnOf(window.DataModel(), def.KeyField);
+        if (row >= 0 && column >= 0)
+            result = window.DataModel()->index(row, column).data().toString();
+    }
+    return result;
+}
+
+TFOLTRAPesquisaDef DefModalidade()
+{
+    return Simples(QStringLiteral("Modalidades"), QStringLiteral("tb_modalidade"), QStringLiteral("id_modalidade"),
+                   QStringLiteral("Código"), QStringLiteral("12"));
+}
+
+TFOLTRAPesquisaDef DefMunicipio()
+{
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Municípios"), QStringLiteral("tb_municipio"),
+                                     QStringLiteral("id_municipio"), QStringLiteral("Código"));
+    def.Columns = {QStringLiteral("id_municipio;Código;###.###"), QStringLiteral("id_uf;UF;;5"),
+                   QStringLiteral("descricao;Descrição")};
+    return def;
+}
+
+TFOLTRAPesquisaDef DefNaturezaJuridica()
+{
+    return Simples(QStringLiteral("Natureza Jurídica"), QStringLiteral("tb_natureza_juridica"),
+                   QStringLiteral("id_natureza_juridica"), QStringLiteral("Código"), QStringLiteral("12"));
+}
+
+TFOLTRAPesquisaDef DefOperadora()
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = QStringLiteral("Operadora");
+    def.SQL = QStringLiteral("SELECT Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj FROM Operadora "
+                             "GROUP BY Operadora.id_operadora, Operadora.nome, Operadora.cpf_cnpj  ORDER BY Operadora.nome");
+    def.KeyField = QStringLiteral("id_operadora");
+    def.DefaultSearchField = QStringLiteral("nome");
+    def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"), QStringLiteral("nome;Nome"),
+                   QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
+    return def;
+}
+
+TFOLTRAPesquisaDef DefCompetenciaMensal()
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = QStringLiteral("Operadoras");
+    def.SQL = QStringLiteral("SELECT registro_ans, nome, cnpj FROM competencia_mensal GROUP BY registro_ans, nome, cnpj  "
+                             "ORDER BY nome");
+    def.KeyField = QStringLiteral("registro_ans");
+    def.DefaultSearchField = QStringLiteral("nome");
+    def.Columns = {QStringLiteral("registro_ans;Registro;#####-#;10"), QStringLiteral("nome;Nome"),
+                   QStringLiteral("cnpj;CNPJ;##.###.###/####-##;20")};
+    return def;
+}
+
+TFOLTRAPesquisaDef DefOperadoraANS()
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = QStringLiteral("Operadoras ANS");
+    def.SQL = QStringLiteral("select id_operadora, nome, nome_fantasia, cpf_cnpj from tb_operadora where "
+                             "operadora_ans = 'S' order by nome");
+    def.KeyField = QStringLiteral("id_operadora");
+    def.DefaultSearchField = QStringLiteral("nome");
+    def.Columns = {QStringLiteral("id_operadora;Código;#####-#;10"), QStringLiteral("nome;Nome"),
+                   QStringLiteral("nome_fantasia;Nome Fantasia"), QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20")};
+    return def;
+}
+
+TFOLTRAPesquisaDef DefOperadoraANS2()
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = QStringLiteral("Não Operadoras");
+    def.SQL = QStringLiteral("select cpf_cnpj, nome, nome_fantasia from tb_operadora where operadora_ans = 'N' "
+                             "order by nome");
+    def.KeyField = QStringLiteral("cpf_cnpj");
+    def.DefaultSearchField = QStringLiteral("nome");
+    def.Columns = {QStringLiteral("cpf_cnpj;CNPJ"), QStringLiteral("nome;Nome"),
+                   QStringLiteral("nome_fantasia;Nome Fantasia")};
+    return def;
+}
+
+TFOLTRAPesquisaDef DefPais()
+{
+    return Simples(QStringLiteral("Países"), QStringLiteral("tb_paises"), QStringLiteral("id_pais"),
+                   QStringLiteral("Código"));
+}
+
+TFOLTRAPesquisaDef DefContaBalancete()
+{
+    return Contas(QStringLiteral("Contas"), QString(), QStringLiteral("Código"));
+}
+
+TFOLTRAPesquisaDef DefContaTributo()
+{
+    return Contas(QStringLiteral("Contas Passivo - Tributo"), TFOLTRALib::GetSelectTributo(), QStringLiteral("Conta"));
+}
+
+TFOLTRAPesquisaDef DefContaTributoRN390()
+{
+    QString condicao = TFOLTRALib::GetSelectTributo();
+    if (Var("id_trimestre") < QLatin1String("201901"))
+        condicao += QStringLiteral(" and (id_conta like '21632%' or id_conta like '23643%')");
+    TFOLTRAPesquisaDef def = Contas(QStringLiteral("Contas Passivo - Tributo"), condicao, QStringLiteral("Conta"));
+    def.ApplyBestFit = true;
+    return def;
+}
+
+TFOLTRAPesquisaDef DefCargo()
+{
+    return Simples(QStringLiteral("Cargos"), QStringLiteral("tb_cargo"), QStringLiteral("id_cargo"),
+                   QStringLiteral("Código"));
+}
+
+TFOLTRAPesquisaDef DefTipoBemImobiliario()
+{
+    return Simples(QStringLiteral("Tipos de Bem Imobiliário"), QStringLiteral("tb_tipo_bem_Imobiliario"),
+                   QStringLiteral("id_tipo_bem_imobiliario"), QStringLiteral("Código"));
+}
+
+TFOLTRAPesquisaDef DefTipoBemInvestimento()
+{
+    return Simples(QStringLiteral("Tipos de Bem Investimento"), QStringLiteral("tb_tipo_bem_Investimento"),
+                   QStringLiteral("id_tipo_bem_investimento"), QStringLiteral("Código"));
+}
+
+TFOLTRAPesquisaDef DefSegmentacao(const QString &idModalidade)
+{
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Segmentação"), QStringLiteral("tb_segmentacao"),
+                                     QStringLiteral("id_segmentacao"), QStringLiteral("Código"));
+    if (KVString::Trim(idModalidade).isEmpty())
+        return def;
+    QStringList validas;
+    TEnquadramentoBLL enquadramento;
+    enquadramento.GetListaSegmentacao(validas, idModalidade);
+    // One placeholder per allowed code; a modality that allows none lists nothing.
+    QStringList condicoes;
+    for (int i = 0; i < validas.size(); ++i) {
+        const QString param = QStringLiteral("pSeg") + QString::number(i);
+        condicoes << QStringLiteral("id_segmentacao = :") + param;
+        def.Params.insert(param, validas.at(i));
+    }
+    if (condicoes.isEmpty())
+        condicoes << QStringLiteral("1 = 0");
+    def.SQL = QStringLiteral("select * from tb_segmentacao where (id_segmentacao <> 'NPATR' and id_segmentacao <> "
+                             "'PATRM' and id_segmentacao <> 'PATRS') and (") +
+              condicoes.join(QStringLiteral(" or ")) + QStringLiteral(") order by descricao");
+    return def;
+}
+
+TFOLTRAPesquisaDef DefSolvenciaParticipacao()
+{
+    TFOLTRAPesquisaDef def;
+    def.Caption = QStringLiteral("Controladas");
+    def.SQL = QStringLiteral("select cpf_cnpj, nome from controlada where id_trimestre = :pid_trimestre and "
+                             "id_operadora = :pid_operadora order by nome");
+    def.Params.insert(QStringLiteral("pid_trimestre"), Var("id_trimestre"));
+    def.Params.insert(QStringLiteral("pid_operadora"), Var("id_operadora"));
+    def.KeyField = QStringLiteral("cpf_cnpj");
+    def.DefaultSearchField = QStringLiteral("nome");
+    def.Columns = {QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20"), QStringLiteral("nome;Nome")};
+    return def;
+}
+
+QString Modalidade() { return Pesquisar(DefModalidade()); }
+QString Municipio() { return Pesquisar(DefMunicipio()); }
+QString NaturezaJuridica() { return Pesquisar(DefNaturezaJuridica()); }
+QString Operadora() { return Pesquisar(DefOperadora()); }
+QString CompetenciaMensal() { return Pesquisar(DefCompetenciaMensal()); }
+QString OperadoraANS() { return Pesquisar(DefOperadoraANS()); }
+QString OperadoraANS2() { return Pesquisar(DefOperadoraANS2()); }
+QString Pais() { return Pesquisar(DefPais()); }
+QString ContaBalancete() { return Pesquisar(DefContaBalancete()); }
+QString ContaTributo() { return Pesquisar(DefContaTributo()); }
+QString ContaTributoRN390() { return Pesquisar(DefContaTributoRN390()); }
+QString Cargo() { return Pesquisar(DefCargo()); }
+QString TipoBemImobiliario() { return Pesquisar(DefTipoBemImobiliario()); }
+QString TipoBemInvestimento() { return Pesquisar(DefTipoBemInvestimento()); }
+QString Segmentacao(const QString &idModalidade) { return Pesquisar(DefSegmentacao(idModalidade)); }
+QString SolvenciaParticipacao() { return Pesquisar(DefSolvenciaParticipacao()); }
+
+} // namespace TFOLTRAPesquisa

@@ -1,0 +1,142 @@
+#include "shell/ui/options/diops_opcao_view.h"
+
+#include "entities/registration/opcao_entity.h"
+#include "entities/reference/tb_municipio_entity.h"
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/ui/options/frm_opcao_default.h"
+#include "shell/ui/options/frm_opcao_gera_xml.h"
+#include "shell/ui/options/frm_opcao_importa.h"
+#include "shell/ui/options/frm_opcao_relatorio.h"
+#include "shell/ui/options/zq_frm_opcao_proxy.h"
+#include "shell/ui/options/zq_frm_opcao_smtp.h"
+#include "shell/ui/options/zq_frm_opcao_valida.h"
+#include "shell/ui/options/zq_frm_tema.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+QString variavel(const char *name)
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    const QString n = QString::fromLatin1(name);
+    return app->HasVar(n) ? app->GetVar(n).toString() : QString();
+}
+} // namespace
+
+TOpcaoView::TOpcaoView(QWidget *parent) : TZQFrmOpcao(parent) {}
+
+void TOpcaoView::showEvent(QShowEvent *event)
+{
+    TZQFrmOpcao::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    try {
+        FormShow();
+    } catch (const EKVError &e) {
+        KVUserInterface::Current().MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+    }
+}
+
+void TOpcaoView::FormShow()
+{
+    setWindowTitle(QStringLiteral("Opções do ") + TKVApplication::GetInstance()->ProductName());
+    const QString trimestre = variavel("id_trimestre");
+    QStringList paginas{QStringLiteral("Importação"), QStringLiteral("Validação arquivo XML")};
+    // The movement-validation page comes from a later part of the program; without it the link is not offered.
+    if (trimestre >= u"201701" && KVViewRegistry::IsRegistered(QString::fromLatin1(PaginaMovPESLValidacao)))
+        paginas << QStringLiteral("Validação Mov. Eventos Indenizáveis");
+    if (trimestre >= u"201601")
+        paginas << QStringLiteral("Geração do XML");
+    paginas << QStringLiteral("Relatórios") << QStringLiteral("Dados Padrão") << QStringLiteral("Tema Visual")
+            << QStringLiteral("Servidor Proxy") << QStringLiteral("Servidor SMTP");
+    CarregarNavBar(paginas);
+    AbrirOpcao();
+    ControlarNavBar(QStringLiteral("IMPORTAÇÃO"));
+    if (NavBar->count() > 0)
+        NavBar->setCurrentRow(0);
+}
+
+void TOpcaoView::ControlarNavBar(const QString &Item)
+{
+    QWidget *page = nullptr;
+    bool bind = true;
+    if (Item == u"IMPORTAÇÃO")
+        page = new TFrmOpcaoImporta;
+    else if (Item == u"VALIDAÇÃO ARQUIVO XML")
+        page = new TZQFrmOpcaoValida;
+    else if (Item == u"GERAÇÃO DO XML")
+        page = new TFrmOpcaoGeraXML;
+    else if (Item == u"RELATÓRIOS")
+        page = new TFrmOpcaoRelatorio;
+    else if (Item == u"DADOS PADRÃO")
+        page = new TFrmOpcaoDefault;
+    else if (KVString::Equals(Item, QStringLiteral("Validação Mov. Eventos Indenizáveis"))) {
+        page = KVViewRegistry::Create(QString::fromLatin1(PaginaMovPESLValidacao));
+        bind = false;
+        if (auto *dialog = qobject_cast<TKVfrmDialog *>(page)) {
+            dialog->btnOK->setVisible(false);
+            dialog->btnCancel->setVisible(false);
+        }
+    } else if (KVString::Equals(Item, QStringLiteral("Tema Visual")))
+        page = new TZQFrmTema;
+    else if (KVString::Equals(Item, QStringLiteral("Servidor Proxy")))
+        page = new TZQFrmOpcaoProxy;
+    else if (KVString::Equals(Item, QStringLiteral("Servidor SMTP")))
+        page = new TZQFrmOpcaoSMTP;
+    MostrarPagina(page, bind);
+}
+
+bool TOpcaoView::Validar(TKVAlertList &alerts)
+{
+    const auto vazio = [this](const char *col) { return KVString::Trim(qryOpcao.AsString(QString::fromLatin1(col))).isEmpty(); };
+    const auto zero = [this](const char *col) { return qryOpcao.AsInteger(QString::fromLatin1(col)) == 0; };
+    if (KVString::ToBoolean(qryOpcao.AsString(QStringLiteral("UtilizarProxy")))) {
+        if (vazio("ProxyServidor"))
+            alerts.AddError(QStringLiteral("O servidor Proxy não foi informado."));
+        if (zero("ProxyPorta"))
+            alerts.AddError(QStringLiteral("A porta do servidor Proxy não foi informada."));
+    }
+    if (KVString::ToBoolean(qryOpcao.AsString(QStringLiteral("HabilitarSMTP")))) {
+        if (vazio("SMTPServidor"))
+            alerts.AddError(QStringLiteral("O servidor SMTP não foi informado."));
+        if (zero("SMTPPorta"))
+            alerts.AddError(QStringLiteral("A Porta SMTP não foi informada."));
+        if (qryOpcao.AsString(QStringLiteral("SMTPSenha")).isEmpty())
+            alerts.AddError(QStringLiteral("A Senha do SMTP não foi informada."));
+        if (vazio("SMTPUsuario"))
+            alerts.AddError(QStringLiteral("O usuário SMTP não foi informado."));
+    }
+    if (qryOpcao.AsString(QStringLiteral("OpcaoMunicipio")) == u"S" &&
+        !TTB_MunicipioDAL().ExistisMunicipio(qryOpcao.AsInteger(QStringLiteral("MunicipioID"))))
+        alerts.AddError(QStringLiteral("Município inválido."));
+    return alerts.Count() == 0;
+}
+
+void TOpcaoView::btnOKClick()
+{
+    IKVUserInterface &ui = KVUserInterface::Current();
+    try {
+        TKVAlertList alerts;
+        if (!Validar(alerts)) {
+            ui.AlertBox(alerts, variavel("nome_operadora"), QString(), QString(), false);
+            return;
+        }
+        TOpcaoDAL dal;
+        if (NovoRegistro())
+            dal.Insert(qryOpcao);
+        else
+            dal.Update(qryOpcao);
+    } catch (const EKVError &e) {
+        // The row stays in edit: the user may correct it and try again.
+        ui.MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
+        return;
+    }
+    TZQFrmOpcao::btnOKClick();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Options page "Geração do XML": elements written even when empty, for the
+// regulator's own faults.
+#include "shell/ui/options/zq_frm_opcao.h"
+
+class TFrmOpcaoGeraXML : public TZQFrmOpcaoPagina {
+    Q_OBJECT
+public:
+    explicit TFrmOpcaoGeraXML(QWidget *parent = nullptr);
+
+    QCheckBox *chkGeraTAGPESL = nullptr;
+    QCheckBox *chkGeraTAGCobertura = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "shell/ui/options/frm_opcao_importa.h"
+
+#include "framework/data/kv_windows_application.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCaption = QStringLiteral("Não validar alteração do 7o digíto (%RN%)");
+const QString kExplicacao = QStringLiteral(
+    "O entendimento de nossa equipe  é que  o 7º dígito deve ser alterado apenas para as contas de produto dos grupos "
+    "3 e 4 (%CONTAS%). Esta opção possibilita que alguns clientes com entendimento divergente, possam alterar o 7º "
+    "dígito nos grupos que desejam, ficando por sua conta e risco futuras críticas na ANS.");
+const QString kFrase = QStringLiteral(
+    " O 7º dígito deve ser obrigatóriamente: 1 - Ato Cooperativo Principal, 2 - Ato Cooperativo Auxiliar ou 7 - Ato "
+    "Não Cooperado");
+} // namespace
+
+TFrmOpcaoImporta::TFrmOpcaoImporta(QWidget *parent) : TZQFrmOpcaoPagina(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    chkRN322_7oDig = CheckBox(kCaption, QStringLiteral("RN322_7oDig"));
+    lblExplicacao = new QLabel(this);
+    lblExplicacao->setWordWrap(true);
+    chkImportarSemValidarSinal =
+        CheckBox(QStringLiteral("Importar balancete sem validar sinais das contas"), QStringLiteral("importar_sem_validar_sinal"));
+    layout->addWidget(chkRN322_7oDig);
+    layout->addWidget(lblExplicacao);
+    layout->addWidget(chkImportarSemValidarSinal);
+    layout->addStretch(1);
+}
+
+void TFrmOpcaoImporta::FormShow()
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    const QString ano =
+        app->HasVar(QStringLiteral("id_trimestre")) ? app->GetVar(QStringLiteral("id_trimestre")).toString().left(4) : QString();
+    QString rn = QStringLiteral("RN-528");
+    QString contas = QStringLiteral("311, 411, 414");
+    QString frase = kFrase;
+    if (ano < u"2016") {
+        rn = QStringLiteral("RN-322");
+        contas = QStringLiteral("311, 313, 314, 411, 415");
+        frase.clear();
+    } else if (ano < u"2019") {
+        rn = QStringLiteral("RN-390");
+    } else if (ano < u"2022") {
+        rn = QStringLiteral("RN-435");
+    }
+    chkRN322_7oDig->setText(QString(kCaption).replace(QStringLiteral("%RN%"), rn));
+    lblExplicacao->setText(QString(kExplicacao).replace(QStringLiteral("%CONTAS%"), contas) + frase);
+}

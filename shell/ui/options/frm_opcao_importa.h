@@ -1,0 +1,19 @@
+#pragma once
+// Options page "Importação": the seventh-digit check and the sign check of the
+// trial-balance import, with the rule text of the quarter's year.
+#include "shell/ui/options/zq_frm_opcao.h"
+
+class QLabel;
+
+class TFrmOpcaoImporta : public TZQFrmOpcaoPagina {
+    Q_OBJECT
+public:
+    explicit TFrmOpcaoImporta(QWidget *parent = nullptr);
+
+    QCheckBox *chkRN322_7oDig = nullptr;
+    QCheckBox *chkImportarSemValidarSinal = nullptr;
+    QLabel *lblExplicacao = nullptr;
+
+protected:
+    void FormShow() override;
+};

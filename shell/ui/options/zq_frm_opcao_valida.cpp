@@ -1,0 +1,45 @@
+#include "shell/ui/options/zq_frm_opcao_valida.h"
+
+#include "framework/data/kv_windows_application.h"
+#include "framework/ui/kv_resource_manager.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAviso = QStringLiteral(
+    "Esta opção permite gerar o arquivo XML para a ANS <b>sem validar</b>.<br><br>Ao marcar esta opção, a inteligência "
+    "do validador  será desabilitada, e os erros se existirem serão reportados diretamente pela ANS.<br><br> O uso desta "
+    "opção isenta a <b>%COMPANYNAME%</b> de qualquer conformidade legal, ficando por conta e risco da Operadora a "
+    "correção dos erros.<br><br>Frisamos que o suporte para quem utiliza esta opção será restrito, pois os erros e "
+    "entendimentos passam a ser entre ANS e Operadora.");
+}
+
+TZQFrmOpcaoValida::TZQFrmOpcaoValida(QWidget *parent) : TZQFrmOpcaoPagina(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    chkEnviarSemValidar = CheckBox(QStringLiteral("Não validar informações durante a geração do arquivo XML"),
+                                   QStringLiteral("ENVIAR_XML_SEM_VALIDAR"));
+    layout->addWidget(chkEnviarSemValidar);
+    auto *panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(panel);
+    imgAviso = new QLabel(panel);
+    TKVResourceManager().GetImage(QStringLiteral("KV_WARNING32"), imgAviso);
+    imgAviso->setAlignment(Qt::AlignTop);
+    lblAviso = new QLabel(panel);
+    lblAviso->setTextFormat(Qt::RichText);
+    lblAviso->setWordWrap(true);
+    row->addWidget(imgAviso);
+    row->addWidget(lblAviso, 1);
+    layout->addWidget(panel);
+    layout->addStretch(1);
+}
+
+void TZQFrmOpcaoValida::FormShow()
+{
+    lblAviso->setText(QString(kAviso).replace(QStringLiteral("%COMPANYNAME%"), TKVApplication::GetInstance()->CompanyName()));
+}

@@ -1,0 +1,26 @@
+#include "shell/ui/options/zq_shell_options_views.h"
+
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/ui/database/diops_dbversion_view.h"
+#include "shell/ui/options/diops_opcao_view.h"
+#include "shell/ui/main/kv_frm_app_update.h"
+#include "shell/ui/main/zq_frm_pagina_inicial.h"
+
+namespace ZQShellOptionsViews {
+
+void Register()
+{
+    KVViewRegistry::RegisterClass<TOpcaoView>(QStringLiteral("TOpcaoView"));
+    KVViewRegistry::RegisterClass<TDBVersionView>(QStringLiteral("TDBVersionView"));
+    KVViewRegistry::RegisterClass<TZQFrmPaginaInicial>(QStringLiteral("TZQFrmPaginaInicial"));
+    KVServiceRegistry::Register<void()>(QString::fromLatin1(AtualizarAplicativoService), AtualizarAplicativo);
+}
+
+void AtualizarAplicativo()
+{
+    TKVFrmAppUpdate update;
+    update.Execute();
+}
+
+} // namespace ZQShellOptionsViews

@@ -1,0 +1,38 @@
+#include "entities/model/entity_amount.h"
+#include "framework/system/kv_exception.h"
+
+#include <gtest/gtest.h>
+
+TEST(EntityAmount, ValuesOfEverySourceComeRoundedToTheColumnDecimals)
+{
+    struct Case {
+        QVariant value;
+        int decimals;
+        const char *expected; // ToDecimalText(4)
+    };
+    const Case cases[] = {
+        {QVariant(QStringLiteral("1234567890.1200001")), 2, "1234567890.1200"},
+        {QVariant(QStringLiteral(" -0.049999999999999996 ")), 2, "-0.0500"},
+        {QVariant(QStringLiteral("9.999999999999999e-05")), 4, "0.0001"},
+        {QVariant(QStringLiteral("0.125")), 2, "0.1200"},
+        {QVariant(QByteArray("150")), 2, "150.0000"},
+        {QVariant(0.1 + 0.2), 2, "0.3000"},
+        {QVariant(-2.675), 2, "-2.6800"},
+        {QVariant(qint64(42)), 2, "42.0000"},
+        {QVariant(7), 0, "7.0000"},
+        {QVariant(), 2, "0.0000"},
+        {QVariant(QString()), 2, "0.0000"},
+        {QVariant(QStringLiteral("  ")), 2, "0.0000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KVEntityAmount::FromVariant(c.value, c.decimals).ToDecimalText(4), QString::fromLatin1(c.expected))
+            << c.value.toString().toStdString();
+}
+
+TEST(EntityAmount, TextThatIsNotANumberAndImpossibleDecimalsAreRefused)
+{
+    for (const char *text : {"12,5", "abc", "1.2.3"})
+        EXPECT_THROW(KVEntityAmount::FromVariant(QVariant(QString::fromLatin1(text))), EKVError) << text;
+    EXPECT_THROW(KVEntityAmount::FromVariant(QVariant(QStringLiteral("1.5")), 5), EKVError);
+    EXPECT_THROW(KVEntityAmount::FromVariant(QVariant(QStringLiteral("1e20"))), EKVError);
+}

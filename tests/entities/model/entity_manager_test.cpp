@@ -1,0 +1,347 @@
+// The generic entity manager against a new database made from the template.
+#include "entities/registration/acionista_base_entity.h"
+#include "entities/registration/administrador_base_entity.h"
+#include "entities/model/kv_data_sequence.h"
+#include "entities/model/kv_entity_base.h"
+#include "entities/registration/operadora_base_entity.h"
+#include "entities/reference/tb_cargo_entity.h"
+#include "entities/reference/tb_paises_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "tests/entities/entity_test_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+const QString kOp = QStringLiteral("123455");
+const QString kTri = QStringLiteral("202401");
+
+// Tables whose model leaves out a NOT NULL column the table requires: the generic
+// insert must fail with the manager's message and write nothing.
+const QSet<QString> kInsertRefused = {QStringLiteral("De_Para"), QStringLiteral("Segregacao_Beneficiario"),
+                                      QStringLiteral("Contrato_Estipulado"), QStringLiteral("TB_Lucro_Prejuizo"),
+                                      QStringLiteral("TB_FluxoCaixa")};
+
+// Values that must match rows of other tables (foreign keys) or stay apart from template rows.
+QVariant overrideFor(const QString &table, const QString &prop)
+{
+    static const QMap<QString, QVariant> values = {
+        {QStringLiteral("ativo_imobiliario.id_tipo_bem_imobiliario"), 3001},
+        {QStringLiteral("ativo_investimento.id_tipo_bem_investimento"), 4242},
+        {QStringLiteral("solvencia_participacao.cpf_cnpj"), QStringLiteral("11222333000181")},
+        {QStringLiteral("cpreceberlancamento.cpreceberid"), 8.0},
+        {QStringLiteral("planocontaperiodo.planocontaid"), QStringLiteral("RN472")},
+        {QStringLiteral("planocontaestrutura.planocontaid"), QStringLiteral("RN472")},
+        {QStringLiteral("operadora.id_trimestre"), QStringLiteral("202499")},
+        {QStringLiteral("cpreceber.trimestreid"), QStringLiteral("202402")},
+    };
+    return values.value((table + QLatin1Char('.') + prop).toLower());
+}
+
+int fieldLength(const TKVTableDescription &d, const QString &prop)
+{
+    for (const auto &f : d.Fields)
+        if (f.FieldName.compare(prop, Qt::CaseInsensitive) == 0 && f.FieldType == TKVFieldKind::ftString)
+            return f.Length;
+    return 1;
+}
+
+bool isDecimal(const TKVTableDescription &d, const QString &prop)
+{
+    for (const auto &f : d.Fields)
+        if (f.FieldName.compare(prop, Qt::CaseInsensitive) == 0)
+            return f.FieldType == TKVFieldKind::ftDecimal;
+    return false;
+}
+
+// A row built from the description: operator and quarter where the table keeps them,
+// short texts that fit the field, distinct numbers, a date.
+void fill(TKVTableModel &m, int seed)
+{
+    const TKVTableDescription &d = m.TableDescription();
+    for (int i = 0; i < m.PropertyCount(); ++i) {
+        const auto &p = d.Properties[static_cast<size_t>(i)];
+        const QString col = p.ColumnName().toLower();
+        const QVariant forced = overrideFor(d.TableName, p.Name);
+        if (forced.isValid()) {
+            m.SetValueAt(i, forced);
+            continue;
+        }
+        switch (p.Kind) {
+        case TKVPropertyKind::String:
+            if (col == u"id_operadora" || col == u"operadoraid")
+                m.SetValueAt(i, kOp);
+            else if (col == u"id_trimestre" || col == u"trimestreid")
+                m.SetValueAt(i, kTri);
+            else
+                m.SetValueAt(i, QStringLiteral("v%1").arg(i + seed).left(fieldLength(d, p.Name)));
+            break;
+        case TKVPropertyKind::Integer: m.SetValueAt(i, 900000 + i + seed); break;
+        case TKVPropertyKind::Double:
+            // Whole numbers where the column is a big integer.
+            m.SetValueAt(i, 12 + i + seed + (isDecimal(d, p.Name) ? 0.25 : 0.0));
+            break;
+        case TKVPropertyKind::Boolean: m.SetValueAt(i, true); break;
+        case TKVPropertyKind::Date: m.SetValueAt(i, QDate(2024, 3, 31).addDays(i + seed)); break;
+        }
+    }
+}
+
+// Column properties only: model-only properties never reach the table.
+void expectSameColumns(const TKVTableModel &a, const TKVTableModel &b)
+{
+    const TKVTableDescription &d = a.TableDescription();
+    for (int i = 0; i < a.PropertyCount(); ++i) {
+        if (!d.Properties[static_cast<size_t>(i)].IsColumn)
+            continue;
+        EXPECT_EQ(a.ValueAt(i), b.ValueAt(i)) << d.TableName.toStdString() << "." << d.Properties[static_cast<size_t>(i)].Name.toStdString();
+    }
+}
+
+int tableCount(const QString &table)
+{
+    // The table name comes from the registry, never from input.
+    auto q = KVData::CreateQuery(QStringLiteral("select count(*) from ") + table, true);
+    return q->FieldValue(0).toInt();
+}
+
+class EntityManager : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec({QStringLiteral("insert into operadora (id_operadora, id_trimestre) values ('123455', '202401')"),
+                 QStringLiteral("insert into operadora (id_operadora, id_trimestre) values ('123455', '202402')"),
+                 QStringLiteral("insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (4242, 'x')"),
+                 QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('123455', '202401', '11222333000181')"),
+                 QStringLiteral("insert into cpreceber (cpreceberid, operadoraid, trimestreid) values (8, '123455', '202401')")});
+    }
+    EntityTestDatabase db;
+};
+
+TEST_F(EntityManager, EveryRegisteredTableInsertsReadsUpdatesAndDeletes)
+{
+    ASSERT_EQ(KVEntityRegistry::All().size(), 42u);
+    for (const TKVTableDescription *d : KVEntityRegistry::All()) {
+        SCOPED_TRACE(d->TableName.toStdString());
+        TKVTableModel row(*d);
+        fill(row, 0);
+        const int before = tableCount(d->TableName);
+        if (kInsertRefused.contains(d->TableName)) {
+            try {
+                KVEntityMananger::Insert(row);
+                ADD_FAILURE() << "insert should fail";
+            } catch (const EKVError &e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Falha ao executar método.\r\n")));
+                EXPECT_TRUE(e.message().contains(QStringLiteral("INSERT INTO ") + d->TableName + QStringLiteral("(")));
+            }
+            EXPECT_EQ(tableCount(d->TableName), before);
+            continue;
+        }
+        ASSERT_NO_THROW(KVEntityMananger::Insert(row));
+        EXPECT_EQ(tableCount(d->TableName), before + 1);
+        if (d->KeyNames.isEmpty()) {
+            EXPECT_THROW(KVEntityMananger::Update(row), EKVError);
+            continue;
+        }
+        // Read back by the row's own key values.
+        TKVTableModel back(*d);
+        for (const QString &k : d->RowKey())
+            back.SetValue(k, row.Value(k));
+        if (d->Generator == TIDGenerator::IdentityOrSequence)
+            continue;
+        ASSERT_TRUE(KVEntityMananger::Find(back));
+        expectSameColumns(row, back);
+        // Update every non-key column.
+        TKVTableModel changed(*d);
+        fill(changed, 1);
+        for (const QString &k : d->RowKey())
+            changed.SetValue(k, row.Value(k));
+        for (const QString &k : d->KeyNames)
+            changed.SetValue(k, row.Value(k));
+        for (const auto &p : d->Properties) {
+            const QVariant forced = overrideFor(d->TableName, p.Name);
+            if (forced.isValid())
+                changed.SetValue(p.Name, forced);
+        }
+        ASSERT_NO_THROW(KVEntityMananger::Update(changed));
+        TKVTableModel again(*d);
+        for (const QString &k : d->RowKey())
+            again.SetValue(k, row.Value(k));
+        ASSERT_TRUE(KVEntityMananger::Find(again));
+        expectSameColumns(changed, again);
+        EXPECT_EQ(tableCount(d->TableName), before + 1);
+        if (d->RowKey().size() == 1) {
+            EXPECT_TRUE(KVEntityMananger::Exists(row, row.Value(d->RowKey().first())));
+            KVEntityMananger::Delete(row, row.Value(d->RowKey().first()));
+            EXPECT_FALSE(KVEntityMananger::Exists(row, row.Value(d->RowKey().first())));
+        } else {
+            EXPECT_THROW(KVEntityMananger::Delete(row, row.Value(d->KeyName())), EKVError);
+            EXPECT_THROW(KVEntityMananger::Exists(row, row.Value(d->KeyName())), EKVError);
+        }
+    }
+}
+
+TEST_F(EntityManager, CompositeKeyUpdateTouchesOneRowOnly)
+{
+    TAcionistaBaseDAL dal;
+    for (const QString &tri : {QStringLiteral("202401"), QStringLiteral("202402")}) {
+        TAcionistaModel m;
+        m.SetValue(QStringLiteral("id_operadora"), kOp);
+        m.SetValue(QStringLiteral("id_trimestre"), tri);
+        m.SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("12345678909"));
+        m.SetValue(QStringLiteral("nome"), QStringLiteral("Antes"));
+        dal.Insert(m);
+    }
+    TAcionistaModel m;
+    m.SetValue(QStringLiteral("id_operadora"), kOp);
+    m.SetValue(QStringLiteral("id_trimestre"), QStringLiteral("202402"));
+    m.SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("12345678909"));
+    m.SetValue(QStringLiteral("nome"), QStringLiteral("Depois"));
+    dal.Update(m);
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista where nome = 'Depois'")), 1);
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista where nome = 'Antes' and id_trimestre = '202401'")), 1);
+    // InsertOrUpdate on an existing composite key updates that row alone.
+    m.SetValue(QStringLiteral("nome"), QStringLiteral("Terceiro"));
+    dal.InsertOrUpdate(m);
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista")), 2);
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista where nome = 'Antes'")), 1);
+    // A single key value cannot address a composite key.
+    EXPECT_THROW(dal.Delete(kOp), EKVError);
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from acionista")), 2);
+}
+
+TEST_F(EntityManager, AdministratorUpdateAddressesItsOwnRow)
+{
+    TAdministradorBaseDAL dal;
+    for (int id : {1, 2}) {
+        TAdministradorModel m;
+        m.SetValue(QStringLiteral("AdministradorID"), id);
+        m.SetValue(QStringLiteral("id_operadora"), kOp);
+        m.SetValue(QStringLiteral("id_trimestre"), kTri);
+        m.SetValue(QStringLiteral("Nome"), QStringLiteral("Nome %1").arg(id));
+        dal.Insert(m);
+    }
+    TAdministradorModel m;
+    ASSERT_TRUE(dal.Find(m, 2));
+    m.SetValue(QStringLiteral("Nome"), QStringLiteral("Trocado"));
+    dal.Update(m);
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from administrador where nome = 'Trocado'")), 1);
+}
+
+TEST_F(EntityManager, QuotesSemicolonsAndAccentsRoundTrip)
+{
+    const QStringList texts = {QStringLiteral("O'Brien"), QStringLiteral("a;b'; drop table tb_cargo; --"),
+                               QStringLiteral("Conceição Ávila \"Ü\""), QStringLiteral("''")};
+    TTB_CargoDAL dal;
+    int id = 500;
+    for (const QString &t : texts) {
+        TTB_CargoModel m;
+        m.SetValue(QStringLiteral("id_cargo"), ++id);
+        m.SetValue(QStringLiteral("descricao"), t);
+        dal.InsertOrUpdate(m);
+        TTB_CargoModel back;
+        ASSERT_TRUE(dal.Find(back, id));
+        EXPECT_EQ(back.AsString(QStringLiteral("descricao")), t);
+    }
+    EXPECT_EQ(dal.RecordCount(), tableCount(QStringLiteral("tb_cargo")));
+}
+
+TEST_F(EntityManager, FindWithEmptyTextKeyRunsNoQueryAndZeroIntegerKeyIsLookedUp)
+{
+    TKVTableModel plano(*KVEntityRegistry::Find(QStringLiteral("PlanoConta")));
+    EXPECT_FALSE(KVEntityMananger::Find(plano, QString("")));
+    TTB_CargoDAL dal;
+    TTB_CargoModel m;
+    EXPECT_FALSE(dal.Find(m, 0));
+    EXPECT_FALSE(dal.ExisteCargoID(0));
+    m.SetValue(QStringLiteral("id_cargo"), 0);
+    m.SetValue(QStringLiteral("descricao"), QStringLiteral("Zero"));
+    dal.Insert(m);
+    EXPECT_TRUE(dal.ExisteCargoID(0));
+}
+
+TEST_F(EntityManager, MissingKeyMessagesAndFailedStatementText)
+{
+    TKVTableModel tb(*KVEntityRegistry::Find(QStringLiteral("TB_Operadora")));
+    const auto message = [&](auto call) {
+        try {
+            call();
+        } catch (const EKVError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message([&] { KVEntityMananger::Update(tb); }),
+              QStringLiteral("Erro no método Update. Não foi definido o nome do campo de Chave Primária."));
+    EXPECT_EQ(message([&] { KVEntityMananger::Delete(tb, 1); }),
+              QStringLiteral("Erro no método Delete. Não foi definido o nome do campo de Chave Primária."));
+    EXPECT_EQ(message([&] { KVEntityMananger::Exists(tb, 1); }),
+              QStringLiteral("Erro no método Exists(). Não foi definido o nome do campo de Chave Primária."));
+    EXPECT_EQ(message([&] { KVEntityMananger::Find(tb, 1); }),
+              QStringLiteral("Erro no método Find(). Não foi definido o nome do campo de Chave Primária."));
+    EXPECT_EQ(message([&] { KVEntityMananger::InsertOrUpdate(tb); }),
+              QStringLiteral("Erro no método Exists(). Não foi definido o nome do campo de Chave Primária."));
+    // A duplicate key: the message shows the statement with its values as literals.
+    TTB_CargoModel c;
+    c.SetValue(QStringLiteral("id_cargo"), 3);
+    c.SetValue(QStringLiteral("descricao"), QStringLiteral("D'Ávila"));
+    KVEntityMananger::Insert(c);
+    const QString text = message([&] { KVEntityMananger::Insert(c); });
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Falha ao executar método.\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nINSERT INTO TB_Cargo(\r\nid_cargo\r\n, descricao\r\n)\r\nVALUES(\r\n3\r\n, 'D''Ávila'\r\n)\r\n")))
+        << text.toStdString();
+}
+
+TEST_F(EntityManager, ModelOnlyPropertiesStayOutOfTheStatements)
+{
+    TOperadoraModel m;
+    m.SetValue(QStringLiteral("id_operadora"), kOp);
+    m.SetValue(QStringLiteral("id_trimestre"), QStringLiteral("202403"));
+    m.SetValue(QStringLiteral("chave"), QStringLiteral("segredo"));
+    m.SetValue(QStringLiteral("numero"), QStringLiteral("12A"));
+    TOperadoraBaseDAL dal;
+    dal.Insert(m);
+    TOperadoraModel back;
+    back.SetValue(QStringLiteral("id_operadora"), kOp);
+    back.SetValue(QStringLiteral("id_trimestre"), QStringLiteral("202403"));
+    ASSERT_TRUE(dal.Find(back));
+    EXPECT_EQ(back.AsString(QStringLiteral("numero")), QStringLiteral("12A"));
+    EXPECT_EQ(back.AsString(QStringLiteral("chave")), QString());
+}
+
+TEST_F(EntityManager, NextKeyOnEmptyAndFilledTables)
+{
+    TKVGenerator gen;
+    EXPECT_EQ(gen.SYSSequence(QStringLiteral("BalanceteTMP")), 1);
+    db.exec({QStringLiteral("insert into balancetetmp (balancetetmpid) values (1)"),
+             QStringLiteral("insert into balancetetmp (balancetetmpid) values (2)"),
+             QStringLiteral("insert into balancetetmp (balancetetmpid) values (41)")});
+    EXPECT_EQ(gen.SYSSequence(QStringLiteral("BalanceteTMP")), 42);
+    EXPECT_EQ(gen.SYSSequence(QStringLiteral("BalanceteTMP"), QStringLiteral("BalanceteTMPID")), 42);
+    EXPECT_EQ(gen.Increment(QStringLiteral("BalanceteTMP"), QStringLiteral("BalanceteTMPID")), 42);
+    EXPECT_THROW(gen.SYSSequence(QStringLiteral("BalanceteTMP; drop table opcao"), QStringLiteral("x")), EKVError);
+    const QString guid = TKVGenerator::Guid();
+    EXPECT_EQ(guid.size(), 38);
+    EXPECT_TRUE(guid.startsWith(QLatin1Char('{')) && guid.endsWith(QLatin1Char('}')));
+    EXPECT_EQ(guid, guid.toUpper());
+}
+
+TEST_F(EntityManager, RecordCountAndIsEmpty)
+{
+    TTB_PaisesBaseDAL paises;
+    db.exec({QStringLiteral("delete from tb_paises")});
+    EXPECT_EQ(paises.RecordCount(), 0);
+    EXPECT_TRUE(paises.IsEmpty());
+    TTB_PaisesModel m;
+    m.SetValue(QStringLiteral("id_pais"), 5);
+    paises.Insert(m);
+    EXPECT_FALSE(paises.IsEmpty());
+    EXPECT_TRUE(paises.DeleteAll());
+    EXPECT_TRUE(paises.IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#include "entities/reference/tb_cargo_entity.h"
+#include "tests/entities/entity_test_database.h"
+
+#include <gtest/gtest.h>
+
+TEST(TB_Cargo, RoundTripAndExisteCargoID)
+{
+    EntityTestDatabase db;
+    TTB_Cargo c;
+    c.Model().SetValue(QStringLiteral("id_cargo"), 3);
+    c.Model().SetValue(QStringLiteral("descricao"), QStringLiteral("D'Ávila; x"));
+    c.DAL().Insert(c.Model());
+    EXPECT_TRUE(c.DAL().ExisteCargoID(3));
+    TTB_CargoModel m;
+    ASSERT_TRUE(c.DAL().Find(m, 3));
+    EXPECT_EQ(m.AsString(QStringLiteral("DESCRICAO")), QStringLiteral("D'Ávila; x"));
+    EXPECT_EQ(c.DAL().RecordCount(), 1);
+    c.DAL().Delete(3);
+    EXPECT_TRUE(c.DAL().IsEmpty());
+}

@@ -1,0 +1,230 @@
+#include "entities/registration/acionista_entity.h"
+#include "entities/registration/acionista_total_entity.h"
+#include "framework/data/kv_windows_application.h"
+#include "tests/entities/alert_test_texts.h"
+#include "tests/entities/entity_test_database.h"
+#include "tests/entities/operadora_test_rows.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using alert_test::erroDe;
+using alert_test::texts;
+
+namespace {
+
+const QString kCnpjOperadora = u"11222333000181"_s;
+
+// Operator 123456 with three quarters: 202301 widely held with 100 quotas remaining and
+// a stored shareholder holding 50; 202302 not widely held ("SIM" is not "Sim") with
+// 1,450 remaining; 202303 without totals.
+void prepare(EntityTestDatabase &db)
+{
+    for (const QString &t : {u"202301"_s, u"202302"_s, u"202303"_s})
+        operadora_test::inserir(u"123456"_s, t);
+    db.exec({u"insert into acionista_total (id_operadora, id_trimestre, pulverizado, quotas_total, quotas_usadas,"
+             u" quotas_restante, percentual_usado) values ('123456', '202301', 'Sim', 1000, 900, 100, 90)"_s,
+             u"insert into acionista_total (id_operadora, id_trimestre, pulverizado, quotas_restante)"
+             u" values ('123456', '202302', 'SIM', 1450)"_s,
+             u"insert into acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_pessoa, nome, quantidade, percentual)"
+             u" values ('123456', '202301', '52998224725', 'Física', 'João Souza', 50, 5)"_s,
+             u"insert into acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_pessoa, nome, quantidade, percentual)"
+             u" values ('123456', '202302', '52998224725', 'Física', 'João Souza', 50, 5)"_s});
+    operadora_test::atual(u"123456"_s, u"202301"_s);
+    TKVApplication::GetInstance()->SetVar(u"cnpj_operadora"_s, kCnpjOperadora);
+}
+
+void pessoa(TAcionistaModel &m)
+{
+    m.SetValue(u"id_operadora"_s, u"123456"_s);
+    m.SetValue(u"id_trimestre"_s, u"202301"_s);
+    m.SetValue(u"tipo_pessoa"_s, u"Física"_s);
+    m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
+    m.SetValue(u"nome"_s, u"Maria da Silva"_s);
+    m.SetValue(u"quantidade"_s, 10);
+    m.SetValue(u"percentual"_s, 1.0);
+}
+
+void empresa(TAcionistaModel &m)
+{
+    pessoa(m);
+    m.SetValue(u"tipo_pessoa"_s, u"Jurídica"_s);
+    m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s);
+    m.SetValue(u"nome"_s, u"Empresa Exemplo Ltda"_s);
+}
+
+// Restores the default locale at the end of a test that sets it.
+struct LocaleGuard {
+    QLocale saved;
+    ~LocaleGuard() { QLocale::setDefault(saved); }
+};
+
+} // namespace
+
+TEST(AcionistaBLL, RulesAndAlertTexts)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    LocaleGuard guard;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString cpfInvalido = erroDe([] { return KVValid::ValidCPF(u"12345678900"_s, true); });
+    const QString cpfVazio = erroDe([] { return KVValid::ValidCPF(QString(), true); });
+    const QString nomeVazio = erroDe([] { return KVValid::ValidName(QString()); });
+    const QString nomeEnye = erroDe([] { return KVValid::ValidNameStNome60(u"José Peña"_s, u"Nome"_s); });
+    const QString cnpjInvalido = erroDe([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
+    const QString razaoUmaPalavra = erroDe([] { return KVValid::ValidRazaoSocial(u"Exemplo"_s, false); });
+    const QString razaoAmpersand = erroDe([] { return KVValid::ValidNameStNome60(u"Empresa (Exemplo)"_s, u"Nome"_s); });
+    const QString pulverizado = u"Para pulverizado, quotista não pode ter mais que 5%."_s;
+    const QString tesouraria =
+        u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
+        u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s;
+    ASSERT_TRUE(KVValid::ValidName(u"José Peña"_s)); // the person-name check takes Ñ, the wider one does not
+
+    struct Case {
+        const char *name;
+        void (*base)(TAcionistaModel &);
+        std::function<void(TAcionistaModel &)> change;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"valid person", pessoa, [](TAcionistaModel &) {}, {}},
+        {"valid company", empresa, [](TAcionistaModel &) {}, {}},
+        {"bad cpf and empty name: cpf first", pessoa,
+         [](TAcionistaModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"12345678900"_s);
+             m.SetValue(u"nome"_s, QString());
+         },
+         {cpfInvalido, nomeVazio}},
+        {"blank cpf", pessoa, [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, QString()); }, {cpfVazio}},
+        {"person name refused by the wider check only", pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"José Peña"_s); }, {nomeEnye}},
+        {"company with a cnpj that fails", empresa,
+         [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000160"_s); }, {cnpjInvalido}},
+        {"company with a one-word name", empresa, [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Exemplo"_s); },
+         {razaoUmaPalavra}},
+        {"company name with parentheses", empresa,
+         [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Empresa (Exemplo)"_s); }, {razaoAmpersand}},
+        {"company with an empty name (not required)", empresa, [](TAcionistaModel &m) { m.SetValue(u"nome"_s, QString()); },
+         {erroDe([] { return KVValid::ValidNameStNome60(QString(), u"Nome"_s); })}},
+        {"other person kind: no document nor name checks", pessoa,
+         [](TAcionistaModel &m) {
+             m.SetValue(u"tipo_pessoa"_s, u"Outra"_s);
+             m.SetValue(u"cpf_cnpj"_s, u"123"_s);
+             m.SetValue(u"nome"_s, QString());
+         },
+         {}},
+        {"negative quantity", pessoa, [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, -1); },
+         {u"A Quantidade de Ações/Cotas deve ser maior que zero."_s}},
+        {"zero quantity", pessoa, [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, 0); },
+         {u"Não foi informada a Quantidade de Ações/Cotas."_s}},
+        {"widely held, 5% passes", pessoa, [](TAcionistaModel &m) { m.SetValue(u"percentual"_s, 5.0); }, {}},
+        {"widely held, 5.01% fails", pessoa, [](TAcionistaModel &m) { m.SetValue(u"percentual"_s, 5.01); },
+         {pulverizado}},
+        {"stored holder: remaining plus held passes", pessoa,
+         [](TAcionistaModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s);
+             m.SetValue(u"quantidade"_s, 150);
+         },
+         {}},
+        {"stored holder: one more fails", pessoa,
+         [](TAcionistaModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"52998224725"_s);
+             m.SetValue(u"quantidade"_s, 151);
+         },
+         {u"A quantidade de cotas que você lançou é maior que as Restantes (150)"_s}},
+        {"new holder above the remaining ones", pessoa, [](TAcionistaModel &m) { m.SetValue(u"quantidade"_s, 101); },
+         {u"A quantidade de cotas que você lançou é maior que as Restantes (100)"_s}},
+        {"operator's own cnpj: treasury alert comes last", empresa,
+         [](TAcionistaModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora);
+             m.SetValue(u"quantidade"_s, 200);
+             m.SetValue(u"percentual"_s, 20.0);
+         },
+         {pulverizado, u"A quantidade de cotas que você lançou é maior que as Restantes (100)"_s, tesouraria}},
+        {"operator's cnpj given as a person's document", pessoa,
+         [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
+         {erroDe([] { return KVValid::ValidCPF(kCnpjOperadora, true); })}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TAcionista a;
+        c.base(a.Model());
+        c.change(a.Model());
+        EXPECT_EQ(a.BLL().IsValid(a.Model(), true), c.expected.isEmpty());
+        EXPECT_EQ(texts(a.BLL().GetAlertList()), c.expected);
+    }
+}
+
+TEST(AcionistaBLL, TotalsOfOtherQuartersAndAppendingWithoutClearing)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    LocaleGuard guard;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    // "SIM" is not "Sim": no 5% limit; 1,450 remaining plus 50 held shown as 1.500.
+    operadora_test::atual(u"123456"_s, u"202302"_s);
+    {
+        TAcionista a;
+        pessoa(a.Model());
+        a.Model().SetValue(u"cpf_cnpj"_s, u"52998224725"_s);
+        a.Model().SetValue(u"percentual"_s, 60.0);
+        a.Model().SetValue(u"quantidade"_s, 1501);
+        EXPECT_FALSE(a.BLL().IsValid(a.Model(), false));
+        EXPECT_EQ(texts(a.BLL().GetAlertList()),
+                  QStringList{u"A quantidade de cotas que você lançou é maior que as Restantes (1.500)"_s});
+        // A second call on the same object reports the first call's alert again.
+        a.Model().SetValue(u"quantidade"_s, 10);
+        EXPECT_FALSE(a.BLL().IsValid(a.Model(), false));
+        EXPECT_EQ(a.BLL().GetAlertList().Count(), 1);
+    }
+    // No totals row: nothing remains, so only a new holder's quantity is refused.
+    operadora_test::atual(u"123456"_s, u"202303"_s);
+    {
+        TAcionista a;
+        pessoa(a.Model());
+        a.Model().SetValue(u"percentual"_s, 99.0);
+        EXPECT_FALSE(a.BLL().IsValid(a.Model(), false));
+        EXPECT_EQ(texts(a.BLL().GetAlertList()),
+                  QStringList{u"A quantidade de cotas que você lançou é maior que as Restantes (0)"_s});
+    }
+}
+
+TEST(AcionistaDAL, LookupsOfTheCurrentQuarterOnly)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    TAcionistaDAL dal;
+    EXPECT_EQ(dal.GetNome(u"52998224725"_s), u"João Souza"_s);
+    EXPECT_EQ(dal.GetQuantidadeAnterior(u"52998224725"_s), 50.0);
+    EXPECT_EQ(dal.GetNome(u"11144477735"_s), QString());
+    EXPECT_EQ(dal.GetQuantidadeAnterior(u"11144477735"_s), 0.0);
+    // Longer than the column: simply not found.
+    EXPECT_EQ(dal.GetNome(u"52998224725 000000000"_s), QString());
+    operadora_test::atual(u"123456"_s, u"202303"_s);
+    EXPECT_EQ(dal.GetNome(u"52998224725"_s), QString());
+    operadora_test::atual(u"654321"_s, u"202301"_s);
+    EXPECT_EQ(dal.GetQuantidadeAnterior(u"52998224725"_s), 0.0);
+}
+
+TEST(Acionista_TotalDAL, FillsTheModelOrLeavesItAsItWas)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    TAcionista_Total t;
+    t.DAL().GetAcionistaTotal(t.Model());
+    EXPECT_EQ(t.Model().AsString(u"Pulverizado"_s), u"Sim"_s);
+    EXPECT_EQ(t.Model().AsDouble(u"quotas_total"_s), 1000.0);
+    EXPECT_EQ(t.Model().AsDouble(u"quotas_restante"_s), 100.0);
+    EXPECT_EQ(t.Model().AsDouble(u"percentual_usado"_s), 90.0);
+    operadora_test::atual(u"123456"_s, u"202303"_s);
+    t.DAL().GetAcionistaTotal(t.Model());
+    EXPECT_EQ(t.Model().AsString(u"id_trimestre"_s), u"202301"_s);
+    EXPECT_EQ(t.Model().AsDouble(u"quotas_restante"_s), 100.0);
+    // The generated checks of the totals: required keys, Pulverizado at most 3 characters.
+    TAcionista_Total novo;
+    novo.Model().SetValue(u"Pulverizado"_s, u"Talvez"_s);
+    EXPECT_FALSE(novo.BLL().IsValid(novo.Model(), true));
+    EXPECT_EQ(novo.BLL().GetAlertList().Count(), 3);
+}

@@ -1,0 +1,225 @@
+#include "entities/registration/administrador_entity.h"
+#include "tests/entities/alert_test_texts.h"
+#include "tests/entities/entity_test_database.h"
+#include "tests/entities/operadora_test_rows.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using alert_test::erroDe;
+using alert_test::texts;
+
+namespace {
+
+// Posts 1 and 2; in 202301 a current technical responsible of type CRM (row 7) and a
+// former one of type CRO (row 8, mandate ended); in 202302 another administrator.
+void prepare(EntityTestDatabase &db)
+{
+    operadora_test::inserir(u"123456"_s, u"202301"_s);
+    operadora_test::inserir(u"123456"_s, u"202302"_s);
+    db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor')"_s,
+             u"insert into tb_cargo (id_cargo, descricao) values (2, 'Presidente')"_s,
+             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
+             u" data_inicio_mandato, responsavel_tecnico, tipo, registro)"
+             u" values (7, '123456', '202301', '11144477735', 'Ana Maria Souza', 1, '2020-01-01', 'Sim', 'CRM', '123')"_s,
+             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
+             u" data_inicio_mandato, data_final_mandato, responsavel_tecnico, tipo, registro)"
+             u" values (8, '123456', '202301', '52998224725', 'Carlos Lima', 2, '2019-01-01', '2020-01-01', 'Sim',"
+             u" 'CRO', '456')"_s,
+             u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
+             u" responsavel_tecnico, tipo) values (9, '123456', '202302', '98765432100', 'Outro Trimestre', 1, 'Sim',"
+             u" 'CRM')"_s});
+    operadora_test::atual(u"123456"_s, u"202301"_s);
+}
+
+void preencher(TAdministradorModel &m)
+{
+    m.SetValue(u"id_operadora"_s, u"123456"_s);
+    m.SetValue(u"id_trimestre"_s, u"202301"_s);
+    m.SetValue(u"cpf_cnpj"_s, u"39053344705"_s);
+    m.SetValue(u"Nome"_s, u"Pedro Alves Lima"_s);
+    m.SetValue(u"nome_mae"_s, u"Rosa Alves Lima"_s);
+    m.SetValue(u"id_cargo"_s, 1);
+    m.SetValue(u"data_inicio_mandato"_s, QDate(2020, 1, 1));
+    m.SetValue(u"data_final_mandato"_s, QDate(2025, 12, 31));
+    m.SetValue(u"responsavel_tecnico"_s, u"Não"_s);
+    m.SetValue(u"Estrangeiro"_s, u"N"_s);
+}
+
+void responsavel(TAdministradorModel &m, const QString &tipo, const QString &registro)
+{
+    m.SetValue(u"responsavel_tecnico"_s, u"Sim"_s);
+    m.SetValue(u"Tipo"_s, tipo);
+    m.SetValue(u"Registro"_s, registro);
+}
+
+} // namespace
+
+TEST(AdministradorBLL, RulesAndAlertTexts)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    const QString cpfInvalido = erroDe([] { return KVValid::ValidCPF(u"39053344700"_s, true); });
+    const QString nomeUmaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Pedro"_s, u"Nome"_s); });
+    const QString maeUmaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Rosa"_s, u"Nome da mãe"_s); });
+    const QString semFim = u"aviso: Data Final do Mandato não foi informada."_s;
+
+    struct Case {
+        const char *name;
+        std::function<void(TAdministradorModel &)> change;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"valid", [](TAdministradorModel &) {}, {}},
+        {"new row with the cpf and post of a stored one",
+         [](TAdministradorModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s); },
+         {u"Já existe um administrador com este CPF e Cargo. Nome: Ana Maria Souza Cargo: 1"_s}},
+        {"the stored row edited does not find itself",
+         [](TAdministradorModel &m) {
+             m.SetValue(u"AdministradorID"_s, 7);
+             m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
+         },
+         {}},
+        {"same cpf, other post",
+         [](TAdministradorModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
+             m.SetValue(u"id_cargo"_s, 2);
+         },
+         {}},
+        {"technical responsible of a type another current one holds",
+         [](TAdministradorModel &m) { responsavel(m, u"CRM"_s, u"CRM-12345/SP"_s); },
+         {u"Já existe um Administrador com este Tipo:CRM Nome: Ana Maria Souza"_s}},
+        {"technical responsible of a type whose holder's mandate ended",
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRO_77"_s); }, {}},
+        {"the same person as technical responsible again",
+         [](TAdministradorModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
+             m.SetValue(u"id_cargo"_s, 2);
+             responsavel(m, u"CRM"_s, u"123"_s);
+         },
+         {}},
+        {"not a technical responsible: the type is not checked",
+         [](TAdministradorModel &m) { m.SetValue(u"Tipo"_s, u"CRM"_s); }, {}},
+        {"one-word name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, u"Pedro"_s); }, {nomeUmaPalavra}},
+        {"bad cpf", [](TAdministradorModel &m) { m.SetValue(u"cpf_cnpj"_s, u"39053344700"_s); }, {cpfInvalido}},
+        {"foreigner with a bad cpf",
+         [](TAdministradorModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"39053344700"_s);
+             m.SetValue(u"Estrangeiro"_s, u"S"_s);
+         },
+         {}},
+        {"unknown post", [](TAdministradorModel &m) { m.SetValue(u"id_cargo"_s, 99); },
+         {u"O código do Cargo é inválido."_s}},
+        {"no start date (the empty date is before 1900)",
+         [](TAdministradorModel &m) { m.SetValue(u"data_inicio_mandato"_s, QDate()); },
+         {u"Data Início de Mandato não foi informada."_s, u"Data Início  Mandato () menor que 1900 ()"_s}},
+        {"no end date: a warning, no order checks",
+         [](TAdministradorModel &m) {
+             m.SetValue(u"data_final_mandato"_s, QDate());
+             m.SetValue(u"data_inicio_mandato"_s, QDate(1899, 12, 31));
+         },
+         {semFim}},
+        {"end before start",
+         [](TAdministradorModel &m) { m.SetValue(u"data_final_mandato"_s, QDate(2019, 12, 31)); },
+         {u"Data Início (01/01/2020) Mandato maior que Data Final (31/12/2019) Mandato"_s}},
+        {"start before 1900",
+         [](TAdministradorModel &m) { m.SetValue(u"data_inicio_mandato"_s, QDate(1899, 12, 31)); },
+         {u"Data Início  Mandato (31/12/1899) menor que 1900 (31/12/1899)"_s}},
+        {"technical responsible without registration",
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"   "_s); }, {u"Não foi informado o CRM/CRO."_s}},
+        {"registration with a blank inside",
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRO 12345"_s); }, {u"CRM/CRO inválido."_s}},
+        {"registration with an accented letter",
+         [](TAdministradorModel &m) { responsavel(m, u"CRO"_s, u"CRÔ12345"_s); }, {u"CRM/CRO inválido."_s}},
+        {"not a responsible: the registration is not checked",
+         [](TAdministradorModel &m) { m.SetValue(u"Registro"_s, u"CRO 12345"_s); }, {}},
+        {"no answer on technical responsible",
+         [](TAdministradorModel &m) { m.SetValue(u"responsavel_tecnico"_s, QString()); },
+         {u"Não foi informado o responsável técnico"_s}},
+        {"a blank answer counts as given", [](TAdministradorModel &m) { m.SetValue(u"responsavel_tecnico"_s, u" "_s); },
+         {}},
+        {"one-word mother's name: a warning",
+         [](TAdministradorModel &m) { m.SetValue(u"nome_mae"_s, u"Rosa"_s); }, {u"aviso: "_s + maeUmaPalavra}},
+        {"errors and warnings in order",
+         [](TAdministradorModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
+             m.SetValue(u"id_cargo"_s, 1);
+             m.SetValue(u"Nome"_s, u"Pedro"_s);
+             m.SetValue(u"data_final_mandato"_s, QDate());
+             m.SetValue(u"nome_mae"_s, u"  "_s);
+             m.SetValue(u"responsavel_tecnico"_s, QString());
+         },
+         {u"Já existe um administrador com este CPF e Cargo. Nome: Ana Maria Souza Cargo: 1"_s, nomeUmaPalavra, semFim,
+          u"Não foi informado o responsável técnico"_s, u"aviso: Não foi informado o Nome da Mãe."_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TAdministrador a;
+        preencher(a.Model());
+        c.change(a.Model());
+        EXPECT_EQ(a.BLL().IsValid(a.Model(), true), c.expected.isEmpty());
+        EXPECT_EQ(texts(a.BLL().GetAlertList()), c.expected);
+    }
+}
+
+TEST(AdministradorBLL, WarningsOnlyGiveFalseWithoutErrors)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    TAdministrador a;
+    preencher(a.Model());
+    a.Model().SetValue(u"data_final_mandato"_s, QDate());
+    a.Model().SetValue(u"nome_mae"_s, QString());
+    EXPECT_FALSE(a.BLL().IsValid(a.Model(), false));
+    EXPECT_EQ(a.BLL().GetAlertList().Count(), 2);
+    EXPECT_EQ(a.BLL().GetAlertList().GetErrorsCount(), 0);
+    EXPECT_FALSE(a.BLL().GetAlertList().HasError());
+}
+
+TEST(AdministradorBLL, RegistrationCharactersDatesAndDefaults)
+{
+    TAdministradorBLL bll;
+    struct Case {
+        const char16_t *registro;
+        bool valid;
+    };
+    for (const Case &c : {Case{u"", true}, Case{u"CRM-12345/SP", true}, Case{u"cro_9", true}, Case{u"wWxXyYzZ", true},
+                          Case{u"CRM 123", false}, Case{u"CRM.123", false}, Case{u"CRÔ1", false}, Case{u"12\\3", false}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.registro).toStdString());
+        EXPECT_EQ(bll.ValidarCRMCRO(QString::fromUtf16(c.registro)), c.valid);
+    }
+    EXPECT_EQ(bll.RetornaDataValida(QDate()), QString());
+    EXPECT_EQ(bll.RetornaDataValida(QDate(1899, 12, 30)), QString());
+    EXPECT_EQ(bll.RetornaDataValida(QDate(2024, 3, 5)), u"05/03/2024"_s);
+
+    TAdministradorModel m;
+    m.SetValue(u"id_cargo"_s, 5);
+    m.SetValue(u"AdministradorID"_s, 9);
+    bll.GetDefaultValues(m);
+    EXPECT_EQ(m.AsInteger(u"id_cargo"_s), 0);
+    EXPECT_EQ(m.AsInteger(u"AdministradorID"_s), 0);
+}
+
+TEST(AdministradorDAL, LookupsOfTheCurrentQuarter)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    TAdministradorDAL dal;
+    TAdministradorModel m;
+    preencher(m);
+    m.SetValue(u"cpf_cnpj"_s, u"98765432100"_s);
+    EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), QString()); // stored in 202302 only
+    responsavel(m, u"CRM"_s, u"1"_s);
+    EXPECT_EQ(dal.GetNomePorCPFCPNJ_Tipo(m), u"Ana Maria Souza"_s);
+    m.SetValue(u"responsavel_tecnico"_s, u"SIM"_s);
+    EXPECT_EQ(dal.GetNomePorCPFCPNJ_Tipo(m), QString());
+    operadora_test::atual(u"123456"_s, u"202302"_s);
+    EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), u"Outro Trimestre"_s);
+    m.SetValue(u"AdministradorID"_s, 9);
+    EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), QString());
+    // A document longer than the column matches nothing.
+    m.SetValue(u"AdministradorID"_s, 0);
+    m.SetValue(u"cpf_cnpj"_s, u"98765432100 0000000000"_s);
+    EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), QString());
+}

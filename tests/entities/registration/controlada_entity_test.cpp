@@ -1,0 +1,124 @@
+#include "entities/registration/controlada_entity.h"
+#include "framework/data/kv_windows_application.h"
+#include "tests/entities/alert_test_texts.h"
+#include "tests/entities/entity_test_database.h"
+#include "tests/entities/operadora_test_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using alert_test::erroDe;
+using alert_test::texts;
+
+namespace {
+
+const QString kCnpjOperadora = u"11222333000181"_s;
+
+void prepare(EntityTestDatabase &db)
+{
+    operadora_test::inserir(u"123456"_s, u"202301"_s);
+    operadora_test::inserir(u"123456"_s, u"202302"_s);
+    db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome, tipo_vinculo, classificacao,"
+             u" quantidade_acoes, total_acoes, percentual)"
+             u" values ('123456', '202301', '11444777000161', 'Hospital Exemplo S/A', 'N-Controlada', 'H-Hospital',"
+             u" 60, 100, 60)"_s});
+    operadora_test::atual(u"123456"_s, u"202301"_s);
+    TKVApplication::GetInstance()->SetVar(u"cnpj_operadora"_s, kCnpjOperadora);
+}
+
+void preencher(TControladaModel &m)
+{
+    m.SetValue(u"id_operadora"_s, u"123456"_s);
+    m.SetValue(u"id_trimestre"_s, u"202301"_s);
+    m.SetValue(u"cpf_cnpj"_s, u"11444777000161"_s);
+    m.SetValue(u"nome"_s, u"Clínica Exemplo Ltda."_s);
+    m.SetValue(u"tipo_vinculo"_s, u"L-Coligada"_s);
+    m.SetValue(u"classificacao"_s, u"O-Outras"_s);
+    m.SetValue(u"quantidade_acoes"_s, 10.0);
+    m.SetValue(u"total_acoes"_s, 100.0);
+    m.SetValue(u"percentual"_s, 10.0);
+}
+
+} // namespace
+
+TEST(ControladaBLL, RulesAndAlertTexts)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    const QString mesmoCnpj = u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: 11.222.333/0001-81"_s;
+    const QString razaoUmaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Clínica"_s, u"Razão Social"_s); });
+    const QString razaoVazia = erroDe([] { return KVValid::ValidNameStNome60(QString(), u"Razão Social"_s); });
+    const QString cnpjInvalido = erroDe([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
+    const QString cnpjVazio = erroDe([] { return KVValid::ValidCNPJ(QString(), true); });
+    const QString semQuantidade = u"A Quantidade de Ações tem que ser maior que 0."_s;
+    const QString semTotal = u"O Total de Ações tem que ser maior que 0."_s;
+    const QString acimaDoTotal = u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s;
+
+    struct Case {
+        const char *name;
+        std::function<void(TControladaModel &)> change;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"valid", [](TControladaModel &) {}, {}},
+        {"operator's own (valid) cnpj", [](TControladaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
+         {mesmoCnpj}},
+        {"one-word name", [](TControladaModel &m) { m.SetValue(u"nome"_s, u"Clínica"_s); }, {razaoUmaPalavra}},
+        {"empty name", [](TControladaModel &m) { m.SetValue(u"nome"_s, QString()); }, {razaoVazia}},
+        {"bad cnpj", [](TControladaModel &m) { m.SetValue(u"cpf_cnpj"_s, u"11444777000160"_s); }, {cnpjInvalido}},
+        {"blank cnpj", [](TControladaModel &m) { m.SetValue(u"cpf_cnpj"_s, QString()); }, {cnpjVazio}},
+        {"no shares at all",
+         [](TControladaModel &m) {
+             m.SetValue(u"quantidade_acoes"_s, 0.0);
+             m.SetValue(u"total_acoes"_s, 0.0);
+         },
+         {semQuantidade, semTotal}},
+        {"negative quantity", [](TControladaModel &m) { m.SetValue(u"quantidade_acoes"_s, -5.0); }, {semQuantidade}},
+        {"all the shares", [](TControladaModel &m) { m.SetValue(u"quantidade_acoes"_s, 100.0); }, {}},
+        {"more than the total", [](TControladaModel &m) { m.SetValue(u"quantidade_acoes"_s, 101.0); }, {acimaDoTotal}},
+        {"everything at once",
+         [](TControladaModel &m) {
+             m.SetValue(u"cpf_cnpj"_s, QString());
+             m.SetValue(u"nome"_s, u"Clínica"_s);
+             m.SetValue(u"quantidade_acoes"_s, 5.0);
+             m.SetValue(u"total_acoes"_s, -1.0);
+         },
+         {razaoUmaPalavra, cnpjVazio, semTotal, acimaDoTotal}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TControlada ctl;
+        preencher(ctl.Model());
+        c.change(ctl.Model());
+        EXPECT_EQ(ctl.BLL().IsValid(ctl.Model(), true), c.expected.isEmpty());
+        EXPECT_EQ(texts(ctl.BLL().GetAlertList()), c.expected);
+    }
+}
+
+TEST(ControladaBLL, NameCharacters)
+{
+    TControladaBLL bll;
+    struct Case {
+        const char16_t *nome;
+        bool valid;
+    };
+    for (const Case &c : {Case{u"", true}, Case{u"Clínica Exemplo Ltda.", true}, Case{u"Hospital São João S/A", true},
+                          Case{u"Centro Médico-Odontológico, Unidade 2", true}, Case{u"AÇÃO ÉTICA ÍNDIO ÚTIL ÔNIBUS", true},
+                          Case{u"Silva & Filhos", false}, Case{u"Saúde (Centro)", false}, Case{u"Müller Ltda", false},
+                          Case{u"Àgua Ltda", false}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.nome).toStdString());
+        EXPECT_EQ(bll.ValidarNome(QString::fromUtf16(c.nome)), c.valid);
+    }
+}
+
+TEST(ControladaDAL, NameOfTheCurrentQuarterOnly)
+{
+    EntityTestDatabase db;
+    prepare(db);
+    TControladaDAL dal;
+    EXPECT_EQ(dal.GetNomeControlada(u"11444777000161"_s), u"Hospital Exemplo S/A"_s);
+    EXPECT_EQ(dal.GetNomeControlada(u"11222333000181"_s), QString());
+    EXPECT_EQ(dal.GetNomeControlada(u"11444777000161 00"_s), QString());
+    operadora_test::atual(u"123456"_s, u"202302"_s);
+    EXPECT_EQ(dal.GetNomeControlada(u"11444777000161"_s), QString());
+}

@@ -1,0 +1,564 @@
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_web.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/ui/report/kv_frm_send_mail.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/database/kv_backup.h"
+#include "shell/database/zq_backup_lib.h"
+#include "shell/ui/backup/zq_frm_backup_config.h"
+#include "shell/ui/backup/zq_frm_backup_confirma.h"
+#include "shell/ui/backup/zq_frm_backup_fazer.h"
+#include "shell/ui/backup/zq_frm_backup_mensagem.h"
+#include "shell/ui/backup/zq_frm_backup_restaurar.h"
+#include "shell/ui/database/zq_frm_importa_db.h"
+#include "shell/ui/database/zq_frm_manutencao_db.h"
+#include "shell/ui/database/zq_shell_database_views.h"
+#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+#include <QUrl>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace diops::test;
+
+class BackupWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto ui = std::make_unique<TKVScriptedUserInterface>();
+        m_ui = ui.get();
+        m_previous = KVUserInterface::Install(std::move(ui));
+        m_db = m_folder.file(QStringLiteral("dados.foltrad"));
+        CreateProductDatabase(m_db);
+        m_conn = OpenAsDefault(m_db);
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), QStringLiteral("123456"));
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_banco_dados"), m_db);
+    }
+    void TearDown() override
+    {
+        CloseDefault();
+        KVUserInterface::Install(std::move(m_previous));
+    }
+    TempFolder m_folder;
+    QString m_db;
+    TKVConnection *m_conn = nullptr;
+    TKVScriptedUserInterface *m_ui = nullptr;
+    std::unique_ptr<IKVUserInterface> m_previous;
+};
+
+TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAsServices)
+{
+    ZQShellDatabaseViews::Register();
+    for (const char *name : {"TFrmImportaDB", "TZQFrmManutencaoDB"})
+        EXPECT_TRUE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
+    for (const char *name : {"TZQFrmBackupFazer", "TZQFrmBackupRestaurar", "TZQFrmBackupConfirma"})
+        EXPECT_FALSE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
+    for (const char *name : {ZQBackupWindows::MostrarGerarBackupService, ZQBackupWindows::MostrarRestaurarBackupService,
+                             ZQBackupWindows::MostrarBackupConfirmaService})
+        EXPECT_TRUE(KVServiceRegistry::IsRegistered(QString::fromLatin1(name))) << name;
+}
+
+TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
+{
+    auto *w = new TZQFrmBackupFazer;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(w->edtArquivo->text().endsWith(QStringLiteral(".foltrak")));
+    struct Case {
+        QString name;
+        const char *caption;
+    };
+    const std::vector<Case> bad{{QStringLiteral("sem_pasta.foltrak"), "Pasta Não Informada"},
+                                {m_folder.file(QStringLiteral("nao/existe.foltrak")), "Pasta não existe"},
+                                {m_folder.file(QStringLiteral("copia.zip")), "Extensão inválida"}};
+    for (const Case &c : bad) {
+        w->edtArquivo->setText(c.name);
+        w->btnProximo->click();
+        EXPECT_EQ(w->PaginaAtual(), 0);
+        ASSERT_FALSE(m_ui->History().empty());
+        EXPECT_EQ(m_ui->History().back().caption, QString::fromUtf8(c.caption));
+    }
+    const QString target = m_folder.file(QStringLiteral("copia.FOLTRAK"));
+    w->edtArquivo->setText(target);
+    w->btnProximo->click();
+    ASSERT_EQ(w->PaginaAtual(), 1);
+    w->btnConcluir->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(w->FileTarget(), target);
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
+              m_folder.path() + QLatin1Char('/'));
+    delete w;
+}
+
+TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
+{
+    const QString broken = m_folder.file(QStringLiteral("quebrado.foltrad"));
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x11'));
+    f.close();
+    auto *w = new TZQFrmManutencaoDB;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->rbReparar->setChecked(true);
+    w->edtBanco->setText(broken);
+    w->btnOK->click();
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Erro ao tentar reparar o banco de dados"));
+    EXPECT_NE(w->result(), KVModalResult::mrOk);
+    EXPECT_TRUE(w->btnOK->isEnabled());
+    EXPECT_TRUE(m_conn->Connected());
+    delete w;
+}
+
+
+TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
+{
+    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, PASTA) VALUES ('123456', 'antes/')")});
+    const QString backup = m_folder.file(QStringLiteral("copia.foltrak"));
+    TKVBackup(m_db, backup).Backup();
+    m_conn->Open();
+    Exec(m_conn, {QStringLiteral("UPDATE BACKUPCONFIG SET PASTA = 'depois/'")});
+
+    auto *w = new TZQFrmBackupRestaurar;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    struct Case {
+        QString name;
+        const char *caption;
+    };
+    const std::vector<Case> bad{{QString(), "Arquivo não informado"},
+                                {m_folder.file(QStringLiteral("copia.zip")), "Arquivo não encontrado"},
+                                {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"}};
+    for (const Case &c : bad) {
+        w->edtArquivo->setText(c.name);
+        w->btnProximo->click();
+        EXPECT_EQ(w->PaginaAtual(), 0);
+        ASSERT_FALSE(m_ui->History().empty());
+        EXPECT_EQ(m_ui->History().back().caption, QString::fromUtf8(c.caption));
+    }
+    w->edtArquivo->setText(backup);
+    w->btnProximo->click();
+    ASSERT_EQ(w->PaginaAtual(), 1);
+    w->btnConcluir->click();
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Backup Restaurado"));
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    delete w;
+    m_conn->Open();
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
+              QStringLiteral("antes/"));
+}
+
+// ---- helpers of the result, reminder and settings windows ----
+
+template <class T>
+std::unique_ptr<T> window()
+{
+    auto w = std::make_unique<T>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return w;
+}
+
+} // namespace
+
+TEST_F(BackupWindows, FileButtonOfEachWizardPutsTheChosenNameInItsBoxAndACancelKeepsIt)
+{
+    auto check = [this](TZQFrmAssistente &w, QLineEdit *box) {
+        QPushButton *browse = nullptr;
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("..."))
+                browse = b;
+        ASSERT_NE(browse, nullptr) << w.windowTitle().toStdString();
+        box->setText(QStringLiteral("antes"));
+        browse->click(); // nothing scripted: the dialog is cancelled
+        EXPECT_EQ(box->text(), QStringLiteral("antes"));
+        const QString chosen = m_folder.file(QStringLiteral("escolhido.foltrak"));
+        m_ui->QueueFileName(chosen);
+        browse->click();
+        EXPECT_EQ(box->text(), chosen);
+        EXPECT_EQ(w.PaginaAtual(), 0);
+    };
+    auto backup = window<TZQFrmBackupFazer>();
+    check(*backup, backup->edtArquivo);
+    auto restore = window<TZQFrmBackupRestaurar>();
+    check(*restore, restore->edtArquivo);
+    auto import = window<TFrmImportaDB>();
+    check(*import, import->edtArquivo);
+    EXPECT_TRUE(m_ui->History().empty());
+}
+
+namespace {
+
+QString sizedFile(const TempFolder &folder, const QString &name, qint64 bytes)
+{
+    const QString path = folder.file(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.resize(bytes));
+    return path;
+}
+
+QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
+
+class FakeMailClient : public IKVReportMailClient {
+public:
+    bool IsConfigured() const override { return true; }
+    bool Send(const TKVReportMailMessage &message) override
+    {
+        sent.push_back(message);
+        return true;
+    }
+    std::vector<TKVReportMailMessage> sent;
+};
+
+// The real send window, driven without its modal loop: "Enviar" pressed at once.
+int sendAtOnce(const TKVReportMailMessage &message, IKVReportMailClient *client)
+{
+    TKVFrmSendMail window(message, client);
+    return window.Send() ? QDialog::Accepted : QDialog::Rejected;
+}
+
+class BackupDialogs : public BackupWindows {
+protected:
+    void SetUp() override
+    {
+        BackupWindows::SetUp();
+        TKVApplication *app = TKVApplication::GetInstance();
+        app->SetVar(QStringLiteral("cnpj_operadora"), QStringLiteral("11222333000181"));
+        app->SetVar(QStringLiteral("nome_operadora"), QStringLiteral("Operadora Exemplo"));
+        app->SetVar(QStringLiteral("id_trimestre"), QStringLiteral("202603"));
+        m_previousMailbox = qgetenv(kMailboxVar);
+    }
+    void TearDown() override
+    {
+        if (m_previousMailbox.isEmpty())
+            qunsetenv(kMailboxVar);
+        else
+            qputenv(kMailboxVar, m_previousMailbox);
+        KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+        BackupWindows::TearDown();
+    }
+    void setRow(const QString &automatico, int dias, const QDate &start, const QDate &prevista,
+                const QDate &ultimo = QDate())
+    {
+        Exec(m_conn, {QStringLiteral("DELETE FROM BACKUPCONFIG")});
+        auto qry = KVData::CreateQuery(m_conn);
+        qry->SQL = QStringList{QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, BACKUPAUTOMATICO, DIASBACKUP, "
+                                              "DATASTART, DATAPREVISTA, DATAULTIMOBACKUP) VALUES ('123456', :a, :d, "
+                                              ":s, :p, :u)")};
+        const auto date = [](const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); };
+        qry->SetParam(QStringLiteral("a"), automatico);
+        qry->SetParam(QStringLiteral("d"), dias);
+        qry->SetParam(QStringLiteral("s"), date(start));
+        qry->SetParam(QStringLiteral("p"), date(prevista));
+        qry->SetParam(QStringLiteral("u"), date(ultimo));
+        qry->ExecSQL(QStringLiteral("preparar o banco de testes"));
+    }
+    QString column(const QString &name)
+    {
+        return Scalar(m_conn, QStringLiteral("SELECT ") + name + QStringLiteral(" FROM BACKUPCONFIG WHERE OPERADORAID = '123456'"));
+    }
+    static constexpr const char *kMailboxVar = "DIOPS_SUPPORT_MAILBOX";
+    QByteArray m_previousMailbox;
+};
+
+TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
+{
+    const qint64 mb = 1024 * 1024;
+    struct Case {
+        qint64 bytes;
+        bool sendEnabled;
+    };
+    for (const Case &c : {Case{10 * mb, true}, Case{10 * mb + mb / 10, false}, Case{1, true}}) {
+        const QString backup = sizedFile(m_folder, QStringLiteral("copia.foltrak"), c.bytes);
+        auto w = window<TZQFrmBackupMensagem>();
+        w->SetArquivos(m_db, backup);
+        EXPECT_EQ(w->btnEnviarSuporte->isEnabled(), c.sendEnabled) << c.bytes;
+        EXPECT_EQ(w->lblAviso->isHidden(), c.sendEnabled) << c.bytes;
+        EXPECT_EQ(w->edtDestino->text(), backup + QStringLiteral(" (") + TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
+                                             QStringLiteral("MB)"));
+        EXPECT_TRUE(w->edtOrigem->text().startsWith(m_db + QStringLiteral(" (")));
+        EXPECT_TRUE(w->btnOK->isHidden());
+        EXPECT_EQ(w->btnCancel->text(), QStringLiteral("OK"));
+    }
+    const QChar dp = QLocale().decimalPoint().at(0);
+    EXPECT_EQ(TZQFrmBackupMensagem::FormatarTamanho(10 * mb + mb / 10), QStringLiteral("10") + dp + QStringLiteral("1"));
+    EXPECT_EQ(TZQFrmBackupMensagem::FormatarTamanho(0), QStringLiteral("0") + dp + QStringLiteral("0"));
+    // An empty origin file shows no size.
+    auto w = window<TZQFrmBackupMensagem>();
+    const QString empty = sizedFile(m_folder, QStringLiteral("vazio.foltrad"), 0);
+    w->SetArquivos(empty, sizedFile(m_folder, QStringLiteral("b.foltrak"), 10));
+    EXPECT_EQ(w->edtOrigem->text(), empty);
+}
+
+TEST_F(BackupDialogs, ResultWindowOpensTheBackupFolder)
+{
+    QStringList opened;
+    KVServiceRegistry::Register<void(const QString &)>(QString::fromLatin1(TKVWeb::OpenURLService),
+                                                       [&](const QString &url) { opened << url; });
+    const QString backup = sizedFile(m_folder, QStringLiteral("copia.foltrak"), 100);
+    auto w = window<TZQFrmBackupMensagem>();
+    w->SetArquivos(m_db, backup);
+    w->btnAbrirLocal->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QUrl(opened.front()).toLocalFile(), QFileInfo(backup).absolutePath());
+    EXPECT_TRUE(m_ui->History().empty());
+}
+
+TEST_F(BackupDialogs, ResultWindowMailsTheBackupToTheSupportMailbox)
+{
+    qputenv(kMailboxVar, "suporte@exemplo.com.br");
+    const QString backup = sizedFile(m_folder, QStringLiteral("copia.foltrak"), 100);
+    FakeMailClient client;
+    auto w = window<TZQFrmBackupMensagem>();
+    w->SetArquivos(m_db, backup);
+    w->ClientSMTP = &client;
+    w->OpenSendMail = sendAtOnce;
+    w->btnEnviarSuporte->click();
+    ASSERT_EQ(client.sent.size(), 1u);
+    const TKVReportMailMessage &m = client.sent.front();
+    ASSERT_EQ(m.To.size(), 1u);
+    EXPECT_EQ(m.To.front().Address, QStringLiteral("suporte@exemplo.com.br"));
+    EXPECT_EQ(m.Subject, QStringLiteral("Backup ") + TKVApplication::GetInstance()->ProductName() + QStringLiteral("  ") +
+                             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(m.Attachments, QStringList{backup});
+    EXPECT_TRUE(m.IsHTML);
+    EXPECT_TRUE(m.Body.startsWith(QStringLiteral("Registro ANS: ") +
+                                  KVString::FormatMask(QStringLiteral("123456"), TFormatMask::fmRegistroANS) +
+                                  QStringLiteral("<br>CNPJ: ") +
+                                  KVString::FormatMask(QStringLiteral("11222333000181"), TFormatMask::fmCNPJ) +
+                                  QStringLiteral("<br>Nome: Operadora Exemplo")))
+        << m.Body.toStdString();
+
+    // The mailbox is a setting with no default: nothing is sent until the user types one.
+    qunsetenv(kMailboxVar);
+    m_ui->ClearHistory();
+    w->btnEnviarSuporte->click();
+    EXPECT_EQ(client.sent.size(), 1u);
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe o email."));
+    // Without any SMTP client the send window refuses to send.
+    w->ClientSMTP = nullptr;
+    m_ui->ClearHistory();
+    qputenv(kMailboxVar, "suporte@exemplo.com.br");
+    w->btnEnviarSuporte->click();
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Servidor SMTP não configurado"));
+}
+
+TEST_F(BackupDialogs, ReminderShowsTheLastBackupDateAndItsAge)
+{
+    const QDate today = QDate::currentDate();
+    struct Case {
+        int daysAgo;
+        const char *dias;
+    };
+    for (const Case &c : {Case{1, "1 dia"}, Case{0, "0 dia"}, Case{5, "5 dias"}}) {
+        setRow(QStringLiteral("S"), 7, today.addDays(-30), today, today.addDays(-c.daysAgo));
+        auto w = window<TZQFrmBackupConfirma>();
+        EXPECT_EQ(w->lblUltimoBackup->text(), QStringLiteral("O último Backup foi feito em ") +
+                                                  today.addDays(-c.daysAgo).toString(QStringLiteral("dd/MM/yyyy")) +
+                                                  QStringLiteral(" (") + QString::fromUtf8(c.dias) +
+                                                  QStringLiteral(" atrás)."));
+        EXPECT_TRUE(w->rbFazerAgora->isChecked());
+        EXPECT_FALSE(w->edtDias->isEnabled());
+    }
+}
+
+TEST_F(BackupDialogs, ReminderIsShownOnlyWhenDueAndCancelKeepsTheProgramOpen)
+{
+    int shown = 0;
+    int answer = KVModalResult::mrCancel;
+    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService), [&] {
+        ++shown;
+        return answer;
+    });
+    const QDate today = QDate::currentDate();
+    struct Case {
+        QString automatico;
+        QDate prevista;
+        int answer;
+        int expected;
+        int shown;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("S"), today, KVModalResult::mrCancel, KVModalResult::mrCancel, 1},
+        {QStringLiteral("S"), today, KVModalResult::mrOk, KVModalResult::mrOk, 1},
+        {QStringLiteral("S"), today.addDays(1), KVModalResult::mrCancel, KVModalResult::mrOk, 0},
+        {QStringLiteral("N"), today.addDays(-3), KVModalResult::mrCancel, KVModalResult::mrOk, 0},
+    };
+    for (const Case &c : cases) {
+        setRow(c.automatico, 7, today.addDays(-7), c.prevista);
+        shown = 0;
+        answer = c.answer;
+        EXPECT_EQ(ZQBackupWindows::VerificarBackupAutomatico(), c.expected);
+        EXPECT_EQ(shown, c.shown);
+    }
+    // An operator without settings is never reminded.
+    Exec(m_conn, {QStringLiteral("DELETE FROM BACKUPCONFIG")});
+    shown = 0;
+    EXPECT_EQ(ZQBackupWindows::VerificarBackupAutomatico(), KVModalResult::mrOk);
+    EXPECT_EQ(shown, 0);
+    ZQShellDatabaseViews::Register();
+}
+
+TEST_F(BackupDialogs, ReminderBackupNowRunsTheWizardAndAdvancesTheSchedule)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today.addDays(-7), today);
+    auto w = window<TZQFrmBackupConfirma>();
+    // A wizard that is cancelled keeps the reminder open and the schedule as it was.
+    w->FazerBackup = [] { return int(KVModalResult::mrCancel); };
+    w->btnOK->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrNone);
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today));
+
+    const QString target = m_folder.file(QStringLiteral("lembrete.foltrak"));
+    w->FazerBackup = [&] {
+        auto wizard = window<TZQFrmBackupFazer>();
+        wizard->edtArquivo->setText(target);
+        wizard->btnProximo->click();
+        wizard->btnConcluir->click();
+        return wizard->result();
+    };
+    w->btnOK->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(today));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today.addDays(7)));
+    EXPECT_EQ(column(QStringLiteral("DATAULTIMOBACKUP")), iso(today));
+}
+
+TEST_F(BackupDialogs, ReminderAskLaterTakesADayCount)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 12, today.addDays(-12), today);
+    auto w = window<TZQFrmBackupConfirma>();
+    w->rbFazerDepois->setChecked(true);
+    EXPECT_TRUE(w->edtDias->isEnabled());
+    EXPECT_EQ(w->edtDias->value(), 12);
+    w->edtDias->setValue(0);
+    w->btnOK->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrNone);
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Quantidade de Dias Inválido"));
+    w->edtDias->setValue(3);
+    w->btnOK->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("3"));
+    EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(today));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today.addDays(3)));
+    // Another choice empties and disables the count again.
+    w->rbFazerAgora->setChecked(true);
+    EXPECT_FALSE(w->edtDias->isEnabled());
+    EXPECT_EQ(w->edtDias->value(), 0);
+}
+
+TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today.addDays(-7), today);
+    auto w = window<TZQFrmBackupConfirma>();
+    w->rbNaoSolicitar->setChecked(true);
+    m_ui->QueueAnswer(KVMsg::IdNo);
+    w->btnOK->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrNone);
+    EXPECT_TRUE(w->rbNaoSolicitar->isChecked());
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Cancelar Backup Automático"));
+    EXPECT_EQ(m_ui->History().back().flags, KVMsg::YesNo | KVMsg::IconQuestion);
+    EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
+
+    w->btnCancel->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrCancel);
+    EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today));
+
+    auto again = window<TZQFrmBackupConfirma>();
+    again->rbNaoSolicitar->setChecked(true);
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    again->btnOK->click();
+    EXPECT_EQ(again->result(), KVModalResult::mrOk);
+    EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
+    EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), QString());
+}
+
+TEST_F(BackupDialogs, SettingsCreateTheRowAndSaveTheSchedule)
+{
+    const QDate today = QDate::currentDate();
+    Exec(m_conn, {QStringLiteral("DELETE FROM BACKUPCONFIG")});
+    auto w = window<TZQFrmBackupConfig>();
+    EXPECT_EQ(column(QStringLiteral("OPERADORAID")), QStringLiteral("123456"));
+    EXPECT_FALSE(w->chkAutomatico->isChecked());
+    EXPECT_FALSE(w->edtDias->isEnabled());
+    EXPECT_TRUE(w->edtDataBase->isReadOnly());
+
+    w->chkAutomatico->setChecked(true);
+    EXPECT_EQ(w->edtDataBase->date(), today);
+    w->edtDias->setValue(10);
+    EXPECT_EQ(w->edtDataPrevista->text(), today.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+
+    // Checks in order: the folder, then the due date.
+    w->btnOK->click();
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Pasta Inválida"));
+    w->edtPasta->setText(m_folder.path());
+    w->edtDataBase->setDate(today.addDays(-11));
+    w->btnOK->click();
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("A Data Prevista inferior a data atual"));
+    EXPECT_EQ(w->result(), KVModalResult::mrNone);
+    w->edtDataBase->setDate(today.addDays(-10)); // due today passes
+    w->btnOK->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk);
+    EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
+    EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("10"));
+    EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(today.addDays(-10)));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today));
+    EXPECT_EQ(column(QStringLiteral("PASTA")), m_folder.path() + QLatin1Char('/'));
+}
+
+TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today.addDays(-40), today.addDays(-33), today.addDays(-2));
+    Exec(m_conn, {QStringLiteral("UPDATE BACKUPCONFIG SET HORAULTIMOBACKUP = '163305'")});
+    auto w = window<TZQFrmBackupConfig>();
+    EXPECT_EQ(w->edtHoraUltimo->text(), QStringLiteral("16:33:05"));
+    EXPECT_EQ(w->edtDataUltimo->text(), today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
+    w->edtPasta->setText(m_folder.path());
+    w->edtDias->setValue(0);
+    w->btnOK->click();
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Quantidade de Dias Inválido"));
+
+    // Cancel keeps the row as it was.
+    w->btnCancel->click();
+    EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("7"));
+
+    // Off: saved whatever the dates, with no schedule left.
+    auto off = window<TZQFrmBackupConfig>();
+    off->edtPasta->setText(m_folder.path());
+    off->chkAutomatico->setChecked(false);
+    off->btnOK->click();
+    EXPECT_EQ(off->result(), KVModalResult::mrOk);
+    EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
+    EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("DATASTART")), QString());
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), QString());
+    EXPECT_EQ(column(QStringLiteral("DATAULTIMOBACKUP")), iso(today.addDays(-2)));
+}
+
+} // namespace

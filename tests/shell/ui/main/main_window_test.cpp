@@ -1,0 +1,641 @@
+#include "entities/quadros/cobert_assist_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_view_router.h"
+#include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/database/foltra_db_update.h"
+#include "shell/database/foltra_model_dados.h"
+#include "shell/database/zq_backup_lib.h"
+#include "shell/ui/main/diops_main_view.h"
+#include "shell/ui/main/kv_instance_manager.h"
+#include "shell/ui/main/zq_main.h"
+#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace diops::test;
+
+// What the stand-in of the selection dialog does when it runs.
+struct SelecaoScript {
+    int calls = 0;
+    QString frmNovo;
+    int result = KVModalResult::mrCancel;
+    bool excluiuAtual = false;
+    // When set, the dialog makes this operator and quarter current (row and options).
+    QString operadora;
+    QString trimestre;
+    QString modalidade = QStringLiteral("MEGRP");
+    QString segmentacao;
+};
+SelecaoScript g_selecao;
+
+class TSelecaoStandIn : public QDialog {
+public:
+    int exec() override
+    {
+        ++g_selecao.calls;
+        g_selecao.frmNovo = property("FFrmNovo").toString();
+        if (!g_selecao.operadora.isEmpty()) {
+            TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
+            auto existe = KVData::CreateQuery(
+                QStringLiteral("select count(*) from operadora where id_operadora = :o and id_trimestre = :t"));
+            existe->SetParam(QStringLiteral("o"), g_selecao.operadora);
+            existe->SetParam(QStringLiteral("t"), g_selecao.trimestre);
+            existe->Open();
+            if (existe->FieldValue(0).toInt() == 0) {
+                auto ins = KVData::CreateQuery(QStringLiteral(
+                    "insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj, id_modalidade, id_segmentacao) "
+                    "values (:o, :t, :n, :c, :m, :s)"));
+                ins->SetParam(QStringLiteral("o"), g_selecao.operadora);
+                ins->SetParam(QStringLiteral("t"), g_selecao.trimestre);
+                ins->SetParam(QStringLiteral("n"), QStringLiteral("OPERADORA DE TESTE S.A."));
+                ins->SetParam(QStringLiteral("c"), QStringLiteral("11222333000181"));
+                ins->SetParam(QStringLiteral("m"), g_selecao.modalidade);
+                ins->SetParam(QStringLiteral("s"), g_selecao.segmentacao);
+                ins->ExecSQL();
+            }
+            Exec(conn, {QStringLiteral("delete from opcao")});
+            auto opcao = KVData::CreateQuery(
+                QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, :o, :t)"));
+            opcao->SetParam(QStringLiteral("o"), g_selecao.operadora);
+            opcao->SetParam(QStringLiteral("t"), g_selecao.trimestre);
+            opcao->ExecSQL();
+            TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), g_selecao.operadora);
+            TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), g_selecao.trimestre);
+        }
+        setProperty("FExcluiuAtual", g_selecao.excluiuAtual);
+        return g_selecao.result;
+    }
+};
+
+bool hasShown(const TKVScriptedUserInterface &ui, const QString &caption, const QString &textPart = QString())
+{
+    for (const auto &s : ui.History())
+        if (s.caption == caption && s.text.contains(textPart))
+            return true;
+    return false;
+}
+
+bool defaultConnected()
+{
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
+    return conn && conn->Connected();
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto ui = std::make_unique<TKVScriptedUserInterface>();
+        m_ui = ui.get();
+        m_previous = KVUserInterface::Install(std::move(ui));
+        TKVApplication *app = TKVApplication::GetInstance();
+        app->ResetVariablesForTests();
+        app->SetProductName(QStringLiteral("DIOPS"));
+        app->SetProductKey(QStringLiteral("foltra"));
+        TZQMain::SetPastaPrograma(m_folder.path());
+        TZQMain::SetParametros(QStringList());
+        g_selecao = SelecaoScript();
+        KVViewRegistry::RegisterClass(QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView),
+                                      [] { return static_cast<QWidget *>(new TSelecaoStandIn); });
+        // Quarter creation belongs to a later library: a stand-in records the call.
+        m_coberturas = 0;
+        KVServiceRegistry::Register<void(const QString &, const QString &)>(
+            QString::fromLatin1(TCobert_AssistDAL::CriarCoberturaAssistencialService),
+            [this](const QString &, const QString &) { ++m_coberturas; });
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        KVViewRegistry::UnRegisterClass(QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView));
+        KVServiceRegistry::Unregister(QString::fromLatin1(TCobert_AssistDAL::CriarCoberturaAssistencialService));
+        TKVDBConnection::GetInstance()->DeleteConnection(QStringLiteral("default"));
+        TZQMain::SetPastaPrograma(QString());
+        TZQMain::SetParametros(std::nullopt);
+        KVUserInterface::Install(std::move(m_previous));
+    }
+    // Creates the main window and runs its first show and activation.
+    TMainView &start(const QStringList &parametros = QStringList())
+    {
+        TZQMain::SetParametros(parametros);
+        m_window = std::make_unique<TMainView>();
+        m_window->FormShow();
+        m_window->FormActivate();
+        return *m_window;
+    }
+    bool enabled(const char *action) const { return m_window->Acao(QString::fromLatin1(action))->isEnabled(); }
+    QString dbPath() const { return m_folder.file(QStringLiteral("foltra.foltrad")); }
+
+    TempFolder m_folder;
+    int m_coberturas = 0;
+    TKVScriptedUserInterface *m_ui = nullptr;
+    std::unique_ptr<IKVUserInterface> m_previous;
+    std::unique_ptr<TMainView> m_window;
+};
+
+TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSelection)
+{
+    TMainView &w = start();
+    const QString ini = m_folder.file(QStringLiteral("foltra.ini"));
+    ASSERT_TRUE(QFileInfo::exists(ini));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Database/Database")).toString(), dbPath());
+    ASSERT_TRUE(QFileInfo::exists(dbPath()));
+    EXPECT_TRUE(w.FPrimeiroAcesso);
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Atenção"),
+                         QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.")));
+    EXPECT_EQ(g_selecao.calls, 1);
+    EXPECT_EQ(g_selecao.frmNovo, QStringLiteral("TFrmNovaCompetencia"));
+    // Selection cancelled: database open, no quarter.
+    EXPECT_TRUE(enabled("alFechar"));
+    EXPECT_TRUE(enabled("alSelecionarPeriodo"));
+    EXPECT_FALSE(enabled("actValidaFinanceiro"));
+    EXPECT_TRUE(w.pnlCentral->isHidden());
+    EXPECT_EQ(w.StatusPanel2->text(), dbPath().toLower());
+    // The updater ran: the database is at the program's schema version.
+    EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
+              TFOLTRADBUpdate::CurrentVersion());
+}
+
+TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    EXPECT_EQ(w.edtRegistroANS->text(), QStringLiteral("12345-6"));
+    EXPECT_EQ(w.edtNome->text(), QStringLiteral("OPERADORA DE TESTE S.A."));
+    EXPECT_EQ(w.edtCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(w.edtCompetencia->text(), QStringLiteral("2023/01"));
+    EXPECT_FALSE(w.pnlCentral->isHidden());
+    for (const char *a : {"actValidaFinanceiro", "actOpcao", "alFazerBackup", "alFechar", "alRestaurarBackup"})
+        EXPECT_TRUE(enabled(a)) << a;
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_operadora")).toString(),
+              QStringLiteral("OPERADORA DE TESTE S.A."));
+    EXPECT_EQ(m_coberturas, 1);
+    EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Erro")));
+    EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select count(*) from backupconfig")),
+              QStringLiteral("1"));
+    // A restart goes straight to the stored quarter.
+    m_window.reset();
+    g_selecao.calls = 0;
+    start();
+    EXPECT_EQ(g_selecao.calls, 0);
+    EXPECT_EQ(m_window->edtRegistroANS->text(), QStringLiteral("12345-6"));
+}
+
+TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    // The dialog made another quarter current and was then cancelled: the window shows it.
+    g_selecao.result = KVModalResult::mrCancel;
+    g_selecao.operadora = QStringLiteral("654321");
+    w.Acao(QStringLiteral("alSelecionarPeriodo"))->trigger();
+    EXPECT_EQ(w.edtRegistroANS->text(), QStringLiteral("65432-1"));
+    EXPECT_TRUE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
+    // The current quarter was deleted and the dialog cancelled: open database, no quarter.
+    g_selecao.operadora.clear();
+    g_selecao.excluiuAtual = true;
+    w.Acao(QStringLiteral("alSelecionarPeriodo"))->trigger();
+    EXPECT_TRUE(w.pnlCentral->isHidden());
+    EXPECT_FALSE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
+    EXPECT_TRUE(w.Acao(QStringLiteral("alFechar"))->isEnabled());
+    EXPECT_TRUE(w.edtRegistroANS->text().isEmpty());
+}
+
+QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &text)
+{
+    const auto items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.constFirst();
+}
+
+// The page docked in the content area now.
+QWidget *docked(TMainView &w)
+{
+    QWidget *shown = nullptr;
+    for (auto *child : w.pnlConteudo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            shown = child;
+    return shown;
+}
+
+TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201604");
+    g_selecao.modalidade = QStringLiteral("ADMIN");
+    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    TMainView &w = start();
+    ASSERT_GT(w.TreeView->topLevelItemCount(), 0);
+
+    struct Case {
+        QString node;
+        QString title;
+        QString notice; // text of the notice page docked
+    } cases[] = {
+        // A group: the start page (missing here, so the notice says so).
+        {QStringLiteral("XML Cadastral"), QStringLiteral(" XML Cadastral"), QStringLiteral("TZQFrmPaginaInicial")},
+        // Refused for a benefit administrator.
+        {QStringLiteral("Intercâmbio Eventual"), QStringLiteral(" Intercâmbio Eventual"),
+         QStringLiteral("Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios")},
+        // Available, but its window belongs to a library not linked in.
+        {QStringLiteral("Contraprestações a Repassar"), QString(), QStringLiteral("Não foi possível mostrar a View")},
+    };
+    for (const Case &c : cases) {
+        QTreeWidgetItem *item = findItem(w.TreeView, c.node);
+        ASSERT_NE(item, nullptr) << c.node.toStdString();
+        w.TreeView->setCurrentItem(item);
+        w.AbrirQuadro();
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(w.lblTitulo->text(), c.title);
+        }
+        auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
+        ASSERT_NE(aviso, nullptr) << c.node.toStdString();
+        EXPECT_TRUE(aviso->aviso().contains(c.notice)) << aviso->aviso().toStdString();
+        EXPECT_TRUE(w.pnlCentral->isEnabled());
+    }
+
+    // Searching keeps only matching sections and never piles up node records.
+    const int full = w.NosMenuCount();
+    w.edtPesquisa->setText(QStringLiteral("pesl"));
+    EXPECT_EQ(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
+    EXPECT_NE(findItem(w.TreeView, QStringLiteral("Segregação PESL")), nullptr);
+    const int filtered = w.NosMenuCount();
+    w.edtPesquisa->setText(QStringLiteral("pes"));
+    w.edtPesquisa->setText(QStringLiteral("pesl"));
+    EXPECT_EQ(w.NosMenuCount(), filtered);
+    w.edtPesquisa->clear();
+    EXPECT_EQ(w.NosMenuCount(), full);
+    EXPECT_NE(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
+}
+
+TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
+{
+    struct Case {
+        QString file;
+        bool refused;
+    } cases[] = {{QStringLiteral("/dados/banco.fdb"), true},
+                 {QStringLiteral("/dados/banco"), true},
+                 {QStringLiteral("/dados/BANCO.FOLTRAD"), false}};
+    for (const Case &c : cases) {
+        TZQMain main;
+        main.LerINI({c.file});
+        EXPECT_EQ(main.FHasError, c.refused) << c.file.toStdString();
+        const QString nome = TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString();
+        if (c.refused) {
+            EXPECT_EQ(main.FErro, QStringLiteral("O arquivo de banco de dados informado não é válido para o KELVORA DIOPS.\r\n\r\n"
+                                                 "Arquivo: ") + c.file);
+            EXPECT_EQ(nome, dbPath());
+        } else {
+            EXPECT_EQ(nome, c.file);
+        }
+    }
+}
+
+TEST_F(MainWindow, CommandLineFileOfAnotherExtensionIsRefusedAtTheStart)
+{
+    start({m_folder.file(QStringLiteral("outro.fdb"))});
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Banco de Dados inválido"),
+                         QStringLiteral("O arquivo de banco de dados informado não é válido")));
+    EXPECT_FALSE(defaultConnected());
+    EXPECT_EQ(g_selecao.calls, 0);
+    for (const char *a : {"alFechar", "alSavarComo", "alRestaurarBackup", "actOpcao"})
+        EXPECT_FALSE(enabled(a)) << a;
+    EXPECT_TRUE(enabled("alAbrir"));
+    EXPECT_EQ(m_window->StatusPanel2->text(), QStringLiteral("Não selecionado"));
+}
+
+TEST_F(MainWindow, ForeignDatabaseIsRefusedAndLeftUntouched)
+{
+    struct Case {
+        const char *name;
+        QStringList prepare; // run on a template copy; empty: a bare database file
+        bool bare;
+        bool accepted;
+    } cases[] = {
+        {"vazio.foltrad", {}, true, false},
+        {"outro.foltrad", {QStringLiteral("update dbinfo set appkey = 'outro'")}, false, false},
+        {"semchave.foltrad", {QStringLiteral("update dbinfo set appkey = null")}, false, true},
+    };
+    for (const Case &c : cases) {
+        const QString file = m_folder.file(QString::fromLatin1(c.name));
+        if (c.bare) {
+            KVData::CreateDatabaseFile(file);
+        } else {
+            CreateProductDatabase(file);
+            TKVConnection *conn = OpenAsDefault(file);
+            Exec(conn, c.prepare);
+            CloseDefault();
+        }
+        m_ui->ClearHistory();
+        start({file});
+        EXPECT_EQ(hasShown(*m_ui, QStringLiteral("Banco inválido"), QStringLiteral("Banco: ") + file), !c.accepted) << c.name;
+        // Connected either way; only an accepted file gets its operator loaded.
+        EXPECT_TRUE(defaultConnected()) << c.name;
+        EXPECT_EQ(enabled("alFechar"), c.accepted) << c.name;
+        EXPECT_EQ(enabled("alSelecionarPeriodo"), c.accepted) << c.name;
+        // Backup, restore and import would write into a file of another program.
+        EXPECT_EQ(enabled("alRestaurarBackup"), c.accepted) << c.name;
+        EXPECT_EQ(enabled("alImportarDeOutroBancoDados"), c.accepted) << c.name;
+        EXPECT_TRUE(enabled("alAbrir")) << c.name;
+        EXPECT_FALSE(enabled("actOpcao")) << c.name;
+        if (c.bare) {
+            EXPECT_FALSE(KVData::ExistTable(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("DBINFO")));
+        }
+        m_window.reset();
+        TKVDBConnection::GetInstance()->DeleteConnection(QStringLiteral("default"));
+    }
+}
+
+TEST_F(MainWindow, SaveAsCopiesTheClosedDatabaseAndWorksInTheCopy)
+{
+    start();
+    const QString copia = m_folder.file(QStringLiteral("copia.foltrad"));
+    // Same file name in another folder: refused, nothing changes.
+    m_ui->QueueFileName(m_folder.file(QStringLiteral("sub/foltra.foltrad")));
+    m_window->Acao(QStringLiteral("alSavarComo"))->trigger();
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Erro"), QStringLiteral("Não é possível salvar o banco de dados")));
+    EXPECT_TRUE(defaultConnected());
+
+    m_ui->QueueFileName(m_folder.file(QStringLiteral("copia")));
+    m_window->Acao(QStringLiteral("alSavarComo"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(copia));
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString(), copia);
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, copia);
+    EXPECT_TRUE(enabled("alFechar"));
+    EXPECT_EQ(QSettings(m_folder.file(QStringLiteral("foltra.ini")), QSettings::IniFormat)
+                  .value(QStringLiteral("Database/Database"))
+                  .toString(),
+              copia);
+    EXPECT_EQ(DumpTables(copia), DumpTables(dbPath()));
+}
+
+TEST_F(MainWindow, ActionsFollowDatabaseConnectionAndQuarter)
+{
+    start();
+    struct Case {
+        bool banco, trimestre;
+        bool fechar, restaurar, opcao, abrir;
+    } cases[] = {
+        {false, false, false, true, false, true},
+        {true, false, true, true, false, true},
+        {true, true, true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        m_window->HabilitarAcoes(c.banco, c.trimestre);
+        EXPECT_EQ(enabled("alFechar"), c.fechar);
+        EXPECT_EQ(enabled("alSavarComo"), c.fechar);
+        EXPECT_EQ(enabled("alRestaurarBackup"), c.restaurar);
+        EXPECT_EQ(enabled("actOpcao"), c.opcao);
+        EXPECT_EQ(enabled("actDemonstrativoCadastral"), c.opcao);
+        EXPECT_EQ(enabled("alAbrir"), c.abrir);
+        EXPECT_EQ(enabled("alManutencao"), true);
+        EXPECT_EQ(m_window->pnlCentral->isHidden(), !c.trimestre);
+    }
+    // Closed connection: the backup actions follow it.
+    m_window->Acao(QStringLiteral("alFechar"))->trigger();
+    EXPECT_FALSE(defaultConnected());
+    EXPECT_FALSE(enabled("alRestaurarBackup"));
+    EXPECT_FALSE(enabled("alImportarDeOutroBancoDados"));
+    EXPECT_EQ(m_window->StatusPanel2->text(), QStringLiteral("Não selecionado"));
+}
+
+TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
+{
+    EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actValidaFinanceiro")), QStringLiteral("TValidaFinanceiroView"));
+    EXPECT_EQ(TMainView::NomeViewDaAcao(QStringLiteral("actDbVersion")), QStringLiteral("TDbVersionView"));
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    start();
+    m_ui->ClearHistory();
+    m_window->Acao(QStringLiteral("actValidaFinanceiro"))->trigger();
+    EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Erro"), TKVViewRouter::NotFoundMessage(QStringLiteral("TValidaFinanceiroView"))));
+
+    // Registered under another case: found all the same.
+    static int opened = 0;
+    KVViewRegistry::RegisterClass(QStringLiteral("TDBVersionView"), [] {
+        struct V : QDialog {
+            int exec() override { ++opened; return KVModalResult::mrOk; }
+        };
+        return static_cast<QWidget *>(new V);
+    });
+    m_window->Acao(QStringLiteral("actDbVersion"))->trigger();
+    KVViewRegistry::UnRegisterClass(QStringLiteral("TDBVersionView"));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainWindow, SectionAvailabilityFollowsTheModality)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201504");
+    start();
+    struct Case {
+        const char *modalidade;
+        const char *segmentacao;
+        const char *trimestre;
+        int enumID;
+        bool disponivel;
+        const char *aviso;
+    } cases[] = {
+        {"AUTOG", "AUTRH", "201504", 3, false, "O quadro de Responsáveis NÃO deve"},
+        {"MEGRP", "", "201504", 3, true, ""},
+        {"COOPM", "", "201504", 5, false, "Modalidade de Cooperativa Médica e Ondontológica"},
+        {"AUTOG", "AUTMN", "201504", 5, false, "Autogestão com e sem Mantenedor"},
+        {"ODGRP", "", "201504", 7, true, ""},
+        {"ODGRP", "", "201601", 7, false, "a partir de 2016"},
+        {"ADMIN", "", "201504", 7, false, "não deve ser preenchido por Administradoras"},
+        {"ADMIN", "", "201504", 8, true, ""},
+        {"MEGRP", "", "201504", 8, false, "Contratos Estipulados deve ser preenchido somente"},
+        {"ADMIN", "ADMBF", "201504", 20, false, "Intercâmbio Eventual"},
+        {"COOPO", "", "201504", 21, true, ""},
+        {"MEGRP", "", "201504", 21, false, "IN 20 - Cooperados"},
+        {"ADMIN", "", "201601", 23, false, "O quadro não deve ser preenchido por Administradora"},
+        {"ADMIN", "", "201601", 24, true, ""},
+        {"MEGRP", "", "200904", 27, false, "somente por AUTOGESTÃO"},
+        {"ODGRP", "", "201504", 29, false, "Administradora e Ondontológica"},
+        {"MEGRP", "", "202201", 40, false, "só deve ser preenchido por Administradoras de Benefícios"},
+        {"ADMIN", "ADMBF", "202201", 40, true, ""},
+        {"ADMIN", "ADMBF", "202201", 99, true, ""},
+    };
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
+    TKVApplication *app = TKVApplication::GetInstance();
+    for (const Case &c : cases) {
+        Exec(conn, {QStringLiteral("delete from operadora")});
+        auto ins = KVData::CreateQuery(QStringLiteral(
+            "insert into operadora (id_operadora, id_trimestre, id_modalidade, id_segmentacao) values ('123456', :t, :m, :s)"));
+        ins->SetParam(QStringLiteral("t"), QString::fromLatin1(c.trimestre));
+        ins->SetParam(QStringLiteral("m"), QString::fromLatin1(c.modalidade));
+        ins->SetParam(QStringLiteral("s"), QString::fromUtf8(c.segmentacao));
+        ins->ExecSQL();
+        app->SetVar(QStringLiteral("id_trimestre"), QString::fromLatin1(c.trimestre));
+        const bool disponivel = m_window->QuadroDisponivel(c.enumID);
+        EXPECT_EQ(disponivel, c.disponivel) << c.modalidade << " " << c.enumID << " " << c.trimestre;
+        if (!c.disponivel) {
+            // The page shown now; the ones it replaced are closed.
+            TZQFrmPaginaAviso *aviso = nullptr;
+            for (auto *page : m_window->pnlConteudo->findChildren<TZQFrmPaginaAviso *>())
+                if (!page->isHidden())
+                    aviso = page;
+            ASSERT_NE(aviso, nullptr);
+            EXPECT_TRUE(aviso->aviso().contains(QString::fromUtf8(c.aviso))) << aviso->aviso().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindow, SairWithCancelInTheBackupReminderKeepsTheProgramOpen)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    start();
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
+    Exec(conn, {QStringLiteral("delete from backupconfig"),
+                QStringLiteral("insert into backupconfig (operadoraid, backupautomatico, diasbackup, datastart, dataprevista) "
+                               "values ('123456', 'S', 7, current_date - 8, current_date - 1)")});
+    int reminders = 0;
+    int answer = KVModalResult::mrCancel;
+    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService), [&] {
+        ++reminders;
+        return answer;
+    });
+    EXPECT_FALSE(m_window->Sair());
+    EXPECT_EQ(reminders, 1);
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_TRUE(m_window->Acao(QStringLiteral("actOpcao"))->isEnabled());
+
+    answer = KVModalResult::mrOk;
+    EXPECT_TRUE(m_window->Sair());
+    EXPECT_EQ(reminders, 2);
+    EXPECT_FALSE(defaultConnected());
+    KVServiceRegistry::Unregister(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService));
+}
+
+TEST_F(MainWindow, StartPageAndSelfUpdateGoThroughTheRegistries)
+{
+    // Without a start page the notice page says so; without the update check nothing happens.
+    auto panel = std::make_unique<QWidget>();
+    EXPECT_NO_THROW(TUI::AtualizarAplicativo());
+    TUI::MostrarPaginaInicial(panel.get());
+    auto *aviso = panel->findChild<TZQFrmPaginaAviso *>();
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("TZQFrmPaginaInicial")));
+
+    int updates = 0;
+    KVServiceRegistry::Register<void()>(QString::fromLatin1(TUI::AtualizarAplicativoService), [&] { ++updates; });
+    start();
+    KVServiceRegistry::Unregister(QString::fromLatin1(TUI::AtualizarAplicativoService));
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(MainWindow, FieldValueByKeyReadsOnlyKnownColumns)
+{
+    start();
+    Exec(TKVDBConnection::GetInstance()->GetConnection(),
+         {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('654321', '202301', 'X')")});
+    Tdmdb2 *dm = Tdmdb2::Instance();
+    EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("654321"), QStringLiteral("nome"),
+                                QStringLiteral("operadora")),
+              QStringLiteral("X"));
+    EXPECT_EQ(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("000000"), QStringLiteral("nome"),
+                                QStringLiteral("operadora")),
+              QStringLiteral("?"));
+    EXPECT_THROW(dm->GetFieldValue(QStringLiteral("id_operadora"), QStringLiteral("1"), QStringLiteral("nome from rdb$database --"),
+                                   QStringLiteral("operadora")),
+                 EKVError);
+
+    struct Case {
+        QString host;
+        QString server;
+        int port;
+        bool raises;
+    } cases[] = {{QStringLiteral("api.exemplo"), QStringLiteral("api.exemplo"), -1, false},
+                 {QStringLiteral("api.exemplo:8080"), QStringLiteral("api.exemplo"), 8080, false},
+                 {QStringLiteral("api.exemplo:x"), QString(), 0, true}};
+    for (const Case &c : cases) {
+        dm->APIClient()->Port = -1;
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("APIHost"), c.host);
+        if (c.raises) {
+            EXPECT_THROW(dm->ConfigureAPIClient(), EKVError);
+            continue;
+        }
+        dm->ConfigureAPIClient();
+        EXPECT_EQ(dm->APIClient()->Server, c.server);
+        EXPECT_EQ(dm->APIClient()->Port, c.port);
+        EXPECT_EQ(dm->APIClient()->Request().ReadTimeout, 10000);
+    }
+}
+
+TEST_F(MainWindow, ShownWithALoadedQuarter)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    TMainView &w = start();
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    QCoreApplication::processEvents();
+    const QPixmap shot = w.grab();
+    EXPECT_FALSE(shot.isNull());
+    // DIOPS_SCREENSHOT=/path/file.png keeps a picture of the window to look at.
+    const QString file = qEnvironmentVariable("DIOPS_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(shot.save(file));
+    }
+}
+
+TEST(InstanceManager, SecondStartFindsTheFirstAndBringsItForward)
+{
+    TempFolder folder;
+    auto first = std::make_unique<TKVInstanceManager>(QStringLiteral("/opt/a/Diops"), folder.path());
+    EXPECT_FALSE(first->InstanceAlredyActive());
+    int raised = 0;
+    QObject::connect(first.get(), &TKVInstanceManager::ReloadRequested, [&] { ++raised; });
+
+    // The lock is per executable file name, whatever the folder.
+    TKVInstanceManager second(QStringLiteral("/home/b/DIOPS"), folder.path());
+    EXPECT_TRUE(second.InstanceAlredyActive());
+    EXPECT_FALSE(TKVInstanceManager(QStringLiteral("/opt/a/outro"), folder.path()).InstanceAlredyActive());
+    EXPECT_EQ(second.GetTitleAlert(), QStringLiteral("Já existe uma instância em execução"));
+    EXPECT_EQ(second.GetMsgAlert(QStringLiteral("DIOPS")),
+              QStringLiteral("Já existe uma instância do DIOPS em execução\r\n\r\nDeseja abrir outra?"));
+
+    auto answered = std::async(std::launch::async, [&] { return second.ReloadInstance(); });
+    while (answered.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.get());
+    EXPECT_EQ(raised, 1);
+
+    // When the first ends, the next start takes the lock.
+    first.reset();
+    TKVInstanceManager third(QStringLiteral("/opt/a/diops"), folder.path());
+    EXPECT_FALSE(third.InstanceAlredyActive());
+    EXPECT_TRUE(third.OwnsLock());
+}
+
+} // namespace

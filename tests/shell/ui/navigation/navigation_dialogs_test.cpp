@@ -1,0 +1,690 @@
+#include "entities/registration/operadora_entity.h"
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_frm_db_locate.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/ui/navigation/foltra_pesquisa.h"
+#include "shell/ui/navigation/frm_nova_competencia.h"
+#include "shell/ui/navigation/pesquisa.h"
+#include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
+#include "shell/ui/navigation/zq_shell_navigation_views.h"
+#include "tests/framework/net/net_test_server.h"
+#include "tests/framework/ui/ui_test_helpers.h"
+#include "tests/shell/backup_test_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace diops::test;
+
+// Runs action on the next modal window, then closes that window if the action
+// left it open (a failed assertion must not leave a test waiting).
+void Modal(std::function<void(QWidget *)> action)
+{
+    uitest::WhenModal([action](QWidget *w) {
+        action(w);
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            d->reject();
+    });
+}
+
+class NavigationDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db = m_folder.file(QStringLiteral("dados.foltrad"));
+        CreateProductDatabase(m_db);
+        m_conn = OpenAsDefault(m_db);
+        ZQShellNavigationViews::Register();
+        TKVApplication::GetInstance()->ResetVariablesForTests();
+        Exec(m_conn, {QStringLiteral("delete from opcao")});
+    }
+    void TearDown() override
+    {
+        KVServiceRegistry::Unregister(QString::fromLatin1(TFrmNovaCompetencia::NovoService));
+        CloseDefault();
+        TKVApplication::GetInstance()->ResetVariablesForTests();
+    }
+
+    static void Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
+    {
+        TOperadora o;
+        o.Model().SetValue(QStringLiteral("id_operadora"), id);
+        o.Model().SetValue(QStringLiteral("id_trimestre"), trimestre);
+        o.Model().SetValue(QStringLiteral("nome"), nome);
+        o.Model().SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("11222333000181"));
+        o.DAL().Insert(o.Model());
+    }
+    static void Atual(const QString &id, const QString &trimestre)
+    {
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), id);
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), trimestre);
+    }
+    static QString Var(const char *name)
+    {
+        return TKVApplication::GetInstance()->GetVar(QLatin1String(name)).toString();
+    }
+    QString Opcao() const
+    {
+        return Scalar(m_conn, QStringLiteral("select id_operadora || '/' || id_trimestre from opcao where opcaoid = 1"));
+    }
+    int Count(const QString &sql) const { return Scalar(m_conn, sql).toInt(); }
+
+    static std::unique_ptr<TZQFrmSelOperadoraCompetencia> Selecao()
+    {
+        std::unique_ptr<QWidget> w(KVViewRegistry::Create(QStringLiteral("TZQFrmSelOperadoraCompetencia")));
+        auto *dialog = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w.get());
+        if (!dialog)
+            return nullptr;
+        w.release();
+        dialog->setProperty("FFrmNovo", QStringLiteral("TFrmNovaCompetencia"));
+        return std::unique_ptr<TZQFrmSelOperadoraCompetencia>(dialog);
+    }
+    static QStringList Linhas(const TZQFrmSelOperadoraCompetencia &d)
+    {
+        QStringList out;
+        for (const auto &l : d.LinhasVisiveis())
+            out << l.OperadoraID + QLatin1Char('/') + l.Trimestre;
+        return out;
+    }
+
+    TempFolder m_folder;
+    QString m_db;
+    TKVConnection *m_conn = nullptr;
+    uitest::ScriptedScope m_scope;
+};
+
+// ---- lookups ----------------------------------------------------------------
+
+TEST_F(NavigationDialogs, LookupWithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
+{
+    Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor D''Ávila')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente')")});
+    QString shownTitle;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        shownTitle = window->windowTitle();
+        Modal([](QWidget *l) {
+            auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
+            ASSERT_NE(locate, nullptr);
+            EXPECT_EQ(locate->cbFields->currentText(), QStringLiteral("Descrição"));
+            EXPECT_EQ(locate->dbeLocalizar->text(), QStringLiteral("Diretor D'"));
+            locate->btnOK->click();
+        });
+        window->Dialogo_Localizar(QStringLiteral("Diretor D'"));
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("2"));
+    EXPECT_EQ(shownTitle, QStringLiteral("Pesquisar - Cargos"));
+
+    // A letter typed in the grid opens Localizar with it already typed.
+    QString typed;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        Modal([&](QWidget *l) {
+            auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
+            ASSERT_NE(locate, nullptr);
+            typed = locate->dbeLocalizar->text();
+            locate->btnOK->click();
+        });
+        uitest::SendKey(window->cxGridPesquisaView, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("3"));
+    EXPECT_EQ(typed, QStringLiteral("P"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tb_cargo")), 3);
+
+    // Values from the variables are bound: a quote in them matches nothing and breaks nothing.
+    Atual(QStringLiteral("12'--1"), QStringLiteral("202401"));
+    Exec(m_conn, {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('123456', '202401', 'A')"),
+                  QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                                 "('123456', '202401', '11222333000181', 'Controlada')")});
+    int rows = -1;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        rows = window->DataModel()->rowCount();
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::SolvenciaParticipacao(), QString());
+    EXPECT_EQ(rows, 0);
+    const TFOLTRAPesquisaDef seg = TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("COOPM' or '1'='1"));
+    EXPECT_FALSE(seg.SQL.contains(QStringLiteral("COOPM")));
+}
+
+TEST_F(NavigationDialogs, LookupMasksTheCodeReturnsItRawAndCancelGivesNothing)
+{
+    Operadora(QStringLiteral("123456"), QStringLiteral("202401"), QStringLiteral("BETA"));
+    QString shown;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        TKVGridView *grid = window->cxGridPesquisaView;
+        auto *delegate = qobject_cast<TKVGridDelegate *>(grid->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        shown = delegate->TextFor(grid->ColumnsModel()->Column(0), grid->model()->index(0, 0).data());
+        EXPECT_EQ(window->lblTotal->text(), QStringLiteral("1"));
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Operadora(), QStringLiteral("123456"));
+    EXPECT_EQ(shown, QStringLiteral("12345-6"));
+
+    Modal([](QWidget *w) { qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger(); });
+    EXPECT_EQ(TFOLTRAPesquisa::Operadora(), QString());
+
+    // OK over an empty list returns nothing either.
+    Modal([](QWidget *w) { qobject_cast<TfrmPesquisa *>(w)->alSelecionar->trigger(); });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
+    // A query error reaches the caller and no window is shown.
+    TFOLTRAPesquisaDef inexistente;
+    inexistente.Caption = QStringLiteral("X");
+    inexistente.SQL = QStringLiteral("select * from tabela_inexistente");
+    EXPECT_THROW(TFOLTRAPesquisa::Pesquisar(inexistente), EKVError);
+}
+
+// The key column of every row a lookup lists, sorted.
+QStringList Codigos(const TFOLTRAPesquisaDef &def)
+{
+    auto q = KVData::CreateQuery();
+    q->SQL = QStringList{def.SQL};
+    for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
+        q->SetParam(it.key(), it.value());
+    q->Open();
+    QStringList out;
+    for (; !q->Eof(); q->Next())
+        out << q->FieldByName(def.KeyField).toString();
+    out.sort();
+    return out;
+}
+
+TEST_F(NavigationDialogs, TaxAccountLookupBefore2019KeepsOnlyItsTwoGroups)
+{
+    int id = 1000;
+    for (const char *ano : {"2018", "2019"}) {
+        Atual(QStringLiteral("123456"), QLatin1String(ano) + QStringLiteral("01"));
+        const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QLatin1String(ano) + QStringLiteral("01"));
+        ASSERT_FALSE(plano.isEmpty());
+        Exec(m_conn, {QStringLiteral("delete from planocontaestrutura where planocontaid = '%1'").arg(plano)});
+        for (const char *conta : {"216320011", "216110011", "123456789"})
+            Exec(m_conn, {QStringLiteral("insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta, "
+                                         "descricao) values (%1, '%2', '%3', 'Conta')")
+                              .arg(++id)
+                              .arg(plano, QLatin1String(conta))});
+    }
+    Atual(QStringLiteral("123456"), QStringLiteral("201804"));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()), QStringList{QStringLiteral("216320011")});
+    EXPECT_TRUE(TFOLTRAPesquisa::DefContaTributoRN390().ApplyBestFit);
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributo()),
+              (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaBalancete()).size(), 3);
+    Atual(QStringLiteral("123456"), QStringLiteral("201901"));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()),
+              (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
+}
+
+TEST_F(NavigationDialogs, SegmentationLookupByModality)
+{
+    auto codes = [](const TFOLTRAPesquisaDef &def) { return Codigos(def); };
+    const QStringList todas = codes(TFOLTRAPesquisa::DefSegmentacao(QString()));
+    EXPECT_TRUE(todas.contains(QStringLiteral("NPATR")));
+    const QStringList autog = codes(TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("AUTOG")));
+    EXPECT_FALSE(autog.isEmpty());
+    for (const char *never : {"NPATR", "PATRM", "PATRS", "ST"})
+        EXPECT_FALSE(autog.contains(QLatin1String(never))) << never;
+    EXPECT_TRUE(codes(TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("NADA"))).isEmpty());
+}
+
+// ---- selection --------------------------------------------------------------
+
+TEST_F(NavigationDialogs, SelectingWritesOpcaoRowOneAndTheVariables)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Operadora(QStringLiteral("222222"), QStringLiteral("202402"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    for (int vez = 0; vez < 2; ++vez) {
+        auto dialog = Selecao();
+        ASSERT_NE(dialog, nullptr);
+        const QString alvo = vez == 0 ? QStringLiteral("222222") : QStringLiteral("111111");
+        const QString tri = vez == 0 ? QStringLiteral("202402") : QStringLiteral("202401");
+        Modal([&](QWidget *w) {
+            auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Selecionar Operadora e Trimestre"));
+            EXPECT_EQ(d->cbxOperadora->currentData().toString(), Var("id_operadora"));
+            d->cbxOperadora->setCurrentIndex(0);
+            ASSERT_TRUE(d->Posicionar(alvo, tri));
+            d->btnOK->click();
+        });
+        EXPECT_EQ(dialog->exec(), 1);
+        EXPECT_FALSE(dialog->property("FExcluiuAtual").toBool());
+        EXPECT_EQ(Opcao(), alvo + QLatin1Char('/') + tri) << vez; // inserted, then updated
+        EXPECT_EQ(Var("id_operadora"), alvo);
+        EXPECT_EQ(Var("id_trimestre"), tri);
+    }
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from opcao")), 1);
+}
+
+TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyStored)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Operadora(QStringLiteral("222222"), QStringLiteral("202402"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202401')")});
+    {
+        auto dialog = Selecao();
+        Modal([](QWidget *w) {
+            auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+            d->cbxOperadora->setCurrentIndex(0);
+            ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202402")));
+            d->btnCancel->click();
+        });
+        EXPECT_EQ(dialog->exec(), 2);
+        EXPECT_EQ(Opcao(), QStringLiteral("111111/202401"));
+        EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+        EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
+    }
+    {
+        // Enter in the list stores the choice and leaves the dialog open.
+        auto dialog = Selecao();
+        bool stillOpen = false;
+        Modal([&](QWidget *w) {
+            auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+            d->cbxOperadora->setCurrentIndex(0);
+            ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202402")));
+            d->cxGridSelecionarTrimestre->setFocus();
+            uitest::SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
+            stillOpen = d->isVisible();
+            d->btnCancel->click();
+        });
+        EXPECT_EQ(dialog->exec(), 2);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(Opcao(), QStringLiteral("222222/202402"));
+        EXPECT_EQ(Var("id_operadora"), QStringLiteral("222222"));
+    }
+}
+
+TEST_F(NavigationDialogs, EmptyDatabaseDisablesSelectionAndEnterWarns)
+{
+    auto dialog = Selecao();
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        EXPECT_TRUE(d->LinhasVisiveis().empty());
+        EXPECT_EQ(d->cbxOperadora->count(), 1);
+        EXPECT_EQ(d->cbxTrimestre->count(), 1);
+        EXPECT_FALSE(d->btnOK->isEnabled());
+        EXPECT_FALSE(d->btnExcluir->isEnabled());
+        d->cxGridSelecionarTrimestre->setFocus();
+        uitest::SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
+        d->btnCancel->click();
+    });
+    EXPECT_EQ(dialog->exec(), 2);
+    EXPECT_EQ(m_scope.ui().LastText(),
+              QStringLiteral("Selecione a Operadora e o trimestre. com os quais deseja Trabalhar !"));
+    EXPECT_EQ(Opcao(), QString());
+}
+
+TEST_F(NavigationDialogs, FiltersOfTheSelectionDialog)
+{
+    for (const char *t : {"202301", "202302", "202303", "202304", "202401"})
+        Operadora(QStringLiteral("111111"), QLatin1String(t), QStringLiteral("ALFA"));
+    for (const char *t : {"202303", "202304", "202401"})
+        Operadora(QStringLiteral("222222"), QLatin1String(t), QStringLiteral("BETA"));
+    Atual(QStringLiteral("999999"), QStringLiteral("202401"));
+    auto dialog = Selecao();
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        // "Últimos 4" is the default: the newest quarters of the lowest registration.
+        EXPECT_TRUE(d->rbn4Ultimos->isChecked());
+        EXPECT_FALSE(d->cbxTrimestre->isEnabled());
+        EXPECT_EQ(Linhas(*d), (QStringList{"111111/202401", "111111/202304", "111111/202303", "111111/202302"}));
+        d->rbn8Ultimos->click();
+        EXPECT_EQ(Linhas(*d).size(), 8);
+        EXPECT_EQ(Linhas(*d).at(5), QStringLiteral("222222/202401"));
+
+        // "Especificar" with a quarter and every operator.
+        d->rbnEspecificar->click();
+        EXPECT_TRUE(d->cbxTrimestre->isEnabled());
+        EXPECT_EQ(d->cbxTrimestre->currentIndex(), 0);
+        d->cbxTrimestre->setCurrentIndex(d->cbxTrimestre->findData(QStringLiteral("202303")));
+        EXPECT_EQ(d->cbxTrimestre->currentText(), QStringLiteral("2023/03"));
+        EXPECT_EQ(Linhas(*d), (QStringList{"111111/202303", "222222/202303"}));
+        // Back to "Últimos 8": the quarter is ignored.
+        d->rbn8Ultimos->click();
+        EXPECT_FALSE(d->cbxTrimestre->isEnabled());
+        EXPECT_EQ(Linhas(*d).size(), 8);
+
+        // One operator only.
+        const int beta = d->cbxOperadora->findData(QStringLiteral("222222"));
+        EXPECT_EQ(d->cbxOperadora->itemText(beta), QStringLiteral("<22222-2> BETA"));
+        d->cbxOperadora->setCurrentIndex(beta);
+        EXPECT_EQ(Linhas(*d), (QStringList{"222222/202401", "222222/202304", "222222/202303"}));
+        d->rbnTodos->click();
+        EXPECT_EQ(Linhas(*d).size(), 3);
+        d->btnCancel->click();
+    });
+    dialog->exec();
+}
+
+TEST_F(NavigationDialogs, DeletingTheCurrentQuarterSetsFExcluiuAtual)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Operadora(QStringLiteral("111111"), QStringLiteral("202402"));
+    Operadora(QStringLiteral("222222"), QStringLiteral("202401"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    auto dialog = Selecao();
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        d->cbxOperadora->setCurrentIndex(0);
+        ASSERT_TRUE(d->Posicionar(QStringLiteral("111111"), QStringLiteral("202401")));
+        m_scope.ui().QueueAnswer(KVMsg::IdYes);
+        d->btnExcluir->click();
+        EXPECT_TRUE(d->ExcluiuAtual());
+        EXPECT_EQ(Linhas(*d), (QStringList{"111111/202402", "222222/202401"}));
+        // Another quarter, answered No: nothing goes and the flag stays.
+        ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202401")));
+        m_scope.ui().QueueAnswer(KVMsg::IdNo);
+        d->btnExcluir->click();
+        EXPECT_EQ(Linhas(*d).size(), 2);
+        d->btnCancel->click();
+    });
+    EXPECT_EQ(dialog->exec(), 2);
+    EXPECT_TRUE(dialog->property("FExcluiuAtual").toBool());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '111111' and id_trimestre = '202401'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 2);
+}
+
+TEST_F(NavigationDialogs, DeletingAnotherQuarterLeavesFExcluiuAtualFalse)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Operadora(QStringLiteral("222222"), QStringLiteral("202401"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    auto dialog = Selecao();
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        d->cbxOperadora->setCurrentIndex(0);
+        ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202401")));
+        m_scope.ui().QueueAnswer(KVMsg::IdYes);
+        d->btnExcluir->click();
+        d->btnCancel->click();
+    });
+    dialog->exec();
+    EXPECT_FALSE(dialog->property("FExcluiuAtual").toBool());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
+}
+
+TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    auto dialog = Selecao();
+    bool novoAberto = false;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        Modal([&](QWidget *n) {
+            novoAberto = qobject_cast<TFrmNovaCompetencia *>(n) != nullptr;
+            qobject_cast<QDialog *>(n)->reject();
+        });
+        d->btnNovo->click();
+        d->btnCancel->click();
+    });
+    EXPECT_EQ(dialog->exec(), 2);
+    EXPECT_TRUE(novoAberto);
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+    EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
+    EXPECT_EQ(Opcao(), QString());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
+}
+
+TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOnly)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202304')")});
+    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
+        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
+        [](const QString &, const QString &, const QString &, bool) {});
+    auto dialog = Selecao();
+    QStringList depois;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        Modal([&](QWidget *n) {
+            auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
+            ASSERT_NE(novo, nullptr);
+            // Opened on the current operator, with its newest quarter's data.
+            EXPECT_EQ(novo->dbeId_Operadora->text(), QStringLiteral("111111"));
+            EXPECT_EQ(novo->dbeNome->text(), QStringLiteral("OPERADORA"));
+            novo->dbeNome->setText(QStringLiteral("OPERADORA DE TESTE"));
+            novo->dbeNome_Fantasia->setText(QStringLiteral("OP"));
+            novo->dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
+            novo->dbeId_Modalidade->setText(QStringLiteral("COOPM"));
+            novo->dbeId_Segmentacao->setText(QStringLiteral("ST"));
+            novo->dbcTrimestre->setCurrentIndex(novo->dbcTrimestre->findText(QStringLiteral("2024/01")));
+            novo->btnOK->click();
+        });
+        d->btnNovo->click();
+        depois = Linhas(*d);
+        d->btnCancel->click();
+    });
+    EXPECT_EQ(dialog->exec(), 2);
+    EXPECT_EQ(depois, (QStringList{"111111/202401", "111111/202304"}));
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+    EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
+    EXPECT_EQ(Opcao(), QStringLiteral("111111/202304"));
+}
+
+TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
+{
+    auto dialog = Selecao();
+    dialog->setProperty("FFrmNovo", QStringLiteral("TSemJanela"));
+    Modal([](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        d->btnNovo->click();
+        d->btnCancel->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(m_scope.ui().LastText(), TKVViewRouter::NotFoundMessage(QStringLiteral("TSemJanela")));
+}
+
+// ---- new operator and quarter --------------------------------------------
+
+class NovaCompetencia : public NavigationDialogs {
+protected:
+    // Fills a valid new operator for 2024/01 and presses OK.
+    static void Preencher(TFrmNovaCompetencia &d, const QString &registro = QStringLiteral("654321"))
+    {
+        d.dbeId_Operadora->setText(registro);
+        d.CarregarUltimoTrimestre();
+        d.dbeCpf_Cnpj->setText(QStringLiteral("11222333000181"));
+        d.dbeNome->setText(QStringLiteral("NOVA OPERADORA"));
+        d.dbeNome_Fantasia->setText(QStringLiteral("NOVA"));
+        d.dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
+        d.dbeId_Modalidade->setText(QStringLiteral("COOPM"));
+        d.dbeId_Segmentacao->setText(QStringLiteral("ST"));
+        d.dbcTrimestre->setCurrentIndex(d.dbcTrimestre->findText(QStringLiteral("2024/01")));
+    }
+    struct Chamada {
+        QString operadora, trimestre, modalidade, varOperadora, varTrimestre;
+        bool copiar = false;
+        int linhas = 0;
+    };
+};
+
+TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    Chamada chamada;
+    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
+        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
+        [&](const QString &op, const QString &tri, const QString &mod, bool copiar) {
+            chamada = {op, tri, mod, Var("id_operadora"), Var("id_trimestre"), copiar,
+                       Count(QStringLiteral("select count(*) from operadora where id_operadora = '654321'"))};
+            Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                                         "('654321', '202401', '11222333000181', 'parcial')")});
+            throw EKVError(QStringLiteral("Falha ao criar o quadro."));
+        });
+    TFrmNovaCompetencia dialog;
+    int result = -1;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
+        Preencher(*d);
+        d->btnOK->click();
+        result = d->isVisible() ? 0 : d->result();
+        d->reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(result, 0); // stays open
+    EXPECT_EQ(chamada.operadora, QStringLiteral("654321"));
+    EXPECT_EQ(chamada.trimestre, QStringLiteral("202401"));
+    EXPECT_EQ(chamada.modalidade, QStringLiteral("COOPM"));
+    EXPECT_TRUE(chamada.copiar);
+    EXPECT_EQ(chamada.varOperadora, QStringLiteral("654321"));
+    EXPECT_EQ(chamada.varTrimestre, QStringLiteral("202401"));
+    EXPECT_EQ(chamada.linhas, 1);
+    EXPECT_EQ(m_scope.ui().LastText(), QStringLiteral("Erro ao salvar os dados.\r\nFalha ao criar o quadro."));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '654321'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from controlada")), 0);
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+    EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202304"));
+}
+
+TEST_F(NovaCompetencia, WithoutTheCreationServiceNothingIsWritten)
+{
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    TFrmNovaCompetencia dialog;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
+        Preencher(*d);
+        d->btnOK->click();
+        d->reject();
+    });
+    EXPECT_EQ(dialog.exec(), 2);
+    EXPECT_TRUE(m_scope.ui().LastText().startsWith(QStringLiteral("Erro ao salvar os dados.\r\nO serviço")));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 0);
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+}
+
+TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
+{
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    int chamadas = 0;
+    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
+        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
+        [&](const QString &, const QString &, const QString &, bool copiar) {
+            ++chamadas;
+            EXPECT_FALSE(copiar);
+        });
+    TFrmNovaCompetencia dialog;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
+        Preencher(*d, QStringLiteral("1234"));
+        EXPECT_EQ(d->dbeId_Operadora->text(), QStringLiteral("001234"));
+        d->chkTrimestre_Anterior->setChecked(false);
+        d->btnOK->click();
+    });
+    EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(m_scope.ui().History().back().caption, QStringLiteral("Trimestre anterior não cadastrado"));
+    EXPECT_TRUE(m_scope.ui().LastText().startsWith(QStringLiteral("O trimestre anterior 2023/04 não está cadastrado.")));
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("select nome || '|' || usar_de_para || '|' || coalesce(email, '<null>') "
+                                            "from operadora where id_operadora = '001234' and id_trimestre = '202401'")),
+              QStringLiteral("NOVA OPERADORA|Não|<null>"));
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("001234"));
+    EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
+}
+
+TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
+{
+    Operadora(QStringLiteral("654321"), QStringLiteral("202401"));
+    bool chamado = false;
+    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
+        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
+        [&](const QString &, const QString &, const QString &, bool) { chamado = true; });
+    TFrmNovaCompetencia dialog;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
+        // Leaving the registration fills the form from the operator's newest stored quarter.
+        d->dbeId_Operadora->setText(QStringLiteral("654321"));
+        d->CarregarUltimoTrimestre();
+        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("OPERADORA"));
+        EXPECT_EQ(QString(d->dbeCpf_Cnpj->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
+                  QStringLiteral("11222333000181"));
+        Preencher(*d);
+        d->btnOK->click();
+        d->dbeId_Operadora->setText(QStringLiteral("12AB"));
+        d->CarregarUltimoTrimestre();
+        EXPECT_EQ(d->dbeId_Operadora->text(), QStringLiteral("000000"));
+        d->btnOK->click();
+        d->reject();
+    });
+    EXPECT_EQ(dialog.exec(), 2);
+    EXPECT_FALSE(chamado);
+    QStringList alertas;
+    for (const auto &s : m_scope.ui().History())
+        if (s.kind == QLatin1String("alert"))
+            alertas << s.text;
+    ASSERT_EQ(alertas.size(), 2);
+    EXPECT_TRUE(alertas.at(0).contains(QStringLiteral("A Operadora e o Trimestre Informado já Existem !")));
+    EXPECT_TRUE(alertas.at(1).contains(QStringLiteral("O Registro ANS não foi informado.")));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
+}
+
+TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)
+{
+    TPythonServer server(QStringLiteral("net_http_server.py"),
+                         {QStringLiteral("--user"), QStringLiteral("u"), QStringLiteral("--password"), QStringLiteral("p")});
+    ASSERT_TRUE(server.ok()) << server.errors().toStdString();
+    TEnvSetting address(KVNetSettings::APIServerAddress, QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+    TEnvSetting user(KVNetSettings::APIServerUser, QStringLiteral("u"));
+    TEnvSetting password(KVNetSettings::APIServerPassword, QStringLiteral("p"));
+    TFrmNovaCompetencia dialog;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
+        d->btnOperadoraNuvemClick();
+        EXPECT_EQ(m_scope.ui().History().back().caption, QStringLiteral("Registro ANS Não Informado"));
+
+        d->dbeId_Operadora->setText(QStringLiteral("12345-6"));
+        d->dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
+        d->btnOperadoraNuvemClick();
+        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("Operadora Exemplo S.A."));
+        EXPECT_EQ(d->dbeNome_Fantasia->text(), QStringLiteral("Exemplo Saude"));
+        EXPECT_EQ(QString(d->dbeCpf_Cnpj->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
+                  QStringLiteral("11222333000181"));
+        EXPECT_EQ(d->dbeId_Natureza_Juridica->text(), QString());
+        EXPECT_EQ(d->PNatureza_Juridica->text(), QStringLiteral("?"));
+        EXPECT_EQ(d->vtTable.FieldByName(QStringLiteral("id_uf")).toString(), QStringLiteral("SP"));
+        EXPECT_TRUE(d->btnOperadoraNuvem->isEnabled());
+
+        // No operator behind the registration: the form keeps its data.
+        const size_t antes = m_scope.ui().History().size();
+        d->dbeId_Operadora->setText(QStringLiteral("999999"));
+        d->btnOperadoraNuvemClick();
+        EXPECT_EQ(m_scope.ui().History().size(), antes + 1);
+        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("Operadora Exemplo S.A."));
+
+        // A firewall page goes to the API error box.
+        d->dbeId_Operadora->setText(QStringLiteral("403403"));
+        d->btnOperadoraNuvemClick();
+        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("Operadora Exemplo S.A."));
+        d->reject();
+    });
+    dialog.exec();
+}
+
+} // namespace
