@@ -4,6 +4,8 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid_digits.h"
+#include "framework/validation/kv_valid_ie.h"
 
 #include <QStringList>
 #include <vector>
@@ -11,6 +13,8 @@
 namespace KVValid {
 
 namespace {
+
+using namespace KVValidDigits;
 
 struct ErrorState {
     QString text;
@@ -34,61 +38,6 @@ const QString kCnpjMask = QStringLiteral("##.###.###/####-##;0");
 const QString kCpfMask = QStringLiteral("###.###.###-##;0");
 const QString kPeriodMask = QStringLiteral("####/##;0");
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-}
-
-bool allDigits(const QString &text)
-{
-    for (const QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return true;
-}
-
-int digitAt(const QString &text, qsizetype index)
-{
-    return text.at(index).unicode() - '0';
-}
-
-// Weighted sum of the first weights.size() digits of text.
-int weightedSum(const QString &text, const std::vector<int> &weights, qsizetype from = 0)
-{
-    int sum = 0;
-    for (size_t i = 0; i < weights.size(); ++i)
-        sum += digitAt(text, from + static_cast<qsizetype>(i)) * weights[i];
-    return sum;
-}
-
-// Descending weights first..2.
-std::vector<int> weightsDownTo2(int first)
-{
-    std::vector<int> w;
-    for (int v = first; v >= 2; --v)
-        w.push_back(v);
-    return w;
-}
-
-// The usual modulus-11 digit: 0 when the remainder is 0 or 1, else 11 - remainder.
-int mod11(int sum)
-{
-    const int r = sum % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
-QString removeChars(QString text, const QString &chars)
-{
-    for (const QChar c : chars)
-        text.remove(c);
-    return text;
-}
-
 // Latin-1 letters accepted in names besides A-Z (upper case; the lower-case
 // forms are 0x20 above).
 bool isNameAccent(QChar c, bool withNTilde)
@@ -106,20 +55,20 @@ bool isNameAccent(QChar c, bool withNTilde)
 
 bool isPersonNameChar(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\'') || isAsciiLetter(c) || isNameAccent(c, true);
+    return c == QLatin1Char(' ') || c == QLatin1Char('\'') || IsAsciiLetter(c) || isNameAccent(c, true);
 }
 
 bool isNameFieldChar(QChar c)
 {
     static const QString extra = QStringLiteral(" &'+,-./\\]");
-    return extra.contains(c) || isDigit(c) || isAsciiLetter(c) || isNameAccent(c, false);
+    return extra.contains(c) || IsDigit(c) || IsAsciiLetter(c) || isNameAccent(c, false);
 }
 
 bool isEmailAtomChar(QChar c)
 {
     static const QString extra = QStringLiteral("!#$%&'*+-=?^_`{|}~");
     const char16_t u = c.unicode();
-    return extra.contains(c) || isDigit(c) || isAsciiLetter(c) || (u >= 128 && u <= 255);
+    return extra.contains(c) || IsDigit(c) || IsAsciiLetter(c) || (u >= 128 && u <= 255);
 }
 
 } // namespace
@@ -160,12 +109,12 @@ bool ValidCNPJ(const QString &cnpj, bool requerid)
         AppendError(QStringLiteral("O CNPJ ") + KVString::ApplyEditMask(cnpj, kCnpjMask) + QStringLiteral(" é inválido."));
         return false;
     }
-    const QString clean = removeChars(cnpj, QStringLiteral(".-/"));
-    bool valid = clean.size() == 14 && allDigits(clean);
+    const QString clean = RemoveChars(cnpj, QStringLiteral(".-/"));
+    bool valid = clean.size() == 14 && AllDigits(clean);
     if (valid) {
-        const int dv1 = mod11(weightedSum(clean, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-        const int dv2 = mod11(weightedSum(clean, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3}) + dv1 * 2);
-        valid = digitAt(clean, 12) == dv1 && digitAt(clean, 13) == dv2;
+        const int dv1 = Mod11(WeightedSum(clean, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+        const int dv2 = Mod11(WeightedSum(clean, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3}) + dv1 * 2);
+        valid = DigitAt(clean, 12) == dv1 && DigitAt(clean, 13) == dv2;
     }
     if (!valid) {
         AppendError(QStringLiteral("O CNPJ ") + KVString::ApplyEditMask(clean, kCnpjMask) + QStringLiteral(" é inválido."));
@@ -192,14 +141,14 @@ bool ValidCPF(const QString &cpf, bool requerid)
         AppendError(GetInvalidMSG(QStringLiteral("CPF"), KVString::ApplyEditMask(cpf, kCpfMask)));
         return false;
     }
-    const QString clean = removeChars(cpf, QStringLiteral(".-"));
+    const QString clean = RemoveChars(cpf, QStringLiteral(".-"));
     // A number of one repeated digit satisfies the check digits but is never
     // issued, written with or without its punctuation.
-    bool valid = clean.size() == 11 && allDigits(clean) && !repeated(clean);
+    bool valid = clean.size() == 11 && AllDigits(clean) && !repeated(clean);
     if (valid) {
-        const int dv1 = mod11(weightedSum(clean, weightsDownTo2(10)));
-        const int dv2 = mod11(weightedSum(clean, {11, 10, 9, 8, 7, 6, 5, 4, 3}) + dv1 * 2);
-        valid = digitAt(clean, 9) == dv1 && digitAt(clean, 10) == dv2;
+        const int dv1 = Mod11(WeightedSum(clean, WeightsDownTo2(10)));
+        const int dv2 = Mod11(WeightedSum(clean, {11, 10, 9, 8, 7, 6, 5, 4, 3}) + dv1 * 2);
+        valid = DigitAt(clean, 9) == dv1 && DigitAt(clean, 10) == dv2;
     }
     if (!valid) {
         AppendError(GetInvalidMSG(QStringLiteral("CPF"), KVString::ApplyEditMask(clean, kCpfMask)));
@@ -218,12 +167,12 @@ bool ValidCEI(const QString &cei, bool required)
         return false;
     }
     const QString value = KVString::Trim(cei);
-    bool valid = value.size() == 12 && allDigits(value) && value.left(10) != QLatin1String("0000000000");
+    bool valid = value.size() == 12 && AllDigits(value) && value.left(10) != QLatin1String("0000000000");
     if (valid) {
-        const int sum = weightedSum(value, {7, 4, 1, 8, 5, 2, 1, 6, 3, 7, 4});
+        const int sum = WeightedSum(value, {7, 4, 1, 8, 5, 2, 1, 6, 3, 7, 4});
         const int a = (sum % 10 + (sum / 10) % 10) % 10;
         const int dv = a == 0 ? 0 : 10 - a;
-        valid = digitAt(value, 11) == dv;
+        valid = DigitAt(value, 11) == dv;
     }
     if (!valid) {
         AppendError(QStringLiteral("CEI inválido. Informado: ") + value);
@@ -238,10 +187,10 @@ bool ValidPIS(const QString &pis)
     const QString value = KVString::Trim(pis);
     if (value.isEmpty())
         return true;
-    if (value.size() <= 10 || !allDigits(value))
+    if (value.size() <= 10 || !AllDigits(value))
         return false;
-    const int dv = mod11(weightedSum(value, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    if (digitAt(value, 10) != dv) {
+    const int dv = Mod11(WeightedSum(value, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    if (DigitAt(value, 10) != dv) {
         AppendError(GetInvalidMSG(QStringLiteral("PIS"), value));
         return false;
     }
@@ -278,7 +227,7 @@ bool ValidCEP(const QString &cep, bool requerid)
         AppendError(QStringLiteral("CEP inválido, deve conter 8 dígitos"));
         return false;
     }
-    if (!allDigits(cep)) {
+    if (!AllDigits(cep)) {
         AppendError(QStringLiteral("CEP inválido, deve conter somente dígitos numéricos."));
         return false;
     }
@@ -319,7 +268,7 @@ bool ValidCRC(const QString &value)
         return false;
     }
     const QString number = crc.mid(2, 6);
-    if (!allDigits(number)) {
+    if (!AllDigits(number)) {
         AppendError(QStringLiteral("Os dígitos 3 a 8 do CRC devem ser numéricos, valor inválido: ") + number);
         return false;
     }
@@ -337,325 +286,6 @@ bool ValidCRC(const QString &value)
     return false;
 }
 
-// ---------------------------------------------------------------------------
-// State registration. Each state's rule takes the digits (separators removed)
-// and answers with an empty text when valid, else the reason.
-
-namespace {
-
-enum class IEFault { None, Length, Prefix, CheckDigit };
-
-struct IERule {
-    QString lengths;  // for the message: "9", "8 ou 9"
-    QString prefixes; // for the message, empty when any start is allowed
-    IEFault (*check)(const QString &digits);
-};
-
-IEFault checkLength(const QString &ie, std::initializer_list<int> lengths)
-{
-    for (const int n : lengths)
-        if (ie.size() == n)
-            return IEFault::None;
-    return IEFault::Length;
-}
-
-IEFault verdict(bool ok)
-{
-    return ok ? IEFault::None : IEFault::CheckDigit;
-}
-
-// Nine digits, weights 9..2, usual modulus 11.
-IEFault nineDigitsMod11(const QString &ie)
-{
-    if (ie.size() != 9)
-        return IEFault::Length;
-    return verdict(mod11(weightedSum(ie, weightsDownTo2(9))) == digitAt(ie, 8));
-}
-
-IEFault withPrefix(const QString &ie, std::initializer_list<const char *> prefixes, IEFault (*rest)(const QString &))
-{
-    const IEFault length = rest(ie);
-    if (length == IEFault::Length)
-        return length;
-    bool prefixOk = false;
-    for (const char *p : prefixes)
-        prefixOk = prefixOk || ie.startsWith(QLatin1String(p));
-    if (!prefixOk)
-        return IEFault::Prefix;
-    return length;
-}
-
-// Thirteen digits with two modulus-11 digits (Acre, Distrito Federal).
-IEFault thirteenTwoDigits(const QString &ie)
-{
-    if (ie.size() != 13)
-        return IEFault::Length;
-    const int dv1 = mod11(weightedSum(ie, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    const int dv2 = mod11(weightedSum(ie, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3}) + dv1 * 2);
-    return verdict(digitAt(ie, 11) == dv1 && digitAt(ie, 12) == dv2);
-}
-
-IEFault ieAC(const QString &ie) { return withPrefix(ie, {"01"}, thirteenTwoDigits); }
-IEFault ieDF(const QString &ie) { return withPrefix(ie, {"07"}, thirteenTwoDigits); }
-
-// Alagoas and Rio Grande do Norte: digit = (sum * 10) mod 11, 10 becoming 0.
-IEFault times10Mod11(const QString &ie)
-{
-    const qsizetype base = ie.size() - 1;
-    int dv = (weightedSum(ie, weightsDownTo2(static_cast<int>(base) + 1)) * 10) % 11;
-    if (dv == 10)
-        dv = 0;
-    return verdict(dv == digitAt(ie, base));
-}
-
-IEFault ieAL(const QString &ie)
-{
-    return withPrefix(ie, {"24"}, [](const QString &v) {
-        return v.size() != 9 ? IEFault::Length : times10Mod11(v);
-    });
-}
-
-IEFault ieRN(const QString &ie)
-{
-    return withPrefix(ie, {"20"}, [](const QString &v) {
-        return checkLength(v, {9, 10}) != IEFault::None ? IEFault::Length : times10Mod11(v);
-    });
-}
-
-// Amapá: a constant p is added to the sum and a remainder digit of 11 becomes
-// d, both by the range of the base number.
-IEFault ieAP(const QString &ie)
-{
-    return withPrefix(ie, {"03"}, [](const QString &v) {
-        if (v.size() != 9)
-            return IEFault::Length;
-        const int base = v.left(8).toInt();
-        int p = 0, d = 0;
-        if (base <= 3017000) {
-            p = 5;
-        } else if (base <= 3019022) {
-            p = 9;
-            d = 1;
-        }
-        int dv = 11 - (p + weightedSum(v, weightsDownTo2(9))) % 11;
-        if (dv == 10)
-            dv = 0;
-        else if (dv == 11)
-            dv = d;
-        return verdict(dv == digitAt(v, 8));
-    });
-}
-
-// Amazonas: a sum below 11 gives 11 - sum.
-IEFault ieAM(const QString &ie)
-{
-    if (ie.size() != 9)
-        return IEFault::Length;
-    const int sum = weightedSum(ie, weightsDownTo2(9));
-    const int dv = sum < 11 ? 11 - sum : mod11(sum);
-    return verdict(dv == digitAt(ie, 8));
-}
-
-// Bahia: 8 or 9 digits, the last two check digits computed last one first,
-// modulus 10 or 11 by the first digit (8 digits) or the second (9 digits).
-IEFault ieBA(const QString &ie)
-{
-    if (checkLength(ie, {8, 9}) != IEFault::None)
-        return IEFault::Length;
-    const int key = digitAt(ie, ie.size() == 8 ? 0 : 1);
-    const int modulus = (key == 6 || key == 7 || key == 9) ? 11 : 10;
-    const auto digit = [modulus](int sum) {
-        const int r = sum % modulus;
-        if (modulus == 10)
-            return r == 0 ? 0 : 10 - r;
-        return r < 2 ? 0 : 11 - r;
-    };
-    const int base = static_cast<int>(ie.size()) - 2;
-    const int dv2 = digit(weightedSum(ie, weightsDownTo2(base + 1)));
-    const int dv1 = digit(weightedSum(ie, weightsDownTo2(base + 2)) - digitAt(ie, base) * 2 + dv2 * 2);
-    return verdict(digitAt(ie, base) == dv1 && digitAt(ie, base + 1) == dv2);
-}
-
-// Goiás: remainder 1 gives 1 inside one range of base numbers, else 0.
-IEFault ieGO(const QString &ie)
-{
-    return withPrefix(ie, {"10", "11", "15"}, [](const QString &v) {
-        if (v.size() != 9)
-            return IEFault::Length;
-        const int base = v.left(8).toInt();
-        const int r = weightedSum(v, weightsDownTo2(9)) % 11;
-        int dv = 11 - r;
-        if (r == 0)
-            dv = 0;
-        else if (r == 1)
-            dv = (base >= 10103105 && base <= 10119997) ? 1 : 0;
-        return verdict(dv == digitAt(v, 8));
-    });
-}
-
-IEFault ieMA(const QString &ie) { return withPrefix(ie, {"12"}, nineDigitsMod11); }
-IEFault ieMS(const QString &ie) { return withPrefix(ie, {"28"}, nineDigitsMod11); }
-IEFault iePA(const QString &ie) { return withPrefix(ie, {"15"}, nineDigitsMod11); }
-
-// Mato Grosso: 11 digits, shorter numbers filled with zeros on the left.
-IEFault ieMT(const QString &ie)
-{
-    if (ie.size() > 11)
-        return IEFault::Length;
-    const QString v = ie.rightJustified(11, QLatin1Char('0'));
-    return verdict(mod11(weightedSum(v, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == digitAt(v, 10));
-}
-
-// Minas Gerais: 13 digits. The first digit is a modulus-10 sum of the digits of
-// the products (weights 1, 2 alternating) of the base with a 0 after the
-// municipality; the second is modulus 11.
-IEFault ieMG(const QString &ie)
-{
-    if (ie.size() != 13)
-        return IEFault::Length;
-    const QString spread = ie.left(3) + QLatin1Char('0') + ie.mid(3, 8);
-    int sum = 0;
-    for (qsizetype i = 0; i < spread.size(); ++i) {
-        const int product = digitAt(spread, i) * (i % 2 == 0 ? 1 : 2);
-        sum += product / 10 + product % 10;
-    }
-    const int dv1 = (10 - sum % 10) % 10;
-    const int dv2 = mod11(weightedSum(ie, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3}) + dv1 * 2);
-    return verdict(digitAt(ie, 11) == dv1 && digitAt(ie, 12) == dv2);
-}
-
-IEFault iePR(const QString &ie)
-{
-    if (ie.size() != 10)
-        return IEFault::Length;
-    const int dv1 = mod11(weightedSum(ie, {3, 2, 7, 6, 5, 4, 3, 2}));
-    const int dv2 = mod11(weightedSum(ie, {4, 3, 2, 7, 6, 5, 4, 3}) + dv1 * 2);
-    return verdict(digitAt(ie, 8) == dv1 && digitAt(ie, 9) == dv2);
-}
-
-// Pernambuco: 9 digits with two check digits, or the former 14-digit number.
-IEFault iePE(const QString &ie)
-{
-    if (ie.size() == 9) {
-        const int dv1 = mod11(weightedSum(ie, weightsDownTo2(8)));
-        const int dv2 = mod11(weightedSum(ie, weightsDownTo2(9)));
-        return verdict(digitAt(ie, 7) == dv1 && digitAt(ie, 8) == dv2);
-    }
-    if (ie.size() == 14) {
-        int dv = 11 - weightedSum(ie, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
-        if (dv > 9)
-            dv -= 10;
-        return verdict(digitAt(ie, 13) == dv);
-    }
-    return IEFault::Length;
-}
-
-IEFault ieRJ(const QString &ie)
-{
-    if (ie.size() != 8)
-        return IEFault::Length;
-    return verdict(mod11(weightedSum(ie, {2, 7, 6, 5, 4, 3, 2})) == digitAt(ie, 7));
-}
-
-IEFault ieRS(const QString &ie)
-{
-    if (ie.size() != 10)
-        return IEFault::Length;
-    return verdict(mod11(weightedSum(ie, {2, 9, 8, 7, 6, 5, 4, 3, 2})) == digitAt(ie, 9));
-}
-
-// Rondônia: 14 digits, or the former 9 (municipality + 5 digits + check digit).
-IEFault ieRO(const QString &ie)
-{
-    int dv = 0;
-    if (ie.size() == 14)
-        dv = 11 - weightedSum(ie, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
-    else if (ie.size() == 9)
-        dv = 11 - weightedSum(ie, {6, 5, 4, 3, 2}, 3) % 11;
-    else
-        return IEFault::Length;
-    if (dv >= 10)
-        dv -= 10;
-    return verdict(digitAt(ie, ie.size() - 1) == dv);
-}
-
-IEFault ieRR(const QString &ie)
-{
-    return withPrefix(ie, {"24"}, [](const QString &v) {
-        if (v.size() != 9)
-            return IEFault::Length;
-        return verdict(weightedSum(v, {1, 2, 3, 4, 5, 6, 7, 8}) % 9 == digitAt(v, 8));
-    });
-}
-
-// São Paulo: 12 digits with check digits at the 9th and 12th places (rightmost
-// digit of the remainder), or a rural producer "P" + 12 digits with one at the 9th.
-IEFault ieSP(const QString &ie)
-{
-    const bool rural = ie.startsWith(QLatin1Char('P'));
-    const QString v = rural ? ie.mid(1) : ie;
-    if (v.size() != 12)
-        return IEFault::Length;
-    const int dv1 = weightedSum(v, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10;
-    if (rural)
-        return verdict(digitAt(v, 8) == dv1);
-    const int dv2 = weightedSum(v, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}) % 11 % 10;
-    return verdict(digitAt(v, 8) == dv1 && digitAt(v, 11) == dv2);
-}
-
-// Tocantins: 9 digits, or the former 11 with a category (01, 02, 03, 99) at
-// places 3-4 left out of the sum.
-IEFault ieTO(const QString &ie)
-{
-    if (ie.size() == 9)
-        return nineDigitsMod11(ie);
-    if (ie.size() != 11)
-        return IEFault::Length;
-    const QString category = ie.mid(2, 2);
-    if (category != QLatin1String("01") && category != QLatin1String("02") && category != QLatin1String("03")
-        && category != QLatin1String("99"))
-        return IEFault::CheckDigit;
-    const QString base = ie.left(2) + ie.mid(4);
-    return verdict(mod11(weightedSum(base, weightsDownTo2(9))) == digitAt(base, 8));
-}
-
-const IERule *ieRule(const QString &uf)
-{
-    static const QHash<QString, IERule> rules = {
-        {"AC", {"13", "01", ieAC}},
-        {"AL", {"9", "24", ieAL}},
-        {"AM", {"9", "", ieAM}},
-        {"AP", {"9", "03", ieAP}},
-        {"BA", {"8 ou 9", "", ieBA}},
-        {"CE", {"9", "", nineDigitsMod11}},
-        {"DF", {"13", "07", ieDF}},
-        {"ES", {"9", "", nineDigitsMod11}},
-        {"GO", {"9", "10, 11 ou 15", ieGO}},
-        {"MA", {"9", "12", ieMA}},
-        {"MG", {"13", "", ieMG}},
-        {"MS", {"9", "28", ieMS}},
-        {"MT", {"11", "", ieMT}},
-        {"PA", {"9", "15", iePA}},
-        {"PB", {"9", "", nineDigitsMod11}},
-        {"PE", {"9 ou 14", "", iePE}},
-        {"PI", {"9", "", nineDigitsMod11}},
-        {"PR", {"10", "", iePR}},
-        {"RJ", {"8", "", ieRJ}},
-        {"RN", {"9 ou 10", "20", ieRN}},
-        {"RO", {"9 ou 14", "", ieRO}},
-        {"RR", {"9", "24", ieRR}},
-        {"RS", {"10", "", ieRS}},
-        {"SC", {"9", "", nineDigitsMod11}},
-        {"SE", {"9", "", nineDigitsMod11}},
-        {"SP", {"12", "", ieSP}},
-        {"TO", {"9 ou 11", "", ieTO}},
-    };
-    const auto it = rules.constFind(uf);
-    return it == rules.constEnd() ? nullptr : &it.value();
-}
-
-} // namespace
-
 bool ValidIE(const QString &fsDocto, const QString &fsComplemento)
 {
     ClearErrors();
@@ -669,37 +299,12 @@ bool ValidIE(const QString &fsDocto, const QString &fsComplemento)
         return false;
     if (KVString::Equals(docto, QStringLiteral("ISENTO")))
         return true;
-
-    const QString prefix = QStringLiteral("Inscrição Estadual ") + docto + QStringLiteral(" inválida para a UF ") + uf;
-    QString digits = removeChars(docto, QStringLiteral(".-/"));
-    const bool ruralSP = uf == QLatin1String("SP") && digits.startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
-    if (ruralSP)
-        digits[0] = QLatin1Char('P');
-    if (!allDigits(ruralSP ? digits.mid(1) : digits) || (ruralSP && digits.size() == 1)) {
-        AppendError(prefix + QStringLiteral(": deve conter somente dígitos") +
-                    (uf == QLatin1String("SP") ? QStringLiteral(" (ou P e 12 dígitos para produtor rural).") : QStringLiteral(".")));
+    const QString fault = KVValidIE::Fault(docto, uf);
+    if (!fault.isEmpty()) {
+        AppendError(fault);
         return false;
     }
-    if (digits.count(QLatin1Char('0')) == digits.size() || (ruralSP && digits.mid(1).count(QLatin1Char('0')) == 11)) {
-        // Empty after the separators, or all zeros: never an issued number.
-        AppendError(prefix + QLatin1Char('.'));
-        return false;
-    }
-    const IERule *rule = ieRule(uf);
-    switch (rule->check(digits)) {
-    case IEFault::None:
-        return true;
-    case IEFault::Length:
-        AppendError(prefix + QStringLiteral(": deve ter ") + rule->lengths + QStringLiteral(" dígitos."));
-        return false;
-    case IEFault::Prefix:
-        AppendError(prefix + QStringLiteral(": deve começar com ") + rule->prefixes + QLatin1Char('.'));
-        return false;
-    case IEFault::CheckDigit:
-        break;
-    }
-    AppendError(prefix + QStringLiteral(": dígito verificador não confere."));
-    return false;
+    return true;
 }
 
 // Voter title: 8-digit sequence, 2-digit state (01 to 28) and two check digits;
@@ -708,8 +313,8 @@ bool ValidTituloEleitor(const QString &tituloEleitor)
 {
     ClearErrors();
     const QString value = KVString::Trim(tituloEleitor);
-    const QString digits = removeChars(value, QStringLiteral(" .-/"));
-    bool valid = !digits.isEmpty() && digits.size() <= 12 && allDigits(digits);
+    const QString digits = RemoveChars(value, QStringLiteral(" .-/"));
+    bool valid = !digits.isEmpty() && digits.size() <= 12 && AllDigits(digits);
     if (valid) {
         const QString t = digits.rightJustified(12, QLatin1Char('0'));
         const int region = t.mid(8, 2).toInt();
@@ -723,9 +328,9 @@ bool ValidTituloEleitor(const QString &tituloEleitor)
                     return 1;
                 return r;
             };
-            const int dv1 = digit(weightedSum(t, {2, 3, 4, 5, 6, 7, 8, 9}));
-            const int dv2 = digit(digitAt(t, 8) * 7 + digitAt(t, 9) * 8 + dv1 * 9);
-            valid = digitAt(t, 10) == dv1 && digitAt(t, 11) == dv2;
+            const int dv1 = digit(WeightedSum(t, {2, 3, 4, 5, 6, 7, 8, 9}));
+            const int dv2 = digit(DigitAt(t, 8) * 7 + DigitAt(t, 9) * 8 + dv1 * 9);
+            valid = DigitAt(t, 10) == dv1 && DigitAt(t, 11) == dv2;
         }
     }
     if (!valid) {
@@ -907,11 +512,11 @@ bool ValidEmail(const QString &eMail, bool isRequerid)
                 next = 5;
             break;
         case 6:
-            if (isAsciiLetter(c))
+            if (IsAsciiLetter(c))
                 next = 7;
             break;
         case 7:
-            if (isAsciiLetter(c) || isDigit(c))
+            if (IsAsciiLetter(c) || IsDigit(c))
                 next = 7;
             else if (c == QLatin1Char('-'))
                 next = 8;
@@ -923,7 +528,7 @@ bool ValidEmail(const QString &eMail, bool isRequerid)
         case 8:
             if (c == QLatin1Char('-'))
                 next = 8;
-            else if (isAsciiLetter(c) || isDigit(c))
+            else if (IsAsciiLetter(c) || IsDigit(c))
                 next = 7;
             break;
         default:
@@ -1025,7 +630,7 @@ bool ValidTelefone(const QString &telefone, bool isRequerido)
         AppendError(QStringLiteral("Número de telefone com quantidade de dígitos incorretos."));
         return false;
     }
-    if (!allDigits(value)) {
+    if (!AllDigits(value)) {
         AppendError(QStringLiteral("Número de telefone só pode conter dígitos."));
         return false;
     }
@@ -1067,7 +672,7 @@ bool ValidarEmail(const QString &value)
         return false;
     const auto plain = [](const QString &part) {
         for (const QChar c : part)
-            if (!isAsciiLetter(c) && !isDigit(c) && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            if (!IsAsciiLetter(c) && !IsDigit(c) && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
                 return false;
         return true;
     };
@@ -1081,7 +686,7 @@ bool ValidPlacaVeiculo(const QString &placa)
     bool valid = value.size() == 7;
     for (qsizetype i = 0; valid && i < 7; ++i) {
         const QChar c = value.at(i);
-        valid = i < 3 ? (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) : isDigit(c);
+        valid = i < 3 ? (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) : IsDigit(c);
     }
     if (valid)
         return true;
@@ -1106,7 +711,7 @@ bool ValidIP(const QString &ip)
     for (qsizetype i = 0; valid && i < groups.size(); ++i) {
         const QString &g = groups.at(i);
         // Below 256 and no leading zero: at most three digits in every group.
-        valid = !g.isEmpty() && g.size() <= 3 && allDigits(g) && g.toInt() < 256
+        valid = !g.isEmpty() && g.size() <= 3 && AllDigits(g) && g.toInt() < 256
                 && !(g.size() > 1 && g.startsWith(QLatin1Char('0')));
     }
     if (valid)

@@ -26,7 +26,8 @@ bool ValidCEP(const QString &cep, bool requerid);
 bool ValidMunicipio(int municipioID, bool requerid);
 bool ValidCRC(const QString &value);
 // State registration (inscrição estadual) fsDocto of the state fsComplemento,
-// by the state's published rules; "ISENTO" is accepted for exempt taxpayers.
+// by the state's published rules (KVValidIE); "ISENTO" is accepted for exempt
+// taxpayers. Points, hyphens, slashes and blanks between the digits are ignored.
 bool ValidIE(const QString &fsDocto, const QString &fsComplemento);
 bool ValidTituloEleitor(const QString &tituloEleitor);
 

@@ -9,7 +9,7 @@ namespace {
 QString s(const char *text) { return QString::fromUtf8(text); }
 } // namespace
 
-// Per state: numbers whose check digits hold (with and without punctuation,
+// Per state: numbers whose check digits hold (with and without punctuation or blanks,
 // including digits that roll over to 0 and each state's special ranges) and
 // numbers that must be refused.
 TEST(ValidIE, EveryStateTable)
@@ -52,7 +52,7 @@ TEST(ValidIE, EveryStateTable)
         {"SP", {"110.042.490.114", "628099433750", "P-01100424.3/002", "p031219671752"},
          {"110042490115", "110042491114", "P011004244002", "P11004243002", "P"}},
         // Tocantins: 9 digits, or 11 with a category at places 3-4.
-        {"TO", {"29.01.022783-6", "29021654991", "103643370"}, {"29010227837", "29040227836", "103643371"}},
+        {"TO", {"29.01.022783-6", "29 01 022783 6", "29021654991", "103643370"}, {"29010227837", "29040227836", "103643371"}},
     };
     int states = 0;
     for (const Case &c : cases) {
