@@ -7,15 +7,6 @@
 #include <QJsonObject>
 
 namespace {
-QString textOf(const QJsonValue &v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble() || v.isBool())
-        return KVNetJson::WriteAscii(v);
-    return QString();
-}
-
 int intOf(const QJsonValue &v)
 {
     if (v.isDouble())
@@ -60,15 +51,15 @@ std::unique_ptr<TEnderecoStruct> TEndereco::GetCEP(const QString &CEP)
         const QString name = it.key().toLower();
         const QJsonValue v = it.value();
         if (name == QLatin1String("cepid")) address->CEPID = intOf(v);
-        else if (name == QLatin1String("cep")) address->CEP = textOf(v);
-        else if (name == QLatin1String("uf")) address->UF = textOf(v);
+        else if (name == QLatin1String("cep")) address->CEP = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("uf")) address->UF = KVNetJson::ScalarText(v);
         else if (name == QLatin1String("ufid")) address->UFID = intOf(v);
-        else if (name == QLatin1String("cidade")) address->Cidade = textOf(v);
-        else if (name == QLatin1String("bairro")) address->Bairro = textOf(v);
-        else if (name == QLatin1String("logradouro")) address->Logradouro = textOf(v);
+        else if (name == QLatin1String("cidade")) address->Cidade = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("bairro")) address->Bairro = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("logradouro")) address->Logradouro = KVNetJson::ScalarText(v);
         else if (name == QLatin1String("municipioid")) address->MunicipioID = intOf(v);
-        else if (name == QLatin1String("municipio")) address->Municipio = textOf(v);
-        else if (name == QLatin1String("ddd")) address->DDD = textOf(v);
+        else if (name == QLatin1String("municipio")) address->Municipio = KVNetJson::ScalarText(v);
+        else if (name == QLatin1String("ddd")) address->DDD = KVNetJson::ScalarText(v);
     }
     m_hasError = false;
     return address;

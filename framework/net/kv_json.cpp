@@ -35,25 +35,6 @@ QString firstMemberName(const QString &text)
     return names.isEmpty() ? QString() : names.first();
 }
 
-QString valueText(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return QStringLiteral("null");
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return KVNetJson::WriteAscii(value);
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return QString();
-    }
-    return QString();
-}
-
 // The text converted to the column's type: numbers with '.' as the decimal
 // point, "true"/"false" for Booleans; an empty text leaves the column null.
 QVariant fieldValue(TKVDataType type, const QString &text)
@@ -87,8 +68,9 @@ void fillFromArray(const QJsonArray &records, TKVMemTable &table)
         const QJsonObject record = element.toObject();
         table.Append();
         for (auto it = record.begin(); it != record.end(); ++it) {
-            const QString text = valueText(it.value());
-            if (text == QLatin1String("null"))
+            // JSON null and the text "null" both leave the column empty.
+            const QString text = KVNetJson::ScalarText(it.value());
+            if (it.value().isNull() || text == QLatin1String("null"))
                 continue;
             try {
                 const int index = table.FieldIndexOrRaise(it.key());
@@ -125,21 +107,8 @@ void ExtractFieldFromJSON(const QString &FieldName, const QString &StringJSON, Q
 
 void ExtractFieldFromJSON(const QString &FieldName, const QJsonObject &JSONObject, QString &Result)
 {
-    Result.clear();
     const auto it = JSONObject.constFind(FieldName);
-    if (it == JSONObject.constEnd())
-        return;
-    const QJsonValue value = it.value();
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return;
-    case QJsonValue::String:
-        Result = value.toString();
-        return;
-    default:
-        Result = KVNetJson::WriteAscii(value);
-    }
+    Result = it == JSONObject.constEnd() ? QString() : KVNetJson::MemberText(it.value());
 }
 
 std::unique_ptr<TKVMemTable> CreateDatasetFromJson(const QString &StringJSON)

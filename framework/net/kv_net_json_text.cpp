@@ -125,6 +125,18 @@ QString WriteAscii(const QJsonValue &value)
     return QString();
 }
 
+QString MemberText(const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined())
+        return QString();
+    return value.isString() ? value.toString() : WriteAscii(value);
+}
+
+QString ScalarText(const QJsonValue &value)
+{
+    return value.isArray() || value.isObject() ? QString() : MemberText(value);
+}
+
 bool Parse(const QString &text, QJsonValue *value)
 {
     // QJsonDocument reads objects and arrays only: a one-element array around the
