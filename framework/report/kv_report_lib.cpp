@@ -15,9 +15,12 @@ TReportFileTypeList::TReportFileTypeList()
         m_items.push_back(item);
     };
     add(TKVReportFileType::rftPDF, "PDF", "PDF", "PDF");
-    add(TKVReportFileType::rftXLS, "Excel", "XLSReport", "XLS");
+    // The spreadsheet and the word-processor document are Office Open XML
+    // files: their extension says so, so that the programs that open them give
+    // no format warning.
+    add(TKVReportFileType::rftXLS, "Excel", "XLSReport", "XLSX");
     add(TKVReportFileType::rftHTML, "HTML", "HTMLFile", "HTML");
-    add(TKVReportFileType::rftDOC, "Word", "DOC", "DOC");
+    add(TKVReportFileType::rftDOC, "Word", "DOC", "DOCX");
 }
 
 bool TKVReportLib::SaveToFile(const TKVReportDocument &report, const QString &fileName, const QString &fileTypeSTR,
@@ -56,6 +59,16 @@ QString TKVReportLib::FileTypeSTRToFileExtension(const QString &fileTypeSTR)
         if (t.ReportFileTypeSTR == fileTypeSTR)
             return t.FileExtension;
     return QString();
+}
+
+QStringList TKVReportLib::SaveDialogFilters()
+{
+    const TReportFileTypeList list;
+    QStringList filters;
+    for (const TReportFileType &t : list.Items())
+        filters << t.Description + QStringLiteral(" (*.") + t.FileExtension + QStringLiteral(" *.") +
+                       t.FileExtension.toLower() + QLatin1Char(')');
+    return filters;
 }
 
 QString TKVReportLib::AddExtension(const QString &fileName, const QString &extension)

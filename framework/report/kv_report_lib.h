@@ -3,6 +3,7 @@
 #include "framework/report/kv_report_layout.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 enum class TKVReportFileType { rftPDF, rftDOC, rftXLS, rftHTML };
@@ -35,6 +36,9 @@ bool SaveToFile(const TKVReportDocument &report, const QString &fileName, const 
 QString DescriptionToFileTypeStr(const QString &description);
 // The FileExtension of the entry whose ReportFileTypeSTR is exactly fileTypeSTR; empty when none.
 QString FileTypeSTRToFileExtension(const QString &fileTypeSTR);
+// The choices of the save dialog, one per entry in list order, each naming
+// its extension in both letter cases: "Excel (*.XLSX *.xlsx)".
+QStringList SaveDialogFilters();
 // fileName followed by "." and extension, unless it already ends with that
 // extension in any letter case.
 QString AddExtension(const QString &fileName, const QString &extension);

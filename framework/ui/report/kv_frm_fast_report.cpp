@@ -292,11 +292,7 @@ bool TKVfrmFastReport::Find(const QString &text)
 
 void TKVfrmFastReport::askSave()
 {
-    const TReportFileTypeList types;
-    QStringList filters;
-    for (const TReportFileType &t : types.Items())
-        filters << t.Description + QStringLiteral(" (*.") + t.FileExtension + QStringLiteral(" *.") +
-                       t.FileExtension.toLower() + QLatin1Char(')');
+    const QStringList filters = TKVReportLib::SaveDialogFilters();
     QString selected = filters.first();
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Relatório para Arquivo"), NomeArquivo,
                                                       filters.join(QStringLiteral(";;")), &selected,

@@ -253,8 +253,10 @@ TEST(ReportLib, FileTypesAndExtensions)
 {
     const TReportFileTypeList list;
     ASSERT_EQ(list.Count(), 4);
-    const char *expected[4][3] = {{"PDF", "PDF", "PDF"}, {"Excel", "XLSReport", "XLS"}, {"HTML", "HTMLFile", "HTML"},
-                                  {"Word", "DOC", "DOC"}};
+    // The spreadsheet and the word-processor document carry the extension of
+    // their content; the type names stay.
+    const char *expected[4][3] = {{"PDF", "PDF", "PDF"}, {"Excel", "XLSReport", "XLSX"}, {"HTML", "HTMLFile", "HTML"},
+                                  {"Word", "DOC", "DOCX"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(list.At(i).Description, QLatin1String(expected[i][0]));
         EXPECT_EQ(list.At(i).ReportFileTypeSTR, QLatin1String(expected[i][1]));
@@ -265,10 +267,17 @@ TEST(ReportLib, FileTypesAndExtensions)
     EXPECT_EQ(TKVReportLib::DescriptionToFileTypeStr(QStringLiteral("excel")), QString());
     EXPECT_EQ(TKVReportLib::FileTypeSTRToFileExtension(QStringLiteral("HTMLFile")), QStringLiteral("HTML"));
     EXPECT_EQ(TKVReportLib::FileTypeSTRToFileExtension(QStringLiteral("htmlfile")), QString());
+    EXPECT_EQ(TKVReportLib::FileTypeSTRToFileExtension(QStringLiteral("XLSReport")), QStringLiteral("XLSX"));
+    EXPECT_EQ(TKVReportLib::FileTypeSTRToFileExtension(QStringLiteral("DOC")), QStringLiteral("DOCX"));
+    EXPECT_EQ(TKVReportLib::SaveDialogFilters(),
+              (QStringList{QStringLiteral("PDF (*.PDF *.pdf)"), QStringLiteral("Excel (*.XLSX *.xlsx)"),
+                           QStringLiteral("HTML (*.HTML *.html)"), QStringLiteral("Word (*.DOCX *.docx)")}));
 
     const char *names[][3] = {{"balancete", "DOC", "balancete.DOC"}, {"x.xls", "XLS", "x.xls"},
                               {"x.XLS", "XLS", "x.XLS"}, {"x.xlsx", "XLS", "x.xlsx.XLS"},
-                              {"relatorio.pdf", "PDF", "relatorio.pdf"}, {"a.html.txt", "HTML", "a.html.txt.HTML"}};
+                              {"relatorio.pdf", "PDF", "relatorio.pdf"}, {"a.html.txt", "HTML", "a.html.txt.HTML"},
+                              {"balancete", "XLSX", "balancete.XLSX"}, {"x.xlsx", "XLSX", "x.xlsx"},
+                              {"x.xls", "XLSX", "x.xls.XLSX"}, {"carta.Docx", "DOCX", "carta.Docx"}};
     for (const auto &n : names)
         EXPECT_EQ(TKVReportLib::AddExtension(QString::fromUtf8(n[0]), QString::fromUtf8(n[1])), QString::fromUtf8(n[2]));
 }

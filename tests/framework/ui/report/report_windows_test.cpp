@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <quazip.h>
+#include <tuple>
 
 using diops::test::TempFolder;
 
@@ -137,7 +139,7 @@ TEST_F(ReportWindows, SaveAddsTheExtensionOnlyWhenMissingAndOffersToOpen)
 
     ui->QueueAnswer(KVMsg::IdYes);
     const QString word = window.SaveToFile(dir.file(QStringLiteral("balancete")), 3);
-    EXPECT_EQ(word, dir.file(QStringLiteral("balancete.DOC")));
+    EXPECT_EQ(word, dir.file(QStringLiteral("balancete.DOCX")));
     QFile docx(word);
     ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
     EXPECT_TRUE(docx.read(2) == "PK");
@@ -148,8 +150,11 @@ TEST_F(ReportWindows, SaveAddsTheExtensionOnlyWhenMissingAndOffersToOpen)
     EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Arquivo Salvo"));
 
     ui->QueueAnswer(KVMsg::IdNo);
-    EXPECT_EQ(window.SaveToFile(dir.file(QStringLiteral("x.xls")), 1), dir.file(QStringLiteral("x.xls")));
+    EXPECT_EQ(window.SaveToFile(dir.file(QStringLiteral("x.xlsx")), 1), dir.file(QStringLiteral("x.xlsx")));
     EXPECT_EQ(opened.size(), 1);
+    // A name typed with the extension of the older binary formats gets the one of the content.
+    ui->QueueAnswer(KVMsg::IdNo);
+    EXPECT_EQ(window.SaveToFile(dir.file(QStringLiteral("x.xls")), 1), dir.file(QStringLiteral("x.xls.XLSX")));
 
     ui->ClearHistory();
     EXPECT_TRUE(window.SaveToFile(dir.file(QStringLiteral("sem/pasta")), 0).isEmpty());
@@ -157,6 +162,26 @@ TEST_F(ReportWindows, SaveAddsTheExtensionOnlyWhenMissingAndOffersToOpen)
     EXPECT_TRUE(ui->History()[0].text.startsWith(QStringLiteral("Ocorreu um erro ao tentar salvar o arquivo. ")));
     EXPECT_EQ(ui->History()[0].caption, QStringLiteral("Erro"));
     EXPECT_EQ(window.StatusText(), QStringLiteral("Pronto"));
+}
+
+// Spreadsheet programs warn about a workbook whose extension names another
+// format: the Office Open XML exports carry .XLSX and .DOCX.
+TEST_F(ReportWindows, SpreadsheetAndWordFilesCarryTheExtensionOfTheirContent)
+{
+    TempFolder dir;
+    const TKVReportDocument doc = report(5);
+    TKVfrmFastReport window(nullptr, &doc, true);
+    window.OpenFile = [](const QString &) {};
+    const std::tuple<int, const char *, const char *> cases[] = {{1, "balancete.XLSX", "xl/workbook.xml"},
+                                                                 {3, "balancete.DOCX", "word/document.xml"}};
+    for (const auto &[type, name, mainPart] : cases) {
+        ui->QueueAnswer(KVMsg::IdNo);
+        const QString file = window.SaveToFile(dir.file(QStringLiteral("balancete")), type);
+        EXPECT_EQ(file, dir.file(QLatin1String(name)));
+        QuaZip zip(file);
+        ASSERT_TRUE(zip.open(QuaZip::mdUnzip)) << name;
+        EXPECT_TRUE(zip.getFileNameList().contains(QLatin1String(mainPart))) << name;
+    }
 }
 
 TEST_F(ReportWindows, MailNeedsAConfiguredClientAndAttachesTheExport)
@@ -207,7 +232,7 @@ TEST_F(ReportWindows, MailNeedsAConfiguredClientAndAttachesTheExport)
     window.NomeArquivo = QStringLiteral("../Balancete_123456_2023T4");
     window.MailAs(QStringLiteral("Excel"));
     ASSERT_EQ(opened, 2);
-    const QString xls = QDir(QDir::tempPath()).filePath(QStringLiteral("Balancete_123456_2023T4.XLS"));
+    const QString xls = QDir(QDir::tempPath()).filePath(QStringLiteral("Balancete_123456_2023T4.XLSX"));
     EXPECT_EQ(mailed.Attachments, QStringList{xls});
     QFile::remove(xls);
 }
