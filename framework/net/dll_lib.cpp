@@ -1,5 +1,6 @@
 #include "framework/net/dll_lib.h"
 
+#include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -82,6 +83,26 @@ QMap<int, QString> LoadURL()
                                        "solicitacoes-e-consultas/senha-txt"));
     urls[600] = QString();
     return urls;
+}
+
+QString SchemaFileOfNamespace(int key)
+{
+    switch (key) {
+    case 119: return QStringLiteral("Diops2016.xsd");
+    case 121: return QStringLiteral("Diops2017.xsd");
+    case 123:
+    case 125: return QStringLiteral("Diops2018.xsd");
+    case 132: return QStringLiteral("Diops2019.xsd");
+    case 134: return QStringLiteral("Diops2021.xsd");
+    case 136: return QStringLiteral("Diops2022.xsd");
+    case 138: return QStringLiteral("Diops2023.xsd");
+    default: return QString();
+    }
+}
+
+QString SchemaNamespace(int key)
+{
+    return KVReferenceFolder::ResolveNamespace(LoadURL().value(key), SchemaFileOfNamespace(key));
 }
 
 } // namespace TDLL_Lib

@@ -4,5 +4,7 @@
 
 QString TURLMethod::GetURL(int URL) const
 {
+    if (!TDLL_Lib::SchemaFileOfNamespace(URL).isEmpty())
+        return TDLL_Lib::SchemaNamespace(URL);
     return TDLL_Lib::LoadURL().value(URL);
 }

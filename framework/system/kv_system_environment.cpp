@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -20,6 +22,18 @@ QString GetAppDirectory(bool lastSlash)
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return lastSlash && !dir.endsWith(QLatin1Char('/')) ? dir + QLatin1Char('/') : dir;
+}
+
+QString GetDataDirectory()
+{
+    const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (!exe.isEmpty() && QFileInfo(exe).isWritable())
+        return GetAppDirectory(false);
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath();
+    QDir().mkpath(data);
+    return QDir::cleanPath(data);
 }
 
 QString GetTargetPlatform() { return sizeof(void *) == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit"); }

@@ -8,6 +8,10 @@ namespace KVEnvironment {
 
 // The executable's folder, ending in "/" when lastSlash.
 QString GetAppDirectory(bool lastSlash);
+// Folder of the program's own data (ini file, default database): the executable's
+// folder when it is writable, else the user's data folder (created when missing).
+// Without a trailing "/".
+QString GetDataDirectory();
 // "64-bit" or "32-bit", the build's target.
 QString GetTargetPlatform();
 // CR LF, count times (empty for count <= 0).
