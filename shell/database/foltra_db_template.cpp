@@ -1,6 +1,7 @@
 #include "shell/database/foltra_db_template.h"
 
 #include "framework/system/kv_exception.h"
+#include "shell/database/foltra_reference_lists.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,8 @@ void CreateDatabase(const QString &fileName)
     }
     if (!out.commit())
         throw failure(out.errorString());
+    // The lists the template ships empty, from the installation's reference folder.
+    FOLTRAReferenceLists::LoadAllAndReport(fileName);
 }
 
 } // namespace FOLTRADBTemplate

@@ -15,7 +15,8 @@ QByteArray Bytes();
 // Writes a new database file from the template, replacing fileName when present.
 // The bytes go to a temporary file in the same folder first, so a failure leaves
 // no half-written database behind. Raises EKVError with
-// "Não foi possível criar o Banco de Dados \"<file>\"." and the cause.
+// "Não foi possível criar o Banco de Dados \"<file>\"." and the cause. Then the code
+// lists of the reference folder are loaded into it (FOLTRAReferenceLists).
 void CreateDatabase(const QString &fileName);
 
 // The schema script (sections "template", "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3").

@@ -6,6 +6,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_template.h"
+#include "shell/database/foltra_reference_lists.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -301,6 +302,8 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
     if (!connection.open())
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + connection.databaseName() +
                        QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    // Code lists still empty in this database, from the installation's reference folder.
+    FOLTRAReferenceLists::LoadAllAndReport(connection);
     return true;
 }
 

@@ -62,7 +62,9 @@ public:
     // "Ocorreu um Problema" with the failing statement, and ends the pass: false is
     // returned and the database keeps the version of the last step that completed.
     // On success the connection is closed and opened again, so it sees the new
-    // metadata. Raises EKVError when a database without DBINFO has no readable VERSAO.
+    // metadata, and the code lists of the reference folder are loaded into tables
+    // still empty (FOLTRAReferenceLists). Raises EKVError when a database without
+    // DBINFO has no readable VERSAO.
     bool Execute(QSqlDatabase &connection);
     // The same on the "default" connection (closed and opened again at the end).
     bool Execute();

@@ -1,0 +1,74 @@
+#pragma once
+// The regulator's code lists that the template ships empty (posts, countries, kinds
+// of investment asset, market-risk accounts), loaded from the files of the
+// installation's reference folder into a database whose table holds none of them.
+// A table with rows is never changed; a file with one bad line loads nothing.
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace FOLTRAReferenceLists {
+
+struct TReferenceList {
+    QString table;             // "TB_CARGO"
+    QString fileName;          // "TB_CARGO.csv" in the reference folder
+    QString caption;           // "Cargos", for messages
+    QString codeColumn;
+    QString descriptionColumn;
+    bool integerCode;          // INTEGER column; otherwise text of digits up to codeLength
+    int codeLength;
+    int descriptionLength;     // the column's length
+    QString percentageColumn;  // a third field, DECIMAL(8,6); empty when the list has none
+    int reservedCode;          // the row every database already has (-1: none)
+};
+
+// TB_CARGO, TB_PAISES, TB_TIPO_BEM_INVESTIMENTO, RISCO_MERCADO_CONTA.
+const QList<TReferenceList> &Lists();
+// The list of that table (any case); raises EKVError for another table.
+const TReferenceList &List(const QString &table);
+
+struct TRow {
+    QString code;
+    QString description;
+    QString percentage; // with a "." before the decimals; empty without the field
+};
+
+// Every row of the file's bytes: UTF-8 (with or without byte-order mark) or
+// Windows-1252, a header line, then "code;description" (";percentage") per line;
+// blank lines are passed over. The first bad line raises EKVError
+// "Arquivo <fileName>, linha <n>: <what is wrong>."
+QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QString &fileName);
+
+enum class TLoadOutcome { Loaded, TableHasRows, FileMissing, Refused };
+
+struct TLoadResult {
+    QString table;
+    TLoadOutcome outcome = TLoadOutcome::FileMissing;
+    int rows = 0;     // rows inserted
+    QString file;     // full name of the file read; empty when missing
+    QString message;  // why a file was refused
+};
+
+// Loads the list's file of folder into db when the table has no rows (besides the
+// reserved one), in one transaction of its own; an error rolls it back and gives
+// Refused with its message.
+TLoadResult Load(QSqlDatabase &db, const TReferenceList &list, const QString &folder);
+// Every list.
+QList<TLoadResult> LoadAll(QSqlDatabase &db, const QString &folder);
+// LoadAll from the reference folder, then one warning box with the refused files.
+// A file refused for the same reason is shown once per run while it is unchanged
+// (the same file is offered to a new database and again when it is opened).
+void LoadAllAndReport(QSqlDatabase &db);
+// The same on the database file, opened for it under a connection of its own, when
+// the reference folder holds a list at all. A file that does not open is left alone.
+void LoadAllAndReport(const QString &databaseFile);
+// True when the reference folder holds the file of at least one list.
+bool AnyFileInFolder();
+
+// That the list of the table is not installed in the open database: whether its
+// file is missing from the reference folder or waits for the database to be opened
+// again, naming the file and the folder.
+QString MensagemListaNaoInstalada(const QString &table);
+
+} // namespace FOLTRAReferenceLists
