@@ -4,10 +4,12 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_patterns.h"
+#include "framework/files/kv_reference_folder.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -138,15 +140,38 @@ QString TPlanoContaEstruturaDAL::TituloProgresso(const QString &descricaoPlano)
     return QStringLiteral("Criando Plano de Contas ") + caption;
 }
 
+QString TPlanoContaEstruturaDAL::ArquivoPlano(const QString &nomeRecurso) { return nomeRecurso + QStringLiteral(".txt"); }
+
+namespace {
+QString planoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPlano)
+{
+    return QStringLiteral("O plano de contas %1 não está instalado: %2.")
+        .arg(descricaoPlano, KVReferenceFolder::MissingFileText(TPlanoContaEstruturaDAL::ArquivoPlano(nomeRecurso)));
+}
+} // namespace
+
+QString TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPlano)
+{
+    return planoNaoInstalado(nomeRecurso, descricaoPlano) + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
+}
+
 void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QString &nomeRecurso,
                                         const QString &descricaoPlano, IObserver *observer)
 {
     QFile resource(QStringLiteral(":/planos/") + nomeRecurso);
-    if (!resource.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("O plano de contas %1 (%2) não acompanha esta versão do programa. "
-                                      "Nada foi gravado.")
-                           .arg(nomeRecurso, descricaoPlano));
-    CriarNovo(planoContaID, resource.readAll(), nomeRecurso, descricaoPlano, observer);
+    if (resource.open(QIODevice::ReadOnly)) {
+        CriarNovo(planoContaID, resource.readAll(), nomeRecurso, descricaoPlano, observer);
+        return;
+    }
+    const QString path = KVReferenceFolder::FindFile(ArquivoPlano(nomeRecurso));
+    if (path.isEmpty())
+        throw EKVError(planoNaoInstalado(nomeRecurso, descricaoPlano) + QStringLiteral(" Nada foi gravado. ") +
+                       KVReferenceFolder::FolderHint());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EKVError(QStringLiteral("O plano de contas %1 não pôde ser lido: %2. Nada foi gravado.")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+    CriarNovo(planoContaID, file.readAll(), QDir::toNativeSeparators(path), descricaoPlano, observer);
 }
 
 void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QByteArray &conteudo, const QString &origem,

@@ -19,8 +19,9 @@ public:
     bool ContaExists(const QString &planoContaID, const QString &conta);
     void DeletarPlanoContaEstrutura(const QString &planoContaID);
 
-    // Replaces the chart's accounts with those of the built-in chart nomeRecurso
-    // (Qt resource ":/planos/<nomeRecurso>"). A chart that is not in this build raises.
+    // Replaces the chart's accounts with those of the chart nomeRecurso: the Qt
+    // resource ":/planos/<nomeRecurso>" when this build carries it, else the file
+    // <nomeRecurso>.txt of the reference folder. Neither raises MensagemPlanoNaoInstalado.
     void CriarNovo(const QString &planoContaID, const QString &nomeRecurso, const QString &descricaoPlano,
                    IObserver *observer = nullptr);
     // The same from the chart's bytes: UTF-8 when they begin with the byte-order mark,
@@ -33,4 +34,8 @@ public:
 
     // "Criando Plano de Contas " + the description with its first "472" shown as "528".
     static QString TituloProgresso(const QString &descricaoPlano);
+    // The file of the reference folder that holds the chart nomeRecurso ("PLANO_RN472.txt").
+    static QString ArquivoPlano(const QString &nomeRecurso);
+    // That the chart is not installed, naming its file and the folder looked in.
+    static QString MensagemPlanoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPlano);
 };

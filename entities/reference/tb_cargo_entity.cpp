@@ -1,6 +1,7 @@
 #include "entities/reference/tb_cargo_entity.h"
 
 #include "framework/data/kv_data.h"
+#include "shell/database/foltra_reference_lists.h"
 
 bool TTB_CargoDAL::ExisteCargoID(int cargoID)
 {
@@ -8,4 +9,10 @@ bool TTB_CargoDAL::ExisteCargoID(int cargoID)
     q->SetParam(QStringLiteral("pID_cargo"), cargoID);
     q->Open();
     return !q->Eof();
+}
+
+QString TTB_CargoDAL::MensagemCargoInvalido()
+{
+    return IsEmpty() ? FOLTRAReferenceLists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO"))
+                     : QStringLiteral("O código do Cargo é inválido.");
 }

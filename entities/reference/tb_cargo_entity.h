@@ -6,6 +6,9 @@ class TTB_CargoDAL : public TTB_CargoBaseDAL {
 public:
     // True when TB_Cargo has a row with that code.
     bool ExisteCargoID(int cargoID);
+    // The error of a code TB_Cargo does not hold: "O código do Cargo é inválido.", or,
+    // while the table is empty, that the list is not installed and where it comes from.
+    QString MensagemCargoInvalido();
 };
 
 class TTB_CargoBLL : public TTB_CargoBaseBLL {};

@@ -2,7 +2,12 @@
 // Countries.
 #include "entities/reference/tb_paises_base_entity.h"
 
-class TTB_PaisesDAL : public TTB_PaisesBaseDAL {};
+class TTB_PaisesDAL : public TTB_PaisesBaseDAL {
+public:
+    // The error of a code TB_Paises does not hold: "O código do País é inválido.", or,
+    // while the table is empty, that the list is not installed and where it comes from.
+    QString MensagemPaisInvalido();
+};
 class TTB_PaisesBLL : public TTB_PaisesBaseBLL {};
 
 using TTB_Paises = TKVEntityFacade<TTB_PaisesModel, TTB_PaisesDAL, TTB_PaisesBLL>;

@@ -83,9 +83,9 @@ bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
         if (KVString::Empty(model.AsString(u"bairro"_s)))
             FAlerts.AddError(u"O bairro não foi informado"_s);
         if (!found<TTB_Paises>(model.AsInteger(u"id_pais"_s)))
-            FAlerts.AddError(u"O código do País é inválido."_s);
+            FAlerts.AddError(TTB_PaisesDAL().MensagemPaisInvalido());
         if (!found<TTB_Cargo>(model.AsInteger(u"id_cargo"_s)))
-            FAlerts.AddError(u"O código do Cargo é inválido."_s);
+            FAlerts.AddError(TTB_CargoDAL().MensagemCargoInvalido());
     }
 
     if (!KVValid::ValidEmail(model.AsString(u"email"_s), true))

@@ -5,7 +5,9 @@
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
 #include "tests/entities/entity_test_database.h"
+#include "tests/support/reference_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -134,4 +136,54 @@ TEST_F(PlanoContaEstrutura, DamagedChartIsReportedWithItsLineAndChangesNothing)
     // A chart that is not built into the program is an error, not an empty chart.
     EXPECT_THROW(dal.CriarNovo(QStringLiteral("RN435"), QStringLiteral("PLANO_RN435"), QStringLiteral("RN-435")), EKVError);
     EXPECT_EQ(rows(QStringLiteral("RN435")), before);
+}
+
+TEST_F(PlanoContaEstrutura, ChartFromTheFolderGivesTheRowsOfTheSameBytesFromAResource)
+{
+    diops::test::ReferenceFolder referencia;
+    const QByteArray bytes = fixture(QStringLiteral("plano_contas_utf8_com_cabecalho.csv"));
+    // The test program carries these bytes as the resource PLANO_TESTE.
+    dal.CriarNovo(QStringLiteral("RN472"), QStringLiteral("PLANO_TESTE"), QStringLiteral("RN-472"));
+    referencia.put(QStringLiteral("PLANO_RN435.txt"), bytes);
+    dal.CriarNovo(QStringLiteral("RN435"), QStringLiteral("PLANO_RN435"), QStringLiteral("RN-435"));
+    ASSERT_EQ(rows(QStringLiteral("RN472")).size(), 5);
+    EXPECT_EQ(rows(QStringLiteral("RN435")), rows(QStringLiteral("RN472")));
+
+    // The resource comes first: a file of the same name in the folder is not read.
+    referencia.put(QStringLiteral("PLANO_TESTE.txt"), QByteArray("1;OUTRO;+\r\n"));
+    dal.CriarNovo(QStringLiteral("RN418"), QStringLiteral("PLANO_TESTE"), QStringLiteral("RN-418"));
+    EXPECT_EQ(rows(QStringLiteral("RN418")), rows(QStringLiteral("RN472")));
+
+    // A damaged file names itself with its folder.
+    referencia.put(QStringLiteral("PLANO_RN390.txt"), QByteArray("1;ATIVO;+\r\n1A;X;+\r\n"));
+    try {
+        dal.CriarNovo(QStringLiteral("RN390"), QStringLiteral("PLANO_RN390"), QStringLiteral("RN-390"));
+        ADD_FAILURE() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O plano de contas ") +
+                                           QDir::toNativeSeparators(referencia.path() + QStringLiteral("/PLANO_RN390.txt")) +
+                                           QStringLiteral(" está danificado na linha 2")))
+            << e.message().toStdString();
+    }
+}
+
+TEST_F(PlanoContaEstrutura, MissingChartNamesItsFileAndTheFolder)
+{
+    diops::test::ReferenceFolder referencia;
+    dal.CriarNovo(QStringLiteral("RN472"), QStringLiteral("PLANO_TESTE"), QStringLiteral("RN-472"));
+    const QList<Row> before = rows(QStringLiteral("RN472"));
+    const QString naPasta = QStringLiteral("o arquivo PLANO_RN472.txt não foi encontrado na pasta ") +
+                            QDir::toNativeSeparators(referencia.path()) + QLatin1Char('.');
+    try {
+        dal.CriarNovo(QStringLiteral("RN472"), QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472"));
+        ADD_FAILURE() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta +
+                                   QStringLiteral(" Nada foi gravado. ") + KVReferenceFolder::FolderHint());
+    }
+    EXPECT_EQ(rows(QStringLiteral("RN472")), before);
+    EXPECT_EQ(TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472")),
+              QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta + QLatin1Char(' ') +
+                  KVReferenceFolder::FolderHint());
+    EXPECT_EQ(TPlanoContaEstruturaDAL::ArquivoPlano(QStringLiteral("PLANO_IN36")), QStringLiteral("PLANO_IN36.txt"));
 }

@@ -1,15 +1,20 @@
 #include "entities/model/foltra_lib.h"
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_data.h"
+#include "framework/files/kv_reference_folder.h"
+#include "framework/net/kv_net_settings.h"
 #include "framework/net/url_method.h"
 #include "framework/report/kv_report_model.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_service_registry.h"
 #include "tests/entities/entity_test_database.h"
 #include "tests/entities/operadora_test_rows.h"
+#include "tests/support/reference_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 
 using namespace Qt::StringLiterals;
@@ -205,6 +210,56 @@ TEST(FOLTRALib, TaxAccountCondition)
     EXPECT_EQ(achadas, (QStringList{u"211111021"_s, u"211119021"_s, u"215300001"_s, u"216100001"_s, u"231122021"_s,
                                     u"235320001"_s, u"236000001"_s}));
     EXPECT_FALSE(TFOLTRALib::GetSelectTributo().startsWith(u"and"_s, Qt::CaseInsensitive));
+}
+
+TEST(FOLTRALib, SchemaNamespaceWithoutItsSettingComesFromTheSchemaFile)
+{
+    diops::test::ReferenceFolder referencia;
+    // The regulator's site is not configured here, so the namespaces have no setting.
+    ASSERT_TRUE(KVNetSettings::Value(KVNetSettings::RegulatorSite).isEmpty());
+    const QString semEsquema = KVReferenceFolder::MissingSchemaMessage(u"Diops2016.xsd"_s);
+    EXPECT_EQ(semEsquema, u"O esquema Diops2016.xsd não foi encontrado na pasta "_s +
+                              QDir::toNativeSeparators(referencia.path() + u"/xsd"_s) + u". "_s +
+                              KVReferenceFolder::FolderHint());
+    try {
+        TFOLTRALib::GetURL(119);
+        ADD_FAILURE() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), semEsquema);
+    }
+
+    referencia.putFixture(u"xsd/Diops2016.xsd"_s, u"esquema_com_target_namespace.xsd"_s);
+    referencia.putFixture(u"xsd/diops2018.XSD"_s, u"esquema_com_target_namespace.xsd"_s);
+    EXPECT_EQ(TFOLTRALib::GetURL(119), u"http://exemplo.invalid/teste/esquema"_s);
+    EXPECT_EQ(TFOLTRALib::GetURL(125), u"http://exemplo.invalid/teste/esquema"_s);
+    EXPECT_EQ(TFOLTRALib::GetURL(118), QString()); // a schema location, not a namespace
+    // A typed namespace wins over the file.
+    EXPECT_EQ(KVReferenceFolder::ResolveNamespace(u" urn:exemplo:digitado "_s, u"Diops2016.xsd"_s), u"urn:exemplo:digitado"_s);
+
+    const struct {
+        int key;
+        const char *file;
+        QByteArray bytes;
+        QString start;
+    } ruins[] = {
+        {132, "xsd/Diops2019.xsd", "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>",
+         u"O esquema "_s + QDir::toNativeSeparators(referencia.path() + u"/xsd/Diops2019.xsd"_s) +
+             u" não declara o targetNamespace."_s},
+        {134, "xsd/Diops2021.xsd", "<schema targetNamespace=\"urn:x\"/>",
+         u"O arquivo "_s + QDir::toNativeSeparators(referencia.path() + u"/xsd/Diops2021.xsd"_s) +
+             u" não é um esquema XML (xs:schema)."_s},
+        {136, "xsd/Diops2022.xsd", "não é xml", u"O esquema "_s},
+    };
+    for (const auto &r : ruins) {
+        SCOPED_TRACE(r.file);
+        referencia.put(QString::fromLatin1(r.file), r.bytes);
+        try {
+            TFOLTRALib::GetURL(r.key);
+            ADD_FAILURE() << "no error";
+        } catch (const EKVError &e) {
+            EXPECT_TRUE(e.message().startsWith(r.start)) << e.message().toStdString();
+        }
+    }
 }
 
 TEST(FOLTRALib, LinksAndPreviewService)

@@ -1,7 +1,9 @@
 #include "entities/registration/administrador_entity.h"
+#include "shell/database/foltra_reference_lists.h"
 #include "tests/entities/alert_test_texts.h"
 #include "tests/entities/entity_test_database.h"
 #include "tests/entities/operadora_test_rows.h"
+#include "tests/support/reference_folder.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -161,6 +163,19 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
         EXPECT_EQ(a.BLL().IsValid(a.Model(), true), c.expected.isEmpty());
         EXPECT_EQ(texts(a.BLL().GetAlertList()), c.expected);
     }
+}
+
+TEST(AdministradorBLL, PostWithoutTheListSaysTheListIsNotInstalled)
+{
+    EntityTestDatabase db;
+    diops::test::ReferenceFolder referencia;
+    operadora_test::inserir(u"123456"_s, u"202301"_s);
+    operadora_test::atual(u"123456"_s, u"202301"_s);
+    TAdministrador a;
+    preencher(a.Model());
+    EXPECT_FALSE(a.BLL().IsValid(a.Model(), true));
+    EXPECT_EQ(texts(a.BLL().GetAlertList()),
+              QStringList{FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s)});
 }
 
 TEST(AdministradorBLL, WarningsOnlyGiveFalseWithoutErrors)

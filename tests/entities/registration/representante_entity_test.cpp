@@ -1,9 +1,11 @@
 #include "entities/registration/representante_entity.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/validation/kv_valid.h"
+#include "shell/database/foltra_reference_lists.h"
 #include "tests/entities/entity_test_database.h"
 #include "tests/entities/operadora_test_rows.h"
 #include "tests/entities/telefone_test_table.h"
+#include "tests/support/reference_folder.h"
 
 #include <QDate>
 #include <functional>
@@ -144,6 +146,20 @@ TEST(RepresentanteBLL, AlertTexts)
         EXPECT_EQ(r.BLL().IsValid(r.Model(), true), c.expected.isEmpty());
         EXPECT_EQ(texts(r.BLL().GetAlertList()), c.expected);
     }
+}
+
+TEST(RepresentanteBLL, CountryAndPostWithoutTheirListsSayTheListIsNotInstalled)
+{
+    EntityTestDatabase db;
+    diops::test::ReferenceFolder referencia;
+    operadora_test::inserir(u"123456"_s, u"202301"_s);
+    atual();
+    TRepresentante r;
+    preencher(r.Model(), u"RN117"_s);
+    EXPECT_FALSE(r.BLL().IsValid(r.Model(), true));
+    EXPECT_EQ(texts(r.BLL().GetAlertList()),
+              (QStringList{FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_PAISES"_s),
+                           FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s)}));
 }
 
 TEST(RepresentanteTelefone, PhonesPerCpfReplacedAsAWhole)
