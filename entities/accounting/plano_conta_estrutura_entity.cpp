@@ -5,18 +5,16 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/files/kv_reference_folder.h"
-#include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid_digits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace {
 
-const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QString kHeader = QStringLiteral("CODIGO;DESCRICAO;SINAL DIOPS");
 
 struct TContaPlano {
@@ -33,43 +31,17 @@ EKVError damaged(const QString &origem, int line, const QString &why)
                         .arg(why));
 }
 
-bool allDigits(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // Every account of the chart, or an error naming the first damaged line.
 QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
 {
-    const bool utf8 = bytes.startsWith(kUtf8Bom);
-    const QByteArray body = utf8 ? bytes.mid(kUtf8Bom.size()) : bytes;
-    QList<QByteArray> raw = body.split('\n');
-    // The last line may end with its line break.
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
-    if (raw.isEmpty())
+    const KVReferenceFolder::TReferenceLines text = KVReferenceFolder::DecodeLines(bytes, false);
+    if (text.lines.isEmpty() && text.invalidUtf8Line == 0)
         throw EKVError(QStringLiteral("O plano de contas %1 está vazio. Nada foi gravado.").arg(origem));
     QList<TContaPlano> accounts;
     QSet<QString> seen;
-    for (int i = 0; i < raw.size(); ++i) {
-        QByteArray lineBytes = raw[i];
-        if (lineBytes.endsWith('\r'))
-            lineBytes.chop(1);
+    for (int i = 0; i < text.lines.size(); ++i) {
         const int number = i + 1;
-        QString line;
-        if (utf8) {
-            QStringDecoder decoder(QStringConverter::Utf8);
-            line = decoder.decode(lineBytes);
-            if (decoder.hasError())
-                throw damaged(origem, number, QStringLiteral("texto que não é UTF-8 válido"));
-        } else {
-            line = KVAnsi::Decode(lineBytes);
-        }
+        const QString &line = text.lines[i];
         if (i == 0 && line == kHeader)
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
@@ -77,7 +49,7 @@ QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
             throw damaged(origem, number, QStringLiteral("a linha deve ter 3 campos separados por \";\" e tem %1").arg(fields.size()));
         TContaPlano a;
         a.conta = KVString::Trim(fields[0]).left(20);
-        if (!allDigits(a.conta))
+        if (a.conta.isEmpty() || !KVValidDigits::AllDigits(a.conta))
             throw damaged(origem, number, QStringLiteral("o código da conta \"%1\" deve ter somente dígitos").arg(fields[0]));
         if (seen.contains(a.conta))
             throw damaged(origem, number, QStringLiteral("a conta %1 aparece mais de uma vez").arg(a.conta));
@@ -87,6 +59,8 @@ QList<TContaPlano> readChart(const QByteArray &bytes, const QString &origem)
         a.sinal = fields[2].left(2);
         accounts << a;
     }
+    if (text.invalidUtf8Line != 0)
+        throw damaged(origem, text.invalidUtf8Line, QStringLiteral("texto que não é UTF-8 válido"));
     return accounts;
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QUuid>
 
 #include <dlfcn.h>
 #include <firebird/Interface.h>
@@ -101,3 +102,19 @@ void TZQAppDBInfo::AddConnection(TKVDBConnection *registry, const QString &datab
 QString TZQAppDBInfo::AdminPassword() { return adminPassword(); }
 
 void TZQAppDBInfo::SetAdminPassword(const QString &password) { adminPassword() = password; }
+
+TZQTemporaryConnection::TZQTemporaryConnection(const QString &databaseName, const QString &purpose)
+    : m_id(purpose + QLatin1Char('_') + QUuid::createUuid().toString(QUuid::Id128))
+{
+    TKVDBConnection *registry = TKVDBConnection::GetInstance();
+    try {
+        TZQAppDBInfo::AddConnection(registry, databaseName, m_id);
+        m_connection = registry->GetConnection(m_id);
+        m_connection->Open();
+    } catch (...) {
+        registry->DeleteConnection(m_id);
+        throw;
+    }
+}
+
+TZQTemporaryConnection::~TZQTemporaryConnection() { TKVDBConnection::GetInstance()->DeleteConnection(m_id); }

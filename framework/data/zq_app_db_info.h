@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class TKVConnection;
 class TKVDBConnection;
 
 // Nenhum names no product (a key of another program of the family).
@@ -49,4 +50,21 @@ private:
     QString m_bkDefaultExtension;
     QStringList m_dbExtensionList;
     QStringList m_bkExtensionList;
+};
+
+// A database file registered and opened under a connection ID of its own for the
+// life of the object, then removed from the registry (short work on a file that is
+// not the "default" one). Raises as AddConnection and Open do.
+class TZQTemporaryConnection {
+public:
+    TZQTemporaryConnection(const QString &databaseName, const QString &purpose);
+    ~TZQTemporaryConnection();
+    TZQTemporaryConnection(const TZQTemporaryConnection &) = delete;
+    TZQTemporaryConnection &operator=(const TZQTemporaryConnection &) = delete;
+
+    TKVConnection *Connection() const { return m_connection; }
+
+private:
+    QString m_id;
+    TKVConnection *m_connection = nullptr;
 };

@@ -2,19 +2,30 @@
 
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_environment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace KVReferenceFolder {
 
 namespace {
 const QString kSchemaNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool validUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
 }
+} // namespace
 
 QString Folder()
 {
@@ -36,6 +47,33 @@ QString FindFile(const QString &fileName, const QString &folder)
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     return QString();
+}
+
+TReferenceLines DecodeLines(const QByteArray &bytes, bool utf8WithoutMark)
+{
+    const bool bom = bytes.startsWith(kUtf8Bom);
+    const QByteArray body = bom ? bytes.mid(kUtf8Bom.size()) : bytes;
+    const bool utf8 = bom || (utf8WithoutMark && validUtf8(body));
+    QList<QByteArray> raw = body.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    TReferenceLines result;
+    for (QByteArray line : raw) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!utf8) {
+            result.lines << KVAnsi::Decode(line);
+            continue;
+        }
+        QStringDecoder decoder(QStringConverter::Utf8);
+        const QString text = decoder.decode(line);
+        if (decoder.hasError()) {
+            result.invalidUtf8Line = static_cast<int>(result.lines.size()) + 1;
+            break;
+        }
+        result.lines << text;
+    }
+    return result;
 }
 
 QString MissingFileText(const QString &fileName, const QString &folder)

@@ -2,7 +2,9 @@
 // The installation's reference folder: the regulator's published code lists, charts
 // of accounts and XML schemas, which the program does not carry. The folder is an
 // installation setting; the names of the files in it are fixed (README).
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace KVReferenceFolder {
 
@@ -22,6 +24,18 @@ QString SchemaFolder();
 // Full name of the file of that name in the folder (letter case ignored when there
 // is no exact match); empty when the folder does not hold it.
 QString FindFile(const QString &fileName, const QString &folder = Folder());
+
+// The text lines of a reference file, without their line breaks (CR LF or LF; a break
+// after the last line is optional). UTF-8 when the bytes begin with its byte-order
+// mark, or, with utf8WithoutMark, when all of them are valid UTF-8; otherwise
+// Windows-1252.
+struct TReferenceLines {
+    QStringList lines;
+    // In a UTF-8 file, the number (from 1) of the first line that is not valid UTF-8,
+    // lines then holding the lines before it; 0 when there is none.
+    int invalidUtf8Line = 0;
+};
+TReferenceLines DecodeLines(const QByteArray &bytes, bool utf8WithoutMark);
 
 // "o arquivo <name> não foi encontrado na pasta <folder>" (no capital, no full stop),
 // for messages that say what the missing file would have given.

@@ -3,9 +3,9 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/files/kv_reference_folder.h"
-#include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/validation/kv_valid_digits.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,45 +16,25 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
-#include <QUuid>
 #include <limits>
 
 namespace FOLTRAReferenceLists {
 
 namespace {
 
-const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-
 EKVError lineError(const QString &fileName, int line, const QString &what)
 {
     return EKVError(QStringLiteral("Arquivo %1, linha %2: %3.").arg(fileName).arg(line).arg(what));
 }
 
-bool allDigits(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
-bool validUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
-}
+bool isNumber(const QString &s) { return !s.isEmpty() && KVValidDigits::AllDigits(s); }
 
 // The code as it is stored, or the error of the line.
 QString checkCode(const TReferenceList &list, const QString &code, const QString &fileName, int line)
 {
     if (code.isEmpty())
         throw lineError(fileName, line, QStringLiteral("o código está vazio"));
-    if (!allDigits(code))
+    if (!isNumber(code))
         throw lineError(fileName, line, QStringLiteral("o código \"%1\" não é um número").arg(code));
     if (!list.integerCode) {
         if (code.size() > list.codeLength)
@@ -74,7 +54,7 @@ QString checkCode(const TReferenceList &list, const QString &code, const QString
 
 QString checkPercentage(const QString &text, const QString &fileName, int line)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})(?:[.,](\\d{1,6}))?$"));
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})(?:[.,]([0-9]{1,6}))?$"));
     const auto m = form.match(text);
     if (!m.hasMatch())
         throw lineError(fileName, line,
@@ -166,42 +146,26 @@ const TReferenceList &List(const QString &table)
 
 QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QString &fileName)
 {
-    const bool bom = bytes.startsWith(kUtf8Bom);
-    const QByteArray body = bom ? bytes.mid(kUtf8Bom.size()) : bytes;
     // Without a byte-order mark, text that is not valid UTF-8 is Windows-1252.
-    const bool utf8 = bom || validUtf8(body);
-    QList<QByteArray> raw = body.split('\n');
-    if (!raw.isEmpty() && raw.last().isEmpty())
-        raw.removeLast();
+    const KVReferenceFolder::TReferenceLines text = KVReferenceFolder::DecodeLines(bytes, true);
     const int fields = list.percentageColumn.isEmpty() ? 2 : 3;
     const QString header = list.percentageColumn.isEmpty() ? QStringLiteral("código;descrição")
                                                            : QStringLiteral("conta;descrição;percentual");
-    if (raw.isEmpty())
+    if (text.lines.isEmpty() && text.invalidUtf8Line == 0)
         throw lineError(fileName, 1, QStringLiteral("o arquivo está vazio; a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
 
     QList<TRow> rows;
     QHash<QString, int> seen;
     bool headerSeen = false;
-    for (int i = 0; i < raw.size(); ++i) {
+    for (int i = 0; i < text.lines.size(); ++i) {
         const int number = i + 1;
-        QByteArray lineBytes = raw[i];
-        if (lineBytes.endsWith('\r'))
-            lineBytes.chop(1);
-        QString line;
-        if (utf8) {
-            QStringDecoder decoder(QStringConverter::Utf8);
-            line = decoder.decode(lineBytes);
-            if (decoder.hasError())
-                throw lineError(fileName, number, QStringLiteral("o texto não é UTF-8 válido"));
-        } else {
-            line = KVAnsi::Decode(lineBytes);
-        }
+        const QString &line = text.lines[i];
         if (line.trimmed().isEmpty())
             continue;
         const QStringList parts = line.split(QLatin1Char(';'));
         if (!headerSeen) {
             // A data line in its place means the header is missing: it is not passed over.
-            if (allDigits(parts.first().trimmed()))
+            if (isNumber(parts.first().trimmed()))
                 throw lineError(fileName, number, QStringLiteral("a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
             headerSeen = true;
             continue;
@@ -226,8 +190,11 @@ QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QStr
             row.percentage = checkPercentage(parts[2].trimmed(), fileName, number);
         rows << row;
     }
+    if (text.invalidUtf8Line != 0)
+        throw lineError(fileName, text.invalidUtf8Line, QStringLiteral("o texto não é UTF-8 válido"));
     if (rows.isEmpty())
-        throw lineError(fileName, static_cast<int>(raw.size()) + 1, QStringLiteral("o arquivo não tem nenhuma linha depois do cabeçalho"));
+        throw lineError(fileName, static_cast<int>(text.lines.size()) + 1,
+                        QStringLiteral("o arquivo não tem nenhuma linha depois do cabeçalho"));
     return rows;
 }
 
@@ -303,18 +270,9 @@ void LoadAllAndReport(const QString &databaseFile)
 {
     if (!AnyFileInFolder())
         return;
-    TKVDBConnection *registry = TKVDBConnection::GetInstance();
-    const QString id = QStringLiteral("listas_") + QUuid::createUuid().toString(QUuid::Id128);
-    struct Remove {
-        TKVDBConnection *registry;
-        QString id;
-        ~Remove() { registry->DeleteConnection(id); }
-    } remove{registry, id};
     try {
-        TZQAppDBInfo::AddConnection(registry, databaseFile, id);
-        TKVConnection *conn = registry->GetConnection(id);
-        conn->Open();
-        QSqlDatabase handle = conn->Handle();
+        const TZQTemporaryConnection file(databaseFile, QStringLiteral("listas"));
+        QSqlDatabase handle = file.Connection()->Handle();
         LoadAllAndReport(handle);
     } catch (const EKVError &) {
         // A file that cannot be opened here fails with its own message when it is opened

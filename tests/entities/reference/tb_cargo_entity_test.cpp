@@ -1,8 +1,10 @@
 #include "entities/reference/tb_cargo_entity.h"
+#include "entities/reference/tb_paises_entity.h"
 #include "shell/database/foltra_reference_lists.h"
 #include "tests/entities/entity_test_database.h"
 #include "tests/support/reference_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(TB_Cargo, RoundTripAndExisteCargoID)
@@ -21,13 +23,29 @@ TEST(TB_Cargo, RoundTripAndExisteCargoID)
     EXPECT_TRUE(c.DAL().IsEmpty());
 }
 
-TEST(TB_Cargo, AnEmptyListIsNotInstalledRatherThanTheCodeInvalid)
+TEST(ReferenceCodeChecks, AnEmptyListIsNotInstalledRatherThanTheCodeInvalid)
 {
     EntityTestDatabase db;
     diops::test::ReferenceFolder referencia;
-    TTB_CargoDAL dal;
-    EXPECT_EQ(dal.MensagemCargoInvalido(), FOLTRAReferenceLists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO")));
-    EXPECT_TRUE(dal.MensagemCargoInvalido().contains(QStringLiteral("TB_CARGO.csv")));
-    db.exec({QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'CARGO DE TESTE 1')")});
-    EXPECT_EQ(dal.MensagemCargoInvalido(), QStringLiteral("O código do Cargo é inválido."));
+    const struct {
+        const char *table;
+        std::function<QString()> message;
+        QString insert;
+        QString invalid;
+    } cases[] = {
+        {"TB_CARGO", [] { return TTB_CargoDAL().MensagemCargoInvalido(); },
+         QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'CARGO DE TESTE 1')"),
+         QStringLiteral("O código do Cargo é inválido.")},
+        {"TB_PAISES", [] { return TTB_PaisesDAL().MensagemPaisInvalido(); },
+         QStringLiteral("insert into tb_paises (id_pais, descricao) values (1, 'PAÍS DE TESTE 1')"),
+         QStringLiteral("O código do País é inválido.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        EXPECT_EQ(c.message(), FOLTRAReferenceLists::MensagemListaNaoInstalada(table));
+        EXPECT_TRUE(c.message().contains(table + QStringLiteral(".csv")));
+        db.exec({c.insert});
+        EXPECT_EQ(c.message(), c.invalid);
+    }
 }
