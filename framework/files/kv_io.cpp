@@ -181,6 +181,11 @@ bool FileZip(const QString &fileSource, const QString &fileTarget)
 
 bool FileUnZip(const QString &fileSource, const QString &fileTarget)
 {
+    return FileUnZip(fileSource, fileTarget, -1, QString());
+}
+
+bool FileUnZip(const QString &fileSource, const QString &fileTarget, qint64 maxTargetSize, const QString &tooLarge)
+{
     if (!Exists(fileSource))
         notFound(fileSource);
     QFile in(fileSource);
@@ -200,6 +205,7 @@ bool FileUnZip(const QString &fileSource, const QString &fileTarget)
 
     std::vector<char> inBuf(kChunk), outBuf(kChunk);
     int rc = Z_OK;
+    qint64 written = 0;
     while (rc != Z_STREAM_END) {
         const qint64 n = in.read(inBuf.data(), kChunk);
         if (n < 0)
@@ -217,6 +223,11 @@ bool FileUnZip(const QString &fileSource, const QString &fileTarget)
                 failed(QStringLiteral("descompactar"), fileSource, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
             }
             const qint64 have = kChunk - zs.avail_out;
+            written += have;
+            if (maxTargetSize >= 0 && written > maxTargetSize) {
+                out.cancelWriting();
+                failed(QStringLiteral("descompactar"), fileSource, tooLarge);
+            }
             if (have > 0 && out.write(outBuf.data(), have) != have) {
                 out.cancelWriting();
                 failed(QStringLiteral("descompactar"), fileSource, out.errorString());

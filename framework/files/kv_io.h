@@ -27,6 +27,9 @@ bool FileZip(const QString &fileSource, const QString &fileTarget);
 // Expands a zlib stream. The target is replaced only when the whole stream was read
 // and its checksum matched; otherwise the target is left as it was.
 bool FileUnZip(const QString &fileSource, const QString &fileTarget);
+// The same, stopping as soon as the expanded bytes pass maxTargetSize: a small stream
+// can expand to far more than the disk holds. The cause of that failure is tooLarge.
+bool FileUnZip(const QString &fileSource, const QString &fileTarget, qint64 maxTargetSize, const QString &tooLarge);
 // Extracts every entry of a ZIP archive into the folder.
 bool FileUnZipFolder(const QString &fileZip, const QString &folder);
 // Writes content and CR LF in the ANSI code page, replacing the file.

@@ -5,13 +5,21 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_io.h"
+#include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "shell/database/kv_data_fbe_fix.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStorageInfo>
 #include <QUuid>
+
+#include <algorithm>
+#include <limits>
 
 #include <chrono>
 #include <condition_variable>
@@ -29,11 +37,27 @@ QString quoted(const QString &name) { return QStringLiteral("\"") + name + QStri
     throw EKVError(QStringLiteral("O arquivo ") + quoted(fileName) + QStringLiteral(" não foi encontrado!"));
 }
 
-// A free name beside target (created empty at once, so nobody else takes it).
-QString sideName(const QString &target, const QString &tag)
+constexpr qint64 kMB = 1024 * 1024;
+// Left free beside a restored database for the engine's own work and the system.
+constexpr qint64 kFreeSpaceMargin = 64 * kMB;
+
+// A free name beside target (created empty at once, so nobody else takes it), beginning
+// with prefix.
+QString sideName(const QString &prefix)
 {
-    const QFileInfo fi(target);
-    return TKVPath::GetTempFileName(fi.absolutePath(), fi.fileName() + tag, QStringLiteral(".tmp"));
+    const QFileInfo fi(prefix);
+    return TKVPath::GetTempFileName(fi.absolutePath(), fi.fileName(), QStringLiteral(".tmp"));
+}
+
+QString withTag(const QString &database, const char *tag)
+{
+    return QFileInfo(database).absoluteFilePath() + QLatin1String(tag);
+}
+
+bool removeEntry(const QFileInfo &entry)
+{
+    return entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
+                                               : QFile::remove(entry.absoluteFilePath());
 }
 
 bool renameOver(const QString &from, const QString &to)
@@ -43,6 +67,104 @@ bool renameOver(const QString &from, const QString &to)
 }
 
 } // namespace
+
+TKVDatabaseWorkLock::TKVDatabaseWorkLock(const QString &database)
+    : m_database(QFileInfo(database).absoluteFilePath()),
+      m_lock(std::make_unique<QLockFile>(m_database + QStringLiteral(".manutencao.lock")))
+{
+    // Only a holder that is no longer running frees the lock: an operation may take
+    // longer than any fixed age.
+    m_lock->setStaleLockTime(0);
+    m_lock->tryLock(0);
+}
+
+TKVDatabaseWorkLock::~TKVDatabaseWorkLock() = default;
+
+bool TKVDatabaseWorkLock::Locked() const { return m_lock->isLocked(); }
+
+void TKVDatabaseWorkLock::Require() const
+{
+    if (!Locked())
+        throw EKVError(QStringLiteral("O banco de dados ") + quoted(m_database) +
+                       QStringLiteral(" está sendo restaurado, compactado ou reparado por outro programa. "
+                                      "Aguarde o fim dessa operação e tente novamente."));
+}
+
+QString TKVBackup::PrefixoRestauracao(const QString &database) { return withTag(database, ".restaurando."); }
+QString TKVBackup::PrefixoAnterior(const QString &database) { return withTag(database, ".anterior."); }
+QString TKVBackup::PrefixoCompactacao(const QString &database) { return withTag(database, ".compactando-"); }
+QString TKVBackup::PrefixoReparacao(const QString &database) { return withTag(database, ".reparando-"); }
+
+void TKVBackup::RemoverArquivosTemporarios(const QString &database)
+{
+    if (database.trimmed().isEmpty())
+        return;
+    const TKVDatabaseWorkLock lock(database.trimmed());
+    if (lock.Locked())
+        removeLeftovers(database.trimmed());
+}
+
+void TKVBackup::removeLeftovers(const QString &database)
+{
+    const QFileInfo db(database);
+    const QDir folder = db.absoluteDir();
+    if (!folder.exists())
+        return;
+    const QString previousTag = QFileInfo(PrefixoAnterior(database)).fileName();
+    QStringList tags;
+    for (const QString &prefix :
+         {PrefixoRestauracao(database), PrefixoCompactacao(database), PrefixoReparacao(database)})
+        tags << QFileInfo(prefix).fileName();
+
+    QFileInfoList previous, work;
+    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (name.startsWith(previousTag))
+            previous << entry;
+        else if (std::any_of(tags.cbegin(), tags.cend(), [&](const QString &tag) { return name.startsWith(tag); }))
+            work << entry;
+    }
+    // Stopped while the database stood aside: the most recent previous file is it.
+    if (!db.exists() && !previous.isEmpty()) {
+        auto newest = std::max_element(previous.begin(), previous.end(), [](const QFileInfo &a, const QFileInfo &b) {
+            return a.lastModified() < b.lastModified();
+        });
+        if (newest->isFile() && newest->size() > 0 && renameOver(newest->absoluteFilePath(), db.absoluteFilePath()))
+            previous.erase(newest);
+    }
+    // Without the database nothing goes: what is left may be all there is of it.
+    if (!QFileInfo::exists(db.absoluteFilePath()))
+        return;
+    for (const QFileInfo &entry : std::as_const(previous) + std::as_const(work))
+        removeEntry(entry);
+}
+
+qint64 TKVBackup::LimiteRestauracao(const QString &database, QString *tooLarge)
+{
+    bool ok = false;
+    qint64 ceilingMB = KVString::Trim(KVNetSettings::Value(MaxRestoreSizeSetting)).toLongLong(&ok);
+    if (!ok || ceilingMB <= 0)
+        ceilingMB = DefaultMaxRestoreSizeMB;
+    const qint64 ceiling = ceilingMB > std::numeric_limits<qint64>::max() / kMB ? std::numeric_limits<qint64>::max()
+                                                                                 : ceilingMB * kMB;
+    const QString folder = QFileInfo(database).absolutePath();
+    const QStorageInfo storage(folder);
+    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
+    const qint64 room = available < 0 ? ceiling : std::max<qint64>(0, available - kFreeSpaceMargin);
+    if (tooLarge) {
+        if (room < ceiling)
+            *tooLarge = QStringLiteral("O banco de dados do backup não cabe no espaço livre da pasta ") + quoted(folder) +
+                        QStringLiteral(" (") + QString::number(available / kMB) +
+                        QStringLiteral(" MB disponíveis). Libere espaço no disco e tente novamente.");
+        else
+            *tooLarge = QStringLiteral("O banco de dados do backup passa de ") + QString::number(ceilingMB) +
+                        QStringLiteral(" MB, o tamanho máximo permitido para a restauração nesta instalação "
+                                       "(configuração ") + quoted(QString::fromLatin1(MaxRestoreSizeSetting)) +
+                        QStringLiteral(").");
+    }
+    return std::min(room, ceiling);
+}
 
 TKVBackup::TKVBackup(const QString &fileSource, const QString &fileTarget)
     : m_fileSource(fileSource), m_fileTarget(fileTarget)
@@ -141,12 +263,20 @@ bool TKVBackup::Restore()
     const QString target = m_fileTarget;
     if (!TKVFile::Exists(source))
         notFound(source);
+    const auto cannot = [&](const QString &cause) {
+        return EKVError(QStringLiteral("Não foi possível descompactar o arquivo ") + quoted(source) +
+                        QStringLiteral(".\r\n") + cause);
+    };
 
-    const QString expanded = sideName(target, QStringLiteral(".restaurando."));
+    const TKVDatabaseWorkLock lock(target);
+    lock.Require();
+    // What an earlier restore killed midway left would take the room this one needs.
+    removeLeftovers(target);
+
+    const QString expanded = sideName(PrefixoRestauracao(target));
     if (expanded.isEmpty())
-        throw EKVError(QStringLiteral("Não foi possível descompactar o arquivo ") + quoted(source) +
-                       QStringLiteral(".\r\nNão foi possível criar um arquivo temporário na pasta ") +
-                       quoted(QFileInfo(target).absolutePath()) + QStringLiteral("."));
+        throw cannot(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") +
+                     quoted(QFileInfo(target).absolutePath()) + QStringLiteral("."));
     struct Cleanup {
         QString file;
         ~Cleanup()
@@ -156,13 +286,22 @@ bool TKVBackup::Restore()
         }
     } cleanExpanded{expanded};
 
-    RunInWorker([&] { TKVFile::FileUnZip(source, expanded); });
+    QString tooLarge;
+    const qint64 limit = LimiteRestauracao(target, &tooLarge);
+    RunInWorker([&] { TKVFile::FileUnZip(source, expanded, limit, tooLarge); });
 
     QString reason;
     if (!IsProductDatabase(expanded, &reason))
-        throw EKVError(QStringLiteral("Não foi possível descompactar o arquivo ") + quoted(source) +
-                       QStringLiteral(".\r\nO conteúdo não é um banco de dados do ") + TZQAppInfo().AppName() +
-                       QStringLiteral(": ") + reason);
+        throw cannot(QStringLiteral("O conteúdo não é um banco de dados do ") + TZQAppInfo().AppName() +
+                     QStringLiteral(": ") + reason);
+
+    // A backup of a damaged database is whole as a file, so the engine itself must
+    // look at every page before the good current file goes.
+    TKVFBEFix validation;
+    if (!validation.Validar(expanded))
+        throw cannot(QStringLiteral("O banco de dados do backup está danificado: a validação do banco de dados "
+                                    "encontrou erros. O banco de dados atual foi mantido.\r\n\r\n") +
+                     validation.GetLog().trimmed());
 
     ReplaceDatabaseFile(expanded, target, true);
     cleanExpanded.file.clear();
@@ -175,7 +314,7 @@ void TKVBackup::ReplaceDatabaseFile(const QString &newFile, const QString &targe
                              QStringLiteral(".");
     QString previous;
     if (TKVFile::Exists(target)) {
-        previous = sideName(target, QStringLiteral(".anterior."));
+        previous = sideName(PrefixoAnterior(target));
         if (previous.isEmpty() || !renameOver(target, previous))
             throw EKVError(failText);
     }

@@ -5,9 +5,36 @@
 // while it keeps processing window messages.
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QLockFile;
+
+// Held while a restore, compaction or repair works beside a database file, so that
+// the clean-up of another copy of the program never takes the files of a live
+// operation for leftovers. A lock left by a process that was killed counts as free.
+class TKVDatabaseWorkLock {
+public:
+    // Tries once to take the lock of that database.
+    explicit TKVDatabaseWorkLock(const QString &database);
+    ~TKVDatabaseWorkLock();
+    TKVDatabaseWorkLock(const TKVDatabaseWorkLock &) = delete;
+    TKVDatabaseWorkLock &operator=(const TKVDatabaseWorkLock &) = delete;
+    // False when another running process holds it.
+    bool Locked() const;
+    // Raises EKVError, naming the database, when the lock is not held.
+    void Require() const;
+
+private:
+    QString m_database;
+    std::unique_ptr<QLockFile> m_lock;
+};
 
 class TKVBackup {
 public:
+    // Installation setting: the largest database a restore may expand to, in megabytes.
+    static inline const char *const MaxRestoreSizeSetting = "Backup/MaxRestoreSizeMB";
+    static constexpr qint64 DefaultMaxRestoreSizeMB = 16384;
+
     // Backup: source = database file, target = backup file.
     // Restore: source = backup file, target = database file.
     TKVBackup(const QString &fileSource, const QString &fileTarget);
@@ -19,11 +46,30 @@ public:
     bool Backup();
 
     // Closes the "default" connection, expands the backup into a temporary file in the
-    // target's folder, checks that the result opens as a database of the product, and
-    // only then puts it in place of the target. The previous database file is kept
-    // until the new one has been opened. Any failure leaves the target as it was and
-    // raises EKVError. The connection stays closed.
+    // target's folder (never past LimiteRestauracao), checks that the result opens as a
+    // database of the product and passes the engine's validation, and only then puts it
+    // in place of the target. The previous database file is kept until the new one has
+    // been opened. Any failure leaves the target as it was and raises EKVError. The
+    // connection stays closed.
     bool Restore();
+
+    // The most a restore into the database's folder may expand to, in bytes: the free
+    // space there less a margin the engine and the system need, and never more than the
+    // MaxRestoreSizeSetting ceiling. tooLarge receives the message for passing it.
+    static qint64 LimiteRestauracao(const QString &database, QString *tooLarge = nullptr);
+
+    // Work files beside a database begin with its file name and one of these tags:
+    // the expansion of a restore, the previous file during a swap, the folders of a
+    // compaction and of a repair.
+    static QString PrefixoRestauracao(const QString &database);
+    static QString PrefixoAnterior(const QString &database);
+    static QString PrefixoCompactacao(const QString &database);
+    static QString PrefixoReparacao(const QString &database);
+    // Removes what a restore, compaction or repair killed midway left beside the
+    // database. When the database file itself is missing because the kill came while it
+    // stepped aside, the previous file is put back first. Does nothing while another
+    // running process works on that database.
+    static void RemoverArquivosTemporarios(const QString &database);
 
     QString GetFileTarget() const { return m_fileTarget; }
     QString GetFileSource() const { return m_fileSource; }
@@ -45,6 +91,8 @@ public:
     static void ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct);
 
 private:
+    // RemoverArquivosTemporarios with the work lock already held.
+    static void removeLeftovers(const QString &database);
     static void closeDefaultConnection();
     static bool checkFile(const QString &fileName, QString *reason, bool requireProduct);
     QString m_fileSource;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -108,10 +109,10 @@ QString TKVFBEFix::prepare(const QString &tool, const QString &toolFile, const Q
     return QFileInfo(databaseName.trimmed()).absoluteFilePath();
 }
 
-QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &pattern)
+QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &prefix)
 {
     const QString folder = QFileInfo(database).absolutePath();
-    QTemporaryDir beside(folder + QLatin1Char('/') + pattern);
+    QTemporaryDir beside(prefix + QStringLiteral("XXXXXX"));
     if (!beside.isValid())
         throw EKVError(QStringLiteral("Não foi possível criar um arquivo temporário na pasta ") + QStringLiteral("\"") +
                        folder + QStringLiteral("\"."));
@@ -138,6 +139,8 @@ bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
 bool TKVFBEFix::Compactar(const QString &databaseName)
 {
     const QString database = prepare(GBakPath(), QStringLiteral("GBak.exe"), databaseName);
+    const TKVDatabaseWorkLock lock(database);
+    lock.Require();
     const TReconnect reopen(m_connection, database);
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
@@ -150,7 +153,7 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     if (!Backup(database, intermediate))
         return false;
 
-    const QTemporaryDir beside = besideFolder(database, QStringLiteral(".compactando-XXXXXX"));
+    const QTemporaryDir beside = besideFolder(database, TKVBackup::PrefixoCompactacao(database));
     const QString rebuilt = beside.filePath(QFileInfo(database).fileName());
     QStringList restore{QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-v"), QStringLiteral("-rep"),
                         QStringLiteral("-p"), QStringLiteral("4096"), intermediate, rebuilt};
@@ -160,13 +163,36 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     return putInPlace(rebuilt, database, QStringLiteral("O banco reconstruído não abre: "));
 }
 
-bool TKVFBEFix::Reparar(const QString &databaseName)
+bool TKVFBEFix::ValidacaoTemErros(const QString &report)
+{
+    // "Number of data page errors	: 1"; the lines of warnings are left alone.
+    static const QRegularExpression errorCount(QStringLiteral("Number of [^\\r\\n:]* errors\\s*:\\s*([0-9]+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (auto it = errorCount.globalMatch(report); it.hasNext();)
+        if (it.next().captured(1).toLongLong() > 0)
+            return true;
+    return false;
+}
+
+bool TKVFBEFix::Validar(const QString &databaseName)
 {
     const QString database = prepare(GFixPath(), QStringLiteral("GFix.exe"), databaseName);
     const TReconnect reopen(m_connection, database);
+    // -no_update: a damaged file is reported, never changed.
+    if (run(GFixPath(), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"), database}) != 0)
+        return false;
+    return !ValidacaoTemErros(GetLog());
+}
+
+bool TKVFBEFix::Reparar(const QString &databaseName)
+{
+    const QString database = prepare(GFixPath(), QStringLiteral("GFix.exe"), databaseName);
+    const TKVDatabaseWorkLock lock(database);
+    lock.Require();
+    const TReconnect reopen(m_connection, database);
 
     // gfix mends in place, so it works on a copy beside the database.
-    const QTemporaryDir beside = besideFolder(database, QStringLiteral(".reparando-XXXXXX"));
+    const QTemporaryDir beside = besideFolder(database, TKVBackup::PrefixoReparacao(database));
     const QString copy = beside.filePath(QFileInfo(database).fileName());
     if (!QFile::copy(database, copy))
         throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +

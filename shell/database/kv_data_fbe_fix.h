@@ -28,6 +28,12 @@ public:
     bool Reparar(const QString &databaseName);
     // The gbak backup step alone; true on exit status 0.
     bool Backup(const QString &bancoOrigem, const QString &bancoDestino);
+    // The engine's full validation of the file (gfix, reading only); true when it ended
+    // with status 0 and found no error. Warnings, such as the orphan pages an engine
+    // stopped midway leaves, do not count. The tool's report goes to the log.
+    bool Validar(const QString &databaseName);
+    // Whether a report of the validation counts any error.
+    static bool ValidacaoTemErros(const QString &report);
 
     // Text of the log of the last operation (the tools' output). Raises EKVError
     // "Ocorreu um erro ao tentar ler o arquivo de log" + cause when it cannot be read.
@@ -48,8 +54,9 @@ private:
     // Checks the tool (toolFile names it in the message) and the work folder and empties
     // the log; returns the database's absolute name.
     QString prepare(const QString &tool, const QString &toolFile, const QString &databaseName);
-    // Folder beside the database for the new file, so that putting it in place is a rename.
-    static QTemporaryDir besideFolder(const QString &database, const QString &pattern);
+    // Folder beside the database for the new file, so that putting it in place is a
+    // rename; named from prefix, so that the next start removes it when left behind.
+    static QTemporaryDir besideFolder(const QString &database, const QString &prefix);
     // Puts made in place of the database when it opens; otherwise logs failure and why.
     bool putInPlace(const QString &made, const QString &database, const QString &failure);
 

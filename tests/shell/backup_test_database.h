@@ -1,9 +1,12 @@
 #pragma once
 // Databases of the product for the backup, import and maintenance tests: a fresh
 // file from the template in a temporary folder, optionally registered and opened as
-// the "default" connection, and a dump of every table to compare files by content.
+// the "default" connection, a dump of every table to compare files by content, a
+// file's raw bytes, and a database damaged inside that still opens.
 #include "tests/support/test_support.h"
 
+#include <QFile>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,8 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "shell/database/foltra_db_template.h"
+
+#include <gtest/gtest.h>
 
 namespace diops::test {
 
@@ -80,6 +85,55 @@ inline QMap<QString, QStringList> DumpTables(const QString &path)
     }
     TKVDBConnection::GetInstance()->DeleteConnection(id);
     return dump;
+}
+
+inline QByteArray BytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A database of the product with many rows in BALANCETETMP, one of whose data pages is
+// then overwritten in the middle: the file still opens and reads as the product's, but
+// the engine's validation finds the damage.
+inline void CreateDamagedProductDatabase(const QString &path)
+{
+    CreateProductDatabase(path);
+    TKVConnection *conn = OpenAsDefault(path);
+    {
+        auto block = KVData::CreateQuery(conn);
+        block->ParamCheck = false;
+        block->SQL = QStringList{QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 5000) DO BEGIN "
+            "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO) VALUES (:i, 'C' || :i, 'conta ' || :i); "
+            "i = i + 1; END END")};
+        block->ExecSQL();
+    }
+    const int relation = Scalar(conn, QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS "
+                                                     "WHERE RDB$RELATION_NAME = 'BALANCETETMP'")).toInt();
+    CloseDefault();
+
+    QByteArray raw = BytesOf(path);
+    const auto u16 = [&](qsizetype at) {
+        return int(static_cast<unsigned char>(raw.at(at))) | int(static_cast<unsigned char>(raw.at(at + 1))) << 8;
+    };
+    const int pageSize = u16(16); // header page: the page size follows the 16-byte page header
+    QList<qsizetype> pages;       // data pages (type 5) of the table (relation at offset 20)
+    for (qsizetype p = 0; pageSize > 0 && p + pageSize <= raw.size(); p += pageSize)
+        if (raw.at(p) == 5 && u16(p + 20) == relation)
+            pages << p;
+    ASSERT_GT(pages.size(), 4);
+    const qsizetype page = pages.at(pages.size() / 2);
+    for (qsizetype i = 100; i < 400; ++i)
+        raw[page + i] = '\xAB';
+    WriteFile(path, raw);
 }
 
 } // namespace diops::test

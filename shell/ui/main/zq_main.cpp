@@ -15,6 +15,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
 
 #include <QCoreApplication>
@@ -237,6 +238,9 @@ void TZQMain::LerINI(const QStringList &parametros)
             nome = QFileInfo(nome).absoluteFilePath();
         }
         app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+        // Before anything looks for the file: a swap killed midway leaves the database
+        // under its stepped-aside name, and it comes back here.
+        TKVBackup::RemoverArquivosTemporarios(nome);
     } catch (const std::exception &e) {
         throw EKVError(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
@@ -309,6 +313,8 @@ void TZQMain::AbrirBancoDados(TZQAppKey)
 {
     FecharBancoDados();
     const QString nome = varTexto(QStringLiteral("nome_banco_dados"));
+    // A restore, compaction or repair killed midway leaves database-sized files beside it.
+    TKVBackup::RemoverArquivosTemporarios(nome);
     try {
         TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), nome);
     } catch (const std::exception &e) {

@@ -4,7 +4,9 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/kv_backup.h"
+#include "shell/database/kv_data_fbe_fix.h"
 #include "shell/database/zq_backup_lib.h"
+#include "tests/framework/net/net_test_server.h"
 #include "tests/shell/backup_test_database.h"
 #include "tests/support/test_support.h"
 
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStorageInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -27,6 +31,12 @@ ino_t inodeOf(const QString &path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Files and folders of a folder, by name.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class BackupEngine : public ::testing::Test {
@@ -59,19 +69,28 @@ protected:
     }
 
     // The same file (not replaced) with the same rows; its bytes change at every
-    // attachment, so they are not compared.
-    void expectRestoreRefused(const QString &backupFile)
+    // attachment, so they are not compared. Returns the message.
+    QString expectRestoreRefused(const QString &backupFile)
     {
         const auto before = DumpTables(m_db);
         const ino_t inode = inodeOf(m_db);
         OpenAsDefault(m_db);
         TKVBackup restore(backupFile, m_db);
-        EXPECT_THROW(restore.Restore(), EKVError);
+        QString message;
+        try {
+            restore.Restore();
+            ADD_FAILURE() << "restore accepted";
+        } catch (const EKVError &e) {
+            message = e.message();
+        }
         EXPECT_EQ(inodeOf(m_db), inode);
         EXPECT_EQ(DumpTables(m_db), before);
         // Nothing left beside the database.
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).filter(QStringLiteral(".tmp")), QStringList());
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden).filter(QStringLiteral("dados.foltrad.")),
+                  QStringList());
         EXPECT_TRUE(TKVBackup::IsProductDatabase(m_db));
+        return message;
     }
 
     TempFolder m_folder;
@@ -182,6 +201,203 @@ TEST_F(BackupEngine, BackupOfAForeignFileIsRefused)
         expectRestoreRefused(packed);
         CloseDefault();
     }
+}
+
+TEST_F(BackupEngine, ValidBackupOfADamagedDatabaseIsRefusedAndTheCurrentFileStays)
+{
+    const QString damaged = m_folder.file(QStringLiteral("danificado.fdb"));
+    CreateDamagedProductDatabase(damaged);
+    ASSERT_TRUE(TKVBackup::IsProductDatabase(damaged)); // the product check alone lets it through
+    const QString packed = m_folder.file(QStringLiteral("danificado.foltrak"));
+    ASSERT_TRUE(TKVFile::FileZip(damaged, packed));
+    const QString message = expectRestoreRefused(packed);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Não foi possível descompactar o arquivo \"") + packed)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("danificado"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("errors"))) << message.toStdString(); // the engine's own report
+}
+
+TEST_F(BackupEngine, ExpansionStopsAtTheInstallationCeilingAndLeavesNothing)
+{
+    const QString backupFile = makeBackup();
+    ASSERT_GT(QFileInfo(m_db).size(), 1024 * 1024);
+    const TEnvSetting ceiling(TKVBackup::MaxRestoreSizeSetting, QStringLiteral("1"));
+    QString expected;
+    EXPECT_EQ(TKVBackup::LimiteRestauracao(m_db, &expected), 1024 * 1024);
+    EXPECT_EQ(expected, QStringLiteral("O banco de dados do backup passa de 1 MB, o tamanho máximo permitido para a "
+                                       "restauração nesta instalação (configuração \"Backup/MaxRestoreSizeMB\")."));
+    // A database of the product too large for the ceiling, and a small stream that
+    // expands to far more.
+    const QString zeros = m_folder.file(QStringLiteral("zeros.bin"));
+    WriteFile(zeros, QByteArray(64 * 1024 * 1024, '\0'));
+    const QString bomb = m_folder.file(QStringLiteral("bomba.foltrak"));
+    ASSERT_TRUE(TKVFile::FileZip(zeros, bomb));
+    QFile::remove(zeros);
+    ASSERT_LT(QFileInfo(bomb).size(), 100 * 1024);
+    for (const QString &packed : {backupFile, bomb}) {
+        SCOPED_TRACE(packed.toStdString());
+        const QString message = expectRestoreRefused(packed);
+        EXPECT_TRUE(message.endsWith(expected)) << message.toStdString();
+        CloseDefault();
+    }
+}
+
+TEST_F(BackupEngine, LimitOfTheExpansionFollowsTheFreeSpace)
+{
+    const qint64 available = QStorageInfo(m_folder.path()).bytesAvailable();
+    QString message;
+    const qint64 limit = TKVBackup::LimiteRestauracao(m_db, &message);
+    EXPECT_LE(limit, available);
+    EXPECT_LE(limit, TKVBackup::DefaultMaxRestoreSizeMB * 1024 * 1024);
+    if (available < TKVBackup::DefaultMaxRestoreSizeMB * 1024 * 1024) {
+        EXPECT_TRUE(message.startsWith(QStringLiteral("O banco de dados do backup não cabe no espaço livre da pasta \"") +
+                                       m_folder.path() + QStringLiteral("\"")))
+            << message.toStdString();
+    }
+    // A setting that is no size leaves the default ceiling.
+    const TEnvSetting bad(TKVBackup::MaxRestoreSizeSetting, QStringLiteral("muito"));
+    EXPECT_EQ(TKVBackup::LimiteRestauracao(m_db), limit);
+}
+
+TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLeftovers)
+{
+    const auto rows = DumpTables(m_db);
+    const ino_t inode = inodeOf(m_db);
+    // Killed between the two renames: the database stands aside, the expansion and a
+    // compaction's folder are still there; another database's files are not ours.
+    const QString aside = TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadK3x9Qa.tmp");
+    ASSERT_TRUE(QFile::rename(m_db, aside));
+    WriteFile(TKVBackup::PrefixoRestauracao(m_db) + QStringLiteral("dadQ1w2E3.tmp"), QByteArray(4096, 'x'));
+    ASSERT_TRUE(QDir().mkpath(TKVBackup::PrefixoCompactacao(m_db) + QStringLiteral("Zx81Qp/sub")));
+    const QString other = m_folder.file(QStringLiteral("outro.foltrad.restaurando.outAb12Cd.tmp"));
+    WriteFile(other, QByteArray("outro"));
+
+    // While a running process works on the database nothing is touched.
+    {
+        const TKVDatabaseWorkLock busy(m_db);
+        ASSERT_TRUE(busy.Locked());
+        const QStringList before = entriesOf(m_folder.path());
+        TKVBackup::RemoverArquivosTemporarios(m_db);
+        EXPECT_EQ(entriesOf(m_folder.path()), before);
+    }
+    TKVBackup::RemoverArquivosTemporarios(m_db);
+    EXPECT_EQ(entriesOf(m_folder.path()),
+              (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
+    EXPECT_EQ(inodeOf(m_db), inode);
+    EXPECT_EQ(DumpTables(m_db), rows);
+
+    // Killed after the swap: the new database is in place, the old one is left over.
+    WriteFile(TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadR5t6Y7.tmp"), QByteArray(8192, 'y'));
+    TKVBackup::RemoverArquivosTemporarios(m_db);
+    EXPECT_EQ(entriesOf(m_folder.path()),
+              (QStringList{QStringLiteral("dados.foltrad"), QFileInfo(other).fileName()}));
+}
+
+// Run by the tests below in a process of its own: restores the file it is given, with
+// the validation tool it is given.
+TEST(RestoreChildProcess, RestoresTheFileNamedInItsEnvironment)
+{
+    const QByteArray source = qgetenv("DIOPS_RESTORE_CHILD_SOURCE");
+    if (source.isEmpty())
+        GTEST_SKIP() << "only run as the child process of the RestoreKill tests";
+    if (qEnvironmentVariableIsSet("DIOPS_RESTORE_CHILD_GFIX"))
+        TKVFBEFix::SetGFixPath(qEnvironmentVariable("DIOPS_RESTORE_CHILD_GFIX"));
+    TKVBackup(QString::fromLocal8Bit(source), QString::fromLocal8Bit(qgetenv("DIOPS_RESTORE_CHILD_TARGET"))).Restore();
+}
+
+// A restore over a database, in a process of its own that is killed while it works;
+// then the clean-up that the next start runs.
+class RestoreKill : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db = m_data.file(QStringLiteral("dados.foltrad"));
+        CreateProductDatabase(m_db);
+        m_original = BytesOf(m_db);
+    }
+    void start(const QString &source, const QString &gfix = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DIOPS_RESTORE_CHILD_SOURCE"), source);
+        env.insert(QStringLiteral("DIOPS_RESTORE_CHILD_TARGET"), m_db);
+        if (!gfix.isEmpty())
+            env.insert(QStringLiteral("DIOPS_RESTORE_CHILD_GFIX"), gfix);
+        m_child.setProcessEnvironment(env);
+        m_child.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=RestoreChildProcess.RestoresTheFileNamedInItsEnvironment")});
+        ASSERT_TRUE(m_child.waitForStarted());
+    }
+    void killAndStartAgain(qint64 leftoverAtLeast)
+    {
+        EXPECT_EQ(m_child.state(), QProcess::Running);
+        m_child.kill();
+        ASSERT_TRUE(m_child.waitForFinished());
+        EXPECT_EQ(m_child.exitStatus(), QProcess::CrashExit);
+        qint64 largest = 0;
+        for (const QFileInfo &fi : QDir(m_data.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            if (fi.fileName() != QLatin1String("dados.foltrad"))
+                largest = std::max(largest, fi.size());
+        EXPECT_GE(largest, leftoverAtLeast); // what the kill left
+
+        TKVBackup::RemoverArquivosTemporarios(m_db);
+        EXPECT_EQ(entriesOf(m_data.path()), QStringList{QStringLiteral("dados.foltrad")});
+        EXPECT_EQ(BytesOf(m_db), m_original);
+    }
+    TempFolder m_data;
+    TempFolder m_feed;
+    QString m_db;
+    QByteArray m_original;
+    QProcess m_child;
+};
+
+TEST_F(RestoreKill, DuringTheExpansion)
+{
+    // The backup comes through a pipe that this test feeds: the child is certainly in
+    // the middle of the expansion when it is killed.
+    const QString source = m_feed.file(QStringLiteral("copia.foltrak"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    const QString bigFile = m_feed.file(QStringLiteral("grande.bin"));
+    QByteArray big(16 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < big.size(); i += 512)
+        big[i] = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    WriteFile(bigFile, big);
+    const QString packedFile = m_feed.file(QStringLiteral("grande.z"));
+    ASSERT_TRUE(TKVFile::FileZip(bigFile, packedFile));
+    const QByteArray packed = BytesOf(packedFile);
+
+    start(source);
+    struct IgnorePipe {
+        void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
+        ~IgnorePipe() { std::signal(SIGPIPE, previous); }
+    } ignorePipe;
+    QFile pipe(source);
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // waits for the child to open it
+    // Three quarters of the stream: each write waits for the child to read.
+    const qsizetype part = packed.size() * 3 / 4;
+    for (qsizetype at = 0; at < part; at += 64 * 1024)
+        ASSERT_GT(pipe.write(packed.mid(at, std::min<qsizetype>(64 * 1024, part - at))), 0);
+    killAndStartAgain(0);
+    pipe.close();
+}
+
+TEST_F(RestoreKill, WhileTheExpandedDatabaseIsValidated)
+{
+    const QString other = m_feed.file(QStringLiteral("outro.foltrad"));
+    CreateProductDatabase(other);
+    const QString backupFile = m_feed.file(QStringLiteral("outro.foltrak"));
+    ASSERT_TRUE(TKVFile::FileZip(other, backupFile));
+    // A validation tool that says it has started and then takes its time.
+    const QString started = m_feed.file(QStringLiteral("gfix.pid"));
+    const QString gfix = m_feed.file(QStringLiteral("gfix"));
+    WriteFile(gfix, QByteArray("#!/bin/sh\necho $$ > \"") + QFile::encodeName(started) + "\"\nexec sleep 30\n");
+    ASSERT_TRUE(QFile::setPermissions(gfix, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    start(backupFile, gfix);
+    for (int i = 0; i < 3000 && BytesOf(started).trimmed().isEmpty(); ++i)
+        QThread::msleep(10);
+    const qint64 tool = BytesOf(started).trimmed().toLongLong();
+    ASSERT_GT(tool, 0);
+    killAndStartAgain(QFileInfo(other).size()); // the whole expanded database
+    ::kill(static_cast<pid_t>(tool), SIGKILL);
 }
 
 // Run by the test below in a process of its own: backs up the file it is given.

@@ -12,12 +12,6 @@ namespace {
 
 using namespace diops::test;
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class Maintenance : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,18 +105,55 @@ TEST_F(Maintenance, FailingToolIsReportedAsFailureAndTheFileStaysAsItWas)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(8192, '\x11'));
     f.close();
-    const QByteArray original = bytesOf(broken);
+    const QByteArray original = BytesOf(broken);
 
     TKVFBEFix fix;
     fix.SetDBConnection(m_conn);
     EXPECT_FALSE(fix.Reparar(broken));
     EXPECT_FALSE(fix.GetLog().trimmed().isEmpty());
-    EXPECT_EQ(bytesOf(broken), original);
+    EXPECT_EQ(BytesOf(broken), original);
     EXPECT_FALSE(fix.Compactar(broken));
     EXPECT_TRUE(fix.GetLog().contains(QStringLiteral("ERROR")));
-    EXPECT_EQ(bytesOf(broken), original);
+    EXPECT_EQ(BytesOf(broken), original);
     EXPECT_TRUE(m_conn->Connected());
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(Maintenance, ValidationFindsADamagedPageAndChangesNothing)
+{
+    const QString damaged = m_folder.file(QStringLiteral("danificado.foltrad"));
+    CreateDamagedProductDatabase(damaged);
+    m_conn = OpenAsDefault(m_db);
+    TKVFBEFix fix;
+    fix.SetDBConnection(m_conn);
+    EXPECT_FALSE(fix.Validar(damaged));
+    const QString report = fix.GetLog();
+    EXPECT_TRUE(report.contains(QStringLiteral("errors"))) << report.toStdString();
+    // Nothing was mended: the same damage is found again. The header's bytes change at
+    // every attachment, so the file is not compared.
+    EXPECT_FALSE(fix.Validar(damaged));
+    EXPECT_EQ(fix.GetLog(), report);
+    EXPECT_TRUE(m_conn->Connected());
+    m_conn->Close();
+    EXPECT_TRUE(fix.Validar(m_db)) << fix.GetLog().toStdString();
+}
+
+TEST(MaintenanceValidation, OnlyErrorsOfTheReportCount)
+{
+    struct Case {
+        const char *report;
+        bool errors;
+    };
+    for (const Case &c : {Case{"", false},
+                          Case{"Summary of validation errors\n\tNumber of data page errors\t: 1\n", true},
+                          Case{"Summary of validation errors\n\tNumber of record level errors\t: 3\n"
+                               "\tNumber of database page warnings\t: 12\n", true},
+                          // What an engine killed during a large insert leaves: orphan pages.
+                          Case{"Summary of validation errors\n\tNumber of index page warnings\t: 1\n"
+                               "\tNumber of database page warnings\t: 1850\n", false},
+                          Case{"Number of data page errors\t: 0\n", false}}) {
+        EXPECT_EQ(TKVFBEFix::ValidacaoTemErros(QString::fromLatin1(c.report)), c.errors) << c.report;
+    }
 }
 
 TEST_F(Maintenance, MissingToolIsReportedAndNothingIsClosed)

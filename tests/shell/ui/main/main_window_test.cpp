@@ -8,6 +8,7 @@
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/foltra_model_dados.h"
+#include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/main/kv_instance_manager.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +175,31 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     // The updater ran: the database is at the program's schema version.
     EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
               TFOLTRADBUpdate::CurrentVersion());
+}
+
+TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
+{
+    start();
+    m_window.reset();
+    CloseDefault();
+    const auto rows = DumpTables(dbPath());
+    // The kill came while the database stood aside, with the expansion beside it.
+    ASSERT_TRUE(QFile::rename(dbPath(), TKVBackup::PrefixoAnterior(dbPath()) + QStringLiteral("folAb12Cd.tmp")));
+    QFile leftover(TKVBackup::PrefixoRestauracao(dbPath()) + QStringLiteral("folQw34Er.tmp"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write(QByteArray(65536, 'x'));
+    leftover.close();
+
+    m_ui->ClearHistory();
+    start();
+    EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Atenção"), QStringLiteral("não foi encontrado")));
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("foltra.foltrad"), QStringLiteral("foltra.ini")}));
+    m_window.reset();
+    CloseDefault();
+    EXPECT_EQ(DumpTables(dbPath()), rows);
 }
 
 TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
