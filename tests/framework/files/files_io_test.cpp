@@ -106,6 +106,25 @@ TEST(FileUnZip, DamagedOrForeignStreamsRaiseAndLeaveTheTargetAlone)
     }
 }
 
+TEST(FileUnZip, StopsAsSoonAsTheExpansionPassesItsBound)
+{
+    // 32 MB of zeros: a stream of some 32 KB.
+    TempFolder t;
+    writeFile(t.file("zeros"), QByteArray(32 * 1024 * 1024, '\0'));
+    ASSERT_TRUE(TKVFile::FileZip(t.file("zeros"), t.file("zeros.z")));
+    ASSERT_LT(readFile(t.file("zeros.z")).size(), 64 * 1024);
+    writeFile(t.file("target.db"), "previous contents");
+    const QString msg = errorOf([&] {
+        TKVFile::FileUnZip(t.file("zeros.z"), t.file("target.db"), 1024 * 1024, QStringLiteral("Grande demais."));
+    });
+    EXPECT_EQ(msg, QStringLiteral("Não foi possível descompactar o arquivo \"") + t.file("zeros.z") +
+                       QStringLiteral("\".\r\nEKVError \r\nGrande demais."));
+    EXPECT_EQ(readFile(t.file("target.db")), QByteArray("previous contents"));
+    // A bound of the exact size lets it through.
+    ASSERT_TRUE(TKVFile::FileUnZip(t.file("zeros.z"), t.file("target.db"), 32 * 1024 * 1024, QString()));
+    EXPECT_EQ(readFile(t.file("target.db")).size(), 32 * 1024 * 1024);
+}
+
 TEST(FileZip, MissingSourceIsNamed)
 {
     TempFolder t;
