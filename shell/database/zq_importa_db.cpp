@@ -23,6 +23,7 @@ struct TZQImportaDB::Table {
     bool skip = false;
     bool keyReady = false;
     qint64 next = 0;
+    qint64 lastKey = 0; // the largest key this run wrote, 0 when none
     QHash<QString, QVariant> keyMap; // source key -> target key, for the pair being copied
 };
 
@@ -265,22 +266,43 @@ qint64 TZQImportaDB::nextKey(Table &t)
     if (!t.keyReady) {
         auto qry = select(m_target, QStringLiteral("SELECT MAX(") + t.keyCol + QStringLiteral(") FROM ") + t.name);
         t.next = (qry->Eof() || qry->FieldValue(0).isNull() ? 0 : qry->FieldValue(0).toLongLong()) + 1;
+        if (!t.generator.isEmpty()) {
+            // Above what the generator has handed out too; GEN_ID with step 0 moves nothing.
+            const qint64 current =
+                select(m_target, QStringLiteral("SELECT GEN_ID(") + t.generator + QStringLiteral(", 0) FROM RDB$DATABASE"))
+                    ->FieldValue(0)
+                    .toLongLong();
+            t.next = std::max(t.next, current + 1);
+        }
         t.keyReady = true;
     }
-    qint64 key = t.next;
-    if (!t.generator.isEmpty()) {
-        // The generator must stay ahead of every key written, or the program's next
-        // insert would take a key this import used.
+    t.lastKey = t.next;
+    return t.next++;
+}
+
+void TZQImportaDB::advanceGenerators()
+{
+    // A generator is outside every transaction: moved during the copy, it would stay
+    // moved after an error rolled the copy back. So it goes ahead of the keys written
+    // only now, when the copy has succeeded.
+    for (const auto &t : m_tables) {
+        if (t->generator.isEmpty() || t->lastKey == 0)
+            continue;
         const qint64 current =
-            select(m_target, QStringLiteral("SELECT GEN_ID(") + t.generator + QStringLiteral(", 0) FROM RDB$DATABASE"))
+            select(m_target, QStringLiteral("SELECT GEN_ID(") + t->generator + QStringLiteral(", 0) FROM RDB$DATABASE"))
                 ->FieldValue(0)
                 .toLongLong();
-        key = std::max(key, current + 1);
-        select(m_target, QStringLiteral("SELECT GEN_ID(") + t.generator + QStringLiteral(", CAST(:pPasso AS BIGINT)) FROM RDB$DATABASE"),
-               {{QStringLiteral("pPasso"), key - current}});
+        if (current >= t->lastKey)
+            continue;
+        try {
+            select(m_target,
+                   QStringLiteral("SELECT GEN_ID(") + t->generator + QStringLiteral(", CAST(:pPasso AS BIGINT)) FROM RDB$DATABASE"),
+                   {{QStringLiteral("pPasso"), t->lastKey - current}});
+        } catch (const EKVError &e) {
+            throw EKVError(QStringLiteral("Ocorreu um erro ao tentar Salvar o ID para a tabela ") + t->name +
+                           QStringLiteral("\r\n\r\n") + e.message());
+        }
     }
-    t.next = key + 1;
-    return key;
 }
 
 void TZQImportaDB::copyRows(Table &t, const QString &where, const QMap<QString, QVariant> &params)
@@ -498,6 +520,7 @@ bool TZQImportaDB::Importar()
             deletePair(pair);
         copyPair(pair);
     }
+    advanceGenerators();
     tx.Commit();
     NotifyObservers();
     return true;

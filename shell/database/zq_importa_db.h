@@ -65,7 +65,11 @@ private:
     void copyPair(const TZQImportaOPCP &pair);
     void copyRows(Table &t, const QString &where, const QMap<QString, QVariant> &params);
     void mergeBeneficiarios(const TZQImportaOPCP &pair);
+    // The next key of t in the target, above its largest key and above its generator;
+    // the generator itself is not moved.
     qint64 nextKey(Table &t);
+    // Puts every generator ahead of the keys this run wrote; only once the copy succeeded.
+    void advanceGenerators();
     bool targetHas(const Table &t, const QString &where, const QMap<QString, QVariant> &params);
 
     QList<TZQImportaOPCP> m_pairs;

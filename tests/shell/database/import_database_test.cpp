@@ -211,6 +211,40 @@ TEST_F(ImportDatabase, AnErrorLeavesTheTargetAsItWas)
     m_conn = OpenAsDefault(m_target);
 }
 
+TEST_F(ImportDatabase, ARefusedImportMovesNoGenerator)
+{
+    // The target refuses the second quarter, after the first was copied with new keys.
+    Exec(m_conn, {QStringLiteral("ALTER TABLE OPERADORA ADD CONSTRAINT CK_TESTE_RECUSA CHECK (ID_TRIMESTRE <> '202302')")});
+    const auto generators = [this] {
+        QMap<QString, QString> values;
+        QStringList names;
+        auto list = KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
+                                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+                                        true, m_conn);
+        for (; !list->Eof(); list->Next())
+            names << list->FieldValue(0).toString();
+        // The names come from the catalogue of the file itself.
+        for (const QString &name : std::as_const(names))
+            values.insert(name, scalar(QStringLiteral("SELECT GEN_ID(") + name + QStringLiteral(", 0) FROM RDB$DATABASE")));
+        return values;
+    };
+    const auto before = generators();
+    ASSERT_TRUE(before.contains(QStringLiteral("GEN_CONTRATO"))) << before.keys().join(QLatin1Char(' ')).toStdString();
+    const auto rows = DumpTables(m_target);
+    EXPECT_THROW(run(true), EKVError);
+    EXPECT_EQ(generators(), before);
+    CloseDefault();
+    EXPECT_EQ(DumpTables(m_target), rows);
+    m_conn = OpenAsDefault(m_target);
+
+    // Once accepted, every generator is ahead of the keys the import wrote.
+    Exec(m_conn, {QStringLiteral("ALTER TABLE OPERADORA DROP CONSTRAINT CK_TESTE_RECUSA")});
+    ASSERT_TRUE(run(true));
+    EXPECT_GT(generators().value(QStringLiteral("GEN_CONTRATO")).toLongLong(),
+              before.value(QStringLiteral("GEN_CONTRATO")).toLongLong());
+    expectNoKeyCollisionAndLinksKept();
+}
+
 TEST_F(ImportDatabase, SourceOfAnotherSchemaVersionIsRefused)
 {
     Exec(m_conn, {QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.6.1'")});
