@@ -155,7 +155,7 @@ void TKVAPIServerClient::Execute()
         transfer.SetURL(m_request.URI);
         transfer.SetProxy(&m_proxy);
         if (!KVString::Trim(m_basic.Username).isEmpty()) {
-            if (Protocol != enHTTPS && !KVNetCurl::IsLoopbackHost(Server))
+            if (Protocol != enHTTPS && !KVNetCurl::ClearTextAllowed(Server, &m_proxy))
                 throw EKVError(kMsgSemTLS);
             curl_easy_setopt(transfer.handle(), CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
             curl_easy_setopt(transfer.handle(), CURLOPT_USERNAME, m_basic.Username.toUtf8().constData());

@@ -60,8 +60,8 @@ private:
 
 class TKVAPIServerClient {
 public:
-    // https on port 443; Basic credentials are sent only over https or to a
-    // loopback host.
+    // https on port 443; Basic credentials are sent only over https or, without a
+    // proxy, to a loopback host.
     TKVAPIServerClient();
 
     TKVAPIServerRequest &Request() { return m_request; }

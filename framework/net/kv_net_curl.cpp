@@ -44,6 +44,16 @@ bool IsLoopbackHost(const QString &host)
     return inet_pton(AF_INET6, text.constData(), v6) == 1 && std::memcmp(v6, loopback6, 16) == 0;
 }
 
+bool UsesProxy(const TKVProxyServerStruct *proxy)
+{
+    return proxy && proxy->EnableProxy && !KVString::Trim(proxy->Host).isEmpty();
+}
+
+bool ClearTextAllowed(const QString &host, const TKVProxyServerStruct *proxy)
+{
+    return IsLoopbackHost(host) && !UsesProxy(proxy);
+}
+
 TTransfer::TTransfer()
 {
     globalInit();
@@ -90,7 +100,7 @@ void TTransfer::SetTimeouts(int connectMs, int readMs)
 
 void TTransfer::SetProxy(const TKVProxyServerStruct *proxy)
 {
-    if (proxy && proxy->EnableProxy)
+    if (UsesProxy(proxy))
         SetProxy(proxy->Host, proxy->Port, proxy->Username, proxy->Password);
     else
         SetProxy(QString(), 0, QString(), QString());

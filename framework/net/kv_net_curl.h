@@ -17,6 +17,11 @@ namespace KVNetCurl {
 
 // True for 127.0.0.1 (any 127.x address), ::1 and localhost.
 bool IsLoopbackHost(const QString &host);
+// Whether a transfer given this proxy goes through it: enabled and with a host.
+bool UsesProxy(const TKVProxyServerStruct *proxy);
+// Whether a secret may go to host over a connection without TLS: only to this
+// machine, and only directly (a proxy would read it on its way).
+bool ClearTextAllowed(const QString &host, const TKVProxyServerStruct *proxy);
 
 class TTransfer {
 public:

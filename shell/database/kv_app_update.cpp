@@ -279,6 +279,12 @@ QString TKVAppUpdater::fetch(const QString &url, const QString &fileName, const 
     const QString password = KVNetSettings::Value(PasswordSetting);
     const QByteArray passwordUtf8 = password.toUtf8();
     if (!password.isEmpty()) {
+        // Plain http is allowed only to this machine; through a proxy the password
+        // would travel in clear to it.
+        const QUrl address(KVString::Trim(url));
+        if (address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 &&
+            !KVNetCurl::ClearTextAllowed(address.host(), proxy))
+            falha(QStringLiteral("a senha do servidor de atualização só pode ser enviada por conexão segura (https)."));
         curl_easy_setopt(transfer.handle(), CURLOPT_HTTPAUTH, long(CURLAUTH_ANY));
         curl_easy_setopt(transfer.handle(), CURLOPT_USERNAME, "");
         curl_easy_setopt(transfer.handle(), CURLOPT_PASSWORD, passwordUtf8.constData());

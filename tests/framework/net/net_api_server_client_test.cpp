@@ -254,6 +254,30 @@ TEST(APIServerClient, RefusesCredentialsOverPlainHttpToOtherHosts)
     EXPECT_EQ(client.Request().URI, QStringLiteral("http://servidor.exemplo.invalid:8080/apis/core/endereco"));
 }
 
+TEST(APIServerClient, CredentialsForALoopbackServerNeverGoInClearThroughAProxy)
+{
+    // The proxy would see the Authorization header of a plain-http request.
+    TPythonServer proxy = startServer();
+    ASSERT_TRUE(proxy.ok());
+    TKVAPIServerClient client;
+    configure(client, 9);
+    client.Proxy().EnableProxy = true;
+    client.Proxy().Host = QStringLiteral("127.0.0.1");
+    client.Proxy().Port = proxy.port();
+    const QString message = callError(client, QStringLiteral("test/echo"));
+    EXPECT_TRUE(message.contains(QLatin1String("https"))) << message.toStdString();
+    EXPECT_TRUE(client.Response().Result().isEmpty());
+
+    // A proxy switched on without a host is no proxy: the loopback server is reached.
+    TPythonServer server = startServer();
+    ASSERT_TRUE(server.ok());
+    configure(client, server.port());
+    client.Proxy().Host = QStringLiteral("  ");
+    client.Request().ResourceName = QStringLiteral("test/echo");
+    client.Execute();
+    EXPECT_FALSE(echoResult(client).value(QStringLiteral("via_proxy")).toBool());
+}
+
 TEST(APIServerClient, GoesThroughEnabledProxyWithItsCredentials)
 {
     TPythonServer server(QStringLiteral("net_http_server.py"),

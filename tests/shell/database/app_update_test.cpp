@@ -1,3 +1,4 @@
+#include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
@@ -195,6 +196,25 @@ TEST(AppUpdater, OnlySecureAddresses)
     EXPECT_FALSE(KVAppUpdate::IsAllowedURL(QStringLiteral("ftp://atualiza.exemplo.invalid/a.inf")));
     KVAppUpdate::TKVAppUpdater updater(QStringLiteral("diops"), QStringLiteral("diops"));
     EXPECT_THROW(updater.Download(QStringLiteral("http://atualiza.exemplo.invalid/a.inf"), nullptr), EKVError);
+
+    // The update server's password goes in clear over http only straight to this machine.
+    {
+        const TEnvSetting password(KVAppUpdate::PasswordSetting, QStringLiteral("senha-de-atualizacao"));
+        TPythonServer proxyServer(QStringLiteral("net_http_server.py"), {});
+        ASSERT_TRUE(proxyServer.ok());
+        TKVProxyServerStruct proxy;
+        proxy.EnableProxy = true;
+        proxy.Host = QStringLiteral("127.0.0.1");
+        proxy.Port = proxyServer.port();
+        try {
+            updater.Download(QStringLiteral("http://127.0.0.1:9/files/diops_update.inf"), &proxy);
+            ADD_FAILURE() << "the password went to the proxy";
+        } catch (const EKVError &e) {
+            EXPECT_TRUE(e.message().endsWith(
+                QStringLiteral("a senha do servidor de atualização só pode ser enviada por conexão segura (https).")))
+                << e.message().toStdString();
+        }
+    }
 
     // A server whose certificate is not trusted is refused.
     TPythonServer tls(QStringLiteral("net_http_server.py"), {QStringLiteral("--tls")});
