@@ -185,6 +185,13 @@ bool TKVClientSmtp::Send(const TKVMailMessage &messageMail)
     if (host.isEmpty())
         throw EKVError(QStringLiteral("Falha de autenticação, verifique as configurações do SMTP.\r\n\r\n") +
                        QStringLiteral("O servidor SMTP não foi informado."));
+    const QString user = KVString::Trim(Credentials.UserName);
+    // Without TLS the login travels in clear: allowed only straight to this machine.
+    const bool viaProxy = UseProxy && !KVString::Trim(Proxy.Host).isEmpty();
+    if (!user.isEmpty() && !EnableSSL && !EnableStartTLS && (viaProxy || !KVNetCurl::IsLoopbackHost(host)))
+        throw EKVError(QStringLiteral("Falha de autenticação, verifique as configurações do SMTP.\r\n\r\n") +
+                       QStringLiteral("O usuário e a senha do SMTP só podem ser enviados por conexão criptografada. "
+                                      "Escolha o tipo de conexão \"SSL\" ou \"TLS\" nas configurações do SMTP."));
     QString url = (EnableSSL ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + host;
     if (Port > 0)
         url += QLatin1Char(':') + QString::number(Port);
@@ -193,7 +200,6 @@ bool TKVClientSmtp::Send(const TKVMailMessage &messageMail)
     curl_easy_setopt(transfer.handle(), CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     if (EnableSSL || EnableStartTLS)
         curl_easy_setopt(transfer.handle(), CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    const QString user = KVString::Trim(Credentials.UserName);
     if (!user.isEmpty()) {
         curl_easy_setopt(transfer.handle(), CURLOPT_USERNAME, user.toUtf8().constData());
         curl_easy_setopt(transfer.handle(), CURLOPT_PASSWORD, KVString::Trim(Credentials.Password).toUtf8().constData());

@@ -66,8 +66,10 @@ public:
     // True when the server accepted the message. Raises EKVError: a missing
     // attachment file or bad base64 before any connection; "Falha de
     // autenticação, verifique as configurações do SMTP." + cause when the
-    // connection, TLS or login fails; the server's refusal of a recipient or
-    // of the data otherwise. Certificates are always verified.
+    // connection, TLS or login fails, and before any connection when a login
+    // would go without TLS to a server other than this machine (or through a
+    // proxy); the server's refusal of a recipient or of the data otherwise.
+    // Certificates are always verified.
     bool Send(const TKVMailMessage &messageMail);
 
     // The message as sent, with its envelope (exposed for tests).

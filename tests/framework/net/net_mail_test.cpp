@@ -207,6 +207,33 @@ TEST(Mail, ConnectionAndLoginFailuresAreAuthenticationErrors)
     EXPECT_FALSE(QFile::exists(out.file(QStringLiteral("msg-1.eml"))));
 }
 
+TEST(Mail, LoginWithoutTlsGoesOnlyStraightToThisMachine)
+{
+    const QString refused = QStringLiteral(
+        "Falha de autenticação, verifique as configurações do SMTP.\r\n\r\n"
+        "O usuário e a senha do SMTP só podem ser enviados por conexão criptografada. "
+        "Escolha o tipo de conexão \"SSL\" ou \"TLS\" nas configurações do SMTP.");
+    TempFolder out;
+    TPythonServer server = startSmtp(out);
+    ASSERT_TRUE(server.ok());
+    // Connection type "Nenhum" to another host, and to this machine through a proxy.
+    TKVClientSmtp remote = client(25);
+    remote.Host = QStringLiteral("smtp.exemplo.invalid");
+    EXPECT_EQ(sendError(remote, message()), refused);
+    TKVClientSmtp proxied = client(server.port());
+    proxied.UseProxy = true;
+    proxied.Proxy.Host = QStringLiteral("127.0.0.1");
+    proxied.Proxy.Port = 9;
+    EXPECT_EQ(sendError(proxied, message()), refused);
+    EXPECT_FALSE(QFile::exists(out.file(QStringLiteral("msg-1.json"))));
+    // Without a login nothing secret goes: the connection is tried.
+    remote.Credentials = TKVCredentials();
+    EXPECT_NE(sendError(remote, message()), refused);
+    // Straight to this machine the login goes (the test servers).
+    TKVClientSmtp local = client(server.port());
+    EXPECT_TRUE(local.Send(message()));
+}
+
 TEST(Mail, SelfSignedCertificatesAreRefused)
 {
     const QString prefix = QStringLiteral("Falha de autenticação, verifique as configurações do SMTP.\r\n\r\n");
