@@ -11,6 +11,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
 namespace {
@@ -36,24 +40,70 @@ EKVError keyError(const QString &what)
     return EKVError(QStringLiteral("Não foi possível %1 a chave de senhas desta instalação (%2).").arg(what, KVSecret::KeyFile()));
 }
 
+// The key's folder is the user's alone; one of another user is left as it is (the key
+// file itself is checked).
+void tightenFolder(const QString &folder)
+{
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(folder);
+    if (::stat(path.constData(), &st) != 0)
+        throw keyError(QStringLiteral("proteger"));
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        throw keyError(QStringLiteral("proteger"));
+}
+
+// The key of an existing file, which must be a regular file of this user (not a link);
+// a looser mode, left by a copy or an older version, is tightened to 0600 before the
+// key is used.
+QByteArray readKeyFile(const QString &name)
+{
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw keyError(QStringLiteral("ler"));
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } close{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw keyError(QStringLiteral("ler"));
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        throw EKVError(QStringLiteral("A chave de senhas desta instalação (%1) não é um arquivo do usuário atual.")
+                           .arg(KVSecret::KeyFile()));
+    if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+        throw keyError(QStringLiteral("proteger"));
+    QByteArray key(kKeySize + 1, '\0'); // one byte more tells a longer file
+    qsizetype got = 0;
+    while (got < key.size()) {
+        const ssize_t n = ::read(fd, key.data() + got, size_t(key.size() - got));
+        if (n < 0)
+            throw keyError(QStringLiteral("ler"));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got != kKeySize)
+        throw keyError(QStringLiteral("ler"));
+    key.truncate(kKeySize);
+    return key;
+}
+
 // The installation's key, made on first use.
 QByteArray loadKey()
 {
     const QString name = KVSecret::KeyFile();
-    QFile f(name);
-    if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly))
-            throw keyError(QStringLiteral("ler"));
-        const QByteArray key = f.readAll();
-        if (key.size() != kKeySize)
-            throw keyError(QStringLiteral("ler"));
-        return key;
+    const QString folder = QFileInfo(name).absolutePath();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name).constData(), &st) == 0) {
+        tightenFolder(folder);
+        return readKeyFile(name);
     }
     QByteArray key(kKeySize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1)
         throw keyError(QStringLiteral("criar"));
-    if (!QDir().mkpath(QFileInfo(name).absolutePath()))
+    if (!QDir().mkpath(folder))
         throw keyError(QStringLiteral("gravar"));
+    tightenFolder(folder);
     QSaveFile out(name);
     if (!out.open(QIODevice::WriteOnly))
         throw keyError(QStringLiteral("gravar"));

@@ -14,7 +14,9 @@ QString Protect(const QString &clearText);
 QString Unprotect(const QString &storedText);
 bool IsProtected(const QString &storedText);
 
-// Where the key is kept (created with mode 0600 on first use).
+// Where the key is kept: created with mode 0600 on first use, in a folder of mode
+// 0700. An existing key file of a looser mode is tightened to 0600 (and its folder
+// to 0700) before use; one that is not a regular file of this user is refused.
 QString KeyFile();
 // Another key file (tests, portable installations); empty restores the default.
 void SetKeyFile(const QString &fileName);

@@ -2,6 +2,7 @@
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -37,4 +38,32 @@ TEST(SecretStore, ProtectsWithAPrivateKeyFileAndReadsOldClearValues)
     EXPECT_THROW(KVSecret::Unprotect(tampered), EKVError);
     KVSecret::SetKeyFile(dir.file(QStringLiteral("outra.key")));
     EXPECT_THROW(KVSecret::Unprotect(stored), EKVError);
+}
+
+TEST(SecretStore, KeyFileOfALooserModeIsTightenedBeforeUseAndALinkIsRefused)
+{
+    diops::test::TempFolder dir;
+    const QString folder = dir.file(QStringLiteral("conf"));
+    const QString keyFile = folder + QStringLiteral("/senhas.key");
+    KeyFileScope scope(keyFile);
+    const QString stored = KVSecret::Protect(QStringLiteral("segredo"));
+    // Left readable by everybody, as a copy or an older version may leave it.
+    const QFileDevice::Permissions loose = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(keyFile, loose));
+    ASSERT_TRUE(QFile::setPermissions(folder, loose | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                  QFileDevice::ExeOther));
+    EXPECT_EQ(KVSecret::Unprotect(stored), QStringLiteral("segredo"));
+    EXPECT_EQ(QFile::permissions(keyFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+
+    // A link in place of the key file is not followed.
+    const QString link = dir.file(QStringLiteral("link.key"));
+    ASSERT_TRUE(QFile::link(keyFile, link));
+    KVSecret::SetKeyFile(link);
+    EXPECT_THROW(KVSecret::Unprotect(stored), EKVError);
+    EXPECT_THROW(KVSecret::Protect(QStringLiteral("outra")), EKVError);
 }
