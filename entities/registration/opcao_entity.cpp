@@ -1,12 +1,15 @@
 #include "entities/registration/opcao_entity.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_system_boolean.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "shell/database/kv_data_fbe_fix.h"
 
 #include <QSqlRecord>
 
@@ -19,6 +22,69 @@ void protectPasswords(TOpcaoModel &model)
         if (!value.isEmpty() && !KVSecret::IsProtected(value))
             model.SetValue(col, KVSecret::Protect(value));
     }
+}
+
+bool isClear(const QVariant &stored)
+{
+    const QString text = stored.toString();
+    return !text.isEmpty() && !KVSecret::IsProtected(text);
+}
+
+// Whether any row still holds a password that an older version stored in clear.
+bool clearPasswordStored()
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select ProxySenha, SMTPSenha from opcao"), true);
+    for (; !q->Eof(); q->Next())
+        if (isClear(q->FieldValue(0)) || isClear(q->FieldValue(1)))
+            return true;
+    return false;
+}
+
+// A clear password saved again encrypted still lies in the file's old record versions,
+// and so in every backup of the file, until the file is rebuilt: the other rows' clear
+// passwords are protected too, then the file is rebuilt from its current rows. A
+// failure of the rebuild is told, not raised: the options themselves were saved.
+void removeClearPasswords()
+{
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
+    {
+        TKVTransaction transaction;
+        TKVQueryPtr rows =
+            KVData::CreateQuery(QStringLiteral("select OpcaoID, ProxySenha, SMTPSenha from opcao"), true);
+        TKVQueryPtr update = KVData::CreateQuery(
+            QStringLiteral("update opcao set ProxySenha = :pProxySenha, SMTPSenha = :pSMTPSenha where OpcaoID = :pOpcaoID"));
+        for (; !rows->Eof(); rows->Next()) {
+            if (!isClear(rows->FieldValue(1)) && !isClear(rows->FieldValue(2)))
+                continue;
+            const auto protect = [](const QVariant &v) {
+                return isClear(v) ? QVariant(KVSecret::Protect(v.toString())) : v;
+            };
+            update->SetParam(QStringLiteral("pProxySenha"), protect(rows->FieldValue(1)));
+            update->SetParam(QStringLiteral("pSMTPSenha"), protect(rows->FieldValue(2)));
+            update->SetParam(QStringLiteral("pOpcaoID"), rows->FieldValue(0));
+            update->ExecSQL(QStringLiteral("proteger as senhas gravadas"));
+        }
+        transaction.Commit();
+    }
+    // Inside the caller's transaction the file cannot be rebuilt yet.
+    if (conn->InTransaction())
+        return;
+    QString cause;
+    try {
+        TKVFBEFix fix;
+        fix.SetDBConnection(conn);
+        if (!fix.Compactar(conn->Database))
+            cause = fix.GetLog().trimmed();
+    } catch (const EKVError &e) {
+        cause = e.message();
+    }
+    if (!cause.isEmpty())
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("As senhas foram gravadas cifradas, mas cópias antigas delas, em claro, podem continuar no "
+                           "arquivo do banco de dados. Compacte o banco de dados em \"Manutenção de Banco de Dados\" "
+                           "para eliminá-las.\r\n\r\n") +
+                cause,
+            QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
 }
 
 // The current row: the operator and quarter of the application variables.
@@ -54,20 +120,27 @@ const QStringList &TOpcaoDAL::ColunasSenha()
 
 bool TOpcaoDAL::Insert(TOpcaoModel &model)
 {
-    protectPasswords(model);
-    return TOpcaoBaseDAL::Insert(model);
+    return save(model, [&] { return TOpcaoBaseDAL::Insert(model); });
 }
 
 bool TOpcaoDAL::Update(TOpcaoModel &model)
 {
-    protectPasswords(model);
-    return TOpcaoBaseDAL::Update(model);
+    return save(model, [&] { return TOpcaoBaseDAL::Update(model); });
 }
 
 bool TOpcaoDAL::InsertOrUpdate(TOpcaoModel &model)
 {
+    return save(model, [&] { return TOpcaoBaseDAL::InsertOrUpdate(model); });
+}
+
+bool TOpcaoDAL::save(TOpcaoModel &model, const std::function<bool()> &write)
+{
+    const bool clearBefore = clearPasswordStored();
     protectPasswords(model);
-    return TOpcaoBaseDAL::InsertOrUpdate(model);
+    const bool written = write();
+    if (clearBefore)
+        removeClearPasswords();
+    return written;
 }
 
 bool TOpcaoDAL::MostrarNomeAplicativo()

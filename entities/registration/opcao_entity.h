@@ -6,13 +6,17 @@
 #include "entities/registration/opcao_base_entity.h"
 
 #include <QString>
+#include <functional>
 
 class TKVProxyServerStruct;
 
 class TOpcaoDAL : public TOpcaoBaseDAL {
 public:
     // Saving encrypts a password the model holds in clear (typed by the user or left
-    // in clear by an older database); a stored form is written unchanged.
+    // in clear by an older database); a stored form is written unchanged. When the
+    // table held a password in clear before, every row's is protected and, outside a
+    // transaction, the database file is rebuilt (closing and opening the "default"
+    // connection), so that no old version of the clear value stays in the file.
     bool Insert(TOpcaoModel &model) override;
     bool Update(TOpcaoModel &model) override;
     bool InsertOrUpdate(TOpcaoModel &model) override;
@@ -44,6 +48,9 @@ public:
 
     // The names of the columns that hold passwords.
     static const QStringList &ColunasSenha();
+
+private:
+    bool save(TOpcaoModel &model, const std::function<bool()> &write);
 };
 
 class TOpcaoBLL : public TOpcaoBaseBLL {

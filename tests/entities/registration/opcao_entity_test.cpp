@@ -1,12 +1,16 @@
 // The options row on a new database brought to the current schema.
 #include "entities/registration/opcao_entity.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_secret_store.h"
+#include "framework/system/kv_user_interface.h"
+#include "shell/database/kv_data_fbe_fix.h"
 #include "shell/database/foltra_db_update.h"
 #include "tests/entities/entity_test_database.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +92,66 @@ TEST_F(Opcao, RoundTripStoresPasswordsEncryptedAndHandsThemToConnectionsInClear)
     EXPECT_FALSE(opcao.BLL().IsValid(back, false));
     EXPECT_EQ(opcao.BLL().GetAlertList().ToStringMessage(),
               QStringLiteral("O tamanho máximo para o campo \"SMTPSenha\" deve ser 50 caracteres.\r\n"));
+}
+
+TEST_F(Opcao, ClearPasswordsOfAnOlderDatabaseLeaveNoTraceInTheFileOnceProtected)
+{
+    // Row 1 is the one the options save; another row of an older version holds one too.
+    db.exec({QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre, proxysenha, smtpsenha) values "
+                            "(1, '123455', '202401', 'SenhaAntigaProxy-7Q', 'SenhaAntigaSmtp-9W')"),
+             QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre, smtpsenha) values "
+                            "(2, '123455', '202304', 'SenhaDeOutraLinha-5Z')")});
+    const QList<QByteArray> clear{"SenhaAntigaProxy-7Q", "SenhaAntigaSmtp-9W", "SenhaDeOutraLinha-5Z"};
+    TKVConnection *conn = db.connection();
+    const auto fileHolds = [&](const QByteArray &text) {
+        conn->Close(); // everything written reaches the file
+        QFile file(conn->Database);
+        const bool found = file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+        conn->Open();
+        return found;
+    };
+    ASSERT_TRUE(fileHolds(clear.at(0)));
+
+    TOpcao opcao;
+    TOpcaoModel row;
+    ASSERT_TRUE(opcao.DAL().GetAtivo(row));
+    ASSERT_TRUE(opcao.DAL().Update(row));
+    EXPECT_TRUE(conn->Connected());
+    EXPECT_EQ(KVSecret::Unprotect(raw(QStringLiteral("ProxySenha"))), QString::fromLatin1(clear.at(0)));
+    EXPECT_EQ(KVSecret::Unprotect(raw(QStringLiteral("SMTPSenha"))), QString::fromLatin1(clear.at(1)));
+    auto other = KVData::CreateQuery(QStringLiteral("select smtpsenha from opcao where opcaoid = 2"), true);
+    EXPECT_TRUE(KVSecret::IsProtected(other->FieldValue(0).toString()));
+    EXPECT_EQ(KVSecret::Unprotect(other->FieldValue(0).toString()), QString::fromLatin1(clear.at(2)));
+    other.reset();
+    for (const QByteArray &text : clear)
+        EXPECT_FALSE(fileHolds(text)) << text.constData();
+}
+
+TEST_F(Opcao, ARebuildThatCannotRunIsToldAndTheProtectedPasswordsStay)
+{
+    db.exec({QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre, smtpsenha) values "
+                            "(1, '123455', '202401', 'antiga')")});
+    auto scripted = std::make_unique<TKVScriptedUserInterface>();
+    TKVScriptedUserInterface *ui = scripted.get();
+    struct Restore {
+        std::unique_ptr<IKVUserInterface> previous;
+        ~Restore()
+        {
+            TKVFBEFix::SetGBakPath(QStringLiteral("/usr/bin/gbak"));
+            KVUserInterface::Install(std::move(previous));
+        }
+    } restore{KVUserInterface::Install(std::move(scripted))};
+    TKVFBEFix::SetGBakPath(keys.file(QStringLiteral("sem-gbak")));
+    TOpcao opcao;
+    TOpcaoModel row;
+    ASSERT_TRUE(opcao.DAL().GetAtivo(row));
+    EXPECT_TRUE(opcao.DAL().Update(row));
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_EQ(ui->History().front().caption, QStringLiteral("Atenção"));
+    EXPECT_TRUE(ui->History().front().text.contains(QStringLiteral("\"Manutenção de Banco de Dados\"")));
+    EXPECT_TRUE(ui->History().front().text.contains(QStringLiteral("GBak.exe")));
+    EXPECT_EQ(KVSecret::Unprotect(raw(QStringLiteral("SMTPSenha"))), QStringLiteral("antiga"));
+    EXPECT_TRUE(KVSecret::IsProtected(raw(QStringLiteral("SMTPSenha"))));
 }
 
 TEST_F(Opcao, GettersBySelectedRowAndSetters)

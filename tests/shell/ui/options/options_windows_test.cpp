@@ -167,6 +167,9 @@ TEST_F(OptionsWindows, ClearPasswordOfAnOlderDatabaseIsReadAndProtectedAtSave)
     EXPECT_EQ(smtp->edtSenha->text(), QStringLiteral("antiga"));
     view->btnOK->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
+    // The file was rebuilt without the old clear version, silently, and is open again.
+    EXPECT_TRUE(m_ui->History().empty()) << m_ui->LastText().toStdString();
+    EXPECT_TRUE(m_conn->Connected());
     EXPECT_TRUE(KVSecret::IsProtected(raw(QStringLiteral("SMTPSENHA"))));
     EXPECT_EQ(KVSecret::Unprotect(raw(QStringLiteral("SMTPSENHA"))), QStringLiteral("antiga"));
 }
