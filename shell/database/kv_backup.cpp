@@ -84,10 +84,14 @@ bool TKVDatabaseWorkLock::Locked() const { return m_lock->isLocked(); }
 
 void TKVDatabaseWorkLock::Require() const
 {
-    if (!Locked())
+    if (Locked())
+        return;
+    if (m_lock->error() == QLockFile::LockFailedError)
         throw EKVError(QStringLiteral("O banco de dados ") + quoted(m_database) +
                        QStringLiteral(" está sendo restaurado, compactado ou reparado por outro programa. "
                                       "Aguarde o fim dessa operação e tente novamente."));
+    throw EKVError(QStringLiteral("Não foi possível gravar na pasta ") + quoted(QFileInfo(m_database).absolutePath()) +
+                   QStringLiteral(" do banco de dados."));
 }
 
 QString TKVBackup::PrefixoRestauracao(const QString &database) { return withTag(database, ".restaurando."); }
@@ -125,12 +129,14 @@ void TKVBackup::removeLeftovers(const QString &database)
         else if (std::any_of(tags.cbegin(), tags.cend(), [&](const QString &tag) { return name.startsWith(tag); }))
             work << entry;
     }
-    // Stopped while the database stood aside: the most recent previous file is it.
-    if (!db.exists() && !previous.isEmpty()) {
-        auto newest = std::max_element(previous.begin(), previous.end(), [](const QFileInfo &a, const QFileInfo &b) {
-            return a.lastModified() < b.lastModified();
-        });
-        if (newest->isFile() && newest->size() > 0 && renameOver(newest->absoluteFilePath(), db.absoluteFilePath()))
+    // Stopped while the database stood aside: the most recent previous file is it (an
+    // empty one is only a name taken for the swap).
+    if (!db.exists()) {
+        auto newest = previous.end();
+        for (auto it = previous.begin(); it != previous.end(); ++it)
+            if (it->isFile() && it->size() > 0 && (newest == previous.end() || newest->lastModified() < it->lastModified()))
+                newest = it;
+        if (newest != previous.end() && renameOver(newest->absoluteFilePath(), db.absoluteFilePath()))
             previous.erase(newest);
     }
     // Without the database nothing goes: what is left may be all there is of it.

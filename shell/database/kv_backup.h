@@ -21,7 +21,8 @@ public:
     TKVDatabaseWorkLock &operator=(const TKVDatabaseWorkLock &) = delete;
     // False when another running process holds it.
     bool Locked() const;
-    // Raises EKVError, naming the database, when the lock is not held.
+    // Raises EKVError when the lock is not held: another process works on the database,
+    // or its folder cannot be written.
     void Require() const;
 
 private:

@@ -268,15 +268,27 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
     ASSERT_TRUE(QFile::rename(m_db, aside));
     WriteFile(TKVBackup::PrefixoRestauracao(m_db) + QStringLiteral("dadQ1w2E3.tmp"), QByteArray(4096, 'x'));
     ASSERT_TRUE(QDir().mkpath(TKVBackup::PrefixoCompactacao(m_db) + QStringLiteral("Zx81Qp/sub")));
+    // A name taken for a later swap, never filled.
+    WriteFile(TKVBackup::PrefixoAnterior(m_db) + QStringLiteral("dadZ0z0Z0.tmp"), QByteArray());
     const QString other = m_folder.file(QStringLiteral("outro.foltrad.restaurando.outAb12Cd.tmp"));
     WriteFile(other, QByteArray("outro"));
 
-    // While a running process works on the database nothing is touched.
+    // While a running process works on the database nothing is touched, and no other
+    // restore starts.
     {
         const TKVDatabaseWorkLock busy(m_db);
         ASSERT_TRUE(busy.Locked());
         const QStringList before = entriesOf(m_folder.path());
         TKVBackup::RemoverArquivosTemporarios(m_db);
+        EXPECT_EQ(entriesOf(m_folder.path()), before);
+        try {
+            TKVBackup(other, m_db).Restore();
+            ADD_FAILURE() << "a second restore started";
+        } catch (const EKVError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("O banco de dados \"") + m_db +
+                                       QStringLiteral("\" está sendo restaurado, compactado ou reparado por outro "
+                                                      "programa. Aguarde o fim dessa operação e tente novamente."));
+        }
         EXPECT_EQ(entriesOf(m_folder.path()), before);
     }
     TKVBackup::RemoverArquivosTemporarios(m_db);
