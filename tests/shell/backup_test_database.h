@@ -100,6 +100,21 @@ inline void WriteFile(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// count rows (keys 0 to count - 1) in BALANCETETMP, each described by description and
+// its key; the engine commits them when the statement goes, at the end of the call.
+inline void FillBalanceteTmp(TKVConnection *conn, int count, const QString &description)
+{
+    auto block = KVData::CreateQuery(conn);
+    block->ParamCheck = false;
+    // Test constants only, in the statement's text.
+    block->SQL = QStringList{QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < %1) DO BEGIN "
+                                            "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO) "
+                                            "VALUES (:i, 'C' || :i, '%2 ' || :i); i = i + 1; END END")
+                                 .arg(count)
+                                 .arg(description)};
+    block->ExecSQL();
+}
+
 // A database of the product with many rows in BALANCETETMP, one of whose data pages is
 // then overwritten in the middle: the file still opens and reads as the product's, but
 // the engine's validation finds the damage.
@@ -107,15 +122,7 @@ inline void CreateDamagedProductDatabase(const QString &path)
 {
     CreateProductDatabase(path);
     TKVConnection *conn = OpenAsDefault(path);
-    {
-        auto block = KVData::CreateQuery(conn);
-        block->ParamCheck = false;
-        block->SQL = QStringList{QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 5000) DO BEGIN "
-            "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO) VALUES (:i, 'C' || :i, 'conta ' || :i); "
-            "i = i + 1; END END")};
-        block->ExecSQL();
-    }
+    FillBalanceteTmp(conn, 5000, QStringLiteral("conta"));
     const int relation = Scalar(conn, QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS "
                                                      "WHERE RDB$RELATION_NAME = 'BALANCETETMP'")).toInt();
     CloseDefault();

@@ -33,6 +33,24 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// Starts this test program again as a child that runs only the test named, with the
+// environment variables given.
+void startChild(QProcess &child, const QString &test, const QList<QPair<QString, QString>> &variables)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : variables)
+        env.insert(name, value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    ASSERT_TRUE(child.waitForStarted());
+}
+
+// A child that ended early makes a write into its pipe fail the test, not end it.
+struct IgnoreBrokenPipe {
+    void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
+    ~IgnoreBrokenPipe() { std::signal(SIGPIPE, previous); }
+};
+
 // Files and folders of a folder, by name.
 QStringList entriesOf(const QString &folder)
 {
@@ -328,15 +346,11 @@ protected:
     }
     void start(const QString &source, const QString &gfix = QString())
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DIOPS_RESTORE_CHILD_SOURCE"), source);
-        env.insert(QStringLiteral("DIOPS_RESTORE_CHILD_TARGET"), m_db);
+        QList<QPair<QString, QString>> variables{{QStringLiteral("DIOPS_RESTORE_CHILD_SOURCE"), source},
+                                                 {QStringLiteral("DIOPS_RESTORE_CHILD_TARGET"), m_db}};
         if (!gfix.isEmpty())
-            env.insert(QStringLiteral("DIOPS_RESTORE_CHILD_GFIX"), gfix);
-        m_child.setProcessEnvironment(env);
-        m_child.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=RestoreChildProcess.RestoresTheFileNamedInItsEnvironment")});
-        ASSERT_TRUE(m_child.waitForStarted());
+            variables.append({QStringLiteral("DIOPS_RESTORE_CHILD_GFIX"), gfix});
+        startChild(m_child, QStringLiteral("RestoreChildProcess.RestoresTheFileNamedInItsEnvironment"), variables);
     }
     void killAndStartAgain(qint64 leftoverAtLeast)
     {
@@ -377,10 +391,7 @@ TEST_F(RestoreKill, DuringTheExpansion)
     const QByteArray packed = BytesOf(packedFile);
 
     start(source);
-    struct IgnorePipe {
-        void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
-        ~IgnorePipe() { std::signal(SIGPIPE, previous); }
-    } ignorePipe;
+    const IgnoreBrokenPipe ignorePipe;
     QFile pipe(source);
     ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // waits for the child to open it
     // Three quarters of the stream: each write waits for the child to read.
@@ -431,19 +442,9 @@ TEST(BackupKill, KilledBackupLeavesNoFileWithTheFinalName)
     const QString target = folder.file(QStringLiteral("final.foltrak"));
 
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source);
-    env.insert(QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=BackupChildProcess.BacksUpTheFileNamedInItsEnvironment")});
-    ASSERT_TRUE(child.waitForStarted());
-
-    // A child that ended early must fail this test, not kill it.
-    struct IgnorePipe {
-        void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
-        ~IgnorePipe() { std::signal(SIGPIPE, previous); }
-    } ignorePipe;
+    startChild(child, QStringLiteral("BackupChildProcess.BacksUpTheFileNamedInItsEnvironment"),
+               {{QStringLiteral("DIOPS_BACKUP_CHILD_SOURCE"), source}, {QStringLiteral("DIOPS_BACKUP_CHILD_TARGET"), target}});
+    const IgnoreBrokenPipe ignorePipe;
     QFile pipe(source);
     ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)); // waits for the child to open it
     QByteArray chunk(64 * 1024, '\0');

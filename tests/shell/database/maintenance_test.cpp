@@ -29,17 +29,7 @@ protected:
     // Many rows, most of them deleted again: the file keeps the space until rebuilt.
     void fillAndDelete()
     {
-        {
-            auto block = KVData::CreateQuery(m_conn);
-            block->ParamCheck = false;
-            block->SQL = QStringList{QStringLiteral(
-                "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN "
-                "WHILE (i < 20000) DO BEGIN "
-                "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO) "
-                "VALUES (:i, 'C' || :i, 'conta de teste com uma descrição bem longa para ocupar espaço ' || :i); "
-                "i = i + 1; END END")};
-            block->ExecSQL();
-        } // the engine commits the block's own transaction when the query goes
+        FillBalanceteTmp(m_conn, 20000, QStringLiteral("conta de teste com uma descrição bem longa para ocupar espaço"));
         Exec(m_conn, {QStringLiteral("DELETE FROM BALANCETETMP WHERE BALANCETETMPID >= 100")});
         ASSERT_EQ(Scalar(m_conn, QStringLiteral("SELECT COUNT(*) FROM BALANCETETMP")), QStringLiteral("100"));
     }
