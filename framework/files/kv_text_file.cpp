@@ -396,7 +396,7 @@ void TKVDelimitedTextFile::FillFields(QString &line)
     if (FieldsCount > 0) {
         KVString::RemoveLastEmptyFields(values, FieldsCount);
         QString stripped = read;
-        Line = KVString::Trim(stripped.remove(QLatin1Char(';')));
+        Line = KVString::Trim(stripped.remove(Delimiter));
         if (KVString::Empty(Line))
             line.clear();
     }

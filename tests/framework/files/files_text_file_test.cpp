@@ -231,6 +231,33 @@ TEST(DelimitedTextFile, Splitting)
     }
 }
 
+TEST(DelimitedTextFile, BlankLineRuleUsesTheFilesDelimiter)
+{
+    // With FieldsCount set, a line of nothing but delimiters and blanks reads as
+    // an empty text; a ';' is plain text when the delimiter is another one.
+    struct Case {
+        const char *line;
+        char delimiter;
+        const char *returned;
+    };
+    const std::vector<Case> cases = {
+        {"| | |", '|', ""},
+        {"\t \t", '\t', ""},
+        {";;", '|', ";;"},
+        {";;", ';', ""},
+        {"a||", '|', "a||"},
+    };
+    TempFolder dir;
+    for (const Case &c : cases) {
+        TKVDelimitedTextFile file(WriteBytes(dir, QStringLiteral("d.txt"), QByteArray(c.line) + "\r\n"),
+                                  TModeFile::tmfOpenRead);
+        file.Delimiter = QLatin1Char(c.delimiter);
+        file.FieldsCount = 2;
+        ASSERT_TRUE(file.Open());
+        EXPECT_EQ(file.ReadLine(), QString::fromUtf8(c.returned)) << c.line;
+    }
+}
+
 TEST(DelimitedTextFile, OtherDelimiterAndNoAutomaticSplit)
 {
     TempFolder dir;
