@@ -215,6 +215,43 @@ TEST(Spreadsheet, BrokenPartsAreReportedAsDamage)
     }
 }
 
+TEST(Spreadsheet, DamagedPackagesAreRefusedWithTheirCause)
+{
+    const struct {
+        const char *fixture;
+        const char *detail;
+    } cases[] = {
+        // Once a crash: the target climbs above the package's root.
+        {"planilha_relacao_fora_do_pacote.xlsx", "A primeira aba não foi encontrada no arquivo."},
+        // Once endless: the sheet's deflated data is corrupt.
+        {"planilha_dados_compactados_corrompidos.xlsx",
+         "Dados compactados corrompidos em xl/worksheets/sheet1.xml (erro -3)."},
+        // Once read as if sound: the data inflates but its checksum differs.
+        {"planilha_soma_de_verificacao_divergente.xlsx",
+         "Dados compactados corrompidos em xl/worksheets/sheet1.xml (erro -105)."},
+    };
+    for (const auto &c : cases) {
+        const QString path = DataPath(QString::fromUtf8(c.fixture));
+        EXPECT_EQ(ErrorOf(path).toStdString(),
+                  QString(QStringLiteral("A planilha está danificada e não pode ser lida: ") + path
+                          + QStringLiteral("\r\n") + QString::fromUtf8(c.detail))
+                      .toStdString());
+    }
+}
+
+TEST(Spreadsheet, FarOffCellsOfASmallFileAreRefusedAsTooLarge)
+{
+    // Each row's one value in the last column claims 16384 cells.
+    diops::test::TempFolder dir;
+    QByteArray sheet;
+    for (int r = 1; r <= 300; ++r)
+        sheet += "<row><c r=\"XFD" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+    const QString path = WriteWorkbook(dir, sheet, "");
+    EXPECT_EQ(ErrorOf(path).toStdString(), QString(QStringLiteral("A planilha é grande demais para ser lida: ") + path
+                                                   + QStringLiteral("\r\nMais de 4194304 células."))
+                                               .toStdString());
+}
+
 TEST(Spreadsheet, NumbersAsPlainDecimalText)
 {
     const struct {
