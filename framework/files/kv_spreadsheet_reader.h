@@ -28,9 +28,9 @@ using TKVSheetRow = QList<TKVSheetCell>;
 namespace KVSpreadsheet {
 
 // Reads the first sheet of the workbook. The format is told by the file's
-// content, not its extension. Raises EKVError with a Portuguese message when
-// the file does not exist, is not a workbook, is protected by a password or is
-// damaged.
+// content, not its extension. Raises EKVError with a Portuguese message naming
+// the file when it does not exist, is not a workbook, is protected by a
+// password, is damaged or claims more cells than any import reads.
 QList<TKVSheetRow> ReadFirstSheet(const QString &fileName);
 
 // The text of column (0-based) of a row; empty when the row has no such cell.

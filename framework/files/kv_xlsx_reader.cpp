@@ -188,7 +188,7 @@ QByteArray TKVXlsxReader::Entry(const QString &entry)
     if (!file.open(QIODevice::ReadOnly))
         Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(file.getZipError()));
     QByteArray content;
-    content.reserve(static_cast<qsizetype>(qMin<quint64>(info.uncompressedSize, 64 * 1024 * 1024)));
+    content.reserve(static_cast<qsizetype>(qMin<quint64>(info.uncompressedSize, 1024 * 1024)));
     char chunk[65536];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof chunk);
