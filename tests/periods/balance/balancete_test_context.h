@@ -110,16 +110,23 @@ inline const Linha *achar(const QList<Linha> &rows, const QString &conta)
     return nullptr;
 }
 
-// A trigger that refuses every insert, update and delete of that account.
-inline void recusarConta(const EntityTestDatabase &db, const QString &conta)
+// A trigger that refuses writes of that account: on the given actions, and only
+// when condicao (on the new values) holds.
+inline void recusarConta(const EntityTestDatabase &db, const QString &conta,
+                         const QString &acoes = QStringLiteral("INSERT OR UPDATE OR DELETE"),
+                         const QString &condicao = QString())
 {
+    const QString recusa = QStringLiteral(" THEN EXCEPTION E_CONTA_RECUSADA; ");
+    const QString novo = QStringLiteral("IF (NEW.ID_CONTA = '%1'%2)").arg(conta, condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao) + recusa;
+    const QString velho = QStringLiteral("IF (OLD.ID_CONTA = '%1')").arg(conta) + recusa;
+    QString corpo = novo;
+    if (acoes == QLatin1String("DELETE"))
+        corpo = velho;
+    else if (acoes.contains(QLatin1String("DELETE")))
+        corpo = QStringLiteral("IF (DELETING) THEN BEGIN ") + velho + QStringLiteral("END ELSE ") + novo;
     db.exec({QStringLiteral("CREATE EXCEPTION E_CONTA_RECUSADA 'conta recusada pelo teste'"),
-             QStringLiteral("CREATE TRIGGER TESTE_RECUSA_CONTA FOR BALANCETE ACTIVE BEFORE INSERT OR UPDATE OR DELETE "
-                            "POSITION 0 AS BEGIN "
-                            "IF (DELETING) THEN BEGIN IF (OLD.ID_CONTA = '%1') THEN EXCEPTION E_CONTA_RECUSADA; END "
-                            "ELSE IF (NEW.ID_CONTA = '%1') THEN EXCEPTION E_CONTA_RECUSADA; "
-                            "END")
-                 .arg(conta)});
+             QStringLiteral("CREATE TRIGGER TESTE_RECUSA_CONTA FOR BALANCETE ACTIVE BEFORE ") + acoes +
+                 QStringLiteral(" POSITION 0 AS BEGIN ") + corpo + QStringLiteral("END")});
 }
 
 } // namespace balancete_test
