@@ -8,8 +8,9 @@ namespace PeriodsServices {
 
 void Register()
 {
-    KVServiceRegistry::Register<RecriarBalanceteSignature>(QString::fromLatin1(RecriarBalanceteService),
-                                                           [](const QString &trimestre) { TBalanceteDAL().Recriar(trimestre); });
+    KVServiceRegistry::Register<RecriarBalanceteSignature>(
+        QString::fromLatin1(RecriarBalanceteService),
+        [](const QString &trimestre) { TBalanceteDAL().Recriar(trimestre); });
     KVServiceRegistry::Register<RecalcularSaldoSignature>(
         QString::fromLatin1(RecalcularSaldoService),
         [](const QString &operadora, const QString &trimestre) { TFOLTRAUI::RecalcularSaldo(operadora, trimestre); });

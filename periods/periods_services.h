@@ -13,7 +13,8 @@ inline const char *const RecalcularSaldoService = "TFOLTRAUI.RecalcularSaldo";
 using RecalcularSaldoSignature = void(const QString &operadora, const QString &trimestre);
 // TFOLTRAUI::ExcluirContaSemMovimento(operadora, trimestre, mostrarProgresso).
 inline const char *const ExcluirContaSemMovimentoService = "TFOLTRAUI.ExcluirContaSemMovimento";
-using ExcluirContaSemMovimentoSignature = void(const QString &operadora, const QString &trimestre, bool mostrarProgresso);
+using ExcluirContaSemMovimentoSignature = void(const QString &operadora, const QString &trimestre,
+                                               bool mostrarProgresso);
 
 void Register();
 } // namespace PeriodsServices

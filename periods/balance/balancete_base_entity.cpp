@@ -11,7 +11,8 @@ using F = TKVFieldKind;
 const QString kMaskSaldoAnterior = u"###,###,###,##0.00;0; "_s;
 const QString kMaskValor = u"###,###,###,###,##0.00;0; "_s;
 
-const TKVTableDescription &description() {
+const TKVTableDescription &description()
+{
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Balancete"_s;
@@ -20,14 +21,10 @@ const TKVTableDescription &description() {
         t.Generator = TIDGenerator::None;
         t.NewerFieldForm = false;
         t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"id_conta"_s, K::String).MustFill(),
-            P::Of(u"descricao"_s, K::String).MustFill(),
-            P::Of(u"saldo_anterior"_s, K::Double).ZeroDefault(),
-            P::Of(u"debito"_s, K::Double).ZeroDefault(),
-            P::Of(u"credito"_s, K::Double).ZeroDefault(),
-            P::Of(u"saldo_final"_s, K::Double).ZeroDefault(),
+            P::Of(u"id_operadora"_s, K::String).MustFill(),      P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"id_conta"_s, K::String).MustFill(),          P::Of(u"descricao"_s, K::String).MustFill(),
+            P::Of(u"saldo_anterior"_s, K::Double).ZeroDefault(), P::Of(u"debito"_s, K::Double).ZeroDefault(),
+            P::Of(u"credito"_s, K::Double).ZeroDefault(),        P::Of(u"saldo_final"_s, K::Double).ZeroDefault(),
         };
         // The monthly trial balance shares this list: it names the account column
         // conta and the opening balance saldo_inicial.
@@ -37,7 +34,8 @@ const TKVTableDescription &description() {
             {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
             {u"conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
             {u"descricao"_s, F::ftString, 100, 0, u"Descrição"_s, 55, u"Descrição"_s, QString(), false},
-            {u"saldo_anterior"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskSaldoAnterior, false},
+            {u"saldo_anterior"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskSaldoAnterior,
+             false},
             {u"saldo_inicial"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskValor, false},
             {u"debito"_s, F::ftDecimal, 18, 2, u"Débito"_s, 18, u"Débito"_s, kMaskValor, false},
             {u"credito"_s, F::ftDecimal, 18, 2, u"Crédito"_s, 18, u"Crédito"_s, kMaskValor, false},

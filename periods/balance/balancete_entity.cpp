@@ -24,17 +24,10 @@ const QStringList kColunasValor = {u"saldo_anterior"_s, u"debito"_s, u"credito"_
 
 const QString kDaOperadoraETrimestre = u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
 
-TKVQueryPtr consulta(const QString &sql, const QString &operadora, const QString &trimestre)
-{
-    TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
-    return q;
-}
-
 QString trimestreOuAtual(const QString &trimestre)
 {
-    return KVString::Trim(trimestre).isEmpty() ? QuadroValor::TrimestreAtual() : TZQCompetenciaBase::ExcluirBarra(trimestre);
+    return KVString::Trim(trimestre).isEmpty() ? QuadroValor::TrimestreAtual()
+                                               : TZQCompetenciaBase::ExcluirBarra(trimestre);
 }
 
 // " (:pc0, :pc1, ...)" for count accounts; the values are bound by bindContas.
@@ -59,9 +52,10 @@ TKVCurrency somarPorLotes(const QString &expressao, const QStringList &contas, c
     TKVCurrency total;
     for (qsizetype inicio = 0; inicio < contas.size(); inicio += TBalanceteDAL::TamanhoLote) {
         const QStringList lote = contas.mid(inicio, TBalanceteDAL::TamanhoLote);
-        TKVQueryPtr q = consulta(u"select sum("_s + expressao + u") as total from balancete where "_s +
-                                     kDaOperadoraETrimestre + u" and id_conta in "_s + listaDeParametros(lote.size()),
-                                 QuadroValor::OperadoraAtual(), trimestre);
+        TKVQueryPtr q = TBalanceteDAL::Consulta(u"select sum("_s + expressao + u") as total from balancete where "_s +
+                                                    kDaOperadoraETrimestre + u" and id_conta in "_s +
+                                                    listaDeParametros(lote.size()),
+                                                QuadroValor::OperadoraAtual(), trimestre);
         bindContas(*q, lote);
         q->Open(finalidade);
         total += QuadroValor::FromField(q->FieldByName(u"total"_s));
@@ -75,19 +69,30 @@ QString tabelaDaEstrutura(const QString &nomeTabela)
 {
     if (KVString::Trim(nomeTabela).compare(u"balancete"_s, Qt::CaseInsensitive) == 0)
         return u"balancete"_s;
-    throw EKVError(u"A tabela \"%1\" não guarda um balancete que possa ter a estrutura de contas corrigida."_s.arg(nomeTabela));
+    throw EKVError(
+        u"A tabela \"%1\" não guarda um balancete que possa ter a estrutura de contas corrigida."_s.arg(nomeTabela));
 }
 
 } // namespace
+
+TKVQueryPtr TBalanceteDAL::Consulta(const QString &sql, const QString &id_operadora, const QString &id_trimestre)
+{
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->SetParam(u"pid_operadora"_s, id_operadora);
+    q->SetParam(u"pid_trimestre"_s, id_trimestre);
+    return q;
+}
 
 void TBalanceteDAL::CorrigirNullNC(const QString &id_operadora, const QString &id_trimestre)
 {
     TKVTransaction tx;
     for (const QString &coluna : kColunasValor) {
-        const QString set = u"update balancete set "_s + coluna + u" = 0"_s + u" where ("_s + kDaOperadoraETrimestre + u")"_s;
-        consulta(set + u" and ( Coalesce("_s + coluna + u",0) = 0)"_s, id_operadora, id_trimestre)
+        const QString set =
+            u"update balancete set "_s + coluna + u" = 0"_s + u" where ("_s + kDaOperadoraETrimestre + u")"_s;
+        TBalanceteDAL::Consulta(set + u" and ( Coalesce("_s + coluna + u",0) = 0)"_s, id_operadora, id_trimestre)
             ->ExecSQL(u"zerar os valores vazios do balancete"_s);
-        consulta(set + u" and ( position('E',Cast("_s + coluna + u" as varchar(15))) > 0)"_s, id_operadora, id_trimestre)
+        TBalanceteDAL::Consulta(set + u" and ( position('E',Cast("_s + coluna + u" as varchar(15))) > 0)"_s,
+                                id_operadora, id_trimestre)
             ->ExecSQL(u"zerar os valores com expoente do balancete"_s);
     }
     tx.Commit();
@@ -105,18 +110,23 @@ bool TBalanceteDAL::RelatorioLandScape()
 
 bool TBalanceteDAL::VerificarContasSemMovimento()
 {
-    TKVQueryPtr q = consulta(u"select count(id_conta) as QtdContas from Balancete where ("_s + kDaOperadoraETrimestre + u")"_s
-                                 u" and (saldo_anterior = 0 and debito = 0 and credito = 0 and saldo_final = 0)"_s,
-                             QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"select count(id_conta) as QtdContas from Balancete where ("_s + kDaOperadoraETrimestre +
+            u")"_s
+            u" and (saldo_anterior = 0 and debito = 0 and credito = 0 and saldo_final = 0)"_s,
+        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
     q->Open(u"contar as contas sem movimento"_s);
     return q->FieldByName(u"QtdContas"_s).toInt() > 50;
 }
 
-std::unique_ptr<TKVMemTable> TBalanceteDAL::GetDatasetComMovimento(const QString &id_operadora, const QString &id_trimestre)
+std::unique_ptr<TKVMemTable> TBalanceteDAL::GetDatasetComMovimento(const QString &id_operadora,
+                                                                   const QString &id_trimestre)
 {
-    TKVQueryPtr q = consulta(u"select * from balancete where "_s + kDaOperadoraETrimestre + u" and"_s
-                                 u" (saldo_anterior <> 0 or debito <> 0 or credito <> 0 or saldo_final <> 0) order by id_conta"_s,
-                             id_operadora, id_trimestre);
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"select * from balancete where "_s + kDaOperadoraETrimestre +
+            u" and"_s
+            u" (saldo_anterior <> 0 or debito <> 0 or credito <> 0 or saldo_final <> 0) order by id_conta"_s,
+        id_operadora, id_trimestre);
     q->Open(u"ler as contas com movimento"_s);
     auto tabela = std::make_unique<TKVMemTable>();
     for (const QString &texto : {u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s, u"descricao"_s})
@@ -142,14 +152,17 @@ void TBalanceteDAL::AtualizarTabelaFromDataSet(TKVDataSet &Dataset)
     const QString operadora = QuadroValor::OperadoraAtual();
     const QString trimestre = QuadroValor::TrimestreAtual();
     TKVTransaction tx;
-    TKVQueryPtr existe = consulta(u"select id_conta from balancete where "_s + kDaOperadoraETrimestre + u" and id_conta = :pid_conta"_s,
-                                  operadora, trimestre);
-    TKVQueryPtr ins = consulta(u"insert into balancete(id_operadora, id_trimestre, id_conta, descricao)"_s
-                               u"values(:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao)"_s,
-                               operadora, trimestre);
-    TKVQueryPtr upd = consulta(u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final = :psaldo_final"_s
-                               u"       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-                               operadora, trimestre);
+    TKVQueryPtr existe = TBalanceteDAL::Consulta(u"select id_conta from balancete where "_s + kDaOperadoraETrimestre +
+                                                     u" and id_conta = :pid_conta"_s,
+                                                 operadora, trimestre);
+    TKVQueryPtr ins =
+        TBalanceteDAL::Consulta(u"insert into balancete(id_operadora, id_trimestre, id_conta, descricao)"_s
+                                u"values(:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao)"_s,
+                                operadora, trimestre);
+    TKVQueryPtr upd = TBalanceteDAL::Consulta(
+        u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final = :psaldo_final"_s
+        u"       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
+        operadora, trimestre);
     for (; !Dataset.Eof(); Dataset.Next()) {
         const QString conta = Dataset.FieldByName(u"id_conta"_s).toString();
         existe->SetParam(u"pid_conta"_s, conta);
@@ -191,8 +204,9 @@ TComboCopiarSaldoAnterior TBalanceteDAL::CarregarComboCopiarSaldoAnterior(const 
 
 bool TBalanceteDAL::ContaExists(const QString &conta)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"Select * from balancete where id_conta = :pID_Conta and ID_operadora = :pID_operadora"_s
-                                        u" and ID_Trimestre = :pID_Trimestre"_s);
+    TKVQueryPtr q =
+        KVData::CreateQuery(u"Select * from balancete where id_conta = :pID_Conta and ID_operadora = :pID_operadora"_s
+                            u" and ID_Trimestre = :pID_Trimestre"_s);
     q->SetParam(u"pID_Conta"_s, conta);
     q->SetParam(u"pID_operadora"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"pID_Trimestre"_s, QuadroValor::TrimestreAtual());
@@ -281,29 +295,34 @@ void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela, co
         QString descricao;
     };
     TKVTransaction tx;
-    TKVQueryPtr produtos = consulta(u"select id_conta, descricao from "_s + tabela + daOperadora +
-                                        u"Char_Length(id_conta) = 13 and (left(id_conta,3) = '311' or Left(id_conta,3) = '411'"_s
-                                        u" or Left(id_conta,3) = '412' or Left(id_conta,3) = '413') order by id_conta"_s,
-                                    id_operadora, id_trimestre);
+    TKVQueryPtr produtos = TBalanceteDAL::Consulta(
+        u"select id_conta, descricao from "_s + tabela + daOperadora +
+            u"Char_Length(id_conta) = 13 and (left(id_conta,3) = '311' or Left(id_conta,3) = '411'"_s
+            u" or Left(id_conta,3) = '412' or Left(id_conta,3) = '413') order by id_conta"_s,
+        id_operadora, id_trimestre);
     produtos->Open(u"ler as contas de produto do balancete"_s);
     QList<TContaProdutoLida> contas;
     for (; !produtos->Eof(); produtos->Next())
-        contas.append({produtos->FieldByName(u"id_conta"_s).toString(), produtos->FieldByName(u"descricao"_s).toString()});
+        contas.append(
+            {produtos->FieldByName(u"id_conta"_s).toString(), produtos->FieldByName(u"descricao"_s).toString()});
     produtos.reset();
 
-    TKVQueryPtr linha = consulta(u"select descricao from "_s + tabela + daOperadora + u"id_conta = :pid_conta"_s,
-                                 id_operadora, id_trimestre);
-    TKVQueryPtr somas = consulta(u"select sum(saldo_anterior) as saldo_anterior, sum(credito) as credito, sum(debito) as debito,"_s
-                                 u" sum(saldo_final) as saldo_final from "_s + tabela + daOperadora +
-                                     u"(Char_Length(id_conta) = 13 and id_conta starting with :pid_conta)"_s,
-                                 id_operadora, id_trimestre);
-    TKVQueryPtr ins = consulta(u"insert into "_s + tabela + u"( id_operadora, id_trimestre, "_s +
-                                   u" id_conta, descricao, saldo_anterior, credito, debito, saldo_final)"_s +
-                                   u"values(:pid_operadora, :pid_trimestre,"_s +
-                                   u" :pid_conta, :pdescricao, :psaldo_anterior, :pcredito, :pdebito, :psaldo_final)"_s,
-                               id_operadora, id_trimestre);
-    TKVQueryPtr descrever = consulta(u"update "_s + tabela + u" set descricao = :pdescricao"_s + daOperadora + u"id_conta = :pid_conta"_s,
-                                     id_operadora, id_trimestre);
+    TKVQueryPtr linha = TBalanceteDAL::Consulta(
+        u"select descricao from "_s + tabela + daOperadora + u"id_conta = :pid_conta"_s, id_operadora, id_trimestre);
+    TKVQueryPtr somas = TBalanceteDAL::Consulta(
+        u"select sum(saldo_anterior) as saldo_anterior, sum(credito) as credito, sum(debito) as debito,"_s
+        u" sum(saldo_final) as saldo_final from "_s +
+            tabela + daOperadora + u"(Char_Length(id_conta) = 13 and id_conta starting with :pid_conta)"_s,
+        id_operadora, id_trimestre);
+    TKVQueryPtr ins = TBalanceteDAL::Consulta(
+        u"insert into "_s + tabela + u"( id_operadora, id_trimestre, "_s +
+            u" id_conta, descricao, saldo_anterior, credito, debito, saldo_final)"_s +
+            u"values(:pid_operadora, :pid_trimestre,"_s +
+            u" :pid_conta, :pdescricao, :psaldo_anterior, :pcredito, :pdebito, :psaldo_final)"_s,
+        id_operadora, id_trimestre);
+    TKVQueryPtr descrever = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set descricao = :pdescricao"_s +
+                                                        daOperadora + u"id_conta = :pid_conta"_s,
+                                                    id_operadora, id_trimestre);
     // The stored description of the account, or nothing when the row is missing.
     const auto lerLinha = [&](const QString &conta) -> std::optional<QString> {
         linha->SetParam(u"pid_conta"_s, conta);
@@ -330,7 +349,8 @@ void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela, co
                     somas->SetParam(u"pid_conta"_s, prefixo);
                     somas->Open(u"somar as contas de produto de %1"_s.arg(prefixo));
                     for (const QString &coluna : kColunasValor)
-                        ins->SetParam(u"p"_s + coluna, QuadroValor::FromField(somas->FieldByName(coluna)).ToDecimalText(2));
+                        ins->SetParam(u"p"_s + coluna,
+                                      QuadroValor::FromField(somas->FieldByName(coluna)).ToDecimalText(2));
                     somas->Close();
                     ins->SetParam(u"pid_conta"_s, prefixo);
                     ins->SetParam(u"pdescricao"_s, descricao);
@@ -348,7 +368,8 @@ void TBalanceteDAL::CorrigirEstrutaContas13Digitos(const QString &nomeTabela, co
 
 void TBalanceteDAL::Recriar(const QString &trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select id_operadora from operadora where id_trimestre = :pid_trimestre order by id_operadora"_s);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select id_operadora from operadora where id_trimestre = :pid_trimestre order by id_operadora"_s);
     q->SetParam(u"pid_trimestre"_s, trimestre);
     q->Open(u"ler as operadoras do trimestre"_s);
     QStringList operadoras;

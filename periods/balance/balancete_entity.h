@@ -3,6 +3,7 @@
 // operator, quarter and account. "Current" operator and quarter are the application
 // variables id_operadora and id_trimestre, read at each call. Amounts are exact.
 #include "periods/balance/balancete_base_entity.h"
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -64,11 +65,14 @@ public:
     // them in one transaction; the carry-over warnings are shown after it is saved.
     void Recriar(const QString &trimestre);
 
+    // A statement of one operator and quarter, its parameters pid_operadora and
+    // pid_trimestre bound to them.
+    static TKVQueryPtr Consulta(const QString &sql, const QString &id_operadora, const QString &id_trimestre);
+
     // Largest number of accounts one statement lists.
     static constexpr int TamanhoLote = 300;
 };
 
-class TBalanceteBLL : public TBalanceteBaseBLL {
-};
+class TBalanceteBLL : public TBalanceteBaseBLL {};
 
 using TBalancete = TKVEntityFacade<TBalanceteModel, TBalanceteDAL, TBalanceteBLL>;

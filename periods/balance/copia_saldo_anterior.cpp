@@ -4,6 +4,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_system_strings.h"
+#include "periods/balance/balancete_entity.h"
 
 #include <QList>
 
@@ -27,21 +28,19 @@ void TCopiaSaldoAnterior::Execute(const QString &TrimestreCopiar)
     const QString fonte = KVString::Trim(TrimestreCopiar).isEmpty() ? TCompetenciaTrimestral::GetAnterior(trimestre)
                                                                     : TZQCompetenciaBase::ExcluirBarra(TrimestreCopiar);
     TKVTransaction tx;
-    TKVQueryPtr zerar = KVData::CreateQuery(u"update balancete set saldo_anterior = 0"
-                                            " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
-                                            kAnaliticas);
-    zerar->SetParam(u"pid_operadora"_s, operadora);
-    zerar->SetParam(u"pid_trimestre"_s, trimestre);
-    zerar->ExecSQL(u"zerar os saldos anteriores"_s);
+    TBalanceteDAL::Consulta(u"update balancete set saldo_anterior = 0"
+                            " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
+                                kAnaliticas,
+                            operadora, trimestre)
+        ->ExecSQL(u"zerar os saldos anteriores"_s);
 
     // Result accounts start the year at zero.
     const bool inicioDoAno = trimestre.right(2) == u"01"_s;
-    TKVQueryPtr origem = KVData::CreateQuery(
+    TKVQueryPtr origem = TBalanceteDAL::Consulta(
         u"select id_conta, saldo_final from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s +
-        kAnaliticas + u" and (saldo_anterior <> 0 or debito <> 0 or credito <> 0 or saldo_final <> 0)"_s +
-        (inicioDoAno ? u" and left(id_conta, 1) < '3'"_s : QString()) + u" order by id_conta"_s);
-    origem->SetParam(u"pid_operadora"_s, operadora);
-    origem->SetParam(u"pid_trimestre"_s, fonte);
+            kAnaliticas + u" and (saldo_anterior <> 0 or debito <> 0 or credito <> 0 or saldo_final <> 0)"_s +
+            (inicioDoAno ? u" and left(id_conta, 1) < '3'"_s : QString()) + u" order by id_conta"_s,
+        operadora, fonte);
     origem->Open(u"ler os saldos do trimestre de origem"_s);
     QList<TSaldoFonte> saldos;
     for (; !origem->Eof(); origem->Next())
@@ -50,11 +49,10 @@ void TCopiaSaldoAnterior::Execute(const QString &TrimestreCopiar)
     origem.reset();
 
     SubjectInfo().Max = static_cast<int>(saldos.size());
-    TKVQueryPtr upd = KVData::CreateQuery(u"update balancete set saldo_anterior = :psaldo_anterior"
-                                          " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                                          " and id_conta = :pid_conta"_s);
-    upd->SetParam(u"pid_operadora"_s, operadora);
-    upd->SetParam(u"pid_trimestre"_s, trimestre);
+    TKVQueryPtr upd = TBalanceteDAL::Consulta(u"update balancete set saldo_anterior = :psaldo_anterior"
+                                              " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+                                              " and id_conta = :pid_conta"_s,
+                                              operadora, trimestre);
     for (int i = 0; i < saldos.size(); ++i) {
         SubjectInfo().Position = i + 1;
         NotifyObservers();

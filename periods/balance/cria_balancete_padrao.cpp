@@ -8,6 +8,7 @@
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "periods/balance/balancete_entity.h"
 
 #include <QList>
 #include <optional>
@@ -64,8 +65,8 @@ QString TCriaBalancetePadrao::ObterMsgBalancete4Digitos()
     return u"As Operadoras na modalidade de Autogestão que se enquadram na RN 137/06"_s + kCrLf +
            u"(SPC, com mantenedor e patrocinador), poderão utilizar o Plano de Contas até o 4° digíto, "_s + kCrLf +
            u"conforme período definido pela ANS."_s + kCrLf +
-           u"As que se encaixam nas demais modalidades, deverão utilizar o Plano Padrão por completo."_s + kCrLf + kCrLf +
-           u"Deseja gerar estrutura com as contas até o 4° digíto ?"_s;
+           u"As que se encaixam nas demais modalidades, deverão utilizar o Plano Padrão por completo."_s + kCrLf +
+           kCrLf + u"Deseja gerar estrutura com as contas até o 4° digíto ?"_s;
 }
 
 bool TCriaBalancetePadrao::PermiteCopiarSaldoAnterior() const
@@ -92,11 +93,10 @@ bool TCriaBalancetePadrao::Criar()
             ModalidadeID = TOperadoraDAL().ObterModalidade(OperadoraID, Trimestre);
 
         SubjectInfo().VarText = u"Excluindo Balancete Anterior..."_s;
-        TKVQueryPtr del = KVData::CreateQuery(
-            u"delete from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-        del->SetParam(u"pid_operadora"_s, OperadoraID);
-        del->SetParam(u"pid_trimestre"_s, Trimestre);
-        del->ExecSQL(u"excluir o balancete anterior"_s);
+        TBalanceteDAL::Consulta(
+            u"delete from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+            OperadoraID, Trimestre)
+            ->ExecSQL(u"excluir o balancete anterior"_s);
 
         SubjectInfo().VarText = u"Criando Balancete..."_s;
         NotifyObservers();
@@ -118,7 +118,8 @@ void TCriaBalancetePadrao::criarContas()
 {
     const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre);
     TKVQueryPtr contas = KVData::CreateQuery();
-    contas->SQL = QStringList{u"select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s};
+    contas->SQL =
+        QStringList{u"select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s};
     if (m_digitoBalancete == u"4"_s)
         contas->SQL << u" and Char_Length(id_conta) <= 4 "_s;
     contas->SQL << u"order by id_conta"_s;
@@ -131,11 +132,10 @@ void TCriaBalancetePadrao::criarContas()
     contas.reset();
 
     SubjectInfo().Max = static_cast<int>(linhas.size());
-    TKVQueryPtr ins = KVData::CreateQuery(
+    TKVQueryPtr ins = TBalanceteDAL::Consulta(
         u"insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, debito, credito, saldo_final) "
-        "values (:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao, 0, 0, 0, 0)"_s);
-    ins->SetParam(u"pid_operadora"_s, OperadoraID);
-    ins->SetParam(u"pid_trimestre"_s, Trimestre);
+        "values (:pid_operadora, :pid_trimestre, :pid_conta, :pdescricao, 0, 0, 0, 0)"_s,
+        OperadoraID, Trimestre);
     for (int i = 0; i < linhas.size(); ++i) {
         SubjectInfo().Position = i + 1;
         ins->SetParam(u"pid_conta"_s, linhas[i].first);
@@ -149,11 +149,10 @@ void TCriaBalancetePadrao::criarContas()
 
 void TCriaBalancetePadrao::copiarSaldoAnterior()
 {
-    TKVQueryPtr anterior = KVData::CreateQuery(
+    TKVQueryPtr anterior = TBalanceteDAL::Consulta(
         u"select id_conta, saldo_final from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-        "order by id_conta"_s);
-    anterior->SetParam(u"pid_operadora"_s, OperadoraID);
-    anterior->SetParam(u"pid_trimestre"_s, TCompetenciaTrimestral::GetAnterior(Trimestre));
+        "order by id_conta"_s,
+        OperadoraID, TCompetenciaTrimestral::GetAnterior(Trimestre));
     anterior->Open(u"ler o balancete do trimestre anterior"_s);
     QList<TContaAnterior> linhas;
     for (; !anterior->Eof(); anterior->Next())
@@ -164,18 +163,18 @@ void TCriaBalancetePadrao::copiarSaldoAnterior()
     // Result accounts (groups 3, 4 and 6) start each year from zero.
     const bool inicioDoAno = Trimestre.mid(4, 2) == u"01"_s;
     SubjectInfo().Max = static_cast<int>(linhas.size());
-    TKVQueryPtr upd = KVData::CreateQuery(
+    TKVQueryPtr upd = TBalanceteDAL::Consulta(
         u"update balancete set saldo_anterior = :psaldo_anterior, debito = :pdebito, credito = :pcredito, saldo_final = :psaldo_final"
-        "       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s);
-    upd->SetParam(u"pid_operadora"_s, OperadoraID);
-    upd->SetParam(u"pid_trimestre"_s, Trimestre);
+        "       where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
+        OperadoraID, Trimestre);
     upd->SetParam(u"pdebito"_s, u"0"_s);
     upd->SetParam(u"pcredito"_s, u"0"_s);
     for (int i = 0; i < linhas.size(); ++i) {
         SubjectInfo().Position = i + 1;
         NotifyObservers();
         const TContaAnterior &c = linhas[i];
-        const bool zerar = inicioDoAno && (c.conta.startsWith(u'3') || c.conta.startsWith(u'4') || c.conta.startsWith(u'6'));
+        const bool zerar =
+            inicioDoAno && (c.conta.startsWith(u'3') || c.conta.startsWith(u'4') || c.conta.startsWith(u'6'));
         const QString saldo = zerar ? u"0"_s : c.saldoFinal.ToDecimalText(2);
         upd->SetParam(u"psaldo_anterior"_s, saldo);
         upd->SetParam(u"psaldo_final"_s, saldo);

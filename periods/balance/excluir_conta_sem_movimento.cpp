@@ -28,11 +28,11 @@ bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_oper
         NotifyObservers();
         TBalanceteDAL().CorrigirNullNC(ID_operadora, ID_Trimestre);
 
-        TKVQueryPtr contas = KVData::CreateQuery(u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"
-                                                 " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                                                 " order by id_conta"_s);
-        contas->SetParam(u"pid_operadora"_s, ID_operadora);
-        contas->SetParam(u"pid_trimestre"_s, ID_Trimestre);
+        TKVQueryPtr contas =
+            TBalanceteDAL::Consulta(u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"
+                                    " where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+                                    " order by id_conta"_s,
+                                    ID_operadora, ID_Trimestre);
         contas->Open(u"ler as contas do balancete"_s);
         QStringList comMovimento;
         QStringList semMovimento;
@@ -46,10 +46,9 @@ bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_oper
         std::sort(comMovimento.begin(), comMovimento.end());
 
         SubjectInfo().Max = static_cast<int>(semMovimento.size());
-        TKVQueryPtr del = KVData::CreateQuery(u"delete from balancete where id_operadora = :pid_operadora"
-                                              " and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s);
-        del->SetParam(u"pid_operadora"_s, ID_operadora);
-        del->SetParam(u"pid_trimestre"_s, ID_Trimestre);
+        TKVQueryPtr del = TBalanceteDAL::Consulta(u"delete from balancete where id_operadora = :pid_operadora"
+                                                  " and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
+                                                  ID_operadora, ID_Trimestre);
         for (int i = 0; i < semMovimento.size(); ++i) {
             SubjectInfo().Position = i + 1;
             if ((i + 1) % Notificar == 0)

@@ -72,7 +72,8 @@ QString criarPadrao(const QString &operadoraID, const QString &trimestre, const 
     TCriaBalancetePadrao criador;
     criador.OperadoraID = orAtual(operadoraID, QuadroValor::OperadoraAtual());
     criador.Trimestre = orAtual(trimestre, QuadroValor::TrimestreAtual());
-    criador.ModalidadeID = orAtual(modalidadeID, TOperadoraDAL().ObterModalidade(criador.OperadoraID, criador.Trimestre));
+    criador.ModalidadeID =
+        orAtual(modalidadeID, TOperadoraDAL().ObterModalidade(criador.OperadoraID, criador.Trimestre));
     if (criador.PermiteBalancete4Digitos() &&
         KVWindows::MessageBox(TCriaBalancetePadrao::ObterMsgBalancete4Digitos(), u"Empresa de Autogestão"_s,
                               KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
@@ -119,8 +120,8 @@ bool TFOLTRAUI::ExcluirContaSemMovimento(const QString &id_Operadora, const QStr
         TExcluirContaSemMovimento operacao;
         std::unique_ptr<JanelaDeProgresso> janela;
         if (showProgress)
-            janela = std::make_unique<JanelaDeProgresso>(TFOLTRAProgresso{u"Excluindo contas sem movimento"_s, u"Excluindo"_s},
-                                                         &operacao);
+            janela = std::make_unique<JanelaDeProgresso>(
+                TFOLTRAProgresso{u"Excluindo contas sem movimento"_s, u"Excluindo"_s}, &operacao);
         return operacao.ExcluirContasSemMovimento(orAtual(id_Operadora, QuadroValor::OperadoraAtual()),
                                                   orAtual(id_trimestre, QuadroValor::TrimestreAtual()));
     } catch (const std::exception &e) {

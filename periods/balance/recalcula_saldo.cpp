@@ -26,19 +26,12 @@ struct TContaAnalitica {
     TSomas valores;
 };
 
-TKVQueryPtr consulta(const QString &sql, const QString &operadora, const QString &trimestre)
-{
-    TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
-    return q;
-}
-
 bool temValorPositivo(const QString &operadora, const QString &trimestre)
 {
-    TKVQueryPtr q = consulta(u"select count(*) as qtd from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                             " and (saldo_final > 0 or saldo_anterior > 0 or debito > 0 or credito > 0)"_s,
-                             operadora, trimestre);
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"select count(*) as qtd from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+        " and (saldo_final > 0 or saldo_anterior > 0 or debito > 0 or credito > 0)"_s,
+        operadora, trimestre);
     q->Open(u"verificar se o balancete tem valores"_s);
     return q->FieldByName(u"qtd"_s).toInt() > 0;
 }
@@ -46,16 +39,18 @@ bool temValorPositivo(const QString &operadora, const QString &trimestre)
 // "4" when the quarter's trial balance is kept at four digits, else "9".
 QString digitoDoBalancete(const QString &operadora, const QString &trimestre)
 {
-    TKVQueryPtr q = consulta(u"select digito_balancete from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                             operadora, trimestre);
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"select digito_balancete from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+        operadora, trimestre);
     q->Open(u"ler a estrutura do balancete"_s);
     return !q->Eof() && KVString::Trim(q->FieldByName(u"digito_balancete"_s).toString()) == u"4"_s ? u"4"_s : u"9"_s;
 }
 
 TSomas lerValores(const TKVQuery &q)
 {
-    return {QuadroValor::FromField(q.FieldByName(u"saldo_anterior"_s)), QuadroValor::FromField(q.FieldByName(u"debito"_s)),
-            QuadroValor::FromField(q.FieldByName(u"credito"_s)), QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
+    return {QuadroValor::FromField(q.FieldByName(u"saldo_anterior"_s)),
+            QuadroValor::FromField(q.FieldByName(u"debito"_s)), QuadroValor::FromField(q.FieldByName(u"credito"_s)),
+            QuadroValor::FromField(q.FieldByName(u"saldo_final"_s))};
 }
 
 } // namespace
@@ -75,20 +70,20 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
     // Final balances: debit-natured groups add debits, credit-natured ones credits;
     // groups 5, 8 and 9 keep theirs.
     const QString daOperadora = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    consulta(u"update balancete set saldo_final = round(saldo_anterior + debito - credito, 2)"_s + daOperadora +
-                 u" and left(id_conta, 1) in ('1', '4', '6', '7')"_s,
-             operadora, trimestre)
+    TBalanceteDAL::Consulta(u"update balancete set saldo_final = round(saldo_anterior + debito - credito, 2)"_s +
+                                daOperadora + u" and left(id_conta, 1) in ('1', '4', '6', '7')"_s,
+                            operadora, trimestre)
         ->ExecSQL(u"calcular o saldo final das contas devedoras"_s);
-    consulta(u"update balancete set saldo_final = round(saldo_anterior - debito + credito, 2)"_s + daOperadora +
-                 u" and left(id_conta, 1) in ('2', '3')"_s,
-             operadora, trimestre)
+    TBalanceteDAL::Consulta(u"update balancete set saldo_final = round(saldo_anterior - debito + credito, 2)"_s +
+                                daOperadora + u" and left(id_conta, 1) in ('2', '3')"_s,
+                            operadora, trimestre)
         ->ExecSQL(u"calcular o saldo final das contas credoras"_s);
 
-    TKVQueryPtr analiticas = consulta(u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"_s + daOperadora +
-                                          (quatroDigitos ? u" and char_length(id_conta) = 4"_s
-                                                         : u" and char_length(id_conta) in (9, 13)"_s) +
-                                          u" order by id_conta desc"_s,
-                                      operadora, trimestre);
+    TKVQueryPtr analiticas = TBalanceteDAL::Consulta(
+        u"select id_conta, saldo_anterior, debito, credito, saldo_final from balancete"_s + daOperadora +
+            (quatroDigitos ? u" and char_length(id_conta) = 4"_s : u" and char_length(id_conta) in (9, 13)"_s) +
+            u" order by id_conta desc"_s,
+        operadora, trimestre);
     analiticas->Open(u"ler as contas analíticas"_s);
     QList<TContaAnalitica> contas;
     QSet<QString> comProduto;
@@ -126,16 +121,19 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
         }
     }
 
-    TKVQueryPtr todas = consulta(u"select id_conta from balancete"_s + daOperadora + u" order by id_conta"_s, operadora, trimestre);
+    TKVQueryPtr todas = TBalanceteDAL::Consulta(
+        u"select id_conta from balancete"_s + daOperadora + u" order by id_conta"_s, operadora, trimestre);
     todas->Open(u"ler as contas do balancete"_s);
     QStringList todasAsContas;
     for (; !todas->Eof(); todas->Next())
         todasAsContas << todas->FieldByName(u"id_conta"_s).toString();
     todas.reset();
     SubjectInfo().Max = static_cast<int>(todasAsContas.size());
-    TKVQueryPtr upd = consulta(u"update balancete set saldo_anterior = :psaldo_anterior, credito = :pcredito, debito = :pdebito,"
-                               " saldo_final = :psaldo_final"_s + daOperadora + u" and id_conta = :pid_conta"_s,
-                               operadora, trimestre);
+    TKVQueryPtr upd = TBalanceteDAL::Consulta(
+        u"update balancete set saldo_anterior = :psaldo_anterior, credito = :pcredito, debito = :pdebito,"
+        " saldo_final = :psaldo_final"_s +
+            daOperadora + u" and id_conta = :pid_conta"_s,
+        operadora, trimestre);
     for (int i = 0; i < todasAsContas.size(); ++i) {
         SubjectInfo().Position = i + 1;
         if ((i + 1) % NotificarGravacao == 0)

@@ -42,10 +42,9 @@ namespace TFOLTRAUIWindows {
 
 void Install()
 {
-    TFOLTRAUI::InstalarJanelaProgresso(
-        [](const TFOLTRAProgresso &progresso) -> std::unique_ptr<IObserver> {
-            return std::make_unique<TJanelaProgressoBalancete>(progresso);
-        });
+    TFOLTRAUI::InstalarJanelaProgresso([](const TFOLTRAProgresso &progresso) -> std::unique_ptr<IObserver> {
+        return std::make_unique<TJanelaProgressoBalancete>(progresso);
+    });
 }
 
 } // namespace TFOLTRAUIWindows

@@ -30,15 +30,17 @@ struct Coluna {
 
 QMap<QString, Coluna> colunasDoCatalogo(const QString &tabela)
 {
-    auto q = KVData::CreateQuery(u"SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
-                                 "COALESCE(f.RDB$FIELD_SCALE, 0) FROM RDB$RELATION_FIELDS rf "
-                                 "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                                 "WHERE rf.RDB$RELATION_NAME = :t"_s);
+    auto q =
+        KVData::CreateQuery(u"SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
+                            "COALESCE(f.RDB$FIELD_SCALE, 0) FROM RDB$RELATION_FIELDS rf "
+                            "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                            "WHERE rf.RDB$RELATION_NAME = :t"_s);
     q->SetParam(u"t"_s, tabela.toUpper());
     q->Open();
     QMap<QString, Coluna> out;
     for (; !q->Eof(); q->Next())
-        out[q->FieldValue(0).toString()] = {q->FieldValue(1).toInt(), q->FieldValue(2).toInt(), q->FieldValue(3).toInt()};
+        out[q->FieldValue(0).toString()] = {q->FieldValue(1).toInt(), q->FieldValue(2).toInt(),
+                                            q->FieldValue(3).toInt()};
     return out;
 }
 
@@ -164,9 +166,8 @@ TEST_F(Balancete, EmptyAmountsBecomeZeroAndCentsStay)
     inserir(kOp, kTri, u"2"_s, "-0.01", nullptr, nullptr, "0.01");
     inserir(kOp, u"202401"_s, u"1"_s, nullptr, nullptr, nullptr, nullptr);
     dal.CorrigirNullNC(kOp, kTri);
-    EXPECT_EQ(linhas(kOp, kTri),
-              (QList<Linha>{{u"1"_s, u"CONTA DE TESTE"_s, V("0"), V("0.01"), V("-0.01"), V("0")},
-                            {u"2"_s, u"CONTA DE TESTE"_s, V("-0.01"), V("0"), V("0"), V("0.01")}}));
+    EXPECT_EQ(linhas(kOp, kTri), (QList<Linha>{{u"1"_s, u"CONTA DE TESTE"_s, V("0"), V("0.01"), V("-0.01"), V("0")},
+                                               {u"2"_s, u"CONTA DE TESTE"_s, V("-0.01"), V("0"), V("0"), V("0.01")}}));
     // Another quarter keeps its empty amounts.
     EXPECT_EQ(db.count(u"select count(*) from balancete where id_trimestre = '202401' and saldo_final is null"_s), 1);
 }
@@ -204,8 +205,9 @@ TEST_F(Balancete, LandscapeReportOnlyForTheCurrentQuartersOption)
         SCOPED_TRACE(caso.nome);
         db.exec({u"delete from opcao"_s});
         if (!caso.trimestre.isEmpty())
-            db.exec({u"insert into opcao (opcaoid, id_operadora, id_trimestre, tiporelbalancete) values (1, '%1', '%2', '%3')"_s
-                         .arg(kOp, caso.trimestre, caso.tipo)});
+            db.exec(
+                {u"insert into opcao (opcaoid, id_operadora, id_trimestre, tiporelbalancete) values (1, '%1', '%2', '%3')"_s
+                     .arg(kOp, caso.trimestre, caso.tipo)});
         EXPECT_EQ(dal.RelatorioLandScape(), caso.esperado);
     }
 }
@@ -228,7 +230,8 @@ TEST_F(Balancete, MovingAccountsAreKeptInMemoryAndWrittenBackFromTheCurrentRecor
     comMovimento->Next();
     dal.AtualizarTabelaFromDataSet(*comMovimento);
     // Only the third record on: 13 keeps its description and takes the amounts, 14 is created.
-    EXPECT_EQ(linhas(kOp, kTri), (QList<Linha>{{u"13"_s, u"JÁ EXISTIA"_s, V("0"), V("0"), V("-7.5"), V("0")}, antes[4]}));
+    EXPECT_EQ(linhas(kOp, kTri),
+              (QList<Linha>{{u"13"_s, u"JÁ EXISTIA"_s, V("0"), V("0"), V("-7.5"), V("0")}, antes[4]}));
 }
 
 TEST_F(Balancete, SourceQuartersOfTheCopyForDentalOperators)
@@ -246,7 +249,12 @@ TEST_F(Balancete, SourceQuartersOfTheCopyForDentalOperators)
         {"dental without the previous quarter", u"COOPO"_s, false, u"2024/03"_s, {u"2024/02"_s, u"2023/04"_s}, 1},
         {"dental with the previous quarter", u"ODGRP"_s, true, u"2024/03"_s, {u"2024/02"_s, u"2023/04"_s}, 0},
         {"not dental", u"MEDGR"_s, false, u"202403"_s, {u"2024/02"_s}, 0},
-        {"dental, quarter 01 lists the same quarter twice", u"COOPO"_s, false, u"202401"_s, {u"2023/04"_s, u"2023/04"_s}, 0},
+        {"dental, quarter 01 lists the same quarter twice",
+         u"COOPO"_s,
+         false,
+         u"202401"_s,
+         {u"2023/04"_s, u"2023/04"_s},
+         0},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -32,9 +32,9 @@ struct Linha {
 
 inline void PrintTo(const Linha &l, std::ostream *os)
 {
-    *os << l.conta.toStdString() << " \"" << l.descricao.toStdString() << "\" " << l.saldoAnterior.ToDecimalText().toStdString()
-        << " " << l.debito.ToDecimalText().toStdString() << " " << l.credito.ToDecimalText().toStdString() << " "
-        << l.saldoFinal.ToDecimalText().toStdString();
+    *os << l.conta.toStdString() << " \"" << l.descricao.toStdString() << "\" "
+        << l.saldoAnterior.ToDecimalText().toStdString() << " " << l.debito.ToDecimalText().toStdString() << " "
+        << l.credito.ToDecimalText().toStdString() << " " << l.saldoFinal.ToDecimalText().toStdString();
 }
 
 inline QByteArray fixture(const QString &name)
@@ -89,9 +89,9 @@ inline TKVCurrency amount(const QVariant &v)
 // The stored rows of the quarter in account order.
 inline QList<Linha> linhas(const QString &operadora, const QString &trimestre)
 {
-    auto q = KVData::CreateQuery(QStringLiteral(
-        "select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
-        "where id_operadora = :o and id_trimestre = :t order by id_conta"));
+    auto q = KVData::CreateQuery(
+        QStringLiteral("select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
+                       "where id_operadora = :o and id_trimestre = :t order by id_conta"));
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("t"), trimestre);
     q->Open();
@@ -117,7 +117,9 @@ inline void recusarConta(const EntityTestDatabase &db, const QString &conta,
                          const QString &condicao = QString())
 {
     const QString recusa = QStringLiteral(" THEN EXCEPTION E_CONTA_RECUSADA; ");
-    const QString novo = QStringLiteral("IF (NEW.ID_CONTA = '%1'%2)").arg(conta, condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao) + recusa;
+    const QString novo = QStringLiteral("IF (NEW.ID_CONTA = '%1'%2)")
+                             .arg(conta, condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao) +
+                         recusa;
     const QString velho = QStringLiteral("IF (OLD.ID_CONTA = '%1')").arg(conta) + recusa;
     QString corpo = novo;
     if (acoes == QLatin1String("DELETE"))

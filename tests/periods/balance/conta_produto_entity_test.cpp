@@ -24,8 +24,8 @@ TEST(ContaProduto, ContractTextsChangedIn201001AndAreAppended)
                                   u"3 - Plano coletivo com patrocinador"_s, u"4 - Plano coletivo sem patrocinador"_s}));
     QStringList depois;
     TContaProduto::ObterDescricao11Digitos(u"201001"_s, depois);
-    EXPECT_EQ(depois, (QStringList{QString(31, u' '), u"1 - Plano individual e familiar"_s, u"3 - Plano Coletivo Empresarial"_s,
-                                   u"4 - Plano Coletivo por Adesão"_s}));
+    EXPECT_EQ(depois, (QStringList{QString(31, u' '), u"1 - Plano individual e familiar"_s,
+                                   u"3 - Plano Coletivo Empresarial"_s, u"4 - Plano Coletivo por Adesão"_s}));
     QStringList lei{u"apagado"_s};
     TContaProduto::ObterDescricao10Digitos(lei);
     EXPECT_EQ(lei.size(), 2);
@@ -51,7 +51,8 @@ TEST_F(BalanceteTest, DescriptionOfEachProductLevel)
         {"41111101123", u"201001"_s, u"Plano Coletivo Empresarial"_s},
         {"41111101122", kTri, QString()},
         {"4111110112101", kTri, u"Ambulatorial"_s},
-        {"4111110112105", kTri, u"Referência (ambulatorial + hospitalar com obstetrícia e acomodação padrão de enfermaria)"_s},
+        {"4111110112105", kTri,
+         u"Referência (ambulatorial + hospitalar com obstetrícia e acomodação padrão de enfermaria)"_s},
         {"4111110112199", kTri, QString()},
         {"411111011", kTri, QString()},
     };
@@ -100,17 +101,18 @@ TEST_F(EstruturaTreze, MissingParentsAreInsertedWithTheSumsOfTheirProductAccount
     dal.CorrigirEstrutaContas13Digitos(u"balancete"_s, kOp, kQuarter);
     const QString lei1 = u"Planos operados antes da vigência da Lei 9656/98"_s;
     const QString lei2 = u"Planos operados a partir da vigência da Lei 9656/98"_s;
-    EXPECT_EQ(linhas(kOp, kQuarter),
-              (QList<Linha>{{u"411111011"_s, u"CONTA DE TESTE 411111011"_s, V("0"), V("0"), V("0"), V("0")},
-                            {u"4111110111"_s, lei1, V("5"), V("0"), V("0"), V("5")},
-                            {u"41111101111"_s, u"Plano individual e familiar"_s, V("5"), V("0"), V("0"), V("5")},
-                            {u"4111110111101"_s, u"PRODUTO DE TESTE"_s, V("5"), V("0"), V("0"), V("5")},
-                            {u"4111110112"_s, lei2, V("10.11"), V("1.01"), V("2.02"), V("9.10")},
-                            {u"41111101121"_s, u"Plano individual e familiar"_s, V("10.11"), V("1.01"), V("2.02"), V("9.10")},
-                            {u"4111110112101"_s, u"Ambulatorial"_s, V("10.10"), V("1.01"), V("2.02"), V("9.09")},
-                            {u"4111110112102"_s, u"Hospitalar com Obstetrícia"_s, V("0.01"), V("0"), V("0"), V("0.01")},
-                            // Without its nine-digit account: only its own description.
-                            {u"4121110112101"_s, u"Ambulatorial"_s, V("1"), V("0"), V("0"), V("1")}}));
+    EXPECT_EQ(
+        linhas(kOp, kQuarter),
+        (QList<Linha>{{u"411111011"_s, u"CONTA DE TESTE 411111011"_s, V("0"), V("0"), V("0"), V("0")},
+                      {u"4111110111"_s, lei1, V("5"), V("0"), V("0"), V("5")},
+                      {u"41111101111"_s, u"Plano individual e familiar"_s, V("5"), V("0"), V("0"), V("5")},
+                      {u"4111110111101"_s, u"PRODUTO DE TESTE"_s, V("5"), V("0"), V("0"), V("5")},
+                      {u"4111110112"_s, lei2, V("10.11"), V("1.01"), V("2.02"), V("9.10")},
+                      {u"41111101121"_s, u"Plano individual e familiar"_s, V("10.11"), V("1.01"), V("2.02"), V("9.10")},
+                      {u"4111110112101"_s, u"Ambulatorial"_s, V("10.10"), V("1.01"), V("2.02"), V("9.09")},
+                      {u"4111110112102"_s, u"Hospitalar com Obstetrícia"_s, V("0.01"), V("0"), V("0"), V("0.01")},
+                      // Without its nine-digit account: only its own description.
+                      {u"4121110112101"_s, u"Ambulatorial"_s, V("1"), V("0"), V("0"), V("1")}}));
     EXPECT_EQ(linhas(u"999999"_s, kQuarter), outro);
 }
 
@@ -137,7 +139,8 @@ TEST_F(EstruturaTreze, QuartersFrom201301AndOtherTablesAreLeftAlone)
     balanceteComProdutos(kQuarter);
     const QList<Linha> antes2012 = linhas(kOp, kQuarter);
     for (const char *tabela : {"balancetetmp", "tmp_balancete", "balancete; delete from operadora"})
-        EXPECT_THROW(dal.CorrigirEstrutaContas13Digitos(QString::fromLatin1(tabela), kOp, kQuarter), EKVError) << tabela;
+        EXPECT_THROW(dal.CorrigirEstrutaContas13Digitos(QString::fromLatin1(tabela), kOp, kQuarter), EKVError)
+            << tabela;
     EXPECT_EQ(linhas(kOp, kQuarter), antes2012);
 }
 

@@ -33,7 +33,8 @@ public:
 // The operator row's structure and origin of the trial balance.
 QStringList estrutura(const QString &operadora, const QString &trimestre)
 {
-    auto q = KVData::CreateQuery(u"select digito_balancete, origem_balancete from operadora where id_operadora = :o and id_trimestre = :t"_s);
+    auto q = KVData::CreateQuery(
+        u"select digito_balancete, origem_balancete from operadora where id_operadora = :o and id_trimestre = :t"_s);
     q->SetParam(u"o"_s, operadora);
     q->SetParam(u"t"_s, trimestre);
     q->Open();
@@ -77,8 +78,8 @@ TEST(CriaBalancetePadraoRegras, FourDigitsAndCarryOverByModalityAndQuarter)
         const char *trimestre;
         bool permite;
     };
-    for (const Quatro c : {Quatro{"AUTOG", "200904", true}, Quatro{"AUTOG", "201001", false}, Quatro{"COOPM", "200904", false},
-                           Quatro{"", "200904", false}}) {
+    for (const Quatro c : {Quatro{"AUTOG", "200904", true}, Quatro{"AUTOG", "201001", false},
+                           Quatro{"COOPM", "200904", false}, Quatro{"", "200904", false}}) {
         TCriaBalancetePadrao criador;
         criador.ModalidadeID = QString::fromLatin1(c.modalidade);
         criador.Trimestre = QString::fromLatin1(c.trimestre);
@@ -131,7 +132,8 @@ TEST_F(CriaBalancetePadrao, FirstQuarterCarriesBalanceSheetGroupsAndStartsResult
         const QString conta = QString(QLatin1Char(g)) + u"11111111"_s;
         SCOPED_TRACE(conta.toStdString());
         const bool resultado = g == '3' || g == '4' || g == '6';
-        const TKVCurrency saldo = resultado ? V("0") : V(QByteArray(QByteArray(1, g) + "00.0" + QByteArray(1, g)).constData());
+        const TKVCurrency saldo =
+            resultado ? V("0") : V(QByteArray(QByteArray(1, g) + "00.0" + QByteArray(1, g)).constData());
         EXPECT_EQ(*achar(novo, conta), (Linha{conta, u"CONTA DE TESTE "_s + conta, saldo, V("0"), V("0"), saldo}));
     }
     // Accounts the previous quarter lacked start at zero.
@@ -198,9 +200,10 @@ TEST_F(CriaBalancetePadrao, NoCarryIn201901AndTheWarningNamesQuarterAndChart)
     ASSERT_TRUE(TFOLTRAUI::CriarBalancetePadrao(QString(), QString(), QString()));
     for (const Linha &l : linhas(kOp, u"201901"_s))
         EXPECT_TRUE(l.saldoAnterior.IsZero() && l.saldoFinal.IsZero()) << l.conta.toStdString();
-    EXPECT_EQ(caixas(), QStringList{u"Transportar Saldo Anterior: O "_s + TKVApplication::GetInstance()->ProductName() +
-                                    u" não irá transportar automaticamente os saldos Finais do trimestre anterior para o "
-                                    "trimestre 2019/01 devido as alterações das contas para RN-435 ."_s});
+    EXPECT_EQ(caixas(),
+              QStringList{u"Transportar Saldo Anterior: O "_s + TKVApplication::GetInstance()->ProductName() +
+                          u" não irá transportar automaticamente os saldos Finais do trimestre anterior para o "
+                          "trimestre 2019/01 devido as alterações das contas para RN-435 ."_s});
 }
 
 TEST_F(CriaBalancetePadrao, ObserversSeeEveryTwoHundredAccountsAndEachCarriedAccount)
@@ -218,11 +221,11 @@ TEST_F(CriaBalancetePadrao, ObserversSeeEveryTwoHundredAccountsAndEachCarriedAcc
     const QString criando = u"Criando Balancete..."_s;
     const QString copiando = u"Copiando Saldo Anterior"_s;
     EXPECT_EQ(gravador.vistas, (QList<Notificacao>{{criando, 0, 0},
-                                                    {criando, 401, 200},
-                                                    {criando, 401, 400},
-                                                    {criando, 401, 401},
-                                                    {copiando, 2, 1},
-                                                    {copiando, 2, 2}}));
+                                                   {criando, 401, 200},
+                                                   {criando, 401, 400},
+                                                   {criando, 401, 401},
+                                                   {copiando, 2, 1},
+                                                   {copiando, 2, 2}}));
 }
 
 TEST_F(CriaBalancetePadrao, RecreatesEveryOperatorOfTheQuarterAtNineDigits)
@@ -233,7 +236,8 @@ TEST_F(CriaBalancetePadrao, RecreatesEveryOperatorOfTheQuarterAtNineDigits)
         operadora_test::inserir(o, u"202403"_s);
         inserir(o, u"202403"_s, u"888888888"_s, "1", "1", "1", "1");
     }
-    db.exec({u"update operadora set digito_balancete = '4', origem_balancete = 'Importado' where id_operadora = '222222'"_s});
+    db.exec(
+        {u"update operadora set digito_balancete = '4', origem_balancete = 'Importado' where id_operadora = '222222'"_s});
     TBalanceteDAL().Recriar(u"202403"_s);
     for (const QString &o : operadoras) {
         SCOPED_TRACE(o.toStdString());
@@ -250,7 +254,8 @@ TEST_F(CriaBalancetePadrao, ARefusedAccountLeavesTrialBalanceOperatorRowAndVaria
     carregarPlano(u"RN472"_s, chart);
     trimestreAnterior(u"202401"_s);
     operadora_test::inserir(kOp, kTri);
-    db.exec({u"update operadora set digito_balancete = '4', origem_balancete = 'Importado' where id_trimestre = '202402'"_s});
+    db.exec(
+        {u"update operadora set digito_balancete = '4', origem_balancete = 'Importado' where id_trimestre = '202402'"_s});
     TKVApplication::GetInstance()->SetVar(u"digito_balancete"_s, u"4"_s);
     TKVApplication::GetInstance()->SetVar(u"origem_balancete"_s, u"Importado"_s);
     inserir(kOp, kTri, u"1111"_s, "5", "6", "7", "4", u"IMPORTADA"_s);

@@ -31,11 +31,13 @@ TEST_F(RestaurarContas, KeepingAmountsRestoresTheChartAndRecalculates)
     ASSERT_TRUE(TFOLTRAUI::RestaurarContasExcluidas(true));
     const QList<Linha> depois = linhas(kOp, kTri);
     EXPECT_EQ(depois.size(), 46);
-    EXPECT_EQ(*achar(depois, u"188888888"_s), (Linha{u"188888888"_s, u"CONTA IMPORTADA"_s, V("1"), V("0"), V("0"), V("1")}));
+    EXPECT_EQ(*achar(depois, u"188888888"_s),
+              (Linha{u"188888888"_s, u"CONTA IMPORTADA"_s, V("1"), V("0"), V("0"), V("1")}));
     EXPECT_EQ(*achar(depois, u"111111111"_s),
               (Linha{u"111111111"_s, u"CONTA DE TESTE 111111111"_s, V("100"), V("10"), V("0"), V("110")}));
     EXPECT_EQ(*achar(depois, u"1"_s), (Linha{u"1"_s, u"CONTA DE TESTE 1"_s, V("101"), V("10"), V("0"), V("111")}));
-    EXPECT_EQ(*achar(depois, u"11111"_s), (Linha{u"11111"_s, u"CONTA DE TESTE 11111"_s, V("100"), V("10"), V("0"), V("110")}));
+    EXPECT_EQ(*achar(depois, u"11111"_s),
+              (Linha{u"11111"_s, u"CONTA DE TESTE 11111"_s, V("100"), V("10"), V("0"), V("110")}));
     // Carried from the previous quarter, then summed.
     EXPECT_EQ(*achar(depois, u"21"_s), (Linha{u"21"_s, u"CONTA DE TESTE 21"_s, V("20"), V("0"), V("0"), V("20")}));
     EXPECT_EQ(caixas(), QStringList{u"Concluído: Recálculo concluído com sucesso."_s});
@@ -61,5 +63,6 @@ TEST_F(RestaurarContas, AnAccountRefusedOnWritingBackLeavesTheTrialBalanceAsItWa
     EXPECT_EQ(linhas(kOp, kTri), antes);
     ASSERT_EQ(ui->History().size(), 1u);
     EXPECT_EQ(ui->History()[0].caption, u"Erro"_s);
-    EXPECT_TRUE(ui->History()[0].text.contains(u"incluir a conta 188888888 no balancete"_s)) << ui->History()[0].text.toStdString();
+    EXPECT_TRUE(ui->History()[0].text.contains(u"incluir a conta 188888888 no balancete"_s))
+        << ui->History()[0].text.toStdString();
 }
