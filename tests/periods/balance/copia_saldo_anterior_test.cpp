@@ -51,37 +51,20 @@ protected:
 
 TEST_F(CopiaSaldoAnterior, IntoQuarter01OnlyGroups1And2AndIntoQuarter02EveryGroup)
 {
+    // Expected opening balances in the order of kContas.
     struct Caso {
         QString fonte, alvo, argumento;
-        QMap<QString, TKVCurrency> esperado;
+        QStringList esperado;
     };
     const QList<Caso> casos = {
         {u"202304"_s,
          u"202401"_s,
          QString(),
-         {{u"11"_s, V("7")},
-          {u"111111111"_s, V("10.01")},
-          {u"121111111"_s, V("0")},
-          {u"131111111"_s, V("0")},
-          {u"211111111"_s, V("-20.02")},
-          {u"311111111"_s, V("0")},
-          {u"4111110111"_s, V("7")},
-          {u"511111111"_s, V("0")},
-          {u"3111110112101"_s, V("0")},
-          {u"911111111"_s, V("0")}}},
+         {u"7"_s, u"10.01"_s, u"0"_s, u"0"_s, u"-20.02"_s, u"0"_s, u"7"_s, u"0"_s, u"0"_s, u"0"_s}},
         {u"202304"_s,
          u"202402"_s,
          u"2023/04"_s,
-         {{u"11"_s, V("7")},
-          {u"111111111"_s, V("10.01")},
-          {u"121111111"_s, V("0")},
-          {u"131111111"_s, V("0")},
-          {u"211111111"_s, V("-20.02")},
-          {u"311111111"_s, V("30")},
-          {u"4111110111"_s, V("7")},
-          {u"511111111"_s, V("50")},
-          {u"3111110112101"_s, V("31")},
-          {u"911111111"_s, V("90")}}},
+         {u"7"_s, u"10.01"_s, u"0"_s, u"0"_s, u"-20.02"_s, u"30"_s, u"7"_s, u"50"_s, u"31"_s, u"90"_s}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.alvo.toStdString());
@@ -90,7 +73,10 @@ TEST_F(CopiaSaldoAnterior, IntoQuarter01OnlyGroups1And2AndIntoQuarter02EveryGrou
         alvo(caso.alvo);
         operadora_test::atual(kOp, caso.alvo);
         TCopiaSaldoAnterior().Execute(caso.argumento);
-        EXPECT_EQ(abertura(caso.alvo), caso.esperado);
+        QMap<QString, TKVCurrency> esperado;
+        for (qsizetype i = 0; i < kContas.size(); ++i)
+            esperado[kContas[i]] = TKVCurrency::ParseDecimal(caso.esperado[i]);
+        EXPECT_EQ(abertura(caso.alvo), esperado);
     }
 }
 
