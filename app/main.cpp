@@ -10,6 +10,8 @@
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/net/kv_web_ui.h"
 #include "framework/ui/report/kv_report.h"
+#include "periods/periods_services.h"
+#include "periods/ui/balance/foltra_ui_windows.h"
 #include "shell/database/foltra_model_dados.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/main/frm_splash.h"
@@ -59,6 +61,8 @@ void registrarAreas()
     KVWebUI::Install();
     KVReportServices::Register();
     TFOLTRALibUI::Install();
+    PeriodsServices::Register();
+    TFOLTRAUIWindows::Install();
     ZQShellServices::Register();
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();

@@ -13,6 +13,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "periods/balance/balancete_entity.h"
 #include "shell/ui/navigation/foltra_pesquisa.h"
 
 #include <QAction>
@@ -325,21 +326,14 @@ void TFrmNovaCompetencia::CarregarTrimestreBase()
     const QString trimestre = trimestreEscolhido();
     if (trimestre.size() != 6)
         return;
-    const QString anterior = TCompetenciaTrimestral::GetAnterior(trimestre);
-    cbxComboBox1->addItem(TCompetenciaTrimestral::IncluirBarra(anterior));
-    cbxComboBox1->setCurrentIndex(0);
-    const QString operadora = Var(QStringLiteral("id_operadora"));
-    if (operadora.isEmpty() || Var(QStringLiteral("id_trimestre")).isEmpty())
+    // Before any quarter is open there is no current operator to look at.
+    if (Var(QStringLiteral("id_operadora")).isEmpty() || Var(QStringLiteral("id_trimestre")).isEmpty()) {
+        cbxComboBox1->addItem(TCompetenciaTrimestral::IncluirBarra(TCompetenciaTrimestral::GetAnterior(trimestre)));
         return;
-    TOperadoraDAL dal;
-    if (!dal.EExclusivamenteOdontologica())
-        return;
-    const QString ultimoAnoAnterior = TCompetenciaTrimestral::GetUltimoDoAnoAnterior(trimestre);
-    if (ultimoAnoAnterior == anterior || !dal.ExisteOperadoraCompetencia(operadora, ultimoAnoAnterior))
-        return;
-    cbxComboBox1->addItem(TCompetenciaTrimestral::IncluirBarra(ultimoAnoAnterior));
-    if (!dal.ExisteOperadoraCompetencia(operadora, anterior))
-        cbxComboBox1->setCurrentIndex(1);
+    }
+    const TComboCopiarSaldoAnterior base = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(trimestre);
+    cbxComboBox1->addItems(base.Itens);
+    cbxComboBox1->setCurrentIndex(base.Selecionado);
 }
 
 void TFrmNovaCompetencia::CarregarUltimoTrimestre()

@@ -1,0 +1,53 @@
+#include "periods/balance/balancete_base_entity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = TKVPropertyKind;
+using P = TKVPropertyDescription;
+using F = TKVFieldKind;
+
+const QString kMaskSaldoAnterior = u"###,###,###,##0.00;0; "_s;
+const QString kMaskValor = u"###,###,###,###,##0.00;0; "_s;
+
+const TKVTableDescription &description()
+{
+    static const TKVTableDescription d = [] {
+        TKVTableDescription t;
+        t.TableName = u"Balancete"_s;
+        t.ModelClass = u"TBalanceteModel"_s;
+        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s};
+        t.Generator = TIDGenerator::None;
+        t.NewerFieldForm = false;
+        t.Properties = {
+            P::Of(u"id_operadora"_s, K::String).MustFill(),      P::Of(u"id_trimestre"_s, K::String).MustFill(),
+            P::Of(u"id_conta"_s, K::String).MustFill(),          P::Of(u"descricao"_s, K::String).MustFill(),
+            P::Of(u"saldo_anterior"_s, K::Double).ZeroDefault(), P::Of(u"debito"_s, K::Double).ZeroDefault(),
+            P::Of(u"credito"_s, K::Double).ZeroDefault(),        P::Of(u"saldo_final"_s, K::Double).ZeroDefault(),
+        };
+        // The monthly trial balance shares this list: it names the account column
+        // conta and the opening balance saldo_inicial.
+        t.Fields = {
+            {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
+            {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
+            {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
+            {u"conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
+            {u"descricao"_s, F::ftString, 100, 0, u"Descrição"_s, 55, u"Descrição"_s, QString(), false},
+            {u"saldo_anterior"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskSaldoAnterior,
+             false},
+            {u"saldo_inicial"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskValor, false},
+            {u"debito"_s, F::ftDecimal, 18, 2, u"Débito"_s, 18, u"Débito"_s, kMaskValor, false},
+            {u"credito"_s, F::ftDecimal, 18, 2, u"Crédito"_s, 18, u"Crédito"_s, kMaskValor, false},
+            {u"saldo_final"_s, F::ftDecimal, 18, 2, u"Saldo Final"_s, 18, u"Saldo Final"_s, kMaskValor, false},
+        };
+        return t;
+    }();
+    return d;
+}
+
+} // namespace
+
+TBalanceteModel::TBalanceteModel() : TKVTableModel(description()) {}
+
+const TKVTableDescription &TBalanceteModel::Description() { return description(); }
