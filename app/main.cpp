@@ -19,7 +19,6 @@
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "shell/ui/options/zq_shell_options_views.h"
-#include "shell/ui/main/zq_shell_services.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -63,7 +62,6 @@ void registrarAreas()
     TFOLTRALibUI::Install();
     PeriodsServices::Register();
     TFOLTRAUIWindows::Install();
-    ZQShellServices::Register();
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();
     ZQShellOptionsViews::Register();

@@ -1,6 +1,7 @@
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_patterns.h"
@@ -85,7 +86,7 @@ QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta, c
 
 QString TPlanoContaEstruturaDAL::GetDescricaoContaPadrao(const QString &conta)
 {
-    return GetDescricaoContaPadrao(conta, TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString());
+    return GetDescricaoContaPadrao(conta, TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
 }
 
 bool TPlanoContaEstruturaDAL::ContaExists(const QString &planoContaID, const QString &conta)

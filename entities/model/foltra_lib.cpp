@@ -1,12 +1,13 @@
 #include "entities/model/foltra_lib.h"
 
+#include "entities/model/entities_services.h"
 #include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
 #include "framework/net/url_method.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_boolean.h"
 
 #include <QSet>
@@ -135,13 +136,12 @@ void AtribuirOperadoraPeriodo(TKVQuery &qry, const QString &ID_Operadora, const 
 
 void ReportPreview(const TKVReportDocument &frxReport, const QString &FileName)
 {
-    KVServiceRegistry::Get<void(const TKVReportDocument &, const QString &)>(QString::fromLatin1(ReportPreviewService))(
-        frxReport, FileName);
+    KVServiceRegistry::Get(EntitiesServices::ReportPreview)(frxReport, FileName);
 }
 
 QString GetSufixoRelatorio()
 {
-    return u"_"_s + var(u"id_operadora"_s) + u"_"_s + FormatarCompetenciaRelatorio(var(u"id_trimestre"_s));
+    return u"_"_s + var(KVAppVars::IdOperadora) + u"_"_s + FormatarCompetenciaRelatorio(var(KVAppVars::IdTrimestre));
 }
 
 QString GetSufixoRelatorio(const QString &OperadoraID, const QString &Competencia)
@@ -151,7 +151,7 @@ QString GetSufixoRelatorio(const QString &OperadoraID, const QString &Competenci
 
 QString GetSufixoRelatorioMensal()
 {
-    const QString id = var(u"competencia_mensal_id"_s);
+    const QString id = var(KVAppVars::CompetenciaMensalId);
     return GetSufixoRelatorio(id.mid(0, 6), id.mid(6, 6));
 }
 
@@ -170,7 +170,7 @@ int RetornaMunicipioPadrao()
         municipio = q->FieldByName(u"MunicipioID"_s).toInt();
     }
     if (opcao == u"O"_s)
-        return TOperadoraDAL().GetMunicipioID(var(u"id_operadora"_s), var(u"id_trimestre"_s));
+        return TOperadoraDAL().GetMunicipioID(var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
     if (opcao == u"S"_s)
         return municipio;
     return 0;
@@ -178,7 +178,7 @@ int RetornaMunicipioPadrao()
 
 void AtualizarOrigemBalancete(const QString &ID_Operadora, const QString &ID_trimestre, const QString &Origem)
 {
-    TOperadoraDAL().SalvarOrigemEDigitoBalancete(ID_Operadora, ID_trimestre, Origem, var(u"digito_balancete"_s));
+    TOperadoraDAL().SalvarOrigemEDigitoBalancete(ID_Operadora, ID_trimestre, Origem, var(KVAppVars::DigitoBalancete));
 }
 
 void AtualizarValidouBalancete(bool validou, const QString &ID_Operadora, const QString &ID_trimestre)

@@ -30,10 +30,6 @@ public:
 
 namespace TFOLTRALib {
 
-// Name under which the program's windows register the report preview:
-// void(const TKVReportDocument &report, const QString &fileName).
-inline constexpr const char ReportPreviewService[] = "TFOLTRALib.ReportPreview";
-
 // Region of activity 0 to 6. The states of TB_UF missing from ListaUF count as
 // states where the operator does not act, so a list of only the states the
 // operator acts in gives the same result as the full list.

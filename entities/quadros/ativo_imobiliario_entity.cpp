@@ -1,6 +1,7 @@
 #include "entities/quadros/ativo_imobiliario_entity.h"
 
 #include "entities/reference/tb_tipo_bem_imobiliario_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_environment.h"
@@ -24,7 +25,7 @@ QString TAtivo_ImobiliarioDAL::RetornaDataValida(const QDate &Data)
 bool TAtivo_ImobiliarioBLL::IsValid(TAtivo_ImobiliarioModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    const QString trimestre = TKVApplication::GetInstance()->GetVar(u"id_trimestre"_s).toString();
+    const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     const QString rgi = model.AsString(u"id_rgi"_s);
 
     if (KVString::Trim(rgi).isEmpty())

@@ -1,5 +1,6 @@
 #include "entities/quadros/ativo_investimento_entity.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
@@ -84,7 +85,7 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
 {
     Q_UNUSED(isInserting);
     FAlerts.Clear();
-    const QString trimestre = TKVApplication::GetInstance()->GetVar(u"id_trimestre"_s).toString();
+    const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     const QString tipoAtivo = Model.AsString(u"tipo_ativo"_s);
     const QString custodia = Model.AsString(u"id_tipo_custodia"_s);
     const QString codigo = Model.AsString(u"codigo_ativo"_s);

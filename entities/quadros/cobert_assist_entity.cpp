@@ -1,17 +1,18 @@
 #include "entities/quadros/cobert_assist_entity.h"
 
+#include "entities/model/entities_services.h"
 #include "entities/model/entity_amount.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
-#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-QString currentQuarter() { return TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString(); }
+QString currentQuarter() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
 
 TKVCurrency amount(const TKVMemTable &ds, const QString &field) { return KVEntityAmount::FromVariant(ds.FieldByName(field)); }
 
@@ -143,8 +144,8 @@ double TCobert_AssistDAL::GetTotalCampo(const QString &nomeCampo)
 void TCobert_AssistDAL::CorrigirErro()
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString operadora = app->GetVar(QStringLiteral("id_operadora")).toString();
-    const QString trimestre = app->GetVar(QStringLiteral("id_trimestre")).toString();
+    const QString operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    const QString trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     int rows = 0;
     {
         TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
@@ -155,7 +156,7 @@ void TCobert_AssistDAL::CorrigirErro()
     }
     if (rows > 0)
         return;
-    auto create = KVServiceRegistry::Get<void(const QString &, const QString &)>(QString::fromLatin1(CriarCoberturaAssistencialService));
+    auto create = KVServiceRegistry::Get(EntitiesServices::CriarCoberturaAssistencial);
     create(operadora, trimestre);
 }
 

@@ -8,10 +8,6 @@ class TKVMemTable;
 
 class TCobert_AssistDAL : public TCobert_AssistBaseDAL {
 public:
-    // Service of quarter creation that builds a quarter's coverage rows:
-    // void(const QString &operadora, const QString &trimestre).
-    static constexpr const char *CriarCoberturaAssistencialService = "TFOLTRACriaTrimestre.CriarCoberturaAssistencial";
-
     // The operations on a data set work on its current record, which must be in edit
     // or insert state, and name its fields; a missing field raises.
     // Every total of the record, by the rules of the current quarter.
@@ -27,7 +23,8 @@ public:
     // The sum of one column of Cobert_Assist over the current operator's quarter
     // (0 when none). The name must be a column of the table; anything else raises.
     double GetTotalCampo(const QString &nomeCampo);
-    // Creates the current quarter's coverage rows when it has none.
+    // Creates the current quarter's coverage rows when it has none, through the
+    // service EntitiesServices::CriarCoberturaAssistencial.
     void CorrigirErro();
 };
 

@@ -1,6 +1,7 @@
 #include "entities/quadros/contrato_estipulado_entity.h"
 
 #include "entities/model/entity_amount.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
@@ -25,7 +26,7 @@ bool TContrato_EstipuladoBLL::IsValid(TContrato_EstipuladoModel &model, bool isI
 {
     Q_UNUSED(isInserting);
     const QString operadoraANS = KVString::Trim(model.AsString(u"id_operadora_ANS"_s));
-    if (operadoraANS == TKVApplication::GetInstance()->GetVar(u"id_operadora"_s).toString())
+    if (operadoraANS == TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString())
         FAlerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
     if (operadoraANS.isEmpty())
         FAlerts.AddError(u"O código da operadora não foi informado."_s);

@@ -1,5 +1,6 @@
 #include "entities/quadros/quadro_valor.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/competencia.h"
 
@@ -20,9 +21,9 @@ TKVCurrency FromField(const QVariant &value)
     return amount;
 }
 
-QString OperadoraAtual() { return TKVApplication::GetInstance()->GetVar(u"id_operadora"_s).toString(); }
+QString OperadoraAtual() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(); }
 
-QString TrimestreAtual() { return TKVApplication::GetInstance()->GetVar(u"id_trimestre"_s).toString(); }
+QString TrimestreAtual() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
 
 QStringList MesesDoTrimestre(const QString &trimestre)
 {

@@ -2,6 +2,7 @@
 
 #include "entities/model/foltra_lib.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/zq_competencia_trimestral_base.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString trimestreAtual() { return TKVApplication::GetInstance()->GetVar(u"id_trimestre"_s).toString(); }
+QString trimestreAtual() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
 
 } // namespace
 
@@ -42,7 +43,7 @@ bool TTributo_ContaDAL::ExisteTributoConta(const QString &Trimestre)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"Select ID_Conta From Tributo_Conta Where ID_Operadora = :pID_Operadora "
                                         "and ID_Trimestre = cast(:pID_Trimestre as varchar(100)) "_s);
-    q->SetParam(u"pID_Operadora"_s, TKVApplication::GetInstance()->GetVar(u"id_operadora"_s).toString());
+    q->SetParam(u"pID_Operadora"_s, TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString());
     q->SetParam(u"pID_Trimestre"_s, Trimestre);
     q->Open(u"consultar as contas de tributos"_s);
     return !q->Eof();

@@ -1,6 +1,7 @@
 #include "entities/registration/acionista_entity.h"
 
 #include "entities/registration/acionista_total_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
@@ -91,7 +92,7 @@ bool TAcionistaBLL::IsValid(TAcionistaModel &model, bool isInserting)
                              quantidadeTexto(disponivel) + u")"_s);
     }
 
-    if (juridica && cpfCnpj == TKVApplication::GetInstance()->GetVar(u"cnpj_operadora"_s).toString())
+    if (juridica && cpfCnpj == TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora).toString())
         FAlerts.AddError(u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
                          u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s);
     return FAlerts.Count() == 0;

@@ -1,5 +1,6 @@
 #include "entities/registration/controlada_entity.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
@@ -43,7 +44,7 @@ bool TControladaBLL::IsValid(TControladaModel &model, bool isInserting)
     const double quantidade = model.AsDouble(u"quantidade_acoes"_s);
     const double total = model.AsDouble(u"total_acoes"_s);
 
-    const QString cnpjOperadora = TKVApplication::GetInstance()->GetVar(u"cnpj_operadora"_s).toString();
+    const QString cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora).toString();
     if (cnpj == cnpjOperadora)
         FAlerts.AddError(u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: "_s +
                          KVString::ApplyEditMask(cnpjOperadora, u"##.###.###/####-##;0; "_s));

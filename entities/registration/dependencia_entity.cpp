@@ -2,6 +2,7 @@
 
 #include "entities/registration/operadora_telefone_entity.h"
 #include "entities/reference/tb_municipio_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
@@ -50,7 +51,7 @@ bool TDependenciaBLL::IsValid(TDependenciaModel &model, bool isInserting)
     }
     if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
         FAlerts.AddError(KVValid::GetErrors());
-    const QVariant cnpjOperadora = TKVApplication::GetInstance()->GetVar(u"cnpj_operadora"_s);
+    const QVariant cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora);
     if (cnpjOperadora.isValid() && !cnpjOperadora.isNull() && cnpjOperadora.toString() == cnpj)
         FAlerts.AddError(u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s);
     return FAlerts.Count() == 0;

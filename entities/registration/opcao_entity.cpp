@@ -1,5 +1,6 @@
 #include "entities/registration/opcao_entity.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_structs.h"
@@ -92,8 +93,8 @@ TKVQueryPtr currentRow(const QString &sql)
 {
     TKVApplication *app = TKVApplication::GetInstance();
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(QStringLiteral("pID_Operadora"), app->GetVar(QStringLiteral("id_operadora")).toString());
-    q->SetParam(QStringLiteral("pID_Trimestre"), app->GetVar(QStringLiteral("id_trimestre")).toString());
+    q->SetParam(QStringLiteral("pID_Operadora"), app->GetVar(KVAppVars::IdOperadora).toString());
+    q->SetParam(QStringLiteral("pID_Trimestre"), app->GetVar(KVAppVars::IdTrimestre).toString());
     return q;
 }
 

@@ -2,6 +2,7 @@
 
 #include "entities/registration/enquadramento_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
@@ -15,8 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString var(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
-QString operadoraAtual() { return var(u"id_operadora"_s); }
-QString trimestreAtual() { return var(u"id_trimestre"_s); }
+QString operadoraAtual() { return var(KVAppVars::IdOperadora); }
+QString trimestreAtual() { return var(KVAppVars::IdTrimestre); }
 
 // The stored code upper-cased and compared as it is (blanks count).
 bool upperIs(const QString &value, const QString &code) { return KVString::ToUpper(value) == code; }
@@ -76,8 +77,8 @@ void TOperadoraDAL::SalvarOrigemEDigitoBalancete(const QString &OperadoraID, con
     q->ExecSQL(u"gravar a origem do balancete"_s);
     if (Trimestre == trimestreAtual()) {
         TKVApplication *app = TKVApplication::GetInstance();
-        app->SetVar(u"digito_balancete"_s, DigitoBalancete);
-        app->SetVar(u"origem_balancete"_s, OrigemBalancete);
+        app->SetVar(KVAppVars::DigitoBalancete, DigitoBalancete);
+        app->SetVar(KVAppVars::OrigemBalancete, OrigemBalancete);
     }
 }
 
@@ -200,7 +201,7 @@ bool TOperadoraDAL::EExclusivamenteOdontologica()
 
 bool TOperadoraDAL::ESeguradora()
 {
-    const QString m = ObterModalidade(var(u"ID_Operadora"_s), var(u"ID_Trimestre"_s));
+    const QString m = ObterModalidade(var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
     return upperIs(m, u"SEGUR"_s) || upperIs(m, u"SGSAU"_s);
 }
 

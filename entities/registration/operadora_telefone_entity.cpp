@@ -1,5 +1,6 @@
 #include "entities/registration/operadora_telefone_entity.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/data/kv_windows_application.h"
@@ -57,8 +58,8 @@ void Carregar(const QString &tableName, TKVMemTable &telefone, const QString &cp
 void Salvar(const QString &tableName, const QString &idColumn, TKVDataSet &telefone, const QString &cpfCnpj)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString idOperadora = app->GetVar(u"id_operadora"_s).toString();
-    const QString idTrimestre = app->GetVar(u"id_trimestre"_s).toString();
+    const QString idOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    const QString idTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
 
     TKVTransaction tx;
     excluir(tableName, cpfCnpj);

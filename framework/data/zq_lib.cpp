@@ -1,5 +1,6 @@
 #include "framework/data/zq_lib.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_query.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
@@ -77,8 +78,8 @@ qint64 GetMunicipioDigitoVerificador(qint64 municipioID)
 void AtribuiOperadoraTrimestre(TKVQuery &qry)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    qry.SetParam(QStringLiteral("pid_operadora"), app->GetVar(QStringLiteral("id_operadora")).toString());
-    qry.SetParam(QStringLiteral("pid_trimestre"), app->GetVar(QStringLiteral("id_trimestre")).toString());
+    qry.SetParam(QStringLiteral("pid_operadora"), app->GetVar(KVAppVars::IdOperadora).toString());
+    qry.SetParam(QStringLiteral("pid_trimestre"), app->GetVar(KVAppVars::IdTrimestre).toString());
 }
 
 namespace {
@@ -103,10 +104,10 @@ QString DDMMAAAA(const QString &dataUSA)
 void GetOPCPProjetoAtual(TOPCP &opcp)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    opcp.OperadoraID = app->GetVar(QStringLiteral("id_operadora")).toString();
-    opcp.Competencia = app->GetVar(QStringLiteral("id_trimestre")).toString();
-    opcp.RazaoSocial = app->GetVar(QStringLiteral("nome_operadora")).toString();
-    opcp.CNPJ = app->GetVar(QStringLiteral("cnpj_operadora")).toString();
+    opcp.OperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
+    opcp.Competencia = app->GetVar(KVAppVars::IdTrimestre).toString();
+    opcp.RazaoSocial = app->GetVar(KVAppVars::NomeOperadora).toString();
+    opcp.CNPJ = app->GetVar(KVAppVars::CnpjOperadora).toString();
 }
 
 TZQAppKey GetAppkey(const QString &projectKey)

@@ -1,5 +1,6 @@
 #include "framework/net/aplicativo.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_api_server_search.h"
 #include "framework/net/kv_json.h"
@@ -13,8 +14,8 @@ TAplicativo::TAplicativo()
 {
     TKVApplication *app = TKVApplication::GetInstance();
     QString address;
-    if (app->HasVar(QStringLiteral("APIHOST")))
-        address = app->GetVar(QStringLiteral("APIHOST")).toString();
+    if (app->HasVar(KVAppVars::APIHost))
+        address = app->GetVar(KVAppVars::APIHost).toString();
     if (KVString::Trim(address).isEmpty())
         address = KVNetSettings::Value(KVNetSettings::APIServerAddress);
     m_client.SetAddress(address);

@@ -3,7 +3,7 @@
 #include "framework/data/kv_structs.h"
 #include "framework/net/kv_net_curl.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/system/kv_system_strings.h"
 
 #include <QSaveFile>
@@ -16,7 +16,7 @@ void OpenURL(const QString &url)
 {
     if (KVString::Trim(url).isEmpty())
         return;
-    KVServiceRegistry::Get<void(const QString &)>(QString::fromLatin1(OpenURLService))(KVString::Trim(url));
+    KVServiceRegistry::Get(KVFrameworkServices::OpenURL)(KVString::Trim(url));
 }
 
 bool Download(const QString &sourceFile, const QString &targetFile, const TKVProxyServerStruct *Proxy, bool)

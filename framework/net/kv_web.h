@@ -7,10 +7,8 @@ class TKVProxyServerStruct;
 
 namespace TKVWeb {
 
-// Name under which the window library registers the browser opener.
-inline const char *const OpenURLService = "KVWeb.OpenURL";
-
-// Hands a non-blank address to the user's browser; blanks do nothing.
+// Hands a non-blank address to the user's browser (the service
+// KVFrameworkServices::OpenURL); blanks do nothing.
 void OpenURL(const QString &url);
 
 // Fetches sourceFile (http or https, certificates verified, redirects followed)

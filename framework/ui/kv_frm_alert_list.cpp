@@ -2,7 +2,7 @@
 
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
@@ -212,7 +212,7 @@ void TKVFrmAlertList::alImprimirExecute()
     if (!m_list)
         return;
     try {
-        auto print = KVServiceRegistry::Get<void(const TKVAlertList &, const QString &)>(PrintServiceName());
+        auto print = KVServiceRegistry::Get(KVFrameworkServices::ImprimirAlertas);
         print(*m_list, m_reportTitle);
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));

@@ -17,9 +17,7 @@ class TKVAlertList;
 class TKVFrmAlertList : public TKVfrmForm {
     Q_OBJECT
 public:
-    // The service that prints the list: void(const TKVAlertList &, const QString &reportTitle).
-    static QString PrintServiceName() { return QStringLiteral("KVFrmAlertList.Print"); }
-
+    // "Imprimir" prints through the service KVFrameworkServices::ImprimirAlertas.
     explicit TKVFrmAlertList(QWidget *parent = nullptr);
     ~TKVFrmAlertList() override;
 

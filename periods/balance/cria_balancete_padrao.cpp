@@ -3,6 +3,7 @@
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/competencia.h"
@@ -37,7 +38,7 @@ public:
 
 private:
     static TKVApplication *app() { return TKVApplication::GetInstance(); }
-    inline static const QStringList kNomes = {u"digito_balancete"_s, u"origem_balancete"_s};
+    inline static const QStringList kNomes = {KVAppVars::DigitoBalancete, KVAppVars::OrigemBalancete};
     QList<std::optional<QVariant>> m_valores;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/database/foltra_model_dados.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
@@ -26,7 +27,7 @@ Tdmdb2::Tdmdb2() : m_apiClient(std::make_unique<TKVAPIServerClient>()) {}
 void Tdmdb2::ConfigureAPIClient()
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString host = app->HasVar(QStringLiteral("APIHost")) ? app->GetVar(QStringLiteral("APIHost")).toString() : QString();
+    const QString host = app->HasVar(KVAppVars::APIHost) ? app->GetVar(KVAppVars::APIHost).toString() : QString();
     const QStringList partes = host.split(QLatin1Char(':'));
     m_apiClient->Server = partes.value(0).trimmed();
     if (partes.size() > 1) {

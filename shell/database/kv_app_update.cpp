@@ -1,5 +1,6 @@
 #include "shell/database/kv_app_update.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/aplicativo.h"
@@ -60,12 +61,12 @@ public:
     TApiHostGuard()
     {
         TKVApplication *app = TKVApplication::GetInstance();
-        m_had = app->HasVar(QStringLiteral("APIHost"));
-        m_previous = m_had ? app->GetVar(QStringLiteral("APIHost")) : QVariant(QString());
+        m_had = app->HasVar(KVAppVars::APIHost);
+        m_previous = m_had ? app->GetVar(KVAppVars::APIHost) : QVariant(QString());
         if (KVString::Trim(m_previous.toString()).isEmpty())
-            app->SetVar(QStringLiteral("APIHost"), KVNetSettings::Value(KVNetSettings::APIServerAddress));
+            app->SetVar(KVAppVars::APIHost, KVNetSettings::Value(KVNetSettings::APIServerAddress));
     }
-    ~TApiHostGuard() { TKVApplication::GetInstance()->SetVar(QStringLiteral("APIHost"), m_previous); }
+    ~TApiHostGuard() { TKVApplication::GetInstance()->SetVar(KVAppVars::APIHost, m_previous); }
 
 private:
     bool m_had = false;
@@ -124,7 +125,7 @@ QString DescriptionURL(const QString &server, bool preRelease, const QString &id
 bool AutoUpdateEnabled()
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    return app->HasVar(QStringLiteral("AutoUpdate")) && KVString::ToBoolean(app->GetVar(QStringLiteral("AutoUpdate")).toString());
+    return app->HasVar(KVAppVars::AutoUpdate) && KVString::ToBoolean(app->GetVar(KVAppVars::AutoUpdate).toString());
 }
 
 TDecision Decide(const QString &idAplicativo, const QString &runningVersion, bool preRelease,

@@ -1,11 +1,12 @@
 #include "shell/database/zq_backup_lib.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
+#include "shell/database/shell_database_services.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -37,21 +38,19 @@ void exec(const QString &sql, const QString &operadora, const QList<QPair<QStrin
 QVariant nullDate() { return QVariant(QMetaType(QMetaType::QDate)); }
 QVariant dateOrNull(const QDate &d) { return d.isValid() ? QVariant(d) : nullDate(); }
 
-int callWindow(const char *service) { return KVServiceRegistry::Get<int()>(QString::fromLatin1(service))(); }
-
 } // namespace
 
 namespace ZQBackupWindows {
-int MostrarBackupConfirma() { return callWindow(MostrarBackupConfirmaService); }
-int MostrarGerarBackup() { return callWindow(MostrarGerarBackupService); }
-int MostrarRestaurarBackup() { return callWindow(MostrarRestaurarBackupService); }
+int MostrarBackupConfirma() { return KVServiceRegistry::Get(ShellDatabaseServices::MostrarBackupConfirma)(); }
+int MostrarGerarBackup() { return KVServiceRegistry::Get(ShellDatabaseServices::MostrarGerarBackup)(); }
+int MostrarRestaurarBackup() { return KVServiceRegistry::Get(ShellDatabaseServices::MostrarRestaurarBackup)(); }
 int VerificarBackupAutomatico() { return TZQBackupLib().VerificarDTBackupAutomatico() ? MostrarBackupConfirma() : 1; }
 } // namespace ZQBackupWindows
 
 QString TZQBackupLib::GetOperadoraID() const
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    return app->HasVar(QStringLiteral("id_operadora")) ? app->GetVar(QStringLiteral("id_operadora")).toString()
+    return app->HasVar(KVAppVars::IdOperadora) ? app->GetVar(KVAppVars::IdOperadora).toString()
                                                        : QString();
 }
 

@@ -17,13 +17,10 @@ struct TZQBackupConfig {
     QString HoraUltimoBackup; // HHMMSS
 };
 
-// The backup windows as the shell reaches them from code without widgets: the
-// window library registers each under its name (ZQShellDatabaseViews::Register()).
-// Each answers a modal result (KVModalResult: 1 OK, 2 Cancel).
+// The backup windows as the shell reaches them from code without widgets, through
+// the services of shell_database_services.h. Each answers a modal result
+// (KVModalResult: 1 OK, 2 Cancel).
 namespace ZQBackupWindows {
-inline const char *const MostrarBackupConfirmaService = "TUI.MostrarBackupConfirma";
-inline const char *const MostrarGerarBackupService = "TUI.MostrarGerarBackup";
-inline const char *const MostrarRestaurarBackupService = "TUI.MostrarRestaurarBackup";
 // The reminder; raises EKVError when the window library is not linked in.
 int MostrarBackupConfirma();
 int MostrarGerarBackup();

@@ -1,7 +1,6 @@
 #include "framework/ui/net/kv_web_ui.h"
 
-#include "framework/net/kv_web.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -11,7 +10,7 @@ namespace KVWebUI {
 
 void Install()
 {
-    KVServiceRegistry::Register<void(const QString &)>(QString::fromLatin1(TKVWeb::OpenURLService), [](const QString &url) {
+    KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [](const QString &url) {
         // The shell's own failures are not reported, as before.
         QDesktopServices::openUrl(QUrl::fromUserInput(url));
     });

@@ -2,7 +2,7 @@
 
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/report/kv_report_alert_list.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
 
@@ -25,8 +25,8 @@ void TKVReport::Preview()
 
 void KVReportServices::Register()
 {
-    KVServiceRegistry::Register<void(const TKVAlertList &, const QString &)>(
-        TKVFrmAlertList::PrintServiceName(), [](const TKVAlertList &list, const QString &reportTitle) {
+    KVServiceRegistry::Register(
+        KVFrameworkServices::ImprimirAlertas, [](const TKVAlertList &list, const QString &reportTitle) {
             const TKVReportDocument doc = KVReportAlertList::Build(list, reportTitle, QDateTime::currentDateTime());
             TKVReport report(&doc);
             report.Preview();

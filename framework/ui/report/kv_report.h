@@ -26,6 +26,6 @@ private:
 
 namespace KVReportServices {
 // Registers the services the report windows give to lower code: the printing
-// of the alert list window ("KVFrmAlertList.Print"). Called once at start-up.
+// of the alert list window (KVFrameworkServices::ImprimirAlertas). Called once at start-up.
 void Register();
 } // namespace KVReportServices

@@ -1,5 +1,6 @@
 #include "shell/ui/backup/zq_frm_backup_fazer.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
@@ -74,7 +75,7 @@ void TZQFrmBackupFazer::Concluir()
     Executando(true);
     m_lblConcluir->hide();
     m_progress->show();
-    const QString source = TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString();
+    const QString source = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
     const QString target = edtArquivo->text().trimmed();
     try {
         TKVBackup backup(source, target);

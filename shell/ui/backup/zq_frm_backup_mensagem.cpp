@@ -5,10 +5,10 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
+#include "shell/ui/main/zq_shell_services.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -22,10 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Names under which the options provide the configured SMTP client and the sender.
-const QString kConfigurarSMTP = QStringLiteral("ZQLib.ConfigurarSMTP");
-const QString kConfigurarMailAddress = QStringLiteral("ZQLib.ConfigurarMailAddress");
 
 QLineEdit *readOnlyEdit(QWidget *parent)
 {
@@ -113,8 +109,7 @@ void TZQFrmBackupMensagem::AbrirLocalArquivo()
 TKVReportMailMessage TZQFrmBackupMensagem::MensagemSuporte() const
 {
     TKVReportMailMessage message;
-    if (KVServiceRegistry::IsRegistered(kConfigurarMailAddress))
-        message.From = KVServiceRegistry::Get<TKVReportMailAddress()>(kConfigurarMailAddress)();
+    message.From = ZQShellServices::RemetenteEmail();
     const QString suporte = KVNetSettings::Value(KVNetSettings::SupportMailbox).trimmed();
     if (!suporte.isEmpty())
         message.To.push_back({suporte, QString()});
@@ -134,8 +129,8 @@ void TZQFrmBackupMensagem::EnviarSuporte()
 {
     try {
         IKVReportMailClient *client = ClientSMTP;
-        if (!client && KVServiceRegistry::IsRegistered(kConfigurarSMTP))
-            client = KVServiceRegistry::Get<IKVReportMailClient *()>(kConfigurarSMTP)();
+        if (!client)
+            client = ZQShellServices::ClienteSMTP();
         // The send window itself refuses to send without a configured client.
         OpenSendMail(MensagemSuporte(), client);
     } catch (const EKVError &e) {

@@ -33,8 +33,8 @@ public:
     // The e-mail "Enviar para Suporte" prepares.
     TKVReportMailMessage MensagemSuporte() const;
 
-    // The SMTP client the send window uses (not owned). When not set, the client the
-    // options provide through the service ZQLib.ConfigurarSMTP, when one is registered.
+    // The SMTP client the send window uses (not owned). When not set, the client
+    // configured from the program options (ZQShellServices::ClienteSMTP).
     IKVReportMailClient *ClientSMTP = nullptr;
     // Shows the send window modally; replaced by tests.
     std::function<int(const TKVReportMailMessage &, IKVReportMailClient *)> OpenSendMail;

@@ -1,5 +1,6 @@
 #include "shell/ui/backup/zq_frm_backup_restaurar.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_io.h"
@@ -63,7 +64,7 @@ void TZQFrmBackupRestaurar::Concluir()
     Executando(true);
     m_lblConcluir->hide();
     m_progress->show();
-    const QString database = TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString();
+    const QString database = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
     const QString backupFile = edtArquivo->text().trimmed();
     QString error;
     try {

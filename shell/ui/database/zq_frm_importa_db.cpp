@@ -1,5 +1,6 @@
 #include "shell/ui/database/zq_frm_importa_db.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_io.h"
@@ -119,8 +120,8 @@ bool TZQFrmImportaDB::PodeAvancar(int page)
     if (page == 0) {
         const QString name = edtArquivo->text().trimmed();
         TKVApplication *app = TKVApplication::GetInstance();
-        const QString open = app->HasVar(QStringLiteral("nome_banco_dados"))
-                                 ? app->GetVar(QStringLiteral("nome_banco_dados")).toString()
+        const QString open = app->HasVar(KVAppVars::NomeBancoDados)
+                                 ? app->GetVar(KVAppVars::NomeBancoDados).toString()
                                  : QString();
         if (!name.isEmpty() && KVString::Equals(name, open)) {
             Avisar(QStringLiteral("O banco a ser importado não pode ser o mesmo que está sendo utilizado.\r\n") + name,

@@ -1,5 +1,6 @@
 #include "shell/ui/database/zq_frm_manutencao_db.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
@@ -95,8 +96,8 @@ bool TZQFrmManutencaoDB::executar()
     const bool compactar = rbCompactar->isChecked();
     const QString operacao = compactar ? QStringLiteral("compactar") : QStringLiteral("reparar");
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString open = app->HasVar(QStringLiteral("nome_banco_dados"))
-                             ? app->GetVar(QStringLiteral("nome_banco_dados")).toString()
+    const QString open = app->HasVar(KVAppVars::NomeBancoDados)
+                             ? app->GetVar(KVAppVars::NomeBancoDados).toString()
                              : QString();
     if (KVString::Equals(open, name)) {
         const QString question = (compactar ? QStringLiteral("Para compactar o banco atual é necessário fechar o banco de dados")

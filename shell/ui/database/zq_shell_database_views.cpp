@@ -2,7 +2,7 @@
 
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/database/zq_backup_lib.h"
+#include "shell/database/shell_database_services.h"
 #include "shell/ui/backup/zq_frm_backup_confirma.h"
 #include "shell/ui/backup/zq_frm_backup_fazer.h"
 #include "shell/ui/backup/zq_frm_backup_mensagem.h"
@@ -30,11 +30,9 @@ void Register()
 {
     KVViewRegistry::RegisterClass<TFrmImportaDB>(QStringLiteral("TFrmImportaDB"));
     KVViewRegistry::RegisterClass<TZQFrmManutencaoDB>(QStringLiteral("TZQFrmManutencaoDB"));
-    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarGerarBackupService), MostrarGerarBackup);
-    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarRestaurarBackupService),
-                                       MostrarRestaurarBackup);
-    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService),
-                                       MostrarBackupConfirma);
+    KVServiceRegistry::Register(ShellDatabaseServices::MostrarGerarBackup, MostrarGerarBackup);
+    KVServiceRegistry::Register(ShellDatabaseServices::MostrarRestaurarBackup, MostrarRestaurarBackup);
+    KVServiceRegistry::Register(ShellDatabaseServices::MostrarBackupConfirma, MostrarBackupConfirma);
 }
 
 int MostrarGerarBackup()

@@ -6,6 +6,7 @@
 #include "entities/registration/operadora_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/zq_lib.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
@@ -635,12 +636,12 @@ void TMainView::FormActivate()
         return;
     HabilitarAcoes(false, false);
     FStarted = true;
-    QString nome = var(QStringLiteral("nome_banco_dados"));
+    QString nome = var(KVAppVars::NomeBancoDados);
     if (FPrimeiroAcesso && !QFileInfo::exists(nome)) {
         CriarBancoDados(nome);
         FZQMain->SalvarINI();
         FZQMain->LerINI();
-        nome = var(QStringLiteral("nome_banco_dados"));
+        nome = var(KVAppVars::NomeBancoDados);
     }
     if (!FBancoValido) {
         avisar(FZQMain->FErro, QStringLiteral("Banco de Dados inválido"));
@@ -707,7 +708,7 @@ QString TMainView::NomeViewDaAcao(const QString &actionName)
 bool TMainView::ConectarBancoDados()
 {
     HabilitarAcoes(false, false);
-    const QString nome = var(QStringLiteral("nome_banco_dados"));
+    const QString nome = var(KVAppVars::NomeBancoDados);
     try {
         m_bancoRecusado = false;
         FZQMain->AbrirBancoDados(TZQAppKey::Foltra);
@@ -740,7 +741,7 @@ bool TMainView::NovoBancoDados()
 {
     if (!FZQMain->NovoArquivo(TZQAppKey::Foltra))
         return false;
-    CriarBancoDados(var(QStringLiteral("nome_banco_dados")));
+    CriarBancoDados(var(KVAppVars::NomeBancoDados));
     if (!ConectarBancoDados())
         return false;
     CarregarOperadoraTrimestre();
@@ -784,8 +785,8 @@ void TMainView::limparCabecalho()
 
 void TMainView::MostrarCabecalho()
 {
-    const QString op = var(QStringLiteral("id_operadora"));
-    const QString tri = var(QStringLiteral("id_trimestre"));
+    const QString op = var(KVAppVars::IdOperadora);
+    const QString tri = var(KVAppVars::IdTrimestre);
     TOperadoraDAL dal;
     auto model = dal.GetByRegistroANSTrimestre(op, tri);
     edtRegistroANS->setText(KVString::FormatMask(model->AsString(QStringLiteral("id_operadora")), TFormatMask::fmRegistroANS));
@@ -799,10 +800,10 @@ void TMainView::MostrarCabecalho()
         normativa.replace(i, 3, QStringLiteral("528"));
     edtNormativa->setText(normativa);
     edtNormativa->setCursorPosition(0);
-    app()->SetVar(QStringLiteral("nome_operadora"), model->AsString(QStringLiteral("nome")));
-    app()->SetVar(QStringLiteral("cnpj_operadora"), model->AsString(QStringLiteral("cpf_cnpj")));
-    app()->SetVar(QStringLiteral("digito_balancete"), model->AsString(QStringLiteral("digito_balancete")));
-    app()->SetVar(QStringLiteral("origem_balancete"), model->AsString(QStringLiteral("origem_balancete")));
+    app()->SetVar(KVAppVars::NomeOperadora, model->AsString(QStringLiteral("nome")));
+    app()->SetVar(KVAppVars::CnpjOperadora, model->AsString(QStringLiteral("cpf_cnpj")));
+    app()->SetVar(KVAppVars::DigitoBalancete, model->AsString(QStringLiteral("digito_balancete")));
+    app()->SetVar(KVAppVars::OrigemBalancete, model->AsString(QStringLiteral("origem_balancete")));
 }
 
 bool TMainView::CarregarOperadoraTrimestre()
@@ -811,8 +812,8 @@ bool TMainView::CarregarOperadoraTrimestre()
     {
         auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true);
         const bool existe = !opcao->Eof();
-        app()->SetVar(QStringLiteral("id_trimestre"), existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
-        app()->SetVar(QStringLiteral("id_operadora"), existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
+        app()->SetVar(KVAppVars::IdTrimestre, existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
+        app()->SetVar(KVAppVars::IdOperadora, existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
     }
     QString aviso;
     {
@@ -823,13 +824,13 @@ bool TMainView::CarregarOperadoraTrimestre()
         } else {
             auto atual = KVData::CreateQuery(
                 QStringLiteral("select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
-            atual->SetParam(QStringLiteral("pid_operadora"), var(QStringLiteral("id_operadora")));
-            atual->SetParam(QStringLiteral("pid_trimestre"), var(QStringLiteral("id_trimestre")));
+            atual->SetParam(QStringLiteral("pid_operadora"), var(KVAppVars::IdOperadora));
+            atual->SetParam(QStringLiteral("pid_trimestre"), var(KVAppVars::IdTrimestre));
             atual->Open(QStringLiteral("ler a operadora do trimestre atual"));
             if (atual->Eof())
                 aviso = QStringLiteral("Não foi possível abrir o Trimestre \"") +
-                        TZQCompetenciaBase::MostrarFormatado(var(QStringLiteral("id_trimestre"))) +
-                        QStringLiteral("\" da Operadora \"") + var(QStringLiteral("id_operadora")) + QStringLiteral("\".") +
+                        TZQCompetenciaBase::MostrarFormatado(var(KVAppVars::IdTrimestre)) +
+                        QStringLiteral("\" da Operadora \"") + var(KVAppVars::IdOperadora) + QStringLiteral("\".") +
                         kBr + kSelecionar;
         }
     }
@@ -841,8 +842,8 @@ bool TMainView::CarregarOperadoraTrimestre()
     MostrarCabecalho();
     CarregarMenu();
     HabilitarAcoes(true, true);
-    m_operadoraExibida = var(QStringLiteral("id_operadora"));
-    m_trimestreExibido = var(QStringLiteral("id_trimestre"));
+    m_operadoraExibida = var(KVAppVars::IdOperadora);
+    m_trimestreExibido = var(KVAppVars::IdTrimestre);
     // The quarter is loaded: a failed correction of its coverage rows is reported,
     // and the backup settings are still made sure of.
     try {
@@ -894,7 +895,7 @@ bool TMainView::SelecionarOperadoraCompetencia()
     // The dialog may have changed the current operator or quarter before it was
     // cancelled: the window then shows what the views would read.
     if (!FZQMain->FExcluiuAtual && !opAntes.isEmpty() &&
-        (var(QStringLiteral("id_operadora")) != opAntes || var(QStringLiteral("id_trimestre")) != triAntes)) {
+        (var(KVAppVars::IdOperadora) != opAntes || var(KVAppVars::IdTrimestre) != triAntes)) {
         if (CarregarOperadoraTrimestre())
             AbrirQuadro();
     }
@@ -914,7 +915,7 @@ void TMainView::LiberarNosMenu()
 void TMainView::CarregarMenu()
 {
     LiberarNosMenu();
-    TFOLTRAMenu menu(var(QStringLiteral("id_trimestre")));
+    TFOLTRAMenu menu(var(KVAppVars::IdTrimestre));
     m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, QString(), false);
     if (TreeView->topLevelItemCount() > 0)
         TreeView->setCurrentItem(TreeView->topLevelItem(0));
@@ -923,7 +924,7 @@ void TMainView::CarregarMenu()
 void TMainView::PesquisarMenu(const QString &filtro)
 {
     LiberarNosMenu();
-    TFOLTRAMenu menu(var(QStringLiteral("id_trimestre")));
+    TFOLTRAMenu menu(var(KVAppVars::IdTrimestre));
     m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, filtro, !filtro.isEmpty());
 }
 
@@ -987,8 +988,8 @@ bool TMainView::QuadroDisponivel(int EnumID)
 {
     if (!FOperadoraDAL)
         FOperadoraDAL = std::make_unique<TOperadoraDAL>();
-    const QString op = var(QStringLiteral("id_operadora"));
-    const QString tri = var(QStringLiteral("id_trimestre"));
+    const QString op = var(KVAppVars::IdOperadora);
+    const QString tri = var(KVAppVars::IdTrimestre);
     for (const TRegraQuadro &regra : regrasQuadros()) {
         if (regra.enumID != EnumID)
             continue;
@@ -1051,7 +1052,7 @@ void TMainView::alSavarComoExecute()
     if (!TBD::SalvarComo(copia))
         return;
     FecharArquivo();
-    app()->SetVar(QStringLiteral("nome_banco_dados"), copia);
+    app()->SetVar(KVAppVars::NomeBancoDados, copia);
     if (ConectarBancoDados()) {
         CarregarOperadoraTrimestre();
         AbrirQuadro();
@@ -1113,10 +1114,10 @@ void TMainView::alImportarBalanceteExecute()
     if (!wizard)
         throw EKVError(TKVViewRouter::NotFoundMessage(nome));
     wizard->setAttribute(Qt::WA_DeleteOnClose, false);
-    wizard->setProperty("RazaoSocial", var(QStringLiteral("nome_operadora")));
-    wizard->setProperty("CNPJ", var(QStringLiteral("cnpj_operadora")));
-    wizard->setProperty("OperadoraID", var(QStringLiteral("id_operadora")));
-    wizard->setProperty("Competencia", var(QStringLiteral("id_trimestre")));
+    wizard->setProperty("RazaoSocial", var(KVAppVars::NomeOperadora));
+    wizard->setProperty("CNPJ", var(KVAppVars::CnpjOperadora));
+    wizard->setProperty("OperadoraID", var(KVAppVars::IdOperadora));
+    wizard->setProperty("Competencia", var(KVAppVars::IdTrimestre));
     TOpcaoDAL dal;
     TOpcaoModel model;
     const bool existe = dal.GetAtivo(model);
@@ -1126,8 +1127,8 @@ void TMainView::alImportarBalanceteExecute()
         wizard->setProperty("ZeroEsquerda", model.AsString(QStringLiteral("BalanceteZeroEsq")) == QStringLiteral("S"));
     } else {
         model.SetValue(QStringLiteral("OpcaoID"), KVData::GetNextId(QStringLiteral("Opcao"), QStringLiteral("OpcaoID")));
-        model.SetValue(QStringLiteral("id_operadora"), var(QStringLiteral("id_operadora")));
-        model.SetValue(QStringLiteral("id_trimestre"), var(QStringLiteral("id_trimestre")));
+        model.SetValue(QStringLiteral("id_operadora"), var(KVAppVars::IdOperadora));
+        model.SetValue(QStringLiteral("id_trimestre"), var(KVAppVars::IdTrimestre));
     }
     wizard->exec();
     model.SetValue(QStringLiteral("BalanceteZeroEsq"),

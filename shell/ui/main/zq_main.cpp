@@ -1,5 +1,6 @@
 #include "shell/ui/main/zq_main.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/core/shell_services.h"
 #include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
 
@@ -111,9 +113,8 @@ void TUI::MostrarPaginaInicial(QWidget *panel)
 
 void TUI::AtualizarAplicativo()
 {
-    const QString nome = QString::fromLatin1(AtualizarAplicativoService);
-    if (KVServiceRegistry::IsRegistered(nome))
-        KVServiceRegistry::Get<void()>(nome)();
+    if (KVServiceRegistry::IsRegistered(ShellServices::AtualizarAplicativo))
+        KVServiceRegistry::Get(ShellServices::AtualizarAplicativo)();
 }
 
 int TUI::MostrarBackupConfirma() { return ZQBackupWindows::MostrarBackupConfirma(); }
@@ -126,7 +127,7 @@ int TUI::MostrarRestaurarBackup() { return ZQBackupWindows::MostrarRestaurarBack
 
 bool TBD::SalvarComo(QString &DatabaseName)
 {
-    const QString atual = varTexto(QStringLiteral("nome_banco_dados"));
+    const QString atual = varTexto(KVAppVars::NomeBancoDados);
     const QFileInfo atualInfo(atual);
     const QString extensao = atualInfo.suffix().isEmpty() ? QString() : QLatin1Char('.') + atualInfo.suffix();
     const QString filtro = app()->ProductName() + QStringLiteral("|*") + extensao + QStringLiteral("|Todos Arquivos|*.*");
@@ -211,8 +212,8 @@ void TZQMain::LerINI(const QStringList &parametros)
                        QString::fromUtf8(e.what()));
     }
     const QString ini = GetNomeArquivoIni();
-    app()->SetVar(QStringLiteral("nome_arquivo_ini"), ini);
-    app()->SetVar(QStringLiteral("nome_banco_dados"), padrao);
+    app()->SetVar(KVAppVars::NomeArquivoIni, ini);
+    app()->SetVar(KVAppVars::NomeBancoDados, padrao);
     if (!QFileInfo::exists(ini))
         SalvarINI();
 
@@ -220,8 +221,8 @@ void TZQMain::LerINI(const QStringList &parametros)
         FHasError = false;
         FErro.clear();
         QSettings settings(ini, QSettings::IniFormat);
-        app()->SetVar(QStringLiteral("AutoUpdate"), settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
-        app()->SetVar(QStringLiteral("APIHost"),
+        app()->SetVar(KVAppVars::AutoUpdate, settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
+        app()->SetVar(KVAppVars::APIHost,
                       settings.value(QStringLiteral("OPTIONS/APIHOST"), KVNetSettings::Value(KVNetSettings::APIServerAddress))
                           .toString());
         QString nome;
@@ -237,7 +238,7 @@ void TZQMain::LerINI(const QStringList &parametros)
             }
             nome = QFileInfo(nome).absoluteFilePath();
         }
-        app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+        app()->SetVar(KVAppVars::NomeBancoDados, nome);
         // Before anything looks for the file: a swap killed midway leaves the database
         // under its stepped-aside name, and it comes back here.
         TKVBackup::RemoverArquivosTemporarios(nome);
@@ -248,10 +249,10 @@ void TZQMain::LerINI(const QStringList &parametros)
 
 void TZQMain::SalvarINI()
 {
-    const QString ini = varTexto(QStringLiteral("nome_arquivo_ini")).isEmpty() ? GetNomeArquivoIni()
-                                                                               : varTexto(QStringLiteral("nome_arquivo_ini"));
+    const QString ini =
+        varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
     QSettings settings(ini, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Database/Database"), varTexto(QStringLiteral("nome_banco_dados")));
+    settings.setValue(QStringLiteral("Database/Database"), varTexto(KVAppVars::NomeBancoDados));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw EKVError(QStringLiteral("Erro ao salvar arquivo ini (") + ini + QLatin1Char(')') + kBr +
@@ -285,7 +286,7 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
                 return false;
             }
         }
-        app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+        app()->SetVar(KVAppVars::NomeBancoDados, nome);
         return true;
     } catch (const std::exception &e) {
         aviso(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
@@ -301,7 +302,7 @@ bool TZQMain::AbrirArquivo(TZQAppKey AppKey)
                                                    GetPastaPrograma(), QStringLiteral("Abrir"), QString());
         if (nome.trimmed().isEmpty())
             return false;
-        app()->SetVar(QStringLiteral("nome_banco_dados"), nome);
+        app()->SetVar(KVAppVars::NomeBancoDados, nome);
         return true;
     } catch (const std::exception &e) {
         aviso(QString::fromUtf8(e.what()), QStringLiteral("Erro ao abrir o arquivo"));
@@ -312,7 +313,7 @@ bool TZQMain::AbrirArquivo(TZQAppKey AppKey)
 void TZQMain::AbrirBancoDados(TZQAppKey)
 {
     FecharBancoDados();
-    const QString nome = varTexto(QStringLiteral("nome_banco_dados"));
+    const QString nome = varTexto(KVAppVars::NomeBancoDados);
     // A restore, compaction or repair killed midway leaves database-sized files beside it.
     TKVBackup::RemoverArquivosTemporarios(nome);
     try {

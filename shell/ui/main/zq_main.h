@@ -18,10 +18,9 @@ public:
     // The start page "TZQFrmPaginaInicial" docked in the panel, replacing what was
     // there. When the program has no start page, the notice page says so.
     static void MostrarPaginaInicial(QWidget *panel);
-    // The self-update check ("TUI.AtualizarAplicativo"); nothing when the program
-    // has none.
+    // The self-update check (ShellServices::AtualizarAplicativo); nothing when the
+    // program was built without it.
     static void AtualizarAplicativo();
-    static inline const char *const AtualizarAplicativoService = "TUI.AtualizarAplicativo";
     // The backup windows' modal results (1 OK, 2 Cancel).
     static int MostrarBackupConfirma();
     static int MostrarGerarBackup();

@@ -1,9 +1,13 @@
 #pragma once
-// Registers the services that the shell's windows (backup result, e-mail windows)
-// reach by name: the sender's address and the SMTP client configured from the
-// program options. Called once by the program at start-up.
+// The e-mail settings of the program options as the shell's windows use them:
+// the SMTP client and the sender's address configured from table Opcao.
+#include "framework/report/kv_report_mail.h"
+
 namespace ZQShellServices {
-inline const char *const ConfigurarSMTPService = "ZQLib.ConfigurarSMTP";
-inline const char *const ConfigurarMailAddressService = "ZQLib.ConfigurarMailAddress";
-void Register();
+// One client for the whole run, configured again from the options at every call,
+// so that a changed setting is used by the next message. Left unconfigured when
+// the options have no row: the send window then refuses to send.
+IKVReportMailClient *ClienteSMTP();
+// The sender of the options (empty when none is configured).
+TKVReportMailAddress RemetenteEmail();
 } // namespace ZQShellServices

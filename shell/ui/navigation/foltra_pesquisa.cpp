@@ -3,6 +3,7 @@
 #include "entities/registration/enquadramento_entity.h"
 #include "entities/model/foltra_lib.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_strings.h"
@@ -17,9 +18,9 @@
 namespace TFOLTRAPesquisa {
 
 namespace {
-QString Var(const char *name)
+QString Var(QLatin1StringView name)
 {
-    return TKVApplication::GetInstance()->GetVar(QLatin1String(name)).toString();
+    return TKVApplication::GetInstance()->GetVar(name).toString();
 }
 
 int ColumnOf(const QAbstractItemModel *model, const QString &fieldName)
@@ -54,7 +55,7 @@ TFOLTRAPesquisaDef Contas(const QString &caption, const QString &condicao, const
     def.SQL = QStringLiteral("select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID") +
               (condicao.isEmpty() ? QString() : QStringLiteral(" and ") + condicao) +
               QStringLiteral(" order by id_conta");
-    def.Params.insert(QStringLiteral("pPlanoContaID"), periodo.GetPlanoContaIDFromPeriodo(Var("id_trimestre")));
+    def.Params.insert(QStringLiteral("pPlanoContaID"), periodo.GetPlanoContaIDFromPeriodo(Var(KVAppVars::IdTrimestre)));
     def.KeyField = QStringLiteral("id_conta");
     def.DefaultSearchField = QStringLiteral("descricao");
     def.Columns = {QStringLiteral("id_conta;") + keyLabel, QStringLiteral("descricao;Descrição")};
@@ -196,7 +197,7 @@ TFOLTRAPesquisaDef DefContaTributo()
 TFOLTRAPesquisaDef DefContaTributoRN390()
 {
     QString condicao = TFOLTRALib::GetSelectTributo();
-    if (Var("id_trimestre") < QLatin1String("201901"))
+    if (Var(KVAppVars::IdTrimestre) < QLatin1String("201901"))
         condicao += QStringLiteral(" and (id_conta like '21632%' or id_conta like '23643%')");
     TFOLTRAPesquisaDef def = Contas(QStringLiteral("Contas Passivo - Tributo"), condicao, QStringLiteral("Conta"));
     def.ApplyBestFit = true;
@@ -251,8 +252,8 @@ TFOLTRAPesquisaDef DefSolvenciaParticipacao()
     def.Caption = QStringLiteral("Controladas");
     def.SQL = QStringLiteral("select cpf_cnpj, nome from controlada where id_trimestre = :pid_trimestre and "
                              "id_operadora = :pid_operadora order by nome");
-    def.Params.insert(QStringLiteral("pid_trimestre"), Var("id_trimestre"));
-    def.Params.insert(QStringLiteral("pid_operadora"), Var("id_operadora"));
+    def.Params.insert(QStringLiteral("pid_trimestre"), Var(KVAppVars::IdTrimestre));
+    def.Params.insert(QStringLiteral("pid_operadora"), Var(KVAppVars::IdOperadora));
     def.KeyField = QStringLiteral("cpf_cnpj");
     def.DefaultSearchField = QStringLiteral("nome");
     def.Columns = {QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20"), QStringLiteral("nome;Nome")};

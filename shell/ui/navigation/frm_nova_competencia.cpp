@@ -1,6 +1,7 @@
 #include "shell/ui/navigation/frm_nova_competencia.h"
 
 #include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/ans_operadora.h"
@@ -8,12 +9,12 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 #include "periods/balance/balancete_entity.h"
+#include "shell/core/shell_services.h"
 #include "shell/ui/navigation/foltra_pesquisa.h"
 
 #include <QAction>
@@ -28,8 +29,6 @@
 #include <QToolButton>
 
 namespace {
-using NovoSignature = void(const QString &, const QString &, const QString &, bool);
-
 QIcon icon(const char *name)
 {
     return KVRes::LoadIcon(QLatin1String(name));
@@ -62,7 +61,7 @@ QLabel *PainelDescricao(QWidget *parent)
 void ConfigurarCliente(TKVAPIServerClient &client)
 {
     // The program's shared client settings: installation address, no proxy.
-    QString address = Var(QStringLiteral("APIHOST"));
+    QString address = Var(KVAppVars::APIHost);
     if (KVString::Trim(address).isEmpty())
         address = KVNetSettings::Value(KVNetSettings::APIServerAddress);
     if (KVString::Trim(address).isEmpty())
@@ -299,7 +298,7 @@ void TFrmNovaCompetencia::formShow()
         vtTable.Post();
     }
     setCampo("usar_de_para", QStringLiteral("Não"));
-    setCampo("id_operadora", Var(QStringLiteral("ID_Operadora")));
+    setCampo("id_operadora", Var(KVAppVars::IdOperadora));
     lerEditores();
     CarregarUltimoTrimestre();
     carregarDescricoes();
@@ -327,7 +326,7 @@ void TFrmNovaCompetencia::CarregarTrimestreBase()
     if (trimestre.size() != 6)
         return;
     // Before any quarter is open there is no current operator to look at.
-    if (Var(QStringLiteral("id_operadora")).isEmpty() || Var(QStringLiteral("id_trimestre")).isEmpty()) {
+    if (Var(KVAppVars::IdOperadora).isEmpty() || Var(KVAppVars::IdTrimestre).isEmpty()) {
         cbxComboBox1->addItem(TCompetenciaTrimestral::IncluirBarra(TCompetenciaTrimestral::GetAnterior(trimestre)));
         return;
     }
@@ -568,17 +567,17 @@ void TFrmNovaCompetencia::btnOKClick()
     }
 
     TKVApplication *app = TKVApplication::GetInstance();
-    const QString operadoraAnterior = Var(QStringLiteral("id_operadora"));
-    const QString trimestreAnterior = Var(QStringLiteral("id_trimestre"));
+    const QString operadoraAnterior = Var(KVAppVars::IdOperadora);
+    const QString trimestreAnterior = Var(KVAppVars::IdTrimestre);
     const QString operadoraID = campo("id_operadora");
     try {
         // The row, the variables the creation reads and every section's rows
         // stand or fall together.
         TKVTransaction tx;
         InserirOperadora(trimestre);
-        app->SetVar(QStringLiteral("id_operadora"), operadoraID);
-        app->SetVar(QStringLiteral("id_trimestre"), trimestre);
-        auto novo = KVServiceRegistry::Get<NovoSignature>(QString::fromLatin1(NovoService));
+        app->SetVar(KVAppVars::IdOperadora, operadoraID);
+        app->SetVar(KVAppVars::IdTrimestre, trimestre);
+        auto novo = KVServiceRegistry::Get(ShellServices::NovoTrimestre);
         novo(operadoraID, trimestre, campo("id_modalidade"), chkTrimestre_Anterior->isChecked());
         tx.Commit();
     } catch (const std::exception &e) {
@@ -589,8 +588,8 @@ void TFrmNovaCompetencia::btnOKClick()
             TOperadoraDAL().Excluir(operadoraID, trimestre);
         } catch (const std::exception &) {
         }
-        app->SetVar(QStringLiteral("id_operadora"), operadoraAnterior);
-        app->SetVar(QStringLiteral("id_trimestre"), trimestreAnterior);
+        app->SetVar(KVAppVars::IdOperadora, operadoraAnterior);
+        app->SetVar(KVAppVars::IdTrimestre, trimestreAnterior);
         KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") + mensagem,
                               QStringLiteral("Erro"), KVMsg::IconWarning);
         return;

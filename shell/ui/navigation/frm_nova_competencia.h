@@ -18,12 +18,6 @@ class QWidget;
 class TFrmNovaCompetencia : public TKVfrmDialog {
     Q_OBJECT
 public:
-    // Name under which the quarter creation is registered:
-    // void(const QString &cOperadora, const QString &cTrimestre,
-    //      const QString &cModalidade, bool chkCopiar_Trimestre_Anterior).
-    // It raises EKVError with its message on failure.
-    static constexpr const char *NovoService = "TFOLTRACriaTrimestre.Novo";
-
     explicit TFrmNovaCompetencia(QWidget *parent = nullptr);
 
     // Editor events (public so that the program and tests reach them).

@@ -2,6 +2,7 @@
 
 #include "entities/registration/opcao_entity.h"
 #include "entities/reference/tb_municipio_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
@@ -21,11 +22,10 @@
 #include <QPushButton>
 
 namespace {
-QString variavel(const char *name)
+QString variavel(QLatin1StringView name)
 {
     const TKVApplication *app = TKVApplication::GetInstance();
-    const QString n = QString::fromLatin1(name);
-    return app->HasVar(n) ? app->GetVar(n).toString() : QString();
+    return app->HasVar(name) ? app->GetVar(name).toString() : QString();
 }
 } // namespace
 
@@ -47,7 +47,7 @@ void TOpcaoView::showEvent(QShowEvent *event)
 void TOpcaoView::FormShow()
 {
     setWindowTitle(QStringLiteral("Opções do ") + TKVApplication::GetInstance()->ProductName());
-    const QString trimestre = variavel("id_trimestre");
+    const QString trimestre = variavel(KVAppVars::IdTrimestre);
     QStringList paginas{QStringLiteral("Importação"), QStringLiteral("Validação arquivo XML")};
     // The movement-validation page comes from a later part of the program; without it the link is not offered.
     if (trimestre >= u"201701" && KVViewRegistry::IsRegistered(QString::fromLatin1(PaginaMovPESLValidacao)))
@@ -125,7 +125,7 @@ void TOpcaoView::btnOKClick()
     try {
         TKVAlertList alerts;
         if (!Validar(alerts)) {
-            ui.AlertBox(alerts, variavel("nome_operadora"), QString(), QString(), false);
+            ui.AlertBox(alerts, variavel(KVAppVars::NomeOperadora), QString(), QString(), false);
             return;
         }
         TOpcaoDAL dal;

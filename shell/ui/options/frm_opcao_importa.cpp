@@ -1,5 +1,6 @@
 #include "shell/ui/options/frm_opcao_importa.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ void TFrmOpcaoImporta::FormShow()
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     const QString ano =
-        app->HasVar(QStringLiteral("id_trimestre")) ? app->GetVar(QStringLiteral("id_trimestre")).toString().left(4) : QString();
+        app->HasVar(KVAppVars::IdTrimestre) ? app->GetVar(KVAppVars::IdTrimestre).toString().left(4) : QString();
     QString rn = QStringLiteral("RN-528");
     QString contas = QStringLiteral("311, 411, 414");
     QString frase = kFrase;

@@ -1,7 +1,7 @@
 #include "shell/ui/options/zq_shell_options_views.h"
 
-#include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/shell_services.h"
 #include "shell/ui/database/diops_dbversion_view.h"
 #include "shell/ui/options/diops_opcao_view.h"
 #include "shell/ui/main/kv_frm_app_update.h"
@@ -14,7 +14,7 @@ void Register()
     KVViewRegistry::RegisterClass<TOpcaoView>(QStringLiteral("TOpcaoView"));
     KVViewRegistry::RegisterClass<TDBVersionView>(QStringLiteral("TDBVersionView"));
     KVViewRegistry::RegisterClass<TZQFrmPaginaInicial>(QStringLiteral("TZQFrmPaginaInicial"));
-    KVServiceRegistry::Register<void()>(QString::fromLatin1(AtualizarAplicativoService), AtualizarAplicativo);
+    KVServiceRegistry::Register(ShellServices::AtualizarAplicativo, AtualizarAplicativo);
 }
 
 void AtualizarAplicativo()

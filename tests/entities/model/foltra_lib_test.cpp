@@ -6,7 +6,7 @@
 #include "framework/net/url_method.h"
 #include "framework/report/kv_report_model.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
+#include "entities/model/entities_services.h"
 #include "tests/entities/entity_test_database.h"
 #include "tests/entities/operadora_test_rows.h"
 #include "tests/support/reference_folder.h"
@@ -269,12 +269,12 @@ TEST(FOLTRALib, LinksAndPreviewService)
 
     TKVReportDocument report;
     report.Name = u"Balancete"_s;
-    const QString servico = QString::fromLatin1(TFOLTRALib::ReportPreviewService);
+    const auto &servico = EntitiesServices::ReportPreview;
     KVServiceRegistry::Unregister(servico);
     EXPECT_THROW(TFOLTRALib::ReportPreview(report, u"Balancete_123456_2023T1"_s), EKVError);
 
     QString visto;
-    KVServiceRegistry::Register<void(const TKVReportDocument &, const QString &)>(
+    KVServiceRegistry::Register(
         servico, [&](const TKVReportDocument &r, const QString &arquivo) { visto = r.Name + u'|' + arquivo; });
     TFOLTRALib::ReportPreview(report, u"Balancete_123456_2023T1"_s);
     EXPECT_EQ(visto, u"Balancete|Balancete_123456_2023T1"_s);

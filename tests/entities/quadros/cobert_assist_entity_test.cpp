@@ -2,7 +2,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
+#include "entities/model/entities_services.h"
 #include "tests/entities/entity_test_database.h"
 #include "tests/entities/operadora_test_rows.h"
 
@@ -172,7 +172,7 @@ TEST(CobertAssist, MissingRowsAreCreatedThroughQuarterCreation)
     EntityTestDatabase db;
     operadora_test::inserir(u"000001"_s, u"201901"_s);
     quarter("201901");
-    const QString service = QString::fromLatin1(TCobert_AssistDAL::CriarCoberturaAssistencialService);
+    const auto &service = EntitiesServices::CriarCoberturaAssistencial;
     KVServiceRegistry::Unregister(service);
     TCobert_AssistDAL dal;
     // Until quarter creation is part of the program the repair says so and changes nothing.
@@ -180,7 +180,7 @@ TEST(CobertAssist, MissingRowsAreCreatedThroughQuarterCreation)
     EXPECT_EQ(db.count(u"select count(*) from cobert_assist"_s), 0);
 
     QStringList calls;
-    KVServiceRegistry::Register<void(const QString &, const QString &)>(service, [&](const QString &op, const QString &tri) {
+    KVServiceRegistry::Register(service, [&](const QString &op, const QString &tri) {
         calls << op + u"/"_s + tri;
         auto q = KVData::CreateQuery(u"insert into cobert_assist (id_operadora, id_trimestre, id_conta) values (:pid_operadora, :pid_trimestre, '41111')"_s);
         q->SetParam(u"pid_operadora"_s, op);

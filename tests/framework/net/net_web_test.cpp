@@ -4,7 +4,7 @@
 #include "framework/net/kv_web.h"
 #include "framework/net/url_method.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "tests/framework/net/net_test_server.h"
 
 #include <QFile>
@@ -60,14 +60,13 @@ TEST(LinkCatalogue, AddressesByKeyWithConfiguredHosts)
 TEST(Web, OpenURLIgnoresBlanksAndUsesTheRegisteredOpener)
 {
     QStringList opened;
-    KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+    KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
     TKVWeb::OpenURL(QStringLiteral("   "));
     EXPECT_THROW(TKVWeb::OpenURL(QStringLiteral("https://exemplo.invalid/")), EKVError);
-    KVServiceRegistry::Register<void(const QString &)>(QString::fromLatin1(TKVWeb::OpenURLService),
-                                                       [&opened](const QString &url) { opened << url; });
+    KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&opened](const QString &url) { opened << url; });
     TKVWeb::OpenURL(QString());
     TKVWeb::OpenURL(QStringLiteral(" https://exemplo.invalid/a "));
-    KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+    KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://exemplo.invalid/a")});
 }
 

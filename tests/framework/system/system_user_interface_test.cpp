@@ -27,10 +27,15 @@ TEST(ScriptedUserInterface, AlertBoxRefusesOkWithErrors)
 
 TEST(ServiceRegistry, MissingServiceFailsClearly)
 {
-    EXPECT_THROW(KVServiceRegistry::Get<int()>(QStringLiteral("nada")), EKVError);
-    KVServiceRegistry::Register<int()>(QStringLiteral("Um"), [] { return 1; });
-    EXPECT_EQ(KVServiceRegistry::Get<int()>(QStringLiteral("um"))(), 1);
-    EXPECT_THROW(KVServiceRegistry::Get<int(int)>(QStringLiteral("um")), EKVError);
-    KVServiceRegistry::Unregister(QStringLiteral("um"));
-    EXPECT_FALSE(KVServiceRegistry::IsRegistered(QStringLiteral("um")));
+    constexpr TKVServiceKey<int()> nada{"nada"};
+    constexpr TKVServiceKey<int()> um{"Um"};
+    constexpr TKVServiceKey<int()> umMinusculo{"um"};
+    // The same name under another signature: a fault of the program, refused at the call.
+    constexpr TKVServiceKey<int(int)> umComArgumento{"um"};
+    EXPECT_THROW(KVServiceRegistry::Get(nada), EKVError);
+    KVServiceRegistry::Register(um, [] { return 1; });
+    EXPECT_EQ(KVServiceRegistry::Get(umMinusculo)(), 1);
+    EXPECT_THROW(KVServiceRegistry::Get(umComArgumento), EKVError);
+    KVServiceRegistry::Unregister(umMinusculo);
+    EXPECT_FALSE(KVServiceRegistry::IsRegistered(um));
 }

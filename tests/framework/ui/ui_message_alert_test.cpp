@@ -1,5 +1,5 @@
 #include "framework/data/kv_windows_alert_list.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/kv_frm_global_error.h"
@@ -157,15 +157,15 @@ TEST(AlertListWindow, PrintGoesToTheRegisteredService)
 
     QString printedTitle;
     int printedCount = -1;
-    KVServiceRegistry::Register<void(const TKVAlertList &, const QString &)>(
-        TKVFrmAlertList::PrintServiceName(), [&](const TKVAlertList &l, const QString &title) {
+    KVServiceRegistry::Register(
+        KVFrameworkServices::ImprimirAlertas, [&](const TKVAlertList &l, const QString &title) {
             printedTitle = title;
             printedCount = l.Count();
         });
     window.btnImprimir->click();
     EXPECT_EQ(printedTitle, QStringLiteral("Operadora Teste"));
     EXPECT_EQ(printedCount, 1);
-    KVServiceRegistry::Unregister(TKVFrmAlertList::PrintServiceName());
+    KVServiceRegistry::Unregister(KVFrameworkServices::ImprimirAlertas);
     window.close();
 }
 

@@ -1,6 +1,6 @@
 #include "entities/model/foltra_lib.h"
 #include "entities/ui/model/foltra_lib_ui.h"
-#include "framework/system/kv_service_registry.h"
+#include "entities/model/entities_services.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
 
 #include <gtest/gtest.h>
@@ -34,5 +34,5 @@ TEST(FOLTRALibUI, PreviewOpensTheReportWindowWithTheFileNameAndAnUnconfiguredCli
     closer.start();
     TFOLTRALib::ReportPreview(doc, u"Balancete_123456_2023T1"_s);
     EXPECT_EQ(seen, u"Balancete_123456_2023T1|sem servidor"_s);
-    KVServiceRegistry::Unregister(QString::fromLatin1(TFOLTRALib::ReportPreviewService));
+    KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
 }

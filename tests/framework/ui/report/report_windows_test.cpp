@@ -1,7 +1,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
@@ -343,9 +343,9 @@ TEST_F(ReportWindows, FacadePreviewReturnsWhenTheWindowCloses)
 
 TEST_F(ReportWindows, AlertListPrintingIsRegistered)
 {
-    KVServiceRegistry::Unregister(TKVFrmAlertList::PrintServiceName());
+    KVServiceRegistry::Unregister(KVFrameworkServices::ImprimirAlertas);
     KVReportServices::Register();
-    EXPECT_TRUE(KVServiceRegistry::IsRegistered(TKVFrmAlertList::PrintServiceName()));
+    EXPECT_TRUE(KVServiceRegistry::IsRegistered(KVFrameworkServices::ImprimirAlertas));
     TKVAlertList list;
     list.AddWarning(QStringLiteral("Aviso de teste"));
     QString seen;
@@ -361,7 +361,6 @@ TEST_F(ReportWindows, AlertListPrintingIsRegistered)
         }
     });
     closer.start();
-    KVServiceRegistry::Get<void(const TKVAlertList &, const QString &)>(TKVFrmAlertList::PrintServiceName())(
-        list, QStringLiteral("Operadora"));
+    KVServiceRegistry::Get(KVFrameworkServices::ImprimirAlertas)(list, QStringLiteral("Operadora"));
     EXPECT_EQ(seen, QStringLiteral("Aviso | Aviso de teste"));
 }

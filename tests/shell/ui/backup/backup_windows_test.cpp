@@ -1,12 +1,13 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_web.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/database/kv_backup.h"
+#include "shell/database/shell_database_services.h"
 #include "shell/database/zq_backup_lib.h"
 #include "shell/ui/backup/zq_frm_backup_config.h"
 #include "shell/ui/backup/zq_frm_backup_confirma.h"
@@ -67,9 +68,9 @@ TEST_F(BackupWindows, WindowsAreRegisteredUnderTheirClassNamesAndBackupWindowsAs
         EXPECT_TRUE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
     for (const char *name : {"TZQFrmBackupFazer", "TZQFrmBackupRestaurar", "TZQFrmBackupConfirma"})
         EXPECT_FALSE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
-    for (const char *name : {ZQBackupWindows::MostrarGerarBackupService, ZQBackupWindows::MostrarRestaurarBackupService,
-                             ZQBackupWindows::MostrarBackupConfirmaService})
-        EXPECT_TRUE(KVServiceRegistry::IsRegistered(QString::fromLatin1(name))) << name;
+    for (const auto &key : {ShellDatabaseServices::MostrarGerarBackup, ShellDatabaseServices::MostrarRestaurarBackup,
+                            ShellDatabaseServices::MostrarBackupConfirma})
+        EXPECT_TRUE(KVServiceRegistry::IsRegistered(key)) << key.name;
 }
 
 TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
@@ -247,7 +248,7 @@ protected:
             qunsetenv(kMailboxVar);
         else
             qputenv(kMailboxVar, m_previousMailbox);
-        KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+        KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
         BackupWindows::TearDown();
     }
     void setRow(const QString &automatico, int dias, const QDate &start, const QDate &prevista,
@@ -306,8 +307,7 @@ TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
 TEST_F(BackupDialogs, ResultWindowOpensTheBackupFolder)
 {
     QStringList opened;
-    KVServiceRegistry::Register<void(const QString &)>(QString::fromLatin1(TKVWeb::OpenURLService),
-                                                       [&](const QString &url) { opened << url; });
+    KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&](const QString &url) { opened << url; });
     const QString backup = sizedFile(m_folder, QStringLiteral("copia.foltrak"), 100);
     auto w = window<TZQFrmBackupMensagem>();
     w->SetArquivos(m_db, backup);
@@ -381,7 +381,7 @@ TEST_F(BackupDialogs, ReminderIsShownOnlyWhenDueAndCancelKeepsTheProgramOpen)
 {
     int shown = 0;
     int answer = KVModalResult::mrCancel;
-    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService), [&] {
+    KVServiceRegistry::Register(ShellDatabaseServices::MostrarBackupConfirma, [&] {
         ++shown;
         return answer;
     });

@@ -1,12 +1,13 @@
-#include "entities/quadros/cobert_assist_entity.h"
+#include "entities/model/entities_services.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/core/shell_services.h"
 #include "shell/database/foltra_db_update.h"
+#include "shell/database/shell_database_services.h"
 #include "shell/database/foltra_model_dados.h"
 #include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
@@ -120,15 +121,14 @@ protected:
                                       [] { return static_cast<QWidget *>(new TSelecaoStandIn); });
         // Quarter creation belongs to a later library: a stand-in records the call.
         m_coberturas = 0;
-        KVServiceRegistry::Register<void(const QString &, const QString &)>(
-            QString::fromLatin1(TCobert_AssistDAL::CriarCoberturaAssistencialService),
-            [this](const QString &, const QString &) { ++m_coberturas; });
+        KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial,
+                                    [this](const QString &, const QString &) { ++m_coberturas; });
     }
     void TearDown() override
     {
         m_window.reset();
         KVViewRegistry::UnRegisterClass(QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView));
-        KVServiceRegistry::Unregister(QString::fromLatin1(TCobert_AssistDAL::CriarCoberturaAssistencialService));
+        KVServiceRegistry::Unregister(EntitiesServices::CriarCoberturaAssistencial);
         TKVDBConnection::GetInstance()->DeleteConnection(QStringLiteral("default"));
         TZQMain::SetPastaPrograma(QString());
         TZQMain::SetParametros(std::nullopt);
@@ -546,7 +546,7 @@ TEST_F(MainWindow, SairWithCancelInTheBackupReminderKeepsTheProgramOpen)
                                "values ('123456', 'S', 7, current_date - 8, current_date - 1)")});
     int reminders = 0;
     int answer = KVModalResult::mrCancel;
-    KVServiceRegistry::Register<int()>(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService), [&] {
+    KVServiceRegistry::Register(ShellDatabaseServices::MostrarBackupConfirma, [&] {
         ++reminders;
         return answer;
     });
@@ -559,7 +559,7 @@ TEST_F(MainWindow, SairWithCancelInTheBackupReminderKeepsTheProgramOpen)
     EXPECT_TRUE(m_window->Sair());
     EXPECT_EQ(reminders, 2);
     EXPECT_FALSE(defaultConnected());
-    KVServiceRegistry::Unregister(QString::fromLatin1(ZQBackupWindows::MostrarBackupConfirmaService));
+    KVServiceRegistry::Unregister(ShellDatabaseServices::MostrarBackupConfirma);
 }
 
 TEST_F(MainWindow, StartPageAndSelfUpdateGoThroughTheRegistries)
@@ -573,9 +573,9 @@ TEST_F(MainWindow, StartPageAndSelfUpdateGoThroughTheRegistries)
     EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("TZQFrmPaginaInicial")));
 
     int updates = 0;
-    KVServiceRegistry::Register<void()>(QString::fromLatin1(TUI::AtualizarAplicativoService), [&] { ++updates; });
+    KVServiceRegistry::Register(ShellServices::AtualizarAplicativo, [&] { ++updates; });
     start();
-    KVServiceRegistry::Unregister(QString::fromLatin1(TUI::AtualizarAplicativoService));
+    KVServiceRegistry::Unregister(ShellServices::AtualizarAplicativo);
     EXPECT_EQ(updates, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/ui/kv_frm_db_locate.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/shell_services.h"
 #include "shell/ui/navigation/foltra_pesquisa.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"
 #include "shell/ui/navigation/pesquisa.h"
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        KVServiceRegistry::Unregister(QString::fromLatin1(TFrmNovaCompetencia::NovoService));
+        KVServiceRegistry::Unregister(ShellServices::NovoTrimestre);
         CloseDefault();
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
@@ -456,9 +457,8 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
     Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
     Atual(QStringLiteral("111111"), QStringLiteral("202304"));
     Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202304')")});
-    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
-        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
-        [](const QString &, const QString &, const QString &, bool) {});
+    KVServiceRegistry::Register(
+        ShellServices::NovoTrimestre, [](const QString &, const QString &, const QString &, bool) {});
     auto dialog = Selecao();
     QStringList depois;
     Modal([&](QWidget *w) {
@@ -530,9 +530,8 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
     Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
     Atual(QStringLiteral("111111"), QStringLiteral("202304"));
     Chamada chamada;
-    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
-        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
-        [&](const QString &op, const QString &tri, const QString &mod, bool copiar) {
+    KVServiceRegistry::Register(
+        ShellServices::NovoTrimestre, [&](const QString &op, const QString &tri, const QString &mod, bool copiar) {
             chamada = {op, tri, mod, Var("id_operadora"), Var("id_trimestre"), copiar,
                        Count(QStringLiteral("select count(*) from operadora where id_operadora = '654321'"))};
             Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
@@ -584,9 +583,8 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
 {
     Atual(QStringLiteral("111111"), QStringLiteral("202304"));
     int chamadas = 0;
-    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
-        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
-        [&](const QString &, const QString &, const QString &, bool copiar) {
+    KVServiceRegistry::Register(
+        ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool copiar) {
             ++chamadas;
             EXPECT_FALSE(copiar);
         });
@@ -613,9 +611,8 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
 {
     Operadora(QStringLiteral("654321"), QStringLiteral("202401"));
     bool chamado = false;
-    KVServiceRegistry::Register<void(const QString &, const QString &, const QString &, bool)>(
-        QString::fromLatin1(TFrmNovaCompetencia::NovoService),
-        [&](const QString &, const QString &, const QString &, bool) { chamado = true; });
+    KVServiceRegistry::Register(
+        ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool) { chamado = true; });
     TFrmNovaCompetencia dialog;
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);

@@ -5,10 +5,11 @@
 #include "framework/net/kv_net_mail.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_secret_store.h"
-#include "framework/system/kv_service_registry.h"
+#include "framework/system/framework_services.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/shell_services.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/ui/database/diops_dbversion_view.h"
 #include "shell/ui/options/diops_opcao_view.h"
@@ -111,7 +112,7 @@ TEST_F(OptionsWindows, RegisteredByName)
     ZQShellOptionsViews::Register();
     for (const char *name : {"TOpcaoView", "TDBVersionView", "TZQFrmPaginaInicial"})
         EXPECT_TRUE(KVViewRegistry::IsRegistered(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(KVServiceRegistry::IsRegistered(QString::fromLatin1(ZQShellOptionsViews::AtualizarAplicativoService)));
+    EXPECT_TRUE(KVServiceRegistry::IsRegistered(ShellServices::AtualizarAplicativo));
 }
 
 TEST_F(OptionsWindows, RoundTripKeepsPasswordsEncrypted)
@@ -404,8 +405,7 @@ TEST(StartPage, AddressAndOfflineFallback)
     EXPECT_EQ(TZQPaginaInicial::EnderecoRemoto(QString(), QStringLiteral("foltra"), QStringLiteral("4.7.6.1")), QString());
 
     QStringList opened;
-    KVServiceRegistry::Register<void(const QString &)>(QString::fromLatin1(TKVWeb::OpenURLService),
-                                                       [&opened](const QString &url) { opened << url; });
+    KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&opened](const QString &url) { opened << url; });
     // A port nobody listens on: the fetch fails and the built-in page is shown.
     int port = 0;
     {
@@ -437,7 +437,7 @@ TEST(StartPage, AddressAndOfflineFallback)
         Q_EMIT page.WebBrowser->anchorClicked(QUrl(QStringLiteral("https://exemplo.invalid/")));
     }
     EXPECT_TRUE(opened.isEmpty());
-    KVServiceRegistry::Unregister(QString::fromLatin1(TKVWeb::OpenURLService));
+    KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
 }
 
 TEST(AppUpdateCheck, NoRequestWithoutAutoUpdate)
