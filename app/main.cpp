@@ -15,7 +15,7 @@
 #include "shell/database/foltra_model_dados.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/main/frm_splash.h"
-#include "shell/ui/main/kv_instance_manager.h"
+#include "shell/core/kv_instance_manager.h"
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "shell/ui/options/zq_shell_options_views.h"

@@ -316,6 +316,30 @@ bool TOperadoraDAL::Excluir(const QString &ID_Operadora, const QString &ID_Trime
     return true;
 }
 
+void TOperadoraDAL::InserirOperadora(const TOperadoraModel &Model, const QString &Trimestre)
+{
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL = QStringList{
+        u"insert into operadora (id_operadora, id_trimestre, nome, nome_fantasia, cpf_cnpj, id_modalidade, "
+        "id_natureza_juridica, id_segmentacao, usar_de_para, Email, Endereco, Numero, Complemento, Bairro, CEP, "
+        "id_uf, DTRegistro) values (:id_operadora, :id_trimestre, :nome, :nome_fantasia, :cpf_cnpj, :id_modalidade, "
+        ":id_natureza_juridica, :id_segmentacao, :usar_de_para, :Email, :Endereco, :Numero, :Complemento, :Bairro, "
+        ":CEP, :id_uf, :DTRegistro)"_s};
+    q->SetParam(u"id_operadora"_s, Model.AsString(u"id_operadora"_s));
+    q->SetParam(u"id_trimestre"_s, Trimestre);
+    for (const QString &column : {u"nome"_s, u"nome_fantasia"_s, u"cpf_cnpj"_s, u"id_modalidade"_s,
+                                  u"id_natureza_juridica"_s, u"id_segmentacao"_s, u"usar_de_para"_s})
+        q->SetParam(column, Model.AsString(column));
+    for (const QString &column : {u"Email"_s, u"Endereco"_s, u"Numero"_s, u"Complemento"_s, u"Bairro"_s, u"CEP"_s,
+                                  u"id_uf"_s}) {
+        const QString value = Model.AsString(column);
+        q->SetParam(column, value.isEmpty() ? QVariant() : QVariant(value));
+    }
+    const QDate registro = Model.AsDate(u"DTRegistro"_s);
+    q->SetParam(u"DTRegistro"_s, registro.isValid() ? QVariant(registro) : QVariant());
+    q->ExecSQL(u"incluir a operadora do trimestre"_s);
+}
+
 bool TOperadoraDAL::GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVQueryPtr q = operadoraQuery(

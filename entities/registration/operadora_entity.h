@@ -56,8 +56,15 @@ public:
     void SalvarDataRegistroCorrespCedida(const QDate &data);
     QString GetCNPJ();
     QString GetRazaoSocial();
-    // Deletes the quarter's row only; true also when there was none.
+    // Deletes the quarter's row; the rows of the tables that reference it go with it
+    // through the schema's cascading keys. True also when there was none.
     bool Excluir(const QString &ID_Operadora, const QString &ID_Trimestre);
+    // Inserts the row of a new quarter (YYYYQQ) from the new-quarter dialog's data:
+    // the registration, company and trade names, CNPJ, modality, legal nature,
+    // segmentation and SPC answer as given; e-mail, address, postal code and state
+    // as NULL when empty; the registration date as NULL when it is the empty date.
+    // The other columns keep the table's defaults.
+    void InserirOperadora(const TOperadoraModel &Model, const QString &Trimestre);
     bool GetXMLFinanceiroBloqueado(const QString &ID_Operadora, const QString &ID_Trimestre);
     // Loads the operator's greatest quarter other than ID_Trimestre; false (model
     // untouched) when there is none.

@@ -88,7 +88,7 @@ QString TKVViewRouter::NotFoundMessage(const QString &viewName)
            QStringLiteral("      UnRegisterClass(") + viewName + QStringLiteral(")");
 }
 
-QWidget *TKVViewRouter::create(const QString &viewName)
+QWidget *TKVViewRouter::CreateView(const QString &viewName)
 {
     QWidget *w = KVViewRegistry::Create(viewName);
     if (!w)
@@ -96,9 +96,21 @@ QWidget *TKVViewRouter::create(const QString &viewName)
     return w;
 }
 
+std::unique_ptr<QDialog> TKVViewRouter::CreateDialog(const QString &viewName)
+{
+    std::unique_ptr<QWidget> w(CreateView(viewName));
+    auto *dialog = qobject_cast<QDialog *>(w.get());
+    if (!dialog)
+        throw EKVError(QStringLiteral("Não foi possível mostrar a View \"") + viewName +
+                       QStringLiteral("\": a janela registrada não é um diálogo."));
+    w.release();
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<QDialog>(dialog);
+}
+
 IKVViewRouter &TKVViewRouter::Show(const QString &viewName)
 {
-    QWidget *w = create(viewName);
+    QWidget *w = CreateView(viewName);
     // Lives until it is closed (base forms free themselves then).
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->adjustSize();
@@ -109,7 +121,7 @@ IKVViewRouter &TKVViewRouter::Show(const QString &viewName)
 
 int TKVViewRouter::ShowModal(const QString &viewName)
 {
-    QWidget *w = create(viewName);
+    QWidget *w = CreateView(viewName);
     const bool borderless = w->windowFlags() & Qt::FramelessWindowHint;
     if (!borderless)
         w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
@@ -136,7 +148,7 @@ void TKVViewRouter::ShowDocked(const QString &viewName, QWidget *container)
     if (!container)
         throw EKVError(QStringLiteral("Não foi possível mostrar a View \"") + viewName +
                        QStringLiteral("\": o painel de destino não foi informado."));
-    QWidget *w = create(viewName);
+    QWidget *w = CreateView(viewName);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setParent(container, Qt::Widget);
     if (!container->layout()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 namespace KVViewRegistry {
@@ -45,7 +46,10 @@ public:
 
     // The message raised for a name that is not registered.
     static QString NotFoundMessage(const QString &viewName);
-
-private:
-    static QWidget *create(const QString &viewName);
+    // A new window of the class registered under the name (owned by the caller);
+    // raises EKVError with NotFoundMessage when the name is not registered.
+    static QWidget *CreateView(const QString &viewName);
+    // The same for a window the caller shows with exec() and reads after it closes:
+    // it is not freed on closing; a registered window that is no dialog raises too.
+    static std::unique_ptr<QDialog> CreateDialog(const QString &viewName);
 };

@@ -8,7 +8,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
-#include "shell/ui/main/zq_shell_services.h"
+#include "shell/core/zq_shell_services.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/database/shell_database_services.h"
 #include "shell/ui/backup/zq_frm_backup_confirma.h"
 #include "shell/ui/backup/zq_frm_backup_fazer.h"
@@ -28,8 +29,8 @@ std::unique_ptr<T> criar()
 
 void Register()
 {
-    KVViewRegistry::RegisterClass<TFrmImportaDB>(QStringLiteral("TFrmImportaDB"));
-    KVViewRegistry::RegisterClass<TZQFrmManutencaoDB>(QStringLiteral("TZQFrmManutencaoDB"));
+    KVViewRegistry::RegisterClass<TFrmImportaDB>(DiopsViews::TFrmImportaDB);
+    KVViewRegistry::RegisterClass<TZQFrmManutencaoDB>(DiopsViews::TZQFrmManutencaoDB);
     KVServiceRegistry::Register(ShellDatabaseServices::MostrarGerarBackup, MostrarGerarBackup);
     KVServiceRegistry::Register(ShellDatabaseServices::MostrarRestaurarBackup, MostrarRestaurarBackup);
     KVServiceRegistry::Register(ShellDatabaseServices::MostrarBackupConfirma, MostrarBackupConfirma);

@@ -23,6 +23,9 @@
 #include "framework/ui/net/kv_frm_remote_support.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "framework/ui/zq_tree_view.h"
+#include "shell/core/diops_main_dados.h"
+#include "shell/core/diops_opcao.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/foltra_model_dados.h"
@@ -56,7 +59,6 @@
 namespace {
 
 const QString kBr = QStringLiteral("\r\n");
-const QString kSelecionar = QStringLiteral("O formulário para selecionar a Operadora/Trimestre será aberto automaticamente.");
 
 TKVApplication *app() { return TKVApplication::GetInstance(); }
 
@@ -155,70 +157,13 @@ QPixmap logo()
     return pix;
 }
 
-// One rule of availability of a section by the operator's modality.
-struct TRegraQuadro {
-    int enumID;
-    std::function<bool(TOperadoraDAL &, const QString &op, const QString &tri)> recusado;
-    const char *aviso;
-};
-
-const std::vector<TRegraQuadro> &regrasQuadros()
-{
-    using D = TOperadoraDAL;
-    static const std::vector<TRegraQuadro> regras = {
-        {3, [](D &d, const QString &, const QString &) { return d.EAutoGestaoPorRH(); },
-         "O quadro de Responsáveis NÃO deve ser preenchido por operadora na Modalidade de Autogestão por RH."},
-        {5, [](D &d, const QString &, const QString &) { return d.ECooperativaMedicaOdontologica(); },
-         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Cooperativa Médica e Ondontológica."},
-        {5,
-         [](D &d, const QString &o, const QString &t) {
-             return d.EAutogestaoComMantenedor(o, t) || d.EAutogestaoSemMantenedor(o, t);
-         },
-         "O quadro de Acionistas NÃO deve ser preenchido por operadora na Modalidade de Autogestão com e sem Mantenedor."},
-        {7,
-         [](D &d, const QString &, const QString &t) {
-             return t.compare(QStringLiteral("201601")) >= 0 && d.EExclusivamenteOdontologica();
-         },
-         "Cobertura Assistencial - Este quadro, a partir de 2016, não deve ser preenchido por operadoras de Odontologia de "
-         "Grupo e Cooperativa Odontólogica"},
-        {7, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
-         "Cobertura Assistencial - Este quadro não deve ser preenchido por Administradoras"},
-        {8, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
-         "O quadro de Contratos Estipulados deve ser preenchido somente por Administradoras."},
-        {9, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
-         "Segregação PESL - Este quadro não deve ser preenchido por Administradoras de Benefícios"},
-        {20, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
-         "Intercâmbio Eventual - Este quadro não deve ser preenchido por Administradoras de Benefícios"},
-        {21, [](D &d, const QString &o, const QString &t) { return !d.ECooperativa(o, t); },
-         "O quadro de IN 20 - Cooperados, deve ser preenchido somente por Cooperativas."},
-        {22, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
-         "O quadro Movimentação da Provisão de Eventos/Sinistros a Liquidar não deve ser preenchido por Administradora"},
-        {23, [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t); },
-         "O quadro não deve ser preenchido por Administradora"},
-        {24, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
-         "O quadro Contraprestações a Repassar deve ser preenchido somente para Modalidade Administradora"},
-        {27, [](D &d, const QString &, const QString &) { return !d.PodeUsarTabelaDePara(); },
-         "Este quadro é usado somente por AUTOGESTÃO (exceto NPATR)."},
-        {29,
-         [](D &d, const QString &o, const QString &t) { return d.EAdministradora(o, t) || d.EExclusivamenteOdontologica(); },
-         "Este quadro não deve ser preenchido por operadoras na Modalidade de Administradora e Ondontológica."},
-        {32, [](D &d, const QString &o, const QString &t) { return d.EAdministradoraBeneficio(o, t); },
-         "Este quadro não deve ser preenchido por Administradora de Benefícios"},
-        {40, [](D &d, const QString &o, const QString &t) { return !d.EAdministradoraBeneficio(o, t); },
-         "Este quadro só deve ser preenchido por Administradoras de Benefícios"},
-        {41, [](D &d, const QString &o, const QString &t) { return !d.EAdministradora(o, t); },
-         "O quadro de Contratos Estipulados deve ser preenchido somente por Administradoras."},
-    };
-    return regras;
-}
-
 } // namespace
 
 TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
 {
     setObjectName(QStringLiteral("MainView"));
     FViewRouter = std::make_unique<TKVViewRouter>();
-    FZQMain = std::make_unique<TZQMain>(this);
+    FZQMain = std::make_unique<TZQMainUI>(this);
     registrarImagensPadrao();
     criarAcoes();
     criarMenus();
@@ -249,6 +194,8 @@ QAction *TMainView::criarAcao(const QString &name, const QString &caption, const
         a->setShortcut(key);
     if (handler)
         connect(a, &QAction::triggered, this, [this, handler] { executar([this, handler] { (this->*handler)(); }); });
+    if (handler == &TMainView::abrirPorNome)
+        m_viewsPorNome << NomeViewDaAcao(name);
     m_acoes.insert(name, a);
     return a;
 }
@@ -712,6 +659,7 @@ bool TMainView::ConectarBancoDados()
     try {
         m_bancoRecusado = false;
         FZQMain->AbrirBancoDados(TZQAppKey::Foltra);
+        FZQMain->MostrarBancoDados(nome);
         if (!FZQMain->BancoPertenceAPP(app()->ProductKey(), nome)) {
             m_bancoRecusado = true;
             HabilitarAcoes(false, false);
@@ -785,55 +733,20 @@ void TMainView::limparCabecalho()
 
 void TMainView::MostrarCabecalho()
 {
-    const QString op = var(KVAppVars::IdOperadora);
-    const QString tri = var(KVAppVars::IdTrimestre);
-    TOperadoraDAL dal;
-    auto model = dal.GetByRegistroANSTrimestre(op, tri);
-    edtRegistroANS->setText(KVString::FormatMask(model->AsString(QStringLiteral("id_operadora")), TFormatMask::fmRegistroANS));
-    edtNome->setText(model->AsString(QStringLiteral("nome")));
+    const DiopsMainDados::TCabecalho c = DiopsMainDados::LerCabecalho();
+    edtRegistroANS->setText(c.RegistroANS);
+    edtNome->setText(c.Nome);
     edtNome->setCursorPosition(0);
-    edtCNPJ->setText(KVString::FormatMask(model->AsString(QStringLiteral("cpf_cnpj")), TFormatMask::fmCNPJ));
-    edtCompetencia->setText(KVString::FormatMask(model->AsString(QStringLiteral("id_trimestre")), TFormatMask::fmTrimestre));
-    QString normativa = TPlanoContaPeriodoDAL().GetPlanoContaDescricao(tri);
-    const int i = normativa.indexOf(QStringLiteral("472"));
-    if (i >= 0)
-        normativa.replace(i, 3, QStringLiteral("528"));
-    edtNormativa->setText(normativa);
+    edtCNPJ->setText(c.CNPJ);
+    edtCompetencia->setText(c.Competencia);
+    edtNormativa->setText(c.Normativa);
     edtNormativa->setCursorPosition(0);
-    app()->SetVar(KVAppVars::NomeOperadora, model->AsString(QStringLiteral("nome")));
-    app()->SetVar(KVAppVars::CnpjOperadora, model->AsString(QStringLiteral("cpf_cnpj")));
-    app()->SetVar(KVAppVars::DigitoBalancete, model->AsString(QStringLiteral("digito_balancete")));
-    app()->SetVar(KVAppVars::OrigemBalancete, model->AsString(QStringLiteral("origem_balancete")));
 }
 
 bool TMainView::CarregarOperadoraTrimestre()
 {
     HabilitarAcoes(true, false);
-    {
-        auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true);
-        const bool existe = !opcao->Eof();
-        app()->SetVar(KVAppVars::IdTrimestre, existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
-        app()->SetVar(KVAppVars::IdOperadora, existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
-    }
-    QString aviso;
-    {
-        auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true);
-        if (operadoras->Eof()) {
-            aviso = QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") + kBr + kBr +
-                    kSelecionar;
-        } else {
-            auto atual = KVData::CreateQuery(
-                QStringLiteral("select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
-            atual->SetParam(QStringLiteral("pid_operadora"), var(KVAppVars::IdOperadora));
-            atual->SetParam(QStringLiteral("pid_trimestre"), var(KVAppVars::IdTrimestre));
-            atual->Open(QStringLiteral("ler a operadora do trimestre atual"));
-            if (atual->Eof())
-                aviso = QStringLiteral("Não foi possível abrir o Trimestre \"") +
-                        TZQCompetenciaBase::MostrarFormatado(var(KVAppVars::IdTrimestre)) +
-                        QStringLiteral("\" da Operadora \"") + var(KVAppVars::IdOperadora) + QStringLiteral("\".") +
-                        kBr + kSelecionar;
-        }
-    }
+    const QString aviso = DiopsMainDados::CarregarSelecaoAtual();
     if (!aviso.isEmpty()) {
         avisar(aviso, QStringLiteral("Atenção"));
         if (!SelecionarOperadoraCompetencia())
@@ -887,7 +800,7 @@ bool TMainView::SelecionarOperadoraCompetencia()
 {
     const QString opAntes = m_operadoraExibida;
     const QString triAntes = m_trimestreExibido;
-    const int resultado = FZQMain->SelOperadoraCompetencia(QString::fromLatin1(ZQMain::NovaCompetenciaView));
+    const int resultado = FZQMain->SelOperadoraCompetencia(DiopsViews::TFrmNovaCompetencia);
     if (FZQMain->FExcluiuAtual)
         HabilitarAcoes(true, false);
     if (resultado == KVModalResult::mrOk)
@@ -945,10 +858,12 @@ void TMainView::AbrirQuadro()
     QString caption = QStringLiteral("Página Inicial");
     int enumID = -1;
     TZQTreeNode::FormClass formClass;
+    QString className;
     if (TZQTreeNode *node = NodeOfItem(item)) {
         enumID = node->EnumID;
         caption = node->CaptionForm;
         formClass = node->FFormClass;
+        className = node->FormClassName;
     }
     if (!FOperadoraDAL)
         FOperadoraDAL = std::make_unique<TOperadoraDAL>();
@@ -960,9 +875,10 @@ void TMainView::AbrirQuadro()
             if (view) {
                 ZQMain::LimparPainel(pnlConteudo);
                 KVWindows::ShowFormInPanel(view, pnlConteudo, false);
+            } else {
+                // The registry's message, as everywhere a name is not registered.
+                MostrarAviso(TKVViewRouter::NotFoundMessage(className));
             }
-            else
-                MostrarAviso(TKVViewRouter::NotFoundMessage(caption));
         } else {
             TUI::MostrarPaginaInicial(pnlConteudo);
         }
@@ -988,17 +904,12 @@ bool TMainView::QuadroDisponivel(int EnumID)
 {
     if (!FOperadoraDAL)
         FOperadoraDAL = std::make_unique<TOperadoraDAL>();
-    const QString op = var(KVAppVars::IdOperadora);
-    const QString tri = var(KVAppVars::IdTrimestre);
-    for (const TRegraQuadro &regra : regrasQuadros()) {
-        if (regra.enumID != EnumID)
-            continue;
-        if (regra.recusado(*FOperadoraDAL, op, tri)) {
-            MostrarAviso(QString::fromUtf8(regra.aviso));
-            return false;
-        }
-    }
-    return true;
+    const QString aviso =
+        DiopsMainDados::AvisoQuadro(*FOperadoraDAL, EnumID, var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
+    if (aviso.isEmpty())
+        return true;
+    MostrarAviso(aviso);
+    return false;
 }
 
 void TMainView::MostrarAviso(const QString &aviso)
@@ -1097,44 +1008,30 @@ void TMainView::alConfigurarBackupExecute()
     janela.exec();
 }
 
-void TMainView::alManutencaoExecute() { FViewRouter->ShowModal(QStringLiteral("TZQFrmManutencaoDB")); }
+void TMainView::alManutencaoExecute() { FViewRouter->ShowModal(DiopsViews::TZQFrmManutencaoDB); }
 
 void TMainView::alImportarDeOutroBancoDadosExecute()
 {
-    if (FViewRouter->ShowModal(QStringLiteral("TFrmImportaDB")) == KVModalResult::mrOk && ConectarBancoDados() &&
+    if (FViewRouter->ShowModal(DiopsViews::TFrmImportaDB) == KVModalResult::mrOk && ConectarBancoDados() &&
         CarregarOperadoraTrimestre())
         AbrirQuadro();
 }
 
 void TMainView::alImportarBalanceteExecute()
 {
-    const QString nome = QStringLiteral("TZQFrmImportaBalancete");
-    std::unique_ptr<QWidget> janela(KVViewRegistry::Create(nome));
-    auto *wizard = qobject_cast<QDialog *>(janela.get());
-    if (!wizard)
-        throw EKVError(TKVViewRouter::NotFoundMessage(nome));
-    wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::unique_ptr<QDialog> wizard = TKVViewRouter::CreateDialog(DiopsViews::TZQFrmImportaBalancete);
     wizard->setProperty("RazaoSocial", var(KVAppVars::NomeOperadora));
     wizard->setProperty("CNPJ", var(KVAppVars::CnpjOperadora));
     wizard->setProperty("OperadoraID", var(KVAppVars::IdOperadora));
     wizard->setProperty("Competencia", var(KVAppVars::IdTrimestre));
-    TOpcaoDAL dal;
-    TOpcaoModel model;
-    const bool existe = dal.GetAtivo(model);
-    if (existe) {
-        wizard->setProperty("NaoValidar7oDig", model.AsString(QStringLiteral("RN322_7oDig")) == QStringLiteral("S"));
-        wizard->setProperty("NomeArquivo", model.AsString(QStringLiteral("nome_arquivo_balancete")));
-        wizard->setProperty("ZeroEsquerda", model.AsString(QStringLiteral("BalanceteZeroEsq")) == QStringLiteral("S"));
-    } else {
-        model.SetValue(QStringLiteral("OpcaoID"), KVData::GetNextId(QStringLiteral("Opcao"), QStringLiteral("OpcaoID")));
-        model.SetValue(QStringLiteral("id_operadora"), var(KVAppVars::IdOperadora));
-        model.SetValue(QStringLiteral("id_trimestre"), var(KVAppVars::IdTrimestre));
+    TOpcaoImportaBalancete opcao;
+    if (opcao.Existe()) {
+        wizard->setProperty("NaoValidar7oDig", opcao.NaoValidar7oDig());
+        wizard->setProperty("NomeArquivo", opcao.NomeArquivo());
+        wizard->setProperty("ZeroEsquerda", opcao.ZeroEsquerda());
     }
     wizard->exec();
-    model.SetValue(QStringLiteral("BalanceteZeroEsq"),
-                   wizard->property("ZeroEsquerda").toBool() ? QStringLiteral("S") : QStringLiteral("N"));
-    model.SetValue(QStringLiteral("nome_arquivo_balancete"), wizard->property("NomeArquivo").toString().left(255));
-    dal.InsertOrUpdate(model);
+    opcao.Gravar(wizard->property("ZeroEsquerda").toBool(), wizard->property("NomeArquivo").toString());
 }
 
 void TMainView::alAjudaExecute() { TKVWeb::OpenURL(TFOLTRALib::GetURL(101)); }
@@ -1152,4 +1049,4 @@ void TMainView::alSuporteRemotoExecute()
 
 void TMainView::alSobreExecute() { KVWindows::ShowAbout(app()); }
 
-void TMainView::alDiopsSlateExecute() { FViewRouter->ShowModal(QStringLiteral("TMainMensalView")); }
+void TMainView::alDiopsSlateExecute() { FViewRouter->ShowModal(DiopsViews::TMainMensalView); }

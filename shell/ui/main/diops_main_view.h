@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,7 +24,7 @@ class QToolButton;
 class QTreeWidget;
 class TKVViewRouter;
 class TOperadoraDAL;
-class TZQMain;
+class TZQMainUI;
 class TZQTreeNode;
 
 class TMainView : public TZQFrmMain {
@@ -68,6 +69,8 @@ public:
     const QMap<QString, QAction *> &Acoes() const { return m_acoes; }
     // The class a by-name action opens: "T" + name from its fourth character + "View".
     static QString NomeViewDaAcao(const QString &actionName);
+    // The classes the by-name actions open, in the order the actions were created.
+    QStringList ViewsPorNome() const { return m_viewsPorNome; }
 
     // "Sair": false when the backup reminder was cancelled and the program stays open.
     bool Sair();
@@ -77,7 +80,7 @@ public:
     bool FPrimeiroAcesso = false;
     std::unique_ptr<TKVViewRouter> FViewRouter;
     std::unique_ptr<TOperadoraDAL> FOperadoraDAL;
-    std::unique_ptr<TZQMain> FZQMain;
+    std::unique_ptr<TZQMainUI> FZQMain;
 
     // Header bar.
     QLineEdit *edtRegistroANS = nullptr;
@@ -142,6 +145,7 @@ private:
     void alDiopsSlateExecute();
 
     QMap<QString, QAction *> m_acoes;
+    QStringList m_viewsPorNome;
     QMenu *m_menuBackup = nullptr;
     std::vector<std::unique_ptr<TZQTreeNode>> m_nosMenu;
     TKVResourceManager m_imagensTree;

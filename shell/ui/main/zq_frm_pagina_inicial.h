@@ -4,7 +4,7 @@
 // when the fetch fails, the built-in page is shown instead. Links of a loaded page
 // open in the user's browser.
 #include "framework/ui/kv_frm_form.h"
-#include "shell/ui/main/zq_pagina_inicial.h"
+#include "shell/core/zq_pagina_inicial.h"
 
 #include <QElapsedTimer>
 #include <QUrl>

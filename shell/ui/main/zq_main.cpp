@@ -1,78 +1,18 @@
 #include "shell/ui/main/zq_main.h"
 
-#include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_data.h"
-#include "framework/data/kv_data_connection.h"
-#include "framework/data/kv_windows_application.h"
-#include "framework/data/zq_app_info.h"
-#include "framework/files/kv_io.h"
-#include "framework/net/kv_net_settings.h"
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_service_registry.h"
-#include "framework/system/kv_system_strings.h"
-#include "framework/system/kv_user_interface.h"
-#include "framework/system/kv_windows.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
 
-#include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <memory>
-#include <typeinfo>
-
-namespace {
-
-const QString kBr = QStringLiteral("\r\n");
-
-QString &pastaProgramaFixa()
-{
-    static QString folder;
-    return folder;
-}
-
-std::optional<QStringList> &parametrosFixos()
-{
-    static std::optional<QStringList> parametros;
-    return parametros;
-}
-
-TKVApplication *app() { return TKVApplication::GetInstance(); }
-
-QString varTexto(const QString &name)
-{
-    return app()->HasVar(name) ? app()->GetVar(name).toString() : QString();
-}
-
-QString extensaoBanco() { return TZQAppInfo().DBInfo()->DBDefaultExtension(); }
-
-QString comBarra(QString folder)
-{
-    folder = QDir::fromNativeSeparators(folder);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
-int aviso(const QString &text, const QString &caption)
-{
-    return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
-}
-
-TKVConnection *conexaoPadrao() { return TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")); }
-
-} // namespace
 
 namespace ZQMain {
 void LimparPainel(QWidget *panel)
@@ -87,11 +27,6 @@ void LimparPainel(QWidget *panel)
         w->deleteLater();
     }
 }
-
-QString NomeClasseErro(const std::exception &e)
-{
-    return dynamic_cast<const EKVError *>(&e) ? QStringLiteral("EKVError") : QStringLiteral("Exception");
-}
 } // namespace ZQMain
 
 // ---------------------------------------------------------------- TUI
@@ -100,7 +35,7 @@ void TUI::MostrarPaginaInicial(QWidget *panel)
 {
     if (!panel)
         return;
-    const QString nome = QString::fromLatin1(ZQMain::PaginaInicialView);
+    const QString nome = DiopsViews::TZQFrmPaginaInicial;
     ZQMain::LimparPainel(panel);
     if (!KVViewRegistry::IsRegistered(nome)) {
         auto *pagina = new TZQFrmPaginaAviso();
@@ -123,292 +58,27 @@ int TUI::MostrarGerarBackup() { return ZQBackupWindows::MostrarGerarBackup(); }
 
 int TUI::MostrarRestaurarBackup() { return ZQBackupWindows::MostrarRestaurarBackup(); }
 
-// ---------------------------------------------------------------- TBD
+// ---------------------------------------------------------------- TZQMainUI
 
-bool TBD::SalvarComo(QString &DatabaseName)
+TZQMainUI::TZQMainUI(QWidget *FrmMain) : FFrmMain(FrmMain) {}
+
+void TZQMainUI::MostrarBancoDados(const QString &nome)
 {
-    const QString atual = varTexto(KVAppVars::NomeBancoDados);
-    const QFileInfo atualInfo(atual);
-    const QString extensao = atualInfo.suffix().isEmpty() ? QString() : QLatin1Char('.') + atualInfo.suffix();
-    const QString filtro = app()->ProductName() + QStringLiteral("|*") + extensao + QStringLiteral("|Todos Arquivos|*.*");
-    QString nome = KVUserInterface::Current().SaveDialog(filtro, extensao, atualInfo.absolutePath(), QString(), QString());
-    if (nome.trimmed().isEmpty())
-        return false;
-    if (KVString::Equals(QFileInfo(nome).fileName(), atualInfo.fileName()))
-        throw EKVError(QStringLiteral("Não é possível salvar o banco de dados pois já existe um salvo com o mesmo nome"));
-    if (QFileInfo(nome).suffix().isEmpty())
-        nome += extensao;
-
-    // The engine keeps pages of an open file in memory: copying it while attached
-    // could give a file that does not open. The copy is made from the closed file.
-    TKVConnection *conn = conexaoPadrao();
-    const bool estavaAberto = conn && conn->Connected();
-    if (conn)
-        conn->Close();
-    const bool copiou = TKVFile::Copy(atual, nome, true);
-    if (!copiou) {
-        if (estavaAberto) {
-            try {
-                conn->Open();
-            } catch (const std::exception &) {
-                // The copy error below is what the user needs to read.
-            }
-        }
-        throw EKVError(QStringLiteral("Erro ao tentar salvar o banco de dados"));
-    }
-    DatabaseName = nome;
-    return true;
-}
-
-// ---------------------------------------------------------------- TZQMain
-
-TZQMain::TZQMain() : FUI(new TUI), FINI(new TINI), FBD(new TBD) {}
-
-TZQMain::TZQMain(QWidget *FrmMain) : FFrmMain(FrmMain) {}
-
-TZQMain::~TZQMain()
-{
-    delete FUI;
-    delete FINI;
-    delete FBD;
-}
-
-QString TZQMain::GetPastaPrograma()
-{
-    if (!pastaProgramaFixa().isEmpty())
-        return comBarra(pastaProgramaFixa());
-    const QString exe = QCoreApplication::applicationDirPath();
-    if (!exe.isEmpty() && QFileInfo(exe).isWritable())
-        return comBarra(exe);
-    QString dados = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dados.isEmpty())
-        dados = QDir::homePath();
-    QDir().mkpath(dados);
-    return comBarra(dados);
-}
-
-void TZQMain::SetPastaPrograma(const QString &folder) { pastaProgramaFixa() = folder; }
-
-QString TZQMain::GetNomeBancoDadosPadrao()
-{
-    return GetPastaPrograma() + app()->ProductKey() + QLatin1Char('.') + extensaoBanco();
-}
-
-QString TZQMain::GetNomeArquivoIni() { return GetPastaPrograma() + app()->ProductKey() + QStringLiteral(".ini"); }
-
-void TZQMain::LerINI() { LerINI(parametrosFixos() ? *parametrosFixos() : QCoreApplication::arguments().mid(1)); }
-
-void TZQMain::SetParametros(std::optional<QStringList> parametros) { parametrosFixos() = std::move(parametros); }
-
-void TZQMain::LerINI(const QStringList &parametros)
-{
-    QString padrao;
-    try {
-        if (app()->ProductKey().trimmed().isEmpty())
-            throw EKVError(QStringLiteral("A chave do produto não foi definida."));
-        padrao = GetNomeBancoDadosPadrao();
-    } catch (const std::exception &e) {
-        throw EKVError(QStringLiteral("Erro: Não foi possível obter o nome do Banco de Dados.") + kBr +
-                       QString::fromUtf8(e.what()));
-    }
-    const QString ini = GetNomeArquivoIni();
-    app()->SetVar(KVAppVars::NomeArquivoIni, ini);
-    app()->SetVar(KVAppVars::NomeBancoDados, padrao);
-    if (!QFileInfo::exists(ini))
-        SalvarINI();
-
-    try {
-        FHasError = false;
-        FErro.clear();
-        QSettings settings(ini, QSettings::IniFormat);
-        app()->SetVar(KVAppVars::AutoUpdate, settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
-        app()->SetVar(KVAppVars::APIHost,
-                      settings.value(QStringLiteral("OPTIONS/APIHOST"), KVNetSettings::Value(KVNetSettings::APIServerAddress))
-                          .toString());
-        QString nome;
-        if (parametros.isEmpty()) {
-            nome = settings.value(QStringLiteral("Database/Database"), padrao).toString();
-        } else {
-            nome = parametros.constFirst();
-            if (!KVString::Equals(QFileInfo(nome).suffix(), extensaoBanco())) {
-                FErro = QStringLiteral("O arquivo de banco de dados informado não é válido para o ") +
-                        app()->ProductName() + QLatin1Char('.') + kBr + kBr + QStringLiteral("Arquivo: ") + nome;
-                FHasError = true;
-                return;
-            }
-            nome = QFileInfo(nome).absoluteFilePath();
-        }
-        app()->SetVar(KVAppVars::NomeBancoDados, nome);
-        // Before anything looks for the file: a swap killed midway leaves the database
-        // under its stepped-aside name, and it comes back here.
-        TKVBackup::RemoverArquivosTemporarios(nome);
-    } catch (const std::exception &e) {
-        throw EKVError(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
-    }
-}
-
-void TZQMain::SalvarINI()
-{
-    const QString ini =
-        varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
-    QSettings settings(ini, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Database/Database"), varTexto(KVAppVars::NomeBancoDados));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw EKVError(QStringLiteral("Erro ao salvar arquivo ini (") + ini + QLatin1Char(')') + kBr +
-                       QStringLiteral("O arquivo não pôde ser gravado."));
-}
-
-bool TZQMain::NovoArquivo(TZQAppKey AppKey)
-{
-    try {
-        const TZQAppInfo info(AppKey);
-        const QString ext = info.DBInfo()->DBDefaultExtension();
-        const QString produto = app()->ProductName();
-        QString nome = KVUserInterface::Current().SaveDialog(
-            produto + QStringLiteral("|*.") + ext, ext, GetPastaPrograma(), QStringLiteral("Novo Banco de dados ") + produto,
-            info.AppKeySTR() + QLatin1Char('.') + ext);
-        if (nome.trimmed().isEmpty())
-            return false;
-        if (QFileInfo(nome).suffix().isEmpty())
-            nome += QLatin1Char('.') + ext;
-        if (QFileInfo::exists(nome)) {
-            const int r = KVUserInterface::Current().MessageBox(
-                QStringLiteral("O arquivo \"") + nome + QStringLiteral("\" já existe. Substitui ?"),
-                QStringLiteral("Arquivo já existe"), KVMsg::YesNo | KVMsg::IconQuestion);
-            if (r != KVMsg::IdYes)
-                return false;
-            FecharBancoDados();
-            if (!QFile::remove(nome)) {
-                aviso(QStringLiteral("Não foi possível excluir o arquivo ") + nome + kBr +
-                          QStringLiteral(" , verifique se o mesmo não está em uso."),
-                      QStringLiteral("Erro"));
-                return false;
-            }
-        }
-        app()->SetVar(KVAppVars::NomeBancoDados, nome);
-        return true;
-    } catch (const std::exception &e) {
-        aviso(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
-        return false;
-    }
-}
-
-bool TZQMain::AbrirArquivo(TZQAppKey AppKey)
-{
-    try {
-        const TZQAppInfo info(AppKey);
-        const QString nome = KVWindows::OpenDialog(info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(),
-                                                   GetPastaPrograma(), QStringLiteral("Abrir"), QString());
-        if (nome.trimmed().isEmpty())
-            return false;
-        app()->SetVar(KVAppVars::NomeBancoDados, nome);
-        return true;
-    } catch (const std::exception &e) {
-        aviso(QString::fromUtf8(e.what()), QStringLiteral("Erro ao abrir o arquivo"));
-        return false;
-    }
-}
-
-void TZQMain::AbrirBancoDados(TZQAppKey)
-{
-    FecharBancoDados();
-    const QString nome = varTexto(KVAppVars::NomeBancoDados);
-    // A restore, compaction or repair killed midway leaves database-sized files beside it.
-    TKVBackup::RemoverArquivosTemporarios(nome);
-    try {
-        TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), nome);
-    } catch (const std::exception &e) {
-        throw EKVError(QString::fromUtf8(e.what()));
-    }
-    try {
-        // The engine would create nothing for a missing name, but says so less clearly.
-        if (!QFileInfo(nome).isFile())
-            throw EKVError(QStringLiteral("Arquivo não encontrado."));
-        TKVDBConnection::GetInstance()->GetConnection()->Open();
-    } catch (const std::exception &e) {
-        const QString mensagem = QString::fromUtf8(e.what());
-        const QString dica = KVString::Equals(mensagem, QStringLiteral("unavailable database"))
-                                 ? QStringLiteral("Possível Causa Erro: O Servidor de Banco de Dados Firebird não está instalado !")
-                                 : QString();
-        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +
-                       ZQMain::NomeClasseErro(e) + QLatin1Char(' ') + kBr + mensagem + kBr + dica);
-    }
     if (QLabel *painel = PainelBancoDados())
         painel->setText(nome.toLower());
 }
 
-bool TZQMain::FecharBancoDados()
-{
-    try {
-        if (TKVConnection *conn = conexaoPadrao())
-            conn->Close();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database)
-{
-    TKVConnection *conn = conexaoPadrao();
-    // Read without creating DBINFO: a file of another program stays as it was.
-    QString chave;
-    try {
-        if (conn && KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
-            auto qry = KVData::CreateQuery(QStringLiteral("select APPKEY from DBINFO order by DBINFOID"), true, conn);
-            if (!qry->Eof())
-                chave = qry->FieldValue(0).toString().trimmed();
-        }
-    } catch (const std::exception &) {
-        chave.clear();
-    }
-    bool pertence = false;
-    if (chave.isEmpty()) {
-        try {
-            pertence = conn && KVData::ExistTable(conn, QStringLiteral("CORRESPONSABILIDADE"));
-        } catch (const std::exception &) {
-            pertence = false;
-        }
-    } else {
-        pertence = KVString::Equals(chave, AppKeyStr);
-    }
-    if (!pertence)
-        aviso(QStringLiteral("O banco de dados não pertence ao aplicativo.") + kBr +
-                  QStringLiteral("Verifique se o banco foi selecionado corretamente ou crie um novo banco de dados.") +
-                  kBr + kBr + QStringLiteral("Banco: ") + Database,
-              QStringLiteral("Banco inválido"));
-    return pertence;
-}
-
-QString TZQMain::LerTema()
-{
-    QString tema;
-    auto qry = KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true);
-    if (!qry->Eof())
-        tema = qry->FieldValue(0).toString().trimmed();
-    return tema.isEmpty() ? QStringLiteral("Office2010blue") : tema;
-}
-
-void TZQMain::ConfigurarTema()
+void TZQMainUI::ConfigurarTema()
 {
     const QString tema = LerTema();
     if (TdmUIKV *ui = TdmUIKV::Instance())
         ui->SetSkinName(tema);
 }
 
-int TZQMain::SelOperadoraCompetencia(const QString &FrmNovo)
+int TZQMainUI::SelOperadoraCompetencia(const QString &FrmNovo)
 {
-    const QString nome = QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView);
-    std::unique_ptr<QWidget> janela(KVViewRegistry::Create(nome));
-    if (!janela)
-        throw EKVError(TKVViewRouter::NotFoundMessage(nome));
-    auto *dialogo = qobject_cast<QDialog *>(janela.get());
-    if (!dialogo)
-        throw EKVError(QStringLiteral("Não foi possível mostrar a View \"") + nome +
-                       QStringLiteral("\": a janela registrada não é um diálogo."));
-    // Read after it closes: it must outlive its own close.
-    dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Read after it closes: it outlives its own close.
+    const std::unique_ptr<QDialog> dialogo = TKVViewRouter::CreateDialog(DiopsViews::TZQFrmSelOperadoraCompetencia);
     if (FFrmMain)
         dialogo->setParent(FFrmMain, dialogo->windowFlags() | Qt::Dialog);
     dialogo->setProperty("FFrmNovo", FrmNovo);
@@ -417,28 +87,7 @@ int TZQMain::SelOperadoraCompetencia(const QString &FrmNovo)
     return resultado;
 }
 
-int TZQMain::VerificarAtualizacaoAutomatica()
-{
-    try {
-        return ZQBackupWindows::VerificarBackupAutomatico();
-    } catch (const std::exception &e) {
-        throw EKVError(QString::fromUtf8(e.what()));
-    }
-}
-
-void TZQMain::ExcluirArquivosTemporariosAtualizacao()
-{
-    const QDir pasta(GetPastaPrograma());
-    QStringList arquivos{QStringLiteral("wusetup.exe")};
-    arquivos += pasta.entryList({QStringLiteral("*.chm")}, QDir::Files);
-    arquivos += pasta.entryList({QStringLiteral("*.exe_NEW")}, QDir::Files);
-    arquivos << app()->ProductKey().toLower() + QStringLiteral("-startpage.html") << QStringLiteral("comando.bat")
-             << QStringLiteral("log.txt") << QStringLiteral("Filzip.ini");
-    for (const QString &arquivo : std::as_const(arquivos))
-        TKVFile::Delete(pasta.filePath(arquivo));
-}
-
-QLabel *TZQMain::PainelBancoDados() const
+QLabel *TZQMainUI::PainelBancoDados() const
 {
     if (!FFrmMain)
         return nullptr;

@@ -1,11 +1,11 @@
 #pragma once
-// The sections of one quarter: which exist, the group each stands under, the
-// window class that edits it and the number that identifies it. The main
-// window builds its navigation tree from it and the statement views their
-// tick list of sections to print. The window classes belong to later
-// libraries: each node creates its window by class name through the view
+// The navigation menu of one quarter: the tree nodes of the quarter's sections
+// (FOLTRAMenuSecoes), and the filling of the main window's tree and of the
+// statement views' tick list of sections to print. The window classes belong to
+// later libraries: each node creates its window by class name through the view
 // registry (nullptr while the class is not registered).
 #include "framework/ui/zq_tree_view.h"
+#include "shell/core/foltra_menu_secoes.h"
 
 #include <QString>
 #include <memory>
@@ -23,10 +23,10 @@ public:
     TFOLTRAMenu &operator=(const TFOLTRAMenu &) = delete;
 
     // Group captions, in the order they are added to the tree.
-    static const QString GrupoPaginaInicial;
-    static const QString GrupoXMLCadastral;
-    static const QString GrupoXMLFinanceiro;
-    static const QString GrupoInformacoesContabeis;
+    static inline const QString &GrupoPaginaInicial = FOLTRAMenuSecoes::GrupoPaginaInicial;
+    static inline const QString &GrupoXMLCadastral = FOLTRAMenuSecoes::GrupoXMLCadastral;
+    static inline const QString &GrupoXMLFinanceiro = FOLTRAMenuSecoes::GrupoXMLFinanceiro;
+    static inline const QString &GrupoInformacoesContabeis = FOLTRAMenuSecoes::GrupoInformacoesContabeis;
 
     // Fills tree with the four groups and the quarter's sections whose caption
     // contains filtro (any case; every section when empty), removes the groups
@@ -48,8 +48,7 @@ public:
     const std::vector<std::unique_ptr<TZQTreeNode>> &Quadros() const { return FQuadros; }
 
 private:
-    void AddQuadro(const QString &text, const QString &captionForm, const QString &grupo, int enumID,
-                   const QString &formClass, const QString &image = QString());
+    void AddQuadro(const TFOLTRASecao &secao);
     static void RemoverGruposVazios(QTreeWidget *tree);
     static QTreeWidgetItem *LocalizarGrupo(QTreeWidget *treeList, const QString &grupo);
 

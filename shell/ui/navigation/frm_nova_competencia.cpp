@@ -2,19 +2,16 @@
 
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/ans_operadora.h"
 #include "framework/net/kv_api_server_client.h"
-#include "framework/net/kv_net_settings.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
-#include "periods/balance/balancete_entity.h"
-#include "shell/core/shell_services.h"
+#include "shell/core/nova_competencia.h"
 #include "shell/ui/navigation/foltra_pesquisa.h"
 
 #include <QAction>
@@ -56,23 +53,6 @@ QLabel *PainelDescricao(QWidget *parent)
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setMinimumWidth(300);
     return panel;
-}
-
-void ConfigurarCliente(TKVAPIServerClient &client)
-{
-    // The program's shared client settings: installation address, no proxy.
-    QString address = Var(KVAppVars::APIHost);
-    if (KVString::Trim(address).isEmpty())
-        address = KVNetSettings::Value(KVNetSettings::APIServerAddress);
-    if (KVString::Trim(address).isEmpty())
-        throw EKVError(QStringLiteral("O endereço do servidor de serviços não está configurado."));
-    client.SetAddress(address);
-    const TKVApplication *app = TKVApplication::GetInstance();
-    client.Request().ProductKey = app->ProductKey();
-    client.Request().ProductVersion = app->ProductVersion();
-    client.BasicAuthentication().Username = KVNetSettings::Value(KVNetSettings::APIServerUser);
-    client.BasicAuthentication().Password = KVNetSettings::Value(KVNetSettings::APIServerPassword);
-    client.Proxy().EnableProxy = false;
 }
 
 QString Texto(const TKVDataSet &table, const char *field)
@@ -322,43 +302,28 @@ void TFrmNovaCompetencia::CarregarTrimestreBase()
 {
     // Display only: the quarter whose data serves as the base of the new one.
     cbxComboBox1->clear();
-    const QString trimestre = trimestreEscolhido();
-    if (trimestre.size() != 6)
-        return;
-    // Before any quarter is open there is no current operator to look at.
-    if (Var(KVAppVars::IdOperadora).isEmpty() || Var(KVAppVars::IdTrimestre).isEmpty()) {
-        cbxComboBox1->addItem(TCompetenciaTrimestral::IncluirBarra(TCompetenciaTrimestral::GetAnterior(trimestre)));
-        return;
-    }
-    const TComboCopiarSaldoAnterior base = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(trimestre);
-    cbxComboBox1->addItems(base.Itens);
-    cbxComboBox1->setCurrentIndex(base.Selecionado);
+    int selecionado = 0;
+    cbxComboBox1->addItems(TNovaCompetencia::TrimestresBase(trimestreEscolhido(), selecionado));
+    if (cbxComboBox1->count() > 0)
+        cbxComboBox1->setCurrentIndex(selecionado);
 }
 
 void TFrmNovaCompetencia::CarregarUltimoTrimestre()
 {
-    QString registro = KVString::Trim(registroDigitado());
-    if (!registro.isEmpty())
-        registro = KVString::StrZero(registro, 6);
+    const QString registro = TNovaCompetencia::NormalizarRegistro(registroDigitado());
     gravarEditores();
     setCampo("id_operadora", registro);
     dbeId_Operadora->setText(registro);
-    if (registro.isEmpty())
-        return;
-
-    auto qry = KVData::CreateQuery();
-    qry->SQL = QStringList{
-        QStringLiteral("select first 1 * from operadora where id_operadora = :pid_operadora order by id_trimestre desc")};
-    qry->SetParam(QStringLiteral("pid_operadora"), registro);
-    qry->Open(QStringLiteral("ler o último trimestre da operadora"));
-    if (qry->Eof())
+    TOperadoraModel ultimo;
+    if (!TNovaCompetencia::CarregarUltimoTrimestre(registro, ultimo))
         return;
     vtTable.Edit();
     for (const char *f : {"Nome", "nome_fantasia", "cpf_cnpj", "id_modalidade", "id_natureza_juridica",
                           "id_segmentacao", "usar_de_para"})
-        vtTable.SetFieldByName(QLatin1String(f), Texto(*qry, f));
-    const QDate registroData = qry->FieldByName(QStringLiteral("DTRegistro")).toDate();
-    if (registroData.isValid() && registroData != QDate(1899, 12, 30))
+        vtTable.SetFieldByName(QLatin1String(f), ultimo.AsString(QLatin1String(f)));
+    // The e-mail and the address are never taken from a stored quarter.
+    const QDate registroData = ultimo.AsDate(QStringLiteral("DTRegistro"));
+    if (registroData.isValid())
         vtTable.SetFieldByName(QStringLiteral("DTRegistro"), registroData);
     vtTable.Post();
     lerEditores();
@@ -368,18 +333,7 @@ void TFrmNovaCompetencia::CarregarUltimoTrimestre()
 
 void TFrmNovaCompetencia::carregarDescricao(QLabel *panel, const char *table, const char *key, const QString &value)
 {
-    const QString codigo = KVString::Trim(value);
-    if (codigo.isEmpty()) {
-        panel->clear();
-        return;
-    }
-    // Table and key names are fixed by the callers; the code is bound.
-    auto qry = KVData::CreateQuery();
-    qry->SQL = QStringList{QStringLiteral("select descricao from ") + QLatin1String(table) + QStringLiteral(" where ") +
-                           QLatin1String(key) + QStringLiteral(" = :pCodigo")};
-    qry->SetParam(QStringLiteral("pCodigo"), codigo);
-    qry->Open(QStringLiteral("ler a descrição do código"));
-    panel->setText(qry->Eof() ? QString() : qry->FieldValue(0).toString());
+    panel->setText(TNovaCompetencia::Descricao(table, key, value));
 }
 
 void TFrmNovaCompetencia::carregarDescricoes()
@@ -457,7 +411,7 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
     std::unique_ptr<TKVMemTable> dados;
     try {
         TKVAPIServerClient client;
-        ConfigurarCliente(client);
+        TNovaCompetencia::ConfigurarCliente(client);
         TANS_Operadora servico(client);
         dados = servico.GetANSOperadora(registro);
         if (servico.HasError()) {
@@ -507,54 +461,19 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
     }
 }
 
-void TFrmNovaCompetencia::InserirOperadora(const QString &trimestre)
-{
-    auto qry = KVData::CreateQuery();
-    qry->SQL = QStringList{QStringLiteral(
-        "insert into operadora (id_operadora, id_trimestre, nome, nome_fantasia, cpf_cnpj, id_modalidade, "
-        "id_natureza_juridica, id_segmentacao, usar_de_para, Email, Endereco, Numero, Complemento, Bairro, CEP, "
-        "id_uf, DTRegistro) values (:id_operadora, :id_trimestre, :nome, :nome_fantasia, :cpf_cnpj, :id_modalidade, "
-        ":id_natureza_juridica, :id_segmentacao, :usar_de_para, :Email, :Endereco, :Numero, :Complemento, :Bairro, "
-        ":CEP, :id_uf, :DTRegistro)")};
-    qry->SetParam(QStringLiteral("id_operadora"), campo("id_operadora"));
-    qry->SetParam(QStringLiteral("id_trimestre"), trimestre);
-    for (const char *f : {"nome", "nome_fantasia", "cpf_cnpj", "id_modalidade", "id_natureza_juridica",
-                          "id_segmentacao", "usar_de_para"})
-        qry->SetParam(QLatin1String(f), campo(f));
-    auto ouNulo = [this](const char *f) {
-        const QString v = campo(f);
-        return v.isEmpty() ? QVariant() : QVariant(v);
-    };
-    qry->SetParam(QStringLiteral("Email"), ouNulo("email"));
-    qry->SetParam(QStringLiteral("Endereco"), ouNulo("Endereco"));
-    qry->SetParam(QStringLiteral("Numero"), ouNulo("numero"));
-    qry->SetParam(QStringLiteral("Complemento"), ouNulo("complemento"));
-    qry->SetParam(QStringLiteral("Bairro"), ouNulo("bairro"));
-    qry->SetParam(QStringLiteral("CEP"), ouNulo("cep"));
-    qry->SetParam(QStringLiteral("id_uf"), ouNulo("id_uf"));
-    const QDate data = vtTable.FieldByName(QStringLiteral("DTRegistro")).toDate();
-    qry->SetParam(QStringLiteral("DTRegistro"), data.isValid() ? QVariant(data) : QVariant());
-    qry->ExecSQL(QStringLiteral("incluir a operadora do trimestre"));
-}
-
 void TFrmNovaCompetencia::AvisarTrimestreAnterior(const QString &trimestre)
 {
-    const QString anterior = TCompetenciaTrimestral::GetAnterior(trimestre);
-    if (TOperadoraDAL().ExisteOperadoraCompetencia(campo("id_operadora"), anterior))
-        return;
-    KVWindows::MessageBox(QStringLiteral("O trimestre anterior ") + TCompetenciaTrimestral::IncluirBarra(anterior) +
-                              QStringLiteral(" não está cadastrado.") + QStringLiteral("\r\n") +
-                              QStringLiteral("Para fazer a cópia Cadastral utilize a opção Movimento / Copiar "
-                                             "Cadastral entre trimestres."),
-                          QStringLiteral("Trimestre anterior não cadastrado"), KVMsg::IconWarning);
+    const QString aviso = TNovaCompetencia::AvisoTrimestreAnterior(campo("id_operadora"), trimestre);
+    if (!aviso.isEmpty())
+        KVWindows::MessageBox(aviso, QStringLiteral("Trimestre anterior não cadastrado"), KVMsg::IconWarning);
 }
 
 void TFrmNovaCompetencia::btnOKClick()
 {
     QString trimestre;
+    TOperadora operadora;
     try {
         gravarEditores();
-        TOperadora operadora;
         operadora.Model().GetValuesFromDataset(vtTable);
         if (!operadora.BLL().IsValid(operadora.Model(), true)) {
             KVWindows::AlertBox(operadora.BLL().GetAlertList(), QStringLiteral("Erro ao criar Operadora/Trimestre"));
@@ -566,31 +485,10 @@ void TFrmNovaCompetencia::btnOKClick()
         return;
     }
 
-    TKVApplication *app = TKVApplication::GetInstance();
-    const QString operadoraAnterior = Var(KVAppVars::IdOperadora);
-    const QString trimestreAnterior = Var(KVAppVars::IdTrimestre);
-    const QString operadoraID = campo("id_operadora");
     try {
-        // The row, the variables the creation reads and every section's rows
-        // stand or fall together.
-        TKVTransaction tx;
-        InserirOperadora(trimestre);
-        app->SetVar(KVAppVars::IdOperadora, operadoraID);
-        app->SetVar(KVAppVars::IdTrimestre, trimestre);
-        auto novo = KVServiceRegistry::Get(ShellServices::NovoTrimestre);
-        novo(operadoraID, trimestre, campo("id_modalidade"), chkTrimestre_Anterior->isChecked());
-        tx.Commit();
+        TNovaCompetencia::Criar(operadora.Model(), trimestre, chkTrimestre_Anterior->isChecked());
     } catch (const std::exception &e) {
-        const QString mensagem = QString::fromUtf8(e.what());
-        // The transaction is rolled back; a row left by a creation that wrote
-        // outside it goes too.
-        try {
-            TOperadoraDAL().Excluir(operadoraID, trimestre);
-        } catch (const std::exception &) {
-        }
-        app->SetVar(KVAppVars::IdOperadora, operadoraAnterior);
-        app->SetVar(KVAppVars::IdTrimestre, trimestreAnterior);
-        KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") + mensagem,
+        KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
                               QStringLiteral("Erro"), KVMsg::IconWarning);
         return;
     }

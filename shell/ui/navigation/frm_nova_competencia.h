@@ -1,10 +1,11 @@
 #pragma once
 // The dialog that creates a quarter: the first one of an operator the database
 // does not hold yet, or a further quarter of a stored operator. On OK it checks
-// the data with the operator's business rules, inserts the quarter's Operadora
-// row, makes it the current operator and quarter and has the quarter creation
-// service build the rows of every section, all in one transaction. Any failure
-// leaves no row behind and puts the application variables back.
+// the data with the operator's business rules and has TNovaCompetencia insert the
+// quarter's Operadora row, make it the current operator and quarter and have the
+// quarter creation service build the rows of every section, all in one
+// transaction. Any failure leaves no row behind and puts the application
+// variables back.
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/ui/kv_frm_dialog.h"
 
@@ -62,7 +63,6 @@ private:
     void formShow();
     void CarregarComboCompetencias();
     void CarregarTrimestreBase();
-    void InserirOperadora(const QString &trimestre);
     void AvisarTrimestreAnterior(const QString &trimestre);
     void carregarDescricoes();
     void carregarDescricao(QLabel *panel, const char *table, const char *key, const QString &value);

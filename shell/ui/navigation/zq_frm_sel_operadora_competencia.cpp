@@ -1,6 +1,5 @@
 #include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
 
-#include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
@@ -36,6 +35,12 @@ void Protegido(F &&action)
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro"), KVMsg::IconWarning);
     }
+}
+
+QString Variavel(const QString &name)
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    return app->HasVar(name) ? app->GetVar(name).toString() : QString();
 }
 
 struct Coluna {
@@ -187,12 +192,8 @@ void TZQFrmSelOperadoraCompetencia::formShow()
     carregarLista();
     carregarCombos();
     AplicarFiltro();
-    Posicionar(TKVApplication::GetInstance()->HasVar(FZQTBOperadoraInfo.FCampoOperadoraID)
-                   ? TKVApplication::GetInstance()->GetVar(FZQTBOperadoraInfo.FCampoOperadoraID).toString()
-                   : QString(),
-               TKVApplication::GetInstance()->HasVar(FZQTBOperadoraInfo.FCampoCompetenciaID)
-                   ? TKVApplication::GetInstance()->GetVar(FZQTBOperadoraInfo.FCampoCompetenciaID).toString()
-                   : QString());
+    Posicionar(Variavel(m_selecao.FZQTBOperadoraInfo.FCampoOperadoraID),
+               Variavel(m_selecao.FZQTBOperadoraInfo.FCampoCompetenciaID));
     // Enter in the list selects; it does not move to the next control here.
     SetKeyEnter(false);
     cxGridSelecionarTrimestre->setFocus();
@@ -200,22 +201,11 @@ void TZQFrmSelOperadoraCompetencia::formShow()
 
 void TZQFrmSelOperadoraCompetencia::carregarLista()
 {
-    const TZQTBOperadoraInfo &info = FZQTBOperadoraInfo;
-    // Identifiers come from the product's own table description.
-    auto qry = KVData::CreateQuery(QStringLiteral("select ") + info.FCampoOperadoraID + QStringLiteral(" as OperadoraID, ") +
-                                       info.FCampoNome + QStringLiteral(" as Nome, ") + info.FCampoCompetenciaID +
-                                       QStringLiteral(" as Trimestre, ") + info.FCampoCNPJ +
-                                       QStringLiteral(" as cnpj from ") + info.FNomeTabela + QStringLiteral(" order by ") +
-                                       info.FCampoOperadoraID + QStringLiteral(" asc, ") + info.FCampoCompetenciaID +
-                                       QStringLiteral(" desc"),
-                                   false);
-    qry->Open(QStringLiteral("consultar as operadoras e trimestres"));
-    m_lista.clear();
-    for (; !qry->Eof(); qry->Next())
-        m_lista.push_back({qry->FieldByName(QStringLiteral("OperadoraID")).toString(),
-                           qry->FieldByName(QStringLiteral("Nome")).toString(),
-                           qry->FieldByName(QStringLiteral("Trimestre")).toString(),
-                           qry->FieldByName(QStringLiteral("cnpj")).toString()});
+    // The shown rows point into the list: they go with it, and the next filter
+    // focuses its first row.
+    m_visiveis.clear();
+    m_model->removeRows(0, m_model->rowCount());
+    m_lista = m_selecao.Carregar();
 }
 
 void TZQFrmSelOperadoraCompetencia::carregarCombos()
@@ -242,10 +232,7 @@ void TZQFrmSelOperadoraCompetencia::carregarCombos()
                                       QStringLiteral("> ") + l.Nome,
                                   l.OperadoraID);
         }
-    TKVApplication *app = TKVApplication::GetInstance();
-    const QString atual =
-        app->HasVar(FZQTBOperadoraInfo.FCampoOperadoraID) ? app->GetVar(FZQTBOperadoraInfo.FCampoOperadoraID).toString()
-                                                           : QString();
+    const QString atual = Variavel(m_selecao.FZQTBOperadoraInfo.FCampoOperadoraID);
     const int i = atual.isEmpty() ? -1 : cbxOperadora->findData(atual);
     cbxOperadora->setCurrentIndex(i > 0 ? i : 0);
 }
@@ -262,22 +249,8 @@ void TZQFrmSelOperadoraCompetencia::AplicarFiltro()
     const QString trimestre = rbnEspecificar->isChecked() && cbxTrimestre->currentIndex() > 0
                                   ? cbxTrimestre->currentData().toString()
                                   : QString();
-    std::vector<int> passam;
-    for (int i = 0; i < static_cast<int>(m_lista.size()); ++i) {
-        const TLinha &l = m_lista[static_cast<size_t>(i)];
-        if (!operadora.isEmpty() && l.OperadoraID != operadora)
-            continue;
-        if (!trimestre.isEmpty() && l.Trimestre != trimestre)
-            continue;
-        passam.push_back(i);
-    }
-    size_t limite = passam.size();
-    if (rbn4Ultimos->isChecked())
-        limite = std::min<size_t>(limite, 4);
-    else if (rbn8Ultimos->isChecked())
-        limite = std::min<size_t>(limite, 8);
-    passam.resize(limite);
-    m_visiveis = passam;
+    const int limite = rbn4Ultimos->isChecked() ? 4 : rbn8Ultimos->isChecked() ? 8 : 0;
+    m_visiveis = TZQSelOperadoraCompetencia::Filtrar(m_lista, operadora, trimestre, limite);
 
     m_model->removeRows(0, m_model->rowCount());
     for (int i : m_visiveis) {
@@ -357,36 +330,8 @@ bool TZQFrmSelOperadoraCompetencia::alSelecionarExecute()
                               CaptionAtencao, KVMsg::IconWarning);
         return false;
     }
-    const TLinha linha = *atual;
-    // Opcao first: when it cannot be written the variables keep the choice in force.
-    gravarOpcao(linha);
-    TKVApplication *app = TKVApplication::GetInstance();
-    app->SetVar(FZQTBOperadoraInfo.FCampoOperadoraID, linha.OperadoraID);
-    app->SetVar(FZQTBOperadoraInfo.FCampoCompetenciaID, linha.Trimestre);
+    m_selecao.Selecionar(*atual);
     return true;
-}
-
-void TZQFrmSelOperadoraCompetencia::gravarOpcao(const TLinha &linha)
-{
-    TKVTransaction tx;
-    // Row 1 holds the selection; it is inserted when missing.
-    auto conta = KVData::CreateQuery(QStringLiteral("select count(*) as totalregistros from opcao where OpcaoID = 1"), false);
-    conta->Open(QStringLiteral("consultar as opções"));
-    const bool existe = !conta->Eof() && conta->FieldByName(QStringLiteral("totalregistros")).toInt() > 0;
-    conta->Close();
-    QString sql = existe ? QStringLiteral("update opcao set %OperadoraID% = :pOperadoraID, %Trimestre% = :pTrimestreID "
-                                          "WHERE %OpcaoID% = 1")
-                         : QStringLiteral("insert into opcao( %OperadoraID%,%Trimestre%, %OpcaoID%) "
-                                          "values(:pOperadoraID,:pTrimestreID,1)");
-    sql.replace(QStringLiteral("%OperadoraID%"), FZQTBOperadoraInfo.FCampoOperadoraID);
-    sql.replace(QStringLiteral("%Trimestre%"), FZQTBOperadoraInfo.FCampoCompetenciaID);
-    sql.replace(QStringLiteral("%OpcaoID%"), QStringLiteral("OpcaoID"));
-    auto qry = KVData::CreateQuery();
-    qry->SQL = QStringList{sql};
-    qry->SetParam(QStringLiteral("pOperadoraID"), linha.OperadoraID);
-    qry->SetParam(QStringLiteral("pTrimestreID"), linha.Trimestre);
-    qry->ExecSQL(QStringLiteral("gravar a operadora e o trimestre selecionados"));
-    tx.Commit();
 }
 
 void TZQFrmSelOperadoraCompetencia::btnOKClick()
@@ -439,23 +384,8 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
         if (KVWindows::MessageBox(pergunta, QStringLiteral("Excluir"), KVMsg::IconQuestion | KVMsg::YesNo) !=
             KVMsg::IdYes)
             return;
-        {
-            // The quarter's rows in the tables that reference it go with it (cascading keys).
-            TKVTransaction tx;
-            auto qry = KVData::CreateQuery();
-            qry->SQL = QStringList{QStringLiteral("delete from ") + FZQTBOperadoraInfo.FNomeTabela +
-                                   QStringLiteral(" where ") + FZQTBOperadoraInfo.FCampoOperadoraID +
-                                   QStringLiteral(" = :pOperadoraID and ") + FZQTBOperadoraInfo.FCampoCompetenciaID +
-                                   QStringLiteral(" = :pTrimestreID")};
-            qry->SetParam(QStringLiteral("pOperadoraID"), linha.OperadoraID);
-            qry->SetParam(QStringLiteral("pTrimestreID"), linha.Trimestre);
-            qry->ExecSQL(QStringLiteral("excluir a operadora e o trimestre"));
-            tx.Commit();
-        }
-        TKVApplication *app = TKVApplication::GetInstance();
-        auto var = [app](const QString &name) { return app->HasVar(name) ? app->GetVar(name).toString() : QString(); };
-        if (var(FZQTBOperadoraInfo.FCampoOperadoraID) == linha.OperadoraID &&
-            var(FZQTBOperadoraInfo.FCampoCompetenciaID) == linha.Trimestre)
+        // Never set back within one showing.
+        if (m_selecao.Excluir(linha))
             FExcluiuAtual = true;
         carregarLista();
         AplicarFiltro();
@@ -465,12 +395,8 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
 void TZQFrmSelOperadoraCompetencia::btnNovoClick()
 {
     Protegido([this] {
-        std::unique_ptr<QWidget> widget(KVViewRegistry::Create(FFrmNovo));
-        auto *dialog = qobject_cast<QDialog *>(widget.get());
-        if (!dialog)
-            throw EKVError(TKVViewRouter::NotFoundMessage(FFrmNovo));
         // Freed here, whatever the dialog's own rule on closing.
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        const std::unique_ptr<QDialog> dialog = TKVViewRouter::CreateDialog(FFrmNovo);
         if (dialog->exec() != KVModalResult::mrOk)
             return;
         carregarLista();

@@ -6,7 +6,7 @@
 // dialog), runs exec() (1 = a selection was made) and reads FExcluiuAtual; the
 // dialog is not freed when it closes, so the caller deletes it.
 #include "framework/ui/kv_frm_dialog_wh.h"
-#include "shell/database/zq_tb_operadora_info.h"
+#include "shell/core/zq_sel_operadora_competencia.h"
 
 #include <vector>
 
@@ -30,12 +30,7 @@ public:
     bool ExcluiuAtual() const { return FExcluiuAtual; }
 
     // The row of the list shown in the grid (OperadoraID, Nome, Trimestre, CNPJ).
-    struct TLinha {
-        QString OperadoraID;
-        QString Nome;
-        QString Trimestre;
-        QString CNPJ;
-    };
+    using TLinha = TZQSelOperadoraCompetencia::TLinha;
     // The rows the grid shows, in order, and the focused one (nullptr when none).
     std::vector<TLinha> LinhasVisiveis() const;
     const TLinha *LinhaAtual() const;
@@ -68,7 +63,6 @@ private:
     void formShow();
     void carregarLista();
     void carregarCombos();
-    void gravarOpcao(const TLinha &linha);
     void atualizarAcoes();
     void rbnEspecificarClick();
     QString textoPeriodo(const QString &trimestre) const;
@@ -76,7 +70,7 @@ private:
     QString FFrmNovo;
     bool FExcluiuAtual = false;
     QString FDescricaoTrimestre;
-    TZQTBOperadoraInfo FZQTBOperadoraInfo;
+    TZQSelOperadoraCompetencia m_selecao;
     bool m_shown = false;
     std::vector<TLinha> m_lista;
     std::vector<int> m_visiveis;

@@ -1,6 +1,7 @@
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"
 #include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
 
@@ -8,8 +9,8 @@ namespace ZQShellNavigationViews {
 
 void Register()
 {
-    KVViewRegistry::RegisterClass<TZQFrmSelOperadoraCompetencia>(QStringLiteral("TZQFrmSelOperadoraCompetencia"));
-    KVViewRegistry::RegisterClass<TFrmNovaCompetencia>(QStringLiteral("TFrmNovaCompetencia"));
+    KVViewRegistry::RegisterClass<TZQFrmSelOperadoraCompetencia>(DiopsViews::TZQFrmSelOperadoraCompetencia);
+    KVViewRegistry::RegisterClass<TFrmNovaCompetencia>(DiopsViews::TFrmNovaCompetencia);
 }
 
 } // namespace ZQShellNavigationViews

@@ -1,7 +1,5 @@
 #include "shell/ui/options/diops_opcao_view.h"
 
-#include "entities/registration/opcao_entity.h"
-#include "entities/reference/tb_municipio_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
@@ -9,6 +7,8 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_opcao.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/ui/options/frm_opcao_default.h"
 #include "shell/ui/options/frm_opcao_gera_xml.h"
 #include "shell/ui/options/frm_opcao_importa.h"
@@ -48,15 +48,8 @@ void TOpcaoView::FormShow()
 {
     setWindowTitle(QStringLiteral("Opções do ") + TKVApplication::GetInstance()->ProductName());
     const QString trimestre = variavel(KVAppVars::IdTrimestre);
-    QStringList paginas{QStringLiteral("Importação"), QStringLiteral("Validação arquivo XML")};
     // The movement-validation page comes from a later part of the program; without it the link is not offered.
-    if (trimestre >= u"201701" && KVViewRegistry::IsRegistered(QString::fromLatin1(PaginaMovPESLValidacao)))
-        paginas << QStringLiteral("Validação Mov. Eventos Indenizáveis");
-    if (trimestre >= u"201601")
-        paginas << QStringLiteral("Geração do XML");
-    paginas << QStringLiteral("Relatórios") << QStringLiteral("Dados Padrão") << QStringLiteral("Tema Visual")
-            << QStringLiteral("Servidor Proxy") << QStringLiteral("Servidor SMTP");
-    CarregarNavBar(paginas);
+    CarregarNavBar(DiopsOpcao::Paginas(trimestre, KVViewRegistry::IsRegistered(DiopsViews::TFrmMovPESLValidacao)));
     AbrirOpcao();
     ControlarNavBar(QStringLiteral("IMPORTAÇÃO"));
     if (NavBar->count() > 0)
@@ -78,7 +71,7 @@ void TOpcaoView::ControlarNavBar(const QString &Item)
     else if (Item == u"DADOS PADRÃO")
         page = new TFrmOpcaoDefault;
     else if (KVString::Equals(Item, QStringLiteral("Validação Mov. Eventos Indenizáveis"))) {
-        page = KVViewRegistry::Create(QString::fromLatin1(PaginaMovPESLValidacao));
+        page = TKVViewRouter::CreateView(DiopsViews::TFrmMovPESLValidacao);
         bind = false;
         if (auto *dialog = qobject_cast<TKVfrmDialog *>(page)) {
             dialog->btnOK->setVisible(false);
@@ -93,31 +86,7 @@ void TOpcaoView::ControlarNavBar(const QString &Item)
     MostrarPagina(page, bind);
 }
 
-bool TOpcaoView::Validar(TKVAlertList &alerts)
-{
-    const auto vazio = [this](const char *col) { return KVString::Trim(qryOpcao.AsString(QString::fromLatin1(col))).isEmpty(); };
-    const auto zero = [this](const char *col) { return qryOpcao.AsInteger(QString::fromLatin1(col)) == 0; };
-    if (KVString::ToBoolean(qryOpcao.AsString(QStringLiteral("UtilizarProxy")))) {
-        if (vazio("ProxyServidor"))
-            alerts.AddError(QStringLiteral("O servidor Proxy não foi informado."));
-        if (zero("ProxyPorta"))
-            alerts.AddError(QStringLiteral("A porta do servidor Proxy não foi informada."));
-    }
-    if (KVString::ToBoolean(qryOpcao.AsString(QStringLiteral("HabilitarSMTP")))) {
-        if (vazio("SMTPServidor"))
-            alerts.AddError(QStringLiteral("O servidor SMTP não foi informado."));
-        if (zero("SMTPPorta"))
-            alerts.AddError(QStringLiteral("A Porta SMTP não foi informada."));
-        if (qryOpcao.AsString(QStringLiteral("SMTPSenha")).isEmpty())
-            alerts.AddError(QStringLiteral("A Senha do SMTP não foi informada."));
-        if (vazio("SMTPUsuario"))
-            alerts.AddError(QStringLiteral("O usuário SMTP não foi informado."));
-    }
-    if (qryOpcao.AsString(QStringLiteral("OpcaoMunicipio")) == u"S" &&
-        !TTB_MunicipioDAL().ExistisMunicipio(qryOpcao.AsInteger(QStringLiteral("MunicipioID"))))
-        alerts.AddError(QStringLiteral("Município inválido."));
-    return alerts.Count() == 0;
-}
+bool TOpcaoView::Validar(TKVAlertList &alerts) { return DiopsOpcao::Validar(qryOpcao, alerts); }
 
 void TOpcaoView::btnOKClick()
 {
@@ -128,11 +97,7 @@ void TOpcaoView::btnOKClick()
             ui.AlertBox(alerts, variavel(KVAppVars::NomeOperadora), QString(), QString(), false);
             return;
         }
-        TOpcaoDAL dal;
-        if (NovoRegistro())
-            dal.Insert(qryOpcao);
-        else
-            dal.Update(qryOpcao);
+        DiopsOpcao::Gravar(qryOpcao, NovoRegistro());
     } catch (const EKVError &e) {
         // The row stays in edit: the user may correct it and try again.
         ui.MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);

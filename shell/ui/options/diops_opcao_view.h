@@ -8,9 +8,6 @@ class TOpcaoView : public TZQFrmOpcao {
 public:
     explicit TOpcaoView(QWidget *parent = nullptr);
 
-    // Registered name of the movement-validation page of later quarters.
-    static constexpr const char *PaginaMovPESLValidacao = "TFrmMovPESLValidacao";
-
     // The checks of OK; true when there is nothing to show.
     bool Validar(TKVAlertList &alerts);
 

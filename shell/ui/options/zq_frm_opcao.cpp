@@ -1,11 +1,12 @@
 #include "shell/ui/options/zq_frm_opcao.h"
 
-#include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "shell/core/diops_opcao.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -163,23 +164,19 @@ bool TZQFrmOpcao::SelecionarLink(const QString &caption)
 
 void TZQFrmOpcao::linkClicado(QListWidgetItem *item)
 {
-    if (item && item->flags() != Qt::NoItemFlags)
+    if (!item || item->flags() == Qt::NoItemFlags)
+        return;
+    try {
         ControlarNavBar(item->text().toUpper());
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erro"),
+                                              KVMsg::OK | KVMsg::IconWarning);
+    }
 }
 
 void TZQFrmOpcao::AbrirOpcao()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(" select * from opcao Where OpcaoID = 1"), true);
-    qryOpcao.Clear();
-    m_novo = q->Eof();
-    if (m_novo)
-        qryOpcao.SetValue(QStringLiteral("OpcaoID"), 1);
-    else
-        qryOpcao.GetValuesFromDataset(*q);
-    for (const char *column : {"HABILITARSMTP", "RN322_7oDig", "UtilizarProxy", "GeraTAGPESL", "GeraTAGCobertura",
-                               "enviar_xml_sem_validar", "importar_sem_validar_sinal"})
-        if (qryOpcao.AsString(QString::fromLatin1(column)).isEmpty())
-            qryOpcao.SetValue(QString::fromLatin1(column), QStringLiteral("N"));
+    m_novo = DiopsOpcao::AbrirOpcao(qryOpcao);
 }
 
 void TZQFrmOpcao::MostrarPagina(QWidget *page, bool bind)

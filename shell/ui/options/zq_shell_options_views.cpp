@@ -1,6 +1,7 @@
 #include "shell/ui/options/zq_shell_options_views.h"
 
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/ui/database/diops_dbversion_view.h"
 #include "shell/ui/options/diops_opcao_view.h"
@@ -11,9 +12,9 @@ namespace ZQShellOptionsViews {
 
 void Register()
 {
-    KVViewRegistry::RegisterClass<TOpcaoView>(QStringLiteral("TOpcaoView"));
-    KVViewRegistry::RegisterClass<TDBVersionView>(QStringLiteral("TDBVersionView"));
-    KVViewRegistry::RegisterClass<TZQFrmPaginaInicial>(QStringLiteral("TZQFrmPaginaInicial"));
+    KVViewRegistry::RegisterClass<TOpcaoView>(DiopsViews::TOpcaoView);
+    KVViewRegistry::RegisterClass<TDBVersionView>(DiopsViews::TDBVersionView);
+    KVViewRegistry::RegisterClass<TZQFrmPaginaInicial>(DiopsViews::TZQFrmPaginaInicial);
     KVServiceRegistry::Register(ShellServices::AtualizarAplicativo, AtualizarAplicativo);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/shell_database_services.h"
@@ -12,7 +13,7 @@
 #include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
 #include "shell/ui/main/diops_main_view.h"
-#include "shell/ui/main/kv_instance_manager.h"
+#include "shell/core/kv_instance_manager.h"
 #include "shell/ui/main/zq_main.h"
 #include "tests/shell/backup_test_database.h"
 #include "tests/support/test_support.h"
@@ -117,7 +118,7 @@ protected:
         TZQMain::SetPastaPrograma(m_folder.path());
         TZQMain::SetParametros(QStringList());
         g_selecao = SelecaoScript();
-        KVViewRegistry::RegisterClass(QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView),
+        KVViewRegistry::RegisterClass(DiopsViews::TZQFrmSelOperadoraCompetencia,
                                       [] { return static_cast<QWidget *>(new TSelecaoStandIn); });
         // Quarter creation belongs to a later library: a stand-in records the call.
         m_coberturas = 0;
@@ -127,7 +128,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        KVViewRegistry::UnRegisterClass(QString::fromLatin1(ZQMain::SelOperadoraCompetenciaView));
+        KVViewRegistry::UnRegisterClass(DiopsViews::TZQFrmSelOperadoraCompetencia);
         KVServiceRegistry::Unregister(EntitiesServices::CriarCoberturaAssistencial);
         TKVDBConnection::GetInstance()->DeleteConnection(QStringLiteral("default"));
         TZQMain::SetPastaPrograma(QString());

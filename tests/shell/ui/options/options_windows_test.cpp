@@ -9,6 +9,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/ui/database/diops_dbversion_view.h"
@@ -191,7 +192,7 @@ TEST_F(OptionsWindows, PagesFollowTheQuarter)
 {
     const QString mov = QStringLiteral("Validação Mov. Eventos Indenizáveis");
     const QString xml = QStringLiteral("Geração do XML");
-    KVViewRegistry::RegisterClass(QString::fromLatin1(TOpcaoView::PaginaMovPESLValidacao),
+    KVViewRegistry::RegisterClass(DiopsViews::TFrmMovPESLValidacao,
                                   [] { return static_cast<QWidget *>(new QLabel(QStringLiteral("PESL"))); });
     struct Case {
         const char *quarter;
@@ -208,7 +209,7 @@ TEST_F(OptionsWindows, PagesFollowTheQuarter)
             ASSERT_NE(qobject_cast<QLabel *>(view->PaginaAtual()), nullptr);
         }
     }
-    KVViewRegistry::UnRegisterClass(QString::fromLatin1(TOpcaoView::PaginaMovPESLValidacao));
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmMovPESLValidacao);
     setQuarter(QStringLiteral("201701"));
     auto view = open();
     EXPECT_FALSE(view->Links().contains(mov));

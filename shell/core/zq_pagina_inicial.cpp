@@ -1,4 +1,4 @@
-#include "shell/ui/main/zq_pagina_inicial.h"
+#include "shell/core/zq_pagina_inicial.h"
 
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/main/kv_instance_manager.h"
+#include "shell/core/kv_instance_manager.h"
 
 #include <QDir>
 #include <QFileInfo>

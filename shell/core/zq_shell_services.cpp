@@ -1,4 +1,4 @@
-#include "shell/ui/main/zq_shell_services.h"
+#include "shell/core/zq_shell_services.h"
 
 #include "entities/model/zq_lib.h"
 #include "framework/net/kv_net_mail.h"

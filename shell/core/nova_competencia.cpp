@@ -1,0 +1,125 @@
+#include "shell/core/nova_competencia.h"
+
+#include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_api_server_client.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/period/competencia.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "periods/balance/balancete_entity.h"
+#include "shell/core/shell_services.h"
+
+namespace {
+QString var(QLatin1StringView name)
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    return app->HasVar(name) ? app->GetVar(name).toString() : QString();
+}
+} // namespace
+
+QString TNovaCompetencia::NormalizarRegistro(const QString &registro)
+{
+    const QString r = KVString::Trim(registro);
+    return r.isEmpty() ? r : KVString::StrZero(r, 6);
+}
+
+bool TNovaCompetencia::CarregarUltimoTrimestre(const QString &registro, TOperadoraModel &ultimo)
+{
+    if (registro.isEmpty())
+        return false;
+    auto qry = KVData::CreateQuery();
+    qry->SQL = QStringList{
+        QStringLiteral("select first 1 * from operadora where id_operadora = :pid_operadora order by id_trimestre desc")};
+    qry->SetParam(QStringLiteral("pid_operadora"), registro);
+    qry->Open(QStringLiteral("ler o último trimestre da operadora"));
+    if (qry->Eof())
+        return false;
+    ultimo.GetValuesFromDataset(*qry);
+    return true;
+}
+
+QString TNovaCompetencia::Descricao(const char *tabela, const char *chave, const QString &codigo)
+{
+    const QString c = KVString::Trim(codigo);
+    if (c.isEmpty())
+        return QString();
+    // Table and key names are fixed by the callers; the code is bound.
+    auto qry = KVData::CreateQuery();
+    qry->SQL = QStringList{QStringLiteral("select descricao from ") + QLatin1String(tabela) + QStringLiteral(" where ") +
+                           QLatin1String(chave) + QStringLiteral(" = :pCodigo")};
+    qry->SetParam(QStringLiteral("pCodigo"), c);
+    qry->Open(QStringLiteral("ler a descrição do código"));
+    return qry->Eof() ? QString() : qry->FieldValue(0).toString();
+}
+
+QStringList TNovaCompetencia::TrimestresBase(const QString &trimestre, int &selecionado)
+{
+    selecionado = 0;
+    if (trimestre.size() != 6)
+        return {};
+    // Before any quarter is open there is no current operator to look at.
+    if (var(KVAppVars::IdOperadora).isEmpty() || var(KVAppVars::IdTrimestre).isEmpty())
+        return {TCompetenciaTrimestral::IncluirBarra(TCompetenciaTrimestral::GetAnterior(trimestre))};
+    const TComboCopiarSaldoAnterior base = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(trimestre);
+    selecionado = base.Selecionado;
+    return base.Itens;
+}
+
+void TNovaCompetencia::Criar(const TOperadoraModel &dados, const QString &trimestre, bool copiarTrimestreAnterior)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    const QString operadoraAnterior = var(KVAppVars::IdOperadora);
+    const QString trimestreAnterior = var(KVAppVars::IdTrimestre);
+    const QString operadoraID = dados.AsString(QStringLiteral("id_operadora"));
+    try {
+        // The row, the variables the creation reads and every section's rows
+        // stand or fall together.
+        TKVTransaction tx;
+        TOperadoraDAL().InserirOperadora(dados, trimestre);
+        app->SetVar(KVAppVars::IdOperadora, operadoraID);
+        app->SetVar(KVAppVars::IdTrimestre, trimestre);
+        auto novo = KVServiceRegistry::Get(ShellServices::NovoTrimestre);
+        novo(operadoraID, trimestre, dados.AsString(QStringLiteral("id_modalidade")), copiarTrimestreAnterior);
+        tx.Commit();
+    } catch (const std::exception &) {
+        // The transaction is rolled back; a row left by a creation that wrote
+        // outside it goes too.
+        try {
+            TOperadoraDAL().Excluir(operadoraID, trimestre);
+        } catch (const std::exception &) {
+        }
+        app->SetVar(KVAppVars::IdOperadora, operadoraAnterior);
+        app->SetVar(KVAppVars::IdTrimestre, trimestreAnterior);
+        throw;
+    }
+}
+
+QString TNovaCompetencia::AvisoTrimestreAnterior(const QString &operadora, const QString &trimestre)
+{
+    const QString anterior = TCompetenciaTrimestral::GetAnterior(trimestre);
+    if (TOperadoraDAL().ExisteOperadoraCompetencia(operadora, anterior))
+        return QString();
+    return QStringLiteral("O trimestre anterior ") + TCompetenciaTrimestral::IncluirBarra(anterior) +
+           QStringLiteral(" não está cadastrado.") + QStringLiteral("\r\n") +
+           QStringLiteral("Para fazer a cópia Cadastral utilize a opção Movimento / Copiar Cadastral entre trimestres.");
+}
+
+void TNovaCompetencia::ConfigurarCliente(TKVAPIServerClient &client)
+{
+    QString address = var(KVAppVars::APIHost);
+    if (KVString::Trim(address).isEmpty())
+        address = KVNetSettings::Value(KVNetSettings::APIServerAddress);
+    if (KVString::Trim(address).isEmpty())
+        throw EKVError(QStringLiteral("O endereço do servidor de serviços não está configurado."));
+    client.SetAddress(address);
+    const TKVApplication *app = TKVApplication::GetInstance();
+    client.Request().ProductKey = app->ProductKey();
+    client.Request().ProductVersion = app->ProductVersion();
+    client.BasicAuthentication().Username = KVNetSettings::Value(KVNetSettings::APIServerUser);
+    client.BasicAuthentication().Password = KVNetSettings::Value(KVNetSettings::APIServerPassword);
+    client.Proxy().EnableProxy = false;
+}
