@@ -1,4 +1,4 @@
-#include "entities/ui/model/foltra_lib_ui.h"
+#include "app/diops_registrations.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
@@ -8,17 +8,10 @@
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_widget_user_interface.h"
 #include "framework/ui/kv_windows_widgets.h"
-#include "framework/ui/net/kv_web_ui.h"
-#include "framework/ui/report/kv_report.h"
-#include "periods/periods_services.h"
-#include "periods/ui/balance/foltra_ui_windows.h"
+#include "shell/core/kv_instance_manager.h"
 #include "shell/database/foltra_model_dados.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/main/frm_splash.h"
-#include "shell/core/kv_instance_manager.h"
-#include "shell/ui/database/zq_shell_database_views.h"
-#include "shell/ui/navigation/zq_shell_navigation_views.h"
-#include "shell/ui/options/zq_shell_options_views.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -54,19 +47,6 @@ std::unique_ptr<QSocketNotifier> instalarSinais()
     return std::make_unique<QSocketNotifier>(g_sinais[0], QSocketNotifier::Read);
 }
 
-// Windows and services of every area, reached by name. One line per area.
-void registrarAreas()
-{
-    KVWebUI::Install();
-    KVReportServices::Register();
-    TFOLTRALibUI::Install();
-    PeriodsServices::Register();
-    TFOLTRAUIWindows::Install();
-    ZQShellDatabaseViews::Register();
-    ZQShellNavigationViews::Register();
-    ZQShellOptionsViews::Register();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -98,7 +78,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    registrarAreas();
+    DiopsRegistrations::Registrar();
 
     auto splash = std::make_unique<TfrmSplash>();
     splash->setAttribute(Qt::WA_DeleteOnClose, false);

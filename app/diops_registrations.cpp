@@ -1,0 +1,61 @@
+#include "app/diops_registrations.h"
+
+#include "entities/model/entities_services.h"
+#include "entities/ui/model/foltra_lib_ui.h"
+#include "framework/ui/net/kv_web_ui.h"
+#include "framework/ui/report/kv_report.h"
+#include "periods/periods_services.h"
+#include "periods/ui/balance/foltra_ui_windows.h"
+#include "shell/core/diops_view_names.h"
+#include "shell/core/shell_services.h"
+#include "shell/ui/database/zq_shell_database_views.h"
+#include "shell/ui/navigation/zq_shell_navigation_views.h"
+#include "shell/ui/options/zq_shell_options_views.h"
+
+namespace DiopsRegistrations {
+
+void Registrar()
+{
+    // One line per area.
+    KVWebUI::Install();
+    KVReportServices::Register();
+    TFOLTRALibUI::Install();
+    PeriodsServices::Register();
+    TFOLTRAUIWindows::Install();
+    ZQShellDatabaseViews::Register();
+    ZQShellNavigationViews::Register();
+    ZQShellOptionsViews::Register();
+}
+
+const QStringList &NaoConstruidos()
+{
+    namespace V = DiopsViews;
+    static const QStringList nomes = {
+        // Quarter creation (reporting periods) and its per-section builders (financial sections).
+        ShellServices::NovoTrimestre.Name(),
+        EntitiesServices::CriarCoberturaAssistencial.Name(),
+        // Views of the main window's actions.
+        V::TGeraEnviaXMLFinanceiroView, V::TValidaFinanceiroView, V::TCopiaCadastralView,
+        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,
+        V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
+        V::TZQFrmImportaBalancete, V::TMainMensalView,
+        // The movement-validation page of the options dialog.
+        V::TFrmMovPESLValidacao,
+        // The section views of the navigation menu.
+        V::TfrmOperadoraView, V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
+        V::TfrmAcionistaView, V::TfrmControladaView, V::TfrmDependenciaView, V::TFrmBalanceteTrimestralView,
+        V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
+        V::TFrmIdadeSaldoIN09View, V::TFrmIdadeSaldoIN24View, V::TFrmIdadeSaldoIN36View, V::TFrmIdadeSaldoIN290View,
+        V::TFrmLucroPrejuizoView, V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
+        V::TFrmPESLView, V::TSaldoPESLListView, V::TFrmContratoEstipuladoView, V::TContratoListView,
+        V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
+        V::TFrmContraprestacaoReceberView, V::TFrmContraprestacaoRepassarView, V::TfrmAgrupamentoContrato,
+        V::TfrmSegregacaoCorrespView, V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
+        V::TFrmCPPeriodoCoberturaView, V::TFrmTAPView, V::TfrmModeloPadraoCapitalView, V::TFrmApuracaoCapitalCRC,
+        V::TFrmInadimplenciaAdmbnView, V::TFrmContrapEventos2018View, V::TRiscoMercadoListView,
+        V::TFrmFluxoCaixaMensalView, V::TFrmSPCView, V::TFrmOPSNOPSView,
+    };
+    return nomes;
+}
+
+} // namespace DiopsRegistrations
