@@ -1,0 +1,68 @@
+#include "xml/writer/foltra_xml_lib.h"
+
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_exception.h"
+#include "tests/entities/entity_test_database.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(TFOLTRAXMLLib, DateAndWidth)
+{
+    EXPECT_EQ(TFOLTRAXMLLib::RetornaData(KVDate::EncodeDate(2024, 5, 2)), u"2024-05-02"_s);
+    EXPECT_EQ(TFOLTRAXMLLib::RetornaData(KVDate::EncodeDate(999, 12, 31)), u"0999-12-31"_s);
+    EXPECT_EQ(TFOLTRAXMLLib::FixLength(u"ABCDEF"_s, 3), u"ABC"_s);
+    EXPECT_EQ(TFOLTRAXMLLib::FixLength(u"AB"_s, 6), u"AB"_s);
+    EXPECT_EQ(TFOLTRAXMLLib::FixLength(QString(), 6), QString());
+}
+
+TEST(TFOLTRAXMLLib, StateOfAMunicipality)
+{
+    EntityTestDatabase db;
+    db.exec({u"insert into tb_municipio (id_municipio, id_uf, descricao) values (999990, 'zz', 'Teste')"_s});
+    EXPECT_EQ(TFOLTRAXMLLib::RetornaUF(u"355030"_s), u"SP"_s);
+    EXPECT_EQ(TFOLTRAXMLLib::RetornaUF(u"999990"_s), u"ZZ"_s);
+    for (const QString &id : {u"999999"_s, QString(), u"abc"_s}) {
+        try {
+            TFOLTRAXMLLib::RetornaUF(id);
+            ADD_FAILURE() << id.toStdString();
+        } catch (const EKVError &e) {
+            EXPECT_EQ(e.message(), u"Erro de Base de Dados, o Município \"%1\" não existe!"_s.arg(id));
+        }
+    }
+}
+
+TEST(TFOLTRAXMLLib, ApplicationVersionEndsInSVExactlyWhenSentWithoutValidation)
+{
+    EntityTestDatabase db;
+    const QString versao = u"FT"_s + TKVApplication::GetInstance()->ProductVersion().remove(u'.');
+    EXPECT_EQ(TFOLTRAXMLLib::GetVersaoAplicativo(), versao) << "no option row";
+    const struct {
+        const char *stored;
+        bool semValidar;
+    } cases[] = {{"'S'", true}, {"'s'", true}, {"'N'", false}, {"null", false}, {"'n'", false}};
+    for (const auto &c : cases) {
+        db.exec({u"delete from opcao"_s,
+                 u"insert into opcao (opcaoid, enviar_xml_sem_validar) values (1, %1)"_s.arg(QLatin1String(c.stored))});
+        EXPECT_EQ(TFOLTRAXMLLib::ValidarNoEnvio(), !c.semValidar) << c.stored;
+        EXPECT_EQ(TFOLTRAXMLLib::GetVersaoAplicativo(), c.semValidar ? versao + u"SV"_s : versao) << c.stored;
+    }
+    EXPECT_TRUE(QRegularExpression(u"^FT[0-9]{4,}$"_s).match(versao).hasMatch()) << versao.toStdString();
+}
+
+TEST(TFOLTRAXMLLib, NamespaceIsASettingWithoutDefault)
+{
+    const QByteArray env = KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1();
+    EXPECT_EQ(env, QByteArray("DIOPS_XML_DIOPSNAMESPACE"));
+    qunsetenv(env.constData());
+    EXPECT_EQ(TFOLTRAXMLLib::NamespaceDIOPS(), QString());
+    const QString ausente = TFOLTRAXMLLib::NamespaceDIOPSAusente();
+    EXPECT_TRUE(ausente.contains(u"chave DIOPSNamespace da seção [XML]"_s)) << ausente.toStdString();
+    EXPECT_TRUE(ausente.contains(u"DIOPS_XML_DIOPSNAMESPACE"_s));
+    qputenv(env.constData(), " urn:exemplo:diops ");
+    EXPECT_EQ(TFOLTRAXMLLib::NamespaceDIOPS(), u"urn:exemplo:diops"_s);
+    qunsetenv(env.constData());
+}

@@ -1,0 +1,60 @@
+#include "xml/writer/foltra_xml_lib.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace TFOLTRAXMLLib {
+
+QString RetornaData(TDateTime dData) { return KVDate::ToXMLDate(dData); }
+
+QString RetornaUF(const QString &Id_Municipio)
+{
+    bool numero = false;
+    const int id = KVString::Trim(Id_Municipio).toInt(&numero);
+    if (numero) {
+        TKVQueryPtr q = KVData::CreateQuery(u"select id_uf from tb_municipio where id_municipio = :pid_municipio"_s);
+        q->SetParam(u"pid_municipio"_s, id);
+        q->Open(u"ler o estado do município"_s);
+        if (!q->Eof())
+            return q->FieldByName(u"id_uf"_s).toString().toUpper();
+    }
+    throw EKVError(u"Erro de Base de Dados, o Município \"%1\" não existe!"_s.arg(Id_Municipio));
+}
+
+QString FixLength(const QString &ValueStr, int Tam) { return ValueStr.left(Tam); }
+
+QString GetVersaoAplicativo()
+{
+    QString versao = u"FT"_s + TKVApplication::GetInstance()->ProductVersion().remove(u'.');
+    if (!ValidarNoEnvio())
+        versao += u"SV"_s;
+    return versao;
+}
+
+bool ValidarNoEnvio()
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"select enviar_xml_sem_validar from opcao order by opcaoid"_s, true);
+    return q->Eof() || q->FieldValue(0).toString().toUpper() != u"S"_s;
+}
+
+QString NamespaceDIOPS() { return KVString::Trim(KVNetSettings::Value(NamespaceDIOPSSetting)); }
+
+QString NamespaceDIOPSAusente()
+{
+    const QString setting = QString::fromLatin1(NamespaceDIOPSSetting);
+    const qsizetype slash = setting.indexOf(u'/');
+    return u"O namespace do esquema DIOPS (cadastral e financeiro até 2015) não está configurado nesta instalação. "
+           u"Informe-o na chave %1 da seção [%2] do arquivo %3 ou na variável de ambiente %4."_s
+        .arg(setting.mid(slash + 1), setting.left(slash),
+             QDir::toNativeSeparators(TKVApplication::GetInstance()->ConfigFile()),
+             KVNetSettings::EnvironmentName(NamespaceDIOPSSetting));
+}
+
+} // namespace TFOLTRAXMLLib

@@ -1,0 +1,34 @@
+#pragma once
+// Value conversions the filing writers share: the XML date, the state of a
+// municipality, the cut to a field width, the transmitting-application text and the
+// option it depends on, and the namespace of the older DIOPS schema.
+#include "framework/system/kv_system_date.h"
+
+#include <QString>
+
+namespace TFOLTRAXMLLib {
+
+// "YYYY-MM-DD", the year zero-filled to four digits.
+QString RetornaData(TDateTime dData);
+// The state (upper case) of the municipality in tb_municipio. Raises EKVError
+// "Erro de Base de Dados, o Município "I" não existe!" when it is not there.
+QString RetornaUF(const QString &Id_Municipio);
+// The first Tam characters of the value; a shorter value comes back whole, never padded.
+QString FixLength(const QString &ValueStr, int Tam);
+// "FT", the program's version without its points, then "SV" when the XML is sent
+// without validation (FT4761 or FT4761SV).
+QString GetVersaoAplicativo();
+// False only when the options' first row holds "S" (any case) in enviar_xml_sem_validar;
+// true when the table has no row.
+bool ValidarNoEnvio();
+
+// Installation setting (ini [XML] DIOPSNamespace, environment DIOPS_XML_DIOPSNAMESPACE)
+// holding the namespace of the regulator's older DIOPS schema, which the registration
+// and the financial filings before 2016 declare. It has no default.
+inline const char *const NamespaceDIOPSSetting = "XML/DIOPSNamespace";
+// The setting's value, trimmed; empty when the installation does not set it.
+QString NamespaceDIOPS();
+// What the user reads when it is not set: the setting and where to write it.
+QString NamespaceDIOPSAusente();
+
+} // namespace TFOLTRAXMLLib

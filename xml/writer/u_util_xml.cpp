@@ -1,0 +1,231 @@
+#include "xml/writer/u_util_xml.h"
+
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Plain forms of the characters Windows-1252 keeps in 0x80-0x9F.
+QString plainForm(char32_t c)
+{
+    switch (c) {
+    case 0x20AC: return u"EUR"_s;  // €
+    case 0x201A: return u","_s;    // ‚
+    case 0x0192: return u"f"_s;    // ƒ
+    case 0x201E: return u"\""_s;   // „
+    case 0x2026: return u"..."_s;  // …
+    case 0x2020: return u"+"_s;    // †
+    case 0x2021: return u"+"_s;    // ‡
+    case 0x02C6: return u"^"_s;    // ˆ
+    case 0x2030: return u"%o"_s;   // ‰
+    case 0x0160: return u"S"_s;    // Š
+    case 0x2039: return u"<"_s;    // ‹
+    case 0x0152: return u"OE"_s;   // Œ
+    case 0x017D: return u"Z"_s;    // Ž
+    case 0x2018: return u"'"_s;    // ‘
+    case 0x2019: return u"'"_s;    // ’
+    case 0x201C: return u"\""_s;   // “
+    case 0x201D: return u"\""_s;   // ”
+    case 0x2022: return u"-"_s;    // •
+    case 0x2013: return u"-"_s;    // –
+    case 0x2014: return u"-"_s;    // —
+    case 0x02DC: return u"~"_s;    // ˜
+    case 0x2122: return u"TM"_s;   // ™
+    case 0x0161: return u"s"_s;    // š
+    case 0x203A: return u">"_s;    // ›
+    case 0x0153: return u"oe"_s;   // œ
+    case 0x017E: return u"z"_s;    // ž
+    case 0x0178: return u"Y"_s;    // Ÿ
+    default: return QString();
+    }
+}
+
+// Characters Windows-1252 and ISO-8859-1 write as the same byte and XML 1.0 accepts.
+bool declarable(char32_t c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c <= 0x7F) || (c >= 0xA0 && c <= 0xFF);
+}
+
+QString hexMd5(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// An optional sign, digits and at most one point, with a digit somewhere.
+const QRegularExpression &numberPattern()
+{
+    static const QRegularExpression pattern(u"^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"_s);
+    return pattern;
+}
+
+QString numberText(const QString &value)
+{
+    if (value.isEmpty())
+        return u"0.0"_s;
+    if (!numberPattern().match(value).hasMatch())
+        throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(value));
+    const qsizetype point = value.indexOf(u'.');
+    if (point < 0)
+        return value + u".0"_s;
+    QString text = value.left(point + 3);
+    if (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text += u'0';
+    return text;
+}
+
+} // namespace
+
+TXMLGenerator::TXMLGenerator(const QString &ARoot, const QString &docType, const QString &Schema)
+    : m_document(ARoot), m_currentNode(m_document.DocumentElement()), m_docType(docType), m_schema(Schema)
+{
+}
+
+TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, const QString &NodeRootName)
+{
+    TXMLElement *parent = m_currentNode;
+    if (!NodeRootName.isEmpty()) {
+        parent = FindNode(NodeRootName);
+        if (!parent)
+            throw EGenerica(u"O elemento \"%1\" não foi encontrado no documento XML."_s.arg(NodeRootName));
+    }
+    TXMLElement *node = parent->AppendChild(std::make_unique<TXMLElement>(NodeName));
+    if (!AddingText)
+        m_currentNode = node;
+    return node;
+}
+
+TXMLElement *TXMLGenerator::addLeaf(const QString &NodeName, const QString &text, const QString &NodeRootName)
+{
+    TXMLElement *leaf = AddNode(NodeName, true, NodeRootName);
+    leaf->SetText(text);
+    m_conteudoHash += text;
+    return leaf;
+}
+
+void TXMLGenerator::AddText(const QString &NodeName, const QString &AText, const QString &NodeRootName)
+{
+    const QString value = m_parser.ExecuteParse(NodeName, TextoDeclaravel(NodeName, KVString::Trim(AText)));
+    addLeaf(NodeName, value, NodeRootName);
+}
+
+void TXMLGenerator::AddNumber(const QString &NodeName, const QString &AText, const QString &NodeRootName)
+{
+    const QString value = m_parser.ExecuteParse(NodeName, KVString::Trim(AText));
+    addLeaf(NodeName, numberText(value), NodeRootName);
+}
+
+void TXMLGenerator::AddAttributes(TXMLElement *NodeBase, const QString &name, const QString &Value)
+{
+    NodeBase->SetAttribute(name, Value);
+}
+
+void TXMLGenerator::LevelUpNode(const QString &NodeName)
+{
+    for (TXMLElement *node = m_currentNode; node; node = node->ParentNode()) {
+        if (node->NodeName() == NodeName) {
+            m_currentNode = node;
+            return;
+        }
+    }
+    throw EGenerica(u"O elemento \"%1\" não envolve o elemento atual \"%2\" do documento XML."_s.arg(
+        NodeName, m_currentNode->NodeName()));
+}
+
+TXMLElement *TXMLGenerator::FindNode(const QString &NodeName) const
+{
+    TXMLElement *node = Root();
+    for (const QString &step : NodeName.split(u'/')) {
+        node = node->FirstChild(step);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+QString TXMLGenerator::CriaHashXML() const
+{
+    // Every value was made declarable before it entered, so the bytes are exact.
+    return hexMd5(KVAnsi::Encode(m_conteudoHash));
+}
+
+QString TXMLGenerator::CriaHashXML(const QString &Value)
+{
+    if (!KVAnsi::CanEncode(Value))
+        throw EGenerica(u"O texto a resumir tem caracteres que a página de código Windows-1252 não representa."_s);
+    return hexMd5(KVAnsi::Encode(Value));
+}
+
+QString TXMLGenerator::XMLSemTagRaiz() const
+{
+    const QString xml = XML();
+    return xml.mid(xml.indexOf(u'>') + 1);
+}
+
+QString TXMLGenerator::Declaracao() { return u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"_s; }
+
+void TXMLGenerator::SaveToFile(const QString &FileName) const
+{
+    const QString crlf = u"\r\n"_s;
+    QString text = Declaracao() + crlf + m_docType + crlf;
+    if (KVString::Trim(m_schema).isEmpty())
+        text += XML() + crlf;
+    else
+        text += m_schema + crlf + XMLSemTagRaiz() + crlf;
+    GravarArquivo(FileName, text);
+}
+
+void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Texto)
+{
+    const QString arquivo = QDir::toNativeSeparators(QFileInfo(FileName).absoluteFilePath());
+    if (!KVAnsi::CanEncode(Texto))
+        throw EKVError(u"O arquivo XML não foi gravado: o texto tem caracteres que a página de código Windows-1252 "
+                       u"não representa.\n\nArquivo: %1"_s.arg(arquivo));
+    const QByteArray bytes = KVAnsi::Encode(Texto);
+    QSaveFile out(FileName);
+    bool ok = out.open(QIODevice::WriteOnly);
+    // Set before the first byte: the file holds the password digest.
+    ok = ok && out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ok = ok && out.write(bytes) == bytes.size();
+    if (!ok) {
+        const QString causa = out.errorString();
+        out.cancelWriting();
+        throw EKVError(u"Não foi possível gravar o arquivo XML.\n\nArquivo: %1\n%2"_s.arg(arquivo, causa));
+    }
+    if (!out.commit())
+        throw EKVError(u"Não foi possível gravar o arquivo XML.\n\nArquivo: %1\n%2"_s.arg(arquivo, out.errorString()));
+}
+
+QString TXMLGenerator::TextoDeclaravel(const QString &NodeName, const QString &Value)
+{
+    QString result;
+    result.reserve(Value.size());
+    // By code point, so that a character beyond the 16-bit range is named whole.
+    for (const char32_t c : Value.toUcs4()) {
+        if (declarable(c)) {
+            result += QChar(char16_t(c));
+            continue;
+        }
+        const QString plain = plainForm(c);
+        if (plain.isEmpty()) {
+            const QString elemento = TXSDParseManager::NomeElemento(NodeName);
+            const QString caractere = QString::fromUcs4(&c, 1);
+            throw ECaractereNaoPermitido(
+                elemento, u"O campo \"%1\" tem o caractere \"%2\" (U+%3), que o arquivo XML não pode levar. "
+                          u"Corrija o valor \"%4\" e gere o arquivo novamente."_s
+                              .arg(elemento, caractere,
+                                   QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'), Value));
+        }
+        result += plain;
+    }
+    return result;
+}
