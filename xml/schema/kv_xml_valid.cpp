@@ -1,0 +1,351 @@
+#include "xml/schema/kv_xml_valid.h"
+
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <exception>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/schemasInternals.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kErroValidacao = u"Erro ao tentar validar a estrutura do xml: "_s;
+
+QString fromXml(const xmlChar *text) { return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString(); }
+
+// A URI with a scheme ("http:", "ftp:", "file:"...); one letter before ":" is a drive.
+bool hasScheme(const QString &location)
+{
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.-]+:"_s);
+    return scheme.match(location).hasMatch();
+}
+
+} // namespace
+
+// One validation in progress: the libxml2 hooks it installs for its duration (the
+// entity loader and the error handlers are process-wide) and the state its callbacks
+// reach. Runs happen on one thread at a time.
+struct TKVXMLValidRun {
+    TKVXMLValidRun(TKVXMLValid &validator, const QString &schemaFolder)
+        : validator(validator), schemaFolder(schemaFolder), previousLoader(xmlGetExternalEntityLoader()),
+          previousGeneric(xmlGenericError), previousGenericContext(xmlGenericErrorContext),
+          previousStructured(xmlStructuredError), previousStructuredContext(xmlStructuredErrorContext)
+    {
+        current = this;
+        xmlSetExternalEntityLoader(&TKVXMLValidRun::loader);
+        xmlSetGenericErrorFunc(nullptr, &TKVXMLValidRun::generic);
+        xmlSetStructuredErrorFunc(nullptr, &TKVXMLValidRun::technical);
+    }
+    ~TKVXMLValidRun()
+    {
+        xmlSetExternalEntityLoader(previousLoader);
+        xmlSetGenericErrorFunc(previousGenericContext, previousGeneric);
+        xmlSetStructuredErrorFunc(previousStructuredContext, previousStructured);
+        current = nullptr;
+    }
+    TKVXMLValidRun(const TKVXMLValidRun &) = delete;
+    TKVXMLValidRun &operator=(const TKVXMLValidRun &) = delete;
+
+    // Files below the schema's folder while the schema is compiled (the type files
+    // it includes); nothing at all while the document is read.
+    static xmlParserInputPtr loader(const char *url, const char *id, xmlParserCtxtPtr ctxt)
+    {
+        TKVXMLValidRun *run = current;
+        const QString location = QString::fromUtf8(url ? url : "");
+        if (run && !run->schemaFolder.isEmpty()) {
+            QString path = location;
+            if (path.startsWith(u"file:"_s, Qt::CaseInsensitive))
+                path = QUrl(path).toLocalFile();
+            else if (hasScheme(path))
+                path.clear();
+            if (!path.isEmpty() && !QFileInfo(path).exists())
+                path = QUrl::fromPercentEncoding(path.toUtf8());
+            const QString canonical = QFileInfo(path).canonicalFilePath();
+            if (!canonical.isEmpty() && canonical.startsWith(run->schemaFolder + u'/'))
+                return run->previousLoader(QFile::encodeName(canonical).constData(), id, ctxt);
+            run->refused << location;
+        }
+        return nullptr;
+    }
+
+    // Messages of libxml2 that no context claims (compiling the schema, I/O).
+    static void technical(void *, xmlErrorPtr error)
+    {
+        if (current && error && error->level != XML_ERR_WARNING && error->message)
+            current->technicalMessages << QString::fromUtf8(error->message).trimmed();
+    }
+    static void generic(void *, const char *, ...) {}
+
+    // Errors of the document: well-formedness from the parser, validity from the schema.
+    static void documentError(void *, xmlErrorPtr error)
+    {
+        TKVXMLValidRun *run = current;
+        if (!run || !error || error->level == XML_ERR_WARNING)
+            return;
+        int line = error->line;
+        int position = error->int2;
+        // A streamed validity error has no node: the parser's position tells where.
+        if (error->domain == XML_FROM_SCHEMASV && run->parser && run->parser->input) {
+            line = run->parser->input->line;
+            position = run->parser->input->col;
+        }
+        run->record(QString::fromUtf8(error->message ? error->message : "").trimmed(), line, position);
+        // Past a well-formedness error the parser only guesses; the first one is the finding.
+        if (error->level == XML_ERR_FATAL)
+            run->stop();
+    }
+
+    // The schema's handler, then one notification per element in the all-errors mode.
+    static void startElement(void *ctx, const xmlChar *localname, const xmlChar *prefix, const xmlChar *uri,
+                             int nbNamespaces, const xmlChar **namespaces, int nbAttributes, int nbDefaulted,
+                             const xmlChar **attributes)
+    {
+        TKVXMLValidRun *run = current;
+        run->schemaStart(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, nbDefaulted, attributes);
+        if (!run->validator.FValidAll || run->stopped)
+            return;
+        try {
+            run->validator.NotifyObservers();
+            if (run->validator.SubjectInfo().UserCanceled) {
+                run->record(u"A validação foi cancelada pelo usuário."_s, run->parser->input->line,
+                            run->parser->input->col, true);
+                run->stop();
+            }
+        } catch (...) {
+            run->failure = std::current_exception();
+            run->stop();
+        }
+    }
+
+    // Content the document does not carry itself is not read: an external entity
+    // is an error; an internal one was already read by the parser.
+    static void reference(void *, const xmlChar *name)
+    {
+        TKVXMLValidRun *run = current;
+        xmlEntityPtr entity = run->parser->myDoc ? xmlGetDocEntity(run->parser->myDoc, name) : nullptr;
+        if (entity && entity->etype != XML_INTERNAL_GENERAL_ENTITY && entity->etype != XML_INTERNAL_PREDEFINED_ENTITY)
+            run->record(u"A entidade externa \"%1\" não é lida: o documento deve trazer o próprio conteúdo."_s.arg(
+                            fromXml(name)),
+                        run->parser->input->line, run->parser->input->col);
+    }
+
+    void record(const QString &reason, int line, int position, bool always = false)
+    {
+        if (stopped && !always)
+            return;
+        try {
+            if (!validator.addError(reason, line, position))
+                stop();
+        } catch (...) {
+            failure = std::current_exception();
+            stop();
+        }
+    }
+    void stop()
+    {
+        stopped = true;
+        if (parser)
+            xmlStopParser(parser);
+    }
+
+    TKVXMLValid &validator;
+    QString schemaFolder;
+    QStringList refused;
+    QStringList technicalMessages;
+    xmlParserCtxtPtr parser = nullptr;
+    startElementNsSAX2Func schemaStart = nullptr;
+    bool stopped = false;
+    std::exception_ptr failure;
+
+    xmlExternalEntityLoader previousLoader;
+    xmlGenericErrorFunc previousGeneric;
+    void *previousGenericContext;
+    xmlStructuredErrorFunc previousStructured;
+    void *previousStructuredContext;
+
+    static thread_local TKVXMLValidRun *current;
+};
+
+thread_local TKVXMLValidRun *TKVXMLValidRun::current = nullptr;
+
+namespace {
+
+struct SchemaHandles {
+    xmlDocPtr doc = nullptr;
+    xmlSchemaParserCtxtPtr parser = nullptr;
+    xmlSchemaPtr schema = nullptr;
+    ~SchemaHandles()
+    {
+        if (schema)
+            xmlSchemaFree(schema);
+        if (parser)
+            xmlSchemaFreeParserCtxt(parser);
+        if (doc)
+            xmlFreeDoc(doc);
+    }
+};
+
+struct DocumentHandles {
+    xmlParserCtxtPtr parser = nullptr;
+    xmlSchemaValidCtxtPtr valid = nullptr;
+    xmlSchemaSAXPlugPtr plug = nullptr;
+    ~DocumentHandles()
+    {
+        if (plug)
+            xmlSchemaSAXUnplug(plug);
+        if (parser) {
+            if (parser->myDoc)
+                xmlFreeDoc(parser->myDoc);
+            xmlFreeParserCtxt(parser);
+        }
+        if (valid)
+            xmlSchemaFreeValidCtxt(valid);
+    }
+};
+
+QString causes(const TKVXMLValidRun &run)
+{
+    QStringList lines;
+    for (const QString &location : run.refused)
+        lines << u"O endereço \"%1\" não é um arquivo da pasta do esquema e não foi lido."_s.arg(location);
+    lines << run.technicalMessages;
+    return lines.join(u"\r\n"_s);
+}
+
+// Compiles the schema of the local file; raises EKVError with the cause.
+void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QString &urlSchemas, SchemaHandles &handles)
+{
+    QFile file(xsdFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EKVError(u"O esquema %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(xsdFileName), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    const QByteArray base = QFile::encodeName(QFileInfo(xsdFileName).absoluteFilePath());
+    handles.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), base.constData(), nullptr, XML_PARSE_NONET);
+    if (handles.doc) {
+        handles.parser = xmlSchemaNewDocParserCtxt(handles.doc);
+        xmlSchemaSetParserStructuredErrors(handles.parser, &TKVXMLValidRun::technical, nullptr);
+        handles.schema = xmlSchemaParse(handles.parser);
+    }
+    // A part of the schema that was not read leaves it incomplete, even when it compiles.
+    if (!handles.schema || !run.refused.isEmpty())
+        throw EKVError(u"O esquema %1 não pôde ser compilado.\r\n%2"_s.arg(QDir::toNativeSeparators(xsdFileName), causes(run)));
+    const QString target = fromXml(handles.schema->targetNamespace);
+    if (!urlSchemas.isEmpty() && target != urlSchemas)
+        throw EKVError(u"O esquema %1 é do namespace \"%2\", e não de \"%3\"."_s.arg(
+            QDir::toNativeSeparators(xsdFileName), target, urlSchemas));
+}
+
+} // namespace
+
+bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &XSDFileName, const QString &URLSchemas,
+                                      bool ValidAll)
+{
+    FValidAll = ValidAll;
+    FXSDFileName = XSDFileName;
+    FURLSchemas = URLSchemas;
+    try {
+        return validate(ContentXML.toUtf8(), true);
+    } catch (const EKVError &e) {
+        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
+    }
+}
+
+bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas,
+                                   bool ValidAll)
+{
+    FValidAll = ValidAll;
+    FXSDFileName = XSDFileName;
+    FURLSchemas = URLSchemas;
+    try {
+        QFile file(XMLFileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EKVError(u"O arquivo %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(XMLFileName),
+                                                                        file.errorString()));
+        return validate(file.readAll(), false);
+    } catch (const EKVError &e) {
+        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
+    }
+}
+
+bool TKVXMLValid::validate(const QByteArray &bytes, bool isText)
+{
+    FslErros.clear();
+    FErrosCount = 0;
+    m_lastReason.clear();
+    SubjectInfo().UserCanceled = false;
+
+    const QString location = KVString::Trim(FXSDFileName);
+    if (location.isEmpty())
+        throw EKVError(u"O esquema não foi informado."_s);
+    if (hasScheme(location))
+        throw EKVError(u"O esquema deve ser um arquivo local; o endereço \"%1\" não é aceito."_s.arg(location));
+    const QFileInfo schemaInfo(location);
+    if (!schemaInfo.isFile())
+        throw EKVError(u"O esquema %1 não foi encontrado."_s.arg(QDir::toNativeSeparators(schemaInfo.absoluteFilePath())));
+
+    TKVXMLValidRun run(*this, schemaInfo.canonicalPath());
+    SchemaHandles schema;
+    compileSchema(run, schemaInfo.canonicalFilePath(), FURLSchemas, schema);
+    run.schemaFolder.clear();
+
+    DocumentHandles document;
+    document.parser = xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
+    if (!document.parser)
+        throw std::bad_alloc();
+    run.parser = document.parser;
+    xmlCtxtUseOptions(document.parser, XML_PARSE_NONET | (isText ? XML_PARSE_IGNORE_ENC : 0));
+    // No DTD, no entity substitution, whatever the library's defaults say.
+    document.parser->replaceEntities = 0;
+    document.parser->loadsubset = 0;
+    document.parser->validate = 0;
+    if (isText)
+        xmlSwitchEncoding(document.parser, XML_CHAR_ENCODING_UTF8);
+    document.valid = xmlSchemaNewValidCtxt(schema.schema);
+    xmlSchemaSetValidStructuredErrors(document.valid, &TKVXMLValidRun::documentError, nullptr);
+    document.plug = xmlSchemaSAXPlug(document.valid, &document.parser->sax, &document.parser->userData);
+    if (!document.plug)
+        throw EKVError(u"A validação não pôde ser preparada.\r\n%1"_s.arg(causes(run)));
+    document.parser->sax->serror = &TKVXMLValidRun::documentError;
+    run.schemaStart = document.parser->sax->startElementNs;
+    document.parser->sax->startElementNs = &TKVXMLValidRun::startElement;
+    document.parser->sax->reference = &TKVXMLValidRun::reference;
+
+    const int parsed = xmlParseDocument(document.parser);
+    if (run.failure)
+        std::rethrow_exception(run.failure);
+    // A run that ends badly without saying why is never taken for a valid document.
+    if (FslErros.isEmpty() && (parsed != 0 || !document.parser->wellFormed || xmlSchemaIsValid(document.valid) != 1))
+        addError(QString(u"O documento não pôde ser validado. "_s + causes(run)).trimmed(),
+                 document.parser->input ? document.parser->input->line : 0,
+                 document.parser->input ? document.parser->input->col : 0);
+    return FslErros.isEmpty();
+}
+
+bool TKVXMLValid::addError(const QString &reason, int line, int position)
+{
+    if (FValidAll && !FslErros.isEmpty() && reason == m_lastReason)
+        return true;
+    FslErros << reason + u"\r\nLinha:"_s + QString::number(line) + u"\r\nPosição:"_s + QString::number(position);
+    ++FErrosCount;
+    m_lastReason = reason;
+    return FValidAll && (FErrosMax <= 0 || FErrosCount < FErrosMax);
+}
+
+QString TKVXMLValid::ObterErro() const
+{
+    QString text;
+    for (const QString &erro : FslErros)
+        text += erro + u"\r\n"_s;
+    return text;
+}

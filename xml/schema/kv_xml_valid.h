@@ -1,0 +1,56 @@
+#pragma once
+// Validation of an XML text or file against an XML schema, with the line and position
+// of each error. Nothing outside the schema's own folder is ever read: no DTD is
+// loaded, no entity is substituted, nothing is fetched from the network, and the
+// schema must be a local file.
+#include "framework/files/kv_patterns.h"
+
+#include <QString>
+#include <QStringList>
+
+class TKVXMLValid : public TSubject {
+public:
+    TKVXMLValid() = default;
+
+    // Validates the text (its encoding declaration does not matter: it is already text).
+    // ValidAll false: stops at the first error, well-formedness or schema. ValidAll
+    // true: lists every error up to ErrosMax, an error repeating the reason of the one
+    // before it once, and notifies the observers at each element (a cancel ends the
+    // run). True exactly when no error was listed. A schema that cannot be used
+    // (missing, a URL, not compilable, another namespace than URLSchemas when that is
+    // given) raises EKVError "Erro ao tentar validar a estrutura do xml: " CR LF CR LF
+    // and the cause; a finding never raises.
+    bool ValidFromContentXML(const QString &ContentXML, const QString &XSDFileName, const QString &URLSchemas,
+                             bool ValidAll);
+    // The same for the file's bytes, read by their own declaration.
+    bool ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas,
+                          bool ValidAll);
+
+    // Every error followed by CR LF: the reason, CR LF, "Linha:" n, CR LF, "Posição:" n.
+    QString ObterErro() const;
+    const QStringList &Erros() const { return FslErros; }
+
+    // At most this many errors in the all-errors mode; 0 or less: no limit.
+    int ErrosMax() const { return FErrosMax; }
+    void SetErrosMax(int value) { FErrosMax = value; }
+    // Errors listed by the last run.
+    int ErrosCount() const { return FErrosCount; }
+    // Kept for the callers that set it; nothing outside the document is ever resolved.
+    bool ResolveExternals() const { return FResolveExternals; }
+    void SetResolveExternals(bool value) { FResolveExternals = value; }
+
+private:
+    friend struct TKVXMLValidRun;
+    bool validate(const QByteArray &bytes, bool isText);
+    // True while the run should go on.
+    bool addError(const QString &reason, int line, int position);
+
+    bool FValidAll = false;
+    QString FXSDFileName;
+    QString FURLSchemas;
+    int FErrosMax = 0;
+    int FErrosCount = 0;
+    bool FResolveExternals = true;
+    QStringList FslErros;
+    QString m_lastReason;
+};
