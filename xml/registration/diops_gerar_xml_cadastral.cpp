@@ -1,5 +1,6 @@
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_strings.h"
@@ -94,11 +95,10 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
 {
     FAlertList.Clear();
     TKVApplication *app = TKVApplication::GetInstance();
-    const QDateTime agora = QDateTime::currentDateTime();
-    FArquivoXML = QDir(FPastaXML).filePath(u"X"_s + app->GetVar(u"id_operadora"_s).toString() + u"_CADASTRAL_"_s +
-                                           agora.toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
-    FID_operadora = app->GetVar(u"id_operadora"_s).toString();
-    FID_Trimestre = app->GetVar(u"id_trimestre"_s).toString();
+    FID_operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    FArquivoXML = QDir(FPastaXML).filePath(u"X"_s + FID_operadora + u"_CADASTRAL_"_s +
+                                           QDateTime::currentDateTime().toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
 
     if (FNamespace.isEmpty()) {
         FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
