@@ -105,10 +105,7 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
         return false;
     }
 
-    TKVQueryPtr operadora = operadoraQuery(
-        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        FID_operadora, FID_Trimestre);
-    operadora->Open(u"ler a operadora do trimestre"_s);
+    TKVQueryPtr operadora = linhas(u"operadora"_s, u"ler a operadora do trimestre"_s);
     const QString idModalidade = operadora->Eof() ? QString() : text(*operadora, u"id_modalidade"_s);
     const QString idSegmentacao = operadora->Eof() ? QString() : text(*operadora, u"id_segmentacao"_s);
     const QString modalidade = ElementoModalidade(idModalidade, idSegmentacao);
@@ -173,6 +170,15 @@ void TDIOPSGerarXMLCadastral::gerarDocumento(const TKVQuery &operadora, const QS
     xml.LevelUpNode(kRaiz);
     xml.AddNode(u"ans:epilogo"_s);
     xml.AddText(u"ans:hash"_s, xml.CriaHashXML());
+}
+
+TKVQueryPtr TDIOPSGerarXMLCadastral::linhas(const QString &tabela, const QString &purpose, const QString &ordem) const
+{
+    TKVQueryPtr q = operadoraQuery(
+        u"select * from "_s + tabela + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s + ordem,
+        FID_operadora, FID_Trimestre);
+    q->Open(purpose);
+    return q;
 }
 
 void TDIOPSGerarXMLCadastral::texto(const QString &elemento, const QString &valor, int largura)
@@ -244,10 +250,7 @@ void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
 void TDIOPSGerarXMLCadastral::gerarAcionistas()
 {
     TXMLGenerator &xml = *FXML;
-    TKVQueryPtr total = operadoraQuery(
-        u"select * from acionista_total where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        FID_operadora, FID_Trimestre);
-    total->Open(u"ler o total de ações ou quotas"_s);
+    TKVQueryPtr total = linhas(u"acionista_total"_s, u"ler o total de ações ou quotas"_s);
     const QString pulverizado = total->Eof() ? QString() : primeiro(KVString::Trim(text(*total, u"pulverizado"_s)));
     const QVariant quotas = total->Eof() ? QVariant() : total->FieldByName(u"quotas_total"_s);
 
@@ -256,10 +259,7 @@ void TDIOPSGerarXMLCadastral::gerarAcionistas()
     xml.AddNumber(u"ans:totalAcoesQuotas"_s, Quantidade(quotas));
     if (pulverizado != u"N"_s)
         return;
-    TKVQueryPtr acionistas = operadoraQuery(
-        u"select * from acionista where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        FID_operadora, FID_Trimestre);
-    acionistas->Open(u"ler os acionistas ou quotistas"_s);
+    TKVQueryPtr acionistas = linhas(u"acionista"_s, u"ler os acionistas ou quotistas"_s);
     for (; !acionistas->Eof(); acionistas->Next()) {
         const QString tipo = text(*acionistas, u"tipo_pessoa"_s);
         xml.AddNode(u"ans:acionistaQuotista"_s);
@@ -277,10 +277,7 @@ void TDIOPSGerarXMLCadastral::gerarAcionistas()
 void TDIOPSGerarXMLCadastral::gerarControladas()
 {
     TXMLGenerator &xml = *FXML;
-    TKVQueryPtr controladas = operadoraQuery(
-        u"select * from controlada where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-        FID_operadora, FID_Trimestre);
-    controladas->Open(u"ler as empresas controladas e coligadas"_s);
+    TKVQueryPtr controladas = linhas(u"controlada"_s, u"ler as empresas controladas e coligadas"_s);
     xml.AddNode(u"ans:controlColigadas"_s);
     for (; !controladas->Eof(); controladas->Next()) {
         xml.AddNode(u"ans:empresa"_s);
@@ -297,11 +294,7 @@ void TDIOPSGerarXMLCadastral::gerarControladas()
 void TDIOPSGerarXMLCadastral::gerarDependencias()
 {
     TXMLGenerator &xml = *FXML;
-    TKVQueryPtr dependencias =
-        operadoraQuery(u"select * from dependencia where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                       u" order by nome"_s,
-                       FID_operadora, FID_Trimestre);
-    dependencias->Open(u"ler as dependências"_s);
+    TKVQueryPtr dependencias = linhas(u"dependencia"_s, u"ler as dependências"_s, u" order by nome"_s);
     xml.AddNode(u"ans:dependencias"_s);
     for (; !dependencias->Eof(); dependencias->Next()) {
         const QString cpfCnpj = text(*dependencias, u"cpf_cnpj"_s);

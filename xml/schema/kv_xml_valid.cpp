@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <memory>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/schemasInternals.h>
@@ -181,37 +182,28 @@ thread_local TKVXMLValidRun *TKVXMLValidRun::current = nullptr;
 
 namespace {
 
-struct SchemaHandles {
-    xmlDocPtr doc = nullptr;
-    xmlSchemaParserCtxtPtr parser = nullptr;
-    xmlSchemaPtr schema = nullptr;
-    ~SchemaHandles()
-    {
-        if (schema)
-            xmlSchemaFree(schema);
-        if (parser)
-            xmlSchemaFreeParserCtxt(parser);
-        if (doc)
-            xmlFreeDoc(doc);
-    }
+// libxml2 objects, each freed by its own function; declared in the order that frees
+// them last to first.
+template <typename T, auto Free>
+struct TLibXmlFree {
+    void operator()(T *p) const { Free(p); }
 };
+template <typename T, auto Free>
+using TLibXml = std::unique_ptr<T, TLibXmlFree<T, Free>>;
 
-struct DocumentHandles {
-    xmlParserCtxtPtr parser = nullptr;
-    xmlSchemaValidCtxtPtr valid = nullptr;
-    xmlSchemaSAXPlugPtr plug = nullptr;
-    ~DocumentHandles()
-    {
-        if (plug)
-            xmlSchemaSAXUnplug(plug);
-        if (parser) {
-            if (parser->myDoc)
-                xmlFreeDoc(parser->myDoc);
-            xmlFreeParserCtxt(parser);
-        }
-        if (valid)
-            xmlSchemaFreeValidCtxt(valid);
-    }
+void freeParser(xmlParserCtxtPtr parser)
+{
+    if (parser->myDoc)
+        xmlFreeDoc(parser->myDoc);
+    xmlFreeParserCtxt(parser);
+}
+void unplug(xmlSchemaSAXPlugStruct *plug) { xmlSchemaSAXUnplug(plug); }
+
+// The compiled schema keeps pointers into its document.
+struct TCompiledSchema {
+    TLibXml<xmlDoc, xmlFreeDoc> doc;
+    TLibXml<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> parser;
+    TLibXml<xmlSchema, xmlSchemaFree> schema;
 };
 
 QString causes(const TKVXMLValidRun &run)
@@ -224,18 +216,18 @@ QString causes(const TKVXMLValidRun &run)
 }
 
 // Compiles the schema of the local file; raises EKVError with the cause.
-void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QString &urlSchemas, SchemaHandles &handles)
+void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QString &urlSchemas, TCompiledSchema &handles)
 {
     QFile file(xsdFileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EKVError(u"O esquema %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(xsdFileName), file.errorString()));
     const QByteArray bytes = file.readAll();
     const QByteArray base = QFile::encodeName(QFileInfo(xsdFileName).absoluteFilePath());
-    handles.doc = xmlReadMemory(bytes.constData(), int(bytes.size()), base.constData(), nullptr, XML_PARSE_NONET);
+    handles.doc.reset(xmlReadMemory(bytes.constData(), int(bytes.size()), base.constData(), nullptr, XML_PARSE_NONET));
     if (handles.doc) {
-        handles.parser = xmlSchemaNewDocParserCtxt(handles.doc);
-        xmlSchemaSetParserStructuredErrors(handles.parser, &TKVXMLValidRun::technical, nullptr);
-        handles.schema = xmlSchemaParse(handles.parser);
+        handles.parser.reset(xmlSchemaNewDocParserCtxt(handles.doc.get()));
+        xmlSchemaSetParserStructuredErrors(handles.parser.get(), &TKVXMLValidRun::technical, nullptr);
+        handles.schema.reset(xmlSchemaParse(handles.parser.get()));
     }
     // A part of the schema that was not read leaves it incomplete, even when it compiles.
     if (!handles.schema || !run.refused.isEmpty())
@@ -295,40 +287,38 @@ bool TKVXMLValid::validate(const QByteArray &bytes, bool isText)
         throw EKVError(u"O esquema %1 não foi encontrado."_s.arg(QDir::toNativeSeparators(schemaInfo.absoluteFilePath())));
 
     TKVXMLValidRun run(*this, schemaInfo.canonicalPath());
-    SchemaHandles schema;
+    TCompiledSchema schema;
     compileSchema(run, schemaInfo.canonicalFilePath(), FURLSchemas, schema);
     run.schemaFolder.clear();
 
-    DocumentHandles document;
-    document.parser = xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size()));
-    if (!document.parser)
+    TLibXml<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> valid(xmlSchemaNewValidCtxt(schema.schema.get()));
+    TLibXml<xmlParserCtxt, freeParser> parser(xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size())));
+    if (!valid || !parser)
         throw std::bad_alloc();
-    run.parser = document.parser;
-    xmlCtxtUseOptions(document.parser, XML_PARSE_NONET | (isText ? XML_PARSE_IGNORE_ENC : 0));
+    run.parser = parser.get();
+    xmlCtxtUseOptions(run.parser, XML_PARSE_NONET | (isText ? XML_PARSE_IGNORE_ENC : 0));
     // No DTD, no entity substitution, whatever the library's defaults say.
-    document.parser->replaceEntities = 0;
-    document.parser->loadsubset = 0;
-    document.parser->validate = 0;
+    run.parser->replaceEntities = 0;
+    run.parser->loadsubset = 0;
+    run.parser->validate = 0;
     if (isText)
-        xmlSwitchEncoding(document.parser, XML_CHAR_ENCODING_UTF8);
-    document.valid = xmlSchemaNewValidCtxt(schema.schema);
-    xmlSchemaSetValidStructuredErrors(document.valid, &TKVXMLValidRun::documentError, nullptr);
-    document.plug = xmlSchemaSAXPlug(document.valid, &document.parser->sax, &document.parser->userData);
-    if (!document.plug)
+        xmlSwitchEncoding(run.parser, XML_CHAR_ENCODING_UTF8);
+    xmlSchemaSetValidStructuredErrors(valid.get(), &TKVXMLValidRun::documentError, nullptr);
+    TLibXml<xmlSchemaSAXPlugStruct, unplug> plug(xmlSchemaSAXPlug(valid.get(), &run.parser->sax, &run.parser->userData));
+    if (!plug)
         throw EKVError(u"A validação não pôde ser preparada.\r\n%1"_s.arg(causes(run)));
-    document.parser->sax->serror = &TKVXMLValidRun::documentError;
-    run.schemaStart = document.parser->sax->startElementNs;
-    document.parser->sax->startElementNs = &TKVXMLValidRun::startElement;
-    document.parser->sax->reference = &TKVXMLValidRun::reference;
+    run.parser->sax->serror = &TKVXMLValidRun::documentError;
+    run.schemaStart = run.parser->sax->startElementNs;
+    run.parser->sax->startElementNs = &TKVXMLValidRun::startElement;
+    run.parser->sax->reference = &TKVXMLValidRun::reference;
 
-    const int parsed = xmlParseDocument(document.parser);
+    const int parsed = xmlParseDocument(run.parser);
     if (run.failure)
         std::rethrow_exception(run.failure);
     // A run that ends badly without saying why is never taken for a valid document.
-    if (FslErros.isEmpty() && (parsed != 0 || !document.parser->wellFormed || xmlSchemaIsValid(document.valid) != 1))
+    if (FslErros.isEmpty() && (parsed != 0 || !run.parser->wellFormed || xmlSchemaIsValid(valid.get()) != 1))
         addError(QString(u"O documento não pôde ser validado. "_s + causes(run)).trimmed(),
-                 document.parser->input ? document.parser->input->line : 0,
-                 document.parser->input ? document.parser->input->col : 0);
+                 run.parser->input ? run.parser->input->line : 0, run.parser->input ? run.parser->input->col : 0);
     return FslErros.isEmpty();
 }
 
