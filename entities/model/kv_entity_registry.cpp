@@ -42,6 +42,11 @@
 #include "entities/reference/tb_operadora_base_entity.h"
 #include "entities/registration/controlada_base_entity.h"
 #include "entities/quadros/cobert_assist_base_entity.h"
+#include "entities/quadros/idade_saldo_ativo_base_entity.h"
+#include "entities/quadros/idade_saldo_passivo_base_entity.h"
+#include "entities/quadros/idade_saldo_ativo_in24_base_entity.h"
+#include "entities/quadros/idade_saldo_passivo_in24_base_entity.h"
+#include "entities/quadros/lucro_prejuizo_base_entity.h"
 
 namespace KVEntityRegistry {
 
@@ -89,6 +94,11 @@ const std::vector<const TKVTableDescription *> &All() {
         &TTB_OperadoraModel::Description(),
         &TControladaModel::Description(),
         &TCobert_AssistModel::Description(),
+        &TIdade_Saldo_AtivoModel::Description(),
+        &TIdade_Saldo_PassivoModel::Description(),
+        &TIdade_Saldo_Ativo_IN24Model::Description(),
+        &TIdade_Saldo_Passivo_IN24Model::Description(),
+        &TLucro_PrejuizoModel::Description(),
     };
     return all;
 }

@@ -124,7 +124,7 @@ protected:
 
 TEST_F(EntityManager, EveryRegisteredTableInsertsReadsUpdatesAndDeletes)
 {
-    ASSERT_EQ(KVEntityRegistry::All().size(), 42u);
+    ASSERT_EQ(KVEntityRegistry::All().size(), 47u);
     for (const TKVTableDescription *d : KVEntityRegistry::All()) {
         SCOPED_TRACE(d->TableName.toStdString());
         TKVTableModel row(*d);

@@ -1,0 +1,10 @@
+#pragma once
+// Table Idade_Saldo_Passivo (payables by due date up to 200804): its model, the column
+// descriptions of the window of that generation.
+#include "entities/model/kv_entity_base.h"
+
+class TIdade_Saldo_PassivoModel : public TKVTableModel {
+public:
+    TIdade_Saldo_PassivoModel();
+    static const TKVTableDescription &Description();
+};
