@@ -1,0 +1,50 @@
+#include "financial/ageing/zera_idade_saldo.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/ageing/idade_saldo_tabelas.h"
+#include "framework/data/kv_data.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void limpar(TIdadeSaldoGeracao geracao, TIdadeSaldoLado lado, const QString &operadora, const QString &trimestre)
+{
+    QStringList atribuicoes;
+    for (const QString &c : IdadeSaldoTabelas::ColunasValor(geracao, lado))
+        atribuicoes << c + u" = 0"_s;
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL << u"update "_s + IdadeSaldoTabelas::NomeTabela(geracao, lado) + u" set "_s + atribuicoes.join(u", "_s)
+           << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    q->SetParam(u"pid_operadora"_s, operadora);
+    q->SetParam(u"pid_trimestre"_s, trimestre);
+    q->ExecSQL(u"zerar os valores da idade de saldos"_s);
+}
+
+} // namespace
+
+TZeraIdadeSaldo::TZeraIdadeSaldo()
+    : FOperadoraID(QuadroValor::OperadoraAtual()), FTrimestre(QuadroValor::TrimestreAtual())
+{
+}
+
+bool TZeraIdadeSaldo::Zerar()
+{
+    TIdadeSaldoGeracao geracao;
+    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(FTrimestre, geracao))
+        return true;
+    TKVTransaction transaction;
+    if (FTipoIdadeSaldo != TTipoIdadeSaldo::tisReceber)
+        limpar(geracao, TIdadeSaldoLado::Pagar, FOperadoraID, FTrimestre);
+    if (FTipoIdadeSaldo != TTipoIdadeSaldo::tisPagar)
+        limpar(geracao, TIdadeSaldoLado::Receber, FOperadoraID, FTrimestre);
+    transaction.Commit();
+    return true;
+}
+
+bool TZeraIdadeSaldo::Zerar(const QString &OperadoraID, const QString &Trimestre)
+{
+    FOperadoraID = OperadoraID;
+    FTrimestre = Trimestre;
+    return Zerar();
+}

@@ -1,0 +1,73 @@
+#include "financial/profit_loss/lucro_prejuizo_quadro.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/profit_loss/lucro_prejuizo_entity.h"
+#include "financial/valor_digitado.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TLucroPrejuizoQuadro::TLucroPrejuizoQuadro(const QString &operadora, const QString &trimestre)
+    : m_operadora(operadora), m_trimestre(trimestre)
+{
+}
+
+void TLucroPrejuizoQuadro::Carregar()
+{
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL << u"select T1.ID_Identificador, T1.Valor, T2.Descricao from lucro_prejuizo T1"_s
+           << u" inner join TB_Lucro_Prejuizo T2 on T1.ID_Identificador = T2.ID_Identificador"_s
+           << u" where T1.id_operadora = :pid_operadora and T1.id_trimestre = :pid_trimestre and T2.Ano = :pAno"_s
+           << u" order by T2.id_sequencia"_s;
+    q->SetParam(u"pid_operadora"_s, m_operadora);
+    q->SetParam(u"pid_trimestre"_s, m_trimestre);
+    q->SetParam(u"pAno"_s, LucroPrejuizo::AnoLayout(m_trimestre));
+    std::vector<TLucroPrejuizoLinha> linhas;
+    for (q->Open(u"ler os lucros ou prejuízos"_s); !q->Eof(); q->Next()) {
+        TLucroPrejuizoLinha l;
+        l.identificador = q->FieldByName(u"ID_Identificador"_s).toString();
+        l.descricao = q->FieldByName(u"Descricao"_s).toString();
+        const QVariant v = q->FieldByName(u"Valor"_s);
+        if (!v.isNull())
+            l.valor = QuadroValor::FromField(v);
+        l.total = LucroPrejuizo::LinhaTotal(l.descricao);
+        linhas.push_back(std::move(l));
+    }
+    m_linhas = std::move(linhas);
+}
+
+bool TLucroPrejuizoQuadro::PodeEditar(int linha, const QString &coluna) const
+{
+    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
+        return false;
+    return coluna.toUpper() == u"VALOR"_s && !m_linhas[static_cast<size_t>(linha)].total;
+}
+
+void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QString &digitado)
+{
+    const auto linha = std::find_if(m_linhas.begin(), m_linhas.end(),
+                                    [&](const TLucroPrejuizoLinha &l) { return l.identificador == identificador; });
+    if (linha == m_linhas.end())
+        throw EKVError(u"A linha \"%1\" não faz parte do quadro Lucros ou Prejuízos deste trimestre."_s.arg(identificador));
+    if (linha->total)
+        throw EKVError(u"A linha Total é calculada e não recebe entrada de dados."_s);
+    const TKVCurrency valor = LucroPrejuizo::AplicarSinal(linha->descricao, ValorDigitado::Ler(digitado));
+
+    TKVTransaction transaction;
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL << u"update lucro_prejuizo set valor = :pvalor"_s
+           << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_identificador = :pid_identificador"_s;
+    q->SetParam(u"pvalor"_s, valor.ToDecimalText(2));
+    q->SetParam(u"pid_operadora"_s, m_operadora);
+    q->SetParam(u"pid_trimestre"_s, m_trimestre);
+    q->SetParam(u"pid_identificador"_s, identificador);
+    q->ExecSQL(u"gravar o valor de lucros ou prejuízos"_s);
+    if (q->RowsAffected() != 1)
+        throw EKVError(u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha->descricao));
+    TLucro_PrejuizoDAL().Recalcular(m_operadora, m_trimestre);
+    transaction.Commit();
+    Carregar();
+}
