@@ -2,6 +2,8 @@
 
 #include "entities/model/entities_services.h"
 #include "entities/ui/model/foltra_lib_ui.h"
+#include "financial/financial_services.h"
+#include "financial/ui/financial_views.h"
 #include "framework/ui/net/kv_web_ui.h"
 #include "framework/ui/report/kv_report.h"
 #include "periods/periods_services.h"
@@ -25,6 +27,8 @@ void Registrar()
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();
     ZQShellOptionsViews::Register();
+    FinancialServices::Register();
+    FinancialViews::Register();
 }
 
 const QStringList &NaoConstruidos()
@@ -45,8 +49,7 @@ const QStringList &NaoConstruidos()
         V::TfrmOperadoraView, V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
         V::TfrmAcionistaView, V::TfrmControladaView, V::TfrmDependenciaView, V::TFrmBalanceteTrimestralView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
-        V::TFrmIdadeSaldoIN09View, V::TFrmIdadeSaldoIN24View, V::TFrmIdadeSaldoIN36View, V::TFrmIdadeSaldoIN290View,
-        V::TFrmLucroPrejuizoView, V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
+        V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmPESLView, V::TSaldoPESLListView, V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
         V::TFrmContraprestacaoReceberView, V::TFrmContraprestacaoRepassarView, V::TfrmAgrupamentoContrato,

@@ -70,9 +70,9 @@ bool TIdadeSaldoQuadro::PodeEditar(TIdadeSaldoLado lado, int linha, const QStrin
     return grade.Entrada(coluna) && !grade.LinhaCalculada(l[static_cast<size_t>(linha)].descricao);
 }
 
-TIdadeSaldoAparencia TIdadeSaldoQuadro::Aparencia(TIdadeSaldoLado lado, int linha, const QString &coluna) const
+TQuadroAparencia TIdadeSaldoQuadro::Aparencia(TIdadeSaldoLado lado, int linha, const QString &coluna) const
 {
-    TIdadeSaldoAparencia a;
+    TQuadroAparencia a;
     const std::vector<TIdadeSaldoLinha> &l = Linhas(lado);
     if (linha < 0 || linha >= static_cast<int>(l.size()))
         return a;

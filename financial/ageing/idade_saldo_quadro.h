@@ -3,6 +3,7 @@
 // rows as stored, which cells take input, how each cell looks, and saving a typed
 // cell with the recalculation of the computed cells.
 #include "financial/ageing/idade_saldo_layout.h"
+#include "financial/quadro_aparencia.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QHash>
@@ -17,13 +18,6 @@ struct TIdadeSaldoLinha {
     QHash<QString, std::optional<TKVCurrency>> valores;
 
     std::optional<TKVCurrency> Valor(const QString &coluna) const;
-};
-
-// How a cell is drawn: input colour, total colour in bold, red when negative.
-struct TIdadeSaldoAparencia {
-    bool entrada = false;
-    bool total = false;
-    bool negativo = false;
 };
 
 class TIdadeSaldoQuadro {
@@ -41,7 +35,7 @@ public:
 
     // An input column of the grid in a row that is not computed.
     bool PodeEditar(TIdadeSaldoLado lado, int linha, const QString &coluna) const;
-    TIdadeSaldoAparencia Aparencia(TIdadeSaldoLado lado, int linha, const QString &coluna) const;
+    TQuadroAparencia Aparencia(TIdadeSaldoLado lado, int linha, const QString &coluna) const;
 
     // Stores the typed amount rounded to the cent (halves to the even cent) in the
     // row dias, then recomputes the side's computed cells, all in one transaction,

@@ -46,6 +46,18 @@ bool TLucroPrejuizoQuadro::PodeEditar(int linha, const QString &coluna) const
     return coluna.toUpper() == u"VALOR"_s && !m_linhas[static_cast<size_t>(linha)].total;
 }
 
+TQuadroAparencia TLucroPrejuizoQuadro::Aparencia(int linha, const QString &coluna) const
+{
+    TQuadroAparencia a;
+    if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))
+        return a;
+    const TLucroPrejuizoLinha &l = m_linhas[static_cast<size_t>(linha)];
+    a.total = l.total;
+    a.entrada = !l.total && coluna.compare(u"descricao"_s, Qt::CaseInsensitive) != 0;
+    a.negativo = coluna.compare(u"valor"_s, Qt::CaseInsensitive) == 0 && l.valor && *l.valor < TKVCurrency();
+    return a;
+}
+
 void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QString &digitado)
 {
     const auto linha = std::find_if(m_linhas.begin(), m_linhas.end(),

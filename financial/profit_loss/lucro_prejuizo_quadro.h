@@ -2,6 +2,7 @@
 // The profit-and-loss quadro of one operator and quarter as its window edits it: the
 // lines of the quarter's layout year, which cell takes input, and saving a typed
 // amount with the sign of its line and the new total.
+#include "financial/quadro_aparencia.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ public:
 
     // Only the column valor of a line other than the total takes input.
     bool PodeEditar(int linha, const QString &coluna) const;
+    // Every cell of the total line in the total colour; the others, but the
+    // description, in the input colour.
+    TQuadroAparencia Aparencia(int linha, const QString &coluna) const;
 
     // Stores the typed amount rounded to the cent (halves to the even cent) with the
     // sign the line demands, then recomputes the total, in one transaction, and reads

@@ -389,6 +389,9 @@ void TKVBandedHeaderView::paintSection(QPainter *painter, const QRect &rect, int
 {
     QRect r = rect;
     r.setTop(BandRows() * m_bandRowHeight);
+    // A hidden column-header row (the bands carry the captions) has nothing to draw.
+    if (r.height() <= 0)
+        return;
     QStyleOptionHeader opt;
     initStyleOption(&opt);
     opt.rect = r;

@@ -222,7 +222,7 @@ TEST_F(Quadro, RowsShownAndTheirLooks)
     EXPECT_EQ(dias, QList<int>({0, 30, 60, 90, 366, 800, 801, 802, 830, 9999}));
     q.GravarCelula(TIdadeSaldoLado::Receber, 801, QStringLiteral("taxa_adm"), QStringLiteral("3"));
     const auto aparencia = [&](int linha, const char *coluna) {
-        const TIdadeSaldoAparencia a = q.Aparencia(TIdadeSaldoLado::Receber, linha, QString::fromLatin1(coluna));
+        const TQuadroAparencia a = q.Aparencia(TIdadeSaldoLado::Receber, linha, QString::fromLatin1(coluna));
         return QString::fromLatin1("%1%2%3").arg(a.entrada ? "E" : "-", a.total ? "T" : "-", a.negativo ? "N" : "-");
     };
     EXPECT_EQ(aparencia(0, "individual_pre"), QStringLiteral("E--"));

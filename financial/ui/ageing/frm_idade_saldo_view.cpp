@@ -1,0 +1,226 @@
+#include "financial/ui/ageing/frm_idade_saldo_view.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/financial_services.h"
+#include "financial/ui/ageing/frm_zera_idade_saldo.h"
+#include "financial/ui/ageing/idade_saldo_grade_model.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_config_cx_grid_banded.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nomeDaGrade(TIdadeSaldoVersao versao, TIdadeSaldoLado lado)
+{
+    const bool pagar = lado == TIdadeSaldoLado::Pagar;
+    switch (versao) {
+    case TIdadeSaldoVersao::IN09: return pagar ? u"cxGridPagar"_s : u"cxGridReceber"_s;
+    case TIdadeSaldoVersao::IN24: return pagar ? u"cxGrid1DBBandedPagar"_s : u"cxGrid2DBBandedReceber"_s;
+    case TIdadeSaldoVersao::IN36:
+    case TIdadeSaldoVersao::RN290: break;
+    }
+    return pagar ? u"cxGridDBBandedPagar"_s : u"cxGridDBBandedReceber"_s;
+}
+
+// Wide enough for the longest line of its caption and for an amount in the millions.
+int largura(const QFontMetrics &fm, const TIdadeSaldoColuna &c, const QString &caption)
+{
+    int texto = 0;
+    for (const QString &l : caption.split(u'\n'))
+        texto = std::max(texto, fm.horizontalAdvance(l));
+    const int minimo = c.campo == QLatin1String("dias_descricao") ? TKVUI::GetWidthString(c.largura)
+                                                                   : fm.horizontalAdvance(u"-000.000.000,00"_s);
+    return std::max(texto, minimo) + 12;
+}
+
+// Bands and columns of a banded grid; the column header row stays hidden, the bands
+// carry the captions.
+void configurarComBandas(TKVGridView *grade, const TIdadeSaldoGrade &g)
+{
+    const QFontMetrics fm(grade->font());
+    {
+        TKVConfigcxGridBanded config(grade);
+        std::vector<int> banda(g.bandas.size(), -1);
+        for (size_t i = 0; i < g.bandas.size(); ++i) {
+            const TIdadeSaldoBanda &b = g.bandas[i];
+            if (b.visivel)
+                banda[i] = config.AddBand(b.caption, b.pai >= 0 ? banda[static_cast<size_t>(b.pai)] : -1, -1);
+        }
+        for (const TIdadeSaldoColuna &c : g.colunas) {
+            auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
+            col->FieldName = c.campo;
+            col->Caption = c.caption;
+            col->ValueType = c.campo == QLatin1String("dias_descricao") ? u"String"_s : u"Float"_s;
+            col->BandIndex = banda[static_cast<size_t>(c.banda)];
+            col->Alignment = c.centralizada ? Qt::AlignHCenter : Qt::AlignLeft;
+            col->Width = largura(fm, c, g.bandas[static_cast<size_t>(c.banda)].caption);
+            config.AddColumn(std::move(col));
+        }
+    }
+    grade->BandedHeader()->SetBandRowHeight(g.alturaBanda);
+    grade->BandedHeader()->SetColumnRowHeight(0);
+}
+
+// One column per field headed by its label.
+void configurarSimples(TKVGridView *grade, const TIdadeSaldoGrade &g)
+{
+    const QFontMetrics fm(grade->font());
+    std::vector<TKVGridColumn> colunas;
+    int linhas = 1;
+    for (const TIdadeSaldoColuna &c : g.colunas) {
+        TKVGridColumn col;
+        col.caption = c.caption;
+        col.fieldName = c.campo;
+        col.valueType = c.campo == QLatin1String("dias_descricao") ? u"String"_s : u"Float"_s;
+        col.minWidth = largura(fm, c, c.caption);
+        linhas = std::max(linhas, static_cast<int>(c.caption.count(u'\n')) + 1);
+        colunas.push_back(col);
+    }
+    grade->ColumnsModel()->SetColumns(std::move(colunas));
+    grade->BandedHeader()->SetColumnRowHeight(20 * linhas);
+}
+
+QLabel *titulo(const QString &texto, QWidget *parent)
+{
+    auto *l = new QLabel(texto, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setContentsMargins(4, 4, 4, 4);
+    return l;
+}
+
+} // namespace
+
+TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent)
+    : TKVfrmForm(parent),
+      m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
+{
+    const TIdadeSaldoLayout &layout = m_quadro->Layout();
+    setObjectName(layout.classe);
+    setWindowTitle(u"Idade de Saldos"_s);
+    resize(1100, 640);
+    // The grid takes Enter, Esc and the arrows for itself.
+    SetKeyEnter(false);
+    SetKeyArrow(false);
+    SetKeyEsc(false);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    alZerar = new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores"_s, this);
+    alZerar->setObjectName(u"alZerar"_s);
+    alZerar->setToolTip(u"Zerar valores"_s);
+    connect(alZerar, &QAction::triggered, this, &TFrmIdadeSaldoView::alZerarExecute);
+    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
+    alImprimir->setObjectName(u"alImprimir"_s);
+    alImprimir->setToolTip(u"Imprimir"_s);
+    connect(alImprimir, &QAction::triggered, this, &TFrmIdadeSaldoView::alImprimirExecute);
+    barTools = QuadroGradeView::BarraDeFerramentas(this, {alZerar, nullptr, alImprimir});
+    root->addWidget(barTools);
+
+    m_gradePagar = criarGrade(TIdadeSaldoLado::Pagar, nomeDaGrade(versao, TIdadeSaldoLado::Pagar));
+    m_gradeReceber = criarGrade(TIdadeSaldoLado::Receber, nomeDaGrade(versao, TIdadeSaldoLado::Receber));
+    if (layout.comAbas) {
+        pcIdade_Saldo = new QTabWidget(this);
+        pcIdade_Saldo->setObjectName(versao == TIdadeSaldoVersao::IN36 ? u"pcIdade_Saldo"_s : u"cxPageControl"_s);
+        pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s),
+                              layout.pagar.aba);
+        pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber),
+                              KVRes::LoadIcon(u"FOLTRA_ARECEBER16"_s), layout.receber.aba);
+        root->addWidget(pcIdade_Saldo, 1);
+    } else {
+        root->addWidget(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), 1);
+        root->addWidget(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber), 1);
+    }
+    if (!layout.informativo.isEmpty()) {
+        pnlInformativo = QuadroGradeView::Informativo(this, layout.informativo, &lblInformativo);
+        root->addWidget(pnlInformativo);
+    }
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+}
+
+TFrmIdadeSaldoView::~TFrmIdadeSaldoView() = default;
+
+TKVGridView *TFrmIdadeSaldoView::criarGrade(TIdadeSaldoLado lado, const QString &nome)
+{
+    const TIdadeSaldoGrade &g = m_quadro->Layout().Grade(lado);
+    auto *grade = QuadroGradeView::Grade(this, nome, g.comBandas, {alZerar, alImprimir});
+    auto *modelo = new TIdadeSaldoGradeModel(*m_quadro, lado, this);
+    connect(modelo, &TQuadroGradeModel::FalhaAoGravar, this, &TFrmIdadeSaldoView::falhaAoGravar);
+    grade->SetDataModel(modelo);
+    if (g.comBandas)
+        configurarComBandas(grade, g);
+    else
+        configurarSimples(grade, g);
+    KVWindows::ConfGridCurrency(grade);
+    (lado == TIdadeSaldoLado::Pagar ? m_modeloPagar : m_modeloReceber) = modelo;
+    return grade;
+}
+
+QWidget *TFrmIdadeSaldoView::paginaDaGrade(TIdadeSaldoLado lado, TKVGridView *grade)
+{
+    auto *pagina = new QWidget(this);
+    auto *l = new QVBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(titulo(m_quadro->Layout().Grade(lado).titulo, pagina));
+    l->addWidget(grade, 1);
+    return pagina;
+}
+
+void TFrmIdadeSaldoView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    if (pcIdade_Saldo)
+        pcIdade_Saldo->setCurrentIndex(0);
+    CarregarIdadeSaldo();
+}
+
+void TFrmIdadeSaldoView::CarregarIdadeSaldo()
+{
+    try {
+        m_quadro->Carregar();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
+    }
+    m_modeloPagar->Atualizar();
+    m_modeloReceber->Atualizar();
+}
+
+void TFrmIdadeSaldoView::falhaAoGravar(const QString &mensagem)
+{
+    KVWindows::MessageBox(mensagem, u"Erro"_s, KVMsg::IconWarning);
+    // Nothing of the refused save was kept: show what is stored.
+    CarregarIdadeSaldo();
+}
+
+void TFrmIdadeSaldoView::alZerarExecute()
+{
+    TFrmZeraIdadeSaldo dialogo(this);
+    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (dialogo.exec() == KVModalResult::mrOk)
+        CarregarIdadeSaldo();
+}
+
+void TFrmIdadeSaldoView::alImprimirExecute()
+{
+    QuadroGradeView::Imprimir(TReportName::rptnIdadeSaldo, windowTitle());
+}

@@ -1,0 +1,56 @@
+#include "financial/ui/ageing/frm_zera_idade_saldo.h"
+
+#include "financial/ageing/zera_idade_saldo.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmZeraIdadeSaldo::TFrmZeraIdadeSaldo(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TFrmZeraIdadeSaldo"_s);
+    setWindowTitle(u"Zerar Valores Idade de Saldo"_s);
+    resize(420, 230);
+    SetTextHeader(u"Atenção! Todos os lançamentos para o(s)  tipo(s) escolhido(s) serão zerados."_s);
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(10, 8, 10, 8);
+    auto *grupo = new QGroupBox(u" Tipo de Lançamento "_s, ClientArea());
+    auto *opcoes = new QVBoxLayout(grupo);
+    rdgTodos = new QRadioButton(u"Todos"_s, grupo);
+    rdgPagar = new QRadioButton(u"A Pagar"_s, grupo);
+    rdgReceber = new QRadioButton(u"A Receber"_s, grupo);
+    rdgTodos->setObjectName(u"rdgTodos"_s);
+    rdgPagar->setObjectName(u"rdgPagar"_s);
+    rdgReceber->setObjectName(u"rdgReceber"_s);
+    for (QRadioButton *r : {rdgTodos, rdgPagar, rdgReceber})
+        opcoes->addWidget(r);
+    rdgTodos->setChecked(true);
+    area->addWidget(grupo);
+    area->addStretch(1);
+}
+
+TTipoIdadeSaldo TFrmZeraIdadeSaldo::GetTipoIdadeSaldo() const
+{
+    if (rdgPagar->isChecked())
+        return TTipoIdadeSaldo::tisPagar;
+    if (rdgReceber->isChecked())
+        return TTipoIdadeSaldo::tisReceber;
+    return TTipoIdadeSaldo::tisTodos;
+}
+
+void TFrmZeraIdadeSaldo::btnOKClick()
+{
+    try {
+        TZeraIdadeSaldo zera;
+        zera.SetTipoIdadeSaldo(GetTipoIdadeSaldo());
+        zera.Zerar();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
+        return;
+    }
+    TKVfrmDialogWH::btnOKClick();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Asks which side of the ageing quadro is cleared ("Todos" unless the user picks
+// "A Pagar" or "A Receber") and clears it on "&OK". A failure is shown and the
+// dialog stays open with nothing cleared.
+#include "financial/ageing/foltra_types.h"
+#include "framework/ui/kv_frm_dialog_wh.h"
+
+class QRadioButton;
+
+class TFrmZeraIdadeSaldo : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    explicit TFrmZeraIdadeSaldo(QWidget *parent = nullptr);
+
+    TTipoIdadeSaldo GetTipoIdadeSaldo() const;
+
+    QRadioButton *rdgTodos = nullptr;
+    QRadioButton *rdgPagar = nullptr;
+    QRadioButton *rdgReceber = nullptr;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+};

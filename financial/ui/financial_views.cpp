@@ -1,0 +1,50 @@
+#include "financial/ui/financial_views.h"
+
+#include "financial/ui/ageing/frm_idade_saldo_in09_view.h"
+#include "financial/ui/ageing/frm_idade_saldo_in24_view.h"
+#include "financial/ui/ageing/frm_idade_saldo_in290_view.h"
+#include "financial/ui/ageing/frm_idade_saldo_in36_view.h"
+#include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_view_router.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace FinancialViews {
+
+namespace {
+
+// Pictures of the section windows that the program carries no file for: the style's own.
+void registrarImagens()
+{
+    const struct {
+        const char *name;
+        QStyle::StandardPixmap pixmap;
+    } imagens[] = {{"KV_CLEARALL16", QStyle::SP_DialogResetButton}, {"KV_PRINT16", QStyle::SP_FileDialogDetailedView},
+                   {"FOLTRA_APAGAR16", QStyle::SP_ArrowUp},          {"FOLTRA_ARECEBER16", QStyle::SP_ArrowDown},
+                   {"KV_FASTINFO16", QStyle::SP_MessageBoxInformation}};
+    for (const auto &img : imagens) {
+        const QString name = QString::fromLatin1(img.name);
+        if (KVRes::HasImage(name))
+            continue;
+        KVRes::RegisterImage(name, [pixmap = img.pixmap](int size) {
+            QStyle *style = QApplication::style();
+            return style ? style->standardIcon(pixmap).pixmap(size, size).toImage() : QImage();
+        });
+    }
+}
+
+} // namespace
+
+void Register()
+{
+    registrarImagens();
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN09View>(QStringLiteral("TFrmIdadeSaldoIN09View"));
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN24View>(QStringLiteral("TFrmIdadeSaldoIN24View"));
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN36View>(QStringLiteral("TFrmIdadeSaldoIN36View"));
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN290View>(QStringLiteral("TFrmIdadeSaldoIN290View"));
+    KVViewRegistry::RegisterClass<TFrmLucroPrejuizoView>(QStringLiteral("TFrmLucroPrejuizoView"));
+}
+
+} // namespace FinancialViews

@@ -1,0 +1,104 @@
+#include "financial/ui/quadro_grade_view.h"
+
+#include "entities/model/foltra_lib.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace QuadroGradeView {
+
+QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(u"barTools"_s);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    KVWindows::SetDefaultBarManagerConfigure(bar);
+    for (QAction *a : acoes) {
+        if (a)
+            bar->addAction(a);
+        else
+            bar->addSeparator();
+    }
+    return bar;
+}
+
+TKVGridView *Grade(QWidget *parent, const QString &nome, bool comBandas, std::initializer_list<QAction *> menu)
+{
+    auto *grade = new TKVGridView(parent, comBandas);
+    grade->setObjectName(nome);
+    KVWindows::SetDefaultGridLayout(grade);
+    grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setSortingEnabled(false);
+    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QAction *a : menu)
+        grade->addAction(a);
+    return grade;
+}
+
+QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo)
+{
+    auto *painel = new QWidget(parent);
+    painel->setObjectName(u"pnlInformativo"_s);
+    painel->setAutoFillBackground(true);
+    QPalette pal = painel->palette();
+    pal.setColor(QPalette::Window, TKVColors::WarningAlert());
+    pal.setColor(QPalette::WindowText, Qt::black);
+    painel->setPalette(pal);
+    auto *l = new QHBoxLayout(painel);
+    l->setContentsMargins(6, 3, 6, 3);
+    auto *imagem = new QLabel(painel);
+    KVRes::PrepareImage(imagem);
+    imagem->setPixmap(QPixmap::fromImage(KVRes::LoadImage(u"KV_FASTINFO16"_s)));
+    l->addWidget(imagem);
+    auto *label = new QLabel(texto, painel);
+    label->setObjectName(u"lblInformativo"_s);
+    label->setWordWrap(true);
+    l->addWidget(label, 1);
+    *rotulo = label;
+    return painel;
+}
+
+QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda)
+{
+    auto *status = new QStatusBar(parent);
+    status->setSizeGripEnabled(false);
+    auto *cor = new QLabel(status);
+    cor->setObjectName(u"PRecebemEntradaDados"_s);
+    cor->setFixedSize(24, 14);
+    cor->setAutoFillBackground(true);
+    QPalette pal = cor->palette();
+    pal.setColor(QPalette::Window, TKVColors::FieldAcceptValueGrid());
+    cor->setPalette(pal);
+    cor->setFrameShape(QFrame::Box);
+    status->addWidget(cor);
+    auto *texto = new QLabel(TFOLTRALib::GetLegendaAceitaLancamento(), status);
+    texto->setObjectName(u"lblLegenda"_s);
+    status->addWidget(texto, 1);
+    *painel = cor;
+    *legenda = texto;
+    return status;
+}
+
+void Imprimir(TReportName relatorio, const QString &caption)
+{
+    try {
+        FinancialServices::ImprimirRelatorio(relatorio);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), caption, KVMsg::IconWarning);
+    }
+}
+
+} // namespace QuadroGradeView

@@ -1,0 +1,31 @@
+#pragma once
+// The pieces every editable section window is built of: its tool bar, an editable
+// grid with the window's actions in its pop-up menu, the information line, the
+// status bar with the input colour and its legend, and printing through the report
+// controller.
+#include "financial/financial_services.h"
+
+#include <QString>
+#include <initializer_list>
+
+class QAction;
+class QLabel;
+class QToolBar;
+class QWidget;
+class TKVGridView;
+
+namespace QuadroGradeView {
+
+// The actions in order; nullptr starts a new group.
+QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes);
+// Cells are edited in place (typing starts), one cell at a time; no sorting.
+TKVGridView *Grade(QWidget *parent, const QString &nome, bool comBandas, std::initializer_list<QAction *> menu);
+// One line in the warning colour with the information picture.
+QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo);
+// A small panel in the input colour and the legend "Campos que recebem entrada de dados".
+QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda);
+// TReportController.Execute; while the program has no report controller the user
+// is told so in a box with the window's caption.
+void Imprimir(TReportName relatorio, const QString &caption);
+
+} // namespace QuadroGradeView

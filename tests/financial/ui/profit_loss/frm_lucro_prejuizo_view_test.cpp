@@ -1,0 +1,108 @@
+// The profit-and-loss window offscreen on a new database.
+#include "financial/financial_services.h"
+#include "financial/ui/financial_views.h"
+#include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_view_router.h"
+#include "tests/financial/financial_test_database.h"
+#include "tests/financial/ui/grade_test_support.h"
+
+#include <QBrush>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GradeTeste;
+
+const QString kOp = QStringLiteral("123456");
+
+class LucroPrejuizoView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto ui = std::make_unique<TKVScriptedUserInterface>();
+        m_ui = ui.get();
+        m_previous = KVUserInterface::Install(std::move(ui));
+        FinancialViews::Register();
+    }
+    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
+
+    std::unique_ptr<TFrmLucroPrejuizoView> abrir(const QString &trimestre)
+    {
+        db.CriarTrimestre(kOp, trimestre);
+        FinancialTestDatabase::SetCurrent(kOp, trimestre);
+        std::unique_ptr<TFrmLucroPrejuizoView> w(
+            qobject_cast<TFrmLucroPrejuizoView *>(KVViewRegistry::Create(QStringLiteral("TFrmLucroPrejuizoView"))));
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            w->show();
+        }
+        return w;
+    }
+
+    FinancialTestDatabase db;
+    TKVScriptedUserInterface *m_ui = nullptr;
+    std::unique_ptr<IKVUserInterface> m_previous;
+};
+
+TEST_F(LucroPrejuizoView, TypedAmountsTakeTheSignOfTheirLineAndTheTotalFollows)
+{
+    auto w = abrir(QStringLiteral("201604"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Lucros ou Prejuízos"));
+    TKVGridView *g = w->cxGridLucroPrej;
+    ASSERT_EQ(g->model()->rowCount(), 8);
+    EXPECT_EQ(g->model()->headerData(w->FindexColumnDescricao, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    const struct {
+        const char *linha;
+        const char *digitado;
+        const char *mostrado;
+    } casos[] = {{"Lucros distribuidos (-)", "500", "-500,00"},
+                 {"Reversão de reservas (+)", "-500", "500,00"},
+                 {"Outros (com sinal)", "-500", "-500,00"},
+                 {"Constituicao de reservas (-)", "0,125", "-0,12"}};
+    for (const auto &c : casos) {
+        ASSERT_TRUE(Digitar(g, QString::fromUtf8(c.linha), QStringLiteral("valor"), QString::fromUtf8(c.digitado))) << c.linha;
+        EXPECT_EQ(Mostrado(g, QString::fromUtf8(c.linha), QStringLiteral("valor")), QString::fromUtf8(c.mostrado)) << c.linha;
+    }
+    EXPECT_EQ(Mostrado(g, QStringLiteral("Total"), QStringLiteral("valor")), QStringLiteral("-500,12"));
+    EXPECT_EQ(db.Linha(kOp, QStringLiteral("201604"), QStringLiteral("99")), QStringLiteral("-500.12"));
+    EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("valor")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
+}
+
+TEST_F(LucroPrejuizoView, TotalLineAndDescriptionsTakeNoInputAndNoLineIsAdded)
+{
+    auto w = abrir(QStringLiteral("201504"));
+    ASSERT_NE(w, nullptr);
+    TKVGridView *g = w->cxGridLucroPrej;
+    ASSERT_EQ(g->model()->rowCount(), 9);
+    EXPECT_EQ(g->model()->index(6, 0).data().toString(), QStringLiteral("Resultado do Período (com sinal)"));
+    EXPECT_FALSE(Digitar(g, QStringLiteral("Total"), QStringLiteral("valor"), QStringLiteral("10")));
+    EXPECT_FALSE(Digitar(g, QStringLiteral("Outros (com sinal)"), QStringLiteral("descricao"), QStringLiteral("x")));
+    EXPECT_FALSE(g->model()->insertRow(g->model()->rowCount()));
+    EXPECT_EQ(g->model()->rowCount(), 9);
+    EXPECT_EQ(db.Linha(kOp, QStringLiteral("201504"), QStringLiteral("99")), QStringLiteral("null"));
+    EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("descricao")).data(Qt::BackgroundRole), QVariant(QBrush(TKVColors::Total())));
+    EXPECT_EQ(Celula(g, QStringLiteral("Outros (com sinal)"), QStringLiteral("valor")).data(Qt::BackgroundRole),
+              QVariant(QBrush(TKVColors::FieldAcceptValueGrid())));
+    EXPECT_EQ(Celula(g, QStringLiteral("Outros (com sinal)"), QStringLiteral("descricao")).data(Qt::BackgroundRole), QVariant());
+}
+
+TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
+{
+    auto w = abrir(QStringLiteral("201604"));
+    ASSERT_NE(w, nullptr);
+    w->alImprimir->trigger();
+    EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Lucros ou Prejuízos"));
+    std::vector<TReportName> pedidos;
+    const QString nome = QString::fromLatin1(FinancialServices::ReportControllerExecuteService);
+    KVServiceRegistry::Register<void(TReportName)>(nome, [&](TReportName r) { pedidos.push_back(r); });
+    w->alImprimir->trigger();
+    KVServiceRegistry::Unregister(nome);
+    EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
+}
+
+} // namespace
