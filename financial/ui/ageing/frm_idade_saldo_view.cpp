@@ -35,12 +35,18 @@ QString nomeDaGrade(TIdadeSaldoVersao versao, TIdadeSaldoLado lado)
     return pagar ? u"cxGridDBBandedPagar"_s : u"cxGridDBBandedReceber"_s;
 }
 
-// Wide enough for the longest line of its caption and for an amount in the millions.
-int largura(const QFontMetrics &fm, const TIdadeSaldoColuna &c, const QString &caption)
+int larguraDoTexto(const QFontMetrics &fm, const QString &caption)
 {
     int texto = 0;
     for (const QString &l : caption.split(u'\n'))
         texto = std::max(texto, fm.horizontalAdvance(l));
+    return texto;
+}
+
+// Wide enough for the longest line of its caption and for an amount in the millions.
+int largura(const QFontMetrics &fm, const TIdadeSaldoColuna &c, const QString &caption)
+{
+    const int texto = larguraDoTexto(fm, caption);
     const int minimo = c.campo == QLatin1String("dias_descricao") ? TKVUI::GetWidthString(c.largura)
                                                                    : fm.horizontalAdvance(u"-000.000.000,00"_s);
     return std::max(texto, minimo) + 12;
@@ -59,18 +65,41 @@ void configurarComBandas(TKVGridView *grade, const TIdadeSaldoGrade &g)
             if (b.visivel)
                 banda[i] = config.AddBand(b.caption, b.pai >= 0 ? banda[static_cast<size_t>(b.pai)] : -1, -1);
         }
-        for (const TIdadeSaldoColuna &c : g.colunas) {
+        // A group band wider than its columns widens them alike, so its caption shows whole.
+        std::vector<int> larguras;
+        for (const TIdadeSaldoColuna &c : g.colunas)
+            larguras.push_back(largura(fm, c, g.bandas[static_cast<size_t>(c.banda)].caption));
+        for (size_t b = 0; b < g.bandas.size(); ++b) {
+            std::vector<size_t> filhas;
+            int soma = 0;
+            for (size_t i = 0; i < g.colunas.size(); ++i)
+                if (g.bandas[static_cast<size_t>(g.colunas[i].banda)].pai == static_cast<int>(b)) {
+                    filhas.push_back(i);
+                    soma += larguras[i];
+                }
+            const int falta = larguraDoTexto(fm, g.bandas[b].caption) + 12 - soma;
+            for (size_t i : filhas)
+                if (falta > 0)
+                    larguras[i] += (falta + static_cast<int>(filhas.size()) - 1) / static_cast<int>(filhas.size());
+        }
+        for (size_t i = 0; i < g.colunas.size(); ++i) {
+            const TIdadeSaldoColuna &c = g.colunas[i];
             auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
             col->FieldName = c.campo;
             col->Caption = c.caption;
             col->ValueType = c.campo == QLatin1String("dias_descricao") ? u"String"_s : u"Float"_s;
             col->BandIndex = banda[static_cast<size_t>(c.banda)];
             col->Alignment = c.centralizada ? Qt::AlignHCenter : Qt::AlignLeft;
-            col->Width = largura(fm, c, g.bandas[static_cast<size_t>(c.banda)].caption);
+            col->Width = larguras[i];
             config.AddColumn(std::move(col));
         }
     }
-    grade->BandedHeader()->SetBandRowHeight(g.alturaBanda);
+    // Each band row is at least as high as the layout asks and as its longest caption needs.
+    int linhas = 1;
+    for (const TIdadeSaldoBanda &b : g.bandas)
+        if (b.visivel)
+            linhas = std::max(linhas, static_cast<int>(b.caption.count(u'\n')) + 1);
+    grade->BandedHeader()->SetBandRowHeight(std::max(g.alturaBanda, linhas * fm.height() + 8));
     grade->BandedHeader()->SetColumnRowHeight(0);
 }
 

@@ -12,10 +12,36 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Releasing Enter in the grid moves to the next line: Enter posted the amount and
+// closed the editor.
+class TProximaLinhaNoEnter : public QObject {
+public:
+    explicit TProximaLinhaNoEnter(QTableView *grade) : QObject(grade), m_grade(grade) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grade && event->type() == QEvent::KeyRelease) {
+            const auto *tecla = static_cast<QKeyEvent *>(event);
+            if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !tecla->isAutoRepeat())
+                TKVUI::FocusNextRow(m_grade);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *m_grade;
+};
+
+} // namespace
 
 TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     : TKVfrmForm(parent),
@@ -55,8 +81,7 @@ TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     for (int c = 0; c < cxGridLucroPrej->ColumnsModel()->columnCount(); ++c)
         if (cxGridLucroPrej->ColumnsModel()->Columns()[static_cast<size_t>(c)].fieldName == QLatin1String("descricao"))
             FindexColumnDescricao = c;
-    // Releasing Enter moves to the next line, as posting with Enter leaves the editor.
-    cxGridLucroPrej->installEventFilter(this);
+    cxGridLucroPrej->installEventFilter(new TProximaLinhaNoEnter(cxGridLucroPrej));
     root->addWidget(cxGridLucroPrej, 1);
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
 }
@@ -70,16 +95,6 @@ void TFrmLucroPrejuizoView::showEvent(QShowEvent *event)
         return;
     m_carregado = true;
     Carregar();
-}
-
-bool TFrmLucroPrejuizoView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == cxGridLucroPrej && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            TKVUI::FocusNextRow(cxGridLucroPrej);
-    }
-    return TKVfrmForm::eventFilter(watched, event);
 }
 
 void TFrmLucroPrejuizoView::Carregar()

@@ -327,7 +327,7 @@ TEST_F(IdadeSaldoView, TabbedWindowsOpenOnThePayablesAndRn290ShowsItsInformation
     ASSERT_NE(w->lblInformativo, nullptr);
     EXPECT_TRUE(w->lblInformativo->text().startsWith(QStringLiteral("O usuário poderá demonstrar a composição dos saldos")));
     EXPECT_EQ(w->Grade(TIdadeSaldoLado::Receber)->BandedHeader()->ColumnRowHeight(), 0);
-    EXPECT_EQ(w->Grade(TIdadeSaldoLado::Pagar)->BandedHeader()->BandRowHeight(), 45);
+    EXPECT_GE(w->Grade(TIdadeSaldoLado::Pagar)->BandedHeader()->BandRowHeight(), 45);
 }
 
 } // namespace

@@ -72,6 +72,18 @@ TEST_F(LucroPrejuizoView, TypedAmountsTakeTheSignOfTheirLineAndTheTotalFollows)
     EXPECT_EQ(Celula(g, QStringLiteral("Total"), QStringLiteral("valor")).data(Qt::ForegroundRole), QVariant(QBrush(Qt::red)));
 }
 
+TEST_F(LucroPrejuizoView, ReleasingEnterMovesToTheNextLineOnce)
+{
+    auto w = abrir(QStringLiteral("201604"));
+    ASSERT_NE(w, nullptr);
+    TKVGridView *g = w->cxGridLucroPrej;
+    ASSERT_TRUE(Digitar(g, QStringLiteral("Lucros distribuidos (-)"), QStringLiteral("valor"), QStringLiteral("5")));
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(g, &solta);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(g->currentIndex().column(), Coluna(g, QStringLiteral("valor")));
+}
+
 TEST_F(LucroPrejuizoView, TotalLineAndDescriptionsTakeNoInputAndNoLineIsAdded)
 {
     auto w = abrir(QStringLiteral("201504"));
