@@ -1,14 +1,13 @@
 #pragma once
-// A new database made from the program's template in a temporary folder, opened as the
-// "default" connection, with the quarters the financial tests work on: the operator's
-// row and the template rows of the ageing and profit-and-loss quadros as quarter
-// creation writes them (descriptions only, amounts Null).
+// The entity tests' database (made from the template, the "default" connection) with the
+// quarters the financial tests work on: the operator's row and the template rows of the
+// ageing and profit-and-loss quadros as quarter creation writes them (descriptions
+// only, amounts Null).
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/data/zq_app_db_info.h"
-#include "shell/database/foltra_db_template.h"
-#include "tests/support/test_support.h"
+#include "framework/system/kv_exception.h"
+#include "tests/entities/entity_test_database.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,30 +16,7 @@
 
 class FinancialTestDatabase {
 public:
-    FinancialTestDatabase()
-    {
-        const QString path = m_folder.file(QStringLiteral("financeiro.foltrad"));
-        FOLTRADBTemplate::CreateDatabase(path);
-        TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), path, QStringLiteral("default"));
-        m_connection = TKVDBConnection::GetInstance()->GetConnection();
-        m_connection->Open();
-    }
-    ~FinancialTestDatabase()
-    {
-        m_connection->Close();
-        m_connection->Database.clear();
-    }
-    FinancialTestDatabase(const FinancialTestDatabase &) = delete;
-    FinancialTestDatabase &operator=(const FinancialTestDatabase &) = delete;
-
-    void exec(const QStringList &statements) const
-    {
-        auto qry = KVData::CreateQuery(m_connection);
-        for (const QString &sql : statements) {
-            qry->SQL = QStringList{sql};
-            qry->ExecSQL(QStringLiteral("preparar o banco de testes"));
-        }
-    }
+    void exec(const QStringList &statements) const { m_db.exec(statements); }
 
     // The operator's quarter with the ageing rows of its generation and the
     // profit-and-loss lines of its layout year.
@@ -73,7 +49,7 @@ public:
     {
         QStringList out;
         for (const QString &t : tabelas) {
-            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true, m_connection);
+            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true, m_db.connection());
             for (; !q->Eof(); q->Next()) {
                 QStringList campos;
                 for (int i = 0; i < q->FieldCount(); ++i)
@@ -82,6 +58,18 @@ public:
             }
         }
         return out.join(QLatin1Char('\n'));
+    }
+
+    // The message of the EKVError the call raises; empty when it raises none.
+    template <class F>
+    static QString Falha(F &&chamada)
+    {
+        try {
+            chamada();
+        } catch (const EKVError &e) {
+            return e.message();
+        }
+        return QString();
     }
 
     static void SetCurrent(const QString &operadora, const QString &trimestre)
@@ -131,13 +119,12 @@ private:
 
     QString valor(const QString &sql) const
     {
-        auto q = KVData::CreateQuery(sql, true, m_connection);
+        auto q = KVData::CreateQuery(sql, true, m_db.connection());
         if (q->Eof())
             return QStringLiteral("sem linha");
         const QVariant v = q->FieldValue(0);
         return v.isNull() ? QStringLiteral("null") : QuadroValor::FromField(v).ToDecimalText(2);
     }
 
-    diops::test::TempFolder m_folder;
-    TKVConnection *m_connection = nullptr;
+    EntityTestDatabase m_db;
 };

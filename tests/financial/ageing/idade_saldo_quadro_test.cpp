@@ -209,7 +209,9 @@ TEST_F(Quadro, BadTextOrFailedRecalculationChangesNothing)
     db.exec({QStringLiteral("create exception e_teste_saldo 'saldo bloqueado'"),
              QStringLiteral("create trigger t_teste_saldo for idade_saldo_ativo_in24 before update as begin "
                             "if (new.dias = 9999) then exception e_teste_saldo; end")});
-    EXPECT_THROW(q.GravarCelula(TIdadeSaldoLado::Receber, 30, QStringLiteral("coletivo_pre"), QStringLiteral("9")), EKVError);
+    EXPECT_TRUE(FinancialTestDatabase::Falha([&] {
+                    q.GravarCelula(TIdadeSaldoLado::Receber, 30, QStringLiteral("coletivo_pre"), QStringLiteral("9"));
+                }).contains(QStringLiteral("saldo bloqueado")));
     EXPECT_EQ(db.Conteudo({kAtivo}), antes);
 }
 

@@ -141,7 +141,8 @@ TEST(IdadeSaldoTotais, FailureLeavesThePayablesAsTheyWere)
                             "if (new.dias = 9999 and new.evento_liquidar is distinct from old.evento_liquidar) then "
                             "exception e_teste_saldo; end")});
     const QString antes = db.Conteudo({kPassivo});
-    EXPECT_THROW(TIdade_Saldo_Passivo_IN24DAL().Totalizar(kOp, QStringLiteral("201604")), EKVError);
+    EXPECT_TRUE(FinancialTestDatabase::Falha([] { TIdade_Saldo_Passivo_IN24DAL().Totalizar(kOp, QStringLiteral("201604")); })
+                    .contains(QStringLiteral("saldo bloqueado")));
     EXPECT_EQ(db.Conteudo({kPassivo}), antes);
 }
 

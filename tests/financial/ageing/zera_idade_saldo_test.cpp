@@ -116,7 +116,8 @@ TEST(ZeraIdadeSaldo, FailureHalfWayLeavesBothSidesAsTheyWere)
     db.exec({QStringLiteral("create exception e_teste_zerar 'recebiveis bloqueados'"),
              QStringLiteral("create trigger t_teste_zerar for idade_saldo_ativo_in24 before update as begin exception e_teste_zerar; end")});
     const QString antes = db.Conteudo({QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")});
-    EXPECT_THROW(TZeraIdadeSaldo().Zerar(kOp, QStringLiteral("201604")), EKVError);
+    FinancialTestDatabase::SetCurrent(kOp, QStringLiteral("201604"));
+    EXPECT_TRUE(FinancialTestDatabase::Falha([] { TZeraIdadeSaldo().Zerar(); }).contains(QStringLiteral("recebiveis bloqueados")));
     EXPECT_EQ(db.Conteudo({QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")}), antes);
 }
 
@@ -129,6 +130,7 @@ TEST(ZeraIdadeSaldo, CodeBetweenTheGenerationsClearsNothing)
     const QStringList todas{QStringLiteral("idade_saldo_passivo"), QStringLiteral("idade_saldo_ativo"),
                             QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")};
     const QString antes = db.Conteudo(todas);
+    FinancialTestDatabase::SetCurrent(kOp, QStringLiteral("200804"));
     EXPECT_TRUE(TZeraIdadeSaldo().Zerar(kOp, QStringLiteral("200812")));
     EXPECT_EQ(db.Conteudo(todas), antes);
 }
