@@ -351,32 +351,6 @@ bool TIdadeSaldoGrade::LinhaCalculada(const QString &descricao) const
 
 namespace IdadeSaldoLayout {
 
-bool VersaoDoTrimestre(const QString &trimestre, TIdadeSaldoVersao &versao)
-{
-    if (trimestre <= u"200804"_s)
-        versao = TIdadeSaldoVersao::IN09;
-    else if (trimestre >= u"200901"_s && trimestre < u"201001"_s)
-        versao = TIdadeSaldoVersao::IN24;
-    else if (trimestre >= u"201001"_s && trimestre < u"201201"_s)
-        versao = TIdadeSaldoVersao::IN36;
-    else if (trimestre >= u"201201"_s)
-        versao = TIdadeSaldoVersao::RN290;
-    else
-        return false;
-    return true;
-}
-
-QString ClasseDaVersao(TIdadeSaldoVersao versao)
-{
-    switch (versao) {
-    case TIdadeSaldoVersao::IN09: return u"TFrmIdadeSaldoIN09View"_s;
-    case TIdadeSaldoVersao::IN24: return u"TFrmIdadeSaldoIN24View"_s;
-    case TIdadeSaldoVersao::IN36: return u"TFrmIdadeSaldoIN36View"_s;
-    case TIdadeSaldoVersao::RN290: break;
-    }
-    return u"TFrmIdadeSaldoIN290View"_s;
-}
-
 TIdadeSaldoLayout DaVersao(TIdadeSaldoVersao versao, const QString &trimestre)
 {
     TIdadeSaldoLayout l;
@@ -387,7 +361,6 @@ TIdadeSaldoLayout DaVersao(TIdadeSaldoVersao versao, const QString &trimestre)
     case TIdadeSaldoVersao::RN290: l = rn290(trimestre); break;
     }
     l.versao = versao;
-    l.classe = ClasseDaVersao(versao);
     if (l.comAbas) {
         l.pagar.aba = u"A Pagar"_s;
         l.pagar.titulo = u"Distribuição dos Saldos de Contas a Pagar"_s;

@@ -55,7 +55,6 @@ struct TIdadeSaldoGrade {
 struct TIdadeSaldoLayout {
     TIdadeSaldoVersao versao = TIdadeSaldoVersao::IN09;
     TIdadeSaldoGeracao geracao = TIdadeSaldoGeracao::IN09;
-    QString classe;      // the window's class name
     bool comAbas = false; // a page with tabs "A Pagar" and "A Receber" instead of one panel
     QString informativo; // the information line at the bottom (empty: none)
     TIdadeSaldoGrade pagar;
@@ -65,11 +64,6 @@ struct TIdadeSaldoLayout {
 };
 
 namespace IdadeSaldoLayout {
-
-// The window the navigation node "Idade de Saldos" opens for the quarter; false for
-// a code between 200804 and 200901.
-bool VersaoDoTrimestre(const QString &trimestre, TIdadeSaldoVersao &versao);
-QString ClasseDaVersao(TIdadeSaldoVersao versao);
 
 // The layout of the version's window, adjusted to the quarter.
 TIdadeSaldoLayout DaVersao(TIdadeSaldoVersao versao, const QString &trimestre);

@@ -7,6 +7,7 @@
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -40,11 +41,11 @@ void registrarImagens()
 void Register()
 {
     registrarImagens();
-    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN09View>(QStringLiteral("TFrmIdadeSaldoIN09View"));
-    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN24View>(QStringLiteral("TFrmIdadeSaldoIN24View"));
-    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN36View>(QStringLiteral("TFrmIdadeSaldoIN36View"));
-    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN290View>(QStringLiteral("TFrmIdadeSaldoIN290View"));
-    KVViewRegistry::RegisterClass<TFrmLucroPrejuizoView>(QStringLiteral("TFrmLucroPrejuizoView"));
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN09View>(DiopsViews::TFrmIdadeSaldoIN09View);
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN24View>(DiopsViews::TFrmIdadeSaldoIN24View);
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN36View>(DiopsViews::TFrmIdadeSaldoIN36View);
+    KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN290View>(DiopsViews::TFrmIdadeSaldoIN290View);
+    KVViewRegistry::RegisterClass<TFrmLucroPrejuizoView>(DiopsViews::TFrmLucroPrejuizoView);
 }
 
 } // namespace FinancialViews

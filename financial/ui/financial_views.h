@@ -1,8 +1,7 @@
 #pragma once
 // Registers the windows of the financial sections with the view router under the
-// class names the navigation tree asks for ("TFrmIdadeSaldoIN09View",
-// "TFrmIdadeSaldoIN24View", "TFrmIdadeSaldoIN36View", "TFrmIdadeSaldoIN290View",
-// "TFrmLucroPrejuizoView"). Called once by the program at start-up.
+// names the navigation tree asks for (shell/core/diops_view_names.h). Called once by
+// the program at start-up.
 namespace FinancialViews {
 void Register();
 } // namespace FinancialViews

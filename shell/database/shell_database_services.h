@@ -25,4 +25,9 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
 // TFOLTRAUI::ExcluirContaSemMovimento(operadora, trimestre, mostrarProgresso).
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre, bool mostrarProgresso)>
     ExcluirContaSemMovimento{"TFOLTRAUI.ExcluirContaSemMovimento"};
+
+// The profit-and-loss total of a stored quarter, registered by the financial sections
+// (FinancialServices::Register). TLucro_PrejuizoDAL::Recalcular(operadora, trimestre).
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> RecalcularLucroPrejuizo{
+    "TLucro_PrejuizoDAL.Recalcular"};
 } // namespace ShellDatabaseServices

@@ -2,6 +2,7 @@
 #include "financial/financial_services.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_service_registry.h"
+#include "shell/database/shell_database_services.h"
 #include "tests/financial/financial_test_database.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,14 @@ TEST(FinancialServices, ProfitAndLossTotalIsReachedByItsName)
     db.exec({QStringLiteral("update lucro_prejuizo set valor = -20 where id_sequencia = '01'"),
              QStringLiteral("update lucro_prejuizo set valor = 5 where id_sequencia = '07'")});
     FinancialServices::Register();
-    KVServiceRegistry::Get<void(const QString &, const QString &)>(
-        QString::fromLatin1(FinancialServices::LucroPrejuizoRecalcularService))(QStringLiteral("123456"), QStringLiteral("201504"));
+    KVServiceRegistry::Get(ShellDatabaseServices::RecalcularLucroPrejuizo)(QStringLiteral("123456"), QStringLiteral("201504"));
     EXPECT_EQ(db.Linha(QStringLiteral("123456"), QStringLiteral("201504"), QStringLiteral("99")), QStringLiteral("-15.00"));
-    KVServiceRegistry::Unregister(QString::fromLatin1(FinancialServices::LucroPrejuizoRecalcularService));
+    KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
 }
 
 TEST(FinancialServices, PrintingWithoutTheReportsLibrarySaysItIsNotAvailable)
 {
-    const QString nome = QString::fromLatin1(FinancialServices::ReportControllerExecuteService);
-    ASSERT_FALSE(KVServiceRegistry::IsRegistered(nome));
+    ASSERT_FALSE(KVServiceRegistry::IsRegistered(FinancialServices::ReportControllerExecute));
     try {
         FinancialServices::ImprimirRelatorio(TReportName::rptnIdadeSaldo);
         ADD_FAILURE() << "printing without a report controller";
@@ -32,9 +31,9 @@ TEST(FinancialServices, PrintingWithoutTheReportsLibrarySaysItIsNotAvailable)
         EXPECT_EQ(e.message(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     }
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register<void(TReportName)>(nome, [&](TReportName r) { pedidos.push_back(r); });
+    KVServiceRegistry::Register(FinancialServices::ReportControllerExecute, [&](TReportName r) { pedidos.push_back(r); });
     FinancialServices::ImprimirRelatorio(TReportName::rptnLucroPrejuizo);
-    KVServiceRegistry::Unregister(nome);
+    KVServiceRegistry::Unregister(FinancialServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "shell/core/diops_view_names.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -22,6 +23,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QString nomeDaView(TIdadeSaldoVersao versao)
+{
+    switch (versao) {
+    case TIdadeSaldoVersao::IN09: return DiopsViews::TFrmIdadeSaldoIN09View;
+    case TIdadeSaldoVersao::IN24: return DiopsViews::TFrmIdadeSaldoIN24View;
+    case TIdadeSaldoVersao::IN36: return DiopsViews::TFrmIdadeSaldoIN36View;
+    case TIdadeSaldoVersao::RN290: break;
+    }
+    return DiopsViews::TFrmIdadeSaldoIN290View;
+}
 
 QString nomeDaGrade(TIdadeSaldoVersao versao, TIdadeSaldoLado lado)
 {
@@ -139,7 +151,7 @@ TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent
       m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
     const TIdadeSaldoLayout &layout = m_quadro->Layout();
-    setObjectName(layout.classe);
+    setObjectName(nomeDaView(versao));
     setWindowTitle(u"Idade de Saldos"_s);
     resize(1100, 640);
     // The grid takes Enter, Esc and the arrows for itself.

@@ -9,6 +9,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "shell/core/diops_view_names.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     : TKVfrmForm(parent),
       m_quadro(std::make_unique<TLucroPrejuizoQuadro>(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
-    setObjectName(u"TFrmLucroPrejuizoView"_s);
+    setObjectName(DiopsViews::TFrmLucroPrejuizoView);
     setWindowTitle(u"Lucros ou Prejuízos"_s);
     resize(760, 420);
     SetKeyEnter(false);

@@ -28,26 +28,6 @@ QStringList bandas(const TIdadeSaldoGrade &g)
     return out;
 }
 
-TEST(IdadeSaldoLayout, NavigationQuarterPicksTheVersion)
-{
-    const struct {
-        const char *trimestre;
-        const char *classe;
-    } casos[] = {{"200804", "TFrmIdadeSaldoIN09View"},  {"200901", "TFrmIdadeSaldoIN24View"},
-                 {"200904", "TFrmIdadeSaldoIN24View"},  {"201001", "TFrmIdadeSaldoIN36View"},
-                 {"201101", "TFrmIdadeSaldoIN36View"},  {"201104", "TFrmIdadeSaldoIN36View"},
-                 {"201201", "TFrmIdadeSaldoIN290View"}, {"201204", "TFrmIdadeSaldoIN290View"},
-                 {"201704", "TFrmIdadeSaldoIN290View"}, {"201801", "TFrmIdadeSaldoIN290View"}};
-    for (const auto &c : casos) {
-        TIdadeSaldoVersao v;
-        ASSERT_TRUE(IdadeSaldoLayout::VersaoDoTrimestre(QString::fromLatin1(c.trimestre), v)) << c.trimestre;
-        EXPECT_EQ(IdadeSaldoLayout::ClasseDaVersao(v), QString::fromLatin1(c.classe)) << c.trimestre;
-        EXPECT_EQ(IdadeSaldoLayout::DaVersao(v, QString::fromLatin1(c.trimestre)).classe, QString::fromLatin1(c.classe));
-    }
-    TIdadeSaldoVersao v;
-    EXPECT_FALSE(IdadeSaldoLayout::VersaoDoTrimestre(QStringLiteral("200812"), v));
-}
-
 TEST(IdadeSaldoLayout, In09ShowsPlainGridsOverItsOwnTables)
 {
     const TIdadeSaldoLayout l = IdadeSaldoLayout::DaVersao(TIdadeSaldoVersao::IN09, QStringLiteral("200804"));

@@ -309,10 +309,9 @@ TEST_F(IdadeSaldoView, PrintingGoesToTheReportController)
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Idade de Saldos"));
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     std::vector<TReportName> pedidos;
-    const QString nome = QString::fromLatin1(FinancialServices::ReportControllerExecuteService);
-    KVServiceRegistry::Register<void(TReportName)>(nome, [&](TReportName r) { pedidos.push_back(r); });
+    KVServiceRegistry::Register(FinancialServices::ReportControllerExecute, [&](TReportName r) { pedidos.push_back(r); });
     w->alImprimir->trigger();
-    KVServiceRegistry::Unregister(nome);
+    KVServiceRegistry::Unregister(FinancialServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnIdadeSaldo});
 }
 

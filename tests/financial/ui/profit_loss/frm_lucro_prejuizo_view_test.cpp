@@ -110,10 +110,9 @@ TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Lucros ou Prejuízos"));
     std::vector<TReportName> pedidos;
-    const QString nome = QString::fromLatin1(FinancialServices::ReportControllerExecuteService);
-    KVServiceRegistry::Register<void(TReportName)>(nome, [&](TReportName r) { pedidos.push_back(r); });
+    KVServiceRegistry::Register(FinancialServices::ReportControllerExecute, [&](TReportName r) { pedidos.push_back(r); });
     w->alImprimir->trigger();
-    KVServiceRegistry::Unregister(nome);
+    KVServiceRegistry::Unregister(FinancialServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
 }
 
