@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "financial/ageing/idade_saldo_recalculo.h"
+#include "financial/quadro_celula.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
@@ -100,15 +101,8 @@ void TIdadeSaldoQuadro::GravarCelula(TIdadeSaldoLado lado, int dias, const QStri
     const TKVCurrency valor = ValorDigitado::Ler(digitado);
 
     TKVTransaction transaction;
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"update "_s + grade.tabela + u" set "_s + campo + u" = :pvalor"_s
-           << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and dias = :pdias"_s;
-    q->SetParam(u"pvalor"_s, valor.ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, m_operadora);
-    q->SetParam(u"pid_trimestre"_s, m_trimestre);
-    q->SetParam(u"pdias"_s, dias);
-    q->ExecSQL(u"gravar o valor da idade de saldos"_s);
-    if (q->RowsAffected() != 1)
+    if (QuadroCelula::Gravar({grade.tabela, m_operadora, m_trimestre, u"dias"_s, dias}, campo, valor,
+                             u"gravar o valor da idade de saldos"_s) != 1)
         throw EKVError(u"A linha %1 do quadro Idade de Saldos não existe mais neste trimestre."_s.arg(dias));
     IdadeSaldoRecalculo::Recalcular(m_layout.versao, lado, m_operadora, m_trimestre);
     transaction.Commit();

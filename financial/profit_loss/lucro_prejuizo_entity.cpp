@@ -1,6 +1,7 @@
 #include "financial/profit_loss/lucro_prejuizo_entity.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -21,13 +22,8 @@ void TLucro_PrejuizoDAL::Recalcular(const QString &OperadoraID, const QString &T
     const TKVCurrency total = soma->Eof() ? TKVCurrency() : QuadroValor::FromField(soma->FieldByName(u"total"_s));
     soma->Close();
 
-    TKVQueryPtr grava = KVData::CreateQuery();
-    grava->SQL << u"update lucro_prejuizo set valor = :ptotal"_s
-               << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_sequencia = '99'"_s;
-    grava->SetParam(u"ptotal"_s, total.ToDecimalText(2));
-    grava->SetParam(u"pid_operadora"_s, OperadoraID);
-    grava->SetParam(u"pid_trimestre"_s, TrimestreID);
-    grava->ExecSQL(u"gravar o total de lucros ou prejuízos"_s);
+    QuadroCelula::Gravar({u"lucro_prejuizo"_s, OperadoraID, TrimestreID, u"id_sequencia"_s, u"99"_s}, u"valor"_s, total,
+                         u"gravar o total de lucros ou prejuízos"_s);
     transaction.Commit();
 }
 

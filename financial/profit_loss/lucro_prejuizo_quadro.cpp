@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "financial/profit_loss/lucro_prejuizo_entity.h"
+#include "financial/quadro_celula.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
@@ -69,15 +70,8 @@ void TLucroPrejuizoQuadro::GravarValor(const QString &identificador, const QStri
     const TKVCurrency valor = LucroPrejuizo::AplicarSinal(linha->descricao, ValorDigitado::Ler(digitado));
 
     TKVTransaction transaction;
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"update lucro_prejuizo set valor = :pvalor"_s
-           << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and id_identificador = :pid_identificador"_s;
-    q->SetParam(u"pvalor"_s, valor.ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, m_operadora);
-    q->SetParam(u"pid_trimestre"_s, m_trimestre);
-    q->SetParam(u"pid_identificador"_s, identificador);
-    q->ExecSQL(u"gravar o valor de lucros ou prejuízos"_s);
-    if (q->RowsAffected() != 1)
+    if (QuadroCelula::Gravar({u"lucro_prejuizo"_s, m_operadora, m_trimestre, u"id_identificador"_s, identificador},
+                             u"valor"_s, valor, u"gravar o valor de lucros ou prejuízos"_s) != 1)
         throw EKVError(u"A linha \"%1\" de Lucros ou Prejuízos não existe mais neste trimestre."_s.arg(linha->descricao));
     TLucro_PrejuizoDAL().Recalcular(m_operadora, m_trimestre);
     transaction.Commit();

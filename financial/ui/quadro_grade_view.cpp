@@ -48,6 +48,24 @@ TKVGridView *Grade(QWidget *parent, const QString &nome, bool comBandas, std::in
     return grade;
 }
 
+void DefinirColunas(TKVGridView *grade, const std::vector<TColunaSimples> &colunas)
+{
+    std::vector<TKVGridColumn> definidas;
+    int linhas = 1;
+    for (const TColunaSimples &c : colunas) {
+        TKVGridColumn col;
+        col.caption = c.caption;
+        col.fieldName = c.campo;
+        col.valueType = c.monetaria ? u"Float"_s : u"String"_s;
+        col.minWidth = c.largura;
+        linhas = std::max(linhas, static_cast<int>(c.caption.count(u'\n')) + 1);
+        definidas.push_back(col);
+    }
+    grade->ColumnsModel()->SetColumns(std::move(definidas));
+    grade->BandedHeader()->SetColumnRowHeight(20 * linhas);
+    KVWindows::ConfGridCurrency(grade);
+}
+
 QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo)
 {
     auto *painel = new QWidget(parent);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -20,6 +21,17 @@ namespace QuadroGradeView {
 QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes);
 // Cells are edited in place (typing starts), one cell at a time; no sorting.
 TKVGridView *Grade(QWidget *parent, const QString &nome, bool comBandas, std::initializer_list<QAction *> menu);
+
+// A column of a grid without bands: its header ('\n' between lines), field, and width
+// in pixels; amounts take the currency editor.
+struct TColunaSimples {
+    QString campo;
+    QString caption;
+    bool monetaria = false;
+    int largura = 0;
+};
+// The grid's columns in order, the header row as high as its longest caption.
+void DefinirColunas(TKVGridView *grade, const std::vector<TColunaSimples> &colunas);
 // One line in the warning colour with the information picture.
 QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo);
 // A small panel in the input colour and the legend "Campos que recebem entrada de dados".

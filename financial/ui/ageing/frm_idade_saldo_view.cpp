@@ -5,7 +5,6 @@
 #include "financial/ui/ageing/frm_zera_idade_saldo.h"
 #include "financial/ui/ageing/idade_saldo_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"
-#include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_config_cx_grid_banded.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
@@ -119,19 +118,10 @@ void configurarComBandas(TKVGridView *grade, const TIdadeSaldoGrade &g)
 void configurarSimples(TKVGridView *grade, const TIdadeSaldoGrade &g)
 {
     const QFontMetrics fm(grade->font());
-    std::vector<TKVGridColumn> colunas;
-    int linhas = 1;
-    for (const TIdadeSaldoColuna &c : g.colunas) {
-        TKVGridColumn col;
-        col.caption = c.caption;
-        col.fieldName = c.campo;
-        col.valueType = c.campo == QLatin1String("dias_descricao") ? u"String"_s : u"Float"_s;
-        col.minWidth = largura(fm, c, c.caption);
-        linhas = std::max(linhas, static_cast<int>(c.caption.count(u'\n')) + 1);
-        colunas.push_back(col);
-    }
-    grade->ColumnsModel()->SetColumns(std::move(colunas));
-    grade->BandedHeader()->SetColumnRowHeight(20 * linhas);
+    std::vector<QuadroGradeView::TColunaSimples> colunas;
+    for (const TIdadeSaldoColuna &c : g.colunas)
+        colunas.push_back({c.campo, c.caption, c.campo != QLatin1String("dias_descricao"), largura(fm, c, c.caption)});
+    QuadroGradeView::DefinirColunas(grade, colunas);
 }
 
 QLabel *titulo(const QString &texto, QWidget *parent)
@@ -147,17 +137,13 @@ QLabel *titulo(const QString &texto, QWidget *parent)
 } // namespace
 
 TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent)
-    : TKVfrmForm(parent),
+    : TFrmQuadroView(parent),
       m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
     const TIdadeSaldoLayout &layout = m_quadro->Layout();
     setObjectName(nomeDaView(versao));
     setWindowTitle(u"Idade de Saldos"_s);
     resize(1100, 640);
-    // The grid takes Enter, Esc and the arrows for itself.
-    SetKeyEnter(false);
-    SetKeyArrow(false);
-    SetKeyEsc(false);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -202,14 +188,14 @@ TKVGridView *TFrmIdadeSaldoView::criarGrade(TIdadeSaldoLado lado, const QString 
     const TIdadeSaldoGrade &g = m_quadro->Layout().Grade(lado);
     auto *grade = QuadroGradeView::Grade(this, nome, g.comBandas, {alZerar, alImprimir});
     auto *modelo = new TIdadeSaldoGradeModel(*m_quadro, lado, this);
-    connect(modelo, &TQuadroGradeModel::FalhaAoGravar, this, &TFrmIdadeSaldoView::falhaAoGravar);
+    AcompanharModelo(modelo);
     grade->SetDataModel(modelo);
-    if (g.comBandas)
+    if (g.comBandas) {
         configurarComBandas(grade, g);
-    else
+        KVWindows::ConfGridCurrency(grade);
+    } else {
         configurarSimples(grade, g);
-    KVWindows::ConfGridCurrency(grade);
-    (lado == TIdadeSaldoLado::Pagar ? m_modeloPagar : m_modeloReceber) = modelo;
+    }
     return grade;
 }
 
@@ -224,34 +210,15 @@ QWidget *TFrmIdadeSaldoView::paginaDaGrade(TIdadeSaldoLado lado, TKVGridView *gr
     return pagina;
 }
 
-void TFrmIdadeSaldoView::showEvent(QShowEvent *event)
+void TFrmIdadeSaldoView::AntesDeMostrar()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     if (pcIdade_Saldo)
         pcIdade_Saldo->setCurrentIndex(0);
-    CarregarIdadeSaldo();
 }
 
-void TFrmIdadeSaldoView::CarregarIdadeSaldo()
-{
-    try {
-        m_quadro->Carregar();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
-    }
-    m_modeloPagar->Atualizar();
-    m_modeloReceber->Atualizar();
-}
+void TFrmIdadeSaldoView::LerQuadro() { m_quadro->Carregar(); }
 
-void TFrmIdadeSaldoView::falhaAoGravar(const QString &mensagem)
-{
-    KVWindows::MessageBox(mensagem, u"Erro"_s, KVMsg::IconWarning);
-    // Nothing of the refused save was kept: show what is stored.
-    CarregarIdadeSaldo();
-}
+void TFrmIdadeSaldoView::CarregarIdadeSaldo() { Recarregar(); }
 
 void TFrmIdadeSaldoView::alZerarExecute()
 {

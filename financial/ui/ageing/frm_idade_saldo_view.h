@@ -4,7 +4,7 @@
 // "Zerar Valores" and "Imprimir". Every typed cell is saved at once and the grids
 // then show the stored values.
 #include "financial/ageing/idade_saldo_quadro.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/frm_quadro_view.h"
 
 #include <memory>
 
@@ -12,10 +12,9 @@ class QAction;
 class QLabel;
 class QTabWidget;
 class QToolBar;
-class TIdadeSaldoGradeModel;
 class TKVGridView;
 
-class TFrmIdadeSaldoView : public TKVfrmForm {
+class TFrmIdadeSaldoView : public TFrmQuadroView {
     Q_OBJECT
 public:
     explicit TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent = nullptr);
@@ -39,17 +38,14 @@ public:
     QLabel *lblLegenda = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void LerQuadro() override;
+    void AntesDeMostrar() override;
 
 private:
     TKVGridView *criarGrade(TIdadeSaldoLado lado, const QString &nome);
     QWidget *paginaDaGrade(TIdadeSaldoLado lado, TKVGridView *grade);
-    void falhaAoGravar(const QString &mensagem);
 
     std::unique_ptr<TIdadeSaldoQuadro> m_quadro;
     TKVGridView *m_gradePagar = nullptr;
     TKVGridView *m_gradeReceber = nullptr;
-    TIdadeSaldoGradeModel *m_modeloPagar = nullptr;
-    TIdadeSaldoGradeModel *m_modeloReceber = nullptr;
-    bool m_carregado = false;
 };

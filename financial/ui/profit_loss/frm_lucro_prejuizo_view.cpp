@@ -3,8 +3,6 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/ui/profit_loss/lucro_prejuizo_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"
-#include "framework/system/kv_user_interface.h"
-#include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
@@ -45,15 +43,12 @@ private:
 } // namespace
 
 TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
-    : TKVfrmForm(parent),
+    : TFrmQuadroView(parent),
       m_quadro(std::make_unique<TLucroPrejuizoQuadro>(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
     setObjectName(DiopsViews::TFrmLucroPrejuizoView);
     setWindowTitle(u"Lucros ou Prejuízos"_s);
     resize(760, 420);
-    SetKeyEnter(false);
-    SetKeyArrow(false);
-    SetKeyEsc(false);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -65,20 +60,13 @@ TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     root->addWidget(barTools);
 
     cxGridLucroPrej = QuadroGradeView::Grade(this, u"cxGridLucroPrej"_s, false, {alImprimir});
-    m_modelo = new TLucroPrejuizoGradeModel(*m_quadro, this);
-    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, &TFrmLucroPrejuizoView::falhaAoGravar);
-    cxGridLucroPrej->SetDataModel(m_modelo);
-    std::vector<TKVGridColumn> colunas;
-    for (const TQuadroGradeModel::TColuna &c : m_modelo->Colunas()) {
-        TKVGridColumn col;
-        col.caption = c.caption;
-        col.fieldName = c.campo;
-        col.valueType = c.monetaria ? u"Float"_s : u"String"_s;
-        col.minWidth = c.monetaria ? TKVUI::GetWidthString(17) : TKVUI::GetWidthString(50);
-        colunas.push_back(col);
-    }
-    cxGridLucroPrej->ColumnsModel()->SetColumns(std::move(colunas));
-    KVWindows::ConfGridCurrency(cxGridLucroPrej);
+    auto *modelo = new TLucroPrejuizoGradeModel(*m_quadro, this);
+    AcompanharModelo(modelo);
+    cxGridLucroPrej->SetDataModel(modelo);
+    std::vector<QuadroGradeView::TColunaSimples> colunas;
+    for (const TQuadroGradeModel::TColuna &c : modelo->Colunas())
+        colunas.push_back({c.campo, c.caption, c.monetaria, TKVUI::GetWidthString(c.monetaria ? 17 : 50)});
+    QuadroGradeView::DefinirColunas(cxGridLucroPrej, colunas);
     for (int c = 0; c < cxGridLucroPrej->ColumnsModel()->columnCount(); ++c)
         if (cxGridLucroPrej->ColumnsModel()->Columns()[static_cast<size_t>(c)].fieldName == QLatin1String("descricao"))
             FindexColumnDescricao = c;
@@ -89,30 +77,9 @@ TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
 
 TFrmLucroPrejuizoView::~TFrmLucroPrejuizoView() = default;
 
-void TFrmLucroPrejuizoView::showEvent(QShowEvent *event)
-{
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
-    Carregar();
-}
+void TFrmLucroPrejuizoView::LerQuadro() { m_quadro->Carregar(); }
 
-void TFrmLucroPrejuizoView::Carregar()
-{
-    try {
-        m_quadro->Carregar();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
-    }
-    m_modelo->Atualizar();
-}
-
-void TFrmLucroPrejuizoView::falhaAoGravar(const QString &mensagem)
-{
-    KVWindows::MessageBox(mensagem, u"Erro"_s, KVMsg::IconWarning);
-    Carregar();
-}
+void TFrmLucroPrejuizoView::Carregar() { Recarregar(); }
 
 void TFrmLucroPrejuizoView::alImprimirExecute()
 {

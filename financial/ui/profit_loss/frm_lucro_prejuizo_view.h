@@ -3,7 +3,7 @@
 // quarter. Each typed amount takes the sign of its line and is saved at once; the
 // total line follows and takes no input; the grid adds no lines.
 #include "financial/profit_loss/lucro_prejuizo_quadro.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/frm_quadro_view.h"
 
 #include <memory>
 
@@ -11,9 +11,8 @@ class QAction;
 class QLabel;
 class QToolBar;
 class TKVGridView;
-class TLucroPrejuizoGradeModel;
 
-class TFrmLucroPrejuizoView : public TKVfrmForm {
+class TFrmLucroPrejuizoView : public TFrmQuadroView {
     Q_OBJECT
 public:
     explicit TFrmLucroPrejuizoView(QWidget *parent = nullptr);
@@ -32,12 +31,8 @@ public:
     QLabel *lblLegenda = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void LerQuadro() override;
 
 private:
-    void falhaAoGravar(const QString &mensagem);
-
     std::unique_ptr<TLucroPrejuizoQuadro> m_quadro;
-    TLucroPrejuizoGradeModel *m_modelo = nullptr;
-    bool m_carregado = false;
 };

@@ -3,13 +3,11 @@
 #include "financial/financial_services.h"
 #include "financial/ui/ageing/frm_idade_saldo_view.h"
 #include "financial/ui/ageing/frm_zera_idade_saldo.h"
-#include "financial/ui/financial_views.h"
 #include "framework/system/kv_service_registry.h"
-#include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_ui.h"
 #include "shell/ui/navigation/foltra_menu.h"
-#include "tests/financial/financial_test_database.h"
 #include "tests/financial/ui/grade_test_support.h"
+#include "tests/financial/ui/secao_view_test.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -27,44 +25,22 @@ namespace {
 using namespace GradeTeste;
 using namespace Qt::StringLiterals;
 
-const QString kOp = QStringLiteral("123456");
-
-class IdadeSaldoView : public ::testing::Test {
+class IdadeSaldoView : public SecaoViewTest {
 protected:
-    void SetUp() override
-    {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
-        FinancialViews::Register();
-    }
-    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
-
     // The window the node "Idade de Saldos" opens for the quarter, shown.
     std::unique_ptr<TFrmIdadeSaldoView> abrir(const QString &trimestre)
     {
-        db.CriarTrimestre(kOp, trimestre);
-        FinancialTestDatabase::SetCurrent(kOp, trimestre);
+        TornarAtual(trimestre);
         TFOLTRAMenu menu(trimestre);
         for (const auto &n : menu.Quadros())
-            if (n->Text == QStringLiteral("Idade de Saldos") && n->FFormClass) {
-                std::unique_ptr<TFrmIdadeSaldoView> w(qobject_cast<TFrmIdadeSaldoView *>(n->FFormClass()));
-                if (w) {
-                    w->setAttribute(Qt::WA_DeleteOnClose, false);
-                    w->show();
-                }
-                return w;
-            }
+            if (n->Text == QStringLiteral("Idade de Saldos") && n->FFormClass)
+                return Mostrar<TFrmIdadeSaldoView>(n->FFormClass());
         return nullptr;
     }
     QString celula(const QString &tabela, const QString &trimestre, int dias, const QString &coluna) const
     {
         return db.Celula(tabela, kOp, trimestre, dias, coluna);
     }
-
-    FinancialTestDatabase db;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
 };
 
 // "field@band caption<group caption" of the grid's columns in the order shown, '/' for

@@ -1,13 +1,12 @@
 // The profit-and-loss window offscreen on a new database.
 #include "financial/financial_services.h"
-#include "financial/ui/financial_views.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "framework/system/kv_service_registry.h"
-#include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
-#include "tests/financial/financial_test_database.h"
+#include "shell/core/diops_view_names.h"
 #include "tests/financial/ui/grade_test_support.h"
+#include "tests/financial/ui/secao_view_test.h"
 
 #include <QBrush>
 #include <gtest/gtest.h>
@@ -16,35 +15,13 @@ namespace {
 
 using namespace GradeTeste;
 
-const QString kOp = QStringLiteral("123456");
-
-class LucroPrejuizoView : public ::testing::Test {
+class LucroPrejuizoView : public SecaoViewTest {
 protected:
-    void SetUp() override
-    {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
-        FinancialViews::Register();
-    }
-    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
-
     std::unique_ptr<TFrmLucroPrejuizoView> abrir(const QString &trimestre)
     {
-        db.CriarTrimestre(kOp, trimestre);
-        FinancialTestDatabase::SetCurrent(kOp, trimestre);
-        std::unique_ptr<TFrmLucroPrejuizoView> w(
-            qobject_cast<TFrmLucroPrejuizoView *>(KVViewRegistry::Create(QStringLiteral("TFrmLucroPrejuizoView"))));
-        if (w) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            w->show();
-        }
-        return w;
+        TornarAtual(trimestre);
+        return Mostrar<TFrmLucroPrejuizoView>(KVViewRegistry::Create(DiopsViews::TFrmLucroPrejuizoView));
     }
-
-    FinancialTestDatabase db;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
 };
 
 TEST_F(LucroPrejuizoView, TypedAmountsTakeTheSignOfTheirLineAndTheTotalFollows)

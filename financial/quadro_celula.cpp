@@ -1,0 +1,23 @@
+#include "financial/quadro_celula.h"
+
+#include "framework/data/kv_data.h"
+
+using namespace Qt::StringLiterals;
+
+namespace QuadroCelula {
+
+int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose)
+{
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL << u"update "_s + linha.tabela + u" set "_s + coluna + u" = :pvalor"_s
+           << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s + linha.colunaChave +
+                  u" = :pchave"_s;
+    q->SetParam(u"pvalor"_s, valor.ToDecimalText(2));
+    q->SetParam(u"pid_operadora"_s, linha.operadora);
+    q->SetParam(u"pid_trimestre"_s, linha.trimestre);
+    q->SetParam(u"pchave"_s, linha.chave);
+    q->ExecSQL(purpose);
+    return q->RowsAffected();
+}
+
+} // namespace QuadroCelula

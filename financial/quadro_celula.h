@@ -1,0 +1,24 @@
+#pragma once
+// Writes one amount of a quadro: one row of the operator's quarter, picked by its key
+// column, gets the amount as exact decimal text to the cent. The table and column
+// names come from the quadro's own fixed lists, never from input.
+#include "framework/system/kv_system_currency.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace QuadroCelula {
+
+struct TLinha {
+    QString tabela;
+    QString operadora;
+    QString trimestre;
+    QString colunaChave;
+    QVariant chave;
+};
+
+// The number of rows written (0 when the row is gone); raises EKVError with purpose
+// when the engine refuses the statement.
+int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor, const QString &purpose);
+
+} // namespace QuadroCelula

@@ -1,0 +1,32 @@
+#pragma once
+// The base of the editable section windows: the grid takes Enter, Esc and the arrows
+// for itself, the quadro is read when the window is first shown, a failure to read is
+// shown in a box, and a typed value the quadro refused is shown and the grids are
+// redrawn from what is stored.
+#include "framework/ui/kv_frm_form.h"
+
+#include <vector>
+
+class TQuadroGradeModel;
+
+class TFrmQuadroView : public TKVfrmForm {
+    Q_OBJECT
+public:
+    explicit TFrmQuadroView(QWidget *parent = nullptr);
+
+protected:
+    // Reads the quadro's rows again (may raise).
+    virtual void LerQuadro() = 0;
+    // Before the first read, when the window is first shown.
+    virtual void AntesDeMostrar() {}
+    // The grids whose models follow the quadro; their refusals are reported here.
+    void AcompanharModelo(TQuadroGradeModel *modelo);
+    // Reads the quadro and redraws its grids.
+    void Recarregar();
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void falhaAoGravar(const QString &mensagem);
+    std::vector<TQuadroGradeModel *> m_modelos;
+    bool m_carregado = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The fixture of the section window tests: a new database with the test operator,
+// the scripted user interface recording every box shown, and the financial windows
+// registered as the program registers them.
+#include "financial/ui/financial_views.h"
+#include "framework/system/kv_user_interface.h"
+#include "tests/financial/financial_test_database.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+class SecaoViewTest : public ::testing::Test {
+protected:
+    static inline const QString kOp = QStringLiteral("123456");
+
+    void SetUp() override
+    {
+        auto ui = std::make_unique<TKVScriptedUserInterface>();
+        m_ui = ui.get();
+        m_previous = KVUserInterface::Install(std::move(ui));
+        FinancialViews::Register();
+    }
+    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
+
+    // The operator's quarter made current, as the main window does before it docks a section.
+    void TornarAtual(const QString &trimestre) const
+    {
+        db.CriarTrimestre(kOp, trimestre);
+        FinancialTestDatabase::SetCurrent(kOp, trimestre);
+    }
+    // The window the program created, shown; kept by the test instead of freeing itself on close.
+    template <class T>
+    static std::unique_ptr<T> Mostrar(QWidget *janela)
+    {
+        std::unique_ptr<T> w(qobject_cast<T *>(janela));
+        if (!w) {
+            delete janela;
+            return nullptr;
+        }
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        return w;
+    }
+
+    FinancialTestDatabase db;
+    TKVScriptedUserInterface *m_ui = nullptr;
+    std::unique_ptr<IKVUserInterface> m_previous;
+};
