@@ -14,17 +14,14 @@ namespace {
 // The typed text as a plain decimal with '.', or empty when it is no amount.
 QString comoDecimal(const QString &texto)
 {
-    static const QRegularExpression brasileiro(u"^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d*),(\\d+)$|^([+-]?)(\\d{1,3}(?:\\.\\d{3})+),?$"_s);
-    static const QRegularExpression ponto(u"^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"_s);
-    if (ponto.match(texto).hasMatch())
-        return texto;
+    // Sign, the whole part (plain digits, or groups of three after a first group that
+    // does not start with 0), and the decimals after a comma.
+    static const QRegularExpression brasileiro(u"^([+-]?)(\\d*|[1-9]\\d{0,2}(?:\\.\\d{3})+)(?:,(\\d+))?$"_s);
     const QRegularExpressionMatch m = brasileiro.match(texto);
-    if (!m.hasMatch())
+    if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0)
         return QString();
-    if (m.capturedLength(4) + m.capturedLength(5) > 0)
-        return m.captured(4) + m.captured(5).remove(u'.');
-    QString inteiro = m.captured(2).remove(u'.');
-    return m.captured(1) + (inteiro.isEmpty() ? u"0"_s : inteiro) + u'.' + m.captured(3);
+    const QString inteiro = m.captured(2).remove(u'.');
+    return m.captured(1) + (inteiro.isEmpty() ? u"0"_s : inteiro) + u'.' + (m.capturedLength(3) ? m.captured(3) : u"0"_s);
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 
 namespace ValorDigitado {
 
-// Accepts "1.234,56" and "1234,56" (comma for the decimals, points between groups of
-// three), "1234.56" (one point, as the numeric keypad types it) and an empty text (0).
-// Raises EKVError "Valor inválido: <text>" for any other text and a message naming the
-// limit for an amount the column cannot hold; nothing is stored then.
+// Reads the amount as the grid shows it: comma for the decimals, points only between
+// groups of three digits ("1.234,56", "1234,56", "1.500"), an empty text as 0. Any
+// other text ("1.5", "0.125", "1,2,3") raises EKVError "Valor inválido: <text>", and an
+// amount the column cannot hold a message naming the limit; nothing is stored then.
 TKVCurrency Ler(const QString &texto);
 
 } // namespace ValorDigitado
