@@ -102,15 +102,58 @@ bool comparar(const TKVCurrency &pesl, const TKVCurrency &balancete, const QStri
 }
 
 // The finding of a quarterly check: its beginning, the quarter and what diverges.
-QString divergenciaTrimestral(const QString &inicio, const QString &trimestre, const QString &contas)
+QString divergenciaTrimestral(const QString &inicio, const QString &trimestre, const QString &espaco)
 {
     return inicio + TCompetenciaTrimestral::IncluirBarra(trimestre) + kQuebra + u"estão divergentes da movimentação "_s +
-           u"trimestral das"_s + contas + u"contas do balancete (Saldo Final menos Saldo Inicial)"_s;
+           u"trimestral das"_s + espaco + u"contas do balancete (Saldo Final menos Saldo Inicial)"_s;
+}
+
+// A quarterly check: the movement of a range of codes over the three months against the
+// final minus opening balance of the classified accounts of some types.
+struct TChecagemTrimestral {
+    int codigoIni;
+    int codigoFim;
+    QStringList segmentacoes;
+    // The finding's beginning, before the quarter.
+    QString inicio;
+    // What stands between "das" and "contas" in the finding.
+    QString espaco;
+};
+
+bool checarTrimestre(const QString &competencia, QString &MsgErro, const TMovPESLParametrizacaoModel &model,
+                     const TChecagemTrimestral &checagem)
+{
+    MsgErro.clear();
+    const QString trimestre = TZQCompetenciaBase::ExcluirBarra(competencia);
+    return comparar(movimentoDoTrimestre(trimestre, checagem.codigoIni, checagem.codigoFim),
+                    movimentoDasContas(model, checagem.segmentacoes, trimestre),
+                    divergenciaTrimestral(checagem.inicio, trimestre, checagem.espaco), MsgErro);
 }
 
 QString entreAspas(const QString &texto) { return u"\""_s + texto + u"\""_s; }
 
 } // namespace
+
+TMovPESLInclusao::TMovPESLInclusao(const QString &tabela)
+{
+    if (tabela != TMovPESLLancamentoDAL::TabelaLayout2016 && tabela != TMovPESLLancamentoDAL::TabelaLayout2017)
+        throw EKVError(u"A tabela \"%1\" não guarda a movimentação PESL."_s.arg(tabela));
+    m_ins = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + tabela +
+                                u"ID, ID_Operadora, AnoMes, Identificador, Valor)"_s
+                                u" values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador, :pValor)"_s);
+}
+
+void TMovPESLInclusao::Incluir(qint64 id, const QString &operadora, const QString &anoMes,
+                               const QString &identificador, const QVariant &valor)
+{
+    m_ins->SetParam(u"pID"_s, id);
+    m_ins->SetParam(u"pID_Operadora"_s, operadora);
+    m_ins->SetParam(u"pAnoMes"_s, anoMes);
+    m_ins->SetParam(u"pIdentificador"_s, identificador);
+    m_ins->SetParam(u"pValor"_s, valor);
+    m_ins->ExecSQL(u"incluir a linha %1 do mês %2 da movimentação PESL da operadora %3"_s.arg(identificador, anoMes,
+                                                                                              operadora));
+}
 
 QString TMovPESLLancamentoDAL::TabelaDoAno(const QString &ano)
 {
@@ -257,20 +300,14 @@ void TMovPESLLancamentoDAL::RecriarEstrutura(const QString &OperadoraID, const Q
     TKVQueryPtr catalogo = KVData::CreateQuery(
         u"select Identificador from MovimentacaoDIOPS where (codigo = 0 or (codigo>28 and codigo <80)) order by codigo"_s,
         true);
-    TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into MovPESLLancamento (MovPESLLancamentoID, ID_Operadora, AnoMes, Identificador, Valor)"_s
-        u" values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador, null)"_s);
+    TMovPESLInclusao inclusao(TabelaLayout2016);
     qint64 id = KVData::GetNextId(TabelaLayout2016, u"MovPESLLancamentoID"_s);
     // The catalogue repeats each identifier once per year; each is added once.
     for (; !catalogo->Eof(); catalogo->Next()) {
         const QString identificador = catalogo->FieldValue(0).toString();
         if (presentes.contains(identificador))
             continue;
-        ins->SetParam(u"pID"_s, id++);
-        ins->SetParam(u"pID_Operadora"_s, OperadoraID);
-        ins->SetParam(u"pAnoMes"_s, AnoMes);
-        ins->SetParam(u"pIdentificador"_s, identificador);
-        ins->ExecSQL(u"completar o mês %1 da movimentação PESL"_s.arg(AnoMes));
+        inclusao.Incluir(id++, OperadoraID, AnoMes, identificador);
         presentes.insert(identificador);
     }
     tx.Commit();
@@ -291,9 +328,7 @@ void TMovPESLLancamentoDAL::CopiarDadosParaMovIndenizavel(const QString &ID_Oper
         TKVQueryPtr existe = KVData::CreateQuery(
             u"select count(*) from MovEventoIndenizavel where ID_OPERADORA = :pID_Operadora"_s
             u" and ANOMES = :pAnoMes and IDENTIFICADOR = :pIdentificador"_s);
-        TKVQueryPtr ins = KVData::CreateQuery(
-            u"insert into MovEventoIndenizavel (MOVEVENTOINDENIZAVELID, ID_OPERADORA, ANOMES, IDENTIFICADOR, VALOR)"_s
-            u" values (:pID, :pID_Operadora, :pAnoMes, :pIdentificador, :pValor)"_s);
+        TMovPESLInclusao inclusao(TabelaLayout2017);
         qint64 id = KVData::GetNextId(TabelaLayout2017, u"MOVEVENTOINDENIZAVELID"_s);
         for (; !origem->Eof(); origem->Next()) {
             const QString operadora = origem->FieldValue(0).toString();
@@ -309,12 +344,7 @@ void TMovPESLLancamentoDAL::CopiarDadosParaMovIndenizavel(const QString &ID_Oper
             existe->Close();
             if (presente)
                 continue;
-            ins->SetParam(u"pID"_s, id++);
-            ins->SetParam(u"pID_Operadora"_s, operadora);
-            ins->SetParam(u"pAnoMes"_s, mes);
-            ins->SetParam(u"pIdentificador"_s, identificador);
-            ins->SetParam(u"pValor"_s, origem->FieldValue(3));
-            ins->ExecSQL(u"copiar a linha %1 do mês %2 da operadora %3"_s.arg(identificador, mes, operadora));
+            inclusao.Incluir(id++, operadora, mes, identificador, origem->FieldValue(3));
         }
         tx.Commit();
     } catch (const EKVError &e) {
@@ -357,44 +387,31 @@ void TMovPESLLancamentoDAL::ValidarListaDeTrimestre(TKVAlertList &Alertlist, con
 bool TMovPESLLancamentoBLL::ValidarNovosAvisos(const QString &Competencia, QString &MsgErro,
                                                const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
-    MsgErro.clear();
-    const QString trimestre = TZQCompetenciaBase::ExcluirBarra(Competencia);
-    return comparar(
-        movimentoDoTrimestre(trimestre, 33, 46), movimentoDasContas(MovPESLParametrizacaoModel, {u"E"_s}, trimestre),
-        divergenciaTrimestral(
-            u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s, trimestre,
-            u"  "_s),
-        MsgErro);
+    return checarTrimestre(
+        Competencia, MsgErro, MovPESLParametrizacaoModel,
+        {33, 46, {u"E"_s}, u"O total da soma dos novos avisos de eventos reconhecidos (33 - 46) nos meses do trimestre "_s,
+         u"  "_s});
 }
 
 bool TMovPESLLancamentoBLL::ValidarBaixaPorGlosa(const QString &Competencia, QString &MsgErro,
                                                  const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
-    MsgErro.clear();
-    const QString trimestre = TZQCompetenciaBase::ExcluirBarra(Competencia);
-    return comparar(
-        movimentoDoTrimestre(trimestre, 47, 60), movimentoDasContas(MovPESLParametrizacaoModel, {u"G"_s}, trimestre),
-        divergenciaTrimestral(
-            u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "_s,
-            trimestre, u" "_s),
-        MsgErro);
+    return checarTrimestre(
+        Competencia, MsgErro, MovPESLParametrizacaoModel,
+        {47, 60, {u"G"_s},
+         u"O total da soma de baixas por glosa de eventos reconhecidos (47 - 60) nos meses do trimestre "_s, u" "_s});
 }
 
 bool TMovPESLLancamentoBLL::ValidarOutrasRecEventos(const QString &Competencia, QString &MsgErro,
                                                     const TMovPESLParametrizacaoModel &MovPESLParametrizacaoModel)
 {
-    MsgErro.clear();
-    const QString trimestre = TZQCompetenciaBase::ExcluirBarra(Competencia);
     const bool coparticipacao = MovPESLParametrizacaoModel.OutrasRecCop;
-    QStringList segmentacoes{u"OTR"_s};
-    if (coparticipacao)
-        segmentacoes << u"CO"_s;
-    const QString inicio = u"O total da soma de outras recuperações de eventos "_s +
-                           (coparticipacao ? u" + Coparticipação "_s : QString()) +
-                           u"(65 - 78) reconhecidos nos meses do trimestre "_s;
-    return comparar(movimentoDoTrimestre(trimestre, 65, 78),
-                    movimentoDasContas(MovPESLParametrizacaoModel, segmentacoes, trimestre),
-                    divergenciaTrimestral(inicio, trimestre, u" "_s), MsgErro);
+    return checarTrimestre(Competencia, MsgErro, MovPESLParametrizacaoModel,
+                           {65, 78, coparticipacao ? QStringList{u"OTR"_s, u"CO"_s} : QStringList{u"OTR"_s},
+                            u"O total da soma de outras recuperações de eventos "_s +
+                                (coparticipacao ? u" + Coparticipação "_s : QString()) +
+                                u"(65 - 78) reconhecidos nos meses do trimestre "_s,
+                            u" "_s});
 }
 
 bool TMovPESLLancamentoBLL::ValidarPeona(const QString &Competencia, QString &MsgErro)

@@ -5,11 +5,13 @@
 // table and the checks against the trial balance. The current operator and quarter are
 // the application variables id_operadora and id_trimestre, read at each call. Amounts
 // are exact and compared exactly.
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 #include "periods/pesl/mov_pesl_lancamento_base_entity.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class TKVAlertList;
 class TMovPESLParametrizacaoModel;
@@ -68,6 +70,18 @@ public:
     // a quarter before 201604, an error from 201604. The final-balance check is made for
     // the current quarter at every listed quarter.
     void ValidarListaDeTrimestre(TKVAlertList &Alertlist, const QStringList &slTrimestre);
+};
+
+// Appends movement rows to one of the two movement tables (any other name is refused):
+// key, operator, month, identifier and value (null: empty).
+class TMovPESLInclusao {
+public:
+    explicit TMovPESLInclusao(const QString &tabela);
+    void Incluir(qint64 id, const QString &operadora, const QString &anoMes, const QString &identificador,
+                 const QVariant &valor = QVariant());
+
+private:
+    TKVQueryPtr m_ins;
 };
 
 // The checks of the movement of a quarter Competencia (YYYYQQ) against its trial balance:

@@ -168,20 +168,13 @@ void TMovimentacaoPESL::VerificarSeExisteAnoMes()
             comLinhas.insert(q->FieldValue(0).toString());
     }
     TKVTransaction tx;
-    TKVQueryPtr ins = KVData::CreateQuery(u"insert into "_s + FNomeTabela + u" ("_s + FNomeTabela +
-                                          u"ID, ID_Operadora, AnoMes, Identificador) values"_s
-                                          u" (:pID, :pID_Operadora, :pAnoMes, :pIdentificador)"_s);
+    TMovPESLInclusao inclusao(FNomeTabela);
     qint64 id = KVData::GetNextId(FNomeTabela, FNomeTabela + u"ID"_s);
     for (const QString &mes : std::as_const(FslMeses)) {
         if (comLinhas.contains(mes))
             continue;
-        for (const QString &identificador : std::as_const(identificadores)) {
-            ins->SetParam(u"pID"_s, id++);
-            ins->SetParam(u"pID_Operadora"_s, operadora);
-            ins->SetParam(u"pAnoMes"_s, mes);
-            ins->SetParam(u"pIdentificador"_s, identificador);
-            ins->ExecSQL(u"criar o mês %1 da movimentação PESL"_s.arg(mes));
-        }
+        for (const QString &identificador : std::as_const(identificadores))
+            inclusao.Incluir(id++, operadora, mes, identificador);
     }
     tx.Commit();
 }
@@ -338,9 +331,7 @@ bool TMovimentacaoPESL::SalvarDados()
                                                  u" where ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes"_s);
     TKVQueryPtr upd =
         KVData::CreateQuery(u"update "_s + FNomeTabela + u" set Valor = :pValor where "_s + chave + u" = :pID"_s);
-    TKVQueryPtr ins = KVData::CreateQuery(u"insert into "_s + FNomeTabela + u" ("_s + chave +
-                                          u", ID_Operadora, AnoMes, Identificador, Valor) values"_s
-                                          u" (:pID, :pID_Operadora, :pAnoMes, :pIdentificador, :pValor)"_s);
+    TMovPESLInclusao inclusao(FNomeTabela);
     for (qsizetype mes = 0; mes < FslMeses.size(); ++mes) {
         const QString anoMes = FslMeses[mes];
         existentes->SetParam(u"pID_Operadora"_s, operadora);
@@ -363,12 +354,7 @@ bool TMovimentacaoPESL::SalvarDados()
                 continue;
             }
             const qint64 id = KVData::GetNextId(FNomeTabela, chave);
-            ins->SetParam(u"pID"_s, id);
-            ins->SetParam(u"pID_Operadora"_s, operadora);
-            ins->SetParam(u"pAnoMes"_s, anoMes);
-            ins->SetParam(u"pIdentificador"_s, identificador);
-            ins->SetParam(u"pValor"_s, valor);
-            ins->ExecSQL(u"incluir a linha %1 do mês %2 da movimentação PESL"_s.arg(identificador, anoMes));
+            inclusao.Incluir(id, operadora, anoMes, identificador, valor);
             chaves.insert(identificador, id);
         }
     }

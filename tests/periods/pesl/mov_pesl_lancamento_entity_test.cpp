@@ -246,8 +246,8 @@ TEST_F(PeslLancamento, ARowRefusedForAnotherReasonUndoesTheWholeCopy)
         ADD_FAILURE() << "the refusal must be reported";
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(u"A movimentação PESL não foi copiada para a movimentação de eventos "
-                                           "indenizáveis; nada foi gravado.\r\n\r\nNão foi possível copiar a linha "
-                                           "PEONA do mês 201612 da operadora 123455."_s))
+                                           "indenizáveis; nada foi gravado.\r\n\r\nNão foi possível incluir a linha "
+                                           "PEONA do mês 201612 da movimentação PESL da operadora 123455."_s))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(u"linha recusada pelo teste"_s));
     }

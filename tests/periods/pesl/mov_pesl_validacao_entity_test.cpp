@@ -4,6 +4,7 @@
 #include "periods/pesl/mov_pesl_lancamento_base_entity.h"
 #include "periods/pesl/mov_pesl_parametrizacao_model.h"
 #include "periods/pesl/mov_pesl_validacao_entity.h"
+#include "tests/entities/alert_test_texts.h"
 #include "tests/periods/pesl/pesl_test_context.h"
 #include "tests/support/schema_catalogue.h"
 
@@ -87,10 +88,7 @@ TEST_F(PeslValidacao, GeneratedRulesCheckOnlyTheLengths)
         m.SetValue(u"Identificador"_s, caso.identificador);
         m.SetValue(u"ID_Operadora"_s, caso.operadora);
         EXPECT_EQ(bll.IsValid(m, true), caso.alertas.isEmpty());
-        QStringList textos;
-        for (const auto &alerta : bll.GetAlertList().GetAlertList())
-            textos << alerta->Text;
-        EXPECT_EQ(textos, caso.alertas);
+        EXPECT_EQ(alert_test::texts(bll.GetAlertList()), caso.alertas);
     }
     TMovPESLLancamentoModel m;
     m.SetValue(u"Valor"_s, 12.5);

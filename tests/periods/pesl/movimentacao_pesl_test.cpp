@@ -106,6 +106,14 @@ protected:
         operadora_test::atual(kOp, t);
         operadora_test::inserir(kOp, t);
     }
+    // The grid lines of the quarter, as its service describes them.
+    QList<LinhaDaGrade> descricao(const QString &t)
+    {
+        trimestre(t);
+        Grade g(t);
+        g.servico.CarregarDescricao();
+        return linhasDa(g.tabela);
+    }
 };
 
 } // namespace
@@ -151,10 +159,7 @@ TEST_F(PeslGrade, GroupTotalsOpenEachGroupOfTheLayout)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
-        trimestre(caso.trimestre);
-        Grade g(caso.trimestre);
-        g.servico.CarregarDescricao();
-        const QList<LinhaDaGrade> linhas = linhasDa(g.tabela);
+        const QList<LinhaDaGrade> linhas = descricao(caso.trimestre);
         EXPECT_EQ(linhas.size(), caso.linhas);
         QList<Grupo> grupos;
         for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
@@ -171,11 +176,8 @@ TEST_F(PeslGrade, GroupTotalsOpenEachGroupOfTheLayout)
 
 TEST_F(PeslGrade, DescriptionsAreCompletedForTheBalanceLines)
 {
-    trimestre(u"201604"_s);
-    Grade g(u"201604"_s);
-    g.servico.CarregarDescricao();
     QMap<int, QString> descricoes;
-    for (const LinhaDaGrade &l : linhasDa(g.tabela))
+    for (const LinhaDaGrade &l : descricao(u"201604"_s))
         descricoes.insert(l.codigo, l.descricao);
     EXPECT_EQ(descricoes.value(0), u"Saldo inicial do mês (Preestabelecido) (Valor de evento bruto)"_s);
     EXPECT_EQ(descricoes.value(61), u"Saldo final da PSL relacionados a contratos em pós estabelecido (+)"_s);
@@ -195,10 +197,7 @@ TEST_F(PeslGrade, SeparatorsFollowCode60OnlyBefore2017)
                                {u"201901"_s, {78}}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
-        trimestre(caso.trimestre);
-        Grade g(caso.trimestre);
-        g.servico.CarregarDescricao();
-        const QList<LinhaDaGrade> linhas = linhasDa(g.tabela);
+        const QList<LinhaDaGrade> linhas = descricao(caso.trimestre);
         QList<int> antes;
         for (qsizetype i = 1; i < linhas.size(); ++i)
             if (linhas[i].identificador == u"LINEBREAK"_s) {
@@ -212,11 +211,8 @@ TEST_F(PeslGrade, SeparatorsFollowCode60OnlyBefore2017)
 
 TEST_F(PeslGrade, AQuarterAfter2019ReadsThe2019Descriptions)
 {
-    trimestre(u"202203"_s);
     db.exec({u"update MovimentacaoDIOPS set Descricao = 'DESCRICAO DE TESTE DE ' || Ano where Ano in ('2019', '2022')"_s});
-    Grade g(u"202203"_s);
-    g.servico.CarregarDescricao();
-    const QList<LinhaDaGrade> linhas = linhasDa(g.tabela);
+    const QList<LinhaDaGrade> linhas = descricao(u"202203"_s);
     ASSERT_EQ(linhas.size(), 47);
     for (const LinhaDaGrade &l : linhas) {
         if (l.codigo >= 0 && l.codigo < 99) {
