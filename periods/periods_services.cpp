@@ -2,6 +2,9 @@
 
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/foltra_ui.h"
+#include "periods/pesl/mov_pesl_lancamento_entity.h"
+#include "periods/pesl/mov_pesl_validacao_entity.h"
+#include "periods/pesl/movimentacao_pesl.h"
 #include "shell/database/shell_database_services.h"
 
 namespace PeriodsServices {
@@ -17,6 +20,25 @@ void Register()
                                 [](const QString &operadora, const QString &trimestre, bool mostrarProgresso) {
                                     TFOLTRAUI::ExcluirContaSemMovimento(operadora, trimestre, mostrarProgresso);
                                 });
+
+    using namespace ShellDatabaseServices;
+    KVServiceRegistry::Register(CriarTodosMovPESLValidacao, [] { TMovPESLValidacaoDAL().CriarTodos(); });
+    KVServiceRegistry::Register(VerificarEstruturaMovPESL,
+                                [] { TMovPESLLancamentoDAL().VerificarEstruturaTodosAnosMes(); });
+    KVServiceRegistry::Register(GetValorMovPESL, [](const QString &AnoMes, const QString &Identificador) {
+        return TMovPESLLancamentoDAL().GetValor(AnoMes, Identificador);
+    });
+    KVServiceRegistry::Register(GetTotalAnoMesMovPESL, [](const QString &AnoMes, int CodigoIni, int CodigoFim) {
+        return TMovPESLLancamentoDAL().GetTotalAnoMes(AnoMes, CodigoIni, CodigoFim);
+    });
+    KVServiceRegistry::Register(SalvarMovPESL,
+                                [](const QString &AnoMes, const QString &Identificador, const TKVCurrency &Valor) {
+                                    TMovPESLLancamentoDAL().Salvar(AnoMes, Identificador, Valor);
+                                });
+    KVServiceRegistry::Register(CopiarDadosParaMovIndenizavel, [](const QString &ID_Operadora) {
+        TMovPESLLancamentoDAL().CopiarDadosParaMovIndenizavel(ID_Operadora);
+    });
+    KVServiceRegistry::Register(ConfigurarSinalMovPESL, TMovimentacaoPESL::ConfigurarSinal);
 }
 
 } // namespace PeriodsServices

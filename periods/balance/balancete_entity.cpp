@@ -10,6 +10,8 @@
 #include "framework/system/kv_windows.h"
 #include "periods/balance/conta_produto_entity.h"
 #include "periods/balance/cria_balancete_padrao.h"
+#include "periods/classification/classificacao_contas.h"
+#include "periods/pesl/mov_pesl_parametrizacao_model.h"
 
 #include <QList>
 #include <optional>
@@ -61,6 +63,11 @@ TKVCurrency somarPorLotes(const QString &expressao, const QStringList &contas, c
         total += QuadroValor::FromField(q->FieldByName(u"total"_s));
     }
     return total;
+}
+
+TFiltroClassificacao filtroDe(const TMovPESLParametrizacaoModel &model, const QString &segmentacao)
+{
+    return {model.Cobertura, model.Modalidade, model.Plano, segmentacao};
 }
 
 // Tables whose 13-digit structure is repaired: the ones the callers name, checked
@@ -394,4 +401,24 @@ void TBalanceteDAL::Recriar(const QString &trimestre)
     }
     for (const QString &aviso : avisos)
         KVWindows::MessageBox(aviso, u"Transportar Saldo Anterior"_s);
+}
+
+void TBalanceteBLL::GetListaContasMHeOD(QStringList &slContas, const TMovPESLParametrizacaoModel &model,
+                                        const QString &Segmentacao, const QString &trimestre)
+{
+    TClassificacaoContas::Listar(slContas, filtroDe(model, Segmentacao), trimestreOuAtual(trimestre), false);
+}
+
+void TBalanceteBLL::GetListaContasMHeODComModalidadeCobertura(QStringList &slContas,
+                                                              const TMovPESLParametrizacaoModel &model,
+                                                              const QString &Segmentacao, const QString &trimestre)
+{
+    TClassificacaoContas::Listar(slContas, filtroDe(model, Segmentacao), trimestreOuAtual(trimestre), true);
+}
+
+TArrayOfString TBalanceteBLL::GetArrayContas(const QList<TTipoConta> &TipoConta,
+                                             const QList<TTipoContaModalidade> &Modalidade,
+                                             const QList<TTipoContaCobertura> &Cobertura, bool SUS)
+{
+    return TClassificacaoContas::Contas(TipoConta, Modalidade, Cobertura, SUS, QuadroValor::TrimestreAtual());
 }

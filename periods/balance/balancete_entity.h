@@ -5,7 +5,9 @@
 #include "periods/balance/balancete_base_entity.h"
 #include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
+#include "periods/classification/foltra_types.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -13,6 +15,9 @@
 
 class TKVDataSet;
 class TKVMemTable;
+class TMovPESLParametrizacaoModel;
+
+using TArrayOfString = QStringList;
 
 // The source quarters offered for the copy of previous balances, in display form
 // (YYYY/QQ), and the one selected; windows fill their own box with them.
@@ -73,6 +78,21 @@ public:
     static constexpr int TamanhoLote = 300;
 };
 
-class TBalanceteBLL : public TBalanceteBaseBLL {};
+// The lists of event accounts taken from the built-in classification in force in a
+// quarter (TClassificacaoContas), each account followed by its nine 7th-digit variants.
+class TBalanceteBLL : public TBalanceteBaseBLL {
+public:
+    // Appends the accounts whose coverage, pricing and plan the PESL settings select and
+    // whose type is Segmentacao ("E", "G", "CO" or "OTR"); blank trimestre: the current quarter.
+    void GetListaContasMHeOD(QStringList &slContas, const TMovPESLParametrizacaoModel &model,
+                             const QString &Segmentacao, const QString &trimestre);
+    // The same, appending whole rows "account;coverage;pricing;type;mark".
+    void GetListaContasMHeODComModalidadeCobertura(QStringList &slContas, const TMovPESLParametrizacaoModel &model,
+                                                   const QString &Segmentacao, const QString &trimestre);
+    // The accounts of the current quarter's table of those types, pricings and coverages,
+    // marked (SUS) or unmarked, followed by their variants.
+    TArrayOfString GetArrayContas(const QList<TTipoConta> &TipoConta, const QList<TTipoContaModalidade> &Modalidade,
+                                  const QList<TTipoContaCobertura> &Cobertura, bool SUS);
+};
 
 using TBalancete = TKVEntityFacade<TBalanceteModel, TBalanceteDAL, TBalanceteBLL>;

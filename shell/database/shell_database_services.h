@@ -4,8 +4,11 @@
 // shell's window library registers each (ZQShellDatabaseViews::Register); each
 // answers a modal result (KVModalResult: 1 OK, 2 Cancel).
 #include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_system_currency.h"
 
 #include <QString>
+
+class TKVDataSet;
 
 namespace ShellDatabaseServices {
 // The automatic-backup reminder.
@@ -30,4 +33,27 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
 // (FinancialServices::Register). TLucro_PrejuizoDAL::Recalcular(operadora, trimestre).
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> RecalcularLucroPrejuizo{
     "TLucro_PrejuizoDAL.Recalcular"};
+
+// The PESL movement operations the schema steps reach, registered by the reporting
+// periods (PeriodsServices::Register). Values are of the current operator.
+// TMovPESLValidacaoDAL::CriarTodos().
+inline constexpr TKVServiceKey<void()> CriarTodosMovPESLValidacao{"TMovPESLValidacaoDAL.CriarTodos"};
+// TMovPESLLancamentoDAL::VerificarEstruturaTodosAnosMes().
+inline constexpr TKVServiceKey<void()> VerificarEstruturaMovPESL{
+    "TMovPESLLancamentoDAL.VerificarEstruturaTodosAnosMes"};
+// TMovPESLLancamentoDAL::GetValor(AnoMes, Identificador).
+inline constexpr TKVServiceKey<TKVCurrency(const QString &AnoMes, const QString &Identificador)> GetValorMovPESL{
+    "TMovPESLLancamentoDAL.GetValor"};
+// TMovPESLLancamentoDAL::GetTotalAnoMes(AnoMes, CodigoIni, CodigoFim).
+inline constexpr TKVServiceKey<TKVCurrency(const QString &AnoMes, int CodigoIni, int CodigoFim)>
+    GetTotalAnoMesMovPESL{"TMovPESLLancamentoDAL.GetTotalAnoMes"};
+// TMovPESLLancamentoDAL::Salvar(AnoMes, Identificador, Valor).
+inline constexpr TKVServiceKey<void(const QString &AnoMes, const QString &Identificador, const TKVCurrency &Valor)>
+    SalvarMovPESL{"TMovPESLLancamentoDAL.Salvar"};
+// TMovPESLLancamentoDAL::CopiarDadosParaMovIndenizavel(ID_Operadora); blank: every operator.
+inline constexpr TKVServiceKey<void(const QString &ID_Operadora)> CopiarDadosParaMovIndenizavel{
+    "TMovPESLLancamentoDAL.CopiarDadosParaMovIndenizavel"};
+// TMovimentacaoPESL::ConfigurarSinal(DataSet, FieldName) on the data set's current record.
+inline constexpr TKVServiceKey<void(TKVDataSet &DataSet, const QString &FieldName)> ConfigurarSinalMovPESL{
+    "TMovimentacaoPESL.ConfigurarSinal"};
 } // namespace ShellDatabaseServices

@@ -57,6 +57,13 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(ShellDatabaseServices::ExcluirContaSemMovimento, servicos);
     conferir(ShellDatabaseServices::RecalcularLucroPrejuizo, servicos);
     conferir(FinancialServices::ReportControllerExecute, servicos);
+    conferir(ShellDatabaseServices::CriarTodosMovPESLValidacao, servicos);
+    conferir(ShellDatabaseServices::VerificarEstruturaMovPESL, servicos);
+    conferir(ShellDatabaseServices::GetValorMovPESL, servicos);
+    conferir(ShellDatabaseServices::GetTotalAnoMesMovPESL, servicos);
+    conferir(ShellDatabaseServices::SalvarMovPESL, servicos);
+    conferir(ShellDatabaseServices::CopiarDadosParaMovIndenizavel, servicos);
+    conferir(ShellDatabaseServices::ConfigurarSinalMovPESL, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
 

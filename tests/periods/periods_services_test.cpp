@@ -1,4 +1,5 @@
 // The entry points that earlier libraries reach by name once the program registered them.
+#include "framework/data/kv_data_mem_table.h"
 #include "periods/periods_services.h"
 #include "shell/database/shell_database_services.h"
 #include "tests/periods/balance/balancete_test_context.h"
@@ -24,4 +25,48 @@ TEST_F(BalanceteTest, TrialBalanceServicesAnswerByTheirNames)
     ASSERT_EQ(ShellDatabaseServices::ExcluirContaSemMovimento.Name(), u"TFOLTRAUI.ExcluirContaSemMovimento"_s);
     KVServiceRegistry::Get(ShellDatabaseServices::ExcluirContaSemMovimento)(kOp, kTri, false);
     EXPECT_EQ(linhas(kOp, kTri).size(), 3);
+}
+
+TEST_F(BalanceteTest, PeslServicesOfTheUpdaterAnswerByTheirNames)
+{
+    using namespace ShellDatabaseServices;
+    PeriodsServices::Register();
+    operadora_test::inserir(kOp, u"201604"_s);
+    operadora_test::atual(kOp, u"201604"_s);
+    ASSERT_EQ(CriarTodosMovPESLValidacao.Name(), u"TMovPESLValidacaoDAL.CriarTodos"_s);
+    KVServiceRegistry::Get(CriarTodosMovPESLValidacao)();
+    EXPECT_EQ(db.count(u"select count(*) from MovPESLValidacao where OperadoraID = '123455'"_s), 1);
+
+    db.exec({u"insert into MovPESLLancamento (MovPESLLancamentoID, ID_Operadora, AnoMes, Identificador, Valor)"
+             " values (1, '123455', '201612', 'TT_PAGO_AVISADO_MES', 150)"_s});
+    ASSERT_EQ(VerificarEstruturaMovPESL.Name(), u"TMovPESLLancamentoDAL.VerificarEstruturaTodosAnosMes"_s);
+    KVServiceRegistry::Get(VerificarEstruturaMovPESL)();
+    EXPECT_EQ(db.count(u"select count(*) from MovPESLLancamento"_s), 52);
+
+    // The updater's sign repair of a stored payment, line by line.
+    ASSERT_EQ(GetValorMovPESL.Name(), u"TMovPESLLancamentoDAL.GetValor"_s);
+    const auto valor = KVServiceRegistry::Get(GetValorMovPESL);
+    TKVMemTable linha;
+    linha.AddField(u"Codigo"_s, TKVDataType::Integer);
+    linha.AddField(u"Valor"_s, TKVDataType::String, 20);
+    linha.Open();
+    linha.Append();
+    linha.SetFieldByName(u"Codigo"_s, 29);
+    linha.SetFieldByName(u"Valor"_s, valor(u"201612"_s, u"TT_PAGO_AVISADO_MES"_s).ToDecimalText());
+    linha.Post();
+    ASSERT_EQ(ConfigurarSinalMovPESL.Name(), u"TMovimentacaoPESL.ConfigurarSinal"_s);
+    KVServiceRegistry::Get(ConfigurarSinalMovPESL)(linha, u"Valor"_s);
+    ASSERT_EQ(SalvarMovPESL.Name(), u"TMovPESLLancamentoDAL.Salvar"_s);
+    KVServiceRegistry::Get(SalvarMovPESL)(u"201612"_s, u"TT_PAGO_AVISADO_MES"_s,
+                                          TKVCurrency::ParseDecimal(linha.FieldByName(u"Valor"_s).toString()));
+    EXPECT_EQ(valor(u"201612"_s, u"TT_PAGO_AVISADO_MES"_s), V("-150"));
+    ASSERT_EQ(GetTotalAnoMesMovPESL.Name(), u"TMovPESLLancamentoDAL.GetTotalAnoMes"_s);
+    EXPECT_EQ(KVServiceRegistry::Get(GetTotalAnoMesMovPESL)(u"201612"_s, 29, 32), V("-150"));
+
+    db.exec({u"update MovPESLLancamento set Valor = 7 where Identificador = 'PEONA'"_s});
+    ASSERT_EQ(CopiarDadosParaMovIndenizavel.Name(), u"TMovPESLLancamentoDAL.CopiarDadosParaMovIndenizavel"_s);
+    KVServiceRegistry::Get(CopiarDadosParaMovIndenizavel)(QString());
+    // The nine lines the 2017 layout does not keep stay behind.
+    EXPECT_EQ(db.count(u"select count(*) from MovEventoIndenizavel"_s), 52 - 9);
+    EXPECT_EQ(db.count(u"select count(*) from MovEventoIndenizavel where Identificador = 'PEONA' and Valor = 7"_s), 1);
 }

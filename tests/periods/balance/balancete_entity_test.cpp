@@ -4,6 +4,7 @@
 #include "framework/system/kv_exception.h"
 #include "periods/balance/balancete_entity.h"
 #include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/schema_catalogue.h"
 
 #include <QMap>
 
@@ -22,49 +23,12 @@ protected:
     TBalanceteDAL dal;
 };
 
-struct Coluna {
-    int tipo = 0;
-    int tamanho = 0;
-    int escala = 0;
-};
-
-QMap<QString, Coluna> colunasDoCatalogo(const QString &tabela)
-{
-    auto q =
-        KVData::CreateQuery(u"SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
-                            "COALESCE(f.RDB$FIELD_SCALE, 0) FROM RDB$RELATION_FIELDS rf "
-                            "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                            "WHERE rf.RDB$RELATION_NAME = :t"_s);
-    q->SetParam(u"t"_s, tabela.toUpper());
-    q->Open();
-    QMap<QString, Coluna> out;
-    for (; !q->Eof(); q->Next())
-        out[q->FieldValue(0).toString()] = {q->FieldValue(1).toInt(), q->FieldValue(2).toInt(),
-                                            q->FieldValue(3).toInt()};
-    return out;
-}
-
-QStringList chavePrimaria(const QString &tabela)
-{
-    auto q = KVData::CreateQuery(u"SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS rc "
-                                 "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
-                                 "WHERE rc.RDB$RELATION_NAME = :t AND rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-                                 "ORDER BY s.RDB$FIELD_POSITION"_s);
-    q->SetParam(u"t"_s, tabela.toUpper());
-    q->Open();
-    QStringList out;
-    for (; !q->Eof(); q->Next())
-        out << q->FieldValue(0).toString();
-    return out;
-}
-
 } // namespace
 
 TEST_F(Balancete, DescriptionMatchesTheCatalogueOfANewDatabase)
 {
-    constexpr int kVarchar = 37;
     const TKVTableDescription &d = TBalanceteModel::Description();
-    const QMap<QString, Coluna> catalogo = colunasDoCatalogo(d.TableName);
+    const QMap<QString, diops::test::CatalogueColumn> catalogo = diops::test::CatalogueColumns(d.TableName);
     QStringList propriedades;
     for (const TKVPropertyDescription &p : d.Properties) {
         SCOPED_TRACE(p.Name.toStdString());
@@ -77,19 +41,19 @@ TEST_F(Balancete, DescriptionMatchesTheCatalogueOfANewDatabase)
                 campo = &f;
         ASSERT_NE(campo, nullptr);
         if (p.Kind == TKVPropertyKind::String) {
-            EXPECT_EQ(catalogo[coluna].tipo, kVarchar);
+            EXPECT_EQ(catalogo[coluna].type, diops::test::kCatalogueVarchar);
             // The description column holds 255 characters; the rule allows 100.
-            EXPECT_GE(catalogo[coluna].tamanho, campo->Length);
+            EXPECT_GE(catalogo[coluna].length, campo->Length);
         } else {
             EXPECT_EQ(campo->FieldType, TKVFieldKind::ftDecimal);
-            EXPECT_EQ(-catalogo[coluna].escala, campo->Decimals);
+            EXPECT_EQ(-catalogo[coluna].scale, campo->Decimals);
         }
     }
     EXPECT_EQ(QStringList(catalogo.keys()), (propriedades.sort(), propriedades));
     QStringList chave;
     for (const QString &k : d.KeyNames)
         chave << k.toUpper();
-    EXPECT_EQ(chavePrimaria(d.TableName), chave);
+    EXPECT_EQ(diops::test::CataloguePrimaryKey(d.TableName), chave);
 }
 
 TEST_F(Balancete, GenericOperationsRoundTripTheLargestAmounts)

@@ -1,0 +1,89 @@
+#pragma once
+// Working context of the PESL movement tests: the trial-balance context (template
+// database, current operator and quarter, scripted door) with the movement rows, the
+// validation settings and the registration dates the tests set up.
+#include "tests/periods/balance/balancete_test_context.h"
+
+#include <QDate>
+#include <QMap>
+
+namespace pesl_test {
+
+inline const QString kLancamento = QStringLiteral("MovPESLLancamento");
+inline const QString kIndenizavel = QStringLiteral("MovEventoIndenizavel");
+
+// One movement row; a null value is written as NULL. The table is one of the two above.
+inline void lancar(const QString &tabela, const QString &operadora, const QString &anoMes,
+                   const QString &identificador, const char *valor)
+{
+    auto q = KVData::CreateQuery(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + tabela +
+                                 QStringLiteral("ID, ID_Operadora, AnoMes, Identificador, Valor) values ((select "
+                                                "coalesce(max(") +
+                                 tabela + QStringLiteral("ID), 0) + 1 from ") + tabela +
+                                 QStringLiteral("), :o, :m, :i, :v)"));
+    q->SetParam(QStringLiteral("o"), operadora);
+    q->SetParam(QStringLiteral("m"), anoMes);
+    q->SetParam(QStringLiteral("i"), identificador);
+    q->SetParam(QStringLiteral("v"), balancete_test::valor(valor));
+    q->ExecSQL();
+}
+
+// The stored values of one month by identifier, as exact decimal texts ("" for NULL).
+inline QMap<QString, QString> mes(const QString &tabela, const QString &operadora, const QString &anoMes)
+{
+    auto q = KVData::CreateQuery(QStringLiteral("select Identificador, Valor from ") + tabela +
+                                 QStringLiteral(" where ID_Operadora = :o and AnoMes = :m"));
+    q->SetParam(QStringLiteral("o"), operadora);
+    q->SetParam(QStringLiteral("m"), anoMes);
+    q->Open();
+    QMap<QString, QString> out;
+    for (; !q->Eof(); q->Next())
+        out.insert(q->FieldValue(0).toString(),
+                   q->FieldValue(1).isNull() ? QString() : balancete_test::amount(q->FieldValue(1)).ToDecimalText());
+    return out;
+}
+
+// The identifiers of the year's catalogue with code 0 or 29 to 79, by code.
+inline QStringList identificadores(const QString &ano)
+{
+    auto q = KVData::CreateQuery(QStringLiteral("select Identificador from MovimentacaoDIOPS where Ano = :a and "
+                                                "(codigo = 0 or (codigo > 28 and codigo < 80)) order by codigo"));
+    q->SetParam(QStringLiteral("a"), ano);
+    q->Open();
+    QStringList out;
+    for (; !q->Eof(); q->Next())
+        out << q->FieldValue(0).toString();
+    return out;
+}
+
+// The operator's validation settings row; a null text leaves the column empty.
+inline void parametrizar(const QString &operadora, const char *modalidade, const char *cobertura, const char *sus,
+                         const char *outrasFormas, const char *outrasRecCop)
+{
+    auto q = KVData::CreateQuery(QStringLiteral(
+        "insert into MovPESLValidacao (MovPESLValidacaoID, OperadoraID, Modalidade, Cobertura, RessarcimentoSUS, "
+        "OutrasFormasPagamento, OutrasRecCop) values ((select coalesce(max(MovPESLValidacaoID), 0) + 1 from "
+        "MovPESLValidacao), :o, :m, :c, :s, :f, :r)"));
+    q->SetParam(QStringLiteral("o"), operadora);
+    q->SetParam(QStringLiteral("m"), balancete_test::valor(modalidade));
+    q->SetParam(QStringLiteral("c"), balancete_test::valor(cobertura));
+    q->SetParam(QStringLiteral("s"), balancete_test::valor(sus));
+    q->SetParam(QStringLiteral("f"), balancete_test::valor(outrasFormas));
+    q->SetParam(QStringLiteral("r"), balancete_test::valor(outrasRecCop));
+    q->ExecSQL();
+}
+
+// The registration date of the operator's quarter (a null date clears it).
+inline void registrar(const QString &operadora, const QString &trimestre, const QDate &data,
+                      const QString &coluna = QStringLiteral("DTRegistro"))
+{
+    // The column is one of the two registration dates, never input.
+    auto q = KVData::CreateQuery(QStringLiteral("update operadora set ") + coluna +
+                                 QStringLiteral(" = :d where id_operadora = :o and id_trimestre = :t"));
+    q->SetParam(QStringLiteral("d"), data.isValid() ? QVariant(data) : QVariant());
+    q->SetParam(QStringLiteral("o"), operadora);
+    q->SetParam(QStringLiteral("t"), trimestre);
+    q->ExecSQL();
+}
+
+} // namespace pesl_test
