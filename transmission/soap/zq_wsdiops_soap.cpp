@@ -79,7 +79,8 @@ QString ElementoDoDocumento(const QString &xml, const QString &nome, const QStri
         }
         before = reader.characterOffset();
     }
-    if (reader.hasError())
+    // A text without any element has no node to send.
+    if (reader.hasError() && !(start < 0 && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError))
         throw EKVError(falhaLeitura(QStringLiteral("O arquivo XML não pôde ser lido"), reader.errorString(), reader.lineNumber(),
                                     reader.columnNumber()));
     if (start < 0 || end < 0)
