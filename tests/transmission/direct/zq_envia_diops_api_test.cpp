@@ -408,3 +408,40 @@ TEST_F(DirectRoute, TheWorkerReportsAMissingRequestInsteadOfRaising)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectRoute, FromFileSendsTheTextTheFileHolds)
+{
+    TSoapServer server(QStringLiteral("ok"));
+    ASSERT_TRUE(server.ok());
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        {"ansi.xml", KVAnsi::Encode(currentFiling())},
+        {"utf8.xml", QByteArray("\xEF\xBB\xBF") + currentFiling().toUtf8()},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = receipts.file(QString::fromLatin1(f.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        out.close();
+        TZQEnviaDIOPSRequest request = Request(XMLMensal, QString());
+        TZQEnviaDiopsAPI api(QStringLiteral("2024"));
+        api.ZQEnviaDIOPSRequest = &request;
+        EXPECT_TRUE(api.EnviarFromFile(path, User, Password)) << api.ZQEnviaDIOPSResponse.Retorno.toStdString();
+        EXPECT_EQ(server.Received(QStringLiteral("POST")).last()[QStringLiteral("diops_b64")].toString().toLatin1(),
+                  KVAnsi::Encode(ZQWSDIOPS::Aparar(currentFiling())).toBase64());
+    }
+    TZQEnviaDIOPSRequest request = Request(XMLMensal, QString());
+    TZQEnviaDiopsAPI api(QStringLiteral("2024"));
+    api.ZQEnviaDIOPSRequest = &request;
+    EXPECT_FALSE(api.EnviarFromFile(receipts.file(QStringLiteral("falta.xml")), User, Password));
+    EXPECT_TRUE(api.ZQEnviaDIOPSResponse.Retorno.startsWith(QStringLiteral("N\u00e3o foi poss\u00edvel ler o arquivo")));
+    EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 2);
+}
+
+} // namespace
