@@ -181,7 +181,7 @@ bool TZQEnviaDiopsAPI::EnviarFromContent(const QString &conteudoXML, const QStri
         if (!ZQEnviaDIOPSRequest)
             throw EKVError(QStringLiteral("Nenhuma requisição de envio foi informada."));
         TZQEnviaDIOPSRequest &request = *ZQEnviaDIOPSRequest;
-        const TResposta resposta = enviar(request, ZQWSDIOPS::Aparar(conteudoXML), usuario, senha);
+        const TResposta resposta = enviar(request, KVString::Trim(conteudoXML), usuario, senha);
         response.Retorno = resposta.Texto;
         response.Protocolo = TZQEnviaDiopsLib::ObterProtocolo(resposta.Texto);
         response.Enviado = !response.Protocolo.trimmed().isEmpty();

@@ -21,17 +21,6 @@ QString SchemaNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStr
 QString LegacyServiceNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/diops/ws"); }
 QString FinancialServiceNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/ws/diops/financeiro"); }
 
-QString Aparar(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString HashDiops(const QString &text)
 {
     QByteArray ascii;

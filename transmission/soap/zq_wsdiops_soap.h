@@ -32,8 +32,6 @@ QString SchemaNamespace();          // "/padroes/diops/schemas"
 QString LegacyServiceNamespace();   // "/diops/ws"
 QString FinancialServiceNamespace(); // "/ws/diops/financeiro"
 
-// Blanks and control characters off both ends.
-QString Aparar(const QString &text);
 // SHA-1 of the text as 7-bit ASCII (any other character counts as "?"), 40
 // upper-case hexadecimal digits.
 QString HashDiops(const QString &text);

@@ -5,6 +5,7 @@
 
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_system_strings.h"
 #include "tests/framework/net/net_test_server.h"
 #include "tests/support/test_support.h"
 #include "transmission/settings/zq_transmissao_settings.h"
@@ -184,7 +185,7 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
         EXPECT_EQ(post[QStringLiteral("children")].toArray(), QJsonArray({QStringLiteral("diops"), QStringLiteral("hash"), QStringLiteral("usuario")}));
         EXPECT_TRUE(post[QStringLiteral("hash_ok")].toBool());
         EXPECT_EQ(post[QStringLiteral("usuario")].toString(), User);
-        const QString trimmed = ZQWSDIOPS::Aparar(c.xml);
+        const QString trimmed = KVString::Trim(c.xml);
         EXPECT_EQ(post[QStringLiteral("diops_b64")].toString().toLatin1(), KVAnsi::Encode(trimmed).toBase64());
         EXPECT_EQ(post[QStringLiteral("hash")].toString(), ZQWSDIOPS::HashDiops(trimmed));
     }
@@ -434,7 +435,7 @@ TEST_F(DirectRoute, FromFileSendsTheTextTheFileHolds)
         api.ZQEnviaDIOPSRequest = &request;
         EXPECT_TRUE(api.EnviarFromFile(path, User, Password)) << api.ZQEnviaDIOPSResponse.Retorno.toStdString();
         EXPECT_EQ(server.Received(QStringLiteral("POST")).last()[QStringLiteral("diops_b64")].toString().toLatin1(),
-                  KVAnsi::Encode(ZQWSDIOPS::Aparar(currentFiling())).toBase64());
+                  KVAnsi::Encode(KVString::Trim(currentFiling())).toBase64());
     }
     TZQEnviaDIOPSRequest request = Request(XMLMensal, QString());
     TZQEnviaDiopsAPI api(QStringLiteral("2024"));
