@@ -11,6 +11,7 @@
 #include "transmission/soap/zq_wsdiops_cadastral.h"
 #include "transmission/soap/zq_wsdiops_financeiro2024.h"
 #include "transmission/soap/zq_wsdiops_financeiro_ate2016.h"
+#include "xml/writer/foltra_xml_lib.h"
 
 #include <QFile>
 #include <QUrl>
@@ -128,7 +129,7 @@ TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, cons
 {
     const QUrl servidor = servidorConfigurado();
     if (ZQTransmissaoSettings::NamespaceBase().isEmpty())
-        throw EKVError(QStringLiteral("O endereço da ANS dos namespaces não está configurado (") +
+        throw EKVError(QStringLiteral("O endereço da ANS dos namespaces dos serviços não está configurado (") +
                        QString::fromLatin1(KVNetSettings::RegulatorSite) + QStringLiteral(")."));
     if (!KVAnsi::CanEncode(texto))
         throw EKVError(QStringLiteral("O arquivo XML contém caracteres que não existem no código de página Windows-1252 "
@@ -137,6 +138,8 @@ TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, cons
     QByteArray envelope;
     const bool cadastral = request.TipoXML == XMLCadastral;
     const bool legadoFinanceiro = request.TipoXML == XMLFinanceiroAte2015;
+    if ((cadastral || legadoFinanceiro) && ZQWSDIOPS::SchemaNamespace().isEmpty())
+        throw EKVError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
     if (cadastral) {
         servico = ZQWSDIOPSCadastral::Servico();
         envelope = ZQWSDIOPSCadastral::Requisicao(texto);

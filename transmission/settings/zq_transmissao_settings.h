@@ -15,7 +15,7 @@ inline const char *const ServidorRecepcao = "Transmissao/ServidorRecepcao";
 inline const char *const CAFile = "Transmissao/CAFile";
 
 // "http://" + the regulator's site (Links/RegulatorSite): the base of the
-// namespaces of its schemas and services; empty when not configured.
+// namespaces of its services; empty when not configured.
 QString NamespaceBase();
 
 } // namespace ZQTransmissaoSettings

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_exception.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "xml/writer/foltra_xml_lib.h"
 
 #include <QCryptographicHash>
 #include <QXmlStreamReader>
@@ -17,7 +18,7 @@ QString falhaLeitura(const QString &what, const QString &error, qint64 line, qin
 }
 } // namespace
 
-QString SchemaNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/padroes/diops/schemas"); }
+QString SchemaNamespace() { return TFOLTRAXMLLib::NamespaceDIOPS(); }
 QString LegacyServiceNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/diops/ws"); }
 QString FinancialServiceNamespace() { return ZQTransmissaoSettings::NamespaceBase() + QStringLiteral("/ws/diops/financeiro"); }
 

@@ -27,8 +27,10 @@ namespace ZQWSDIOPS {
 
 inline const char *const SoapEnvelopeNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
 
-// The regulator's namespaces: the configured base followed by their paths.
-QString SchemaNamespace();          // "/padroes/diops/schemas"
+// The namespace the registration and the financial filings before 2016
+// declare (the filing writers' setting), which their legacy services take.
+QString SchemaNamespace();
+// The services' namespaces: the configured base followed by their paths.
 QString LegacyServiceNamespace();   // "/diops/ws"
 QString FinancialServiceNamespace(); // "/ws/diops/financeiro"
 

@@ -10,6 +10,7 @@
 #include "tests/support/test_support.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "transmission/soap/zq_wsdiops_soap.h"
+#include "xml/writer/foltra_xml_lib.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +100,7 @@ class DirectRoute : public ::testing::Test {
 protected:
     TEnvSetting site{KVNetSettings::RegulatorSite, QStringLiteral("ans.exemplo")};
     TEnvSetting receiving{ZQTransmissaoSettings::ServidorRecepcao, QStringLiteral("https://recepcao.exemplo")};
+    TEnvSetting schema{TFOLTRAXMLLib::NamespaceDIOPSSetting, QStringLiteral("http://ans.exemplo/padroes/diops/schemas")};
     diops::test::TempFolder receipts;
 
     TZQEnviaDIOPSRequest Request(TTipoXML tipo, const QString &xml, const QString &period = QStringLiteral("202301"))
@@ -366,6 +368,13 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
         const TZQEnviaDIOPSResponse response = Send(request);
         EXPECT_FALSE(response.Enviado);
         EXPECT_TRUE(response.Retorno.startsWith(c.start)) << response.Retorno.toStdString();
+    }
+    EXPECT_TRUE(server.Received().isEmpty());
+    {
+        // The legacy services take the filing writers' namespace; without it nothing leaves.
+        TEnvSetting noSchema(TFOLTRAXMLLib::NamespaceDIOPSSetting, QString());
+        TZQEnviaDIOPSRequest request = Request(XMLCadastral, registrationFiling());
+        EXPECT_EQ(Send(request).Retorno, TFOLTRAXMLLib::NamespaceDIOPSAusente());
     }
     EXPECT_TRUE(server.Received().isEmpty());
     // Without the host setting nothing is attempted.
