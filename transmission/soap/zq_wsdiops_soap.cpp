@@ -51,14 +51,15 @@ QString ElementoDoDocumento(const QString &xml, const QString &nome, const QStri
     int depth = 0;
     QString rootName;
     QString rootNamespace;
-    qint64 before = 0;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::DTD)
             throw EKVError(QStringLiteral("O arquivo XML não pode conter declaração de tipo de documento (DOCTYPE)."));
         if (token == QXmlStreamReader::StartElement) {
             if (depth == 0) {
-                start = before;
+                // The start tag ends at the offset and holds no other '<' (attribute
+                // values cannot), whatever the reader passed over before it.
+                start = xml.lastIndexOf(QLatin1Char('<'), reader.characterOffset() - 1);
                 rootName = reader.name().toString();
                 rootNamespace = reader.namespaceUri().toString();
             }
@@ -67,7 +68,6 @@ QString ElementoDoDocumento(const QString &xml, const QString &nome, const QStri
             if (--depth == 0)
                 end = reader.characterOffset();
         }
-        before = reader.characterOffset();
     }
     // A text without any element has no node to send.
     if (reader.hasError() && !(start < 0 && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError))

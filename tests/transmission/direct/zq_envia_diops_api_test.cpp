@@ -367,7 +367,7 @@ TEST_F(DirectRoute, FilingsThatCannotBeSentFailBeforeAnythingLeaves)
         TZQEnviaDIOPSRequest request = Request(c.kind, c.xml);
         const TZQEnviaDIOPSResponse response = Send(request);
         EXPECT_FALSE(response.Enviado);
-        EXPECT_TRUE(response.Retorno.startsWith(c.start)) << response.Retorno.toStdString();
+        EXPECT_TRUE(response.Retorno.startsWith(c.start)) << response.Retorno.toStdString() << " <- " << c.xml.toStdString();
     }
     EXPECT_TRUE(server.Received().isEmpty());
     {
