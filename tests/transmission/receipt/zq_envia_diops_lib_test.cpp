@@ -1,0 +1,70 @@
+#include "transmission/receipt/zq_envia_diops_lib.h"
+
+#include "framework/system/kv_exception.h"
+#include "tests/framework/net/net_test_server.h"
+#include "transmission/settings/zq_transmissao_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZQEnviaDiopsLib, ObterProtocolo)
+{
+    const struct {
+        const char *reply;
+        const char *protocol;
+    } cases[] = {
+        {"Protocolo 123", " 123"},
+        {"Favor aguardar. Protocolo 123", ""},
+        {"Recibo N\xC2\xBA 55", " n\xC2\xBA 55"},
+        {"PROTOCOLO", ""},
+        {"Arquivo recebido. protocolo 77 (Protocolo de envio)", " 77 ( de envio)"},
+        {"favor aguardar protocolo 9", " 9"}, // only the exact case counts
+        {"Erro de processamento", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TZQEnviaDiopsLib::ObterProtocolo(QString::fromUtf8(c.reply)), QString::fromUtf8(c.protocol)) << c.reply;
+}
+
+TEST(ZQEnviaDiopsLib, ObterCausaErroANS)
+{
+    diops::test::TEnvSetting server(ZQTransmissaoSettings::ServidorRecepcao, QStringLiteral("https://recepcao.exemplo"));
+    const struct {
+        const char *error;
+        const char *causeStart; // empty: the text comes back unchanged
+    } cases[] = {
+        {"HTTP 401 UnAuthorized", "Possíveis causas:\r\n 1 - Servidor ANS sobrecarregado"},
+        {"Connection timed out after 30000 milliseconds", "Possível causa: O tempo máximo de tentativa"},
+        {"Socket error: connect reset by peer", "Possível causa: O tempo máximo de tentativa"},
+        {"Address of inaccessible host", "Possível causa: Erro relacionado com Rede, Firewall ou Proxy"},
+        {"Falha ao ler o documento do esquema X", "Possível causa: Não foi possível obter uma resposta"},
+        {"Unable to load WSDL file https://x: refused",
+         "Possíveis causas:\r\n 1 - Servidor https://recepcao.exemplo não está liberada no firewall."},
+        {"java.lang.NullPointerException", "Ocorreu um erro no servidor da ANS. \r\nO arquivo XML não pode ser enviado"},
+        {"Sem DocumentElement (tipo:html found)", "Possível causa:\r\n1 - A Senha informada pode estar incorreta"},
+        {"DocumentElement ausente", ""},
+        {"Hash do arquivo inválido", ""},
+    };
+    for (const auto &c : cases) {
+        const QString error = QString::fromUtf8(c.error);
+        const QString result = TZQEnviaDiopsLib::ObterCausaErroANS(error);
+        if (*c.causeStart == '\0')
+            EXPECT_EQ(result, error);
+        else
+            EXPECT_TRUE(result.startsWith(error + QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.causeStart))) << result.toStdString();
+    }
+    // The first matching row wins.
+    EXPECT_TRUE(TZQEnviaDiopsLib::ObterCausaErroANS(QStringLiteral("unauthorized; connection timed out"))
+                    .contains(QStringLiteral("(não foi possível autorizar)")));
+}
+
+TEST(ZQEnviaDiopsLib, ByteArrayStrToXML)
+{
+    EXPECT_EQ(TZQEnviaDiopsLib::ByteArrayStrToXML(QStringLiteral("60 63 120 109 108 ")), QStringLiteral("<?xml"));
+    EXPECT_EQ(TZQEnviaDiopsLib::ByteArrayStrToXML(QStringLiteral("231 227 ")), QString::fromUtf8("çã"));
+    EXPECT_THROW(TZQEnviaDiopsLib::ByteArrayStrToXML(QStringLiteral("60 256 ")), EKVError);
+    EXPECT_THROW(TZQEnviaDiopsLib::ByteArrayStrToXML(QStringLiteral("60 x ")), EKVError);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "transmission/receipt/zq_envia_diops_recibo.h"
+
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_support.h"
+#include "transmission/receipt/zq_envia_diops_lib.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+TZQEnviaDIOPSRequest pedido(const QString &pasta, TTipoXML tipo, const QString &protocolo)
+{
+    TZQEnviaDIOPSRequest r;
+    r.PastaRecibo = pasta;
+    r.TipoXML = tipo;
+    r.Protocolo = protocolo;
+    r.RazaoSocial = QStringLiteral("Operadora São João & Cia");
+    r.RegistroANS = QStringLiteral("123456");
+    return r;
+}
+
+TEST(ZQEnviaDIOPSRecibo, FileNameFromHostileProtocolTexts)
+{
+    diops::test::TempFolder tmp;
+    TZQEnviaDIOPSRecibo recibo;
+    const struct {
+        const char *protocol;
+        const char *name; // empty: dated
+    } cases[] = {
+        {" 123", "RECIBO_ANS_DIOPS_TRIMESTRAL_ 123.HTML"},
+        {" ../../etc/passwd", "RECIBO_ANS_DIOPS_TRIMESTRAL_ ....etcpasswd.HTML"},
+        {"..\\..\\x", "RECIBO_ANS_DIOPS_TRIMESTRAL_....x.HTML"},
+        {" a<b>:c\"d|e?f*g\r\nh\t", "RECIBO_ANS_DIOPS_TRIMESTRAL_ abcdefgh.HTML"},
+        {"", ""},
+        {" /", ""},
+        {"..", ""},
+    };
+    for (const auto &c : cases) {
+        const QString name = recibo.GerarNomeArquivoRecibo(pedido(tmp.path(), XMLFinanceiro2022, QString::fromLatin1(c.protocol)));
+        const QFileInfo info(name);
+        EXPECT_EQ(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(tmp.file(QStringLiteral("Recibo")))) << c.protocol;
+        if (*c.name)
+            EXPECT_EQ(info.fileName(), QString::fromLatin1(c.name));
+        else
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^RECIBO_ANS_DIOPS_TRIMESTRAL_\\d{8}_\\d{9}\\.HTML$"))
+                            .match(info.fileName()).hasMatch())
+                << info.fileName().toStdString();
+    }
+    const QString longName = recibo.GerarNomeArquivoRecibo(pedido(tmp.path(), XMLCadastral, QString(500, QLatin1Char('9'))));
+    EXPECT_LT(QFileInfo(longName).fileName().size(), 120);
+    EXPECT_TRUE(QFileInfo(longName).fileName().startsWith(QLatin1String("RECIBO_ANS_DIOPS_CADASTRAL_9")));
+}
+
+TEST(ZQEnviaDIOPSRecibo, TextEscapesMarkupOfReplyAndError)
+{
+    TZQEnviaDIOPSRecibo recibo;
+    TZQEnviaDIOPSResponse response;
+    response.Retorno = QStringLiteral("<script>alert(1)</script>\r\nlinha 2\nlinha 3");
+    response.ErroProcessamento = QStringLiteral("Conta <b>1234</b> & \"x\"");
+    recibo.GerarTextoRecibo(pedido(QStringLiteral("/tmp"), XMLCadastral, QStringLiteral(" 12<i>")), response);
+    const QString &t = recibo.TextoRecibo;
+    EXPECT_FALSE(t.contains(QLatin1String("<script>")));
+    EXPECT_TRUE(t.contains(QLatin1String("<TD>&lt;script&gt;alert(1)&lt;/script&gt;<br>linha 2<br>linha 3 </TD>")));
+    EXPECT_TRUE(t.contains(QLatin1String("<BR> Batimentos impeditivos: <BR>\r\n Conta &lt;b&gt;1234&lt;/b&gt; &amp; &quot;x&quot;\r\n")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8(" Número do Recibo:  12&lt;i&gt; <BR>\r\n")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8(" Empresa: Operadora São João &amp; Cia <BR>")));
+    EXPECT_TRUE(t.contains(QLatin1String("<TITLE>Recibo de DIOPS Cadastral - ANS</TITLE>")));
+    // Every line ends with CR LF, none with a bare LF.
+    EXPECT_TRUE(t.startsWith(QLatin1String("<HTML>\r\n<HEAD>\r\n")));
+    EXPECT_TRUE(t.endsWith(QLatin1String("</BODY>\r\n</HTML>\r\n")));
+    EXPECT_EQ(t.count(QLatin1Char('\n')), t.count(QLatin1String("\r\n")));
+}
+
+TEST(ZQEnviaDIOPSRecibo, NoProcessingErrorNoImpedimentLines)
+{
+    TZQEnviaDIOPSRecibo recibo;
+    TZQEnviaDIOPSResponse response;
+    response.Retorno = QStringLiteral("protocolo 1");
+    response.ErroProcessamento = QStringLiteral("  ");
+    recibo.GerarTextoRecibo(pedido(QStringLiteral("/tmp"), XMLMensal, QStringLiteral(" 1")), response);
+    EXPECT_FALSE(recibo.TextoRecibo.contains(QLatin1String("Batimentos impeditivos")));
+    EXPECT_TRUE(recibo.TextoRecibo.contains(QLatin1String("Recibo de DIOPS Mensal")));
+}
+
+TEST(ZQEnviaDIOPSRecibo, SavedAsWindows1252AndReadBack)
+{
+    diops::test::TempFolder tmp;
+    TZQEnviaDIOPSRecibo recibo;
+    recibo.TextoRecibo = QString::fromUtf8("Número ç\r\n");
+    const QString file = tmp.file(QStringLiteral("r.HTML"));
+    ASSERT_TRUE(recibo.SalvarArquivo(file));
+    EXPECT_EQ(readAll(file), QByteArray("N\xFAmero \xE7\r\n"));
+    TZQEnviaDIOPSRecibo lido;
+    ASSERT_TRUE(lido.LerArquivo(file));
+    EXPECT_EQ(lido.TextoRecibo, recibo.TextoRecibo);
+    // A byte-order mark decides the encoding.
+    writeFile(tmp.file(QStringLiteral("u.HTML")), QByteArray("\xEF\xBB\xBFN\xC3\xBAmero"));
+    ASSERT_TRUE(lido.LerArquivo(tmp.file(QStringLiteral("u.HTML"))));
+    EXPECT_EQ(lido.TextoRecibo, QString::fromUtf8("Número"));
+    EXPECT_THROW(lido.LerArquivo(tmp.file(QStringLiteral("falta.HTML"))), EKVError);
+    EXPECT_FALSE(recibo.SalvarArquivo(tmp.file(QStringLiteral("nao/existe/r.HTML"))));
+}
+
+TEST(ZQEnviaDIOPSRecibo, ImagesUnderTheNamesTheHtmlUsesNotRewritten)
+{
+    diops::test::TempFolder tmp;
+    TZQEnviaDIOPSRecibo recibo;
+    recibo.ExtrairImagens(tmp.path());
+    const QString logo = tmp.file(QStringLiteral("Recibo/Imagens/Logo1.png"));
+    const QString print = tmp.file(QStringLiteral("Recibo/Imagens/bt_imprimir_consumidor.png"));
+    ASSERT_TRUE(readAll(logo).startsWith("\x89PNG"));
+    ASSERT_TRUE(readAll(print).startsWith("\x89PNG"));
+    writeFile(logo, "mine");
+    recibo.ExtrairImagens(tmp.path());
+    EXPECT_EQ(readAll(logo), QByteArray("mine"));
+}
+
+TEST(ZQEnviaDIOPSRecibo, NewestJavaReceipt)
+{
+    diops::test::TempFolder tmp;
+    TZQEnviaDIOPSRecibo recibo;
+    EXPECT_TRUE(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLCadastral).isEmpty());
+    recibo.CriarSubpastas(tmp.path());
+    for (const char *name : {"recibo_ans_financeiro_002.html", "RECIBO_ANS_FINANCEIRO_010.HTML", "RECIBO_ANS_CADASTRAL_5.HTML",
+                             "RECIBO_ANS_FINANCEIRO_9.txt"})
+        writeFile(tmp.file(QStringLiteral("Recibo/") + QLatin1String(name)), "x");
+    QDir().mkpath(tmp.file(QStringLiteral("Recibo/ZZ_FINANCEIRO_.HTML")));
+    EXPECT_EQ(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLFinanceiro2018),
+              tmp.file(QStringLiteral("Recibo/RECIBO_ANS_FINANCEIRO_010.HTML")));
+    EXPECT_EQ(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLFinanceiro2019),
+              tmp.file(QStringLiteral("Recibo/RECIBO_ANS_CADASTRAL_5.HTML")));
+}
+
+TEST(ZQEnviaDiopsLib, GerarReciboFillsAnEmptyFolderWithTheUsersDataFolder)
+{
+    diops::test::TempFolder tmp;
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", tmp.path().toUtf8());
+    TZQEnviaDIOPSRequest request = pedido(QStringLiteral("  "), XMLMensal, QStringLiteral(" 42"));
+    TZQEnviaDIOPSResponse response;
+    response.Retorno = QStringLiteral("Protocolo 42");
+    TZQEnviaDiopsLib::GerarRecibo(request, response);
+    const QString expected = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (oldHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldHome);
+    EXPECT_EQ(request.PastaRecibo, expected);
+    EXPECT_TRUE(expected.startsWith(tmp.path()));
+    EXPECT_EQ(response.ArquivoRecibo, QDir(expected).filePath(QStringLiteral("Recibo/RECIBO_ANS_DIOPS_MENSAL_ 42.HTML")));
+    EXPECT_EQ(KVAnsi::Decode(readAll(response.ArquivoRecibo)), response.TextoRecibo);
+    EXPECT_TRUE(QFileInfo(QDir(expected).filePath(QStringLiteral("Recibo/Imagens"))).isDir());
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "transmission/receipt/zq_envia_diops_recibo.h"
+
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_exception.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Reply and error arrive as free text from the server: shown as text, line breaks kept.
+QString textoHtml(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return escaped;
+}
+
+// What a protocol text may put into a file name: no separators, no control or
+// reserved characters, a bounded length.
+QString protocoloParaArquivo(const QString &protocolo)
+{
+    static const QString reserved = QStringLiteral("/\\<>:\"|?*");
+    QString name;
+    for (const QChar c : protocolo) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || reserved.contains(c) || c.isSurrogate())
+            continue;
+        name += c;
+    }
+    name = name.left(80);
+    if (name.trimmed().isEmpty() || name.trimmed() == QLatin1String(".") || name.trimmed() == QLatin1String(".."))
+        return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"));
+    return name;
+}
+
+} // namespace
+
+bool TZQEnviaDIOPSRecibo::CriarSubpastas(const QString &pastaRecibo)
+{
+    QDir().mkpath(QDir(pastaRecibo).filePath(QStringLiteral("Recibo/Imagens")));
+    return true;
+}
+
+void TZQEnviaDIOPSRecibo::ExtrairImagens(const QString &pastaRecibo)
+{
+    CriarSubpastas(pastaRecibo);
+    const struct {
+        const char *resource;
+        QString file;
+    } images[] = {{":/recibo/KV_PRINT16", ImagemImprimir()}, {":/recibo/LOGOANS", ImagemLogo()}};
+    for (const auto &image : images) {
+        const QString target = QDir(pastaRecibo).filePath(QStringLiteral("Recibo/") + image.file);
+        if (QFileInfo::exists(target))
+            continue;
+        QFile source(QString::fromLatin1(image.resource));
+        if (!source.open(QIODevice::ReadOnly))
+            throw EKVError(QStringLiteral("A imagem do recibo \"") + QString::fromLatin1(image.resource).mid(9) +
+                           QStringLiteral("\" não está nos recursos do programa."));
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0 || !out.commit())
+            throw EKVError(QStringLiteral("Não foi possível gravar a imagem do recibo ") + QDir::toNativeSeparators(target) +
+                           QStringLiteral(": ") + out.errorString());
+    }
+}
+
+void TZQEnviaDIOPSRecibo::GerarTextoRecibo(const TZQEnviaDIOPSRequest &request, const TZQEnviaDIOPSResponse &response)
+{
+    const QString rotulo = ZQEnviaDIOPSTypes::Rotulo(request.TipoXML);
+    QStringList lines;
+    lines << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+          << QStringLiteral("<TITLE>Recibo de DIOPS ") + rotulo + QStringLiteral(" - ANS</TITLE>")
+          << QStringLiteral("<TABLE BORDER=\"1\" WIDTH=\"100%\" CELLPADDING=\"10\" CELLSPACING=\"5\" WIDTH = \"10\"> "
+                            "<TR><TD><IMG SRC=\"") + ImagemLogo() +
+                 QStringLiteral("\" ALT=\"\" ></TD><TD ALIGN=\"CENTER\"><FONT FACE=\"Verdana\" SIZE=\"5\" "
+                                "COLOR=\"teal\"><B> Recibo de DIOPS ") + rotulo +
+                 QStringLiteral(" </B></font></TD></TR></TABLE>")
+          << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>")
+          << QStringLiteral("<FONT FACE=\"Courier New\" SIZE=\"2\" COLOR=\"#000000\"> <BR>")
+          << QStringLiteral(" Número do Recibo: ") + textoHtml(request.Protocolo) + QStringLiteral(" <BR>")
+          << QStringLiteral(" Empresa: ") + textoHtml(request.RazaoSocial) + QStringLiteral(" <BR>")
+          << QStringLiteral(" Registro ANS: ") + textoHtml(request.RegistroANS) + QStringLiteral(" <BR>")
+          << QStringLiteral("<br/><br/>");
+    if (!response.ErroProcessamento.trimmed().isEmpty())
+        lines << QStringLiteral("<BR> Batimentos impeditivos: <BR>") << QStringLiteral(" ") + textoHtml(response.ErroProcessamento);
+    lines << QStringLiteral("<TABLE BORDER=\"0\" WIDTH=\"100%\" CELLPADDING=\"1\" CELLSPACING=\"0\"><FONT FACE=\"Courier New\" "
+                            "SIZE=\"2\" COLOR=\"#000000\">")
+          << QStringLiteral("<TR>") << QStringLiteral("<TD>") + textoHtml(response.Retorno) + QStringLiteral(" </TD>")
+          << QStringLiteral("</TR>") << QStringLiteral("</FONT>") << QStringLiteral("</TABLE>")
+          << QStringLiteral("<P><A HREF=\"javascript:window.print();\"><IMG SRC=\"") + ImagemImprimir() +
+                 QStringLiteral("\" ALT=\"Imprimir Recibo\" BORDER =\"none\" ></A>")
+          << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
+    TextoRecibo = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+QString TZQEnviaDIOPSRecibo::GerarNomeArquivoRecibo(const TZQEnviaDIOPSRequest &request)
+{
+    return QDir(request.PastaRecibo)
+        .filePath(QStringLiteral("Recibo/RECIBO_ANS_") + ZQEnviaDIOPSTypes::TipoArquivo(request.TipoXML) + QLatin1Char('_') +
+                  protocoloParaArquivo(request.Protocolo) + QStringLiteral(".HTML"));
+}
+
+bool TZQEnviaDIOPSRecibo::SalvarArquivo(const QString &nomeArquivo)
+{
+    QSaveFile file(nomeArquivo);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = KVAnsi::Encode(TextoRecibo);
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool TZQEnviaDIOPSRecibo::LerArquivo(const QString &nomeArquivo)
+{
+    QFile file(nomeArquivo);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EKVError(QStringLiteral("Não foi possível ler o arquivo ") + QDir::toNativeSeparators(nomeArquivo) +
+                       QStringLiteral(": ") + file.errorString());
+    TextoRecibo = DecodificarTexto(file.readAll());
+    return true;
+}
+
+QString TZQEnviaDIOPSRecibo::ObterUltimoArquivoGerado(const QString &pastaRecibo, TTipoXML tipoXML)
+{
+    const bool financeiro = tipoXML >= XMLFinanceiroAte2015 && tipoXML <= XMLFinanceiro2018;
+    const QString palavra = QLatin1Char('_') + QLatin1String(financeiro ? "FINANCEIRO" : "CADASTRAL") + QLatin1Char('_');
+    const QDir dir(QDir(pastaRecibo).filePath(QStringLiteral("Recibo")));
+    QStringList names;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString upper = name.toUpper();
+        if (upper.contains(palavra) && upper.endsWith(QLatin1String(".HTML")))
+            names << name;
+    }
+    if (names.isEmpty())
+        return QString();
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return dir.filePath(names.last());
+}
+
+QString TZQEnviaDIOPSRecibo::DecodificarTexto(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        auto decoder = QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return decoder.decode(bytes.mid(2));
+    }
+    return KVAnsi::Decode(bytes);
+}
