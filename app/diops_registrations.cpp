@@ -8,6 +8,7 @@
 #include "framework/ui/report/kv_report.h"
 #include "periods/periods_services.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
+#include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/ui/database/zq_shell_database_views.h"
@@ -24,6 +25,7 @@ void Registrar()
     TFOLTRALibUI::Install();
     PeriodsServices::Register();
     TFOLTRAUIWindows::Install();
+    ReportsServices::Register();
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();
     ZQShellOptionsViews::Register();

@@ -1,0 +1,37 @@
+#include "reports/profit_loss/rpt_lucro_prejuizo.h"
+
+#include "reports/base/rpt_table.h"
+
+TRptLucroPrejuizo::TRptLucroPrejuizo()
+{
+    LerOperadoraTrimestre();
+    SetTitulo(QStringLiteral("LUCROS OU PREJUÍZOS"));
+    CarregarDados();
+    frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
+        document.AddPart().Items.push_back(RptTable::Build(
+            qryMain,
+            {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 6),
+             RptTable::Amount(QStringLiteral("Valor"), QStringLiteral("valor"), 2)},
+            [](const TRptDataSet &data, int row, TKVReportRow &line) {
+                line.Bold = data.Text(row, QStringLiteral("descricao")).trimmed() == QLatin1String("Total");
+            }));
+    });
+    DataModuleCreate();
+}
+
+QString TRptLucroPrejuizo::AnoLeiaute(const QString &trimestre)
+{
+    return trimestre <= QLatin1String("201504") ? QStringLiteral("2008") : QStringLiteral("2016");
+}
+
+void TRptLucroPrejuizo::CarregarDados()
+{
+    TRptDataSet::TParams params = ParamsOperadoraTrimestre();
+    params.append({QStringLiteral("pAno"), AnoLeiaute(FID_Trimestre)});
+    qryMain.Open({QStringLiteral("select T1.ID_Operadora, T1.ID_Trimestre, T1.ID_Identificador, T1.Valor, T2.Descricao"),
+                  QStringLiteral("from lucro_prejuizo T1"),
+                  QStringLiteral("inner join TB_Lucro_Prejuizo T2 on T2.ID_Identificador = T1.ID_Identificador"),
+                  QStringLiteral("where T1.id_operadora = :pid_operadora and T1.id_trimestre = :pid_trimestre"),
+                  QStringLiteral("and T2.Ano = :pAno"), QStringLiteral("order by T2.id_sequencia")},
+                 params, QStringLiteral("ler os lucros ou prejuízos do trimestre"));
+}
