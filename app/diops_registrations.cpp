@@ -40,8 +40,8 @@ const QStringList &NaoConstruidos()
         // Quarter creation (reporting periods) and its per-section builders (financial sections).
         ShellServices::NovoTrimestre.Name(),
         EntitiesServices::CriarCoberturaAssistencial.Name(),
-        // The report controller the section windows print through (reports).
-        FinancialServices::ReportControllerExecute.Name(),
+        // The monthly reports the report controller prints (monthly edition).
+        ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.
         V::TGeraEnviaXMLFinanceiroView, V::TValidaFinanceiroView, V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,

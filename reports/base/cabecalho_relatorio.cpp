@@ -2,25 +2,26 @@
 
 #include "entities/model/foltra_lib.h"
 #include "entities/registration/opcao_entity.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_strings.h"
 #include "reports/base/rpt_report.h"
 
 namespace {
 
-QString var(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
+QString var(QLatin1StringView name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
 
 } // namespace
 
 TCabecalhoRelatorio::TCabecalhoRelatorio()
 {
-    FNomeOperadora = var(QStringLiteral("nome_operadora"));
+    FNomeOperadora = var(KVAppVars::NomeOperadora);
     // The stored value holds the 14 digits; missing digits print as blanks.
     FCNPJ = QStringLiteral("CNPJ: ") +
-            KVString::ApplyEditMask(var(QStringLiteral("cnpj_operadora")), QStringLiteral("##.###.###/####-##;0; "));
+            KVString::ApplyEditMask(var(KVAppVars::CnpjOperadora), QStringLiteral("##.###.###/####-##;0; "));
     FRegistroANS =
-        QStringLiteral("Registro ANS: ") + KVString::FormatMask(var(QStringLiteral("id_operadora")), TFormatMask::fmRegistroANS);
-    FTrimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(QStringLiteral("id_trimestre")));
+        QStringLiteral("Registro ANS: ") + KVString::FormatMask(var(KVAppVars::IdOperadora), TFormatMask::fmRegistroANS);
+    FTrimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(KVAppVars::IdTrimestre));
     if (TOpcaoDAL().MostrarNomeAplicativo()) {
         const TKVApplication *app = TKVApplication::GetInstance();
         FNomeAplicativo = app->ProductName();

@@ -1,6 +1,7 @@
 #include "reports/base/rpt_module.h"
 
 #include "entities/model/foltra_lib.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 
@@ -44,8 +45,8 @@ void TRptModule::Imprimir() const
 void TRptModule::LerOperadoraTrimestre()
 {
     const TKVApplication *app = TKVApplication::GetInstance();
-    FID_Operadora = app->GetVar(QStringLiteral("id_operadora")).toString();
-    FID_Trimestre = app->GetVar(QStringLiteral("id_trimestre")).toString();
+    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
 }
 
 TRptDataSet::TParams TRptModule::ParamsOperadoraTrimestre() const

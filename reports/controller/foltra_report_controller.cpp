@@ -1,7 +1,6 @@
 #include "reports/controller/foltra_report_controller.h"
 
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_service_registry.h"
 #include "reports/ageing/rpt_idade_saldo.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
@@ -142,12 +141,10 @@ void TReport::Imprimir(TReportName kind)
 {
     switch (kind) {
     case TReportName::rptnSlateFluxoCaixaMensal:
-        KVServiceRegistry::Get<ReportsServices::ImprimirMensalSignature>(
-            QString::fromLatin1(ReportsServices::FluxoCaixaMensalReportService))();
+        KVServiceRegistry::Get(ReportsServices::FluxoCaixaMensalReportImprimir)();
         return;
     case TReportName::rptnSlateBalancete:
-        KVServiceRegistry::Get<ReportsServices::ImprimirMensalSignature>(
-            QString::fromLatin1(ReportsServices::BalanceteMensalReportService))();
+        KVServiceRegistry::Get(ReportsServices::BalanceteMensalReportImprimir)();
         return;
     default:
         break;

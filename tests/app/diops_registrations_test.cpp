@@ -5,6 +5,7 @@
 #include "financial/financial_services.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_view_router.h"
+#include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/foltra_menu_secoes.h"
 #include "shell/core/shell_services.h"
@@ -59,6 +60,9 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(FinancialServices::ReportControllerExecute, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
+    conferir(ReportsServices::ReportControllerExecute, servicos);
+    conferir(ReportsServices::FluxoCaixaMensalReportImprimir, servicos);
+    conferir(ReportsServices::BalanceteMensalReportImprimir, servicos);
 
     // The list names only what the program uses.
     for (const QString &nome : DiopsRegistrations::NaoConstruidos())

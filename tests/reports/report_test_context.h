@@ -2,7 +2,8 @@
 // The working context of the report tests: a database made from the template with
 // the seeded rows, the current operator and quarter in the application variables,
 // and a preview that keeps what the modules hand to it.
-#include "entities/model/foltra_lib.h"
+#include "entities/model/entities_services.h"
+#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/report/kv_report_layout.h"
@@ -28,10 +29,10 @@ struct TPreview {
 inline void SetCurrent(const QString &trimestre, const QString &operadora = diops::test::SeedOperadora)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    app->SetVar(QStringLiteral("id_operadora"), operadora);
-    app->SetVar(QStringLiteral("id_trimestre"), trimestre);
-    app->SetVar(QStringLiteral("nome_operadora"), diops::test::SeedNomeOperadora);
-    app->SetVar(QStringLiteral("cnpj_operadora"), diops::test::SeedCNPJ);
+    app->SetVar(KVAppVars::IdOperadora, operadora);
+    app->SetVar(KVAppVars::IdTrimestre, trimestre);
+    app->SetVar(KVAppVars::NomeOperadora, diops::test::SeedNomeOperadora);
+    app->SetVar(KVAppVars::CnpjOperadora, diops::test::SeedCNPJ);
 }
 
 // The laid-out pages of a document.
@@ -65,15 +66,13 @@ protected:
         m_db = std::make_unique<EntityTestDatabase>();
         diops::test::SeedReportRows(m_db->connection());
         SetCurrent(QStringLiteral("202304"));
-        KVServiceRegistry::Register<void(const TKVReportDocument &, const QString &)>(
-            QString::fromLatin1(TFOLTRALib::ReportPreviewService),
-            [this](const TKVReportDocument &document, const QString &fileName) {
+        KVServiceRegistry::Register(EntitiesServices::ReportPreview, [this](const TKVReportDocument &document, const QString &fileName) {
                 m_previews.push_back({document, fileName});
             });
     }
     void TearDown() override
     {
-        KVServiceRegistry::Unregister(QString::fromLatin1(TFOLTRALib::ReportPreviewService));
+        KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
         m_db.reset();
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }

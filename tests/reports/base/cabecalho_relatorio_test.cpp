@@ -28,16 +28,16 @@ TEST_F(Cabecalho, TextsOfTheOperatorAndQuarterThroughTheirMasks)
     };
     TKVApplication *app = TKVApplication::GetInstance();
     for (const Case &c : cases) {
-        app->SetVar(QStringLiteral("cnpj_operadora"), QString::fromLatin1(c.cnpj));
-        app->SetVar(QStringLiteral("id_operadora"), QString::fromLatin1(c.registro));
-        app->SetVar(QStringLiteral("id_trimestre"), QString::fromLatin1(c.trimestre));
+        app->SetVar(KVAppVars::CnpjOperadora, QString::fromLatin1(c.cnpj));
+        app->SetVar(KVAppVars::IdOperadora, QString::fromLatin1(c.registro));
+        app->SetVar(KVAppVars::IdTrimestre, QString::fromLatin1(c.trimestre));
         const TCabecalhoRelatorio cabecalho;
         EXPECT_EQ(cabecalho.CNPJ(), QString::fromUtf8(c.textoCNPJ));
         EXPECT_EQ(cabecalho.RegistroANS(), QString::fromUtf8(c.textoRegistro));
         EXPECT_EQ(cabecalho.Trimestre(), QString::fromUtf8(c.textoTrimestre));
         EXPECT_EQ(cabecalho.NomeOperadora(), diops::test::SeedNomeOperadora);
     }
-    app->SetVar(QStringLiteral("id_trimestre"), QStringLiteral("2023XX"));
+    app->SetVar(KVAppVars::IdTrimestre, QStringLiteral("2023XX"));
     EXPECT_THROW(TCabecalhoRelatorio(), EKVError);
 }
 
@@ -67,7 +67,7 @@ TEST_F(Cabecalho, ValuesAreStoredAndPrintedAsTheyAre)
 {
     // Texts that a formula engine would read as an expression print unchanged.
     const QString nome = QStringLiteral("Operadora 'A' + [Date] & \"B\"");
-    TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_operadora"), nome);
+    TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, nome);
     TRptReport report(QStringLiteral("frxReport"), QPageLayout::Portrait, TRptHeaderLayout::Base, {});
     TCabecalhoRelatorio().Preencher(report, QStringLiteral("TÍTULO D'ÁGUA"));
     EXPECT_EQ(report.Text(RptVar::NomeOperadora), nome);

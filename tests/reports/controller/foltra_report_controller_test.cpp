@@ -26,8 +26,7 @@ std::string message(const std::function<void()> &call)
 
 void executarPeloRegistro(int ordinal)
 {
-    KVServiceRegistry::Get<ReportsServices::ReportControllerExecuteSignature>(
-        QString::fromLatin1(ReportsServices::ReportControllerExecuteService))(ordinal);
+    KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(ordinal);
 }
 
 } // namespace
@@ -116,21 +115,20 @@ TEST_F(ReportController, OrdinalsOutsideTheKindsDoNothing)
 
 TEST_F(ReportController, MonthlyKindsGoThroughTheMonthlyEditionsServices)
 {
-    const QString fluxo = QString::fromLatin1(ReportsServices::FluxoCaixaMensalReportService);
-    const QString balancete = QString::fromLatin1(ReportsServices::BalanceteMensalReportService);
-    KVServiceRegistry::Unregister(fluxo);
-    KVServiceRegistry::Unregister(balancete);
+    using ReportsServices::BalanceteMensalReportImprimir;
+    using ReportsServices::FluxoCaixaMensalReportImprimir;
+    KVServiceRegistry::Unregister(FluxoCaixaMensalReportImprimir);
+    KVServiceRegistry::Unregister(BalanceteMensalReportImprimir);
     EXPECT_EQ(message([] { TReportController::Execute(R::rptnSlateBalancete); }),
-              "O serviço \"TBalanceteMensalReport.Imprimir\" não está disponível nesta versão do programa.");
+              KVServiceRegistry::NotFoundMessage(BalanceteMensalReportImprimir.Name()).toStdString());
     QStringList called;
-    KVServiceRegistry::Register<ReportsServices::ImprimirMensalSignature>(fluxo, [&] { called << QStringLiteral("fluxo"); });
-    KVServiceRegistry::Register<ReportsServices::ImprimirMensalSignature>(balancete,
-                                                                         [&] { called << QStringLiteral("balancete"); });
+    KVServiceRegistry::Register(FluxoCaixaMensalReportImprimir, [&] { called << QStringLiteral("fluxo"); });
+    KVServiceRegistry::Register(BalanceteMensalReportImprimir, [&] { called << QStringLiteral("balancete"); });
     TReportController::Execute(R::rptnSlateFluxoCaixaMensal);
     TReportController::Execute(29);
     EXPECT_EQ(called, (QStringList{QStringLiteral("fluxo"), QStringLiteral("balancete")}));
-    KVServiceRegistry::Unregister(fluxo);
-    KVServiceRegistry::Unregister(balancete);
+    KVServiceRegistry::Unregister(FluxoCaixaMensalReportImprimir);
+    KVServiceRegistry::Unregister(BalanceteMensalReportImprimir);
 }
 
 TEST_F(ReportController, AFailingCreationLeavesNoPreviewAndTheDatabaseUsable)
