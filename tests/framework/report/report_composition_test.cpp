@@ -143,3 +143,20 @@ TEST(ReportComposition, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
     composition.SavePdf(file);
     EXPECT_TRUE(contents(file).startsWith("%PDF"));
 }
+
+TEST(ReportComposition, ATargetThatCannotBeReplacedIsReportedAndKept)
+{
+    TempFolder dir;
+    const QString target = dir.file(QStringLiteral("demonstrativo.pdf"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/conteudo")));
+    TKVReportComposition composition;
+    composition.Append(report(QStringLiteral("BALANCETE"), QPageLayout::Portrait, 3));
+    try {
+        composition.SavePdf(target);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível substituir o arquivo"))) << e.what();
+    }
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("/conteudo")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
