@@ -135,7 +135,9 @@ TRptIdadeSaldo::TRptIdadeSaldo()
 
 QString TRptIdadeSaldo::Leiaute(const QString &trimestre)
 {
-    if (trimestre < QLatin1String("201001"))
+    // The quarters of 2009 keep their ageing in the IN 24 tables, whose columns the
+    // 2010 layout prints.
+    if (trimestre < QLatin1String("200901"))
         return QStringLiteral("frxReport");
     if (trimestre <= QLatin1String("201204"))
         return QStringLiteral("frxReport2010");

@@ -98,15 +98,11 @@ void fluxoCaixa(const TSeeder &s)
                                  {"VALOR_MES1", dec(l.m1)}, {"VALOR_MES2", dec(l.m2)}, {"VALOR_MES3", dec(l.m3)}});
 }
 
+// The IN 24 tables, which hold the quarters from 200901.
 void idadeSaldo(const TSeeder &s)
 {
-    const QString t = QStringLiteral("200904");
-    s.Insert("Idade_Saldo_Ativo", {{"ID_OPERADORA", SeedOperadora}, {"ID_TRIMESTRE", t}, {"DIAS", 30},
-                                   {"DIAS_DESCRICAO", QStringLiteral("A vencer")}, {"PLANO_INDIVIDUAL", dec("10.00")},
-                                   {"PLANO_COLETIVO_PRE", dec("20.00")}, {"OUTROS_CREDITOS", dec("3.33")}});
-    s.Insert("Idade_Saldo_Passivo", {{"ID_OPERADORA", SeedOperadora}, {"ID_TRIMESTRE", t}, {"DIAS", 30},
-                                     {"DIAS_DESCRICAO", QStringLiteral("A vencer")}, {"EVENTO_LIQUIDAR", dec("5.00")}});
-    for (const QString &q : {QStringLiteral("201204"), QStringLiteral("201704"), QStringLiteral("201804")}) {
+    for (const QString &q : {QStringLiteral("200904"), QStringLiteral("201204"), QStringLiteral("201704"),
+                             QStringLiteral("201804")}) {
         s.Insert("Idade_Saldo_Ativo_IN24",
                  {{"ID_OPERADORA", SeedOperadora}, {"ID_TRIMESTRE", q}, {"DIAS", 0},
                   {"DIAS_DESCRICAO", QStringLiteral("(-)Faturamento Antecipado")}, {"INDIVIDUAL_PRE", dec("-7.00")}});

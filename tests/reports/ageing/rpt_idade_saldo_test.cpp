@@ -13,7 +13,8 @@ class RptIdadeSaldo : public ReportTest {};
 TEST(IdadeSaldoLeiaute, ByQuarter)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"200904", "frxReport"},     {"200801", "frxReport"},     {"201001", "frxReport2010"},
+        {"200804", "frxReport"},     {"200801", "frxReport"},     {"200901", "frxReport2010"},
+        {"200904", "frxReport2010"}, {"201001", "frxReport2010"},
         {"201204", "frxReport2010"}, {"201301", "frxReport2013"}, {"201704", "frxReport2013"},
         {"201801", "frxReport2018"}, {"202304", "frxReport2018"},
     };
@@ -21,9 +22,16 @@ TEST(IdadeSaldoLeiaute, ByQuarter)
         EXPECT_EQ(TRptIdadeSaldo::Leiaute(QString::fromLatin1(trimestre)), QString::fromLatin1(leiaute)) << trimestre;
 }
 
-TEST_F(RptIdadeSaldo, Before2010OnlyTheAssetsOfTheOlderTables)
+TEST_F(RptIdadeSaldo, Before2009OnlyTheAssetsOfTheOlderTables)
 {
-    SetCurrent(QStringLiteral("200904"));
+    // The older tables hold the quarters up to 200804.
+    db().exec({QStringLiteral("insert into Operadora (id_operadora, id_trimestre) values ('123456', '200804')"),
+               QStringLiteral("insert into Idade_Saldo_Ativo (id_operadora, id_trimestre, dias, dias_descricao, "
+                              "plano_individual, plano_coletivo_pre, outros_creditos) "
+                              "values ('123456', '200804', 30, 'A vencer', 10, 20, 3.33)"),
+               QStringLiteral("insert into Idade_Saldo_Passivo (id_operadora, id_trimestre, dias, dias_descricao, "
+                              "evento_liquidar) values ('123456', '200804', 30, 'A vencer', 5)")});
+    SetCurrent(QStringLiteral("200804"));
     const TRptIdadeSaldo rpt;
     EXPECT_EQ(rpt.RelatorioImpresso()->Name(), QStringLiteral("frxReport"));
     const TKVReportDocument doc = rpt.Documento();
@@ -45,6 +53,8 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
         const char *colunaReceber;  // and of its receivables
     };
     const Case cases[] = {
+        // The quarters of 2009 are kept in the IN 24 tables.
+        {"200904", "frxReport2010", true, "Eventos/ Sinistros a Liquidar", "Convênios a Receber/Outras"},
         {"201204", "frxReport2010", true, "Eventos/ Sinistros a Liquidar", "Convênios a Receber/Outras"},
         {"201704", "frxReport2013", false, "Eventos/ Sinistros a Liquidar (SUS)",
          "Créditos de Operações de Administração de Beneficiários"},
