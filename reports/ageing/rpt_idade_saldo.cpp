@@ -1,5 +1,6 @@
 #include "reports/ageing/rpt_idade_saldo.h"
 
+#include "financial/ageing/idade_saldo_tabelas.h"
 #include "reports/base/cabecalho_relatorio.h"
 #include "reports/base/rpt_table.h"
 
@@ -37,13 +38,13 @@ TKVReportTable contasPagar(const TRptDataSet &data, TGeracao geracao)
     planos.push_back(Amount(QStringLiteral("Comercialização sobre Operações"), QStringLiteral("comercializacao_s_operacoes"), 1));
     planos.push_back(Amount(QStringLiteral("Débitos com Operadoras"), QStringLiteral("debito_com_operadora"), 1));
     planos.push_back(Amount(QStringLiteral("Outros Débitos de Operações com Planos"), QStringLiteral("outros_debitos"), 1));
+    if (geracao != TGeracao::g2010)
+        planos.push_back(Amount(QStringLiteral("Tributos Encargos Recolher"), QStringLiteral("titulosencargos"), 1));
     planos.push_back(Amount(QStringLiteral("Depósitos Beneficiários - Contraprest/Seg"), QStringLiteral("deposito_beneficiario"), 1));
     planos.push_back(Amount(QStringLiteral("Total"), QStringLiteral("total_plano"), 1));
     std::vector<TRptColumn> outros = {
         Amount(QStringLiteral("Prestadores de Serv. de Assistência a Saúde"), QStringLiteral("prestador_servico"), 1),
         Amount(QStringLiteral("Débitos com Aquisição de Carteira"), QStringLiteral("debito_aquisicao_carteira"), 1)};
-    if (geracao != TGeracao::g2010)
-        outros.push_back(Amount(QStringLiteral("Tributos Encargos Recolher"), QStringLiteral("titulosencargos"), 1));
     outros.push_back(Amount(QStringLiteral("Outros Débitos a Pagar"), QStringLiteral("outros_debitos_pagar"), 1));
     outros.push_back(Amount(QStringLiteral("Total"), QStringLiteral("Total_nao_plano"), 1));
     const int nPlanos = int(planos.size());
@@ -130,14 +131,15 @@ TRptIdadeSaldo::TRptIdadeSaldo()
     }
     // The header goes on the report that is shown, before the data are read.
     TCabecalhoRelatorio().Preencher(*m_escolhido, kTitulo);
-    abrir(escolhido != QLatin1String("frxReport"));
+    abrir();
 }
 
 QString TRptIdadeSaldo::Leiaute(const QString &trimestre)
 {
     // The quarters of 2009 keep their ageing in the IN 24 tables, whose columns the
     // 2010 layout prints.
-    if (trimestre < QLatin1String("200901"))
+    TIdadeSaldoGeracao geracao;
+    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(trimestre, geracao) || geracao == TIdadeSaldoGeracao::IN09)
         return QStringLiteral("frxReport");
     if (trimestre <= QLatin1String("201204"))
         return QStringLiteral("frxReport2010");
@@ -146,20 +148,25 @@ QString TRptIdadeSaldo::Leiaute(const QString &trimestre)
     return QStringLiteral("frxReport2018");
 }
 
-void TRptIdadeSaldo::abrir(bool in24)
+void TRptIdadeSaldo::abrir()
 {
-    const QString sufixo = in24 ? QStringLiteral("_IN24") : QString();
+    TIdadeSaldoGeracao geracao;
+    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(FID_Trimestre, geracao))
+        return; // a code between 200804 and 200901: no quarter has it
     const QString filtro =
         QStringLiteral("where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre ");
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    QStringList ativo = {QStringLiteral("select * from Idade_Saldo_Ativo") + sufixo, filtro};
+    QStringList ativo = {QStringLiteral("select * from ") +
+                             IdadeSaldoTabelas::NomeTabela(geracao, TIdadeSaldoLado::Receber),
+                         filtro};
     // From 2013 the early billing is not a receivable of the ageing.
-    if (in24 && FID_Trimestre >= QLatin1String("201301")) {
+    if (geracao == TIdadeSaldoGeracao::IN24 && FID_Trimestre >= QLatin1String("201301")) {
         ativo << QStringLiteral("and dias_descricao <> :pdias_descricao");
         params.append({QStringLiteral("pdias_descricao"), QStringLiteral("(-)Faturamento Antecipado")});
     }
     ativo << QStringLiteral("order by dias");
     qryAtivo.Open(ativo, params, QStringLiteral("ler a idade dos saldos a receber"));
-    qryPassivo.Open({QStringLiteral("select * from Idade_Saldo_Passivo") + sufixo, filtro, QStringLiteral("order by dias")},
+    qryPassivo.Open({QStringLiteral("select * from ") + IdadeSaldoTabelas::NomeTabela(geracao, TIdadeSaldoLado::Pagar),
+                     filtro, QStringLiteral("order by dias")},
                     ParamsOperadoraTrimestre(), QStringLiteral("ler a idade dos saldos a pagar"));
 }

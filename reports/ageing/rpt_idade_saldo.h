@@ -16,7 +16,8 @@ public:
     static QString Leiaute(const QString &trimestre);
 
 private:
-    void abrir(bool in24);
+    // The tables of the quarter's generation.
+    void abrir();
 
     TRptDataSet &qryAtivo;
     TRptDataSet &qryPassivo;

@@ -1,5 +1,6 @@
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
 
+#include "financial/profit_loss/lucro_prejuizo_entity.h"
 #include "reports/base/rpt_table.h"
 
 TRptLucroPrejuizo::TRptLucroPrejuizo()
@@ -13,21 +14,16 @@ TRptLucroPrejuizo::TRptLucroPrejuizo()
             {RptTable::Text(QStringLiteral("Descrição"), QStringLiteral("descricao"), 6),
              RptTable::Amount(QStringLiteral("Valor"), QStringLiteral("valor"), 2)},
             [](const TRptDataSet &data, int row, TKVReportRow &line) {
-                line.Bold = data.Text(row, QStringLiteral("descricao")).trimmed() == QLatin1String("Total");
+                line.Bold = LucroPrejuizo::LinhaTotal(data.Text(row, QStringLiteral("descricao")));
             }));
     });
     DataModuleCreate();
 }
 
-QString TRptLucroPrejuizo::AnoLeiaute(const QString &trimestre)
-{
-    return trimestre <= QLatin1String("201504") ? QStringLiteral("2008") : QStringLiteral("2016");
-}
-
 void TRptLucroPrejuizo::CarregarDados()
 {
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    params.append({QStringLiteral("pAno"), AnoLeiaute(FID_Trimestre)});
+    params.append({QStringLiteral("pAno"), LucroPrejuizo::AnoLayout(FID_Trimestre)});
     qryMain.Open({QStringLiteral("select T1.ID_Operadora, T1.ID_Trimestre, T1.ID_Identificador, T1.Valor, T2.Descricao"),
                   QStringLiteral("from lucro_prejuizo T1"),
                   QStringLiteral("inner join TB_Lucro_Prejuizo T2 on T2.ID_Identificador = T1.ID_Identificador"),

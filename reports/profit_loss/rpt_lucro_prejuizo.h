@@ -9,9 +9,6 @@ public:
     QString ClassName() const override { return QStringLiteral("TRptLucroPrejuizo"); }
     QString Prefixo() const override { return QStringLiteral("Lucro_Prejuizo"); }
 
-    // The year of the descriptions of a quarter: "2008" up to "201504", else "2016".
-    static QString AnoLeiaute(const QString &trimestre);
-
 protected:
     void CarregarDados() override;
 };

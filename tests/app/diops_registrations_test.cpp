@@ -2,7 +2,6 @@
 // it as belonging to a part not built yet; nothing is both.
 #include "app/diops_registrations.h"
 #include "entities/model/entities_services.h"
-#include "financial/financial_services.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_view_router.h"
 #include "reports/reports_services.h"
@@ -57,7 +56,6 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(ShellDatabaseServices::RecalcularSaldo, servicos);
     conferir(ShellDatabaseServices::ExcluirContaSemMovimento, servicos);
     conferir(ShellDatabaseServices::RecalcularLucroPrejuizo, servicos);
-    conferir(FinancialServices::ReportControllerExecute, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
     conferir(ReportsServices::ReportControllerExecute, servicos);

@@ -10,14 +10,6 @@ class RptLucroPrejuizo : public ReportTest {};
 
 } // namespace
 
-TEST(LucroPrejuizoAno, DescriptionsOf2008UpTo201504)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"200904", "2008"}, {"201504", "2008"}, {"201601", "2016"}, {"202304", "2016"}};
-    for (const auto &[trimestre, ano] : cases)
-        EXPECT_EQ(TRptLucroPrejuizo::AnoLeiaute(QString::fromLatin1(trimestre)), QString::fromLatin1(ano));
-}
-
 TEST_F(RptLucroPrejuizo, LinesInTheOrderOfTheirPeriodsLayout)
 {
     struct Case {
