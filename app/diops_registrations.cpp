@@ -8,6 +8,7 @@
 #include "framework/ui/report/kv_report.h"
 #include "periods/periods_services.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
+#include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/ui/database/zq_shell_database_views.h"
@@ -24,6 +25,7 @@ void Registrar()
     TFOLTRALibUI::Install();
     PeriodsServices::Register();
     TFOLTRAUIWindows::Install();
+    ReportsServices::Register();
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();
     ZQShellOptionsViews::Register();
@@ -38,8 +40,8 @@ const QStringList &NaoConstruidos()
         // Quarter creation (reporting periods) and its per-section builders (financial sections).
         ShellServices::NovoTrimestre.Name(),
         EntitiesServices::CriarCoberturaAssistencial.Name(),
-        // The report controller the section windows print through (reports).
-        FinancialServices::ReportControllerExecute.Name(),
+        // The monthly reports the report controller prints (monthly edition).
+        ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.
         V::TGeraEnviaXMLFinanceiroView, V::TValidaFinanceiroView, V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,

@@ -13,6 +13,4 @@ void Register()
                                 });
 }
 
-void ImprimirRelatorio(TReportName relatorio) { KVServiceRegistry::Get(ReportControllerExecute)(relatorio); }
-
 } // namespace FinancialServices

@@ -60,6 +60,10 @@ std::vector<TUFRegiao> completarUFs(const std::vector<TUFRegiao> &lista)
     return todas;
 }
 
+QString var(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
+
+} // namespace
+
 QString FormatarCompetenciaRelatorio(const QString &Trimestre)
 {
     const QString numero = Trimestre.mid(4, 2);
@@ -69,10 +73,6 @@ QString FormatarCompetenciaRelatorio(const QString &Trimestre)
         throw EKVError(u"'"_s + numero + u"' não é um valor inteiro válido"_s);
     return Trimestre.mid(0, 4) + u'T' + QString::number(trimestre);
 }
-
-QString var(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
-
-} // namespace
 
 int CalcularRegiao(const std::vector<TUFRegiao> &ListaUF, const std::vector<TMunicipioRegiao> &ListMunicipio)
 {

@@ -45,6 +45,9 @@ void AtribuirOperadoraPeriodo(TKVQuery &qry, const QString &ID_Operadora, const 
 // program has no preview window.
 void ReportPreview(const TKVReportDocument &frxReport, const QString &FileName);
 
+// The quarter as reports write it: 202304 gives 2023T4. Raises EKVError when
+// characters 5 and 6 are not an integer.
+QString FormatarCompetenciaRelatorio(const QString &Trimestre);
 // "_" + operator + "_" + quarter as 2023T1 (current operator and quarter).
 QString GetSufixoRelatorio();
 QString GetSufixoRelatorio(const QString &OperadoraID, const QString &Competencia);

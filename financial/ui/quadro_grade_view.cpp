@@ -7,6 +7,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "reports/reports_services.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -113,7 +114,7 @@ QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda)
 void Imprimir(TReportName relatorio, const QString &caption)
 {
     try {
-        FinancialServices::ImprimirRelatorio(relatorio);
+        KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(int(relatorio));
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), caption, KVMsg::IconWarning);
     }

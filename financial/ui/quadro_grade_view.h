@@ -3,7 +3,7 @@
 // grid with the window's actions in its pop-up menu, the information line, the
 // status bar with the input colour and its legend, and printing through the report
 // controller.
-#include "financial/financial_services.h"
+#include "reports/controller/foltra_report_controller.h"
 
 #include <QString>
 #include <initializer_list>
@@ -36,8 +36,8 @@ void DefinirColunas(TKVGridView *grade, const std::vector<TColunaSimples> &colun
 QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo);
 // A small panel in the input colour and the legend "Campos que recebem entrada de dados".
 QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda);
-// TReportController.Execute; while the program has no report controller the user
-// is told so in a box with the window's caption.
+// TReportController.Execute through the registry, by the kind's ordinal; while the
+// program has no report controller the user is told so in a box with the window's caption.
 void Imprimir(TReportName relatorio, const QString &caption);
 
 } // namespace QuadroGradeView

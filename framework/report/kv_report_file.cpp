@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <cstdio>
 
 TKVReportTargetFile::TKVReportTargetFile(const QString &target) : m_target(target)
 {
@@ -30,11 +31,14 @@ void TKVReportTargetFile::Commit()
     if (!QFileInfo::exists(m_temp))
         throw EKVError(QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(m_target) +
                        QStringLiteral("\" não foi gerado."));
-    if (QFileInfo::exists(m_target) && !QFile::remove(m_target))
-        throw EKVError(QStringLiteral("Não foi possível substituir o arquivo \"") + QDir::toNativeSeparators(m_target) +
-                       QStringLiteral("\": ele pode estar aberto em outro programa."));
-    if (!QFile::rename(m_temp, m_target))
+    // One step: the target is either the old file or the new one, never missing.
+    if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        if (QFileInfo::exists(m_target))
+            throw EKVError(QStringLiteral("Não foi possível substituir o arquivo \"") +
+                           QDir::toNativeSeparators(m_target) +
+                           QStringLiteral("\": ele pode estar aberto em outro programa."));
         throw EKVError(QStringLiteral("Não foi possível gravar o arquivo \"") + QDir::toNativeSeparators(m_target) +
                        QStringLiteral("\"."));
+    }
     m_done = true;
 }

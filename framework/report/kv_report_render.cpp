@@ -1,11 +1,10 @@
 #include "framework/report/kv_report_render.h"
 
-#include "framework/report/kv_report_file.h"
+#include "framework/report/kv_report_composition.h"
 #include "framework/system/kv_exception.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <optional>
 
 namespace {
@@ -119,13 +118,8 @@ void KVReportRender::PaintAll(QPagedPaintDevice &device, const TKVReportPages &p
 
 void KVReportRender::SavePdf(const TKVReportPages &pages, const QString &fileName, const QString &title)
 {
-    TKVReportTargetFile target(fileName);
-    {
-        QPdfWriter writer(target.TempPath());
-        writer.setResolution(600);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("DIOPS"));
-        PaintAll(writer, pages);
-    }
-    target.Commit();
+    // One report is a composition of one: the same checked writing.
+    TKVReportComposition composition;
+    composition.Append(pages);
+    composition.SavePdf(fileName, title);
 }

@@ -2,9 +2,9 @@
 // it as belonging to a part not built yet; nothing is both.
 #include "app/diops_registrations.h"
 #include "entities/model/entities_services.h"
-#include "financial/financial_services.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_view_router.h"
+#include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/foltra_menu_secoes.h"
 #include "shell/core/shell_services.h"
@@ -56,7 +56,6 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(ShellDatabaseServices::RecalcularSaldo, servicos);
     conferir(ShellDatabaseServices::ExcluirContaSemMovimento, servicos);
     conferir(ShellDatabaseServices::RecalcularLucroPrejuizo, servicos);
-    conferir(FinancialServices::ReportControllerExecute, servicos);
     conferir(ShellDatabaseServices::CriarTodosMovPESLValidacao, servicos);
     conferir(ShellDatabaseServices::VerificarEstruturaMovPESL, servicos);
     conferir(ShellDatabaseServices::GetValorMovPESL, servicos);
@@ -66,6 +65,9 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(ShellDatabaseServices::ConfigurarSinalMovPESL, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
+    conferir(ReportsServices::ReportControllerExecute, servicos);
+    conferir(ReportsServices::FluxoCaixaMensalReportImprimir, servicos);
+    conferir(ReportsServices::BalanceteMensalReportImprimir, servicos);
 
     // The list names only what the program uses.
     for (const QString &nome : DiopsRegistrations::NaoConstruidos())

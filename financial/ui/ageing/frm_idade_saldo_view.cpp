@@ -1,7 +1,6 @@
 #include "financial/ui/ageing/frm_idade_saldo_view.h"
 
 #include "entities/quadros/quadro_valor.h"
-#include "financial/financial_services.h"
 #include "financial/ui/ageing/frm_zera_idade_saldo.h"
 #include "financial/ui/ageing/idade_saldo_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"

@@ -1,6 +1,7 @@
 // The ageing windows offscreen on a new database: which window the navigation opens
 // for a quarter, its grids, typing into cells, zeroing and printing.
-#include "financial/financial_services.h"
+#include "reports/controller/foltra_report_controller.h"
+#include "reports/reports_services.h"
 #include "financial/ui/ageing/frm_idade_saldo_view.h"
 #include "financial/ui/ageing/frm_zera_idade_saldo.h"
 #include "framework/system/kv_service_registry.h"
@@ -285,9 +286,9 @@ TEST_F(IdadeSaldoView, PrintingGoesToTheReportController)
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Idade de Saldos"));
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(FinancialServices::ReportControllerExecute, [&](TReportName r) { pedidos.push_back(r); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
     w->alImprimir->trigger();
-    KVServiceRegistry::Unregister(FinancialServices::ReportControllerExecute);
+    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnIdadeSaldo});
 }
 

@@ -1,5 +1,6 @@
 // The profit-and-loss window offscreen on a new database.
-#include "financial/financial_services.h"
+#include "reports/controller/foltra_report_controller.h"
+#include "reports/reports_services.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_ui.h"
@@ -87,9 +88,9 @@ TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Lucros ou Prejuízos"));
     std::vector<TReportName> pedidos;
-    KVServiceRegistry::Register(FinancialServices::ReportControllerExecute, [&](TReportName r) { pedidos.push_back(r); });
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
     w->alImprimir->trigger();
-    KVServiceRegistry::Unregister(FinancialServices::ReportControllerExecute);
+    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
 }
 

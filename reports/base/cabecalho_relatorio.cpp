@@ -1,0 +1,46 @@
+#include "reports/base/cabecalho_relatorio.h"
+
+#include "entities/model/foltra_lib.h"
+#include "entities/registration/opcao_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_system_strings.h"
+#include "reports/base/rpt_report.h"
+
+namespace {
+
+QString var(QLatin1StringView name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
+
+} // namespace
+
+TCabecalhoRelatorio::TCabecalhoRelatorio()
+{
+    FNomeOperadora = var(KVAppVars::NomeOperadora);
+    // The stored value holds the 14 digits; missing digits print as blanks.
+    FCNPJ = QStringLiteral("CNPJ: ") +
+            KVString::ApplyEditMask(var(KVAppVars::CnpjOperadora), QStringLiteral("##.###.###/####-##;0; "));
+    FRegistroANS =
+        QStringLiteral("Registro ANS: ") + KVString::FormatMask(var(KVAppVars::IdOperadora), TFormatMask::fmRegistroANS);
+    FTrimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(KVAppVars::IdTrimestre));
+    if (TOpcaoDAL().MostrarNomeAplicativo()) {
+        const TKVApplication *app = TKVApplication::GetInstance();
+        FNomeAplicativo = app->ProductName();
+        FVersaoAplicativo = QStringLiteral("Versão: ") + app->ProductVersion();
+    }
+}
+
+void TCabecalhoRelatorio::Preencher(TRptReport &report, const QString &titulo) const
+{
+    report.SetVariable(RptVar::TituloRelatorio, titulo);
+    report.SetVariable(RptVar::NomeOperadora, FNomeOperadora);
+    report.SetVariable(RptVar::RegistroANS, FRegistroANS);
+    report.SetVariable(RptVar::CNPJ, FCNPJ);
+    report.SetVariable(RptVar::Trimestre, FTrimestre);
+    report.SetVariable(RptVar::NomeAplicativo, FNomeAplicativo);
+    report.SetVariable(RptVar::Versao, FVersaoAplicativo);
+}
+
+QString TCabecalhoRelatorio::TextoTrimestre(const QString &trimestre)
+{
+    return TFOLTRALib::FormatarCompetenciaRelatorio(trimestre.trimmed());
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The header texts of the quarterly reports for the current operator and quarter:
+// operator name, "CNPJ: ", "Registro ANS: ", "Competência: " and, when the options
+// ask to show them, the program's name and "Versão: ".
+#include <QString>
+
+class TRptReport;
+
+class TCabecalhoRelatorio {
+public:
+    // Reads the application variables nome_operadora, cnpj_operadora, id_operadora
+    // and id_trimestre (a missing one raises the variable error) and the option
+    // MostrarNomeAplicativo of table Opcao.
+    TCabecalhoRelatorio();
+
+    const QString &NomeOperadora() const { return FNomeOperadora; }
+    const QString &CNPJ() const { return FCNPJ; }
+    const QString &RegistroANS() const { return FRegistroANS; }
+    const QString &Trimestre() const { return FTrimestre; }
+    const QString &NomeAplicativo() const { return FNomeAplicativo; }
+    const QString &VersaoAplicativo() const { return FVersaoAplicativo; }
+
+    // The six header variables of report, and its title.
+    void Preencher(TRptReport &report, const QString &titulo) const;
+
+    // "Competência: " is followed by this: the year, "T" and the quarter number
+    // (202304 gives 2023T4). Raises EKVError when characters 5 and 6 are not digits.
+    static QString TextoTrimestre(const QString &trimestre);
+
+private:
+    QString FNomeOperadora;
+    QString FCNPJ;
+    QString FRegistroANS;
+    QString FTrimestre;
+    QString FNomeAplicativo;
+    QString FVersaoAplicativo;
+};

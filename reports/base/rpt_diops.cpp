@@ -1,0 +1,22 @@
+#include "reports/base/rpt_diops.h"
+
+#include "reports/base/cabecalho_relatorio.h"
+
+TrptDIOPS::TrptDIOPS(TRptHeaderLayout header)
+    : qryMain(AddDataSet(QStringLiteral("qryMain"))),
+      frxReport(AddReport(QStringLiteral("frxReport"), QPageLayout::Portrait, header))
+{
+}
+
+void TrptDIOPS::SetTitulo(const QString &titulo)
+{
+    FInformouTitulo = true;
+    frxReport.SetVariable(RptVar::TituloRelatorio, titulo);
+}
+
+void TrptDIOPS::DataModuleCreate()
+{
+    const TCabecalhoRelatorio cabecalho;
+    const QString titulo = FInformouTitulo ? frxReport.Text(RptVar::TituloRelatorio) : QString();
+    cabecalho.Preencher(frxReport, titulo);
+}

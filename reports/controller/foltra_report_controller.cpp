@@ -1,0 +1,154 @@
+#include "reports/controller/foltra_report_controller.h"
+
+#include "framework/system/kv_exception.h"
+#include "reports/ageing/rpt_idade_saldo.h"
+#include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
+#include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
+#include "reports/coresponsibility/rpt_contrap_evento2018.h"
+#include "reports/coverage/rpt_cobertura_assistencial.h"
+#include "reports/coverage/rpt_cobertura_assistencial2016.h"
+#include "reports/profit_loss/rpt_lucro_prejuizo.h"
+#include "reports/reports_services.h"
+#include "reports/taxes/rpt_in20.h"
+#include "reports/trial_balance/rpt_balancete.h"
+
+#include <array>
+
+namespace {
+
+using R = TReportName;
+
+const std::array<TReport::TKind, TReportNameCount> kKinds = {{
+    {R::rptnOperadora, "TRptOperadora", "OPERADORA"},
+    {R::rptnAdministrador, "TRptAdministrador", "ADMINISTRADORES"},
+    {R::rptnResponsavel, "TRptResponsavel", "RESPONSÁVEIS"},
+    {R::rptnRepresentante, "TRptRepresentante", "REPRESENTANTES"},
+    {R::rptnAcionista, "TRptAcionista", "ACIONISTAS / QUOTISTAS"},
+    {R::rptnControlada, "TRptControlada", "CONTROLADA"},
+    {R::rptnDependencia, "TRptDependencia", "DEPENDÊNCIAS"},
+    {R::rptnBalancete, "TRptBalancete", "BALANCETE TRIMESTRAL"},
+    {R::rptnAtivoGarantidor, "TRptAtivoVinculado2016", "ATIVOS GARANTIDORES"},
+    {R::rptnFluxoCaixaTrimestral, "TRptFluxoCaixaTrimestral", "FLUXO DE CAIXA TRIMESTRAL"},
+    {R::rptnIdadeSaldo, "TRptIdadeSaldo", "IDADE DE SALDOS"},
+    {R::rptnLucroPrejuizo, "TRptLucroPrejuizo", "LUCROS OU PREJUÍZOS"},
+    {R::rptnSegregacaoPESL, "TRptSegregacaoPESL", "SEGREGAÇÃO PESL"},
+    {R::rptnSegregacaoCorresp, "TRptSegregacaoCorresp", "SEGREGAÇÃO CORRESPONSABILIDADE"},
+    {R::rptnCoberturaAssistencial, "TRptCoberturaAssistencial", "COBERTURA ASSISTENCIAL"},
+    {R::rptnCoberturaAssistencial2016, "TRptCoberturaAssistencial2016", "COBERTURA ASSISTENCIAL"},
+    {R::rptnIN20, "TRptIN20", "IN-20"},
+    {R::rptnTAP, "TRptTAP", "TAP - Teste de Adequação do Passivo"},
+    {R::rptnAgrupamentoContrato, "TrptQuadroAnalitico", "Movimentação de Agrupamento de Contratos"},
+    {R::rptnCPRepassar, "TrptCPRepassar", "Segregação do Montante de Contraprestações a Repassar"},
+    {R::rptnCreditosDebitosCRC, "TRptCreditosDebitosCRC",
+     "CRÉDITOS E DÉBITOS COM OPERADORAS PARA APURAÇÃO DO CAPITAL REFERENTE AO RISCO DE CRÉDITO (PARCELA 1)"},
+    {R::rptnFundosInvestimentosCRC, "TRptFundosInvestimentosCRC",
+     "DETALHAMENTO DE FUNDOS DE INVESTIMENTOS PARA APURAÇÃO REFERENTE AO RISCO DE CRÉDITO (PARCELA 2)"},
+    {R::rptnModeloPadraoCapital, "TRptModeloPadraoCapital",
+     "QUADRO DE INFORMAÇÕES ADICIONAIS PARA MODELO PADRÃO DE CAPITAL BASEADO EM RISCOS"},
+    {R::rptnFluxoCaixaMensal, "TRptFluxoCaixaMensal", "FLUXO DE CAIXA DETALHADO"},
+    {R::rptnOperadoraNaoOperadora, "TRptOPSNOPS", "Operadoras e não Operadoras"},
+    {R::rptnOperadoraMunicipio, "TRptOperadoraMunicipio", "MUNICÍPIOS DE ATUAÇÃO"},
+    {R::rptnInadimplenciaAdmbn, "TRptInadimplenciaAdmbn", "INADIMPLENCIA ADMINISTRADORA DE BENEFÍCIOS"},
+    {R::rptnSaldoPesl, "TRptSaldoPESL", "Segregação da Provisão de Eventos/Sinistros a Liquidar"},
+    {R::rptnSlateFluxoCaixaMensal, "TFluxoCaixaMensalReport", "FLUXO DE CAIXA MENSAL"},
+    {R::rptnSlateBalancete, "TBalanceteMensalReport", "BALANCETE MENSAL"},
+}};
+
+template <class TModule>
+std::unique_ptr<TRptModule> criar()
+{
+    return std::make_unique<TModule>();
+}
+
+struct TFactory {
+    const char *ModuleClass;
+    std::unique_ptr<TRptModule> (*Create)();
+};
+
+// One line per module class this version builds.
+const TFactory kFactories[] = {
+    {"TRptBalancete", &criar<TRptBalancete>},
+    {"TRptFluxoCaixaTrimestral", &criar<TRptFluxoCaixaTrimestral>},
+    {"TRptFluxoCaixaMensal", &criar<TRptFluxoCaixaMensal>},
+    {"TRptIdadeSaldo", &criar<TRptIdadeSaldo>},
+    {"TRptLucroPrejuizo", &criar<TRptLucroPrejuizo>},
+    {"TRptCoberturaAssistencial", &criar<TRptCoberturaAssistencial>},
+    {"TRptCoberturaAssistencial2016", &criar<TRptCoberturaAssistencial2016>},
+    {"TRptIN20", &criar<TRptIN20>},
+    {"TRptContrapEvento2018", &criar<TRptContrapEvento2018>},
+};
+
+const TFactory *factory(const QString &className)
+{
+    for (const TFactory &f : kFactories)
+        if (className.compare(QLatin1String(f.ModuleClass), Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+bool valid(int ordinal) { return ordinal >= 0 && ordinal < TReportNameCount; }
+
+} // namespace
+
+void TReportController::Execute(TReportName ReportName)
+{
+    if (!valid(int(ReportName)))
+        return;
+    TReport report;
+    report.Imprimir(ReportName);
+}
+
+void TReportController::Execute(int ordinal)
+{
+    if (valid(ordinal))
+        Execute(static_cast<TReportName>(ordinal));
+}
+
+const TReport::TKind &TReport::Kind(TReportName kind)
+{
+    return kKinds.at(size_t(kind));
+}
+
+QString TReport::MensagemIndisponivel(const QString &relatorio)
+{
+    return QStringLiteral("O relatório \"") + relatorio + QStringLiteral("\" não está disponível nesta versão.");
+}
+
+bool TReport::ModuloDisponivel(const QString &className)
+{
+    return factory(className) != nullptr;
+}
+
+std::unique_ptr<TRptModule> TReport::CriarModulo(const QString &className)
+{
+    if (const TFactory *f = factory(className))
+        return f->Create();
+    for (const TKind &k : kKinds)
+        if (className.compare(QLatin1String(k.ModuleClass), Qt::CaseInsensitive) == 0)
+            throw EKVError(MensagemIndisponivel(QString::fromUtf8(k.Title)));
+    throw EKVError(MensagemIndisponivel(className));
+}
+
+std::unique_ptr<TRptModule> TReport::CriarModulo(TReportName kind)
+{
+    const TKind &k = Kind(kind);
+    if (const TFactory *f = factory(QLatin1String(k.ModuleClass)))
+        return f->Create();
+    throw EKVError(MensagemIndisponivel(QString::fromUtf8(k.Title)));
+}
+
+void TReport::Imprimir(TReportName kind)
+{
+    switch (kind) {
+    case TReportName::rptnSlateFluxoCaixaMensal:
+        KVServiceRegistry::Get(ReportsServices::FluxoCaixaMensalReportImprimir)();
+        return;
+    case TReportName::rptnSlateBalancete:
+        KVServiceRegistry::Get(ReportsServices::BalanceteMensalReportImprimir)();
+        return;
+    default:
+        break;
+    }
+    const std::unique_ptr<TRptModule> module = CriarModulo(kind);
+    module->Imprimir();
+}

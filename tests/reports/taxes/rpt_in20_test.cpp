@@ -1,0 +1,43 @@
+// The IN 20 report: the tax accounts of the chart in force, each with its tax rows
+// that name a tax type, their sums, and the sums of the accounts.
+#include "reports/taxes/rpt_in20.h"
+#include "tests/reports/report_test_context.h"
+
+using namespace report_test;
+
+namespace {
+
+class RptIN20 : public ReportTest {};
+
+} // namespace
+
+TEST_F(RptIN20, AccountsWithTheirTaxRowsAndSums)
+{
+    const TRptIN20 rpt;
+    const TKVReportDocument doc = rpt.Documento();
+    EXPECT_EQ(doc.Page.Orientation, QPageLayout::Landscape);
+    const QStringList rows = Bands(doc, QStringLiteral("row"));
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("2188 | TRIBUTOS PARCELADOS | 31/12/2023 | 1.000,00 | 100,00 | 10,00 | 910,00"),
+                           QStringLiteral("IR | Imposto de Renda | 30/06/2023 |  | 60 | 6.000,00 | 1.200,00 | 4.900,00 | 49 | "
+                                          "100,00 | 1 | 10,00 | 4.810,00"),
+                           QStringLiteral("2189 | OUTROS TRIBUTOS | 31/12/2023 | 1.000,00 | 100,00 | 10,00 | 910,00")}));
+    // The tax row without a type is neither printed nor summed; the account without
+    // tax rows has no block of its own.
+    const QStringList totals = Bands(doc, QStringLiteral("total"));
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("Total | 6.000,00 | 1.200,00 | 4.900,00 |  | 100,00 |  | 10,00 | 4.810,00"),
+                                   QStringLiteral("Total Contas | 2.000,00 | 200,00 | 20,00 | 1.820,00")}));
+    EXPECT_EQ(Bands(doc, QStringLiteral("captions")).size(), 2);
+    EXPECT_TRUE(rpt.TemLinhas(QStringLiteral("qryTributoSaldo")));
+}
+
+TEST_F(RptIN20, OnlyAccountsOfTheChartOfTheQuartersYear)
+{
+    // 2015 uses another chart, which holds neither account.
+    db().exec({QStringLiteral("update Tributo_Conta set id_trimestre = '201504'"),
+               QStringLiteral("update Tributo_Saldo set id_trimestre = '201504'")});
+    SetCurrent(QStringLiteral("201504"));
+    const TRptIN20 rpt;
+    EXPECT_FALSE(rpt.TemLinhas(QStringLiteral("qryTributoConta")));
+    EXPECT_TRUE(Bands(rpt.Documento(), QStringLiteral("row")).isEmpty());
+}

@@ -1,0 +1,61 @@
+// The trial-balance report: portrait or landscape by the quarter's options, one
+// line per account with exact amounts.
+#include "reports/trial_balance/rpt_balancete.h"
+#include "tests/reports/report_test_context.h"
+
+using namespace report_test;
+
+namespace {
+
+class RptBalancete : public ReportTest {};
+
+} // namespace
+
+TEST_F(RptBalancete, LayoutFollowsTheQuartersOption)
+{
+    struct Case {
+        const char *trimestre;
+        const char *tipo; // nullptr: the quarter has no Opcao row
+        bool paisagem;
+    };
+    const Case cases[] = {
+        {"202304", "P", true},
+        {"202304", "R", false},
+        {"202304", "", false},
+        {"201504", nullptr, false},
+    };
+    for (const Case &c : cases) {
+        SetCurrent(QString::fromLatin1(c.trimestre));
+        if (c.tipo)
+            db().exec({QStringLiteral("update Opcao set TipoRelBalancete = '%1'").arg(QLatin1String(c.tipo))});
+        const TRptBalancete rpt;
+        EXPECT_EQ(rpt.LandScape(), c.paisagem) << c.trimestre << " " << (c.tipo ? c.tipo : "sem linha");
+        const TKVReportDocument doc = rpt.Documento();
+        EXPECT_EQ(doc.Page.Orientation, c.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+        // Both layouts carry the title and the operator in their header.
+        const QString header = Pages(doc).Pages.at(0).BandsOf(QStringLiteral("header")).join(QString());
+        EXPECT_TRUE(header.contains(QStringLiteral("BALANCETE TRIMESTRAL"))) << header.toStdString();
+        EXPECT_TRUE(header.contains(diops::test::SeedNomeOperadora));
+        EXPECT_TRUE(header.contains(QStringLiteral("Competência: %1T4").arg(QLatin1String(c.trimestre).left(4))));
+        EXPECT_EQ(doc.Header.Frame, c.paisagem);
+    }
+}
+
+TEST_F(RptBalancete, OneLinePerAccountInAccountOrder)
+{
+    const TRptBalancete rpt;
+    EXPECT_TRUE(rpt.TemLinhas(QStringLiteral("qryMain")));
+    const TKVReportDocument doc = rpt.Documento();
+    EXPECT_EQ(Bands(doc, QStringLiteral("captions")),
+              QStringList{QStringLiteral("Conta | Descrição | Saldo Inicial | Débito | Crédito | Saldo Final")});
+    EXPECT_EQ(Bands(doc, QStringLiteral("row")),
+              (QStringList{QStringLiteral("1 | ATIVO | 1.000,00 | 500,00 | 200,00 | 1.300,00"),
+                           QStringLiteral("12 | ATIVO CIRCULANTE | 1.000,00 | 500,00 | 200,00 | 1.300,00"),
+                           QStringLiteral("121 | DISPONÍVEL | 250,50 | 1.234.567,89 | 0,01 | 1.234.818,38"),
+                           QStringLiteral("2 | PASSIVO | -800,00 | 0,00 | 100,00 | -900,00")}));
+    // The portrait header shows the program's name and version on the line of the registration.
+    const QStringList header = Pages(doc).Pages.at(0).BandsOf(QStringLiteral("header"));
+    ASSERT_EQ(header.size(), 1);
+    EXPECT_TRUE(header[0].contains(QStringLiteral("DIOPS    Versão: ")));
+    EXPECT_TRUE(header[0].contains(QStringLiteral("Registro ANS: 12345-6    CNPJ: 12.345.678/0001-95    Competência: 2023T4")));
+}
