@@ -1,0 +1,99 @@
+#include "xml/reading/kv_xml_properties.h"
+
+#include "tests/xml/reading/reading_test_tools.h"
+#include "xml/reading/kv_xml_node.h"
+
+#include <optional>
+
+using reading_test::ErrorOf;
+
+namespace {
+
+class TLanc : public TKVPublicado {
+public:
+    QString Conta;
+    int Qtde = -1;
+    qint64 Total = -1;
+    double SaldoFinal = -1;
+    TDateTime Data = -1;
+    QList<TKVPropriedade> Propriedades() override
+    {
+        return {{QStringLiteral("Conta"), &Conta},
+                {QStringLiteral("Qtde"), &Qtde},
+                {QStringLiteral("Total"), &Total},
+                {QStringLiteral("SaldoFinal"), TKVDouble{&SaldoFinal}},
+                {QStringLiteral("Data"), TKVData{&Data}}};
+    }
+};
+
+std::unique_ptr<TKVXMLNode> elemento(const QString &prefixo, const QString &filho, const QString &texto)
+{
+    auto pai = std::make_unique<TKVXMLNode>(prefixo + QStringLiteral("lanc"));
+    auto no = std::make_unique<TKVXMLNode>(prefixo + filho);
+    no->AcrescentarTexto(texto);
+    pai->AcrescentarFilho(std::move(no));
+    return pai;
+}
+
+} // namespace
+
+TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
+{
+    using V = TKVVarianteMapeamento;
+    const V F = V::Financeiro, F16 = V::Financeiro2016, C = V::Cadastral;
+    // error: empty when the mapping succeeds; "*" any message; else the exact message.
+    struct Case {
+        V variante;
+        const char *filho;
+        QString texto;
+        const char *erro;
+        std::function<void(const TLanc &)> check;
+    } cases[] = {
+        {F, "saldoFinal", QStringLiteral("1234.5"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 1234.5); }},
+        {F16, "SALDOFINAL", QStringLiteral("-0.125"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, -0.125); }},
+        {C, "saldofinal", QStringLiteral("7,25"), "", [](const TLanc &l) { EXPECT_DOUBLE_EQ(l.SaldoFinal, 7.25); }},
+        {F, "saldoFinal", QString(), "*", nullptr},
+        {F16, "saldoFinal", QString(), "Existe um erro na estrutura do XML SALDOFINAL", nullptr},
+        {C, "saldoFinal", QString(), "*", nullptr},
+        {F, "saldoFinal", QStringLiteral("1.234.5"), "*", nullptr},
+        {F, "conta", QStringLiteral(" 1.1 "), "", [](const TLanc &l) { EXPECT_EQ(l.Conta, QStringLiteral(" 1.1 ")); }},
+        {F, "qtde", QString(), "*", nullptr},
+        {F16, "qtde", QString(), "Existe um erro na estrutura do XML QTDE", nullptr},
+        {C, "qtde", QString(), "", [](const TLanc &l) { EXPECT_EQ(l.Qtde, 0); }},
+        {C, "qtde", QStringLiteral("12a"), "*", nullptr},
+        {F, "total", QStringLiteral("99"), "", [](const TLanc &l) { EXPECT_EQ(l.Total, -1); }},
+        {C, "total", QStringLiteral("9000000000"), "", [](const TLanc &l) { EXPECT_EQ(l.Total, 9000000000LL); }},
+        {C, "total", QString(), "", [](const TLanc &l) { EXPECT_EQ(l.Total, 0); }},
+        {F, "data", QString(), "", [](const TLanc &l) { EXPECT_EQ(l.Data, -1); }},
+        {F16, "data", QString(), "", [](const TLanc &l) { EXPECT_EQ(l.Data, -1); }},
+        {C, "data", QString(), "*", nullptr},
+        {F, "data", QStringLiteral("2024-03-31"), "", [](const TLanc &l) { EXPECT_EQ(l.Data, KVDate::EncodeDate(2024, 3, 31)); }},
+        {F, "data", QStringLiteral("31/03/2024"), "*", nullptr},
+        {C, "descricao", QStringLiteral("x"), "", [](const TLanc &l) { EXPECT_TRUE(l.Conta.isNull()); }},
+    };
+    for (const Case &c : cases) {
+        for (const QString &prefixo : {QStringLiteral("ans:"), QString()}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.variante)) + " " + c.filho + " [" + c.texto.toStdString() + "] "
+                         + prefixo.toStdString());
+            TLanc l;
+            const auto no = elemento(prefixo, QString::fromLatin1(c.filho), c.texto);
+            const QString erro = ErrorOf([&] { KVXMLMapeamento::PreencherObjeto(l, no.get(), !prefixo.isEmpty(), c.variante); });
+            const QString esperado = QString::fromUtf8(c.erro);
+            if (esperado.isEmpty())
+                EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+            else if (esperado == u"*")
+                EXPECT_FALSE(erro.isEmpty());
+            else
+                EXPECT_EQ(erro, esperado);
+            if (c.check)
+                c.check(l);
+        }
+    }
+}
+
+TEST(KVXMLMapeamento, AbsentElementChangesNothing)
+{
+    TLanc l;
+    KVXMLMapeamento::PreencherObjeto(l, nullptr, true, TKVVarianteMapeamento::Cadastral);
+    EXPECT_EQ(l.Qtde, -1);
+}

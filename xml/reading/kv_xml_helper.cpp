@@ -1,0 +1,245 @@
+#include "xml/reading/kv_xml_helper.h"
+
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "xml/reading/kv_xml_node.h"
+#include "xml/reading/kv_xml_properties.h"
+#include "xml/reading/kv_xml_source.h"
+#include "xml/writer/xml_document.h"
+
+#include <QCryptographicHash>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool mesmoNome(QStringView nome, const QString &tag)
+{
+    return nome.trimmed().compare(QStringView(tag).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// One scan of a file: the reader over its decoded text.
+struct TVarredura {
+    explicit TVarredura(const QString &arquivo) : Arquivo(arquivo) { KVXMLSource::Preparar(Leitor, KVXMLSource::LerTexto(arquivo)); }
+    // A file that ends early (none of its elements, or cut after the head the scan
+    // looks at) ends the scan; any other fault raises.
+    QXmlStreamReader::TokenType Proximo(bool fimAceito = true) { return KVXMLSource::Proximo(Leitor, Arquivo, fimAceito); }
+    QString Arquivo;
+    QXmlStreamReader Leitor;
+};
+
+} // namespace
+
+QString TKVXMLHelper::GetPrefix(const QString &Filename)
+{
+    TVarredura v(Filename);
+    while (!v.Leitor.atEnd()) {
+        if (v.Proximo() == QXmlStreamReader::StartElement) {
+            const QString nome = v.Leitor.qualifiedName().toString();
+            const qsizetype doisPontos = nome.indexOf(QLatin1Char(':'));
+            return doisPontos >= 0 ? nome.left(doisPontos + 1) : QString();
+        }
+    }
+    return QString();
+}
+
+bool TKVXMLHelper::TagExists(const QString &Filename, const QString &Tag, int Count)
+{
+    TVarredura v(Filename);
+    int vistos = 0;
+    while (!v.Leitor.atEnd() && vistos < Count) {
+        if (v.Proximo() != QXmlStreamReader::StartElement)
+            continue;
+        ++vistos;
+        if (mesmoNome(v.Leitor.qualifiedName(), Tag))
+            return true;
+    }
+    return false;
+}
+
+QString TKVXMLHelper::GetTagValue(const QString &Filename, const QString &Tag, int Count)
+{
+    TVarredura v(Filename);
+    int vistos = 0;
+    bool dentro = false;
+    bool procurado = false;
+    while (!v.Leitor.atEnd()) {
+        switch (v.Proximo()) {
+        case QXmlStreamReader::StartElement:
+            // Past the limit no element is compared any more; the one open may still
+            // give its text.
+            if (vistos >= Count)
+                return QString();
+            ++vistos;
+            dentro = true;
+            procurado = mesmoNome(v.Leitor.qualifiedName(), Tag);
+            break;
+        case QXmlStreamReader::EndElement:
+            dentro = false;
+            break;
+        case QXmlStreamReader::Characters:
+            if (dentro && procurado)
+                return v.Leitor.text().toString();
+            break;
+        default:
+            break;
+        }
+    }
+    return QString();
+}
+
+std::unique_ptr<TKVXMLNode> TKVXMLHelper::GetElement(const QString &Filename, const QString &Tag)
+{
+    TVarredura v(Filename);
+    std::unique_ptr<TKVXMLNode> raiz;
+    std::vector<TKVXMLNode *> abertos;
+    while (!v.Leitor.atEnd()) {
+        // An element cut before its end tag is a fault, not an answer.
+        const QXmlStreamReader::TokenType token = v.Proximo(abertos.empty());
+        if (token == QXmlStreamReader::StartElement) {
+            const QString nome = v.Leitor.qualifiedName().toString();
+            if (!raiz && !mesmoNome(nome, Tag))
+                continue;
+            auto no = std::make_unique<TKVXMLNode>(nome);
+            for (const QXmlStreamAttribute &a : v.Leitor.attributes())
+                no->DefinirAtributo(a.qualifiedName().toString(), a.value().toString());
+            TKVXMLNode *atual = no.get();
+            if (!raiz)
+                raiz = std::move(no);
+            else
+                abertos.back()->AcrescentarFilho(std::move(no));
+            abertos.push_back(atual);
+        } else if (token == QXmlStreamReader::EndElement && raiz) {
+            abertos.pop_back();
+            if (abertos.empty())
+                return raiz;
+        } else if (token == QXmlStreamReader::Characters && !abertos.empty()) {
+            abertos.back()->AcrescentarTexto(v.Leitor.text().toString());
+        }
+    }
+    return raiz;
+}
+
+QString TKVXMLHelper::CalculateHash(const QString &Content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(KVAnsi::Encode(Content), QCryptographicHash::Md5).toHex())
+        .toUpper();
+}
+
+namespace {
+
+void acrescentar(TXMLElement *node, const QString &nome, const QString &texto)
+{
+    auto filho = std::make_unique<TXMLElement>(nome);
+    filho->SetText(texto);
+    node->AppendChild(std::move(filho));
+}
+
+} // namespace
+
+void TKVXMLHelper::GerarNode(TXMLElement *node, const QString &NodeName, const QString &Value, bool GerarVazio)
+{
+    const QString valor = Value.trimmed();
+    if (!valor.isEmpty() || GerarVazio)
+        acrescentar(node, NodeName, valor);
+}
+
+void TKVXMLHelper::GerarNode(TXMLElement *node, const QString &NodeName, int Value, bool GerarVazio)
+{
+    if (Value != 0 || GerarVazio)
+        acrescentar(node, NodeName, QString::number(Value));
+}
+
+QString TKVXMLHelper::TextoDouble(double Value)
+{
+    if (Value == 0)
+        return QStringLiteral("0.00");
+    // Cut at the second decimal of the shortest text that gives the value back, so
+    // that 1234.56 (stored a little below) stays 1234.56.
+    const int inteiros = std::max(0, static_cast<int>(std::log10(std::fabs(Value))) + 1);
+    QString texto = QString::number(Value, 'f', std::max(2, 15 - inteiros));
+    const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
+    if (ponto < 0)
+        return texto;
+    QString inteiro = texto.left(ponto);
+    QString decimais = texto.mid(ponto + 1, 2).leftJustified(2, QLatin1Char('0'));
+    if (decimais == u"00") {
+        if (inteiro == u"-0")
+            return QStringLiteral("0");
+        return inteiro;
+    }
+    return inteiro + QLatin1Char('.') + decimais;
+}
+
+void TKVXMLHelper::GerarNode(TXMLElement *node, const QString &NodeName, double Value, bool GerarVazio)
+{
+    if (Value != 0 || GerarVazio)
+        acrescentar(node, NodeName, TextoDouble(Value));
+}
+
+void TKVXMLHelper::GerarNodeDate(TXMLElement *node, const QString &NodeName, TDateTime Value, bool GerarVazio)
+{
+    if (!KVDate::Empty(Value) || GerarVazio)
+        acrescentar(node, NodeName, KVDate::ToXMLDate(Value));
+}
+
+namespace {
+
+enum class TResultado { Definido, Seguir, Parar };
+
+TResultado definirEm(TKVPublicado &obj, const QString &nome, const QString &valor)
+{
+    for (TKVPropriedade &p : obj.Propriedades()) {
+        if (auto *filho = std::get_if<TKVPublicado *>(&p.Valor)) {
+            if (*filho) {
+                const TResultado r = definirEm(**filho, nome, valor);
+                if (r != TResultado::Seguir)
+                    return r;
+            }
+            continue;
+        }
+        if (p.Nome.trimmed().toLower() != nome)
+            continue;
+        const TResultado r = std::visit(
+            [&](auto &&alvo) {
+                using T = std::decay_t<decltype(alvo)>;
+                if constexpr (std::is_same_v<T, QString *>) {
+                    *alvo = valor;
+                } else if constexpr (std::is_same_v<T, int *>) {
+                    *alvo = KVString::ToInteger(valor);
+                } else if constexpr (std::is_same_v<T, TKVDouble>) {
+                    *alvo.Valor = KVString::ToFloat(KVString::CorrigirDecimal(valor));
+                } else if constexpr (std::is_same_v<T, TKVData>) {
+                    if (valor.isEmpty())
+                        return TResultado::Seguir;
+                    *alvo.Valor = KVString::ToDate(valor);
+                } else if constexpr (std::is_same_v<T, bool *>) {
+                    *alvo = KVString::ToBoolean(valor);
+                } else {
+                    return TResultado::Parar;
+                }
+                return TResultado::Definido;
+            },
+            p.Valor);
+        if (r != TResultado::Seguir)
+            return r;
+    }
+    return TResultado::Seguir;
+}
+
+} // namespace
+
+bool TKVXMLHelper::SetValueObj(TKVPublicado *Obj, const QString &NodeName, const QString &NodeValueStr)
+{
+    if (!Obj)
+        return false;
+    const qsizetype doisPontos = NodeName.indexOf(QLatin1Char(':'));
+    const QString nome = doisPontos >= 0 ? NodeName.mid(doisPontos + 1) : NodeName;
+    try {
+        return definirEm(*Obj, nome, NodeValueStr.trimmed()) == TResultado::Definido;
+    } catch (const EKVError &) {
+        return false;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A loaded XML document as the readers of filed XML walk it: elements with their
+// full names (prefix kept), attributes, and their own text kept as written (blanks
+// included). Loaded through KVXMLSource, so the same safety rules hold.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TKVXMLNode {
+public:
+    explicit TKVXMLNode(const QString &nome) : m_nome(nome) {}
+    TKVXMLNode(const TKVXMLNode &) = delete;
+    TKVXMLNode &operator=(const TKVXMLNode &) = delete;
+
+    const QString &Nome() const { return m_nome; }
+    // The element's own character data, not that of its children.
+    const QString &Texto() const { return m_texto; }
+    void AcrescentarTexto(const QString &texto) { m_texto += texto; }
+    const std::vector<std::unique_ptr<TKVXMLNode>> &Filhos() const { return m_filhos; }
+    TKVXMLNode *AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho);
+    void DefinirAtributo(const QString &nome, const QString &valor) { m_atributos.append({nome, valor}); }
+    // Null when the element has no such attribute (exact name).
+    QString Atributo(const QString &nome) const;
+    bool TemAtributo(const QString &nome) const;
+
+    // The first element, this one included, in document order (each element before
+    // its children) whose name equals nome without regard to case; nullptr if none.
+    const TKVXMLNode *Procurar(const QString &nome) const;
+
+private:
+    QString m_nome;
+    QString m_texto;
+    QList<QPair<QString, QString>> m_atributos;
+    std::vector<std::unique_ptr<TKVXMLNode>> m_filhos;
+};
+
+namespace KVXMLNode {
+
+// The root element of the file; raises EKVError on any failure (KVXMLSource), and for
+// a file without elements.
+std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo);
+
+} // namespace KVXMLNode
