@@ -1,0 +1,447 @@
+#include "xml/reading/zq_le_diops_cadastral.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_query.h"
+#include "framework/system/kv_exception.h"
+#include "xml/reading/kv_xml_node.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ZQLeDIOPSCadastral {
+
+QList<TKVPropriedade> TIdentificador::Propriedades()
+{
+    return {{u"RegistroANS"_s, &RegistroANS}, {u"RazaoSocial"_s, &RazaoSocial}, {u"CNPJ"_s, &CNPJ},
+            {u"Periodo"_s, &Periodo},         {u"Transacao"_s, &Transacao}};
+}
+
+QList<TKVPropriedade> Tendereco::Propriedades()
+{
+    return {{u"Logradouro"_s, &Logradouro},       {u"NumLogradouro"_s, &NumLogradouro}, {u"Complemento"_s, &Complemento},
+            {u"Bairro"_s, &Bairro},               {u"MunicipioIBGE"_s, &MunicipioIBGE}, {u"SiglaUF"_s, &SiglaUF},
+            {u"CEP"_s, &CEP}};
+}
+
+QList<TKVPropriedade> TTelefone::Propriedades()
+{
+    return {{u"CodigoDDI"_s, &CodigoDDI}, {u"CodigoDDD"_s, &CodigoDDD}, {u"NumeroTel"_s, &NumeroTel},
+            {u"Ramal"_s, &Ramal},         {u"Tipo"_s, &Tipo}};
+}
+
+QList<TKVPropriedade> TMunicipio::Propriedades()
+{
+    return {{u"SiglaUF"_s, &SiglaUF}, {u"ListMunicipio"_s, TKVOutro{}}};
+}
+
+QList<TKVPropriedade> TEnquadramento::Propriedades()
+{
+    return {{u"Segmentacao"_s, &Segmentacao}, {u"ListMunicipios"_s, TKVOutro{}}};
+}
+
+QList<TKVPropriedade> TOperadora::Propriedades()
+{
+    return {{u"RazaoSocial"_s, &RazaoSocial},
+            {u"EMail"_s, &EMail},
+            {u"NomeFantasia"_s, &NomeFantasia},
+            {u"Endereco"_s, static_cast<TKVPublicado *>(Endereco.get())},
+            {u"Telefone"_s, TKVOutro{}},
+            {u"EnderecoCorresp"_s, static_cast<TKVPublicado *>(EnderecoCorresp.get())},
+            {u"Enquadramento"_s, static_cast<TKVPublicado *>(Enquadramento.get())}};
+}
+
+QList<TKVPropriedade> TRespTecnico::Propriedades()
+{
+    return {{u"CPF"_s, &CPF}, {u"TipoConsRegional"_s, &TipoConsRegional}, {u"NumConsRegional"_s, &NumConsRegional}};
+}
+
+QList<TKVPropriedade> TAdministrador::Propriedades()
+{
+    return {{u"CPF"_s, &CPF},
+            {u"Nome"_s, &Nome},
+            {u"NomeMae"_s, &NomeMae},
+            {u"CargoFuncao"_s, &CargoFuncao},
+            {u"DataIniMandato"_s, TKVData{&DataIniMandato}},
+            {u"DataFimMandato"_s, TKVData{&DataFimMandato}},
+            {u"AdministradorID"_s, &AdministradorID}};
+}
+
+QList<TKVPropriedade> TAdministradores::Propriedades()
+{
+    return {{u"Administrador"_s, TKVOutro{}}, {u"RespTecnico"_s, TKVOutro{}}};
+}
+
+QList<TKVPropriedade> TIdentifacaoResposavel::Propriedades()
+{
+    return {{u"CNPJ"_s, &CNPJ}, {u"CPF"_s, &CPF}};
+}
+
+QList<TKVPropriedade> TResponsavel::Propriedades()
+{
+    return {{u"IdentifResp"_s, static_cast<TKVPublicado *>(IdentifResp.get())},
+            {u"Nome"_s, &Nome},
+            {u"NumRegistro"_s, &NumRegistro},
+            {u"Tipo"_s, TKVOutro{}}};
+}
+
+QList<TKVPropriedade> TRepresentanteANS::Propriedades()
+{
+    return {{u"CPF"_s, &CPF}, {u"Nome"_s, &Nome}, {u"EMail"_s, &EMail}};
+}
+
+QList<TKVPropriedade> TRepresentanteRN117::Propriedades()
+{
+    return {{u"CPF"_s, &CPF},
+            {u"Nome"_s, &Nome},
+            {u"EnderecoRepresentante"_s, static_cast<TKVPublicado *>(EnderecoRepresentante.get())},
+            {u"Telefone"_s, TKVOutro{}},
+            {u"EMail"_s, &EMail},
+            {u"NumeroRG"_s, &NumeroRG},
+            {u"DataExpedicao"_s, TKVData{&DataExpedicao}},
+            {u"OrgaoExpedidor"_s, &OrgaoExpedidor},
+            {u"DataValidade"_s, TKVData{&DataValidade}},
+            {u"Pais"_s, &Pais},
+            {u"Cargo"_s, &Cargo}};
+}
+
+QList<TKVPropriedade> TControlada::Propriedades()
+{
+    return {{u"CNPJ"_s, &CNPJ},
+            {u"RazaoSocial"_s, &RazaoSocial},
+            {u"TipoVinculo"_s, &TipoVinculo},
+            {u"ClassificacaoEmpresa"_s, &ClassificacaoEmpresa},
+            {u"QtdeAcoesQuotas"_s, &QtdeAcoesQuotas},
+            {u"TotalAcoesQuotas"_s, &TotalAcoesQuotas}};
+}
+
+QList<TKVPropriedade> TDependente::Propriedades()
+{
+    return {{u"Tipo"_s, &Tipo},
+            {u"RazaoSocial"_s, &RazaoSocial},
+            {u"CNPJ"_s, &CNPJ},
+            {u"EnderecoDependente"_s, static_cast<TKVPublicado *>(EnderecoDependente.get())},
+            {u"Telefone"_s, TKVOutro{}}};
+}
+
+QList<TKVPropriedade> TAcionistaPessoaFisica::Propriedades()
+{
+    return {{u"Nome"_s, &Nome}, {u"CPF"_s, &CPF}, {u"QtdAcoesQuotas"_s, TKVDouble{&QtdAcoesQuotas}}};
+}
+
+QList<TKVPropriedade> TAcionistaPessoaJuridica::Propriedades()
+{
+    return {{u"RazaoSocial"_s, &RazaoSocial}, {u"CNPJ"_s, &CNPJ}, {u"QtdAcoesQuotas"_s, TKVDouble{&QtdAcoesQuotas}}};
+}
+
+QList<TKVPropriedade> TAcionista::Propriedades()
+{
+    return {{u"TotalmentePulverizado"_s, &TotalmentePulverizado},
+            {u"TotalAcoesQuotas"_s, TKVDouble{&TotalAcoesQuotas}},
+            {u"PessoaFisica"_s, TKVOutro{}},
+            {u"PessoaJuridica"_s, TKVOutro{}}};
+}
+
+} // namespace ZQLeDIOPSCadastral
+
+using namespace ZQLeDIOPSCadastral;
+
+TZQLeDIOPSCadastral::TZQLeDIOPSCadastral() = default;
+TZQLeDIOPSCadastral::~TZQLeDIOPSCadastral() = default;
+
+void TZQLeDIOPSCadastral::AbrirArquivo(const QString &NomeArquivo)
+{
+    FNomeArquivo = NomeArquivo;
+    try {
+        FDocXML = KVXMLNode::Carregar(NomeArquivo);
+    } catch (const EKVError &e) {
+        FDocXML.reset();
+        throw EKVError(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + NomeArquivo
+                       + u"\r\n\r\n"_s + e.message());
+    }
+    FPrefixo = FDocXML->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
+}
+
+QString TZQLeDIOPSCadastral::GetPrefixo() const
+{
+    return FPrefixo;
+}
+
+bool TZQLeDIOPSCadastral::ArquivoAberto() const
+{
+    if (!FDocXML)
+        throw EKVError(u"Erro. O arquivo não está aberto"_s);
+    return true;
+}
+
+const TKVXMLNode *TZQLeDIOPSCadastral::secao(const QString &nome) const
+{
+    return FDocXML->Procurar(FPrefixo + nome);
+}
+
+bool TZQLeDIOPSCadastral::e(const TKVXMLNode &no, const QString &nome) const
+{
+    return no.Nome() == FPrefixo + nome;
+}
+
+void TZQLeDIOPSCadastral::ConvertNodeToClass(TKVPublicado &FObject, const TKVXMLNode *Node) const
+{
+    KVXMLMapeamento::PreencherObjeto(FObject, Node, !FPrefixo.isEmpty(), TKVVarianteMapeamento::Cadastral);
+}
+
+double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value)
+{
+    return KVXMLMapeamento::ValorDouble(Value);
+}
+
+void TZQLeDIOPSCadastral::LerIdentificador()
+{
+    ArquivoAberto();
+    const QString tag = FPrefixo + u"identificador"_s;
+    const TKVXMLNode *no = FDocXML->Procurar(tag);
+    if (!no)
+        throw EKVError(u"Ocorreu um erro ao localizar a TAG "_s + tag);
+    ConvertNodeToClass(Identificador, no);
+    if (Identificador.Transacao != u"ENVIO_DIOPS_CADASTRAL")
+        throw EKVError(u"O arquivo "_s + FNomeArquivo + u" não é um arquivo XML Cadastral do DIOPS"_s);
+    ListOperadora.RazaoSocial = Identificador.RazaoSocial;
+}
+
+bool TZQLeDIOPSCadastral::IsValidXMLCadastral()
+{
+    LerIdentificador();
+    return Identificador.Transacao == u"ENVIO_DIOPS_CADASTRAL";
+}
+
+QString TZQLeDIOPSCadastral::LerModalidade() const
+{
+    ArquivoAberto();
+    static const std::pair<const char16_t *, const char16_t *> modalidades[] = {
+        {u"odontologiaGrupo", u"ODGRP"}, {u"medicinaGrupo", u"MEGRP"},      {u"seguradora", u"SGSAU"},
+        {u"filantropia", u"FILAN"},      {u"coopMedica", u"COOPM"},         {u"coopOdontologica", u"COOPO"},
+        {u"administradora", u"ADMIN"},   {u"autoGComMantenedor", u"AUTOG"}, {u"autoGSemMantenedor", u"AUTOG"},
+        {u"autoGRH", u"AUTOG"},
+    };
+    for (const auto &[elemento, codigo] : modalidades)
+        if (secao(QString::fromUtf16(elemento)))
+            return QString::fromUtf16(codigo);
+    return QString();
+}
+
+std::unique_ptr<TTelefone> TZQLeDIOPSCadastral::telefone(const TKVXMLNode &no) const
+{
+    auto t = std::make_unique<TTelefone>();
+    ConvertNodeToClass(*t, &no);
+    t->Tipo = e(no, u"fax"_s) ? u"F-Fax"_s : u"T-Telefone"_s;
+    return t;
+}
+
+QStringList TZQLeDIOPSCadastral::municipiosDoEstado(const QString &uf) const
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"select id_municipio from tb_municipio where id_uf = :pid_uf"_s);
+    q->SetParam(u"pid_uf"_s, uf.toUpper());
+    q->Open(u"ler os municípios do estado"_s);
+    QStringList codigos;
+    for (; !q->Eof(); q->Next())
+        codigos << q->FieldByName(u"id_municipio"_s).toString();
+    return codigos;
+}
+
+bool TZQLeDIOPSCadastral::LerOperadora()
+{
+    ArquivoAberto();
+    if (Identificador.RazaoSocial.isEmpty())
+        LerIdentificador();
+    ListOperadora.Endereco = std::make_unique<Tendereco>();
+    ListOperadora.EnderecoCorresp = std::make_unique<TEnderecoCorresp>();
+
+    if (const TKVXMLNode *cadastro = secao(u"cadastro"_s)) {
+        for (const auto &filho : cadastro->Filhos()) {
+            if (e(*filho, u"nomeFantasia"_s)) {
+                ListOperadora.NomeFantasia = filho->Texto();
+            } else if (e(*filho, u"eMail"_s)) {
+                ListOperadora.EMail = filho->Texto();
+            } else if (e(*filho, u"enderecoMatriz"_s)) {
+                auto endereco = std::make_unique<Tendereco>();
+                ConvertNodeToClass(*endereco, filho.get());
+                ListOperadora.Endereco = std::move(endereco);
+            } else if (e(*filho, u"telefone"_s) || e(*filho, u"fax"_s)) {
+                ListOperadora.Telefone.push_back(telefone(*filho));
+            } else if (e(*filho, u"enderecoCorresp"_s)) {
+                auto endereco = std::make_unique<TEnderecoCorresp>();
+                ConvertNodeToClass(*endereco, filho.get());
+                ListOperadora.EnderecoCorresp = std::move(endereco);
+            }
+        }
+    }
+
+    if (const TKVXMLNode *enquadramento = secao(u"enquadramento"_s)) {
+        auto novo = std::make_unique<TEnquadramento>();
+        for (const auto &filho : enquadramento->Filhos()) {
+            if (e(*filho, u"segmentacao"_s)) {
+                novo->Segmentacao = filho->Texto();
+            } else if (e(*filho, u"UF"_s)) {
+                auto municipio = std::make_unique<TMunicipio>();
+                ConvertNodeToClass(*municipio, filho.get());
+                QString estado;
+                for (const auto &item : filho->Filhos()) {
+                    if (e(*item, u"siglaUF"_s)) {
+                        estado = item->Texto();
+                    } else if (e(*item, u"listaMunicipios"_s)) {
+                        for (const auto &codigo : item->Filhos())
+                            if (e(*codigo, u"municipioIBGE"_s))
+                                municipio->ListMunicipio << codigo->Texto();
+                    } else if (e(*item, u"todosMunicipios"_s)
+                               && item->Texto().trimmed().compare(u"S"_s, Qt::CaseInsensitive) == 0) {
+                        municipio->ListMunicipio << municipiosDoEstado(estado);
+                    }
+                }
+                novo->ListMunicipios.push_back(std::move(municipio));
+            }
+        }
+        ListOperadora.Enquadramento = std::move(novo);
+    }
+    return true;
+}
+
+bool TZQLeDIOPSCadastral::LerAdministradores()
+{
+    ArquivoAberto();
+    if (const TKVXMLNode *administradores = secao(u"administradores"_s)) {
+        for (const auto &filho : administradores->Filhos()) {
+            if (e(*filho, u"administrador"_s)) {
+                auto a = std::make_unique<TAdministrador>();
+                ConvertNodeToClass(*a, filho.get());
+                ListAdministradores.Administrador.push_back(std::move(a));
+            } else if (e(*filho, u"respTecnico"_s)) {
+                auto r = std::make_unique<TRespTecnico>();
+                ConvertNodeToClass(*r, filho.get());
+                ListAdministradores.RespTecnico.push_back(std::move(r));
+            }
+        }
+    }
+    return true;
+}
+
+bool TZQLeDIOPSCadastral::LerResponsavel()
+{
+    ArquivoAberto();
+    const TKVXMLNode *dados = secao(u"dadosBasicos"_s);
+    if (!dados)
+        return false;
+    static const std::pair<const char16_t *, TTipoResponsavel> posicoes[] = {
+        {u"respContabilidade", TTipoResponsavel::Contabilidade},
+        {u"respAtuaria", TTipoResponsavel::Atuaria},
+        {u"respAuditoria", TTipoResponsavel::Auditoria},
+    };
+    const size_t lidos = ListResponsavel.size();
+    for (size_t i = 0; i < std::size(posicoes) && i < dados->Filhos().size(); ++i) {
+        const TKVXMLNode &filho = *dados->Filhos()[i];
+        if (!e(filho, QString::fromUtf16(posicoes[i].first)))
+            continue;
+        auto r = std::make_unique<TResponsavel>();
+        ConvertNodeToClass(*r, &filho);
+        r->Tipo = posicoes[i].second;
+        for (const auto &item : filho.Filhos())
+            if (e(*item, u"identifResp"_s))
+                ConvertNodeToClass(*r->IdentifResp, item.get());
+        ListResponsavel.push_back(std::move(r));
+    }
+    return ListResponsavel.size() > lidos;
+}
+
+bool TZQLeDIOPSCadastral::LerRepresentante()
+{
+    ArquivoAberto();
+    const TKVXMLNode *ans = secao(u"representante"_s);
+    const TKVXMLNode *rn117 = secao(u"represRN117"_s);
+    if (!ans && !rn117)
+        return false;
+    ListRepresentante.RepresentanteANS.reset();
+    ListRepresentante.RepresentanteRN117.reset();
+    if (ans) {
+        auto r = std::make_unique<TRepresentanteANS>();
+        ConvertNodeToClass(*r, ans);
+        ListRepresentante.RepresentanteANS = std::move(r);
+    }
+    if (rn117) {
+        auto r = std::make_unique<TRepresentanteRN117>();
+        ConvertNodeToClass(*r, rn117);
+        for (const auto &filho : rn117->Filhos()) {
+            if (e(*filho, u"enderecoRepresentante"_s)) {
+                auto endereco = std::make_unique<Tendereco>();
+                ConvertNodeToClass(*endereco, filho.get());
+                r->EnderecoRepresentante = std::move(endereco);
+            } else if (e(*filho, u"telefone"_s) || e(*filho, u"fax"_s)) {
+                r->Telefone.push_back(telefone(*filho));
+            }
+        }
+        ListRepresentante.RepresentanteRN117 = std::move(r);
+    }
+    return true;
+}
+
+bool TZQLeDIOPSCadastral::LerAcionista()
+{
+    ArquivoAberto();
+    const TKVXMLNode *secaoAcionistas = secao(u"acionQuotistas"_s);
+    if (!secaoAcionistas)
+        return false;
+    auto acionista = std::make_unique<TAcionista>();
+    ConvertNodeToClass(*acionista, secaoAcionistas);
+    for (const auto &grupo : secaoAcionistas->Filhos()) {
+        if (!e(*grupo, u"acionistaQuotista"_s))
+            continue;
+        for (const auto &filho : grupo->Filhos()) {
+            if (e(*filho, u"acionistaPF"_s)) {
+                auto pf = std::make_unique<TAcionistaPessoaFisica>();
+                ConvertNodeToClass(*pf, filho.get());
+                acionista->PessoaFisica.push_back(std::move(pf));
+            } else if (e(*filho, u"acionistaPJ"_s)) {
+                auto pj = std::make_unique<TAcionistaPessoaJuridica>();
+                ConvertNodeToClass(*pj, filho.get());
+                acionista->PessoaJuridica.push_back(std::move(pj));
+            }
+        }
+    }
+    ListAcionista = std::move(acionista);
+    return true;
+}
+
+bool TZQLeDIOPSCadastral::LerControlada()
+{
+    ArquivoAberto();
+    const TKVXMLNode *controladas = secao(u"controlColigadas"_s);
+    const size_t lidos = ListControlada.size();
+    if (controladas) {
+        for (const auto &filho : controladas->Filhos()) {
+            if (!e(*filho, u"empresa"_s))
+                continue;
+            auto c = std::make_unique<TControlada>();
+            ConvertNodeToClass(*c, filho.get());
+            ListControlada.push_back(std::move(c));
+        }
+    }
+    return ListControlada.size() > lidos;
+}
+
+bool TZQLeDIOPSCadastral::LerDependente()
+{
+    ArquivoAberto();
+    const TKVXMLNode *dependencias = secao(u"dependencias"_s);
+    const size_t lidos = ListDependete.size();
+    if (dependencias) {
+        for (const auto &filho : dependencias->Filhos()) {
+            if (!e(*filho, u"empresaDependente"_s))
+                continue;
+            auto d = std::make_unique<TDependente>();
+            ConvertNodeToClass(*d, filho.get());
+            for (const auto &item : filho->Filhos()) {
+                if (e(*item, u"enderecoDependente"_s))
+                    ConvertNodeToClass(*d->EnderecoDependente, item.get());
+                else if (e(*item, u"telefone"_s) || e(*item, u"fax"_s))
+                    d->Telefone.push_back(telefone(*item));
+            }
+            ListDependete.push_back(std::move(d));
+        }
+    }
+    return ListDependete.size() > lidos;
+}
