@@ -1,0 +1,543 @@
+#include "xml/reading/zq_le_diops_financeiro.h"
+
+#include "framework/system/kv_exception.h"
+#include "xml/reading/kv_xml_node.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ZQLeDIOPSFinanceiro {
+
+QList<TKVPropriedade> TBalancete::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"SaldoAnterior"_s, TKVDouble{&SaldoAnterior}},
+            {u"Debitos"_s, TKVDouble{&Debitos}},
+            {u"Creditos"_s, TKVDouble{&Creditos}},
+            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
+            {u"Descricao"_s, &Descricao}};
+}
+
+QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
+{
+    return {{u"Custodia"_s, &Custodia},
+            {u"Codigo"_s, &Codigo},
+            {u"DataEmissao"_s, TKVData{&DataEmissao}},
+            {u"DataVencimento"_s, TKVData{&DataVencimento}},
+            {u"TipoOutros"_s, &TipoOutros},
+            {u"TipoBem"_s, &TipoBem},
+            {u"Quantidade"_s, TKVDouble{&Quantidade}},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+            {u"Proprio"_s, &Proprio}};
+}
+
+QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
+{
+    return {{u"Logradouro"_s, &Logradouro},
+            {u"NumLogradouro"_s, &NumLogradouro},
+            {u"Complemento"_s, &Complemento},
+            {u"MunicipioIBGE"_s, &MunicipioIBGE},
+            {u"SiglaUF"_s, &SiglaUF},
+            {u"CEP"_s, &CEP},
+            {u"bairro"_s, &bairro},
+            {u"RGI"_s, &RGI},
+            {u"TipoBem"_s, &TipoBem},
+            {u"NomeCartorio"_s, &NomeCartorio},
+            {u"Area"_s, TKVDouble{&Area}},
+            {u"Aquisicao"_s, TKVData{&Aquisicao}},
+            {u"DataVenda"_s, TKVData{&DataVenda}},
+            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}},
+            {u"RedePropria"_s, &RedePropria},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+            {u"Proprio"_s, &Proprio}};
+}
+
+QList<TKVPropriedade> TFluxoCaixa::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TLucroPrejuizo::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
+{
+    return {{u"Dias"_s, &Dias},
+            {u"Eventos"_s, &Eventos},
+            {u"Comercial"_s, &Comercial},
+            {u"DebOper"_s, &DebOper},
+            {u"OutrosDebOper"_s, &OutrosDebOper},
+            {u"DepBenConSegRec"_s, &DepBenConSegRec},
+            {u"PrestServAS"_s, &PrestServAS},
+            {u"DepAquisCarre"_s, &DepAquisCarre},
+            {u"OutrosDebPagar"_s, &OutrosDebPagar},
+            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
+            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+}
+
+QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
+{
+    return {{u"Dias"_s, &Dias},
+            {u"individualPre"_s, TKVDouble{&individualPre}},
+            {u"individualPos"_s, TKVDouble{&individualPos}},
+            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
+            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
+            {u"convReceber"_s, TKVDouble{&convReceber}},
+            {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
+            {u"partBenefES"_s, TKVDouble{&partBenefES}},
+            {u"credOper"_s, TKVDouble{&credOper}},
+            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
+            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
+}
+
+QList<TKVPropriedade> TSolvenciaLancInformacoes::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
+{
+    return {{u"CNPJ"_s, &CNPJ},
+            {u"Valor"_s, TKVDouble{&Valor}},
+            {u"Tipo"_s, TKVOutro{}}};
+}
+
+QList<TKVPropriedade> TIntercambio::Propriedades()
+{
+    return {{u"TipoIntercambio"_s, TKVOutro{}},
+            {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
+            {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+}
+
+QList<TKVPropriedade> TCorresponsabilidade::Propriedades()
+{
+    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}},
+            {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+}
+
+QList<TKVPropriedade> TSegregacao::Propriedades()
+{
+    return {{u"TipoSinistro"_s, TKVOutro{}},
+            {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
+            {u"EventoSinistrosPos"_s, TKVDouble{&EventoSinistrosPos}}};
+}
+
+QList<TKVPropriedade> TContratoEstipulado::Propriedades()
+{
+    return {{u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"ValorContratoEstipulado"_s, TKVDouble{&ValorContratoEstipulado}}};
+}
+
+QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
+{
+    return {{u"Tipo"_s, &Tipo},
+            {u"Cobertura"_s, &Cobertura},
+            {u"Plano"_s, &Plano},
+            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}},
+            {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
+            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}},
+            {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
+            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}},
+            {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
+            {u"valorExameIE"_s, TKVDouble{&valorExameIE}},
+            {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
+            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}},
+            {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
+            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}},
+            {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
+            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}},
+            {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
+            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}},
+            {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
+            {u"ValorAtendimentoRP"_s, TKVDouble{&ValorAtendimentoRP}},
+            {u"ValorAtendimentoRC"_s, TKVDouble{&ValorAtendimentoRC}},
+            {u"ValorAtendimentoRE"_s, TKVDouble{&ValorAtendimentoRE}},
+            {u"ValorAtendimentoIE"_s, TKVDouble{&ValorAtendimentoIE}},
+            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}},
+            {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
+            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}},
+            {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
+}
+
+QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
+{
+    return {{u"Tipo"_s, &Tipo},
+            {u"Cobertura"_s, &Cobertura},
+            {u"Plano"_s, &Plano},
+            {u"valorOdontologicoRP"_s, TKVDouble{&valorOdontologicoRP}},
+            {u"valorOdontologicoRC"_s, TKVDouble{&valorOdontologicoRC}},
+            {u"valorOdontologicoRE"_s, TKVDouble{&valorOdontologicoRE}},
+            {u"valorOdontologicoIE"_s, TKVDouble{&valorOdontologicoIE}}};
+}
+
+QList<TKVPropriedade> TIN20::Propriedades()
+{
+    return {{u"Codigo"_s, &Codigo},
+            {u"DTCompetencia"_s, &DTCompetencia},
+            {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
+            {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
+            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
+            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+}
+
+QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
+{
+    return {{u"tipoImposto"_s, &tipoImposto},
+            {u"nomeImposto"_s, &nomeImposto},
+            {u"dataCompetencia"_s, TKVData{&dataCompetencia}},
+            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
+            {u"qtdeParcelas"_s, &qtdeParcelas},
+            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
+            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
+            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
+            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
+            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
+            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
+            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+}
+
+QList<TKVPropriedade> TIntercambioEventual::Propriedades()
+{
+    return {{u"TipoIntercambio"_s, TKVOutro{}},
+            {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}},
+            {u"TipoCobertura"_s, &TipoCobertura},
+            {u"DataVencimento"_s, TKVData{&DataVencimento}}};
+}
+
+} // namespace ZQLeDIOPSFinanceiro
+
+using namespace ZQLeDIOPSFinanceiro;
+
+TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro() = default;
+TZQLeDIOPSFinanceiro::~TZQLeDIOPSFinanceiro() = default;
+
+void TZQLeDIOPSFinanceiro::AbrirArquivo(const QString &NomeArquivo)
+{
+    FNomeArquivo = NomeArquivo;
+    FDocXML = KVXMLNode::Carregar(NomeArquivo);
+    GetPrefixo();
+}
+
+QString TZQLeDIOPSFinanceiro::GetPrefixo()
+{
+    arquivoAberto();
+    FPrefixo = FDocXML->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
+    return FPrefixo;
+}
+
+void TZQLeDIOPSFinanceiro::arquivoAberto() const
+{
+    if (!FDocXML)
+        throw EKVError(u"Erro. O arquivo não está aberto"_s);
+}
+
+const TKVXMLNode *TZQLeDIOPSFinanceiro::secao(const QString &nome) const
+{
+    arquivoAberto();
+    return FDocXML->Procurar(FPrefixo + nome);
+}
+
+bool TZQLeDIOPSFinanceiro::e(const TKVXMLNode &no, const QString &nome) const
+{
+    return no.Nome() == FPrefixo + nome;
+}
+
+void TZQLeDIOPSFinanceiro::mapear(TKVPublicado &obj, const TKVXMLNode *no) const
+{
+    KVXMLMapeamento::PreencherObjeto(obj, no, !FPrefixo.isEmpty(), TKVVarianteMapeamento::Financeiro);
+}
+
+template <class T>
+void TZQLeDIOPSFinanceiro::cadaFilho(const QString &nomeSecao, TLista<T> &lista)
+{
+    if (const TKVXMLNode *s = secao(nomeSecao)) {
+        for (const auto &filho : s->Filhos()) {
+            auto item = std::make_unique<T>();
+            mapear(*item, filho.get());
+            lista.push_back(std::move(item));
+        }
+    }
+}
+
+QString TZQLeDIOPSFinanceiro::RetornaTrimestre(TDateTime dData)
+{
+    const QDate data = KVDate::ToQDate(dData);
+    return QString::number(data.year()) + QStringLiteral("0%1").arg((data.month() - 1) / 3 + 1);
+}
+
+QString TZQLeDIOPSFinanceiro::DDMMAAAA(const QString &cDataUSA)
+{
+    return cDataUSA.mid(8, 2) + u'/' + cDataUSA.mid(5, 2) + u'/' + cDataUSA.left(4);
+}
+
+void TZQLeDIOPSFinanceiro::LerIdentificador()
+{
+    arquivoAberto();
+    ZQLeDIOPSFinanceiro::LerIdentificacao(FDocXML->Procurar(FPrefixo + u"identificador"_s), FPrefixo, FNomeArquivo,
+                                          Identificador, Competencia);
+}
+
+bool TZQLeDIOPSFinanceiro::IsValidXMLFinanceiro()
+{
+    LerIdentificador();
+    return Identificador.Transacao == u"ENVIO_DIOPS_FINANCEIRO";
+}
+
+QString TZQLeDIOPSFinanceiro::GetCompetencia()
+{
+    if (Competencia.isEmpty())
+        LerIdentificador();
+    return Competencia;
+}
+
+void TZQLeDIOPSFinanceiro::LerBalancete()
+{
+    arquivoAberto();
+    ListBalancete.clear();
+    for (const QString &grupo : {u"ativo"_s, u"passivo"_s, u"receita"_s, u"despesa"_s}) {
+        const TKVXMLNode *s = secao(grupo);
+        if (!s)
+            continue;
+        for (const auto &filho : s->Filhos()) {
+            if (e(*filho, u"numLancamentos"_s))
+                continue;
+            auto b = std::make_unique<TBalancete>();
+            mapear(*b, filho.get());
+            ListBalancete.push_back(std::move(b));
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerAtivoVinculado()
+{
+    const TKVXMLNode *s = secao(u"ativoVinculado"_s);
+    if (!s)
+        return;
+    for (const auto &grupo : s->Filhos()) {
+        for (const auto &filho : grupo->Filhos()) {
+            if (e(*filho, u"AtivoInvest"_s)) {
+                auto a = std::make_unique<TAtivoInvestimento>();
+                mapear(*a, grupo.get());
+                mapear(*a, filho.get());
+                AtivoVinculado.ListAtivoInvestimento.push_back(std::move(a));
+            } else if (e(*filho, u"AtivoImovel"_s)) {
+                auto a = std::make_unique<TAtivoImobiliario>();
+                mapear(*a, grupo.get());
+                mapear(*a, filho.get());
+                for (const auto &endereco : filho->Filhos())
+                    if (e(*endereco, u"endereco"_s))
+                        mapear(*a, endereco.get());
+                AtivoVinculado.ListAtivoImobiliario.push_back(std::move(a));
+            }
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerFluxoCaixa()
+{
+    cadaFilho(u"fluxoCaixa"_s, ListFluxoCaixa);
+}
+
+void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
+{
+    const TKVXMLNode *s = secao(u"idadeSaldo"_s);
+    if (!s)
+        return;
+    // The days carry over from one row to the next.
+    QString dias;
+    for (const auto &linha : s->Filhos()) {
+        for (const auto &filho : linha->Filhos()) {
+            if (e(*filho, u"dias"_s)) {
+                dias = filho->Texto();
+            } else if (e(*filho, u"passivo"_s)) {
+                auto p = std::make_unique<TIdadeSaldoPassivo>();
+                mapear(*p, filho.get());
+                p->Dias = dias;
+                ListIdadeSaldoPassivo.push_back(std::move(p));
+            } else if (e(*filho, u"ativo"_s)) {
+                auto a = std::make_unique<TIdadeSaldoAtivo>();
+                mapear(*a, filho.get());
+                a->Dias = dias;
+                ListIdadeSaldoAtivo.push_back(std::move(a));
+            }
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerLucrosPrejuizos()
+{
+    cadaFilho(u"lucrosPrejuizos"_s, ListLucroPrejuizo);
+}
+
+void TZQLeDIOPSFinanceiro::LerSolvencia()
+{
+    const struct {
+        QString secao;
+        QString lancamento;
+        TTIpoSolvencia tipo;
+    } secoes[] = {
+        {u"informacoesSolvenciaOPer"_s, u"lancInformacoesSolvenciaOper"_s, TTIpoSolvencia::Operadora},
+        {u"informacoesSolvenciaSegur"_s, u"lancInformacoesSolvenciaSegur"_s, TTIpoSolvencia::Seguradora},
+    };
+    for (const auto &d : secoes) {
+        const TKVXMLNode *s = secao(d.secao);
+        if (!s)
+            continue;
+        for (const auto &filho : s->Filhos()) {
+            if (e(*filho, d.lancamento)) {
+                auto l = std::make_unique<TSolvenciaLancInformacoes>();
+                mapear(*l, filho.get());
+                ListSolvenciaLancInformacoes.push_back(std::move(l));
+            } else if (e(*filho, u"participacaoCongenere"_s)) {
+                auto p = std::make_unique<TSolvenciaParticipacaoCogenere>();
+                mapear(*p, filho.get());
+                p->Tipo = d.tipo;
+                ListSolvenciaParticipacaoCogenere.push_back(std::move(p));
+            }
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerIntercambio()
+{
+    for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
+                                     std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}}) {
+        const size_t antes = ListIntercambio.size();
+        cadaFilho(nome, ListIntercambio);
+        for (size_t i = antes; i < ListIntercambio.size(); ++i)
+            ListIntercambio[i]->TipoIntercambio = tipo;
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
+{
+    for (const auto &[nome, tipo] :
+         {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
+          std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}}) {
+        const size_t antes = ListCorresponsabilidade.size();
+        cadaFilho(nome, ListCorresponsabilidade);
+        for (size_t i = antes; i < ListCorresponsabilidade.size(); ++i)
+            ListCorresponsabilidade[i]->TTipoCorresponsabilidade = tipo;
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerSegregacao()
+{
+    const TKVXMLNode *s = secao(u"segProvEventosSinistrosLiq"_s);
+    if (!s || s->Filhos().empty())
+        return;
+    const TKVXMLNode &primeiro = *s->Filhos().front();
+    auto seg = std::make_unique<TSegregacao>();
+    mapear(*seg, &primeiro);
+    seg->TipoSinistro = primeiro.Nome().trimmed().compare(FPrefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
+                            ? TTipoSinistro::ProvEventoSinistrosLiq60
+                            : TTipoSinistro::ProvEventoSinistrosLiq30;
+    ListSegregacao.push_back(std::move(seg));
+}
+
+void TZQLeDIOPSFinanceiro::LerContratoEstipulado()
+{
+    cadaFilho(u"contratosEstipulados"_s, ListContratoEstipulado);
+}
+
+void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
+{
+    const TKVXMLNode *s = secao(u"CoberturaAssistencial"_s);
+    if (!s)
+        return;
+    // Dental entries written in the hospital form, summed into the dental form below.
+    TLista<TCoberturaAssistencialHospitalar> odontologicasNaFormaHospitalar;
+    const QString odontologico = (FPrefixo + u"valorodontologico"_s).toLower();
+    for (const auto &entrada : s->Filhos()) {
+        for (const auto &filho : entrada->Filhos()) {
+            if (!e(*filho, u"tipo"_s))
+                continue;
+            if (filho->Texto() == u"H") {
+                auto h = std::make_unique<TCoberturaAssistencialHospitalar>();
+                mapear(*h, entrada.get());
+                ListCoberturaAssistencialHospitalar.push_back(std::move(h));
+            } else if (filho->Texto() == u"O") {
+                const bool formaOdontologica = std::any_of(entrada->Filhos().begin(), entrada->Filhos().end(),
+                                                           [&](const auto &f) { return f->Nome().toLower().contains(odontologico); });
+                if (formaOdontologica) {
+                    auto o = std::make_unique<TCoberturaAssistencialOdontologica>();
+                    mapear(*o, entrada.get());
+                    ListCoberturaAssistencialOdontologica.push_back(std::move(o));
+                } else {
+                    auto h = std::make_unique<TCoberturaAssistencialHospitalar>();
+                    mapear(*h, entrada.get());
+                    odontologicasNaFormaHospitalar.push_back(std::move(h));
+                }
+            }
+        }
+    }
+    for (const auto &h : odontologicasNaFormaHospitalar) {
+        auto o = std::make_unique<TCoberturaAssistencialOdontologica>();
+        o->Plano = h->Plano;
+        o->Cobertura = h->Cobertura;
+        o->Tipo = h->Tipo;
+        o->valorOdontologicoRC = h->ValorConsultaRC + h->ValorExameRC + h->valorTerapiaRC + h->ValorInternRC
+                                 + h->ValorAtendimentoRC + h->valorDespesasRC;
+        o->valorOdontologicoRP = h->ValorConsultaRP + h->ValorExameRP + h->ValorTerapiaRP + h->ValorInternRP
+                                 + h->ValorAtendimentoRP + h->valorDespesasRP;
+        o->valorOdontologicoRE = h->ValorConsultaRE + h->valorExameRE + h->ValorTerapiaRE + h->valorInternRE
+                                 + h->ValorAtendimentoRE + h->valorDespesasRE;
+        o->valorOdontologicoIE = h->ValorConsultaIE + h->valorExameIE + h->ValorTerapiaIE + h->valorInternIE
+                                 + h->ValorAtendimentoIE + h->valorDespesasIE;
+        ListCoberturaAssistencialOdontologica.push_back(std::move(o));
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerIN20()
+{
+    cadaFilho(u"contaTributoPassivo"_s, ListIN20);
+    cadaFilho(u"contaCorrenteCooperado"_s, ListLancContaCorrenteCooperado);
+}
+
+void TZQLeDIOPSFinanceiro::LerIntercambioEventual()
+{
+    for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
+                                     std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}}) {
+        const size_t antes = ListIntercambioEventual.size();
+        cadaFilho(nome, ListIntercambioEventual);
+        for (size_t i = antes; i < ListIntercambioEventual.size(); ++i)
+            ListIntercambioEventual[i]->TipoIntercambio = tipo;
+    }
+}
+
+void TZQLeDIOPSFinanceiro::LerHash()
+{
+    // The epilogue is read but not checked against the content.
+    secao(u"epilogo"_s);
+}
+
+void TZQLeDIOPSFinanceiro::LerTodos()
+{
+    LerBalancete();
+    LerAtivoVinculado();
+    LerFluxoCaixa();
+    LerIdadeSaldo();
+    LerLucrosPrejuizos();
+    LerSolvencia();
+    LerIntercambio();
+    LerCorresponsabilidade();
+    LerSegregacao();
+    LerContratoEstipulado();
+    LerCoberturaAssistecial();
+    LerIN20();
+    LerIntercambioEventual();
+    LerHash();
+}

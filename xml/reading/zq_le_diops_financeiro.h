@@ -1,0 +1,325 @@
+#pragma once
+// Reads a filed financial XML of the layout before 2016 (root "diopsFinanc", with the
+// "ans:" prefix or none) into lists of data objects that it owns. Writes nothing.
+#include "xml/reading/kv_xml_properties.h"
+#include "xml/reading/zq_le_diops_financeiro_identificacao.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TKVXMLNode;
+
+namespace ZQLeDIOPSFinanceiro {
+
+template <class T>
+using TLista = std::vector<std::unique_ptr<T>>;
+
+enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
+enum class TTipoCorresponsabilidade { CorresponsabilidadeAssumida, CorresponsabilidadeTransferida };
+enum class TTipoIntercambio { IntercambioAReceber, IntercambioAPagar };
+enum class TTIpoSolvencia { Operadora, Seguradora };
+
+class TBalancete : public TKVPublicado {
+public:
+    QString Conta;
+    double SaldoAnterior = 0;
+    double Debitos = 0;
+    double Creditos = 0;
+    double SaldoFinal = 0;
+    QString Descricao;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TAtivoInvestimento : public TKVPublicado {
+public:
+    QString Custodia;
+    QString Codigo;
+    TDateTime DataEmissao = 0;
+    TDateTime DataVencimento = 0;
+    QString TipoOutros;
+    QString TipoBem;
+    double Quantidade = 0;
+    double PrecoUnitario = 0;
+    double ValorContabil = 0;
+    QString Proprio;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TAtivoImobiliario : public TKVPublicado {
+public:
+    QString Logradouro;
+    QString NumLogradouro;
+    QString Complemento;
+    QString MunicipioIBGE;
+    QString SiglaUF;
+    QString CEP;
+    QString bairro;
+    QString RGI;
+    QString TipoBem;
+    QString NomeCartorio;
+    double Area = 0;
+    TDateTime Aquisicao = 0;
+    TDateTime DataVenda = 0;
+    TDateTime DataAvaliacao = 0;
+    QString RedePropria;
+    double PrecoUnitario = 0;
+    double ValorContabil = 0;
+    QString Proprio;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TFluxoCaixa : public TKVPublicado {
+public:
+    QString Conta;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TLucroPrejuizo : public TKVPublicado {
+public:
+    QString Conta;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIdadeSaldoPassivo : public TKVPublicado {
+public:
+    QString Dias;
+    QString Eventos;
+    QString Comercial;
+    QString DebOper;
+    QString OutrosDebOper;
+    QString DepBenConSegRec;
+    QString PrestServAS;
+    QString DepAquisCarre;
+    QString OutrosDebPagar;
+    double EventosSUS = 0;
+    double titulosencargos = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIdadeSaldoAtivo : public TKVPublicado {
+public:
+    QString Dias;
+    double individualPre = 0;
+    double individualPos = 0;
+    double coletivoPre = 0;
+    double coletivoPos = 0;
+    double convReceber = 0;
+    double taxaAdm = 0;
+    double partBenefES = 0;
+    double credOper = 0;
+    double outrosCredComPlano = 0;
+    double outrosCredSemPlano = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TSolvenciaLancInformacoes : public TKVPublicado {
+public:
+    QString Conta;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TSolvenciaParticipacaoCogenere : public TKVPublicado {
+public:
+    QString CNPJ;
+    double Valor = 0;
+    TTIpoSolvencia Tipo = TTIpoSolvencia::Operadora;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIntercambio : public TKVPublicado {
+public:
+    TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
+    QString cnpjNaoOperadora;
+    QString RegistroOperadora;
+    double SaldoIntercambio = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCorresponsabilidade : public TKVPublicado {
+public:
+    ZQLeDIOPSFinanceiro::TTipoCorresponsabilidade TTipoCorresponsabilidade =
+        ZQLeDIOPSFinanceiro::TTipoCorresponsabilidade::CorresponsabilidadeAssumida;
+    QString RegistroOperadora;
+    double SaldoIntercambio = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TSegregacao : public TKVPublicado {
+public:
+    TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq30;
+    double EventoSinistrosAte = 0;
+    double EventoSinistrosPos = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TContratoEstipulado : public TKVPublicado {
+public:
+    QString RegistroOperadora;
+    double ValorContratoEstipulado = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCoberturaAssistencialHospitalar : public TKVPublicado {
+public:
+    QString Tipo;
+    QString Cobertura;
+    QString Plano;
+    double ValorConsultaRP = 0;
+    double ValorConsultaRC = 0;
+    double ValorConsultaIE = 0;
+    double ValorConsultaRE = 0;
+    double ValorExameRC = 0;
+    double ValorExameRP = 0;
+    double valorExameIE = 0;
+    double valorExameRE = 0;
+    double valorTerapiaRC = 0;
+    double ValorTerapiaIE = 0;
+    double ValorTerapiaRP = 0;
+    double ValorTerapiaRE = 0;
+    double ValorInternRC = 0;
+    double valorInternIE = 0;
+    double ValorInternRP = 0;
+    double valorInternRE = 0;
+    double ValorAtendimentoRP = 0;
+    double ValorAtendimentoRC = 0;
+    double ValorAtendimentoRE = 0;
+    double ValorAtendimentoIE = 0;
+    double valorDespesasRC = 0;
+    double valorDespesasRP = 0;
+    double valorDespesasRE = 0;
+    double valorDespesasIE = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCoberturaAssistencialOdontologica : public TKVPublicado {
+public:
+    QString Tipo;
+    QString Cobertura;
+    QString Plano;
+    double valorOdontologicoRP = 0;
+    double valorOdontologicoRC = 0;
+    double valorOdontologicoRE = 0;
+    double valorOdontologicoIE = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIN20 : public TKVPublicado {
+public:
+    QString Codigo;
+    QString DTCompetencia;
+    QString PeriodoCompetencia;
+    double ValorInicialTrim = 0;
+    double ValorAtualMone = 0;
+    double ValorPagoTrim = 0;
+    double valorSaldoFinalTrim = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TlancContaCorrenteCooperado : public TKVPublicado {
+public:
+    QString tipoImposto;
+    QString nomeImposto;
+    TDateTime dataCompetencia = 0;
+    TDateTime dataAdesaoRefis = 0;
+    int qtdeParcelas = 0;
+    double valorTotalFinanciado = 0;
+    double valorTotalPago = 0;
+    double valorSaldoTrim = 0;
+    int qtdeParcelasDevidas = 0;
+    double ValorPagoTrim = 0;
+    int qtdeParcelasPagas = 0;
+    double ValorAtualMone = 0;
+    double valorSaldoFinalTrim = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIntercambioEventual : public TKVPublicado {
+public:
+    TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
+    QString RegistroOperadora;
+    double SaldoIntercambio = 0;
+    QString TipoCobertura;
+    TDateTime DataVencimento = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TAtivoVinculado {
+public:
+    TLista<TAtivoImobiliario> ListAtivoImobiliario;
+    TLista<TAtivoInvestimento> ListAtivoInvestimento;
+};
+
+} // namespace ZQLeDIOPSFinanceiro
+
+class TZQLeDIOPSFinanceiro {
+public:
+    TZQLeDIOPSFinanceiro();
+    ~TZQLeDIOPSFinanceiro();
+
+    // Loads the file (the safe loading of every filed-XML reader) and sets the prefix.
+    void AbrirArquivo(const QString &NomeArquivo);
+    QString GetNomeArquivo() const { return FNomeArquivo; }
+    QString GetPrefixo();
+    void LerIdentificador();
+    bool IsValidXMLFinanceiro();
+    QString GetCompetencia();
+
+    // Only LerBalancete empties its list first; the others append.
+    void LerBalancete();
+    void LerAtivoVinculado();
+    void LerFluxoCaixa();
+    void LerIdadeSaldo();
+    void LerLucrosPrejuizos();
+    void LerSolvencia();
+    void LerIntercambio();
+    void LerCorresponsabilidade();
+    void LerSegregacao();
+    void LerContratoEstipulado();
+    void LerCoberturaAssistecial();
+    void LerIN20();
+    void LerIntercambioEventual();
+    void LerHash();
+    void LerTodos();
+
+    // YYYY then "01".."04" for the date's calendar quarter.
+    static QString RetornaTrimestre(TDateTime dData);
+    // "YYYY-MM-DD" as "DD/MM/YYYY".
+    static QString DDMMAAAA(const QString &cDataUSA);
+
+    QString Competencia;
+    ZQLeDIOPSFinanceiro::TIdentificador Identificador;
+    ZQLeDIOPSFinanceiro::TAtivoVinculado AtivoVinculado;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TBalancete> ListBalancete;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TFluxoCaixa> ListFluxoCaixa;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TSegregacao> ListSegregacao;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TLucroPrejuizo> ListLucroPrejuizo;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TSolvenciaLancInformacoes> ListSolvenciaLancInformacoes;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TSolvenciaParticipacaoCogenere> ListSolvenciaParticipacaoCogenere;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCorresponsabilidade> ListCorresponsabilidade;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIdadeSaldoPassivo> ListIdadeSaldoPassivo;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIdadeSaldoAtivo> ListIdadeSaldoAtivo;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TContratoEstipulado> ListContratoEstipulado;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambio> ListIntercambio;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIN20> ListIN20;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialHospitalar> ListCoberturaAssistencialHospitalar;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialOdontologica> ListCoberturaAssistencialOdontologica;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambioEventual> ListIntercambioEventual;
+    ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
+
+private:
+    void arquivoAberto() const;
+    const TKVXMLNode *secao(const QString &nome) const;
+    bool e(const TKVXMLNode &no, const QString &nome) const;
+    void mapear(TKVPublicado &obj, const TKVXMLNode *no) const;
+    // One object per child of the section, mapped from the child, appended.
+    template <class T>
+    void cadaFilho(const QString &nomeSecao, ZQLeDIOPSFinanceiro::TLista<T> &lista);
+
+    QString FNomeArquivo;
+    QString FPrefixo;
+    std::unique_ptr<TKVXMLNode> FDocXML;
+};
