@@ -1,0 +1,137 @@
+#include "xml/reading/zq_le_diops_financeiro2016.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_query.h"
+#include "tests/entities/entity_test_database.h"
+#include "tests/xml/reading/reading_test_tools.h"
+
+using namespace Qt::StringLiterals;
+using namespace ZQxmlFinanceiro2016;
+using reading_test::ErrorOf;
+using reading_test::Fixture;
+
+TEST(TZQLeDIOPSFinanceiro2016, IdentificationOfEachPrefix)
+{
+    for (const char *f : {"financeiro_2016_sem_prefixo.xml", "financeiro_2016_tns.xml", "financeiro_2016_ans.xml"}) {
+        SCOPED_TRACE(f);
+        TZQLeDIOPSFinanceiro2016 r;
+        r.AbrirArquivo(Fixture(QString::fromLatin1(f)));
+        EXPECT_TRUE(r.IsValidXMLFinanceiro());
+        EXPECT_EQ(r.Competencia, u"201703"_s);
+        EXPECT_EQ(r.identificador.Registro, u"123456"_s);
+    }
+    TZQLeDIOPSFinanceiro2016 legado;
+    legado.AbrirArquivo(Fixture(u"financeiro_ate2015_ans.xml"_s));
+    EXPECT_TRUE(ErrorOf([&] { legado.LerIdentificador(); }).endsWith(u"TAG: identificacao"_s));
+}
+
+TEST(TZQLeDIOPSFinanceiro2016, QuadrosWithoutLookUps)
+{
+    TZQLeDIOPSFinanceiro2016 r;
+    r.AbrirArquivo(Fixture(u"financeiro_2016_quadros.xml"_s));
+    EXPECT_EQ(r.GetPrefixo(), u"tns:"_s);
+    r.LerIdentificador();
+    EXPECT_EQ(r.Competencia, u"201604"_s);
+
+    r.LerBalancete();
+    ASSERT_EQ(r.ListBalancete.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.ListBalancete[0]->SaldoInicial, 1.5);
+
+    r.LerIN20();
+    ASSERT_EQ(r.ListIN20.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.ListIN20[0]->ValorInicial, 150);
+    EXPECT_DOUBLE_EQ(r.ListIN20[0]->ValorPago, 15);
+    EXPECT_DOUBLE_EQ(r.ListIN20[0]->valorSaldoFinal, 135);
+    EXPECT_EQ(r.ListIN20[0]->DataCompetencia, u"2016-12-31"_s);
+    EXPECT_EQ(r.ListIN20[1]->DataCompetencia, u"2016-01-01"_s);
+
+    r.LerCPRepassar();
+    ASSERT_EQ(r.ListCPRepassar.size(), 2u);
+    EXPECT_EQ(r.ListCPRepassar[1]->AnoMes, u"2016-01"_s);
+    EXPECT_EQ(r.ListCPRepassar[1]->Movimentacao, 2);
+
+    r.LerCPReceber();
+    EXPECT_TRUE(r.CPReceber.ReceitaProRata);
+    ASSERT_EQ(r.CPReceber.ListaLancamento.size(), 2u);
+    EXPECT_EQ(r.CPReceber.ListaLancamento[0]->AnoMes, u"201603"_s);
+    EXPECT_EQ(r.CPReceber.ListaLancamento[0]->TipoPlano, u"P"_s);
+    EXPECT_EQ(r.CPReceber.ListaLancamento[1]->TipoPlano, u"C"_s);
+
+    r.LerMovPESL();
+    ASSERT_EQ(r.ListMovPESL.size(), 1u);
+    EXPECT_EQ(r.ListMovPESL[0]->AnoMes, u"201601"_s);
+
+    r.LerSegregacao();
+    ASSERT_EQ(r.ListSegregacao.size(), 1u);
+    EXPECT_EQ(r.ListSegregacao[0]->TipoSinistro, TTipoSinistro::ProvEventoSinistrosLiq30);
+    EXPECT_DOUBLE_EQ(r.ListSegregacao[0]->EventosSinistrosPos, 2);
+
+    r.LerCreditosDebitosCRC();
+    ASSERT_EQ(r.ListCreditosDebitosCRC.size(), 2u);
+    EXPECT_EQ(r.ListCreditosDebitosCRC[1]->Operadora, u"111111"_s);
+    EXPECT_EQ(r.ListCreditosDebitosCRC[1]->Movimentacao, u"M2"_s);
+
+    r.LerFundosInvestimentosCRC();
+    EXPECT_TRUE(r.ListFundosInvestimentosCRC.empty());
+
+    r.LerIntercambioEventual();
+    ASSERT_EQ(r.ListIntercambioEventual.size(), 3u);
+    EXPECT_EQ(r.ListIntercambioEventual[0]->TipoIntercambio, TTipoIntercambio::IntercambioAFaturar);
+    EXPECT_EQ(r.ListIntercambioEventual[1]->TipoIntercambio, TTipoIntercambio::IntercambioAReceber);
+    EXPECT_EQ(r.ListIntercambioEventual[2]->TipoIntercambio, TTipoIntercambio::IntercambioAPagar);
+}
+
+TEST(TZQLeDIOPSFinanceiro2016, SegregationByLargeOperatorAttribute)
+{
+    diops::test::TempFolder dir;
+    const QByteArray original = reading_test::Bytes(Fixture(u"financeiro_2016_quadros.xml"_s));
+    const struct {
+        const char *atributo;
+        TTipoSinistro tipo;
+    } cases[] = {
+        {" grandePorte=\"true\"", TTipoSinistro::ProvEventoSinistrosLiq30},
+        {" grandePorte=\"false\"", TTipoSinistro::ProvEventoSinistrosLiq60},
+        {"", TTipoSinistro::ProvEventoSinistrosLiq60},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.atributo);
+        QByteArray bytes = original;
+        bytes.replace(" grandePorte=\"true\"", c.atributo);
+        TZQLeDIOPSFinanceiro2016 r;
+        r.AbrirArquivo(reading_test::Write(dir, u"seg.xml"_s, bytes));
+        r.LerSegregacao();
+        ASSERT_EQ(r.ListSegregacao.size(), 1u);
+        EXPECT_EQ(r.ListSegregacao[0]->TipoSinistro, c.tipo);
+    }
+}
+
+TEST(TZQLeDIOPSFinanceiro2016, MappingErrorNamesTheElement)
+{
+    diops::test::TempFolder dir;
+    QByteArray bytes = reading_test::Bytes(Fixture(u"financeiro_2016_quadros.xml"_s));
+    bytes.replace("<tns:saldoInicial>1.5</tns:saldoInicial>", "<tns:saldoInicial></tns:saldoInicial>");
+    TZQLeDIOPSFinanceiro2016 r;
+    r.AbrirArquivo(reading_test::Write(dir, u"erro.xml"_s, bytes));
+    EXPECT_EQ(ErrorOf([&] { r.LerBalancete(); }), u"Existe um erro na estrutura do XML SALDOINICIAL"_s);
+}
+
+TEST(TZQLeDIOPSFinanceiro2016Banco, ProfitAndLossDropsThePeriodResultAndTurnsIdentifiersIntoCodes)
+{
+    EntityTestDatabase db;
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select first 1 Codigo, id_identificador from TB_Lucro_Prejuizo where ano = '2016' and id_identificador <> ''"_s, true);
+    ASSERT_FALSE(q->Eof()) << "no profit-and-loss line of 2016 in the test database";
+    const QString codigo = q->FieldByName(u"Codigo"_s).toString();
+    const QString identificador = q->FieldByName(u"id_identificador"_s).toString();
+
+    diops::test::TempFolder dir;
+    QByteArray bytes = reading_test::Bytes(Fixture(u"financeiro_2016_quadros.xml"_s));
+    bytes.replace("<tns:conta>31</tns:conta>", QByteArray("<tns:conta>" + identificador.toUtf8() + "</tns:conta>"));
+    TZQLeDIOPSFinanceiro2016 r;
+    r.AbrirArquivo(reading_test::Write(dir, u"lp.xml"_s, bytes));
+    r.LerLucrosPrejuizos();
+    ASSERT_EQ(r.ListLucroPrejuizo.size(), 2u);
+    EXPECT_EQ(r.ListLucroPrejuizo[0]->Conta, QString());
+    EXPECT_EQ(r.ListLucroPrejuizo[1]->Conta, codigo);
+    EXPECT_DOUBLE_EQ(r.ListLucroPrejuizo[1]->Valor, 2);
+}

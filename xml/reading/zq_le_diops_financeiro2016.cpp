@@ -1,0 +1,655 @@
+#include "xml/reading/zq_le_diops_financeiro2016.h"
+
+#include "entities/reference/tb_fluxo_caixa_entity.h"
+#include "entities/reference/tb_lucro_prejuizo_entity.h"
+#include "framework/period/zq_competencia_trimestral_base.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "xml/reading/kv_xml_node.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ZQxmlFinanceiro2016 {
+
+QList<TKVPropriedade> TBalancete::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"SaldoInicial"_s, TKVDouble{&SaldoInicial}},
+            {u"Debitos"_s, TKVDouble{&Debitos}},
+            {u"Creditos"_s, TKVDouble{&Creditos}},
+            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}}};
+}
+
+QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
+{
+    return {{u"RGI"_s, &RGI},
+            {u"RedePropria"_s, &RedePropria},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+            {u"Assistencial"_s, &Assistencial}};
+}
+
+QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
+{
+    return {{u"Codigo"_s, &Codigo},
+            {u"DataEmissao"_s, TKVData{&DataEmissao}},
+            {u"DataVencimento"_s, TKVData{&DataVencimento}},
+            {u"Quantidade"_s, TKVDouble{&Quantidade}},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
+            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+            {u"Emissor"_s, &Emissor},
+            {u"Custodia"_s, &Custodia},
+            {u"Tipo"_s, &Tipo}};
+}
+
+QList<TKVPropriedade> TFluxoCaixa::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TSegregacao::Propriedades()
+{
+    return {{u"TipoSinistro"_s, TKVOutro{}},
+            {u"EventosSinistrosAte"_s, TKVDouble{&EventosSinistrosAte}},
+            {u"EventosSinistrosPos"_s, TKVDouble{&EventosSinistrosPos}},
+            {u"EventosSinistrosCorrespAte"_s, TKVDouble{&EventosSinistrosCorrespAte}},
+            {u"EventosSinistrosCorrespPos"_s, TKVDouble{&EventosSinistrosCorrespPos}}};
+}
+
+QList<TKVPropriedade> TSegregacaoCorresponsabilidade::Propriedades()
+{
+    return {{u"Movimentacao"_s, &Movimentacao},
+            {u"DespesasEventos"_s, TKVDouble{&DespesasEventos}},
+            {u"DespesasOutros"_s, TKVDouble{&DespesasOutros}}};
+}
+
+QList<TKVPropriedade> TLucroPrejuizo::Propriedades()
+{
+    return {{u"Conta"_s, &Conta},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TContratoEstipulado::Propriedades()
+{
+    return {{u"Operadora"_s, &Operadora},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
+{
+    return {{u"Vencimento"_s, &Vencimento},
+            {u"Eventos"_s, &Eventos},
+            {u"Comercial"_s, &Comercial},
+            {u"DebOper"_s, &DebOper},
+            {u"OutrosDebOper"_s, &OutrosDebOper},
+            {u"DepBenConSegRec"_s, &DepBenConSegRec},
+            {u"PrestServAS"_s, &PrestServAS},
+            {u"DepAquisCarre"_s, &DepAquisCarre},
+            {u"OutrosDebPagar"_s, &OutrosDebPagar},
+            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
+            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+}
+
+QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
+{
+    return {{u"Vencimento"_s, &Vencimento},
+            {u"individualPre"_s, TKVDouble{&individualPre}},
+            {u"individualPos"_s, TKVDouble{&individualPos}},
+            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
+            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
+            {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
+            {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
+            {u"credOper"_s, TKVDouble{&credOper}},
+            {u"credOperPre"_s, TKVDouble{&credOperPre}},
+            {u"credOperPos"_s, TKVDouble{&credOperPos}},
+            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
+            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
+}
+
+QList<TKVPropriedade> TIN20::Propriedades()
+{
+    return {{u"Codigo"_s, &Codigo},
+            {u"DataCompetencia"_s, &DataCompetencia},
+            {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
+            {u"ValorInicial"_s, TKVDouble{&ValorInicial}},
+            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
+            {u"ValorPago"_s, TKVDouble{&ValorPago}},
+            {u"valorSaldoFinal"_s, TKVDouble{&valorSaldoFinal}}};
+}
+
+QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
+{
+    return {{u"tipoImposto"_s, &tipoImposto},
+            {u"nomeImposto"_s, &nomeImposto},
+            {u"DataCompetencia"_s, TKVData{&DataCompetencia}},
+            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
+            {u"qtdeParcelas"_s, &qtdeParcelas},
+            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
+            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
+            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
+            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
+            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
+            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
+            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+}
+
+QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
+{
+    return {{u"Plano"_s, &Plano},
+            {u"Procedimento"_s, &Procedimento},
+            {u"Origem"_s, &Origem},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TIntercambioEventual::Propriedades()
+{
+    return {{u"TipoIntercambio"_s, TKVOutro{}},
+            {u"Operadora"_s, &Operadora},
+            {u"Saldo"_s, TKVDouble{&Saldo}},
+            {u"Assistencia"_s, &Assistencia},
+            {u"DataVencimento"_s, TKVData{&DataVencimento}}};
+}
+
+QList<TKVPropriedade> TCPRepassar::Propriedades()
+{
+    return {{u"AnoMes"_s, &AnoMes},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TCPReceberLancamento::Propriedades()
+{
+    return {{u"AnoMes"_s, &AnoMes},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"PlanosIndividuais"_s, TKVDouble{&PlanosIndividuais}},
+            {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}},
+            {u"TipoPlano"_s, &TipoPlano}};
+}
+
+QList<TKVPropriedade> TMovPESL::Propriedades()
+{
+    return {{u"AnoMes"_s, &AnoMes},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TQuadroAnalitico::Propriedades()
+{
+    return {{u"Plano"_s, &Plano},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"ContraEmitida"_s, TKVDouble{&ContraEmitida}},
+            {u"CorrespCedida"_s, TKVDouble{&CorrespCedida}},
+            {u"EventosConhecidos"_s, TKVDouble{&EventosConhecidos}}};
+}
+
+QList<TKVPropriedade> TComposicaoPFCDA::Propriedades()
+{
+    return {{u"PartFundo"_s, &PartFundo},
+            {u"ProgramaFundo"_s, &ProgramaFundo},
+            {u"SaldoCredor"_s, TKVDouble{&SaldoCredor}},
+            {u"SaldoDevedor"_s, TKVDouble{&SaldoDevedor}},
+            {u"regANSCnpj"_s, &regANSCnpj},
+            {u"registroAns"_s, &registroAns}};
+}
+
+QList<TKVPropriedade> TContraprestacaoPecuniaria::Propriedades()
+{
+    return {{u"Plano"_s, &Plano},
+            {u"Cobertura"_s, &Cobertura},
+            {u"ValorLiquido"_s, TKVDouble{&ValorLiquido}},
+            {u"ValorRecebido"_s, TKVDouble{&ValorRecebido}},
+            {u"ValorVencido"_s, TKVDouble{&ValorVencido}},
+            {u"ValorVencer"_s, TKVDouble{&ValorVencer}}};
+}
+
+QList<TKVPropriedade> TModeloPadraoCapital::Propriedades()
+{
+    return {{u"ContrapBenefRemissaoTemp"_s, TKVDouble{&ContrapBenefRemissaoTemp}},
+            {u"ContrapBenefRemissaoVital"_s, TKVDouble{&ContrapBenefRemissaoVital}},
+            {u"BenefRemissaoTemp"_s, &BenefRemissaoTemp},
+            {u"BenefRemissaoVital"_s, &BenefRemissaoVital},
+            {u"DespBenefRemissaoTemp"_s, TKVDouble{&DespBenefRemissaoTemp}},
+            {u"DespBenefRemissaoVital"_s, TKVDouble{&DespBenefRemissaoVital}}};
+}
+
+QList<TKVPropriedade> TcorresponsabilidadeCedida::Propriedades()
+{
+    return {{u"Mes"_s, &Mes},
+            {u"Tipo"_s, &Tipo},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TFundosInvestimentosCRC::Propriedades()
+{
+    return {{u"Movimentacao"_s, &Movimentacao},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TCreditosDebitosCRC::Propriedades()
+{
+    return {{u"Operadora"_s, &Operadora},
+            {u"Movimentacao"_s, &Movimentacao},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TLancTesteAdequacaoPassivo::Propriedades()
+{
+    return {{u"tipoAgregacaoContratos"_s, &tipoAgregacaoContratos},
+            {u"ajusteTabuaBiometrica"_s, &ajusteTabuaBiometrica},
+            {u"percentTxCancContratos"_s, TKVDouble{&percentTxCancContratos}},
+            {u"percentInflacaoMedica"_s, TKVDouble{&percentInflacaoMedica}},
+            {u"percentReajPlanoInd"_s, TKVDouble{&percentReajPlanoInd}},
+            {u"percentReajPlanoCol"_s, TKVDouble{&percentReajPlanoCol}},
+            {u"utilizacaoFaixaEtaria"_s, &utilizacaoFaixaEtaria},
+            {u"metodoInterpolacao"_s, &metodoInterpolacao},
+            {u"valorEstFluxoCaixa"_s, TKVDouble{&valorEstFluxoCaixa}}};
+}
+
+QList<TKVPropriedade> TContrato::Propriedades()
+{
+    return {{u"tipoContrato"_s, &tipoContrato},
+            {u"Operadora"_s, &Operadora},
+            {u"quantidadeVidas"_s, &quantidadeVidas},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+QList<TKVPropriedade> TLancInadimplenciaADMBN::Propriedades()
+{
+    return {{u"possuiMetodologia"_s, &possuiMetodologia},
+            {u"percentualApurado"_s, TKVDouble{&percentualApurado}}};
+}
+
+QList<TKVPropriedade> TlancSaldoProvEventosSinistrosLiq::Propriedades()
+{
+    return {{u"contrato"_s, &contrato},
+            {u"aviso"_s, &aviso},
+            {u"atendimento"_s, &atendimento},
+            {u"Valor"_s, TKVDouble{&Valor}}};
+}
+
+} // namespace ZQxmlFinanceiro2016
+
+using namespace ZQxmlFinanceiro2016;
+
+TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016() = default;
+TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
+
+void TZQLeDIOPSFinanceiro2016::AbrirArquivo(const QString &NomeArquivo)
+{
+    FNomeArquivo = NomeArquivo;
+    FDocXML = KVXMLNode::Carregar(NomeArquivo);
+    GetPrefixo();
+}
+
+QString TZQLeDIOPSFinanceiro2016::GetPrefixo()
+{
+    arquivoAberto();
+    if (FDocXML->Procurar(u"ans:identificacao"_s))
+        FPrefixo = u"ans:"_s;
+    else if (FDocXML->Procurar(u"tns:identificacao"_s))
+        FPrefixo = u"tns:"_s;
+    else
+        FPrefixo.clear();
+    return FPrefixo;
+}
+
+void TZQLeDIOPSFinanceiro2016::arquivoAberto() const
+{
+    if (!FDocXML)
+        throw EKVError(u"Erro. O arquivo não está aberto"_s);
+}
+
+const TKVXMLNode *TZQLeDIOPSFinanceiro2016::secao(const QString &nome) const
+{
+    arquivoAberto();
+    return FDocXML->Procurar(FPrefixo + nome);
+}
+
+bool TZQLeDIOPSFinanceiro2016::e(const TKVXMLNode &no, const QString &nome) const
+{
+    return no.Nome() == FPrefixo + nome;
+}
+
+QString TZQLeDIOPSFinanceiro2016::semPrefixo(const TKVXMLNode &no) const
+{
+    return no.Nome().startsWith(FPrefixo) ? no.Nome().mid(FPrefixo.size()) : no.Nome();
+}
+
+void TZQLeDIOPSFinanceiro2016::mapear(TKVPublicado &obj, const TKVXMLNode *no) const
+{
+    KVXMLMapeamento::PreencherObjeto(obj, no, !FPrefixo.isEmpty(), TKVVarianteMapeamento::Financeiro2016);
+}
+
+template <class T>
+void TZQLeDIOPSFinanceiro2016::cadaFilho(const TKVXMLNode *quadro, TLista<T> &lista)
+{
+    if (!quadro)
+        return;
+    for (const auto &filho : quadro->Filhos()) {
+        auto item = std::make_unique<T>();
+        mapear(*item, filho.get());
+        lista.push_back(std::move(item));
+    }
+}
+
+template <class F>
+void TZQLeDIOPSFinanceiro2016::cadaMes(const TKVXMLNode *quadro, F &&criar)
+{
+    if (!quadro)
+        return;
+    for (const auto &mes : quadro->Filhos()) {
+        const auto &itens = mes->Filhos();
+        if (itens.size() < 2)
+            continue;
+        const QString anoMes = itens.front()->Texto();
+        for (size_t i = 1; i < itens.size(); ++i)
+            criar(anoMes, *itens[i]);
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerIdentificador()
+{
+    arquivoAberto();
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(FDocXML->Procurar(FPrefixo + u"identificacao"_s), FPrefixo,
+                                                        identificador);
+    identificador.Transacao = secao(u"financeiro"_s) ? u"FINANCEIRO"_s : QString();
+}
+
+bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
+{
+    LerIdentificador();
+    return identificador.Transacao.trimmed().compare(u"FINANCEIRO"_s, Qt::CaseInsensitive) == 0;
+}
+
+QString TZQLeDIOPSFinanceiro2016::GetCompetencia()
+{
+    if (Competencia.isEmpty())
+        LerIdentificador();
+    return Competencia;
+}
+
+void TZQLeDIOPSFinanceiro2016::LerBalancete()
+{
+    ListBalancete.clear();
+    cadaFilho(secao(u"balancete"_s), ListBalancete);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()
+{
+    const TKVXMLNode *quadro = secao(u"ativoGarantidor"_s);
+    if (!quadro)
+        return;
+    for (const auto &filho : quadro->Filhos()) {
+        if (e(*filho, u"ativoInvestimento"_s)) {
+            auto a = std::make_unique<TAtivoInvestimento>();
+            mapear(*a, filho.get());
+            AtivoVinculado.ListAtivoInvestimento.push_back(std::move(a));
+        } else if (e(*filho, u"ativoImobiliario"_s)) {
+            auto a = std::make_unique<TAtivoImobiliario>();
+            mapear(*a, filho.get());
+            AtivoVinculado.ListAtivoImobiliario.push_back(std::move(a));
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerFluxoCaixa()
+{
+    const size_t antes = ListFluxoCaixa.size();
+    cadaFilho(secao(u"fluxoCaixa"_s), ListFluxoCaixa);
+    TTB_FluxoCaixaDAL codigos;
+    for (size_t i = antes; i < ListFluxoCaixa.size(); ++i)
+        if (!KVString::IsNumeric(ListFluxoCaixa[i]->Conta))
+            ListFluxoCaixa[i]->Conta = codigos.GetCodigoFromIdentificador(ListFluxoCaixa[i]->Conta);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerIdadeSaldo()
+{
+    const TKVXMLNode *quadro = secao(u"idadeSaldo"_s);
+    if (!quadro)
+        return;
+    for (const auto &filho : quadro->Filhos()) {
+        if (e(*filho, u"passivo"_s)) {
+            auto p = std::make_unique<TIdadeSaldoPassivo>();
+            mapear(*p, filho.get());
+            ListIdadeSaldoPassivo.push_back(std::move(p));
+        } else if (e(*filho, u"ativo"_s)) {
+            auto a = std::make_unique<TIdadeSaldoAtivo>();
+            mapear(*a, filho.get());
+            ListIdadeSaldoAtivo.push_back(std::move(a));
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerLucrosPrejuizos()
+{
+    const TKVXMLNode *quadro = secao(u"lucrosPrejuizos"_s);
+    if (!quadro)
+        return;
+    TTB_Lucro_PrejuizoDAL codigos;
+    for (const auto &filho : quadro->Filhos()) {
+        auto l = std::make_unique<TLucroPrejuizo>();
+        mapear(*l, filho.get());
+        if (l->Conta.trimmed().compare(u"RESULTADO_PERIODO"_s, Qt::CaseInsensitive) == 0)
+            continue;
+        if (!KVString::IsNumeric(l->Conta))
+            l->Conta = codigos.GetCodigoFromIdentificador(l->Conta);
+        ListLucroPrejuizo.push_back(std::move(l));
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerSegregacao()
+{
+    const TKVXMLNode *quadro = secao(u"saldoProvEventosSinistrosLiq"_s);
+    if (!quadro)
+        return;
+    auto s = std::make_unique<TSegregacao>();
+    mapear(*s, quadro);
+    // "true" marks the large operator, whose provision is the 30-day one.
+    s->TipoSinistro = quadro->Atributo(u"grandePorte"_s) == u"true" ? TTipoSinistro::ProvEventoSinistrosLiq30
+                                                                    : TTipoSinistro::ProvEventoSinistrosLiq60;
+    ListSegregacao.push_back(std::move(s));
+}
+
+void TZQLeDIOPSFinanceiro2016::LerSaldoProvEventosSinistrosLiq()
+{
+    ListlancSaldoProvEventosSinistrosLiq.clear();
+    cadaFilho(secao(u"saldoProvEventosSinistrosLiq"_s), ListlancSaldoProvEventosSinistrosLiq);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerSegregacaoCorresponsabilidade()
+{
+    cadaFilho(secao(u"eventoCorresponsabilidade"_s), ListSegregacaoCorresp);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerCoberturaAssistecial()
+{
+    cadaFilho(secao(u"coberturaAssistencial"_s), ListCoberturaAssistencialHospitalar);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerContratoEstipulado()
+{
+    cadaFilho(secao(u"contratosEstipulados"_s), ListContratoEstipulado);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerContrato()
+{
+    ListContrato.clear();
+    cadaFilho(secao(u"contratosEstipulados"_s), ListContrato);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerIntercambioEventual()
+{
+    const TKVXMLNode *quadro = secao(u"intercambioEventual"_s);
+    if (!quadro)
+        return;
+    for (const auto &filho : quadro->Filhos()) {
+        auto i = std::make_unique<TIntercambioEventual>();
+        mapear(*i, filho.get());
+        if (e(*filho, u"aPagar"_s))
+            i->TipoIntercambio = TTipoIntercambio::IntercambioAPagar;
+        else if (e(*filho, u"aFaturar"_s))
+            i->TipoIntercambio = TTipoIntercambio::IntercambioAFaturar;
+        else
+            i->TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
+        ListIntercambioEventual.push_back(std::move(i));
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerIN20()
+{
+    if (const TKVXMLNode *quadro = secao(u"TributoPassivo"_s)) {
+        for (const auto &filho : quadro->Filhos()) {
+            auto novo = std::make_unique<TIN20>();
+            mapear(*novo, filho.get());
+            auto igual = std::find_if(ListIN20.begin(), ListIN20.end(),
+                                      [&](const auto &t) { return t->Codigo == novo->Codigo; });
+            if (igual == ListIN20.end()) {
+                ListIN20.push_back(std::move(novo));
+                continue;
+            }
+            TIN20 &mantido = **igual;
+            mantido.ValorInicial += novo->ValorInicial;
+            mantido.ValorAtualMone += novo->ValorAtualMone;
+            mantido.ValorPago += novo->ValorPago;
+            mantido.valorSaldoFinal += novo->valorSaldoFinal;
+            const QString data = mantido.DataCompetencia;
+            const QDate dia = QDate::fromString(data, u"yyyy-MM-dd"_s);
+            if (data.size() != 10 || !dia.isValid())
+                throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + data);
+            const QString trimestre = TZQVigenciaTrimestralBase::DataParaCompetencia2(dia, false);
+            mantido.DataCompetencia = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestre).toString(u"yyyy-MM-dd"_s);
+        }
+    }
+    cadaFilho(secao(u"contaCorrenteCooperado"_s), ListLancContaCorrenteCooperado);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerCPRepassar()
+{
+    cadaMes(secao(u"contraprestacaoRepassar"_s), [&](const QString &anoMes, const TKVXMLNode &entrada) {
+        auto c = std::make_unique<TCPRepassar>();
+        c->AnoMes = anoMes;
+        mapear(*c, &entrada);
+        ListCPRepassar.push_back(std::move(c));
+    });
+}
+
+void TZQLeDIOPSFinanceiro2016::LerCPReceber()
+{
+    const TKVXMLNode *quadro = secao(u"contraprestacaoReceber"_s);
+    if (!quadro)
+        return;
+    CPReceber.ReceitaProRata = quadro->Atributo(u"receitaProRata"_s) != u"false";
+    cadaMes(quadro, [&](const QString &anoMes, const TKVXMLNode &entrada) {
+        auto c = std::make_unique<TCPReceberLancamento>();
+        mapear(*c, &entrada);
+        c->AnoMes = QString(anoMes).remove(u'-');
+        c->TipoPlano = semPrefixo(entrada) == u"provisionado" ? u"P"_s : u"C"_s;
+        CPReceber.ListaLancamento.push_back(std::move(c));
+    });
+}
+
+void TZQLeDIOPSFinanceiro2016::LerMovPESL()
+{
+    const QString nome = Competencia.left(4) == u"2016" ? u"movProvEventosSinistrosLiq"_s : u"eventosIndenizaveis"_s;
+    cadaMes(secao(nome), [&](const QString &anoMes, const TKVXMLNode &entrada) {
+        auto m = std::make_unique<TMovPESL>();
+        mapear(*m, &entrada);
+        m->AnoMes = QString(anoMes).remove(u'-');
+        ListMovPESL.push_back(std::move(m));
+    });
+}
+
+void TZQLeDIOPSFinanceiro2016::LerCorresponsabilidadeCedida()
+{
+    ListCorresponsabilidadeCedida.clear();
+    cadaMes(secao(u"corresponsabilidadeCedida"_s), [&](const QString &anoMes, const TKVXMLNode &entrada) {
+        auto c = std::make_unique<TcorresponsabilidadeCedida>();
+        mapear(*c, &entrada);
+        c->Mes = QString(anoMes).remove(u'-');
+        ListCorresponsabilidadeCedida.push_back(std::move(c));
+    });
+}
+
+void TZQLeDIOPSFinanceiro2016::LerContraprestacoesPecuniarias()
+{
+    if (const TKVXMLNode *quadro = secao(u"contraprestacoesPecuniarias"_s)) {
+        ListContraprestacaoPecuniaria.clear();
+        cadaFilho(quadro, ListContraprestacaoPecuniaria);
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerModeloPadraoCapital()
+{
+    if (const TKVXMLNode *quadro = secao(u"modeloPadraoCapital"_s)) {
+        ListModeloPadraoCapital.clear();
+        cadaFilho(quadro, ListModeloPadraoCapital);
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerComposicaoPFCDA()
+{
+    cadaFilho(secao(u"fundosComuns"_s), ListComposicaoPFCDA);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerQuadroAnalitico()
+{
+    cadaFilho(secao(u"agrupamentoContratos"_s), ListQuadroAnalitico);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerFundosInvestimentosCRC()
+{
+    ListFundosInvestimentosCRC.clear();
+    cadaFilho(secao(u"fundosInvestimentosCRC"_s), ListFundosInvestimentosCRC);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerCreditosDebitosCRC()
+{
+    ListCreditosDebitosCRC.clear();
+    const TKVXMLNode *quadro = secao(u"creditosDebitosCRC"_s);
+    if (!quadro)
+        return;
+    // The operator carries over from one group to the next.
+    QString operadora;
+    for (const auto &grupo : quadro->Filhos()) {
+        for (const auto &filho : grupo->Filhos()) {
+            if (semPrefixo(*filho) == u"operadora") {
+                operadora = filho->Texto();
+                continue;
+            }
+            auto c = std::make_unique<TCreditosDebitosCRC>();
+            c->Operadora = operadora;
+            mapear(*c, filho.get());
+            ListCreditosDebitosCRC.push_back(std::move(c));
+        }
+    }
+}
+
+void TZQLeDIOPSFinanceiro2016::LerTesteAdequacaoPassivo()
+{
+    ListLancTesteAdequacaoPassivo.clear();
+    cadaFilho(secao(u"testeAdequacaoPassivo"_s), ListLancTesteAdequacaoPassivo);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerInadimplenciaADMBN()
+{
+    ListLancInadimplenciaADMBN.clear();
+    cadaFilho(secao(u"inadimplenciaADMBN"_s), ListLancInadimplenciaADMBN);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerTodos()
+{
+    LerBalancete();
+    LerAtivoVinculado();
+    LerFluxoCaixa();
+    LerIdadeSaldo();
+    LerLucrosPrejuizos();
+    LerSegregacao();
+    LerContratoEstipulado();
+    LerCoberturaAssistecial();
+    LerIN20();
+    LerIntercambioEventual();
+}

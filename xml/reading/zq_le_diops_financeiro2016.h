@@ -1,0 +1,407 @@
+#pragma once
+// Reads a filed financial XML of the layouts from 2016 (root "diops"; prefix "ans:",
+// "tns:" or none) into lists of data objects that it owns. Writes nothing; the only
+// database reads are the cash-flow and profit-and-loss code look-ups.
+#include "xml/reading/kv_xml_properties.h"
+#include "xml/reading/zq_le_diops_financeiro_identificacao.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TKVXMLNode;
+
+namespace ZQxmlFinanceiro2016 {
+
+template <class T>
+using TLista = std::vector<std::unique_ptr<T>>;
+
+enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
+enum class TTipoIntercambio { IntercambioAReceber, IntercambioAPagar, IntercambioAFaturar };
+
+class TBalancete : public TKVPublicado {
+public:
+    QString Conta;
+    double SaldoInicial = 0;
+    double Debitos = 0;
+    double Creditos = 0;
+    double SaldoFinal = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TAtivoImobiliario : public TKVPublicado {
+public:
+    QString RGI;
+    QString RedePropria;
+    double ValorContabil = 0;
+    QString Assistencial;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TAtivoInvestimento : public TKVPublicado {
+public:
+    QString Codigo;
+    TDateTime DataEmissao = 0;
+    TDateTime DataVencimento = 0;
+    double Quantidade = 0;
+    double PrecoUnitario = 0;
+    double ValorContabil = 0;
+    QString Emissor;
+    QString Custodia;
+    QString Tipo;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TFluxoCaixa : public TKVPublicado {
+public:
+    QString Conta;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TSegregacao : public TKVPublicado {
+public:
+    TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq60;
+    double EventosSinistrosAte = 0;
+    double EventosSinistrosPos = 0;
+    double EventosSinistrosCorrespAte = 0;
+    double EventosSinistrosCorrespPos = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TSegregacaoCorresponsabilidade : public TKVPublicado {
+public:
+    int Movimentacao = 0;
+    double DespesasEventos = 0;
+    double DespesasOutros = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TLucroPrejuizo : public TKVPublicado {
+public:
+    QString Conta;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TContratoEstipulado : public TKVPublicado {
+public:
+    QString Operadora;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIdadeSaldoPassivo : public TKVPublicado {
+public:
+    QString Vencimento;
+    QString Eventos;
+    QString Comercial;
+    QString DebOper;
+    QString OutrosDebOper;
+    QString DepBenConSegRec;
+    QString PrestServAS;
+    QString DepAquisCarre;
+    QString OutrosDebPagar;
+    double EventosSUS = 0;
+    double titulosencargos = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIdadeSaldoAtivo : public TKVPublicado {
+public:
+    QString Vencimento;
+    double individualPre = 0;
+    double individualPos = 0;
+    double coletivoPre = 0;
+    double coletivoPos = 0;
+    double CredAdminBenef = 0;
+    double PartBenefES = 0;
+    double credOper = 0;
+    double credOperPre = 0;
+    double credOperPos = 0;
+    double outrosCredComPlano = 0;
+    double outrosCredSemPlano = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIN20 : public TKVPublicado {
+public:
+    QString Codigo;
+    QString DataCompetencia;
+    QString PeriodoCompetencia;
+    double ValorInicial = 0;
+    double ValorAtualMone = 0;
+    double ValorPago = 0;
+    double valorSaldoFinal = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TlancContaCorrenteCooperado : public TKVPublicado {
+public:
+    QString tipoImposto;
+    QString nomeImposto;
+    TDateTime DataCompetencia = 0;
+    TDateTime dataAdesaoRefis = 0;
+    int qtdeParcelas = 0;
+    double valorTotalFinanciado = 0;
+    double valorTotalPago = 0;
+    double valorSaldoTrim = 0;
+    int qtdeParcelasDevidas = 0;
+    double ValorPagoTrim = 0;
+    int qtdeParcelasPagas = 0;
+    double ValorAtualMone = 0;
+    double valorSaldoFinalTrim = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCoberturaAssistencialHospitalar : public TKVPublicado {
+public:
+    QString Plano;
+    int Procedimento = 0;
+    int Origem = 0;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TIntercambioEventual : public TKVPublicado {
+public:
+    TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
+    QString Operadora;
+    double Saldo = 0;
+    QString Assistencia;
+    TDateTime DataVencimento = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCPRepassar : public TKVPublicado {
+public:
+    QString AnoMes;
+    int Movimentacao = 0;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCPReceberLancamento : public TKVPublicado {
+public:
+    QString AnoMes;
+    int Movimentacao = 0;
+    double PlanosIndividuais = 0;
+    double PlanosColetivos = 0;
+    QString TipoPlano;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TMovPESL : public TKVPublicado {
+public:
+    QString AnoMes;
+    int Movimentacao = 0;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TQuadroAnalitico : public TKVPublicado {
+public:
+    QString Plano;
+    int Movimentacao = 0;
+    double ContraEmitida = 0;
+    double CorrespCedida = 0;
+    double EventosConhecidos = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TComposicaoPFCDA : public TKVPublicado {
+public:
+    QString PartFundo;
+    QString ProgramaFundo;
+    double SaldoCredor = 0;
+    double SaldoDevedor = 0;
+    QString regANSCnpj;
+    QString registroAns;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TContraprestacaoPecuniaria : public TKVPublicado {
+public:
+    QString Plano;
+    QString Cobertura;
+    double ValorLiquido = 0;
+    double ValorRecebido = 0;
+    double ValorVencido = 0;
+    double ValorVencer = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TModeloPadraoCapital : public TKVPublicado {
+public:
+    double ContrapBenefRemissaoTemp = 0;
+    double ContrapBenefRemissaoVital = 0;
+    int BenefRemissaoTemp = 0;
+    int BenefRemissaoVital = 0;
+    double DespBenefRemissaoTemp = 0;
+    double DespBenefRemissaoVital = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TcorresponsabilidadeCedida : public TKVPublicado {
+public:
+    QString Mes;
+    QString Tipo;
+    QString Movimentacao;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TFundosInvestimentosCRC : public TKVPublicado {
+public:
+    QString Movimentacao;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TCreditosDebitosCRC : public TKVPublicado {
+public:
+    QString Operadora;
+    QString Movimentacao;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TLancTesteAdequacaoPassivo : public TKVPublicado {
+public:
+    QString tipoAgregacaoContratos;
+    QString ajusteTabuaBiometrica;
+    double percentTxCancContratos = 0;
+    double percentInflacaoMedica = 0;
+    double percentReajPlanoInd = 0;
+    double percentReajPlanoCol = 0;
+    QString utilizacaoFaixaEtaria;
+    QString metodoInterpolacao;
+    double valorEstFluxoCaixa = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TContrato : public TKVPublicado {
+public:
+    QString tipoContrato;
+    QString Operadora;
+    int quantidadeVidas = 0;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TLancInadimplenciaADMBN : public TKVPublicado {
+public:
+    int possuiMetodologia = 0;
+    double percentualApurado = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TlancSaldoProvEventosSinistrosLiq : public TKVPublicado {
+public:
+    QString contrato;
+    QString aviso;
+    QString atendimento;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
+class TAtivoVinculado {
+public:
+    TLista<TAtivoImobiliario> ListAtivoImobiliario;
+    TLista<TAtivoInvestimento> ListAtivoInvestimento;
+};
+
+class TCPReceber {
+public:
+    bool ReceitaProRata = true;
+    TLista<TCPReceberLancamento> ListaLancamento;
+};
+
+} // namespace ZQxmlFinanceiro2016
+
+class TZQLeDIOPSFinanceiro2016 {
+public:
+    TZQLeDIOPSFinanceiro2016();
+    ~TZQLeDIOPSFinanceiro2016();
+
+    void AbrirArquivo(const QString &NomeArquivo);
+    QString GetNomeArquivo() const { return FNomeArquivo; }
+    QString GetPrefixo();
+    void LerIdentificador();
+    bool IsValidXMLFinanceiro();
+    QString GetCompetencia();
+
+    void LerBalancete();
+    void LerAtivoVinculado();
+    void LerFluxoCaixa();
+    void LerIdadeSaldo();
+    void LerLucrosPrejuizos();
+    void LerSegregacao();
+    void LerSaldoProvEventosSinistrosLiq();
+    void LerSegregacaoCorresponsabilidade();
+    void LerCoberturaAssistecial();
+    void LerContratoEstipulado();
+    void LerContrato();
+    void LerIntercambioEventual();
+    void LerIN20();
+    void LerCPRepassar();
+    void LerCPReceber();
+    void LerMovPESL();
+    void LerCorresponsabilidadeCedida();
+    void LerContraprestacoesPecuniarias();
+    void LerModeloPadraoCapital();
+    void LerComposicaoPFCDA();
+    void LerQuadroAnalitico();
+    void LerFundosInvestimentosCRC();
+    void LerCreditosDebitosCRC();
+    void LerTesteAdequacaoPassivo();
+    void LerInadimplenciaADMBN();
+    void LerTodos();
+
+    QString Competencia;
+    ZQxmlFinanceiro2016::TIdentificador identificador;
+    ZQxmlFinanceiro2016::TAtivoVinculado AtivoVinculado;
+    ZQxmlFinanceiro2016::TCPReceber CPReceber;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TBalancete> ListBalancete;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFluxoCaixa> ListFluxoCaixa;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TSegregacao> ListSegregacao;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLucroPrejuizo> ListLucroPrejuizo;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoPassivo> ListIdadeSaldoPassivo;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoAtivo> ListIdadeSaldoAtivo;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> ListContratoEstipulado;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIN20> ListIN20;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> ListCoberturaAssistencialHospitalar;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> ListIntercambioEventual;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCPRepassar> ListCPRepassar;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TMovPESL> ListMovPESL;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TQuadroAnalitico> ListQuadroAnalitico;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TComposicaoPFCDA> ListComposicaoPFCDA;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TSegregacaoCorresponsabilidade> ListSegregacaoCorresp;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContraprestacaoPecuniaria> ListContraprestacaoPecuniaria;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> ListModeloPadraoCapital;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TcorresponsabilidadeCedida> ListCorresponsabilidadeCedida;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCreditosDebitosCRC> ListCreditosDebitosCRC;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> ListFundosInvestimentosCRC;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancTesteAdequacaoPassivo> ListLancTesteAdequacaoPassivo;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> ListContrato;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> ListLancInadimplenciaADMBN;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> ListlancSaldoProvEventosSinistrosLiq;
+
+private:
+    void arquivoAberto() const;
+    const TKVXMLNode *secao(const QString &nome) const;
+    bool e(const TKVXMLNode &no, const QString &nome) const;
+    QString semPrefixo(const TKVXMLNode &no) const;
+    void mapear(TKVPublicado &obj, const TKVXMLNode *no) const;
+    template <class T>
+    void cadaFilho(const TKVXMLNode *quadro, ZQxmlFinanceiro2016::TLista<T> &lista);
+    // Each child of the quadro is a month whose first child holds "yyyy-mm"; every
+    // further child gives one object through criar(month, entry).
+    template <class F>
+    void cadaMes(const TKVXMLNode *quadro, F &&criar);
+
+    QString FNomeArquivo;
+    QString FPrefixo;
+    std::unique_ptr<TKVXMLNode> FDocXML;
+};
