@@ -14,6 +14,7 @@
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "shell/ui/options/zq_shell_options_views.h"
+#include "xml/reading/xml_reading_services.h"
 
 namespace DiopsRegistrations {
 
@@ -26,6 +27,7 @@ void Registrar()
     PeriodsServices::Register();
     TFOLTRAUIWindows::Install();
     ReportsServices::Register();
+    XmlReadingServices::Register();
     ZQShellDatabaseViews::Register();
     ZQShellNavigationViews::Register();
     ZQShellOptionsViews::Register();

@@ -1,6 +1,8 @@
 #include "xml/reading/zq_le_diops_financeiro_lib.h"
 
+#include "periods/periods_xml_services.h"
 #include "tests/xml/reading/reading_test_tools.h"
+#include "xml/reading/xml_reading_services.h"
 
 using reading_test::ErrorOf;
 using reading_test::Fixture;
@@ -70,4 +72,32 @@ TEST(ZQLeDIOPSFinanceiroLib, RefusesWhatIsNotAFinancialFiling)
               QStringLiteral("O arquivo ") + f + QStringLiteral(" não é um arquivo XML Financeiro do DIOPS"));
     EXPECT_FALSE(ErrorOf([] { TZQLeDIOPSFinanceiroLib::EModeloNovo(Fixture(QStringLiteral("entidade_externa.xml"))); })
                      .isEmpty());
+}
+
+TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
+{
+    XmlReadingServices::Register();
+    using namespace PeriodsXmlServices;
+    EXPECT_EQ(KVServiceRegistry::Get(GetTrimestreFromXML)(Fixture(QStringLiteral("financeiro_2016_tns.xml"))),
+              QStringLiteral("201703"));
+
+    const TBalanceteXML legado = KVServiceRegistry::Get(LerBalancete)(Fixture(QStringLiteral("financeiro_ate2015_secoes.xml")), false);
+    EXPECT_TRUE(legado.Financeiro);
+    EXPECT_EQ(legado.Registro, QStringLiteral("123456"));
+    EXPECT_EQ(legado.Periodo, QStringLiteral("201501"));
+    ASSERT_EQ(legado.Linhas.size(), 3);
+    EXPECT_EQ(legado.Linhas[0].Conta, QStringLiteral(" 1 "));
+    EXPECT_EQ(legado.Linhas[0].Descricao, QStringLiteral("Ativo"));
+    EXPECT_EQ(legado.Linhas[0].Debitos, QStringLiteral("5,25"));
+    EXPECT_EQ(legado.Linhas[0].SaldoFinal, QStringLiteral("15,25"));
+
+    const TBalanceteXML novo = KVServiceRegistry::Get(LerBalancete2016)(Fixture(QStringLiteral("financeiro_2016_quadros.xml")), false);
+    EXPECT_TRUE(novo.Financeiro);
+    EXPECT_EQ(novo.Periodo, QStringLiteral("201604"));
+    ASSERT_EQ(novo.Linhas.size(), 1);
+    EXPECT_EQ(novo.Linhas[0].SaldoAnterior, QStringLiteral("1,5"));
+    EXPECT_EQ(novo.Linhas[0].Creditos, QStringLiteral("0,5"));
+    KVServiceRegistry::Unregister(GetTrimestreFromXML);
+    KVServiceRegistry::Unregister(LerBalancete);
+    KVServiceRegistry::Unregister(LerBalancete2016);
 }
