@@ -144,16 +144,14 @@ QList<TKVPropriedade> TAcionista::Propriedades()
 
 using namespace ZQLeDIOPSCadastral;
 
-TZQLeDIOPSCadastral::TZQLeDIOPSCadastral() = default;
+TZQLeDIOPSCadastral::TZQLeDIOPSCadastral() : TKVXMLReaderBase(TKVVarianteMapeamento::Cadastral) {}
 TZQLeDIOPSCadastral::~TZQLeDIOPSCadastral() = default;
 
 void TZQLeDIOPSCadastral::AbrirArquivo(const QString &NomeArquivo)
 {
-    FNomeArquivo = NomeArquivo;
     try {
-        FDocXML = KVXMLNode::Carregar(NomeArquivo);
+        carregar(NomeArquivo);
     } catch (const EKVError &e) {
-        FDocXML.reset();
         throw EKVError(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + NomeArquivo
                        + u"\r\n\r\n"_s + e.message());
     }
@@ -167,24 +165,13 @@ QString TZQLeDIOPSCadastral::GetPrefixo() const
 
 bool TZQLeDIOPSCadastral::ArquivoAberto() const
 {
-    if (!FDocXML)
-        throw EKVError(u"Erro. O arquivo não está aberto"_s);
+    arquivoAberto();
     return true;
-}
-
-const TKVXMLNode *TZQLeDIOPSCadastral::secao(const QString &nome) const
-{
-    return FDocXML->Procurar(FPrefixo + nome);
-}
-
-bool TZQLeDIOPSCadastral::e(const TKVXMLNode &no, const QString &nome) const
-{
-    return no.Nome() == FPrefixo + nome;
 }
 
 void TZQLeDIOPSCadastral::ConvertNodeToClass(TKVPublicado &FObject, const TKVXMLNode *Node) const
 {
-    KVXMLMapeamento::PreencherObjeto(FObject, Node, !FPrefixo.isEmpty(), TKVVarianteMapeamento::Cadastral);
+    mapear(FObject, Node);
 }
 
 double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value)

@@ -4,6 +4,7 @@
 // nothing; the only database read is the municipality table for whole states.
 #include "framework/system/kv_system_date.h"
 #include "xml/reading/kv_xml_properties.h"
+#include "xml/reading/kv_xml_reader_base.h"
 
 #include <QString>
 #include <QStringList>
@@ -167,7 +168,7 @@ public:
 
 } // namespace ZQLeDIOPSCadastral
 
-class TZQLeDIOPSCadastral {
+class TZQLeDIOPSCadastral : public TKVXMLReaderBase {
 public:
     TZQLeDIOPSCadastral();
     ~TZQLeDIOPSCadastral();
@@ -175,7 +176,6 @@ public:
     // Loads the file; any failure raises "Erro. Não foi possível abrir o arquivo do
     // caminho especificado." with the file name and the error met.
     void AbrirArquivo(const QString &NomeArquivo);
-    QString GetNomeArquivo() const { return FNomeArquivo; }
     QString GetPrefixo() const;
     // True when a document is loaded; otherwise raises "Erro. O arquivo não está aberto".
     bool ArquivoAberto() const;
@@ -205,12 +205,7 @@ public:
     std::unique_ptr<ZQLeDIOPSCadastral::TAcionista> ListAcionista = std::make_unique<ZQLeDIOPSCadastral::TAcionista>();
 
 private:
-    const TKVXMLNode *secao(const QString &nome) const;
-    bool e(const TKVXMLNode &no, const QString &nome) const;
     std::unique_ptr<ZQLeDIOPSCadastral::TTelefone> telefone(const TKVXMLNode &no) const;
     QStringList municipiosDoEstado(const QString &uf) const;
 
-    QString FNomeArquivo;
-    QString FPrefixo;
-    std::unique_ptr<TKVXMLNode> FDocXML;
 };

@@ -221,13 +221,12 @@ QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 
 using namespace ZQLeDIOPSFinanceiro;
 
-TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro() = default;
+TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro() : TKVXMLReaderBase(TKVVarianteMapeamento::Financeiro) {}
 TZQLeDIOPSFinanceiro::~TZQLeDIOPSFinanceiro() = default;
 
 void TZQLeDIOPSFinanceiro::AbrirArquivo(const QString &NomeArquivo)
 {
-    FNomeArquivo = NomeArquivo;
-    FDocXML = KVXMLNode::Carregar(NomeArquivo);
+    carregar(NomeArquivo);
     GetPrefixo();
 }
 
@@ -236,40 +235,6 @@ QString TZQLeDIOPSFinanceiro::GetPrefixo()
     arquivoAberto();
     FPrefixo = FDocXML->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
     return FPrefixo;
-}
-
-void TZQLeDIOPSFinanceiro::arquivoAberto() const
-{
-    if (!FDocXML)
-        throw EKVError(u"Erro. O arquivo não está aberto"_s);
-}
-
-const TKVXMLNode *TZQLeDIOPSFinanceiro::secao(const QString &nome) const
-{
-    arquivoAberto();
-    return FDocXML->Procurar(FPrefixo + nome);
-}
-
-bool TZQLeDIOPSFinanceiro::e(const TKVXMLNode &no, const QString &nome) const
-{
-    return no.Nome() == FPrefixo + nome;
-}
-
-void TZQLeDIOPSFinanceiro::mapear(TKVPublicado &obj, const TKVXMLNode *no) const
-{
-    KVXMLMapeamento::PreencherObjeto(obj, no, !FPrefixo.isEmpty(), TKVVarianteMapeamento::Financeiro);
-}
-
-template <class T>
-void TZQLeDIOPSFinanceiro::cadaFilho(const QString &nomeSecao, TLista<T> &lista)
-{
-    if (const TKVXMLNode *s = secao(nomeSecao)) {
-        for (const auto &filho : s->Filhos()) {
-            auto item = std::make_unique<T>();
-            mapear(*item, filho.get());
-            lista.push_back(std::move(item));
-        }
-    }
 }
 
 QString TZQLeDIOPSFinanceiro::RetornaTrimestre(TDateTime dData)
@@ -348,7 +313,7 @@ void TZQLeDIOPSFinanceiro::LerAtivoVinculado()
 
 void TZQLeDIOPSFinanceiro::LerFluxoCaixa()
 {
-    cadaFilho(u"fluxoCaixa"_s, ListFluxoCaixa);
+    cadaFilho(secao(u"fluxoCaixa"_s), ListFluxoCaixa);
 }
 
 void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
@@ -379,7 +344,7 @@ void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
 
 void TZQLeDIOPSFinanceiro::LerLucrosPrejuizos()
 {
-    cadaFilho(u"lucrosPrejuizos"_s, ListLucroPrejuizo);
+    cadaFilho(secao(u"lucrosPrejuizos"_s), ListLucroPrejuizo);
 }
 
 void TZQLeDIOPSFinanceiro::LerSolvencia()
@@ -416,7 +381,7 @@ void TZQLeDIOPSFinanceiro::LerIntercambio()
     for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
                                      std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}}) {
         const size_t antes = ListIntercambio.size();
-        cadaFilho(nome, ListIntercambio);
+        cadaFilho(secao(nome), ListIntercambio);
         for (size_t i = antes; i < ListIntercambio.size(); ++i)
             ListIntercambio[i]->TipoIntercambio = tipo;
     }
@@ -428,7 +393,7 @@ void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
          {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
           std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}}) {
         const size_t antes = ListCorresponsabilidade.size();
-        cadaFilho(nome, ListCorresponsabilidade);
+        cadaFilho(secao(nome), ListCorresponsabilidade);
         for (size_t i = antes; i < ListCorresponsabilidade.size(); ++i)
             ListCorresponsabilidade[i]->TTipoCorresponsabilidade = tipo;
     }
@@ -450,7 +415,7 @@ void TZQLeDIOPSFinanceiro::LerSegregacao()
 
 void TZQLeDIOPSFinanceiro::LerContratoEstipulado()
 {
-    cadaFilho(u"contratosEstipulados"_s, ListContratoEstipulado);
+    cadaFilho(secao(u"contratosEstipulados"_s), ListContratoEstipulado);
 }
 
 void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
@@ -503,8 +468,8 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
 
 void TZQLeDIOPSFinanceiro::LerIN20()
 {
-    cadaFilho(u"contaTributoPassivo"_s, ListIN20);
-    cadaFilho(u"contaCorrenteCooperado"_s, ListLancContaCorrenteCooperado);
+    cadaFilho(secao(u"contaTributoPassivo"_s), ListIN20);
+    cadaFilho(secao(u"contaCorrenteCooperado"_s), ListLancContaCorrenteCooperado);
 }
 
 void TZQLeDIOPSFinanceiro::LerIntercambioEventual()
@@ -512,7 +477,7 @@ void TZQLeDIOPSFinanceiro::LerIntercambioEventual()
     for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
                                      std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}}) {
         const size_t antes = ListIntercambioEventual.size();
-        cadaFilho(nome, ListIntercambioEventual);
+        cadaFilho(secao(nome), ListIntercambioEventual);
         for (size_t i = antes; i < ListIntercambioEventual.size(); ++i)
             ListIntercambioEventual[i]->TipoIntercambio = tipo;
     }

@@ -2,6 +2,7 @@
 // Reads a filed financial XML of the layout before 2016 (root "diopsFinanc", with the
 // "ans:" prefix or none) into lists of data objects that it owns. Writes nothing.
 #include "xml/reading/kv_xml_properties.h"
+#include "xml/reading/kv_xml_reader_base.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
@@ -255,14 +256,13 @@ public:
 
 } // namespace ZQLeDIOPSFinanceiro
 
-class TZQLeDIOPSFinanceiro {
+class TZQLeDIOPSFinanceiro : public TKVXMLReaderBase {
 public:
     TZQLeDIOPSFinanceiro();
     ~TZQLeDIOPSFinanceiro();
 
     // Loads the file (the safe loading of every filed-XML reader) and sets the prefix.
     void AbrirArquivo(const QString &NomeArquivo);
-    QString GetNomeArquivo() const { return FNomeArquivo; }
     QString GetPrefixo();
     void LerIdentificador();
     bool IsValidXMLFinanceiro();
@@ -311,15 +311,5 @@ public:
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
 
 private:
-    void arquivoAberto() const;
-    const TKVXMLNode *secao(const QString &nome) const;
-    bool e(const TKVXMLNode &no, const QString &nome) const;
-    void mapear(TKVPublicado &obj, const TKVXMLNode *no) const;
-    // One object per child of the section, mapped from the child, appended.
-    template <class T>
-    void cadaFilho(const QString &nomeSecao, ZQLeDIOPSFinanceiro::TLista<T> &lista);
 
-    QString FNomeArquivo;
-    QString FPrefixo;
-    std::unique_ptr<TKVXMLNode> FDocXML;
 };

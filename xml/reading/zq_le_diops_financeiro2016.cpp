@@ -275,13 +275,12 @@ QList<TKVPropriedade> TlancSaldoProvEventosSinistrosLiq::Propriedades()
 
 using namespace ZQxmlFinanceiro2016;
 
-TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016() = default;
+TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016() : TKVXMLReaderBase(TKVVarianteMapeamento::Financeiro2016) {}
 TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
 
 void TZQLeDIOPSFinanceiro2016::AbrirArquivo(const QString &NomeArquivo)
 {
-    FNomeArquivo = NomeArquivo;
-    FDocXML = KVXMLNode::Carregar(NomeArquivo);
+    carregar(NomeArquivo);
     GetPrefixo();
 }
 
@@ -297,43 +296,9 @@ QString TZQLeDIOPSFinanceiro2016::GetPrefixo()
     return FPrefixo;
 }
 
-void TZQLeDIOPSFinanceiro2016::arquivoAberto() const
-{
-    if (!FDocXML)
-        throw EKVError(u"Erro. O arquivo não está aberto"_s);
-}
-
-const TKVXMLNode *TZQLeDIOPSFinanceiro2016::secao(const QString &nome) const
-{
-    arquivoAberto();
-    return FDocXML->Procurar(FPrefixo + nome);
-}
-
-bool TZQLeDIOPSFinanceiro2016::e(const TKVXMLNode &no, const QString &nome) const
-{
-    return no.Nome() == FPrefixo + nome;
-}
-
 QString TZQLeDIOPSFinanceiro2016::semPrefixo(const TKVXMLNode &no) const
 {
     return no.Nome().startsWith(FPrefixo) ? no.Nome().mid(FPrefixo.size()) : no.Nome();
-}
-
-void TZQLeDIOPSFinanceiro2016::mapear(TKVPublicado &obj, const TKVXMLNode *no) const
-{
-    KVXMLMapeamento::PreencherObjeto(obj, no, !FPrefixo.isEmpty(), TKVVarianteMapeamento::Financeiro2016);
-}
-
-template <class T>
-void TZQLeDIOPSFinanceiro2016::cadaFilho(const TKVXMLNode *quadro, TLista<T> &lista)
-{
-    if (!quadro)
-        return;
-    for (const auto &filho : quadro->Filhos()) {
-        auto item = std::make_unique<T>();
-        mapear(*item, filho.get());
-        lista.push_back(std::move(item));
-    }
 }
 
 template <class F>

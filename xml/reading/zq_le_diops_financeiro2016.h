@@ -3,6 +3,7 @@
 // "tns:" or none) into lists of data objects that it owns. Writes nothing; the only
 // database reads are the cash-flow and profit-and-loss code look-ups.
 #include "xml/reading/kv_xml_properties.h"
+#include "xml/reading/kv_xml_reader_base.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
@@ -319,13 +320,12 @@ public:
 
 } // namespace ZQxmlFinanceiro2016
 
-class TZQLeDIOPSFinanceiro2016 {
+class TZQLeDIOPSFinanceiro2016 : public TKVXMLReaderBase {
 public:
     TZQLeDIOPSFinanceiro2016();
     ~TZQLeDIOPSFinanceiro2016();
 
     void AbrirArquivo(const QString &NomeArquivo);
-    QString GetNomeArquivo() const { return FNomeArquivo; }
     QString GetPrefixo();
     void LerIdentificador();
     bool IsValidXMLFinanceiro();
@@ -389,19 +389,10 @@ public:
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> ListlancSaldoProvEventosSinistrosLiq;
 
 private:
-    void arquivoAberto() const;
-    const TKVXMLNode *secao(const QString &nome) const;
-    bool e(const TKVXMLNode &no, const QString &nome) const;
     QString semPrefixo(const TKVXMLNode &no) const;
-    void mapear(TKVPublicado &obj, const TKVXMLNode *no) const;
-    template <class T>
-    void cadaFilho(const TKVXMLNode *quadro, ZQxmlFinanceiro2016::TLista<T> &lista);
     // Each child of the quadro is a month whose first child holds "yyyy-mm"; every
     // further child gives one object through criar(month, entry).
     template <class F>
     void cadaMes(const TKVXMLNode *quadro, F &&criar);
 
-    QString FNomeArquivo;
-    QString FPrefixo;
-    std::unique_ptr<TKVXMLNode> FDocXML;
 };
