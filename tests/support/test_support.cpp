@@ -13,6 +13,12 @@ QString DataPath(const QString &fileName)
     return fileName.isEmpty() ? base : QDir(base).filePath(fileName);
 }
 
+QString SourcePath(const QString &fileName)
+{
+    const QString root = QDir::cleanPath(DataPath() + QStringLiteral("/../.."));
+    return fileName.isEmpty() ? root : QDir(root).filePath(fileName);
+}
+
 TempFolder::TempFolder() : m_dir(QDir::tempPath() + QStringLiteral("/diops-test-XXXXXX")) {}
 
 } // namespace diops::test

@@ -7,6 +7,8 @@ namespace diops::test {
 
 // Folder of the committed fixtures (tests/data).
 QString DataPath(const QString &fileName = QString());
+// Folder of the program's sources (the repository's root).
+QString SourcePath(const QString &fileName = QString());
 
 // A fresh temporary folder removed when the object goes out of scope.
 class TempFolder {
