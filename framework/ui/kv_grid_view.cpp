@@ -467,6 +467,11 @@ void TKVGridView::ApplyColumns()
 
 void TKVGridView::BestFitColumns()
 {
+    // With word wrap on, a cell's size hint is bounded by the column's current
+    // width, so the columns would only ever shrink: measure the unwrapped text.
+    const bool wrap = wordWrap();
+    setWordWrap(false);
     resizeColumnsToContents();
+    setWordWrap(wrap);
     ApplyColumns();
 }

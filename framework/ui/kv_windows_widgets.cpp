@@ -138,7 +138,7 @@ void ConfGridFromFieldList(TKVGridView *gridView, const QAbstractItemModel *fiel
         columns.push_back(col);
     }
     gridView->ColumnsModel()->SetColumns(std::move(columns));
-    gridView->resizeColumnsToContents();
+    gridView->BestFitColumns();
     for (int c = 0; c < gridView->ColumnsModel()->columnCount(); ++c)
         gridView->setColumnWidth(c, gridView->columnWidth(c) + 4);
     gridView->verticalHeader()->setDefaultSectionSize(22);
