@@ -14,6 +14,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWizard>
+#include <algorithm>
 
 namespace {
 QString &calculator()
@@ -197,6 +200,37 @@ void SetDefaultGridLayout(QTableView *view)
         QPalette pal = view->palette();
         pal.setColor(QPalette::Base, ui->GridBackground());
         view->setPalette(pal);
+    }
+}
+
+int TitleWidth(const QWidget *window)
+{
+    if (!window)
+        return 0;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    // Icon, close/maximise buttons and the frame's margins of common window managers.
+    constexpr int decoration = 130;
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + decoration;
+}
+
+void FitToTitleAndContents(QWidget *window)
+{
+    if (!window || !window->isWindow())
+        return;
+    const QSize contents = window->layout() ? window->layout()->totalMinimumSize() : window->minimumSizeHint();
+    QSize wanted(std::max({window->width(), TitleWidth(window), contents.width()}),
+                 std::max(window->height(), contents.height()));
+    if (const QScreen *screen = window->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    if (wanted == window->size())
+        return;
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (fixed)
+        window->setFixedSize(wanted);
+    else {
+        window->setMinimumWidth(std::max(window->minimumWidth(), std::min(wanted.width(), TitleWidth(window))));
+        window->resize(wanted);
     }
 }
 

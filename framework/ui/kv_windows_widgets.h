@@ -70,6 +70,13 @@ TKVMoneyFormat MoneyFormatOfMask(const QString &mask);
 // Right-aligned money entry with the mask's decimals.
 void ConfigureDBEditMoney(QLineEdit *edit, const QString &mask = QString());
 
+// Width a window needs so that the window manager shows its whole title: the
+// title in a bold title-bar font plus the title bar's icon and buttons.
+int TitleWidth(const QWidget *window);
+// Grows a top-level window (fixed-size ones too) to its title's width and to
+// what its contents need; never shrinks it, never past the screen's work area.
+void FitToTitleAndContents(QWidget *window);
+
 // Closes every window docked in panel (base forms free themselves on close).
 void FreeFormsPanel(QWidget *panel);
 // Docks form into panel: no border, fills it, shown and focused. With

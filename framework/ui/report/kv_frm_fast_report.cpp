@@ -4,6 +4,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ void TKVFrmReportGoPage::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     setWindowTitle(QStringLiteral("Selecionar uma página de 1 a ") + QString::number(NumTotalPag));
+    KVWindows::FitToTitleAndContents(this);
     m_number->setFocus();
     m_number->selectAll();
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
 
+#include <QApplication>
 #include <QDateTime>
 
 TKVReport::TKVReport(const TKVReportDocument *appReport) : m_report(appReport) {}
@@ -13,13 +14,19 @@ TKVReport::TKVReport(const TKVReportDocument *appReport) : m_report(appReport) {
 void TKVReport::Preview()
 {
     TKVReportSmtpClient client(ClientSMTP);
-    TKVfrmFastReport window(nullptr, m_report, PrepareReport);
+    // Owned by no component, but shown above the window that asked for it: a
+    // modal window (the alert list) would otherwise keep it underneath, unusable.
+    QWidget *above = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    TKVfrmFastReport window(above, m_report, PrepareReport);
     window.ClientSMTP = ClientSMTP ? &client : nullptr;
     if (From)
         window.De = {From->Address, From->DisplayName};
     window.NomeArquivo = NomeArquivo;
     window.Email = Email;
+    window.setWindowModality(Qt::ApplicationModal);
     window.showMaximized();
+    window.raise();
+    window.activateWindow();
     window.exec();
 }
 

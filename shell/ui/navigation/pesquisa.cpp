@@ -147,8 +147,8 @@ void TfrmPesquisa::formShow()
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (screen)
         width = std::min(width, screen->availableGeometry().width() - 40);
-    width = std::max(width, minimumSizeHint().width());
     resize(width, height());
+    KVWindows::FitToTitleAndContents(this);
     // A window wider than its columns gives the rest to the last one (the description).
     cxGridPesquisaView->horizontalHeader()->setStretchLastSection(true);
 
