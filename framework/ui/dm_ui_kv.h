@@ -35,8 +35,11 @@ public:
 
     QColor GetPanelColor() const { return Qt::white; }
     QColor GetWarningPanelColor() const { return QColor(255, 255, 0); }
-    // Background of every standard grid.
-    QColor GridBackground() const { return Qt::white; }
+    // Background of every standard grid: the skin's base colour.
+    QColor GridBackground() const;
+    // Column headers of the grids.
+    QColor HeaderColor() const;
+    QColor HeaderTextColor() const;
 
     TKVImageList Img16x16;
     TKVImageList Img32x32;

@@ -196,11 +196,8 @@ void SetDefaultGridLayout(QTableView *view)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setWordWrap(true);
-    if (TdmUIKV *ui = TdmUIKV::Instance()) {
-        QPalette pal = view->palette();
-        pal.setColor(QPalette::Base, ui->GridBackground());
-        view->setPalette(pal);
-    }
+    // The background is the skin's base colour (TdmUIKV::GridBackground), taken
+    // from the application's palette so that a later change of skin repaints it.
 }
 
 int TitleWidth(const QWidget *window)

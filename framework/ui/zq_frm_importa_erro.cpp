@@ -8,6 +8,7 @@
 #include "framework/ui/kv_text_editor.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_report.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -78,11 +79,7 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     root->addWidget(bar);
 
     auto *banner = new QWidget(this);
-    banner->setAutoFillBackground(true);
-    QPalette pal = banner->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    banner->setPalette(pal);
+    TKVUI::SetPanelColor(banner, Qt::white);
     auto *bl = new QHBoxLayout(banner);
     bl->setContentsMargins(8, 6, 8, 6);
     auto *icon = new QLabel(banner);

@@ -13,11 +13,7 @@ TZQFrmPaginaAviso::TZQFrmPaginaAviso(QWidget *parent) : TKVfrmForm(parent)
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
     P2 = new QWidget(this);
-    P2->setAutoFillBackground(true);
-    QPalette pal = P2->palette();
-    pal.setColor(QPalette::Window, TKVColors::WarningAlert());
-    pal.setColor(QPalette::WindowText, Qt::black);
-    P2->setPalette(pal);
+    TKVUI::SetPanelColor(P2, TKVColors::WarningAlert());
     auto *l = new QHBoxLayout(P2);
     ImgHeader = new QLabel(P2);
     KVRes::PrepareImage(ImgHeader);
