@@ -265,7 +265,7 @@ TKVReportDocument TZQFrmImportaErro::BuildReport() const
         // The two operator lines, empty for an import's list.
         {QString(), QString(), QString()},
         {QString(), QString(), QString()},
-        {QStringLiteral("Versão ") + version, QString(), QStringLiteral("Page [Page#] of [TotalPages#]")},
+        {QStringLiteral("Versão ") + version, QString(), QStringLiteral("Páginas [Page#] de [TotalPages#]")},
     };
     TKVReportTable table;
     auto linha = TKVReportColumn::Text(QStringLiteral("Linha"), 0.8);
