@@ -325,6 +325,13 @@ bool TKVBackup::Restore()
     return true;
 }
 
+QString TKVBackup::RestoreQuestion(const QString &backupFile, const QString &database)
+{
+    return QStringLiteral("O banco de dados ") + quoted(QDir::toNativeSeparators(database)) +
+           QStringLiteral(" será substituído pelo conteúdo do backup ") + quoted(QDir::toNativeSeparators(backupFile)) +
+           QStringLiteral(".\r\nOs dados atuais desse banco serão perdidos.\r\n\r\nDeseja continuar?");
+}
+
 void TKVBackup::ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct)
 {
     const QString failText = QStringLiteral("Não foi possível substituir o banco de dados ") + quoted(target) +
