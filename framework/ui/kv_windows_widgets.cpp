@@ -3,6 +3,7 @@
 #include "framework/data/kv_data_field.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_environment.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_grid_filter.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/dm_ui_kv.h"
@@ -17,6 +18,8 @@
 #include <QScreen>
 #include <QFontMetrics>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -341,9 +344,28 @@ void SetCalculatorProgram(const QString &program)
     calculator() = program;
 }
 
+QString FindCalculator()
+{
+    if (!calculator().trimmed().isEmpty())
+        return QStandardPaths::findExecutable(calculator().trimmed()).isEmpty() && !QFileInfo(calculator()).isExecutable()
+                   ? QString()
+                   : calculator().trimmed();
+    for (const char *program : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(program));
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
 void ShowCalculator()
 {
-    ProcessStart(calculator());
+    const QString program = FindCalculator();
+    if (program.isEmpty() || !QProcess::startDetached(program, {}))
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("Nenhuma calculadora foi encontrada neste computador.\r\n\r\n"
+                           "Instale um programa de calculadora (por exemplo, gnome-calculator) e tente novamente."),
+            QStringLiteral("Calculadora"), KVMsg::OK | KVMsg::IconWarning);
 }
 
 void CheckAutoCreateFormsCount()

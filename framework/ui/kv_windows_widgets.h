@@ -123,9 +123,13 @@ int ShowForm(bool modal = false)
 void ShowAbout(TKVApplication *app);
 // Runs a program with its arguments (never through a shell); no result.
 void ProcessStart(const QString &app, const QStringList &arguments = QStringList());
-// The calculator program named by SetCalculatorProgram; nothing when none is set.
+// The calculator program named by SetCalculatorProgram, else the first of the
+// desktop's usual calculators found on the path; a clear message when there is
+// none or it does not start.
 void ShowCalculator();
 void SetCalculatorProgram(const QString &program);
+// The program ShowCalculator would run, empty when none is found.
+QString FindCalculator();
 // Start-up self-check: with more than two windows open, lists their names.
 void CheckAutoCreateFormsCount();
 QStringList GetPrinterList();
