@@ -471,6 +471,8 @@ void TKVGridView::BestFitColumns()
     // width, so the columns would only ever shrink: measure the unwrapped text.
     const bool wrap = wordWrap();
     setWordWrap(false);
+    // Every row counts, not only the first thousand (a lookup lists every municipality).
+    horizontalHeader()->setResizeContentsPrecision(-1);
     resizeColumnsToContents();
     setWordWrap(wrap);
     ApplyColumns();

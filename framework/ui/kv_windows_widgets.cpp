@@ -203,6 +203,18 @@ void SetDefaultGridLayout(QTableView *view)
     // from the application's palette so that a later change of skin repaints it.
 }
 
+QWidget *DialogOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("QMainWindow"))
+            return top;
+    return nullptr;
+}
+
 int TitleWidth(const QWidget *window)
 {
     if (!window)

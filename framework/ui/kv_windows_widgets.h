@@ -70,6 +70,10 @@ TKVMoneyFormat MoneyFormatOfMask(const QString &mask);
 // Right-aligned money entry with the mask's decimals.
 void ConfigureDBEditMoney(QLineEdit *edit, const QString &mask = QString());
 
+// The window a new dialog belongs to, so that the window manager keeps it above:
+// the modal window in front, else the active window, else the main window.
+QWidget *DialogOwner();
+
 // Width a window needs so that the window manager shows its whole title: the
 // title in a bold title-bar font plus the title bar's icon and buttons.
 int TitleWidth(const QWidget *window);

@@ -4,6 +4,7 @@
 #include "framework/report/kv_report_alert_list.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_frm_alert_list.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
 
 #include <QApplication>
@@ -16,8 +17,7 @@ void TKVReport::Preview()
     TKVReportSmtpClient client(ClientSMTP);
     // Owned by no component, but shown above the window that asked for it: a
     // modal window (the alert list) would otherwise keep it underneath, unusable.
-    QWidget *above = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    TKVfrmFastReport window(above, m_report, PrepareReport);
+    TKVfrmFastReport window(KVWindows::DialogOwner(), m_report, PrepareReport);
     window.ClientSMTP = ClientSMTP ? &client : nullptr;
     if (From)
         window.De = {From->Address, From->DisplayName};

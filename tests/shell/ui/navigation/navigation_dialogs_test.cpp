@@ -236,6 +236,22 @@ TEST_F(NavigationDialogs, LookupColumnsFitTheirTextsInsideTheWindowAndTheCounter
     EXPECT_EQ(vazio, QString());       // an empty result shows a blank, as when nothing was read
 }
 
+TEST_F(NavigationDialogs, LookupOpenedFromAModalWindowBelongsToIt)
+{
+    QDialog options;
+    QWidget *owner = nullptr;
+    Modal([&](QWidget *host) {
+        Modal([&](QWidget *w) {
+            owner = w->parentWidget();
+            qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger();
+        });
+        TFOLTRAPesquisa::Cargo();
+        qobject_cast<QDialog *>(host)->reject();
+    });
+    options.exec();
+    EXPECT_EQ(owner, &options); // so the window manager keeps it above the options
+}
+
 QStringList Codigos(const TFOLTRAPesquisaDef &def)
 {
     auto q = KVData::CreateQuery();
