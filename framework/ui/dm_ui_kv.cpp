@@ -1,8 +1,11 @@
 #include "framework/ui/dm_ui_kv.h"
 
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QHelpEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -228,6 +231,17 @@ TdmUIKV::Hint TdmUIKV::FormatHint(const QString &shownText, const QString &contr
 
 bool TdmUIKV::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every dialog of the program shows its whole title and contents.
+    if (event->type() == QEvent::Show) {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow() && !dialog->inherits("QFileDialog")) {
+            if (dialog->inherits("QMessageBox")) // it sizes itself when shown: grow it afterwards
+                QTimer::singleShot(0, dialog, [dialog] { KVWindows::FitToTitleAndContents(dialog); });
+            else
+                KVWindows::FitToTitleAndContents(dialog);
+        }
+        return false;
+    }
     if (event->type() != QEvent::ToolTip)
         return false;
     auto *w = qobject_cast<QWidget *>(watched);

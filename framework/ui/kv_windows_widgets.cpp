@@ -11,6 +11,7 @@
 #include "framework/ui/kv_frm_form.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
@@ -223,7 +224,12 @@ int TitleWidth(const QWidget *window)
     font.setBold(true);
     // Icon, close/maximise buttons and the frame's margins of common window managers.
     constexpr int decoration = 130;
-    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + decoration;
+    // The title bar shows the program's name after the window's own title.
+    QString shown = window->windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !shown.contains(program))
+        shown += QStringLiteral(" \u2014 ") + program;
+    return QFontMetrics(font).horizontalAdvance(shown) + decoration;
 }
 
 void FitToTitleAndContents(QWidget *window)

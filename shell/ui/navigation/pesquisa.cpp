@@ -9,6 +9,7 @@
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -149,6 +150,15 @@ void TfrmPesquisa::formShow()
         width = std::min(width, screen->availableGeometry().width() - 40);
     resize(width, height());
     KVWindows::FitToTitleAndContents(this);
+    // Centred on the program's main window (or the window it belongs to) at its final size.
+    const QWidget *over = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("QMainWindow"))
+            over = top;
+    if (!over && parentWidget())
+        over = parentWidget()->window();
+    if (over)
+        move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     // A window wider than its columns gives the rest to the last one (the description).
     cxGridPesquisaView->horizontalHeader()->setStretchLastSection(true);
 

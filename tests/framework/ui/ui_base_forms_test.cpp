@@ -1,3 +1,4 @@
+#include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_frm_dialog.h"
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "framework/ui/kv_frm_form.h"
@@ -157,6 +158,15 @@ TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
     wide.show();
     EXPECT_EQ(wide.size(), QSize(shown.width() + 100, 300));
     wide.close();
+
+    // Any dialog of the program, once the shared look is in place (a plain one here).
+    TdmUIKV::Create();
+    QDialog plain;
+    plain.setWindowTitle(QStringLiteral("Filtrar os registros da pesquisa"));
+    plain.resize(120, 60);
+    plain.show();
+    EXPECT_GE(plain.width(), KVWindows::TitleWidth(&plain));
+    plain.close();
 
     // The report's go-to-page dialog: its title is set when it is shown.
     TKVFrmReportGoPage page;
