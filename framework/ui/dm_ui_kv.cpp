@@ -1,5 +1,6 @@
 #include "framework/ui/dm_ui_kv.h"
 
+#include "framework/ui/kv_translations.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
 
@@ -7,13 +8,11 @@
 #include <QDialog>
 #include <QTimer>
 #include <QHelpEvent>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -138,28 +137,16 @@ TdmUIKV::TdmUIKV()
     Img48x48.SetSize(48, 48);
     if (qApp && qApp->style())
         m_nativeStyle = qApp->style()->name();
-    // Standard buttons and dialogs in Brazilian Portuguese.
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char *file : {"qtbase_pt_BR", "qt_pt_BR"}) {
-        auto tr = std::make_unique<QTranslator>();
-        if (tr->load(QLatin1String(file), dir)) {
-            QCoreApplication::installTranslator(tr.get());
-            m_translators.push_back(std::move(tr));
-            m_translationsLoaded = true;
-            break;
-        }
-    }
+    // Standard buttons and dialogs in Brazilian Portuguese (already in place when
+    // the program installed them before its first question).
+    m_translationsLoaded = KVTranslations::Install();
     if (qApp) {
         qApp->installEventFilter(this);
         SetSkinName(QStringLiteral("Office2010Blue"));
     }
 }
 
-TdmUIKV::~TdmUIKV()
-{
-    for (auto &tr : m_translators)
-        QCoreApplication::removeTranslator(tr.get());
-}
+TdmUIKV::~TdmUIKV() = default;
 
 QStringList TdmUIKV::SkinNames()
 {

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-class QTranslator;
 
 class TdmUIKV : public QObject {
     Q_OBJECT
@@ -62,5 +61,4 @@ private:
     QString m_skinName;
     QString m_nativeStyle;
     bool m_translationsLoaded = false;
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };

@@ -4,6 +4,7 @@
 #include "framework/ui/kv_image.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_resource_manager.h"
+#include "framework/ui/kv_translations.h"
 #include "tests/support/test_support.h"
 
 #include <QBuffer>
@@ -203,4 +204,16 @@ TEST(Resources, PicturesComeWithTheirLicence)
         ++entries;
     }
     EXPECT_EQ(entries, int(images.entryList({QStringLiteral("*.png")}, QDir::Files).size()));
+}
+
+TEST(Resources, PortugueseTextsCanBeInstalledBeforeAnyWindowOrTheSharedLook)
+{
+    // The single-instance question comes before the shared look is created.
+    ASSERT_EQ(TdmUIKV::Instance(), nullptr);
+    ASSERT_TRUE(KVTranslations::Install());
+    EXPECT_TRUE(KVTranslations::Install()); // a second call changes nothing
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
 }
