@@ -368,7 +368,7 @@ TEST_F(ReportWindows, AlertListPrintingIsRegistered)
 
 TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
 {
-    KVServiceRegistry::Unregister(TKVFrmAlertList::PrintServiceName());
+    KVServiceRegistry::Unregister(KVFrameworkServices::ImprimirAlertas);
     KVReportServices::Register();
     TKVAlertList list;
     list.AddWarning(QStringLiteral("Aviso de teste"));
