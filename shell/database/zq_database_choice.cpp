@@ -30,6 +30,15 @@ bool SameFile(const QString &a, const QString &b)
     return resolved(a) == resolved(b);
 }
 
+QString ProposedNewName(const QString &folder, const QString &base, const QString &ext)
+{
+    const QDir dir(folder);
+    QString name = base + QLatin1Char('.') + ext;
+    for (int n = 2; dir.exists(name); ++n)
+        name = base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + ext;
+    return name;
+}
+
 QString RefuseNewFile(const QString &chosen, const QString &openDatabase)
 {
     if (!SameFile(chosen, openDatabase))
@@ -81,11 +90,16 @@ bool InUseByAnotherCopy(const QString &file)
     return inUse;
 }
 
-QString InUseText(const QString &file)
+QString InUseNotice(const QString &file)
 {
     return QStringLiteral("O banco de dados ") + quoted(file) + QStringLiteral(" está em uso pela outra cópia do ") +
-           TZQAppInfo().AppName() + QStringLiteral(" em execução e não pode ser usado por esta.\r\n\r\n"
-                                                   "Deseja abrir outro arquivo de banco de dados?\r\n\r\n"
+           TZQAppInfo().AppName() + QStringLiteral(" em execução e não pode ser usado por esta.");
+}
+
+QString InUseText(const QString &file)
+{
+    return InUseNotice(file) + QStringLiteral("\r\n\r\n"
+                                              "Deseja abrir outro arquivo de banco de dados?\r\n\r\n"
                                                    "Sim: abrir outro arquivo.\r\n"
                                                    "Não: criar um banco de dados novo.\r\n"
                                                    "Cancelar: continuar sem banco de dados.");

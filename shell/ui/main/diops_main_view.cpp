@@ -32,6 +32,7 @@
 #include "shell/ui/navigation/foltra_menu.h"
 #include "shell/ui/backup/zq_frm_backup_config.h"
 #include "shell/ui/main/zq_main.h"
+#include "shell/database/zq_database_choice.h"
 
 
 #include <QAction>
@@ -601,6 +602,10 @@ void TMainView::FormActivate()
                QStringLiteral("Atenção"));
         if (!AbrirArquivoBancoDados())
             return;
+    } else if (ZQDatabaseChoice::InUseByAnotherCopy(nome)) {
+        // A second copy: the other one keeps the file; this one may open or create another.
+        if (!OutroBancoDados(nome))
+            return;
     } else if (!ConectarBancoDados()) {
         return;
     }
@@ -695,6 +700,20 @@ bool TMainView::NovoBancoDados()
     CarregarOperadoraTrimestre();
     FZQMain->SalvarINI();
     return true;
+}
+
+bool TMainView::OutroBancoDados(const QString &emUso)
+{
+    const int resposta = KVUserInterface::Current().MessageBox(ZQDatabaseChoice::InUseText(emUso),
+                                                               QStringLiteral("Banco de dados em uso"),
+                                                               KVMsg::YesNoCancel | KVMsg::IconWarning);
+    if (resposta == KVMsg::IdYes)
+        return AbrirArquivoBancoDados();
+    // A new file is created and opened; its operator and quarter load as for any start.
+    if (resposta == KVMsg::IdNo)
+        return FZQMain->NovoArquivo(TZQAppKey::Foltra) && CriarBancoDados(var(KVAppVars::NomeBancoDados)) &&
+               ConectarBancoDados();
+    return false;
 }
 
 bool TMainView::AbrirArquivoBancoDados()

@@ -44,6 +44,9 @@ public:
     bool CriarBancoDados(const QString &nomeArquivo);
     bool NovoBancoDados();
     bool AbrirArquivoBancoDados();
+    // The last database is in use by another copy: asks whether to open another
+    // file or create a new one; true when one of them was opened.
+    bool OutroBancoDados(const QString &emUso);
     void DesconectarBancoDados();
     void FecharArquivo();
 

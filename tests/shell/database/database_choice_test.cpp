@@ -141,3 +141,13 @@ TEST_F(DatabaseChoice, ADatabaseHeldByAnotherProcessIsSeenInUseAndNothingIsWritt
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(m_folder.file(QStringLiteral("falta.foltrad"))));
 }
+
+TEST_F(DatabaseChoice, NovoProposesAFreeName)
+{
+    EXPECT_EQ(ZQDatabaseChoice::ProposedNewName(m_folder.path(), QStringLiteral("foltra"), QStringLiteral("foltrad")),
+              QStringLiteral("foltra.foltrad"));
+    CreateProductDatabase(m_folder.file(QStringLiteral("foltra.foltrad")));
+    CreateProductDatabase(m_folder.file(QStringLiteral("foltra_2.foltrad")));
+    EXPECT_EQ(ZQDatabaseChoice::ProposedNewName(m_folder.path(), QStringLiteral("foltra"), QStringLiteral("foltrad")),
+              QStringLiteral("foltra_3.foltrad"));
+}
