@@ -11,6 +11,7 @@
 #include "framework/ui/kv_frm_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -202,6 +203,25 @@ void SetDefaultGridLayout(QTableView *view)
     view->setWordWrap(true);
     // The background is the skin's base colour (TdmUIKV::GridBackground), taken
     // from the application's palette so that a later change of skin repaints it.
+}
+
+QAction *MirrorAction(QAction *source, const QString &caption, QObject *parent)
+{
+    auto *mirror = new QAction(caption, parent);
+    auto follow = [source, mirror] {
+        mirror->setEnabled(source->isEnabled());
+        mirror->setVisible(source->isVisible());
+        mirror->setIcon(source->icon());
+        mirror->setToolTip(source->toolTip());
+    };
+    follow();
+    QObject::connect(source, &QAction::changed, mirror, follow);
+    QObject::connect(source, &QAction::enabledChanged, mirror, follow);
+    QObject::connect(mirror, &QAction::triggered, source, [source] {
+        if (source->isEnabled())
+            source->trigger();
+    });
+    return mirror;
 }
 
 QWidget *DialogOwner()

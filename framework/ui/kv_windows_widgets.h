@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
 class QTableView;
 class QTabWidget;
 class QToolBar;
@@ -69,6 +70,11 @@ struct TKVMoneyFormat {
 TKVMoneyFormat MoneyFormatOfMask(const QString &mask);
 // Right-aligned money entry with the mask's decimals.
 void ConfigureDBEditMoney(QLineEdit *edit, const QString &mask = QString());
+
+// A second face of source under another caption (a menu item whose text differs
+// from its tool button's): it runs source and always shows source's state
+// (enabled, visible, picture, short-cut).
+QAction *MirrorAction(QAction *source, const QString &caption, QObject *parent);
 
 // The window a new dialog belongs to, so that the window manager keeps it above:
 // the modal window in front, else the active window, else the main window.

@@ -22,6 +22,9 @@ TZQFrmPaginaAviso::TZQFrmPaginaAviso(QWidget *parent) : TKVfrmForm(parent)
     HTMLLabel = new QLabel(P2);
     HTMLLabel->setTextFormat(Qt::RichText);
     HTMLLabel->setWordWrap(true);
+    // Long lines wrap at the width the window has; they never widen it.
+    HTMLLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    HTMLLabel->setMinimumWidth(1);
     l->addWidget(HTMLLabel, 1);
     root->addWidget(P2);
     root->addStretch(1);

@@ -52,6 +52,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -258,8 +259,11 @@ void TMainView::criarMenus()
     add(movimento, "alSelecionarPeriodo");
 
     QMenu *financeiro = bar->addMenu(QStringLiteral("&Financeiro"));
-    financeiro->addAction(QStringLiteral("Validar o Financeiro..."), Acao(QStringLiteral("actValidaFinanceiro")), &QAction::trigger)
-        ->setObjectName(QStringLiteral("miValidaFinanceiro"));
+    // The menu's caption differs from the tool button's; both show the one action's state.
+    QAction *valida =
+        KVWindows::MirrorAction(Acao(QStringLiteral("actValidaFinanceiro")), QStringLiteral("Validar o Financeiro..."), this);
+    valida->setObjectName(QStringLiteral("miValidaFinanceiro"));
+    financeiro->addAction(valida);
     financeiro->addSeparator();
     add(financeiro, "actGeraEnviaXMLFinanceiro");
     add(financeiro, "actImportaXMLFinanceiro");
@@ -323,6 +327,7 @@ void TMainView::criarBarras()
     geraMenu->addAction(Acao(QStringLiteral("actGeraEnviaXMLCadastral")));
     gera->setMenu(geraMenu);
     gera->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(tb, &QToolBar::toolButtonStyleChanged, gera, &QToolButton::setToolButtonStyle);
     tb->addWidget(gera);
     tb->addSeparator();
     tb->addAction(Acao(QStringLiteral("alCalculadora")));
@@ -457,6 +462,9 @@ void TMainView::criarCentro()
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
     lblTitulo->setFont(big);
+    // A long section caption is cut at the window's edge (whole in its hint) instead of widening the window.
+    lblTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblTitulo->setMinimumWidth(1);
     tl->addWidget(imgTitulo);
     tl->addWidget(lblTitulo, 1);
     cl->addWidget(titulo);
@@ -552,7 +560,43 @@ void TMainView::showEvent(QShowEvent *event)
     executar([this] { FormShow(); });
     // The first activation runs once the message loop has started, after the
     // splash window is gone, so its boxes are never hidden behind it.
-    QTimer::singleShot(0, this, [this] { executar([this] { FormActivate(); }); });
+    QTimer::singleShot(0, this, [this] { ativarDepoisDeDesenhar(0); });
+}
+
+void TMainView::resizeEvent(QResizeEvent *event)
+{
+    TZQFrmMain::resizeEvent(event);
+    AjustarBarraDeFerramentas();
+}
+
+void TMainView::AjustarBarraDeFerramentas()
+{
+    auto *tb = findChild<QToolBar *>(QStringLiteral("tbPrincipal"));
+    if (!tb)
+        return;
+    // Captions beside the pictures while they fit in one row; pictures alone (the
+    // captions as hints) before the bar would fold a row over the header.
+    if (m_larguraBarraComTexto == 0) {
+        const Qt::ToolButtonStyle atual = tb->toolButtonStyle();
+        tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_larguraBarraComTexto = tb->sizeHint().width();
+        tb->setToolButtonStyle(atual);
+    }
+    tb->setToolButtonStyle(width() >= m_larguraBarraComTexto ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
+void TMainView::ativarDepoisDeDesenhar(int tentativas)
+{
+    // Opening and updating the database takes a while: the window's content is
+    // drawn first, so that the user never looks at an empty black window.
+    QWindow *janela = windowHandle();
+    if (janela && !janela->isExposed() && tentativas < 100) {
+        QTimer::singleShot(20, this, [this, tentativas] { ativarDepoisDeDesenhar(tentativas + 1); });
+        return;
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    executar([this] { FormActivate(); });
 }
 
 void TMainView::FormShow()
@@ -908,6 +952,7 @@ void TMainView::AbrirQuadro()
 void TMainView::AtualizarTitulo(const QString &caption)
 {
     lblTitulo->setText(QLatin1Char(' ') + caption);
+    lblTitulo->setToolTip(caption);
     QIcon icone;
     if (TreeView->topLevelItemCount() > 0)
         icone = TreeView->topLevelItem(0)->icon(0);

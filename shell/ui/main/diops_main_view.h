@@ -109,12 +109,19 @@ public:
     QLabel *StatusPanel1 = nullptr;
     QLabel *StatusPanel2 = nullptr;
 
+    // The main tool bar keeps one row: captions beside the pictures only while they fit.
+    void AjustarBarraDeFerramentas();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // First activation once the window is on screen with its content drawn.
+    void ativarDepoisDeDesenhar(int tentativas);
+    int m_larguraBarraComTexto = 0;
     QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
                        void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
     void criarAcoes();

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <chrono>
 #include <future>
@@ -551,6 +552,48 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
     primeira.write("quit;\n");
     primeira.closeWriteChannel();
     primeira.waitForFinished(10000);
+}
+
+TEST_F(MainWindow, MenuItemAndToolButtonOfAValidationShareOneState)
+{
+    TMainView &w = start();
+    QAction *botao = w.Acao(QStringLiteral("actValidaFinanceiro"));
+    auto *menu = w.findChild<QAction *>(QStringLiteral("miValidaFinanceiro"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), QStringLiteral("Validar o Financeiro..."));
+    for (const auto &[banco, trimestre] : {std::pair{false, false}, std::pair{true, true}, std::pair{true, false}}) {
+        w.HabilitarAcoes(banco, trimestre);
+        EXPECT_EQ(menu->isEnabled(), botao->isEnabled());
+        EXPECT_EQ(menu->isEnabled(), trimestre);
+    }
+    int disparos = 0;
+    QObject::connect(botao, &QAction::triggered, [&disparos] { ++disparos; });
+    menu->trigger(); // disabled: nothing runs
+    EXPECT_EQ(disparos, 0);
+}
+
+TEST_F(MainWindow, AtTheScreensWidthNeitherALongCaptionNorTheToolBarWidenOrOverflow)
+{
+    TMainView &w = start();
+    w.HabilitarAcoes(true, true);
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    QCoreApplication::processEvents();
+    w.AtualizarTitulo(QStringLiteral("Preenchimento com valores dos Eventos conhecidos ou avisados líquidos de Glosas, "
+                                     "Recuperação por Co-Participação e Outras Recuperações"));
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.sizeHint().width(), 1280);
+    EXPECT_TRUE(w.lblTitulo->toolTip().startsWith(QStringLiteral("Preenchimento com valores")));
+    auto *tb = w.findChild<QToolBar *>(QStringLiteral("tbPrincipal"));
+    ASSERT_NE(tb, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_LE(tb->sizeHint().width(), 1280); // one row: nothing folds over the header
+    EXPECT_EQ(tb->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    // A wide screen keeps the captions beside the pictures.
+    w.resize(2400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tb->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 TEST_F(MainWindow, ActionsFollowDatabaseConnectionAndQuarter)
