@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 QMessageBox::Icon iconOf(int flags)
@@ -42,6 +43,9 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
     size_t def = (flags & KVMsg::DefButton3) ? 2 : ((flags & KVMsg::DefButton2) ? 1 : 0);
     if (def < buttons.size())
         box.setDefaultButton(buttons[def].button);
+    // The box sizes itself when shown, not counting the program's name the title
+    // bar adds: it grows to its whole title right after (also before the shared look exists).
+    QTimer::singleShot(0, &box, [&box] { KVWindows::FitToTitleAndContents(&box); });
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Btn &b : buttons)
         if (b.button == pressed)

@@ -575,14 +575,14 @@ void TMainView::AjustarBarraDeFerramentas()
     if (!tb)
         return;
     // Captions beside the pictures while they fit in one row; pictures alone (the
-    // captions as hints) before the bar would fold a row over the header.
-    if (m_larguraBarraComTexto == 0) {
-        const Qt::ToolButtonStyle atual = tb->toolButtonStyle();
-        tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        m_larguraBarraComTexto = tb->sizeHint().width();
-        tb->setToolButtonStyle(atual);
-    }
-    tb->setToolButtonStyle(width() >= m_larguraBarraComTexto ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    // captions as hints) before the bar would fold a row over the header. Measured
+    // each time: the captions change at the first show.
+    if (!tb->isVisible())
+        return;
+    tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tb->layout()->invalidate();
+    if (tb->sizeHint().width() > width())
+        tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void TMainView::ativarDepoisDeDesenhar(int tentativas)
@@ -594,6 +594,7 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
         QTimer::singleShot(20, this, [this, tentativas] { ativarDepoisDeDesenhar(tentativas + 1); });
         return;
     }
+    AjustarBarraDeFerramentas();
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     executar([this] { FormActivate(); });

@@ -121,7 +121,6 @@ protected:
 private:
     // First activation once the window is on screen with its content drawn.
     void ativarDepoisDeDesenhar(int tentativas);
-    int m_larguraBarraComTexto = 0;
     QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
                        void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
     void criarAcoes();
