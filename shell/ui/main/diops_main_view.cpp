@@ -50,7 +50,6 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <QToolBar>
@@ -89,58 +88,6 @@ QLineEdit *campoCabecalho(QWidget *parent, int width)
     return e;
 }
 
-// Pictures of the actions that the program does not carry as files: the style's own.
-void registrarImagensPadrao()
-{
-    static bool feito = false;
-    if (feito)
-        return;
-    feito = true;
-    const struct {
-        const char *name;
-        QStyle::StandardPixmap pixmap;
-    } imagens[] = {
-        {"KV_FILENEW16", QStyle::SP_FileIcon},
-        {"KV_FILEOPEN16", QStyle::SP_DialogOpenButton},
-        {"KV_FILECLOSE16", QStyle::SP_DialogCloseButton},
-        {"KV_FILESAVEAS16", QStyle::SP_DialogSaveButton},
-        {"KV_EXIT16", QStyle::SP_DialogCancelButton},
-        {"KV_HELP16", QStyle::SP_DialogHelpButton},
-        {"KV_DATABASEBACKUP16", QStyle::SP_DriveHDIcon},
-        {"KV_BACKUP16", QStyle::SP_DriveHDIcon},
-        {"KV_DATABASERESTORE16", QStyle::SP_BrowserReload},
-        {"KV_DATABASEIMPORT16", QStyle::SP_ArrowDown},
-        {"KV_DATABASEREPAIR16", QStyle::SP_DialogResetButton},
-        {"KV_DATABASE16", QStyle::SP_DriveHDIcon},
-        {"KV_USER16", QStyle::SP_DirHomeIcon},
-        {"KV_ZOOM16", QStyle::SP_FileDialogContentsView},
-        {"KV_EXPANDALL16", QStyle::SP_ArrowDown},
-        {"KV_COLLAPSEALL16", QStyle::SP_ArrowUp},
-        {"KV_EXPORTXMLFILE16", QStyle::SP_ArrowRight},
-        {"KV_IMPORTXMLFILE16", QStyle::SP_ArrowLeft},
-        {"KV_FILEIMPORT16", QStyle::SP_ArrowLeft},
-        {"KV_REPORT16", QStyle::SP_FileDialogDetailedView},
-        {"KV_OPTIONS16", QStyle::SP_FileDialogListView},
-        {"KV_CONFIGURE16", QStyle::SP_FileDialogListView},
-        {"KV_SUPPORT16", QStyle::SP_MessageBoxInformation},
-        {"KV_CALCULATOR16", QStyle::SP_ComputerIcon},
-        {"FOLTRA_COPIACADASTRAL16", QStyle::SP_FileLinkIcon},
-        {"ZQ_OPSCOMPETENCIA16", QStyle::SP_DirOpenIcon},
-        {"ZQ_VALIDADADOS16", QStyle::SP_DialogApplyButton},
-        {"KV_APPUPDATE16", QStyle::SP_BrowserReload},
-    };
-    for (const auto &img : imagens) {
-        const QString name = QString::fromLatin1(img.name);
-        if (KVRes::HasImage(name))
-            continue;
-        const QStyle::StandardPixmap pixmap = img.pixmap;
-        KVRes::RegisterImage(name, [pixmap](int size) {
-            QStyle *style = QApplication::style();
-            return style ? style->standardIcon(pixmap).pixmap(size, size).toImage() : QImage();
-        });
-    }
-}
-
 QPixmap logo()
 {
     QPixmap pix(64, 64);
@@ -166,7 +113,6 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     setObjectName(QStringLiteral("MainView"));
     FViewRouter = std::make_unique<TKVViewRouter>();
     FZQMain = std::make_unique<TZQMainUI>(this);
-    registrarImagensPadrao();
     criarAcoes();
     criarMenus();
     criarBarras();
