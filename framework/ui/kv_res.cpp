@@ -3,8 +3,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <map>
 
 namespace {
+
+using Drawer = std::function<QImage(int)>;
+
+// Pictures a subsystem adds at run time, looked up after the program's files.
+std::map<QString, Drawer> &registered()
+{
+    static std::map<QString, Drawer> table;
+    return table;
+}
 
 QString resourcePath(const QString &upper)
 {
@@ -28,7 +38,7 @@ bool HasImage(const QString &name)
     const QString upper = name.trimmed().toUpper();
     if (upper.isEmpty())
         return false;
-    return QFile::exists(resourcePath(upper));
+    return QFile::exists(resourcePath(upper)) || registered().count(upper) > 0;
 }
 
 QImage LoadImage(const QString &name)
@@ -37,14 +47,22 @@ QImage LoadImage(const QString &name)
     if (upper.isEmpty())
         return QImage();
     // One pixel format for every picture, whatever the file's own.
-    if (!QFile::exists(resourcePath(upper)))
+    if (QFile::exists(resourcePath(upper)))
+        return QImage(resourcePath(upper), "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto it = registered().find(upper);
+    if (it == registered().end())
         return QImage();
-    return QImage(resourcePath(upper), "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return it->second(SizeOfName(upper));
 }
 
 QIcon LoadIcon(const QString &name)
 {
     return QIcon(QPixmap::fromImage(LoadImage(name)));
+}
+
+void RegisterImage(const QString &name, std::function<QImage(int)> draw)
+{
+    registered()[name.trimmed().toUpper()] = std::move(draw);
 }
 
 void GetImage32(QLabel *image, const QString &imageName)

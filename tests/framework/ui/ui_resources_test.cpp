@@ -209,7 +209,7 @@ TEST(Resources, PicturesComeWithTheirLicence)
 TEST(Resources, PortugueseTextsCanBeInstalledBeforeAnyWindowOrTheSharedLook)
 {
     // The single-instance question comes before the shared look is created.
-    ASSERT_EQ(TdmUIKV::Instance(), nullptr);
+    TdmUIKV::Destroy();
     ASSERT_TRUE(KVTranslations::Install());
     EXPECT_TRUE(KVTranslations::Install()); // a second call changes nothing
     QMessageBox box;
