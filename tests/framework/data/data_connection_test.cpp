@@ -5,8 +5,8 @@
 #include "tests/support/test_database.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSqlError>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -246,18 +246,11 @@ TEST(EngineFault, FilesAUserMayChooseGetAPortugueseCauseBeforeTheEngineText)
     diops::test::TempFolder folder;
     const QString missing = folder.file(QStringLiteral("falta.foltrad"));
     const QString text = folder.file(QStringLiteral("texto.foltrad"));
-    QFile t(text);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(QByteArray(8192, 'x'));
-    t.close();
+    diops::test::WriteBytes(text, QByteArray(8192, 'x'));
     const QString held = folder.file(QStringLiteral("em_uso.foltrad"));
     KVData::CreateDatabaseFile(held);
-    // Another process of the embedded engine keeps the file open.
-    QProcess other;
-    other.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), held});
-    ASSERT_TRUE(other.waitForStarted());
-    other.write("select 1 from rdb$database;\n");
-    ASSERT_TRUE(other.waitForReadyRead(10000));
+    auto other = std::make_unique<diops::test::OtherEngineProcess>(held);
+    ASSERT_TRUE(other->holding());
 
     using KVData::TKVEngineFault;
     struct Case {
@@ -279,9 +272,7 @@ TEST(EngineFault, FilesAUserMayChooseGetAPortugueseCauseBeforeTheEngineText)
         EXPECT_TRUE(lines.last().contains(QLatin1String(c.engineWords))) << lines.last().toStdString();
         EXPECT_EQ(KVData::EngineFaultOf(lines.last()), c.fault);
     }
-    other.write("quit;\n");
-    other.closeWriteChannel();
-    other.waitForFinished(10000);
+    other.reset();
     // Once the other process has gone the file opens.
     EXPECT_EQ(OpenError(held), QString());
     EXPECT_EQ(KVData::EngineFaultOf(QStringLiteral("arithmetic exception")), KVData::TKVEngineFault::Other);

@@ -4,44 +4,15 @@
 #include "tests/shell/backup_test_database.h"
 #include "tests/support/test_support.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace diops::test;
 
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
-
-// Another process of the embedded engine that keeps a database open, as a second copy of the program would.
-class OtherProcess {
-public:
-    explicit OtherProcess(const QString &file)
-    {
-        m_process.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), file});
-        m_process.waitForStarted();
-        m_process.write("select 1 from rdb$database;\n");
-        m_process.waitForReadyRead(10000);
-    }
-    ~OtherProcess()
-    {
-        m_process.write("quit;\n");
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-    }
-
-private:
-    QProcess m_process;
-};
 
 class DatabaseChoice : public ::testing::Test {
 protected:
@@ -88,11 +59,8 @@ TEST_F(DatabaseChoice, AFileToOpenIsCheckedOnItsOwnAndTheWorkingDatabaseStaysOpe
     const QString foreign = m_folder.file(QStringLiteral("estranho.fdb"));
     KVData::CreateDatabaseFile(foreign); // a database of the engine, but of no product
     const QString text = m_folder.file(QStringLiteral("texto.foltrad"));
-    QFile t(text);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(QByteArray(8192, 'x'));
-    t.close();
-    const QByteArray foreignBytes = digestOf(text);
+    WriteBytes(text, QByteArray(8192, 'x'));
+    const QByteArray foreignBytes = DigestOf(text);
 
     EXPECT_EQ(ZQDatabaseChoice::CheckExisting(product), QString());
     struct Case {
@@ -116,7 +84,7 @@ TEST_F(DatabaseChoice, AFileToOpenIsCheckedOnItsOwnAndTheWorkingDatabaseStaysOpe
         EXPECT_TRUE(m_conn->Connected());
         EXPECT_EQ(m_conn->Database, m_open);
     }
-    EXPECT_EQ(digestOf(text), foreignBytes);
+    EXPECT_EQ(DigestOf(text), foreignBytes);
 }
 
 TEST_F(DatabaseChoice, ADatabaseHeldByAnotherProcessIsSeenInUseAndNothingIsWrittenToIt)
@@ -125,10 +93,11 @@ TEST_F(DatabaseChoice, ADatabaseHeldByAnotherProcessIsSeenInUseAndNothingIsWritt
     CreateProductDatabase(shared);
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
     {
-        const OtherProcess other(shared);
-        const QByteArray before = digestOf(shared);
+        const OtherEngineProcess other(shared);
+        ASSERT_TRUE(other.holding());
+        const QByteArray before = DigestOf(shared);
         EXPECT_TRUE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
-        EXPECT_EQ(digestOf(shared), before);
+        EXPECT_EQ(DigestOf(shared), before);
         const QString text = ZQDatabaseChoice::InUseText(shared);
         EXPECT_TRUE(text.startsWith(QStringLiteral("O banco de dados \"") + shared +
                                     QStringLiteral("\" está em uso pela outra cópia do DIOPS em execução")));

@@ -19,8 +19,6 @@
 #include "tests/support/test_support.h"
 
 #include <QAction>
-#include <QCryptographicHash>
-#include <QProcess>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
@@ -425,11 +423,6 @@ TEST_F(MainWindow, SaveAsCopiesTheClosedDatabaseAndWorksInTheCopy)
 }
 
 namespace {
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
 int operadoras(const QString &file)
 {
     return DumpTables(file).value(QStringLiteral("OPERADORA")).size();
@@ -456,14 +449,14 @@ TEST_F(MainWindow, NovoNeverOverwritesTheOpenDatabaseAndAsksOnceForAnotherFile)
     // Another existing file: one question that names it; No keeps it as it was.
     const QString outro = m_folder.file(QStringLiteral("outro.foltrad"));
     CreateProductDatabase(outro);
-    const QByteArray antes = digestOf(outro);
+    const QByteArray antes = DigestOf(outro);
     m_ui->ClearHistory();
     m_ui->QueueFileName(outro);
     m_ui->QueueAnswer(KVMsg::IdNo);
     m_window->Acao(QStringLiteral("alNovo"))->trigger();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History()[0].text, QStringLiteral("O arquivo \"") + outro + QStringLiteral("\" já existe. Substitui ?"));
-    EXPECT_EQ(digestOf(outro), antes);
+    EXPECT_EQ(DigestOf(outro), antes);
     EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
     EXPECT_TRUE(defaultConnected());
 
@@ -482,10 +475,7 @@ TEST_F(MainWindow, AbrirOfAFileThatIsNotADatabaseOfTheProductKeepsTheWorkingOneO
 {
     start();
     const QString texto = m_folder.file(QStringLiteral("planilha.foltrad"));
-    QFile t(texto);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(QByteArray(8192, 'x'));
-    t.close();
+    WriteBytes(texto, QByteArray(8192, 'x'));
     const QString estranho = m_folder.file(QStringLiteral("estranho.foltrad"));
     KVData::CreateDatabaseFile(estranho);
     for (const QString &file : {texto, estranho}) {
@@ -515,13 +505,10 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
     m_window.reset();
     CloseDefault();
     const QString ini = m_folder.file(QStringLiteral("foltra.ini"));
-    const QByteArray iniAntes = digestOf(ini);
-    QProcess primeira;
-    primeira.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), dbPath()});
-    ASSERT_TRUE(primeira.waitForStarted());
-    primeira.write("select 1 from rdb$database;\n");
-    ASSERT_TRUE(primeira.waitForReadyRead(10000));
-    const QByteArray antes = digestOf(dbPath()); // as the first copy left it
+    const QByteArray iniAntes = DigestOf(ini);
+    const OtherEngineProcess primeira(dbPath());
+    ASSERT_TRUE(primeira.holding());
+    const QByteArray antes = DigestOf(dbPath()); // as the first copy left it
 
     // Cancel: this copy goes on without a database; nothing was written.
     m_ui->ClearHistory();
@@ -534,8 +521,8 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
     EXPECT_FALSE(defaultConnected());
     EXPECT_FALSE(enabled("alFechar"));
     EXPECT_TRUE(enabled("alAbrir"));
-    EXPECT_EQ(digestOf(dbPath()), antes);
-    EXPECT_EQ(digestOf(ini), iniAntes);
+    EXPECT_EQ(DigestOf(dbPath()), antes);
+    EXPECT_EQ(DigestOf(ini), iniAntes);
     m_window.reset();
 
     // Yes: another file is opened instead.
@@ -547,11 +534,7 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
     start();
     EXPECT_TRUE(defaultConnected());
     EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, outro);
-    EXPECT_EQ(digestOf(dbPath()), antes);
-
-    primeira.write("quit;\n");
-    primeira.closeWriteChannel();
-    primeira.waitForFinished(10000);
+    EXPECT_EQ(DigestOf(dbPath()), antes);
 }
 
 TEST_F(MainWindow, MenuItemAndToolButtonOfAValidationShareOneState)
