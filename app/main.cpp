@@ -6,6 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/dm_ui_kv.h"
+#include "framework/ui/kv_translations.h"
 #include "framework/ui/kv_widget_user_interface.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "shell/core/kv_instance_manager.h"
@@ -52,6 +53,8 @@ std::unique_ptr<QSocketNotifier> instalarSinais()
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
+    // Qt's own texts in Portuguese before the first question ("Sim"/"Não").
+    KVTranslations::Install();
     KVEnvironment::EnableMemoryLeakAlert();
     KVWindows::SetDefaultFormatDate();
 

@@ -62,6 +62,45 @@ QString TKVConnection::qtDriverName() const
     return QString();
 }
 
+namespace KVData {
+
+TKVEngineFault EngineFaultOf(const QString &engineMessage)
+{
+    const QString m = engineMessage.toLower();
+    if (m.contains(QLatin1String("is not a valid database")) || m.contains(QLatin1String("wrong ods version")) ||
+        m.contains(QLatin1String("unsupported on-disk structure")))
+        return TKVEngineFault::NotADatabase;
+    if (m.contains(QLatin1String("database already opened")) || m.contains(QLatin1String("\"lock\" operation")) ||
+        m.contains(QLatin1String("lock time-out")) || m.contains(QLatin1String("object in use")))
+        return TKVEngineFault::InUse;
+    if (m.contains(QLatin1String("no such file or directory")))
+        return TKVEngineFault::Missing;
+    if (m.contains(QLatin1String("permission denied")) || m.contains(QLatin1String("\"read\" operation")) ||
+        m.contains(QLatin1String("i/o error")))
+        return TKVEngineFault::ReadError;
+    return TKVEngineFault::Other;
+}
+
+QString EngineFaultText(TKVEngineFault fault)
+{
+    switch (fault) {
+    case TKVEngineFault::NotADatabase:
+        return QStringLiteral("O arquivo não é um banco de dados válido ou está danificado.");
+    case TKVEngineFault::InUse:
+        return QStringLiteral("O banco de dados está em uso por outra cópia do programa.");
+    case TKVEngineFault::Missing:
+        return QStringLiteral("O arquivo do banco de dados não foi encontrado.");
+    case TKVEngineFault::ReadError:
+        return QStringLiteral("Não foi possível ler o arquivo do banco de dados: verifique a permissão de acesso "
+                              "a ele e se o disco está disponível.");
+    case TKVEngineFault::Other:
+        break;
+    }
+    return QString();
+}
+
+} // namespace KVData
+
 void TKVConnection::Open()
 {
     if (Connected())
@@ -87,8 +126,11 @@ void TKVConnection::Open()
             const QString message = KVData::EngineMessage(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_qtName);
-            throw EKVError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database +
-                           QStringLiteral("\".\r\n\r\n") + message);
+            // A cause the user can act on in Portuguese first, the engine's own text as detail.
+            const QString cause = KVData::EngineFaultText(KVData::EngineFaultOf(message));
+            throw EKVError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database + QStringLiteral("\".") +
+                           (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause) +
+                           QStringLiteral("\r\n\r\nDetalhe: ") + message);
         }
     }
     m_txDepth = 0;

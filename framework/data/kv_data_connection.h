@@ -120,6 +120,11 @@ enum class TKVEngineText {
 };
 // The engine's text of a failed call.
 QString EngineMessage(const QSqlError &error, TKVEngineText form = TKVEngineText::DatabaseOrDriver);
+// The causes of an engine failure that a user can bring about by the file he chose.
+enum class TKVEngineFault { Other, NotADatabase, InUse, Missing, ReadError };
+TKVEngineFault EngineFaultOf(const QString &engineMessage);
+// A Portuguese sentence for such a cause, empty for any other failure.
+QString EngineFaultText(TKVEngineFault fault);
 // Class name shown before engine failures in the error window.
 inline QString EngineErrorClass() { return QStringLiteral("EDatabaseError"); }
 } // namespace KVData

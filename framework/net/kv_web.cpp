@@ -4,6 +4,7 @@
 #include "framework/net/kv_net_curl.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/framework_services.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_system_strings.h"
 
 #include <QSaveFile>
@@ -14,8 +15,11 @@ namespace TKVWeb {
 
 void OpenURL(const QString &url)
 {
-    if (KVString::Trim(url).isEmpty())
+    if (KVString::Trim(url).isEmpty()) {
+        KVUserInterface::Current().MessageBox(QStringLiteral("O endereço desta página não está configurado."),
+                                              QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
         return;
+    }
     KVServiceRegistry::Get(KVFrameworkServices::OpenURL)(KVString::Trim(url));
 }
 

@@ -15,7 +15,7 @@ TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QStri
         {app->ProductName(), QStringLiteral("Erros e Avisos"), printed.toString(QStringLiteral("dd/MM/yyyy")), true, 9},
         {QStringLiteral("Versão Aplicativo: ") + app->ProductVersion(), reportTitle,
          printed.toString(QStringLiteral("HH:mm:ss")), false, 8},
-        {QString(), QString(), QStringLiteral("Page [Page#] of [TotalPages#]"), false, 8},
+        {QString(), QString(), QStringLiteral("Páginas [Page#] de [TotalPages#]"), false, 8},
     };
     doc.Header.Lines[1].Bold = true;
     TKVReportTable table;

@@ -1,14 +1,18 @@
 #include "framework/ui/dm_ui_kv.h"
 
+#include "framework/ui/kv_translations.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QHelpEvent>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -28,14 +32,15 @@ const std::vector<Skin> &skins()
          QColor(255, 226, 141), Qt::black, QColor(191, 211, 235), false},
         {"Office2010Silver", QColor(233, 236, 240), QColor(244, 246, 248), Qt::white, QColor(244, 246, 248),
          QColor(255, 226, 141), Qt::black, QColor(220, 224, 230), false},
-        {"Office2010Black", QColor(83, 83, 83), QColor(110, 110, 110), QColor(250, 250, 250), QColor(235, 235, 235),
-         QColor(255, 214, 110), Qt::black, QColor(150, 150, 150), true},
+        // Dark skins are dark inside too: white texts (and the tree's arrows) on dark grids.
+        {"Office2010Black", QColor(83, 83, 83), QColor(100, 100, 100), QColor(58, 58, 58), QColor(70, 70, 70),
+         QColor(255, 214, 110), Qt::white, QColor(150, 150, 150), true},
         {"Office2007Blue", QColor(191, 219, 255), QColor(214, 232, 255), Qt::white, QColor(234, 243, 255),
          QColor(255, 213, 120), Qt::black, QColor(176, 207, 247), false},
         {"Office2007Silver", QColor(222, 225, 230), QColor(238, 240, 243), Qt::white, QColor(242, 243, 245),
          QColor(255, 213, 120), Qt::black, QColor(208, 212, 219), false},
-        {"Office2007Black", QColor(83, 83, 83), QColor(118, 118, 118), QColor(250, 250, 250), QColor(235, 235, 235),
-         QColor(255, 213, 120), Qt::black, QColor(160, 160, 160), true},
+        {"Office2007Black", QColor(83, 83, 83), QColor(100, 100, 100), QColor(58, 58, 58), QColor(70, 70, 70),
+         QColor(255, 213, 120), Qt::white, QColor(160, 160, 160), true},
         {"Office2007Pink", QColor(247, 215, 232), QColor(252, 232, 243), Qt::white, QColor(253, 240, 247),
          QColor(255, 213, 120), Qt::black, QColor(240, 196, 221), false},
         {"Office2007Green", QColor(206, 230, 202), QColor(226, 241, 223), Qt::white, QColor(238, 247, 236),
@@ -73,16 +78,37 @@ QPalette paletteOf(const Skin &s)
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
+    p.setColor(QPalette::PlaceholderText, s.dark ? QColor(170, 170, 170) : QColor(110, 110, 110));
+    p.setColor(QPalette::Link, s.dark ? QColor(140, 190, 255) : QColor(0, 70, 160));
     return p;
+}
+
+// A text role that would not read on its background becomes black or white.
+void keepReadable(QPalette &p)
+{
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+    };
+    for (const auto &[fore, back] : pairs)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            if (TKVColors::ContrastRatio(p.color(group, fore), p.color(group, back)) < 4.5)
+                p.setColor(group, fore, TKVColors::TextOn(p.color(group, back)));
+}
+
+QColor headerText(const Skin &s)
+{
+    return TKVColors::TextOn(s.header);
 }
 
 QString styleSheetOf(const Skin &s)
 {
-    return QStringLiteral("QHeaderView::section { background-color: %1; border: 0px; border-right: 1px solid %2;"
-                          " border-bottom: 1px solid %2; padding: 2px 4px; }"
+    return QStringLiteral("QHeaderView::section { background-color: %1; color: %4; border: 0px;"
+                          " border-right: 1px solid %2; border-bottom: 1px solid %2; padding: 2px 4px; }"
                           "QToolBar { background-color: %3; border: 0px; }"
                           "QStatusBar { background-color: %3; }")
-        .arg(s.header.name(), s.header.darker(125).name(), s.button.name());
+        .arg(s.header.name(), s.header.darker(125).name(), s.button.name(), headerText(s).name());
 }
 } // namespace
 
@@ -111,28 +137,16 @@ TdmUIKV::TdmUIKV()
     Img48x48.SetSize(48, 48);
     if (qApp && qApp->style())
         m_nativeStyle = qApp->style()->name();
-    // Standard buttons and dialogs in Brazilian Portuguese.
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char *file : {"qtbase_pt_BR", "qt_pt_BR"}) {
-        auto tr = std::make_unique<QTranslator>();
-        if (tr->load(QLatin1String(file), dir)) {
-            QCoreApplication::installTranslator(tr.get());
-            m_translators.push_back(std::move(tr));
-            m_translationsLoaded = true;
-            break;
-        }
-    }
+    // Standard buttons and dialogs in Brazilian Portuguese (already in place when
+    // the program installed them before its first question).
+    m_translationsLoaded = KVTranslations::Install();
     if (qApp) {
         qApp->installEventFilter(this);
         SetSkinName(QStringLiteral("Office2010Blue"));
     }
 }
 
-TdmUIKV::~TdmUIKV()
-{
-    for (auto &tr : m_translators)
-        QCoreApplication::removeTranslator(tr.get());
-}
+TdmUIKV::~TdmUIKV() = default;
 
 QStringList TdmUIKV::SkinNames()
 {
@@ -156,14 +170,36 @@ void TdmUIKV::SetSkinName(const QString &skinName)
         m_skinName.clear();
         if (!m_nativeStyle.isEmpty())
             QApplication::setStyle(QStyleFactory::create(m_nativeStyle));
-        QApplication::setPalette(QApplication::style()->standardPalette());
+        QPalette native = QApplication::style()->standardPalette();
+        keepReadable(native);
+        QApplication::setPalette(native);
         qApp->setStyleSheet(QString());
         return;
     }
     m_skinName = QLatin1String(skin->name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(paletteOf(*skin));
+    QPalette palette = paletteOf(*skin);
+    keepReadable(palette);
+    QApplication::setPalette(palette);
     qApp->setStyleSheet(styleSheetOf(*skin));
+}
+
+QColor TdmUIKV::GridBackground() const
+{
+    const Skin *skin = findSkin(m_skinName);
+    return skin ? skin->base : QApplication::palette().color(QPalette::Base);
+}
+
+QColor TdmUIKV::HeaderColor() const
+{
+    const Skin *skin = findSkin(m_skinName);
+    return skin ? skin->header : QApplication::palette().color(QPalette::Button);
+}
+
+QColor TdmUIKV::HeaderTextColor() const
+{
+    const Skin *skin = findSkin(m_skinName);
+    return skin ? headerText(*skin) : QApplication::palette().color(QPalette::ButtonText);
 }
 
 TdmUIKV::Hint TdmUIKV::FormatHint(const QString &shownText, const QString &controlHint)
@@ -182,6 +218,17 @@ TdmUIKV::Hint TdmUIKV::FormatHint(const QString &shownText, const QString &contr
 
 bool TdmUIKV::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every dialog of the program shows its whole title and contents.
+    if (event->type() == QEvent::Show) {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow() && !dialog->inherits("QFileDialog")) {
+            if (dialog->inherits("QMessageBox")) // it sizes itself when shown: grow it afterwards
+                QTimer::singleShot(0, dialog, [dialog] { KVWindows::FitToTitleAndContents(dialog); });
+            else
+                KVWindows::FitToTitleAndContents(dialog);
+        }
+        return false;
+    }
     if (event->type() != QEvent::ToolTip)
         return false;
     auto *w = qobject_cast<QWidget *>(watched);

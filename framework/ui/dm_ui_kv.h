@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-class QTranslator;
 
 class TdmUIKV : public QObject {
     Q_OBJECT
@@ -35,8 +34,11 @@ public:
 
     QColor GetPanelColor() const { return Qt::white; }
     QColor GetWarningPanelColor() const { return QColor(255, 255, 0); }
-    // Background of every standard grid.
-    QColor GridBackground() const { return Qt::white; }
+    // Background of every standard grid: the skin's base colour.
+    QColor GridBackground() const;
+    // Column headers of the grids.
+    QColor HeaderColor() const;
+    QColor HeaderTextColor() const;
 
     TKVImageList Img16x16;
     TKVImageList Img32x32;
@@ -59,5 +61,4 @@ private:
     QString m_skinName;
     QString m_nativeStyle;
     bool m_translationsLoaded = false;
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };

@@ -6,6 +6,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,11 +54,7 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     root->setSpacing(0);
 
     auto *header = new QWidget(this);
-    header->setAutoFillBackground(true);
-    QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    header->setPalette(pal);
+    TKVUI::SetPanelColor(header, Qt::white);
     header->setFixedHeight(52);
     auto *hl = new QHBoxLayout(header);
     hl->setContentsMargins(8, 6, 8, 6);
@@ -112,11 +109,7 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     errorsLabel->setFixedWidth(70);
     addPanel(errorsLabel);
     lblErrorsCount = countPanel(50, this);
-    lblErrorsCount->setAutoFillBackground(true);
-    QPalette silver = lblErrorsCount->palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    silver.setColor(QPalette::WindowText, Qt::black);
-    lblErrorsCount->setPalette(silver);
+    TKVUI::SetPanelColor(lblErrorsCount, QColor(192, 192, 192));
     addPanel(lblErrorsCount);
     QWidget *warningsLabel = iconText(1, QStringLiteral("Avisos:"));
     warningsLabel->setFixedWidth(80);

@@ -1,6 +1,7 @@
 #include "framework/ui/kv_frm_dialog_wh.h"
 
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,11 +19,7 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     PHeader = new QWidget(this);
     PHeader->setObjectName(QStringLiteral("PHeader"));
     PHeader->setFixedHeight(56);
-    PHeader->setAutoFillBackground(true);
-    QPalette pal = PHeader->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    PHeader->setPalette(pal);
+    TKVUI::SetPanelColor(PHeader, Qt::white);
     PHeader->setFocusPolicy(Qt::NoFocus);
     auto *header = new QHBoxLayout(PHeader);
     header->setContentsMargins(5, 5, 5, 5);

@@ -1,5 +1,7 @@
 #include "framework/ui/kv_frm_form.h"
 
+#include "framework/ui/kv_windows_widgets.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -38,6 +40,7 @@ void TKVfrmForm::showEvent(QShowEvent *event)
 {
     // A docked form keeps its place inside its container.
     if (!m_centred && isWindow()) {
+        KVWindows::FitToTitleAndContents(this);
         QWidget *main = nullptr;
         if (m_centreOnMain)
             for (QWidget *top : QApplication::topLevelWidgets())

@@ -467,6 +467,13 @@ void TKVGridView::ApplyColumns()
 
 void TKVGridView::BestFitColumns()
 {
+    // With word wrap on, a cell's size hint is bounded by the column's current
+    // width, so the columns would only ever shrink: measure the unwrapped text.
+    const bool wrap = wordWrap();
+    setWordWrap(false);
+    // Every row counts, not only the first thousand (a lookup lists every municipality).
+    horizontalHeader()->setResizeContentsPrecision(-1);
     resizeColumnsToContents();
+    setWordWrap(wrap);
     ApplyColumns();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Named pictures of the program. A name is looked up in upper case, first as a
-// PNG file among the program's Qt resources (":/images/NAME.png"), then among
-// the pictures drawn in code (the framework's own icons, or ones a subsystem
-// registers). The size is the number at the end of the name (KV_FIND16).
+// PNG file among the program's Qt resources (":/images/NAME.png", copied from a
+// freely licensed icon theme, see resources/images/icons.txt), then among the
+// pictures a subsystem registers. The size ends the name (KV_FIND16).
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -19,9 +19,10 @@ bool HasImage(const QString &name);
 QImage LoadImage(const QString &name);
 // The picture as an icon for actions and buttons (an empty icon when unknown).
 QIcon LoadIcon(const QString &name);
-// The size carried by a name: 16 for KV_FIND16; 32 when it ends in no number.
+// The size carried by a name: 16 for KV_FIND16; 32 when it ends in no size.
 int SizeOfName(const QString &name);
-// Adds or replaces a picture drawn in code for a name.
+// A stand-in for a name the program's files lack (the program's own names all
+// have a file; the picture-name test sees to it).
 void RegisterImage(const QString &name, std::function<QImage(int size)> draw);
 
 // Puts the named picture into the label, NO_PICTURE32 when the name is unknown.

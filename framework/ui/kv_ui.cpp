@@ -12,11 +12,33 @@
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace TKVColors {
 QColor WarningAlert()
 {
     return QToolTip::palette().color(QPalette::ToolTipBase);
+}
+
+namespace {
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextOn(const QColor &background)
+{
+    return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white) ? QColor(Qt::black)
+                                                                                         : QColor(Qt::white);
 }
 } // namespace TKVColors
 
@@ -69,6 +91,22 @@ QString AlertHtml(const QString &msg)
     return html;
 }
 
+void SetPanelColor(QWidget *panel, const QColor &background)
+{
+    if (!panel)
+        return;
+    const QColor text = TKVColors::TextOn(background);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    panel->setPalette(pal);
+    // Under the skin's style sheet the children take the application's palette,
+    // not the panel's: their text colour is set by a style sheet of the panel.
+    panel->setStyleSheet(QStringLiteral("QLabel, QCheckBox, QRadioButton { color: %1; }").arg(text.name()));
+}
+
 QWidget *ShowMessageAlert(const QString &msg, QWidget *parent, int height)
 {
     if (!parent)
@@ -76,11 +114,7 @@ QWidget *ShowMessageAlert(const QString &msg, QWidget *parent, int height)
     auto *strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("kvMessageAlert"));
     strip->setFixedHeight(height == 0 ? 40 : height);
-    strip->setAutoFillBackground(true);
-    QPalette pal = strip->palette();
-    pal.setColor(QPalette::Window, TKVColors::WarningAlert());
-    pal.setColor(QPalette::WindowText, Qt::black);
-    strip->setPalette(pal);
+    SetPanelColor(strip, TKVColors::WarningAlert());
     auto *l = new QHBoxLayout(strip);
     l->setContentsMargins(5, 2, 5, 2);
     auto *img = new QLabel(strip);

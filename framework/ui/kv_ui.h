@@ -14,6 +14,11 @@ QColor WarningAlert();
 inline QColor ErrorAlert() { return QColor(255, 176, 176); }
 inline QColor ReportAlternateColor() { return QColor(192, 192, 192); }
 inline QColor Total() { return QColor(192, 192, 192); }
+// Contrast ratio of two colours (1 to 21) by their relative luminance; texts
+// read well from 4.5 on.
+double ContrastRatio(const QColor &a, const QColor &b);
+// Black or white, whichever reads better on background.
+QColor TextOn(const QColor &background);
 } // namespace TKVColors
 
 namespace TKVUI {
@@ -27,6 +32,10 @@ int GetWidthString(int value);
 // A warning strip at the top of parent (height 40 when 0) with the
 // KV_WARNING32 picture and msg as HTML; line breaks become <br />.
 QWidget *ShowMessageAlert(const QString &msg, QWidget *parent, int height = 0);
+// A panel of its own fixed colour: filled with background, its texts (and
+// those of the labels and boxes inside it) black or white, whichever reads
+// better, whatever the skin around it.
+void SetPanelColor(QWidget *panel, const QColor &background);
 // The HTML text ShowMessageAlert shows for msg.
 QString AlertHtml(const QString &msg);
 } // namespace TKVUI

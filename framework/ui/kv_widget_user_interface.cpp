@@ -4,11 +4,13 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/kv_frm_global_error.h"
+#include "framework/ui/kv_windows_widgets.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 QMessageBox::Icon iconOf(int flags)
@@ -25,7 +27,7 @@ QMessageBox::Icon iconOf(int flags)
 
 int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
 {
-    QMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, KVWindows::DialogOwner());
     struct Btn { QMessageBox::StandardButton button; int result; };
     std::vector<Btn> buttons;
     switch (flags & 0x0F) {
@@ -41,6 +43,9 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
     size_t def = (flags & KVMsg::DefButton3) ? 2 : ((flags & KVMsg::DefButton2) ? 1 : 0);
     if (def < buttons.size())
         box.setDefaultButton(buttons[def].button);
+    // The box sizes itself when shown, not counting the program's name the title
+    // bar adds: it grows to its whole title right after (also before the shared look exists).
+    QTimer::singleShot(0, &box, [&box] { KVWindows::FitToTitleAndContents(&box); });
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Btn &b : buttons)
         if (b.button == pressed)
@@ -51,7 +56,7 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
 int TKVWidgetUserInterface::AlertBox(const TKVAlertList &list, const QString &reportTitle, const QString &caption,
                                      const QString &msgHeader, bool showErrorCode)
 {
-    TKVFrmAlertList window(QApplication::activeWindow());
+    TKVFrmAlertList window(KVWindows::DialogOwner());
     window.SetAlertlist(&list);
     window.setWindowTitle(caption.isEmpty() ? KVWindows::DefaultAlertCaption() : caption);
     window.SetMsgHeader(msgHeader.isEmpty() ? KVWindows::DefaultAlertHeader() : msgHeader);
@@ -72,7 +77,7 @@ void TKVWidgetUserInterface::ShowGlobalError(const QString &text)
 QString TKVWidgetUserInterface::OpenDialog(const QString &filter, const QString &defaultExt, const QString &initialDir,
                                            const QString &title, const QString &fileName)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Abrir") : title, initialDir,
+    QFileDialog dialog(KVWindows::DialogOwner(), title.isEmpty() ? QStringLiteral("Abrir") : title, initialDir,
                        KVWindows::FilterToDialogFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -89,7 +94,7 @@ QString TKVWidgetUserInterface::SaveDialog(const QString &filter, const QString 
                                            const QString &title, const QString &fileName)
 {
     QString start = fileName.isEmpty() ? initialDir : QDir(initialDir).filePath(fileName);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title.isEmpty() ? QStringLiteral("Salvar") : title,
+    return QFileDialog::getSaveFileName(KVWindows::DialogOwner(), title.isEmpty() ? QStringLiteral("Salvar") : title,
                                         start, KVWindows::FilterToDialogFilter(filter));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/data/kv_data_field.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_environment.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_grid_filter.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/dm_ui_kv.h"
@@ -10,11 +11,17 @@
 #include "framework/ui/kv_frm_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QFontMetrics>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -22,6 +29,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWizard>
+#include <algorithm>
 
 namespace {
 QString &calculator()
@@ -138,7 +146,7 @@ void ConfGridFromFieldList(TKVGridView *gridView, const QAbstractItemModel *fiel
         columns.push_back(col);
     }
     gridView->ColumnsModel()->SetColumns(std::move(columns));
-    gridView->resizeColumnsToContents();
+    gridView->BestFitColumns();
     for (int c = 0; c < gridView->ColumnsModel()->columnCount(); ++c)
         gridView->setColumnWidth(c, gridView->columnWidth(c) + 4);
     gridView->verticalHeader()->setDefaultSectionSize(22);
@@ -193,10 +201,74 @@ void SetDefaultGridLayout(QTableView *view)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setWordWrap(true);
-    if (TdmUIKV *ui = TdmUIKV::Instance()) {
-        QPalette pal = view->palette();
-        pal.setColor(QPalette::Base, ui->GridBackground());
-        view->setPalette(pal);
+    // The background is the skin's base colour (TdmUIKV::GridBackground), taken
+    // from the application's palette so that a later change of skin repaints it.
+}
+
+QAction *MirrorAction(QAction *source, const QString &caption, QObject *parent)
+{
+    auto *mirror = new QAction(caption, parent);
+    auto follow = [source, mirror] {
+        mirror->setEnabled(source->isEnabled());
+        mirror->setVisible(source->isVisible());
+        mirror->setIcon(source->icon());
+        mirror->setToolTip(source->toolTip());
+    };
+    follow();
+    QObject::connect(source, &QAction::changed, mirror, follow);
+    QObject::connect(source, &QAction::enabledChanged, mirror, follow);
+    QObject::connect(mirror, &QAction::triggered, source, [source] {
+        if (source->isEnabled())
+            source->trigger();
+    });
+    return mirror;
+}
+
+QWidget *DialogOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("QMainWindow"))
+            return top;
+    return nullptr;
+}
+
+int TitleWidth(const QWidget *window)
+{
+    if (!window)
+        return 0;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    // Icon, close/maximise buttons and the frame's margins of common window managers.
+    constexpr int decoration = 130;
+    // The title bar shows the program's name after the window's own title.
+    QString shown = window->windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !shown.contains(program))
+        shown += QStringLiteral(" \u2014 ") + program;
+    return QFontMetrics(font).horizontalAdvance(shown) + decoration;
+}
+
+void FitToTitleAndContents(QWidget *window)
+{
+    if (!window || !window->isWindow())
+        return;
+    const QSize contents = window->layout() ? window->layout()->totalMinimumSize() : window->minimumSizeHint();
+    QSize wanted(std::max({window->width(), TitleWidth(window), contents.width()}),
+                 std::max(window->height(), contents.height()));
+    if (const QScreen *screen = window->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    if (wanted == window->size())
+        return;
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (fixed)
+        window->setFixedSize(wanted);
+    else {
+        window->setMinimumWidth(std::max(window->minimumWidth(), std::min(wanted.width(), TitleWidth(window))));
+        window->resize(wanted);
     }
 }
 
@@ -310,9 +382,28 @@ void SetCalculatorProgram(const QString &program)
     calculator() = program;
 }
 
+QString FindCalculator()
+{
+    if (!calculator().trimmed().isEmpty())
+        return QStandardPaths::findExecutable(calculator().trimmed()).isEmpty() && !QFileInfo(calculator()).isExecutable()
+                   ? QString()
+                   : calculator().trimmed();
+    for (const char *program : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(program));
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
 void ShowCalculator()
 {
-    ProcessStart(calculator());
+    const QString program = FindCalculator();
+    if (program.isEmpty() || !QProcess::startDetached(program, {}))
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("Nenhuma calculadora foi encontrada neste computador.\r\n\r\n"
+                           "Instale um programa de calculadora (por exemplo, gnome-calculator) e tente novamente."),
+            QStringLiteral("Calculadora"), KVMsg::OK | KVMsg::IconWarning);
 }
 
 void CheckAutoCreateFormsCount()

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
 class QTableView;
 class QTabWidget;
 class QToolBar;
@@ -70,6 +71,22 @@ TKVMoneyFormat MoneyFormatOfMask(const QString &mask);
 // Right-aligned money entry with the mask's decimals.
 void ConfigureDBEditMoney(QLineEdit *edit, const QString &mask = QString());
 
+// A second face of source under another caption (a menu item whose text differs
+// from its tool button's): it runs source and always shows source's state
+// (enabled, visible, picture, short-cut).
+QAction *MirrorAction(QAction *source, const QString &caption, QObject *parent);
+
+// The window a new dialog belongs to, so that the window manager keeps it above:
+// the modal window in front, else the active window, else the main window.
+QWidget *DialogOwner();
+
+// Width a window needs so that the window manager shows its whole title: the
+// title in a bold title-bar font plus the title bar's icon and buttons.
+int TitleWidth(const QWidget *window);
+// Grows a top-level window (fixed-size ones too) to its title's width and to
+// what its contents need; never shrinks it, never past the screen's work area.
+void FitToTitleAndContents(QWidget *window);
+
 // Closes every window docked in panel (base forms free themselves on close).
 void FreeFormsPanel(QWidget *panel);
 // Docks form into panel: no border, fills it, shown and focused. With
@@ -116,9 +133,13 @@ int ShowForm(bool modal = false)
 void ShowAbout(TKVApplication *app);
 // Runs a program with its arguments (never through a shell); no result.
 void ProcessStart(const QString &app, const QStringList &arguments = QStringList());
-// The calculator program named by SetCalculatorProgram; nothing when none is set.
+// The calculator program named by SetCalculatorProgram, else the first of the
+// desktop's usual calculators found on the path; a clear message when there is
+// none or it does not start.
 void ShowCalculator();
 void SetCalculatorProgram(const QString &program);
+// The program ShowCalculator would run, empty when none is found.
+QString FindCalculator();
 // Start-up self-check: with more than two windows open, lists their names.
 void CheckAutoCreateFormsCount();
 QStringList GetPrinterList();

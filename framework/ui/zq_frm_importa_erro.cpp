@@ -8,6 +8,7 @@
 #include "framework/ui/kv_text_editor.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_report.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -78,11 +79,7 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     root->addWidget(bar);
 
     auto *banner = new QWidget(this);
-    banner->setAutoFillBackground(true);
-    QPalette pal = banner->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    banner->setPalette(pal);
+    TKVUI::SetPanelColor(banner, Qt::white);
     auto *bl = new QHBoxLayout(banner);
     bl->setContentsMargins(8, 6, 8, 6);
     auto *icon = new QLabel(banner);
@@ -268,7 +265,7 @@ TKVReportDocument TZQFrmImportaErro::BuildReport() const
         // The two operator lines, empty for an import's list.
         {QString(), QString(), QString()},
         {QString(), QString(), QString()},
-        {QStringLiteral("Versão ") + version, QString(), QStringLiteral("Page [Page#] of [TotalPages#]")},
+        {QStringLiteral("Versão ") + version, QString(), QStringLiteral("Páginas [Page#] de [TotalPages#]")},
     };
     TKVReportTable table;
     auto linha = TKVReportColumn::Text(QStringLiteral("Linha"), 0.8);

@@ -13,11 +13,7 @@ TZQFrmPaginaAviso::TZQFrmPaginaAviso(QWidget *parent) : TKVfrmForm(parent)
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
     P2 = new QWidget(this);
-    P2->setAutoFillBackground(true);
-    QPalette pal = P2->palette();
-    pal.setColor(QPalette::Window, TKVColors::WarningAlert());
-    pal.setColor(QPalette::WindowText, Qt::black);
-    P2->setPalette(pal);
+    TKVUI::SetPanelColor(P2, TKVColors::WarningAlert());
     auto *l = new QHBoxLayout(P2);
     ImgHeader = new QLabel(P2);
     KVRes::PrepareImage(ImgHeader);
@@ -26,6 +22,9 @@ TZQFrmPaginaAviso::TZQFrmPaginaAviso(QWidget *parent) : TKVfrmForm(parent)
     HTMLLabel = new QLabel(P2);
     HTMLLabel->setTextFormat(Qt::RichText);
     HTMLLabel->setWordWrap(true);
+    // Long lines wrap at the width the window has; they never widen it.
+    HTMLLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    HTMLLabel->setMinimumWidth(1);
     l->addWidget(HTMLLabel, 1);
     root->addWidget(P2);
     root->addStretch(1);

@@ -13,6 +13,7 @@
 #include "framework/system/kv_windows.h"
 #include "shell/database/kv_backup.h"
 #include "shell/database/zq_backup_lib.h"
+#include "shell/database/zq_database_choice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -210,20 +211,35 @@ bool TZQMain::NovoArquivo(TZQAppKey AppKey)
         const TZQAppInfo info(AppKey);
         const QString ext = info.DBInfo()->DBDefaultExtension();
         const QString produto = app()->ProductName();
+        // A free name is proposed: never the open database's own file.
         QString nome = KVUserInterface::Current().SaveDialog(
             produto + QStringLiteral("|*.") + ext, ext, GetPastaPrograma(), QStringLiteral("Novo Banco de dados ") + produto,
-            info.AppKeySTR() + QLatin1Char('.') + ext);
+            ZQDatabaseChoice::ProposedNewName(GetPastaPrograma(), info.AppKeySTR(), ext));
         if (nome.trimmed().isEmpty())
             return false;
         if (QFileInfo(nome).suffix().isEmpty())
             nome += QLatin1Char('.') + ext;
+        TKVConnection *aberto = conexaoPadrao();
+        const QString recusa =
+            ZQDatabaseChoice::RefuseNewFile(nome, aberto && aberto->Connected() ? aberto->Database : QString());
+        if (!recusa.isEmpty()) {
+            aviso(recusa, QStringLiteral("Novo Banco de dados"));
+            return false;
+        }
         if (QFileInfo::exists(nome)) {
-            const int r = KVUserInterface::Current().MessageBox(
-                QStringLiteral("O arquivo \"") + nome + QStringLiteral("\" já existe. Substitui ?"),
-                QStringLiteral("Arquivo já existe"), KVMsg::YesNo | KVMsg::IconQuestion);
+            const int r = KVUserInterface::Current().MessageBox(ZQDatabaseChoice::ReplaceQuestion(nome),
+                                                                QStringLiteral("Arquivo já existe"),
+                                                                KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
             if (r != KVMsg::IdYes)
                 return false;
-            FecharBancoDados();
+            // Another copy of the program working on it would lose its data without knowing.
+            if (ZQDatabaseChoice::InUseByAnotherCopy(nome)) {
+                aviso(QStringLiteral("O arquivo \"") + nome +
+                          QStringLiteral("\" está em uso por outra cópia do programa e não pode ser substituído."),
+                      QStringLiteral("Arquivo em uso"));
+                return false;
+            }
+            // The working database is another file: it stays open until the new one opens.
             if (!QFile::remove(nome)) {
                 aviso(QStringLiteral("Não foi possível excluir o arquivo ") + nome + kBr +
                           QStringLiteral(" , verifique se o mesmo não está em uso."),
@@ -247,6 +263,13 @@ bool TZQMain::AbrirArquivo(TZQAppKey AppKey)
                                                    GetPastaPrograma(), QStringLiteral("Abrir"), QString());
         if (nome.trimmed().isEmpty())
             return false;
+        // Checked on its own first: a file that is not a database of the product
+        // leaves the working database open, with one message.
+        const QString problema = ZQDatabaseChoice::CheckExisting(nome);
+        if (!problema.isEmpty()) {
+            aviso(problema, QStringLiteral("Erro ao abrir o arquivo"));
+            return false;
+        }
         app()->SetVar(KVAppVars::NomeBancoDados, nome);
         return true;
     } catch (const std::exception &e) {
@@ -259,6 +282,9 @@ void TZQMain::AbrirBancoDados(TZQAppKey)
 {
     FecharBancoDados();
     const QString nome = varTexto(KVAppVars::NomeBancoDados);
+    // Another copy works on it: nothing of this copy touches the file or what lies beside it.
+    if (ZQDatabaseChoice::InUseByAnotherCopy(nome))
+        throw EKVError(ZQDatabaseChoice::InUseNotice(nome));
     // A restore, compaction or repair killed midway leaves database-sized files beside it.
     TKVBackup::RemoverArquivosTemporarios(nome);
     try {
@@ -272,8 +298,12 @@ void TZQMain::AbrirBancoDados(TZQAppKey)
             throw EKVError(QStringLiteral("Arquivo não encontrado."));
         TKVDBConnection::GetInstance()->GetConnection()->Open();
     } catch (const std::exception &e) {
-        const QString mensagem = QString::fromUtf8(e.what());
-        const QString dica = KVString::Equals(mensagem, QStringLiteral("unavailable database"))
+        QString mensagem = QString::fromUtf8(e.what());
+        // The connection's first line names the file again: the cause and the engine's text follow it.
+        const QString repetida = QStringLiteral("Não foi possível abrir o banco de dados ");
+        if (mensagem.startsWith(repetida) && mensagem.contains(QStringLiteral("\r\n")))
+            mensagem = mensagem.mid(mensagem.indexOf(QStringLiteral("\r\n")) + 2).trimmed();
+        const QString dica = mensagem.contains(QStringLiteral("unavailable database"), Qt::CaseInsensitive)
                                  ? QStringLiteral("Possível Causa Erro: O Servidor de Banco de Dados Firebird não está instalado !")
                                  : QString();
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +

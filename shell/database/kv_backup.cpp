@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -58,6 +59,16 @@ bool removeEntry(const QFileInfo &entry)
 {
     return entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
                                                : QFile::remove(entry.absoluteFilePath());
+}
+
+// The new file takes the replaced one's permission bits (a restored or rebuilt
+// file is made with the process's own mode, which may shut others out).
+bool copyMode(const QString &from, const QString &to)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(from).constData(), &st) != 0)
+        return false;
+    return ::chmod(QFile::encodeName(to).constData(), st.st_mode & 07777) == 0;
 }
 
 bool renameOver(const QString &from, const QString &to)
@@ -314,12 +325,21 @@ bool TKVBackup::Restore()
     return true;
 }
 
+QString TKVBackup::RestoreQuestion(const QString &backupFile, const QString &database)
+{
+    return QStringLiteral("O banco de dados ") + quoted(QDir::toNativeSeparators(database)) +
+           QStringLiteral(" será substituído pelo conteúdo do backup ") + quoted(QDir::toNativeSeparators(backupFile)) +
+           QStringLiteral(".\r\nOs dados atuais desse banco serão perdidos.\r\n\r\nDeseja continuar?");
+}
+
 void TKVBackup::ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct)
 {
     const QString failText = QStringLiteral("Não foi possível substituir o banco de dados ") + quoted(target) +
                              QStringLiteral(".");
     QString previous;
     if (TKVFile::Exists(target)) {
+        if (!copyMode(target, newFile))
+            throw EKVError(failText + QStringLiteral("\r\nNão foi possível dar ao novo arquivo as permissões do atual."));
         previous = sideName(PrefixoAnterior(target));
         if (previous.isEmpty() || !renameOver(target, previous))
             throw EKVError(failText);

@@ -53,6 +53,8 @@ public:
     // been opened. Any failure leaves the target as it was and raises EKVError. The
     // connection stays closed.
     bool Restore();
+    // The question asked before a restore, naming the file that will be replaced.
+    static QString RestoreQuestion(const QString &backupFile, const QString &database);
 
     // The most a restore into the database's folder may expand to, in bytes: the free
     // space there less a margin the engine and the system need, and never more than the

@@ -1,6 +1,7 @@
 #include "framework/ui/net/kv_web_ui.h"
 
 #include "framework/system/framework_services.h"
+#include "framework/system/kv_user_interface.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -11,8 +12,11 @@ namespace KVWebUI {
 void Install()
 {
     KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [](const QString &url) {
-        // The shell's own failures are not reported, as before.
-        QDesktopServices::openUrl(QUrl::fromUserInput(url));
+        if (!QDesktopServices::openUrl(QUrl::fromUserInput(url)))
+            KVUserInterface::Current().MessageBox(
+                QStringLiteral("Não foi possível abrir a página no navegador de internet:\r\n") + url +
+                    QStringLiteral("\r\n\r\nVerifique se há um navegador instalado e definido como padrão."),
+                QStringLiteral("Navegador não encontrado"), KVMsg::OK | KVMsg::IconWarning);
     });
 }
 

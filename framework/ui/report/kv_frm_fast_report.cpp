@@ -3,6 +3,8 @@
 #include "framework/report/kv_report_render.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_frm_send_mail.h"
 
 #include <QAction>
@@ -27,6 +29,23 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+QString mailPicture(TKVReportFileType type)
+{
+    switch (type) {
+    case TKVReportFileType::rftPDF:
+        return QStringLiteral("KV_ExportPDFFile16");
+    case TKVReportFileType::rftXLS:
+        return QStringLiteral("KV_ExportExcelFile16");
+    case TKVReportFileType::rftHTML:
+        return QStringLiteral("KV_EXPORTHTMLFILE16");
+    case TKVReportFileType::rftDOC:
+        return QStringLiteral("KV_ExportWordFile16");
+    }
+    return QString();
+}
+} // namespace
+
 TKVFrmReportGoPage::TKVFrmReportGoPage(QWidget *parent) : QDialog(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -47,6 +66,7 @@ void TKVFrmReportGoPage::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     setWindowTitle(QStringLiteral("Selecionar uma página de 1 a ") + QString::number(NumTotalPag));
+    KVWindows::FitToTitleAndContents(this);
     m_number->setFocus();
     m_number->selectAll();
 }
@@ -75,16 +95,19 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     auto *bar = new QToolBar(this);
     root->addWidget(bar);
 
-    QAction *find = addAction(QStringLiteral("alFind"), QStringLiteral("Localizar"), QStringLiteral("Localizar"));
+    QAction *find = addAction(QStringLiteral("alFind"), QStringLiteral("Localizar"), QStringLiteral("Localizar"),
+                              QStringLiteral("KV_Find16"));
     bar->addAction(find);
     bar->addSeparator();
-    QAction *save = addAction(QStringLiteral("alToFile"), QStringLiteral("Salvar para Arquivo..."), QStringLiteral("Salvar"));
+    QAction *save = addAction(QStringLiteral("alToFile"), QStringLiteral("Salvar para Arquivo..."), QStringLiteral("Salvar"),
+                              QStringLiteral("KV_FileSave16"));
     bar->addAction(save);
-    QAction *mail = addAction(QStringLiteral("alEmail"), QStringLiteral("Enviar por e-Mail..."), QStringLiteral("E-mail"));
+    QAction *mail = addAction(QStringLiteral("alEmail"), QStringLiteral("Enviar por e-Mail..."), QStringLiteral("E-mail"),
+                              QStringLiteral("KV_EMAIL16"));
     auto *mailMenu = new QMenu(this);
     const TReportFileTypeList types;
     for (const TReportFileType &t : types.Items()) {
-        QAction *item = mailMenu->addAction(t.Description);
+        QAction *item = mailMenu->addAction(KVRes::LoadIcon(mailPicture(t.ReportFileType)), t.Description);
         item->setObjectName(QStringLiteral("alEmail") + t.Description);
         connect(item, &QAction::triggered, this, [this, d = t.Description] { MailAs(d); });
     }
@@ -93,16 +116,16 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(mail)))
         button->setPopupMode(QToolButton::InstantPopup);
     bar->addSeparator();
-    QAction *first = addAction(QStringLiteral("alFirstPage"), QString(), QStringLiteral("Primeira página"));
-    QAction *prior = addAction(QStringLiteral("alPriorPage"), QString(), QStringLiteral("Página anterior"));
-    QAction *next = addAction(QStringLiteral("alNextPage"), QString(), QStringLiteral("Próxima página"));
-    QAction *last = addAction(QStringLiteral("alLastPage"), QString(), QStringLiteral("Ultima página"));
-    QAction *goTo = addAction(QStringLiteral("alGoToPage"), QString(), QStringLiteral("Ir para a página"));
-    first->setText(QStringLiteral("|<"));
-    prior->setText(QStringLiteral("<"));
-    next->setText(QStringLiteral(">"));
-    last->setText(QStringLiteral(">|"));
-    goTo->setText(QStringLiteral("Ir"));
+    QAction *first = addAction(QStringLiteral("alFirstPage"), QString(), QStringLiteral("Primeira página"),
+                               QStringLiteral("KV_RecordFirst16"));
+    QAction *prior = addAction(QStringLiteral("alPriorPage"), QString(), QStringLiteral("Página anterior"),
+                               QStringLiteral("KV_RecordPrior16"));
+    QAction *next = addAction(QStringLiteral("alNextPage"), QString(), QStringLiteral("Próxima página"),
+                              QStringLiteral("KV_RecordNext16"));
+    QAction *last = addAction(QStringLiteral("alLastPage"), QString(), QStringLiteral("Ultima página"),
+                              QStringLiteral("KV_RecordLast16"));
+    QAction *goTo = addAction(QStringLiteral("alGoToPage"), QString(), QStringLiteral("Ir para a página"),
+                              QStringLiteral("KV_GOTO16"));
     bar->addAction(first);
     bar->addAction(prior);
     m_pageBox = new QLineEdit(this);
@@ -115,17 +138,22 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
     bar->addAction(last);
     bar->addAction(goTo);
     bar->addSeparator();
-    QAction *zoomIn = addAction(QStringLiteral("alZoomIn"), QStringLiteral("+"), QStringLiteral("Zoom mais"));
-    QAction *zoomOut = addAction(QStringLiteral("alZoomOut"), QStringLiteral("-"), QStringLiteral("Zoom menos"));
-    QAction *zoom100 = addAction(QStringLiteral("alZoom100"), QStringLiteral("100%"), QStringLiteral("Zoom 100%"));
+    QAction *zoomIn = addAction(QStringLiteral("alZoomIn"), QString(), QStringLiteral("Zoom mais"),
+                                QStringLiteral("KV_ZoomIN16"));
+    QAction *zoomOut = addAction(QStringLiteral("alZoomOut"), QString(), QStringLiteral("Zoom menos"),
+                                 QStringLiteral("KV_ZOOMOUT16"));
+    QAction *zoom100 = addAction(QStringLiteral("alZoom100"), QString(), QStringLiteral("Zoom 100%"),
+                                 QStringLiteral("KV_ZOOMCURRENT10016"));
     bar->addAction(zoomIn);
     bar->addAction(zoomOut);
     bar->addAction(zoom100);
     bar->addSeparator();
-    QAction *exit = addAction(QStringLiteral("alSair"), QStringLiteral("Sair"), QStringLiteral("Sair"));
+    QAction *exit = addAction(QStringLiteral("alSair"), QStringLiteral("Sair"), QStringLiteral("Sair"),
+                              QStringLiteral("KV_Close16"));
     bar->addAction(exit);
     // Printing has no tool-bar item: Ctrl+P.
-    QAction *print = addAction(QStringLiteral("alPrint"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
+    QAction *print = addAction(QStringLiteral("alPrint"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
+                               QStringLiteral("KV_Print16"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QDialog::addAction(print);
     m_runActions = {save, find, print, mail, first, prior, next, last, goTo};
@@ -167,9 +195,10 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
         Prepare();
 }
 
-QAction *TKVfrmFastReport::addAction(const QString &name, const QString &caption, const QString &hint)
+QAction *TKVfrmFastReport::addAction(const QString &name, const QString &caption, const QString &hint,
+                                     const QString &picture)
 {
-    auto *action = new QAction(caption.isEmpty() ? hint : caption, this);
+    auto *action = new QAction(KVRes::LoadIcon(picture), caption.isEmpty() ? hint : caption, this);
     action->setObjectName(name);
     action->setToolTip(hint);
     return action;

@@ -84,7 +84,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QAction *addAction(const QString &name, const QString &caption, const QString &hint);
+    QAction *addAction(const QString &name, const QString &caption, const QString &hint, const QString &picture);
     void setRunning(bool running);
     void showPage();
     void askFind();

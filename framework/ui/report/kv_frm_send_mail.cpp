@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_res.h"
 #include "framework/validation/kv_valid.h"
 
 #include <QApplication>
@@ -54,13 +55,13 @@ TKVFrmSendMail::TKVFrmSendMail(const TKVReportMailMessage &mailMessage, IKVRepor
     root->setContentsMargins(4, 4, 4, 0);
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *attachAction = bar->addAction(QStringLiteral("Anexar"));
+    QAction *attachAction = bar->addAction(KVRes::LoadIcon(QStringLiteral("KV_ATTACHMENT16")), QStringLiteral("Anexar"));
     attachAction->setToolTip(QStringLiteral("Anexar"));
     attachAction->setObjectName(QStringLiteral("alAtachament"));
-    QAction *sendAction = bar->addAction(QStringLiteral("Enviar"));
+    QAction *sendAction = bar->addAction(KVRes::LoadIcon(QStringLiteral("KV_EMAIL16")), QStringLiteral("Enviar"));
     sendAction->setToolTip(QStringLiteral("Enviar"));
     sendAction->setObjectName(QStringLiteral("alSend"));
-    QAction *exitAction = bar->addAction(QStringLiteral("Sair"));
+    QAction *exitAction = bar->addAction(KVRes::LoadIcon(QStringLiteral("KV_Close16")), QStringLiteral("Sair"));
     exitAction->setToolTip(QStringLiteral("Sair"));
     exitAction->setObjectName(QStringLiteral("alSair"));
     root->addWidget(bar);

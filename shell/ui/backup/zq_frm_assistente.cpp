@@ -1,6 +1,7 @@
 #include "shell/ui/backup/zq_frm_assistente.h"
 
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +15,7 @@ TZQFrmAssistente::TZQFrmAssistente(QWidget *parent) : TKVfrmForm(parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *header = new QWidget(this);
-    header->setAutoFillBackground(true);
-    header->setStyleSheet(QStringLiteral("background: white;"));
+    TKVUI::SetPanelColor(header, Qt::white);
     auto *hl = new QVBoxLayout(header);
     m_title = new QLabel(header);
     QFont bold = m_title->font();

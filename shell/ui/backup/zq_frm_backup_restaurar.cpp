@@ -61,11 +61,16 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
 
 void TZQFrmBackupRestaurar::Concluir()
 {
+    const QString database = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
+    const QString backupFile = edtArquivo->text().trimmed();
+    // The open database is replaced as a whole: only after the user says so.
+    if (KVUserInterface::Current().MessageBox(TKVBackup::RestoreQuestion(backupFile, database),
+                                              QStringLiteral("Restaurar Backup"),
+                                              KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) != KVMsg::IdYes)
+        return;
     Executando(true);
     m_lblConcluir->hide();
     m_progress->show();
-    const QString database = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
-    const QString backupFile = edtArquivo->text().trimmed();
     QString error;
     try {
         TKVBackup(backupFile, database).Restore();

@@ -10,6 +10,7 @@
 #include "shell/ui/backup/zq_frm_backup_restaurar.h"
 #include "shell/ui/database/zq_frm_importa_db.h"
 #include "shell/ui/database/zq_frm_manutencao_db.h"
+#include "framework/ui/kv_windows_widgets.h"
 
 #include <QApplication>
 #include <memory>
@@ -21,7 +22,7 @@ namespace {
 template <class T>
 std::unique_ptr<T> criar()
 {
-    auto w = std::make_unique<T>(QApplication::activeWindow());
+    auto w = std::make_unique<T>(KVWindows::DialogOwner());
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }

@@ -32,6 +32,7 @@
 #include "shell/ui/navigation/foltra_menu.h"
 #include "shell/ui/backup/zq_frm_backup_config.h"
 #include "shell/ui/main/zq_main.h"
+#include "shell/database/zq_database_choice.h"
 
 
 #include <QAction>
@@ -49,8 +50,8 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -87,58 +88,6 @@ QLineEdit *campoCabecalho(QWidget *parent, int width)
     return e;
 }
 
-// Pictures of the actions that the program does not carry as files: the style's own.
-void registrarImagensPadrao()
-{
-    static bool feito = false;
-    if (feito)
-        return;
-    feito = true;
-    const struct {
-        const char *name;
-        QStyle::StandardPixmap pixmap;
-    } imagens[] = {
-        {"KV_FILENEW16", QStyle::SP_FileIcon},
-        {"KV_FILEOPEN16", QStyle::SP_DialogOpenButton},
-        {"KV_FILECLOSE16", QStyle::SP_DialogCloseButton},
-        {"KV_FILESAVEAS16", QStyle::SP_DialogSaveButton},
-        {"KV_EXIT16", QStyle::SP_DialogCancelButton},
-        {"KV_HELP16", QStyle::SP_DialogHelpButton},
-        {"KV_DATABASEBACKUP16", QStyle::SP_DriveHDIcon},
-        {"KV_BACKUP16", QStyle::SP_DriveHDIcon},
-        {"KV_DATABASERESTORE16", QStyle::SP_BrowserReload},
-        {"KV_DATABASEIMPORT16", QStyle::SP_ArrowDown},
-        {"KV_DATABASEREPAIR16", QStyle::SP_DialogResetButton},
-        {"KV_DATABASE16", QStyle::SP_DriveHDIcon},
-        {"KV_USER16", QStyle::SP_DirHomeIcon},
-        {"KV_ZOOM16", QStyle::SP_FileDialogContentsView},
-        {"KV_EXPANDALL16", QStyle::SP_ArrowDown},
-        {"KV_COLLAPSEALL16", QStyle::SP_ArrowUp},
-        {"KV_EXPORTXMLFILE16", QStyle::SP_ArrowRight},
-        {"KV_IMPORTXMLFILE16", QStyle::SP_ArrowLeft},
-        {"KV_FILEIMPORT16", QStyle::SP_ArrowLeft},
-        {"KV_REPORT16", QStyle::SP_FileDialogDetailedView},
-        {"KV_OPTIONS16", QStyle::SP_FileDialogListView},
-        {"KV_CONFIGURE16", QStyle::SP_FileDialogListView},
-        {"KV_SUPPORT16", QStyle::SP_MessageBoxInformation},
-        {"KV_CALCULATOR16", QStyle::SP_ComputerIcon},
-        {"FOLTRA_COPIACADASTRAL16", QStyle::SP_FileLinkIcon},
-        {"ZQ_OPSCOMPETENCIA16", QStyle::SP_DirOpenIcon},
-        {"ZQ_VALIDADADOS16", QStyle::SP_DialogApplyButton},
-        {"KV_APPUPDATE16", QStyle::SP_BrowserReload},
-    };
-    for (const auto &img : imagens) {
-        const QString name = QString::fromLatin1(img.name);
-        if (KVRes::HasImage(name))
-            continue;
-        const QStyle::StandardPixmap pixmap = img.pixmap;
-        KVRes::RegisterImage(name, [pixmap](int size) {
-            QStyle *style = QApplication::style();
-            return style ? style->standardIcon(pixmap).pixmap(size, size).toImage() : QImage();
-        });
-    }
-}
-
 QPixmap logo()
 {
     QPixmap pix(64, 64);
@@ -164,7 +113,6 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     setObjectName(QStringLiteral("MainView"));
     FViewRouter = std::make_unique<TKVViewRouter>();
     FZQMain = std::make_unique<TZQMainUI>(this);
-    registrarImagensPadrao();
     criarAcoes();
     criarMenus();
     criarBarras();
@@ -257,8 +205,11 @@ void TMainView::criarMenus()
     add(movimento, "alSelecionarPeriodo");
 
     QMenu *financeiro = bar->addMenu(QStringLiteral("&Financeiro"));
-    financeiro->addAction(QStringLiteral("Validar o Financeiro..."), Acao(QStringLiteral("actValidaFinanceiro")), &QAction::trigger)
-        ->setObjectName(QStringLiteral("miValidaFinanceiro"));
+    // The menu's caption differs from the tool button's; both show the one action's state.
+    QAction *valida =
+        KVWindows::MirrorAction(Acao(QStringLiteral("actValidaFinanceiro")), QStringLiteral("Validar o Financeiro..."), this);
+    valida->setObjectName(QStringLiteral("miValidaFinanceiro"));
+    financeiro->addAction(valida);
     financeiro->addSeparator();
     add(financeiro, "actGeraEnviaXMLFinanceiro");
     add(financeiro, "actImportaXMLFinanceiro");
@@ -322,6 +273,7 @@ void TMainView::criarBarras()
     geraMenu->addAction(Acao(QStringLiteral("actGeraEnviaXMLCadastral")));
     gera->setMenu(geraMenu);
     gera->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(tb, &QToolBar::toolButtonStyleChanged, gera, &QToolButton::setToolButtonStyle);
     tb->addWidget(gera);
     tb->addSeparator();
     tb->addAction(Acao(QStringLiteral("alCalculadora")));
@@ -456,6 +408,9 @@ void TMainView::criarCentro()
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
     lblTitulo->setFont(big);
+    // A long section caption is cut at the window's edge (whole in its hint) instead of widening the window.
+    lblTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblTitulo->setMinimumWidth(1);
     tl->addWidget(imgTitulo);
     tl->addWidget(lblTitulo, 1);
     cl->addWidget(titulo);
@@ -551,7 +506,44 @@ void TMainView::showEvent(QShowEvent *event)
     executar([this] { FormShow(); });
     // The first activation runs once the message loop has started, after the
     // splash window is gone, so its boxes are never hidden behind it.
-    QTimer::singleShot(0, this, [this] { executar([this] { FormActivate(); }); });
+    QTimer::singleShot(0, this, [this] { ativarDepoisDeDesenhar(0); });
+}
+
+void TMainView::resizeEvent(QResizeEvent *event)
+{
+    TZQFrmMain::resizeEvent(event);
+    AjustarBarraDeFerramentas();
+}
+
+void TMainView::AjustarBarraDeFerramentas()
+{
+    auto *tb = findChild<QToolBar *>(QStringLiteral("tbPrincipal"));
+    if (!tb)
+        return;
+    // Captions beside the pictures while they fit in one row; pictures alone (the
+    // captions as hints) before the bar would fold a row over the header. Measured
+    // each time: the captions change at the first show.
+    if (!tb->isVisible())
+        return;
+    tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tb->layout()->invalidate();
+    if (tb->sizeHint().width() > width())
+        tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void TMainView::ativarDepoisDeDesenhar(int tentativas)
+{
+    // Opening and updating the database takes a while: the window's content is
+    // drawn first, so that the user never looks at an empty black window.
+    QWindow *janela = windowHandle();
+    if (janela && !janela->isExposed() && tentativas < 100) {
+        QTimer::singleShot(20, this, [this, tentativas] { ativarDepoisDeDesenhar(tentativas + 1); });
+        return;
+    }
+    AjustarBarraDeFerramentas();
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    executar([this] { FormActivate(); });
 }
 
 void TMainView::FormShow()
@@ -600,6 +592,10 @@ void TMainView::FormActivate()
                    QStringLiteral("O formulário para informar a localização será aberto automaticamente."),
                QStringLiteral("Atenção"));
         if (!AbrirArquivoBancoDados())
+            return;
+    } else if (ZQDatabaseChoice::InUseByAnotherCopy(nome)) {
+        // A second copy: the other one keeps the file; this one may open or create another.
+        if (!OutroBancoDados(nome))
             return;
     } else if (!ConectarBancoDados()) {
         return;
@@ -695,6 +691,20 @@ bool TMainView::NovoBancoDados()
     CarregarOperadoraTrimestre();
     FZQMain->SalvarINI();
     return true;
+}
+
+bool TMainView::OutroBancoDados(const QString &emUso)
+{
+    const int resposta = KVUserInterface::Current().MessageBox(ZQDatabaseChoice::InUseText(emUso),
+                                                               QStringLiteral("Banco de dados em uso"),
+                                                               KVMsg::YesNoCancel | KVMsg::IconWarning);
+    if (resposta == KVMsg::IdYes)
+        return AbrirArquivoBancoDados();
+    // A new file is created and opened; its operator and quarter load as for any start.
+    if (resposta == KVMsg::IdNo)
+        return FZQMain->NovoArquivo(TZQAppKey::Foltra) && CriarBancoDados(var(KVAppVars::NomeBancoDados)) &&
+               ConectarBancoDados();
+    return false;
 }
 
 bool TMainView::AbrirArquivoBancoDados()
@@ -889,6 +899,7 @@ void TMainView::AbrirQuadro()
 void TMainView::AtualizarTitulo(const QString &caption)
 {
     lblTitulo->setText(QLatin1Char(' ') + caption);
+    lblTitulo->setToolTip(caption);
     QIcon icone;
     if (TreeView->topLevelItemCount() > 0)
         icone = TreeView->topLevelItem(0)->icon(0);

@@ -44,6 +44,9 @@ public:
     bool CriarBancoDados(const QString &nomeArquivo);
     bool NovoBancoDados();
     bool AbrirArquivoBancoDados();
+    // The last database is in use by another copy: asks whether to open another
+    // file or create a new one; true when one of them was opened.
+    bool OutroBancoDados(const QString &emUso);
     void DesconectarBancoDados();
     void FecharArquivo();
 
@@ -106,12 +109,18 @@ public:
     QLabel *StatusPanel1 = nullptr;
     QLabel *StatusPanel2 = nullptr;
 
+    // The main tool bar keeps one row: captions beside the pictures only while they fit.
+    void AjustarBarraDeFerramentas();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // First activation once the window is on screen with its content drawn.
+    void ativarDepoisDeDesenhar(int tentativas);
     QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
                        void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
     void criarAcoes();

@@ -89,7 +89,7 @@ QString Pesquisar(const TFOLTRAPesquisaDef &def)
         fields.AddField(std::move(field));
     }
 
-    TfrmPesquisa window(QApplication::activeWindow());
+    TfrmPesquisa window(KVWindows::DialogOwner());
     window.DataModel()->Load(*qry);
     qry->Close();
     KVWindows::ConfDatasetFromFieldList(window.DataModel(), fields);

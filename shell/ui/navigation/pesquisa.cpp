@@ -9,10 +9,14 @@
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QIcon icon(const char *name)
@@ -75,6 +80,11 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
 
     m_model = new TKVDataSetModel(this);
     cxGridPesquisaView->SetDataModel(m_model);
+    QAbstractItemModel *shown = cxGridPesquisaView->model();
+    connect(shown, &QAbstractItemModel::rowsInserted, this, &TfrmPesquisa::AtualizarTotal);
+    connect(shown, &QAbstractItemModel::rowsRemoved, this, &TfrmPesquisa::AtualizarTotal);
+    connect(shown, &QAbstractItemModel::modelReset, this, &TfrmPesquisa::AtualizarTotal);
+    connect(shown, &QAbstractItemModel::layoutChanged, this, &TfrmPesquisa::AtualizarTotal);
 }
 
 int TfrmPesquisa::CurrentRow() const
@@ -94,10 +104,16 @@ void TfrmPesquisa::showEvent(QShowEvent *event)
     }
 }
 
+void TfrmPesquisa::AtualizarTotal()
+{
+    // The rows the grid shows: after a filter, only those that pass it.
+    const int total = cxGridPesquisaView->model() ? cxGridPesquisaView->model()->rowCount() : 0;
+    lblTotal->setText(total == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total));
+}
+
 void TfrmPesquisa::formShow()
 {
-    const int total = m_model->rowCount();
-    lblTotal->setText(total == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total));
+    AtualizarTotal();
 
     KVWindows::ConfGridFromFieldList(cxGridPesquisaView, m_model);
     // The lookup's masks and widths travel as header data of the rows.
@@ -119,12 +135,32 @@ void TfrmPesquisa::formShow()
     if (FApplyBestFit)
         cxGridPesquisaView->BestFitColumns();
 
-    int width = 40;
+    int columnsWidth = 0;
     for (int c = 0; c < columns->columnCount(); ++c)
-        width += cxGridPesquisaView->columnWidth(c);
+        columnsWidth += cxGridPesquisaView->columnWidth(c);
+    // Room for the row indicator, the scroll bar and the frame, so that no column is cut.
+    const int chrome = cxGridPesquisaView->verticalHeader()->sizeHint().width() +
+                       cxGridPesquisaView->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * cxGridPesquisaView->frameWidth() + 4;
+    int width = std::max(columnsWidth + 40, columnsWidth + chrome);
     if (width < height())
         width = height();
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen)
+        width = std::min(width, screen->availableGeometry().width() - 40);
     resize(width, height());
+    KVWindows::FitToTitleAndContents(this);
+    // Centred on the program's main window (or the window it belongs to) at its final size.
+    const QWidget *over = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("QMainWindow"))
+            over = top;
+    if (!over && parentWidget())
+        over = parentWidget()->window();
+    if (over)
+        move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // A window wider than its columns gives the rest to the last one (the description).
+    cxGridPesquisaView->horizontalHeader()->setStretchLastSection(true);
 
     if (cxGridPesquisaView->model()->rowCount() > 0)
         cxGridPesquisaView->setCurrentIndex(cxGridPesquisaView->model()->index(0, 0));

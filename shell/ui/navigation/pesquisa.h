@@ -31,6 +31,8 @@ public:
     // the text (any case); an empty text shows every row again.
     void Filtrar();
     void AplicarFiltro(const QString &fieldName, const QString &text);
+    // "Registros:" shows the number of rows the grid shows.
+    void AtualizarTotal();
 
     QToolBar *barTools = nullptr;
     QAction *alLocalizar = nullptr;

@@ -16,12 +16,14 @@
 #include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <memory>
+#include <algorithm>
 
 namespace {
 const QString CaptionAtencao = QStringLiteral("Atenção");
@@ -186,8 +188,12 @@ void TZQFrmSelOperadoraCompetencia::formShow()
     }
     cxGridSelecionarTrimestre->ColumnsModel()->SetColumns(std::move(grid));
     const int charWidth = cxGridSelecionarTrimestre->fontMetrics().averageCharWidth();
+    // Never narrower than the column's caption; the last column takes what is left.
+    QHeaderView *header = cxGridSelecionarTrimestre->horizontalHeader();
     for (int i = 0; i < static_cast<int>(colunas.size()); ++i)
-        cxGridSelecionarTrimestre->setColumnWidth(i, colunas[static_cast<size_t>(i)].width * charWidth + 8);
+        cxGridSelecionarTrimestre->setColumnWidth(
+            i, std::max(colunas[static_cast<size_t>(i)].width * charWidth + 8, header->sectionSizeHint(i)));
+    header->setStretchLastSection(true);
 
     carregarLista();
     carregarCombos();

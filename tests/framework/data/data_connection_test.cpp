@@ -1,9 +1,12 @@
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_database.h"
 
+#include <QFile>
 #include <QSqlError>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,62 @@ TEST(EngineMessage, EachFormKeepsItsLinesTrimmed)
         const QSqlError error(c.driver, c.database, QSqlError::StatementError);
         EXPECT_EQ(KVData::EngineMessage(error, c.form), c.expected) << c.driver.toStdString() << '/' << c.database.toStdString();
     }
+}
+
+namespace {
+// The error of opening file as a connection of its own, empty when it opens.
+QString OpenError(const QString &file)
+{
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), file, QStringLiteral("escolhido"));
+    TKVConnection *c = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("escolhido"));
+    QString error;
+    try {
+        c->Open();
+        c->Close();
+    } catch (const EKVError &e) {
+        error = e.message();
+    }
+    TKVDBConnection::GetInstance()->DeleteConnection(QStringLiteral("escolhido"));
+    return error;
+}
+} // namespace
+
+TEST(EngineFault, FilesAUserMayChooseGetAPortugueseCauseBeforeTheEngineText)
+{
+    diops::test::TempFolder folder;
+    const QString missing = folder.file(QStringLiteral("falta.foltrad"));
+    const QString text = folder.file(QStringLiteral("texto.foltrad"));
+    diops::test::WriteBytes(text, QByteArray(8192, 'x'));
+    const QString held = folder.file(QStringLiteral("em_uso.foltrad"));
+    KVData::CreateDatabaseFile(held);
+    auto other = std::make_unique<diops::test::OtherEngineProcess>(held);
+    ASSERT_TRUE(other->holding());
+
+    using KVData::TKVEngineFault;
+    struct Case {
+        QString file;
+        TKVEngineFault fault;
+        const char *engineWords;
+    };
+    for (const Case &c : {Case{missing, TKVEngineFault::Missing, "No such file"},
+                          Case{text, TKVEngineFault::NotADatabase, "not a valid database"},
+                          Case{held, TKVEngineFault::InUse, "lock"}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString error = OpenError(c.file);
+        const QStringList lines = error.split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0], QStringLiteral("Não foi possível abrir o banco de dados \"") + c.file + QStringLiteral("\"."));
+        EXPECT_EQ(lines[1], KVData::EngineFaultText(c.fault));
+        EXPECT_FALSE(lines[1].isEmpty());
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Detalhe: ")));
+        EXPECT_TRUE(lines.last().contains(QLatin1String(c.engineWords))) << lines.last().toStdString();
+        EXPECT_EQ(KVData::EngineFaultOf(lines.last()), c.fault);
+    }
+    other.reset();
+    // Once the other process has gone the file opens.
+    EXPECT_EQ(OpenError(held), QString());
+    EXPECT_EQ(KVData::EngineFaultOf(QStringLiteral("arithmetic exception")), KVData::TKVEngineFault::Other);
+    EXPECT_EQ(KVData::EngineFaultText(KVData::TKVEngineFault::Other), QString());
 }
 
 TEST(Query, ClosedConnectionIsReportedNotRun)

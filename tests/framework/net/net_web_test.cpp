@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include "framework/system/kv_user_interface.h"
 #include <gtest/gtest.h>
 
 using diops::test::TEnvSetting;
@@ -57,17 +58,23 @@ TEST(LinkCatalogue, AddressesByKeyWithConfiguredHosts)
     EXPECT_EQ(TDLL_Lib::LoadURL().size(), 40);
 }
 
-TEST(Web, OpenURLIgnoresBlanksAndUsesTheRegisteredOpener)
+TEST(Web, OpenURLSaysWhenNoAddressIsSetAndUsesTheRegisteredOpener)
 {
+    auto scripted = std::make_unique<TKVScriptedUserInterface>();
+    TKVScriptedUserInterface *ui = scripted.get();
+    auto previous = KVUserInterface::Install(std::move(scripted));
     QStringList opened;
     KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
     TKVWeb::OpenURL(QStringLiteral("   "));
+    EXPECT_EQ(ui->LastText(), QStringLiteral("O endereço desta página não está configurado."));
     EXPECT_THROW(TKVWeb::OpenURL(QStringLiteral("https://exemplo.invalid/")), EKVError);
     KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&opened](const QString &url) { opened << url; });
     TKVWeb::OpenURL(QString());
     TKVWeb::OpenURL(QStringLiteral(" https://exemplo.invalid/a "));
     KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://exemplo.invalid/a")});
+    EXPECT_EQ(ui->History().size(), 2u); // the two blank addresses, nothing else
+    KVUserInterface::Install(std::move(previous));
 }
 
 TEST(Web, DownloadReplacesTargetOnlyOnSuccess)

@@ -20,8 +20,9 @@ TEST(ReportAlertList, PrintsOneLinePerAlertAndTheCounts)
     const auto &page = pages.Pages[0];
     const QString header = page.BandsOf(QStringLiteral("header")).join(QString());
     for (const QString &part : {QStringLiteral("Erros e Avisos"), QStringLiteral("Operadora Exemplo"), QStringLiteral("15/12/2026"),
-                                QStringLiteral("10:30:00"), QStringLiteral("Page 1 of 1"), QStringLiteral("Versão Aplicativo: ")})
+                                QStringLiteral("10:30:00"), QStringLiteral("Páginas 1 de 1"), QStringLiteral("Versão Aplicativo: ")})
         EXPECT_TRUE(header.contains(part)) << part.toStdString();
+    EXPECT_FALSE(header.contains(QStringLiteral("Page"))); // every word of it in Portuguese
     EXPECT_EQ(page.BandsOf(QStringLiteral("captions")), QStringList{QStringLiteral("Tipo | Descrição do Erro")});
     EXPECT_EQ(page.BandsOf(QStringLiteral("row")),
               (QStringList{QStringLiteral("Erro | CNPJ inválido"), QStringLiteral("Aviso | Telefone sem DDD"),

@@ -1,8 +1,12 @@
+#include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_frm_dialog.h"
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_main.h"
 #include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "framework/ui/report/kv_frm_fast_report.h"
+#include <QLayout>
 #include "framework/system/kv_exception.h"
 #include "ui_test_helpers.h"
 
@@ -130,6 +134,47 @@ TEST(BaseForm, CentredOnWorkAreaUnlessDocked)
     panel.show();
     docked->show();
     EXPECT_EQ(docked->pos(), QPoint(7, 9));
+}
+
+TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
+{
+    // A small fixed-size window whose title is wider than it.
+    ThreeEdits fixed;
+    fixed.setAttribute(Qt::WA_DeleteOnClose, false);
+    fixed.setWindowTitle(QStringLiteral("Versão do Banco de dados do Aplicativo"));
+    fixed.setFixedSize(200, 40);
+    fixed.show();
+    EXPECT_GE(fixed.width(), KVWindows::TitleWidth(&fixed));
+    EXPECT_GE(fixed.height(), fixed.layout()->totalMinimumSize().height());
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize()); // still fixed
+    const QSize shown = fixed.size();
+    fixed.close();
+
+    // A window already wide enough keeps its size.
+    ThreeEdits wide;
+    wide.setAttribute(Qt::WA_DeleteOnClose, false);
+    wide.setWindowTitle(QStringLiteral("Curto"));
+    wide.resize(shown.width() + 100, 300);
+    wide.show();
+    EXPECT_EQ(wide.size(), QSize(shown.width() + 100, 300));
+    wide.close();
+
+    // Any dialog of the program, once the shared look is in place (a plain one here).
+    TdmUIKV::Create();
+    QDialog plain;
+    plain.setWindowTitle(QStringLiteral("Filtrar os registros da pesquisa"));
+    plain.resize(120, 60);
+    plain.show();
+    EXPECT_GE(plain.width(), KVWindows::TitleWidth(&plain));
+    plain.close();
+
+    // The report's go-to-page dialog: its title is set when it is shown.
+    TKVFrmReportGoPage page;
+    page.NumTotalPag = 1234;
+    page.show();
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Selecionar uma página de 1 a 1234"));
+    EXPECT_GE(page.width(), KVWindows::TitleWidth(&page));
+    page.close();
 }
 
 TEST(BaseForm, DialogButtonsAndHeader)

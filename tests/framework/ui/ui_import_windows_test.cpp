@@ -275,7 +275,7 @@ TEST(ImportErrorWindow, ShowsTheEntriesInOrderAndPrintsThemAll)
     EXPECT_EQ(window.CurrentRow(), 1); // printing keeps the selected entry
     const TKVReportDocument &doc = printed.front();
     EXPECT_EQ(doc.Header.Lines.front().Center, window.TituloRelatorio);
-    EXPECT_EQ(doc.Header.Lines.back().Right, QStringLiteral("Page [Page#] of [TotalPages#]"));
+    EXPECT_EQ(doc.Header.Lines.back().Right, QStringLiteral("Páginas [Page#] de [TotalPages#]"));
     const auto &table = std::get<TKVReportTable>(doc.Parts.front().Items.front());
     ASSERT_EQ(table.Rows.size(), 3u);
     EXPECT_EQ(table.Rows[0].Values, QVariantList({"7", "Erro", "Valor inválido", "1;ATIVO;x"}));

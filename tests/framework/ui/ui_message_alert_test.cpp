@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
+#include "framework/ui/kv_windows_widgets.h"
 #include <gtest/gtest.h>
 
 TEST(KVWindowsMessages, ScriptedAnswersAndDefaults)
@@ -84,6 +86,26 @@ TEST(WidgetMessageBox, PortugueseButtonsAndAnswer)
     });
     EXPECT_EQ(ui.MessageBox(QStringLiteral("Deseja continuar?"), QStringLiteral("Pergunta"), 0x24), KVMsg::IdNo);
     EXPECT_FALSE(yesText.isEmpty());
+}
+
+TEST(WidgetMessageBox, AShortMessageWithALongTitleShowsTheWholeTitle)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("KELVORA DIOPS"));
+    TKVWidgetUserInterface ui;
+    int width = 0, needed = 0;
+    uitest::WhenModal([&](QWidget *w) {
+        // After the box has sized itself.
+        QTimer::singleShot(0, w, [&, w] {
+            width = w->width();
+            needed = KVWindows::TitleWidth(w);
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+        });
+    });
+    ui.MessageBox(QStringLiteral("Deseja abrir outra?"), QStringLiteral("Já existe uma instância em execução"),
+                  KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(width, needed);
+    QApplication::setApplicationDisplayName(QString());
 }
 
 namespace {

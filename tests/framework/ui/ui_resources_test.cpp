@@ -4,9 +4,13 @@
 #include "framework/ui/kv_image.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_resource_manager.h"
+#include "framework/ui/kv_translations.h"
 #include "tests/support/test_support.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,4 +120,100 @@ TEST(FileVersionInfo, FlagsNeedTheMaskAndKindsReadWell)
     EXPECT_FALSE(text.FileType.isEmpty());
     EXPECT_TRUE(text.FileVersion.isEmpty());
     EXPECT_FALSE(text.PreRelease);
+}
+
+namespace {
+
+// Every picture name written in the program's sources (tests aside): a quoted
+// name with a product prefix that ends in a picture size, or NO_PICTURE32.
+QStringList PictureNamesInSources()
+{
+    static const QRegularExpression literal(
+        QStringLiteral("\"((?:KV|ZQ|FOLTRA)_[A-Za-z0-9]*?(?:16|32|48)|NO_PICTURE32)\""));
+    QStringList names;
+    const QDir root(diops::test::SourcePath());
+    for (const char *folder : {"app", "framework", "shell", "entities", "periods", "financial", "xml", "validation",
+                               "transmission", "registration", "reports", "monthly"}) {
+        QDirIterator it(root.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = literal.globalMatch(text); m.hasNext();)
+                names << m.next().captured(1).toUpper();
+        }
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST(Resources, EveryPictureNameOfTheProgramHasItsOwnPicture)
+{
+    const QStringList names = PictureNamesInSources();
+    // The scan itself must see the program: the framework's, the shell's and the preview's names.
+    for (const char *known : {"KV_FIND16", "ZQ_OPSCOMPETENCIA32", "FOLTRA_CADASTRAL16", "KV_RECORDFIRST16",
+                              "KV_ATTACHMENT16"})
+        ASSERT_TRUE(names.contains(QLatin1String(known))) << known;
+    const QStringList fallbacks{QStringLiteral("KV_NOIMAGE16"), QStringLiteral("KV_NOIMAGE32"),
+                                QStringLiteral("NO_PICTURE32")};
+    const QImage fallback16 = KVRes::LoadImage(QStringLiteral("KV_NOIMAGE16"));
+    const QImage fallback32 = KVRes::LoadImage(QStringLiteral("KV_NOIMAGE32"));
+    ASSERT_FALSE(fallback16.isNull());
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(KVRes::HasImage(name));
+        const QImage img = KVRes::LoadImage(name);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(KVRes::SizeOfName(name), KVRes::SizeOfName(name)));
+        if (fallbacks.contains(name))
+            continue;
+        EXPECT_NE(img, fallback16);
+        EXPECT_NE(img, fallback32);
+        // Through the image list of a tool bar the name keeps its own picture too.
+        TKVImageList list;
+        TKVResourceManager manager;
+        manager.SetImageList(&list);
+        manager.SetImageSize(KVRes::SizeOfName(name));
+        manager.AddImage(name);
+        EXPECT_EQ(manager.GetImageIndex(name), 0);
+        EXPECT_EQ(manager.GetImageIndex(QStringLiteral("KV_NOIMAGE16")), -1);
+    }
+    EXPECT_EQ(KVRes::SizeOfName(QStringLiteral("KV_ZOOMCURRENT10016")), 16);
+}
+
+TEST(Resources, PicturesComeWithTheirLicence)
+{
+    const QDir images(diops::test::SourcePath(QStringLiteral("resources/images")));
+    for (const char *file : {"COPYING", "LGPL-3", "GPL-3", "icons.txt"})
+        EXPECT_TRUE(images.exists(QLatin1String(file))) << file;
+    QFile list(images.filePath(QStringLiteral("icons.txt")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    int entries = 0;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString name = line.section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(images.exists(name + QStringLiteral(".png"))) << name.toStdString();
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/") + name + QStringLiteral(".png"))) << name.toStdString();
+        ++entries;
+    }
+    EXPECT_EQ(entries, int(images.entryList({QStringLiteral("*.png")}, QDir::Files).size()));
+}
+
+TEST(Resources, PortugueseTextsCanBeInstalledBeforeAnyWindowOrTheSharedLook)
+{
+    // The single-instance question comes before the shared look is created.
+    TdmUIKV::Destroy();
+    ASSERT_TRUE(KVTranslations::Install());
+    EXPECT_TRUE(KVTranslations::Install()); // a second call changes nothing
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
 }

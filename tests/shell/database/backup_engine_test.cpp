@@ -147,6 +147,28 @@ TEST_F(BackupEngine, RestoreGivesBackIdenticalRowsInEveryTable)
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+TEST_F(BackupEngine, RestoredDatabaseKeepsThePermissionsOfTheFileItReplaces)
+{
+    const QString backupFile = makeBackup();
+    const mode_t previousMask = ::umask(077); // the process itself would make 0600 files
+    for (mode_t mode : {mode_t(0644), mode_t(0664), mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(m_db).constData(), mode), 0);
+        OpenAsDefault(m_db);
+        TKVBackup restore(backupFile, m_db);
+        ASSERT_TRUE(restore.Restore());
+        EXPECT_EQ(modeOf(m_db), mode);
+        EXPECT_TRUE(TKVBackup::IsProductDatabase(m_db));
+    }
+    ::umask(previousMask);
+}
+
 TEST_F(BackupEngine, EmptyFileGivesAStreamThatExpandsToNothing)
 {
     const QString empty = m_folder.file(QStringLiteral("vazio.foltrad"));

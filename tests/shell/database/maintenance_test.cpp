@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace diops::test;
@@ -60,6 +62,27 @@ TEST_F(Maintenance, CompactOfTheOpenDatabaseShrinksItKeepsEveryRowAndReconnects)
     // Nothing left beside the database.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("dados.foltrad")});
+}
+
+TEST_F(Maintenance, CompactedAndRepairedFilesKeepThePermissionsOfTheDatabase)
+{
+    auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(0);
+    };
+    const mode_t previousMask = ::umask(077);
+    for (mode_t mode : {mode_t(0644), mode_t(0664)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(m_db).constData(), mode), 0);
+        TKVFBEFix fix;
+        fix.SetDBConnection(m_conn);
+        ASSERT_TRUE(fix.Compactar(m_db)) << fix.GetLog().toStdString();
+        EXPECT_EQ(modeOf(m_db), mode);
+        ASSERT_TRUE(fix.Reparar(m_db)) << fix.GetLog().toStdString();
+        EXPECT_EQ(modeOf(m_db), mode);
+        EXPECT_TRUE(m_conn->Connected());
+    }
+    ::umask(previousMask);
 }
 
 TEST_F(Maintenance, CompactOfAnotherFileLeavesTheConnectionOpen)

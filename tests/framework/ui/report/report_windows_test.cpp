@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -363,4 +364,38 @@ TEST_F(ReportWindows, AlertListPrintingIsRegistered)
     closer.start();
     KVServiceRegistry::Get(KVFrameworkServices::ImprimirAlertas)(list, QStringLiteral("Operadora"));
     EXPECT_EQ(seen, QStringLiteral("Aviso | Aviso de teste"));
+}
+
+TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
+{
+    KVServiceRegistry::Unregister(KVFrameworkServices::ImprimirAlertas);
+    KVReportServices::Register();
+    TKVAlertList list;
+    list.AddWarning(QStringLiteral("Aviso de teste"));
+    TKVFrmAlertList alerts;
+    alerts.setAttribute(Qt::WA_DeleteOnClose, false);
+    alerts.SetAlertlist(&list);
+    QWidget *owner = nullptr;
+    bool onTop = false, asked = false, seen = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *preview = qobject_cast<TKVfrmFastReport *>(modal)) {
+            seen = true;
+            owner = preview->parentWidget();
+            onTop = preview->isWindow() && preview->isVisible();
+            preview->reject();
+        } else if (modal == &alerts && !asked) {
+            // Queued: the preview's own modal run must not start inside this timer's call.
+            asked = true;
+            QMetaObject::invokeMethod(alerts.btnImprimir, &QPushButton::click, Qt::QueuedConnection);
+        } else if (modal == &alerts && seen) {
+            alerts.reject();
+        }
+    });
+    closer.start();
+    alerts.exec();
+    EXPECT_EQ(owner, &alerts); // a window of its own, kept above the alert list
+    EXPECT_TRUE(onTop);
 }

@@ -153,6 +153,18 @@ TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
     w->edtArquivo->setText(backup);
     w->btnProximo->click();
     ASSERT_EQ(w->PaginaAtual(), 1);
+    // One question first, naming the database that would be replaced; No changes nothing.
+    m_ui->ClearHistory();
+    m_ui->QueueAnswer(KVMsg::IdNo);
+    w->btnConcluir->click();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Restaurar Backup"));
+    EXPECT_TRUE(m_ui->History().back().text.contains(QLatin1Char('"') + m_db + QLatin1Char('"')));
+    EXPECT_TRUE(m_ui->History().back().flags & KVMsg::DefButton2);
+    EXPECT_EQ(w->PaginaAtual(), 1);
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
+              QStringLiteral("depois/"));
+    m_ui->QueueAnswer(KVMsg::IdYes);
     w->btnConcluir->click();
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Backup Restaurado"));
     EXPECT_EQ(w->result(), KVModalResult::mrOk);

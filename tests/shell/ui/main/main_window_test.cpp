@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <chrono>
 #include <future>
@@ -419,6 +420,163 @@ TEST_F(MainWindow, SaveAsCopiesTheClosedDatabaseAndWorksInTheCopy)
                   .toString(),
               copia);
     EXPECT_EQ(DumpTables(copia), DumpTables(dbPath()));
+}
+
+namespace {
+int operadoras(const QString &file)
+{
+    return DumpTables(file).value(QStringLiteral("OPERADORA")).size();
+}
+} // namespace
+
+TEST_F(MainWindow, NovoNeverOverwritesTheOpenDatabaseAndAsksOnceForAnotherFile)
+{
+    start();
+    Exec(TKVDBConnection::GetInstance()->GetConnection(),
+         {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('123456', '202401', 'A')")});
+    // The open database's own name is refused, however it is written; nothing changes.
+    m_ui->ClearHistory();
+    m_ui->QueueFileName(m_folder.path() + QStringLiteral("/./foltra"));
+    m_window->Acao(QStringLiteral("alNovo"))->trigger();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Novo Banco de dados"));
+    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("é o banco de dados aberto")));
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
+    EXPECT_TRUE(enabled("alFechar"));
+    EXPECT_EQ(operadoras(dbPath()), 1);
+
+    // Another existing file: one question that names it; No keeps it as it was.
+    const QString outro = m_folder.file(QStringLiteral("outro.foltrad"));
+    CreateProductDatabase(outro);
+    const QByteArray antes = DigestOf(outro);
+    m_ui->ClearHistory();
+    m_ui->QueueFileName(outro);
+    m_ui->QueueAnswer(KVMsg::IdNo);
+    m_window->Acao(QStringLiteral("alNovo"))->trigger();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History()[0].text, QStringLiteral("O arquivo \"") + outro + QStringLiteral("\" já existe. Substitui ?"));
+    EXPECT_EQ(DigestOf(outro), antes);
+    EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
+    EXPECT_TRUE(defaultConnected());
+
+    // Yes replaces that file with a new database and works in it; the old one keeps its rows.
+    m_ui->QueueFileName(outro);
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    m_window->Acao(QStringLiteral("alNovo"))->trigger();
+    EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, outro);
+    EXPECT_TRUE(defaultConnected());
+    CloseDefault();
+    EXPECT_EQ(operadoras(dbPath()), 1);
+    EXPECT_EQ(operadoras(outro), 0);
+}
+
+TEST_F(MainWindow, AbrirOfAFileThatIsNotADatabaseOfTheProductKeepsTheWorkingOneOpen)
+{
+    start();
+    const QString texto = m_folder.file(QStringLiteral("planilha.foltrad"));
+    WriteBytes(texto, QByteArray(8192, 'x'));
+    const QString estranho = m_folder.file(QStringLiteral("estranho.foltrad"));
+    KVData::CreateDatabaseFile(estranho);
+    for (const QString &file : {texto, estranho}) {
+        SCOPED_TRACE(file.toStdString());
+        m_ui->ClearHistory();
+        m_ui->QueueFileName(file);
+        m_window->Acao(QStringLiteral("alAbrir"))->trigger();
+        // One message, in Portuguese, and the working database as it was.
+        ASSERT_EQ(m_ui->History().size(), 1u);
+        EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Erro ao abrir o arquivo"));
+        EXPECT_TRUE(m_ui->History()[0].text.startsWith(QStringLiteral("O arquivo \"") + file +
+                                                       QStringLiteral("\" não pode ser aberto como banco de dados do DIOPS.")));
+        EXPECT_TRUE(defaultConnected());
+        EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
+        EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString(), dbPath());
+        EXPECT_TRUE(enabled("alFechar"));
+    }
+    // Still usable: the working database answers as before.
+    EXPECT_TRUE(KVData::ExistTable(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")),
+                                   QStringLiteral("CORRESPONSABILIDADE")));
+}
+
+TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt)
+{
+    // The first copy: another process of the engine keeps the last database open.
+    start();
+    m_window.reset();
+    CloseDefault();
+    const QString ini = m_folder.file(QStringLiteral("foltra.ini"));
+    const QByteArray iniAntes = DigestOf(ini);
+    const OtherEngineProcess primeira(dbPath());
+    ASSERT_TRUE(primeira.holding());
+    const QByteArray antes = DigestOf(dbPath()); // as the first copy left it
+
+    // Cancel: this copy goes on without a database; nothing was written.
+    m_ui->ClearHistory();
+    m_ui->QueueAnswer(KVMsg::IdCancel);
+    start();
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Banco de dados em uso"));
+    EXPECT_TRUE(m_ui->History()[0].text.contains(QStringLiteral("está em uso pela outra cópia do DIOPS em execução")));
+    EXPECT_EQ(m_ui->History().size(), 1u);
+    EXPECT_FALSE(defaultConnected());
+    EXPECT_FALSE(enabled("alFechar"));
+    EXPECT_TRUE(enabled("alAbrir"));
+    EXPECT_EQ(DigestOf(dbPath()), antes);
+    EXPECT_EQ(DigestOf(ini), iniAntes);
+    m_window.reset();
+
+    // Yes: another file is opened instead.
+    const QString outro = m_folder.file(QStringLiteral("outro.foltrad"));
+    CreateProductDatabase(outro);
+    m_ui->ClearHistory();
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    m_ui->QueueFileName(outro);
+    start();
+    EXPECT_TRUE(defaultConnected());
+    EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, outro);
+    EXPECT_EQ(DigestOf(dbPath()), antes);
+}
+
+TEST_F(MainWindow, MenuItemAndToolButtonOfAValidationShareOneState)
+{
+    TMainView &w = start();
+    QAction *botao = w.Acao(QStringLiteral("actValidaFinanceiro"));
+    auto *menu = w.findChild<QAction *>(QStringLiteral("miValidaFinanceiro"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), QStringLiteral("Validar o Financeiro..."));
+    for (const auto &[banco, trimestre] : {std::pair{false, false}, std::pair{true, true}, std::pair{true, false}}) {
+        w.HabilitarAcoes(banco, trimestre);
+        EXPECT_EQ(menu->isEnabled(), botao->isEnabled());
+        EXPECT_EQ(menu->isEnabled(), trimestre);
+    }
+    int disparos = 0;
+    QObject::connect(botao, &QAction::triggered, [&disparos] { ++disparos; });
+    menu->trigger(); // disabled: nothing runs
+    EXPECT_EQ(disparos, 0);
+}
+
+TEST_F(MainWindow, AtTheScreensWidthNeitherALongCaptionNorTheToolBarWidenOrOverflow)
+{
+    TMainView &w = start();
+    w.HabilitarAcoes(true, true);
+    w.show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    QCoreApplication::processEvents();
+    w.AtualizarTitulo(QStringLiteral("Preenchimento com valores dos Eventos conhecidos ou avisados líquidos de Glosas, "
+                                     "Recuperação por Co-Participação e Outras Recuperações"));
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.sizeHint().width(), 1280);
+    EXPECT_TRUE(w.lblTitulo->toolTip().startsWith(QStringLiteral("Preenchimento com valores")));
+    auto *tb = w.findChild<QToolBar *>(QStringLiteral("tbPrincipal"));
+    ASSERT_NE(tb, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_LE(tb->sizeHint().width(), 1280); // one row: nothing folds over the header
+    EXPECT_EQ(tb->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    // A wide screen keeps the captions beside the pictures.
+    w.resize(2400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tb->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 TEST_F(MainWindow, ActionsFollowDatabaseConnectionAndQuarter)

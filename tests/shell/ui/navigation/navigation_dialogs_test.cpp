@@ -18,6 +18,7 @@
 #include "tests/framework/ui/ui_test_helpers.h"
 #include "tests/shell/backup_test_database.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -200,6 +201,57 @@ TEST_F(NavigationDialogs, LookupMasksTheCodeReturnsItRawAndCancelGivesNothing)
 }
 
 // The key column of every row a lookup lists, sorted.
+TEST_F(NavigationDialogs, LookupColumnsFitTheirTextsInsideTheWindowAndTheCounterFollowsTheFilter)
+{
+    const QString longa = QStringLiteral("Diretor Administrativo e de Relações com Mercado");
+    Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro Fiscal')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, '") + longa + QStringLiteral("')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente do Conselho')")});
+    int descricao = -1, precisa = 0, total = 0, visivel = 0, depois = -1;
+    QString antes, filtrado, vazio;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        TKVGridView *grid = window->cxGridPesquisaView;
+        QApplication::processEvents();
+        ASSERT_EQ(grid->ColumnsModel()->columnCount(), 2);
+        descricao = grid->columnWidth(1);
+        precisa = grid->fontMetrics().horizontalAdvance(longa);
+        total = grid->columnWidth(0) + grid->columnWidth(1);
+        visivel = grid->viewport()->width();
+        antes = window->lblTotal->text();
+        window->AplicarFiltro(QStringLiteral("descricao"), QStringLiteral("conselh"));
+        filtrado = window->lblTotal->text();
+        depois = grid->columnWidth(1);
+        window->AplicarFiltro(QStringLiteral("descricao"), QStringLiteral("ninguém"));
+        vazio = window->lblTotal->text();
+        window->alCancelar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
+    EXPECT_GE(descricao, precisa);     // the longest description is not cut
+    EXPECT_LE(total, visivel);         // and every column fits inside the window
+    EXPECT_GE(depois, precisa);        // a filter keeps the widths
+    EXPECT_EQ(antes, QStringLiteral("3"));
+    EXPECT_EQ(filtrado, QStringLiteral("2"));
+    EXPECT_EQ(vazio, QString());       // an empty result shows a blank, as when nothing was read
+}
+
+TEST_F(NavigationDialogs, LookupOpenedFromAModalWindowBelongsToIt)
+{
+    QDialog options;
+    QWidget *owner = nullptr;
+    Modal([&](QWidget *host) {
+        Modal([&](QWidget *w) {
+            owner = w->parentWidget();
+            qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger();
+        });
+        TFOLTRAPesquisa::Cargo();
+        qobject_cast<QDialog *>(host)->reject();
+    });
+    options.exec();
+    EXPECT_EQ(owner, &options); // so the window manager keeps it above the options
+}
+
 QStringList Codigos(const TFOLTRAPesquisaDef &def)
 {
     auto q = KVData::CreateQuery();

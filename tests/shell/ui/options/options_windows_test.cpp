@@ -337,6 +337,18 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_EQ(raw(QStringLiteral("OPCAOMUNICIPIO")), QStringLiteral("N"));
 }
 
+TEST(OptionThemes, EveryThemeOfferedIsASkinWhoseTextsAreCheckedForContrast)
+{
+    // The contrast of every skin is checked by the framework's theme test; here
+    // each theme the options offer must be one of those skins.
+    TKVTema tema;
+    QStringList offered;
+    tema.GetLista(offered);
+    ASSERT_FALSE(offered.isEmpty());
+    for (const QString &entry : offered)
+        EXPECT_TRUE(TdmUIKV::IsKnownSkin(entry.section(QLatin1Char(';'), 1))) << entry.toStdString();
+}
+
 TEST_F(OptionsWindows, ThemeAppliedAtOnceRestoredOnCancelStoredOnOk)
 {
     TKVTema tema;

@@ -1,0 +1,8 @@
+#pragma once
+// Qt's own texts (standard buttons "Sim"/"Não", file and print dialogs) in
+// Brazilian Portuguese. Installed once for the whole run, before the first
+// window or question of the program.
+namespace KVTranslations {
+// Loads and installs the translations; later calls only tell whether they were found.
+bool Install();
+} // namespace KVTranslations
