@@ -2,9 +2,11 @@
 #include "financial/financial_services.h"
 #include "framework/system/kv_service_registry.h"
 #include "shell/database/shell_database_services.h"
-#include "tests/financial/financial_test_database.h"
+#include "tests/support/test_financial.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 

@@ -2,16 +2,18 @@
 #include "framework/data/kv_data_mem_table.h"
 #include "periods/periods_services.h"
 #include "shell/database/shell_database_services.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 TEST_F(BalanceteTest, TrialBalanceServicesAnswerByTheirNames)
 {
     PeriodsServices::Register();
     carregarPlano(u"RN472"_s, plano({u"1"_s, u"11"_s, u"111111111"_s, u"2"_s}));
-    operadora_test::inserir(kOp, kTri);
+    InsertOperadora(kOp, kTri);
     ASSERT_EQ(ShellDatabaseServices::RecriarBalancete.Name(), u"TBalanceteDAL.Recriar"_s);
     KVServiceRegistry::Get(ShellDatabaseServices::RecriarBalancete)(kTri);
     ASSERT_EQ(linhas(kOp, kTri).size(), 4);
@@ -31,8 +33,8 @@ TEST_F(BalanceteTest, PeslServicesOfTheUpdaterAnswerByTheirNames)
 {
     using namespace ShellDatabaseServices;
     PeriodsServices::Register();
-    operadora_test::inserir(kOp, u"201604"_s);
-    operadora_test::atual(kOp, u"201604"_s);
+    InsertOperadora(kOp, u"201604"_s);
+    SetCurrent(kOp, u"201604"_s);
     ASSERT_EQ(CriarTodosMovPESLValidacao.Name(), u"TMovPESLValidacaoDAL.CriarTodos"_s);
     KVServiceRegistry::Get(CriarTodosMovPESLValidacao)();
     EXPECT_EQ(db.count(u"select count(*) from MovPESLValidacao where OperadoraID = '123455'"_s), 1);

@@ -2,36 +2,204 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
+#include "shell/database/foltra_db_template.h"
+#include "tests/support/test_files.h"
+
+#include <QList>
+#include <QSqlError>
+#include <gtest/gtest.h>
+#include <QUuid>
+#include <stdexcept>
 
 namespace diops::test {
 
-TestDatabase::TestDatabase(const QString &connectionID) : m_id(connectionID.toLower())
+namespace {
+
+const QString kDefault = QStringLiteral("default");
+
+TKVConnection *OpenAs(const QString &path, const QString &connectionID)
 {
-    m_path = m_folder.file(QStringLiteral("test.foltrad"));
-    KVData::CreateDatabaseFile(m_path);
-    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), m_path, m_id);
-    m_connection = TKVDBConnection::GetInstance()->GetConnection(m_id);
-    m_connection->Open();
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), path, connectionID);
+    TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection(connectionID);
+    connection->Open();
+    return connection;
 }
 
-TestDatabase::~TestDatabase()
+// "default" always stays registered; it is left closed and pointing nowhere.
+void Release(const QString &connectionID)
 {
-    if (m_id == QLatin1String("default")) {
-        // "default" always stays registered; leave it closed and pointing nowhere.
-        m_connection->Close();
-        m_connection->Database.clear();
-    } else {
-        TKVDBConnection::GetInstance()->DeleteConnection(m_id);
+    if (connectionID == kDefault)
+        CloseDefault();
+    else
+        TKVDBConnection::GetInstance()->DeleteConnection(connectionID);
+}
+
+QString PrivateName(const QString &prefix) { return prefix + QUuid::createUuid().toString(QUuid::Id128); }
+
+} // namespace
+
+TestDatabase::TestDatabase(TDatabaseContent content, const QString &connectionID) : m_id(connectionID.toLower())
+{
+    m_path = m_folder.emplace().file(QStringLiteral("teste.foltrad"));
+    CreateDatabase(m_path, content);
+    m_connection = OpenAs(m_path, m_id);
+}
+
+TestDatabase::TestDatabase(const TExistingFile &file)
+    : m_id(PrivateName(QStringLiteral("arquivo_"))), m_path(file.path)
+{
+    m_connection = OpenAs(m_path, m_id);
+}
+
+TestDatabase::~TestDatabase() { Release(m_id); }
+
+QSqlDatabase TestDatabase::handle() const { return m_connection->Handle(); }
+
+void TestDatabase::exec(const QStringList &statements) const { Exec(m_connection, statements); }
+
+QString TestDatabase::scalar(const QString &sql) const { return Scalar(m_connection, sql); }
+
+int TestDatabase::count(const QString &sql) const
+{
+    auto qry = KVData::CreateQuery(sql, true, m_connection);
+    return qry->Eof() ? -1 : qry->FieldValue(0).toInt();
+}
+
+int TestDatabase::rowCount(const QString &table) const
+{
+    // The table names come from the test's own list.
+    QSqlQuery q = query(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QSqlQuery TestDatabase::query(const QString &sql) const
+{
+    QSqlQuery q(handle());
+    if (!q.exec(sql))
+        throw std::runtime_error(QString(sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+    return q;
+}
+
+OtherEngineProcess::OtherEngineProcess(const QString &databaseFile)
+{
+    m_process.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), databaseFile});
+    if (!m_process.waitForStarted())
+        return;
+    m_process.write("select 1 from rdb$database;\n");
+    m_holding = m_process.waitForReadyRead(10000);
+}
+
+OtherEngineProcess::~OtherEngineProcess()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.write("quit;\n");
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+}
+
+void CreateDatabase(const QString &path, TDatabaseContent content)
+{
+    if (content == TDatabaseContent::Template)
+        FOLTRADBTemplate::CreateDatabase(path);
+    else
+        KVData::CreateDatabaseFile(path);
+}
+
+TKVConnection *OpenAsDefault(const QString &path) { return OpenAs(path, kDefault); }
+
+void CloseDefault()
+{
+    if (TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection(kDefault)) {
+        connection->Close();
+        connection->Database.clear();
     }
 }
 
-void TestDatabase::exec(const QStringList &statements) const
+void Exec(TKVConnection *connection, const QStringList &statements)
 {
-    auto qry = KVData::CreateQuery(m_connection);
+    auto qry = KVData::CreateQuery(connection);
     for (const QString &sql : statements) {
         qry->SQL = QStringList{sql};
         qry->ExecSQL(QStringLiteral("preparar o banco de testes"));
     }
+}
+
+QString Scalar(TKVConnection *connection, const QString &sql)
+{
+    auto qry = KVData::CreateQuery(sql, true, connection);
+    return qry->Eof() ? QString() : qry->FieldValue(0).toString();
+}
+
+QMap<QString, QStringList> DumpTables(const QString &path)
+{
+    const QString id = PrivateName(QStringLiteral("dump_"));
+    TKVConnection *connection = OpenAs(path, id);
+    QMap<QString, QStringList> dump;
+    QStringList tables;
+    {
+        auto list = KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
+                                        true, connection);
+        for (; !list->Eof(); list->Next())
+            tables << list->FieldValue(0).toString();
+    }
+    for (const QString &table : tables) {
+        // Names come from the catalogue of the file itself.
+        auto qry = KVData::CreateQuery(QStringLiteral("SELECT * FROM ") + table, true, connection);
+        QStringList rows;
+        for (; !qry->Eof(); qry->Next()) {
+            QStringList values;
+            for (int i = 0; i < qry->FieldCount(); ++i) {
+                const QVariant v = qry->FieldValue(i);
+                values << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        dump.insert(table, rows);
+    }
+    TKVDBConnection::GetInstance()->DeleteConnection(id);
+    return dump;
+}
+
+void FillBalanceteTmp(TKVConnection *connection, int count, const QString &description)
+{
+    auto block = KVData::CreateQuery(connection);
+    block->ParamCheck = false;
+    // Test constants only, in the statement's text.
+    block->SQL = QStringList{QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < %1) DO BEGIN "
+                                            "INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA, DESCRICAO) "
+                                            "VALUES (:i, 'C' || :i, '%2 ' || :i); i = i + 1; END END")
+                                 .arg(count)
+                                 .arg(description)};
+    block->ExecSQL();
+}
+
+void CreateDamagedDatabase(const QString &path)
+{
+    CreateDatabase(path, TDatabaseContent::Template);
+    TKVConnection *connection = OpenAsDefault(path);
+    FillBalanceteTmp(connection, 5000, QStringLiteral("conta"));
+    const int relation = Scalar(connection, QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$RELATIONS "
+                                                           "WHERE RDB$RELATION_NAME = 'BALANCETETMP'")).toInt();
+    CloseDefault();
+
+    QByteArray raw = ReadFile(path);
+    const auto u16 = [&](qsizetype at) {
+        return int(static_cast<unsigned char>(raw.at(at))) | int(static_cast<unsigned char>(raw.at(at + 1))) << 8;
+    };
+    const int pageSize = u16(16); // header page: the page size follows the 16-byte page header
+    QList<qsizetype> pages;       // data pages (type 5) of the table (relation at offset 20)
+    for (qsizetype p = 0; pageSize > 0 && p + pageSize <= raw.size(); p += pageSize)
+        if (raw.at(p) == 5 && u16(p + 20) == relation)
+            pages << p;
+    ASSERT_GT(pages.size(), 4);
+    const qsizetype page = pages.at(pages.size() / 2);
+    for (qsizetype i = 100; i < 400; ++i)
+        raw[page + i] = '\xAB';
+    WriteFile(path, raw);
 }
 
 } // namespace diops::test

@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data.h"
 
+#include <QDate>
 #include <QVariant>
 #include <utility>
 #include <vector>

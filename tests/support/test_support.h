@@ -1,9 +1,11 @@
 #pragma once
-// Helpers shared by every test binary.
-#include <QByteArray>
-#include <QProcess>
+// Helpers shared by every test program.
+#include "framework/system/kv_exception.h"
+
 #include <QString>
 #include <QTemporaryDir>
+
+#include <ostream>
 
 namespace diops::test {
 
@@ -22,25 +24,19 @@ private:
     QTemporaryDir m_dir;
 };
 
-// SHA-256 of a file's bytes (empty when it cannot be read): "nothing was written".
-QByteArray DigestOf(const QString &path);
-// Writes bytes to a file (replacing it): a file a user may pick by mistake.
-void WriteBytes(const QString &path, const QByteArray &bytes);
-
-// Another process of the embedded engine that keeps a database file open for its
-// lifetime, as another copy of the program would.
-class OtherEngineProcess {
-public:
-    explicit OtherEngineProcess(const QString &databaseFile);
-    ~OtherEngineProcess();
-    OtherEngineProcess(const OtherEngineProcess &) = delete;
-    OtherEngineProcess &operator=(const OtherEngineProcess &) = delete;
-    // True once the process has the file open.
-    bool holding() const { return m_holding; }
-
-private:
-    QProcess m_process;
-    bool m_holding = false;
-};
+// The message of the EKVError the call raises; empty when it raises none.
+template <class F>
+QString ErrorMessage(F &&call)
+{
+    try {
+        call();
+    } catch (const EKVError &e) {
+        return e.message();
+    }
+    return QString();
+}
 
 } // namespace diops::test
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,13 +1,15 @@
 // The trial-balance work table: generated operations and its own queries.
 #include "entities/accounting/balancete_tmp_entity.h"
 #include "entities/model/zq_lib.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 TEST(BalanceteTMP, LinesFindingsAndQueries)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TBalanceteTMP tmp;
     struct Line {
         const char *operadora, *competencia, *conta, *tipo;

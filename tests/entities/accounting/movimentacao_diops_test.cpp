@@ -1,10 +1,12 @@
 #include "entities/accounting/movimentacao_diops.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include "framework/data/kv_data.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +53,7 @@ std::vector<int> codesOf(const std::vector<YearRow> &rows)
 // later years also with 82 and 83: 454 rows, keys 1 to 454 in year and code order.
 TEST(MovimentacaoDIOPS, TemplateRowsPerYear)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     EXPECT_EQ(db.count(u"select count(*) from MovimentacaoDIOPS"_s), 454);
     EXPECT_EQ(db.count(u"select max(MovimentacaoDIOPSID) from MovimentacaoDIOPS"_s), 454);
     EXPECT_EQ(codesOf(rowsOf(u"2016"_s)), codes({{0, 79}}));
@@ -71,7 +73,7 @@ TEST(MovimentacaoDIOPS, TemplateRowsPerYear)
 // Identifiers and descriptions as the filings key them, including the runs of thirteen.
 TEST(MovimentacaoDIOPS, SampleEntries)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TMovimentacaoDIOPS m;
     m.IncluirDadosParaAno(u"2016"_s);
     const auto rows = rowsOf(u"2016"_s);
@@ -106,7 +108,7 @@ TEST(MovimentacaoDIOPS, SampleEntries)
 
 TEST(MovimentacaoDIOPS, IncluirDadosParaAnoPerYear)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"delete from MovimentacaoDIOPS"_s});
     TMovimentacaoDIOPS m;
     m.IncluirDadosParaAno(u"2015"_s);
@@ -130,7 +132,7 @@ TEST(MovimentacaoDIOPS, IncluirDadosParaAnoPerYear)
 
 TEST(MovimentacaoDIOPS, Atualizar2018AndBadYear)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"delete from MovimentacaoDIOPS"_s});
     TMovimentacaoDIOPS m;
     m.IncluirDadosParaAno(u"2018"_s);

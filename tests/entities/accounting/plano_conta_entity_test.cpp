@@ -3,15 +3,17 @@
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 TEST(PlanoContaPeriodo, ChartInForceForEveryYearAndQuarterOfTheTable)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     struct Linha {
         QString ano, plano, descricao;
     };
@@ -47,7 +49,7 @@ TEST(PlanoContaPeriodo, ChartInForceForEveryYearAndQuarterOfTheTable)
 
 TEST(PlanoContaPeriodo, InserirNovoAddsYearsAndReportsRefusals)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     const int antes = db.count(u"select max(planocontaperiodoid) from planocontaperiodo"_s);
     TPlanoContaDAL().InserirNovo(u"RN999"_s, u"RN-999"_s);
     TPlanoContaPeriodoDAL dal;
@@ -69,7 +71,7 @@ TEST(PlanoContaPeriodo, InserirNovoAddsYearsAndReportsRefusals)
 
 TEST(PlanoConta, InserirNovoKeepsAnExistingChartAndCorrigirRenames)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TPlanoContaDAL dal;
     dal.InserirNovo(u"RN472"_s, u"RN-528"_s);
     EXPECT_EQ(db.count(u"select count(*) from planoconta where planocontaid = 'RN472' and descricao = 'RN-472'"_s), 1);

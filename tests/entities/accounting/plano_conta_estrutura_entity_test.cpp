@@ -4,12 +4,14 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
 #include "tests/support/reference_folder.h"
+#include "tests/support/test_database.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -54,7 +56,7 @@ protected:
         return out;
     }
 
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TPlanoContaEstruturaDAL dal;
 };
 

@@ -8,12 +8,14 @@
 #include "entities/reference/tb_paises_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
 #include <QSet>
+
+using namespace diops::test;
 
 namespace {
 
@@ -119,7 +121,7 @@ protected:
                  QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj) values ('123455', '202401', '11222333000181')"),
                  QStringLiteral("insert into cpreceber (cpreceberid, operadoraid, trimestreid) values (8, '123455', '202401')")});
     }
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
 };
 
 TEST_F(EntityManager, EveryRegisteredTableInsertsReadsUpdatesAndDeletes)

@@ -7,9 +7,9 @@
 #include "framework/report/kv_report_model.h"
 #include "framework/system/kv_exception.h"
 #include "entities/model/entities_services.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
 #include "tests/support/reference_folder.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@
 #include <QFile>
 #include <QMap>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using namespace operadora_test;
 
 namespace {
 
@@ -35,7 +36,7 @@ struct CasoRegiao {
 
 TEST(FOLTRALib, RegionFromTheFullAndFromAPartialListOfStates)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     QMap<QString, int> municipiosPorUF;
     {
         auto q = KVData::CreateQuery(
@@ -105,10 +106,10 @@ TEST(FOLTRALib, SixCapitalsInOrder)
 
 TEST(FOLTRALib, QueryParametersOfTheCurrentOperatorAndQuarter)
 {
-    EntityTestDatabase db;
-    inserir(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"ST"_s);
-    inserir(u"123456"_s, u"202302"_s, u"COOPM"_s, u"ST"_s);
-    inserir(u"654321"_s, u"202301"_s, u"SEGUR"_s, u"SEM"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"ST"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s, u"COOPM"_s, u"ST"_s);
+    InsertOperadora(u"654321"_s, u"202301"_s, u"SEGUR"_s, u"SEM"_s);
     const QString sql =
         u"select id_operadora, id_trimestre, id_modalidade from operadora where id_operadora = :pid_operadora and id_trimestre = :pID_Trimestre"_s;
 
@@ -116,7 +117,7 @@ TEST(FOLTRALib, QueryParametersOfTheCurrentOperatorAndQuarter)
         const char16_t *operadora, *trimestre, *modalidade;
     } casos[] = {{u"123456", u"202301", u"MEGRP"}, {u"123456", u"202302", u"COOPM"}, {u"654321", u"202301", u"SEGUR"}};
     for (const auto &c : casos) {
-        atual(QString::fromUtf16(c.operadora), QString::fromUtf16(c.trimestre));
+        SetCurrent(QString::fromUtf16(c.operadora), QString::fromUtf16(c.trimestre));
         auto q = KVData::CreateQuery(sql);
         TFOLTRALib::AtribuirOperadoraPeriodo(*q);
         q->Open();
@@ -129,7 +130,7 @@ TEST(FOLTRALib, QueryParametersOfTheCurrentOperatorAndQuarter)
     }
 
     // The given operator and quarter instead of the current ones.
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     auto q = KVData::CreateQuery(sql);
     TFOLTRALib::AtribuirOperadoraPeriodo(*q, u"654321"_s, u"202301"_s);
     q->Open();
@@ -146,11 +147,11 @@ TEST(FOLTRALib, QueryParametersOfTheCurrentOperatorAndQuarter)
 TEST(FOLTRALib, ReportSuffixesAndLegend)
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     EXPECT_EQ(TFOLTRALib::GetSufixoRelatorio(), u"_123456_2023T1"_s);
-    atual(u"123456"_s, u"202304"_s);
+    SetCurrent(u"123456"_s, u"202304"_s);
     EXPECT_EQ(TFOLTRALib::GetSufixoRelatorio(), u"_123456_2023T4"_s);
-    atual(u"123456"_s, u"2023xx"_s);
+    SetCurrent(u"123456"_s, u"2023xx"_s);
     EXPECT_THROW(TFOLTRALib::GetSufixoRelatorio(), EKVError);
     EXPECT_EQ(TFOLTRALib::GetSufixoRelatorio(u"654321"_s, u"2024/02"_s), u"_654321_2024/02"_s);
     app->SetVar(u"competencia_mensal_id"_s, u"123456202401"_s);
@@ -160,15 +161,15 @@ TEST(FOLTRALib, ReportSuffixesAndLegend)
 
 TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
 {
-    EntityTestDatabase db;
-    inserir(u"123456"_s, u"202301"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202301"_s);
     db.exec({u"update operadora set id_municipio = 330455 where id_operadora = '123456'"_s});
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     EXPECT_EQ(TFOLTRALib::RetornaMunicipioPadrao(), 0); // no options row
 
     db.exec({u"insert into opcao (opcaoid, opcaomunicipio, municipioid) values (1, 'O', 355030)"_s});
     EXPECT_EQ(TFOLTRALib::RetornaMunicipioPadrao(), 330455);
-    atual(u"123456"_s, u"202302"_s);
+    SetCurrent(u"123456"_s, u"202302"_s);
     EXPECT_EQ(TFOLTRALib::RetornaMunicipioPadrao(), 0);
     for (const auto &[opcao, esperado] : std::vector<std::pair<QString, int>>{{u"S"_s, 355030}, {u"s"_s, 0}, {u"X"_s, 0}}) {
         db.exec({u"update opcao set opcaomunicipio = '"_s + opcao + u"'"_s});
@@ -176,7 +177,7 @@ TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
     }
 
     TKVApplication *app = TKVApplication::GetInstance();
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     app->SetVar(u"digito_balancete"_s, u"5"_s);
     app->SetVar(u"origem_balancete"_s, u"Digitado"_s);
     TFOLTRALib::AtualizarOrigemBalancete(u"123456"_s, u"202301"_s, u"Importado"_s);
@@ -191,7 +192,7 @@ TEST(FOLTRALib, DefaultMunicipalityAndTrialBalanceMarks)
 
 TEST(FOLTRALib, TaxAccountCondition)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     const QStringList contas{u"215300001"_s, u"216100001"_s, u"235320001"_s, u"236000001"_s, u"211119021"_s,
                              u"231122021"_s, u"211111021"_s, u"216119012"_s, u"216119022"_s, u"21530001"_s,
                              u"2153000011"_s, u"211119031"_s, u"215400001"_s, u"235330001"_s};

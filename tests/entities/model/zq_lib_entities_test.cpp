@@ -5,9 +5,11 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_system_environment.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
     }
 
     diops::test::TempFolder keys;
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "entities/quadros/ativo_imobiliario_entity.h"
 #include "entities/reference/tb_tipo_bem_imobiliario_entity.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_operadora.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +34,7 @@ const QString NL = u"\r\n"_s;
 
 TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     using Change = std::function<void(TAtivo_ImobiliarioModel &)>;
     auto set = [](const char16_t *name, QVariant v) -> Change {
         const QString n = QString::fromUtf16(name);
@@ -108,13 +110,13 @@ TEST(Ativo_ImobiliarioBLL, RulesByQuarter)
         fillValid(f.Model());
         c.change(f.Model());
         EXPECT_EQ(f.BLL().IsValid(f.Model(), false), c.expected.isEmpty());
-        EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), c.expected);
     }
 }
 
 TEST(Ativo_ImobiliarioBLL, ListKeptBetweenCalls)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     SetCurrent(u"123456"_s, u"201601"_s);
     TAtivo_ImobiliarioBLL bll;
     TAtivo_ImobiliarioModel m;
@@ -130,7 +132,7 @@ TEST(Ativo_ImobiliarioBLL, ListKeptBetweenCalls)
 
 TEST(Ativo_ImobiliarioDAL, DateTextAndTypeLookups)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TAtivo_ImobiliarioDAL dal;
     EXPECT_EQ(dal.RetornaDataValida(QDate()), u" / /  "_s);
     EXPECT_EQ(dal.RetornaDataValida(QDate(1899, 12, 30)), u" / /  "_s);

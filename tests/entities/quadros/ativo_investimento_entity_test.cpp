@@ -2,11 +2,13 @@
 #include "entities/reference/tb_tipo_bem_investimento_entity.h"
 #include "framework/system/kv_exception.h"
 #include "framework/validation/kv_valid.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_operadora.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +50,7 @@ const QString kFaltaTipoOutros = u"Deve ser informado o TIPO OUTROS quando o tip
 
 TEST(Ativo_InvestimentoBLL, RulesByQuarter)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     KVValid::ClearErrors();
     EXPECT_FALSE(KVValid::ValidCNPJ(u"11222333000180"_s, true));
     const QString cnpjErrado = KVValid::GetErrors();
@@ -118,7 +120,7 @@ TEST(Ativo_InvestimentoBLL, RulesByQuarter)
         fillValid(f.Model());
         c.change(f.Model());
         EXPECT_EQ(f.BLL().IsValid(f.Model(), false), c.expected.isEmpty());
-        EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), c.expected);
     }
 }
 
@@ -152,7 +154,7 @@ TEST(Ativo_InvestimentoBLL, CodeCharactersCalculatedValueAndCustodyList)
 
 TEST(Ativo_InvestimentoDAL, DuplicatesDeleteAndTypes)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201601"_s);
     AddQuarter(db, u"123456"_s, u"201602"_s);
     db.exec({u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia) "

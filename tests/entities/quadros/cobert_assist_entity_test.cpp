@@ -3,10 +3,12 @@
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_exception.h"
 #include "entities/model/entities_services.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +42,7 @@ struct CoverageRecord {
     double get(const char *name) const { return t.FieldByName(QString::fromLatin1(name)).toDouble(); }
 };
 
-void quarter(const char *tri) { operadora_test::atual(u"000001"_s, QString::fromLatin1(tri)); }
+void quarter(const char *tri) { SetCurrent(u"000001"_s, QString::fromLatin1(tri)); }
 
 } // namespace
 
@@ -151,9 +153,9 @@ TEST(CobertAssist, MedicalOrDentalByTheFifthCharacter)
 
 TEST(CobertAssist, SumOfAColumnOverTheQuarter)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"000001"_s, u"201901"_s);
-    operadora_test::inserir(u"000001"_s, u"201904"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"000001"_s, u"201901"_s);
+    InsertOperadora(u"000001"_s, u"201904"_s);
     quarter("201901");
     TCobert_AssistDAL dal;
     EXPECT_EQ(dal.GetTotalCampo(u"TOTALOU"_s), 0.0);
@@ -169,8 +171,8 @@ TEST(CobertAssist, SumOfAColumnOverTheQuarter)
 
 TEST(CobertAssist, MissingRowsAreCreatedThroughQuarterCreation)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"000001"_s, u"201901"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"000001"_s, u"201901"_s);
     quarter("201901");
     const auto &service = EntitiesServices::CriarCoberturaAssistencial;
     KVServiceRegistry::Unregister(service);

@@ -1,13 +1,15 @@
 #include "entities/quadros/composicao_pfcda_entity.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void addRow(const EntityTestDatabase &db, int id, const char *trimestre, const char *part, const char *credor,
+void addRow(const TestDatabase &db, int id, const char *trimestre, const char *part, const char *credor,
             const char *devedor)
 {
     db.exec({u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, ID_Operadora, ID_Trimestre, Identificador, PartFundo, "
@@ -21,7 +23,7 @@ void addRow(const EntityTestDatabase &db, int id, const char *trimestre, const c
 
 TEST(ComposicaoPFCDA, TotalsAndZeroEntries)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"202401"_s);
     AddQuarter(db, u"123456"_s, u"202304"_s);
     addRow(db, 1, "202401", "FCP", "null", "0");
@@ -41,7 +43,7 @@ TEST(ComposicaoPFCDA, TotalsAndZeroEntries)
 
 TEST(ComposicaoPFCDA, CopyPreviousQuarterPart)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"202401"_s);
     AddQuarter(db, u"123456"_s, u"202304"_s);
     addRow(db, 1, "202304", "FCA", "5", "6");

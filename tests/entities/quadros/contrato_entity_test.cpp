@@ -1,10 +1,12 @@
 #include "entities/quadros/contrato_entity.h"
 #include "entities/quadros/contrato_estipulado_entity.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +52,7 @@ TEST(Contrato_EstipuladoBLL, Rules)
         f.Model().SetValue(u"id_operadora_ANS"_s, QString::fromUtf16(c.operadora));
         f.Model().SetValue(u"Total"_s, c.total);
         EXPECT_EQ(f.BLL().IsValid(f.Model(), false), c.expected.isEmpty());
-        EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), c.expected);
     }
 
     // The list is kept between calls: a valid model after an invalid one still fails.
@@ -60,7 +62,7 @@ TEST(Contrato_EstipuladoBLL, Rules)
     EXPECT_FALSE(f.BLL().IsValid(f.Model(), false));
     f.Model().SetValue(u"id_operadora_ANS"_s, u"654321"_s);
     EXPECT_FALSE(f.BLL().IsValid(f.Model(), false));
-    EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), QStringList{kSemCodigo});
+    EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), QStringList{kSemCodigo});
 
     f.Model().SetValue(u"Total"_s, 7.0);
     f.BLL().GetDefaultValues(f.Model());
@@ -69,7 +71,7 @@ TEST(Contrato_EstipuladoBLL, Rules)
 
 TEST(Contrato_EstipuladoDAL, TotalOfCounterpart)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201501"_s);
     AddQuarter(db, u"123456"_s, u"201502"_s);
     db.exec({u"insert into Contrato_Estipulado (Contrato_EstipuladoID, Id_Operadora, Id_Trimestre, id_operadora_ans, Total) "
@@ -85,7 +87,7 @@ TEST(Contrato_EstipuladoDAL, TotalOfCounterpart)
 
 TEST(ContratoDAO, InsertReadUpdateDelete)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"202201"_s);
     SetCurrent(u"123456"_s, u"202201"_s);
     TContratoDAO dao;
@@ -129,7 +131,7 @@ TEST(ContratoDAO, InsertReadUpdateDelete)
 
 TEST(ContratoDAO, RefusedInsertIsReported)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"202201"_s);
     SetCurrent(u"123456"_s, u"202201"_s);
     TContratoDAO dao;

@@ -1,9 +1,11 @@
 #include "entities/quadros/corresponsabilidade_entity.h"
 #include "entities/quadros/segregacao_corresponsabilidade_entity.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +42,7 @@ TEST(CorresponsabilidadeBLL, Rules)
         f.Model().SetValue(u"id_operadora_ANS"_s, QString::fromUtf16(c.operadora));
         f.Model().SetValue(u"Saldo"_s, c.saldo);
         EXPECT_EQ(f.BLL().IsValid(f.Model(), false), c.expected.isEmpty());
-        EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), c.expected);
     }
 
     // The generated checks, called directly, still hold the column lengths.
@@ -51,7 +53,7 @@ TEST(CorresponsabilidadeBLL, Rules)
     m.SetValue(u"id_operadora_ANS"_s, u"654321"_s);
     TCorresponsabilidadeBaseBLL base;
     EXPECT_FALSE(base.IsValid(m, true));
-    EXPECT_EQ(alert_test::texts(base.GetAlertList()), QStringList{u"O tamanho máximo para o campo \"Tipo\" deve ser 1 caracteres."_s});
+    EXPECT_EQ(AlertTexts(base.GetAlertList()), QStringList{u"O tamanho máximo para o campo \"Tipo\" deve ser 1 caracteres."_s});
 
     m.SetValue(u"Saldo"_s, 3.0);
     TCorresponsabilidadeBLL bll;
@@ -61,7 +63,7 @@ TEST(CorresponsabilidadeBLL, Rules)
 
 TEST(CorresponsabilidadeDAL, BalanceOfCounterpartAndKind)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201801"_s);
     AddQuarter(db, u"123456"_s, u"201802"_s);
     db.exec({u"insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, saldo) "
@@ -81,7 +83,7 @@ TEST(CorresponsabilidadeDAL, BalanceOfCounterpartAndKind)
 
 TEST(SegregacaoCorresponsabilidadeDAL, TotalsOfCodes82And83)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201801"_s);
     AddQuarter(db, u"123456"_s, u"201802"_s);
     AddQuarter(db, u"123456"_s, u"201803"_s);

@@ -2,15 +2,17 @@
 #include "entities/quadros/cp_receber_lancamento_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 TEST(CPReceber, CriarEstruturaBuildsTheQuarter)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201602"_s);
     TCPReceberDAL dal;
     EXPECT_EQ(dal.CriarEstrutura(u"123456"_s, u"201602"_s), 1);
@@ -58,7 +60,7 @@ TEST(CPReceber, CriarEstruturaBuildsTheQuarter)
 
 TEST(CPReceber, ProRataAndAmounts)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"111111"_s, u"201601"_s);
     AddQuarter(db, u"222222"_s, u"201601"_s);
     TCPReceberDAL dal;
@@ -96,7 +98,7 @@ TEST(CPReceber, ProRataAndAmounts)
 // The rebuild of the 2016 quarters keeps what was typed; later quarters stay as they are.
 TEST(CPReceber, RecriarEstruturaKeepsStoredValues)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"111111"_s, u"201604"_s);
     AddQuarter(db, u"111111"_s, u"201701"_s);
     AddQuarter(db, u"111111"_s, u"201504"_s);

@@ -1,14 +1,16 @@
 #include "entities/quadros/cp_repassar_entity.h"
 #include "framework/data/kv_data.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 TEST(CPRepassar, CriarEstruturaReplacesTheQuarter)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TCPRepassarDAL dal;
     dal.CriarEstrutura(u"123456"_s, u"201603"_s);
     EXPECT_EQ(db.count(u"select count(*) from CPRepassar"_s), 15);
@@ -47,7 +49,7 @@ TEST(CPRepassar, CriarEstruturaReplacesTheQuarter)
 
 TEST(CPRepassar, DeletarTrimestreAndRebuild)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TCPRepassarDAL dal;
     dal.CriarEstrutura(u"123456"_s, u"201604"_s);
     dal.CriarEstrutura(u"123456"_s, u"201701"_s);

@@ -4,10 +4,12 @@
 #include "entities/reference/tb_lucro_prejuizo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +47,7 @@ struct Line {
     const char *m3 = "0";
 };
 
-void addLines(EntityTestDatabase &db, const QString &op, const QString &tri, std::initializer_list<Line> lines)
+void addLines(TestDatabase &db, const QString &op, const QString &tri, std::initializer_list<Line> lines)
 {
     auto q = KVData::CreateQuery();
     q->SQL << u"insert into fluxo_caixa (id_operadora, id_trimestre, id_identificador, id_sequencia, descricao, valor,"_s
@@ -86,7 +88,7 @@ QString sequence(const QString &tri, const QString &ident) { return value(u"0000
 
 TEST(LayoutCodeLists, NewDatabaseHoldsTheBuiltInListsRowForRow)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     const QStringList cash = cashFlowList();
     ASSERT_EQ(cash.size(), 74);
     EXPECT_EQ(storedLines(u"TB_FluxoCaixa"_s, u"TB_FluxoCaixaID"_s), cash);
@@ -107,7 +109,7 @@ TEST(LayoutCodeLists, NewDatabaseHoldsTheBuiltInListsRowForRow)
 
 TEST(LayoutCodeLists, CodesOfIdentifiersComeFromThe2016Layout)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TTB_FluxoCaixaDAL cash;
     EXPECT_EQ(cash.GetCodigoFromIdentificador(u"RECEBIMENTOS_PLANOS"_s), u"101"_s);
     EXPECT_EQ(cash.GetCodigoFromIdentificador(u"OUTROS_PAGAMENTOS_FIN"_s), u"308"_s); // 115 in 2008
@@ -120,7 +122,7 @@ TEST(LayoutCodeLists, CodesOfIdentifiersComeFromThe2016Layout)
 
 TEST(LayoutCodeLists, LoadingTheCashFlowTableIsAllOrNothing)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TTB_FluxoCaixaDAL dal;
     try {
         dal.AtualizarTabela2();
@@ -142,7 +144,7 @@ TEST(LayoutCodeLists, LoadingTheCashFlowTableIsAllOrNothing)
 
 TEST(LayoutCodeLists, ProfitAndLossTableIsReplacedWhole)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"delete from TB_Lucro_Prejuizo where ano = '2016'"_s,
              u"insert into TB_Lucro_Prejuizo (TB_Lucro_PrejuizoID, id_identificador, ano, id_sequencia, descricao, codigo) "
              "values (90, 'SOBRA', '2016', '77', 'Sobra', 77)"_s});
@@ -166,8 +168,8 @@ TEST(LayoutCodeLists, ProfitAndLossChecksNameEmptyLabels)
 
 TEST(FluxoCaixa, SectionTotalsOfAQuarterAreExact)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"000001"_s, u"201601"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"000001"_s, u"201601"_s);
     addLines(db, u"000001"_s, u"201601"_s,
              {{"A00", "ATIVIDADES OPERACIONAIS", "ATIVIDADES OPERACIONAIS", "999"},
               {"A01", "RECEBIMENTOS_PLANOS", "Recebimentos (+)", "0.10"},
@@ -188,9 +190,9 @@ TEST(FluxoCaixa, SectionTotalsOfAQuarterAreExact)
 
 TEST(FluxoCaixa, MonthlyTotalsThenTheQuarterFromItsMonths)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"000001"_s, u"201601"_s);
-    operadora_test::atual(u"000001"_s, u"201601"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"000001"_s, u"201601"_s);
+    SetCurrent(u"000001"_s, u"201601"_s);
     addLines(db, u"000001"_s, u"201601"_s,
              {{"A00", "ATIVIDADES OPERACIONAIS", "ATIVIDADES OPERACIONAIS", "0"},
               {"A01", "RECEBIMENTOS_PLANOS", "Recebimentos (+)", "0", "0.10", "0.20", "0.30"},
@@ -249,8 +251,8 @@ TEST(FluxoCaixa, SignOfALineFollowsItsDescription)
 
 TEST(FluxoCaixa, StoredQuarterGetsTheSignsOfItsLines)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"000001"_s, u"201601"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"000001"_s, u"201601"_s);
     addLines(db, u"000001"_s, u"201601"_s,
              {{"A00", "ATIVIDADES OPERACIONAIS", "ATIVIDADES OPERACIONAIS", "-3.00"},
               {"A01", "RECEBIMENTOS_PLANOS", "Recebimentos (+)", "-1.10", "-4", "0", "0"},
@@ -264,9 +266,9 @@ TEST(FluxoCaixa, StoredQuarterGetsTheSignsOfItsLines)
 
 TEST(FluxoCaixa, RenumberingTo2016LeavesEarlierQuartersAlone)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"000001"_s, u"201504"_s);
-    operadora_test::inserir(u"000001"_s, u"201601"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"000001"_s, u"201504"_s);
+    InsertOperadora(u"000001"_s, u"201601"_s);
     for (const char *tri : {"201504", "201601"})
         addLines(db, u"000001"_s, QString::fromUtf8(tri),
                  {{"C04", "JUROS_APLICACOES", "Recebimentos de Juros (+)", "1"},

@@ -1,14 +1,16 @@
 #include "entities/quadros/quadro_analitico_entity.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 TEST(QuadroAnalitico, CriarNovoAndGetTotal)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"201701"_s);
     TQuadroAnaliticoDAL dal;
     dal.CriarNovo(u"123456"_s, u"201701"_s);

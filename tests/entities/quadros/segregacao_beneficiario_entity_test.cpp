@@ -1,8 +1,10 @@
 #include "entities/quadros/segregacao_beneficiario_entity.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +20,7 @@ TEST(Segregacao_Beneficiario, ExerciseAndDays)
 
 TEST(Segregacao_Beneficiario, SaveAndRead)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TSegregacao_BeneficiarioDAL dal;
     SetCurrent(u"123456"_s, u"202401"_s);
     EXPECT_EQ(dal.ObterQTDBeneficiario(), 0);
@@ -35,7 +37,7 @@ TEST(Segregacao_Beneficiario, SaveAndRead)
 // Each group keeps exactly one row: its largest count other than 100000, else 100000.
 TEST(Segregacao_Beneficiario, DeletarDuplicadosKeepsOneRowPerGroup)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     // Databases from before the unique index could hold repeated rows.
     db.exec({u"alter table Segregacao_Beneficiario drop constraint UQ_SEGREGACAO_BENEFICIARIO_IDX0"_s,
              u"drop index SEGREGACAO_BENEFICIARIO_IDX0"_s});

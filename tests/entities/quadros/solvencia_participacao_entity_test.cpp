@@ -1,15 +1,17 @@
 #include "entities/quadros/solvencia_participacao_entity.h"
 #include "framework/validation/kv_valid.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 TEST(Solvencia_ParticipacaoBLL, Rules)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"200904"_s);
     AddQuarter(db, u"123456"_s, u"200903"_s);
     db.exec({u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200904', '11222333000181', 'Coligada A')"_s,
@@ -41,13 +43,13 @@ TEST(Solvencia_ParticipacaoBLL, Rules)
         f.Model().SetValue(u"cpf_cnpj"_s, QString::fromUtf16(c.cnpj));
         f.Model().SetValue(u"valor"_s, c.valor);
         EXPECT_EQ(f.BLL().IsValid(f.Model(), false), c.expected.isEmpty());
-        EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), c.expected);
     }
 }
 
 TEST(Solvencia_ParticipacaoDAL, ExistingParticipations)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     AddQuarter(db, u"123456"_s, u"200904"_s);
     AddQuarter(db, u"123456"_s, u"200903"_s);
     db.exec({u"insert into Controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '200904', '11222333000181', 'A')"_s,

@@ -1,18 +1,20 @@
 #include "entities/quadros/solvencia_patrimonio_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_operadora.h"
 
 #include <QMap>
 #include <QPair>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The quarter's statement lines copied from the template, as quarter creation does.
-void copyTemplate(const EntityTestDatabase &db, const QString &trimestre)
+void copyTemplate(const TestDatabase &db, const QString &trimestre)
 {
     AddQuarter(db, u"123456"_s, trimestre);
     db.exec({u"insert into Solvencia_Patrimonio (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, "
@@ -48,7 +50,7 @@ QStringList withMonths(QStringList lines, const QMap<QString, QPair<QString, QSt
 
 TEST(Solvencia_PatrimonioDAL, MonthCountsFollowTheModality)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     copyTemplate(db, u"200904"_s);
     copyTemplate(db, u"200903"_s);
     SetCurrent(u"123456"_s, u"200904"_s);
@@ -75,7 +77,7 @@ TEST(Solvencia_PatrimonioDAL, MonthCountsFollowTheModality)
 
 TEST(Solvencia_PatrimonioDAL, FailedRewriteLeavesEveryDescription)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     copyTemplate(db, u"200904"_s);
     SetCurrent(u"123456"_s, u"200904"_s);
     const QStringList original = descriptions(u"200904"_s);

@@ -1,15 +1,17 @@
 #include "entities/quadros/tributo_conta_entity.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/quadro_test_context.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_operadora.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void addAccount(const EntityTestDatabase &db, int id, const char *plano, const char *conta)
+void addAccount(const TestDatabase &db, int id, const char *plano, const char *conta)
 {
     db.exec({u"insert into PlanoContaEstrutura (PlanoContaEstruturaID, PlanoContaID, id_conta, descricao, sinal) "
              "values (%1, '%2', '%3', 'Conta %3', '+')"_s.arg(id)
@@ -26,7 +28,7 @@ const QString kNegativo = u"O Valor Saldo Final do Trimestre não pode ser negat
 
 TEST(Tributo_ContaBLL, Rules)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     addAccount(db, 1, "RN472", "215310011");
     addAccount(db, 2, "RN472", "121110011");
     addAccount(db, 3, "RN472", "216119012"); // excluded from the tax accounts
@@ -83,7 +85,7 @@ TEST(Tributo_ContaBLL, Rules)
         m.SetValue(u"valorSaldoFinalTrim"_s, 11.0);
         c.change(m);
         EXPECT_EQ(f.BLL().IsValid(m, false), c.expected.isEmpty());
-        EXPECT_EQ(alert_test::texts(f.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(f.BLL().GetAlertList()), c.expected);
     }
 
     TTributo_ContaModel m;
@@ -96,7 +98,7 @@ TEST(Tributo_ContaBLL, Rules)
 
 TEST(Tributo_ContaDAL, AccountsOfTheChartAndQuartersWithRows)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     addAccount(db, 1, "RN472", "215310011");
     addAccount(db, 2, "RN472", "121110011");
     AddQuarter(db, u"123456"_s, u"202301"_s);

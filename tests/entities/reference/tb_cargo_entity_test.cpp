@@ -1,15 +1,17 @@
 #include "entities/reference/tb_cargo_entity.h"
 #include "entities/reference/tb_paises_entity.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/entities/entity_test_database.h"
 #include "tests/support/reference_folder.h"
+#include "tests/support/test_database.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 TEST(TB_Cargo, RoundTripAndExisteCargoID)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TTB_Cargo c;
     c.Model().SetValue(QStringLiteral("id_cargo"), 3);
     c.Model().SetValue(QStringLiteral("descricao"), QStringLiteral("D'Ávila; x"));
@@ -25,7 +27,7 @@ TEST(TB_Cargo, RoundTripAndExisteCargoID)
 
 TEST(ReferenceCodeChecks, AnEmptyListIsNotInstalledRatherThanTheCodeInvalid)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     diops::test::ReferenceFolder referencia;
     const struct {
         const char *table;

@@ -1,13 +1,15 @@
 #include "entities/reference/tb_municipio_entity.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
 TEST(TB_Municipio, LookupsByCode)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TTB_MunicipioDAL dal;
     struct {
         int code;
@@ -35,7 +37,7 @@ TEST(TB_Municipio, LookupsByCode)
 
 TEST(TB_Municipio, ListByStateAppendsCodes)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TTB_MunicipioDAL dal;
     QStringList sl{u"x"_s};
     dal.carregarListaPorUF(sl, u"sp"_s);

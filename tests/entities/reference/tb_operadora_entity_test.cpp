@@ -5,15 +5,15 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_update.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_database.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using alert_test::erroDe;
-using alert_test::texts;
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
         o.DAL().Insert(o.Model());
     }
 
-    EntityTestDatabase m_db;
+    TestDatabase m_db{TDatabaseContent::Template};
     TKVScriptedUserInterface *m_ui = nullptr;
     std::unique_ptr<IKVUserInterface> m_previous;
 };
@@ -91,9 +91,9 @@ void operadora(TTB_OperadoraModel &m)
 TEST(TB_OperadoraBLL, RulesAndAlertTexts)
 {
     ASSERT_EQ(kRegistroValido, u"123455"_s);
-    const QString cnpjVazio = erroDe([] { return KVValid::ValidCNPJ(u"  "_s, true); });
-    const QString cnpjCurto = erroDe([] { return KVValid::ValidCNPJ(u"1144477700016"_s, true); });
-    const QString cnpjInvalido = erroDe([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
+    const QString cnpjVazio = ValidatorError([] { return KVValid::ValidCNPJ(u"  "_s, true); });
+    const QString cnpjCurto = ValidatorError([] { return KVValid::ValidCNPJ(u"1144477700016"_s, true); });
+    const QString cnpjInvalido = ValidatorError([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
     struct Case {
         const char *name;
         std::function<void(TTB_OperadoraModel &)> change;
@@ -142,7 +142,7 @@ TEST(TB_OperadoraBLL, RulesAndAlertTexts)
         operadora(o.Model());
         c.change(o.Model());
         EXPECT_EQ(o.BLL().IsValid(o.Model(), true), c.expected.isEmpty());
-        EXPECT_EQ(texts(o.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(o.BLL().GetAlertList()), c.expected);
     }
 }
 

@@ -1,16 +1,17 @@
 #include "entities/registration/acionista_entity.h"
 #include "entities/registration/acionista_total_entity.h"
 #include "framework/data/kv_windows_application.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_locale.h"
+#include "tests/support/test_operadora.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using alert_test::erroDe;
-using alert_test::texts;
 
 namespace {
 
@@ -19,10 +20,10 @@ const QString kCnpjOperadora = u"11222333000181"_s;
 // Operator 123456 with three quarters: 202301 widely held with 100 quotas remaining and
 // a stored shareholder holding 50; 202302 not widely held ("SIM" is not "Sim") with
 // 1,450 remaining; 202303 without totals.
-void prepare(EntityTestDatabase &db)
+void prepare(TestDatabase &db)
 {
     for (const QString &t : {u"202301"_s, u"202302"_s, u"202303"_s})
-        operadora_test::inserir(u"123456"_s, t);
+        InsertOperadora(u"123456"_s, t);
     db.exec({u"insert into acionista_total (id_operadora, id_trimestre, pulverizado, quotas_total, quotas_usadas,"
              u" quotas_restante, percentual_usado) values ('123456', '202301', 'Sim', 1000, 900, 100, 90)"_s,
              u"insert into acionista_total (id_operadora, id_trimestre, pulverizado, quotas_restante)"
@@ -31,7 +32,7 @@ void prepare(EntityTestDatabase &db)
              u" values ('123456', '202301', '52998224725', 'Física', 'João Souza', 50, 5)"_s,
              u"insert into acionista (id_operadora, id_trimestre, cpf_cnpj, tipo_pessoa, nome, quantidade, percentual)"
              u" values ('123456', '202302', '52998224725', 'Física', 'João Souza', 50, 5)"_s});
-    operadora_test::atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TKVApplication::GetInstance()->SetVar(u"cnpj_operadora"_s, kCnpjOperadora);
 }
 
@@ -54,27 +55,20 @@ void empresa(TAcionistaModel &m)
     m.SetValue(u"nome"_s, u"Empresa Exemplo Ltda"_s);
 }
 
-// Restores the default locale at the end of a test that sets it.
-struct LocaleGuard {
-    QLocale saved;
-    ~LocaleGuard() { QLocale::setDefault(saved); }
-};
-
 } // namespace
 
 TEST(AcionistaBLL, RulesAndAlertTexts)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
-    LocaleGuard guard;
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    const QString cpfInvalido = erroDe([] { return KVValid::ValidCPF(u"12345678900"_s, true); });
-    const QString cpfVazio = erroDe([] { return KVValid::ValidCPF(QString(), true); });
-    const QString nomeVazio = erroDe([] { return KVValid::ValidName(QString()); });
-    const QString nomeEnye = erroDe([] { return KVValid::ValidNameStNome60(u"José Peña"_s, u"Nome"_s); });
-    const QString cnpjInvalido = erroDe([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
-    const QString razaoUmaPalavra = erroDe([] { return KVValid::ValidRazaoSocial(u"Exemplo"_s, false); });
-    const QString razaoAmpersand = erroDe([] { return KVValid::ValidNameStNome60(u"Empresa (Exemplo)"_s, u"Nome"_s); });
+    LocaleGuard locale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString cpfInvalido = ValidatorError([] { return KVValid::ValidCPF(u"12345678900"_s, true); });
+    const QString cpfVazio = ValidatorError([] { return KVValid::ValidCPF(QString(), true); });
+    const QString nomeVazio = ValidatorError([] { return KVValid::ValidName(QString()); });
+    const QString nomeEnye = ValidatorError([] { return KVValid::ValidNameStNome60(u"José Peña"_s, u"Nome"_s); });
+    const QString cnpjInvalido = ValidatorError([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
+    const QString razaoUmaPalavra = ValidatorError([] { return KVValid::ValidRazaoSocial(u"Exemplo"_s, false); });
+    const QString razaoAmpersand = ValidatorError([] { return KVValid::ValidNameStNome60(u"Empresa (Exemplo)"_s, u"Nome"_s); });
     const QString pulverizado = u"Para pulverizado, quotista não pode ter mais que 5%."_s;
     const QString tesouraria =
         u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
@@ -106,7 +100,7 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
         {"company name with parentheses", empresa,
          [](TAcionistaModel &m) { m.SetValue(u"nome"_s, u"Empresa (Exemplo)"_s); }, {razaoAmpersand}},
         {"company with an empty name (not required)", empresa, [](TAcionistaModel &m) { m.SetValue(u"nome"_s, QString()); },
-         {erroDe([] { return KVValid::ValidNameStNome60(QString(), u"Nome"_s); })}},
+         {ValidatorError([] { return KVValid::ValidNameStNome60(QString(), u"Nome"_s); })}},
         {"other person kind: no document nor name checks", pessoa,
          [](TAcionistaModel &m) {
              m.SetValue(u"tipo_pessoa"_s, u"Outra"_s);
@@ -144,7 +138,7 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
          {pulverizado, u"A quantidade de cotas que você lançou é maior que as Restantes (100)"_s, tesouraria}},
         {"operator's cnpj given as a person's document", pessoa,
          [](TAcionistaModel &m) { m.SetValue(u"cpf_cnpj"_s, kCnpjOperadora); },
-         {erroDe([] { return KVValid::ValidCPF(kCnpjOperadora, true); })}},
+         {ValidatorError([] { return KVValid::ValidCPF(kCnpjOperadora, true); })}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,19 +146,18 @@ TEST(AcionistaBLL, RulesAndAlertTexts)
         c.base(a.Model());
         c.change(a.Model());
         EXPECT_EQ(a.BLL().IsValid(a.Model(), true), c.expected.isEmpty());
-        EXPECT_EQ(texts(a.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()), c.expected);
     }
 }
 
 TEST(AcionistaBLL, TotalsOfOtherQuartersAndAppendingWithoutClearing)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
-    LocaleGuard guard;
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    LocaleGuard locale(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     // "SIM" is not "Sim": no 5% limit; 1,450 remaining plus 50 held shown as 1.500.
-    operadora_test::atual(u"123456"_s, u"202302"_s);
+    SetCurrent(u"123456"_s, u"202302"_s);
     {
         TAcionista a;
         pessoa(a.Model());
@@ -172,7 +165,7 @@ TEST(AcionistaBLL, TotalsOfOtherQuartersAndAppendingWithoutClearing)
         a.Model().SetValue(u"percentual"_s, 60.0);
         a.Model().SetValue(u"quantidade"_s, 1501);
         EXPECT_FALSE(a.BLL().IsValid(a.Model(), false));
-        EXPECT_EQ(texts(a.BLL().GetAlertList()),
+        EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()),
                   QStringList{u"A quantidade de cotas que você lançou é maior que as Restantes (1.500)"_s});
         // A second call on the same object reports the first call's alert again.
         a.Model().SetValue(u"quantidade"_s, 10);
@@ -180,20 +173,20 @@ TEST(AcionistaBLL, TotalsOfOtherQuartersAndAppendingWithoutClearing)
         EXPECT_EQ(a.BLL().GetAlertList().Count(), 1);
     }
     // No totals row: nothing remains, so only a new holder's quantity is refused.
-    operadora_test::atual(u"123456"_s, u"202303"_s);
+    SetCurrent(u"123456"_s, u"202303"_s);
     {
         TAcionista a;
         pessoa(a.Model());
         a.Model().SetValue(u"percentual"_s, 99.0);
         EXPECT_FALSE(a.BLL().IsValid(a.Model(), false));
-        EXPECT_EQ(texts(a.BLL().GetAlertList()),
+        EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()),
                   QStringList{u"A quantidade de cotas que você lançou é maior que as Restantes (0)"_s});
     }
 }
 
 TEST(AcionistaDAL, LookupsOfTheCurrentQuarterOnly)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TAcionistaDAL dal;
     EXPECT_EQ(dal.GetNome(u"52998224725"_s), u"João Souza"_s);
@@ -202,15 +195,15 @@ TEST(AcionistaDAL, LookupsOfTheCurrentQuarterOnly)
     EXPECT_EQ(dal.GetQuantidadeAnterior(u"11144477735"_s), 0.0);
     // Longer than the column: simply not found.
     EXPECT_EQ(dal.GetNome(u"52998224725 000000000"_s), QString());
-    operadora_test::atual(u"123456"_s, u"202303"_s);
+    SetCurrent(u"123456"_s, u"202303"_s);
     EXPECT_EQ(dal.GetNome(u"52998224725"_s), QString());
-    operadora_test::atual(u"654321"_s, u"202301"_s);
+    SetCurrent(u"654321"_s, u"202301"_s);
     EXPECT_EQ(dal.GetQuantidadeAnterior(u"52998224725"_s), 0.0);
 }
 
 TEST(Acionista_TotalDAL, FillsTheModelOrLeavesItAsItWas)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TAcionista_Total t;
     t.DAL().GetAcionistaTotal(t.Model());
@@ -218,7 +211,7 @@ TEST(Acionista_TotalDAL, FillsTheModelOrLeavesItAsItWas)
     EXPECT_EQ(t.Model().AsDouble(u"quotas_total"_s), 1000.0);
     EXPECT_EQ(t.Model().AsDouble(u"quotas_restante"_s), 100.0);
     EXPECT_EQ(t.Model().AsDouble(u"percentual_usado"_s), 90.0);
-    operadora_test::atual(u"123456"_s, u"202303"_s);
+    SetCurrent(u"123456"_s, u"202303"_s);
     t.DAL().GetAcionistaTotal(t.Model());
     EXPECT_EQ(t.Model().AsString(u"id_trimestre"_s), u"202301"_s);
     EXPECT_EQ(t.Model().AsDouble(u"quotas_restante"_s), 100.0);

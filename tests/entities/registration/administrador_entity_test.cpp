@@ -1,25 +1,25 @@
 #include "entities/registration/administrador_entity.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
 #include "tests/support/reference_folder.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using alert_test::erroDe;
-using alert_test::texts;
 
 namespace {
 
 // Posts 1 and 2; in 202301 a current technical responsible of type CRM (row 7) and a
 // former one of type CRO (row 8, mandate ended); in 202302 another administrator.
-void prepare(EntityTestDatabase &db)
+void prepare(TestDatabase &db)
 {
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    operadora_test::inserir(u"123456"_s, u"202302"_s);
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s);
     db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor')"_s,
              u"insert into tb_cargo (id_cargo, descricao) values (2, 'Presidente')"_s,
              u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
@@ -32,7 +32,7 @@ void prepare(EntityTestDatabase &db)
              u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, id_cargo,"
              u" responsavel_tecnico, tipo) values (9, '123456', '202302', '98765432100', 'Outro Trimestre', 1, 'Sim',"
              u" 'CRM')"_s});
-    operadora_test::atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
 }
 
 void preencher(TAdministradorModel &m)
@@ -60,11 +60,11 @@ void responsavel(TAdministradorModel &m, const QString &tipo, const QString &reg
 
 TEST(AdministradorBLL, RulesAndAlertTexts)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
-    const QString cpfInvalido = erroDe([] { return KVValid::ValidCPF(u"39053344700"_s, true); });
-    const QString nomeUmaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Pedro"_s, u"Nome"_s); });
-    const QString maeUmaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Rosa"_s, u"Nome da mãe"_s); });
+    const QString cpfInvalido = ValidatorError([] { return KVValid::ValidCPF(u"39053344700"_s, true); });
+    const QString nomeUmaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Pedro"_s, u"Nome"_s); });
+    const QString maeUmaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Rosa"_s, u"Nome da mãe"_s); });
     const QString semFim = u"aviso: Data Final do Mandato não foi informada."_s;
 
     struct Case {
@@ -161,26 +161,26 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
         preencher(a.Model());
         c.change(a.Model());
         EXPECT_EQ(a.BLL().IsValid(a.Model(), true), c.expected.isEmpty());
-        EXPECT_EQ(texts(a.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()), c.expected);
     }
 }
 
 TEST(AdministradorBLL, PostWithoutTheListSaysTheListIsNotInstalled)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     diops::test::ReferenceFolder referencia;
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    operadora_test::atual(u"123456"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TAdministrador a;
     preencher(a.Model());
     EXPECT_FALSE(a.BLL().IsValid(a.Model(), true));
-    EXPECT_EQ(texts(a.BLL().GetAlertList()),
+    EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()),
               QStringList{FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s)});
 }
 
 TEST(AdministradorBLL, WarningsOnlyGiveFalseWithoutErrors)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TAdministrador a;
     preencher(a.Model());
@@ -218,7 +218,7 @@ TEST(AdministradorBLL, RegistrationCharactersDatesAndDefaults)
 
 TEST(AdministradorDAL, LookupsOfTheCurrentQuarter)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TAdministradorDAL dal;
     TAdministradorModel m;
@@ -229,7 +229,7 @@ TEST(AdministradorDAL, LookupsOfTheCurrentQuarter)
     EXPECT_EQ(dal.GetNomePorCPFCPNJ_Tipo(m), u"Ana Maria Souza"_s);
     m.SetValue(u"responsavel_tecnico"_s, u"SIM"_s);
     EXPECT_EQ(dal.GetNomePorCPFCPNJ_Tipo(m), QString());
-    operadora_test::atual(u"123456"_s, u"202302"_s);
+    SetCurrent(u"123456"_s, u"202302"_s);
     EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), u"Outro Trimestre"_s);
     m.SetValue(u"AdministradorID"_s, 9);
     EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), QString());

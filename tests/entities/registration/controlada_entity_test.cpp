@@ -1,28 +1,28 @@
 #include "entities/registration/controlada_entity.h"
 #include "framework/data/kv_windows_application.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using alert_test::erroDe;
-using alert_test::texts;
 
 namespace {
 
 const QString kCnpjOperadora = u"11222333000181"_s;
 
-void prepare(EntityTestDatabase &db)
+void prepare(TestDatabase &db)
 {
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    operadora_test::inserir(u"123456"_s, u"202302"_s);
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s);
     db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome, tipo_vinculo, classificacao,"
              u" quantidade_acoes, total_acoes, percentual)"
              u" values ('123456', '202301', '11444777000161', 'Hospital Exemplo S/A', 'N-Controlada', 'H-Hospital',"
              u" 60, 100, 60)"_s});
-    operadora_test::atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TKVApplication::GetInstance()->SetVar(u"cnpj_operadora"_s, kCnpjOperadora);
 }
 
@@ -43,13 +43,13 @@ void preencher(TControladaModel &m)
 
 TEST(ControladaBLL, RulesAndAlertTexts)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     const QString mesmoCnpj = u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: 11.222.333/0001-81"_s;
-    const QString razaoUmaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Clínica"_s, u"Razão Social"_s); });
-    const QString razaoVazia = erroDe([] { return KVValid::ValidNameStNome60(QString(), u"Razão Social"_s); });
-    const QString cnpjInvalido = erroDe([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
-    const QString cnpjVazio = erroDe([] { return KVValid::ValidCNPJ(QString(), true); });
+    const QString razaoUmaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Clínica"_s, u"Razão Social"_s); });
+    const QString razaoVazia = ValidatorError([] { return KVValid::ValidNameStNome60(QString(), u"Razão Social"_s); });
+    const QString cnpjInvalido = ValidatorError([] { return KVValid::ValidCNPJ(u"11444777000160"_s, true); });
+    const QString cnpjVazio = ValidatorError([] { return KVValid::ValidCNPJ(QString(), true); });
     const QString semQuantidade = u"A Quantidade de Ações tem que ser maior que 0."_s;
     const QString semTotal = u"O Total de Ações tem que ser maior que 0."_s;
     const QString acimaDoTotal = u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s;
@@ -91,7 +91,7 @@ TEST(ControladaBLL, RulesAndAlertTexts)
         preencher(ctl.Model());
         c.change(ctl.Model());
         EXPECT_EQ(ctl.BLL().IsValid(ctl.Model(), true), c.expected.isEmpty());
-        EXPECT_EQ(texts(ctl.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(ctl.BLL().GetAlertList()), c.expected);
     }
 }
 
@@ -113,12 +113,12 @@ TEST(ControladaBLL, NameCharacters)
 
 TEST(ControladaDAL, NameOfTheCurrentQuarterOnly)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TControladaDAL dal;
     EXPECT_EQ(dal.GetNomeControlada(u"11444777000161"_s), u"Hospital Exemplo S/A"_s);
     EXPECT_EQ(dal.GetNomeControlada(u"11222333000181"_s), QString());
     EXPECT_EQ(dal.GetNomeControlada(u"11444777000161 00"_s), QString());
-    operadora_test::atual(u"123456"_s, u"202302"_s);
+    SetCurrent(u"123456"_s, u"202302"_s);
     EXPECT_EQ(dal.GetNomeControlada(u"11444777000161"_s), QString());
 }

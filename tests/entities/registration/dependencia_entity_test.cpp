@@ -1,12 +1,14 @@
 #include "entities/registration/dependencia_entity.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/validation/kv_valid.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
-#include "tests/entities/telefone_test_table.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_phone_table.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +43,7 @@ QString erroDe(const std::function<bool()> &check)
 
 TEST(DependenciaBLL, AlertTexts)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     atual();
     const QString umaPalavra = erroDe([] { return KVValid::ValidRazaoSocial(u"Filial"_s, false); });
     const QString tipoLista = erroDe([] { return KVValid::Contens(QString(), u"Outra;Filial;Sucursal"_s, u"Tipo"_s); });
@@ -144,9 +146,9 @@ TEST(DependenciaTelefoneBLL, AlertTexts)
 
 TEST(Dependencia, NameAndPhonesOfTheCurrentQuarter)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    operadora_test::inserir(u"123456"_s, u"202302"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s);
     db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '202301', '11222333000181', 'Filial Centro')"_s,
              u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome) values ('123456', '202302', '11444777000161', 'Outro Trimestre')"_s,
              u"insert into dependencia_telefone values (3, '123456', '202301', '11222333000181', 'T-Telefone', '55', '11', '22221111', '')"_s,
@@ -159,20 +161,20 @@ TEST(Dependencia, NameAndPhonesOfTheCurrentQuarter)
 
     TDependencia_TelefoneDAL tel;
     TKVMemTable mem;
-    TelefoneTestTable::Create(mem, u"Dependencia_TelefoneID"_s);
+    CreatePhoneTable(mem, u"Dependencia_TelefoneID"_s);
     tel.CarregarDependenteTelefone(mem, u"11222333000181"_s);
-    EXPECT_EQ(TelefoneTestTable::Rows(mem, u"Dependencia_TelefoneID"_s),
+    EXPECT_EQ(PhoneRows(mem, u"Dependencia_TelefoneID"_s),
               (QStringList{u"6|F-Fax|55|11|11110000|9"_s, u"3|T-Telefone|55|11|22221111|"_s}));
 
     // The loaded ids are not reused: each save numbers the phones anew.
-    TelefoneTestTable::Add(mem, u"T-Telefone"_s, u"11"_s, u"44445555"_s, QString());
+    AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"44445555"_s, QString());
     tel.SalvarDependenteTelefone(mem, u"11222333000181"_s);
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone where id_operadora = '123456'"_s), 3);
     EXPECT_EQ(db.count(u"select dependencia_telefoneid from dependencia_telefone where numero = '11110000'"_s), 9);
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone where dependencia_telefoneid = 8"_s), 1);
 
     TKVMemTable empty;
-    TelefoneTestTable::Create(empty, u"Dependencia_TelefoneID"_s);
+    CreatePhoneTable(empty, u"Dependencia_TelefoneID"_s);
     tel.SalvarDependenteTelefone(empty, u"11222333000181"_s);
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone"_s), 1);
 }

@@ -8,10 +8,12 @@
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/kv_data_fbe_fix.h"
 #include "shell/database/foltra_db_update.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -34,7 +36,7 @@ protected:
     }
 
     diops::test::TempFolder keys;
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "entities/registration/operadora_entity.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +46,8 @@ void set(TOperadoraModel &m, const char16_t *nome, const QVariant &v) { m.SetVal
 
 TEST(OperadoraBLL, ValidationMessages)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"ST"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"ST"_s);
 
     const std::vector<Caso> casos{
         {"nova valida", true, [](TOperadoraModel &) {}, {}},
@@ -143,7 +145,7 @@ TEST(OperadoraBLL, ValidationMessages)
 
 TEST(OperadoraBLL, AddsToTheListWithoutClearingIt)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TOperadora o;
     preencher(o.Model());
     o.Model().SetValue(u"nome_fantasia"_s, QString());

@@ -1,13 +1,14 @@
 #include "entities/registration/enquadramento_entity.h"
 #include "entities/registration/operadora_entity.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using namespace operadora_test;
 
 namespace {
 
@@ -44,10 +45,10 @@ std::vector<Caso> casos()
 
 TEST(OperadoraDAL, ModalityPredicatesOverATableOfOperators)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     const std::vector<Caso> tabela = casos();
     for (size_t i = 0; i < tabela.size(); ++i)
-        inserir(QString::number(100000 + i), u"202301"_s, tabela[i].modalidade, tabela[i].segmentacao, tabela[i].usarDePara);
+        InsertOperadora(QString::number(100000 + i), u"202301"_s, tabela[i].modalidade, tabela[i].segmentacao, tabela[i].usarDePara);
 
     TOperadoraDAL dal;
     for (size_t i = 0; i < tabela.size(); ++i) {
@@ -65,7 +66,7 @@ TEST(OperadoraDAL, ModalityPredicatesOverATableOfOperators)
         EXPECT_EQ(dal.EAutogestaoSemMantenedor(op, u"202301"_s), eq(m, u"AUTOG"_s) && eq(s, u"AUTSM"_s));
         EXPECT_EQ(dal.ECooperativa(op, u"202301"_s), eq(m, u"COOPM"_s) || eq(m, u"COOPO"_s));
 
-        atual(op, u"202301"_s);
+        SetCurrent(op, u"202301"_s);
         EXPECT_EQ(dal.ECooperativaMedicaOdontologica(), up(m, u"COOPM"_s) || up(m, u"COOPO"_s));
         EXPECT_EQ(dal.EExclusivamenteOdontologica(), up(m, u"COOPO"_s) || up(m, u"ODGRP"_s));
         EXPECT_EQ(dal.ESeguradora(), up(m, u"SEGUR"_s) || up(m, u"SGSAU"_s));
@@ -74,7 +75,7 @@ TEST(OperadoraDAL, ModalityPredicatesOverATableOfOperators)
     }
 
     // The same operator in a quarter it does not have: every predicate is false.
-    atual(u"100003"_s, u"202302"_s);
+    SetCurrent(u"100003"_s, u"202302"_s);
     EXPECT_FALSE(dal.EAutogestao(u"100003"_s, u"202302"_s));
     EXPECT_FALSE(dal.EAutogestaoComMantenedor(u"100003"_s, u"202302"_s));
     EXPECT_FALSE(dal.EAdministradora(u"100000"_s, u"202302"_s));
@@ -89,17 +90,17 @@ TEST(OperadoraDAL, ModalityPredicatesOverATableOfOperators)
 
 TEST(OperadoraDAL, PredicatesNamedCasesAndMissingVariables)
 {
-    EntityTestDatabase db;
-    inserir(u"111111"_s, u"202301"_s, u"admin "_s, u"ADMBF"_s);
-    inserir(u"222222"_s, u"202301"_s, u"COOPM "_s, u"ST"_s);
-    inserir(u"333333"_s, u"202301"_s, u"AUTOG"_s, u"AUTMN"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"111111"_s, u"202301"_s, u"admin "_s, u"ADMBF"_s);
+    InsertOperadora(u"222222"_s, u"202301"_s, u"COOPM "_s, u"ST"_s);
+    InsertOperadora(u"333333"_s, u"202301"_s, u"AUTOG"_s, u"AUTMN"_s);
     TOperadoraDAL dal;
     EXPECT_TRUE(dal.EAdministradora(u"111111"_s, u"202301"_s));
     EXPECT_TRUE(dal.EAdministradoraBeneficio(u"111111"_s, u"202301"_s));
     EXPECT_TRUE(dal.ECooperativa(u"222222"_s, u"202301"_s));
     EXPECT_TRUE(dal.EAutogestaoComMantenedor(u"333333"_s, u"202301"_s));
     EXPECT_FALSE(dal.EAutogestaoSemMantenedor(u"333333"_s, u"202301"_s));
-    atual(u"222222"_s, u"202301"_s);
+    SetCurrent(u"222222"_s, u"202301"_s);
     EXPECT_FALSE(dal.ECooperativaMedicaOdontologica());
 
     TKVApplication::GetInstance()->ResetVariablesForTests();
@@ -132,11 +133,11 @@ TEST(OperadoraDAL, ControlarSPC)
 
 TEST(OperadoraDAL, QuartersLookupsAndWriters)
 {
-    EntityTestDatabase db;
-    inserir(u"123456"_s, u"202204"_s, u"MEGRP"_s, u"ST"_s);
-    inserir(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"SSS"_s);
-    inserir(u"123456"_s, u"202302"_s, u"MEGRP"_s, u"SSP"_s);
-    inserir(u"654321"_s, u"202303"_s, u"SEGUR"_s, u"SEM"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202204"_s, u"MEGRP"_s, u"ST"_s);
+    InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s, u"SSS"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s, u"MEGRP"_s, u"SSP"_s);
+    InsertOperadora(u"654321"_s, u"202303"_s, u"SEGUR"_s, u"SEM"_s);
     db.exec({u"update operadora set cpf_cnpj = '11222333000181', id_municipio = 355030, digito_balancete = '7', "
              u"origem_balancete = 'Importado' where id_operadora = '123456' and id_trimestre = '202301'"_s,
              u"update operadora set bloquear_envio_financeiro = 's' where id_operadora = '123456' and id_trimestre = '202302'"_s});
@@ -157,7 +158,7 @@ TEST(OperadoraDAL, QuartersLookupsAndWriters)
     EXPECT_FALSE(dal.FindLast(m, u"654321"_s, u"202303"_s));
     EXPECT_EQ(m.AsString(u"nome"_s), u"INTACTO"_s);
 
-    atual(u"123456"_s, u"202302"_s);
+    SetCurrent(u"123456"_s, u"202302"_s);
     QStringList l{u"existente"_s};
     dal.ObterListaCompetencia(l);
     EXPECT_EQ(l, (QStringList{u"existente"_s, u"2022/04"_s, u"2023/01"_s, u"2023/02"_s}));
@@ -177,7 +178,7 @@ TEST(OperadoraDAL, QuartersLookupsAndWriters)
     EXPECT_TRUE(header->AsString(u"id_modalidade"_s).isEmpty());
     EXPECT_TRUE(dal.GetByRegistroANSTrimestre(u"123456"_s, u"209901"_s)->AsString(u"id_operadora"_s).isEmpty());
 
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     EXPECT_EQ(dal.GetCNPJ(), u"11222333000181"_s);
     EXPECT_EQ(dal.GetRazaoSocial(), u"OPERADORA DE TESTE"_s);
 
@@ -204,9 +205,9 @@ TEST(OperadoraDAL, QuartersLookupsAndWriters)
 
 TEST(OperadoraDAL, RegistrationDatesTakeAndStoreTheirDefaults)
 {
-    EntityTestDatabase db;
-    inserir(u"123456"_s, u"202303"_s);
-    atual(u"123456"_s, u"202303"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202303"_s);
+    SetCurrent(u"123456"_s, u"202303"_s);
     TOperadoraDAL dal;
     EXPECT_EQ(dal.GetDataRegistro(), QDate(2023, 7, 1));
     EXPECT_EQ(db.count(u"select count(*) from operadora where dtregistro = '2023-07-01'"_s), 1);

@@ -2,24 +2,21 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/validation/kv_valid.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
-#include "tests/entities/telefone_test_table.h"
 #include "tests/support/reference_folder.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_phone_table.h"
 
 #include <QDate>
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void atual()
-{
-    TKVApplication::GetInstance()->SetVar(u"id_operadora"_s, u"123456"_s);
-    TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, u"202301"_s);
-}
 
 void preencher(TRepresentanteModel &m, const QString &tipo)
 {
@@ -52,30 +49,24 @@ QStringList texts(const TKVAlertList &alerts)
     return out;
 }
 
-QString erroDe(const std::function<bool()> &check)
-{
-    EXPECT_FALSE(check());
-    return KVValid::GetErrors();
-}
-
 } // namespace
 
 TEST(RepresentanteBLL, AlertTexts)
 {
-    EntityTestDatabase db;
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    operadora_test::inserir(u"123456"_s, u"202302"_s);
+    TestDatabase db{TDatabaseContent::Template};
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s);
     db.exec({u"insert into tb_paises (id_pais, descricao) values (1058, 'Brasil')"_s,
              u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor')"_s,
              u"insert into representante (id_operadora, id_trimestre, cpf_cnpj, tipo_representante, nome)"
              u" values ('123456', '202301', '11144477735', 'RN117', 'João Souza')"_s,
              u"insert into representante (id_operadora, id_trimestre, cpf_cnpj, tipo_representante, nome)"
              u" values ('123456', '202302', '11144477735', 'ANS', 'Outro Trimestre')"_s});
-    atual();
-    const QString umaPalavra = erroDe([] { return KVValid::ValidNameStNome60(u"Maria"_s, u"Nome"_s); });
-    const QString cpfInvalido = erroDe([] { return KVValid::ValidCPF(u"12345678900"_s, true); });
-    const QString emailVazio = erroDe([] { return KVValid::ValidEmail(QString(), true); });
-    const QString cepVazio = erroDe([] { return KVValid::ValidCEP(QString(), true); });
+    SetCurrent(u"123456"_s, u"202301"_s);
+    const QString umaPalavra = ValidatorError([] { return KVValid::ValidNameStNome60(u"Maria"_s, u"Nome"_s); });
+    const QString cpfInvalido = ValidatorError([] { return KVValid::ValidCPF(u"12345678900"_s, true); });
+    const QString emailVazio = ValidatorError([] { return KVValid::ValidEmail(QString(), true); });
+    const QString cepVazio = ValidatorError([] { return KVValid::ValidCEP(QString(), true); });
 
     struct Case {
         const char *name;
@@ -150,10 +141,10 @@ TEST(RepresentanteBLL, AlertTexts)
 
 TEST(RepresentanteBLL, CountryAndPostWithoutTheirListsSayTheListIsNotInstalled)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     diops::test::ReferenceFolder referencia;
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    atual();
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TRepresentante r;
     preencher(r.Model(), u"RN117"_s);
     EXPECT_FALSE(r.BLL().IsValid(r.Model(), true));
@@ -164,24 +155,24 @@ TEST(RepresentanteBLL, CountryAndPostWithoutTheirListsSayTheListIsNotInstalled)
 
 TEST(RepresentanteTelefone, PhonesPerCpfReplacedAsAWhole)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"insert into representante_telefone values (4, '123456', '202301', '52998224725', 'T-Telefone', '55', '11', '11112222', '')"_s,
              u"insert into representante_telefone values (5, '123456', '202301', '11144477735', 'T-Telefone', '55', '11', '33334444', '')"_s});
-    atual();
+    SetCurrent(u"123456"_s, u"202301"_s);
     TRepresentante_TelefoneDAL dal;
     TKVMemTable mem;
-    TelefoneTestTable::Create(mem, u"Representante_TelefoneID"_s);
+    CreatePhoneTable(mem, u"Representante_TelefoneID"_s);
     dal.CarregarRepresentanteTelefone(mem, u"52998224725"_s);
     // The stored id is not copied.
-    EXPECT_EQ(TelefoneTestTable::Rows(mem, u"Representante_TelefoneID"_s), QStringList{u"|T-Telefone|55|11|11112222|"_s});
+    EXPECT_EQ(PhoneRows(mem, u"Representante_TelefoneID"_s), QStringList{u"|T-Telefone|55|11|11112222|"_s});
 
-    TelefoneTestTable::Add(mem, u"F-Fax"_s, u"21"_s, u"55556666"_s, u"1"_s);
+    AddPhone(mem, u"F-Fax"_s, u"21"_s, u"55556666"_s, u"1"_s);
     dal.SalvarRepresentanteTelefone(mem, u"52998224725"_s);
     EXPECT_EQ(db.count(u"select count(*) from representante_telefone where cpf_cnpj = '52998224725'"_s), 2);
     EXPECT_EQ(db.count(u"select max(representante_telefoneid) from representante_telefone"_s), 7);
     EXPECT_EQ(db.count(u"select count(*) from representante_telefone where representante_telefoneid = 5"_s), 1);
 
-    TelefoneTestTable::Add(mem, u"T-Telefone"_s, u"21"_s, u"123456789"_s, QString());
+    AddPhone(mem, u"T-Telefone"_s, u"21"_s, u"123456789"_s, QString());
     EXPECT_ANY_THROW(dal.SalvarRepresentanteTelefone(mem, u"52998224725"_s));
     EXPECT_EQ(db.count(u"select count(*) from representante_telefone where cpf_cnpj = '52998224725'"_s), 2);
 }

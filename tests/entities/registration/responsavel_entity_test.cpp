@@ -1,29 +1,29 @@
 #include "entities/registration/responsavel_entity.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-using alert_test::erroDe;
-using alert_test::texts;
 
 namespace {
 
 // In 202301 an accountant (a person) who is also the auditor; in 202302 an actuarial firm.
-void prepare(EntityTestDatabase &db)
+void prepare(TestDatabase &db)
 {
-    operadora_test::inserir(u"123456"_s, u"202301"_s);
-    operadora_test::inserir(u"123456"_s, u"202302"_s);
-    operadora_test::inserir(u"654321"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202301"_s);
+    InsertOperadora(u"123456"_s, u"202302"_s);
+    InsertOperadora(u"654321"_s, u"202301"_s);
     db.exec({u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
              u" values ('123456', '202301', '11144477735', 'C-Contabilidade', 'Física', 'Ana Maria Souza', 'SP-1')"_s,
              u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
              u" values ('123456', '202301', '11144477735', 'U-Auditoria', 'Física', 'Ana Maria Souza', 'SP-1')"_s,
              u"insert into responsavel (id_operadora, id_trimestre, cpf_cnpj, tipo, tipo_pessoa, nome, registro)"
              u" values ('123456', '202302', '11444777000161', 'T-Atuária', 'Jurídica', 'Atuaria Exemplo Ltda', '9')"_s});
-    operadora_test::atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
 }
 
 void pessoa(TResponsavelModel &m)
@@ -55,13 +55,13 @@ QString registroInvalido(const QString &registro, const QString &caracter)
 
 TEST(ResponsavelBLL, RulesAndAlertTexts)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
-    const QString cpfComCnpj = erroDe([] { return KVValid::ValidCPF(u"11444777000161"_s, true); });
-    const QString cnpjVazio = erroDe([] { return KVValid::ValidCNPJ(QString(), true); });
-    const QString nomeVazio = erroDe([] { return KVValid::ValidName(u" "_s); });
-    const QString nomeUmaPalavra = erroDe([] { return KVValid::ValidName(u"Carlos"_s); });
-    const QString razaoVazia = erroDe([] { return KVValid::ValidRazaoSocial(QString(), true); });
+    const QString cpfComCnpj = ValidatorError([] { return KVValid::ValidCPF(u"11444777000161"_s, true); });
+    const QString cnpjVazio = ValidatorError([] { return KVValid::ValidCNPJ(QString(), true); });
+    const QString nomeVazio = ValidatorError([] { return KVValid::ValidName(u" "_s); });
+    const QString nomeUmaPalavra = ValidatorError([] { return KVValid::ValidName(u"Carlos"_s); });
+    const QString razaoVazia = ValidatorError([] { return KVValid::ValidRazaoSocial(QString(), true); });
 
     struct Case {
         const char *name;
@@ -127,7 +127,7 @@ TEST(ResponsavelBLL, RulesAndAlertTexts)
         c.base(r.Model());
         c.change(r.Model());
         EXPECT_EQ(r.BLL().IsValid(r.Model(), false), c.expected.isEmpty());
-        EXPECT_EQ(texts(r.BLL().GetAlertList()), c.expected);
+        EXPECT_EQ(AlertTexts(r.BLL().GetAlertList()), c.expected);
         for (const auto &a : r.BLL().GetAlertList().GetAlertList())
             EXPECT_EQ(a->AlertType, TAlertType::atError);
     }
@@ -135,7 +135,7 @@ TEST(ResponsavelBLL, RulesAndAlertTexts)
 
 TEST(ResponsavelBLL, InvalidRegistrationAlertCarriesTheValue)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TResponsavel r;
     pessoa(r.Model());
@@ -148,18 +148,18 @@ TEST(ResponsavelBLL, InvalidRegistrationAlertCarriesTheValue)
 
 TEST(ResponsavelDAL, NamesOfTheCurrentOperatorAndQuarter)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     prepare(db);
     TResponsavelDAL dal;
     EXPECT_EQ(dal.GetNomeResponsavel(u"11144477735"_s), u"Ana Maria Souza"_s);
     EXPECT_EQ(dal.GetNomeResponsavel(u"11444777000161"_s), QString()); // another quarter only
     EXPECT_EQ(dal.GetNomeResponsavel(u"11444777000161 0000"_s), QString());
-    operadora_test::atual(u"123456"_s, u"202302"_s);
+    SetCurrent(u"123456"_s, u"202302"_s);
     EXPECT_EQ(dal.GetNomeResponsavel(u"11444777000161"_s), u"Atuaria Exemplo Ltda"_s);
-    operadora_test::atual(u"654321"_s, u"202301"_s);
+    SetCurrent(u"654321"_s, u"202301"_s);
     EXPECT_EQ(dal.GetNomeResponsavel(u"11144477735"_s), QString()); // another operator only
 
-    operadora_test::atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TResponsavelModel m;
     pessoa(m);
     m.SetValue(u"tipo"_s, u"U-Auditoria"_s);

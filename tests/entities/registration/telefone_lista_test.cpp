@@ -2,37 +2,30 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/telefone_test_table.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_phone_table.h"
 
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void atual(const QString &operadora, const QString &trimestre)
-{
-    TKVApplication::GetInstance()->SetVar(u"id_operadora"_s, operadora);
-    TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, trimestre);
-}
-
-} // namespace
 
 TEST(OperadoraTelefone, SaveReplacesOnlyTheOwnersPhonesWithNewIds)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({
         u"insert into operadora_telefone values (7, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s,
         u"insert into operadora_telefone values (8, '123456', '202302', '11111111000191', 'T-Telefone', '55', '11', '33334444', '')"_s,
         u"insert into operadora_telefone values (9, '123456', '202301', '22222222000191', 'F-Fax', '55', '21', '55556666', '')"_s,
     });
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TOperadora_TelefoneDAL dal;
     TKVMemTable mem;
-    TelefoneTestTable::Create(mem);
-    TelefoneTestTable::Add(mem, u"F-Fax"_s, u"11"_s, u"99998888"_s, u"12"_s);
-    TelefoneTestTable::Add(mem, u"T-Telefone"_s, u"11"_s, u"22223333"_s, QString());
+    CreatePhoneTable(mem);
+    AddPhone(mem, u"F-Fax"_s, u"11"_s, u"99998888"_s, u"12"_s);
+    AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"22223333"_s, QString());
     dal.SalvarOperadoraTelefone(mem, u"11111111000191"_s);
 
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone where id_trimestre = '202301' and cpf_cnpj = '11111111000191'"_s), 2);
@@ -40,10 +33,10 @@ TEST(OperadoraTelefone, SaveReplacesOnlyTheOwnersPhonesWithNewIds)
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone where operadora_telefoneid in (8, 9)"_s), 2);
 
     TKVMemTable loaded;
-    TelefoneTestTable::Create(loaded);
-    TelefoneTestTable::Add(loaded, u"T-Telefone"_s, u"61"_s, u"00000000"_s, QString());
+    CreatePhoneTable(loaded);
+    AddPhone(loaded, u"T-Telefone"_s, u"61"_s, u"00000000"_s, QString());
     dal.CarregarOperadoraTelefone(loaded, u"11111111000191"_s);
-    EXPECT_EQ(TelefoneTestTable::Rows(loaded),
+    EXPECT_EQ(PhoneRows(loaded),
               (QStringList{u"T-Telefone||61|00000000|"_s, u"T-Telefone||11|22223333|"_s, u"F-Fax||11|99998888|12"_s}));
     EXPECT_EQ(loaded.RecNo(), 0);
 
@@ -52,39 +45,39 @@ TEST(OperadoraTelefone, SaveReplacesOnlyTheOwnersPhonesWithNewIds)
     dal.SalvarOperadoraTelefone(mem, u"11111111000191"_s);
     EXPECT_EQ(db.count(u"select operadora_telefoneid from operadora_telefone where numero = '22223333'"_s), 11);
     TKVMemTable empty;
-    TelefoneTestTable::Create(empty);
+    CreatePhoneTable(empty);
     dal.SalvarOperadoraTelefone(empty, u"11111111000191"_s);
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone"_s), 2);
 }
 
 TEST(OperadoraTelefone, FailureHalfWayKeepsTheStoredPhones)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TOperadora_TelefoneDAL dal;
     TKVMemTable mem;
-    TelefoneTestTable::Create(mem);
-    TelefoneTestTable::Add(mem, u"T-Telefone"_s, u"11"_s, u"22223333"_s, QString());
-    TelefoneTestTable::Add(mem, u"T-Telefone"_s, u"11"_s, u"123456789"_s, QString()); // longer than the column
+    CreatePhoneTable(mem);
+    AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"22223333"_s, QString());
+    AddPhone(mem, u"T-Telefone"_s, u"11"_s, u"123456789"_s, QString()); // longer than the column
     EXPECT_THROW(dal.SalvarOperadoraTelefone(mem, u"11111111000191"_s), EKVError);
 
     TKVMemTable loaded;
-    TelefoneTestTable::Create(loaded);
+    CreatePhoneTable(loaded);
     dal.CarregarOperadoraTelefone(loaded, u"11111111000191"_s);
-    EXPECT_EQ(TelefoneTestTable::Rows(loaded), QStringList{u"T-Telefone|55|11|11112222|"_s});
+    EXPECT_EQ(PhoneRows(loaded), QStringList{u"T-Telefone|55|11|11112222|"_s});
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone"_s), 1);
 }
 
 TEST(OperadoraTelefone, CancelledOwnerSaveLeavesTheOldPhones)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"insert into operadora_telefone values (1, '123456', '202301', '11111111000191', 'T-Telefone', '55', '11', '11112222', '')"_s});
-    atual(u"123456"_s, u"202301"_s);
+    SetCurrent(u"123456"_s, u"202301"_s);
     TOperadora_TelefoneDAL dal;
     TKVMemTable mem;
-    TelefoneTestTable::Create(mem);
-    TelefoneTestTable::Add(mem, u"F-Fax"_s, u"11"_s, u"22223333"_s, QString());
+    CreatePhoneTable(mem);
+    AddPhone(mem, u"F-Fax"_s, u"11"_s, u"22223333"_s, QString());
     {
         // The owner's save opens the transaction; the phones join it and go with its rollback.
         TKVTransaction owner;

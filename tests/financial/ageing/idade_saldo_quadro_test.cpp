@@ -2,9 +2,11 @@
 // recalculation of the computed cells, by chart version.
 #include "financial/ageing/idade_saldo_quadro.h"
 #include "framework/system/kv_exception.h"
-#include "tests/financial/financial_test_database.h"
+#include "tests/support/test_financial.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -209,7 +211,7 @@ TEST_F(Quadro, BadTextOrFailedRecalculationChangesNothing)
     db.exec({QStringLiteral("create exception e_teste_saldo 'saldo bloqueado'"),
              QStringLiteral("create trigger t_teste_saldo for idade_saldo_ativo_in24 before update as begin "
                             "if (new.dias = 9999) then exception e_teste_saldo; end")});
-    EXPECT_TRUE(FinancialTestDatabase::Falha([&] {
+    EXPECT_TRUE(ErrorMessage([&] {
                     q.GravarCelula(TIdadeSaldoLado::Receber, 30, QStringLiteral("coletivo_pre"), QStringLiteral("9"));
                 }).contains(QStringLiteral("saldo bloqueado")));
     EXPECT_EQ(db.Conteudo({kAtivo}), antes);

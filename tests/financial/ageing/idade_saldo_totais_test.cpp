@@ -2,9 +2,11 @@
 #include "financial/ageing/idade_saldo_ativo_in24_entity.h"
 #include "financial/ageing/idade_saldo_passivo_in24_entity.h"
 #include "framework/system/kv_exception.h"
-#include "tests/financial/financial_test_database.h"
+#include "tests/support/test_financial.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -141,7 +143,7 @@ TEST(IdadeSaldoTotais, FailureLeavesThePayablesAsTheyWere)
                             "if (new.dias = 9999 and new.evento_liquidar is distinct from old.evento_liquidar) then "
                             "exception e_teste_saldo; end")});
     const QString antes = db.Conteudo({kPassivo});
-    EXPECT_TRUE(FinancialTestDatabase::Falha([] { TIdade_Saldo_Passivo_IN24DAL().Totalizar(kOp, QStringLiteral("201604")); })
+    EXPECT_TRUE(ErrorMessage([] { TIdade_Saldo_Passivo_IN24DAL().Totalizar(kOp, QStringLiteral("201604")); })
                     .contains(QStringLiteral("saldo bloqueado")));
     EXPECT_EQ(db.Conteudo({kPassivo}), antes);
 }

@@ -1,11 +1,14 @@
 // Zeroing of the ageing quadro by side and table generation.
 #include "financial/ageing/zera_idade_saldo.h"
 #include "framework/system/kv_exception.h"
-#include "tests/financial/financial_test_database.h"
+#include "tests/support/test_financial.h"
+#include "tests/support/test_operadora.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST_P(Zerar, ClearsTheChosenSidesOfTheQuarterOnly)
                             QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")};
     const QString descricoes = db.Conteudo(todas).replace(QRegularExpression(QStringLiteral("\\|[-0-9.]+|\\|null")), QString());
 
-    FinancialTestDatabase::SetCurrent(kOp, trimestre);
+    SetCurrent(kOp, trimestre);
     TZeraIdadeSaldo zera;
     zera.SetTipoIdadeSaldo(c.tipo);
     EXPECT_TRUE(zera.Zerar());
@@ -99,7 +102,7 @@ TEST(ZeraIdadeSaldo, StartsWithBothSidesOfTheCurrentQuarter)
     FinancialTestDatabase db;
     db.CriarTrimestre(kOp, QStringLiteral("201604"));
     preencher(db);
-    FinancialTestDatabase::SetCurrent(kOp, QStringLiteral("201604"));
+    SetCurrent(kOp, QStringLiteral("201604"));
     TZeraIdadeSaldo zera;
     EXPECT_EQ(zera.TipoIdadeSaldo(), TTipoIdadeSaldo::tisTodos);
     zera.Zerar();
@@ -116,8 +119,8 @@ TEST(ZeraIdadeSaldo, FailureHalfWayLeavesBothSidesAsTheyWere)
     db.exec({QStringLiteral("create exception e_teste_zerar 'recebiveis bloqueados'"),
              QStringLiteral("create trigger t_teste_zerar for idade_saldo_ativo_in24 before update as begin exception e_teste_zerar; end")});
     const QString antes = db.Conteudo({QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")});
-    FinancialTestDatabase::SetCurrent(kOp, QStringLiteral("201604"));
-    EXPECT_TRUE(FinancialTestDatabase::Falha([] { TZeraIdadeSaldo().Zerar(); }).contains(QStringLiteral("recebiveis bloqueados")));
+    SetCurrent(kOp, QStringLiteral("201604"));
+    EXPECT_TRUE(ErrorMessage([] { TZeraIdadeSaldo().Zerar(); }).contains(QStringLiteral("recebiveis bloqueados")));
     EXPECT_EQ(db.Conteudo({QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")}), antes);
 }
 
@@ -130,7 +133,7 @@ TEST(ZeraIdadeSaldo, CodeBetweenTheGenerationsClearsNothing)
     const QStringList todas{QStringLiteral("idade_saldo_passivo"), QStringLiteral("idade_saldo_ativo"),
                             QStringLiteral("idade_saldo_passivo_in24"), QStringLiteral("idade_saldo_ativo_in24")};
     const QString antes = db.Conteudo(todas);
-    FinancialTestDatabase::SetCurrent(kOp, QStringLiteral("200804"));
+    SetCurrent(kOp, QStringLiteral("200804"));
     EXPECT_TRUE(TZeraIdadeSaldo().Zerar(kOp, QStringLiteral("200812")));
     EXPECT_EQ(db.Conteudo(todas), antes);
 }

@@ -2,9 +2,11 @@
 #include "financial/profit_loss/lucro_prejuizo_entity.h"
 #include "financial/profit_loss/lucro_prejuizo_quadro.h"
 #include "framework/system/kv_exception.h"
-#include "tests/financial/financial_test_database.h"
+#include "tests/support/test_financial.h"
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -10,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using diops::test::TestDatabase;
+using namespace diops::test;
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(ConnectionRegistry, ProviderNamesFollowTheDriverList)
 TEST(ConnectionRegistry, TwoFilesOpenAtOnceUnderTwoNames)
 {
     TestDatabase main;
-    TestDatabase other(QStringLiteral("Aux"));
+    TestDatabase other(TDatabaseContent::Empty, QStringLiteral("Aux"));
     main.exec({QStringLiteral("create table t (id integer)")});
     EXPECT_TRUE(KVData::ExistTable(nullptr, QStringLiteral("t")));
     EXPECT_FALSE(KVData::ExistTable(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("aux")),
@@ -246,7 +247,7 @@ TEST(EngineFault, FilesAUserMayChooseGetAPortugueseCauseBeforeTheEngineText)
     diops::test::TempFolder folder;
     const QString missing = folder.file(QStringLiteral("falta.foltrad"));
     const QString text = folder.file(QStringLiteral("texto.foltrad"));
-    diops::test::WriteBytes(text, QByteArray(8192, 'x'));
+    diops::test::WriteFile(text, QByteArray(8192, 'x'));
     const QString held = folder.file(QStringLiteral("em_uso.foltrad"));
     KVData::CreateDatabaseFile(held);
     auto other = std::make_unique<diops::test::OtherEngineProcess>(held);

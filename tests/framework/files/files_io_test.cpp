@@ -1,27 +1,15 @@
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_exception.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-using diops::test::TempFolder;
+using namespace diops::test;
 
 namespace {
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString errorOf(const std::function<void()> &f)
 {
@@ -38,12 +26,12 @@ QString errorOf(const std::function<void()> &f)
 TEST(FileZip, EmptyFileGivesTheEightByteStreamAndBack)
 {
     TempFolder t;
-    writeFile(t.file("empty.db"), QByteArray());
+    WriteFile(t.file("empty.db"), QByteArray());
     ASSERT_TRUE(TKVFile::FileZip(t.file("empty.db"), t.file("empty.z")));
-    EXPECT_EQ(readFile(t.file("empty.z")).toHex(), QByteArray("78da030000000001"));
+    EXPECT_EQ(ReadFile(t.file("empty.z")).toHex(), QByteArray("78da030000000001"));
     ASSERT_TRUE(TKVFile::FileUnZip(t.file("empty.z"), t.file("back.db")));
     EXPECT_TRUE(QFile::exists(t.file("back.db")));
-    EXPECT_EQ(readFile(t.file("back.db")).size(), 0);
+    EXPECT_EQ(ReadFile(t.file("back.db")).size(), 0);
 }
 
 TEST(FileZip, MultiMegabyteRoundTripIsByteForByte)
@@ -61,13 +49,13 @@ TEST(FileZip, MultiMegabyteRoundTripIsByteForByte)
                 data.append(char(rng.bounded(256)));
     }
     data.truncate(5 * 1024 * 1024 + 17);
-    writeFile(t.file("big.db"), data);
+    WriteFile(t.file("big.db"), data);
     ASSERT_TRUE(TKVFile::FileZip(t.file("big.db"), t.file("big.z")));
-    const QByteArray z = readFile(t.file("big.z"));
+    const QByteArray z = ReadFile(t.file("big.z"));
     EXPECT_EQ(z.left(2).toHex(), QByteArray("78da"));
     EXPECT_LT(z.size(), data.size());
     ASSERT_TRUE(TKVFile::FileUnZip(t.file("big.z"), t.file("big.out")));
-    EXPECT_TRUE(readFile(t.file("big.out")) == data);
+    EXPECT_TRUE(ReadFile(t.file("big.out")) == data);
 }
 
 TEST(FileUnZip, DamagedOrForeignStreamsRaiseAndLeaveTheTargetAlone)
@@ -76,9 +64,9 @@ TEST(FileUnZip, DamagedOrForeignStreamsRaiseAndLeaveTheTargetAlone)
     QByteArray data(300000, 'a');
     for (int i = 0; i < data.size(); i += 7)
         data[i] = char(i % 251);
-    writeFile(t.file("src"), data);
+    WriteFile(t.file("src"), data);
     ASSERT_TRUE(TKVFile::FileZip(t.file("src"), t.file("ok.z")));
-    const QByteArray z = readFile(t.file("ok.z"));
+    const QByteArray z = ReadFile(t.file("ok.z"));
 
     QByteArray flipped = z;
     flipped[flipped.size() - 2] = char(flipped[flipped.size() - 2] ^ 0x55); // checksum
@@ -97,12 +85,12 @@ TEST(FileUnZip, DamagedOrForeignStreamsRaiseAndLeaveTheTargetAlone)
     };
     for (const auto &c : cases) {
         const QString src = t.file(QString::fromLatin1(c.name) + ".z");
-        writeFile(src, c.bytes);
-        writeFile(t.file("target.db"), "previous contents");
+        WriteFile(src, c.bytes);
+        WriteFile(t.file("target.db"), "previous contents");
         const QString msg = errorOf([&] { TKVFile::FileUnZip(src, t.file("target.db")); });
         EXPECT_TRUE(msg.startsWith(QStringLiteral("Não foi possível descompactar o arquivo \"") + src + "\".\r\n"))
             << c.name << ": " << msg.toStdString();
-        EXPECT_EQ(readFile(t.file("target.db")), QByteArray("previous contents")) << c.name;
+        EXPECT_EQ(ReadFile(t.file("target.db")), QByteArray("previous contents")) << c.name;
     }
 }
 
@@ -110,19 +98,19 @@ TEST(FileUnZip, StopsAsSoonAsTheExpansionPassesItsBound)
 {
     // 32 MB of zeros: a stream of some 32 KB.
     TempFolder t;
-    writeFile(t.file("zeros"), QByteArray(32 * 1024 * 1024, '\0'));
+    WriteFile(t.file("zeros"), QByteArray(32 * 1024 * 1024, '\0'));
     ASSERT_TRUE(TKVFile::FileZip(t.file("zeros"), t.file("zeros.z")));
-    ASSERT_LT(readFile(t.file("zeros.z")).size(), 64 * 1024);
-    writeFile(t.file("target.db"), "previous contents");
+    ASSERT_LT(ReadFile(t.file("zeros.z")).size(), 64 * 1024);
+    WriteFile(t.file("target.db"), "previous contents");
     const QString msg = errorOf([&] {
         TKVFile::FileUnZip(t.file("zeros.z"), t.file("target.db"), 1024 * 1024, QStringLiteral("Grande demais."));
     });
     EXPECT_EQ(msg, QStringLiteral("Não foi possível descompactar o arquivo \"") + t.file("zeros.z") +
                        QStringLiteral("\".\r\nEKVError \r\nGrande demais."));
-    EXPECT_EQ(readFile(t.file("target.db")), QByteArray("previous contents"));
+    EXPECT_EQ(ReadFile(t.file("target.db")), QByteArray("previous contents"));
     // A bound of the exact size lets it through.
     ASSERT_TRUE(TKVFile::FileUnZip(t.file("zeros.z"), t.file("target.db"), 32 * 1024 * 1024, QString()));
-    EXPECT_EQ(readFile(t.file("target.db")).size(), 32 * 1024 * 1024);
+    EXPECT_EQ(ReadFile(t.file("target.db")).size(), 32 * 1024 * 1024);
 }
 
 TEST(FileZip, MissingSourceIsNamed)
@@ -137,12 +125,12 @@ TEST(FileZip, MissingSourceIsNamed)
 TEST(FileHelpers, CopyNamesAndExtensions)
 {
     TempFolder t;
-    writeFile(t.file("a.txt"), "A");
-    writeFile(t.file("b.txt"), "B");
+    WriteFile(t.file("a.txt"), "A");
+    WriteFile(t.file("b.txt"), "B");
     EXPECT_FALSE(TKVFile::Copy(t.file("a.txt"), t.file("b.txt"), false));
-    EXPECT_EQ(readFile(t.file("b.txt")), QByteArray("B"));
+    EXPECT_EQ(ReadFile(t.file("b.txt")), QByteArray("B"));
     EXPECT_TRUE(TKVFile::Copy(t.file("a.txt"), t.file("b.txt"), true));
-    EXPECT_EQ(readFile(t.file("b.txt")), QByteArray("A"));
+    EXPECT_EQ(ReadFile(t.file("b.txt")), QByteArray("A"));
     EXPECT_EQ(TKVFile::GetSize(t.file("a.txt")), 1);
     EXPECT_EQ(TKVFile::GetSize(t.file("*.txt")), 1);
     EXPECT_EQ(TKVFile::GetSize(t.file("none")), -1);
@@ -156,8 +144,8 @@ TEST(FileHelpers, CopyNamesAndExtensions)
     EXPECT_EQ(TKVFile::ChangeExtension("/x/rel.txt", " .pdf"), QStringLiteral("/x/rel.pdf"));
     EXPECT_EQ(TKVFile::ChangeExtension("/x.y/rel", ""), QStringLiteral("/x.y/rel."));
 
-    writeFile(t.file("c.xml"), "<a/>");
-    writeFile(t.file("d.xml"), "<b/>");
+    WriteFile(t.file("c.xml"), "<a/>");
+    WriteFile(t.file("d.xml"), "<b/>");
     EXPECT_EQ(TKVDirectory::GetAllFilesWithEXT("xml", t.path()), TKVDirectory::GetAllFilesWithEXT("*.xml", t.path()));
     EXPECT_EQ(TKVDirectory::GetAllFilesWithEXT("xml", t.path()),
               t.file("c.xml") + QStringLiteral("\r\n") + t.file("d.xml"));
@@ -181,7 +169,7 @@ TEST(FileHelpers, FoldersAndAnsiText)
               (QStringList{t.file("a"), t.file("a/b"), t.file("a/b/c")}));
     EXPECT_TRUE(TKVDirectory::IsEmpty(t.file("a/b/c")));
     EXPECT_TRUE(TKVFile::SaveToFile(t.file("a/b/c/x.txt"), QStringLiteral("ação")));
-    EXPECT_EQ(readFile(t.file("a/b/c/x.txt")), QByteArray("a\xe7\xe3o\r\n"));
+    EXPECT_EQ(ReadFile(t.file("a/b/c/x.txt")), QByteArray("a\xe7\xe3o\r\n"));
     EXPECT_TRUE(TKVPath::CopyPath(t.file("a"), t.file("copy")));
     EXPECT_TRUE(TKVFile::Exists(t.file("copy/b/c/x.txt")));
     EXPECT_TRUE(TKVDirectory::Delete(t.file("a"), true));

@@ -2,22 +2,15 @@
 #include "framework/files/kv_text_file.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using diops::test::TempFolder;
-
-QString WriteBytes(const TempFolder &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.file(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
+using namespace diops::test;
 
 QStringList ReadAll(TKVTextFile &file)
 {
@@ -26,24 +19,6 @@ QStringList ReadAll(TKVTextFile &file)
         lines << file.ReadLine();
     return lines;
 }
-
-// Installs a scripted user interface for one test and restores the previous one.
-class ScriptedUi {
-public:
-    ScriptedUi()
-    {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
-    }
-    ~ScriptedUi() { KVUserInterface::Install(std::move(m_previous)); }
-    TKVScriptedUserInterface &operator*() { return *m_ui; }
-    TKVScriptedUserInterface *operator->() { return m_ui; }
-
-private:
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
-};
 
 TEST(TextFile, EncodingFollowsTheFirstTwoBytes)
 {
@@ -68,7 +43,7 @@ TEST(TextFile, EncodingFollowsTheFirstTwoBytes)
     };
     TempFolder dir;
     for (const Case &c : cases) {
-        TKVTextFile file(WriteBytes(dir, QStringLiteral("f.txt"), c.bytes), TModeFile::tmfOpenRead);
+        TKVTextFile file(WriteFile(dir.file(QStringLiteral("f.txt")), c.bytes), TModeFile::tmfOpenRead);
         file.FirstLineIsHeader = c.header;
         ASSERT_TRUE(file.Open()) << c.what;
         EXPECT_EQ(file.IsUtf8(), c.utf8) << c.what;
@@ -79,7 +54,7 @@ TEST(TextFile, EncodingFollowsTheFirstTwoBytes)
 TEST(TextFile, MarkNeverReachesTheFirstValue)
 {
     TempFolder dir;
-    TKVDelimitedTextFile file(WriteBytes(dir, QStringLiteral("b.csv"), "\xEF\xBB\xBF" "12345678;Conta\r\n"),
+    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("b.csv")), "\xEF\xBB\xBF" "12345678;Conta\r\n"),
                               TModeFile::tmfOpenRead);
     ASSERT_TRUE(file.Open());
     file.ReadLine();
@@ -89,7 +64,7 @@ TEST(TextFile, MarkNeverReachesTheFirstValue)
 TEST(TextFile, LineBreaksCountersAndBlankLines)
 {
     TempFolder dir;
-    const QString path = WriteBytes(dir, QStringLiteral("l.txt"), "cab\r\n\r\n  \t\na\rb\nc\r\n\nd");
+    const QString path = WriteFile(dir.file(QStringLiteral("l.txt")), "cab\r\n\r\n  \t\na\rb\nc\r\n\nd");
     {
         TKVTextFile file(path, TModeFile::tmfOpenRead);
         ASSERT_TRUE(file.Open());
@@ -113,12 +88,12 @@ TEST(TextFile, LineBreaksCountersAndBlankLines)
 TEST(TextFile, EmptyFileAndHeaderOnly)
 {
     TempFolder dir;
-    TKVTextFile empty(WriteBytes(dir, QStringLiteral("e.txt"), QByteArray()), TModeFile::tmfOpenRead);
+    TKVTextFile empty(WriteFile(dir.file(QStringLiteral("e.txt")), QByteArray()), TModeFile::tmfOpenRead);
     ASSERT_TRUE(empty.Open());
     EXPECT_TRUE(empty.Eof());
     EXPECT_EQ(empty.GetReadParcent(), 0);
 
-    TKVTextFile header(WriteBytes(dir, QStringLiteral("h.txt"), "conta;saldo\r\n"), TModeFile::tmfOpenRead);
+    TKVTextFile header(WriteFile(dir.file(QStringLiteral("h.txt")), "conta;saldo\r\n"), TModeFile::tmfOpenRead);
     header.FirstLineIsHeader = true;
     ASSERT_TRUE(header.Open());
     EXPECT_EQ(header.ReadLine(), QStringLiteral("conta;saldo"));
@@ -129,7 +104,7 @@ TEST(TextFile, EmptyFileAndHeaderOnly)
 TEST(TextFile, ReadPercentageIsAnEstimate)
 {
     TempFolder dir;
-    TKVTextFile file(WriteBytes(dir, QStringLiteral("p.txt"), "0123456789\n0123456789\n"), TModeFile::tmfOpenRead);
+    TKVTextFile file(WriteFile(dir.file(QStringLiteral("p.txt")), "0123456789\n0123456789\n"), TModeFile::tmfOpenRead);
     ASSERT_TRUE(file.Open());
     file.ReadLine();
     EXPECT_EQ(file.GetReadParcent(), 54);
@@ -139,7 +114,7 @@ TEST(TextFile, ReadPercentageIsAnEstimate)
 
 TEST(TextFile, OpenFailures)
 {
-    ScriptedUi ui;
+    ScriptedScope scope;
     TempFolder dir;
     TKVTextFile missing(dir.file(QStringLiteral("nada.txt")), TModeFile::tmfOpenRead);
     try {
@@ -148,18 +123,18 @@ TEST(TextFile, OpenFailures)
     } catch (const EKVError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("O arquivo não existe ") + dir.file(QStringLiteral("nada.txt")));
     }
-    EXPECT_TRUE(ui->History().empty());
+    EXPECT_TRUE(scope.ui().History().empty());
 
     TKVTextFile folder(dir.path(), TModeFile::tmfOpenRead);
     EXPECT_FALSE(folder.Open());
     TKVTextFile badPath(dir.file(QStringLiteral("sem/pasta/x.txt")), TModeFile::tmfOpenWrite);
     EXPECT_FALSE(badPath.Open());
-    ASSERT_EQ(ui->History().size(), 2u);
-    EXPECT_EQ(ui->History().back().caption, QStringLiteral("Não foi possível abrir o arquivo"));
-    EXPECT_TRUE(ui->History().back().text.startsWith(
+    ASSERT_EQ(scope.ui().History().size(), 2u);
+    EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Não foi possível abrir o arquivo"));
+    EXPECT_TRUE(scope.ui().History().back().text.startsWith(
         QStringLiteral("Não foi possível abrir o arquivo. Verifique se ele não está aberto.\r\n\r\nArquivo: ")
         + dir.file(QStringLiteral("sem/pasta/x.txt")) + QStringLiteral("\r\n")));
-    EXPECT_EQ(ui->History().back().flags, KVMsg::OK | KVMsg::IconWarning);
+    EXPECT_EQ(scope.ui().History().back().flags, KVMsg::OK | KVMsg::IconWarning);
     // A closed reader refuses to read instead of pretending the file is empty.
     EXPECT_THROW(badPath.Eof(), EKVError);
     EXPECT_THROW(badPath.ReadLine(), EKVError);
@@ -185,7 +160,7 @@ TEST(TextFile, WritesWindows1252WithCrLf)
 TEST(TextFile, RewritingAUtf8FileKeepsUtf8)
 {
     TempFolder dir;
-    const QString path = WriteBytes(dir, QStringLiteral("u.txt"), "\xEF\xBB\xBF" "old\r\n");
+    const QString path = WriteFile(dir.file(QStringLiteral("u.txt")), "\xEF\xBB\xBF" "old\r\n");
     TKVTextFile out(path, TModeFile::tmfOpenWrite);
     ASSERT_TRUE(out.Open());
     EXPECT_TRUE(out.IsUtf8());
@@ -219,7 +194,7 @@ TEST(DelimitedTextFile, Splitting)
     };
     TempFolder dir;
     for (const Case &c : cases) {
-        TKVDelimitedTextFile file(WriteBytes(dir, QStringLiteral("s.csv"), QByteArray(c.line) + "\r\n"),
+        TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("s.csv")), QByteArray(c.line) + "\r\n"),
                                   TModeFile::tmfOpenRead);
         file.FieldsCount = c.fieldsCount;
         ASSERT_TRUE(file.Open());
@@ -249,7 +224,7 @@ TEST(DelimitedTextFile, BlankLineRuleUsesTheFilesDelimiter)
     };
     TempFolder dir;
     for (const Case &c : cases) {
-        TKVDelimitedTextFile file(WriteBytes(dir, QStringLiteral("d.txt"), QByteArray(c.line) + "\r\n"),
+        TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("d.txt")), QByteArray(c.line) + "\r\n"),
                                   TModeFile::tmfOpenRead);
         file.Delimiter = QLatin1Char(c.delimiter);
         file.FieldsCount = 2;
@@ -261,7 +236,7 @@ TEST(DelimitedTextFile, BlankLineRuleUsesTheFilesDelimiter)
 TEST(DelimitedTextFile, OtherDelimiterAndNoAutomaticSplit)
 {
     TempFolder dir;
-    const QString path = WriteBytes(dir, QStringLiteral("t.txt"), "a|b;c\n");
+    const QString path = WriteFile(dir.file(QStringLiteral("t.txt")), "a|b;c\n");
     TKVDelimitedTextFile pipe(path, TModeFile::tmfOpenRead);
     pipe.Delimiter = QLatin1Char('|');
     ASSERT_TRUE(pipe.Open());
@@ -388,8 +363,8 @@ TEST(TextFieldValidation, ShortLinesCountMissingValuesAsEmpty)
 TEST(TextFieldValidation, AlertsCollectedPerLine)
 {
     TempFolder dir;
-    TKVDelimitedTextFile file(WriteBytes(dir, QStringLiteral("imp.csv"),
-                                         "CONTA;VALOR\r\n1;10,00\r\n\r\nx;1\r\n2;abc\r\n3\r\n"),
+    TKVDelimitedTextFile file(WriteFile(dir.file(QStringLiteral("imp.csv")),
+                                        "CONTA;VALOR\r\n1;10,00\r\n\r\nx;1\r\n2;abc\r\n3\r\n"),
                               TModeFile::tmfOpenRead);
     file.FirstLineIsHeader = true;
     file.SkipBlankLines = true;

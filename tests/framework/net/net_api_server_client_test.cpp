@@ -2,7 +2,7 @@
 #include "framework/net/kv_api_server_search.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_servers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "framework/net/endereco.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_servers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "framework/net/kv_net_mail.h"
 #include "framework/system/kv_exception.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,8 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using diops::test::TPythonServer;
-using diops::test::TempFolder;
+using namespace diops::test;
 
 namespace {
 const QString kUser = QStringLiteral("remetente@teste.local");
@@ -41,12 +42,6 @@ TKVMailMessage message()
     m.Subject = QStringLiteral("Relatório do trimestre");
     m.Body = QStringLiteral("<b>Olá</b>, segue o relatório.");
     return m;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Splits a multipart body into its parts (headers + content) by the boundary of the message.
@@ -123,7 +118,7 @@ TEST(Mail, SendsMultipartWithAttachmentsToTheServer)
     ASSERT_TRUE(smtp.Send(m));
 
     const QJsonObject envelope =
-        QJsonDocument::fromJson(readFile(out.file(QStringLiteral("msg-1.json")))).object();
+        QJsonDocument::fromJson(ReadFile(out.file(QStringLiteral("msg-1.json")))).object();
     EXPECT_EQ(envelope.value(QStringLiteral("from")).toString(), kUser);
     EXPECT_EQ(envelope.value(QStringLiteral("to")).toArray(),
               (QJsonArray{QStringLiteral("ana@teste.local"), QStringLiteral("bia@teste.local"),
@@ -131,7 +126,7 @@ TEST(Mail, SendsMultipartWithAttachmentsToTheServer)
     EXPECT_EQ(envelope.value(QStringLiteral("helo")).toString(), QStringLiteral("kelvora"));
     EXPECT_EQ(envelope.value(QStringLiteral("login")).toString(), kUser);
 
-    const QByteArray mail = readFile(out.file(QStringLiteral("msg-1.eml")));
+    const QByteArray mail = ReadFile(out.file(QStringLiteral("msg-1.eml")));
     EXPECT_TRUE(mail.contains(QByteArray("From: \"" + kUser.toLatin1() + "\" <" + kUser.toLatin1() + ">\r\n")));
     EXPECT_TRUE(mail.contains("To: ana@teste.local, bia@teste.local\r\n"));
     EXPECT_FALSE(mail.contains("oculto@"));

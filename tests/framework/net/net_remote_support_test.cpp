@@ -1,25 +1,18 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_remote_support.h"
 #include "framework/system/kv_exception.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-using diops::test::TEnvSetting;
-using diops::test::TPythonServer;
-using diops::test::TempFolder;
+using namespace diops::test;
 
 namespace {
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
 QString sha256Of(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
@@ -61,7 +54,7 @@ TEST(RemoteSupportTool, DigestCheck)
 {
     TempFolder dir;
     const QString tool = dir.file(QStringLiteral("suporte"));
-    writeFile(tool, "#!/bin/sh\nexit 0\n");
+    WriteFile(tool, "#!/bin/sh\nexit 0\n");
     EXPECT_TRUE(checkError(tool).contains(QStringLiteral("não está configurada"))); // nothing to check against
     {
         TEnvSetting digest(KVNetSettings::RemoteToolSHA256, sha256Of("#!/bin/sh\nexit 0\n").toUpper());
@@ -78,10 +71,10 @@ TEST(RemoteSupportTool, DetachedSignatureCheck)
 {
     TempFolder dir;
     const QString tool = dir.file(QStringLiteral("suporte"));
-    writeFile(tool, "#!/bin/sh\nexit 0\n");
+    WriteFile(tool, "#!/bin/sh\nexit 0\n");
     TEnvSetting key(KVNetSettings::RemoteToolPublisherKey, signWithNewKey(dir, tool));
     EXPECT_EQ(checkError(tool), QString());
-    writeFile(tool, "#!/bin/sh\nexit 1\n"); // altered after signing
+    WriteFile(tool, "#!/bin/sh\nexit 1\n"); // altered after signing
     EXPECT_TRUE(checkError(tool).contains(QStringLiteral("assinatura digital válida")));
     QFile::remove(tool + QStringLiteral(".sig"));
     EXPECT_FALSE(checkError(tool).isEmpty());
@@ -92,7 +85,7 @@ TEST(RemoteSupportTool, DownloadKeepsOnlyACheckedFile)
     TempFolder served;
     TempFolder local;
     const QString source = served.file(QStringLiteral("suporte"));
-    writeFile(source, "#!/bin/sh\nexit 0\n");
+    WriteFile(source, "#!/bin/sh\nexit 0\n");
     TEnvSetting key(KVNetSettings::RemoteToolPublisherKey, signWithNewKey(served, source));
     TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
     ASSERT_TRUE(server.ok());

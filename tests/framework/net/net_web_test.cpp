@@ -5,31 +5,18 @@
 #include "framework/net/url_method.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/framework_services.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
 
 #include <QFile>
 
 #include "framework/system/kv_user_interface.h"
 #include <gtest/gtest.h>
 
-using diops::test::TEnvSetting;
-using diops::test::TPythonServer;
-using diops::test::TempFolder;
+using namespace diops::test;
 
 namespace {
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
 QString downloadError(const QString &url, const QString &target)
 {
     try {
@@ -81,25 +68,25 @@ TEST(Web, DownloadReplacesTargetOnlyOnSuccess)
 {
     TempFolder served;
     TempFolder local;
-    writeFile(served.file(QStringLiteral("ferramenta.bin")), QByteArray("conteudo novo\x00\x01", 15));
+    WriteFile(served.file(QStringLiteral("ferramenta.bin")), QByteArray("conteudo novo\x00\x01", 15));
     TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
     ASSERT_TRUE(server.ok());
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     const QString target = local.file(QStringLiteral("alvo.bin"));
-    writeFile(target, "antigo");
+    WriteFile(target, "antigo");
 
     EXPECT_TRUE(TKVWeb::Download(base + QStringLiteral("/files/ferramenta.bin"), target, nullptr, false));
-    EXPECT_EQ(readFile(target), QByteArray("conteudo novo\x00\x01", 15));
+    EXPECT_EQ(ReadFile(target), QByteArray("conteudo novo\x00\x01", 15));
 
-    writeFile(target, "antigo");
+    WriteFile(target, "antigo");
     EXPECT_TRUE(TKVWeb::Download(base + QStringLiteral("/redirect/ferramenta.bin"), target, nullptr, true));
-    EXPECT_EQ(readFile(target).size(), 15);
+    EXPECT_EQ(ReadFile(target).size(), 15);
 
-    writeFile(target, "antigo");
+    WriteFile(target, "antigo");
     const QString message = downloadError(base + QStringLiteral("/files/ausente.bin"), target);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Ocorreu um erro durante o download: "))) << message.toStdString();
     EXPECT_TRUE(message.contains(QLatin1String("404")));
-    EXPECT_EQ(readFile(target), QByteArray("antigo"));
+    EXPECT_EQ(ReadFile(target), QByteArray("antigo"));
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{QStringLiteral("alvo.bin")});
 }
 
@@ -107,7 +94,7 @@ TEST(Web, DownloadRefusesUntrustedCertificate)
 {
     TempFolder served;
     TempFolder local;
-    writeFile(served.file(QStringLiteral("f.bin")), "x");
+    WriteFile(served.file(QStringLiteral("f.bin")), "x");
     TPythonServer server(QStringLiteral("net_http_server.py"),
                          {QStringLiteral("--tls"), QStringLiteral("--files"), served.path()});
     ASSERT_TRUE(server.ok());
@@ -122,7 +109,7 @@ TEST(Web, DownloadGoesThroughEnabledProxy)
 {
     TempFolder served;
     TempFolder local;
-    writeFile(served.file(QStringLiteral("f.bin")), "pelo proxy");
+    WriteFile(served.file(QStringLiteral("f.bin")), "pelo proxy");
     TPythonServer proxy(QStringLiteral("net_http_server.py"),
                         {QStringLiteral("--files"), served.path(), QStringLiteral("--proxy-user"), QStringLiteral("px"),
                          QStringLiteral("--proxy-password"), QStringLiteral("py")});
@@ -136,8 +123,8 @@ TEST(Web, DownloadGoesThroughEnabledProxy)
     const QString target = local.file(QStringLiteral("f.bin"));
     // Nothing listens on port 9: only the proxy can answer.
     EXPECT_TRUE(TKVWeb::Download(QStringLiteral("http://127.0.0.1:9/files/f.bin"), target, &settings, true));
-    EXPECT_EQ(readFile(target), QByteArray("pelo proxy"));
+    EXPECT_EQ(ReadFile(target), QByteArray("pelo proxy"));
     settings.Password = QStringLiteral("errada");
     EXPECT_THROW(TKVWeb::Download(QStringLiteral("http://127.0.0.1:9/files/f.bin"), target, &settings, true), EKVError);
-    EXPECT_EQ(readFile(target), QByteArray("pelo proxy"));
+    EXPECT_EQ(ReadFile(target), QByteArray("pelo proxy"));
 }

@@ -8,8 +8,9 @@
 #include "framework/ui/report/kv_frm_fast_report.h"
 #include <QLayout>
 #include "framework/system/kv_exception.h"
-#include "ui_test_helpers.h"
+#include "tests/support/ui/test_widgets.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -54,18 +57,18 @@ TEST(BaseForm, EnterAndArrowsMoveFocusAndEnterIsSwallowed)
     form->a->setFocus();
     ASSERT_EQ(form->focusWidget(), form->a);
 
-    uitest::SendKey(form->a, Qt::Key_Return);
+    SendKey(form->a, Qt::Key_Return);
     EXPECT_EQ(form->focusWidget(), form->b);
-    uitest::SendKey(form->b, Qt::Key_Down);
+    SendKey(form->b, Qt::Key_Down);
     EXPECT_EQ(form->focusWidget(), form->c);
-    uitest::SendKey(form->c, Qt::Key_Down); // wraps around
+    SendKey(form->c, Qt::Key_Down); // wraps around
     EXPECT_EQ(form->focusWidget(), form->a);
-    uitest::SendKey(form->a, Qt::Key_Up);
+    SendKey(form->a, Qt::Key_Up);
     EXPECT_EQ(form->focusWidget(), form->c);
 
     // Enter with the arrows off: swallowed, focus stays, no character typed.
     form->SetKeyArrow(false);
-    uitest::SendKey(form->c, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    SendKey(form->c, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(form->focusWidget(), form->c);
     EXPECT_TRUE(form->c->text().isEmpty());
     form->close();
@@ -77,12 +80,12 @@ TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
     form->show();
     form->a->setFocus();
     form->SetKeyEsc(false);
-    uitest::SendKey(form->a, Qt::Key_Escape);
+    SendKey(form->a, Qt::Key_Escape);
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());
 
     form->SetKeyEsc(true);
-    uitest::SendKey(form->a, Qt::Key_Escape);
+    SendKey(form->a, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull()); // closing frees the window
@@ -94,10 +97,10 @@ TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
     form->show();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Pergunta"), QStringLiteral("Continuar?"),
                     QMessageBox::Yes | QMessageBox::No, form);
-    uitest::WhenModal([](QWidget *w) {
+    WhenModal([](QWidget *w) {
         auto *b = qobject_cast<QMessageBox *>(w);
         ASSERT_NE(b, nullptr);
-        uitest::SendKey(b->button(QMessageBox::No), Qt::Key_Escape);
+        SendKey(b->button(QMessageBox::No), Qt::Key_Escape);
     });
     EXPECT_EQ(box.exec(), QMessageBox::No); // Esc answered the box...
     ASSERT_FALSE(form.isNull());
@@ -108,10 +111,10 @@ TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
 TEST(BaseForm, ModalEscReturnsCancel)
 {
     auto *form = new ThreeEdits();
-    uitest::WhenModal([](QWidget *w) {
+    WhenModal([](QWidget *w) {
         auto *f = static_cast<ThreeEdits *>(w);
         f->a->setFocus();
-        uitest::SendKey(f->a, Qt::Key_Escape);
+        SendKey(f->a, Qt::Key_Escape);
     });
     EXPECT_EQ(form->exec(), KVModalResult::mrCancel);
 }
@@ -183,7 +186,7 @@ TEST(BaseForm, DialogButtonsAndHeader)
     EXPECT_EQ(dialog->btnOK->text(), QStringLiteral("&OK"));
     EXPECT_EQ(dialog->btnCancel->text(), QStringLiteral("&Cancelar"));
     EXPECT_FALSE(dialog->btnOK->isDefault());
-    uitest::WhenModal([](QWidget *w) { static_cast<TKVfrmDialog *>(w)->btnOK->click(); });
+    WhenModal([](QWidget *w) { static_cast<TKVfrmDialog *>(w)->btnOK->click(); });
     EXPECT_EQ(dialog->exec(), KVModalResult::mrOk);
 
     auto *wh = new TKVfrmDialogWH();
@@ -207,7 +210,7 @@ TEST(MainWindow, CaptionCarriesBuildMarkOnlyForPreRelease)
     // Esc does not close the main window.
     TKVFrmMain main;
     main.show();
-    uitest::SendKey(&main, Qt::Key_Escape);
+    SendKey(&main, Qt::Key_Escape);
     EXPECT_TRUE(main.isVisible());
 }
 
@@ -220,7 +223,7 @@ TEST(ViewRouter, LooksUpIgnoringCaseAndLatestRegistrationWins)
         return static_cast<QWidget *>(new RoutedDialog());
     });
     auto router = TKVViewRouter::New();
-    uitest::WhenModal([](QWidget *w) {
+    WhenModal([](QWidget *w) {
         ASSERT_NE(qobject_cast<RoutedDialog *>(w), nullptr);
         static_cast<RoutedDialog *>(w)->btnOK->click();
     });
@@ -257,7 +260,7 @@ TEST(ViewRouter, ModalBorderlessStaysBorderlessAndDockedFillsPanel)
     KVViewRegistry::RegisterClass<RoutedBorderless>(QStringLiteral("TRoutedBorderless"));
     TKVViewRouter router;
     bool frameless = false;
-    uitest::WhenModal([&frameless](QWidget *w) {
+    WhenModal([&frameless](QWidget *w) {
         frameless = w->windowFlags() & Qt::FramelessWindowHint;
         w->close();
     });

@@ -1,7 +1,6 @@
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/ui/kv_frm_browse.h"
 #include "framework/ui/kv_grid_view.h"
-#include "ui_test_helpers.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "framework/ui/zq_tree_view.h"
-#include "ui_test_helpers.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,8 @@
 #include <QStandardItemModel>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 // Source data with field names in the header's user role.
@@ -145,7 +147,7 @@ TEST(GridView, BoundColumnsMasksAndCurrency)
 
 TEST(LocateDialog, OptionsDecideTheMatchAndNotFoundKeepsItOpen)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     auto data = people();
     QTableView view;
     view.setModel(data.get());

@@ -7,10 +7,13 @@
 #include "framework/ui/kv_frm_text_editor_go_to_line.h"
 #include "framework/ui/kv_text_editor.h"
 #include "framework/ui/zq_frm_importa_erro.h"
-#include "tests/framework/ui/ui_test_helpers.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -23,25 +26,9 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
-using diops::test::DataPath;
-using diops::test::TempFolder;
+using namespace diops::test;
 
 namespace {
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 QStringList Headers(const QStandardItemModel *m)
 {
@@ -72,10 +59,10 @@ const QString kLayout = QStringLiteral("#;Conta;Descrição;Valor");
 
 TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     const QString csv = dir.file(QStringLiteral("balancete.csv"));
-    WriteBytes(csv, KVAnsi::Encode(QStringLiteral("Conta;Descrição;Valor\r\n"
+    WriteFile(csv, KVAnsi::Encode(QStringLiteral("Conta;Descrição;Valor\r\n"
                                                   "1;\"Ativo; circulante\";10,50\r\n"
                                                   "\r\n"
                                                   "2;Passivo;\"3,25\"\r\n")));
@@ -103,13 +90,13 @@ TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
 
 TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     QByteArray fifty;
     for (int i = 1; i <= 50; ++i)
         fifty += QByteArray::number(i) + ";Conta " + QByteArray::number(i) + ";1,00\r\n";
     const QString many = dir.file(QStringLiteral("cinquenta.csv"));
-    WriteBytes(many, fifty);
+    WriteFile(many, fifty);
 
     struct Case {
         bool header;
@@ -132,7 +119,7 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
 
     // One value more than the layout: a red "#ERRO#" column on every row.
     const QString wide = dir.file(QStringLiteral("largo.csv"));
-    WriteBytes(wide, "1;A;1,00;x\r\n2;B;2,00;y\r\n");
+    WriteFile(wide, "1;A;1,00;x\r\n2;B;2,00;y\r\n");
     TKVFrmPreview extra;
     extra.Layout = kLayout;
     extra.NomeArquivo = wide;
@@ -145,7 +132,7 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
 
     // The second line has fewer values: reading stops there even though later lines fit.
     const QString shortLine = dir.file(QStringLiteral("curto.csv"));
-    WriteBytes(shortLine, "1;A;1,00\r\n2;B\r\n3;C;3,00\r\n");
+    WriteFile(shortLine, "1;A;1,00\r\n2;B\r\n3;C;3,00\r\n");
     TKVFrmPreview check;
     check.Layout = kLayout;
     check.NomeArquivo = shortLine;
@@ -156,7 +143,7 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
 
     // An empty file: the layout columns only.
     const QString empty = dir.file(QStringLiteral("vazio.csv"));
-    WriteBytes(empty, "");
+    WriteFile(empty, "");
     TKVFrmPreview none;
     none.Layout = kLayout;
     none.NomeArquivo = empty;
@@ -169,7 +156,7 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
 
 TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TKVFrmPreview preview;
     preview.TipoArquivo = TTipoArquivo::tpArqExcel;
     preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final");
@@ -200,7 +187,7 @@ TEST(ImportPreview, FileThatCannotBeOpenedGivesOneMessage)
     // A folder where the file should be, and a missing file.
     for (const Case &c : {Case{"pasta", dir.path()}, Case{"ausente", dir.file(QStringLiteral("nada.csv"))}}) {
         SCOPED_TRACE(c.name.toStdString());
-        uitest::ScriptedScope scope;
+        ScriptedScope scope;
         TKVFrmPreview preview;
         preview.Layout = kLayout;
         preview.NomeArquivo = c.path;
@@ -213,7 +200,7 @@ TEST(ImportPreview, FileThatCannotBeOpenedGivesOneMessage)
     }
 
     // A damaged workbook: the caller gets "Linha:..."; shown, it is one message.
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TKVFrmPreview workbook;
     workbook.TipoArquivo = TTipoArquivo::tpArqExcel;
     workbook.Layout = kLayout;
@@ -241,7 +228,7 @@ TEST(ImportPreview, FileThatCannotBeOpenedGivesOneMessage)
 
 TEST(ImportErrorWindow, ShowsTheEntriesInOrderAndPrintsThemAll)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TZQImportaErro list;
     list.AddError(7, QStringLiteral("1;ATIVO;x"), QStringLiteral("Valor inválido"));
     list.AddAlert(3, QStringLiteral("2;PASSIVO"), QStringLiteral("Conta sem saldo"));
@@ -290,7 +277,7 @@ TEST(ImportErrorWindow, ShowsTheEntriesInOrderAndPrintsThemAll)
 
 TEST(ImportErrorWindow, OpensTheFileAtTheSelectedLine)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TZQImportaErro list;
     list.AddError(4, QStringLiteral("a"), QStringLiteral("m1"));
     list.AddError(7, QStringLiteral("b"), QStringLiteral("m2"));
@@ -317,13 +304,13 @@ TEST(ImportErrorWindow, OpensTheFileAtTheSelectedLine)
 
 TEST(TextEditor, EditsAWindows1252FileKeepingEveryOtherByte)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     const QString path = dir.file(QStringLiteral("balancete.txt"));
     QByteArray original;
     for (int i = 1; i <= 10; ++i)
         original += "Linha " + QByteArray::number(i) + " a\xE7\xE3o \xE9 \x80 \xA0|\x81\t;fim\r\n";
-    WriteBytes(path, original);
+    WriteFile(path, original);
 
     auto *editor = new TKVFrmTextEditor();
     QPointer<TKVFrmTextEditor> guard = editor;
@@ -345,12 +332,12 @@ TEST(TextEditor, EditsAWindows1252FileKeepingEveryOtherByte)
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("outro.txt"))));
     QByteArray expected = original;
     expected.insert(expected.indexOf("Linha 7"), "\xC7");
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadFile(path), expected);
 
     // A character the code page lacks is refused and the file stays as it was.
     editor->memo->textCursor().insertText(QStringLiteral("✓"));
     EXPECT_FALSE(editor->Salvar());
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadFile(path), expected);
     EXPECT_EQ(scope.ui().History().size(), 1u);
     editor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -359,7 +346,7 @@ TEST(TextEditor, EditsAWindows1252FileKeepingEveryOtherByte)
 
 TEST(TextEditor, Utf8FilesAndLineEndsComeBackUnchanged)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     const std::vector<QByteArray> files = {
         QByteArray("\xEF\xBB\xBFPrimeira a\xC3\xA7\xC3\xA3o\r\nSegunda\r\n"),
@@ -369,13 +356,13 @@ TEST(TextEditor, Utf8FilesAndLineEndsComeBackUnchanged)
     for (size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(i);
         const QString path = dir.file(QStringLiteral("f%1.xml").arg(i));
-        WriteBytes(path, files[i]);
+        WriteFile(path, files[i]);
         TKVFrmTextEditor editor;
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
         ASSERT_TRUE(editor.OpenFile(path));
         EXPECT_EQ(editor.Styler(), TKVEditorStyler::esXML);
         ASSERT_TRUE(editor.SaveToFile(path));
-        EXPECT_EQ(ReadBytes(path), files[i]);
+        EXPECT_EQ(ReadFile(path), files[i]);
     }
     EXPECT_TRUE(scope.ui().History().empty());
 }
@@ -410,7 +397,7 @@ TEST(TextEditor, StylerFollowsTheExtension)
 
 TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     TKVFrmTextEditor editor;
     editor.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -428,7 +415,7 @@ TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
     ASSERT_TRUE(editor.Salvar());
     EXPECT_EQ(editor.fileName, saved);
     EXPECT_EQ(editor.FilePanelText(), saved);
-    EXPECT_EQ(ReadBytes(saved), QByteArray("primeira\r\nsegunda"));
+    EXPECT_EQ(ReadFile(saved), QByteArray("primeira\r\nsegunda"));
 
     // Fechar: no text, commands that need one disabled.
     editor.Fechar();
@@ -449,7 +436,7 @@ TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
     while (lines.size() < 5 * 1024 * 1024)
         lines += QByteArray(63, 'a') + '\n';
     lines.truncate(5 * 1024 * 1024);
-    WriteBytes(limit, lines);
+    WriteFile(limit, lines);
     scope.ui().ClearHistory();
     scope.ui().QueueFileName(limit);
     editor.Abrir();
@@ -457,7 +444,7 @@ TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
     EXPECT_EQ(editor.fileName, limit);
     EXPECT_TRUE(scope.ui().History().empty());
     const QString big = dir.file(QStringLiteral("grande.txt"));
-    WriteBytes(big, lines + 'a');
+    WriteFile(big, lines + 'a');
     scope.ui().QueueFileName(big);
     editor.Abrir();
     EXPECT_EQ(editor.fileName, limit);
@@ -469,7 +456,7 @@ TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
 
 TEST(TextEditor, FindReplaceGoToLineAndPrint)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     TKVFrmTextEditor editor;
     editor.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -517,20 +504,20 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     editor.Print(printer);
-    EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
 }
 
 TEST(TextEditor, WrapperOpensTheWindowModallyAndFreesIt)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     const QString path = dir.file(QStringLiteral("dez.txt"));
     QByteArray text;
     for (int i = 1; i <= 10; ++i)
         text += "linha " + QByteArray::number(i) + "\r\n";
-    WriteBytes(path, text);
+    WriteFile(path, text);
     QString seen;
-    uitest::WhenModal([&](QWidget *w) {
+    WhenModal([&](QWidget *w) {
         auto *editor = qobject_cast<TKVFrmTextEditor *>(w);
         if (editor) {
             seen = editor->CursorPanelText() + QLatin1Char('|') + editor->windowTitle();

@@ -4,8 +4,11 @@
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/kv_frm_global_error.h"
 #include "framework/ui/kv_widget_user_interface.h"
-#include "ui_test_helpers.h"
+#include "tests/support/test_locale.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,9 +19,11 @@
 #include "framework/ui/kv_windows_widgets.h"
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 TEST(KVWindowsMessages, ScriptedAnswersAndDefaults)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     scope.ui().QueueAnswer(KVMsg::IdNo);
     EXPECT_EQ(KVWindows::MessageBox(QStringLiteral("Continuar?"), QStringLiteral("Pergunta"), 0x24), KVMsg::IdNo);
     EXPECT_EQ(KVWindows::MessageBox(QStringLiteral("Aviso"), QStringLiteral("Atenção")), KVMsg::IdOK);
@@ -34,7 +39,7 @@ TEST(KVWindowsMessages, ScriptedAnswersAndDefaults)
 
 TEST(KVWindowsMessages, AlertBoxDefaultsAndErrorsBlock)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TKVAlertList list;
     list.AddWarning(QStringLiteral("aviso"));
     EXPECT_EQ(KVWindows::AlertBox(list), KVMsg::IdOK);
@@ -59,6 +64,7 @@ TEST(KVWindowsMessages, ValidNameFileAndThemeNames)
 
 TEST(KVWindowsMessages, DefaultFormatsAreBrazilian)
 {
+    LocaleGuard locale; // the call below sets the default
     KVWindows::SetDefaultFormatDate();
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
     EXPECT_EQ(QLocale().toString(QDate(2024, 12, 31), QLocale::ShortFormat), QStringLiteral("31/12/2024"));
@@ -70,7 +76,7 @@ TEST(KVWindowsMessages, OpenDialogFilterPairs)
               QStringLiteral("Texto (*.txt);;Todos (*.*)"));
     EXPECT_EQ(KVWindows::FilterToDialogFilter(QStringLiteral("Imagem JPEG(*.jpeg;*.jpg)|*.jpeg;*.jpg")),
               QStringLiteral("Imagem JPEG(*.jpeg;*.jpg) (*.jpeg *.jpg)"));
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     EXPECT_TRUE(KVWindows::OpenDialog().isEmpty()); // cancelled
 }
 
@@ -78,7 +84,7 @@ TEST(WidgetMessageBox, PortugueseButtonsAndAnswer)
 {
     TKVWidgetUserInterface ui;
     QString yesText;
-    uitest::WhenModal([&yesText](QWidget *w) {
+    WhenModal([&yesText](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         ASSERT_NE(box, nullptr);
         yesText = box->button(QMessageBox::Yes)->text();
@@ -93,7 +99,7 @@ TEST(WidgetMessageBox, AShortMessageWithALongTitleShowsTheWholeTitle)
     QApplication::setApplicationDisplayName(QStringLiteral("KELVORA DIOPS"));
     TKVWidgetUserInterface ui;
     int width = 0, needed = 0;
-    uitest::WhenModal([&](QWidget *w) {
+    WhenModal([&](QWidget *w) {
         // After the box has sized itself.
         QTimer::singleShot(0, w, [&, w] {
             width = w->width();
@@ -149,13 +155,13 @@ TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)
     TKVWidgetUserInterface ui;
     TKVAlertList warnings;
     warnings.AddWarning(QStringLiteral("só um aviso"));
-    uitest::WhenModal([](QWidget *w) { static_cast<TKVFrmAlertList *>(w)->btnOk->click(); });
+    WhenModal([](QWidget *w) { static_cast<TKVFrmAlertList *>(w)->btnOk->click(); });
     EXPECT_EQ(ui.AlertBox(warnings, {}, {}, {}, true), KVMsg::IdOK);
 
     TKVAlertList errors;
     errors.AddWarning(QStringLiteral("aviso"));
     errors.AddError(QStringLiteral("erro impeditivo"));
-    uitest::WhenModal([](QWidget *w) {
+    WhenModal([](QWidget *w) {
         auto *window = static_cast<TKVFrmAlertList *>(w);
         window->btnOk->click(); // disabled: nothing happens
         EXPECT_TRUE(window->isVisible());
@@ -166,7 +172,7 @@ TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)
 
 TEST(AlertListWindow, PrintGoesToTheRegisteredService)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TKVAlertList list;
     list.AddWarning(QStringLiteral("aviso"));
     TKVFrmAlertList window;
@@ -193,7 +199,7 @@ TEST(AlertListWindow, PrintGoesToTheRegisteredService)
 
 TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     {
         TKVFrmGlobalError window;
         window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -213,7 +219,7 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
         subject = s;
         return false;
     });
-    uitest::WhenModal([](QWidget *w) { static_cast<TKVFrmGlobalError *>(w)->btnOK->click(); });
+    WhenModal([](QWidget *w) { static_cast<TKVFrmGlobalError *>(w)->btnOK->click(); });
     EXPECT_EQ(window.exec(), KVModalResult::mrOk);
     EXPECT_TRUE(subject.startsWith(QStringLiteral("Erro de sistema ")));
     EXPECT_EQ(scope.ui().LastText(), QStringLiteral("Ocorreu um erro ao tentar enviar o Relatório de erros."));

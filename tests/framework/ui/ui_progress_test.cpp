@@ -1,17 +1,21 @@
 #include "framework/files/kv_patterns.h"
 #include "framework/ui/frm_processando.h"
 #include "framework/ui/kv_frm_progress.h"
-#include "ui_test_helpers.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 TEST(ProgressWindow, CancelQuestionReachesTheSubject)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TSubject operation;
     auto *window = new TKVFrmProgress();
     window->show();
@@ -95,7 +99,7 @@ TEST(ProgressWindow, LayoutHeightsCancelPanelAndEsc)
     window->show();
     EXPECT_FALSE(window->PanelCancel->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Importando dados"));
-    uitest::SendKey(window, Qt::Key_Escape);
+    SendKey(window, Qt::Key_Escape);
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible()); // Esc never closes a progress window
     delete window;

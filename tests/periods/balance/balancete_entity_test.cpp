@@ -3,12 +3,14 @@
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/system/kv_exception.h"
 #include "periods/balance/balancete_entity.h"
-#include "tests/periods/balance/balancete_test_context.h"
-#include "tests/support/schema_catalogue.h"
+#include "tests/support/test_balancete.h"
+#include "tests/support/test_catalogue.h"
 
 #include <QMap>
 
-using namespace balancete_test;
+using namespace diops::test;
+
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,7 +20,7 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
-        operadora_test::inserir(kOp, kTri);
+        InsertOperadora(kOp, kTri);
     }
     TBalanceteDAL dal;
 };
@@ -125,7 +127,7 @@ TEST_F(Balancete, IsValidReportsTheEightRulesInOrder)
 
 TEST_F(Balancete, EmptyAmountsBecomeZeroAndCentsStay)
 {
-    operadora_test::inserir(kOp, u"202401"_s);
+    InsertOperadora(kOp, u"202401"_s);
     inserir(kOp, kTri, u"1"_s, nullptr, "0.01", "-0.01", nullptr);
     inserir(kOp, kTri, u"2"_s, "-0.01", nullptr, nullptr, "0.01");
     inserir(kOp, u"202401"_s, u"1"_s, nullptr, nullptr, nullptr, nullptr);
@@ -223,10 +225,10 @@ TEST_F(Balancete, SourceQuartersOfTheCopyForDentalOperators)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         db.exec({u"delete from operadora"_s});
-        operadora_test::inserir(kOp, atual, caso.modalidade);
+        InsertOperadora(kOp, atual, caso.modalidade);
         if (caso.temAnterior)
-            operadora_test::inserir(kOp, u"202402"_s, caso.modalidade);
-        operadora_test::atual(kOp, atual);
+            InsertOperadora(kOp, u"202402"_s, caso.modalidade);
+        SetCurrent(kOp, atual);
         const TComboCopiarSaldoAnterior combo = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(caso.alvo);
         EXPECT_EQ(combo.Itens, caso.itens);
         EXPECT_EQ(combo.Selecionado, caso.selecionado);
@@ -237,7 +239,7 @@ TEST_F(Balancete, SourceQuartersOfTheCopyForDentalOperators)
 
 TEST_F(Balancete, FinalBalancesOfAccountsAndSeventhDigitVariants)
 {
-    operadora_test::inserir(u"999999"_s, kTri);
+    InsertOperadora(u"999999"_s, kTri);
     // Variants 0, 2 and 9 of 411111x01 exist; the others count 0.
     inserir(kOp, kTri, u"411111001"_s, "0", "0", "0", "100.10");
     inserir(kOp, kTri, u"411111201"_s, "0", "0", "0", "-0.05");
@@ -257,7 +259,7 @@ TEST_F(Balancete, FinalBalancesOfAccountsAndSeventhDigitVariants)
 
 TEST_F(Balancete, ListsOfMoreThanOneBatchAreSummedExactly)
 {
-    operadora_test::inserir(kOp, u"202401"_s);
+    InsertOperadora(kOp, u"202401"_s);
     QStringList contas;
     TKVTransaction tx;
     for (int i = 1; i <= 301; ++i) {
@@ -270,7 +272,7 @@ TEST_F(Balancete, ListsOfMoreThanOneBatchAreSummedExactly)
     // 301 x 12345678901.23 and 301 x 12345678901.22, no cent lost in binary fractions.
     EXPECT_EQ(dal.GetSFConta(contas, u"2024/01"_s), V("3716049349270.23"));
     EXPECT_EQ(dal.GetSFMenosSI(contas, u"202401"_s, false), V("3716049349267.22"));
-    operadora_test::atual(kOp, u"202401"_s);
+    SetCurrent(kOp, u"202401"_s);
     EXPECT_EQ(dal.GetSFMenosSI(contas, QString(), true), V("3716049349267.22"));
     EXPECT_EQ(dal.GetSFMenosSI(u"100000301"_s), V("12345678901.22"));
     EXPECT_EQ(dal.GetSFMenosSI(u"199999999"_s), V("0"));

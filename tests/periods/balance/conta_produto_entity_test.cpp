@@ -3,9 +3,10 @@
 #include "framework/system/kv_exception.h"
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/conta_produto_entity.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 TEST(ContaProduto, GroupsThreeFourAndSixHoldProductAccounts)
@@ -59,7 +60,7 @@ TEST_F(BalanceteTest, DescriptionOfEachProductLevel)
     TBalanceteDAL dal;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.conta);
-        operadora_test::atual(kOp, caso.trimestreAtual);
+        SetCurrent(kOp, caso.trimestreAtual);
         EXPECT_EQ(dal.GetDescricao10_11_12_13_digitos(QString::fromLatin1(caso.conta)), caso.descricao);
     }
 }
@@ -71,8 +72,8 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
-        operadora_test::inserir(kOp, kQuarter);
-        operadora_test::inserir(u"999999"_s, kQuarter);
+        InsertOperadora(kOp, kQuarter);
+        InsertOperadora(u"999999"_s, kQuarter);
     }
     // A chart account with two product accounts under one contract and one under
     // another law digit, and a product account whose nine-digit account is missing.
@@ -97,7 +98,7 @@ TEST_F(EstruturaTreze, MissingParentsAreInsertedWithTheSumsOfTheirProductAccount
     balanceteComProdutos(kQuarter);
     const QList<Linha> outro = linhas(u"999999"_s, kQuarter);
     // The contract texts are those of the repaired quarter, whatever quarter is open.
-    operadora_test::atual(kOp, u"200904"_s);
+    SetCurrent(kOp, u"200904"_s);
     dal.CorrigirEstrutaContas13Digitos(u"balancete"_s, kOp, kQuarter);
     const QString lei1 = u"Planos operados antes da vigência da Lei 9656/98"_s;
     const QString lei2 = u"Planos operados a partir da vigência da Lei 9656/98"_s;
@@ -128,8 +129,8 @@ TEST_F(EstruturaTreze, AnExistingParentOnlyGetsItsEmptyDescription)
 
 TEST_F(EstruturaTreze, QuartersFrom201301AndOtherTablesAreLeftAlone)
 {
-    operadora_test::inserir(kOp, u"201301"_s);
-    operadora_test::inserir(u"999999"_s, u"201301"_s);
+    InsertOperadora(kOp, u"201301"_s);
+    InsertOperadora(u"999999"_s, u"201301"_s);
     balanceteComProdutos(u"201301"_s);
     const QList<Linha> antes = linhas(kOp, u"201301"_s);
     dal.CorrigirEstrutaContas13Digitos(u"balancete"_s, kOp, u"201301"_s);

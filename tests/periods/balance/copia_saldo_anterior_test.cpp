@@ -3,9 +3,10 @@
 #include "framework/system/kv_exception.h"
 #include "periods/balance/copia_saldo_anterior.h"
 #include "periods/balance/foltra_ui.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,7 +20,7 @@ protected:
     // synthetic and a 10-digit account, an analytic account without amounts, and no 131111111.
     void fonte(const QString &trimestre)
     {
-        operadora_test::inserir(kOp, trimestre);
+        InsertOperadora(kOp, trimestre);
         const QList<QPair<QString, const char *>> saldos = {
             {u"11"_s, "999"},           {u"111111111"_s, "10.01"},  {u"121111111"_s, "0"},
             {u"211111111"_s, "-20.02"}, {u"311111111"_s, "30"},     {u"4111110111"_s, "5"},
@@ -30,7 +31,7 @@ protected:
     // The target quarter: every account with opening balance 7.
     void alvo(const QString &trimestre)
     {
-        operadora_test::inserir(kOp, trimestre);
+        InsertOperadora(kOp, trimestre);
         for (const QString &c : kContas)
             inserir(kOp, trimestre, c, "7", "1", "2", "3");
     }
@@ -71,7 +72,7 @@ TEST_F(CopiaSaldoAnterior, IntoQuarter01OnlyGroups1And2AndIntoQuarter02EveryGrou
         db.exec({u"delete from operadora"_s});
         fonte(caso.fonte);
         alvo(caso.alvo);
-        operadora_test::atual(kOp, caso.alvo);
+        SetCurrent(kOp, caso.alvo);
         TCopiaSaldoAnterior().Execute(caso.argumento);
         QMap<QString, TKVCurrency> esperado;
         for (qsizetype i = 0; i < kContas.size(); ++i)
@@ -82,8 +83,8 @@ TEST_F(CopiaSaldoAnterior, IntoQuarter01OnlyGroups1And2AndIntoQuarter02EveryGrou
 
 TEST_F(CopiaSaldoAnterior, AFourDigitTrialBalanceIsLeftAsItIs)
 {
-    operadora_test::inserir(kOp, u"202401"_s);
-    operadora_test::inserir(kOp, kTri);
+    InsertOperadora(kOp, u"202401"_s);
+    InsertOperadora(kOp, kTri);
     for (const QString &t : {u"202401"_s, kTri})
         for (const char *c : {"1", "11", "1111", "2111"})
             inserir(kOp, t, QString::fromLatin1(c), "7", "1", "2", "3");

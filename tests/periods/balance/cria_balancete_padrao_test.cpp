@@ -5,9 +5,10 @@
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/cria_balancete_padrao.h"
 #include "periods/balance/foltra_ui.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,7 +61,7 @@ protected:
     // plus an account the chart no longer has.
     void trimestreAnterior(const QString &trimestre)
     {
-        operadora_test::inserir(kOp, trimestre);
+        InsertOperadora(kOp, trimestre);
         for (const char g : QByteArray("123456789"))
             inserir(kOp, trimestre, QString(QLatin1Char(g)) + u"11111111"_s, "1", "2", "3",
                     QByteArray(QByteArray(1, g) + "00.0" + QByteArray(1, g)).constData());
@@ -122,8 +123,8 @@ TEST_F(CriaBalancetePadrao, FirstQuarterCarriesBalanceSheetGroupsAndStartsResult
 {
     carregarPlano(u"RN472"_s, chart);
     trimestreAnterior(u"202304"_s);
-    operadora_test::inserir(kOp, u"202401"_s);
-    operadora_test::atual(kOp, u"202401"_s);
+    InsertOperadora(kOp, u"202401"_s);
+    SetCurrent(kOp, u"202401"_s);
     ASSERT_TRUE(criar(u"202401"_s));
     const QList<Linha> novo = linhas(kOp, u"202401"_s);
     ASSERT_EQ(novo.size(), 45);
@@ -146,7 +147,7 @@ TEST_F(CriaBalancetePadrao, LaterQuartersCarryEveryGroupAndReplaceTheOldRows)
 {
     carregarPlano(u"RN472"_s, chart);
     trimestreAnterior(u"202401"_s);
-    operadora_test::inserir(kOp, u"202402"_s);
+    InsertOperadora(kOp, u"202402"_s);
     inserir(kOp, u"202402"_s, u"888888888"_s, "1", "1", "1", "1");
     ASSERT_TRUE(criar(u"202402"_s));
     const QList<Linha> novo = linhas(kOp, u"202402"_s);
@@ -164,8 +165,8 @@ TEST_F(CriaBalancetePadrao, FourDigitStructureAsAnsweredAndLongDescriptions)
     carregarPlano(u"IN24"_s, longo);
     // The loader keeps 120 characters; a description the chart holds whole is copied whole.
     db.exec({u"update planocontaestrutura set descricao = '%1' where id_conta = '11'"_s.arg(QString(255, u'Y'))});
-    operadora_test::inserir(kOp, u"200904"_s, u"AUTOG"_s);
-    operadora_test::atual(kOp, u"200904"_s);
+    InsertOperadora(kOp, u"200904"_s, u"AUTOG"_s);
+    SetCurrent(kOp, u"200904"_s);
 
     ui->QueueAnswer(KVMsg::IdNo);
     ASSERT_TRUE(TFOLTRAUI::CriarBalancetePadrao(kOp, u"200904"_s, QString()));
@@ -195,8 +196,8 @@ TEST_F(CriaBalancetePadrao, NoCarryIn201901AndTheWarningNamesQuarterAndChart)
 {
     carregarPlano(u"RN435"_s, chart);
     trimestreAnterior(u"201804"_s);
-    operadora_test::inserir(kOp, u"201901"_s);
-    operadora_test::atual(kOp, u"201901"_s);
+    InsertOperadora(kOp, u"201901"_s);
+    SetCurrent(kOp, u"201901"_s);
     ASSERT_TRUE(TFOLTRAUI::CriarBalancetePadrao(QString(), QString(), QString()));
     for (const Linha &l : linhas(kOp, u"201901"_s))
         EXPECT_TRUE(l.saldoAnterior.IsZero() && l.saldoFinal.IsZero()) << l.conta.toStdString();
@@ -212,10 +213,10 @@ TEST_F(CriaBalancetePadrao, ObserversSeeEveryTwoHundredAccountsAndEachCarriedAcc
     for (int i = 1; i <= 401; ++i)
         contas << u"1%1"_s.arg(i, 8, 10, QLatin1Char('0'));
     carregarPlano(u"RN472"_s, plano(contas));
-    operadora_test::inserir(kOp, u"202401"_s);
+    InsertOperadora(kOp, u"202401"_s);
     inserir(kOp, u"202401"_s, u"100000001"_s, "0", "0", "0", "1");
     inserir(kOp, u"202401"_s, u"100000002"_s, "0", "0", "0", "2");
-    operadora_test::inserir(kOp, u"202402"_s);
+    InsertOperadora(kOp, u"202402"_s);
     Gravador gravador;
     criar(u"202402"_s, &gravador);
     const QString criando = u"Criando Balancete..."_s;
@@ -233,7 +234,7 @@ TEST_F(CriaBalancetePadrao, RecreatesEveryOperatorOfTheQuarterAtNineDigits)
     carregarPlano(u"RN472"_s, chart);
     const QStringList operadoras = {u"111111"_s, u"222222"_s, u"333333"_s};
     for (const QString &o : operadoras) {
-        operadora_test::inserir(o, u"202403"_s);
+        InsertOperadora(o, u"202403"_s);
         inserir(o, u"202403"_s, u"888888888"_s, "1", "1", "1", "1");
     }
     db.exec(
@@ -253,7 +254,7 @@ TEST_F(CriaBalancetePadrao, ARefusedAccountLeavesTrialBalanceOperatorRowAndVaria
 {
     carregarPlano(u"RN472"_s, chart);
     trimestreAnterior(u"202401"_s);
-    operadora_test::inserir(kOp, kTri);
+    InsertOperadora(kOp, kTri);
     db.exec(
         {u"update operadora set digito_balancete = '4', origem_balancete = 'Importado' where id_trimestre = '202402'"_s});
     TKVApplication::GetInstance()->SetVar(u"digito_balancete"_s, u"4"_s);
@@ -282,7 +283,7 @@ TEST_F(CriaBalancetePadrao, ARefusedAccountLeavesTrialBalanceOperatorRowAndVaria
     EXPECT_EQ(linhas(kOp, kTri), antes);
 
     // Recreating the quarter for every operator is all or nothing as well.
-    operadora_test::inserir(u"000001"_s, kTri);
+    InsertOperadora(u"000001"_s, kTri);
     EXPECT_THROW(TBalanceteDAL().Recriar(kTri), EKVError);
     EXPECT_TRUE(linhas(u"000001"_s, kTri).isEmpty());
     EXPECT_EQ(linhas(kOp, kTri), antes);

@@ -3,9 +3,10 @@
 #include "framework/system/kv_exception.h"
 #include "periods/balance/excluir_conta_sem_movimento.h"
 #include "periods/balance/foltra_ui.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,8 +16,8 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
-        operadora_test::inserir(kOp, kTri);
-        operadora_test::inserir(u"999999"_s, kTri);
+        InsertOperadora(kOp, kTri);
+        InsertOperadora(u"999999"_s, kTri);
         TKVTransaction tx;
         for (const char *c : {"1", "11", "12", "121111111", "2", "311", "4111"})
             inserir(kOp, kTri, QString::fromLatin1(c), "0", "0", "0", "0");

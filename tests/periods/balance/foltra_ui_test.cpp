@@ -1,9 +1,10 @@
 // Restoring the deleted accounts of the current quarter: the default trial balance
 // again, with or without the amounts the accounts had, all or nothing.
 #include "periods/balance/foltra_ui.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,10 +15,10 @@ protected:
     {
         BalanceteTest::SetUp();
         carregarPlano(u"RN472"_s, fixture(u"plano_contas_sintetico_nove_grupos.csv"_s));
-        operadora_test::inserir(kOp, u"202401"_s);
+        InsertOperadora(kOp, u"202401"_s);
         inserir(kOp, u"202401"_s, u"211111111"_s, "0", "0", "0", "20");
         inserir(kOp, u"202401"_s, u"111111111"_s, "0", "0", "0", "55");
-        operadora_test::inserir(kOp, kTri);
+        InsertOperadora(kOp, kTri);
         // Most chart accounts were deleted; one account is not in the chart.
         inserir(kOp, kTri, u"111111111"_s, "100", "10", "0", "0", u"CONTA DE TESTE 111111111"_s);
         inserir(kOp, kTri, u"188888888"_s, "1", "0", "0", "0", u"CONTA IMPORTADA"_s);

@@ -4,9 +4,10 @@
 #include "framework/system/kv_exception.h"
 #include "periods/balance/foltra_ui.h"
 #include "periods/balance/recalcula_saldo.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
-        operadora_test::inserir(kOp, kTri);
+        InsertOperadora(kOp, kTri);
         TKVTransaction tx;
         for (const char *sintetica : {"1", "11", "19", "2", "29", "3", "4", "4615"})
             inserir(kOp, kTri, QString::fromLatin1(sintetica), "0", "0", "0", "0");

@@ -3,11 +3,13 @@
 #include "periods/balance/balancete_entity.h"
 #include "periods/classification/classificacao_contas.h"
 #include "periods/pesl/mov_pesl_parametrizacao_model.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_operadora.h"
 
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +115,7 @@ TEST(ClassificacaoContas, RowsThatTellTheTablesApart)
 
 TEST(ClassificacaoContas, EachMatchingAccountComesWithItsNineVariants)
 {
-    operadora_test::atual(u"123455"_s, u"202402"_s);
+    SetCurrent(u"123455"_s, u"202402"_s);
     QStringList contas{u"JA NA LISTA"_s};
     TBalanceteBLL().GetListaContasMHeOD(contas, parametros(u"MH"_s, u"PRE"_s, 0), u"E"_s, QString());
     ASSERT_GE(contas.size(), 11);
@@ -189,7 +191,7 @@ TEST(ClassificacaoContas, SettingsSelectCoveragePricingTypeAndPlan)
 
 TEST(ClassificacaoContas, ArrayOfAccountsListsTheAccountsThenTheirVariants)
 {
-    operadora_test::atual(u"123455"_s, u"201702"_s);
+    SetCurrent(u"123455"_s, u"201702"_s);
     const TArrayOfString contas = TBalanceteBLL().GetArrayContas(
         {TTipoConta::ttcEvento}, {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
         {TTipoContaCobertura::tccOD}, false);

@@ -4,10 +4,12 @@
 #include "framework/period/competencia.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
 #include "periods/pesl/mov_pesl_parametrizacao_model.h"
-#include "tests/periods/pesl/pesl_test_context.h"
+#include "tests/support/test_pesl.h"
 
-using namespace balancete_test;
-using namespace pesl_test;
+using namespace diops::test;
+
+using namespace diops::test::balancete;
+using namespace diops::test::pesl;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,9 +38,9 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
-        operadora_test::atual(kOp, kQ);
-        operadora_test::inserir(kOp, kQ);
-        operadora_test::inserir(kOp, u"201602"_s);
+        SetCurrent(kOp, kQ);
+        InsertOperadora(kOp, kQ);
+        InsertOperadora(kOp, u"201602"_s);
         // New notices: 100 + 200 + 300 in the three months; the month before does not count.
         lancar(kLancamento, kOp, u"201607"_s, u"NOVOS_AVISOS_MES"_s, "100");
         lancar(kLancamento, kOp, u"201608"_s, u"NOVOS_AVISOS_MES_5"_s, "200");
@@ -135,7 +137,7 @@ TEST_F(PeslChecagem, CoParticipationCountsOnlyWhenTheSettingIsOn)
 TEST_F(PeslChecagem, PeonaAccountsChangeIn2019)
 {
     for (const QString &q : {u"201804"_s, u"201901"_s}) {
-        operadora_test::inserir(kOp, q);
+        InsertOperadora(kOp, q);
         // Before 2019: 211119041 ... (sum 1000); from 2019: 211111041 ... (sum 100).
         const char *antigos[] = {"211119041", "211129041", "231119041", "231129041"};
         const char *novos[] = {"211111041", "211121041", "231111041", "231121041"};
@@ -157,7 +159,7 @@ TEST_F(PeslChecagem, PeonaAccountsChangeIn2019)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString() + " " + caso.peona);
-        operadora_test::atual(kOp, caso.trimestre);
+        SetCurrent(kOp, caso.trimestre);
         db.exec({u"delete from MovEventoIndenizavel"_s});
         lancar(kIndenizavel, kOp, caso.mes, u"PEONA"_s, caso.peona);
         // The month before the last does not count.
@@ -175,9 +177,9 @@ TEST_F(PeslChecagem, PeonaAccountsChangeIn2019)
 
 TEST_F(PeslChecagem, FinalBalanceIsCheckedOnlyBefore2017)
 {
-    operadora_test::atual(kOp, u"201604"_s);
-    operadora_test::inserir(kOp, u"201604"_s);
-    operadora_test::inserir(kOp, u"201701"_s);
+    SetCurrent(kOp, u"201604"_s);
+    InsertOperadora(kOp, u"201604"_s);
+    InsertOperadora(kOp, u"201701"_s);
     lancar(kLancamento, kOp, u"201612"_s, u"SL_PSL"_s, "1234.56");
     lancar(kLancamento, kOp, u"201703"_s, u"SL_PSL"_s, "999");
     inserir(kOp, u"201604"_s, u"21111903"_s, "0", "0", "0", "1000");
@@ -201,8 +203,8 @@ TEST_F(PeslChecagem, FinalBalanceIsCheckedOnlyBefore2017)
 
 TEST_F(PeslChecagem, AListOfQuartersGivesWarningsBefore201604AndErrorsFromIt)
 {
-    operadora_test::atual(kOp, u"201604"_s);
-    operadora_test::inserir(kOp, u"201604"_s);
+    SetCurrent(kOp, u"201604"_s);
+    InsertOperadora(kOp, u"201604"_s);
     // Post-established settings: the list checks pre-established accounts all the same.
     parametrizar(kOp, "POS", "MH", "N", "N", "N");
     db.exec({u"update balancete set saldo_final = 0 where id_trimestre = '201603'"_s,
@@ -240,8 +242,8 @@ TEST_F(PeslChecagem, AListOfQuartersGivesWarningsBefore201604AndErrorsFromIt)
 
 TEST_F(PeslChecagem, From2017TheAlertsNameTheIndemnifiableEvents)
 {
-    operadora_test::atual(kOp, u"201701"_s);
-    operadora_test::inserir(kOp, u"201701"_s);
+    SetCurrent(kOp, u"201701"_s);
+    InsertOperadora(kOp, u"201701"_s);
     lancar(kIndenizavel, kOp, u"201703"_s, u"PEONA"_s, "1");
     TKVAlertList alertas;
     TMovPESLLancamentoDAL().ValidarListaDeTrimestre(alertas, {u"2017/01"_s});

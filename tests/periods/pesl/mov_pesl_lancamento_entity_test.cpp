@@ -3,10 +3,12 @@
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
-#include "tests/periods/pesl/pesl_test_context.h"
+#include "tests/support/test_pesl.h"
 
-using namespace balancete_test;
-using namespace pesl_test;
+using namespace diops::test;
+
+using namespace diops::test::balancete;
+using namespace diops::test::pesl;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,7 +18,7 @@ protected:
     void SetUp() override
     {
         BalanceteTest::SetUp();
-        operadora_test::inserir(kOp, kTri);
+        InsertOperadora(kOp, kTri);
     }
     TMovPESLLancamentoDAL dal;
 };
@@ -79,7 +81,7 @@ TEST_F(PeslLancamento, CodesOfTheLayoutYear)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
-        operadora_test::atual(kOp, caso.trimestre);
+        SetCurrent(kOp, caso.trimestre);
         QStringList codigos{u"ANTES"_s};
         dal.GetSLCodigos(codigos);
         EXPECT_EQ(codigos.size(), caso.quantos);
@@ -147,7 +149,7 @@ TEST_F(PeslLancamento, MonthTotalsAddTheCodesOfTheCurrentYearsCatalogueExactly)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString() + " " + std::to_string(caso.de));
-        operadora_test::atual(kOp, caso.trimestre);
+        SetCurrent(kOp, caso.trimestre);
         EXPECT_EQ(dal.GetTotalAnoMes(u"201609"_s, caso.de, caso.ate), V(caso.total));
     }
     // Code 62 is no code of the 2018 catalogue.

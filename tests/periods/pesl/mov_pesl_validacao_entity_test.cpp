@@ -4,12 +4,14 @@
 #include "periods/pesl/mov_pesl_lancamento_base_entity.h"
 #include "periods/pesl/mov_pesl_parametrizacao_model.h"
 #include "periods/pesl/mov_pesl_validacao_entity.h"
-#include "tests/entities/alert_test_texts.h"
-#include "tests/periods/pesl/pesl_test_context.h"
-#include "tests/support/schema_catalogue.h"
+#include "tests/support/test_alerts.h"
+#include "tests/support/test_catalogue.h"
+#include "tests/support/test_pesl.h"
 
-using namespace balancete_test;
-using namespace pesl_test;
+using namespace diops::test;
+
+using namespace diops::test::balancete;
+using namespace diops::test::pesl;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,7 +90,7 @@ TEST_F(PeslValidacao, GeneratedRulesCheckOnlyTheLengths)
         m.SetValue(u"Identificador"_s, caso.identificador);
         m.SetValue(u"ID_Operadora"_s, caso.operadora);
         EXPECT_EQ(bll.IsValid(m, true), caso.alertas.isEmpty());
-        EXPECT_EQ(alert_test::texts(bll.GetAlertList()), caso.alertas);
+        EXPECT_EQ(AlertTexts(bll.GetAlertList()), caso.alertas);
     }
     TMovPESLLancamentoModel m;
     m.SetValue(u"Valor"_s, 12.5);
@@ -172,11 +174,11 @@ TEST_F(PeslValidacao, NewRowIsIncompleteUntilTheDefaultsAreRestored)
 
 TEST_F(PeslValidacao, EveryOperatorWithAQuarterFrom2016GetsARow)
 {
-    operadora_test::inserir(u"100001"_s, u"201504"_s);
-    operadora_test::inserir(u"100002"_s, u"201601"_s);
-    operadora_test::inserir(u"100003"_s, u"201601"_s);
-    operadora_test::inserir(u"100003"_s, u"202402"_s);
-    operadora_test::inserir(u"100004"_s, u"202402"_s);
+    InsertOperadora(u"100001"_s, u"201504"_s);
+    InsertOperadora(u"100002"_s, u"201601"_s);
+    InsertOperadora(u"100003"_s, u"201601"_s);
+    InsertOperadora(u"100003"_s, u"202402"_s);
+    InsertOperadora(u"100004"_s, u"202402"_s);
     parametrizar(u"100004"_s, "PRE", "AM", "N", "S", "S");
     db.exec({u"update MovPESLValidacao set MovPESLValidacaoID = 7"_s});
     TMovPESLValidacaoDAL().CriarTodos();

@@ -6,13 +6,15 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
 #include "periods/pesl/movimentacao_pesl.h"
-#include "tests/periods/pesl/pesl_test_context.h"
+#include "tests/support/test_pesl.h"
 
 #include <QDate>
 #include <optional>
 
-using namespace balancete_test;
-using namespace pesl_test;
+using namespace diops::test;
+
+using namespace diops::test::balancete;
+using namespace diops::test::pesl;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -103,8 +105,8 @@ protected:
     // The current operator and quarter, registered inside the quarter (three months).
     void trimestre(const QString &t)
     {
-        operadora_test::atual(kOp, t);
-        operadora_test::inserir(kOp, t);
+        SetCurrent(kOp, t);
+        InsertOperadora(kOp, t);
     }
     // The grid lines of the quarter, as its service describes them.
     QList<LinhaDaGrade> descricao(const QString &t)

@@ -1,8 +1,8 @@
 // The ageing report: its layout by quarter and the rows each layout prints.
 #include "reports/ageing/rpt_idade_saldo.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_F(RptIdadeSaldo, Before2009OnlyTheAssetsOfTheOlderTables)
                               "values ('123456', '200804', 30, 'A vencer', 10, 20, 3.33)"),
                QStringLiteral("insert into Idade_Saldo_Passivo (id_operadora, id_trimestre, dias, dias_descricao, "
                               "evento_liquidar) values ('123456', '200804', 30, 'A vencer', 5)")});
-    SetCurrent(QStringLiteral("200804"));
+    SetCurrentQuarter(QStringLiteral("200804"));
     const TRptIdadeSaldo rpt;
     EXPECT_EQ(rpt.RelatorioImpresso()->Name(), QStringLiteral("frxReport"));
     const TKVReportDocument doc = rpt.Documento();
@@ -61,7 +61,7 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
         {"201804", "frxReport2018", false, "Tributos Encargos Recolher", "Créditos de Operadoras\nPreço Pós-estabelecido"},
     };
     for (const Case &c : cases) {
-        SetCurrent(QString::fromLatin1(c.trimestre));
+        SetCurrentQuarter(QString::fromLatin1(c.trimestre));
         const TRptIdadeSaldo rpt;
         ASSERT_EQ(rpt.RelatorioImpresso()->Name(), QString::fromLatin1(c.leiaute));
         const TKVReportPages pages = Pages(rpt.Documento());
@@ -86,10 +86,10 @@ TEST_F(RptIdadeSaldo, FromIn24PayablesThenReceivablesOnANewPage)
 
 TEST_F(RptIdadeSaldo, The2018LayoutSplitsTheCreditsOfOperators)
 {
-    SetCurrent(QStringLiteral("201804"));
+    SetCurrentQuarter(QStringLiteral("201804"));
     const QString row = Pages(TRptIdadeSaldo().Documento()).Pages.at(1).BandsOf(QStringLiteral("row")).last();
     EXPECT_TRUE(row.endsWith(QStringLiteral("| 140,50 |  | 3,00 | 5,00"))) << row.toStdString();
-    SetCurrent(QStringLiteral("201704"));
+    SetCurrentQuarter(QStringLiteral("201704"));
     const QString row2013 = Pages(TRptIdadeSaldo().Documento()).Pages.at(1).BandsOf(QStringLiteral("row")).last();
     EXPECT_TRUE(row2013.endsWith(QStringLiteral("| 140,50 |  | 8,00"))) << row2013.toStdString();
 }

@@ -5,9 +5,9 @@
 #include "reports/base/rpt_report.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/base/rpt_module.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(Cabecalho, FileNamesArePrefixOperatorAndQuarter)
         {"202401", "TRptIN20", "IN20_123456_2024T1"},
     };
     for (const Case &c : cases) {
-        SetCurrent(QString::fromLatin1(c.trimestre));
+        SetCurrentQuarter(QString::fromLatin1(c.trimestre));
         EXPECT_EQ(TReport::CriarModulo(QString::fromLatin1(c.moduleClass))->NomeArquivo(), QString::fromLatin1(c.fileName));
     }
 }

@@ -2,9 +2,9 @@
 // months of the detailed report.
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 

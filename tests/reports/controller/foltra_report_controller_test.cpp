@@ -4,9 +4,9 @@
 #include "reports/base/rpt_module.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(ReportController, AFailingCreationLeavesNoPreviewAndTheDatabaseUsable)
     TKVApplication::GetInstance()->ResetVariablesForTests();
     EXPECT_EQ(message([] { TReportController::Execute(R::rptnFluxoCaixaTrimestral); }),
               "A variável de Aplicativo 'id_operadora' não existe.");
-    SetCurrent(QStringLiteral("202304"));
+    SetCurrentQuarter(QStringLiteral("202304"));
     db().exec({QStringLiteral("drop table Fluxo_Caixa")});
     const std::string failed = message([] { TReportController::Execute(R::rptnFluxoCaixaTrimestral); });
     EXPECT_NE(failed.find("ler o fluxo de caixa do trimestre"), std::string::npos) << failed;

@@ -1,9 +1,9 @@
 // The 2018 co-responsibility report: contributions with their headings in bold,
 // then the events on a page of their own.
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -13,7 +13,7 @@ class RptContrapEvento2018 : public ReportTest {};
 
 TEST_F(RptContrapEvento2018, ContributionsThenEventsOnTheirOwnPage)
 {
-    SetCurrent(QStringLiteral("201904"));
+    SetCurrentQuarter(QStringLiteral("201904"));
     const TRptContrapEvento2018 rpt;
     const TKVReportPages pages = Pages(rpt.Documento());
     ASSERT_EQ(pages.Count(), 2);

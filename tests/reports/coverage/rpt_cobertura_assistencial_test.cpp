@@ -2,9 +2,9 @@
 // in the layout of the quarter.
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(CoberturaTotalGeral, ExactSumBlankWhenZero)
 
 TEST_F(RptCobertura, Before2016MedicalThenDentalBlocksWithoutTheRowsOfTotalZero)
 {
-    SetCurrent(QStringLiteral("201504"));
+    SetCurrentQuarter(QStringLiteral("201504"));
     const TRptCoberturaAssistencial rpt;
     const TKVReportDocument doc = rpt.Documento();
     EXPECT_EQ(doc.Page.Orientation, QPageLayout::Landscape);
@@ -80,7 +80,7 @@ TEST_F(RptCobertura, From2016TheLinesOfEachLayout)
          " | Consulta Médica | Exames | Terapias | Internações | Outros Atendimentos | Demais Despesas"},
     };
     for (const Case &c : cases) {
-        SetCurrent(QString::fromLatin1(c.trimestre));
+        SetCurrentQuarter(QString::fromLatin1(c.trimestre));
         const TRptCoberturaAssistencial2016 rpt;
         const TKVReportDocument doc = rpt.Documento();
         EXPECT_EQ(Bands(doc, QStringLiteral("part")), QStringList{QStringLiteral("Eventos de Médico-Hospitalar: 411111011")});
@@ -94,10 +94,10 @@ TEST_F(RptCobertura, From2016TheLinesOfEachLayout)
 
 TEST_F(RptCobertura, TotalGeralAndTheCededCoResponsibility)
 {
-    SetCurrent(QStringLiteral("201604"));
+    SetCurrentQuarter(QStringLiteral("201604"));
     EXPECT_EQ(Bands(TRptCoberturaAssistencial2016().Documento(), QStringLiteral("row")).last(),
               QStringLiteral("Total Geral |  |  |  |  |  |  | 24,10"));
-    SetCurrent(QStringLiteral("202304"));
+    SetCurrentQuarter(QStringLiteral("202304"));
     const TKVReportDocument doc = TRptCoberturaAssistencial2016().Documento();
     EXPECT_EQ(Bands(doc, QStringLiteral("row")).last(), QStringLiteral("(-) Corresp. Cedida | -2,00 |  |  |  |  | "));
     EXPECT_EQ(Bands(doc, QStringLiteral("captions")).first(), QStringLiteral(" | Eventos Indenizáveis"));

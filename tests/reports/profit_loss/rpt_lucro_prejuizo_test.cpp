@@ -1,8 +1,8 @@
 // The profit-and-loss report: the descriptions of the quarter's period, "Total" bold.
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST_F(RptLucroPrejuizo, LinesInTheOrderOfTheirPeriodsLayout)
         {"201604", {"Outros (com sinal) | 5,00", "Total | -10,50"}},
     };
     for (const Case &c : cases) {
-        SetCurrent(QString::fromLatin1(c.trimestre));
+        SetCurrentQuarter(QString::fromLatin1(c.trimestre));
         const TKVReportDocument doc = TRptLucroPrejuizo().Documento();
         EXPECT_EQ(Bands(doc, QStringLiteral("captions")), QStringList{QStringLiteral("Descrição | Valor")});
         EXPECT_EQ(Bands(doc, QStringLiteral("row")), c.rows) << c.trimestre;

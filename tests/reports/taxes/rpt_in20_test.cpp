@@ -1,9 +1,9 @@
 // The IN 20 report: the tax accounts of the chart in force, each with its tax rows
 // that name a tax type, their sums, and the sums of the accounts.
 #include "reports/taxes/rpt_in20.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_F(RptIN20, OnlyAccountsOfTheChartOfTheQuartersYear)
     // 2015 uses another chart, which holds neither account.
     db().exec({QStringLiteral("update Tributo_Conta set id_trimestre = '201504'"),
                QStringLiteral("update Tributo_Saldo set id_trimestre = '201504'")});
-    SetCurrent(QStringLiteral("201504"));
+    SetCurrentQuarter(QStringLiteral("201504"));
     const TRptIN20 rpt;
     EXPECT_FALSE(rpt.TemLinhas(QStringLiteral("qryTributoConta")));
     EXPECT_TRUE(Bands(rpt.Documento(), QStringLiteral("row")).isEmpty());

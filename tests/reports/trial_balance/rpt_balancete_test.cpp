@@ -1,9 +1,9 @@
 // The trial-balance report: portrait or landscape by the quarter's options, one
 // line per account with exact amounts.
 #include "reports/trial_balance/rpt_balancete.h"
-#include "tests/reports/report_test_context.h"
+#include "tests/support/test_report_context.h"
 
-using namespace report_test;
+using namespace diops::test::report;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(RptBalancete, LayoutFollowsTheQuartersOption)
         {"201504", nullptr, false},
     };
     for (const Case &c : cases) {
-        SetCurrent(QString::fromLatin1(c.trimestre));
+        SetCurrentQuarter(QString::fromLatin1(c.trimestre));
         if (c.tipo)
             db().exec({QStringLiteral("update Opcao set TipoRelBalancete = '%1'").arg(QLatin1String(c.tipo))});
         const TRptBalancete rpt;

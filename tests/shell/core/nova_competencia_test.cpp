@@ -9,7 +9,7 @@
 #include "shell/core/nova_competencia.h"
 #include "shell/core/shell_services.h"
 #include "shell/core/zq_sel_operadora_competencia.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         const QString db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(db);
+        CreateDatabase(db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(db);
         Exec(m_conn, {QStringLiteral("delete from opcao")});
         TKVApplication::GetInstance()->ResetVariablesForTests();

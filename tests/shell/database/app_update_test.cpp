@@ -3,31 +3,18 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
 #include "shell/database/kv_app_update.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-using diops::test::TEnvSetting;
-using diops::test::TempFolder;
-using diops::test::TPythonServer;
+using namespace diops::test;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
 
 QString sha256(const QByteArray &data)
 {
@@ -154,11 +141,11 @@ TEST(AppUpdater, InstallsCheckedFilesAndRefusesAMismatchedDigest)
     TempFolder program;
     const QByteArray novo("programa novo\x00\x01", 15);
     const QByteArray ajuda("biblioteca nova");
-    writeFile(served.file(QStringLiteral("diops")), novo);
-    writeFile(served.file(QStringLiteral("ajuda.so")), ajuda);
-    writeFile(program.file(QStringLiteral("diops")), "programa antigo");
+    WriteFile(served.file(QStringLiteral("diops")), novo);
+    WriteFile(served.file(QStringLiteral("ajuda.so")), ajuda);
+    WriteFile(program.file(QStringLiteral("diops")), "programa antigo");
     QFile::setPermissions(program.file(QStringLiteral("diops")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    writeFile(served.file(QStringLiteral("diops_update.inf")),
+    WriteFile(served.file(QStringLiteral("diops_update.inf")),
               description({{QStringLiteral("diops"), sha256(novo)}, {QStringLiteral("ajuda.so"), sha256("outro conteúdo")}})
                   .toUtf8());
     TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});
@@ -174,16 +161,16 @@ TEST(AppUpdater, InstallsCheckedFilesAndRefusesAMismatchedDigest)
         EXPECT_TRUE(e.message().contains(QStringLiteral("ajuda.so")));
     }
     EXPECT_THROW(bad.Install(program.path()), EKVError);
-    EXPECT_EQ(readFile(program.file(QStringLiteral("diops"))), QByteArray("programa antigo"));
+    EXPECT_EQ(ReadFile(program.file(QStringLiteral("diops"))), QByteArray("programa antigo"));
     EXPECT_FALSE(QFile::exists(program.file(QStringLiteral("ajuda.so"))));
 
-    writeFile(served.file(QStringLiteral("diops_update.inf")),
+    WriteFile(served.file(QStringLiteral("diops_update.inf")),
               description({{QStringLiteral("diops"), sha256(novo)}, {QStringLiteral("ajuda.so"), sha256(ajuda)}}).toUtf8());
     KVAppUpdate::TKVAppUpdater good(QStringLiteral("diops"), program.file(QStringLiteral("diops")));
     good.Download(url, nullptr);
     good.Install(program.path());
-    EXPECT_EQ(readFile(program.file(QStringLiteral("diops"))), novo);
-    EXPECT_EQ(readFile(program.file(QStringLiteral("ajuda.so"))), ajuda);
+    EXPECT_EQ(ReadFile(program.file(QStringLiteral("diops"))), novo);
+    EXPECT_EQ(ReadFile(program.file(QStringLiteral("ajuda.so"))), ajuda);
     EXPECT_TRUE(QFile::permissions(program.file(QStringLiteral("diops"))) & QFile::ExeOwner);
     EXPECT_EQ(QDir(program.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // nothing staged is left
 }

@@ -6,8 +6,9 @@
 #include "shell/database/kv_backup.h"
 #include "shell/database/kv_data_fbe_fix.h"
 #include "shell/database/zq_backup_lib.h"
-#include "tests/framework/net/net_test_server.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ protected:
     void SetUp() override
     {
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         TKVConnection *conn = OpenAsDefault(m_db);
         Exec(conn, {QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE, NOME, CPF_CNPJ) "
                                    "VALUES ('123456', '202301', 'Operadora Um', '11222333000181')"),
@@ -246,7 +247,7 @@ TEST_F(BackupEngine, BackupOfAForeignFileIsRefused)
 TEST_F(BackupEngine, ValidBackupOfADamagedDatabaseIsRefusedAndTheCurrentFileStays)
 {
     const QString damaged = m_folder.file(QStringLiteral("danificado.fdb"));
-    CreateDamagedProductDatabase(damaged);
+    CreateDamagedDatabase(damaged);
     ASSERT_TRUE(TKVBackup::IsProductDatabase(damaged)); // the product check alone lets it through
     const QString packed = m_folder.file(QStringLiteral("danificado.foltrak"));
     ASSERT_TRUE(TKVFile::FileZip(damaged, packed));
@@ -363,8 +364,8 @@ protected:
     void SetUp() override
     {
         m_db = m_data.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
-        m_original = BytesOf(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
+        m_original = ReadFile(m_db);
     }
     void start(const QString &source, const QString &gfix = QString())
     {
@@ -388,7 +389,7 @@ protected:
 
         TKVBackup::RemoverArquivosTemporarios(m_db);
         EXPECT_EQ(entriesOf(m_data.path()), QStringList{QStringLiteral("dados.foltrad")});
-        EXPECT_EQ(BytesOf(m_db), m_original);
+        EXPECT_EQ(ReadFile(m_db), m_original);
     }
     TempFolder m_data;
     TempFolder m_feed;
@@ -410,7 +411,7 @@ TEST_F(RestoreKill, DuringTheExpansion)
     WriteFile(bigFile, big);
     const QString packedFile = m_feed.file(QStringLiteral("grande.z"));
     ASSERT_TRUE(TKVFile::FileZip(bigFile, packedFile));
-    const QByteArray packed = BytesOf(packedFile);
+    const QByteArray packed = ReadFile(packedFile);
 
     start(source);
     const IgnoreBrokenPipe ignorePipe;
@@ -427,7 +428,7 @@ TEST_F(RestoreKill, DuringTheExpansion)
 TEST_F(RestoreKill, WhileTheExpandedDatabaseIsValidated)
 {
     const QString other = m_feed.file(QStringLiteral("outro.foltrad"));
-    CreateProductDatabase(other);
+    CreateDatabase(other, TDatabaseContent::Template);
     const QString backupFile = m_feed.file(QStringLiteral("outro.foltrak"));
     ASSERT_TRUE(TKVFile::FileZip(other, backupFile));
     // A validation tool that says it has started and then takes its time.
@@ -437,9 +438,9 @@ TEST_F(RestoreKill, WhileTheExpandedDatabaseIsValidated)
     ASSERT_TRUE(QFile::setPermissions(gfix, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     start(backupFile, gfix);
-    for (int i = 0; i < 3000 && BytesOf(started).trimmed().isEmpty(); ++i)
+    for (int i = 0; i < 3000 && ReadFile(started).trimmed().isEmpty(); ++i)
         QThread::msleep(10);
-    const qint64 tool = BytesOf(started).trimmed().toLongLong();
+    const qint64 tool = ReadFile(started).trimmed().toLongLong();
     ASSERT_GT(tool, 0);
     killAndStartAgain(QFileInfo(other).size()); // the whole expanded database
     ::kill(static_cast<pid_t>(tool), SIGKILL);
@@ -489,7 +490,7 @@ protected:
     void SetUp() override
     {
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), QStringLiteral("123456"));
     }

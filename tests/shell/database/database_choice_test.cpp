@@ -1,7 +1,8 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "shell/database/zq_database_choice.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -13,13 +14,12 @@ namespace {
 
 using namespace diops::test;
 
-
 class DatabaseChoice : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_open = m_folder.file(QStringLiteral("trabalho.foltrad"));
-        CreateProductDatabase(m_open);
+        CreateDatabase(m_open, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_open);
     }
     void TearDown() override { CloseDefault(); }
@@ -44,7 +44,7 @@ TEST_F(DatabaseChoice, NewFileCanNeverBeTheOpenDatabase)
     }
     // Another existing file may be replaced, after one question that names it.
     const QString other = m_folder.file(QStringLiteral("outro.foltrad"));
-    CreateProductDatabase(other);
+    CreateDatabase(other, TDatabaseContent::Template);
     EXPECT_EQ(ZQDatabaseChoice::RefuseNewFile(other, m_open), QString());
     EXPECT_EQ(ZQDatabaseChoice::ReplaceQuestion(other),
               QStringLiteral("O arquivo \"") + other + QStringLiteral("\" já existe. Substitui ?"));
@@ -55,11 +55,11 @@ TEST_F(DatabaseChoice, NewFileCanNeverBeTheOpenDatabase)
 TEST_F(DatabaseChoice, AFileToOpenIsCheckedOnItsOwnAndTheWorkingDatabaseStaysOpen)
 {
     const QString product = m_folder.file(QStringLiteral("outro.foltrad"));
-    CreateProductDatabase(product);
+    CreateDatabase(product, TDatabaseContent::Template);
     const QString foreign = m_folder.file(QStringLiteral("estranho.fdb"));
     KVData::CreateDatabaseFile(foreign); // a database of the engine, but of no product
     const QString text = m_folder.file(QStringLiteral("texto.foltrad"));
-    WriteBytes(text, QByteArray(8192, 'x'));
+    WriteFile(text, QByteArray(8192, 'x'));
     const QByteArray foreignBytes = DigestOf(text);
 
     EXPECT_EQ(ZQDatabaseChoice::CheckExisting(product), QString());
@@ -90,7 +90,7 @@ TEST_F(DatabaseChoice, AFileToOpenIsCheckedOnItsOwnAndTheWorkingDatabaseStaysOpe
 TEST_F(DatabaseChoice, ADatabaseHeldByAnotherProcessIsSeenInUseAndNothingIsWrittenToIt)
 {
     const QString shared = m_folder.file(QStringLiteral("compartilhado.foltrad"));
-    CreateProductDatabase(shared);
+    CreateDatabase(shared, TDatabaseContent::Template);
     EXPECT_FALSE(ZQDatabaseChoice::InUseByAnotherCopy(shared));
     {
         const OtherEngineProcess other(shared);
@@ -115,8 +115,8 @@ TEST_F(DatabaseChoice, NovoProposesAFreeName)
 {
     EXPECT_EQ(ZQDatabaseChoice::ProposedNewName(m_folder.path(), QStringLiteral("foltra"), QStringLiteral("foltrad")),
               QStringLiteral("foltra.foltrad"));
-    CreateProductDatabase(m_folder.file(QStringLiteral("foltra.foltrad")));
-    CreateProductDatabase(m_folder.file(QStringLiteral("foltra_2.foltrad")));
+    CreateDatabase(m_folder.file(QStringLiteral("foltra.foltrad")), TDatabaseContent::Template);
+    CreateDatabase(m_folder.file(QStringLiteral("foltra_2.foltrad")), TDatabaseContent::Template);
     EXPECT_EQ(ZQDatabaseChoice::ProposedNewName(m_folder.path(), QStringLiteral("foltra"), QStringLiteral("foltrad")),
               QStringLiteral("foltra_3.foltrad"));
 }

@@ -4,7 +4,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
-#include "tests/shell/shell_test_database.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 
 #include <QMap>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using diops::test::TempFolder;
+using namespace diops::test;
 
 class SchemaTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
         folder = new TempFolder;
         const QString file = folder->file(QStringLiteral("schema.foltrad"));
         FOLTRADBTemplate::CreateDatabase(file);
-        db = new ShellTestDatabase(file);
+        db = new TestDatabase(TExistingFile{file});
         QSqlDatabase h = db->handle();
         ASSERT_TRUE(TFOLTRADBUpdate().Execute(h));
     }
@@ -69,10 +69,10 @@ protected:
                KVSqlScript::Section(all, QStringLiteral("4.7.6.3"));
     }
     static TempFolder *folder;
-    static ShellTestDatabase *db;
+    static TestDatabase *db;
 };
 TempFolder *SchemaTest::folder = nullptr;
-ShellTestDatabase *SchemaTest::db = nullptr;
+TestDatabase *SchemaTest::db = nullptr;
 
 QString catalogueType(const QStringList &r)
 {
@@ -231,10 +231,10 @@ TEST_F(SchemaTest, DeletingAQuarterCascadesAndMovingItCarriesItsRows)
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_TRIMESTRE FROM BALANCETE")), QStringLiteral("202402"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ID_TRIMESTRE FROM SOLVENCIA_PARTICIPACAO")), QStringLiteral("202402"));
     db->query(QStringLiteral("DELETE FROM OPERADORA WHERE ID_OPERADORA = '123456'"));
-    EXPECT_EQ(db->count(QStringLiteral("BALANCETE")), 0);
-    EXPECT_EQ(db->count(QStringLiteral("CONTROLADA")), 0);
-    EXPECT_EQ(db->count(QStringLiteral("SOLVENCIA_PARTICIPACAO")), 0);
-    EXPECT_EQ(db->count(QStringLiteral("OPERADORA_TELEFONE")), 1);
+    EXPECT_EQ(db->rowCount(QStringLiteral("BALANCETE")), 0);
+    EXPECT_EQ(db->rowCount(QStringLiteral("CONTROLADA")), 0);
+    EXPECT_EQ(db->rowCount(QStringLiteral("SOLVENCIA_PARTICIPACAO")), 0);
+    EXPECT_EQ(db->rowCount(QStringLiteral("OPERADORA_TELEFONE")), 1);
     db->query(QStringLiteral("DELETE FROM OPERADORA_TELEFONE"));
     EXPECT_THROW(db->query(QStringLiteral("INSERT INTO BALANCETE (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) "
                                           "VALUES ('999999', '202401', '1')")),
@@ -251,7 +251,7 @@ TEST_F(SchemaTest, MonthlyLineCountsTheDigitsOfItsAccount)
     db->query(QStringLiteral("UPDATE balancete_mensal SET conta = '123456789'"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT quantidade_digito FROM balancete_mensal")), QStringLiteral("9"));
     db->query(QStringLiteral("DELETE FROM competencia_mensal"));
-    EXPECT_EQ(db->count(QStringLiteral("balancete_mensal")), 0);
+    EXPECT_EQ(db->rowCount(QStringLiteral("balancete_mensal")), 0);
 }
 
 TEST_F(SchemaTest, GeneratorsNumberKeysLeftEmpty)
@@ -273,7 +273,7 @@ TEST_F(SchemaTest, GeneratorsNumberKeysLeftEmpty)
     EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(CONTRATO_ID) FROM CONTRATO")), QStringLiteral("50"));
     db->query(QStringLiteral("DELETE FROM OPERADORA"));
     db->query(QStringLiteral("DELETE FROM SYSSEQUENCE"));
-    EXPECT_EQ(db->count(QStringLiteral("RISCO_MERCADO")), 0);
+    EXPECT_EQ(db->rowCount(QStringLiteral("RISCO_MERCADO")), 0);
 }
 
 TEST_F(SchemaTest, MovementCatalogueRefusesARepeatedYearAndCode)

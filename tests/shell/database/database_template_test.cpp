@@ -1,6 +1,6 @@
 #include "framework/system/kv_exception.h"
 #include "shell/database/foltra_db_template.h"
-#include "tests/shell/shell_test_database.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
@@ -9,14 +9,14 @@
 
 namespace {
 
-using diops::test::TempFolder;
+using namespace diops::test;
 
 TEST(DatabaseTemplate, NewDatabaseIsAtTheTemplateVersionAndBelongsToTheProduct)
 {
     TempFolder folder;
     const QString file = folder.file(QStringLiteral("novo.foltrad"));
     FOLTRADBTemplate::CreateDatabase(file);
-    ShellTestDatabase db(file);
+    TestDatabase db(TExistingFile{file});
     QSqlQuery q = db.query(QStringLiteral("SELECT DBINFOID, APPKEY, VERSION, DTLASTBACKUP FROM DBINFO"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
@@ -37,7 +37,7 @@ protected:
     {
         folder = new TempFolder;
         FOLTRADBTemplate::CreateDatabase(folder->file(QStringLiteral("lists.foltrad")));
-        db = new ShellTestDatabase(folder->file(QStringLiteral("lists.foltrad")));
+        db = new TestDatabase(TExistingFile{folder->file(QStringLiteral("lists.foltrad"))});
     }
     static void TearDownTestSuite()
     {
@@ -45,14 +45,14 @@ protected:
         delete folder;
     }
     static TempFolder *folder;
-    static ShellTestDatabase *db;
+    static TestDatabase *db;
 };
 TempFolder *TemplateLists::folder = nullptr;
-ShellTestDatabase *TemplateLists::db = nullptr;
+TestDatabase *TemplateLists::db = nullptr;
 
 TEST_P(TemplateLists, HoldsTheRowsOfItsList)
 {
-    EXPECT_EQ(db->count(QString::fromLatin1(GetParam().table)), GetParam().rows);
+    EXPECT_EQ(db->rowCount(QString::fromLatin1(GetParam().table)), GetParam().rows);
 }
 
 // Lists given in full, the published lists, and tables that ship empty.
@@ -98,8 +98,8 @@ TEST(DatabaseTemplate, ReplacesAnExistingFile)
     }
     FOLTRADBTemplate::CreateDatabase(file);
     EXPECT_EQ(QFileInfo(file).size(), FOLTRADBTemplate::Bytes().size());
-    ShellTestDatabase db(file);
-    EXPECT_EQ(db.count(QStringLiteral("TB_UF")), 27);
+    TestDatabase db(TExistingFile{file});
+    EXPECT_EQ(db.rowCount(QStringLiteral("TB_UF")), 27);
 }
 
 TEST(DatabaseTemplate, FailureNamesTheFileAndLeavesNothing)

@@ -4,7 +4,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
-#include "tests/shell/shell_test_database.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 
 #include <QRegularExpression>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using diops::test::TempFolder;
+using namespace diops::test;
 
 // A new database from the template, opened, with a scripted user interface.
 class UpdateTest : public ::testing::Test {
@@ -27,7 +27,7 @@ protected:
         TKVApplication::GetInstance()->SetProductKey(QStringLiteral("FOLTRA"));
         m_file = m_folder.file(QStringLiteral("teste.foltrad"));
         FOLTRADBTemplate::CreateDatabase(m_file);
-        m_db = std::make_unique<ShellTestDatabase>(m_file);
+        m_db = std::make_unique<TestDatabase>(TExistingFile{m_file});
     }
     void TearDown() override
     {
@@ -55,7 +55,7 @@ protected:
 
     TempFolder m_folder;
     QString m_file;
-    std::unique_ptr<ShellTestDatabase> m_db;
+    std::unique_ptr<TestDatabase> m_db;
     TKVScriptedUserInterface *m_ui = nullptr;
     std::unique_ptr<IKVUserInterface> m_previous;
 };
@@ -71,7 +71,7 @@ TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.5.0'"));
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     EXPECT_EQ(version(), QStringLiteral("4.7.6.3"));
-    EXPECT_EQ(m_db->count(QStringLiteral("balancete_mensal")), 0);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("balancete_mensal")), 0);
     EXPECT_EQ(errorsShown(), 0);
 }
 
@@ -154,9 +154,9 @@ TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
     EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
 
     EXPECT_EQ(version(), QStringLiteral("4.7.5.5")); // the first step completed
-    EXPECT_EQ(m_db->count(QStringLiteral("TB_UF")), 0);
-    EXPECT_EQ(m_db->count(QStringLiteral("TB_MODALIDADE")), 9);
-    EXPECT_EQ(m_db->count(QStringLiteral("TB_SEGMENTACAO")), 19);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_UF")), 0);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_MODALIDADE")), 9);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_SEGMENTACAO")), 19);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ETAPA_DOIS'")),
               QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ETAPA_UM'")),
@@ -196,18 +196,18 @@ TEST_F(UpdateTest, RegisterAnswersTheProductCheck)
     EXPECT_FALSE(updater.ExistTable(QStringLiteral("VERSAO")));
     EXPECT_TRUE(updater.UpdateDBVersion(QStringLiteral("1';DELETE")));
     EXPECT_EQ(version(), QStringLiteral("1';DELETE"));
-    EXPECT_EQ(m_db->count(QStringLiteral("TB_UF")), 27);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_UF")), 27);
 }
 
 TEST_F(UpdateTest, ScriptThatFailsKeepsNothingOfIt)
 {
     TKVDBUpdate updater(m_db->handle());
     EXPECT_FALSE(updater.ExecuteScript(QStringLiteral("DELETE FROM TB_UF; INSERT INTO NAO_EXISTE VALUES (1);"), true));
-    EXPECT_EQ(m_db->count(QStringLiteral("TB_UF")), 27);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_UF")), 27);
     EXPECT_EQ(errorsShown(), 1);
     EXPECT_THROW(updater.ExecuteScript(QStringLiteral("INSERT INTO NAO_EXISTE VALUES (1)"), false), EKVError);
     EXPECT_TRUE(updater.ExecuteScript(QStringLiteral("DELETE FROM TB_UF WHERE ID_UF = 'AC'"), false));
-    EXPECT_EQ(m_db->count(QStringLiteral("TB_UF")), 26);
+    EXPECT_EQ(m_db->rowCount(QStringLiteral("TB_UF")), 26);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_version.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ protected:
         m_ui = ui.get();
         m_previous = KVUserInterface::Install(std::move(ui));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         TKVDBUpdate updater;
         ASSERT_TRUE(updater.UpdateDBVersion(QStringLiteral("4.7.6.2")));

@@ -2,7 +2,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/system/kv_exception.h"
 #include "shell/database/zq_importa_db.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,8 @@ protected:
     {
         m_source = m_folder.file(QStringLiteral("origem.foltrad"));
         m_target = m_folder.file(QStringLiteral("destino.foltrad"));
-        CreateProductDatabase(m_source);
-        CreateProductDatabase(m_target);
+        CreateDatabase(m_source, TDatabaseContent::Template);
+        CreateDatabase(m_target, TDatabaseContent::Template);
 
         // Source: quarters 202301 and 202302 of operator 111111.
         TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), m_source, QStringLiteral("preparo"));

@@ -2,7 +2,8 @@
 #include "framework/system/kv_exception.h"
 #include "shell/database/kv_backup.h"
 #include "shell/database/kv_data_fbe_fix.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ protected:
     void SetUp() override
     {
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
     }
     void TearDown() override
@@ -88,7 +89,7 @@ TEST_F(Maintenance, CompactedAndRepairedFilesKeepThePermissionsOfTheDatabase)
 TEST_F(Maintenance, CompactOfAnotherFileLeavesTheConnectionOpen)
 {
     const QString other = m_folder.file(QStringLiteral("outro.foltrad"));
-    CreateProductDatabase(other);
+    CreateDatabase(other, TDatabaseContent::Template);
     TKVFBEFix fix;
     fix.SetDBConnection(m_conn);
     ASSERT_TRUE(fix.Compactar(other));
@@ -118,16 +119,16 @@ TEST_F(Maintenance, FailingToolIsReportedAsFailureAndTheFileStaysAsItWas)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(8192, '\x11'));
     f.close();
-    const QByteArray original = BytesOf(broken);
+    const QByteArray original = ReadFile(broken);
 
     TKVFBEFix fix;
     fix.SetDBConnection(m_conn);
     EXPECT_FALSE(fix.Reparar(broken));
     EXPECT_FALSE(fix.GetLog().trimmed().isEmpty());
-    EXPECT_EQ(BytesOf(broken), original);
+    EXPECT_EQ(ReadFile(broken), original);
     EXPECT_FALSE(fix.Compactar(broken));
     EXPECT_TRUE(fix.GetLog().contains(QStringLiteral("ERROR")));
-    EXPECT_EQ(BytesOf(broken), original);
+    EXPECT_EQ(ReadFile(broken), original);
     EXPECT_TRUE(m_conn->Connected());
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
 }
@@ -135,7 +136,7 @@ TEST_F(Maintenance, FailingToolIsReportedAsFailureAndTheFileStaysAsItWas)
 TEST_F(Maintenance, ValidationFindsADamagedPageAndChangesNothing)
 {
     const QString damaged = m_folder.file(QStringLiteral("danificado.foltrad"));
-    CreateDamagedProductDatabase(damaged);
+    CreateDamagedDatabase(damaged);
     m_conn = OpenAsDefault(m_db);
     TKVFBEFix fix;
     fix.SetDBConnection(m_conn);

@@ -5,8 +5,8 @@
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/shell/shell_test_database.h"
 #include "tests/support/reference_folder.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -17,8 +17,7 @@
 
 namespace {
 
-using diops::test::ReferenceFolder;
-using diops::test::TempFolder;
+using namespace diops::test;
 namespace Lists = FOLTRAReferenceLists;
 
 // A scripted user interface for the test, and a new database file in a temporary folder.
@@ -40,7 +39,7 @@ protected:
     void create()
     {
         FOLTRADBTemplate::CreateDatabase(m_file);
-        m_db = std::make_unique<ShellTestDatabase>(m_file);
+        m_db = std::make_unique<TestDatabase>(TExistingFile{m_file});
     }
     // "code|description" (|percentage) of every row, by code.
     QStringList rows(const QString &table, const QString &columns, const QString &order) const
@@ -71,7 +70,7 @@ protected:
     ReferenceFolder m_reference;
     TempFolder m_folder;
     QString m_file;
-    std::unique_ptr<ShellTestDatabase> m_db;
+    std::unique_ptr<TestDatabase> m_db;
     TKVScriptedUserInterface *m_ui = nullptr;
     std::unique_ptr<IKVUserInterface> m_previous;
 };

@@ -6,7 +6,7 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_system_strings.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "transmission/soap/zq_wsdiops_soap.h"
@@ -27,7 +27,7 @@ namespace {
 using diops::test::TEnvSetting;
 using diops::test::TPythonServer;
 
-const QString Script = QStringLiteral("../transmission/direct/soap_test_server.py");
+const QString Script = QStringLiteral("../support/net_soap_server.py");
 const QString NsBase = QStringLiteral("http://ans.exemplo");
 const QString User = QStringLiteral("11222333");
 const QString Password = QStringLiteral("s3nh@ANS");

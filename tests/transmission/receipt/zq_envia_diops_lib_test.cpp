@@ -1,7 +1,7 @@
 #include "transmission/receipt/zq_envia_diops_lib.h"
 
 #include "framework/system/kv_exception.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_servers.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_support.h"
 #include "transmission/receipt/zq_envia_diops_lib.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 namespace {
 
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 TZQEnviaDIOPSRequest pedido(const QString &pasta, TTipoXML tipo, const QString &protocolo)
@@ -115,7 +111,7 @@ TEST(ZQEnviaDIOPSRecibo, SavedAsWindows1252AndReadBack)
     ASSERT_TRUE(lido.LerArquivo(file));
     EXPECT_EQ(lido.TextoRecibo, recibo.TextoRecibo);
     // A byte-order mark decides the encoding.
-    writeFile(tmp.file(QStringLiteral("u.HTML")), QByteArray("\xEF\xBB\xBFN\xC3\xBAmero"));
+    WriteFile(tmp.file(QStringLiteral("u.HTML")), QByteArray("\xEF\xBB\xBFN\xC3\xBAmero"));
     ASSERT_TRUE(lido.LerArquivo(tmp.file(QStringLiteral("u.HTML"))));
     EXPECT_EQ(lido.TextoRecibo, QString::fromUtf8("Número"));
     EXPECT_THROW(lido.LerArquivo(tmp.file(QStringLiteral("falta.HTML"))), EKVError);
@@ -131,7 +127,7 @@ TEST(ZQEnviaDIOPSRecibo, ImagesUnderTheNamesTheHtmlUsesNotRewritten)
     const QString print = tmp.file(QStringLiteral("Recibo/Imagens/bt_imprimir_consumidor.png"));
     ASSERT_TRUE(readAll(logo).startsWith("\x89PNG"));
     ASSERT_TRUE(readAll(print).startsWith("\x89PNG"));
-    writeFile(logo, "mine");
+    WriteFile(logo, "mine");
     recibo.ExtrairImagens(tmp.path());
     EXPECT_EQ(readAll(logo), QByteArray("mine"));
 }
@@ -144,7 +140,7 @@ TEST(ZQEnviaDIOPSRecibo, NewestJavaReceipt)
     recibo.CriarSubpastas(tmp.path());
     for (const char *name : {"recibo_ans_financeiro_002.html", "RECIBO_ANS_FINANCEIRO_010.HTML", "RECIBO_ANS_CADASTRAL_5.HTML",
                              "RECIBO_ANS_FINANCEIRO_9.txt"})
-        writeFile(tmp.file(QStringLiteral("Recibo/") + QLatin1String(name)), "x");
+        WriteFile(tmp.file(QStringLiteral("Recibo/") + QLatin1String(name)), "x");
     QDir().mkpath(tmp.file(QStringLiteral("Recibo/ZZ_FINANCEIRO_.HTML")));
     EXPECT_EQ(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLFinanceiro2018),
               tmp.file(QStringLiteral("Recibo/RECIBO_ANS_FINANCEIRO_010.HTML")));

@@ -1,7 +1,8 @@
 #include "transmission/soap/zq_wsdiops_soap.h"
 
+#include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
-#include "tests/framework/net/net_test_server.h"
+#include "tests/support/test_servers.h"
 #include "transmission/soap/zq_wsdiops_financeiro2024.h"
 #include "xml/writer/foltra_xml_lib.h"
 

@@ -1,7 +1,8 @@
 #include "xml/reading/kv_xml_helper.h"
 
-#include "tests/xml/reading/reading_test_tools.h"
-#include "tests/xml/xml_test_tools.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
 #include "xml/reading/kv_xml_node.h"
 #include "xml/reading/kv_xml_properties.h"
 #include "xml/reading/kv_xml_source.h"
@@ -9,16 +10,15 @@
 
 #include <QDir>
 
-using reading_test::ErrorOf;
-using reading_test::Fixture;
+using namespace diops::test;
 
 TEST(FiledXmlFixtures, AreWellFormedForXmllint)
 {
-    const QDir dir(Fixture(QString()));
+    const QDir dir(FiledXml(QString()));
     const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &f : files) {
-        const auto r = xml_test::XmlLint(dir.filePath(f));
+        const auto r = XmlLint(dir.filePath(f));
         EXPECT_EQ(r.exitCode, 0) << f.toStdString() << ": " << r.err.toStdString();
     }
 }
@@ -43,14 +43,14 @@ TEST(KVXMLHelperScan, PrefixAndTagsOfTheHeadOfAFile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.tag);
-        EXPECT_EQ(TKVXMLHelper::GetPrefix(Fixture(c.file)), QString::fromLatin1(c.prefix));
-        EXPECT_EQ(TKVXMLHelper::TagExists(Fixture(c.file), QString::fromLatin1(c.tag), c.count), c.exists);
+        EXPECT_EQ(TKVXMLHelper::GetPrefix(FiledXml(c.file)), QString::fromLatin1(c.prefix));
+        EXPECT_EQ(TKVXMLHelper::TagExists(FiledXml(c.file), QString::fromLatin1(c.tag), c.count), c.exists);
     }
 }
 
 TEST(KVXMLHelperScan, TagValueIsTheTextOfTheFirstMatchWithinTheCount)
 {
-    const QString f = Fixture(QStringLiteral("financeiro_ate2015_ans.xml"));
+    const QString f = FiledXml(QStringLiteral("financeiro_ate2015_ans.xml"));
     EXPECT_EQ(TKVXMLHelper::GetTagValue(f, QStringLiteral("ans:periodo"), 10), QStringLiteral("2015-10-01"));
     EXPECT_EQ(TKVXMLHelper::GetTagValue(f, QStringLiteral("ans:razaosocial"), 10), QStringLiteral(" Operadora Teste "));
     EXPECT_EQ(TKVXMLHelper::GetTagValue(f, QStringLiteral("ans:periodo"), 5), QString());
@@ -60,7 +60,7 @@ TEST(KVXMLHelperScan, TagValueIsTheTextOfTheFirstMatchWithinTheCount)
 TEST(KVXMLHelperScan, FileWithoutElementsHasNoPrefix)
 {
     diops::test::TempFolder dir;
-    const QString f = reading_test::Write(dir, QStringLiteral("vazio.xml"), "<?xml version=\"1.0\"?>\n<!-- nada -->\n");
+    const QString f = WriteFile(dir.file(QStringLiteral("vazio.xml")), "<?xml version=\"1.0\"?>\n<!-- nada -->\n");
     EXPECT_EQ(TKVXMLHelper::GetPrefix(f), QString());
     EXPECT_FALSE(TKVXMLHelper::TagExists(f, QStringLiteral("identificador"), 10));
 }
@@ -68,15 +68,15 @@ TEST(KVXMLHelperScan, FileWithoutElementsHasNoPrefix)
 TEST(KVXMLHelperScan, StopsBeforeAFaultFurtherOn)
 {
     diops::test::TempFolder dir;
-    QByteArray bytes = reading_test::Bytes(Fixture(QStringLiteral("financeiro_ate2015_ans.xml")));
+    QByteArray bytes = ReadExistingFile(FiledXml(QStringLiteral("financeiro_ate2015_ans.xml")));
     bytes.truncate(bytes.indexOf("</ans:identificador>") + 20);
-    const QString f = reading_test::Write(dir, QStringLiteral("cortado.xml"), bytes);
+    const QString f = WriteFile(dir.file(QStringLiteral("cortado.xml")), bytes);
     EXPECT_EQ(TKVXMLHelper::GetPrefix(f), QStringLiteral("ans:"));
     EXPECT_TRUE(TKVXMLHelper::TagExists(f, QStringLiteral("ans:identificador"), 10));
     // Past the cut the file has simply ended; a broken structure is a fault.
     EXPECT_FALSE(TKVXMLHelper::TagExists(f, QStringLiteral("ans:nada"), 100));
-    const QString quebrado = reading_test::Write(dir, QStringLiteral("quebrado.xml"), "<a><b></a><c/>");
-    EXPECT_FALSE(ErrorOf([&] { TKVXMLHelper::TagExists(quebrado, QStringLiteral("c"), 100); }).isEmpty());
+    const QString quebrado = WriteFile(dir.file(QStringLiteral("quebrado.xml")), "<a><b></a><c/>");
+    EXPECT_FALSE(ErrorMessage([&] { TKVXMLHelper::TagExists(quebrado, QStringLiteral("c"), 100); }).isEmpty());
     EXPECT_TRUE(TKVXMLHelper::TagExists(quebrado, QStringLiteral("b"), 100));
 }
 
@@ -94,15 +94,15 @@ TEST(KVXMLSource, RefusesDoctypeEntitiesAndOversizedFiles)
         QString file;
         const char *expected;
     } cases[] = {
-        {Fixture(QStringLiteral("entidade_externa.xml")), "DOCTYPE"},
-        {Fixture(QStringLiteral("entidades_aninhadas.xml")), "DOCTYPE"},
+        {FiledXml(QStringLiteral("entidade_externa.xml")), "DOCTYPE"},
+        {FiledXml(QStringLiteral("entidades_aninhadas.xml")), "DOCTYPE"},
         {grande, "acima do limite"},
         {dir.file(QStringLiteral("nao_existe.xml")), "Não foi possível abrir o arquivo"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        const QString scan = ErrorOf([&] { TKVXMLHelper::GetPrefix(c.file); });
-        const QString load = ErrorOf([&] { KVXMLNode::Carregar(c.file); });
+        const QString scan = ErrorMessage([&] { TKVXMLHelper::GetPrefix(c.file); });
+        const QString load = ErrorMessage([&] { KVXMLNode::Carregar(c.file); });
         EXPECT_TRUE(scan.contains(QString::fromUtf8(c.expected))) << scan.toStdString();
         EXPECT_TRUE(load.contains(QString::fromUtf8(c.expected))) << load.toStdString();
         EXPECT_FALSE(scan.contains(QStringLiteral("root:"))) << "the entity was read";
@@ -112,7 +112,7 @@ TEST(KVXMLSource, RefusesDoctypeEntitiesAndOversizedFiles)
 TEST(KVXMLSource, DecodesWindows1252UnderEitherDeclaration)
 {
     diops::test::TempFolder dir;
-    const QByteArray iso = reading_test::Bytes(Fixture(QStringLiteral("cadastral_cp1252_iso.xml")));
+    const QByteArray iso = ReadExistingFile(FiledXml(QStringLiteral("cadastral_cp1252_iso.xml")));
     QByteArray utf8Declared = iso;
     utf8Declared.replace("ISO-8859-1", "UTF-8");
     const QString nome = QStringLiteral("Saúde Coração € Ltda");
@@ -127,7 +127,7 @@ TEST(KVXMLSource, DecodesWindows1252UnderEitherDeclaration)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        const QString f = reading_test::Write(dir, QString::fromLatin1(c.file), c.bytes);
+        const QString f = WriteFile(dir.file(QString::fromLatin1(c.file)), c.bytes);
         EXPECT_EQ(TKVXMLHelper::GetTagValue(f, QStringLiteral("ans:razaoSocial"), 10)
                       + TKVXMLHelper::GetTagValue(f, QStringLiteral("razaoSocial"), 10),
                   nome);
@@ -143,7 +143,7 @@ TEST(KVXMLSource, DecodesWindows1252UnderEitherDeclaration)
 TEST(KVXMLHelper, CalculateHashIsUpperCaseMd5OfTheAnsiBytes)
 {
     const QString texto = QStringLiteral("Operação Saúde €");
-    EXPECT_EQ(TKVXMLHelper::CalculateHash(texto), xml_test::Md5Cp1252(texto).toUpper());
+    EXPECT_EQ(TKVXMLHelper::CalculateHash(texto), Md5Cp1252(texto).toUpper());
 }
 
 TEST(KVXMLHelper, GerarNodeForms)

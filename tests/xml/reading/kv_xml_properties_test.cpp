@@ -1,11 +1,13 @@
 #include "xml/reading/kv_xml_properties.h"
 
-#include "tests/xml/reading/reading_test_tools.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
 #include "xml/reading/kv_xml_node.h"
 
 #include <optional>
 
-using reading_test::ErrorOf;
+using namespace diops::test;
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST(KVXMLMapeamento, VariantsConvertEachTypeAsTheirReaderDoes)
                          + prefixo.toStdString());
             TLanc l;
             const auto no = elemento(prefixo, QString::fromLatin1(c.filho), c.texto);
-            const QString erro = ErrorOf([&] { KVXMLMapeamento::PreencherObjeto(l, no.get(), !prefixo.isEmpty(), c.variante); });
+            const QString erro = ErrorMessage([&] { KVXMLMapeamento::PreencherObjeto(l, no.get(), !prefixo.isEmpty(), c.variante); });
             const QString esperado = QString::fromUtf8(c.erro);
             if (esperado.isEmpty())
                 EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();

@@ -3,32 +3,34 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_query.h"
 #include "framework/net/kv_net_settings.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
-#include "tests/xml/reading/reading_test_tools.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
+using namespace diops::test;
+
 using namespace Qt::StringLiterals;
 using namespace ZQLeDIOPSCadastral;
-using reading_test::ErrorOf;
-using reading_test::Fixture;
 
 namespace {
 
 // The fixture's text with one change, as a file of its own.
 QString variante(const diops::test::TempFolder &dir, const char *fixture, const QByteArray &de, const QByteArray &para)
 {
-    QByteArray bytes = reading_test::Bytes(Fixture(QString::fromLatin1(fixture)));
+    QByteArray bytes = ReadExistingFile(FiledXml(QString::fromLatin1(fixture)));
     EXPECT_TRUE(bytes.contains(de)) << de.constData();
     bytes.replace(de, para);
-    return reading_test::Write(dir, u"variante.xml"_s, bytes);
+    return WriteFile(dir.file(u"variante.xml"_s), bytes);
 }
 
 class RegistrationReader : public ::testing::Test {
 protected:
-    EntityTestDatabase m_db;
+    TestDatabase m_db{TDatabaseContent::Template};
     diops::test::TempFolder m_dir;
 };
 
@@ -90,7 +92,7 @@ TEST(TZQLeDIOPSCadastralSemBanco, TodaysLayoutWithoutOlderSections)
 TEST(TZQLeDIOPSCadastralSemBanco, OlderLayoutSections)
 {
     TZQLeDIOPSCadastral r;
-    r.AbrirArquivo(Fixture(u"cadastral_antigo.xml"_s));
+    r.AbrirArquivo(FiledXml(u"cadastral_antigo.xml"_s));
     r.LerIdentificador();
     // "seguradora" comes before "administradora" in the order of the modalities.
     EXPECT_EQ(r.LerModalidade(), u"SGSAU"_s);
@@ -157,29 +159,29 @@ TEST(TZQLeDIOPSCadastralSemBanco, ErrorsOfOpeningIdentificationAndConversion)
 {
     diops::test::TempFolder dir;
     const QString falta = dir.file(u"nao_existe.xml"_s);
-    const QString abrir = ErrorOf([&] { TZQLeDIOPSCadastral().AbrirArquivo(falta); });
+    const QString abrir = ErrorMessage([&] { TZQLeDIOPSCadastral().AbrirArquivo(falta); });
     EXPECT_TRUE(abrir.startsWith(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + falta
                                  + u"\r\n\r\n"_s))
         << abrir.toStdString();
-    EXPECT_TRUE(ErrorOf([] { TZQLeDIOPSCadastral().AbrirArquivo(Fixture(u"entidade_externa.xml"_s)); }).contains(u"DOCTYPE"_s));
-    EXPECT_EQ(ErrorOf([] { TZQLeDIOPSCadastral().LerModalidade(); }), u"Erro. O arquivo não está aberto"_s);
+    EXPECT_TRUE(ErrorMessage([] { TZQLeDIOPSCadastral().AbrirArquivo(FiledXml(u"entidade_externa.xml"_s)); }).contains(u"DOCTYPE"_s));
+    EXPECT_EQ(ErrorMessage([] { TZQLeDIOPSCadastral().LerModalidade(); }), u"Erro. O arquivo não está aberto"_s);
 
-    const QString financeiro = Fixture(u"financeiro_ate2015_ans.xml"_s);
-    EXPECT_EQ(ErrorOf([&] {
+    const QString financeiro = FiledXml(u"financeiro_ate2015_ans.xml"_s);
+    EXPECT_EQ(ErrorMessage([&] {
                   TZQLeDIOPSCadastral r;
                   r.AbrirArquivo(financeiro);
                   r.LerIdentificador();
               }),
               u"O arquivo "_s + financeiro + u" não é um arquivo XML Cadastral do DIOPS"_s);
-    EXPECT_EQ(ErrorOf([] {
+    EXPECT_EQ(ErrorMessage([] {
                   TZQLeDIOPSCadastral r;
-                  r.AbrirArquivo(Fixture(u"financeiro_2016_sem_prefixo.xml"_s));
+                  r.AbrirArquivo(FiledXml(u"financeiro_2016_sem_prefixo.xml"_s));
                   r.LerIdentificador();
               }),
               u"Ocorreu um erro ao localizar a TAG identificador"_s);
 
     const QString dataVazia = variante(dir, "cadastral_antigo.xml", "<ans:dataIniMandato>2011-01-01", "<ans:dataIniMandato>");
-    EXPECT_FALSE(ErrorOf([&] {
+    EXPECT_FALSE(ErrorMessage([&] {
                      TZQLeDIOPSCadastral r;
                      r.AbrirArquivo(dataVazia);
                      r.LerAdministradores();
@@ -189,10 +191,10 @@ TEST(TZQLeDIOPSCadastralSemBanco, ErrorsOfOpeningIdentificationAndConversion)
 TEST(TZQLeDIOPSCadastralSemBanco, FileWithoutPrefix)
 {
     diops::test::TempFolder dir;
-    QByteArray bytes = reading_test::Bytes(Fixture(u"cadastral_antigo.xml"_s));
+    QByteArray bytes = ReadExistingFile(FiledXml(u"cadastral_antigo.xml"_s));
     bytes.replace("ans:", "").replace(" xmlns:", " xmlns:x");
     TZQLeDIOPSCadastral r;
-    r.AbrirArquivo(reading_test::Write(dir, u"sem_prefixo.xml"_s, bytes));
+    r.AbrirArquivo(WriteFile(dir.file(u"sem_prefixo.xml"_s), bytes));
     EXPECT_EQ(r.GetPrefixo(), QString());
     r.LerIdentificador();
     EXPECT_EQ(r.Identificador.RegistroANS, u"654321"_s);
@@ -203,7 +205,7 @@ TEST(TZQLeDIOPSCadastralSemBanco, FileWithoutPrefix)
 TEST_F(RegistrationReader, WholeStateTakesEveryMunicipalityOfTheTable)
 {
     TZQLeDIOPSCadastral r;
-    r.AbrirArquivo(Fixture(u"cadastral_atual.xml"_s));
+    r.AbrirArquivo(FiledXml(u"cadastral_atual.xml"_s));
     ASSERT_TRUE(r.LerOperadora());
     const auto &estados = r.ListOperadora.Enquadramento->ListMunicipios;
     ASSERT_EQ(estados.size(), 2u);
@@ -237,12 +239,12 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
     const QString operadora = u"123456"_s, trimestre = u"202401"_s;
     const QByteArray env = KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1();
     qputenv(env.constData(), "http://diops.exemplo.test/padroes/diops/schemas");
-    operadora_test::inserir(operadora, trimestre, u"MEGRP"_s, u"MEDHO"_s);
+    InsertOperadora(operadora, trimestre, u"MEGRP"_s, u"MEDHO"_s);
     m_db.exec({u"update operadora set nome = 'OPERAÇÃO SAÚDE S.A.', cpf_cnpj = '11444777000161'"_s,
                u"insert into operadora_municipio (id_operadora, id_trimestre, id_uf, id_municipio) "
                u"select '123456', '202401', id_uf, id_municipio from tb_municipio where id_uf = 'RR'"_s,
                u"insert into operadora_municipio values ('123456', '202401', 'SP', 355030)"_s});
-    operadora_test::atual(operadora, trimestre);
+    SetCurrent(operadora, trimestre);
     const QVariantMap chaves = {{u"id_operadora"_s, operadora}, {u"id_trimestre"_s, trimestre}};
     auto linha = [&](const QString &tabela, QVariantMap valores) {
         valores.insert(chaves);
@@ -264,7 +266,7 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
     const QString arquivo = m_dir.file(u"cadastral.xml"_s);
     TXMLGenerator::GravarArquivo(arquivo, xml.GetConteudoStr());
     qunsetenv(env.constData());
-    ASSERT_TRUE(reading_test::Bytes(arquivo).contains("\xc9"));
+    ASSERT_TRUE(ReadExistingFile(arquivo).contains("\xc9"));
 
     TZQLeDIOPSCadastral r;
     r.AbrirArquivo(arquivo);

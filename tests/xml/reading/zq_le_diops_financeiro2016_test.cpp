@@ -2,33 +2,35 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_query.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/xml/reading/reading_test_tools.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 using namespace ZQxmlFinanceiro2016;
-using reading_test::ErrorOf;
-using reading_test::Fixture;
 
 TEST(TZQLeDIOPSFinanceiro2016, IdentificationOfEachPrefix)
 {
     for (const char *f : {"financeiro_2016_sem_prefixo.xml", "financeiro_2016_tns.xml", "financeiro_2016_ans.xml"}) {
         SCOPED_TRACE(f);
         TZQLeDIOPSFinanceiro2016 r;
-        r.AbrirArquivo(Fixture(QString::fromLatin1(f)));
+        r.AbrirArquivo(FiledXml(QString::fromLatin1(f)));
         EXPECT_TRUE(r.IsValidXMLFinanceiro());
         EXPECT_EQ(r.Competencia, u"201703"_s);
         EXPECT_EQ(r.identificador.Registro, u"123456"_s);
     }
     TZQLeDIOPSFinanceiro2016 legado;
-    legado.AbrirArquivo(Fixture(u"financeiro_ate2015_ans.xml"_s));
-    EXPECT_TRUE(ErrorOf([&] { legado.LerIdentificador(); }).endsWith(u"TAG: identificacao"_s));
+    legado.AbrirArquivo(FiledXml(u"financeiro_ate2015_ans.xml"_s));
+    EXPECT_TRUE(ErrorMessage([&] { legado.LerIdentificador(); }).endsWith(u"TAG: identificacao"_s));
 }
 
 TEST(TZQLeDIOPSFinanceiro2016, QuadrosWithoutLookUps)
 {
     TZQLeDIOPSFinanceiro2016 r;
-    r.AbrirArquivo(Fixture(u"financeiro_2016_quadros.xml"_s));
+    r.AbrirArquivo(FiledXml(u"financeiro_2016_quadros.xml"_s));
     EXPECT_EQ(r.GetPrefixo(), u"tns:"_s);
     r.LerIdentificador();
     EXPECT_EQ(r.Competencia, u"201604"_s);
@@ -84,7 +86,7 @@ TEST(TZQLeDIOPSFinanceiro2016, QuadrosWithoutLookUps)
 TEST(TZQLeDIOPSFinanceiro2016, SegregationByLargeOperatorAttribute)
 {
     diops::test::TempFolder dir;
-    const QByteArray original = reading_test::Bytes(Fixture(u"financeiro_2016_quadros.xml"_s));
+    const QByteArray original = ReadExistingFile(FiledXml(u"financeiro_2016_quadros.xml"_s));
     const struct {
         const char *atributo;
         TTipoSinistro tipo;
@@ -98,7 +100,7 @@ TEST(TZQLeDIOPSFinanceiro2016, SegregationByLargeOperatorAttribute)
         QByteArray bytes = original;
         bytes.replace(" grandePorte=\"true\"", c.atributo);
         TZQLeDIOPSFinanceiro2016 r;
-        r.AbrirArquivo(reading_test::Write(dir, u"seg.xml"_s, bytes));
+        r.AbrirArquivo(WriteFile(dir.file(u"seg.xml"_s), bytes));
         r.LerSegregacao();
         ASSERT_EQ(r.ListSegregacao.size(), 1u);
         EXPECT_EQ(r.ListSegregacao[0]->TipoSinistro, c.tipo);
@@ -108,16 +110,16 @@ TEST(TZQLeDIOPSFinanceiro2016, SegregationByLargeOperatorAttribute)
 TEST(TZQLeDIOPSFinanceiro2016, MappingErrorNamesTheElement)
 {
     diops::test::TempFolder dir;
-    QByteArray bytes = reading_test::Bytes(Fixture(u"financeiro_2016_quadros.xml"_s));
+    QByteArray bytes = ReadExistingFile(FiledXml(u"financeiro_2016_quadros.xml"_s));
     bytes.replace("<tns:saldoInicial>1.5</tns:saldoInicial>", "<tns:saldoInicial></tns:saldoInicial>");
     TZQLeDIOPSFinanceiro2016 r;
-    r.AbrirArquivo(reading_test::Write(dir, u"erro.xml"_s, bytes));
-    EXPECT_EQ(ErrorOf([&] { r.LerBalancete(); }), u"Existe um erro na estrutura do XML SALDOINICIAL"_s);
+    r.AbrirArquivo(WriteFile(dir.file(u"erro.xml"_s), bytes));
+    EXPECT_EQ(ErrorMessage([&] { r.LerBalancete(); }), u"Existe um erro na estrutura do XML SALDOINICIAL"_s);
 }
 
 TEST(TZQLeDIOPSFinanceiro2016Banco, ProfitAndLossDropsThePeriodResultAndTurnsIdentifiersIntoCodes)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     TKVQueryPtr q = KVData::CreateQuery(
         u"select first 1 Codigo, id_identificador from TB_Lucro_Prejuizo where ano = '2016' and id_identificador <> ''"_s, true);
     ASSERT_FALSE(q->Eof()) << "no profit-and-loss line of 2016 in the test database";
@@ -125,10 +127,10 @@ TEST(TZQLeDIOPSFinanceiro2016Banco, ProfitAndLossDropsThePeriodResultAndTurnsIde
     const QString identificador = q->FieldByName(u"id_identificador"_s).toString();
 
     diops::test::TempFolder dir;
-    QByteArray bytes = reading_test::Bytes(Fixture(u"financeiro_2016_quadros.xml"_s));
+    QByteArray bytes = ReadExistingFile(FiledXml(u"financeiro_2016_quadros.xml"_s));
     bytes.replace("<tns:conta>31</tns:conta>", QByteArray("<tns:conta>" + identificador.toUtf8() + "</tns:conta>"));
     TZQLeDIOPSFinanceiro2016 r;
-    r.AbrirArquivo(reading_test::Write(dir, u"lp.xml"_s, bytes));
+    r.AbrirArquivo(WriteFile(dir.file(u"lp.xml"_s), bytes));
     r.LerLucrosPrejuizos();
     ASSERT_EQ(r.ListLucroPrejuizo.size(), 2u);
     EXPECT_EQ(r.ListLucroPrejuizo[0]->Conta, QString());

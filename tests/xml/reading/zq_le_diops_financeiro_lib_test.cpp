@@ -1,11 +1,12 @@
 #include "xml/reading/zq_le_diops_financeiro_lib.h"
 
 #include "periods/periods_xml_services.h"
-#include "tests/xml/reading/reading_test_tools.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
 #include "xml/reading/xml_reading_services.h"
 
-using reading_test::ErrorOf;
-using reading_test::Fixture;
+using namespace diops::test;
 
 TEST(ZQLeDIOPSFinanceiroLib, LayoutAndQuarterOfEachFixture)
 {
@@ -23,14 +24,14 @@ TEST(ZQLeDIOPSFinanceiroLib, LayoutAndQuarterOfEachFixture)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(TZQLeDIOPSFinanceiroLib::EModeloNovo(Fixture(c.file)), c.novo);
-        EXPECT_EQ(TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(Fixture(c.file)), QString::fromLatin1(c.trimestre));
+        EXPECT_EQ(TZQLeDIOPSFinanceiroLib::EModeloNovo(FiledXml(c.file)), c.novo);
+        EXPECT_EQ(TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(FiledXml(c.file)), QString::fromLatin1(c.trimestre));
     }
     // "ans:identificador" only after ten elements: the new layout, whose
     // identification is then missing.
-    const QString dez = Fixture(QStringLiteral("identificador_apos_dez_elementos.xml"));
+    const QString dez = FiledXml(QStringLiteral("identificador_apos_dez_elementos.xml"));
     EXPECT_TRUE(TZQLeDIOPSFinanceiroLib::EModeloNovo(dez));
-    EXPECT_EQ(ErrorOf([&] { TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(dez); }),
+    EXPECT_EQ(ErrorMessage([&] { TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(dez); }),
               QStringLiteral("A TAG de identificação do xml não foi encontrada.\r\n"
                              "Verifique se o xml que está sendo importado corresponde ao Trimestre selecionado\r\n\r\n"
                              "TAG: ans:identificacao"));
@@ -39,7 +40,7 @@ TEST(ZQLeDIOPSFinanceiroLib, LayoutAndQuarterOfEachFixture)
 TEST(ZQLeDIOPSFinanceiroLib, FileWithoutElementsIsTheNewLayout)
 {
     diops::test::TempFolder dir;
-    const QString f = reading_test::Write(dir, QStringLiteral("vazio.xml"), "<?xml version=\"1.0\"?>\n");
+    const QString f = WriteFile(dir.file(QStringLiteral("vazio.xml")), "<?xml version=\"1.0\"?>\n");
     EXPECT_TRUE(TZQLeDIOPSFinanceiroLib::EModeloNovo(f));
 }
 
@@ -57,9 +58,9 @@ TEST(ZQLeDIOPSFinanceiroLib, FileCutAfterItsIdentificationStillGivesLayoutAndQua
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
-        QByteArray bytes = reading_test::Bytes(Fixture(c.file));
+        QByteArray bytes = ReadExistingFile(FiledXml(c.file));
         bytes.truncate(bytes.indexOf(c.fim) + qstrlen(c.fim) + 3);
-        const QString f = reading_test::Write(dir, QStringLiteral("cortado.xml"), bytes);
+        const QString f = WriteFile(dir.file(QStringLiteral("cortado.xml")), bytes);
         EXPECT_EQ(TZQLeDIOPSFinanceiroLib::EModeloNovo(f), c.novo);
         EXPECT_EQ(TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(f), QString::fromLatin1(c.trimestre));
     }
@@ -67,10 +68,10 @@ TEST(ZQLeDIOPSFinanceiroLib, FileCutAfterItsIdentificationStillGivesLayoutAndQua
 
 TEST(ZQLeDIOPSFinanceiroLib, RefusesWhatIsNotAFinancialFiling)
 {
-    const QString f = Fixture(QStringLiteral("financeiro_ate2015_transacao_cadastral.xml"));
-    EXPECT_EQ(ErrorOf([&] { TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(f); }),
+    const QString f = FiledXml(QStringLiteral("financeiro_ate2015_transacao_cadastral.xml"));
+    EXPECT_EQ(ErrorMessage([&] { TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(f); }),
               QStringLiteral("O arquivo ") + f + QStringLiteral(" não é um arquivo XML Financeiro do DIOPS"));
-    EXPECT_FALSE(ErrorOf([] { TZQLeDIOPSFinanceiroLib::EModeloNovo(Fixture(QStringLiteral("entidade_externa.xml"))); })
+    EXPECT_FALSE(ErrorMessage([] { TZQLeDIOPSFinanceiroLib::EModeloNovo(FiledXml(QStringLiteral("entidade_externa.xml"))); })
                      .isEmpty());
 }
 
@@ -78,10 +79,10 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
 {
     XmlReadingServices::Register();
     using namespace PeriodsXmlServices;
-    EXPECT_EQ(KVServiceRegistry::Get(GetTrimestreFromXML)(Fixture(QStringLiteral("financeiro_2016_tns.xml"))),
+    EXPECT_EQ(KVServiceRegistry::Get(GetTrimestreFromXML)(FiledXml(QStringLiteral("financeiro_2016_tns.xml"))),
               QStringLiteral("201703"));
 
-    const TBalanceteXML legado = KVServiceRegistry::Get(LerBalancete)(Fixture(QStringLiteral("financeiro_ate2015_secoes.xml")), false);
+    const TBalanceteXML legado = KVServiceRegistry::Get(LerBalancete)(FiledXml(QStringLiteral("financeiro_ate2015_secoes.xml")), false);
     EXPECT_TRUE(legado.Financeiro);
     EXPECT_EQ(legado.Registro, QStringLiteral("123456"));
     EXPECT_EQ(legado.Periodo, QStringLiteral("201501"));
@@ -91,7 +92,7 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     EXPECT_EQ(legado.Linhas[0].Debitos, QStringLiteral("5,25"));
     EXPECT_EQ(legado.Linhas[0].SaldoFinal, QStringLiteral("15,25"));
 
-    const TBalanceteXML novo = KVServiceRegistry::Get(LerBalancete2016)(Fixture(QStringLiteral("financeiro_2016_quadros.xml")), false);
+    const TBalanceteXML novo = KVServiceRegistry::Get(LerBalancete2016)(FiledXml(QStringLiteral("financeiro_2016_quadros.xml")), false);
     EXPECT_TRUE(novo.Financeiro);
     EXPECT_EQ(novo.Periodo, QStringLiteral("201604"));
     ASSERT_EQ(novo.Linhas.size(), 1);

@@ -1,18 +1,20 @@
 #include "xml/reading/zq_le_diops_financeiro.h"
 
-#include "tests/xml/reading/reading_test_tools.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 using namespace ZQLeDIOPSFinanceiro;
-using reading_test::ErrorOf;
-using reading_test::Fixture;
 
 TEST(TZQLeDIOPSFinanceiro, IdentificationOfEachPrefixForm)
 {
     for (const char *f : {"financeiro_ate2015_ans.xml", "financeiro_ate2015_sem_prefixo.xml"}) {
         SCOPED_TRACE(f);
         TZQLeDIOPSFinanceiro r;
-        r.AbrirArquivo(Fixture(QString::fromLatin1(f)));
+        r.AbrirArquivo(FiledXml(QString::fromLatin1(f)));
         EXPECT_TRUE(r.IsValidXMLFinanceiro());
         EXPECT_EQ(r.Competencia, u"201504"_s);
         EXPECT_EQ(r.Identificador.RazaoSocial, u" Operadora Teste "_s);
@@ -20,10 +22,10 @@ TEST(TZQLeDIOPSFinanceiro, IdentificationOfEachPrefixForm)
         ASSERT_EQ(r.ListBalancete.size(), 0u); // the trial balance of this fixture stands outside the groups
     }
     TZQLeDIOPSFinanceiro outro;
-    outro.AbrirArquivo(Fixture(u"financeiro_2016_tns.xml"_s));
+    outro.AbrirArquivo(FiledXml(u"financeiro_2016_tns.xml"_s));
     EXPECT_EQ(outro.GetPrefixo(), QString());
-    EXPECT_TRUE(ErrorOf([&] { outro.LerIdentificador(); }).endsWith(u"TAG: identificador"_s));
-    EXPECT_EQ(ErrorOf([] { TZQLeDIOPSFinanceiro().LerBalancete(); }), u"Erro. O arquivo não está aberto"_s);
+    EXPECT_TRUE(ErrorMessage([&] { outro.LerIdentificador(); }).endsWith(u"TAG: identificador"_s));
+    EXPECT_EQ(ErrorMessage([] { TZQLeDIOPSFinanceiro().LerBalancete(); }), u"Erro. O arquivo não está aberto"_s);
     EXPECT_EQ(TZQLeDIOPSFinanceiro::RetornaTrimestre(KVDate::EncodeDate(2015, 3, 31)), u"201501"_s);
     EXPECT_EQ(TZQLeDIOPSFinanceiro::DDMMAAAA(u"2015-10-01"_s), u"01/10/2015"_s);
 }
@@ -31,7 +33,7 @@ TEST(TZQLeDIOPSFinanceiro, IdentificationOfEachPrefixForm)
 TEST(TZQLeDIOPSFinanceiro, SectionsIntoTheirLists)
 {
     TZQLeDIOPSFinanceiro r;
-    r.AbrirArquivo(Fixture(u"financeiro_ate2015_secoes.xml"_s));
+    r.AbrirArquivo(FiledXml(u"financeiro_ate2015_secoes.xml"_s));
     r.LerIdentificador();
     EXPECT_EQ(r.GetCompetencia(), u"201501"_s);
     r.LerTodos();
@@ -84,9 +86,9 @@ TEST(TZQLeDIOPSFinanceiro, SectionsIntoTheirLists)
 TEST(TZQLeDIOPSFinanceiro, ConversionErrorReachesTheCaller)
 {
     diops::test::TempFolder dir;
-    QByteArray bytes = reading_test::Bytes(Fixture(u"financeiro_ate2015_secoes.xml"_s));
+    QByteArray bytes = ReadExistingFile(FiledXml(u"financeiro_ate2015_secoes.xml"_s));
     bytes.replace("<ans:valor>-7.5</ans:valor>", "<ans:valor></ans:valor>");
     TZQLeDIOPSFinanceiro r;
-    r.AbrirArquivo(reading_test::Write(dir, u"erro.xml"_s, bytes));
-    EXPECT_FALSE(ErrorOf([&] { r.LerFluxoCaixa(); }).isEmpty());
+    r.AbrirArquivo(WriteFile(dir.file(u"erro.xml"_s), bytes));
+    EXPECT_FALSE(ErrorMessage([&] { r.LerFluxoCaixa(); }).isEmpty());
 }

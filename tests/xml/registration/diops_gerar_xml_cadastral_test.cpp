@@ -2,10 +2,10 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/net/kv_net_settings.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
-#include "tests/xml/xml_test_tools.h"
+#include "tests/support/test_xml_tools.h"
 #include "xml/writer/foltra_xml_lib.h"
 
 #include <QDomDocument>
@@ -13,6 +13,8 @@
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -88,9 +90,9 @@ protected:
     void SetUp() override
     {
         qputenv(env().constData(), kNamespace.toUtf8());
-        operadora_test::inserir(kOperadora, kTrimestre, u"MEGRP"_s, u"MEDHO"_s);
+        InsertOperadora(kOperadora, kTrimestre, u"MEGRP"_s, u"MEDHO"_s);
         m_db.exec({u"update operadora set nome = 'OPERADORA DE TESTE S.A.', cpf_cnpj = '11444777000161'"_s});
-        operadora_test::atual(kOperadora, kTrimestre);
+        SetCurrent(kOperadora, kTrimestre);
     }
     void TearDown() override { qunsetenv(env().constData()); }
 
@@ -112,7 +114,7 @@ protected:
         return folhas(xml.GetConteudoStr());
     }
 
-    EntityTestDatabase m_db;
+    TestDatabase m_db{TDatabaseContent::Template};
     diops::test::TempFolder m_pasta;
 };
 
@@ -367,14 +369,14 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
     const QStringList ident = comPrefixo(leaves, u"ans:identificador/"_s);
     EXPECT_EQ(lista(ident), lista({u"ans:registroANS=123456"_s, u"ans:razaoSocial=OPERADORA DE TESTE S.A."_s,
                                   u"ans:CNPJ=11444777000161"_s, u"ans:periodo=2024-05-02"_s,
-                                  u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s, u"ans:hashPwd="_s + xml_test::Md5Cp1252(kSenha),
+                                  u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s, u"ans:hashPwd="_s + Md5Cp1252(kSenha),
                                   u"ans:apTrans="_s + TFOLTRAXMLLib::GetVersaoAplicativo()}));
 
     const QString file = m_pasta.file(u"cadastral.XML"_s);
     TXMLGenerator::GravarArquivo(file, texto);
-    const xml_test::TToolResult lint = xml_test::XmlLint(file);
+    const TToolResult lint = XmlLint(file);
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-    const QStringList hashes = xml_test::EpilogueHash(file);
+    const QStringList hashes = EpilogueHash(file);
     ASSERT_EQ(hashes.size(), 2);
     EXPECT_TRUE(QRegularExpression(u"^[0-9a-f]{32}$"_s).match(hashes[0]).hasMatch()) << hashes[0].toStdString();
     EXPECT_EQ(hashes[0], hashes[1]);

@@ -3,10 +3,12 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +23,7 @@ TEST(TFOLTRAXMLLib, DateAndWidth)
 
 TEST(TFOLTRAXMLLib, StateOfAMunicipality)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     db.exec({u"insert into tb_municipio (id_municipio, id_uf, descricao) values (999990, 'zz', 'Teste')"_s});
     EXPECT_EQ(TFOLTRAXMLLib::RetornaUF(u"355030"_s), u"SP"_s);
     EXPECT_EQ(TFOLTRAXMLLib::RetornaUF(u"999990"_s), u"ZZ"_s);
@@ -37,7 +39,7 @@ TEST(TFOLTRAXMLLib, StateOfAMunicipality)
 
 TEST(TFOLTRAXMLLib, ApplicationVersionEndsInSVExactlyWhenSentWithoutValidation)
 {
-    EntityTestDatabase db;
+    TestDatabase db{TDatabaseContent::Template};
     const QString versao = u"FT"_s + TKVApplication::GetInstance()->ProductVersion().remove(u'.');
     EXPECT_EQ(TFOLTRAXMLLib::GetVersaoAplicativo(), versao) << "no option row";
     const struct {

@@ -1,13 +1,16 @@
 #include "xml/writer/u_util_xml.h"
 
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
-#include "tests/xml/xml_test_tools.h"
+#include "tests/support/test_xml_tools.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+using namespace diops::test;
 
 using namespace Qt::StringLiterals;
 
@@ -70,14 +73,14 @@ TEST(TXMLGenerator, TextLeavesAreTrimmedAndOnlyTheirValuesAreHashed)
     xml.AddText(u"ans:vazio"_s, u"   "_s);
     xml.AddNumber(u"ans:n"_s, u"12.345"_s);
     EXPECT_EQ(xml.XML(), u"<ans:r><ans:a>Ação</ans:a><ans:vazio/><ans:n>12.34</ans:n></ans:r>"_s);
-    EXPECT_EQ(xml.CriaHashXML(), xml_test::Md5Cp1252(u"Ação12.34"_s));
+    EXPECT_EQ(xml.CriaHashXML(), Md5Cp1252(u"Ação12.34"_s));
 }
 
 TEST(TXMLGenerator, HashVectorsOfAccentedTextMatchIconvAndMd5sum)
 {
     for (const QString &value : {QString(), u"São Paulo"_s, u"CONCEIÇÃO DO ARAGUAIA"_s, u"àâêôûãõáéíóúçü ÀÂÊÔÛÃÕÁÉÍÓÚÇÜ ºª"_s,
                                 u"senha€ç‰"_s, u"ÿ¡¿«»"_s})
-        EXPECT_EQ(TXMLGenerator::CriaHashXML(value), xml_test::Md5Cp1252(value)) << value.toStdString();
+        EXPECT_EQ(TXMLGenerator::CriaHashXML(value), Md5Cp1252(value)) << value.toStdString();
 }
 
 TEST(TXMLGenerator, NamesAttributesAndNodesDoNotEnterTheHash)
@@ -96,7 +99,7 @@ TEST(TXMLGenerator, NamesAttributesAndNodesDoNotEnterTheHash)
     b.AddNumber(u"y"_s, u"10"_s);
 
     EXPECT_EQ(a.CriaHashXML(), b.CriaHashXML());
-    EXPECT_EQ(a.CriaHashXML(), xml_test::Md5Cp1252(u"12345610.0"_s));
+    EXPECT_EQ(a.CriaHashXML(), Md5Cp1252(u"12345610.0"_s));
 
     TXMLGenerator reversed(u"r"_s, QString(), QString());
     reversed.AddNumber(u"y"_s, u"10"_s);
@@ -161,7 +164,7 @@ TEST(TXMLGenerator, TypographicCharactersBecomePlainBeforeTheyAreHashed)
         xml.AddText(u"ans:descricao"_s, QString::fromUtf16(c.value));
         const QString written = QString::fromUtf16(c.written);
         EXPECT_EQ(leafText(xml, u"ans:descricao"_s), written);
-        EXPECT_EQ(xml.CriaHashXML(), xml_test::Md5Cp1252(written));
+        EXPECT_EQ(xml.CriaHashXML(), Md5Cp1252(written));
     }
 }
 
@@ -181,7 +184,7 @@ TEST(TXMLGenerator, CharacterTheFileCannotCarryStopsNamingTheElement)
     }
     // A password is hashed as typed, typographic characters included; only what
     // Windows-1252 lacks is refused, and the refusal does not show it.
-    EXPECT_EQ(TXMLGenerator::CriaHashXML(u"“s”"_s), xml_test::Md5Cp1252(u"“s”"_s));
+    EXPECT_EQ(TXMLGenerator::CriaHashXML(u"“s”"_s), Md5Cp1252(u"“s”"_s));
     try {
         TXMLGenerator::CriaHashXML(u"segredoŜ"_s);
         ADD_FAILURE();
@@ -222,8 +225,8 @@ TEST(TXMLGenerator, SaveToFileWritesWindows1252LinesDeclaredIso88591)
         xml.AddText(u"ans:nome"_s, u"Ação ç “x”"_s);
         xml.AddNumber(u"ans:n"_s, u"1.50"_s);
         xml.SaveToFile(file);
-        EXPECT_EQ(xml_test::ReadBytes(file), c.bytes);
-        const xml_test::TToolResult lint = xml_test::XmlLint(file);
+        EXPECT_EQ(ReadExistingFile(file), c.bytes);
+        const TToolResult lint = XmlLint(file);
         EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
         EXPECT_EQ(fileMode(file), mode_t(0600));
     }
@@ -241,10 +244,10 @@ TEST(TXMLGenerator, FileIsWrittenWholeOrNotAtAllAndReadableByTheUserOnly)
                            QFileDevice::ReadOther);
     }
     EXPECT_THROW(TXMLGenerator::GravarArquivo(file, u"novo Ŝ"_s), EKVError);
-    EXPECT_EQ(xml_test::ReadBytes(file), QByteArray("antigo"));
+    EXPECT_EQ(ReadExistingFile(file), QByteArray("antigo"));
 
     TXMLGenerator::GravarArquivo(file, u"novo ç"_s);
-    EXPECT_EQ(xml_test::ReadBytes(file), QByteArray("novo \xE7"));
+    EXPECT_EQ(ReadExistingFile(file), QByteArray("novo \xE7"));
     EXPECT_EQ(fileMode(file), mode_t(0600));
 
     const QString missing = folder.file(u"nao_existe/X.XML"_s);

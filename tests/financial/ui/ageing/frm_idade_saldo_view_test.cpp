@@ -7,8 +7,8 @@
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_ui.h"
 #include "shell/ui/navigation/foltra_menu.h"
-#include "tests/financial/ui/grade_test_support.h"
-#include "tests/financial/ui/secao_view_test.h"
+#include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_section_view.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -21,9 +21,11 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 namespace {
 
-using namespace GradeTeste;
+using namespace diops::test::grade;
 using namespace Qt::StringLiterals;
 
 class IdadeSaldoView : public SecaoViewTest {

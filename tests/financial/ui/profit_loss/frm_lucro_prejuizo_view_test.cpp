@@ -6,15 +6,17 @@
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
-#include "tests/financial/ui/grade_test_support.h"
-#include "tests/financial/ui/secao_view_test.h"
+#include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_section_view.h"
 
 #include <QBrush>
 #include <gtest/gtest.h>
 
+using namespace diops::test;
+
 namespace {
 
-using namespace GradeTeste;
+using namespace diops::test::grade;
 
 class LucroPrejuizoView : public SecaoViewTest {
 protected:

@@ -1,7 +1,9 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/ui/net/kv_frm_remote_support.h"
-#include "tests/framework/net/net_test_server.h"
-#include "tests/framework/ui/ui_test_helpers.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -14,8 +16,7 @@
 
 #include <gtest/gtest.h>
 
-using diops::test::TEnvSetting;
-using diops::test::TempFolder;
+using namespace diops::test;
 
 namespace {
 const QByteArray kTool = "#!/bin/sh\necho iniciado > \"$(dirname \"$0\")/iniciado.txt\"\n";
@@ -51,7 +52,7 @@ TEST(RemoteSupportWindow, Texts)
 
 TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     TEnvSetting url(KVNetSettings::RemoteToolURL, QStringLiteral("https://127.0.0.1:9/suporte"));
     scope.ui().QueueAnswer(KVMsg::IdNo);
@@ -70,7 +71,7 @@ TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
 
 TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     const QString tool = writeTool(dir);
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256,
@@ -84,7 +85,7 @@ TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
 
 TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder dir;
     const QString tool = writeTool(dir);
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
@@ -100,7 +101,7 @@ TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
 
 TEST(RemoteSupportWindow, MissingToolIsDownloadedCheckedAndStarted)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder served;
     TempFolder dir;
     {
@@ -124,7 +125,7 @@ TEST(RemoteSupportWindow, MissingToolIsDownloadedCheckedAndStarted)
 
 TEST(RemoteSupportWindow, FailedDownloadShowsErrorAndLeavesNoFile)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     TempFolder served;
     TempFolder dir;
     diops::test::TPythonServer server(QStringLiteral("net_http_server.py"), {QStringLiteral("--files"), served.path()});

@@ -2,13 +2,16 @@
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/net/kv_web_ui.h"
-#include "tests/framework/ui/ui_test_helpers.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
+
+using namespace diops::test;
 
 namespace {
 
@@ -26,7 +29,7 @@ private:
 
 TEST(WebWindows, AnAddressTheDesktopCannotOpenIsReportedInPortuguese)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     KVWebUI::Install();
     // The headless platform has no browser to hand the address to.
     TKVWeb::OpenURL(QStringLiteral("https://ajuda.exemplo.invalid/"));
@@ -38,7 +41,7 @@ TEST(WebWindows, AnAddressTheDesktopCannotOpenIsReportedInPortuguese)
 
 TEST(WebWindows, CalculatorIsFoundOnThePathOrAClearMessageIsShown)
 {
-    uitest::ScriptedScope scope;
+    ScriptedScope scope;
     diops::test::TempFolder bin;
     KVWindows::SetCalculatorProgram(QString());
     {

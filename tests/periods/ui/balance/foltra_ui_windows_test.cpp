@@ -3,13 +3,14 @@
 #include "framework/ui/kv_frm_progress.h"
 #include "periods/balance/foltra_ui.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
-using namespace balancete_test;
+using namespace diops::test;
+using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,7 +28,7 @@ QStringList janelasDeProgresso()
 
 TEST_F(BalanceteTest, CreationRunsUnderItsProgressWindowWithTheProgramDisabled)
 {
-    operadora_test::inserir(kOp, kTri);
+    InsertOperadora(kOp, kTri);
     carregarPlano(u"RN472"_s, fixture(u"plano_contas_sintetico_nove_grupos.csv"_s));
     TFOLTRAUIWindows::Install();
     QWidget principal;

@@ -17,7 +17,7 @@
 #include "shell/ui/database/zq_frm_importa_db.h"
 #include "shell/ui/database/zq_frm_manutencao_db.h"
 #include "shell/ui/database/zq_shell_database_views.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ protected:
         m_ui = ui.get();
         m_previous = KVUserInterface::Install(std::move(ui));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), QStringLiteral("123456"));
         TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_banco_dados"), m_db);

@@ -15,7 +15,8 @@
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/core/kv_instance_manager.h"
 #include "shell/ui/main/zq_main.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -373,7 +374,7 @@ TEST_F(MainWindow, ForeignDatabaseIsRefusedAndLeftUntouched)
         if (c.bare) {
             KVData::CreateDatabaseFile(file);
         } else {
-            CreateProductDatabase(file);
+            CreateDatabase(file, TDatabaseContent::Template);
             TKVConnection *conn = OpenAsDefault(file);
             Exec(conn, c.prepare);
             CloseDefault();
@@ -448,7 +449,7 @@ TEST_F(MainWindow, NovoNeverOverwritesTheOpenDatabaseAndAsksOnceForAnotherFile)
 
     // Another existing file: one question that names it; No keeps it as it was.
     const QString outro = m_folder.file(QStringLiteral("outro.foltrad"));
-    CreateProductDatabase(outro);
+    CreateDatabase(outro, TDatabaseContent::Template);
     const QByteArray antes = DigestOf(outro);
     m_ui->ClearHistory();
     m_ui->QueueFileName(outro);
@@ -475,7 +476,7 @@ TEST_F(MainWindow, AbrirOfAFileThatIsNotADatabaseOfTheProductKeepsTheWorkingOneO
 {
     start();
     const QString texto = m_folder.file(QStringLiteral("planilha.foltrad"));
-    WriteBytes(texto, QByteArray(8192, 'x'));
+    WriteFile(texto, QByteArray(8192, 'x'));
     const QString estranho = m_folder.file(QStringLiteral("estranho.foltrad"));
     KVData::CreateDatabaseFile(estranho);
     for (const QString &file : {texto, estranho}) {
@@ -527,7 +528,7 @@ TEST_F(MainWindow, SecondCopyOnADatabaseHeldByTheFirstSaysSoAndWritesNothingToIt
 
     // Yes: another file is opened instead.
     const QString outro = m_folder.file(QStringLiteral("outro.foltrad"));
-    CreateProductDatabase(outro);
+    CreateDatabase(outro, TDatabaseContent::Template);
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdYes);
     m_ui->QueueFileName(outro);

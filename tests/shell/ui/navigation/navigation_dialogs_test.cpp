@@ -14,9 +14,10 @@
 #include "shell/ui/navigation/pesquisa.h"
 #include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
-#include "tests/framework/net/net_test_server.h"
-#include "tests/framework/ui/ui_test_helpers.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,7 @@ using namespace diops::test;
 // left it open (a failed assertion must not leave a test waiting).
 void Modal(std::function<void(QWidget *)> action)
 {
-    uitest::WhenModal([action](QWidget *w) {
+    WhenModal([action](QWidget *w) {
         action(w);
         if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
             d->reject();
@@ -48,7 +49,7 @@ protected:
     void SetUp() override
     {
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         ZQShellNavigationViews::Register();
         TKVApplication::GetInstance()->ResetVariablesForTests();
@@ -106,7 +107,7 @@ protected:
     TempFolder m_folder;
     QString m_db;
     TKVConnection *m_conn = nullptr;
-    uitest::ScriptedScope m_scope;
+    ScriptedScope m_scope;
 };
 
 // ---- lookups ----------------------------------------------------------------
@@ -145,7 +146,7 @@ TEST_F(NavigationDialogs, LookupWithAQuoteInTheSearchTextFindsTheRowAndInjectsNo
             typed = locate->dbeLocalizar->text();
             locate->btnOK->click();
         });
-        uitest::SendKey(window->cxGridPesquisaView, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
+        SendKey(window->cxGridPesquisaView, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
         window->alSelecionar->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("3"));
@@ -361,7 +362,7 @@ TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyS
             d->cbxOperadora->setCurrentIndex(0);
             ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202402")));
             d->cxGridSelecionarTrimestre->setFocus();
-            uitest::SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
+            SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
             stillOpen = d->isVisible();
             d->btnCancel->click();
         });
@@ -383,7 +384,7 @@ TEST_F(NavigationDialogs, EmptyDatabaseDisablesSelectionAndEnterWarns)
         EXPECT_FALSE(d->btnOK->isEnabled());
         EXPECT_FALSE(d->btnExcluir->isEnabled());
         d->cxGridSelecionarTrimestre->setFocus();
-        uitest::SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
+        SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
         d->btnCancel->click();
     });
     EXPECT_EQ(dialog->exec(), 2);

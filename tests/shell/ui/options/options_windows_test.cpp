@@ -3,6 +3,7 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_mail.h"
+#include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/framework_services.h"
@@ -23,8 +24,8 @@
 #include "shell/ui/main/zq_frm_pagina_inicial.h"
 #include "shell/ui/options/zq_frm_tema.h"
 #include "shell/ui/options/zq_shell_options_views.h"
-#include "tests/framework/net/net_test_server.h"
-#include "tests/shell/backup_test_database.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_servers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,7 +68,7 @@ protected:
         m_previous = KVUserInterface::Install(std::move(ui));
         KVSecret::SetKeyFile(m_folder.file(QStringLiteral("chave")));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateProductDatabase(m_db);
+        CreateDatabase(m_db, TDatabaseContent::Template);
         m_conn = OpenAsDefault(m_db);
         // The current schema (its password columns hold the encrypted form).
         ASSERT_TRUE(TFOLTRADBUpdate().Execute());

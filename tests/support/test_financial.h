@@ -1,22 +1,22 @@
 #pragma once
-// The entity tests' database (made from the template, the "default" connection) with the
+// The test database made from the template (the "default" connection) with the
 // quarters the financial tests work on: the operator's row and the template rows of the
 // ageing and profit-and-loss quadros as quarter creation writes them (descriptions
-// only, amounts Null).
+// only, amounts Null). Inline: only test programs that link the financial library include it.
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_windows_application.h"
-#include "framework/system/kv_exception.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
-class FinancialTestDatabase {
+namespace diops::test {
+
+class FinancialTestDatabase : public TestDatabase {
 public:
-    void exec(const QStringList &statements) const { m_db.exec(statements); }
+    FinancialTestDatabase() : TestDatabase(TDatabaseContent::Template) {}
 
     // The operator's quarter with the ageing rows of its generation and the
     // profit-and-loss lines of its layout year.
@@ -49,7 +49,7 @@ public:
     {
         QStringList out;
         for (const QString &t : tabelas) {
-            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true, m_db.connection());
+            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true, connection());
             for (; !q->Eof(); q->Next()) {
                 QStringList campos;
                 for (int i = 0; i < q->FieldCount(); ++i)
@@ -58,24 +58,6 @@ public:
             }
         }
         return out.join(QLatin1Char('\n'));
-    }
-
-    // The message of the EKVError the call raises; empty when it raises none.
-    template <class F>
-    static QString Falha(F &&chamada)
-    {
-        try {
-            chamada();
-        } catch (const EKVError &e) {
-            return e.message();
-        }
-        return QString();
-    }
-
-    static void SetCurrent(const QString &operadora, const QString &trimestre)
-    {
-        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), operadora);
-        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), trimestre);
     }
 
 private:
@@ -119,12 +101,12 @@ private:
 
     QString valor(const QString &sql) const
     {
-        auto q = KVData::CreateQuery(sql, true, m_db.connection());
+        auto q = KVData::CreateQuery(sql, true, connection());
         if (q->Eof())
             return QStringLiteral("sem linha");
         const QVariant v = q->FieldValue(0);
         return v.isNull() ? QStringLiteral("null") : QuadroValor::FromField(v).ToDecimalText(2);
     }
-
-    EntityTestDatabase m_db;
 };
+
+} // namespace diops::test

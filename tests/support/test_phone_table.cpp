@@ -1,12 +1,8 @@
-#pragma once
-// The in-memory phone table as the phone dialog gives it, for the phone-list tests.
-#include "framework/data/kv_data_mem_table.h"
+#include "tests/support/test_phone_table.h"
 
-#include <QStringList>
+namespace diops::test {
 
-namespace TelefoneTestTable {
-
-inline void Create(TKVMemTable &mem, const QString &idField = QString())
+void CreatePhoneTable(TKVMemTable &mem, const QString &idField)
 {
     mem.Clear();
     if (!idField.isEmpty())
@@ -20,8 +16,8 @@ inline void Create(TKVMemTable &mem, const QString &idField = QString())
     mem.Open();
 }
 
-inline void Add(TKVMemTable &mem, const QString &tipo, const QString &ddd, const QString &numero, const QString &ramal,
-                const QString &ddi = QString())
+void AddPhone(TKVMemTable &mem, const QString &tipo, const QString &ddd, const QString &numero, const QString &ramal,
+              const QString &ddi)
 {
     mem.Append();
     mem.SetFieldByName(QStringLiteral("tipo"), tipo);
@@ -32,8 +28,7 @@ inline void Add(TKVMemTable &mem, const QString &tipo, const QString &ddd, const
     mem.Post();
 }
 
-// "tipo|ddi|ddd|numero|ramal" per row, in table order (the id first when asked).
-inline QStringList Rows(TKVMemTable &mem, const QString &idField = QString())
+QStringList PhoneRows(TKVMemTable &mem, const QString &idField)
 {
     QStringList rows;
     for (mem.First(); !mem.Eof(); mem.Next()) {
@@ -48,4 +43,4 @@ inline QStringList Rows(TKVMemTable &mem, const QString &idField = QString())
     return rows;
 }
 
-} // namespace TelefoneTestTable
+} // namespace diops::test

@@ -8,15 +8,17 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_user_interface.h"
-#include "tests/entities/entity_test_database.h"
-#include "tests/entities/operadora_test_rows.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QFile>
 #include <QList>
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace balancete_test {
+namespace diops::test::balancete {
 
 inline TKVCurrency V(const char *decimal) { return TKVCurrency::ParseDecimal(QString::fromLatin1(decimal)); }
 
@@ -37,12 +39,7 @@ inline void PrintTo(const Linha &l, std::ostream *os)
         << l.credito.ToDecimalText().toStdString() << " " << l.saldoFinal.ToDecimalText().toStdString();
 }
 
-inline QByteArray fixture(const QString &name)
-{
-    QFile f(diops::test::DataPath(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return f.readAll();
-}
+inline QByteArray fixture(const QString &name) { return ReadExistingFile(DataPath(name)); }
 
 // A chart text: one line per account, described "CONTA DE TESTE <account>".
 inline QByteArray plano(const QStringList &contas)
@@ -112,7 +109,7 @@ inline const Linha *achar(const QList<Linha> &rows, const QString &conta)
 
 // A trigger that refuses writes of that account: on the given actions, and only
 // when condicao (on the new values) holds.
-inline void recusarConta(const EntityTestDatabase &db, const QString &conta,
+inline void recusarConta(const TestDatabase &db, const QString &conta,
                          const QString &acoes = QStringLiteral("INSERT OR UPDATE OR DELETE"),
                          const QString &condicao = QString())
 {
@@ -131,20 +128,15 @@ inline void recusarConta(const EntityTestDatabase &db, const QString &conta,
                  QStringLiteral(" POSITION 0 AS BEGIN ") + corpo + QStringLiteral("END")});
 }
 
-} // namespace balancete_test
+} // namespace diops::test::balancete
+
+namespace diops::test {
 
 // A template database, the current operator and quarter, and a scripted door whose
 // history the tests read.
 class BalanceteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto scripted = std::make_unique<TKVScriptedUserInterface>();
-        ui = scripted.get();
-        m_anterior = KVUserInterface::Install(std::move(scripted));
-        operadora_test::atual(kOp, kTri);
-    }
-    void TearDown() override { KVUserInterface::Install(std::move(m_anterior)); }
+    void SetUp() override { SetCurrent(kOp, kTri); }
 
     // The boxes shown, as "caption: text".
     QStringList caixas() const
@@ -157,9 +149,9 @@ protected:
 
     inline static const QString kOp = QStringLiteral("123455");
     inline static const QString kTri = QStringLiteral("202402");
-    EntityTestDatabase db;
-    TKVScriptedUserInterface *ui = nullptr;
-
-private:
-    std::unique_ptr<IKVUserInterface> m_anterior;
+    TestDatabase db{TDatabaseContent::Template};
+    ScriptedScope door;
+    TKVScriptedUserInterface *ui = &door.ui();
 };
+
+} // namespace diops::test

@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QString>
 
-namespace GradeTeste {
+namespace diops::test::grade {
 
 inline int Coluna(const TKVGridView *grade, const QString &campo)
 {
@@ -69,4 +69,4 @@ inline bool Digitar(TKVGridView *grade, const QString &linha, const QString &cam
     return true;
 }
 
-} // namespace GradeTeste
+} // namespace diops::test::grade

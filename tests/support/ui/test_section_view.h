@@ -3,31 +3,27 @@
 // the scripted user interface recording every box shown, and the financial windows
 // registered as the program registers them.
 #include "financial/ui/financial_views.h"
-#include "framework/system/kv_user_interface.h"
-#include "tests/financial/financial_test_database.h"
+#include "tests/support/test_financial.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_user_interface.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace diops::test {
+
 class SecaoViewTest : public ::testing::Test {
 protected:
     static inline const QString kOp = QStringLiteral("123456");
 
-    void SetUp() override
-    {
-        auto ui = std::make_unique<TKVScriptedUserInterface>();
-        m_ui = ui.get();
-        m_previous = KVUserInterface::Install(std::move(ui));
-        FinancialViews::Register();
-    }
-    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
+    void SetUp() override { FinancialViews::Register(); }
 
     // The operator's quarter made current, as the main window does before it docks a section.
     void TornarAtual(const QString &trimestre) const
     {
         db.CriarTrimestre(kOp, trimestre);
-        FinancialTestDatabase::SetCurrent(kOp, trimestre);
+        SetCurrent(kOp, trimestre);
     }
     // The window the program created, shown; kept by the test instead of freeing itself on close.
     template <class T>
@@ -44,6 +40,8 @@ protected:
     }
 
     FinancialTestDatabase db;
-    TKVScriptedUserInterface *m_ui = nullptr;
-    std::unique_ptr<IKVUserInterface> m_previous;
+    ScriptedScope door;
+    TKVScriptedUserInterface *m_ui = &door.ui();
 };
+
+} // namespace diops::test

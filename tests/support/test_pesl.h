@@ -2,12 +2,12 @@
 // Working context of the PESL movement tests: the trial-balance context (template
 // database, current operator and quarter, scripted door) with the movement rows, the
 // validation settings and the registration dates the tests set up.
-#include "tests/periods/balance/balancete_test_context.h"
+#include "tests/support/test_balancete.h"
 
 #include <QDate>
 #include <QMap>
 
-namespace pesl_test {
+namespace diops::test::pesl {
 
 inline const QString kLancamento = QStringLiteral("MovPESLLancamento");
 inline const QString kIndenizavel = QStringLiteral("MovEventoIndenizavel");
@@ -24,7 +24,7 @@ inline void lancar(const QString &tabela, const QString &operadora, const QStrin
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("m"), anoMes);
     q->SetParam(QStringLiteral("i"), identificador);
-    q->SetParam(QStringLiteral("v"), balancete_test::valor(valor));
+    q->SetParam(QStringLiteral("v"), balancete::valor(valor));
     q->ExecSQL();
 }
 
@@ -39,7 +39,7 @@ inline QMap<QString, QString> mes(const QString &tabela, const QString &operador
     QMap<QString, QString> out;
     for (; !q->Eof(); q->Next())
         out.insert(q->FieldValue(0).toString(),
-                   q->FieldValue(1).isNull() ? QString() : balancete_test::amount(q->FieldValue(1)).ToDecimalText());
+                   q->FieldValue(1).isNull() ? QString() : balancete::amount(q->FieldValue(1)).ToDecimalText());
     return out;
 }
 
@@ -65,11 +65,11 @@ inline void parametrizar(const QString &operadora, const char *modalidade, const
         "OutrasFormasPagamento, OutrasRecCop) values ((select coalesce(max(MovPESLValidacaoID), 0) + 1 from "
         "MovPESLValidacao), :o, :m, :c, :s, :f, :r)"));
     q->SetParam(QStringLiteral("o"), operadora);
-    q->SetParam(QStringLiteral("m"), balancete_test::valor(modalidade));
-    q->SetParam(QStringLiteral("c"), balancete_test::valor(cobertura));
-    q->SetParam(QStringLiteral("s"), balancete_test::valor(sus));
-    q->SetParam(QStringLiteral("f"), balancete_test::valor(outrasFormas));
-    q->SetParam(QStringLiteral("r"), balancete_test::valor(outrasRecCop));
+    q->SetParam(QStringLiteral("m"), balancete::valor(modalidade));
+    q->SetParam(QStringLiteral("c"), balancete::valor(cobertura));
+    q->SetParam(QStringLiteral("s"), balancete::valor(sus));
+    q->SetParam(QStringLiteral("f"), balancete::valor(outrasFormas));
+    q->SetParam(QStringLiteral("r"), balancete::valor(outrasRecCop));
     q->ExecSQL();
 }
 
@@ -86,4 +86,4 @@ inline void registrar(const QString &operadora, const QString &trimestre, const 
     q->ExecSQL();
 }
 
-} // namespace pesl_test
+} // namespace diops::test::pesl

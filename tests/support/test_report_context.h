@@ -8,31 +8,27 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/report/kv_report_layout.h"
 #include "framework/system/kv_service_registry.h"
-#include "tests/entities/entity_test_database.h"
+#include "tests/support/test_database.h"
 #include "tests/support/test_report_seed.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 #include <vector>
 
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace report_test {
+namespace diops::test::report {
 
 struct TPreview {
     TKVReportDocument Document;
     QString FileName;
 };
 
-inline void SetCurrent(const QString &trimestre, const QString &operadora = diops::test::SeedOperadora)
+inline void SetCurrentQuarter(const QString &trimestre, const QString &operadora = SeedOperadora)
 {
     TKVApplication *app = TKVApplication::GetInstance();
     app->SetVar(KVAppVars::IdOperadora, operadora);
     app->SetVar(KVAppVars::IdTrimestre, trimestre);
-    app->SetVar(KVAppVars::NomeOperadora, diops::test::SeedNomeOperadora);
-    app->SetVar(KVAppVars::CnpjOperadora, diops::test::SeedCNPJ);
+    app->SetVar(KVAppVars::NomeOperadora, SeedNomeOperadora);
+    app->SetVar(KVAppVars::CnpjOperadora, SeedCNPJ);
 }
 
 // The laid-out pages of a document.
@@ -63,9 +59,9 @@ protected:
     {
         TKVApplication::GetInstance()->ResetVariablesForTests();
         TKVApplication::GetInstance()->SetProductName(QStringLiteral("DIOPS"));
-        m_db = std::make_unique<EntityTestDatabase>();
-        diops::test::SeedReportRows(m_db->connection());
-        SetCurrent(QStringLiteral("202304"));
+        m_db = std::make_unique<TestDatabase>(TDatabaseContent::Template);
+        SeedReportRows(m_db->connection());
+        SetCurrentQuarter(QStringLiteral("202304"));
         KVServiceRegistry::Register(EntitiesServices::ReportPreview, [this](const TKVReportDocument &document, const QString &fileName) {
                 m_previews.push_back({document, fileName});
             });
@@ -77,12 +73,12 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
 
-    const EntityTestDatabase &db() const { return *m_db; }
+    const TestDatabase &db() const { return *m_db; }
     const std::vector<TPreview> &previews() const { return m_previews; }
 
 private:
-    std::unique_ptr<EntityTestDatabase> m_db;
+    std::unique_ptr<TestDatabase> m_db;
     std::vector<TPreview> m_previews;
 };
 
-} // namespace report_test
+} // namespace diops::test::report

@@ -1,0 +1,17 @@
+#pragma once
+// Helpers of the window tests: keys sent through the application (so the forms' key
+// rules see them) and an action on the next modal window.
+#include <QString>
+#include <QtCore/qnamespace.h>
+#include <functional>
+
+class QWidget;
+
+namespace diops::test {
+
+void SendKey(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {});
+
+// Runs action on the modal window as soon as the event loop of exec() starts.
+void WhenModal(std::function<void(QWidget *)> action);
+
+} // namespace diops::test
