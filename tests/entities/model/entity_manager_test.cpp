@@ -104,6 +104,37 @@ void expectSameColumns(const TKVTableModel &a, const TKVTableModel &b)
     }
 }
 
+// What the registered descriptions say against the catalogue of a new database: a
+// description whose table the database lacks or that another description also names,
+// and column properties that are no column of their table. None when they agree.
+QStringList descriptionsAgainstTheCatalogue()
+{
+    QMap<QString, QSet<QString>> columns;
+    auto q = KVData::CreateQuery(QStringLiteral("SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME) "
+                                                "FROM RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r "
+                                                "ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
+                                                "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL"),
+                                 true);
+    for (; !q->Eof(); q->Next())
+        columns[q->FieldValue(0).toString()].insert(q->FieldValue(1).toString());
+    QStringList wrong;
+    QSet<QString> described;
+    for (const TKVTableDescription *d : KVEntityRegistry::All()) {
+        const QString table = d->TableName.toUpper();
+        if (!columns.contains(table)) {
+            wrong << d->TableName + QStringLiteral(": não é tabela do banco");
+            continue;
+        }
+        if (described.contains(table))
+            wrong << d->TableName + QStringLiteral(": descrita duas vezes");
+        described.insert(table);
+        for (const auto &p : d->Properties)
+            if (p.IsColumn && !columns.value(table).contains(p.ColumnName().toUpper()))
+                wrong << d->TableName + QLatin1Char('.') + p.ColumnName() + QStringLiteral(": não é coluna da tabela");
+    }
+    return wrong;
+}
+
 int tableCount(const QString &table)
 {
     // The table name comes from the registry, never from input.
@@ -126,7 +157,8 @@ protected:
 
 TEST_F(EntityManager, EveryRegisteredTableInsertsReadsUpdatesAndDeletes)
 {
-    ASSERT_EQ(KVEntityRegistry::All().size(), 47u);
+    ASSERT_FALSE(KVEntityRegistry::All().empty());
+    ASSERT_EQ(descriptionsAgainstTheCatalogue().join(QStringLiteral("; ")), QString());
     for (const TKVTableDescription *d : KVEntityRegistry::All()) {
         SCOPED_TRACE(d->TableName.toStdString());
         TKVTableModel row(*d);
