@@ -4,8 +4,8 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/system/kv_exception.h"
-#include "tests/support/reference_folder.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <QDir>
 #include <QFile>

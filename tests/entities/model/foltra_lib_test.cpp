@@ -7,9 +7,9 @@
 #include "framework/report/kv_report_model.h"
 #include "framework/system/kv_exception.h"
 #include "entities/model/entities_services.h"
-#include "tests/support/reference_folder.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "entities/reference/tb_cargo_entity.h"
 #include "entities/reference/tb_paises_entity.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/support/reference_folder.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "entities/registration/administrador_entity.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/support/reference_folder.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/validation/kv_valid.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/support/reference_folder.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_phone_table.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <QDate>
 #include <functional>

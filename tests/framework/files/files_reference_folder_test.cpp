@@ -2,7 +2,7 @@
 #include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_system_environment.h"
-#include "tests/support/reference_folder.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/foltra_reference_lists.h"
-#include "tests/support/reference_folder.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
