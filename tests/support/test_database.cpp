@@ -8,7 +8,6 @@
 #include <QList>
 #include <QSqlError>
 #include <gtest/gtest.h>
-#include <QUuid>
 #include <stdexcept>
 
 namespace diops::test {
@@ -34,8 +33,6 @@ void Release(const QString &connectionID)
         TKVDBConnection::GetInstance()->DeleteConnection(connectionID);
 }
 
-QString PrivateName(const QString &prefix) { return prefix + QUuid::createUuid().toString(QUuid::Id128); }
-
 } // namespace
 
 TestDatabase::TestDatabase(TDatabaseContent content, const QString &connectionID) : m_id(connectionID.toLower())
@@ -46,12 +43,16 @@ TestDatabase::TestDatabase(TDatabaseContent content, const QString &connectionID
 }
 
 TestDatabase::TestDatabase(const TExistingFile &file)
-    : m_id(PrivateName(QStringLiteral("arquivo_"))), m_path(file.path)
+    : m_fileConnection(std::make_unique<TZQTemporaryConnection>(file.path, QStringLiteral("arquivo"))), m_path(file.path)
 {
-    m_connection = OpenAs(m_path, m_id);
+    m_connection = m_fileConnection->Connection();
 }
 
-TestDatabase::~TestDatabase() { Release(m_id); }
+TestDatabase::~TestDatabase()
+{
+    if (!m_fileConnection)
+        Release(m_id);
+}
 
 QSqlDatabase TestDatabase::handle() const { return m_connection->Handle(); }
 
@@ -134,8 +135,8 @@ QString Scalar(TKVConnection *connection, const QString &sql)
 
 QMap<QString, QStringList> DumpTables(const QString &path)
 {
-    const QString id = PrivateName(QStringLiteral("dump_"));
-    TKVConnection *connection = OpenAs(path, id);
+    TZQTemporaryConnection dumped(path, QStringLiteral("dump"));
+    TKVConnection *connection = dumped.Connection();
     QMap<QString, QStringList> dump;
     QStringList tables;
     {
@@ -160,7 +161,6 @@ QMap<QString, QStringList> DumpTables(const QString &path)
         rows.sort();
         dump.insert(table, rows);
     }
-    TKVDBConnection::GetInstance()->DeleteConnection(id);
     return dump;
 }
 

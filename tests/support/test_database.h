@@ -14,9 +14,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class TKVConnection;
+class TZQTemporaryConnection;
 
 namespace diops::test {
 
@@ -57,7 +59,8 @@ public:
     QSqlQuery query(const QString &sql) const;
 
 private:
-    std::optional<TempFolder> m_folder; // of a new file
+    std::optional<TempFolder> m_folder;                      // of a new file
+    std::unique_ptr<TZQTemporaryConnection> m_fileConnection; // of a file the test made
     QString m_id;
     QString m_path;
     TKVConnection *m_connection = nullptr;
