@@ -33,7 +33,7 @@ struct Fixture {
                 "VALUES (:i + %1, '3' || MOD(:i * 7919, 99991), 'Conta ' || :i || ' ' || UUID_TO_CHAR(GEN_UUID()), "
                 "MOD(:i * 31, 100000) / 100.0, MOD(:i * 17, 50000) / 100.0, MOD(:i * 13, 40000) / 100.0, :i / 100.0); "
                 "i = i + 1; END END").arg(block * 50000)};
-            q->ExecSQL();
+            q->ExecSQL(QStringLiteral("encher o banco de testes"));
         }
         conn->Close();
     }

@@ -122,7 +122,7 @@ void BM_InsertThroughKVData(benchmark::State &state)
         TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), path);
         TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
         conn->Open();
-        KVData::CreateQuery(QString::fromLatin1(kCreate))->ExecSQL();
+        KVData::CreateQuery(QString::fromLatin1(kCreate))->ExecSQL(QStringLiteral("criar a tabela de lançamentos"));
         const QDate day(2024, 3, 31);
         state.ResumeTiming();
         {

@@ -93,7 +93,7 @@ QString TMovimentacaoDIOPS::GetIdentificador(int codigo, const QString &ano)
     TKVQueryPtr q = KVData::CreateQuery(u"Select Identificador from MovimentacaoDIOPS where Codigo = :pCodigo and ano = :pAno"_s);
     q->SetParam(u"pCodigo"_s, codigo);
     q->SetParam(u"pAno"_s, ano);
-    q->Open();
+    q->Open(u"ler o identificador do código de movimentação"_s);
     return q->Eof() ? QString() : q->FieldValue(0).toString();
 }
 

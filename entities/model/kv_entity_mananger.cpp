@@ -75,17 +75,27 @@ QString engineMessage(TKVQuery &q, const EKVError &e)
     return msg;
 }
 
-void execute(const TStatement &st)
+void execute(const TStatement &st, const QString &purpose)
 {
     TKVQueryPtr q = KVData::CreateQuery();
     q->ParamCheck = !st.values.isEmpty();
     q->SQL = st.lines;
     st.bind(*q);
     try {
-        q->ExecSQL();
+        q->ExecSQL(purpose);
     } catch (const EKVError &e) {
         throw EKVError(st.failureText(engineMessage(*q, e)));
     }
+}
+
+// Statements written by the caller; the failure text starts with an empty line as the others.
+void executeLines(const QStringList &lines, const QString &purpose)
+{
+    TStatement st;
+    st.addFixed(QString());
+    for (const QString &l : lines)
+        st.addFixed(l);
+    execute(st, purpose);
 }
 
 const TKVTableDescription &desc(const TKVTableModel &m) { return m.TableDescription(); }
@@ -146,7 +156,7 @@ bool isGeneratedKey(const TKVTableDescription &d, const TKVPropertyDescription &
     return d.Generator == TIDGenerator::IdentityOrSequence && KVString::Equals(p.Name, d.KeyName());
 }
 
-int countRows(const QString &sql, const TStatement *where)
+int countRows(const QString &table, const QString &sql, const TStatement *where)
 {
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL = QStringList{sql};
@@ -154,7 +164,7 @@ int countRows(const QString &sql, const TStatement *where)
         q->SQL << where->lines;
         where->bind(*q);
     }
-    q->Open();
+    q->Open(QStringLiteral("contar os registros de ") + table);
     return q->Eof() ? 0 : q->FieldByName(QStringLiteral("QtdRegistros")).toInt();
 }
 
@@ -169,11 +179,7 @@ std::unique_ptr<TEntityProperties> GetEntityProperties(const TKVTableModel &obj)
 
 bool ExecuteSQLList(const QStringList &lines)
 {
-    TStatement st;
-    st.addFixed(QString());
-    for (const QString &l : lines)
-        st.addFixed(l);
-    execute(st);
+    executeLines(lines, QStringLiteral("executar o comando no banco de dados"));
     return true;
 }
 
@@ -216,7 +222,7 @@ bool Insert(const TKVTableModel &model)
         st.addValue(n == 0 ? QString() : QStringLiteral(", "), p.Kind, model.ValueAt(kept[n]));
     }
     st.addFixed(QStringLiteral(")"));
-    execute(st);
+    execute(st, QStringLiteral("incluir o registro em ") + d.TableName);
     return true;
 }
 
@@ -235,7 +241,7 @@ bool Update(const TKVTableModel &model)
                     model.ValueAt(static_cast<int>(i)));
     }
     addModelWhere(st, model, QStringLiteral("WHERE"));
-    execute(st);
+    execute(st, QStringLiteral("alterar o registro de ") + d.TableName);
     return true;
 }
 
@@ -245,7 +251,8 @@ bool InsertOrUpdate(const TKVTableModel &model)
     TStatement where;
     addModelWhere(where, model, QStringLiteral("WHERE"));
     const TKVTableDescription &d = desc(model);
-    const int found = countRows(QStringLiteral("SELECT COUNT(*) AS QtdRegistros FROM ") + d.TableName, &where);
+    const int found =
+        countRows(d.TableName, QStringLiteral("SELECT COUNT(*) AS QtdRegistros FROM ") + d.TableName, &where);
     return found > 0 ? Update(model) : Insert(model);
 }
 
@@ -256,20 +263,23 @@ bool Delete(const TKVTableModel &model, const QVariant &keyValue)
     st.addValue(QStringLiteral("DELETE FROM ") + desc(model).TableName + QStringLiteral(" where ") + key.ColumnName()
                     + QStringLiteral(" = "),
                 key.Kind, TKVTableModel::Convert(key.Kind, keyValue));
-    execute(st);
+    execute(st, QStringLiteral("excluir o registro de ") + desc(model).TableName);
     return true;
 }
 
 bool DeleteAll(const TKVTableModel &model)
 {
-    return ExecuteSQL(QStringLiteral("DELETE FROM ") + desc(model).TableName);
+    executeLines({QStringLiteral("DELETE FROM ") + desc(model).TableName},
+                 QStringLiteral("excluir os registros de ") + desc(model).TableName);
+    return true;
 }
 
 int RecordCount(const TKVTableModel &model)
 {
     const TKVTableDescription &d = desc(model);
     const QString counted = d.KeyNames.isEmpty() ? QStringLiteral("*") : keyColumn(d, d.KeyName());
-    return countRows(QStringLiteral("SELECT Count(") + counted + QStringLiteral(") as QtdRegistros from ") + d.TableName,
+    return countRows(d.TableName,
+                     QStringLiteral("SELECT Count(") + counted + QStringLiteral(") as QtdRegistros from ") + d.TableName,
                      nullptr);
 }
 
@@ -284,7 +294,8 @@ bool Exists(const TKVTableModel &model, const QVariant &keyValue)
     TStatement where;
     where.addValue(QStringLiteral("WHERE ") + key.ColumnName() + QStringLiteral(" = "), key.Kind,
                    TKVTableModel::Convert(key.Kind, keyValue));
-    return countRows(QStringLiteral("SELECT COUNT(") + key.ColumnName() + QStringLiteral(") AS QtdRegistros FROM ")
+    return countRows(desc(model).TableName,
+                     QStringLiteral("SELECT COUNT(") + key.ColumnName() + QStringLiteral(") AS QtdRegistros FROM ")
                          + desc(model).TableName,
                      &where)
         > 0;
@@ -296,7 +307,7 @@ bool findWhere(TKVTableModel &model, const TStatement &where)
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL = QStringList{QStringLiteral("SELECT * FROM ") + desc(model).TableName} + where.lines;
     where.bind(*q);
-    q->Open();
+    q->Open(QStringLiteral("ler o registro de ") + desc(model).TableName);
     if (q->Eof())
         return false;
     model.GetValuesFromDataset(*q);

@@ -18,7 +18,8 @@ qint64 GetSYSSequence(const QString &tabela, const QString &fieldName)
 
 bool ConfigurarMailAddress(TKVMailAddress &mailAddress)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select SMTPNome, SMTPEmail from Opcao "), true);
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select SMTPNome, SMTPEmail from Opcao "), true,
+                                        QStringLiteral("ler o remetente dos e-mails"));
     if (q->Eof())
         return false;
     mailAddress.DisplayName = q->FieldByName(QStringLiteral("SMTPNome")).toString();
@@ -29,8 +30,9 @@ bool ConfigurarMailAddress(TKVMailAddress &mailAddress)
 bool ConfigurarSMTP(TKVClientSmtp &clientSMTP)
 {
     TKVQueryPtr q = KVData::CreateQuery(
-        QStringLiteral("Select SMTPServidor, SMTPPorta, SMTPUsuario, SMTPSenha, SMTPTipoConexao, SMTPNome, SMTPEmail from Opcao "),
-        true);
+        QStringLiteral(
+            "Select SMTPServidor, SMTPPorta, SMTPUsuario, SMTPSenha, SMTPTipoConexao, SMTPNome, SMTPEmail from Opcao "),
+        true, QStringLiteral("ler a configuração de envio de e-mails"));
     if (q->Eof())
         return false;
     const QString servidor = q->FieldByName(QStringLiteral("SMTPServidor")).toString();
@@ -51,7 +53,8 @@ bool ConfigurarSMTP(TKVClientSmtp &clientSMTP)
 void UpdateBackupConfigDadosDefault(TKVConnection *conn, const QString &operadoraID)
 {
     {
-        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select OperadoraID from BackupConfig"), true, conn);
+        TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("Select OperadoraID from BackupConfig"), true,
+                                            QStringLiteral("ler a configuração de backup"), conn);
         if (!q->Eof())
             return;
     }

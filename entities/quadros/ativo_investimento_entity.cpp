@@ -18,7 +18,7 @@ void TAtivo_InvestimentoDAL::ExcluirTodos(const QString &OperadoraID, const QStr
     q->SetParam(u"pid_operadora"_s, OperadoraID);
     q->SetParam(u"pid_trimestre"_s, TrimestreID);
     try {
-        q->ExecSQL();
+        q->ExecSQL(u"excluir os ativos de investimento do trimestre"_s);
     } catch (const EKVError &) {
         throw EKVError(u"Erro ao tentar excluir o dados da tabela Ativo_Investimento"_s);
     }

@@ -14,7 +14,7 @@ TKVCurrency TComposicaoPFCDADAL::total(const QString &column, const QString &Par
                                         "ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre and PartFundo = :pPartFundo "_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pPartFundo"_s, PartFundo);
-    q->Open();
+    q->Open(u"somar os saldos da composição da PFCDA"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(u"Total"_s));
 }
 
@@ -30,7 +30,7 @@ bool TComposicaoPFCDADAL::LancamentoZerado(int ComposicaoPFCDAID)
         "and (SaldoCredor is null or SaldoCredor = 0) and (SaldoDevedor is null or SaldoDevedor = 0) "_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pComposicaoPFCDAID"_s, ComposicaoPFCDAID);
-    q->Open();
+    q->Open(u"procurar a linha sem saldo da composição da PFCDA"_s);
     return !q->Eof();
 }
 
@@ -53,7 +53,7 @@ void TComposicaoPFCDADAL::CopiarDados(const QString &PartFundo)
     src->SetParam(u"pID_Operadora"_s, QuadroValor::OperadoraAtual());
     src->SetParam(u"pID_Trimestre"_s, TZQVigenciaTrimestralBase::GetAnterior(trimestre));
     src->SetParam(u"pPartFundo"_s, PartFundo);
-    src->Open();
+    src->Open(u"ler a composição da PFCDA do trimestre anterior"_s);
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, ID_Operadora, ID_Trimestre, Identificador, PartFundo, "
         "ProgramaFundo, SaldoCredor, SaldoDevedor) values (:pComposicaoPFCDAID, :pID_Operadora, :pID_Trimestre, "

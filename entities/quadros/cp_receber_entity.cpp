@@ -31,7 +31,7 @@ int TCPReceberDAL::CriarEstrutura(const QString &OperadoraID, const QString &Tri
                                                       kCodigosReceber, u"order by codigo"_s}
                                               .join(u'\n'));
     cat->SetParam(u"pAno"_s, u"2016"_s);
-    cat->Open();
+    cat->Open(u"ler os identificadores das contraprestações a receber"_s);
     QStringList identificadores;
     for (; !cat->Eof(); cat->Next())
         identificadores << cat->FieldValue(0).toString();
@@ -56,7 +56,7 @@ bool TCPReceberDAL::JaEstaCadastrada(const QString &OperadoraID, const QString &
     TKVQueryPtr q = KVData::CreateQuery(u"Select * from CPReceber where OperadoraID = :pOperadoraID and  TrimestreID = :pTrimestreID"_s);
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
     q->SetParam(u"pTrimestreID"_s, TrimestreID);
-    q->Open();
+    q->Open(u"procurar as contraprestações a receber do trimestre"_s);
     return !q->Eof();
 }
 
@@ -66,7 +66,7 @@ int TCPReceberDAL::GetCPReceberID(const QString &OperadoraID, const QString &Tri
                                         "and TrimestreID = :pTrimestreID"_s);
     q->SetParam(u"pOperadoraID"_s, OperadoraID);
     q->SetParam(u"pTrimestreID"_s, TrimestreID);
-    q->Open();
+    q->Open(u"ler o código das contraprestações a receber do trimestre"_s);
     return q->Eof() ? -1 : q->FieldValue(0).toInt();
 }
 
@@ -76,7 +76,7 @@ QString TCPReceberDAL::GetReceitaProRata()
                                         "TrimestreID = :pTrimestreID"_s);
     q->SetParam(u"pOperadoraID"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"pTrimestreID"_s, QuadroValor::TrimestreAtual());
-    q->Open();
+    q->Open(u"ler a receita pro rata do trimestre"_s);
     return q->Eof() ? QString() : q->FieldValue(0).toString();
 }
 
@@ -109,7 +109,7 @@ void TCPReceberDAL::RecriarEstruturaTodosTrimestres()
         "order by id_operadora, id_trimestre"_s);
     quarters->SetParam(u"pTrimestreID"_s, u"201601"_s);
     quarters->SetParam(u"pUltimo"_s, u"201604"_s);
-    quarters->Open();
+    quarters->Open(u"listar os trimestres de 2016"_s);
     QList<QPair<QString, QString>> list;
     for (; !quarters->Eof(); quarters->Next())
         list.append({quarters->FieldValue(0).toString(), quarters->FieldValue(1).toString()});
@@ -127,13 +127,13 @@ void TCPReceberDAL::RecriarEstruturaTodosTrimestres()
     for (const auto &[operadora, trimestre] : list) {
         header->SetParam(u"pOperadoraID"_s, operadora);
         header->SetParam(u"pTrimestreID"_s, trimestre);
-        header->Open();
+        header->Open(u"ler as contraprestações a receber do trimestre"_s);
         QVariant proRata;
         QHash<QPair<QString, QString>, QVariantList> stored;
         if (!header->Eof()) {
             proRata = header->FieldValue(1);
             lines->SetParam(u"pCPReceberID"_s, header->FieldValue(0));
-            lines->Open();
+            lines->Open(u"ler os lançamentos das contraprestações a receber"_s);
             for (; !lines->Eof(); lines->Next())
                 stored.insert({lines->FieldValue(0).toString(), lines->FieldValue(1).toString()},
                               {lines->FieldValue(2), lines->FieldValue(3), lines->FieldValue(4), lines->FieldValue(5)});

@@ -18,7 +18,7 @@ void TCPReceberLancamentoDAL::ZerarQuadro(const QString &ID_operadora, const QSt
         u"Select CPReceberID from CPRECEBER where OperadoraID = :pOperadoraID and TrimestreID = :pTrimestreID"_s);
     q->SetParam(u"pOperadoraID"_s, ID_operadora);
     q->SetParam(u"pTrimestreID"_s, ID_Trimestre);
-    q->Open();
+    q->Open(u"ler as contraprestações a receber do trimestre"_s);
     if (q->Eof())
         return;
     const QVariant id = q->FieldValue(0);
@@ -41,7 +41,7 @@ TKVQueryPtr TCPReceberLancamentoDAL::GetDataSetTemplate(const QString &ID_operad
     q->SetParam(u"pAno"_s, u"2016"_s);
     q->SetParam(u"pOperadoraID"_s, ID_operadora);
     q->SetParam(u"pTrimestreID"_s, ID_Trimestre);
-    q->Open();
+    q->Open(u"ler os lançamentos das contraprestações a receber"_s);
     return q;
 }
 
@@ -55,7 +55,7 @@ TKVCurrency TCPReceberLancamentoDAL::GetValorCampo(const QString &AnoMes, const 
     q->SetParam(u"pAnoMes"_s, AnoMes);
     q->SetParam(u"pIdentificador"_s, Identificador);
     q->SetParam(u"pOperadoraID"_s, QuadroValor::OperadoraAtual());
-    q->Open();
+    q->Open(u"ler o valor do lançamento das contraprestações a receber"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
 }
 

@@ -14,7 +14,7 @@ void TCPRepassarDAL::CriarEstrutura(const QString &OperadoraID, const QString &T
     TKVQueryPtr cat = KVData::CreateQuery(u"Select * from MovimentacaoDIOPS where Ano = :pAno\n"
                                           "and (codigo in (1,2,3,4,7)) order by codigo"_s);
     cat->SetParam(u"pAno"_s, u"2016"_s);
-    cat->Open();
+    cat->Open(u"ler as faixas das contraprestações a repassar"_s);
     QStringList faixas;
     for (; !cat->Eof(); cat->Next())
         faixas << cat->FieldByName(u"Identificador"_s).toString();
@@ -58,7 +58,7 @@ TKVCurrency TCPRepassarDAL::GetTotal(const QString &AnoMes)
         u"select sum(Valor) as total from CPRepassar where OperadoraID = :pOperadoraID and AnoMes = :pAnoMes"_s);
     q->SetParam(u"pOperadoraID"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"pAnoMes"_s, AnoMes);
-    q->Open();
+    q->Open(u"somar as contraprestações a repassar do mês"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
 }
 
@@ -70,7 +70,7 @@ TKVCurrency TCPRepassarDAL::GetValor(const QString &AnoMes, const QString &Idenf
     q->SetParam(u"pOperadoraID"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"pAnoMes"_s, AnoMes);
     q->SetParam(u"pIdentificador"_s, Idenficador);
-    q->Open();
+    q->Open(u"ler o valor da contraprestação a repassar"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
 }
 
@@ -81,7 +81,8 @@ void TCPRepassarDAL::RecriarEstruturaTodosTrimestres()
     QHash<QStringList, QVariant> stored;
     {
         TKVQueryPtr q = KVData::CreateQuery(
-            u"select OperadoraID, AnoMes, Identificador, Valor from CPRepassar where Valor is not null"_s, true);
+            u"select OperadoraID, AnoMes, Identificador, Valor from CPRepassar where Valor is not null"_s, true,
+            u"ler as contraprestações a repassar"_s);
         for (; !q->Eof(); q->Next())
             stored.insert({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString()},
                           q->FieldValue(3));
@@ -92,7 +93,7 @@ void TCPRepassarDAL::RecriarEstruturaTodosTrimestres()
     TKVQueryPtr quarters = KVData::CreateQuery(
         u"select id_operadora, id_trimestre from operadora where id_trimestre >= :pTrimestreID"_s);
     quarters->SetParam(u"pTrimestreID"_s, u"201601"_s);
-    quarters->Open();
+    quarters->Open(u"listar os trimestres desde 2016"_s);
     QList<QPair<QString, QString>> list;
     for (; !quarters->Eof(); quarters->Next())
         list.append({quarters->FieldValue(0).toString(), quarters->FieldValue(1).toString()});

@@ -40,6 +40,6 @@ TKVCurrency TQuadroAnaliticoDAL::GetTotal(const QString &FieldName)
         "and Codigo = :pCodigo"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pCodigo"_s, -1);
-    q->Open();
+    q->Open(u"ler o valor do quadro analítico"_s);
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
 }

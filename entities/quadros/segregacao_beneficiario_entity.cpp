@@ -40,7 +40,7 @@ int TSegregacao_BeneficiarioDAL::ObterQTDBeneficiario()
                                         ":pid_operadora and id_exercicio = :pid_exercicio"_s);
     q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"pid_exercicio"_s, exercicio);
-    q->Open();
+    q->Open(u"ler a quantidade de beneficiários do exercício anterior"_s);
     return q->Eof() ? 0 : q->FieldValue(0).toInt();
 }
 
@@ -63,11 +63,11 @@ void TSegregacao_BeneficiarioDAL::SalvarQtdBeneficiario(int qtdBeneficiario)
 void TSegregacao_BeneficiarioDAL::DeletarDuplicados()
 {
     TKVTransaction tx;
-    TKVQueryPtr groups = KVData::CreateQuery(QStringList{u"Select ID_operadora, ID_Exercicio from segregacao_beneficiario "_s,
-                                                         u"group by ID_operadora, ID_Exercicio "_s,
-                                                         u"having count(ID_operadora) > 1 "_s}
-                                                 .join(u'\n'),
-                                             true);
+    TKVQueryPtr groups =
+        KVData::CreateQuery(QStringList{u"Select ID_operadora, ID_Exercicio from segregacao_beneficiario "_s,
+                                        u"group by ID_operadora, ID_Exercicio "_s, u"having count(ID_operadora) > 1 "_s}
+                                .join(u'\n'),
+                            true, u"procurar as quantidades de beneficiários repetidas"_s);
     QList<QPair<QVariant, QVariant>> list;
     for (; !groups->Eof(); groups->Next())
         list.append({groups->FieldValue(0), groups->FieldValue(1)});
@@ -81,7 +81,7 @@ void TSegregacao_BeneficiarioDAL::DeletarDuplicados()
     for (const auto &[operadora, exercicio] : list) {
         largest->SetParam(u"pID_operadora"_s, operadora);
         largest->SetParam(u"pid_exercicio"_s, exercicio);
-        largest->Open();
+        largest->Open(u"ler a maior quantidade de beneficiários do exercício"_s);
         const QVariant kept = largest->Eof() ? QVariant(kGrandePorte) : largest->FieldValue(0);
         largest->Close();
         del->SetParam(u"pID_operadora"_s, operadora);

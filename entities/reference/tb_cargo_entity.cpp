@@ -7,7 +7,7 @@ bool TTB_CargoDAL::ExisteCargoID(int cargoID)
 {
     TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(" select ID_cargo from tb_cargo where ID_cargo = :pID_cargo"));
     q->SetParam(QStringLiteral("pID_cargo"), cargoID);
-    q->Open();
+    q->Open(QStringLiteral("procurar o cargo"));
     return !q->Eof();
 }
 

@@ -45,7 +45,7 @@ void TTB_FluxoCaixaDAL::insertLines(bool withCode)
         if (withCode) {
             ins->SetParam(QStringLiteral("pCodigo"), f.value(0));
             try {
-                ins->ExecSQL();
+                ins->ExecSQL(QStringLiteral("gravar a linha do fluxo de caixa"));
             } catch (const EKVError &) {
                 throw EKVError(line);
             }
@@ -63,6 +63,6 @@ QString TTB_FluxoCaixaDAL::GetCodigoFromIdentificador(const QString &Identificad
         QStringLiteral("select Codigo from TB_FluxoCaixa where ano = :pAno and id_identificador = :pID_Identificador"));
     q->SetParam(QStringLiteral("pAno"), QStringLiteral("2016"));
     q->SetParam(QStringLiteral("pID_Identificador"), Identificador);
-    q->Open();
+    q->Open(QStringLiteral("ler o código do identificador do fluxo de caixa"));
     return q->Eof() ? QString() : q->FieldByName(QStringLiteral("Codigo")).toString();
 }

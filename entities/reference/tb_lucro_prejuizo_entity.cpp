@@ -43,6 +43,6 @@ QString TTB_Lucro_PrejuizoDAL::GetCodigoFromIdentificador(const QString &Identif
         QStringLiteral("select Codigo from TB_Lucro_Prejuizo where ano = :pAno and id_identificador = :pID_Identificador"));
     q->SetParam(QStringLiteral("pAno"), QStringLiteral("2016"));
     q->SetParam(QStringLiteral("pID_Identificador"), Identificador);
-    q->Open();
+    q->Open(QStringLiteral("ler o código do identificador de lucros e prejuízos"));
     return q->Eof() ? QString() : q->FieldByName(QStringLiteral("Codigo")).toString();
 }

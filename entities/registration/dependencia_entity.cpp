@@ -18,7 +18,7 @@ QString TDependenciaDAL::GetNome(const QString &CNPJ)
         u" and cpf_cnpj = :pcpf_cnpj"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcpf_cnpj"_s, CNPJ);
-    q->Open();
+    q->Open(u"ler o nome da dependência"_s);
     return q->Eof() ? QString() : q->FieldByName(u"Nome"_s).toString();
 }
 

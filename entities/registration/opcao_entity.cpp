@@ -34,7 +34,8 @@ bool isClear(const QVariant &stored)
 // Whether any row still holds a password that an older version stored in clear.
 bool clearPasswordStored()
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select ProxySenha, SMTPSenha from opcao"), true);
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select ProxySenha, SMTPSenha from opcao"), true,
+                                        QStringLiteral("ler as senhas das opções"));
     for (; !q->Eof(); q->Next())
         if (isClear(q->FieldValue(0)) || isClear(q->FieldValue(1)))
             return true;
@@ -50,8 +51,8 @@ void removeClearPasswords()
     TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
     {
         TKVTransaction transaction;
-        TKVQueryPtr rows =
-            KVData::CreateQuery(QStringLiteral("select OpcaoID, ProxySenha, SMTPSenha from opcao"), true);
+        TKVQueryPtr rows = KVData::CreateQuery(QStringLiteral("select OpcaoID, ProxySenha, SMTPSenha from opcao"), true,
+                                               QStringLiteral("ler as senhas das opções"));
         TKVQueryPtr update = KVData::CreateQuery(
             QStringLiteral("update opcao set ProxySenha = :pProxySenha, SMTPSenha = :pSMTPSenha where OpcaoID = :pOpcaoID"));
         for (; !rows->Eof(); rows->Next()) {
@@ -100,7 +101,7 @@ TKVQueryPtr currentRow(const QString &sql)
 
 QString firstValue(TKVQuery &q, const QString &defaultValue)
 {
-    q.Open();
+    q.Open(QStringLiteral("ler as opções do trimestre"));
     return q.Eof() ? defaultValue : q.FieldValue(0).toString();
 }
 
@@ -195,7 +196,7 @@ bool TOpcaoDAL::GetAtivo(TOpcaoModel &model)
 {
     TKVQueryPtr q = currentRow(QStringLiteral(
         "Select * from opcao where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"));
-    q->Open();
+    q->Open(QStringLiteral("ler as opções do trimestre"));
     if (q->Eof())
         return false;
     model.GetValuesFromDataset(*q);
@@ -231,7 +232,8 @@ void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
 {
     proxy.EnableProxy = false;
     TKVQueryPtr q = KVData::CreateQuery(
-        QStringLiteral("SELECT  UtilizarProxy, ProxyServidor, ProxyPorta, ProxyUsuario, ProxySenha FROM Opcao"), true);
+        QStringLiteral("SELECT  UtilizarProxy, ProxyServidor, ProxyPorta, ProxyUsuario, ProxySenha FROM Opcao"), true,
+        QStringLiteral("ler a configuração do proxy"));
     if (q->Eof() || !KVString::ToBoolean(q->FieldByName(QStringLiteral("UtilizarProxy")).toString()))
         return;
     // Decrypt before changing anything, so a refused password leaves the caller's values.
@@ -246,7 +248,8 @@ void TOpcaoDAL::ConfigurarProxy(TKVProxyServerStruct &proxy)
 void TOpcaoDAL::CorrigirTabela()
 {
     TKVTransaction transaction;
-    TKVQueryPtr first = KVData::CreateQuery(QStringLiteral("select first 1 * from opcao"), true);
+    TKVQueryPtr first =
+        KVData::CreateQuery(QStringLiteral("select first 1 * from opcao"), true, QStringLiteral("ler as opções"));
     QStringList columns;
     QList<QVariant> values;
     const bool found = !first->Eof();

@@ -22,7 +22,7 @@ QString TRepresentanteDAL::GetNomeRepresentante(const QString &CPF_CNPJ, const Q
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcpf_cnpj"_s, CPF_CNPJ);
     q->SetParam(u"ptipo"_s, Tipo_Representante);
-    q->Open();
+    q->Open(u"procurar representante do mesmo tipo"_s);
     return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
 }
 

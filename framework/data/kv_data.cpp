@@ -29,20 +29,22 @@ TKVConnection *orDefault(TKVConnection *conn)
 
 namespace KVData {
 
-TKVQueryPtr CreateQuery() { return CreateQuery(QString(), false, nullptr); }
+TKVQueryPtr CreateQuery() { return CreateQuery(QString(), nullptr); }
 
-TKVQueryPtr CreateQuery(TKVConnection *conn) { return CreateQuery(QString(), false, conn); }
+TKVQueryPtr CreateQuery(TKVConnection *conn) { return CreateQuery(QString(), conn); }
 
-TKVQueryPtr CreateQuery(const QString &sql, bool toOpen, TKVConnection *conn)
+TKVQueryPtr CreateQuery(const QString &sql, TKVConnection *conn) { return CreateQuery(sql, false, QString(), conn); }
+
+TKVQueryPtr CreateQuery(const QString &sql, bool toOpen, const QString &purpose, TKVConnection *conn)
 {
     auto qry = std::make_unique<TKVQuery>(orDefault(conn));
-    PrepareQuery(*qry, sql, toOpen);
+    PrepareQuery(*qry, sql, toOpen, purpose);
     return qry;
 }
 
-void PrepareQuery(TKVQuery &qry) { PrepareQuery(qry, QString(), false); }
+void PrepareQuery(TKVQuery &qry) { PrepareQuery(qry, QString(), false, QString()); }
 
-void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen)
+void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen, const QString &purpose)
 {
     if (!qry.Connection())
         qry.SetConnection(TKVDBConnection::GetInstance()->GetConnection());
@@ -51,7 +53,7 @@ void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen)
     if (!sql.isEmpty())
         qry.SQL << QuoteRule(sql);
     if (toOpen)
-        qry.Open();
+        qry.Open(purpose);
 }
 
 QString QuoteRule(const QString &sql)
@@ -108,8 +110,7 @@ qint64 GetNextId(const QString &tableName, const QString &fieldName, TKVConnecti
     // The names go into the statement's text, so they must be known columns.
     if (!isPlainIdentifier(table) || !isPlainIdentifier(field) || !ExistField(c, table, field))
         throw EKVError(QStringLiteral("Tabela ou campo desconhecido: ") + table + QLatin1Char('.') + field);
-    auto qry = CreateQuery(QStringLiteral("select max(") + field + QStringLiteral(") as id_max from ") + table,
-                           false, c);
+    auto qry = CreateQuery(QStringLiteral("select max(") + field + QStringLiteral(") as id_max from ") + table, c);
     qry->Open(QStringLiteral("obter o próximo código de ") + table);
     if (qry->Eof())
         return 1;

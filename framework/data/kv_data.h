@@ -15,16 +15,18 @@ class QObject;
 namespace KVData {
 
 // A new query on conn (nullptr: the "default" connection), prepared with sql by
-// PrepareQuery and opened when toOpen. The handle owns the query.
+// PrepareQuery. The handle owns the query.
 TKVQueryPtr CreateQuery();
 TKVQueryPtr CreateQuery(TKVConnection *conn);
-TKVQueryPtr CreateQuery(const QString &sql, bool toOpen = false, TKVConnection *conn = nullptr);
+TKVQueryPtr CreateQuery(const QString &sql, TKVConnection *conn = nullptr);
+// The same, opened when toOpen; purpose says what the statement does, as for TKVQuery::Open.
+TKVQueryPtr CreateQuery(const QString &sql, bool toOpen, const QString &purpose, TKVConnection *conn = nullptr);
 
 // Resets the query: closes it and empties its SQL (the caller adds lines and parameters).
 void PrepareQuery(TKVQuery &qry);
 // Attaches the default connection when the query has none, closes it, replaces its
-// SQL by sql rewritten by QuoteRule, and opens it when toOpen.
-void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen);
+// SQL by sql rewritten by QuoteRule, and opens it for purpose when toOpen.
+void PrepareQuery(TKVQuery &qry, const QString &sql, bool toOpen, const QString &purpose);
 // Double quotes outside single-quoted literals become single quotes; literals
 // (with their doubled quotes) are kept as they are.
 QString QuoteRule(const QString &sql);

@@ -232,7 +232,11 @@ void TKVQuery::fetch(const QString &purpose)
 
 int TKVQuery::RowsAffected() { return m_hasQuery ? m_query.numRowsAffected() : -1; }
 
-void TKVQuery::Open(const QString &purpose) { run(purpose, true); }
+void TKVQuery::Open(const QString &purpose)
+{
+    m_readPurpose = purpose;
+    run(purpose, true);
+}
 
 void TKVQuery::ExecSQL(const QString &purpose) { run(purpose, false); }
 
@@ -266,13 +270,13 @@ void TKVQuery::First()
 {
     // The result is read forwards only; going back runs the statement again.
     if (m_active)
-        run(QString(), true);
+        run(m_readPurpose, true);
 }
 
 void TKVQuery::Next()
 {
     if (m_active && !m_eof)
-        fetch(QStringLiteral("ler os registros"));
+        fetch(m_readPurpose);
 }
 
 bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result)

@@ -35,11 +35,13 @@ public:
     // Parameter names in order of first appearance (lower case).
     QStringList ParamNames();
 
-    // Runs a SELECT and stands on its first record. purpose completes "Não foi possível ..."
-    // in the error raised when the engine refuses the statement.
-    void Open(const QString &purpose = QString());
-    // Runs a statement that returns no records (prepared once, run as often as needed).
-    void ExecSQL(const QString &purpose = QString());
+    // Runs a SELECT and stands on its first record. purpose says what the statement does
+    // ("ler as opções"): it completes "Não foi possível ..." in the error raised when the
+    // engine refuses the statement.
+    void Open(const QString &purpose);
+    // Runs a statement that returns no records (prepared once, run as often as needed);
+    // purpose as for Open.
+    void ExecSQL(const QString &purpose);
     void Close();
     int RowsAffected();
 
@@ -86,6 +88,8 @@ private:
     QHash<QString, QVariant> m_params;
     bool m_active = false;
     bool m_eof = true;
+    // What the open result is read for: reading on and going back to the first record say it too.
+    QString m_readPurpose;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
     // Decimals of each scaled column of the result, -1 for the other columns.

@@ -64,7 +64,7 @@ void TKVFrmBrowse::SetBrowse(TKVBrowse *browse)
     if (!browse)
         return;
     setWindowTitle(QStringLiteral("Consulta - ") + browse->Title);
-    auto query = KVData::CreateQuery(browse->Sql.join(QLatin1Char('\n')), true);
+    auto query = KVData::CreateQuery(browse->Sql.join(QLatin1Char('\n')), true, QStringLiteral("abrir a consulta"));
     m_model->Load(*query);
     showRows();
 }

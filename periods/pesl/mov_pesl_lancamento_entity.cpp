@@ -299,7 +299,7 @@ void TMovPESLLancamentoDAL::RecriarEstrutura(const QString &OperadoraID, const Q
     }
     TKVQueryPtr catalogo = KVData::CreateQuery(
         u"select Identificador from MovimentacaoDIOPS where (codigo = 0 or (codigo>28 and codigo <80)) order by codigo"_s,
-        true);
+        true, u"ler os identificadores da movimentação PESL"_s);
     TMovPESLInclusao inclusao(TabelaLayout2016);
     qint64 id = KVData::GetNextId(TabelaLayout2016, u"MovPESLLancamentoID"_s);
     // The catalogue repeats each identifier once per year; each is added once.

@@ -86,14 +86,16 @@ const QString AvisoSelecionar =
 QString CarregarSelecaoAtual()
 {
     {
-        auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true);
+        auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true,
+                                         QStringLiteral("ler a operadora e o trimestre selecionados"));
         const bool existe = !opcao->Eof();
         app()->SetVar(KVAppVars::IdTrimestre,
                       existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
         app()->SetVar(KVAppVars::IdOperadora,
                       existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
     }
-    auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true);
+    auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true,
+                                          QStringLiteral("listar as operadoras"));
     if (operadoras->Eof())
         return QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") + kBr + kBr +
                AvisoSelecionar;

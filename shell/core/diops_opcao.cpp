@@ -19,7 +19,8 @@ namespace DiopsOpcao {
 
 bool AbrirOpcao(TOpcaoModel &row)
 {
-    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(" select * from opcao Where OpcaoID = 1"), true);
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(" select * from opcao Where OpcaoID = 1"), true,
+                                        QStringLiteral("ler as opções"));
     row.Clear();
     const bool novo = q->Eof();
     if (novo)

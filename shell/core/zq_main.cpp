@@ -329,7 +329,8 @@ bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database
     QString chave;
     try {
         if (conn && KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
-            auto qry = KVData::CreateQuery(QStringLiteral("select APPKEY from DBINFO order by DBINFOID"), true, conn);
+            auto qry = KVData::CreateQuery(QStringLiteral("select APPKEY from DBINFO order by DBINFOID"), true,
+                                           QStringLiteral("ler a chave do programa no banco de dados"), conn);
             if (!qry->Eof())
                 chave = qry->FieldValue(0).toString().trimmed();
         }
@@ -357,7 +358,8 @@ bool TZQMain::BancoPertenceAPP(const QString &AppKeyStr, const QString &Database
 QString TZQMain::LerTema()
 {
     QString tema;
-    auto qry = KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true);
+    auto qry =
+        KVData::CreateQuery(QStringLiteral("Select Tema from Opcao"), true, QStringLiteral("ler o tema das opções"));
     if (!qry->Eof())
         tema = qry->FieldValue(0).toString().trimmed();
     return tema.isEmpty() ? QStringLiteral("Office2010blue") : tema;

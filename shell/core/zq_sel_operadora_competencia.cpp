@@ -16,8 +16,7 @@ std::vector<TZQSelOperadoraCompetencia::TLinha> TZQSelOperadoraCompetencia::Carr
                                        QStringLiteral(" as Trimestre, ") + info.FCampoCNPJ +
                                        QStringLiteral(" as cnpj from ") + info.FNomeTabela + QStringLiteral(" order by ") +
                                        info.FCampoOperadoraID + QStringLiteral(" asc, ") + info.FCampoCompetenciaID +
-                                       QStringLiteral(" desc"),
-                                   false);
+                                       QStringLiteral(" desc"));
     qry->Open(QStringLiteral("consultar as operadoras e trimestres"));
     std::vector<TLinha> lista;
     for (; !qry->Eof(); qry->Next())
@@ -51,7 +50,7 @@ void TZQSelOperadoraCompetencia::Selecionar(const TLinha &linha) const
         TKVTransaction tx;
         // Row 1 holds the selection; it is inserted when missing.
         auto conta =
-            KVData::CreateQuery(QStringLiteral("select count(*) as totalregistros from opcao where OpcaoID = 1"), false);
+            KVData::CreateQuery(QStringLiteral("select count(*) as totalregistros from opcao where OpcaoID = 1"));
         conta->Open(QStringLiteral("consultar as opções"));
         const bool existe = !conta->Eof() && conta->FieldByName(QStringLiteral("totalregistros")).toInt() > 0;
         conta->Close();

@@ -244,7 +244,8 @@ bool TKVBackup::checkFile(const QString &fileName, QString *reason, bool require
             return true;
         QString key;
         if (KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
-            auto qry = KVData::CreateQuery(QStringLiteral("SELECT APPKEY FROM DBINFO"), true, conn);
+            auto qry = KVData::CreateQuery(QStringLiteral("SELECT APPKEY FROM DBINFO"), true,
+                                           QStringLiteral("ler a chave do programa no banco de dados"), conn);
             if (!qry->Eof())
                 key = qry->FieldByName(QStringLiteral("APPKEY")).toString().trimmed();
         }

@@ -75,7 +75,7 @@ inline void inserir(const QString &operadora, const QString &trimestre, const QS
     q->SetParam(QStringLiteral("db"), valor(debito));
     q->SetParam(QStringLiteral("cr"), valor(credito));
     q->SetParam(QStringLiteral("sf"), valor(saldoFinal));
-    q->ExecSQL();
+    q->ExecSQL(QStringLiteral("gravar a conta do balancete"));
 }
 
 inline TKVCurrency amount(const QVariant &v)
@@ -91,7 +91,7 @@ inline QList<Linha> linhas(const QString &operadora, const QString &trimestre)
                        "where id_operadora = :o and id_trimestre = :t order by id_conta"));
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("t"), trimestre);
-    q->Open();
+    q->Open(QStringLiteral("ler o balancete do trimestre"));
     QList<Linha> out;
     for (; !q->Eof(); q->Next())
         out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), amount(q->FieldValue(2)),

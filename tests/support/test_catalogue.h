@@ -30,7 +30,7 @@ inline QMap<QString, CatalogueColumn> CatalogueColumns(const QString &table)
                        "JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
                        "WHERE rf.RDB$RELATION_NAME = :t"));
     q->SetParam(QStringLiteral("t"), table.toUpper());
-    q->Open();
+    q->Open(QStringLiteral("ler as colunas da tabela"));
     QMap<QString, CatalogueColumn> out;
     for (; !q->Eof(); q->Next())
         out[q->FieldValue(0).toString()] = {q->FieldValue(1).toInt(), q->FieldValue(2).toInt(),
@@ -47,7 +47,7 @@ inline QStringList CataloguePrimaryKey(const QString &table)
                        "WHERE rc.RDB$RELATION_NAME = :t AND rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
                        "ORDER BY s.RDB$FIELD_POSITION"));
     q->SetParam(QStringLiteral("t"), table.toUpper());
-    q->Open();
+    q->Open(QStringLiteral("ler a chave primária da tabela"));
     QStringList out;
     for (; !q->Eof(); q->Next())
         out << q->FieldValue(0).toString();

@@ -62,7 +62,7 @@ QString TestDatabase::scalar(const QString &sql) const { return Scalar(m_connect
 
 int TestDatabase::count(const QString &sql) const
 {
-    auto qry = KVData::CreateQuery(sql, true, m_connection);
+    auto qry = KVData::CreateQuery(sql, true, QStringLiteral("consultar o banco de testes"), m_connection);
     return qry->Eof() ? -1 : qry->FieldValue(0).toInt();
 }
 
@@ -129,7 +129,7 @@ void Exec(TKVConnection *connection, const QStringList &statements)
 
 QString Scalar(TKVConnection *connection, const QString &sql)
 {
-    auto qry = KVData::CreateQuery(sql, true, connection);
+    auto qry = KVData::CreateQuery(sql, true, QStringLiteral("consultar o banco de testes"), connection);
     return qry->Eof() ? QString() : qry->FieldValue(0).toString();
 }
 
@@ -140,15 +140,17 @@ QMap<QString, QStringList> DumpTables(const QString &path)
     QMap<QString, QStringList> dump;
     QStringList tables;
     {
-        auto list = KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
-                                        true, connection);
+        auto list =
+            KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                               "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
+                                true, QStringLiteral("listar as tabelas do banco de testes"), connection);
         for (; !list->Eof(); list->Next())
             tables << list->FieldValue(0).toString();
     }
     for (const QString &table : tables) {
         // Names come from the catalogue of the file itself.
-        auto qry = KVData::CreateQuery(QStringLiteral("SELECT * FROM ") + table, true, connection);
+        auto qry = KVData::CreateQuery(QStringLiteral("SELECT * FROM ") + table, true,
+                                       QStringLiteral("ler a tabela do banco de testes"), connection);
         QStringList rows;
         for (; !qry->Eof(); qry->Next()) {
             QStringList values;
@@ -174,7 +176,7 @@ void FillBalanceteTmp(TKVConnection *connection, int count, const QString &descr
                                             "VALUES (:i, 'C' || :i, '%2 ' || :i); i = i + 1; END END")
                                  .arg(count)
                                  .arg(description)};
-    block->ExecSQL();
+    block->ExecSQL(QStringLiteral("encher a tabela BALANCETETMP"));
 }
 
 void CreateDamagedDatabase(const QString &path)

@@ -49,7 +49,8 @@ public:
     {
         QStringList out;
         for (const QString &t : tabelas) {
-            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true, connection());
+            auto q = KVData::CreateQuery(QStringLiteral("select * from %1 order by 1, 2, 3").arg(t), true,
+                                         QStringLiteral("ler as linhas da tabela"), connection());
             for (; !q->Eof(); q->Next()) {
                 QStringList campos;
                 for (int i = 0; i < q->FieldCount(); ++i)
@@ -101,7 +102,7 @@ private:
 
     QString valor(const QString &sql) const
     {
-        auto q = KVData::CreateQuery(sql, true, connection());
+        auto q = KVData::CreateQuery(sql, true, QStringLiteral("ler o valor do quadro"), connection());
         if (q->Eof())
             return QStringLiteral("sem linha");
         const QVariant v = q->FieldValue(0);

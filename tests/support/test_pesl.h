@@ -25,7 +25,7 @@ inline void lancar(const QString &tabela, const QString &operadora, const QStrin
     q->SetParam(QStringLiteral("m"), anoMes);
     q->SetParam(QStringLiteral("i"), identificador);
     q->SetParam(QStringLiteral("v"), balancete::valor(valor));
-    q->ExecSQL();
+    q->ExecSQL(QStringLiteral("gravar a movimentação PESL"));
 }
 
 // The stored values of one month by identifier, as exact decimal texts ("" for NULL).
@@ -35,7 +35,7 @@ inline QMap<QString, QString> mes(const QString &tabela, const QString &operador
                                  QStringLiteral(" where ID_Operadora = :o and AnoMes = :m"));
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("m"), anoMes);
-    q->Open();
+    q->Open(QStringLiteral("ler a movimentação PESL do mês"));
     QMap<QString, QString> out;
     for (; !q->Eof(); q->Next())
         out.insert(q->FieldValue(0).toString(),
@@ -49,7 +49,7 @@ inline QStringList identificadores(const QString &ano)
     auto q = KVData::CreateQuery(QStringLiteral("select Identificador from MovimentacaoDIOPS where Ano = :a and "
                                                 "(codigo = 0 or (codigo > 28 and codigo < 80)) order by codigo"));
     q->SetParam(QStringLiteral("a"), ano);
-    q->Open();
+    q->Open(QStringLiteral("ler os identificadores do ano"));
     QStringList out;
     for (; !q->Eof(); q->Next())
         out << q->FieldValue(0).toString();
@@ -70,7 +70,7 @@ inline void parametrizar(const QString &operadora, const char *modalidade, const
     q->SetParam(QStringLiteral("s"), balancete::valor(sus));
     q->SetParam(QStringLiteral("f"), balancete::valor(outrasFormas));
     q->SetParam(QStringLiteral("r"), balancete::valor(outrasRecCop));
-    q->ExecSQL();
+    q->ExecSQL(QStringLiteral("gravar os parâmetros de validação da PESL"));
 }
 
 // The registration date of the operator's quarter (a null date clears it).
@@ -83,7 +83,7 @@ inline void registrar(const QString &operadora, const QString &trimestre, const 
     q->SetParam(QStringLiteral("d"), data.isValid() ? QVariant(data) : QVariant());
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("t"), trimestre);
-    q->ExecSQL();
+    q->ExecSQL(QStringLiteral("gravar a data de registro da operadora"));
 }
 
 } // namespace diops::test::pesl

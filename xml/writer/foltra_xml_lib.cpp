@@ -40,7 +40,8 @@ QString GetVersaoAplicativo()
 
 bool ValidarNoEnvio()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select enviar_xml_sem_validar from opcao order by opcaoid"_s, true);
+    TKVQueryPtr q = KVData::CreateQuery(u"select enviar_xml_sem_validar from opcao order by opcaoid"_s, true,
+                                        u"ler a opção de enviar o arquivo sem validar"_s);
     return q->Eof() || q->FieldValue(0).toString().toUpper() != u"S"_s;
 }
 

@@ -23,7 +23,7 @@ std::vector<YearRow> rowsOf(const QString &ano)
     auto q = KVData::CreateQuery(u"select Codigo, Identificador, Descricao from MovimentacaoDIOPS where Ano = :pAno "
                                  "order by MovimentacaoDIOPSID"_s);
     q->SetParam(u"pAno"_s, ano);
-    q->Open();
+    q->Open(u"ler os códigos de movimentação do ano"_s);
     std::vector<YearRow> rows;
     for (; !q->Eof(); q->Next())
         rows.push_back({q->FieldValue(0).toInt(), q->FieldValue(1).toString(), q->FieldValue(2).toString()});

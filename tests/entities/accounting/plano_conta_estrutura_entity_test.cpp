@@ -49,7 +49,7 @@ protected:
             QStringLiteral("select id_conta, descricao, sinal from planocontaestrutura where planocontaid = :p "
                            "order by planocontaestruturaid"));
         q->SetParam(QStringLiteral("p"), plano);
-        q->Open();
+        q->Open(QStringLiteral("ler as contas do plano"));
         QList<Row> out;
         for (; !q->Eof(); q->Next())
             out.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString()});

@@ -114,7 +114,7 @@ QStringList descriptionsAgainstTheCatalogue()
                                                 "FROM RDB$RELATION_FIELDS rf JOIN RDB$RELATIONS r "
                                                 "ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
                                                 "WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL"),
-                                 true);
+                                 true, QStringLiteral("ler as colunas do catálogo"));
     for (; !q->Eof(); q->Next())
         columns[q->FieldValue(0).toString()].insert(q->FieldValue(1).toString());
     QStringList wrong;
@@ -138,7 +138,8 @@ QStringList descriptionsAgainstTheCatalogue()
 int tableCount(const QString &table)
 {
     // The table name comes from the registry, never from input.
-    auto q = KVData::CreateQuery(QStringLiteral("select count(*) from ") + table, true);
+    auto q = KVData::CreateQuery(QStringLiteral("select count(*) from ") + table, true,
+                                 QStringLiteral("contar as linhas da tabela"));
     return q->FieldValue(0).toInt();
 }
 

@@ -41,7 +41,7 @@ TEST(FOLTRALib, RegionFromTheFullAndFromAPartialListOfStates)
     {
         auto q = KVData::CreateQuery(
             u"select u.id_uf, count(m.id_municipio) from tb_uf u left join tb_municipio m on m.id_uf = u.id_uf group by u.id_uf"_s,
-            true);
+            true, u"contar os municípios por UF"_s);
         for (; !q->Eof(); q->Next())
             municipiosPorUF.insert(q->FieldValue(0).toString(), q->FieldValue(1).toInt());
     }
@@ -120,7 +120,7 @@ TEST(FOLTRALib, QueryParametersOfTheCurrentOperatorAndQuarter)
         SetCurrent(QString::fromUtf16(c.operadora), QString::fromUtf16(c.trimestre));
         auto q = KVData::CreateQuery(sql);
         TFOLTRALib::AtribuirOperadoraPeriodo(*q);
-        q->Open();
+        q->Open(u"ler a operadora do trimestre"_s);
         ASSERT_FALSE(q->Eof());
         EXPECT_EQ(q->FieldValue(0).toString(), QString::fromUtf16(c.operadora));
         EXPECT_EQ(q->FieldValue(1).toString(), QString::fromUtf16(c.trimestre));
@@ -133,7 +133,7 @@ TEST(FOLTRALib, QueryParametersOfTheCurrentOperatorAndQuarter)
     SetCurrent(u"123456"_s, u"202301"_s);
     auto q = KVData::CreateQuery(sql);
     TFOLTRALib::AtribuirOperadoraPeriodo(*q, u"654321"_s, u"202301"_s);
-    q->Open();
+    q->Open(u"ler a operadora do trimestre"_s);
     EXPECT_EQ(q->FieldValue(2).toString(), u"SEGUR"_s);
 
     // A statement without the parameters, or no current quarter in the bag, is an error.
@@ -204,7 +204,7 @@ TEST(FOLTRALib, TaxAccountCondition)
     db.exec(inserts);
     auto q = KVData::CreateQuery(u"select id_conta from planocontaestrutura where "_s + TFOLTRALib::GetSelectTributo() +
                                      u" order by id_conta"_s,
-                                 true);
+                                 true, u"ler as contas de tributos"_s);
     QStringList achadas;
     for (; !q->Eof(); q->Next())
         achadas << q->FieldValue(0).toString();

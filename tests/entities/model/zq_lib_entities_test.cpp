@@ -30,7 +30,7 @@ protected:
         q->SetParam(QStringLiteral("t"), tipo);
         q->SetParam(QStringLiteral("n"), QStringLiteral("Contabilidade"));
         q->SetParam(QStringLiteral("e"), QStringLiteral("contab@example.org"));
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar as opções de e-mail"));
     }
 
     diops::test::TempFolder keys;
@@ -102,7 +102,8 @@ TEST_F(ZQLibTables, SmtpSecurityAndIncompleteSettings)
 TEST_F(ZQLibTables, DefaultBackupSettingsOnlyIntoAnEmptyTable)
 {
     TZQLib::UpdateBackupConfigDadosDefault(db.connection(), QStringLiteral("123455"));
-    auto q = KVData::CreateQuery(QStringLiteral("select * from backupconfig"), true);
+    auto q = KVData::CreateQuery(QStringLiteral("select * from backupconfig"), true,
+                                 QStringLiteral("ler a configuração de backup"));
     ASSERT_FALSE(q->Eof());
     EXPECT_EQ(q->FieldByName(QStringLiteral("OPERADORAID")).toString(), QStringLiteral("123455"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("BACKUPAUTOMATICO")).toString(), QStringLiteral("S"));

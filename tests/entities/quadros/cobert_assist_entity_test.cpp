@@ -187,7 +187,7 @@ TEST(CobertAssist, MissingRowsAreCreatedThroughQuarterCreation)
         auto q = KVData::CreateQuery(u"insert into cobert_assist (id_operadora, id_trimestre, id_conta) values (:pid_operadora, :pid_trimestre, '41111')"_s);
         q->SetParam(u"pid_operadora"_s, op);
         q->SetParam(u"pid_trimestre"_s, tri);
-        q->ExecSQL();
+        q->ExecSQL(u"gravar a linha da cobertura assistencial"_s);
     });
     dal.CorrigirErro();
     dal.CorrigirErro();

@@ -21,7 +21,7 @@ QStringList storedLines(const QString &table, const QString &idColumn)
     QStringList lines;
     auto q = KVData::CreateQuery(u"select codigo, id_sequencia, id_identificador, descricao, ano from "_s + table +
                                  u" order by "_s + idColumn);
-    for (q->Open(); !q->Eof(); q->Next()) {
+    for (q->Open(u"ler as linhas da tabela"_s); !q->Eof(); q->Next()) {
         QStringList f;
         for (int i = 0; i < 5; ++i)
             f << q->FieldValue(i).toString();
@@ -62,7 +62,7 @@ void addLines(TestDatabase &db, const QString &op, const QString &tri, std::init
         q->SetParam(u"m1"_s, QString::fromUtf8(l.m1));
         q->SetParam(u"m2"_s, QString::fromUtf8(l.m2));
         q->SetParam(u"m3"_s, QString::fromUtf8(l.m3));
-        q->ExecSQL();
+        q->ExecSQL(u"gravar a linha do fluxo de caixa"_s);
     }
 }
 
@@ -74,7 +74,7 @@ QString value(const QString &op, const QString &tri, const QString &ident, const
     q->SetParam(u"o"_s, op);
     q->SetParam(u"t"_s, tri);
     q->SetParam(u"i"_s, ident);
-    q->Open();
+    q->Open(u"ler o valor do fluxo de caixa"_s);
     if (q->Eof())
         return u"?"_s;
     if (column.startsWith(u"valor"_s))

@@ -29,7 +29,7 @@ QStringList descriptions(const QString &trimestre)
     TKVQueryPtr q = KVData::CreateQuery(u"select tipo_empresa, id_sequencia, descricao from Solvencia_Patrimonio "
                                         "where id_trimestre = :t order by tipo_empresa, id_sequencia"_s);
     q->SetParam(u"t"_s, trimestre);
-    q->Open();
+    q->Open(u"ler as descrições do patrimônio"_s);
     for (; !q->Eof(); q->Next())
         out << q->FieldByName(u"tipo_empresa"_s).toString() + u' ' + q->FieldByName(u"id_sequencia"_s).toString() + u' ' +
                    q->FieldByName(u"descricao"_s).toString();

@@ -49,7 +49,9 @@ protected:
     // Every register row as text, in a fixed order (NULL written as "<null>").
     QStringList rows(const QString &columns = u"id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans"_s) const
     {
-        TKVQueryPtr q = KVData::CreateQuery(u"select "_s + columns + u" from tb_operadora order by id_operadora, cpf_cnpj, nome"_s, true);
+        TKVQueryPtr q =
+            KVData::CreateQuery(u"select "_s + columns + u" from tb_operadora order by id_operadora, cpf_cnpj, nome"_s,
+                                true, u"ler o cadastro de operadoras"_s);
         QStringList out;
         for (; !q->Eof(); q->Next()) {
             QStringList r;

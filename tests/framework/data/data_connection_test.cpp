@@ -162,7 +162,7 @@ TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
     auto sel = KVData::CreateQuery(QStringLiteral("select id, s, v, d from t where id = :id"));
     for (int i = 0; i < values.size(); ++i) {
         sel->SetParam(QStringLiteral("id"), i + 1);
-        sel->Open();
+        sel->Open(QStringLiteral("ler a linha"));
         ASSERT_FALSE(sel->Eof());
         EXPECT_EQ(sel->FieldByName(QStringLiteral("S")).toString(), values[i]);
         EXPECT_EQ(sel->IsNull(QStringLiteral("s")), values[i].isNull());
@@ -171,7 +171,8 @@ TEST(Query, NamedParametersCarryQuotesAndSemicolonsAsPlainValues)
         sel->Next();
         EXPECT_TRUE(sel->Eof());
     }
-    auto count = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    auto count =
+        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(count->FieldByName(QStringLiteral("n")).toInt(), values.size());
 }
 
@@ -181,9 +182,11 @@ TEST(Query, DoubleQuotedLiteralRunsAsSingleQuoted)
     db.exec({QStringLiteral("create table t (s varchar(20))"),
              QStringLiteral("insert into t values ('abc')"),
              QStringLiteral("insert into t values ('a\"b')")});
-    auto q = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = \"abc\""), true);
+    auto q = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = \"abc\""), true,
+                                 QStringLiteral("contar as linhas"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("n")).toInt(), 1);
-    auto q2 = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = 'a\"b'"), true);
+    auto q2 = KVData::CreateQuery(QStringLiteral("select count(*) as n from t where s = 'a\"b'"), true,
+                                  QStringLiteral("contar as linhas"));
     EXPECT_EQ(q2->FieldByName(QStringLiteral("n")).toInt(), 1);
 }
 
@@ -197,6 +200,29 @@ TEST(Query, EngineErrorsCarryThePurposeAndTheEngineMessage)
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível ler as operadoras."))) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive)) << e.what();
+    }
+}
+
+TEST(Query, OpenedAtCreationOrRunAgainForTheFirstRecordTheQuerySaysItsPurpose)
+{
+    TestDatabase db;
+    try {
+        KVData::CreateQuery(QStringLiteral("select * from no_such_table"), true, QStringLiteral("ler as operadoras"));
+        FAIL() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível ler as operadoras.\r\n\r\n"))) << e.what();
+    }
+    // Going back to the first record runs the statement again, with the values bound now.
+    auto q = KVData::CreateQuery(QStringLiteral("select 10 / cast(:v as integer) from rdb$database"));
+    q->SetParam(QStringLiteral("v"), 2);
+    q->Open(QStringLiteral("ler o número"));
+    EXPECT_EQ(q->FieldValue(0).toInt(), 5);
+    q->SetParam(QStringLiteral("v"), 0);
+    try {
+        q->First();
+        FAIL() << "no error";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível ler o número.\r\n\r\n"))) << e.what();
     }
 }
 
@@ -285,7 +311,7 @@ TEST(Query, ClosedConnectionIsReportedNotRun)
     TestDatabase db;
     db.connection()->Close();
     auto q = KVData::CreateQuery(QStringLiteral("select 1 from rdb$database"));
-    EXPECT_THROW(q->Open(), EKVError);
+    EXPECT_THROW(q->Open(QStringLiteral("ler o banco de dados")), EKVError);
 }
 
 TEST(Transaction, RolledBackOnErrorLeavesNoRow)
@@ -296,14 +322,15 @@ TEST(Transaction, RolledBackOnErrorLeavesNoRow)
         TKVTransaction tx;
         auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
         q->SetParam(QStringLiteral("id"), 1);
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a linha"));
         q->SetParam(QStringLiteral("id"), 1); // duplicate key
         q->ExecSQL(QStringLiteral("gravar a linha"));
         tx.Commit();
         FAIL() << "no error";
     } catch (const EKVError &) {
     }
-    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    auto n =
+        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 0);
 }
 
@@ -313,17 +340,17 @@ TEST(Transaction, StatementPreparedBeforeTheGuardRunsInsideIt)
     db.exec({QStringLiteral("create table t (id integer)")});
     auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
     q->SetParam(QStringLiteral("id"), 1);
-    q->ExecSQL();
+    q->ExecSQL(QStringLiteral("gravar a linha"));
     {
         TKVTransaction tx;
         q->SetParam(QStringLiteral("id"), 2);
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a linha"));
         q->SetParam(QStringLiteral("id"), 3);
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a linha"));
     }
     q->SetParam(QStringLiteral("id"), 4);
-    q->ExecSQL();
-    auto n = KVData::CreateQuery(QStringLiteral("select sum(id) as n from t"), true);
+    q->ExecSQL(QStringLiteral("gravar a linha"));
+    auto n = KVData::CreateQuery(QStringLiteral("select sum(id) as n from t"), true, QStringLiteral("somar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toString(), QStringLiteral("5"));
 }
 
@@ -335,20 +362,21 @@ TEST(Transaction, CommitKeepsRowsAndInnerFailureUndoesTheOuter)
     {
         TKVTransaction tx;
         q->SetParam(QStringLiteral("id"), 1);
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a linha"));
         tx.Commit();
     }
     {
         TKVTransaction outer;
         q->SetParam(QStringLiteral("id"), 2);
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a linha"));
         {
             TKVTransaction inner; // left without commit
             EXPECT_FALSE(inner.IsOuter());
         }
         EXPECT_THROW(outer.Commit(), EKVError);
     }
-    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    auto n =
+        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 1);
 }
 
@@ -386,14 +414,14 @@ TEST(Query, ReadingPastTheEndOfItsTransactionIsAnErrorNotTheEnd)
     auto ins = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
     for (int i = 0; i < 3; ++i) {
         ins->SetParam(QStringLiteral("id"), i);
-        ins->ExecSQL();
+        ins->ExecSQL(QStringLiteral("gravar a linha"));
     }
     auto q = KVData::CreateQuery(QStringLiteral("select id from t"));
     int seen = 0;
     bool raised = false;
     {
         TKVTransaction tx;
-        q->Open();
+        q->Open(QStringLiteral("ler as linhas"));
         ++seen;
         tx.Commit();
     }
@@ -419,21 +447,23 @@ TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
             TKVTransaction tx;
             auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
             q->SetParam(QStringLiteral("id"), 2);
-            q->ExecSQL();
+            q->ExecSQL(QStringLiteral("gravar a linha"));
             auto ddl = KVData::CreateQuery(QStringLiteral("create unique index ux_t on t (id)"));
-            ddl->ExecSQL();
+            ddl->ExecSQL(QStringLiteral("criar o índice"));
             tx.Commit();
         },
         EKVError);
-    auto n = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    auto n =
+        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 2);
     {
         TKVTransaction tx;
         auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
         q->SetParam(QStringLiteral("id"), 3);
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a linha"));
         tx.Commit();
     }
-    auto m = KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true);
+    auto m =
+        KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(m->FieldByName(QStringLiteral("n")).toInt(), 3);
 }

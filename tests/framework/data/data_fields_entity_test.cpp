@@ -180,7 +180,7 @@ TEST(EntityModel, ReadsQueryRecordsAndSkipsReadOnlyFields)
     db.exec({QStringLiteral("create table operadora (id_operadora integer, nome varchar(60), valor numeric(15,2), "
                             "data date, ativo varchar(3))"),
              QStringLiteral("insert into operadora values (3, 'A \"b\"', 1234.56, null, 'sim')")});
-    auto q = KVData::CreateQuery(QStringLiteral("select * from operadora"), true);
+    auto q = KVData::CreateQuery(QStringLiteral("select * from operadora"), true, QStringLiteral("ler a operadora"));
     Operadora m;
     m.data = QDate(2020, 1, 1);
     m.GetValuesFromDataset(*q);
@@ -245,8 +245,8 @@ TEST(EntityProperties, LiteralWithDoubleQuoteSurvivesTheQuoteRule)
              QStringLiteral("insert into t values (1, 'x')")});
     const QString literal = TEntityProperties::VariantToString(QStringLiteral("string"), QStringLiteral("a\"b'c"));
     auto upd = KVData::CreateQuery(QStringLiteral("update t set s = ") + literal + QStringLiteral(" where id = 1"));
-    upd->ExecSQL();
-    auto q = KVData::CreateQuery(QStringLiteral("select s from t"), true);
+    upd->ExecSQL(QStringLiteral("gravar o texto"));
+    auto q = KVData::CreateQuery(QStringLiteral("select s from t"), true, QStringLiteral("ler o texto"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("s")).toString(), QStringLiteral("a\"b'c"));
 }
 

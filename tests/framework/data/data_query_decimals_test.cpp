@@ -33,17 +33,17 @@ TEST(QueryDecimals, ScaledColumnsReadBackAsTheStoredDecimal)
         insert->SetParam(QStringLiteral("id"), ++id);
         insert->SetParam(QStringLiteral("money"), QString::fromLatin1(c.money));
         insert->SetParam(QStringLiteral("rate"), QString::fromLatin1(c.rate));
-        insert->ExecSQL();
+        insert->ExecSQL(QStringLiteral("gravar os valores"));
     }
     insert->SetParam(QStringLiteral("id"), ++id);
     insert->SetParam(QStringLiteral("money"), QVariant());
     insert->SetParam(QStringLiteral("rate"), QVariant());
-    insert->ExecSQL();
+    insert->ExecSQL(QStringLiteral("gravar os valores"));
 
     auto q = KVData::CreateQuery(QStringLiteral("select id, money, rate, -money as negated, cast(money as varchar(30)) "
                                                 "as money_text, cast(rate as varchar(30)) as rate_text "
                                                 "from amounts order by id"),
-                                 true);
+                                 true, QStringLiteral("ler os valores"));
     for (const Case &c : cases) {
         ASSERT_FALSE(q->Eof());
         const QString money = QString::fromLatin1(c.money);

@@ -38,7 +38,7 @@ QStringList estrutura(const QString &operadora, const QString &trimestre)
         u"select digito_balancete, origem_balancete from operadora where id_operadora = :o and id_trimestre = :t"_s);
     q->SetParam(u"o"_s, operadora);
     q->SetParam(u"t"_s, trimestre);
-    q->Open();
+    q->Open(u"ler a estrutura do balancete da operadora"_s);
     return {q->FieldValue(0).toString(), q->FieldValue(1).toString()};
 }
 

@@ -183,7 +183,8 @@ TEST_F(PeslValidacao, EveryOperatorWithAQuarterFrom2016GetsARow)
     db.exec({u"update MovPESLValidacao set MovPESLValidacaoID = 7"_s});
     TMovPESLValidacaoDAL().CriarTodos();
     auto q = KVData::CreateQuery(
-        u"select MovPESLValidacaoID, OperadoraID, Cobertura from MovPESLValidacao order by MovPESLValidacaoID"_s, true);
+        u"select MovPESLValidacaoID, OperadoraID, Cobertura from MovPESLValidacao order by MovPESLValidacaoID"_s, true,
+        u"ler os parâmetros de validação da PESL"_s);
     QStringList linhas;
     for (; !q->Eof(); q->Next())
         linhas << u"%1 %2 %3"_s.arg(q->FieldValue(0).toString(), q->FieldValue(1).toString(),

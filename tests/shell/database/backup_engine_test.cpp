@@ -505,7 +505,7 @@ protected:
         q->SetParam(QStringLiteral("d"), dias);
         q->SetParam(QStringLiteral("s"), start.isValid() ? QVariant(start) : QVariant(QMetaType(QMetaType::QDate)));
         q->SetParam(QStringLiteral("p"), prevista.isValid() ? QVariant(prevista) : QVariant(QMetaType(QMetaType::QDate)));
-        q->ExecSQL();
+        q->ExecSQL(QStringLiteral("gravar a configuração de backup"));
     }
     QString column(const QString &name)
     {
@@ -553,8 +553,10 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     // Two backups from the reminder: two intervals forward from the old due date.
     m_lib.AtualizarDataBase();
     m_lib.AtualizarDataBase();
-    EXPECT_EQ(KVData::CreateQuery(QStringLiteral("SELECT DATASTART, DATAPREVISTA FROM BACKUPCONFIG"), true, m_conn)
-                  ->FieldValue(1).toDate(),
+    EXPECT_EQ(KVData::CreateQuery(QStringLiteral("SELECT DATASTART, DATAPREVISTA FROM BACKUPCONFIG"), true,
+                                  QStringLiteral("ler a configuração de backup"), m_conn)
+                  ->FieldValue(1)
+                  .toDate(),
               QDate(2026, 1, 24));
     EXPECT_EQ(m_lib.GetDataPrevista(0), QDate(2026, 1, 17));
 
@@ -571,8 +573,10 @@ TEST_F(BackupSettings, ScheduleMovesAsTheWindowsAsk)
     m_lib.SetBackupAutomatico(false);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
     EXPECT_EQ(m_lib.GetQtdDiasBackup(), 0);
-    EXPECT_TRUE(KVData::CreateQuery(QStringLiteral("SELECT DATAPREVISTA FROM BACKUPCONFIG"), true, m_conn)
-                    ->FieldValue(0).isNull());
+    EXPECT_TRUE(KVData::CreateQuery(QStringLiteral("SELECT DATAPREVISTA FROM BACKUPCONFIG"), true,
+                                    QStringLiteral("ler a configuração de backup"), m_conn)
+                    ->FieldValue(0)
+                    .isNull());
     EXPECT_FALSE(m_lib.VerificarDTBackupAutomatico());
 }
 

@@ -95,7 +95,7 @@ protected:
         q->SQL = QStringList{QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + col +
                              QStringLiteral(" = :q")};
         q->SetParam(QStringLiteral("q"), quarter);
-        q->Open();
+        q->Open(QStringLiteral("ler as linhas do trimestre"));
         QStringList rows;
         for (; !q->Eof(); q->Next()) {
             QStringList v;
@@ -220,7 +220,7 @@ TEST_F(ImportDatabase, ARefusedImportMovesNoGenerator)
         QStringList names;
         auto list = KVData::CreateQuery(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
                                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
-                                        true, m_conn);
+                                        true, QStringLiteral("listar os geradores do banco"), m_conn);
         for (; !list->Eof(); list->Next())
             names << list->FieldValue(0).toString();
         // The names come from the catalogue of the file itself.

@@ -210,7 +210,8 @@ TEST_F(RegistrationReader, WholeStateTakesEveryMunicipalityOfTheTable)
     const auto &estados = r.ListOperadora.Enquadramento->ListMunicipios;
     ASSERT_EQ(estados.size(), 2u);
     QStringList esperado;
-    TKVQueryPtr q = KVData::CreateQuery(u"select id_municipio from tb_municipio where id_uf = 'RR'"_s, true);
+    TKVQueryPtr q = KVData::CreateQuery(u"select id_municipio from tb_municipio where id_uf = 'RR'"_s, true,
+                                        u"listar os municípios da UF"_s);
     for (; !q->Eof(); q->Next())
         esperado << q->FieldValue(0).toString();
     ASSERT_FALSE(esperado.isEmpty());

@@ -244,8 +244,9 @@ TEST_F(RegistrationXml, WholeStateOrItsMunicipalities)
     const QStringList estados = comPrefixo(gerar(xml), u"ans:medicinaGrupo/ans:enquadramento/"_s);
 
     QStringList esperado = {u"ans:segmentacao=MEDHO"_s, u"ans:UF/ans:siglaUF=AC"_s};
-    TKVQueryPtr ac = KVData::CreateQuery(
-        u"select id_municipio from operadora_municipio where id_uf = 'AC' order by id_municipio"_s, true);
+    TKVQueryPtr ac =
+        KVData::CreateQuery(u"select id_municipio from operadora_municipio where id_uf = 'AC' order by id_municipio"_s,
+                            true, u"listar os municípios da UF"_s);
     for (; !ac->Eof(); ac->Next())
         esperado << u"ans:UF/ans:listaMunicipios/ans:municipioIBGE="_s + ac->FieldValue(0).toString();
     esperado << u"ans:UF/ans:siglaUF=RR"_s << u"ans:UF/ans:todosMunicipios=S"_s << u"ans:UF/ans:siglaUF=SP"_s

@@ -65,7 +65,7 @@ public:
                 QStringLiteral("select count(*) from operadora where id_operadora = :o and id_trimestre = :t"));
             existe->SetParam(QStringLiteral("o"), g_selecao.operadora);
             existe->SetParam(QStringLiteral("t"), g_selecao.trimestre);
-            existe->Open();
+            existe->Open(QStringLiteral("procurar a operadora do trimestre"));
             if (existe->FieldValue(0).toInt() == 0) {
                 auto ins = KVData::CreateQuery(QStringLiteral(
                     "insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj, id_modalidade, id_segmentacao) "
@@ -76,14 +76,14 @@ public:
                 ins->SetParam(QStringLiteral("c"), QStringLiteral("11222333000181"));
                 ins->SetParam(QStringLiteral("m"), g_selecao.modalidade);
                 ins->SetParam(QStringLiteral("s"), g_selecao.segmentacao);
-                ins->ExecSQL();
+                ins->ExecSQL(QStringLiteral("incluir a operadora do trimestre"));
             }
             Exec(conn, {QStringLiteral("delete from opcao")});
             auto opcao = KVData::CreateQuery(
                 QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, :o, :t)"));
             opcao->SetParam(QStringLiteral("o"), g_selecao.operadora);
             opcao->SetParam(QStringLiteral("t"), g_selecao.trimestre);
-            opcao->ExecSQL();
+            opcao->ExecSQL(QStringLiteral("gravar a seleção nas opções"));
             TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), g_selecao.operadora);
             TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), g_selecao.trimestre);
         }
@@ -678,7 +678,7 @@ TEST_F(MainWindow, SectionAvailabilityFollowsTheModality)
         ins->SetParam(QStringLiteral("t"), QString::fromLatin1(c.trimestre));
         ins->SetParam(QStringLiteral("m"), QString::fromLatin1(c.modalidade));
         ins->SetParam(QStringLiteral("s"), QString::fromUtf8(c.segmentacao));
-        ins->ExecSQL();
+        ins->ExecSQL(QStringLiteral("incluir a operadora do trimestre"));
         app->SetVar(QStringLiteral("id_trimestre"), QString::fromLatin1(c.trimestre));
         const bool disponivel = m_window->QuadroDisponivel(c.enumID);
         EXPECT_EQ(disponivel, c.disponivel) << c.modalidade << " " << c.enumID << " " << c.trimestre;

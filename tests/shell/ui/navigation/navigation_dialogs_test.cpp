@@ -259,7 +259,7 @@ QStringList Codigos(const TFOLTRAPesquisaDef &def)
     q->SQL = QStringList{def.SQL};
     for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
         q->SetParam(it.key(), it.value());
-    q->Open();
+    q->Open(QStringLiteral("abrir a pesquisa"));
     QStringList out;
     for (; !q->Eof(); q->Next())
         out << q->FieldByName(def.KeyField).toString();
