@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TBalanceteTMPModel::TBalanceteTMPModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TBalanceteTMPModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"BalanceteTMP"_s;
@@ -50,9 +49,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TBalanceteTMPModel::TBalanceteTMPModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TBalanceteTMPModel::Description() { return description(); }

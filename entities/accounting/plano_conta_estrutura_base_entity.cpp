@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TPlanoContaEstruturaModel::TPlanoContaEstruturaModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TPlanoContaEstruturaModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"PlanoContaEstrutura"_s;
@@ -34,9 +33,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TPlanoContaEstruturaModel::TPlanoContaEstruturaModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TPlanoContaEstruturaModel::Description() { return description(); }

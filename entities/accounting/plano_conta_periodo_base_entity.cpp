@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TPlanoContaPeriodoModel::TPlanoContaPeriodoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TPlanoContaPeriodoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"PlanoContaPeriodo"_s;
@@ -30,9 +29,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TPlanoContaPeriodoModel::TPlanoContaPeriodoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TPlanoContaPeriodoModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TAtivo_ImobiliarioModel::TAtivo_ImobiliarioModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TAtivo_ImobiliarioModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Ativo_Imobiliario"_s;
@@ -64,9 +63,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TAtivo_ImobiliarioModel::TAtivo_ImobiliarioModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TAtivo_ImobiliarioModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TAtivo_InvestimentoModel::TAtivo_InvestimentoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TAtivo_InvestimentoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Ativo_Investimento"_s;
@@ -56,9 +55,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TAtivo_InvestimentoModel::TAtivo_InvestimentoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TAtivo_InvestimentoModel::Description() { return description(); }

@@ -2,13 +2,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &ComposicaoPFCDATable::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"ComposicaoPFCDA"_s;
@@ -40,7 +37,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-const TKVTableDescription &ComposicaoPFCDATable::Description() { return description(); }

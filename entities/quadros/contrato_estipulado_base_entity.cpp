@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TContrato_EstipuladoModel::TContrato_EstipuladoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TContrato_EstipuladoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Contrato_Estipulado"_s;
@@ -32,9 +31,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TContrato_EstipuladoModel::TContrato_EstipuladoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TContrato_EstipuladoModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TCorresponsabilidadeModel::TCorresponsabilidadeModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TCorresponsabilidadeModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Corresponsabilidade"_s;
@@ -34,9 +33,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TCorresponsabilidadeModel::TCorresponsabilidadeModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TCorresponsabilidadeModel::Description() { return description(); }

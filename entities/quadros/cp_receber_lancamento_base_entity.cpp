@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TCPReceberLancamentoModel::TCPReceberLancamentoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TCPReceberLancamentoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"CPReceberLancamento"_s;
@@ -40,9 +39,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TCPReceberLancamentoModel::TCPReceberLancamentoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TCPReceberLancamentoModel::Description() { return description(); }

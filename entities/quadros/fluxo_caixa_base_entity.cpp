@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TFluxo_CaixaModel::TFluxo_CaixaModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TFluxo_CaixaModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Fluxo_Caixa"_s;
@@ -43,9 +42,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TFluxo_CaixaModel::TFluxo_CaixaModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TFluxo_CaixaModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TLucro_PrejuizoModel::TLucro_PrejuizoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TLucro_PrejuizoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Lucro_Prejuizo"_s;
@@ -35,9 +34,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TLucro_PrejuizoModel::TLucro_PrejuizoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TLucro_PrejuizoModel::Description() { return description(); }

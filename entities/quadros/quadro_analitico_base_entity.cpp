@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TQuadroAnaliticoModel::TQuadroAnaliticoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TQuadroAnaliticoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"QuadroAnalitico"_s;
@@ -44,9 +43,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TQuadroAnaliticoModel::TQuadroAnaliticoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TQuadroAnaliticoModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TSegregacao_BeneficiarioModel::TSegregacao_BeneficiarioModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TSegregacao_BeneficiarioModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Segregacao_Beneficiario"_s;
@@ -30,9 +29,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TSegregacao_BeneficiarioModel::TSegregacao_BeneficiarioModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TSegregacao_BeneficiarioModel::Description() { return description(); }

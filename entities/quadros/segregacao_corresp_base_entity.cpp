@@ -2,13 +2,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &SegregacaoCorrespTable::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"SegregacaoCorresp"_s;
@@ -36,7 +33,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-const TKVTableDescription &SegregacaoCorrespTable::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TSolvencia_ParticipacaoModel::TSolvencia_ParticipacaoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TSolvencia_ParticipacaoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Solvencia_Participacao"_s;
@@ -34,9 +33,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TSolvencia_ParticipacaoModel::TSolvencia_ParticipacaoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TSolvencia_ParticipacaoModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TSolvencia_PatrimonioModel::TSolvencia_PatrimonioModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TSolvencia_PatrimonioModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Solvencia_Patrimonio"_s;
@@ -38,9 +37,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TSolvencia_PatrimonioModel::TSolvencia_PatrimonioModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TSolvencia_PatrimonioModel::Description() { return description(); }

@@ -13,14 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString trimestreAtual() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
+QString trimestreCorrente() { return TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString(); }
 
 } // namespace
 
 bool TTributo_ContaDAL::contaDoPlano(const QString &conta, const QString &condicao)
 {
     TPlanoContaPeriodoDAL periodos;
-    const QString plano = periodos.GetPlanoContaIDFromPeriodo(trimestreAtual());
+    const QString plano = periodos.GetPlanoContaIDFromPeriodo(trimestreCorrente());
     // The account comes from the dialog and the import as typed: the cast lets a longer
     // text simply match nothing.
     TKVQueryPtr q = KVData::CreateQuery();
@@ -70,7 +70,7 @@ bool TTributo_ContaBLL::IsValid(TTributo_ContaModel &model, bool isInserting)
     if (TKVTableModel::IsEmptyDate(competencia)) {
         FAlerts.AddError(u"Informe o período de competência."_s);
     } else {
-        const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestreAtual());
+        const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestreCorrente());
         if (competencia > fim)
             FAlerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TTB_FluxoCaixaModel::TTB_FluxoCaixaModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TTB_FluxoCaixaModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"TB_FluxoCaixa"_s;
@@ -34,9 +33,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TTB_FluxoCaixaModel::TTB_FluxoCaixaModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TTB_FluxoCaixaModel::Description() { return description(); }

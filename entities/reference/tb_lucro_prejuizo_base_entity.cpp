@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TTB_Lucro_PrejuizoModel::TTB_Lucro_PrejuizoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TTB_Lucro_PrejuizoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"TB_Lucro_Prejuizo"_s;
@@ -31,9 +30,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TTB_Lucro_PrejuizoModel::TTB_Lucro_PrejuizoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TTB_Lucro_PrejuizoModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TTB_MunicipioModel::TTB_MunicipioModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TTB_MunicipioModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"TB_Municipio"_s;
@@ -30,9 +29,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TTB_MunicipioModel::TTB_MunicipioModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TTB_MunicipioModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TTB_OperadoraModel::TTB_OperadoraModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TTB_OperadoraModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"TB_Operadora"_s;
@@ -34,9 +33,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TTB_OperadoraModel::TTB_OperadoraModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TTB_OperadoraModel::Description() { return description(); }

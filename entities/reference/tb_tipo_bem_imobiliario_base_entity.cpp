@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TTB_Tipo_Bem_ImobiliarioModel::TTB_Tipo_Bem_ImobiliarioModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TTB_Tipo_Bem_ImobiliarioModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"TB_Tipo_Bem_Imobiliario"_s;
@@ -28,9 +27,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TTB_Tipo_Bem_ImobiliarioModel::TTB_Tipo_Bem_ImobiliarioModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TTB_Tipo_Bem_ImobiliarioModel::Description() { return description(); }

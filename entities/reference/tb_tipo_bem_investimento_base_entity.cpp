@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TTB_Tipo_Bem_InvestimentoModel::TTB_Tipo_Bem_InvestimentoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"TB_Tipo_Bem_Investimento"_s;
@@ -28,9 +27,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TTB_Tipo_Bem_InvestimentoModel::TTB_Tipo_Bem_InvestimentoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TTB_Tipo_Bem_InvestimentoModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TAcionistaModel::TAcionistaModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TAcionistaModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Acionista"_s;
@@ -38,9 +37,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TAcionistaModel::TAcionistaModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TAcionistaModel::Description() { return description(); }

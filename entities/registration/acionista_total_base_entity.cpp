@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TAcionista_TotalModel::TAcionista_TotalModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TAcionista_TotalModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Acionista_Total"_s;
@@ -46,9 +45,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TAcionista_TotalModel::TAcionista_TotalModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TAcionista_TotalModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TDependencia_TelefoneModel::TDependencia_TelefoneModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TDependencia_TelefoneModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Dependencia_Telefone"_s;
@@ -41,9 +40,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TDependencia_TelefoneModel::TDependencia_TelefoneModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TDependencia_TelefoneModel::Description() { return description(); }

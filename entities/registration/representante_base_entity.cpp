@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TRepresentanteModel::TRepresentanteModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TRepresentanteModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Representante"_s;
@@ -60,9 +59,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TRepresentanteModel::TRepresentanteModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TRepresentanteModel::Description() { return description(); }

@@ -2,13 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TRepresentante_TelefoneModel::TRepresentante_TelefoneModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description() {
+const TKVTableDescription &TRepresentante_TelefoneModel::Description() {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"Representante_Telefone"_s;
@@ -41,9 +40,3 @@ const TKVTableDescription &description() {
     }();
     return d;
 }
-
-} // namespace
-
-TRepresentante_TelefoneModel::TRepresentante_TelefoneModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TRepresentante_TelefoneModel::Description() { return description(); }

@@ -12,15 +12,10 @@ constexpr int kHeaderFatEntries = 109;
 constexpr int kDirectoryEntrySize = 128;
 constexpr int kMiniSectorSize = 64;
 
-[[noreturn]] void Damaged(const QString &detail)
-{
-    TKVSpreadsheetFault::Damaged(detail);
-}
-
 quint16 U16(const QByteArray &b, qsizetype at)
 {
     if (at < 0 || at + 2 > b.size())
-        Damaged(QStringLiteral("Cabeçalho do arquivo composto incompleto."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Cabeçalho do arquivo composto incompleto."));
     return static_cast<quint16>(static_cast<uchar>(b[at]) | (static_cast<uchar>(b[at + 1]) << 8));
 }
 
@@ -34,10 +29,10 @@ quint32 U32(const QByteArray &b, qsizetype at)
 TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
 {
     if (data.size() < 512 || !data.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
-        Damaged(QStringLiteral("Cabeçalho do arquivo composto incompleto."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Cabeçalho do arquivo composto incompleto."));
     const quint16 shift = U16(data, 0x1E);
     if ((shift != 9 && shift != 12) || U16(data, 0x20) != 6)
-        Damaged(QStringLiteral("Cabeçalho do arquivo composto inválido."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Cabeçalho do arquivo composto inválido."));
     m_sectorSize = 1 << shift;
     // The header fills the first sector; a last sector cut short still counts.
     m_sectorCount = static_cast<quint32>(qMax<qint64>(0, (data.size() - 1) / m_sectorSize));
@@ -48,14 +43,14 @@ TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
     // continuation (DIFAT) sectors list, as many as the header counts.
     const quint32 fatCount = U32(data, 0x2C);
     if (fatCount == 0 || fatCount > m_sectorCount)
-        Damaged(QStringLiteral("Número de setores da tabela de alocação inválido: %1.").arg(fatCount));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Número de setores da tabela de alocação inválido: %1.").arg(fatCount));
     QList<quint32> fatSectors;
     std::vector<bool> listed(m_sectorCount, false);
     auto list = [&](quint32 s) {
         if (s >= kMaxRegularSector)
             return;
         if (s >= m_sectorCount || listed[s])
-            Damaged(QStringLiteral("Tabela de alocação inválida."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Tabela de alocação inválida."));
         listed[s] = true;
         fatSectors << s;
     };
@@ -66,7 +61,7 @@ TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
     for (quint32 difat = U32(data, 0x44);
          difat < kMaxRegularSector && static_cast<quint32>(fatSectors.size()) < fatCount;) {
         if (difat >= m_sectorCount || seenDifat[difat])
-            Damaged(QStringLiteral("Cadeia da tabela de alocação inválida."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Cadeia da tabela de alocação inválida."));
         seenDifat[difat] = true;
         const QByteArray sector = Sector(difat);
         for (int i = 0; i < perDifat && static_cast<quint32>(fatSectors.size()) < fatCount; ++i)
@@ -74,7 +69,7 @@ TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
         difat = U32(sector, perDifat * 4);
     }
     if (static_cast<quint32>(fatSectors.size()) < fatCount)
-        Damaged(QStringLiteral("Tabela de alocação incompleta."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Tabela de alocação incompleta."));
     m_fat.reserve(static_cast<qsizetype>(fatCount) * (m_sectorSize / 4));
     for (quint32 s : std::as_const(fatSectors))
         m_fat += Table(Sector(s));
@@ -91,7 +86,7 @@ TKVCompoundFile::TKVCompoundFile(const QByteArray &data) : m_data(data)
         m_entries << e;
     }
     if (m_entries.isEmpty() || m_entries.first().type != 5)
-        Damaged(QStringLiteral("Diretório do arquivo composto inválido."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Diretório do arquivo composto inválido."));
 }
 
 bool TKVCompoundFile::HasStream(const QStringList &names) const
@@ -128,7 +123,7 @@ const TKVCompoundFile::Entry *TKVCompoundFile::Find(const QStringList &names) co
 QByteArray TKVCompoundFile::Sector(quint32 index) const
 {
     if (index >= m_sectorCount)
-        Damaged(QStringLiteral("Setor %1 fora do arquivo.").arg(index));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Setor %1 fora do arquivo.").arg(index));
     const qint64 offset = (static_cast<qint64>(index) + 1) * m_sectorSize;
     return m_data.mid(offset, m_sectorSize).leftJustified(m_sectorSize, '\0');
 }
@@ -139,7 +134,7 @@ QByteArray TKVCompoundFile::Chain(const QList<quint32> &table, quint32 start, qi
     // A chain of distinct sectors can hold no more than the file (or the mini stream) does.
     const qint64 available = mini ? m_miniStream.size() : static_cast<qint64>(m_sectorCount) * unit;
     if (size > available)
-        Damaged(QStringLiteral("Fluxo maior que o arquivo."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Fluxo maior que o arquivo."));
     const quint32 units = static_cast<quint32>(qMin<qint64>(table.size(), available / unit));
     QByteArray out;
     if (size > 0)
@@ -147,9 +142,9 @@ QByteArray TKVCompoundFile::Chain(const QList<quint32> &table, quint32 start, qi
     std::vector<bool> seen(units, false);
     for (quint32 s = start; s != kEndOfChain;) {
         if (s >= units)
-            Damaged(QStringLiteral("Cadeia de setores inválida."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Cadeia de setores inválida."));
         if (seen[s])
-            Damaged(QStringLiteral("Cadeia de setores em laço."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Cadeia de setores em laço."));
         seen[s] = true;
         out += mini ? m_miniStream.mid(static_cast<qint64>(s) * unit, unit) : Sector(s);
         if (size >= 0 && out.size() >= size)
@@ -158,7 +153,7 @@ QByteArray TKVCompoundFile::Chain(const QList<quint32> &table, quint32 start, qi
     }
     if (size >= 0) {
         if (out.size() < size)
-            Damaged(QStringLiteral("Fluxo menor que o declarado."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Fluxo menor que o declarado."));
         out.truncate(size);
     }
     return out;

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kNewLine = QStringLiteral("\r\n");
+const QString kCellNewLine = QStringLiteral("\r\n");
 
 [[noreturn]] void NotAWorkbook(const QString &fileName)
 {
@@ -28,16 +28,16 @@ const QString kNewLine = QStringLiteral("\r\n");
         NotAWorkbook(fileName);
     case TKind::Encrypted:
         throw EKVError(QStringLiteral("A planilha está protegida por senha e não pode ser lida: ") + fileName
-                       + kNewLine + QStringLiteral("Remova a senha da planilha e tente novamente."));
+                       + kCellNewLine + QStringLiteral("Remova a senha da planilha e tente novamente."));
     case TKind::NoSheet:
         throw EKVError(QStringLiteral("A planilha não contém nenhuma aba: ") + fileName);
     case TKind::TooLarge:
-        throw EKVError(QStringLiteral("A planilha é grande demais para ser lida: ") + fileName + kNewLine
+        throw EKVError(QStringLiteral("A planilha é grande demais para ser lida: ") + fileName + kCellNewLine
                        + fault.Detail);
     case TKind::Damaged:
         break;
     }
-    throw EKVError(QStringLiteral("A planilha está danificada e não pode ser lida: ") + fileName + kNewLine
+    throw EKVError(QStringLiteral("A planilha está danificada e não pode ser lida: ") + fileName + kCellNewLine
                    + fault.Detail);
 }
 
@@ -70,7 +70,7 @@ QList<TKVSheetRow> ReadFirstSheet(const QString &fileName)
         NotAWorkbook(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("Não foi possível abrir a planilha: ") + fileName + kNewLine
+        throw EKVError(QStringLiteral("Não foi possível abrir a planilha: ") + fileName + kCellNewLine
                        + file.errorString());
     const QByteArray head = file.peek(8);
     try {

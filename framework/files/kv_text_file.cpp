@@ -13,7 +13,7 @@
 namespace {
 
 const QString kNewLine = QStringLiteral("\r\n");
-constexpr qsizetype kChunk = 256 * 1024;
+constexpr qsizetype kReadChunk = 256 * 1024;
 
 // Blank: nothing left after trimming blanks and control characters.
 bool IsBlank(const QString &line)
@@ -195,8 +195,8 @@ bool TKVTextFile::FillBuffer()
         m_pos = 0;
     }
     const qsizetype old = m_buffer.size();
-    m_buffer.resize(old + kChunk);
-    const qint64 got = m_file.read(m_buffer.data() + old, kChunk);
+    m_buffer.resize(old + kReadChunk);
+    const qint64 got = m_file.read(m_buffer.data() + old, kReadChunk);
     if (got < 0) {
         m_buffer.resize(old);
         RaiseIoError(QStringLiteral("ler"));

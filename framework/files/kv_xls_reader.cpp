@@ -33,11 +33,6 @@ enum : quint16 {
 // Days between the 1904 date system's epoch and the 1900 one's.
 constexpr double k1904Offset = 1462;
 
-[[noreturn]] void Damaged(const QString &detail)
-{
-    TKVSpreadsheetFault::Damaged(detail);
-}
-
 // Reads the fields of one record and of the CONTINUE records that follow it.
 // A run of characters that goes on in a CONTINUE record starts there with a
 // new flags byte saying whether its characters take one byte or two.
@@ -76,7 +71,7 @@ public:
     void Skip(qint64 bytes)
     {
         if (bytes < 0 || bytes > Remaining())
-            Damaged(QStringLiteral("Registro incompleto."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Registro incompleto."));
         m_at += bytes;
     }
 
@@ -122,7 +117,7 @@ private:
     void Need(qsizetype bytes) const
     {
         if (bytes > Remaining())
-            Damaged(QStringLiteral("Registro incompleto."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Registro incompleto."));
     }
 
     bool AtContinuation()
@@ -225,14 +220,14 @@ bool TKVXlsReader::NextRecord(Record &record)
     record.type = u16(m_at);
     qsizetype length = u16(m_at + 2);
     if (m_at + 4 + length > m_stream.size())
-        Damaged(QStringLiteral("Registro além do fim do fluxo."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Registro além do fim do fluxo."));
     record.data = m_stream.mid(m_at + 4, length);
     record.continuations.clear();
     m_at += 4 + length;
     while (m_at + 4 <= m_stream.size() && u16(m_at) == kContinue) {
         length = u16(m_at + 2);
         if (m_at + 4 + length > m_stream.size())
-            Damaged(QStringLiteral("Registro além do fim do fluxo."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Registro além do fim do fluxo."));
         record.continuations << record.data.size();
         record.data += m_stream.mid(m_at + 4, length);
         m_at += 4 + length;
@@ -249,7 +244,7 @@ void TKVXlsReader::ReadGlobals()
     BiffCursor bof(record.data, record.continuations);
     const quint16 version = bof.U16();
     if (version != 0x0600 && version != 0x0500)
-        Damaged(QStringLiteral("Versão %1 do formato .xls desconhecida.").arg(version, 4, 16, QLatin1Char('0')));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Versão %1 do formato .xls desconhecida.").arg(version, 4, 16, QLatin1Char('0')));
     m_biff8 = version == 0x0600;
 
     while (NextRecord(record) && record.type != kEof) {
@@ -298,11 +293,11 @@ void TKVXlsReader::ReadSharedStrings(const Record &sst)
 void TKVXlsReader::ReadSheet(qint64 offset)
 {
     if (offset >= m_stream.size())
-        Damaged(QStringLiteral("A primeira aba está fora do fluxo da pasta de trabalho."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("A primeira aba está fora do fluxo da pasta de trabalho."));
     m_at = offset;
     Record record;
     if (!NextRecord(record) || record.type != kBof)
-        Damaged(QStringLiteral("A primeira aba não começa por um registro inicial."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("A primeira aba não começa por um registro inicial."));
     // Embedded charts bring substreams of their own, each from BOF to EOF.
     int depth = 1;
     while (depth > 0 && NextRecord(record)) {
@@ -363,7 +358,7 @@ void TKVXlsReader::ReadCellRecord(const Record &record)
     case kLabelSst: {
         const quint32 index = in.U32();
         if (index >= static_cast<quint32>(m_shared.size()))
-            Damaged(QStringLiteral("Texto compartilhado inexistente: %1.").arg(index));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Texto compartilhado inexistente: %1.").arg(index));
         cell = KVSheetCells::Text(m_shared.at(index));
         break;
     }
@@ -381,7 +376,7 @@ void TKVXlsReader::ReadCellRecord(const Record &record)
         // with the kind of result in its first byte and a value in its third.
         const QByteArray result = record.data.mid(6, 8);
         if (result.size() < 8)
-            Damaged(QStringLiteral("Fórmula incompleta."));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Fórmula incompleta."));
         const quint8 value = static_cast<uchar>(result[2]);
         if (static_cast<uchar>(result[6]) != 0xFF || static_cast<uchar>(result[7]) != 0xFF) {
             const double number = in.F64();

@@ -18,11 +18,6 @@ constexpr int kMaxRows = 1048576;
 constexpr qint64 kMaxEntrySize = 1024LL * 1024 * 1024;
 const QDate kSerialEpoch(1899, 12, 30);
 
-[[noreturn]] void Damaged(const QString &detail)
-{
-    TKVSpreadsheetFault::Damaged(detail);
-}
-
 // The next token; false at the end of the part or on a reader error.
 bool Next(QXmlStreamReader &xml)
 {
@@ -152,7 +147,7 @@ bool DateTextToSerial(const QString &text, double &serial)
 TKVXlsxReader::TKVXlsxReader(const QString &fileName) : m_zip(fileName)
 {
     if (!m_zip.open(QuaZip::mdUnzip))
-        Damaged(QStringLiteral("Estrutura compactada inválida (erro %1).").arg(m_zip.getZipError()));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Estrutura compactada inválida (erro %1).").arg(m_zip.getZipError()));
 }
 
 QList<TKVSheetRow> TKVXlsxReader::ReadFirstSheet()
@@ -164,7 +159,7 @@ QList<TKVSheetRow> TKVXlsxReader::ReadFirstSheet()
         folder + QStringLiteral("_rels/") + workbook.mid(folder.size()) + QStringLiteral(".rels"), folder);
     const QString sheetEntry = rels.value(firstSheetId).target;
     if (sheetEntry.isEmpty() || !Has(sheetEntry))
-        Damaged(QStringLiteral("A primeira aba não foi encontrada no arquivo."));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("A primeira aba não foi encontrada no arquivo."));
     ReadSharedStrings(rels);
     return ReadSheet(sheetEntry);
 }
@@ -180,20 +175,20 @@ QByteArray TKVXlsxReader::Entry(const QString &entry)
         return QByteArray();
     QuaZipFileInfo64 info;
     if (!m_zip.getCurrentFileInfo(&info))
-        Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(m_zip.getZipError()));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(m_zip.getZipError()));
     if (info.uncompressedSize > static_cast<quint64>(kMaxEntrySize))
         TKVSpreadsheetFault::Raise(TKVSpreadsheetFault::TKind::TooLarge,
                                    QStringLiteral("%1 tem %2 bytes.").arg(entry).arg(info.uncompressedSize));
     QuaZipFile file(&m_zip);
     if (!file.open(QIODevice::ReadOnly))
-        Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(file.getZipError()));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Não foi possível ler %1 (erro %2).").arg(entry).arg(file.getZipError()));
     QByteArray content;
     content.reserve(static_cast<qsizetype>(qMin<quint64>(info.uncompressedSize, 1024 * 1024)));
     char chunk[65536];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof chunk);
         if (n < 0 || file.getZipError() != UNZ_OK)
-            Damaged(QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
+            TKVSpreadsheetFault::Damaged(QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
         if (n == 0)
             break;
         content.append(chunk, n);
@@ -202,7 +197,7 @@ QByteArray TKVXlsxReader::Entry(const QString &entry)
     }
     file.close();
     if (file.getZipError() != UNZ_OK || static_cast<quint64>(content.size()) != info.uncompressedSize)
-        Damaged(QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("Dados compactados corrompidos em %1 (erro %2).").arg(entry).arg(file.getZipError()));
     return content;
 }
 
@@ -211,7 +206,7 @@ template <typename Handler> void TKVXlsxReader::Parse(const QString &entry, Hand
     QXmlStreamReader xml(Entry(entry));
     handler(xml);
     if (xml.hasError())
-        Damaged(QStringLiteral("%1: %2").arg(entry, xml.errorString()));
+        TKVSpreadsheetFault::Damaged(QStringLiteral("%1: %2").arg(entry, xml.errorString()));
 }
 
 TKVXlsxReader::Relationships TKVXlsxReader::ReadRelationships(const QString &relsEntry, const QString &baseFolder)

@@ -11,7 +11,7 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 
 const QString kWordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-const QString kContentTypePrefix = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
+const QString kDocxContentTypePrefix = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
 
 QString twips(double points)
 {
@@ -307,15 +307,15 @@ void TKVDocxDocumentWriter::Save(const QString &path)
     TKVOpenXmlPackage package;
     package.AddRelationships(QString(),
                              {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")}});
-    package.AddPart(QStringLiteral("word/document.xml"), kContentTypePrefix + QStringLiteral("document.main+xml"), m_body);
+    package.AddPart(QStringLiteral("word/document.xml"), kDocxContentTypePrefix + QStringLiteral("document.main+xml"), m_body);
     std::vector<TKVOpenXmlRelationship> relationships;
     if (!m_header.IsEmpty()) {
-        package.AddPart(QStringLiteral("word/header1.xml"), kContentTypePrefix + QStringLiteral("header+xml"),
+        package.AddPart(QStringLiteral("word/header1.xml"), kDocxContentTypePrefix + QStringLiteral("header+xml"),
                         pageBandPart(m_header, QStringLiteral("w:hdr")));
         relationships.push_back({QStringLiteral("rIdHeader"), QStringLiteral("header"), QStringLiteral("header1.xml")});
     }
     if (!m_footer.IsEmpty()) {
-        package.AddPart(QStringLiteral("word/footer1.xml"), kContentTypePrefix + QStringLiteral("footer+xml"),
+        package.AddPart(QStringLiteral("word/footer1.xml"), kDocxContentTypePrefix + QStringLiteral("footer+xml"),
                         pageBandPart(m_footer, QStringLiteral("w:ftr")));
         relationships.push_back({QStringLiteral("rIdFooter"), QStringLiteral("footer"), QStringLiteral("footer1.xml")});
     }

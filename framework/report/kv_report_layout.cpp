@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPadX = 2.0;
-constexpr double kPadY = 1.5;
 constexpr double kBandGap = 4.0;   // between the page header/footer and the body
 constexpr double kDetailIndent = 14.0;
 const QColor kCaptionShade(225, 225, 225);
@@ -368,7 +366,7 @@ double pageBandHeight(const TKVReportPageBand &band)
 {
     if (band.IsEmpty())
         return 0;
-    double h = 2 * kPadY;
+    double h = 2 * KVReportCellPadding::Y;
     for (const TKVReportPageLine &line : band.Lines)
         h += pageLineHeight(line);
     return h;
@@ -385,7 +383,7 @@ void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, co
         frame.Frame = true;
         page.Boxes.push_back(frame);
     }
-    double y = area.top() + kPadY;
+    double y = area.top() + KVReportCellPadding::Y;
     QStringList texts;
     for (const TKVReportPageLine &line : band.Lines) {
         const double h = pageLineHeight(line);
@@ -398,7 +396,7 @@ void placePageBand(TKVReportPageContent &page, const TKVReportPageBand &band, co
                 continue;
             TKVReportBox box;
             // The painter insets text by the padding; the box grows by it so the line keeps its full height.
-            box.Rect = QRectF(area.left(), y - kPadY, area.width(), h + 2 * kPadY).adjusted(kPadX, 0, -kPadX, 0);
+            box.Rect = QRectF(area.left(), y - KVReportCellPadding::Y, area.width(), h + 2 * KVReportCellPadding::Y).adjusted(KVReportCellPadding::X, 0, -KVReportCellPadding::X, 0);
             box.Text = replaceTokens(text, number, total);
             box.Align = align;
             box.Bold = line.Bold;
@@ -498,8 +496,8 @@ double bandHeight(const TKVReportBand &band)
 {
     double h = 0;
     for (const TKVReportCell &c : band.Cells)
-        h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * kPadX, c.Wrap));
-    return h + 2 * kPadY;
+        h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * KVReportCellPadding::X, c.Wrap));
+    return h + 2 * KVReportCellPadding::Y;
 }
 
 } // namespace

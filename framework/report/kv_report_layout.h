@@ -7,6 +7,13 @@
 #include <QRectF>
 #include <QSizeF>
 
+// Space between a cell's frame and its text: the layout measures with it and the
+// renderer draws with it.
+namespace KVReportCellPadding {
+inline constexpr double X = 2.0;
+inline constexpr double Y = 1.5;
+} // namespace KVReportCellPadding
+
 enum class TKVReportBandKind {
     Title,
     PartCaption,

@@ -3,14 +3,12 @@
 #include "framework/report/kv_report_composition.h"
 #include "framework/system/kv_exception.h"
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <optional>
 
 namespace {
-
-constexpr double kPadX = 2.0;
-constexpr double kPadY = 1.5;
 
 Qt::Alignment toQt(TKVReportAlign align)
 {
@@ -57,7 +55,7 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             painter.setFont(KVReportFont::Font(box.FontSize * 72.0 / dpiY, box.Bold));
             metrics.emplace(painter.font(), painter.device());
         }
-        const QRectF inner = box.Rect.adjusted(kPadX, kPadY, -kPadX, -kPadY);
+        const QRectF inner = box.Rect.adjusted(KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X, -KVReportCellPadding::Y);
         if (!box.Wrap && !box.Text.contains(QLatin1Char('\n'))) {
             // One line: placed directly, which is much cheaper than a text layout.
             const double width = metrics->horizontalAdvance(box.Text);

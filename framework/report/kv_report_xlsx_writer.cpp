@@ -10,7 +10,7 @@
 namespace {
 
 const QString kSpreadsheetNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
-const QString kContentTypePrefix = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
+const QString kXlsxContentTypePrefix = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
 
 // The exact decimal text of an amount for a spreadsheet cell: "1234.5", "-0.01".
 QString plainDecimal(qint64 units)
@@ -397,15 +397,15 @@ void TKVXlsxWorkbookWriter::Save(const QString &path) const
     }
     TKVOpenXmlPackage package;
     package.AddRelationships(QString(), {{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}});
-    package.AddPart(QStringLiteral("xl/workbook.xml"), kContentTypePrefix + QStringLiteral("sheet.main+xml"), workbook);
+    package.AddPart(QStringLiteral("xl/workbook.xml"), kXlsxContentTypePrefix + QStringLiteral("sheet.main+xml"), workbook);
     package.AddRelationships(QStringLiteral("xl/workbook.xml"),
                              {{QStringLiteral("rId1"), QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet1.xml")},
                               {QStringLiteral("rId2"), QStringLiteral("styles"), QStringLiteral("styles.xml")},
                               {QStringLiteral("rId3"), QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")}});
-    package.AddPart(QStringLiteral("xl/worksheets/sheet1.xml"), kContentTypePrefix + QStringLiteral("worksheet+xml"),
+    package.AddPart(QStringLiteral("xl/worksheets/sheet1.xml"), kXlsxContentTypePrefix + QStringLiteral("worksheet+xml"),
                     worksheet());
-    package.AddPart(QStringLiteral("xl/styles.xml"), kContentTypePrefix + QStringLiteral("styles+xml"), m_styles.Xml());
-    package.AddPart(QStringLiteral("xl/sharedStrings.xml"), kContentTypePrefix + QStringLiteral("sharedStrings+xml"),
+    package.AddPart(QStringLiteral("xl/styles.xml"), kXlsxContentTypePrefix + QStringLiteral("styles+xml"), m_styles.Xml());
+    package.AddPart(QStringLiteral("xl/sharedStrings.xml"), kXlsxContentTypePrefix + QStringLiteral("sharedStrings+xml"),
                     m_strings.Xml());
     package.Save(path);
 }

@@ -2,18 +2,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TBalanceteModel::TBalanceteModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const QString kMaskSaldoAnterior = u"###,###,###,##0.00;0; "_s;
-const QString kMaskValor = u"###,###,###,###,##0.00;0; "_s;
-
-const TKVTableDescription &description()
+const TKVTableDescription &TBalanceteModel::Description()
 {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
+        const QString maskSaldoAnterior = u"###,###,###,##0.00;0; "_s;
+        const QString maskValor = u"###,###,###,###,##0.00;0; "_s;
         TKVTableDescription t;
         t.TableName = u"Balancete"_s;
         t.ModelClass = u"TBalanceteModel"_s;
@@ -34,20 +32,14 @@ const TKVTableDescription &description()
             {u"id_conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
             {u"conta"_s, F::ftString, 20, 0, u"Conta"_s, 16, u"Conta"_s, QString(), false},
             {u"descricao"_s, F::ftString, 100, 0, u"Descrição"_s, 55, u"Descrição"_s, QString(), false},
-            {u"saldo_anterior"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskSaldoAnterior,
+            {u"saldo_anterior"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, maskSaldoAnterior,
              false},
-            {u"saldo_inicial"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, kMaskValor, false},
-            {u"debito"_s, F::ftDecimal, 18, 2, u"Débito"_s, 18, u"Débito"_s, kMaskValor, false},
-            {u"credito"_s, F::ftDecimal, 18, 2, u"Crédito"_s, 18, u"Crédito"_s, kMaskValor, false},
-            {u"saldo_final"_s, F::ftDecimal, 18, 2, u"Saldo Final"_s, 18, u"Saldo Final"_s, kMaskValor, false},
+            {u"saldo_inicial"_s, F::ftDecimal, 18, 2, u"Saldo Inicial"_s, 18, u"Saldo Inicial"_s, maskValor, false},
+            {u"debito"_s, F::ftDecimal, 18, 2, u"Débito"_s, 18, u"Débito"_s, maskValor, false},
+            {u"credito"_s, F::ftDecimal, 18, 2, u"Crédito"_s, 18, u"Crédito"_s, maskValor, false},
+            {u"saldo_final"_s, F::ftDecimal, 18, 2, u"Saldo Final"_s, 18, u"Saldo Final"_s, maskValor, false},
         };
         return t;
     }();
     return d;
 }
-
-} // namespace
-
-TBalanceteModel::TBalanceteModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TBalanceteModel::Description() { return description(); }

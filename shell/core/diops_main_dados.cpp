@@ -15,11 +15,14 @@ namespace DiopsMainDados {
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 
-TKVApplication *app() { return TKVApplication::GetInstance(); }
+TKVApplication *application() { return TKVApplication::GetInstance(); }
 
-QString var(QLatin1StringView name) { return app()->HasVar(name) ? app()->GetVar(name).toString() : QString(); }
+QString appVar(QLatin1StringView name)
+{
+    return application()->HasVar(name) ? application()->GetVar(name).toString() : QString();
+}
 
 // One rule of availability of a section by the operator's modality.
 struct TRegraQuadro {
@@ -89,32 +92,32 @@ QString CarregarSelecaoAtual()
         auto opcao = KVData::CreateQuery(QStringLiteral("select * from opcao where opcaoid = 1"), true,
                                          QStringLiteral("ler a operadora e o trimestre selecionados"));
         const bool existe = !opcao->Eof();
-        app()->SetVar(KVAppVars::IdTrimestre,
+        application()->SetVar(KVAppVars::IdTrimestre,
                       existe ? opcao->FieldByName(QStringLiteral("id_trimestre")).toString() : QString());
-        app()->SetVar(KVAppVars::IdOperadora,
+        application()->SetVar(KVAppVars::IdOperadora,
                       existe ? opcao->FieldByName(QStringLiteral("id_operadora")).toString() : QString());
     }
     auto operadoras = KVData::CreateQuery(QStringLiteral("select id_operadora from operadora"), true,
                                           QStringLiteral("listar as operadoras"));
     if (operadoras->Eof())
-        return QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") + kBr + kBr +
+        return QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.") + kLineBreak + kLineBreak +
                AvisoSelecionar;
     auto atual = KVData::CreateQuery(
         QStringLiteral("select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
-    atual->SetParam(QStringLiteral("pid_operadora"), var(KVAppVars::IdOperadora));
-    atual->SetParam(QStringLiteral("pid_trimestre"), var(KVAppVars::IdTrimestre));
+    atual->SetParam(QStringLiteral("pid_operadora"), appVar(KVAppVars::IdOperadora));
+    atual->SetParam(QStringLiteral("pid_trimestre"), appVar(KVAppVars::IdTrimestre));
     atual->Open(QStringLiteral("ler a operadora do trimestre atual"));
     if (!atual->Eof())
         return QString();
     return QStringLiteral("Não foi possível abrir o Trimestre \"") +
-           TZQCompetenciaBase::MostrarFormatado(var(KVAppVars::IdTrimestre)) + QStringLiteral("\" da Operadora \"") +
-           var(KVAppVars::IdOperadora) + QStringLiteral("\".") + kBr + AvisoSelecionar;
+           TZQCompetenciaBase::MostrarFormatado(appVar(KVAppVars::IdTrimestre)) + QStringLiteral("\" da Operadora \"") +
+           appVar(KVAppVars::IdOperadora) + QStringLiteral("\".") + kLineBreak + AvisoSelecionar;
 }
 
 TCabecalho LerCabecalho()
 {
-    const QString op = var(KVAppVars::IdOperadora);
-    const QString tri = var(KVAppVars::IdTrimestre);
+    const QString op = appVar(KVAppVars::IdOperadora);
+    const QString tri = appVar(KVAppVars::IdTrimestre);
     auto model = TOperadoraDAL().GetByRegistroANSTrimestre(op, tri);
     TCabecalho c;
     c.RegistroANS = KVString::FormatMask(model->AsString(QStringLiteral("id_operadora")), TFormatMask::fmRegistroANS);
@@ -125,10 +128,10 @@ TCabecalho LerCabecalho()
     const int i = c.Normativa.indexOf(QStringLiteral("472"));
     if (i >= 0)
         c.Normativa.replace(i, 3, QStringLiteral("528"));
-    app()->SetVar(KVAppVars::NomeOperadora, c.Nome);
-    app()->SetVar(KVAppVars::CnpjOperadora, model->AsString(QStringLiteral("cpf_cnpj")));
-    app()->SetVar(KVAppVars::DigitoBalancete, model->AsString(QStringLiteral("digito_balancete")));
-    app()->SetVar(KVAppVars::OrigemBalancete, model->AsString(QStringLiteral("origem_balancete")));
+    application()->SetVar(KVAppVars::NomeOperadora, c.Nome);
+    application()->SetVar(KVAppVars::CnpjOperadora, model->AsString(QStringLiteral("cpf_cnpj")));
+    application()->SetVar(KVAppVars::DigitoBalancete, model->AsString(QStringLiteral("digito_balancete")));
+    application()->SetVar(KVAppVars::OrigemBalancete, model->AsString(QStringLiteral("origem_balancete")));
     return c;
 }
 

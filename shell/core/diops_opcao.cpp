@@ -8,7 +8,7 @@
 #include "framework/system/kv_system_strings.h"
 
 namespace {
-QString var(QLatin1StringView name)
+QString optionVar(QLatin1StringView name)
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     return app->HasVar(name) ? app->GetVar(name).toString() : QString();
@@ -89,8 +89,8 @@ TOpcaoImportaBalancete::TOpcaoImportaBalancete()
     if (m_existe)
         return;
     m_model.SetValue(QStringLiteral("OpcaoID"), KVData::GetNextId(QStringLiteral("Opcao"), QStringLiteral("OpcaoID")));
-    m_model.SetValue(QStringLiteral("id_operadora"), var(KVAppVars::IdOperadora));
-    m_model.SetValue(QStringLiteral("id_trimestre"), var(KVAppVars::IdTrimestre));
+    m_model.SetValue(QStringLiteral("id_operadora"), optionVar(KVAppVars::IdOperadora));
+    m_model.SetValue(QStringLiteral("id_trimestre"), optionVar(KVAppVars::IdTrimestre));
 }
 
 bool TOpcaoImportaBalancete::NaoValidar7oDig() const

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace diops_registrations_test {
+
 namespace {
 
 bool listado(const QString &nome)
@@ -93,3 +95,5 @@ TEST(ProgramRegistrations, AViewNotBuiltYetRaisesTheRouterMessage)
 }
 
 } // namespace
+
+} // namespace diops_registrations_test

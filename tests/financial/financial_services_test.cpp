@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace financial_services_test {
+
 using namespace diops::test;
 
 namespace {
@@ -23,3 +25,5 @@ TEST(FinancialServices, ProfitAndLossTotalIsReachedByItsName)
 }
 
 } // namespace
+
+} // namespace financial_services_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace valor_digitado_test {
+
 namespace {
 
 struct Digitado {
@@ -42,3 +44,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Digitado{"-", "Valor inválido: -"}, Digitado{",", "Valor inválido: ,"}));
 
 } // namespace
+
+} // namespace valor_digitado_test

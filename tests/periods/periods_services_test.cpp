@@ -4,6 +4,8 @@
 #include "shell/database/shell_database_services.h"
 #include "tests/support/test_balancete.h"
 
+namespace periods_services_test {
+
 using namespace diops::test;
 
 using namespace diops::test::balancete;
@@ -72,3 +74,5 @@ TEST_F(BalanceteTest, PeslServicesOfTheUpdaterAnswerByTheirNames)
     EXPECT_EQ(db.count(u"select count(*) from MovEventoIndenizavel"_s), 52 - 9);
     EXPECT_EQ(db.count(u"select count(*) from MovEventoIndenizavel where Identificador = 'PEONA' and Valor = 7"_s), 1);
 }
+
+} // namespace periods_services_test

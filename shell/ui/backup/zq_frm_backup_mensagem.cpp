@@ -23,7 +23,7 @@
 
 namespace {
 
-QLineEdit *readOnlyEdit(QWidget *parent)
+QLineEdit *readOnlyPathEdit(QWidget *parent)
 {
     auto *e = new QLineEdit(parent);
     e->setReadOnly(true);
@@ -42,8 +42,8 @@ TZQFrmBackupMensagem::TZQFrmBackupMensagem(QWidget *parent) : TKVfrmDialogWH(par
 
     auto *layout = new QVBoxLayout(ClientArea());
     auto *grid = new QGridLayout;
-    edtOrigem = readOnlyEdit(ClientArea());
-    edtDestino = readOnlyEdit(ClientArea());
+    edtOrigem = readOnlyPathEdit(ClientArea());
+    edtDestino = readOnlyPathEdit(ClientArea());
     grid->addWidget(new QLabel(QStringLiteral("Nome do arquivo de Origem"), ClientArea()), 0, 0);
     grid->addWidget(edtOrigem, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Nome do arquivo Backup"), ClientArea()), 1, 0);

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 namespace {
-int warn(const QString &text, const QString &caption)
+int showWarning(const QString &text, const QString &caption)
 {
     return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
 }
@@ -84,11 +84,11 @@ bool TZQFrmManutencaoDB::executar()
 {
     const QString name = edtBanco->text().trimmed();
     if (name.isEmpty()) {
-        warn(QStringLiteral("Deve ser informado o nome do banco de dados"), QStringLiteral("Atenção"));
+        showWarning(QStringLiteral("Deve ser informado o nome do banco de dados"), QStringLiteral("Atenção"));
         return false;
     }
     if (!TKVFile::Exists(name)) {
-        warn(QStringLiteral("O banco de dados informado é inválido. Informado:\r\n") + name, QStringLiteral("Atenção"));
+        showWarning(QStringLiteral("O banco de dados informado é inválido. Informado:\r\n") + name, QStringLiteral("Atenção"));
         return false;
     }
     memo->clear();
@@ -114,25 +114,25 @@ bool TZQFrmManutencaoDB::executar()
     try {
         ok = compactar ? m_fix.Compactar(name) : m_fix.Reparar(name);
     } catch (const EKVError &e) {
-        warn(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados\r\n\r\n") + e.message(),
+        showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados\r\n\r\n") + e.message(),
              QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;
     }
     try {
         memo->appendPlainText(m_fix.GetLog());
     } catch (const EKVError &e) {
-        warn(e.message(), QStringLiteral("Erro ao tentar abrir arquivo de log"));
+        showWarning(e.message(), QStringLiteral("Erro ao tentar abrir arquivo de log"));
         return false;
     }
     memo->appendPlainText(QString());
     memo->appendPlainText(QStringLiteral("Processo concluído..."));
     // The tool's exit status decides; the log's own word for an error as well.
     if (!ok || memo->toPlainText().contains(QStringLiteral("error"))) {
-        warn(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"),
+        showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"),
              QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;
     }
-    warn(QStringLiteral("Processo concluído"), QStringLiteral("Processo concluído"));
+    showWarning(QStringLiteral("Processo concluído"), QStringLiteral("Processo concluído"));
     QApplication::processEvents();
     return true;
 }

@@ -18,7 +18,7 @@
 namespace TFOLTRAPesquisa {
 
 namespace {
-QString Var(QLatin1StringView name)
+QString appVar(QLatin1StringView name)
 {
     return TKVApplication::GetInstance()->GetVar(name).toString();
 }
@@ -55,7 +55,7 @@ TFOLTRAPesquisaDef Contas(const QString &caption, const QString &condicao, const
     def.SQL = QStringLiteral("select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID") +
               (condicao.isEmpty() ? QString() : QStringLiteral(" and ") + condicao) +
               QStringLiteral(" order by id_conta");
-    def.Params.insert(QStringLiteral("pPlanoContaID"), periodo.GetPlanoContaIDFromPeriodo(Var(KVAppVars::IdTrimestre)));
+    def.Params.insert(QStringLiteral("pPlanoContaID"), periodo.GetPlanoContaIDFromPeriodo(appVar(KVAppVars::IdTrimestre)));
     def.KeyField = QStringLiteral("id_conta");
     def.DefaultSearchField = QStringLiteral("descricao");
     def.Columns = {QStringLiteral("id_conta;") + keyLabel, QStringLiteral("descricao;Descrição")};
@@ -197,7 +197,7 @@ TFOLTRAPesquisaDef DefContaTributo()
 TFOLTRAPesquisaDef DefContaTributoRN390()
 {
     QString condicao = TFOLTRALib::GetSelectTributo();
-    if (Var(KVAppVars::IdTrimestre) < QLatin1String("201901"))
+    if (appVar(KVAppVars::IdTrimestre) < QLatin1String("201901"))
         condicao += QStringLiteral(" and (id_conta like '21632%' or id_conta like '23643%')");
     TFOLTRAPesquisaDef def = Contas(QStringLiteral("Contas Passivo - Tributo"), condicao, QStringLiteral("Conta"));
     def.ApplyBestFit = true;
@@ -252,8 +252,8 @@ TFOLTRAPesquisaDef DefSolvenciaParticipacao()
     def.Caption = QStringLiteral("Controladas");
     def.SQL = QStringLiteral("select cpf_cnpj, nome from controlada where id_trimestre = :pid_trimestre and "
                              "id_operadora = :pid_operadora order by nome");
-    def.Params.insert(QStringLiteral("pid_trimestre"), Var(KVAppVars::IdTrimestre));
-    def.Params.insert(QStringLiteral("pid_operadora"), Var(KVAppVars::IdOperadora));
+    def.Params.insert(QStringLiteral("pid_trimestre"), appVar(KVAppVars::IdTrimestre));
+    def.Params.insert(QStringLiteral("pid_operadora"), appVar(KVAppVars::IdOperadora));
     def.KeyField = QStringLiteral("cpf_cnpj");
     def.DefaultSearchField = QStringLiteral("nome");
     def.Columns = {QStringLiteral("cpf_cnpj;CNPJ;##.###.###/####-##;20"), QStringLiteral("nome;Nome")};

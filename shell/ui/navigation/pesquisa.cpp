@@ -26,13 +26,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-QIcon icon(const char *name)
-{
-    return KVRes::LoadIcon(QLatin1String(name));
-}
-} // namespace
-
 TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Pesquisa"));
@@ -44,14 +37,14 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
     barTools = new QToolBar(this);
     barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     KVWindows::SetDefaultBarManagerConfigure(barTools);
-    alLocalizar = barTools->addAction(icon("KV_FIND16"), QStringLiteral("Localizar"));
+    alLocalizar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_FIND16")), QStringLiteral("Localizar"));
     alLocalizar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     barTools->addSeparator();
-    alFiltrar = barTools->addAction(icon("KV_FILTER16"), QStringLiteral("Filtrar"));
+    alFiltrar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_FILTER16")), QStringLiteral("Filtrar"));
     barTools->addSeparator();
-    alSelecionar = barTools->addAction(icon("KV_CHECK16"), QStringLiteral("Selecionar"));
+    alSelecionar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_CHECK16")), QStringLiteral("Selecionar"));
     barTools->addSeparator();
-    alCancelar = barTools->addAction(icon("KV_CLOSE16"), QStringLiteral("Fechar"));
+    alCancelar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_CLOSE16")), QStringLiteral("Fechar"));
     root->addWidget(barTools);
     connect(alLocalizar, &QAction::triggered, this, [this] { Dialogo_Localizar(QString()); });
     connect(alFiltrar, &QAction::triggered, this, &TfrmPesquisa::Filtrar);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace balancete_tmp_entity_test {
+
 using namespace diops::test;
 
 TEST(BalanceteTMP, LinesFindingsAndQueries)
@@ -52,3 +54,5 @@ TEST(BalanceteTMP, LinesFindingsAndQueries)
     EXPECT_EQ(tmp.BLL().GetAlertList().ToStringMessage(),
               QStringLiteral("O tamanho máximo para o campo \"Conta\" deve ser 20 caracteres.\r\n"));
 }
+
+} // namespace balancete_tmp_entity_test

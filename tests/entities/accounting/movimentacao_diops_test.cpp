@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace movimentacao_diops_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -146,3 +148,5 @@ TEST(MovimentacaoDIOPS, Atualizar2018AndBadYear)
     EXPECT_THROW(m.IncluirDadosParaAno(u"' or 1=1"_s), EKVError);
     EXPECT_EQ(db.count(u"select count(*) from MovimentacaoDIOPS"_s), 82);
 }
+
+} // namespace movimentacao_diops_test

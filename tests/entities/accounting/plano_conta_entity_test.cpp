@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace plano_conta_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -92,3 +94,5 @@ TEST(De_Para, FieldListGivesTheMappingViewItsColumns)
     EXPECT_TRUE(f[3].ColumnLabel.isEmpty());
     EXPECT_TRUE(f[3].RowLabel.isEmpty());
 }
+
+} // namespace plano_conta_entity_test

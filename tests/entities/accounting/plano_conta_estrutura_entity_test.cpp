@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace plano_conta_estrutura_entity_test {
+
 using namespace diops::test;
 
 namespace {
@@ -189,3 +191,5 @@ TEST_F(PlanoContaEstrutura, MissingChartNamesItsFileAndTheFolder)
                   KVReferenceFolder::FolderHint());
     EXPECT_EQ(TPlanoContaEstruturaDAL::ArquivoPlano(QStringLiteral("PLANO_IN36")), QStringLiteral("PLANO_IN36.txt"));
 }
+
+} // namespace plano_conta_estrutura_entity_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace entity_amount_test {
+
 TEST(EntityAmount, ValuesOfEverySourceComeRoundedToTheColumnDecimals)
 {
     struct Case {
@@ -36,3 +38,5 @@ TEST(EntityAmount, TextThatIsNotANumberAndImpossibleDecimalsAreRefused)
     EXPECT_THROW(KVEntityAmount::FromVariant(QVariant(QStringLiteral("1.5")), 5), EKVError);
     EXPECT_THROW(KVEntityAmount::FromVariant(QVariant(QStringLiteral("1e20"))), EKVError);
 }
+
+} // namespace entity_amount_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace entity_checks_test {
+
 namespace {
 
 QStringList texts(TKVAlertList &alerts)
@@ -81,3 +83,5 @@ TEST(EntityChecks, ExactLengthPassesAndDefaultsSetZero)
 }
 
 } // namespace
+
+} // namespace entity_checks_test

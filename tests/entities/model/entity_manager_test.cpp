@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QSet>
 
+namespace entity_manager_test {
+
 using namespace diops::test;
 
 namespace {
@@ -380,3 +382,5 @@ TEST_F(EntityManager, RecordCountAndIsEmpty)
 }
 
 } // namespace
+
+} // namespace entity_manager_test

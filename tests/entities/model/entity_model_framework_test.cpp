@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace entity_model_framework_test {
+
 TEST(EntityModelFramework, FieldListIsBuiltOnceFromTheDescription)
 {
     TTB_CargoModel cargo;
@@ -59,3 +61,5 @@ TEST(EntityModelFramework, PropertiesLiteralsCopiesAndDataSets)
     EXPECT_EQ(back.AsInteger(QStringLiteral("id_cargo")), 3);
     EXPECT_EQ(back.AsString(QStringLiteral("descricao")), QStringLiteral("D'Ávila"));
 }
+
+} // namespace entity_model_framework_test

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QMap>
 
+namespace foltra_lib_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -281,3 +283,5 @@ TEST(FOLTRALib, LinksAndPreviewService)
     EXPECT_EQ(visto, u"Balancete|Balancete_123456_2023T1"_s);
     KVServiceRegistry::Unregister(servico);
 }
+
+} // namespace foltra_lib_test

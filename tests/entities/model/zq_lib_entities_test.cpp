@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zq_lib_entities_test {
+
 using namespace diops::test;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(ZQLibTables, DefaultBackupSettingsOnlyIntoAnEmptyTable)
     TZQLib::UpdateBackupConfigDadosDefault(db.connection(), QStringLiteral("999999"));
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from backupconfig")), 1);
 }
+
+} // namespace zq_lib_entities_test

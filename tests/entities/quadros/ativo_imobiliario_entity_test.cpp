@@ -6,6 +6,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace ativo_imobiliario_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -144,3 +146,5 @@ TEST(Ativo_ImobiliarioDAL, DateTextAndTypeLookups)
     EXPECT_EQ(tipos.GetDescricao(3001), u"Imóvel rede própria urbano"_s);
     EXPECT_EQ(tipos.GetDescricao(9999), u"?"_s);
 }
+
+} // namespace ativo_imobiliario_entity_test

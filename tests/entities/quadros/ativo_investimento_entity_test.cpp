@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace ativo_investimento_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -199,3 +201,5 @@ TEST(Ativo_InvestimentoDAL, DuplicatesDeleteAndTypes)
     EXPECT_FALSE(tipos.ExistsID(987654));
     EXPECT_EQ(tipos.GetDescricao(987654), u"?"_s);
 }
+
+} // namespace ativo_investimento_entity_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cobert_assist_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -204,3 +206,5 @@ TEST(CobertAssist, FacadeRuleAcceptsWhatItIsGiven)
     f.BLL().GetAlertList().AddError(u"erro anterior"_s);
     EXPECT_FALSE(f.BLL().IsValid(f.Model(), false)); // and the list is kept
 }
+
+} // namespace cobert_assist_entity_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace composicao_pfcda_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -68,3 +70,5 @@ TEST(ComposicaoPFCDA, CopyPreviousQuarterPart)
     dal.CopiarDados(u"FCP"_s);
     EXPECT_EQ(db.count(u"select count(*) from ComposicaoPFCDA"_s), 6);
 }
+
+} // namespace composicao_pfcda_entity_test

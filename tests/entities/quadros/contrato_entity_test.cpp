@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace contrato_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -144,3 +146,5 @@ TEST(ContratoDAO, RefusedInsertIsReported)
     EXPECT_THROW(dao.Insert(tipoLongo), EKVError);
     EXPECT_EQ(db.count(u"select count(*) from Contrato"_s), 0);
 }
+
+} // namespace contrato_entity_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace corresponsabilidade_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -106,3 +108,5 @@ TEST(SegregacaoCorresponsabilidadeDAL, TotalsOfCodes82And83)
     EXPECT_TRUE(dal.GetTotalDespesaEventoAvisado(u"123456"_s, u"201802"_s).IsZero());
     EXPECT_TRUE(dal.GetTotalGlosaRecuperacaoVarPEONA(u"123456"_s, u"201803"_s).IsZero());
 }
+
+} // namespace corresponsabilidade_entity_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cp_receber_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -123,3 +125,5 @@ TEST(CPReceber, RecriarEstruturaKeepsStoredValues)
     EXPECT_TRUE(dal.JaEstaCadastrada(u"111111"_s, u"201701"_s));
     EXPECT_FALSE(dal.JaEstaCadastrada(u"111111"_s, u"201504"_s));
 }
+
+} // namespace cp_receber_entity_test

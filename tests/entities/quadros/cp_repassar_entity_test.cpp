@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cp_repassar_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -73,3 +75,5 @@ TEST(CPRepassar, DeletarTrimestreAndRebuild)
     EXPECT_EQ(dal.GetValor(u"201602"_s, u"VENCIDOS_60_90"_s), TKVCurrency::ParseDecimal(u"42.42"_s));
     EXPECT_EQ(dal.GetTotal(u"201602"_s), TKVCurrency::ParseDecimal(u"42.42"_s));
 }
+
+} // namespace cp_repassar_entity_test

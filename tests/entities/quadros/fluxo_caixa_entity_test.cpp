@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace fluxo_caixa_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -300,3 +302,4 @@ TEST(FluxoCaixa, GeneratedChecksAndDefaults)
     EXPECT_TRUE(tb.IsValid(t, true));
 }
 
+} // namespace fluxo_caixa_entity_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quadro_analitico_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -36,3 +38,5 @@ TEST(QuadroAnalitico, CriarNovoAndGetTotal)
     SetCurrent(u"123456"_s, u"201702"_s);
     EXPECT_TRUE(dal.GetTotal(u"VLAdesaoCCedida"_s).IsZero());
 }
+
+} // namespace quadro_analitico_entity_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace segregacao_beneficiario_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -73,3 +75,5 @@ TEST(Segregacao_Beneficiario, DeletarDuplicadosKeepsOneRowPerGroup)
     EXPECT_EQ(db.count(u"select count(*) from Segregacao_Beneficiario"_s), 4);
     db.exec({u"create unique index IDX_SEGREGACAO_BENEFICIARIO on Segregacao_Beneficiario (ID_OPERADORA, ID_EXERCICIO)"_s});
 }
+
+} // namespace segregacao_beneficiario_entity_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace solvencia_participacao_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -82,3 +84,5 @@ TEST(Solvencia_ParticipacaoBLL, DefaultValue)
     EXPECT_EQ(f.Model().AsDouble(u"valor"_s), 0.0);
     EXPECT_EQ(f.Model().AsString(u"cpf_cnpj"_s), u"11222333000181"_s);
 }
+
+} // namespace solvencia_participacao_entity_test

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <gtest/gtest.h>
 
+namespace solvencia_patrimonio_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -88,3 +90,5 @@ TEST(Solvencia_PatrimonioDAL, FailedRewriteLeavesEveryDescription)
     EXPECT_THROW(dal.CorrigirDescricoes(u"MEGRP"_s, u"SGSAU"_s), EKVError);
     EXPECT_EQ(descriptions(u"200904"_s), original);
 }
+
+} // namespace solvencia_patrimonio_entity_test

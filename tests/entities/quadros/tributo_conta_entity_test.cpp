@@ -5,6 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tributo_conta_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -115,3 +117,5 @@ TEST(Tributo_ContaDAL, AccountsOfTheChartAndQuartersWithRows)
     EXPECT_FALSE(dal.ExisteTributoConta(u"202302"_s)); // only another operator
     EXPECT_FALSE(dal.ExisteTributoConta(u"2023/02 e mais"_s));
 }
+
+} // namespace tributo_conta_entity_test

@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tb_cargo_entity_test {
+
 using namespace diops::test;
 
 TEST(TB_Cargo, RoundTripAndExisteCargoID)
@@ -51,3 +53,5 @@ TEST(ReferenceCodeChecks, AnEmptyListIsNotInstalledRatherThanTheCodeInvalid)
         EXPECT_EQ(c.message(), c.invalid);
     }
 }
+
+} // namespace tb_cargo_entity_test

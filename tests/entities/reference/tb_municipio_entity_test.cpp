@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tb_municipio_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -62,3 +64,5 @@ TEST(TB_Municipio, GeneratedChecksHaveEmptyLabels)
     EXPECT_EQ(bll.GetAlertList().At(0).Text, KVEntityChecks::RequiredText(QString()));
     EXPECT_EQ(bll.GetAlertList().At(1).Text, KVEntityChecks::RequiredText(QString()));
 }
+
+} // namespace tb_municipio_entity_test

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace tb_operadora_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -271,3 +273,5 @@ TEST_F(Register, FailingUpdateReportsAndKeepsRowsAndVersion)
     EXPECT_EQ(version(), u"4.7.6.3"_s);
     EXPECT_EQ(m_db.count(u"select count(distinct tb_operadoraid) from tb_operadora"_s), before.size() - 1);
 }
+
+} // namespace tb_operadora_entity_test

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+namespace acionista_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -221,3 +223,5 @@ TEST(Acionista_TotalDAL, FillsTheModelOrLeavesItAsItWas)
     EXPECT_FALSE(novo.BLL().IsValid(novo.Model(), true));
     EXPECT_EQ(novo.BLL().GetAlertList().Count(), 3);
 }
+
+} // namespace acionista_entity_test

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace administrador_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -238,3 +240,5 @@ TEST(AdministradorDAL, LookupsOfTheCurrentQuarter)
     m.SetValue(u"cpf_cnpj"_s, u"98765432100 0000000000"_s);
     EXPECT_EQ(dal.GetNomePorCPFCNPJ_IDCargo(m), QString());
 }
+
+} // namespace administrador_entity_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace controlada_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -122,3 +124,5 @@ TEST(ControladaDAL, NameOfTheCurrentQuarterOnly)
     SetCurrent(u"123456"_s, u"202302"_s);
     EXPECT_EQ(dal.GetNomeControlada(u"11444777000161"_s), QString());
 }
+
+} // namespace controlada_entity_test

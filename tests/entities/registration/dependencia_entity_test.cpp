@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace dependencia_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -192,3 +194,5 @@ TEST(DependenciaBaseBLL, ComplementHeldToItsColumn)
     ASSERT_EQ(bll.GetAlertList().Count(), 1);
     EXPECT_EQ(bll.GetAlertList().At(0).Text, KVEntityChecks::LengthText(QString(), 20));
 }
+
+} // namespace dependencia_entity_test

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+namespace enquadramento_entity_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(Enquadramento, QuarterBefore2010AllowsTheFormerSelfManagementClasses)
     TEnquadramentoBLL(u"200904"_s).GetListaSegmentacao(l, u"AUTOG"_s);
     EXPECT_EQ(l, (QStringList{u"AUTMN"_s, u"AUTRH"_s, u"AUTSM"_s, u"NPATR"_s, u"PATRM"_s, u"PATRS"_s}));
 }
+
+} // namespace enquadramento_entity_test

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace opcao_entity_test {
+
 using namespace diops::test;
 
 namespace {
@@ -219,3 +221,5 @@ TEST_F(Opcao, CorrigirTabelaKeepsTheFirstRowAsRowOne)
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from opcao")), 1);
     EXPECT_EQ(raw(QStringLiteral("id_operadora")), first);
 }
+
+} // namespace opcao_entity_test

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace operadora_bll_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -157,3 +159,5 @@ TEST(OperadoraBLL, AddsToTheListWithoutClearingIt)
     o.Model().SetValue(u"bairro"_s, u"123456789012345678901"_s);
     EXPECT_FALSE(base.IsValid(o.Model(), false));
 }
+
+} // namespace operadora_bll_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace operadora_dal_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -223,3 +225,5 @@ TEST(OperadoraDAL, RegistrationDatesTakeAndStoreTheirDefaults)
     db.exec({u"update operadora set dtregistro = '1899-12-30'"_s});
     EXPECT_EQ(dal.GetDataRegistro(), QDate(2023, 7, 1));
 }
+
+} // namespace operadora_dal_test

@@ -12,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace representante_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -176,3 +178,5 @@ TEST(RepresentanteTelefone, PhonesPerCpfReplacedAsAWhole)
     EXPECT_ANY_THROW(dal.SalvarRepresentanteTelefone(mem, u"52998224725"_s));
     EXPECT_EQ(db.count(u"select count(*) from representante_telefone where cpf_cnpj = '52998224725'"_s), 2);
 }
+
+} // namespace representante_entity_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace responsavel_entity_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -167,3 +169,5 @@ TEST(ResponsavelDAL, NamesOfTheCurrentOperatorAndQuarter)
     m.SetValue(u"cpf_cnpj"_s, u"11144477735"_s);
     EXPECT_EQ(dal.GetNomeResponsavelTipo(m), QString());
 }
+
+} // namespace responsavel_entity_test

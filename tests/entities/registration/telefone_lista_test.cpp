@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace telefone_lista_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -94,3 +96,5 @@ TEST(OperadoraTelefone, CancelledOwnerSaveLeavesTheOldPhones)
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone where numero = '22223333'"_s), 1);
     EXPECT_EQ(db.count(u"select count(*) from operadora_telefone"_s), 1);
 }
+
+} // namespace telefone_lista_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace idade_saldo_layout_test {
+
 namespace {
 
 QStringList campos(const TIdadeSaldoGrade &g)
@@ -151,3 +153,5 @@ TEST(IdadeSaldoLayout, ReceivableRowsLeftOutByQuarter)
 }
 
 } // namespace
+
+} // namespace idade_saldo_layout_test

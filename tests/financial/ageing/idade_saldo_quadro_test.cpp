@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace idade_saldo_quadro_test {
+
 using namespace diops::test;
 
 namespace {
@@ -238,3 +240,5 @@ TEST_F(Quadro, RowsShownAndTheirLooks)
 }
 
 } // namespace
+
+} // namespace idade_saldo_quadro_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace idade_saldo_totais_test {
+
 using namespace diops::test;
 
 namespace {
@@ -149,3 +151,5 @@ TEST(IdadeSaldoTotais, FailureLeavesThePayablesAsTheyWere)
 }
 
 } // namespace
+
+} // namespace idade_saldo_totais_test

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace zera_idade_saldo_test {
+
 using namespace diops::test;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(ZeraIdadeSaldo, CodeBetweenTheGenerationsClearsNothing)
 }
 
 } // namespace
+
+} // namespace zera_idade_saldo_test

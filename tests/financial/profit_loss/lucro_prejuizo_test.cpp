@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lucro_prejuizo_test {
+
 using namespace diops::test;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(LucroPrejuizoSinal, FollowsTheMarksOfTheDescription)
 }
 
 } // namespace
+
+} // namespace lucro_prejuizo_test

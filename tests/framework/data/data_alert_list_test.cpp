@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_alert_list_test {
+
 TEST(AlertList, CountsErrorsAndWarnings)
 {
     TKVAlertList list;
@@ -62,3 +64,5 @@ TEST(AlertList, JoinsTextsWithLineBreaks)
     list.AddWarning(QStringLiteral("b"));
     EXPECT_EQ(list.ToStringMessage(), QStringLiteral("a\r\nb\r\n"));
 }
+
+} // namespace data_alert_list_test

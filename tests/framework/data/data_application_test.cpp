@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_application_test {
+
 class ApplicationBag : public ::testing::Test {
 protected:
     void SetUp() override { TKVApplication::GetInstance()->ResetVariablesForTests(); }
@@ -46,3 +48,5 @@ TEST(ApplicationIdentity, ProductNameAndKey)
     EXPECT_EQ(app->ProductKey(), QStringLiteral("foltra"));
     EXPECT_EQ(app->ProductVersion().count(QLatin1Char('.')), 3);
 }
+
+} // namespace data_application_test

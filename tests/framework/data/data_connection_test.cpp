@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_connection_test {
+
 using namespace diops::test;
 
 namespace {
@@ -467,3 +469,5 @@ TEST(Transaction, FailedCommitLeavesTheConnectionUsable)
         KVData::CreateQuery(QStringLiteral("select count(*) as n from t"), true, QStringLiteral("contar as linhas"));
     EXPECT_EQ(m->FieldByName(QStringLiteral("n")).toInt(), 3);
 }
+
+} // namespace data_connection_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_fields_entity_test {
+
 namespace {
 
 class Operadora : public TKVEntityModel {
@@ -272,5 +274,7 @@ TEST(ObjectCopy, ConvertsByTargetTypeAndReportsBadValues)
     KVObject::CopyObject(&f, &b); // Length, ColumnLabel... have no counterpart; FieldName neither
     EXPECT_EQ(b.id_operadora, 5);
 }
+
+} // namespace data_fields_entity_test
 
 #include "data_fields_entity_test.moc"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_query_decimals_test {
+
 using diops::test::TestDatabase;
 
 // Amounts written through bound parameters and read back by the query: the stored
@@ -99,3 +101,5 @@ TEST(QueryDecimals, DecimalTextRoundsExactlyHalvesToEven)
         EXPECT_EQ(result, c.expected ? QString::fromLatin1(c.expected) : QStringLiteral("unchanged")) << c.text;
     }
 }
+
+} // namespace data_query_decimals_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_zq_lib_test {
+
 TEST(ZQLib, RegistroANSCheckDigit)
 {
     const std::pair<const char *, const char *> cases[] = {{"00001", "000019"}, {"20000", "200000"}, {"11000", "110001"},
@@ -58,3 +60,5 @@ TEST(ZQLib, AppKeyCnpjAndGridFilter)
     EXPECT_EQ(f.Condicoes[1].Valor, QStringLiteral("%Rio%"));
     EXPECT_TRUE(TZQLib::ConfigurarFiltroGrid(QStringLiteral("Nome = 'Ana'"), QStringLiteral("OR")).Condicoes.isEmpty());
 }
+
+} // namespace data_zq_lib_test

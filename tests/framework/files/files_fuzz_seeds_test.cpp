@@ -7,6 +7,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace files_fuzz_seeds_test {
+
 namespace {
 
 struct Corpus {
@@ -39,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzSeeds,
                          });
 
 } // namespace
+
+} // namespace files_fuzz_seeds_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace files_importa_erro_test {
+
 namespace {
 
 struct Entry {
@@ -86,3 +88,5 @@ TEST(ImportaErro, WarningsOnlyIsNoErrorAndLongLinesAreCut)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].conteudo, QString(255, QLatin1Char('a')));
 }
+
+} // namespace files_importa_erro_test

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+namespace files_io_test {
+
 using namespace diops::test;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(FileHelpers, FoldersAndAnsiText)
     EXPECT_FALSE(TKVDirectory::Exists(t.file("a")));
     EXPECT_TRUE(TKVDirectory::Delete(t.file("a"), true));
 }
+
+} // namespace files_io_test

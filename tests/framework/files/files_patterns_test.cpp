@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace files_patterns_test {
+
 namespace {
 
 struct Observer : IObserver {
@@ -94,3 +96,5 @@ TEST(Observer, DestroyingTheSubjectTouchesNoObserver)
     }
     SUCCEED();
 }
+
+} // namespace files_patterns_test

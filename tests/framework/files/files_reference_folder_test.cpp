@@ -8,6 +8,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace files_reference_folder_test {
+
 TEST(ReferenceFolder, SettingOrReferenciaBesideTheProgramData)
 {
     // The test program's folder is writable, so it is the program's data folder.
@@ -37,3 +39,5 @@ TEST(ReferenceFolder, FilesAreFoundWhateverTheirLetterCase)
     EXPECT_EQ(KVReferenceFolder::MissingFileText(QStringLiteral("PLANO_RN472.txt"), QStringLiteral("/pasta")),
               QStringLiteral("o arquivo PLANO_RN472.txt não foi encontrado na pasta /pasta"));
 }
+
+} // namespace files_reference_folder_test

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 
+namespace files_spreadsheet_reader_test {
+
 namespace {
 
 using diops::test::DataPath;
@@ -491,3 +493,5 @@ TEST(XlsReader, DamagedContainersAndRecordsAreRefused)
 }
 
 } // namespace
+
+} // namespace files_spreadsheet_reader_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace files_text_file_test {
+
 namespace {
 
 using namespace diops::test;
@@ -415,3 +417,5 @@ TEST(DelimitedTextFile, DefinitionsFromFieldDescriptions)
 }
 
 } // namespace
+
+} // namespace files_text_file_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace net_api_server_client_test {
+
 using diops::test::TPythonServer;
 
 namespace {
@@ -295,3 +297,5 @@ TEST(APIServerClient, GoesThroughEnabledProxyWithItsCredentials)
     client.Execute();
     EXPECT_TRUE(echoResult(client).value(QStringLiteral("via_proxy")).toBool());
 }
+
+} // namespace net_api_server_client_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace net_api_services_test {
+
 using diops::test::TEnvSetting;
 using diops::test::TPythonServer;
 
@@ -146,3 +148,5 @@ TEST(APIServices, AddressTextGivesServerAndPort)
     EXPECT_THROW(empty.Execute(), EKVError);
     EXPECT_TRUE(empty.Request().Params.isEmpty());
 }
+
+} // namespace net_api_services_test

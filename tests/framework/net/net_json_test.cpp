@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace net_json_test {
+
 TEST(KVJSON, ValidateAcceptsExactlyOneValue)
 {
     const struct {
@@ -111,3 +113,5 @@ TEST(KVJSON, TableErrorsCarryTheirMessages)
     EXPECT_EQ(single->RecordCount(), 0);
     EXPECT_THROW(TKVJSON::PopulateDataSetFromJSON(QStringLiteral("{\"registro\":{\"z\":1}}"), single.get()), EKVError);
 }
+
+} // namespace net_json_test

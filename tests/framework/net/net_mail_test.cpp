@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace net_mail_test {
+
 using namespace diops::test;
 
 namespace {
@@ -261,3 +263,5 @@ TEST(Mail, RefusedRecipientRaisesServerError)
     EXPECT_FALSE(message_.isEmpty());
     EXPECT_FALSE(message_.startsWith(QStringLiteral("Falha de autenticação"))) << message_.toStdString();
 }
+
+} // namespace net_mail_test

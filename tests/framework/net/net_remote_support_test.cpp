@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace net_remote_support_test {
+
 using namespace diops::test;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(RemoteSupportTool, DownloadKeepsOnlyACheckedFile)
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".sig")));
 }
+
+} // namespace net_remote_support_test

@@ -14,6 +14,8 @@
 #include "framework/system/kv_user_interface.h"
 #include <gtest/gtest.h>
 
+namespace net_web_test {
+
 using namespace diops::test;
 
 namespace {
@@ -128,3 +130,5 @@ TEST(Web, DownloadGoesThroughEnabledProxy)
     EXPECT_THROW(TKVWeb::Download(QStringLiteral("http://127.0.0.1:9/files/f.bin"), target, &settings, true), EKVError);
     EXPECT_EQ(ReadFile(target), QByteArray("pelo proxy"));
 }
+
+} // namespace net_web_test

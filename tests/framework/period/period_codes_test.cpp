@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace period_codes_test {
+
 namespace {
 
 struct TextCase {
@@ -233,3 +235,5 @@ TEST(PeriodCodes, InvalidCodesRaiseConversionErrors)
 }
 
 } // namespace
+
+} // namespace period_codes_test

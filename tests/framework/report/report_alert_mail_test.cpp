@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace report_alert_mail_test {
+
 TEST(ReportAlertList, PrintsOneLinePerAlertAndTheCounts)
 {
     TKVAlertList list;
@@ -65,3 +67,5 @@ TEST(ReportMail, MessagesConvertBothWays)
     EXPECT_EQ(back.Subject, m.Subject);
     EXPECT_EQ(back.Attachments, m.Attachments);
 }
+
+} // namespace report_alert_mail_test

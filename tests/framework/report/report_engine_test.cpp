@@ -14,6 +14,8 @@
 #include <quazip.h>
 #include <quazipfile.h>
 
+namespace report_engine_test {
+
 using diops::test::TempFolder;
 
 namespace {
@@ -401,3 +403,5 @@ TEST(ReportExport, FailuresRaiseAndKeepTheOldFile)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().startsWith("%PDF"));
 }
+
+} // namespace report_engine_test

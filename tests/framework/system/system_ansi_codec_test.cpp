@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace system_ansi_codec_test {
+
 namespace {
 
 struct HighByte {
@@ -67,3 +69,5 @@ TEST(AnsiCodec, EmptyInput)
 }
 
 } // namespace
+
+} // namespace system_ansi_codec_test

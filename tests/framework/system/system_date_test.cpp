@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace system_date_test {
+
 namespace {
 const TDateTime march5 = KVDate::EncodeDate(2024, 3, 5);
 }
@@ -100,3 +102,5 @@ TEST(Array, MatchAndJoin)
               QStringLiteral("a, b, c"));
     EXPECT_EQ(KVArray::GetMessage({}), QString());
 }
+
+} // namespace system_date_test

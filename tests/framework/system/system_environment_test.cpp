@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+namespace system_environment_test {
+
 TEST(Environment, FoldersLineBreaksAndVariables)
 {
     const QString dir = KVEnvironment::GetAppDirectory(false);
@@ -44,3 +46,5 @@ TEST(Resource, MissingResourceIsNamed)
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível extrair o recurso NO_SUCH_RESOURCE\r\n")));
     }
 }
+
+} // namespace system_environment_test

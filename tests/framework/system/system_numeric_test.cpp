@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace system_numeric_test {
+
 using KVNumeric::Truncate;
 
 TEST(Numeric, TruncateRoundsHalvesToEvenOnTheBinaryValue)
@@ -121,3 +123,5 @@ TEST(Currency, RoundsAndFormats)
     EXPECT_THROW(TKVCurrency().ToString(5), EKVError);
     EXPECT_THROW(TKVCurrency::FromDouble(1e300), EKVError);
 }
+
+} // namespace system_numeric_test

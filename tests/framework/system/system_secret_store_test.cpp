@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace system_secret_store_test {
+
 namespace {
 struct KeyFileScope {
     explicit KeyFileScope(const QString &name) { KVSecret::SetKeyFile(name); }
@@ -67,3 +69,5 @@ TEST(SecretStore, KeyFileOfALooserModeIsTightenedBeforeUseAndALinkIsRefused)
     EXPECT_THROW(KVSecret::Unprotect(stored), EKVError);
     EXPECT_THROW(KVSecret::Protect(QStringLiteral("outra")), EKVError);
 }
+
+} // namespace system_secret_store_test

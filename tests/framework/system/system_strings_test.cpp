@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace system_strings_test {
+
 using namespace KVString;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(Strings, StringValueParserTable)
     for (const auto &[in, out] : cases)
         EXPECT_EQ(StringValueParser(s(in)), s(out)) << in;
 }
+
+} // namespace system_strings_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace system_user_interface_test {
+
 TEST(ScriptedUserInterface, AnswersScriptThenDefaultButton)
 {
     TKVScriptedUserInterface ui;
@@ -39,3 +41,5 @@ TEST(ServiceRegistry, MissingServiceFailsClearly)
     KVServiceRegistry::Unregister(umMinusculo);
     EXPECT_FALSE(KVServiceRegistry::IsRegistered(um));
 }
+
+} // namespace system_user_interface_test

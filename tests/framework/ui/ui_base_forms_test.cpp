@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace ui_base_forms_test {
+
 using namespace diops::test;
 
 namespace {
@@ -277,5 +279,7 @@ TEST(ViewRouter, ModalBorderlessStaysBorderlessAndDockedFillsPanel)
     EXPECT_EQ(docked.front()->parentWidget(), &panel);
     KVViewRegistry::UnRegisterClass(QStringLiteral("TRoutedBorderless"));
 }
+
+} // namespace ui_base_forms_test
 
 #include "ui_base_forms_test.moc"

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace ui_browse_test {
+
 namespace {
 void fill(TKVMemTable &t)
 {
@@ -42,3 +44,5 @@ TEST(BrowseWindow, ConfirmReturnsTheCurrentRowAndCancelNothing)
     window.Cancelar();
     EXPECT_EQ(window.TakeResult(), nullptr);
 }
+
+} // namespace ui_browse_test

@@ -6,6 +6,8 @@
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
 
+namespace ui_field_grids_test {
+
 namespace {
 TKVField *field(TKVFieldList &list, const QString &name, TKVFieldType type, const QString &label,
                 const QString &mask = QString())
@@ -103,3 +105,5 @@ TEST(FieldListGrid, BandedColumnFromFieldDescription)
     KVWindows::ConfGridCurrency(&grid); // only "Float" columns change
     EXPECT_EQ(grid.ColumnsModel()->Columns()[1].editor, TKVColumnEditor::Default);
 }
+
+} // namespace ui_field_grids_test

@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace ui_grids_test {
+
 using namespace diops::test;
 
 namespace {
@@ -292,3 +294,5 @@ TEST(GridFilter, AppliedToTheGridRows)
     KVWindows::ConfigurarFiltroGrid(&grid, QStringLiteral("nome = 'x'")); // no LIKE: unchanged
     EXPECT_EQ(grid.model()->rowCount(), 2);
 }
+
+} // namespace ui_grids_test

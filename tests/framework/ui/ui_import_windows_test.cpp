@@ -26,6 +26,8 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+namespace ui_import_windows_test {
+
 using namespace diops::test;
 
 namespace {
@@ -533,3 +535,5 @@ TEST(TextEditor, WrapperOpensTheWindowModallyAndFreesIt)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TKVFrmTextEditor *>(w), nullptr);
 }
+
+} // namespace ui_import_windows_test

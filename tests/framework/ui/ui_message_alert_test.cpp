@@ -19,6 +19,8 @@
 #include "framework/ui/kv_windows_widgets.h"
 #include <gtest/gtest.h>
 
+namespace ui_message_alert_test {
+
 using namespace diops::test;
 
 TEST(KVWindowsMessages, ScriptedAnswersAndDefaults)
@@ -225,3 +227,5 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
     EXPECT_EQ(scope.ui().LastText(), QStringLiteral("Ocorreu um erro ao tentar enviar o Relatório de erros."));
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro ao enviar"));
 }
+
+} // namespace ui_message_alert_test

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace ui_progress_test {
+
 using namespace diops::test;
 
 TEST(ProgressWindow, CancelQuestionReachesTheSubject)
@@ -138,3 +140,5 @@ TEST(ProgressWindow, PlainProcessingWindow)
     EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_EQ(window.size(), QSize(537, 100));
 }
+
+} // namespace ui_progress_test

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace ui_resources_test {
+
 TEST(Resources, ManagerNumbersAfterExistingImagesAndFallsBack)
 {
     TKVImageList list;
@@ -217,3 +219,5 @@ TEST(Resources, PortugueseTextsCanBeInstalledBeforeAnyWindowOrTheSharedLook)
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
 }
+
+} // namespace ui_resources_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace validation_ie_test {
+
 using KVValid::GetErrors;
 using KVValid::ValidIE;
 
@@ -94,3 +96,5 @@ TEST(ValidIE, Messages)
     EXPECT_TRUE(ValidIE(s(" isento "), s("rj")));
     EXPECT_EQ(GetErrors(), QString());
 }
+
+} // namespace validation_ie_test

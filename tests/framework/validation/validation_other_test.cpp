@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace validation_other_test {
+
 using namespace KVValid;
 
 namespace {
@@ -214,3 +216,5 @@ TEST(ValidOther, IPTable)
     for (const auto &[value, out] : cases)
         expectOutcome(ValidIP(s(value)), out, value);
 }
+
+} // namespace validation_other_test

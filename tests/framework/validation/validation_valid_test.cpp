@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace validation_valid_test {
+
 using namespace KVValid;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(Valid, TituloEleitor)
     expectOutcome(ValidTituloEleitor(s("853194130106")), {false, "Título Eleitor 853194130106 é inválido"}, "sp");
     expectOutcome(ValidTituloEleitor(s("004356872906")), {false, "Título Eleitor 004356872906 é inválido"}, "uf 29");
 }
+
+} // namespace validation_valid_test

@@ -8,6 +8,8 @@
 
 #include <QMap>
 
+namespace balancete_entity_test {
+
 using namespace diops::test;
 
 using namespace diops::test::balancete;
@@ -278,3 +280,5 @@ TEST_F(Balancete, ListsOfMoreThanOneBatchAreSummedExactly)
     EXPECT_EQ(dal.GetSFMenosSI(u"199999999"_s), V("0"));
     EXPECT_EQ(dal.GetSFMenosSI(QStringList(), QString(), false), V("0"));
 }
+
+} // namespace balancete_entity_test

@@ -5,6 +5,8 @@
 #include "periods/balance/conta_produto_entity.h"
 #include "tests/support/test_balancete.h"
 
+namespace conta_produto_entity_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -159,3 +161,5 @@ TEST_F(EstruturaTreze, ARefusedParentLeavesTheTrialBalanceAsItWas)
     }
     EXPECT_EQ(linhas(kOp, kQuarter), antes);
 }
+
+} // namespace conta_produto_entity_test

@@ -5,6 +5,8 @@
 #include "periods/balance/foltra_ui.h"
 #include "tests/support/test_balancete.h"
 
+namespace copia_saldo_anterior_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -115,3 +117,5 @@ TEST_F(CopiaSaldoAnterior, ARefusedAccountLeavesTheOpeningBalancesAsTheyWere)
     EXPECT_TRUE(ui->History()[0].text.contains(u"conta recusada pelo teste"_s));
     EXPECT_EQ(linhas(kOp, kTri), antes);
 }
+
+} // namespace copia_saldo_anterior_test

@@ -7,6 +7,8 @@
 #include "periods/balance/foltra_ui.h"
 #include "tests/support/test_balancete.h"
 
+namespace cria_balancete_padrao_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -288,3 +290,5 @@ TEST_F(CriaBalancetePadrao, ARefusedAccountLeavesTrialBalanceOperatorRowAndVaria
     EXPECT_TRUE(linhas(u"000001"_s, kTri).isEmpty());
     EXPECT_EQ(linhas(kOp, kTri), antes);
 }
+
+} // namespace cria_balancete_padrao_test

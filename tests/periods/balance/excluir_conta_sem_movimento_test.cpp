@@ -5,6 +5,8 @@
 #include "periods/balance/foltra_ui.h"
 #include "tests/support/test_balancete.h"
 
+namespace excluir_conta_sem_movimento_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -67,3 +69,5 @@ TEST_F(ExcluirContaSemMovimento, ARefusedAccountLeavesEveryAccountInPlace)
     EXPECT_TRUE(ui->History()[0].text.startsWith(u"Erro ao exluir contas. \r\n"_s));
     EXPECT_EQ(linhas(kOp, kTri), antes);
 }
+
+} // namespace excluir_conta_sem_movimento_test

@@ -3,6 +3,8 @@
 #include "periods/balance/foltra_ui.h"
 #include "tests/support/test_balancete.h"
 
+namespace foltra_ui_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -67,3 +69,5 @@ TEST_F(RestaurarContas, AnAccountRefusedOnWritingBackLeavesTheTrialBalanceAsItWa
     EXPECT_TRUE(ui->History()[0].text.contains(u"incluir a conta 188888888 no balancete"_s))
         << ui->History()[0].text.toStdString();
 }
+
+} // namespace foltra_ui_test

@@ -6,6 +6,8 @@
 #include "periods/balance/recalcula_saldo.h"
 #include "tests/support/test_balancete.h"
 
+namespace recalcula_saldo_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -131,3 +133,5 @@ TEST_F(RecalculaSaldo, ARefusedSyntheticAccountLeavesTheTrialBalanceAsItWas)
     EXPECT_TRUE(ui->History()[0].text.contains(u"conta recusada pelo teste"_s));
     EXPECT_EQ(linhas(kOp, kTri), antes);
 }
+
+} // namespace recalcula_saldo_test

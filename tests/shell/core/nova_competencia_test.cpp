@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace nova_competencia_test {
+
 namespace {
 
 using namespace diops::test;
@@ -168,3 +170,5 @@ TEST(SelecaoOperadoraCompetencia, FilterAndRowLimit)
 }
 
 } // namespace
+
+} // namespace nova_competencia_test

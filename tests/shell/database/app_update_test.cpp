@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_update_test {
+
 using namespace diops::test;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(AppUpdater, OnlySecureAddresses)
     EXPECT_THROW(updater.Download(QStringLiteral("https://127.0.0.1:%1/files/diops_update.inf").arg(tls.port()), nullptr),
                  EKVError);
 }
+
+} // namespace app_update_test

@@ -24,6 +24,8 @@
 
 #include <zlib.h>
 
+namespace backup_engine_test {
+
 namespace {
 
 using namespace diops::test;
@@ -600,3 +602,5 @@ TEST_F(BackupSettings, DefaultNameAndFilters)
 }
 
 } // namespace
+
+} // namespace backup_engine_test

@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+namespace database_schema_test {
+
 namespace {
 
 using namespace diops::test;
@@ -287,3 +289,5 @@ TEST_F(SchemaTest, MovementCatalogueRefusesARepeatedYearAndCode)
 }
 
 } // namespace
+
+} // namespace database_schema_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace database_sql_script_test {
+
 namespace {
 
 struct SplitCase {
@@ -80,3 +82,5 @@ TEST(SqlScript, SectionKeepsOnlyItsLinesAndTheirNumbers)
 }
 
 } // namespace
+
+} // namespace database_sql_script_test

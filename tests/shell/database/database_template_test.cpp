@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace database_template_test {
+
 namespace {
 
 using namespace diops::test;
@@ -118,3 +120,5 @@ TEST(DatabaseTemplate, FailureNamesTheFileAndLeavesNothing)
 }
 
 } // namespace
+
+} // namespace database_template_test

@@ -1,6 +1,8 @@
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_db_update.h"
 #include "framework/data/kv_sql_script.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_db_info.h"
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+
+namespace database_update_test {
 
 namespace {
 
@@ -212,9 +216,6 @@ TEST_F(UpdateTest, ScriptThatFailsKeepsNothingOfIt)
 
 } // namespace
 
-#include "framework/data/kv_data_connection.h"
-#include "framework/data/zq_app_db_info.h"
-
 namespace {
 
 TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersion)
@@ -238,3 +239,5 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
 }
 
 } // namespace
+
+} // namespace database_update_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace db_version_test {
+
 using namespace diops::test;
 
 namespace {
@@ -83,3 +85,5 @@ TEST_F(DBVersion, HigherVersionIsWrittenWithoutQuestion)
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(recorded(), QStringLiteral("4.7.6.3"));
 }
+
+} // namespace db_version_test

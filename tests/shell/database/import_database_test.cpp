@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace import_database_test {
+
 namespace {
 
 using namespace diops::test;
@@ -269,3 +271,5 @@ TEST_F(ImportDatabase, ListsThePairsOfTheSource)
 }
 
 } // namespace
+
+} // namespace import_database_test

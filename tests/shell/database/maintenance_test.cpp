@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+namespace maintenance_test {
+
 namespace {
 
 using namespace diops::test;
@@ -193,3 +195,5 @@ TEST_F(Maintenance, MissingToolIsReportedAndNothingIsClosed)
 }
 
 } // namespace
+
+} // namespace maintenance_test

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace reference_lists_test {
+
 namespace {
 
 using namespace diops::test;
@@ -228,3 +230,5 @@ TEST_F(ReferenceListsTest, MessageOfAListNotInstalledNamesItsFileAndFolder)
                                  "carregá-lo."));
     EXPECT_THROW(Lists::MensagemListaNaoInstalada(QStringLiteral("TB_UF")), EKVError);
 }
+
+} // namespace reference_lists_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace diops_gerar_xml_cadastral_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -402,3 +404,5 @@ TEST_F(RegistrationXml, FileNameCarriesOperatorDateAndTime)
     const QDateTime quando = QDateTime::fromString(m.captured(2), u"yyyy-MM-dd_HHmmss"_s);
     EXPECT_TRUE(quando >= antes.addMSecs(-antes.time().msec()) && quando <= depois) << nome.toStdString();
 }
+
+} // namespace diops_gerar_xml_cadastral_test

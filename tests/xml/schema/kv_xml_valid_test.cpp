@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kv_xml_valid_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -223,3 +225,5 @@ TEST(TKVXMLValid, ARunStartsWithAnEmptyList)
     EXPECT_TRUE(valid.ValidFromContentXML(cadastro({{u"A"_s, u"1"_s}}), esquema(), kNamespace, false));
     EXPECT_EQ(valid.ErrosCount(), 0);
 }
+
+} // namespace kv_xml_valid_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace xsd_parse_manager_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(TXSDParseManager, NamesAreComparedExactlyAfterTheirFirstPrefix)
     EXPECT_EQ(TXSDParseManager::MaxLength(u"ans:totalAcoesQuotas"_s), -1);
     EXPECT_EQ(TXSDParseManager::NomeElemento(u"ans:ans:nome"_s), u"ans:nome"_s);
 }
+
+} // namespace xsd_parse_manager_test

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace foltra_xml_lib_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -68,3 +70,5 @@ TEST(TFOLTRAXMLLib, NamespaceIsASettingWithoutDefault)
     EXPECT_EQ(TFOLTRAXMLLib::NamespaceDIOPS(), u"urn:exemplo:diops"_s);
     qunsetenv(env.constData());
 }
+
+} // namespace foltra_xml_lib_test

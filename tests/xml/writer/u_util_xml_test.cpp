@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace u_util_xml_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -261,3 +263,5 @@ TEST(TXMLGenerator, FileIsWrittenWholeOrNotAtAllAndReadableByTheUserOnly)
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"antigo.XML"_s});
 }
+
+} // namespace u_util_xml_test

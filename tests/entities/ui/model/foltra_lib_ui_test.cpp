@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTimer>
 
+namespace foltra_lib_ui_test {
+
 using namespace Qt::StringLiterals;
 
 TEST(FOLTRALibUI, PreviewOpensTheReportWindowWithTheFileNameAndAnUnconfiguredClient)
@@ -36,3 +38,5 @@ TEST(FOLTRALibUI, PreviewOpensTheReportWindowWithTheFileNameAndAnUnconfiguredCli
     EXPECT_EQ(seen, u"Balancete_123456_2023T1|sem servidor"_s);
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
 }
+
+} // namespace foltra_lib_ui_test

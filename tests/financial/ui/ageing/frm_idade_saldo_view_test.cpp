@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace frm_idade_saldo_view_test {
+
 using namespace diops::test;
 
 namespace {
@@ -309,3 +311,5 @@ TEST_F(IdadeSaldoView, TabbedWindowsOpenOnThePayablesAndRn290ShowsItsInformation
 }
 
 } // namespace
+
+} // namespace frm_idade_saldo_view_test

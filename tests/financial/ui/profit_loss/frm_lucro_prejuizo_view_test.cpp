@@ -12,6 +12,8 @@
 #include <QBrush>
 #include <gtest/gtest.h>
 
+namespace frm_lucro_prejuizo_view_test {
+
 using namespace diops::test;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
 }
 
 } // namespace
+
+} // namespace frm_lucro_prejuizo_view_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace net_remote_support_window_test {
+
 using namespace diops::test;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(RemoteSupportWindow, FailedDownloadShowsErrorAndLeavesNoFile)
     EXPECT_TRUE(scope.ui().LastText().startsWith(QStringLiteral("Ocorreu um erro durante o download: ")));
     EXPECT_FALSE(QFile::exists(path));
 }
+
+} // namespace net_remote_support_window_test

@@ -23,6 +23,8 @@
 #include <quazip.h>
 #include <tuple>
 
+namespace report_windows_test {
+
 using diops::test::TempFolder;
 
 namespace {
@@ -399,3 +401,5 @@ TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
     EXPECT_EQ(owner, &alerts); // a window of its own, kept above the alert list
     EXPECT_TRUE(onTop);
 }
+
+} // namespace report_windows_test

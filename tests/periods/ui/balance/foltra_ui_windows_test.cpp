@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace foltra_ui_windows_test {
+
 using namespace diops::test;
 using namespace diops::test::balancete;
 using namespace Qt::StringLiterals;
@@ -48,3 +50,5 @@ TEST_F(BalanceteTest, CreationRunsUnderItsProgressWindowWithTheProgramDisabled)
     EXPECT_EQ(linhas(kOp, kTri).size(), 45);
     TFOLTRAUI::InstalarJanelaProgresso(nullptr);
 }
+
+} // namespace foltra_ui_windows_test

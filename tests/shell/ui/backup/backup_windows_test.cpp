@@ -32,6 +32,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace backup_windows_test {
+
 namespace {
 
 using namespace diops::test;
@@ -574,3 +576,5 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
 }
 
 } // namespace
+
+} // namespace backup_windows_test

@@ -35,6 +35,8 @@
 #include <future>
 #include <gtest/gtest.h>
 
+namespace main_window_test {
+
 namespace {
 
 using namespace diops::test;
@@ -826,3 +828,5 @@ TEST(InstanceManager, SecondStartFindsTheFirstAndBringsItForward)
 }
 
 } // namespace
+
+} // namespace main_window_test

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace foltra_menu_test {
+
 namespace {
 
 // "caption=EnumID" of every listed section, in menu order.
@@ -270,3 +272,5 @@ TEST(MenuTree, TickListOfAGroup)
 }
 
 } // namespace
+
+} // namespace foltra_menu_test

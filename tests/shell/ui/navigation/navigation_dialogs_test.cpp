@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace navigation_dialogs_test {
+
 namespace {
 
 using namespace diops::test;
@@ -738,3 +740,5 @@ TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)
 }
 
 } // namespace
+
+} // namespace navigation_dialogs_test

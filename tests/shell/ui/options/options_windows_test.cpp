@@ -49,6 +49,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace options_windows_test {
+
 using namespace diops::test;
 
 namespace {
@@ -527,3 +529,5 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
     EXPECT_EQ(read(program.file(QStringLiteral("ajuda.so"))), nova);
     EXPECT_FALSE(wizard.btnConcluir->isHidden());
 }
+
+} // namespace options_windows_test
