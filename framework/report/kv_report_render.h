@@ -3,8 +3,7 @@
 // preview image) and into a PDF file.
 #include "framework/report/kv_report_layout.h"
 
-#include <QImage>
-
+class QImage;
 class QPainter;
 class QPagedPaintDevice;
 

@@ -43,11 +43,7 @@ std::unique_ptr<IKVUserInterface> Install(std::unique_ptr<IKVUserInterface> impl
 
 int TKVScriptedUserInterface::nextAnswer(int fallback)
 {
-    if (m_answers.empty())
-        return fallback;
-    const int answer = m_answers.front();
-    m_answers.pop_front();
-    return answer;
+    return m_answers.isEmpty() ? fallback : m_answers.takeFirst();
 }
 
 int TKVScriptedUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
@@ -75,11 +71,7 @@ void TKVScriptedUserInterface::ShowGlobalError(const QString &text)
 QString TKVScriptedUserInterface::OpenDialog(const QString &, const QString &, const QString &, const QString &,
                                              const QString &)
 {
-    if (m_fileNames.empty())
-        return QString();
-    QString name = m_fileNames.front();
-    m_fileNames.pop_front();
-    return name;
+    return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
 
 QString TKVScriptedUserInterface::SaveDialog(const QString &filter, const QString &defaultExt,

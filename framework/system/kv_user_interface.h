@@ -2,9 +2,9 @@
 // The one door through which core code talks to the user: message boxes,
 // the alert window, the error window and file pickers. The program installs
 // the widget implementation at start-up; tests install TKVScriptedUserInterface.
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -83,7 +83,7 @@ public:
 
 private:
     int nextAnswer(int fallback);
-    std::deque<int> m_answers;
-    std::deque<QString> m_fileNames;
+    QList<int> m_answers;
+    QStringList m_fileNames;
     std::vector<Shown> m_shown;
 };
