@@ -2,16 +2,148 @@
 # "ui/" subfolder, its windows. Sources are picked up by glob, so adding a file pair
 # needs no CMake change.
 
+# Build switches. The presets in CMakePresets.json set them; the defaults give the
+# fast clean build that scripts/test.sh and CI make.
+option(DIOPS_UNITY "Compile libraries and test programs in batches of source files" ON)
+set(DIOPS_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
+option(DIOPS_PCH "Share three precompiled headers (core, widgets, tests) among the targets" ON)
+option(DIOPS_DEBUG_INFO "Debug information in every build type (Debug always has it)" OFF)
+option(DIOPS_OPTIMIZE_TESTS "Optimise the code of the test programs as well" OFF)
+set(DIOPS_LINKER auto CACHE STRING "Linker: auto (mold, then lld, when installed), mold, lld, bfd or system")
+set_property(CACHE DIOPS_LINKER PROPERTY STRINGS auto mold lld bfd system)
+
 set(DIOPS_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-set(DIOPS_PCH_HEADERS
-  <QString> <QStringList> <QVariant> <QList> <QMap> <QHash> <QDate> <QDateTime>
-  <QByteArray> <QDir> <QFile> <QFileInfo> <memory> <vector> <functional> <stdexcept>)
+if(DIOPS_DEBUG_INFO)
+  add_compile_options(-g)
+endif()
+
+# The first linker of the list that the compiler driver accepts; "system" keeps the default.
+function(diops_choose_linker)
+  if(DIOPS_LINKER STREQUAL "system")
+    return()
+  elseif(DIOPS_LINKER STREQUAL "auto")
+    set(candidates mold lld)
+  else()
+    set(candidates ${DIOPS_LINKER})
+  endif()
+  include(CheckLinkerFlag)
+  foreach(linker IN LISTS candidates)
+    check_linker_flag(CXX -fuse-ld=${linker} DIOPS_LINKER_${linker}_WORKS)
+    if(DIOPS_LINKER_${linker}_WORKS)
+      add_link_options(-fuse-ld=${linker})
+      message(STATUS "Linking with ${linker}")
+      return()
+    endif()
+  endforeach()
+  if(NOT DIOPS_LINKER STREQUAL "auto")
+    message(FATAL_ERROR "The linker ${DIOPS_LINKER} is not usable (DIOPS_LINKER)")
+  endif()
+endfunction()
+diops_choose_linker()
+
+# diops_test_code(<target>): test code runs once per test, so unless DIOPS_OPTIMIZE_TESTS
+# asks it is compiled without optimisation, which takes a fraction of the time. The
+# libraries under test keep the build type's flags.
+function(diops_test_code target)
+  if(NOT DIOPS_OPTIMIZE_TESTS)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
 
 function(diops_target_defaults target)
   target_compile_options(${target} PRIVATE ${DIOPS_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+endfunction()
+
+# Precompiled headers. Each of the three is compiled once by a target of its own and
+# reused (REUSE_FROM) by every target of its kind. GCC takes a precompiled header only
+# when every macro defined at its creation is defined the same way at its use, so a
+# header's owner links only modules that every user of the header also links.
+set(DIOPS_PCH_CORE_HEADERS
+  <QString> <QStringList> <QVariant> <QList> <QMap> <QHash> <QSet> <QDate> <QDateTime>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QObject> <QRegularExpression>
+  <QSqlDatabase> <QSqlQuery> <QSqlError> <QSqlRecord>
+  <memory> <vector> <map> <functional> <stdexcept> <optional> <algorithm>)
+# The widget headers most windows include.
+set(DIOPS_PCH_WIDGETS_HEADERS ${DIOPS_PCH_CORE_HEADERS}
+  <QWidget> <QDialog> <QApplication> <QLabel> <QVBoxLayout> <QHBoxLayout> <QGridLayout>
+  <QPushButton> <QLineEdit> <QCheckBox> <QComboBox> <QTableView> <QHeaderView>
+  <QStyledItemDelegate> <QToolBar> <QStatusBar> <QAction> <QKeyEvent> <QIcon> <QPixmap>)
+set(DIOPS_PCH_TESTS_HEADERS ${DIOPS_PCH_CORE_HEADERS} <QTemporaryDir> <gtest/gtest.h>)
+
+# diops_pch_owner(<kind> LINKS <libs...> HEADERS_OF <libs...>): diops_pch_<kind> compiles
+# the header of that kind. It takes macros only from LINKS, which every user of the
+# header links, and only the include folders of HEADERS_OF.
+function(diops_pch_owner kind)
+  cmake_parse_arguments(ARG "" "" "LINKS;HEADERS_OF" ${ARGN})
+  set(source ${PROJECT_BINARY_DIR}/generated/diops_pch_${kind}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Owner of the ${kind} precompiled header.\n")
+  add_library(diops_pch_${kind} OBJECT ${source})
+  diops_target_defaults(diops_pch_${kind})
+  target_link_libraries(diops_pch_${kind} PRIVATE ${ARG_LINKS})
+  foreach(lib IN LISTS ARG_HEADERS_OF)
+    target_include_directories(diops_pch_${kind} SYSTEM PRIVATE
+      $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  set_target_properties(diops_pch_${kind} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  string(TOUPPER ${kind} upper)
+  target_precompile_headers(diops_pch_${kind} PRIVATE ${DIOPS_PCH_${upper}_HEADERS})
+endfunction()
+
+if(DIOPS_PCH)
+  diops_pch_owner(core LINKS Qt6::Core HEADERS_OF Qt6::Sql)
+  diops_pch_owner(widgets LINKS Qt6::Core HEADERS_OF Qt6::Sql Qt6::Gui Qt6::Widgets)
+  if(DIOPS_BUILD_TESTS)
+    diops_pch_owner(tests LINKS Qt6::Core GTest::gtest HEADERS_OF Qt6::Sql)
+    diops_test_code(diops_pch_tests)
+  endif()
+endif()
+
+# diops_use_pch(<target> <core|widgets|tests>)
+function(diops_use_pch target kind)
+  if(DIOPS_PCH)
+    target_precompile_headers(${target} REUSE_FROM diops_pch_${kind})
+    diops_light_mocs(${target})
+  endif()
+endfunction()
+
+# AUTOMOC compiles the moc output of a target's headers in one more source. When no
+# header of the target declares a meta-object that source is empty, and loading the
+# precompiled header would be nearly all of its cost. (A header that gains Q_OBJECT
+# before the next configure only makes that source slower, never wrong.)
+function(diops_light_mocs target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.h$")
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(STRINGS ${path} meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(meta)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# diops_unity(<target>): compile the target's sources in batches of DIOPS_UNITY_BATCH.
+# A batch is one translation unit, so names at file scope must be unique across the
+# target: file-local helpers (anonymous namespace or static) of a library take a name
+# of their own; a test file puts everything after its includes, tests too, in a
+# namespace named after the file (namespace backup_engine_test { ... }), and its
+# using-declarations inside it. A file that cannot share a batch keeps
+# SKIP_UNITY_BUILD_INCLUSION, with the reason.
+function(diops_unity target)
+  if(DIOPS_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${DIOPS_UNITY_BATCH})
+    # GCC keeps this warning off for a source compiled on its own; in a batch every
+    # source is an included file, and a test class deriving from a fixture in an
+    # anonymous namespace would raise it without any risk.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
 # diops_collect(<out> <folder> [UI] [EXCLUDE <subfolders...>])
@@ -42,16 +174,22 @@ function(diops_collect out folder)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# diops_library(<target> SOURCES ... LINKS ...)
+# diops_library(<target> SOURCES ... LINKS ... [UI])
+# A static library; UI marks a library of windows (widgets precompiled header).
 function(diops_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_SOURCES)
     message(FATAL_ERROR "${target} has no sources")
   endif()
   add_library(${target} STATIC ${ARG_SOURCES})
   diops_target_defaults(${target})
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
-  target_precompile_headers(${target} PRIVATE ${DIOPS_PCH_HEADERS})
+  if(ARG_UI)
+    diops_use_pch(${target} widgets)
+  else()
+    diops_use_pch(${target} core)
+  endif()
+  diops_unity(${target})
 endfunction()
 
 # diops_subsystem(<name> FOLDER <dir> LINKS <core libs...> UI_LINKS <libs...> [EXCLUDE ...])
@@ -69,7 +207,7 @@ function(diops_subsystem name)
     if(core)
       list(PREPEND uilinks diops_${name})
     endif()
-    diops_library(diops_${name}_ui SOURCES ${ui} LINKS ${uilinks})
+    diops_library(diops_${name}_ui UI SOURCES ${ui} LINKS ${uilinks})
   endif()
 endfunction()
 
@@ -88,7 +226,9 @@ function(diops_test target)
     set(main diops_test_main)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} ${main} GTest::gtest GTest::gmock)
-  target_precompile_headers(${target} PRIVATE ${DIOPS_PCH_HEADERS} <gtest/gtest.h>)
+  diops_use_pch(${target} tests)
+  diops_test_code(${target})
+  diops_unity(${target})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

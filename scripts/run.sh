@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DIOPS_BUILD_DIR:-$root/build}
+source "$(dirname "$0")/build_env.sh"
 "$root/scripts/build.sh"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "Sem display: o programa roda com QT_QPA_PLATFORM=offscreen." >&2

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DIOPS_BUILD_DIR:-$root/build}
+source "$(dirname "$0")/build_env.sh"
 "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
