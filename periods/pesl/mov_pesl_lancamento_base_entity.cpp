@@ -2,14 +2,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TMovPESLLancamentoModel::TMovPESLLancamentoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description()
+const TKVTableDescription &TMovPESLLancamentoModel::Description()
 {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"MovPESLLancamento"_s;
@@ -34,9 +33,3 @@ const TKVTableDescription &description()
     }();
     return d;
 }
-
-} // namespace
-
-TMovPESLLancamentoModel::TMovPESLLancamentoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TMovPESLLancamentoModel::Description() { return description(); }

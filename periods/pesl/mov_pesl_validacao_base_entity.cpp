@@ -2,14 +2,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+TMovPESLValidacaoModel::TMovPESLValidacaoModel() : TKVTableModel(Description()) {}
 
-using K = TKVPropertyKind;
-using P = TKVPropertyDescription;
-using F = TKVFieldKind;
-
-const TKVTableDescription &description()
+const TKVTableDescription &TMovPESLValidacaoModel::Description()
 {
+    using K = TKVPropertyKind;
+    using P = TKVPropertyDescription;
+    using F = TKVFieldKind;
     static const TKVTableDescription d = [] {
         TKVTableDescription t;
         t.TableName = u"MovPESLValidacao"_s;
@@ -36,9 +35,3 @@ const TKVTableDescription &description()
     }();
     return d;
 }
-
-} // namespace
-
-TMovPESLValidacaoModel::TMovPESLValidacaoModel() : TKVTableModel(description()) {}
-
-const TKVTableDescription &TMovPESLValidacaoModel::Description() { return description(); }

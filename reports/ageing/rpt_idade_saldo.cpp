@@ -8,7 +8,7 @@ namespace {
 
 using RptTable::Amount;
 
-const QString kTitulo = QStringLiteral("IDADE DE SALDOS");
+const QString kTituloIdadeSaldo = QStringLiteral("IDADE DE SALDOS");
 const QString kPre = QStringLiteral("\nPreço Pré-estabelecido");
 const QString kPos = QStringLiteral("\nPreço Pós-estabelecido");
 
@@ -130,7 +130,7 @@ TRptIdadeSaldo::TRptIdadeSaldo()
             m_escolhido = &report;
     }
     // The header goes on the report that is shown, before the data are read.
-    TCabecalhoRelatorio().Preencher(*m_escolhido, kTitulo);
+    TCabecalhoRelatorio().Preencher(*m_escolhido, kTituloIdadeSaldo);
     abrir();
 }
 

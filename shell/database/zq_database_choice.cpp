@@ -13,7 +13,7 @@
 namespace ZQDatabaseChoice {
 
 namespace {
-QString quoted(const QString &name) { return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\""); }
+QString quotedPath(const QString &name) { return QStringLiteral("\"") + QDir::toNativeSeparators(name) + QStringLiteral("\""); }
 
 QString resolved(const QString &name)
 {
@@ -43,19 +43,19 @@ QString RefuseNewFile(const QString &chosen, const QString &openDatabase)
 {
     if (!SameFile(chosen, openDatabase))
         return QString();
-    return QStringLiteral("O arquivo ") + quoted(chosen) +
+    return QStringLiteral("O arquivo ") + quotedPath(chosen) +
            QStringLiteral(" é o banco de dados aberto e não pode ser substituído por um banco de dados novo.\r\n\r\n"
                           "Escolha outro nome para o novo banco de dados.");
 }
 
 QString ReplaceQuestion(const QString &chosen)
 {
-    return QStringLiteral("O arquivo ") + quoted(chosen) + QStringLiteral(" já existe. Substitui ?");
+    return QStringLiteral("O arquivo ") + quotedPath(chosen) + QStringLiteral(" já existe. Substitui ?");
 }
 
 QString CheckExisting(const QString &chosen)
 {
-    const QString head = QStringLiteral("O arquivo ") + quoted(chosen) + QStringLiteral(" não pode ser aberto como banco de dados do ") +
+    const QString head = QStringLiteral("O arquivo ") + quotedPath(chosen) + QStringLiteral(" não pode ser aberto como banco de dados do ") +
                          TZQAppInfo().AppName() + QStringLiteral(".");
     if (!QFileInfo(chosen).isFile())
         return head + QStringLiteral("\r\nO arquivo não foi encontrado.");
@@ -92,7 +92,7 @@ bool InUseByAnotherCopy(const QString &file)
 
 QString InUseNotice(const QString &file)
 {
-    return QStringLiteral("O banco de dados ") + quoted(file) + QStringLiteral(" está em uso pela outra cópia do ") +
+    return QStringLiteral("O banco de dados ") + quotedPath(file) + QStringLiteral(" está em uso pela outra cópia do ") +
            TZQAppInfo().AppName() + QStringLiteral(" em execução e não pode ser usado por esta.");
 }
 

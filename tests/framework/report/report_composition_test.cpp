@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace report_composition_test {
+
 using diops::test::TempFolder;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(ReportComposition, ATargetThatCannotBeReplacedIsReportedAndKept)
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("/conteudo")).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
+
+} // namespace report_composition_test

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace ui_themes_test {
+
 namespace {
 
 constexpr double kText = 4.5;    // texts
@@ -102,3 +104,5 @@ TEST(Themes, ContrastRatioAndTextColour)
     EXPECT_EQ(TKVColors::TextOn(QColor(255, 255, 225)), QColor(Qt::black));
     EXPECT_EQ(TKVColors::TextOn(QColor(60, 60, 60)), QColor(Qt::white));
 }
+
+} // namespace ui_themes_test

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace classificacao_contas_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -219,3 +221,5 @@ TEST(ClassificacaoContas, ArrayOfAccountsListsTheAccountsThenTheirVariants)
     EXPECT_TRUE(TBalanceteBLL().GetArrayContas({}, {TTipoContaModalidade::tcmPRE}, {TTipoContaCobertura::tccMH}, false)
                     .isEmpty());
 }
+
+} // namespace classificacao_contas_test

@@ -6,6 +6,8 @@
 #include "periods/pesl/mov_pesl_parametrizacao_model.h"
 #include "tests/support/test_pesl.h"
 
+namespace mov_pesl_lancamento_bll_test {
+
 using namespace diops::test;
 
 using namespace diops::test::balancete;
@@ -252,3 +254,5 @@ TEST_F(PeslChecagem, From2017TheAlertsNameTheIndemnifiableEvents)
     EXPECT_EQ(alertas.At(0).Moviment, u"Mov. Eventos Indenizáveis"_s);
     EXPECT_TRUE(alertas.At(0).Text.startsWith(u"O total da soma de PEONA (79) no mês de \"2017/Mar\""_s));
 }
+
+} // namespace mov_pesl_lancamento_bll_test

@@ -5,6 +5,8 @@
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
 #include "tests/support/test_pesl.h"
 
+namespace mov_pesl_lancamento_entity_test {
+
 using namespace diops::test;
 
 using namespace diops::test::balancete;
@@ -255,3 +257,5 @@ TEST_F(PeslLancamento, ARowRefusedForAnotherReasonUndoesTheWholeCopy)
     }
     EXPECT_EQ(db.count(u"select count(*) from MovEventoIndenizavel"_s), 0);
 }
+
+} // namespace mov_pesl_lancamento_entity_test

@@ -8,6 +8,8 @@
 #include "tests/support/test_catalogue.h"
 #include "tests/support/test_pesl.h"
 
+namespace mov_pesl_validacao_entity_test {
+
 using namespace diops::test;
 
 using namespace diops::test::balancete;
@@ -192,3 +194,5 @@ TEST_F(PeslValidacao, EveryOperatorWithAQuarterFrom2016GetsARow)
     // An operator that has a row already gets another one.
     EXPECT_EQ(linhas, (QStringList{u"7 100004 AM"_s, u"8 100002 "_s, u"9 100003 "_s, u"10 100004 "_s}));
 }
+
+} // namespace mov_pesl_validacao_entity_test

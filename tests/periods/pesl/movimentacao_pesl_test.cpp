@@ -11,6 +11,8 @@
 #include <QDate>
 #include <optional>
 
+namespace movimentacao_pesl_test {
+
 using namespace diops::test;
 
 using namespace diops::test::balancete;
@@ -459,3 +461,5 @@ TEST_F(PeslGrade, WarningsNameTheRegulatorsSupportAddress)
         EXPECT_EQ(mensagem, sus.arg(caso.endereco));
     }
 }
+
+} // namespace movimentacao_pesl_test

@@ -2,6 +2,8 @@
 #include "reports/ageing/rpt_idade_saldo.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_idade_saldo_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -93,3 +95,5 @@ TEST_F(RptIdadeSaldo, The2018LayoutSplitsTheCreditsOfOperators)
     const QString row2013 = Pages(TRptIdadeSaldo().Documento()).Pages.at(1).BandsOf(QStringLiteral("row")).last();
     EXPECT_TRUE(row2013.endsWith(QStringLiteral("| 140,50 |  | 8,00"))) << row2013.toStdString();
 }
+
+} // namespace rpt_idade_saldo_test

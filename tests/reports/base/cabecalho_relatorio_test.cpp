@@ -7,6 +7,8 @@
 #include "reports/base/rpt_module.h"
 #include "tests/support/test_report_context.h"
 
+namespace cabecalho_relatorio_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -111,3 +113,5 @@ TEST_F(Cabecalho, FileNamesArePrefixOperatorAndQuarter)
         EXPECT_EQ(TReport::CriarModulo(QString::fromLatin1(c.moduleClass))->NomeArquivo(), QString::fromLatin1(c.fileName));
     }
 }
+
+} // namespace cabecalho_relatorio_test

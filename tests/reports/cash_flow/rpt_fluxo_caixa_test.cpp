@@ -4,6 +4,8 @@
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_fluxo_caixa_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -82,3 +84,5 @@ TEST(FluxoCaixaMeses, NamesByTheQuarterNumber)
                   QString::fromUtf8(meses))
             << trimestre;
 }
+
+} // namespace rpt_fluxo_caixa_test

@@ -6,6 +6,8 @@
 #include "reports/reports_services.h"
 #include "tests/support/test_report_context.h"
 
+namespace foltra_report_controller_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -146,3 +148,5 @@ TEST_F(ReportController, AFailingCreationLeavesNoPreviewAndTheDatabaseUsable)
     TReportController::Execute(R::rptnBalancete);
     EXPECT_EQ(previews().size(), 1u);
 }
+
+} // namespace foltra_report_controller_test

@@ -3,6 +3,8 @@
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_contrap_evento2018_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -40,3 +42,5 @@ TEST_F(RptContrapEvento2018, ContributionsThenEventsOnTheirOwnPage)
     EXPECT_FALSE(bold(pages.Pages[0], QStringLiteral("Planos Individuais")));
     EXPECT_FALSE(bold(pages.Pages[1], QStringLiteral("Cobertura Assistencial")));
 }
+
+} // namespace rpt_contrap_evento2018_test

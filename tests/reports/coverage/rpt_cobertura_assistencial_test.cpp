@@ -4,6 +4,8 @@
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_cobertura_assistencial_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -102,3 +104,5 @@ TEST_F(RptCobertura, TotalGeralAndTheCededCoResponsibility)
     EXPECT_EQ(Bands(doc, QStringLiteral("row")).last(), QStringLiteral("(-) Corresp. Cedida | -2,00 |  |  |  |  | "));
     EXPECT_EQ(Bands(doc, QStringLiteral("captions")).first(), QStringLiteral(" | Eventos Indenizáveis"));
 }
+
+} // namespace rpt_cobertura_assistencial_test

@@ -2,6 +2,8 @@
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_lucro_prejuizo_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -31,3 +33,5 @@ TEST_F(RptLucroPrejuizo, LinesInTheOrderOfTheirPeriodsLayout)
         EXPECT_FALSE(FindBox(pages, QStringLiteral("Outros (com sinal)"))->Bold);
     }
 }
+
+} // namespace rpt_lucro_prejuizo_test

@@ -3,6 +3,8 @@
 #include "reports/taxes/rpt_in20.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_in20_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -41,3 +43,5 @@ TEST_F(RptIN20, OnlyAccountsOfTheChartOfTheQuartersYear)
     EXPECT_FALSE(rpt.TemLinhas(QStringLiteral("qryTributoConta")));
     EXPECT_TRUE(Bands(rpt.Documento(), QStringLiteral("row")).isEmpty());
 }
+
+} // namespace rpt_in20_test

@@ -3,6 +3,8 @@
 #include "reports/trial_balance/rpt_balancete.h"
 #include "tests/support/test_report_context.h"
 
+namespace rpt_balancete_test {
+
 using namespace diops::test::report;
 
 namespace {
@@ -59,3 +61,5 @@ TEST_F(RptBalancete, OneLinePerAccountInAccountOrder)
     EXPECT_TRUE(header[0].contains(QStringLiteral("DIOPS    Versão: ")));
     EXPECT_TRUE(header[0].contains(QStringLiteral("Registro ANS: 12345-6    CNPJ: 12.345.678/0001-95    Competência: 2023T4")));
 }
+
+} // namespace rpt_balancete_test

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace database_choice_test {
+
 namespace {
 
 using namespace diops::test;
@@ -120,3 +122,5 @@ TEST_F(DatabaseChoice, NovoProposesAFreeName)
     EXPECT_EQ(ZQDatabaseChoice::ProposedNewName(m_folder.path(), QStringLiteral("foltra"), QStringLiteral("foltrad")),
               QStringLiteral("foltra_3.foltrad"));
 }
+
+} // namespace database_choice_test

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace zq_envia_diops_api_test {
+
 namespace {
 
 using diops::test::TEnvSetting;
@@ -455,3 +457,5 @@ TEST_F(DirectRoute, FromFileSendsTheTextTheFileHolds)
 }
 
 } // namespace
+
+} // namespace zq_envia_diops_api_test

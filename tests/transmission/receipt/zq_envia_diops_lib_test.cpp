@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zq_envia_diops_lib_test {
+
 namespace {
 
 TEST(ZQEnviaDiopsLib, ObterProtocolo)
@@ -68,3 +70,5 @@ TEST(ZQEnviaDiopsLib, ByteArrayStrToXML)
 }
 
 } // namespace
+
+} // namespace zq_envia_diops_lib_test

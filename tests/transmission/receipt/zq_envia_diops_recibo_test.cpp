@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zq_envia_diops_recibo_test {
+
 using namespace diops::test;
 
 namespace {
@@ -170,3 +172,5 @@ TEST(ZQEnviaDiopsLib, GerarReciboFillsAnEmptyFolderWithTheUsersDataFolder)
 }
 
 } // namespace
+
+} // namespace zq_envia_diops_recibo_test

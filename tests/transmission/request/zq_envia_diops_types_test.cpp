@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zq_envia_diops_types_test {
+
 namespace {
 
 TEST(ZQEnviaDIOPSTypes, NewRequestAndResponseAreEmpty)
@@ -49,3 +51,5 @@ TEST(ZQEnviaDIOPSTypes, LabelAndFileKind)
 }
 
 } // namespace
+
+} // namespace zq_envia_diops_types_test

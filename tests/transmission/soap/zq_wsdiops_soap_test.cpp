@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zq_wsdiops_soap_test {
+
 namespace {
 
 TEST(ZQWSDIOPS, HashCountsEveryCharacterOutsideAsciiAsOneQuestionMark)
@@ -81,3 +83,5 @@ TEST(ZQWSDIOPS, TheFilingsDocumentElementIsCarriedAsItStands)
 }
 
 } // namespace
+
+} // namespace zq_wsdiops_soap_test

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+namespace kv_xml_helper_test {
+
 using namespace diops::test;
 
 TEST(FiledXmlFixtures, AreWellFormedForXmllint)
@@ -213,3 +215,5 @@ TEST(KVXMLHelper, SetValueObjFindsLowerCaseNamesThroughObjectProperties)
     EXPECT_FALSE(TKVXMLHelper::SetValueObj(&l, QStringLiteral("tipo"), QStringLiteral("A")));
     EXPECT_FALSE(TKVXMLHelper::SetValueObj(nullptr, QStringLiteral("conta"), QStringLiteral("1")));
 }
+
+} // namespace kv_xml_helper_test

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace kv_xml_properties_test {
+
 using namespace diops::test;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(KVXMLMapeamento, AbsentElementChangesNothing)
     KVXMLMapeamento::PreencherObjeto(l, nullptr, true, TKVVarianteMapeamento::Cadastral);
     EXPECT_EQ(l.Qtde, -1);
 }
+
+} // namespace kv_xml_properties_test

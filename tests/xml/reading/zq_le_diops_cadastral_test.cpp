@@ -12,6 +12,8 @@
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
+namespace zq_le_diops_cadastral_test {
+
 using namespace diops::test;
 
 using namespace Qt::StringLiterals;
@@ -295,3 +297,5 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
     EXPECT_EQ(r.ListDependete[0]->EnderecoDependente->Logradouro, u"Praça da Sé"_s);
     EXPECT_EQ(r.ListDependete[0]->EnderecoDependente->SiglaUF, u"SP"_s);
 }
+
+} // namespace zq_le_diops_cadastral_test

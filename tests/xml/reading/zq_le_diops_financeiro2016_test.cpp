@@ -9,6 +9,8 @@
 
 using namespace diops::test;
 
+namespace zq_le_diops_financeiro2016_test {
+
 using namespace Qt::StringLiterals;
 using namespace ZQxmlFinanceiro2016;
 
@@ -138,3 +140,5 @@ TEST(TZQLeDIOPSFinanceiro2016Banco, ProfitAndLossDropsThePeriodResultAndTurnsIde
     EXPECT_EQ(r.ListLucroPrejuizo[1]->Conta, codigo);
     EXPECT_DOUBLE_EQ(r.ListLucroPrejuizo[1]->Valor, 2);
 }
+
+} // namespace zq_le_diops_financeiro2016_test

@@ -6,6 +6,8 @@
 #include "tests/support/test_xml_tools.h"
 #include "xml/reading/xml_reading_services.h"
 
+namespace zq_le_diops_financeiro_lib_test {
+
 using namespace diops::test;
 
 TEST(ZQLeDIOPSFinanceiroLib, LayoutAndQuarterOfEachFixture)
@@ -102,3 +104,5 @@ TEST(XmlReadingServices, TrialBalanceOfEitherLayoutForTheImport)
     KVServiceRegistry::Unregister(LerBalancete);
     KVServiceRegistry::Unregister(LerBalancete2016);
 }
+
+} // namespace zq_le_diops_financeiro_lib_test

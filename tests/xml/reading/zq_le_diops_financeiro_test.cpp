@@ -6,6 +6,8 @@
 
 using namespace diops::test;
 
+namespace zq_le_diops_financeiro_test {
+
 using namespace Qt::StringLiterals;
 using namespace ZQLeDIOPSFinanceiro;
 
@@ -92,3 +94,5 @@ TEST(TZQLeDIOPSFinanceiro, ConversionErrorReachesTheCaller)
     r.AbrirArquivo(WriteFile(dir.file(u"erro.xml"_s), bytes));
     EXPECT_FALSE(ErrorMessage([&] { r.LerFluxoCaixa(); }).isEmpty());
 }
+
+} // namespace zq_le_diops_financeiro_test

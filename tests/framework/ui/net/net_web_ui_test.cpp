@@ -11,6 +11,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace net_web_ui_test {
+
 using namespace diops::test;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(WebWindows, CalculatorIsFoundOnThePathOrAClearMessageIsShown)
     }
     KVWindows::SetCalculatorProgram(QString());
 }
+
+} // namespace net_web_ui_test
