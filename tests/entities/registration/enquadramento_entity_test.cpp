@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
+#include <QStringList>
 
 namespace enquadramento_entity_test {
 

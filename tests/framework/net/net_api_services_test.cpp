@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_servers.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace net_api_services_test {

@@ -9,6 +9,7 @@
 #include "tests/support/ui/test_widgets.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>

@@ -9,6 +9,7 @@
 #include "xml/writer/xml_document.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 
 namespace kv_xml_helper_test {
 

@@ -5,6 +5,7 @@
 #include "tests/support/test_xml_tools.h"
 #include "xml/reading/kv_xml_node.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace kv_xml_properties_test {

@@ -12,6 +12,8 @@
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
+#include <gtest/gtest.h>
+
 namespace zq_le_diops_cadastral_test {
 
 using namespace diops::test;

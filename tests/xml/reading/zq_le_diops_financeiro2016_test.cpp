@@ -7,6 +7,8 @@
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_tools.h"
 
+#include <gtest/gtest.h>
+
 using namespace diops::test;
 
 namespace zq_le_diops_financeiro2016_test {

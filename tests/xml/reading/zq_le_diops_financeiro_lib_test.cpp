@@ -6,6 +6,8 @@
 #include "tests/support/test_xml_tools.h"
 #include "xml/reading/xml_reading_services.h"
 
+#include <gtest/gtest.h>
+
 namespace zq_le_diops_financeiro_lib_test {
 
 using namespace diops::test;
