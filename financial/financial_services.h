@@ -5,7 +5,19 @@
 // report controller's key of reports/reports_services.h.
 #include "framework/system/kv_service_registry.h"
 
+#include <QString>
+
 namespace FinancialServices {
+
+// Quarter creation writes the quarter's template rows of the considerations by
+// coverage period. TCPPeriodoCobertura::CreateTrimestre(operadora, trimestre).
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> CreateTrimestreCPPeriodoCobertura{
+    "TCPPeriodoCobertura.CreateTrimestre"};
+// The schema updater recomputes the subtotals and fixes the signs of every stored
+// line of the considerations receivable. TContraprestacaoReceber::RecalcularTodosTrimestres()
+// and TContraprestacaoReceber::ConfigurarSinal().
+inline constexpr TKVServiceKey<void()> RecalcularTodosTrimestresCPReceber{"TContraprestacaoReceber.RecalcularTodosTrimestres"};
+inline constexpr TKVServiceKey<void()> ConfigurarSinalCPReceber{"TContraprestacaoReceber.ConfigurarSinal"};
 
 // Registers the services this library provides. Called once at start-up.
 void Register();

@@ -2,6 +2,7 @@
 // it as belonging to a part not built yet; nothing is both.
 #include "app/diops_registrations.h"
 #include "entities/model/entities_services.h"
+#include "financial/financial_services.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_view_router.h"
 #include "reports/reports_services.h"
@@ -65,6 +66,9 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(ShellDatabaseServices::SalvarMovPESL, servicos);
     conferir(ShellDatabaseServices::CopiarDadosParaMovIndenizavel, servicos);
     conferir(ShellDatabaseServices::ConfigurarSinalMovPESL, servicos);
+    conferir(FinancialServices::CreateTrimestreCPPeriodoCobertura, servicos);
+    conferir(FinancialServices::RecalcularTodosTrimestresCPReceber, servicos);
+    conferir(FinancialServices::ConfigurarSinalCPReceber, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
     conferir(ReportsServices::ReportControllerExecute, servicos);

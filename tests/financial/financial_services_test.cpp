@@ -24,6 +24,38 @@ TEST(FinancialServices, ProfitAndLossTotalIsReachedByItsName)
     KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
 }
 
+TEST(FinancialServices, PremiumServicesAreReachedByTheirNames)
+{
+    FinancialTestDatabase db;
+    db.exec({QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE) values ('123456', '201904')"),
+             QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE) values ('123456', '201604')")});
+    FinancialServices::Register();
+    EXPECT_EQ(FinancialServices::CreateTrimestreCPPeriodoCobertura.Name(), QStringLiteral("TCPPeriodoCobertura.CreateTrimestre"));
+    EXPECT_EQ(FinancialServices::RecalcularTodosTrimestresCPReceber.Name(),
+              QStringLiteral("TContraprestacaoReceber.RecalcularTodosTrimestres"));
+    EXPECT_EQ(FinancialServices::ConfigurarSinalCPReceber.Name(), QStringLiteral("TContraprestacaoReceber.ConfigurarSinal"));
+
+    KVServiceRegistry::Get(FinancialServices::CreateTrimestreCPPeriodoCobertura)(QStringLiteral("123456"), QStringLiteral("201904"));
+    EXPECT_EQ(db.count(QStringLiteral("select count(*) from CPPeriodoCobertura where id_operadora = '123456' and id_trimestre = '201904'")), 33);
+
+    db.exec({QStringLiteral("insert into CPReceber (CPReceberID, OperadoraID, TrimestreID) values (1, '123456', '201604')"),
+             QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
+                            "ContraprestacaoIndividual) values (1, 1, '201612', 'SI_MES', 9)"),
+             QStringLiteral("insert into CPReceberLancamento (CPReceberLancamentoID, CPReceberID, AnoMes, Identificador, "
+                            "ContraprestacaoIndividual) values (2, 1, '201612', 'VENCIDOS_30', -4)")});
+    KVServiceRegistry::Get(FinancialServices::ConfigurarSinalCPReceber)();
+    EXPECT_EQ(db.scalar(QStringLiteral("select ContraprestacaoIndividual from CPReceberLancamento where CPReceberLancamentoID = 2")),
+              QStringLiteral("4"));
+    KVServiceRegistry::Get(FinancialServices::RecalcularTodosTrimestresCPReceber)();
+    EXPECT_EQ(db.scalar(QStringLiteral("select ContraprestacaoIndividual from CPReceberLancamento where CPReceberLancamentoID = 1")),
+              QStringLiteral("4"));
+
+    KVServiceRegistry::Unregister(FinancialServices::CreateTrimestreCPPeriodoCobertura);
+    KVServiceRegistry::Unregister(FinancialServices::RecalcularTodosTrimestresCPReceber);
+    KVServiceRegistry::Unregister(FinancialServices::ConfigurarSinalCPReceber);
+    KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
+}
+
 } // namespace
 
 } // namespace financial_services_test
