@@ -1,5 +1,8 @@
 #include "financial/financial_services.h"
 
+#include "financial/capital/modelo_padrao_capital.h"
+#include "financial/pesl/saldo_pesl_dao.h"
+#include "financial/pesl/tap.h"
 #include "financial/profit_loss/lucro_prejuizo_entity.h"
 #include "shell/database/shell_database_services.h"
 
@@ -11,6 +14,15 @@ void Register()
                                 [](const QString &operadora, const QString &trimestre) {
                                     TLucro_PrejuizoDAL().Recalcular(operadora, trimestre);
                                 });
+    KVServiceRegistry::Register(TTAPCreateTrimestre, [](const QString &operadora, const QString &trimestre) {
+        TTAP().CreateTrimestre(operadora, trimestre);
+    });
+    KVServiceRegistry::Register(TSaldoPeslDAOCriarTemplate, [](const QString &operadora, const QString &trimestre) {
+        TSaldoPeslDAO().CriarTemplate(operadora, trimestre);
+    });
+    KVServiceRegistry::Register(TModeloPadraoCapitalCriarTrimestre, [](const QString &operadora, const QString &trimestre) {
+        TModeloPadraoCapital().CriarTrimestre(operadora, trimestre);
+    });
 }
 
 } // namespace FinancialServices

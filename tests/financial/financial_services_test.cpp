@@ -24,6 +24,28 @@ TEST(FinancialServices, ProfitAndLossTotalIsReachedByItsName)
     KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
 }
 
+TEST(FinancialServices, QuarterTemplatesAreReachedByTheirNames)
+{
+    FinancialTestDatabase db;
+    const QString op = QStringLiteral("123456");
+    db.CriarTrimestre(op, QStringLiteral("202204"));
+    FinancialServices::Register();
+    using namespace FinancialServices;
+    const struct {
+        TKVServiceKey<void(const QString &, const QString &)> key;
+        const char *tabela;
+        int linhas;
+    } casos[] = {{TTAPCreateTrimestre, "tap", 4},
+                 {TSaldoPeslDAOCriarTemplate, "saldo_pesl", 6},
+                 {TModeloPadraoCapitalCriarTrimestre, "modelopadraocapital", 1}};
+    for (const auto &c : casos) {
+        KVServiceRegistry::Get(c.key)(op, QStringLiteral("202204"));
+        EXPECT_EQ(db.rowCount(QString::fromLatin1(c.tabela)), c.linhas) << c.key.name;
+        KVServiceRegistry::Unregister(c.key);
+    }
+    KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
+}
+
 } // namespace
 
 } // namespace financial_services_test
