@@ -18,6 +18,13 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
 // and TContraprestacaoReceber::ConfigurarSinal().
 inline constexpr TKVServiceKey<void()> RecalcularTodosTrimestresCPReceber{"TContraprestacaoReceber.RecalcularTodosTrimestres"};
 inline constexpr TKVServiceKey<void()> ConfigurarSinalCPReceber{"TContraprestacaoReceber.ConfigurarSinal"};
+// Template rows of a new quarter, called by quarter creation for the operator and quarter.
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> TTAPCreateTrimestre{
+    "TTAP.CreateTrimestre"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> TSaldoPeslDAOCriarTemplate{
+    "TSaldoPeslDAO.CriarTemplate"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> TModeloPadraoCapitalCriarTrimestre{
+    "TModeloPadraoCapital.CriarTrimestre"};
 
 // Registers the services this library provides. Called once at start-up.
 void Register();

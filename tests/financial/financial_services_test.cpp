@@ -53,6 +53,27 @@ TEST(FinancialServices, PremiumServicesAreReachedByTheirNames)
     KVServiceRegistry::Unregister(FinancialServices::CreateTrimestreCPPeriodoCobertura);
     KVServiceRegistry::Unregister(FinancialServices::RecalcularTodosTrimestresCPReceber);
     KVServiceRegistry::Unregister(FinancialServices::ConfigurarSinalCPReceber);
+}
+
+TEST(FinancialServices, QuarterTemplatesAreReachedByTheirNames)
+{
+    FinancialTestDatabase db;
+    const QString op = QStringLiteral("123456");
+    db.CriarTrimestre(op, QStringLiteral("202204"));
+    FinancialServices::Register();
+    using namespace FinancialServices;
+    const struct {
+        TKVServiceKey<void(const QString &, const QString &)> key;
+        const char *tabela;
+        int linhas;
+    } casos[] = {{TTAPCreateTrimestre, "tap", 4},
+                 {TSaldoPeslDAOCriarTemplate, "saldo_pesl", 6},
+                 {TModeloPadraoCapitalCriarTrimestre, "modelopadraocapital", 1}};
+    for (const auto &c : casos) {
+        KVServiceRegistry::Get(c.key)(op, QStringLiteral("202204"));
+        EXPECT_EQ(db.rowCount(QString::fromLatin1(c.tabela)), c.linhas) << c.key.name;
+        KVServiceRegistry::Unregister(c.key);
+    }
     KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
 }
 
