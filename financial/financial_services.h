@@ -5,7 +5,17 @@
 // report controller's key of reports/reports_services.h.
 #include "framework/system/kv_service_registry.h"
 
+#include <QString>
+
 namespace FinancialServices {
+
+// The three rows of the co-responsibility segregation of a quarter, replacing any it has.
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> SegregacaoCorrespCreateTemplate{
+    "TSegregacaoCorresp.CreateTemplate"};
+// The ceded co-responsibility rows of every month of the quarter's list that has none,
+// for the current operator (id_operadora); stored rows are left as they are.
+inline constexpr TKVServiceKey<void(const QString &trimestre)> CorresponsabilidadeCedidaVerificarSeExisteAnoMes{
+    "TCorresponsabilidadeCedida.VerificarSeExisteAnoMes"};
 
 // Registers the services this library provides. Called once at start-up.
 void Register();
