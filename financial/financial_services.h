@@ -25,6 +25,13 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
     "TSaldoPeslDAO.CriarTemplate"};
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> TModeloPadraoCapitalCriarTrimestre{
     "TModeloPadraoCapital.CriarTrimestre"};
+// The three rows of the co-responsibility segregation of a quarter, replacing any it has.
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> SegregacaoCorrespCreateTemplate{
+    "TSegregacaoCorresp.CreateTemplate"};
+// The ceded co-responsibility rows of every month of the quarter's list that has none,
+// for the current operator (id_operadora); stored rows are left as they are.
+inline constexpr TKVServiceKey<void(const QString &trimestre)> CorresponsabilidadeCedidaVerificarSeExisteAnoMes{
+    "TCorresponsabilidadeCedida.VerificarSeExisteAnoMes"};
 
 // Registers the services this library provides. Called once at start-up.
 void Register();

@@ -1,8 +1,11 @@
 // The services the financial library offers and uses by name.
+#include "financial/coresponsibility/contrap_corresp2018_dal.h"
 #include "financial/financial_services.h"
+#include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_service_registry.h"
 #include "shell/database/shell_database_services.h"
 #include "tests/support/test_financial.h"
+#include "tests/support/test_operadora.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,57 @@ TEST(FinancialServices, QuarterTemplatesAreReachedByTheirNames)
         KVServiceRegistry::Unregister(c.key);
     }
     KVServiceRegistry::Unregister(ShellDatabaseServices::RecalcularLucroPrejuizo);
+}
+
+TEST(FinancialServices, CoResponsibilityServicesAreReachedByTheirNames)
+{
+    FinancialTestDatabase db;
+    const QString op = QStringLiteral("123456");
+    SetCurrent(op, QStringLiteral("202402"));
+    AddQuarter(db, op, QStringLiteral("201804"));
+    AddQuarter(db, op, QStringLiteral("201901"));
+    db.exec({QStringLiteral("update operadora set DTRegistroCorrespCedida = '2019-01-01' where id_trimestre = '201901'")});
+    FinancialServices::Register();
+    KVServiceRegistry::Get(FinancialServices::SegregacaoCorrespCreateTemplate)(op, QStringLiteral("201804"));
+    KVServiceRegistry::Get(FinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(QStringLiteral("201901"));
+    EXPECT_EQ(db.Conteudo({QStringLiteral("SegregacaoCorresp")}).count(QLatin1Char('\n')), 2);
+    const QString cedida = db.Conteudo({QStringLiteral("CorrespCedida")});
+    for (const char *mes : {"201901", "201902", "201903"})
+        EXPECT_TRUE(cedida.contains(QStringLiteral("|%1|").arg(QLatin1String(mes)))) << mes;
+    EXPECT_FALSE(cedida.contains(QStringLiteral("|201812|")));
+    // The quarter worked for is the current one only during the call.
+    EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString(), QStringLiteral("202402"));
+    KVServiceRegistry::Unregister(FinancialServices::SegregacaoCorrespCreateTemplate);
+    KVServiceRegistry::Unregister(FinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes);
+}
+
+TEST(FinancialServices, AServiceFailingInsideTheCallersTransactionLeavesNothing)
+{
+    FinancialTestDatabase db;
+    const QString op = QStringLiteral("123456");
+    const QString tri = QStringLiteral("201904");
+    AddQuarter(db, op, tri);
+    AddQuarter(db, op, QStringLiteral("201804"));
+    TContrapCorresp2018DAL dal;
+    dal.CriarTrimestre(op, tri);
+    db.exec({QStringLiteral("update CONTRAPCORRESP2018 set VLPRECCPOS = 5 where conta = '12'"),
+             QStringLiteral("CREATE EXCEPTION E_LINHA_RECUSADA 'linha recusada pelo teste'"),
+             QStringLiteral("CREATE TRIGGER TESTE_RECUSA_2018 FOR CONTRAPEVENTO2018 ACTIVE BEFORE INSERT POSITION 0 AS "
+                            "BEGIN IF (NEW.CONTA = '8') THEN EXCEPTION E_LINHA_RECUSADA; END")});
+    const QStringList tabelas = {QStringLiteral("CONTRAPCORRESP2018"), QStringLiteral("CONTRAPEVENTO2018"),
+                                 QStringLiteral("SegregacaoCorresp")};
+    const QString antes = db.Conteudo(tabelas);
+    EXPECT_THROW(dal.CriarTrimestre(op, tri), EKVError);
+    EXPECT_EQ(db.Conteudo(tabelas), antes);
+    {
+        TKVTransaction chamador;
+        FinancialServices::Register();
+        KVServiceRegistry::Get(FinancialServices::SegregacaoCorrespCreateTemplate)(op, QStringLiteral("201804"));
+        EXPECT_THROW(dal.CriarTrimestre(op, tri), EKVError);
+        EXPECT_THROW(chamador.Commit(), EKVError);
+    }
+    EXPECT_EQ(db.Conteudo(tabelas), antes);
+    KVServiceRegistry::Unregister(FinancialServices::SegregacaoCorrespCreateTemplate);
 }
 
 } // namespace
