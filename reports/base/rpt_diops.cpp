@@ -2,9 +2,9 @@
 
 #include "reports/base/cabecalho_relatorio.h"
 
-TrptDIOPS::TrptDIOPS(TRptHeaderLayout header)
+TrptDIOPS::TrptDIOPS(TRptHeaderLayout header, QPageLayout::Orientation orientation)
     : qryMain(AddDataSet(QStringLiteral("qryMain"))),
-      frxReport(AddReport(QStringLiteral("frxReport"), QPageLayout::Portrait, header))
+      frxReport(AddReport(QStringLiteral("frxReport"), orientation, header))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The base report module of the quarterly reports: one main data set, one A4
-// portrait report whose page header shows the title, the operator, its
+// report (portrait unless the module asks for landscape) whose page header shows the title, the operator, its
 // registration and CNPJ, the quarter, optionally the program's name and version,
 // the date, the time and the page count.
 //
@@ -14,7 +14,8 @@ public:
     const TRptReport *RelatorioImpresso() const override { return &frxReport; }
 
 protected:
-    explicit TrptDIOPS(TRptHeaderLayout header = TRptHeaderLayout::Base);
+    explicit TrptDIOPS(TRptHeaderLayout header = TRptHeaderLayout::Base,
+                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
     // Stores the title in varTituloRelatorio.
     void SetTitulo(const QString &titulo);

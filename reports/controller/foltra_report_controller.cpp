@@ -7,6 +7,9 @@
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
+#include "reports/premiums/rpt_cp_periodo_cobertura.h"
+#include "reports/premiums/rpt_cp_receber.h"
+#include "reports/premiums/rpt_cp_repassar.h"
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
 #include "reports/reports_services.h"
 #include "reports/taxes/rpt_in20.h"
@@ -76,6 +79,9 @@ const TFactory kFactories[] = {
     {"TRptCoberturaAssistencial2016", &criar<TRptCoberturaAssistencial2016>},
     {"TRptIN20", &criar<TRptIN20>},
     {"TRptContrapEvento2018", &criar<TRptContrapEvento2018>},
+    {"TrptCPRepassar", &criar<TrptCPRepassar>},
+    {"TRptCPPeriodoCobertura", &criar<TRptCPPeriodoCobertura>},
+    {"TRptCPReceber", &criar<TRptCPReceber>},
 };
 
 const TFactory *factory(const QString &className)

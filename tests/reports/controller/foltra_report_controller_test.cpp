@@ -75,11 +75,12 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
         {R::rptnCoberturaAssistencial, "Cobert_Assistencial_123456_2023T4"},
         {R::rptnCoberturaAssistencial2016, "Cobert_Assistencial_123456_2023T4"},
         {R::rptnIN20, "IN20_123456_2023T4"},
+        {R::rptnCPRepassar, "Contraprestação Repassar_123456_2023T4"},
     };
     for (const auto &[kind, fileName] : cases) {
         TReportController::Execute(kind);
         ASSERT_FALSE(previews().empty());
-        EXPECT_EQ(previews().back().FileName, QString::fromLatin1(fileName));
+        EXPECT_EQ(previews().back().FileName, QString::fromUtf8(fileName));
         EXPECT_EQ(previews().back().Document.Name, QString::fromUtf8(TReport::Kind(kind).Title));
     }
     EXPECT_EQ(previews().size(), std::size(cases));
