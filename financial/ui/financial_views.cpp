@@ -4,6 +4,9 @@
 #include "financial/ui/ageing/frm_idade_saldo_in24_view.h"
 #include "financial/ui/ageing/frm_idade_saldo_in290_view.h"
 #include "financial/ui/ageing/frm_idade_saldo_in36_view.h"
+#include "financial/ui/premiums/frm_contraprestacao_receber_view.h"
+#include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
+#include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
@@ -46,6 +49,9 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN36View>(DiopsViews::TFrmIdadeSaldoIN36View);
     KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN290View>(DiopsViews::TFrmIdadeSaldoIN290View);
     KVViewRegistry::RegisterClass<TFrmLucroPrejuizoView>(DiopsViews::TFrmLucroPrejuizoView);
+    KVViewRegistry::RegisterClass<TFrmCPPeriodoCoberturaView>(DiopsViews::TFrmCPPeriodoCoberturaView);
+    KVViewRegistry::RegisterClass<TFrmContraprestacaoReceberView>(DiopsViews::TFrmContraprestacaoReceberView);
+    KVViewRegistry::RegisterClass<TFrmContraprestacaoRepassarView>(DiopsViews::TFrmContraprestacaoRepassarView);
 }
 
 } // namespace FinancialViews

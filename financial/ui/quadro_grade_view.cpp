@@ -3,6 +3,7 @@
 #include "entities/model/foltra_lib.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_config_cx_grid_banded.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
@@ -10,12 +11,37 @@
 #include "reports/reports_services.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+class TProximaLinhaNoEnter : public QObject {
+public:
+    explicit TProximaLinhaNoEnter(QTableView *grade) : QObject(grade), m_grade(grade) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grade && event->type() == QEvent::KeyRelease) {
+            const auto *tecla = static_cast<QKeyEvent *>(event);
+            if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !tecla->isAutoRepeat())
+                TKVUI::FocusNextRow(m_grade);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *m_grade;
+};
+
+} // namespace
 
 namespace QuadroGradeView {
 
@@ -118,6 +144,38 @@ void Imprimir(TReportName relatorio, const QString &caption)
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), caption, KVMsg::IconWarning);
     }
+}
+
+void ProximaLinhaNoEnter(QTableView *grade) { grade->installEventFilter(new TProximaLinhaNoEnter(grade)); }
+
+void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const std::vector<TColunaComBanda> &colunas,
+                   bool comCaptionDasColunas)
+{
+    const QFontMetrics fm(grade->font());
+    int linhasBanda = 1;
+    int linhasColuna = 1;
+    {
+        TKVConfigcxGridBanded config(grade);
+        std::vector<int> indices;
+        for (const TBanda &b : bandas) {
+            indices.push_back(config.AddBand(b.caption, b.pai >= 0 ? indices[static_cast<size_t>(b.pai)] : -1, -1));
+            linhasBanda = std::max(linhasBanda, static_cast<int>(b.caption.count(u'\n')) + 1);
+        }
+        for (const TColunaComBanda &c : colunas) {
+            auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
+            col->FieldName = c.campo;
+            col->Caption = c.caption;
+            col->ValueType = c.monetaria ? u"Float"_s : u"String"_s;
+            col->BandIndex = indices[static_cast<size_t>(c.banda)];
+            col->Alignment = c.monetaria ? Qt::AlignHCenter : Qt::AlignLeft;
+            col->Width = c.largura;
+            config.AddColumn(std::move(col));
+            linhasColuna = std::max(linhasColuna, static_cast<int>(c.caption.count(u'\n')) + 1);
+        }
+    }
+    grade->BandedHeader()->SetBandRowHeight(linhasBanda * fm.height() + 8);
+    grade->BandedHeader()->SetColumnRowHeight(comCaptionDasColunas ? linhasColuna * fm.height() + 8 : 0);
+    KVWindows::ConfGridCurrency(grade);
 }
 
 } // namespace QuadroGradeView

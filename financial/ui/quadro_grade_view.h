@@ -11,6 +11,7 @@
 
 class QAction;
 class QLabel;
+class QTableView;
 class QToolBar;
 class QWidget;
 class TKVGridView;
@@ -39,5 +40,29 @@ QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda);
 // TReportController.Execute through the registry, by the kind's ordinal; while the
 // program has no report controller the user is told so in a box with the window's caption.
 void Imprimir(TReportName relatorio, const QString &caption);
+
+// Releasing Enter in the grid moves to the next line (Enter posted the value and
+// closed the editor).
+void ProximaLinhaNoEnter(QTableView *grade);
+
+// A band of a banded grid: its caption ('\n' between lines) and the band it sits
+// under (-1: a top band).
+struct TBanda {
+    QString caption;
+    int pai = -1;
+};
+// A column under its band: field, caption, width in pixels; amounts take the currency editor.
+struct TColunaComBanda {
+    QString campo;
+    QString caption;
+    int banda = 0;
+    int largura = 0;
+    bool monetaria = true;
+};
+// The bands in order (a band comes after the band it sits under) and their columns.
+// Without column captions the header row of the columns is hidden and the bands carry
+// the captions. Band rows are as high as their longest caption.
+void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const std::vector<TColunaComBanda> &colunas,
+                   bool comCaptionDasColunas);
 
 } // namespace QuadroGradeView

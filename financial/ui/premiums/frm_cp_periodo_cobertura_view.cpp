@@ -1,0 +1,79 @@
+#include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/ui/premiums/cp_periodo_cobertura_grade_model.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_res.h"
+#include "reports/premiums/rpt_cp_periodo_cobertura.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent)
+    : TFrmQuadroView(parent),
+      m_quadro(std::make_unique<TCPPeriodoCoberturaQuadro>(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
+{
+    setObjectName(DiopsViews::TFrmCPPeriodoCoberturaView);
+    setWindowTitle(u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s);
+    resize(1240, 700);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
+    alImprimir->setObjectName(u"alImprimir"_s);
+    connect(alImprimir, &QAction::triggered, this, &TFrmCPPeriodoCoberturaView::alImprimirExecute);
+    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
+    root->addWidget(barTools);
+
+    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, true, {alImprimir});
+    auto *modelo = new TCPPeriodoCoberturaGradeModel(*m_quadro, this);
+    AcompanharModelo(modelo);
+    cxGrid->SetDataModel(modelo);
+    // The column captions are the lowest bands.
+    std::vector<QuadroGradeView::TBanda> bandas{{u"Período de cobertura associado à contraprestação"_s, -1},
+                                                {u"Contraprestação Pecuniária/Prêmios de Preço Preestabelecido"_s, -1},
+                                                {u"Mensalidades - Planos Individuais/Familiares (Pessoa Física)"_s, 1},
+                                                {u"Faturas - Planos Coletivos (Pessoa Juridica)"_s, 1}};
+    std::vector<QuadroGradeView::TColunaComBanda> colunas{{u"Descricao"_s, QString(), 0, 300, false}};
+    const QStringList captions{u"Valor Emitido Líquido"_s, u"Valor Recebido"_s, u"Valor Vencido (em atraso)"_s,
+                               u"Valor a Vencer"_s};
+    const QStringList &campos = TCPPeriodoCoberturaQuadro::Colunas();
+    for (int i = 0; i < campos.size(); ++i) {
+        const int grupo = i < 4 ? 2 : 3;
+        bandas.push_back({captions[i % 4], grupo});
+        colunas.push_back({campos[i], QString(), static_cast<int>(bandas.size()) - 1, 112, true});
+    }
+    QuadroGradeView::DefinirBandas(cxGrid, bandas, colunas, false);
+    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
+    root->addWidget(cxGrid, 1);
+
+    pnlInformativo = QuadroGradeView::Informativo(
+        this,
+        u"(*) Deve ser informado a totalidade das contraprestações com período de cobertura assistencial iniciados no "
+        "mês base da informação\n"
+        "(**) Deve ser informado também as contraprestações de períodos de cobertura assistencial decorridos ainda não "
+        "recebidas "_s,
+        &lblInformativo);
+    root->addWidget(pnlInformativo);
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+}
+
+TFrmCPPeriodoCoberturaView::~TFrmCPPeriodoCoberturaView() = default;
+
+void TFrmCPPeriodoCoberturaView::LerQuadro() { m_quadro->Carregar(); }
+
+void TFrmCPPeriodoCoberturaView::alImprimirExecute()
+{
+    try {
+        TRptCPPeriodoCobertura().Imprimir();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
+    }
+}
