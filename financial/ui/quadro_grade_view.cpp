@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -161,14 +163,26 @@ void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const 
             indices.push_back(config.AddBand(b.caption, b.pai >= 0 ? indices[static_cast<size_t>(b.pai)] : -1, -1));
             linhasBanda = std::max(linhasBanda, static_cast<int>(b.caption.count(u'\n')) + 1);
         }
+        auto larguraDoTexto = [&fm](const QString &texto) {
+            int w = 0;
+            for (const QString &l : texto.split(u'\n'))
+                w = std::max(w, fm.horizontalAdvance(l));
+            return w + 12;
+        };
         for (const TColunaComBanda &c : colunas) {
+            // Wide enough for its caption and for the caption of a band it is alone under.
+            int largura = std::max(c.largura, comCaptionDasColunas ? larguraDoTexto(c.caption) : 0);
+            const auto sozinha = std::count_if(colunas.begin(), colunas.end(),
+                                               [&c](const TColunaComBanda &o) { return o.banda == c.banda; }) == 1;
+            if (sozinha)
+                largura = std::max(largura, larguraDoTexto(bandas[static_cast<size_t>(c.banda)].caption));
             auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
             col->FieldName = c.campo;
             col->Caption = c.caption;
             col->ValueType = c.monetaria ? u"Float"_s : u"String"_s;
             col->BandIndex = indices[static_cast<size_t>(c.banda)];
             col->Alignment = c.monetaria ? Qt::AlignHCenter : Qt::AlignLeft;
-            col->Width = c.largura;
+            col->Width = largura;
             config.AddColumn(std::move(col));
             linhasColuna = std::max(linhasColuna, static_cast<int>(c.caption.count(u'\n')) + 1);
         }
