@@ -1,7 +1,7 @@
 #include "financial/premiums/contraprestacao_receber.h"
 
 #include "entities/quadros/cp_receber_lancamento_entity.h"
-#include "entities/quadros/quadro_valor.h"
+#include "financial/premiums/premios_tabela.h"
 #include "framework/data/kv_data.h"
 
 #include <QStringList>
@@ -34,22 +34,6 @@ TCamposReceber CamposReceber(const TKVMemTable &t)
     return campos;
 }
 
-TValor ValorDoCampo(const QVariant &v)
-{
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return QuadroValor::FromField(v);
-}
-
-QVariant CampoDoValor(const TValor &v) { return v ? QVariant(v->ToDecimalText(2)) : QVariant(); }
-
-void IrPara(TKVMemTable &t, int recNo)
-{
-    t.First();
-    for (int i = 0; i < recNo && !t.Eof(); ++i)
-        t.Next();
-}
-
 // Runs regra over the table's lines and writes back the lines it changed.
 template <class Regra>
 void AplicarNaTabela(TKVMemTable &t, Regra regra)
@@ -64,7 +48,7 @@ void AplicarNaTabela(TKVMemTable &t, Regra regra)
     for (t.First(); !t.Eof(); t.Next()) {
         TCPReceberValores l{t.FieldValue(campos.codigo).toInt(), {}};
         for (int f : campos.valores)
-            l.valores.push_back(ValorDoCampo(t.FieldValue(f)));
+            l.valores.push_back(PremiosTabela::Valor(t.FieldValue(f)));
         linhas.push_back(std::move(l));
     }
     const std::vector<TCPReceberValores> antes = linhas;
@@ -75,10 +59,10 @@ void AplicarNaTabela(TKVMemTable &t, Regra regra)
             continue;
         t.Edit();
         for (size_t c = 0; c < campos.valores.size(); ++c)
-            t.SetFieldValue(campos.valores[c], CampoDoValor(linhas[r].valores[c]));
+            t.SetFieldValue(campos.valores[c], PremiosTabela::Celula(linhas[r].valores[c]));
         t.Post();
     }
-    IrPara(t, atual);
+    PremiosTabela::IrPara(t, atual);
 }
 
 // The stored lines of every month, in code order, with their keys.
@@ -106,7 +90,7 @@ std::vector<TMesGravado> LerMesesGravados()
         chaveAnterior = chave;
         TCPReceberValores l{q->FieldValue(3).toInt(), {}};
         for (int c = 0; c < colunas.size(); ++c)
-            l.valores.push_back(ValorDoCampo(q->FieldValue(4 + c)));
+            l.valores.push_back(PremiosTabela::Valor(q->FieldValue(4 + c)));
         meses.back().ids.push_back(q->FieldValue(0).toLongLong());
         meses.back().linhas.push_back(std::move(l));
     }
@@ -132,7 +116,7 @@ void AplicarNasLinhasGravadas(Regra regra)
             if (mes.linhas[r].valores == antes[r].valores)
                 continue;
             for (int c = 0; c < colunas.size(); ++c)
-                upd->SetParam(u"pValor"_s + QString::number(c), CampoDoValor(mes.linhas[r].valores[static_cast<size_t>(c)]));
+                upd->SetParam(u"pValor"_s + QString::number(c), PremiosTabela::Celula(mes.linhas[r].valores[static_cast<size_t>(c)]));
             upd->SetParam(u"pID"_s, mes.ids[r]);
             upd->ExecSQL(u"gravar os lançamentos das contraprestações a receber"_s);
         }

@@ -4,6 +4,7 @@
 #include "entities/quadros/cp_receber_lancamento_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "financial/premiums/contraprestacao_receber.h"
+#include "financial/premiums/premios_tabela.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
@@ -52,12 +53,7 @@ const QStringList &TCPReceberQuadro::ColunasValor()
 
 QString TCPReceberQuadro::Campo(const QString &colunaValor, int mes) { return colunaValor + u"Mes"_s + QString::number(mes); }
 
-void TCPReceberQuadro::irPara(int linha) const
-{
-    m_tabela.First();
-    for (int i = 0; i < linha && !m_tabela.Eof(); ++i)
-        m_tabela.Next();
-}
+void TCPReceberQuadro::irPara(int linha) const { PremiosTabela::IrPara(m_tabela, linha); }
 
 void TCPReceberQuadro::Carregar()
 {
@@ -97,11 +93,8 @@ void TCPReceberQuadro::Carregar()
                 if (m_tabela.FieldByName(u"Identificador"_s).toString() != identificador)
                     continue;
                 m_tabela.Edit();
-                for (const QString &c : ColunasValor()) {
-                    const QVariant v = q->FieldByName(c);
-                    m_tabela.SetFieldByName(Campo(c, mes),
-                                            v.isNull() ? QVariant() : QVariant(QuadroValor::FromField(v).ToDecimalText(2)));
-                }
+                for (const QString &c : ColunasValor())
+                    m_tabela.SetFieldByName(Campo(c, mes), PremiosTabela::Celula(PremiosTabela::Valor(q->FieldByName(c))));
                 m_tabela.Post();
                 break;
             }
@@ -131,13 +124,9 @@ QString TCPReceberQuadro::Identificador(int linha) const
 
 std::optional<TKVCurrency> TCPReceberQuadro::Valor(int linha, const QString &campo) const
 {
-    if (ColunaEMes(campo).second == 0 || linha < 0 || linha >= Linhas())
+    if (ColunaEMes(campo).second == 0)
         return std::nullopt;
-    irPara(linha);
-    const QVariant v = m_tabela.FieldByName(campo);
-    if (v.isNull() || v.toString().isEmpty())
-        return std::nullopt;
-    return QuadroValor::FromField(v);
+    return PremiosTabela::ValorDaLinha(m_tabela, linha, campo);
 }
 
 bool TCPReceberQuadro::PodeEditar(int linha, const QString &campo) const
@@ -181,19 +170,14 @@ void TCPReceberQuadro::GravarValor(int linha, const QString &campo, const QStrin
 {
     if (!PodeEditar(linha, campo))
         throw EKVError(u"Esta célula das contraprestações a receber não recebe entrada de dados."_s);
-    const TKVCurrency valor = ValorDigitado::Ler(digitado);
-    try {
-        irPara(linha);
-        m_tabela.Edit();
-        m_tabela.SetFieldByName(campo, valor.ToDecimalText(2));
-        m_tabela.Post();
-        TContraprestacaoReceber::ConfigurarSinal(m_tabela);
-        TContraprestacaoReceber::Calcular(m_tabela);
-        salvar();
-    } catch (...) {
-        Carregar();
-        throw;
-    }
+    PremiosTabela::GravarNaLinha(
+        m_tabela, linha, campo, ValorDigitado::Ler(digitado),
+        [this] {
+            TContraprestacaoReceber::ConfigurarSinal(m_tabela);
+            TContraprestacaoReceber::Calcular(m_tabela);
+            salvar();
+        },
+        [this] { Carregar(); });
     irPara(linha);
 }
 
@@ -233,10 +217,8 @@ void TCPReceberQuadro::salvar()
             const QString identificador = m_tabela.FieldByName(u"Identificador"_s).toString();
             if (identificador == kSeparadorReceber)
                 continue;
-            for (const QString &c : ColunasValor()) {
-                const QVariant v = m_tabela.FieldByName(Campo(c, mes));
-                upd->SetParam(u"p"_s + c, v.isNull() ? QVariant() : QVariant(QuadroValor::FromField(v).ToDecimalText(2)));
-            }
+            for (const QString &c : ColunasValor())
+                upd->SetParam(u"p"_s + c, PremiosTabela::Celula(PremiosTabela::Valor(m_tabela.FieldByName(Campo(c, mes)))));
             upd->SetParam(u"pIdentificador"_s, identificador);
             upd->ExecSQL(u"gravar os lançamentos das contraprestações a receber"_s);
         }

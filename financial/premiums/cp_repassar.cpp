@@ -1,6 +1,7 @@
 #include "financial/premiums/cp_repassar.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/premiums/premios_tabela.h"
 #include "framework/data/kv_data.h"
 
 #include <array>
@@ -12,13 +13,6 @@ namespace {
 
 const std::array<QString, 3> kCamposMes{u"VALORMES1"_s, u"VALORMES2"_s, u"VALORMES3"_s};
 const QString kTotal = u"TOTAL"_s;
-
-void IrParaRegistro(TKVMemTable &t, int recNo)
-{
-    t.First();
-    for (int i = 0; i < recNo && !t.Eof(); ++i)
-        t.Next();
-}
 
 } // namespace
 
@@ -75,9 +69,8 @@ void TCPRepassar::CarregarTabela()
                 if (Dataset->FieldByName(u"Identificador"_s).toString() != identificador)
                     continue;
                 Dataset->Edit();
-                const QVariant v = q->FieldValue(0);
                 Dataset->SetFieldByName(kCamposMes[static_cast<size_t>(i)],
-                                        v.isNull() ? QVariant() : QVariant(QuadroValor::FromField(v).ToDecimalText(2)));
+                                        PremiosTabela::Celula(PremiosTabela::Valor(q->FieldValue(0))));
                 Dataset->Post();
                 break;
             }
@@ -108,7 +101,7 @@ void TCPRepassar::TotalizarGrid()
             Dataset->SetFieldByName(kCamposMes[i], somas[i].ToDecimalText(2));
         Dataset->Post();
     }
-    IrParaRegistro(*Dataset, atual);
+    PremiosTabela::IrPara(*Dataset, atual);
 }
 
 void TCPRepassar::Salvar()
@@ -120,7 +113,7 @@ void TCPRepassar::Salvar()
     struct TVoltar {
         TKVMemTable *t;
         int recNo;
-        ~TVoltar() { IrParaRegistro(*t, recNo); }
+        ~TVoltar() { PremiosTabela::IrPara(*t, recNo); }
     } voltar{Dataset, atual};
 
     const QStringList meses = Meses();
@@ -133,8 +126,8 @@ void TCPRepassar::Salvar()
             const QString identificador = Dataset->FieldByName(u"Identificador"_s).toString();
             if (identificador.isEmpty())
                 continue;
-            const QVariant v = Dataset->FieldByName(kCamposMes[static_cast<size_t>(i)]);
-            upd->SetParam(u"pValor"_s, v.isNull() ? QVariant() : QVariant(QuadroValor::FromField(v).ToDecimalText(2)));
+            upd->SetParam(u"pValor"_s,
+                          PremiosTabela::Celula(PremiosTabela::Valor(Dataset->FieldByName(kCamposMes[static_cast<size_t>(i)]))));
             upd->SetParam(u"pOperadoraID"_s, m_operadora);
             upd->SetParam(u"pIdentificador"_s, identificador);
             upd->SetParam(u"pAnoMes"_s, meses[i]);

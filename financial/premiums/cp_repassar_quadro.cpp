@@ -1,6 +1,6 @@
 #include "financial/premiums/cp_repassar_quadro.h"
 
-#include "entities/quadros/quadro_valor.h"
+#include "financial/premiums/premios_tabela.h"
 #include "financial/valor_digitado.h"
 #include "framework/system/kv_exception.h"
 
@@ -27,12 +27,7 @@ const QStringList &TCPRepassarQuadro::Campos()
     return campos;
 }
 
-void TCPRepassarQuadro::irPara(int linha) const
-{
-    m_tabela.First();
-    for (int i = 0; i < linha && !m_tabela.Eof(); ++i)
-        m_tabela.Next();
-}
+void TCPRepassarQuadro::irPara(int linha) const { PremiosTabela::IrPara(m_tabela, linha); }
 
 void TCPRepassarQuadro::Carregar() { m_servico.CarregarTabela(); }
 
@@ -52,13 +47,7 @@ bool TCPRepassarQuadro::Total(int linha) const { return TCPRepassar::LinhaTotal(
 
 std::optional<TKVCurrency> TCPRepassarQuadro::Valor(int linha, const QString &campo) const
 {
-    if (!CampoDeMes(campo) || linha < 0 || linha >= Linhas())
-        return std::nullopt;
-    irPara(linha);
-    const QVariant v = m_tabela.FieldByName(campo);
-    if (v.isNull() || v.toString().isEmpty())
-        return std::nullopt;
-    return QuadroValor::FromField(v);
+    return CampoDeMes(campo) ? PremiosTabela::ValorDaLinha(m_tabela, linha, campo) : std::nullopt;
 }
 
 bool TCPRepassarQuadro::PodeEditar(int linha, const QString &campo) const
@@ -82,16 +71,11 @@ void TCPRepassarQuadro::GravarValor(int linha, const QString &campo, const QStri
 {
     if (!PodeEditar(linha, campo))
         throw EKVError(u"Esta célula das contraprestações a repassar não recebe entrada de dados."_s);
-    const TKVCurrency valor = ValorDigitado::Ler(digitado);
-    try {
-        irPara(linha);
-        m_tabela.Edit();
-        m_tabela.SetFieldByName(campo, valor.ToDecimalText(2));
-        m_tabela.Post();
-        m_servico.TotalizarGrid();
-        m_servico.Salvar();
-    } catch (...) {
-        Carregar();
-        throw;
-    }
+    PremiosTabela::GravarNaLinha(
+        m_tabela, linha, campo, ValorDigitado::Ler(digitado),
+        [this] {
+            m_servico.TotalizarGrid();
+            m_servico.Salvar();
+        },
+        [this] { Carregar(); });
 }
