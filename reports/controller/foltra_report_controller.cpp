@@ -2,11 +2,15 @@
 
 #include "framework/system/kv_exception.h"
 #include "reports/ageing/rpt_idade_saldo.h"
+#include "reports/capital/rpt_modelo_padrao_capital.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
+#include "reports/pesl/rpt_saldo_pesl.h"
+#include "reports/pesl/rpt_segregacao_pesl.h"
+#include "reports/pesl/rpt_tap.h"
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
 #include "reports/reports_services.h"
 #include "reports/taxes/rpt_in20.h"
@@ -76,6 +80,10 @@ const TFactory kFactories[] = {
     {"TRptCoberturaAssistencial2016", &criar<TRptCoberturaAssistencial2016>},
     {"TRptIN20", &criar<TRptIN20>},
     {"TRptContrapEvento2018", &criar<TRptContrapEvento2018>},
+    {"TRptTAP", &criar<TRptTAP>},
+    {"TRptSegregacaoPESL", &criar<TRptSegregacaoPESL>},
+    {"TRptSaldoPESL", &criar<TRptSaldoPESL>},
+    {"TRptModeloPadraoCapital", &criar<TRptModeloPadraoCapital>},
 };
 
 const TFactory *factory(const QString &className)
