@@ -57,7 +57,7 @@ TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent) : TFrm
     AcompanharModelo(modelo);
     cxGrid->SetDataModel(modelo);
     QuadroGradeView::DefinirColunas(cxGrid, {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},
-                                             {u"valor"_s, u"Valores apurados ao fim do trimestre"_s, true, 150}});
+                                             {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
     cxGrid->setWordWrap(true);
     cxGrid->verticalHeader()->setDefaultSectionSize(55);
     root->addWidget(cxGrid, 1);

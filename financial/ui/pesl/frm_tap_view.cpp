@@ -17,7 +17,7 @@ namespace {
 const std::vector<QuadroGradeView::TColunaSimples> &colunasTap()
 {
     static const std::vector<QuadroGradeView::TColunaSimples> colunas{
-        {u"descricao"_s, u"Agregação de contratos utilizada no teste"_s, false, 220},
+        {u"descricao"_s, u"Agregação de contratos\nutilizada no teste"_s, false, 300},
         {u"tipoagregacaocontrato"_s, u"Tipo de\nagregação"_s, false, 70},
         {u"ajustebiometrico"_s, u"Ajuste na tábua\nbiométrica\n(sim ou não)"_s, false, 90},
         {u"taxacancelamento"_s, u"Taxa de cancelamento\nde contratos* (valor\nem percentual)"_s, true, 130},
