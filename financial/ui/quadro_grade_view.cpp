@@ -11,13 +11,57 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+class TProximaLinhaNoEnter : public QObject {
+public:
+    explicit TProximaLinhaNoEnter(QTableView *grade) : QObject(grade), m_grade(grade) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grade && event->type() == QEvent::KeyRelease) {
+            const auto *tecla = static_cast<QKeyEvent *>(event);
+            if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !tecla->isAutoRepeat())
+                TKVUI::FocusNextRow(m_grade);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView *m_grade;
+};
+
+} // namespace
+
 namespace QuadroGradeView {
+
+QVBoxLayout *Raiz(QWidget *janela)
+{
+    auto *root = new QVBoxLayout(janela);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    return root;
+}
+
+QAction *AcaoImprimir(QWidget *janela, std::function<void()> imprimir)
+{
+    auto *acao = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, janela);
+    acao->setObjectName(u"alImprimir"_s);
+    QObject::connect(acao, &QAction::triggered, janela, std::move(imprimir));
+    return acao;
+}
+
+void ProximaLinhaNoEnter(QTableView *grade) { grade->installEventFilter(new TProximaLinhaNoEnter(grade)); }
 
 QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes)
 {

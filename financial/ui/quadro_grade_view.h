@@ -6,17 +6,27 @@
 #include "reports/controller/foltra_report_controller.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QTableView;
 class QToolBar;
+class QVBoxLayout;
 class QWidget;
 class TKVGridView;
 
 namespace QuadroGradeView {
 
+// The window's own layout, without margins or spacing.
+QVBoxLayout *Raiz(QWidget *janela);
+// The action "Imprimir" (alImprimir, picture KV_PRINT16) of the window, calling imprimir.
+QAction *AcaoImprimir(QWidget *janela, std::function<void()> imprimir);
+// Releasing Enter in the grid moves to the next line: Enter posted the value and
+// closed the editor.
+void ProximaLinhaNoEnter(QTableView *grade);
 // The actions in order; nullptr starts a new group.
 QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes);
 // Cells are edited in place (typing starts), one cell at a time; no sorting.

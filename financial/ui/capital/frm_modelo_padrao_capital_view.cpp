@@ -44,12 +44,8 @@ TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent) : TFrm
     setObjectName(DiopsViews::TfrmModeloPadraoCapitalView);
     setWindowTitle(u"Modelo Padrão de Capital"_s);
     resize(820, 480);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TfrmModeloPadraoCapitalView::alImprimirExecute);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
     root->addWidget(barTools);
     cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
@@ -60,6 +56,7 @@ TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent) : TFrm
                                              {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
     cxGrid->setWordWrap(true);
     cxGrid->verticalHeader()->setDefaultSectionSize(55);
+    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
     root->addWidget(cxGrid, 1);
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
 }

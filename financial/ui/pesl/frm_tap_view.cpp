@@ -73,12 +73,8 @@ TFrmTAPView::TFrmTAPView(QWidget *parent) : TFrmQuadroView(parent)
     setObjectName(DiopsViews::TFrmTAPView);
     setWindowTitle(u"Teste de Adequação do Passivo (TAP)"_s);
     resize(1180, 420);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TFrmTAPView::alImprimirExecute);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
     root->addWidget(barTools);
     cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
@@ -86,6 +82,7 @@ TFrmTAPView::TFrmTAPView(QWidget *parent) : TFrmQuadroView(parent)
     AcompanharModelo(modelo);
     cxGrid->SetDataModel(modelo);
     QuadroGradeView::DefinirColunas(cxGrid, colunasTap());
+    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
     root->addWidget(cxGrid, 1);
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
 }

@@ -75,12 +75,8 @@ TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
     setObjectName(DiopsViews::TSaldoPESLListView);
     setWindowTitle(u"Segregação PESL"_s);
     resize(900, 520);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TSaldoPESLListView::alImprimirExecute);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
     root->addWidget(barTools);
     const std::pair<TKVGridView **, TSaldoPeslQuadro *> grades[] = {{&cxGridPre, &m_pre}, {&cxGridPos, &m_pos}};
@@ -97,6 +93,7 @@ TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
                                                 {u"valor_psus"_s, u"PESL-SUS"_s, true, 160},
                                                 {u"valor_pcpo"_s, u"PESL-OUTROS\nCarteira Própria"_s, true, 160},
                                                 {u"valor_pcao"_s, u"PESL-OUTROS\nCorresponsabilidade\nAssumida"_s, true, 160}});
+        QuadroGradeView::ProximaLinhaNoEnter(grade);
         *grades[g].first = grade;
         root->addWidget(grade, 1);
     }

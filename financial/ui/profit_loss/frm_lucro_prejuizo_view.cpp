@@ -10,37 +10,10 @@
 #include "shell/core/diops_view_names.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Releasing Enter in the grid moves to the next line: Enter posted the amount and
-// closed the editor.
-class TProximaLinhaNoEnter : public QObject {
-public:
-    explicit TProximaLinhaNoEnter(QTableView *grade) : QObject(grade), m_grade(grade) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_grade && event->type() == QEvent::KeyRelease) {
-            const auto *tecla = static_cast<QKeyEvent *>(event);
-            if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !tecla->isAutoRepeat())
-                TKVUI::FocusNextRow(m_grade);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTableView *m_grade;
-};
-
-} // namespace
 
 TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     : TFrmQuadroView(parent),
@@ -70,7 +43,7 @@ TFrmLucroPrejuizoView::TFrmLucroPrejuizoView(QWidget *parent)
     for (int c = 0; c < cxGridLucroPrej->ColumnsModel()->columnCount(); ++c)
         if (cxGridLucroPrej->ColumnsModel()->Columns()[static_cast<size_t>(c)].fieldName == QLatin1String("descricao"))
             FindexColumnDescricao = c;
-    cxGridLucroPrej->installEventFilter(new TProximaLinhaNoEnter(cxGridLucroPrej));
+    QuadroGradeView::ProximaLinhaNoEnter(cxGridLucroPrej);
     root->addWidget(cxGridLucroPrej, 1);
     root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
 }
