@@ -56,7 +56,7 @@ const QStringList &NaoConstruidos()
         V::TfrmAcionistaView, V::TfrmControladaView, V::TfrmDependenciaView, V::TFrmBalanceteTrimestralView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
         V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
-        V::TFrmPESLView, V::TFrmContratoEstipuladoView, V::TContratoListView,
+        V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
         V::TFrmContraprestacaoReceberView, V::TFrmContraprestacaoRepassarView, V::TfrmAgrupamentoContrato,
         V::TfrmSegregacaoCorrespView, V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,

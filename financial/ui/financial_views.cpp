@@ -5,6 +5,7 @@
 #include "financial/ui/ageing/frm_idade_saldo_in290_view.h"
 #include "financial/ui/ageing/frm_idade_saldo_in36_view.h"
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
+#include "financial/ui/pesl/frm_pesl_view.h"
 #include "financial/ui/pesl/frm_tap_view.h"
 #include "financial/ui/pesl/saldo_pesl_list_view.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
@@ -49,6 +50,7 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN36View>(DiopsViews::TFrmIdadeSaldoIN36View);
     KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN290View>(DiopsViews::TFrmIdadeSaldoIN290View);
     KVViewRegistry::RegisterClass<TFrmLucroPrejuizoView>(DiopsViews::TFrmLucroPrejuizoView);
+    KVViewRegistry::RegisterClass<TFrmPESLView>(DiopsViews::TFrmPESLView);
     KVViewRegistry::RegisterClass<TFrmTAPView>(DiopsViews::TFrmTAPView);
     KVViewRegistry::RegisterClass<TSaldoPESLListView>(DiopsViews::TSaldoPESLListView);
     KVViewRegistry::RegisterClass<TfrmModeloPadraoCapitalView>(DiopsViews::TfrmModeloPadraoCapitalView);
