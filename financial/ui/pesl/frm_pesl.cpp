@@ -10,16 +10,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit *valorPesl(QWidget *parent, const QString &nome)
+QLineEdit *CampoValorPESL(QWidget *parent, const QString &nome, bool somenteLeitura)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(nome);
+    e->setReadOnly(somenteLeitura);
     e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(140);
     return e;
 }
+
+namespace {
 
 // The amount of a typed text, empty when it is none yet.
 QString somaPesl(const QLineEdit *a, const QLineEdit *b)
@@ -52,9 +53,9 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
     lblMais = new QLabel(this);
     for (QLabel *l : {lblQtd, lblAte, lblMais})
         l->setWordWrap(true);
-    edtQtd = valorPesl(this, u"edtQtd"_s);
-    edtAte = valorPesl(this, u"edtAte"_s);
-    edtMais = valorPesl(this, u"edtMais"_s);
+    edtQtd = CampoValorPESL(this, u"edtQtd"_s);
+    edtAte = CampoValorPESL(this, u"edtAte"_s);
+    edtMais = CampoValorPESL(this, u"edtMais"_s);
     lblTotalPropria = new QLabel(this);
     lblTotalPropria->setAlignment(Qt::AlignRight);
     grade->addWidget(lblQtd, 1, 0);
@@ -69,8 +70,8 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
     pnCorresp = new QWidget(this);
     auto *ca = new QGridLayout(pnCorresp);
     ca->setContentsMargins(0, 0, 0, 0);
-    edtAteCA = valorPesl(pnCorresp, u"edtAteCA"_s);
-    edtMaisCA = valorPesl(pnCorresp, u"edtMaisCA"_s);
+    edtAteCA = CampoValorPESL(pnCorresp, u"edtAteCA"_s);
+    edtMaisCA = CampoValorPESL(pnCorresp, u"edtMaisCA"_s);
     lblTotalCA = new QLabel(pnCorresp);
     lblTotalCA->setAlignment(Qt::AlignRight);
     ca->addWidget(new QLabel(u"Carteira Assumida Corresp."_s, pnCorresp), 0, 0, Qt::AlignCenter);

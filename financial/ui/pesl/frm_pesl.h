@@ -8,6 +8,9 @@
 class QLabel;
 class QLineEdit;
 
+// An amount box of the PESL segregation, aligned right; read-only in the window.
+QLineEdit *CampoValorPESL(QWidget *parent, const QString &nome, bool somenteLeitura = false);
+
 class TfrmPESL : public TKVfrmDialog {
     Q_OBJECT
 public:

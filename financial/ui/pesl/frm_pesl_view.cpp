@@ -15,20 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLineEdit *leituraPesl(QWidget *parent, const QString &nome)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(140);
-    return e;
-}
-
-} // namespace
-
 TFrmPESLView::TFrmPESLView(QWidget *parent) : TFrmQuadroView(parent)
 {
     setObjectName(DiopsViews::TFrmPESLView);
@@ -53,16 +39,16 @@ TFrmPESLView::TFrmPESLView(QWidget *parent) : TFrmQuadroView(parent)
     lblQtd = new QLabel(painel);
     lblAte = new QLabel(painel);
     lblMais = new QLabel(painel);
-    edtQtd = leituraPesl(painel, u"edtQtd"_s);
-    edtAte = leituraPesl(painel, u"edtAte"_s);
-    edtMais = leituraPesl(painel, u"edtMais"_s);
-    edtTotalPropria = leituraPesl(painel, u"edtTotalPropria"_s);
-    edtAteCA = leituraPesl(painel, u"edtAteCA"_s);
-    edtMaisCA = leituraPesl(painel, u"edtMaisCA"_s);
-    edtTotalCA = leituraPesl(painel, u"edtTotalCA"_s);
-    edtTotalAte = leituraPesl(painel, u"edtTotalAte"_s);
-    edtTotalMais = leituraPesl(painel, u"edtTotalMais"_s);
-    edtTotal = leituraPesl(painel, u"edtTotal"_s);
+    edtQtd = CampoValorPESL(painel, u"edtQtd"_s, true);
+    edtAte = CampoValorPESL(painel, u"edtAte"_s, true);
+    edtMais = CampoValorPESL(painel, u"edtMais"_s, true);
+    edtTotalPropria = CampoValorPESL(painel, u"edtTotalPropria"_s, true);
+    edtAteCA = CampoValorPESL(painel, u"edtAteCA"_s, true);
+    edtMaisCA = CampoValorPESL(painel, u"edtMaisCA"_s, true);
+    edtTotalCA = CampoValorPESL(painel, u"edtTotalCA"_s, true);
+    edtTotalAte = CampoValorPESL(painel, u"edtTotalAte"_s, true);
+    edtTotalMais = CampoValorPESL(painel, u"edtTotalMais"_s, true);
+    edtTotal = CampoValorPESL(painel, u"edtTotal"_s, true);
     grade->addWidget(lblQtd, 1, 0);
     grade->addWidget(edtQtd, 1, 1);
     const QWidget *linhas[][4] = {{lblAte, edtAte, edtAteCA, edtTotalAte},
