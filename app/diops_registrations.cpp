@@ -56,11 +56,11 @@ const QStringList &NaoConstruidos()
         V::TfrmAcionistaView, V::TfrmControladaView, V::TfrmDependenciaView, V::TFrmBalanceteTrimestralView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
         V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
-        V::TFrmPESLView, V::TSaldoPESLListView, V::TFrmContratoEstipuladoView, V::TContratoListView,
+        V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
         V::TfrmAgrupamentoContrato,
         V::TfrmSegregacaoCorrespView, V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
-        V::TFrmTAPView, V::TfrmModeloPadraoCapitalView, V::TFrmApuracaoCapitalCRC,
+        V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TFrmContrapEventos2018View, V::TRiscoMercadoListView,
         V::TFrmFluxoCaixaMensalView, V::TFrmSPCView, V::TFrmOPSNOPSView,
     };

@@ -7,6 +7,10 @@
 #include "financial/ui/premiums/frm_contraprestacao_receber_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
+#include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
+#include "financial/ui/pesl/frm_pesl_view.h"
+#include "financial/ui/pesl/frm_tap_view.h"
+#include "financial/ui/pesl/saldo_pesl_list_view.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
@@ -52,6 +56,10 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmCPPeriodoCoberturaView>(DiopsViews::TFrmCPPeriodoCoberturaView);
     KVViewRegistry::RegisterClass<TFrmContraprestacaoReceberView>(DiopsViews::TFrmContraprestacaoReceberView);
     KVViewRegistry::RegisterClass<TFrmContraprestacaoRepassarView>(DiopsViews::TFrmContraprestacaoRepassarView);
+    KVViewRegistry::RegisterClass<TFrmPESLView>(DiopsViews::TFrmPESLView);
+    KVViewRegistry::RegisterClass<TFrmTAPView>(DiopsViews::TFrmTAPView);
+    KVViewRegistry::RegisterClass<TSaldoPESLListView>(DiopsViews::TSaldoPESLListView);
+    KVViewRegistry::RegisterClass<TfrmModeloPadraoCapitalView>(DiopsViews::TfrmModeloPadraoCapitalView);
 }
 
 } // namespace FinancialViews

@@ -16,7 +16,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -46,6 +48,24 @@ private:
 } // namespace
 
 namespace QuadroGradeView {
+
+QVBoxLayout *Raiz(QWidget *janela)
+{
+    auto *root = new QVBoxLayout(janela);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    return root;
+}
+
+QAction *AcaoImprimir(QWidget *janela, std::function<void()> imprimir)
+{
+    auto *acao = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, janela);
+    acao->setObjectName(u"alImprimir"_s);
+    QObject::connect(acao, &QAction::triggered, janela, std::move(imprimir));
+    return acao;
+}
+
+void ProximaLinhaNoEnter(QTableView *grade) { grade->installEventFilter(new TProximaLinhaNoEnter(grade)); }
 
 QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes)
 {
@@ -147,8 +167,6 @@ void Imprimir(TReportName relatorio, const QString &caption)
         KVWindows::MessageBox(QString::fromUtf8(e.what()), caption, KVMsg::IconWarning);
     }
 }
-
-void ProximaLinhaNoEnter(QTableView *grade) { grade->installEventFilter(new TProximaLinhaNoEnter(grade)); }
 
 void DefinirBandas(TKVGridView *grade, const std::vector<TBanda> &bandas, const std::vector<TColunaComBanda> &colunas,
                    bool comCaptionDasColunas)

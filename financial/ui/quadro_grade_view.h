@@ -6,6 +6,7 @@
 #include "reports/controller/foltra_report_controller.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -13,11 +14,19 @@ class QAction;
 class QLabel;
 class QTableView;
 class QToolBar;
+class QVBoxLayout;
 class QWidget;
 class TKVGridView;
 
 namespace QuadroGradeView {
 
+// The window's own layout, without margins or spacing.
+QVBoxLayout *Raiz(QWidget *janela);
+// The action "Imprimir" (alImprimir, picture KV_PRINT16) of the window, calling imprimir.
+QAction *AcaoImprimir(QWidget *janela, std::function<void()> imprimir);
+// Releasing Enter in the grid moves to the next line: Enter posted the value and
+// closed the editor.
+void ProximaLinhaNoEnter(QTableView *grade);
 // The actions in order; nullptr starts a new group.
 QToolBar *BarraDeFerramentas(QWidget *parent, std::initializer_list<QAction *> acoes);
 // Cells are edited in place (typing starts), one cell at a time; no sorting.
@@ -40,10 +49,6 @@ QWidget *BarraDeStatus(QWidget *parent, QLabel **painel, QLabel **legenda);
 // TReportController.Execute through the registry, by the kind's ordinal; while the
 // program has no report controller the user is told so in a box with the window's caption.
 void Imprimir(TReportName relatorio, const QString &caption);
-
-// Releasing Enter in the grid moves to the next line (Enter posted the value and
-// closed the editor).
-void ProximaLinhaNoEnter(QTableView *grade);
 
 // A band of a banded grid: its caption ('\n' between lines) and the band it sits
 // under (-1: a top band).

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_exception.h"
 #include "reports/ageing/rpt_idade_saldo.h"
+#include "reports/capital/rpt_modelo_padrao_capital.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
@@ -10,6 +11,9 @@
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
 #include "reports/premiums/rpt_cp_receber.h"
 #include "reports/premiums/rpt_cp_repassar.h"
+#include "reports/pesl/rpt_saldo_pesl.h"
+#include "reports/pesl/rpt_segregacao_pesl.h"
+#include "reports/pesl/rpt_tap.h"
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
 #include "reports/reports_services.h"
 #include "reports/taxes/rpt_in20.h"
@@ -82,6 +86,10 @@ const TFactory kFactories[] = {
     {"TrptCPRepassar", &criar<TrptCPRepassar>},
     {"TRptCPPeriodoCobertura", &criar<TRptCPPeriodoCobertura>},
     {"TRptCPReceber", &criar<TRptCPReceber>},
+    {"TRptTAP", &criar<TRptTAP>},
+    {"TRptSegregacaoPESL", &criar<TRptSegregacaoPESL>},
+    {"TRptSaldoPESL", &criar<TRptSaldoPESL>},
+    {"TRptModeloPadraoCapital", &criar<TRptModeloPadraoCapital>},
 };
 
 const TFactory *factory(const QString &className)

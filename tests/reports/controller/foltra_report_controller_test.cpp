@@ -76,6 +76,10 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
         {R::rptnCoberturaAssistencial2016, "Cobert_Assistencial_123456_2023T4"},
         {R::rptnIN20, "IN20_123456_2023T4"},
         {R::rptnCPRepassar, "Contraprestação Repassar_123456_2023T4"},
+        {R::rptnTAP, "TAP_123456_2023T4"},
+        {R::rptnSegregacaoPESL, "Segre_PESL_123456_2023T4"},
+        {R::rptnSaldoPesl, "saldo_pesl_123456_2023T4"},
+        {R::rptnModeloPadraoCapital, "ModeloPadraoCapital_123456_2023T4"},
     };
     for (const auto &[kind, fileName] : cases) {
         TReportController::Execute(kind);
@@ -91,8 +95,8 @@ TEST_F(ReportController, AKindWithoutItsModuleSaysSoAndOpensNothing)
     ReportsServices::Register();
     EXPECT_EQ(message([] { TReportController::Execute(R::rptnOperadora); }),
               "O relatório \"OPERADORA\" não está disponível nesta versão.");
-    EXPECT_EQ(message([] { executarPeloRegistro(int(R::rptnTAP)); }),
-              "O relatório \"TAP - Teste de Adequação do Passivo\" não está disponível nesta versão.");
+    EXPECT_EQ(message([] { executarPeloRegistro(int(R::rptnAgrupamentoContrato)); }),
+              "O relatório \"Movimentação de Agrupamento de Contratos\" não está disponível nesta versão.");
     // Statement windows ask by class name.
     EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptAtivoVinculado2016")); }),
               "O relatório \"ATIVOS GARANTIDORES\" não está disponível nesta versão.");

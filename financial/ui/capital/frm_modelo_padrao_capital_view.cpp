@@ -1,0 +1,67 @@
+#include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
+
+#include "financial/ui/quadro_grade_model.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_res.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TModeloPadraoCapitalGradeModel : public TQuadroGradeModel {
+public:
+    TModeloPadraoCapitalGradeModel(TModeloPadraoCapitalQuadro &quadro, QObject *parent) : TQuadroGradeModel(parent), m_quadro(quadro)
+    {
+        SetColunas({{u"descricao"_s, u"Descrição da informação requerida"_s, false},
+                    {u"valor"_s, u"Valores apurados ao fim do trimestre"_s, true}});
+    }
+
+protected:
+    const TModeloPadraoCapitalItem &item(int i) const { return m_quadro.Itens().at(size_t(i)); }
+    int Linhas() const override { return int(m_quadro.Itens().size()); }
+    QString ChaveDaLinha(int i) const override { return QString::number(item(i).identificador); }
+    QString Texto(int i, const QString &) const override { return item(i).descricao; }
+    std::optional<TKVCurrency> Valor(int i, const QString &) const override { return item(i).valor; }
+    TQuadroAparencia Aparencia(int i, const QString &campo) const override { return m_quadro.Aparencia(i, campo); }
+    bool Editavel(int, const QString &campo) const override { return TModeloPadraoCapitalQuadro::PodeEditar(campo); }
+    void Gravar(int i, const QString &, const QString &texto) override { m_quadro.GravarValor(item(i).identificador, texto); }
+
+private:
+    TModeloPadraoCapitalQuadro &m_quadro;
+};
+
+} // namespace
+
+TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent) : TFrmQuadroView(parent)
+{
+    setObjectName(DiopsViews::TfrmModeloPadraoCapitalView);
+    setWindowTitle(u"Modelo Padrão de Capital"_s);
+    resize(820, 480);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
+    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
+    root->addWidget(barTools);
+    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
+    auto *modelo = new TModeloPadraoCapitalGradeModel(m_quadro, this);
+    AcompanharModelo(modelo);
+    cxGrid->SetDataModel(modelo);
+    QuadroGradeView::DefinirColunas(cxGrid, {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},
+                                             {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
+    cxGrid->setWordWrap(true);
+    cxGrid->verticalHeader()->setDefaultSectionSize(55);
+    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
+    root->addWidget(cxGrid, 1);
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+}
+
+void TfrmModeloPadraoCapitalView::alImprimirExecute()
+{
+    QuadroGradeView::Imprimir(TReportName::rptnModeloPadraoCapital, windowTitle());
+}
