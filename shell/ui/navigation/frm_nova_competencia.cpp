@@ -12,7 +12,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 #include "shell/core/nova_competencia.h"
-#include "shell/ui/navigation/foltra_pesquisa.h"
+#include "entities/ui/lookup/foltra_pesquisa.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "entities/reference/tb_municipio_entity.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/ui/navigation/foltra_pesquisa.h"
+#include "entities/ui/lookup/foltra_pesquisa.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

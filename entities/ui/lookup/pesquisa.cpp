@@ -1,4 +1,4 @@
-#include "shell/ui/navigation/pesquisa.h"
+#include "entities/ui/lookup/pesquisa.h"
 
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_frm_db_locate.h"

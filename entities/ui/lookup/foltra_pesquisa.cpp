@@ -1,4 +1,4 @@
-#include "shell/ui/navigation/foltra_pesquisa.h"
+#include "entities/ui/lookup/foltra_pesquisa.h"
 
 #include "entities/registration/enquadramento_entity.h"
 #include "entities/model/foltra_lib.h"
@@ -10,7 +10,7 @@
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_windows_widgets.h"
-#include "shell/ui/navigation/pesquisa.h"
+#include "entities/ui/lookup/pesquisa.h"
 
 #include <QApplication>
 #include <memory>

@@ -1,0 +1,272 @@
+// The lookup windows: what they list, how they filter and what they give back.
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "entities/ui/lookup/foltra_pesquisa.h"
+#include "entities/ui/lookup/pesquisa.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_frm_db_locate.h"
+#include "framework/ui/kv_grid_view.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace foltra_pesquisa_test {
+
+namespace {
+
+using namespace diops::test;
+
+// Runs action on the next modal window, then closes that window if the action
+// left it open (a failed assertion must not leave a test waiting).
+void Modal(std::function<void(QWidget *)> action)
+{
+    WhenModal([action](QWidget *w) {
+        action(w);
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            d->reject();
+    });
+}
+
+class Lookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db = m_folder.file(QStringLiteral("dados.foltrad"));
+        CreateDatabase(m_db, TDatabaseContent::Template);
+        m_conn = OpenAsDefault(m_db);
+        TKVApplication::GetInstance()->ResetVariablesForTests();
+    }
+    void TearDown() override
+    {
+        CloseDefault();
+        TKVApplication::GetInstance()->ResetVariablesForTests();
+    }
+
+    static void Operadora(const QString &id, const QString &trimestre, const QString &nome = QStringLiteral("OPERADORA"))
+    {
+        TOperadora o;
+        o.Model().SetValue(QStringLiteral("id_operadora"), id);
+        o.Model().SetValue(QStringLiteral("id_trimestre"), trimestre);
+        o.Model().SetValue(QStringLiteral("nome"), nome);
+        o.Model().SetValue(QStringLiteral("cpf_cnpj"), QStringLiteral("11222333000181"));
+        o.DAL().Insert(o.Model());
+    }
+    static void Atual(const QString &id, const QString &trimestre)
+    {
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), id);
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("id_trimestre"), trimestre);
+    }
+    int Count(const QString &sql) const { return Scalar(m_conn, sql).toInt(); }
+
+    TempFolder m_folder;
+    QString m_db;
+    TKVConnection *m_conn = nullptr;
+    ScriptedScope m_scope;
+};
+
+
+TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
+{
+    Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor D''Ávila')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente')")});
+    QString shownTitle;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        shownTitle = window->windowTitle();
+        Modal([](QWidget *l) {
+            auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
+            ASSERT_NE(locate, nullptr);
+            EXPECT_EQ(locate->cbFields->currentText(), QStringLiteral("Descrição"));
+            EXPECT_EQ(locate->dbeLocalizar->text(), QStringLiteral("Diretor D'"));
+            locate->btnOK->click();
+        });
+        window->Dialogo_Localizar(QStringLiteral("Diretor D'"));
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("2"));
+    EXPECT_EQ(shownTitle, QStringLiteral("Pesquisar - Cargos"));
+
+    // A letter typed in the grid opens Localizar with it already typed.
+    QString typed;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        Modal([&](QWidget *l) {
+            auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
+            ASSERT_NE(locate, nullptr);
+            typed = locate->dbeLocalizar->text();
+            locate->btnOK->click();
+        });
+        SendKey(window->cxGridPesquisaView, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("3"));
+    EXPECT_EQ(typed, QStringLiteral("P"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tb_cargo")), 3);
+
+    // Values from the variables are bound: a quote in them matches nothing and breaks nothing.
+    Atual(QStringLiteral("12'--1"), QStringLiteral("202401"));
+    Exec(m_conn, {QStringLiteral("insert into operadora (id_operadora, id_trimestre, nome) values ('123456', '202401', 'A')"),
+                  QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
+                                 "('123456', '202401', '11222333000181', 'Controlada')")});
+    int rows = -1;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        rows = window->DataModel()->rowCount();
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::SolvenciaParticipacao(), QString());
+    EXPECT_EQ(rows, 0);
+    const TFOLTRAPesquisaDef seg = TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("COOPM' or '1'='1"));
+    EXPECT_FALSE(seg.SQL.contains(QStringLiteral("COOPM")));
+}
+
+TEST_F(Lookup, MasksTheCodeReturnsItRawAndCancelGivesNothing)
+{
+    Operadora(QStringLiteral("123456"), QStringLiteral("202401"), QStringLiteral("BETA"));
+    QString shown;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        TKVGridView *grid = window->cxGridPesquisaView;
+        auto *delegate = qobject_cast<TKVGridDelegate *>(grid->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        shown = delegate->TextFor(grid->ColumnsModel()->Column(0), grid->model()->index(0, 0).data());
+        EXPECT_EQ(window->lblTotal->text(), QStringLiteral("1"));
+        window->alSelecionar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Operadora(), QStringLiteral("123456"));
+    EXPECT_EQ(shown, QStringLiteral("12345-6"));
+
+    Modal([](QWidget *w) { qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger(); });
+    EXPECT_EQ(TFOLTRAPesquisa::Operadora(), QString());
+
+    // OK over an empty list returns nothing either.
+    Modal([](QWidget *w) { qobject_cast<TfrmPesquisa *>(w)->alSelecionar->trigger(); });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
+    // A query error reaches the caller and no window is shown.
+    TFOLTRAPesquisaDef inexistente;
+    inexistente.Caption = QStringLiteral("X");
+    inexistente.SQL = QStringLiteral("select * from tabela_inexistente");
+    EXPECT_THROW(TFOLTRAPesquisa::Pesquisar(inexistente), EKVError);
+}
+
+// The key column of every row a lookup lists, sorted.
+TEST_F(Lookup, ColumnsFitTheirTextsInsideTheWindowAndTheCounterFollowsTheFilter)
+{
+    const QString longa = QStringLiteral("Diretor Administrativo e de Relações com Mercado");
+    Exec(m_conn, {QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (1, 'Conselheiro Fiscal')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (2, '") + longa + QStringLiteral("')"),
+                  QStringLiteral("insert into tb_cargo (id_cargo, descricao) values (3, 'Presidente do Conselho')")});
+    int descricao = -1, precisa = 0, total = 0, visivel = 0, depois = -1;
+    QString antes, filtrado, vazio;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        TKVGridView *grid = window->cxGridPesquisaView;
+        QApplication::processEvents();
+        ASSERT_EQ(grid->ColumnsModel()->columnCount(), 2);
+        descricao = grid->columnWidth(1);
+        precisa = grid->fontMetrics().horizontalAdvance(longa);
+        total = grid->columnWidth(0) + grid->columnWidth(1);
+        visivel = grid->viewport()->width();
+        antes = window->lblTotal->text();
+        window->AplicarFiltro(QStringLiteral("descricao"), QStringLiteral("conselh"));
+        filtrado = window->lblTotal->text();
+        depois = grid->columnWidth(1);
+        window->AplicarFiltro(QStringLiteral("descricao"), QStringLiteral("ninguém"));
+        vazio = window->lblTotal->text();
+        window->alCancelar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
+    EXPECT_GE(descricao, precisa);     // the longest description is not cut
+    EXPECT_LE(total, visivel);         // and every column fits inside the window
+    EXPECT_GE(depois, precisa);        // a filter keeps the widths
+    EXPECT_EQ(antes, QStringLiteral("3"));
+    EXPECT_EQ(filtrado, QStringLiteral("2"));
+    EXPECT_EQ(vazio, QString());       // an empty result shows a blank, as when nothing was read
+}
+
+TEST_F(Lookup, OpenedFromAModalWindowBelongsToIt)
+{
+    QDialog options;
+    QWidget *owner = nullptr;
+    Modal([&](QWidget *host) {
+        Modal([&](QWidget *w) {
+            owner = w->parentWidget();
+            qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger();
+        });
+        TFOLTRAPesquisa::Cargo();
+        qobject_cast<QDialog *>(host)->reject();
+    });
+    options.exec();
+    EXPECT_EQ(owner, &options); // so the window manager keeps it above the options
+}
+
+QStringList Codigos(const TFOLTRAPesquisaDef &def)
+{
+    auto q = KVData::CreateQuery();
+    q->SQL = QStringList{def.SQL};
+    for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
+        q->SetParam(it.key(), it.value());
+    q->Open(QStringLiteral("abrir a pesquisa"));
+    QStringList out;
+    for (; !q->Eof(); q->Next())
+        out << q->FieldByName(def.KeyField).toString();
+    out.sort();
+    return out;
+}
+
+TEST_F(Lookup, TaxAccountLookupBefore2019KeepsOnlyItsTwoGroups)
+{
+    int id = 1000;
+    for (const char *ano : {"2018", "2019"}) {
+        Atual(QStringLiteral("123456"), QLatin1String(ano) + QStringLiteral("01"));
+        const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QLatin1String(ano) + QStringLiteral("01"));
+        ASSERT_FALSE(plano.isEmpty());
+        Exec(m_conn, {QStringLiteral("delete from planocontaestrutura where planocontaid = '%1'").arg(plano)});
+        for (const char *conta : {"216320011", "216110011", "123456789"})
+            Exec(m_conn, {QStringLiteral("insert into planocontaestrutura (planocontaestruturaid, planocontaid, id_conta, "
+                                         "descricao) values (%1, '%2', '%3', 'Conta')")
+                              .arg(++id)
+                              .arg(plano, QLatin1String(conta))});
+    }
+    Atual(QStringLiteral("123456"), QStringLiteral("201804"));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()), QStringList{QStringLiteral("216320011")});
+    EXPECT_TRUE(TFOLTRAPesquisa::DefContaTributoRN390().ApplyBestFit);
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributo()),
+              (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaBalancete()).size(), 3);
+    Atual(QStringLiteral("123456"), QStringLiteral("201901"));
+    EXPECT_EQ(Codigos(TFOLTRAPesquisa::DefContaTributoRN390()),
+              (QStringList{QStringLiteral("216110011"), QStringLiteral("216320011")}));
+}
+
+TEST_F(Lookup, SegmentationLookupByModality)
+{
+    auto codes = [](const TFOLTRAPesquisaDef &def) { return Codigos(def); };
+    const QStringList todas = codes(TFOLTRAPesquisa::DefSegmentacao(QString()));
+    EXPECT_TRUE(todas.contains(QStringLiteral("NPATR")));
+    const QStringList autog = codes(TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("AUTOG")));
+    EXPECT_FALSE(autog.isEmpty());
+    for (const char *never : {"NPATR", "PATRM", "PATRS", "ST"})
+        EXPECT_FALSE(autog.contains(QLatin1String(never))) << never;
+    EXPECT_TRUE(codes(TFOLTRAPesquisa::DefSegmentacao(QStringLiteral("NADA"))).isEmpty());
+}
+
+} // namespace
+
+} // namespace foltra_pesquisa_test
