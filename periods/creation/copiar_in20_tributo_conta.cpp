@@ -3,23 +3,12 @@
 #include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/tributo_conta_entity.h"
 #include "framework/data/kv_data.h"
+#include "periods/balance/balancete_entity.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-TKVQueryPtr in20Comando(const QString &sql, const QString &operadora, const QString &trimestre)
-{
-    auto q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
-    return q;
-}
-
-} // namespace
 
 bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QString &TrimestreSource)
 {
@@ -31,10 +20,10 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
 
     if (TTributo_ContaDAL().ExisteTributoConta(TrimestreTarget)) {
         try {
-            in20Comando(u"delete from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
+            TBalanceteDAL::Consulta(u"delete from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
                         operadora, TrimestreTarget)
                 ->ExecSQL(u"excluir os saldos de tributos do trimestre"_s);
-            in20Comando(u"delete from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
+            TBalanceteDAL::Consulta(u"delete from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "_s,
                         operadora, TrimestreTarget)
                 ->ExecSQL(u"excluir as contas de tributos do trimestre"_s);
         } catch (const std::exception &e) {
@@ -43,7 +32,7 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
     }
 
     try {
-        auto conta = in20Comando(
+        auto conta = TBalanceteDAL::Consulta(
             u"insert into Tributo_Conta (id_trimestre, id_operadora, id_conta, dtCompetencia, valorInicialTrim, "
             "valorPagoTrim, valorAtualMone, valorSaldoFinalTrim) "
             "select cast(:pdestino as varchar(6)), id_operadora, id_conta, cast(:pdata as date), valorSaldoFinalTrim, "
@@ -54,7 +43,7 @@ bool TCopiarIn20TributoConta::Copiar(const QString &TrimestreTarget, const QStri
         conta->SetParam(u"pdata"_s, TCompetenciaTrimestral::GetDataFinalTrimestre(TrimestreTarget));
         conta->ExecSQL(u"copiar as contas de tributos do trimestre anterior"_s);
 
-        auto saldo = in20Comando(
+        auto saldo = TBalanceteDAL::Consulta(
             u"insert into Tributo_Saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoImposto, nomeImposto, "
             "dataCompetencia, dataAdesaoRefis, qtdeParcelas, valorTotalFinanciado, valorTotalPago, valorSaldoTrim, "
             "qtdeParcelasDevidas, valorPagoTrim, qtdeParcelasPagas, valorAtualMone, valorSaldoFinalTrim) "

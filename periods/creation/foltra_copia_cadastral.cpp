@@ -3,6 +3,7 @@
 #include "entities/model/zq_lib.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
+#include "periods/balance/balancete_entity.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/competencia.h"
@@ -23,13 +24,6 @@ const QString kCopiaIdTrimestre = u"ID_TRIMESTRE"_s;
 
 const QString kCopiaCondicao = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
 
-TKVQueryPtr copiaConsulta(const QString &sql, const QString &operadora, const QString &trimestre)
-{
-    auto q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
-    return q;
-}
 
 QString copiaParametro(int i) { return u"p"_s + QString::number(i); }
 
@@ -102,7 +96,7 @@ bool TFOLTRACopiaCadastral::Copiar(const QString &CompetenciaOrigem, const QStri
 
 void TFOLTRACopiaCadastral::ExcluirDestino(const QString &tabela)
 {
-    copiaConsulta(u"delete from "_s + tabela + kCopiaCondicao, FOperadoraID, FCompetenciaDestino)
+    TBalanceteDAL::Consulta(u"delete from "_s + tabela + kCopiaCondicao, FOperadoraID, FCompetenciaDestino)
         ->ExecSQL(u"excluir os dados de "_s + tabela + u" do trimestre de destino"_s);
 }
 
@@ -115,7 +109,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         ExcluirDestino(tabela);
     const bool noLugar = tabela == kCopiaOperadora || tabela == kCopiaAcionistaTotal;
 
-    auto origem = copiaConsulta(u"select * from "_s + tabela + kCopiaCondicao, FOperadoraID, FCompetenciaOrigem);
+    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + kCopiaCondicao, FOperadoraID, FCompetenciaOrigem);
     origem->Open(u"ler os dados de "_s + tabela + u" do trimestre de origem"_s);
     if (origem->Eof())
         return;
@@ -134,7 +128,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         }
         bool atualizar = false;
         if (noLugar) {
-            auto destino = copiaConsulta(u"select count(*) from "_s + tabela + kCopiaCondicao, FOperadoraID,
+            auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + kCopiaCondicao, FOperadoraID,
                                          FCompetenciaDestino);
             destino->Open(u"procurar os dados de "_s + tabela + u" do trimestre de destino"_s);
             atualizar = destino->FieldValue(0).toInt() > 0;
@@ -164,7 +158,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         }
         TKVQueryPtr grava;
         if (atualizar) {
-            grava = copiaConsulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + kCopiaCondicao,
+            grava = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + kCopiaCondicao,
                                   FOperadoraID, FCompetenciaDestino);
         } else {
             grava = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +

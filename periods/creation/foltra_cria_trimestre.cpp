@@ -8,6 +8,7 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
+#include "periods/balance/balancete_entity.h"
 #include "periods/balance/foltra_ui.h"
 #include "periods/creation/foltra_copia_cadastral.h"
 #include "periods/periods_financial_services.h"
@@ -39,17 +40,6 @@ struct CriaFaixaIdade {
 
 // Layout year of the cash-flow and profit-and-loss reference rows.
 QString criaAnoLayout(const QString &trimestre) { return trimestre > u"201504"_s ? u"2016"_s : u"2008"_s; }
-
-TKVQueryPtr criaComando(const QString &sql, const QString &operadora, const QString &trimestre)
-{
-    auto q = KVData::CreateQuery(sql);
-    const QStringList params = q->ParamNames();
-    if (params.contains(u"pid_operadora"_s))
-        q->SetParam(u"pid_operadora"_s, operadora);
-    if (params.contains(u"pid_trimestre"_s))
-        q->SetParam(u"pid_trimestre"_s, trimestre);
-    return q;
-}
 
 template <class Signature>
 auto criaServico(const TKVServiceKey<Signature> &key)
@@ -128,11 +118,11 @@ void TFOLTRACriaTrimestre::ExcluirOperadoraTrimestre(const QString &cOperadora, 
 
 void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 {
-    criaComando(u"delete from "_s + kCriaAcionistaTotal +
+    TBalanceteDAL::Consulta(u"delete from "_s + kCriaAcionistaTotal +
                     u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
             FOperadora_ID, FTrimestre)
         ->ExecSQL(u"excluir o total de acionistas do trimestre"_s);
-    auto q = criaComando(u"insert into "_s + kCriaAcionistaTotal +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaAcionistaTotal +
                          u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
                      FOperadora_ID, FTrimestre);
     q->SetParam(u"ppulverizado"_s, u"Não"_s);
@@ -142,7 +132,7 @@ void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 void TFOLTRACriaTrimestre::CopiarTrimestreAnterior()
 {
     const QString anterior = TCompetenciaTrimestral::GetAnterior(FTrimestre);
-    auto q = criaComando(u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+    auto q = TBalanceteDAL::Consulta(u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
                      FOperadora_ID, anterior);
     q->Open(u"ler a operadora do trimestre anterior"_s);
     if (q->Eof())
@@ -156,7 +146,7 @@ void TFOLTRACriaTrimestre::ExcluirDadosTabela(const QString &tabela)
 {
     if (!Tabelas().contains(tabela))
         throw EKVError(u"A tabela "_s + tabela + u" não faz parte da criação do trimestre."_s);
-    criaComando(u"DELETE FROM "_s + tabela + u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
+    TBalanceteDAL::Consulta(u"DELETE FROM "_s + tabela + u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
             FOperadora_ID, FTrimestre)
         ->ExecSQL(u"excluir as linhas da tabela "_s + tabela + u" do trimestre"_s);
 }
@@ -187,7 +177,7 @@ void TFOLTRACriaTrimestre::ExcluirSegregacaoPELS() { ExcluirDadosTabela(kCriaSeg
 void TFOLTRACriaTrimestre::CriarFluxoCaixa()
 {
     ExcluirDadosTabela(kCriaFluxoCaixa);
-    auto q = criaComando(u"insert into "_s + kCriaFluxoCaixa +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaFluxoCaixa +
                          u" (id_operadora, id_trimestre, id_sequencia, codigo, id_identificador, descricao, "
                          "valor, valor_mes1, valor_mes2, valor_mes3) "
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
@@ -211,7 +201,7 @@ namespace {
 void criaInserirFaixas(const QString &tabela, const QString &operadora, const QString &trimestre,
                    std::initializer_list<CriaFaixaIdade> faixas)
 {
-    auto q = criaComando(u"insert into "_s + tabela +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + tabela +
                          u" (id_operadora, id_trimestre, dias, dias_descricao) values (:pid_operadora, :pid_trimestre, "
                          ":pdias, :pdias_descricao)"_s,
                      operadora, trimestre);
@@ -268,7 +258,7 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 void TFOLTRACriaTrimestre::CriarLucroPrejuizo()
 {
     ExcluirLucroPrejuizo();
-    auto q = criaComando(u"insert into "_s + kCriaLucroPrejuizo +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaLucroPrejuizo +
                          u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
@@ -282,7 +272,7 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
     ExcluirSolvencia();
     // From 2010 the insurers' reference rows are no longer part of the quadro.
     const QString filtro = FTrimestre >= u"201001"_s ? u" where tipo_empresa <> 'Seguradora'"_s : QString();
-    criaComando(u"insert into "_s + kCriaSolvenciaPatrimonio +
+    TBalanceteDAL::Consulta(u"insert into "_s + kCriaSolvenciaPatrimonio +
                 u" (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, descricao) "
                 "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
                 "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
@@ -294,7 +284,7 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
 void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
 {
     ExcluirSegregacaoPELS();
-    criaComando(u"insert into "_s + kCriaSegregacao +
+    TBalanceteDAL::Consulta(u"insert into "_s + kCriaSegregacao +
                 u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
                 "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
             FOperadora_ID, FTrimestre)
@@ -317,7 +307,7 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
         {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
     };
     const QString digito = FTrimestre > u"201804"_s ? u"X"_s : u"1"_s;
-    auto q = criaComando(u"insert into "_s + kCriaCobertAssist +
+    auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaCobertAssist +
                          u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
                          "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
                          ":pdescricao, 0)"_s,

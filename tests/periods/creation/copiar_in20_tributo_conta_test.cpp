@@ -37,14 +37,6 @@ protected:
                  "('%1', '%2', '%3', 1, 'IR', 'IMPOSTO DE RENDA', '2020-05-01', '2020-06-01', 60, 600, 300, 250, %4, 30, %5, 2, 240.5)"_s
                      .arg(kOp, trimestre, conta, QString::number(devidas), QString::number(pagas))});
     }
-    QStringList Textos(const QString &sql) const
-    {
-        QStringList out;
-        auto q = db.query(sql);
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
-    }
 };
 
 } // namespace
@@ -64,17 +56,17 @@ TEST_F(CopiaIN20, FinalBalancesOpenTheTargetAndThePaidParcelsAreNoLongerDue)
     Conta(u"202304"_s, u"21881"_s, u"1234.56"_s);
     Parcelamento(u"202304"_s, u"21881"_s, 10, 3);
     EXPECT_TRUE(TCopiarIn20TributoConta().Copiar(u"202401"_s, u"202304"_s));
-    EXPECT_EQ(Textos(u"select id_conta || ' ' || dtcompetencia || ' ' || valorinicialtrim || ' ' || valorpagotrim || ' ' || "
+    EXPECT_EQ(db.texts(u"select id_conta || ' ' || dtcompetencia || ' ' || valorinicialtrim || ' ' || valorpagotrim || ' ' || "
                      "valoratualmone || ' ' || valorsaldofinaltrim from tributo_conta where id_trimestre = '202401'"_s),
               QStringList{u"21881 2024-03-31 1234.56 0.00 0.00 1234.56"_s});
-    EXPECT_EQ(Textos(u"select id_conta || ' ' || sequencia || ' ' || tipoimposto || ' ' || nomeimposto || ' ' || "
+    EXPECT_EQ(db.texts(u"select id_conta || ' ' || sequencia || ' ' || tipoimposto || ' ' || nomeimposto || ' ' || "
                      "datacompetencia || ' ' || dataadesaorefis || ' ' || qtdeparcelas || ' ' || valortotalfinanciado || ' ' || "
                      "valortotalpago || ' ' || valorsaldotrim || ' ' || qtdeparcelasdevidas || ' ' || valorpagotrim || ' ' || "
                      "qtdeparcelaspagas || ' ' || valoratualmone || ' ' || valorsaldofinaltrim "
                      "from tributo_saldo where id_trimestre = '202401'"_s),
               QStringList{u"21881 1 IR IMPOSTO DE RENDA 2020-05-01 2020-06-01 60 0.00 0.00 240.50 7 0.00 0 0.00 240.50"_s});
     // The source stays as it was.
-    EXPECT_EQ(Textos(u"select qtdeparcelasdevidas || '/' || qtdeparcelaspagas from tributo_saldo where id_trimestre = '202304'"_s),
+    EXPECT_EQ(db.texts(u"select qtdeparcelasdevidas || '/' || qtdeparcelaspagas from tributo_saldo where id_trimestre = '202304'"_s),
               QStringList{u"10/3"_s});
 }
 
@@ -84,8 +76,8 @@ TEST_F(CopiaIN20, TheTargetsEarlierRowsAreReplaced)
     Conta(u"202401"_s, u"21882"_s, u"99"_s);
     Parcelamento(u"202401"_s, u"21882"_s, 5, 1);
     TCopiarIn20TributoConta().Copiar(u"202401"_s, u"202304"_s);
-    EXPECT_EQ(Textos(u"select id_conta from tributo_conta where id_trimestre = '202401'"_s), QStringList{u"21881"_s});
-    EXPECT_EQ(Textos(u"select id_conta from tributo_saldo where id_trimestre = '202401'"_s), QStringList{});
+    EXPECT_EQ(db.texts(u"select id_conta from tributo_conta where id_trimestre = '202401'"_s), QStringList{u"21881"_s});
+    EXPECT_EQ(db.texts(u"select id_conta from tributo_saldo where id_trimestre = '202401'"_s), QStringList{});
 }
 
 TEST_F(CopiaIN20, AFailureWhileWritingLeavesTheTargetAsItWas)
@@ -102,7 +94,7 @@ TEST_F(CopiaIN20, AFailureWhileWritingLeavesTheTargetAsItWas)
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(u"Erro ao Salvar os dados\r\n\r\n"_s)) << e.message().toStdString();
     }
-    EXPECT_EQ(Textos(u"select id_conta || ' ' || valorsaldofinaltrim from tributo_conta where id_trimestre = '202401'"_s),
+    EXPECT_EQ(db.texts(u"select id_conta || ' ' || valorsaldofinaltrim from tributo_conta where id_trimestre = '202401'"_s),
               QStringList{u"21882 99.00"_s});
 }
 

@@ -47,14 +47,6 @@ protected:
         });
     }
 
-    QStringList Textos(const QString &sql) const
-    {
-        QStringList out;
-        auto q = db.query(sql);
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
-    }
     int Linhas(const QString &tabela, const QString &trimestre) const
     {
         return db.count(u"select count(*) from %1 where id_operadora = '%2' and id_trimestre = '%3'"_s.arg(tabela, kOp, trimestre));
@@ -94,14 +86,14 @@ TEST_F(CopiaCadastral, IntoAQuarterWithoutRowsEveryTableArrivesUnderTheDestinati
                            u"Responsavel=1"_s, u"Representante=1"_s, u"Representante_Telefone=1"_s,
                            u"Acionista_Total=1"_s, u"Acionista=1"_s, u"Controlada=1"_s, u"Dependencia=1"_s,
                            u"Dependencia_Telefone=1"_s, u"Ativo_Imobiliario=1"_s, u"Ativo_Investimento=1"_s}));
-    EXPECT_EQ(Textos(u"select nome || ' ' || dtregistro from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select nome || ' ' || dtregistro from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"NOME DE ORIGEM 2001-02-03"_s});
-    EXPECT_EQ(Textos(u"select nome from administrador where id_trimestre = '%1' order by nome"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select nome from administrador where id_trimestre = '%1' order by nome"_s.arg(kDestino)),
               (QStringList{u"SEM FIM"_s, u"ULTIMO DIA"_s}));
-    EXPECT_EQ(Textos(u"select pulverizado || quotas_total from acionista_total where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select pulverizado || quotas_total from acionista_total where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"Sim1000"_s});
-    EXPECT_EQ(Textos(u"select percentual from acionista where id_trimestre = '%1'"_s.arg(kDestino)), QStringList{u"12.34"_s});
-    EXPECT_EQ(Textos(u"select area_imovel from ativo_imobiliario where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select percentual from acionista where id_trimestre = '%1'"_s.arg(kDestino)), QStringList{u"12.34"_s});
+    EXPECT_EQ(db.texts(u"select area_imovel from ativo_imobiliario where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"150.25"_s});
     // The source is untouched.
     EXPECT_EQ(Linhas(u"Administrador"_s, kOrigem), 3);
@@ -125,8 +117,8 @@ TEST_F(CopiaCadastral, TelephonesAdministratorsAndInvestmentsGetNewKeysTheSource
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tabela);
         const QString sql = u"select %1 from %2 where id_trimestre = '%3' order by 1"_s;
-        const QStringList origem = Textos(sql.arg(QString::fromLatin1(c.chave), QString::fromLatin1(c.tabela), kOrigem));
-        const QStringList destino = Textos(sql.arg(QString::fromLatin1(c.chave), QString::fromLatin1(c.tabela), kDestino));
+        const QStringList origem = db.texts(sql.arg(QString::fromLatin1(c.chave), QString::fromLatin1(c.tabela), kOrigem));
+        const QStringList destino = db.texts(sql.arg(QString::fromLatin1(c.chave), QString::fromLatin1(c.tabela), kDestino));
         EXPECT_EQ(origem.join(u','), QString::fromLatin1(c.origem));
         for (const QString &chave : destino)
             EXPECT_FALSE(origem.contains(chave)) << chave.toStdString();
@@ -143,10 +135,10 @@ TEST_F(CopiaCadastral, AnExistingDestinationIsReplacedAndKeepsItsDateWhenTheSour
                  .arg(kOp, kDestino),
              u"insert into acionista_total (id_operadora, id_trimestre, pulverizado) values ('%1', '%2', 'Não')"_s.arg(kOp, kDestino)});
     TFOLTRACopiaCadastral().Copiar(kOp, kOrigem, kDestino);
-    EXPECT_EQ(Textos(u"select nome || ' ' || dtregistro from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select nome || ' ' || dtregistro from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"NOME DE ORIGEM 2010-10-10"_s});
-    EXPECT_EQ(Textos(u"select nome from controlada where id_trimestre = '%1'"_s.arg(kDestino)), QStringList{u"CONTROLADA"_s});
-    EXPECT_EQ(Textos(u"select pulverizado from acionista_total where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select nome from controlada where id_trimestre = '%1'"_s.arg(kDestino)), QStringList{u"CONTROLADA"_s});
+    EXPECT_EQ(db.texts(u"select pulverizado from acionista_total where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"Sim"_s});
 }
 
@@ -167,9 +159,9 @@ TEST_F(CopiaCadastral, AFailureLeavesTheDestinationAsItWas)
         EXPECT_TRUE(e.message().contains(u"investimento recusado pelo teste"_s)) << e.message().toStdString();
     }
     EXPECT_EQ(Contagens(kDestino), antes);
-    EXPECT_EQ(Textos(u"select nome from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"OPERADORA DE TESTE"_s});
-    EXPECT_EQ(Textos(u"select nome from controlada where id_trimestre = '%1'"_s.arg(kDestino)),
+    EXPECT_EQ(db.texts(u"select nome from controlada where id_trimestre = '%1'"_s.arg(kDestino)),
               QStringList{u"SO NO DESTINO"_s});
 }
 

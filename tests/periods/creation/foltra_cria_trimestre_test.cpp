@@ -105,14 +105,6 @@ protected:
             out << u"CPReceber="_s + QString::number(n);
         return out;
     }
-    QStringList Textos(const QString &sql) const
-    {
-        QStringList out;
-        auto q = db.query(sql);
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
-    }
 
     QStringList chamadas;
 };
@@ -144,8 +136,8 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
         {"202104", "2016", 0, 0, 9, 7, 7, 7, 0, 3, false},
         {"202201", "2016", 0, 0, 9, 7, 7, 7, 0, 3, true},
     };
-    ASSERT_NE(Textos(u"select descricao from tb_fluxocaixa where ano = '2008' order by codigo"_s),
-              Textos(u"select descricao from tb_fluxocaixa where ano = '2016' order by codigo"_s));
+    ASSERT_NE(db.texts(u"select descricao from tb_fluxocaixa where ano = '2008' order by codigo"_s),
+              db.texts(u"select descricao from tb_fluxocaixa where ano = '2016' order by codigo"_s));
     for (const Era &e : eras) {
         const QString tri = QString::fromLatin1(e.trimestre);
         const QString ano = QString::fromLatin1(e.anoLayout);
@@ -153,13 +145,13 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
         chamadas.clear();
         Criar(tri);
         const QString doTrimestre = u" where id_operadora = '%1' and id_trimestre = '%2'"_s.arg(kOp, tri);
-        EXPECT_EQ(Textos(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || '|' || "
+        EXPECT_EQ(db.texts(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || '|' || "
                          "valor || valor_mes1 || valor_mes2 || valor_mes3 from fluxo_caixa"_s + doTrimestre +
                          u" order by cast(codigo as integer)"_s),
-                  Textos(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || "
+                  db.texts(u"select id_sequencia || '|' || codigo || '|' || id_identificador || '|' || descricao || "
                          "'|0.000.000.000.00' from tb_fluxocaixa where ano = '"_s + ano + u"' order by codigo"_s));
-        EXPECT_EQ(Textos(u"select id_identificador || descricao from lucro_prejuizo"_s + doTrimestre + u" order by 1"_s),
-                  Textos(u"select id_identificador || descricao from tb_lucro_prejuizo where ano = '"_s + ano +
+        EXPECT_EQ(db.texts(u"select id_identificador || descricao from lucro_prejuizo"_s + doTrimestre + u" order by 1"_s),
+                  db.texts(u"select id_identificador || descricao from tb_lucro_prejuizo where ano = '"_s + ano +
                          u"' order by 1"_s));
         EXPECT_EQ(Linhas(u"Idade_Saldo_Ativo"_s, tri), e.ativo);
         EXPECT_EQ(Linhas(u"Idade_Saldo_Passivo"_s, tri), e.passivo);
@@ -171,7 +163,7 @@ TEST_F(CriaTrimestre, RowsOfEachQuadroFollowTheQuartersEra)
         EXPECT_EQ(LinhasCPRepassar(tri), 15);
         EXPECT_EQ(LinhasCPReceber(tri), e.cpReceber);
         EXPECT_EQ(Linhas(u"QuadroAnalitico"_s, tri), e.quadroAnalitico);
-        EXPECT_EQ(Textos(u"select pulverizado from acionista_total"_s + doTrimestre), QStringList{u"Não"_s});
+        EXPECT_EQ(db.texts(u"select pulverizado from acionista_total"_s + doTrimestre), QStringList{u"Não"_s});
         QStringList esperadas = {u"SegregacaoCorresp"_s, u"CPPeriodoCobertura"_s, u"TAP"_s, u"CorrespCedida"_s,
                                  u"ModeloPadraoCapital"_s};
         if (e.saldoPesl)
@@ -202,12 +194,12 @@ TEST_F(CriaTrimestre, AgeingBandsOfEachGeneration)
         SCOPED_TRACE(std::string(c.trimestre) + " " + c.tabela);
         if (!Linhas(u"Operadora"_s, tri))
             Criar(tri);
-        EXPECT_EQ(Textos(u"select dias from %1 where id_operadora = '%2' and id_trimestre = '%3' order by dias"_s.arg(
+        EXPECT_EQ(db.texts(u"select dias from %1 where id_operadora = '%2' and id_trimestre = '%3' order by dias"_s.arg(
                              QString::fromLatin1(c.tabela), kOp, tri))
                       .join(u','),
                   QString::fromLatin1(c.dias));
     }
-    EXPECT_EQ(Textos(u"select dias_descricao from Idade_Saldo_Passivo_IN24 where id_trimestre = '201201' and dias = 366"_s),
+    EXPECT_EQ(db.texts(u"select dias_descricao from Idade_Saldo_Passivo_IN24 where id_trimestre = '201201' and dias = 366"_s),
               QStringList{u"Vencidos a mais de 120 dias"_s});
 }
 
@@ -215,23 +207,23 @@ TEST_F(CriaTrimestre, CoverageAccountsChangeTheirDigitAfter201804)
 {
     Criar(u"201804"_s);
     Criar(u"201901"_s);
-    EXPECT_EQ(Textos(u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201804' order by id_conta"_s),
+    EXPECT_EQ(db.texts(u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201804' order by id_conta"_s),
               (QStringList{u"41111101 IFAL"_s, u"41111102 IFPL"_s, u"41111103 PLAL"_s, u"41111104 PLAP"_s,
                            u"41111105 PCEA"_s, u"41111106 PCEL"_s}));
-    EXPECT_EQ(Textos(u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201901' order by id_conta"_s),
+    EXPECT_EQ(db.texts(u"select id_conta || ' ' || plano from cobert_assist where id_trimestre = '201901' order by id_conta"_s),
               (QStringList{u"411X1101 IFAL"_s, u"411X1102 IFPL"_s, u"411X1103 PLAL"_s, u"411X1104 PLAP"_s,
                            u"411X1105 PCEA"_s, u"411X1106 PCEL"_s, u"411X1108 CRAS"_s}));
-    EXPECT_EQ(Textos(u"select descricao from cobert_assist where id_trimestre = '201901' and id_conta = '411X1108'"_s),
+    EXPECT_EQ(db.texts(u"select descricao from cobert_assist where id_trimestre = '201901' and id_conta = '411X1108'"_s),
               QStringList{u"Corresponsabilidade Assumida - Preço Pré"_s});
 }
 
 TEST_F(CriaTrimestre, Quarter201504HasTheDentalAndSecondCoverageLines)
 {
     Criar(u"201504"_s);
-    EXPECT_EQ(Textos(u"select tipo || cobertura || ':' || count(*) from cobert_assist where id_trimestre = '201504' "
+    EXPECT_EQ(db.texts(u"select tipo || cobertura || ':' || count(*) from cobert_assist where id_trimestre = '201504' "
                      "group by tipo, cobertura order by 1"_s),
               (QStringList{u"H1:6"_s, u"H2:6"_s, u"O1:6"_s, u"O2:6"_s}));
-    EXPECT_EQ(Textos(u"select descricao from cobert_assist where id_trimestre = '201504' and id_conta = '41112206'"_s),
+    EXPECT_EQ(db.texts(u"select descricao from cobert_assist where id_trimestre = '201504' and id_conta = '41112206'"_s),
               QStringList{u"Planos Coletivos Empresariais pós Lei"_s});
 }
 
@@ -263,7 +255,7 @@ TEST_F(CriaTrimestre, AnExistingPeslSettingsRowIsLeftAsItWas)
     db.exec({u"insert into MovPESLValidacao (MovPESLValidacaoID, OperadoraID, Modalidade, Cobertura, RessarcimentoSUS) "
              "values (7, '%1', 'POS', 'OD', 'S')"_s.arg(kOp)});
     Criar(u"202401"_s);
-    EXPECT_EQ(Textos(u"select MovPESLValidacaoID || Modalidade || Cobertura || RessarcimentoSUS || "
+    EXPECT_EQ(db.texts(u"select MovPESLValidacaoID || Modalidade || Cobertura || RessarcimentoSUS || "
                      "coalesce(OutrasRecCop, '-') from MovPESLValidacao"_s),
               QStringList{u"7POSODS-"_s});
 
@@ -275,7 +267,7 @@ TEST_F(CriaTrimestre, CopyAskedWithoutAPreviousQuarterCopiesNothingAndSaysNothin
 {
     Criar(u"202401"_s, true);
     EXPECT_EQ(Linhas(u"Operadora"_s, u"202401"_s), 1);
-    EXPECT_EQ(Textos(u"select nome from operadora where id_trimestre = '202401'"_s), QStringList{u"OPERADORA DE TESTE"_s});
+    EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '202401'"_s), QStringList{u"OPERADORA DE TESTE"_s});
     EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
 }
 
@@ -286,9 +278,9 @@ TEST_F(CriaTrimestre, CopyAskedTakesThePreviousQuartersRegistrationDataLast)
              u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('%1', '202304', '11222333000181', 'CONTROLADA')"_s
                  .arg(kOp)});
     Criar(u"202401"_s, true);
-    EXPECT_EQ(Textos(u"select nome from operadora where id_trimestre = '202401'"_s),
+    EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '202401'"_s),
               QStringList{u"NOME DO TRIMESTRE ANTERIOR"_s});
-    EXPECT_EQ(Textos(u"select nome from controlada where id_trimestre = '202401'"_s), QStringList{u"CONTROLADA"_s});
+    EXPECT_EQ(db.texts(u"select nome from controlada where id_trimestre = '202401'"_s), QStringList{u"CONTROLADA"_s});
     // The shareholder total is the previous quarter's (none): reset first, then copied over.
     EXPECT_EQ(Linhas(u"Acionista_Total"_s, u"202401"_s), 0);
 }
@@ -383,7 +375,7 @@ TEST_F(CriaTrimestre, AFailingDefaultTrialBalanceIsShownUndoneAndTheQuarterStays
 
     db.exec({u"DROP TRIGGER TESTE_RECUSA_CONTA"_s});
     Criar(u"202402"_s);
-    EXPECT_EQ(Textos(u"select id_conta from balancete where id_trimestre = '202402' order by id_conta"_s),
+    EXPECT_EQ(db.texts(u"select id_conta from balancete where id_trimestre = '202402' order by id_conta"_s),
               (QStringList{u"1"_s, u"11"_s, u"111"_s, u"2"_s, u"21"_s}));
 }
 
