@@ -40,13 +40,6 @@ struct CriaFaixaIdade {
 
 // Layout year of the cash-flow and profit-and-loss reference rows.
 QString criaAnoLayout(const QString &trimestre) { return trimestre > u"201504"_s ? u"2016"_s : u"2008"_s; }
-
-template <class Signature>
-auto criaServico(const TKVServiceKey<Signature> &key)
-{
-    return KVServiceRegistry::Get(key);
-}
-
 } // namespace
 
 TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QString &Trimestre)
@@ -374,29 +367,29 @@ void TFOLTRACriaTrimestre::CriarQuadroAnalitico()
 
 void TFOLTRACriaTrimestre::CriarSegregacaoCorresp()
 {
-    criaServico(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate)(FOperadora_ID, FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarCPPeriodoCobertura()
 {
-    criaServico(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(FOperadora_ID, FTrimestre);
 }
 
-void TFOLTRACriaTrimestre::CriarTAP() { criaServico(PeriodsFinancialServices::TAPCreateTrimestre)(FOperadora_ID, FTrimestre); }
+void TFOLTRACriaTrimestre::CriarTAP() { KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(FOperadora_ID, FTrimestre); }
 
 void TFOLTRACriaTrimestre::CriarCorresponsabilidadeCedida()
 {
-    criaServico(PeriodsFinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarModeloPadraoCapital()
 {
-    criaServico(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre)(FOperadora_ID, FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarSaldoPesl()
 {
     if (FTrimestre < u"202201"_s)
         return;
-    criaServico(PeriodsFinancialServices::SaldoPeslCriarTemplate)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::SaldoPeslCriarTemplate)(FOperadora_ID, FTrimestre);
 }
