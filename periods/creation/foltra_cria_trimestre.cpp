@@ -40,6 +40,7 @@ struct CriaFaixaIdade {
 
 // Layout year of the cash-flow and profit-and-loss reference rows.
 QString criaAnoLayout(const QString &trimestre) { return trimestre > u"201504"_s ? u"2016"_s : u"2008"_s; }
+
 } // namespace
 
 TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QString &Trimestre)
