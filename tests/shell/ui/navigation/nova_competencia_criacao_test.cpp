@@ -1,16 +1,18 @@
 // The new-period dialog, opened from the selection as the main window opens it, with
-// the program's real quarter creation behind it: the quarter gets its quadros, with
-// or without the previous quarter's registration data, and loads without having to
-// repair its coverage rows.
+// the program's real quarter creation and section builders behind it: the quarter gets
+// its quadros, with or without the previous quarter's registration data, and loads
+// without having to repair its coverage rows.
 #include "entities/model/entities_services.h"
 #include "entities/quadros/cobert_assist_entity.h"
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/period/competencia.h"
 #include "framework/system/kv_service_registry.h"
+#include "financial/financial_services.h"
 #include "framework/ui/kv_view_router.h"
-#include "periods/periods_financial_services.h"
 #include "periods/periods_services.h"
 #include "shell/core/shell_services.h"
+#include "shell/database/shell_database_services.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"
 #include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
@@ -29,7 +31,6 @@ namespace nova_competencia_criacao_test {
 
 using namespace diops::test;
 using namespace Qt::StringLiterals;
-namespace F = PeriodsFinancialServices;
 
 namespace {
 
@@ -49,11 +50,7 @@ protected:
         TKVApplication::GetInstance()->ResetVariablesForTests();
         ZQShellNavigationViews::Register();
         PeriodsServices::Register();
-        // Stand-ins of the financial sections' builders, which the program links in.
-        const auto nada = [](const QString &, const QString &) {};
-        for (const auto *key : kSecoes)
-            KVServiceRegistry::Register(*key, nada);
-        KVServiceRegistry::Register(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, [](const QString &) {});
+        FinancialServices::Register();
 
         TOperadora o;
         o.Model().SetValue(u"id_operadora"_s, u"111111"_s);
@@ -68,16 +65,18 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto *key : kSecoes)
+        namespace F = FinancialServices;
+        for (const auto *key : {&F::CreateTrimestreCPPeriodoCobertura, &F::TTAPCreateTrimestre, &F::TSaldoPeslDAOCriarTemplate,
+                                &F::TModeloPadraoCapitalCriarTrimestre, &F::SegregacaoCorrespCreateTemplate,
+                                &ShellDatabaseServices::RecalcularLucroPrejuizo})
             KVServiceRegistry::Unregister(*key);
         KVServiceRegistry::Unregister(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes);
+        KVServiceRegistry::Unregister(F::RecalcularTodosTrimestresCPReceber);
+        KVServiceRegistry::Unregister(F::ConfigurarSinalCPReceber);
         KVServiceRegistry::Unregister(ShellServices::NovoTrimestre);
         KVServiceRegistry::Unregister(EntitiesServices::CriarCoberturaAssistencial);
         TKVApplication::GetInstance()->ResetVariablesForTests();
     }
-    static constexpr const TKVServiceKey<void(const QString &, const QString &)> *kSecoes[] = {
-        &F::CPPeriodoCoberturaCreateTrimestre, &F::TAPCreateTrimestre, &F::SaldoPeslCriarTemplate,
-        &F::ModeloPadraoCapitalCriarTrimestre, &F::SegregacaoCorrespCreateTemplate};
 
     // Selection, "Novo", the new operator's data for 2024/01, OK.
     void CriarPeloDialogo(bool copiar)
@@ -137,5 +136,32 @@ void NovaCompetenciaCriacao::CriarECarregar(bool copiar)
 TEST_F(NovaCompetenciaCriacao, CreatesTheQuarterWithoutTheCopy) { CriarECarregar(false); }
 
 TEST_F(NovaCompetenciaCriacao, CreatesTheQuarterWithThePreviousQuartersRegistrationData) { CriarECarregar(true); }
+
+TEST_F(NovaCompetenciaCriacao, TheSectionBuildersFillTheirQuadrosByTheQuartersEra)
+{
+    const struct {
+        const char *trimestre;
+        int modeloPadraoCapital, saldoPesl;
+    } casos[] = {{"201804", 0, 0}, {"201901", 1, 0}, {"202104", 1, 0}, {"202201", 1, 6}};
+    for (const auto &c : casos) {
+        const QString tri = QString::fromLatin1(c.trimestre);
+        SCOPED_TRACE(c.trimestre);
+        db.exec({u"insert into operadora (id_operadora, id_trimestre, nome) values ('111111', '%1', 'OPERADORA')"_s.arg(tri)});
+        TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, tri);
+        KVServiceRegistry::Get(ShellServices::NovoTrimestre)(u"111111"_s, tri, QString(), false);
+        const auto linhas = [&](const char *tabela) {
+            return db.count(u"select count(*) from %1 where id_operadora = '111111' and id_trimestre = '%2'"_s.arg(
+                QString::fromLatin1(tabela), tri));
+        };
+        EXPECT_EQ(linhas("SegregacaoCorresp"), 3);
+        EXPECT_EQ(linhas("CPPeriodoCobertura"), 33);
+        EXPECT_EQ(linhas("TAP"), 4);
+        EXPECT_EQ(linhas("ModeloPadraoCapital"), c.modeloPadraoCapital);
+        EXPECT_EQ(linhas("SALDO_PESL"), c.saldoPesl);
+        EXPECT_GT(db.count(u"select count(*) from CorrespCedida where id_operadora = '111111' and AnoMes = '%1'"_s.arg(
+                      TCompetenciaTrimestral::ConverterParaMensal(tri))),
+                  0);
+    }
+}
 
 } // namespace nova_competencia_criacao_test
