@@ -39,9 +39,6 @@ const QStringList &NaoConstruidos()
 {
     namespace V = DiopsViews;
     static const QStringList nomes = {
-        // Quarter creation (reporting periods) and its per-section builders (financial sections).
-        ShellServices::NovoTrimestre.Name(),
-        EntitiesServices::CriarCoberturaAssistencial.Name(),
         // The monthly reports the report controller prints (monthly edition).
         ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.

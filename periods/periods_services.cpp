@@ -1,7 +1,10 @@
 #include "periods/periods_services.h"
 
+#include "entities/model/entities_services.h"
+#include "framework/data/kv_data_connection.h"
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/foltra_ui.h"
+#include "periods/creation/foltra_cria_trimestre.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
 #include "periods/pesl/mov_pesl_validacao_entity.h"
 #include "periods/pesl/movimentacao_pesl.h"
@@ -39,6 +42,24 @@ void Register()
         TMovPESLLancamentoDAL().CopiarDadosParaMovIndenizavel(ID_Operadora);
     });
     KVServiceRegistry::Register(ConfigurarSinalMovPESL, TMovimentacaoPESL::ConfigurarSinal);
+
+    // Quarter creation, for the new-period dialog, and two of its steps on a stored
+    // quarter (the coverage repair, the updater), each all or nothing.
+    KVServiceRegistry::Register(NovoTrimestre, [](const QString &operadora, const QString &trimestre,
+                                                                 const QString &modalidade, bool copiar) {
+        TFOLTRACriaTrimestre(operadora, trimestre).Novo(operadora, trimestre, modalidade, copiar);
+    });
+    KVServiceRegistry::Register(EntitiesServices::CriarCoberturaAssistencial,
+                                [](const QString &operadora, const QString &trimestre) {
+                                    TKVTransaction tx;
+                                    TFOLTRACriaTrimestre(operadora, trimestre).CriarCoberturaAssistencial();
+                                    tx.Commit();
+                                });
+    KVServiceRegistry::Register(CriarQuadroAnalitico, [](const QString &operadora, const QString &trimestre) {
+        TKVTransaction tx;
+        TFOLTRACriaTrimestre(operadora, trimestre).CriarQuadroAnalitico();
+        tx.Commit();
+    });
 }
 
 } // namespace PeriodsServices

@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <ibase.h>
 
@@ -309,6 +310,63 @@ void TKVTransaction::Rollback()
     ++m_conn->m_generation;
     if (m_conn->Connected())
         m_conn->Handle().rollback();
+}
+
+// ---------------------------------------------------------------- TKVSavepoint
+
+TKVSavepoint::TKVSavepoint(TKVConnection *connection)
+    : m_conn(connection ? connection : TKVDBConnection::GetInstance()->GetConnection())
+{
+    if (!m_conn->Connected() || !m_conn->InTransaction())
+        throw EKVError(QStringLiteral("Não há transação aberta para o ponto de retorno."));
+    static QAtomicInt counter;
+    m_name = QStringLiteral("KV_PONTO_") + QString::number(counter.fetchAndAddRelaxed(1) + 1);
+    m_depth = m_conn->m_txDepth;
+    m_rollbackOnly = m_conn->m_rollbackOnly;
+    run(QStringLiteral("SAVEPOINT ") + m_name, QStringLiteral("marcar o ponto de retorno"));
+}
+
+TKVSavepoint::~TKVSavepoint()
+{
+    if (m_done)
+        return;
+    try {
+        Rollback();
+    } catch (const std::exception &) {
+        // The transaction is condemned instead (below); nothing else can be done here.
+    }
+}
+
+void TKVSavepoint::run(const QString &sql, const QString &purpose)
+{
+    QSqlQuery q(m_conn->Handle());
+    if (!q.exec(sql))
+        throw EKVError(KVData::ErrorText(purpose, KVData::EngineMessage(q.lastError())));
+}
+
+void TKVSavepoint::Release()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    run(QStringLiteral("RELEASE SAVEPOINT ") + m_name, QStringLiteral("liberar o ponto de retorno"));
+}
+
+void TKVSavepoint::Rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    // The transaction ended meanwhile (an outer guard rolled back): nothing to undo.
+    if (!m_conn->Connected() || m_conn->m_txDepth < m_depth)
+        return;
+    try {
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name, QStringLiteral("desfazer até o ponto de retorno"));
+    } catch (...) {
+        m_conn->m_rollbackOnly = true;
+        throw;
+    }
+    m_conn->m_rollbackOnly = m_rollbackOnly;
 }
 
 // ---------------------------------------------------------------- KVData

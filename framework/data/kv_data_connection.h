@@ -48,6 +48,7 @@ public:
 
 private:
     friend class TKVTransaction;
+    friend class TKVSavepoint;
     QString qtDriverName() const;
     QString m_id;
     QString m_qtName;
@@ -102,6 +103,31 @@ public:
 private:
     TKVConnection *m_conn;
     bool m_outer = false;
+    bool m_done = false;
+};
+
+// A point inside the connection's open transaction to which the writes made since can
+// be undone without ending the transaction: Release() keeps them, otherwise the
+// destructor undoes them; a guard joined after the point and left without Commit()
+// then no longer makes the outer Commit() fail.
+class TKVSavepoint {
+public:
+    // nullptr = the "default" connection. Raises EKVError when no transaction is open
+    // or the engine refuses the point.
+    explicit TKVSavepoint(TKVConnection *connection = nullptr);
+    ~TKVSavepoint();
+    TKVSavepoint(const TKVSavepoint &) = delete;
+    TKVSavepoint &operator=(const TKVSavepoint &) = delete;
+
+    void Release();
+    void Rollback();
+
+private:
+    void run(const QString &sql, const QString &purpose);
+    TKVConnection *m_conn;
+    QString m_name;
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
     bool m_done = false;
 };
 

@@ -4,15 +4,14 @@
 // quarter creation, registered by the library of the reporting periods when it
 // is linked in.
 #include "framework/system/kv_service_registry.h"
+#include "periods/periods_services.h"
 
 #include <QString>
 
 namespace ShellServices {
 // The self-update check of the first show; never raises.
 inline constexpr TKVServiceKey<void()> AtualizarAplicativo{"TUI.AtualizarAplicativo"};
-// Builds the rows of every section of a new quarter (the operator's row exists and
-// the application variables already name it); raises EKVError with its message.
-inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre, const QString &modalidade,
-                                    bool copiarTrimestreAnterior)>
-    NovoTrimestre{"TFOLTRACriaTrimestre.Novo"};
+// The quarter creation the new-period dialog calls, under the key of the library
+// that registers it.
+inline constexpr const auto &NovoTrimestre = PeriodsServices::NovoTrimestre;
 } // namespace ShellServices

@@ -29,6 +29,11 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre, bool mostrarProgresso)>
     ExcluirContaSemMovimento{"TFOLTRAUI.ExcluirContaSemMovimento"};
 
+// The analytic-table rows of a stored quarter that has none, registered by the
+// reporting periods (PeriodsServices::Register). TFOLTRACriaTrimestre::CriarQuadroAnalitico.
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> CriarQuadroAnalitico{
+    "TFOLTRACriaTrimestre.CriarQuadroAnalitico"};
+
 // The profit-and-loss total of a stored quarter, registered by the financial sections
 // (FinancialServices::Register). TLucro_PrejuizoDAL::Recalcular(operadora, trimestre).
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> RecalcularLucroPrejuizo{

@@ -5,6 +5,7 @@
 #include "financial/financial_services.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_view_router.h"
+#include "periods/periods_financial_services.h"
 #include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/foltra_menu_secoes.h"
@@ -69,6 +70,13 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(FinancialServices::CreateTrimestreCPPeriodoCobertura, servicos);
     conferir(FinancialServices::RecalcularTodosTrimestresCPReceber, servicos);
     conferir(FinancialServices::ConfigurarSinalCPReceber, servicos);
+    conferir(ShellDatabaseServices::CriarQuadroAnalitico, servicos);
+    conferir(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre, servicos);
+    conferir(PeriodsFinancialServices::TAPCreateTrimestre, servicos);
+    conferir(PeriodsFinancialServices::SaldoPeslCriarTemplate, servicos);
+    conferir(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre, servicos);
+    conferir(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate, servicos);
+    conferir(PeriodsFinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
     conferir(ReportsServices::ReportControllerExecute, servicos);
@@ -91,10 +99,10 @@ TEST(ProgramRegistrations, AViewNotBuiltYetRaisesTheRouterMessage)
         EXPECT_EQ(e.message(), TKVViewRouter::NotFoundMessage(nome));
     }
     try {
-        KVServiceRegistry::Get(ShellServices::NovoTrimestre);
+        KVServiceRegistry::Get(ReportsServices::FluxoCaixaMensalReportImprimir);
         ADD_FAILURE() << "no error raised";
     } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), KVServiceRegistry::NotFoundMessage(ShellServices::NovoTrimestre.Name()));
+        EXPECT_EQ(e.message(), KVServiceRegistry::NotFoundMessage(ReportsServices::FluxoCaixaMensalReportImprimir.Name()));
     }
 }
 

@@ -73,6 +73,15 @@ int TestDatabase::rowCount(const QString &table) const
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+QStringList TestDatabase::texts(const QString &sql) const
+{
+    QStringList out;
+    QSqlQuery q = query(sql);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
 QSqlQuery TestDatabase::query(const QString &sql) const
 {
     QSqlQuery q(handle());

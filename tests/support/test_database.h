@@ -52,6 +52,8 @@ public:
     QString scalar(const QString &sql) const;
     // The first value of the first row as a number (a count, a key); -1 when there is no row.
     int count(const QString &sql) const;
+    // The first value of every row, as the driver gives it, as text.
+    QStringList texts(const QString &sql) const;
     // Rows of a table the test names.
     int rowCount(const QString &table) const;
     // Runs sql through the driver and gives its rows; raises std::runtime_error with

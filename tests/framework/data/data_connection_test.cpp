@@ -382,6 +382,36 @@ TEST(Transaction, CommitKeepsRowsAndInnerFailureUndoesTheOuter)
     EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toInt(), 1);
 }
 
+TEST(Savepoint, UndoesItsOwnWritesAndAFailedInnerGuardButKeepsTheTransaction)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table t (id integer)")});
+    auto q = KVData::CreateQuery(QStringLiteral("insert into t (id) values (:id)"));
+    EXPECT_THROW(TKVSavepoint outside, EKVError); // no transaction open
+    {
+        TKVTransaction outer;
+        q->SetParam(QStringLiteral("id"), 1);
+        q->ExecSQL(QStringLiteral("gravar a linha"));
+        {
+            TKVSavepoint kept;
+            q->SetParam(QStringLiteral("id"), 2);
+            q->ExecSQL(QStringLiteral("gravar a linha"));
+            kept.Release();
+        }
+        {
+            TKVSavepoint undone;
+            q->SetParam(QStringLiteral("id"), 4);
+            q->ExecSQL(QStringLiteral("gravar a linha"));
+            TKVTransaction inner; // left without commit: undone with the point
+        }
+        q->SetParam(QStringLiteral("id"), 8);
+        q->ExecSQL(QStringLiteral("gravar a linha"));
+        outer.Commit();
+    }
+    auto n = KVData::CreateQuery(QStringLiteral("select sum(id) as n from t"), true, QStringLiteral("somar as linhas"));
+    EXPECT_EQ(n->FieldByName(QStringLiteral("n")).toString(), QStringLiteral("11"));
+}
+
 TEST(KVDataHelpers, NextIdExistTableAndUfList)
 {
     TestDatabase db;
