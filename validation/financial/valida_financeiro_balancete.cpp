@@ -19,20 +19,20 @@ const QString kAvisoBalancete = QStringLiteral("Aviso");
 
 QString entreAspas(const QString &texto) { return QLatin1Char('"') + texto + QLatin1Char('"'); }
 
-struct TContaPlano {
+struct TContaDoPlanoValidado {
     QString Sinal;
     QString Descricao;
 };
 
 // The accounts of the chart in force in the quarter, by code.
-QHash<QString, TContaPlano> lerPlanoDoTrimestre(const QString &trimestre)
+QHash<QString, TContaDoPlanoValidado> lerPlanoDoTrimestre(const QString &trimestre)
 {
     const QString planoID = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(trimestre);
     TKVQueryPtr q = KVData::CreateQuery(
         QStringLiteral("select id_conta, sinal, descricao from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"));
     q->SetParam(QStringLiteral("pPlanoContaID"), planoID);
     q->Open(QStringLiteral("ler o plano de contas do trimestre"));
-    QHash<QString, TContaPlano> plano;
+    QHash<QString, TContaDoPlanoValidado> plano;
     for (; !q->Eof(); q->Next())
         plano.insert(q->FieldValue(0).toString(), {q->FieldValue(1).toString().trimmed(), q->FieldValue(2).toString()});
     return plano;
@@ -117,7 +117,7 @@ void TValidaFinanceiro::ValidarIN09xIN24()
 
 void TValidaFinanceiro::ValidarSinaisPlanoContas()
 {
-    const QHash<QString, TContaPlano> plano = lerPlanoDoTrimestre(FIDTrimestre);
+    const QHash<QString, TContaDoPlanoValidado> plano = lerPlanoDoTrimestre(FIDTrimestre);
     const auto observacao = [](const QString &conta) {
         return conta.startsWith(QLatin1String("25")) ? kQuebraBalancete + kObservacaoPatrimonio : QString();
     };
