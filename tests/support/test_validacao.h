@@ -53,6 +53,16 @@ inline std::vector<Achado> ComInicio(const std::vector<Achado> &achados, const Q
     return out;
 }
 
+// The findings of one section.
+inline std::vector<Achado> DoQuadro(const std::vector<Achado> &achados, const QString &quadro)
+{
+    std::vector<Achado> out;
+    for (const Achado &a : achados)
+        if (a.quadro == quadro)
+            out.push_back(a);
+    return out;
+}
+
 inline QString Linhas(std::initializer_list<QString> partes) { return QStringList(partes).join(QStringLiteral("\r\n")); }
 
 class ValidacaoTest : public ::testing::Test {

@@ -12,6 +12,18 @@ namespace {
 const QString kQuebraAtivos = QStringLiteral("\r\n");
 const QString kCincoBrancos = QStringLiteral("     ");
 
+// The book value of one of the two asset sections (a fixed table name) of the operator and quarter.
+TKVCurrency somaValorContabilDe(const QString &tabela, const QString &operadora, const QString &trimestre,
+                                const QString &finalidade)
+{
+    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor_contabil) as total from ") + tabela +
+                                                QStringLiteral(" where (id_operadora = :pid_operadora) and "
+                                                               "(id_trimestre = :pid_trimestre)"),
+                                            operadora, trimestre);
+    q->Open(finalidade);
+    return QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
+}
+
 } // namespace
 
 void TValidaFinanceiro::ValidarAtivoImobiliario()
@@ -78,20 +90,14 @@ void TValidaFinanceiro::ValidarAtivoInvestimento()
 
 TKVCurrency TValidaFinanceiro::GetTotalAtivoInvestimento()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor_contabil) as total from Ativo_Investimento where "
-                                                           "(id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"),
-                                            FIDOperadora, FIDTrimestre);
-    q->Open(QStringLiteral("somar o valor contábil dos investimentos"));
-    return QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
+    return somaValorContabilDe(QStringLiteral("Ativo_Investimento"), FIDOperadora, FIDTrimestre,
+                               QStringLiteral("somar o valor contábil dos investimentos"));
 }
 
 TKVCurrency TValidaFinanceiro::GetTotalAtivoImobiliario()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor_contabil) as total from Ativo_Imobiliario where "
-                                                           "(id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"),
-                                            FIDOperadora, FIDTrimestre);
-    q->Open(QStringLiteral("somar o valor contábil dos imóveis"));
-    return QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
+    return somaValorContabilDe(QStringLiteral("Ativo_Imobiliario"), FIDOperadora, FIDTrimestre,
+                               QStringLiteral("somar o valor contábil dos imóveis"));
 }
 
 void TValidaFinanceiro::ValidarSaldosAtivosGarantidores()

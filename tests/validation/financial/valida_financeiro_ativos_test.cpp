@@ -9,15 +9,6 @@ namespace valida_financeiro_ativos_test {
 using namespace diops::test;
 using namespace diops::test::validacao;
 
-std::vector<Achado> doQuadro(const std::vector<Achado> &achados, const QString &quadro)
-{
-    std::vector<Achado> out;
-    for (const Achado &a : achados)
-        if (a.quadro == quadro)
-            out.push_back(a);
-    return out;
-}
-
 class GuaranteeAssets : public ValidacaoTest {
 protected:
     void SetUp() override
@@ -51,7 +42,7 @@ TEST_F(GuaranteeAssets, TheRealEstateSectionIsSkippedIn2010And2011)
     };
     for (const Caso &c : {Caso{"200904", 1}, Caso{"201004", 0}, Caso{"201104", 0}, Caso{"201201", 1}}) {
         Trimestre(QString::fromLatin1(c.tri));
-        const auto achados = doQuadro(Validar(), QStringLiteral("Ativo Imobiliários"));
+        const auto achados = DoQuadro(Validar(), QStringLiteral("Ativo Imobiliários"));
         ASSERT_EQ(achados.size(), c.avisos) << c.tri;
         if (c.avisos) {
             EXPECT_EQ(achados[0], (Achado{QStringLiteral("aviso"), QStringLiteral("Ativo Imobiliários"),
@@ -65,7 +56,7 @@ TEST_F(GuaranteeAssets, EveryBrokenRuleOfARealEstateRowIsAnError)
     Trimestre(QStringLiteral("201504"));
     Imovel(QStringLiteral("123"), QStringLiteral("S"));
     Imovel(QStringLiteral("ABC"), QStringLiteral("X"));
-    EXPECT_EQ(doQuadro(Validar(), QStringLiteral("Ativo Imobiliários")),
+    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Imobiliários")),
               (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"),
                                     Linhas({QStringLiteral("O RGI deve ser um código numérico."), QStringLiteral("Valor Informado: ABC")})},
                                    {QStringLiteral("erro"), QStringLiteral("Ativo Imobiliários"), QStringLiteral("Rede Própria inválida.")}}));
@@ -75,17 +66,17 @@ TEST_F(GuaranteeAssets, AnEmptyInvestmentSectionIsTheWarningOnly)
 {
     Trimestre(QStringLiteral("201504"));
     const auto achados = Validar();
-    EXPECT_EQ(doQuadro(achados, QStringLiteral("Ativo Invetimentos")),
+    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativo Invetimentos")),
               (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Ativo Invetimentos"),
                                     QStringLiteral("Não foi informado o quadro Ativo Investimentos.")}}));
-    EXPECT_TRUE(doQuadro(achados, QStringLiteral("Ativo Investimentos")).empty());
+    EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativo Investimentos")).empty());
 }
 
 TEST_F(GuaranteeAssets, TwoBrokenRulesOfAnInvestmentAreOneFinding)
 {
     Trimestre(QStringLiteral("201504"));
     Investimento(1, QStringLiteral("LTN2020"), "0", "0");
-    EXPECT_EQ(doQuadro(Validar(), QStringLiteral("Ativo Investimentos")),
+    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")),
               (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativo Investimentos"),
                                     Linhas({QStringLiteral("O Preço Unitário não foi informado."),
                                             QStringLiteral("O Valor Contábil não foi informado."), QString(),
@@ -103,7 +94,7 @@ TEST_F(GuaranteeAssets, ADuplicateInvestmentIsReportedOncePerRow)
         Linhas({QStringLiteral("Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "),
                 QStringLiteral("Custódia: SELIC     Código Ativo: LTN2020     Tipo Bem: 1     Tipo Outros: ")});
     const Achado duplicado{QStringLiteral("erro"), QStringLiteral("Ativo Investimentos"), texto};
-    EXPECT_EQ(doQuadro(Validar(), QStringLiteral("Ativo Investimentos")), (std::vector<Achado>{duplicado, duplicado}));
+    EXPECT_EQ(DoQuadro(Validar(), QStringLiteral("Ativo Investimentos")), (std::vector<Achado>{duplicado, duplicado}));
 }
 
 TEST_F(GuaranteeAssets, From201801TheInvestmentsAreNotChecked)
@@ -122,12 +113,12 @@ TEST_F(GuaranteeAssets, ABalanceIn1221WithoutAnyAssetSection)
     Trimestre(QStringLiteral("201504"));
     Conta(QStringLiteral("1221"), "0", "1234.5");
     const auto achados = Validar();
-    EXPECT_EQ(doQuadro(achados, QStringLiteral("Ativos Vinculados")),
+    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Vinculados")),
               (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativos Vinculados"),
                                     Linhas({QStringLiteral("Existe Saldo de Garantia Financeira na Conta 1221, porém quadros de "
                                                            "Ativo Vinculado não foram informados."),
                                             QStringLiteral("Saldo 1221: 1.234,50")})}}));
-    EXPECT_EQ(doQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")),
+    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")),
               (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Ativos Vinculados - Investimento"),
                                     Linhas({QStringLiteral("O saldo final da conta 1221 + 1311 diverge do saldo de valor contábil "
                                                            "informado no quadro Ativos Vinculados investimentos"),
@@ -144,9 +135,9 @@ TEST_F(GuaranteeAssets, TheSectionsAreNamedGuaranteeAssetsFrom201601)
     Imovel(QStringLiteral("123"), QStringLiteral("S"), "99");
     const auto achados = Validar();
     // 30 + 10 equals the book value of the investments: no divergence; no real-estate balance in group 133.
-    EXPECT_TRUE(doQuadro(achados, QStringLiteral("Ativos Garantidores - Investimento")).empty());
-    EXPECT_TRUE(doQuadro(achados, QStringLiteral("Ativos Vinculados")).empty());
-    EXPECT_EQ(doQuadro(achados, QStringLiteral("Ativos Garantidores - Imobilizado")),
+    EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Garantidores - Investimento")).empty());
+    EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados")).empty());
+    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Ativos Garantidores - Imobilizado")),
               (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Ativos Garantidores - Imobilizado"),
                                     QStringLiteral("Existe saldo no quadro Ativo Imobilizado e não existe Saldo Contábil de "
                                                    "Imóveis no grupo 133")}}));
@@ -161,8 +152,8 @@ TEST_F(GuaranteeAssets, Before201301TheBalanceOf13111IsRead)
     Investimento(1, QStringLiteral("LTN2020"), "10", "20");
     Imovel(QStringLiteral("123"), QStringLiteral("S"), "99");
     const auto achados = Validar();
-    EXPECT_TRUE(doQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")).empty());
-    EXPECT_TRUE(doQuadro(achados, QStringLiteral("Ativos Vinculados - Imobilizado")).empty());
+    EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")).empty());
+    EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Imobilizado")).empty());
 }
 
 } // namespace valida_financeiro_ativos_test

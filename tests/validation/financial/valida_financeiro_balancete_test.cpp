@@ -13,15 +13,6 @@ const QString kBal = QStringLiteral("Balancete");
 // Between an account and its balance in the chart-change warnings.
 const QString kEspacos = QString(18, QLatin1Char(' '));
 
-std::vector<Achado> doQuadro(const std::vector<Achado> &achados, const QString &quadro)
-{
-    std::vector<Achado> out;
-    for (const Achado &a : achados)
-        if (a.quadro == quadro)
-            out.push_back(a);
-    return out;
-}
-
 using TrialBalanceChecks = ValidacaoTest;
 
 TEST_F(TrialBalanceChecks, AMissingGroupIsOneError)
@@ -124,7 +115,7 @@ TEST_F(TrialBalanceChecks, AResultOfZeroIsAWarningInEveryQuarter)
         Trimestre(QString::fromLatin1(tri));
         Conta(QStringLiteral("3"), "10", "10");
         const auto achados = Validar();
-        EXPECT_EQ(doQuadro(achados, QStringLiteral("Resultado do Período")),
+        EXPECT_EQ(DoQuadro(achados, QStringLiteral("Resultado do Período")),
                   (std::vector<Achado>{{QStringLiteral("aviso"), QStringLiteral("Resultado do Período"),
                                         Linhas({QStringLiteral("O Resultado do período (3 - 4 - 61) tem que ser diferente de 0."),
                                                 QStringLiteral("Calculado: 0,00")})}}))
@@ -146,7 +137,7 @@ TEST_F(TrialBalanceChecks, TheInformedResultIsComparedUpTo201504)
         db.exec({QStringLiteral("insert into lucro_prejuizo (id_operadora, id_trimestre, id_identificador, valor) "
                                 "values ('%1', '%2', 'RESULTADO_PERIODO', 25)")
                      .arg(kOp, QString::fromLatin1(c.tri))});
-        const auto achados = doQuadro(Validar(), QStringLiteral("Lucros ou Prejuízos"));
+        const auto achados = DoQuadro(Validar(), QStringLiteral("Lucros ou Prejuízos"));
         ASSERT_EQ(achados.size(), c.erros) << c.tri;
         if (c.erros) {
             EXPECT_EQ(achados[0].erro,
@@ -181,7 +172,7 @@ TEST_F(TrialBalanceChecks, TheNinthDigitOfGroup46151In201001Only)
         Conta(QStringLiteral("461519001"), "0", "1");
         Conta(QStringLiteral("461519000"), "0", "1");
         Conta(QStringLiteral("461511112"), "0", "1");
-        const auto achados = doQuadro(Validar(), QStringLiteral("Grupo 46151900"));
+        const auto achados = DoQuadro(Validar(), QStringLiteral("Grupo 46151900"));
         if (QString::fromLatin1(tri) == QLatin1String("201004")) {
             EXPECT_TRUE(achados.empty());
             continue;
@@ -350,7 +341,7 @@ protected:
         validador->SetCorrespondenciaIN09xIN24(std::make_unique<TTBIN09xIN24>(
             QStringList{QStringLiteral("13;131"), QStringLiteral("15;132"), QStringLiteral("291119000;29111")}));
         validador->Validar();
-        return doQuadro(Achados(validador->ZQTBValidaErro()), QStringLiteral("IN-09 x IN-24"));
+        return DoQuadro(Achados(validador->ZQTBValidaErro()), QStringLiteral("IN-09 x IN-24"));
     }
 };
 
@@ -378,7 +369,7 @@ TEST_F(In09xIn24, ACentOffIsWarned)
 
 TEST_F(In09xIn24, WithoutTheCorrespondenceOneWarningSaysSo)
 {
-    const auto achados = doQuadro(Validar(), QStringLiteral("IN-09 x IN-24"));
+    const auto achados = DoQuadro(Validar(), QStringLiteral("IN-09 x IN-24"));
     ASSERT_EQ(achados.size(), 1u);
     EXPECT_EQ(achados[0].tipo, QStringLiteral("aviso"));
     EXPECT_TRUE(achados[0].erro.startsWith(QStringLiteral("A tabela De-Para IN-09 x IN-24 não está disponível")));

@@ -9,15 +9,6 @@ namespace valida_financeiro_quadros_test {
 using namespace diops::test;
 using namespace diops::test::validacao;
 
-std::vector<Achado> doQuadro(const std::vector<Achado> &achados, const QString &quadro)
-{
-    std::vector<Achado> out;
-    for (const Achado &a : achados)
-        if (a.quadro == quadro)
-            out.push_back(a);
-    return out;
-}
-
 class SectionChecks : public ValidacaoTest {
 protected:
     void Corresp(const char *tipo, const QString &ans, const char *saldo)
@@ -50,8 +41,8 @@ TEST_F(SectionChecks, CoResponsibilityOf2011AgainstItsAccounts)
     Corresp("A", QStringLiteral("111111"), "15");
     Corresp("T", QStringLiteral("111111"), "7.99");
     const auto achados = Validar();
-    EXPECT_TRUE(doQuadro(achados, QStringLiteral("Corresp Assumida")).empty());
-    EXPECT_EQ(doQuadro(achados, QStringLiteral("Corresp Transferida")),
+    EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Corresp Assumida")).empty());
+    EXPECT_EQ(DoQuadro(achados, QStringLiteral("Corresp Transferida")),
               (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Corresp Transferida"),
                                     Linhas({QStringLiteral("Total das contas 213519100 + 213529100 está divergente do Quadro de "
                                                            "Corresponsabilidade "),
@@ -65,7 +56,7 @@ TEST_F(SectionChecks, CoResponsibilityOf2012UsesTheAccountsEndingIn100)
     Conta(QStringLiteral("123411110"), "0", "10");
     Conta(QStringLiteral("123411100"), "0", "4");
     Corresp("A", QStringLiteral("111111"), "10");
-    const auto assumida = doQuadro(Validar(), QStringLiteral("Corresp Assumida"));
+    const auto assumida = DoQuadro(Validar(), QStringLiteral("Corresp Assumida"));
     ASSERT_EQ(assumida.size(), 1u);
     EXPECT_TRUE(assumida[0].erro.startsWith(
         QStringLiteral("Total das contas 123411100 + 123412100 + 123421100 + 123422100 está divergente")));
@@ -106,7 +97,7 @@ TEST_F(SectionChecks, TheIN20SectionsAgainstAccount1319)
     TributoConta(QStringLiteral("131912"), "0", "0");
     TributoSaldo(QStringLiteral("131911"), 1, "50", "35");
     TributoSaldo(QStringLiteral("131911"), 2, "40", "-5");
-    const auto achados = doQuadro(Validar(), QStringLiteral("IN 20"));
+    const auto achados = DoQuadro(Validar(), QStringLiteral("IN 20"));
     QStringList inicios;
     for (const Achado &a : achados)
         inicios << a.erro.section(QStringLiteral("\r\n"), 0, 0);
@@ -130,7 +121,7 @@ TEST_F(SectionChecks, TheFirstQuarterSkipsTheOpeningComparisonOf1319)
     Trimestre(QStringLiteral("202301"));
     Modalidade(QStringLiteral("COOPM"));
     Conta(QStringLiteral("1319"), "100", "0");
-    EXPECT_TRUE(doQuadro(Validar(), QStringLiteral("IN 20")).empty());
+    EXPECT_TRUE(DoQuadro(Validar(), QStringLiteral("IN 20")).empty());
 }
 
 TEST_F(SectionChecks, IN20EntriesWithoutAccount1319)
@@ -156,7 +147,7 @@ TEST_F(SectionChecks, PFCDAEntriesWithoutAmounts)
                             "(3, '%1', '%2', '654321', 'FCA', 'FUNDO C', 5, null)")
                  .arg(kOp, tri_)});
     const QString q = QStringLiteral("Composição PFCDA");
-    EXPECT_EQ(doQuadro(Validar(), q),
+    EXPECT_EQ(DoQuadro(Validar(), q),
               (std::vector<Achado>{
                   {QStringLiteral("erro"), q,
                    Linhas({QStringLiteral("O lançamento não possui valor lançado"), QString(),
