@@ -18,7 +18,7 @@ enum TKVControlType : int {
 };
 
 // Column types of in-memory tables and result sets.
-enum class TKVDataType { Unknown, String, Integer, Float, Date, Boolean, WideMemo };
+enum class TKVDataType { Unknown, String, Integer, Float, Date, Boolean, WideMemo, Blob };
 
 class TKVField : public QObject {
     Q_OBJECT

@@ -2,6 +2,9 @@
 
 #include "framework/system/kv_exception.h"
 
+#include <QStringList>
+#include <algorithm>
+
 void TKVMemTable::Clear()
 {
     Close();
@@ -77,9 +80,14 @@ void TKVMemTable::Post()
     for (size_t i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].required && (m_buffer[i].isNull() || m_buffer[i].toString().isEmpty()))
             throw EKVError(QStringLiteral("O campo ") + m_fields[i].name + QStringLiteral(" é obrigatório."));
+    if (m_state == TKVDataSetState::Edit && !m_indexFields.empty()) {
+        m_rows.erase(m_rows.begin() + m_current);
+        m_state = TKVDataSetState::Insert;
+    }
     if (m_state == TKVDataSetState::Insert) {
-        m_rows.push_back(std::move(m_buffer));
-        m_current = RecordCount() - 1;
+        const size_t at = m_indexFields.empty() ? m_rows.size() : insertPosition(m_buffer);
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(m_buffer));
+        m_current = static_cast<int>(at);
     } else {
         m_rows[static_cast<size_t>(m_current)] = std::move(m_buffer);
     }
@@ -158,4 +166,51 @@ void TKVMemTable::SetFieldReadOnly(const QString &name, bool readOnly)
 bool TKVMemTable::FieldReadOnly(int index) const
 {
     return index >= 0 && index < FieldCount() && m_fields[static_cast<size_t>(index)].readOnly;
+}
+
+void TKVMemTable::SetIndexFieldNames(const QString &names)
+{
+    std::vector<int> fields;
+    const QStringList parts = QString(names).replace(QLatin1Char(';'), QLatin1Char(',')).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const int index = FieldIndex(part.trimmed());
+        if (index < 0)
+            throw EKVError(QStringLiteral("Campo do índice não existe na tabela em memória: ") + part.trimmed());
+        fields.push_back(index);
+    }
+    m_indexNames = names;
+    m_indexFields = std::move(fields);
+    if (!m_indexFields.empty())
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
+    if (Active() && m_state == TKVDataSetState::Browse)
+        First();
+}
+
+bool TKVMemTable::keyLess(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+{
+    for (const int field : m_indexFields) {
+        const QVariant &x = a[static_cast<size_t>(field)];
+        const QVariant &y = b[static_cast<size_t>(field)];
+        int order = 0;
+        const bool numeric = m_fields[static_cast<size_t>(field)].type == TKVDataType::Integer ||
+                             m_fields[static_cast<size_t>(field)].type == TKVDataType::Float;
+        if (numeric) {
+            const double dx = x.toDouble();
+            const double dy = y.toDouble();
+            order = dx < dy ? -1 : (dy < dx ? 1 : 0);
+        } else {
+            order = QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive);
+        }
+        if (order != 0)
+            return order < 0;
+    }
+    return false;
+}
+
+size_t TKVMemTable::insertPosition(const std::vector<QVariant> &row) const
+{
+    const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row,
+                                     [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
+    return static_cast<size_t>(it - m_rows.begin());
 }

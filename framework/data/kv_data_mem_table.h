@@ -38,6 +38,12 @@ public:
     void Post();
     void Cancel();
     int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    // Keeps the records in the order of these fields (names separated by ',' or ';',
+    // texts compared without case, numbers by value); records with equal keys stay in
+    // the order they were posted. Empty: posting order. Existing records are re-sorted
+    // and the first becomes current.
+    void SetIndexFieldNames(const QString &names);
+    QString IndexFieldNames() const { return m_indexNames; }
     int RecNo() const { return m_current; }
 
     // TKVDataSet
@@ -57,6 +63,11 @@ protected:
 
 private:
     void requireActive() const;
+    bool keyLess(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const;
+    // Where a record of that key goes: after every record whose key is not greater.
+    size_t insertPosition(const std::vector<QVariant> &row) const;
+    QString m_indexNames;
+    std::vector<int> m_indexFields;
     std::vector<FieldDef> m_fields;
     std::vector<std::vector<QVariant>> m_rows;
     std::vector<QVariant> m_buffer;

@@ -1,0 +1,15 @@
+#include "validation/accounts/conta_services.h"
+
+void TContaServices::Add(const QString &Value, bool BeforeClear)
+{
+    if (BeforeClear)
+        Clear();
+    FContas.append(Value);
+}
+
+void TContaServices::AddValues(const QStringList &Values, bool BeforeClear)
+{
+    if (BeforeClear)
+        Clear();
+    FContas.append(Values);
+}

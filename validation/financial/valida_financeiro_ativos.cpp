@@ -1,0 +1,137 @@
+// The guarantee-asset checks: the two sections filled and valid by their rules, no
+// investment entered twice, and their totals against the trial balance.
+#include "validation/financial/valida_financeiro.h"
+
+#include "entities/quadros/ativo_imobiliario_entity.h"
+#include "entities/quadros/ativo_investimento_entity.h"
+#include "entities/quadros/quadro_valor.h"
+#include "periods/balance/balancete_entity.h"
+
+namespace {
+
+const QString kQuebraAtivos = QStringLiteral("\r\n");
+const QString kCincoBrancos = QStringLiteral("     ");
+
+// The book value of one of the two asset sections (a fixed table name) of the operator and quarter.
+TKVCurrency somaValorContabilDe(const QString &tabela, const QString &operadora, const QString &trimestre,
+                                const QString &finalidade)
+{
+    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor_contabil) as total from ") + tabela +
+                                                QStringLiteral(" where (id_operadora = :pid_operadora) and "
+                                                               "(id_trimestre = :pid_trimestre)"),
+                                            operadora, trimestre);
+    q->Open(finalidade);
+    return QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
+}
+
+} // namespace
+
+void TValidaFinanceiro::ValidarAtivoImobiliario()
+{
+    FNomeQuadro = QStringLiteral("Ativo Imobiliário");
+    if (FIDTrimestre >= QLatin1String("201001") && FIDTrimestre < QLatin1String("201201"))
+        return;
+    const QString quadro = QStringLiteral("Ativo Imobiliários");
+    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select * from ativo_imobiliario where id_operadora = :pid_operadora "
+                                                           "and id_trimestre = :pid_trimestre order by id_rgi"),
+                                            FIDOperadora, FIDTrimestre);
+    q->Open(QStringLiteral("ler o quadro Ativo Imobiliário"));
+    if (q->Eof()) {
+        AdicionarErro(QStringLiteral("Aviso"), quadro, QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido."));
+        return;
+    }
+    TAtivo_Imobiliario ativo;
+    for (; !q->Eof(); q->Next()) {
+        ativo.BLL().GetAlertList().Clear();
+        ativo.Model().GetValuesFromDataset(*q);
+        if (ativo.BLL().IsValid(ativo.Model(), false))
+            continue;
+        // Warnings of the rules are errors of the filing here.
+        for (const auto &alerta : ativo.BLL().GetAlertList().GetAlertList())
+            AdicionarErro(QStringLiteral("Erro"), quadro, alerta->Text);
+    }
+}
+
+void TValidaFinanceiro::ValidarAtivoInvestimento()
+{
+    if (FIDTrimestre >= QLatin1String("201801"))
+        return;
+    FNomeQuadro = QStringLiteral("Ativo Investimento");
+    const QString quadro = QStringLiteral("Ativo Investimentos");
+    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select * from ativo_investimento where id_operadora = :pid_operadora "
+                                                           "and id_trimestre = :pid_trimestre order by ativo_investimentoid"),
+                                            FIDOperadora, FIDTrimestre);
+    q->Open(QStringLiteral("ler o quadro Ativo Investimento"));
+    if (q->Eof())
+        AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Ativo Invetimentos"),
+                      QStringLiteral("Não foi informado o quadro Ativo Investimentos."));
+    TAtivo_Investimento ativo;
+    for (; !q->Eof(); q->Next()) {
+        TAtivo_InvestimentoModel &m = ativo.Model();
+        ativo.BLL().GetAlertList().Clear();
+        m.GetValuesFromDataset(*q);
+        const QString custodia = q->FieldByName(QStringLiteral("id_tipo_custodia")).toString();
+        const QString codigo = q->FieldByName(QStringLiteral("codigo_ativo")).toString();
+        if (!ativo.BLL().IsValid(m, false))
+            AdicionarErro(QStringLiteral("Erro"), quadro,
+                          ativo.BLL().GetAlertList().ToStringMessage() + kQuebraAtivos + QStringLiteral("Custódia: ") +
+                              custodia + kQuebraAtivos + QStringLiteral("Código Ativo: ") + codigo);
+        ativo.BLL().GetAlertList().Clear();
+        if (ativo.DAL().JaExiste(m))
+            AdicionarErro(QStringLiteral("Erro"), quadro,
+                          QStringLiteral("Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo ") +
+                              kQuebraAtivos + QStringLiteral("Custódia: ") + m.AsString(QStringLiteral("id_tipo_custodia")) +
+                              kCincoBrancos + QStringLiteral("Código Ativo: ") + m.AsString(QStringLiteral("codigo_ativo")) +
+                              kCincoBrancos + QStringLiteral("Tipo Bem: ") +
+                              QString::number(m.AsInteger(QStringLiteral("id_tipo_bem_investimento"))) + kCincoBrancos +
+                              QStringLiteral("Tipo Outros: ") + m.AsString(QStringLiteral("tipo")));
+    }
+}
+
+TKVCurrency TValidaFinanceiro::GetTotalAtivoInvestimento()
+{
+    return somaValorContabilDe(QStringLiteral("Ativo_Investimento"), FIDOperadora, FIDTrimestre,
+                               QStringLiteral("somar o valor contábil dos investimentos"));
+}
+
+TKVCurrency TValidaFinanceiro::GetTotalAtivoImobiliario()
+{
+    return somaValorContabilDe(QStringLiteral("Ativo_Imobiliario"), FIDOperadora, FIDTrimestre,
+                               QStringLiteral("somar o valor contábil dos imóveis"));
+}
+
+void TValidaFinanceiro::ValidarSaldosAtivosGarantidores()
+{
+    const QString nome = FIDTrimestre <= QLatin1String("201504") ? QStringLiteral("Ativos Vinculados")
+                                                                  : QStringLiteral("Ativos Garantidores");
+    const TKVCurrency g1 =
+        FBalancete.SaldoFinal(FIDTrimestre < QLatin1String("201301") ? QStringLiteral("13111") : QStringLiteral("1311"));
+    const TKVCurrency g2 = FBalancete.SaldoFinal(QStringLiteral("1221"));
+    if (!(g1 > TKVCurrency()) && !(g2 > TKVCurrency()))
+        return;
+    TKVQueryPtr contagem = TBalanceteDAL::Consulta(
+        QStringLiteral("select (select count(id_operadora) from ativo_imobiliario where id_operadora = :pid_operadora and "
+                       "id_trimestre = :pid_trimestre) + (select count(id_operadora) from ativo_investimento where "
+                       "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) as qtd from rdb$database"),
+        FIDOperadora, FIDTrimestre);
+    contagem->Open(QStringLiteral("contar os ativos garantidores"));
+    if (contagem->FieldByName(QStringLiteral("qtd")).toInt() == 0)
+        AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Ativos Vinculados"),
+                      QStringLiteral("Existe Saldo de Garantia Financeira na Conta 1221, porém quadros de Ativo Vinculado não foram informados.") +
+                          kQuebraAtivos + QStringLiteral("Saldo 1221: ") + FormatarValor(g2));
+    const TKVCurrency investimentos = GetTotalAtivoInvestimento();
+    if (!ValoresIguais(g1 + g2, investimentos))
+        AdicionarErro(QStringLiteral("Aviso"), nome + QStringLiteral(" - Investimento"),
+                      QStringLiteral("O saldo final da conta 1221 + 1311 diverge do saldo de valor contábil informado no quadro ") +
+                          nome + QStringLiteral(" investimentos") + kQuebraAtivos + QStringLiteral("Saldo final 1311 (") +
+                          FormatarValor(g1) + QStringLiteral(") + 1221 (") + FormatarValor(g2) + QStringLiteral(") = ") +
+                          FormatarValor(g1 + g2) + kQuebraAtivos + QStringLiteral("Valor Contábil ") + nome +
+                          QStringLiteral(": ") + FormatarValor(investimentos));
+    const TKVCurrency imoveis = FBalancete.SomaSaldoFinal({QStringLiteral("133119012"), QStringLiteral("133119092"),
+                                                          QStringLiteral("133129012"), QStringLiteral("133129092"),
+                                                          QStringLiteral("133119022"), QStringLiteral("133119031"),
+                                                          QStringLiteral("133129022"), QStringLiteral("133129031")});
+    if (imoveis.IsZero() && GetTotalAtivoImobiliario() > TKVCurrency())
+        AdicionarErro(QStringLiteral("Erro"), nome + QStringLiteral(" - Imobilizado"),
+                      QStringLiteral("Existe saldo no quadro Ativo Imobilizado e não existe Saldo Contábil de Imóveis no grupo 133"));
+}

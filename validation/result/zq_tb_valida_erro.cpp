@@ -1,0 +1,65 @@
+#include "validation/result/zq_tb_valida_erro.h"
+
+#include "framework/system/kv_exception.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray lerImagemDoAchado(const QString &recurso)
+{
+    QFile file(QStringLiteral(":/validacao/") + recurso + QStringLiteral(".png"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EKVError(QStringLiteral("Não foi possível carregar a imagem ") + recurso + QStringLiteral("."));
+    return file.readAll();
+}
+
+} // namespace
+
+TZQTBValidaErro::TZQTBValidaErro()
+{
+    FDataset.AddField(QStringLiteral("Tipo"), TKVDataType::String, 5);
+    FDataset.AddField(QStringLiteral("Imagem"), TKVDataType::Integer);
+    FDataset.AddField(QStringLiteral("Img"), TKVDataType::Blob);
+    FDataset.AddField(QStringLiteral("Quadro"), TKVDataType::String, 255);
+    FDataset.AddField(QStringLiteral("Erro"), TKVDataType::WideMemo);
+    FDataset.Open();
+    FDataset.SetIndexFieldNames(QStringLiteral("Tipo,Quadro"));
+    LoadImages();
+}
+
+void TZQTBValidaErro::LoadImages()
+{
+    FPngError = lerImagemDoAchado(QStringLiteral("KV_TICKERROR16"));
+    FPngWarning = lerImagemDoAchado(QStringLiteral("KV_TICKWARNING16"));
+}
+
+bool TZQTBValidaErro::contemMensagem(const QString &Erro) const
+{
+    auto &tabela = const_cast<TKVMemTable &>(FDataset);
+    const int campo = tabela.FieldIndex(QStringLiteral("Erro"));
+    for (tabela.First(); !tabela.Eof(); tabela.Next())
+        if (tabela.FieldValue(campo).toString() == Erro)
+            return true;
+    return false;
+}
+
+bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro)
+{
+    const QString tipo = Tipo.toLower();
+    if (FRemoveDuplicate && contemMensagem(Erro))
+        return false;
+    const bool erro = tipo == QLatin1String("erro");
+    if (erro)
+        ++FErro;
+    else
+        ++FAviso;
+    FDataset.Append();
+    FDataset.SetFieldByName(QStringLiteral("Imagem"), erro ? 0 : 1);
+    FDataset.SetFieldByName(QStringLiteral("Tipo"), tipo);
+    FDataset.SetFieldByName(QStringLiteral("Quadro"), Quadro);
+    FDataset.SetFieldByName(QStringLiteral("Erro"), Erro);
+    FDataset.SetFieldByName(QStringLiteral("Img"), erro ? FPngError : FPngWarning);
+    FDataset.Post();
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The findings of one validation run: one row per error ("erro") or warning
+// ("aviso") with its section and message, and the running counts of both. Rows
+// read kind first, then section (warnings before errors).
+#include "framework/data/kv_data_mem_table.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TZQTBValidaErro {
+public:
+    TZQTBValidaErro();
+    TZQTBValidaErro(const TZQTBValidaErro &) = delete;
+    TZQTBValidaErro &operator=(const TZQTBValidaErro &) = delete;
+
+    // Tipo in any case: "erro" counts as an error, anything else as a warning.
+    // False when RemoveDuplicate is set and the same message text is already there.
+    bool AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro);
+    int GetQtdErros() const { return FErro; }
+    int GetQtdAvisos() const { return FAviso; }
+    // Warnings count too.
+    bool HasError() const { return FErro > 0 || FAviso > 0; }
+    TKVMemTable &Dataset() { return FDataset; }
+    const TKVMemTable &Dataset() const { return FDataset; }
+    bool RemoveDuplicate() const { return FRemoveDuplicate; }
+    void SetRemoveDuplicate(bool value) { FRemoveDuplicate = value; }
+
+    // The PNG bytes copied into error and warning rows.
+    const QByteArray &PngError() const { return FPngError; }
+    const QByteArray &PngWarning() const { return FPngWarning; }
+
+private:
+    void LoadImages();
+    bool contemMensagem(const QString &Erro) const;
+
+    TKVMemTable FDataset;
+    int FErro = 0;
+    int FAviso = 0;
+    bool FRemoveDuplicate = false;
+    QByteArray FPngError;
+    QByteArray FPngWarning;
+};
