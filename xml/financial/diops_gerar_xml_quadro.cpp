@@ -165,9 +165,30 @@ QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
     return text;
 }
 
+QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
+{
+    const QString semAcentos = KVString::RemoveAccents(value);
+    bool ascii = true;
+    for (QChar c : semAcentos)
+        if (c.unicode() > 0x7F) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return semAcentos;
+    QString result;
+    for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            result += c;
+    return result;
+}
+
 // ---- leaves ----
 
-void TDIOPSGerarXMLQuadro::texto(const QString &elemento, const QString &valor) { FXML->AddText(tag(elemento), valor); }
+void TDIOPSGerarXMLQuadro::texto(const QString &elemento, const QString &valor)
+{
+    FXML->AddText(tag(elemento), TextoASCII(valor));
+}
 
 void TDIOPSGerarXMLQuadro::numero(const QString &elemento, const QString &valorFormatado)
 {

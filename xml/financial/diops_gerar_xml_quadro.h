@@ -52,6 +52,9 @@ public:
     static QString OrigemCobertura(const QString &coluna);
     // Whether a coverage column takes part in the block (its value aside).
     static bool ColunaDeCobertura(const QString &coluna);
+    // The filing's text is ASCII: accents replaced by plain letters (KVString::RemoveAccents),
+    // then other diacritics removed; what stays outside ASCII is left for the caller to refuse.
+    static QString TextoASCII(const QString &value);
     // "vlPrazoPonderadoFluxo" and "tpIndexador" of the market risk.
     static QString PrazoRiscoMercado(const QString &prazo);
     static QString IndexadorRiscoMercado(const QString &indexador);

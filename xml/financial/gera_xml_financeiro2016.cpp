@@ -139,24 +139,6 @@ QString TGeraXMLFinanceiro2016::NomeArquivo(const QString &pasta, const QString 
                                 momento.time().toString(u"HHmmss"_s) + u".XML"_s);
 }
 
-QString TGeraXMLFinanceiro2016::TextoASCII(const QString &value)
-{
-    const QString semAcentos = KVString::RemoveAccents(value);
-    bool ascii = true;
-    for (QChar c : semAcentos)
-        if (c.unicode() > 0x7F) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
-        return semAcentos;
-    QString result;
-    for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            result += c;
-    return result;
-}
-
 bool TGeraXMLFinanceiro2016::condicao(TQuadroDIOPS quadro) const
 {
     const QString &t = FID_trimestre;
@@ -318,13 +300,13 @@ bool TGeraXMLFinanceiro2016::tornarASCII(TXMLElement &element)
         FAlertList.AddAlert(std::move(alert));
         return true;
     };
-    const QString texto = TextoASCII(element.Text());
+    const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(element.Text());
     if (recusar(element.Text(), texto))
         return false;
     element.SetText(texto);
     const auto atributos = element.Attributes();
     for (const auto &[nome, valor] : atributos) {
-        const QString ascii = TextoASCII(valor);
+        const QString ascii = TDIOPSGerarXMLQuadro::TextoASCII(valor);
         if (recusar(valor, ascii))
             return false;
         if (ascii != valor)
@@ -342,5 +324,5 @@ QString TGeraXMLFinanceiro2016::GetConteudoStr() const
         return QString();
     const QString crlf = u"\r\n"_s;
     const QString texto = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
-    return TextoASCII(texto);
+    return TDIOPSGerarXMLQuadro::TextoASCII(texto);
 }

@@ -52,9 +52,6 @@ public:
     static QString HostRegulador();
     // "X<operador>_FINANCEIRO_YYYY-MM-DD_HHMMSS.XML" in the folder.
     static QString NomeArquivo(const QString &pasta, const QString &operadora, const QDateTime &momento);
-    // Accents replaced by plain letters, other diacritics removed; what stays outside
-    // ASCII is left for the caller to refuse.
-    static QString TextoASCII(const QString &value);
 
 private:
     // The conditions of each block beyond the operator's set.
