@@ -3,6 +3,7 @@
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/dll_lib.h"
 #include "framework/net/kv_net_settings.h"
@@ -187,25 +188,38 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     const int leiaute = Leiaute(ano);
     FSchemas = CabecalhoSchema(leiaute, FID_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
     FXML = std::make_unique<TXMLGenerator>(kFinRaiz, QString(), FSchemas);
+    // One transaction for the whole reading: the filing sees one state of the quarter, and
+    // the engine starts one transaction instead of one per statement. The rows the blocks
+    // complete on the way (template and zero rows) are kept whether or not the build ends.
+    TKVTransaction leitura;
+    const auto manter = [&] {
+        try {
+            leitura.Commit();
+        } catch (const EKVError &) {
+            // The build's own failure is what the user must read.
+        }
+    };
+    const auto alerta = [&](const QString &campo, const QString &texto) {
+        manter();
+        auto alert = std::make_unique<TKVAlert>(TAlertType::atError, texto);
+        alert->Field = campo;
+        FAlertList.AddAlert(std::move(alert));
+        FXML.reset();
+        return false;
+    };
     try {
         gerarDocumento(leiaute);
     } catch (const EGeracaoXMLInterrompida &e) {
-        auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
-        alert->Field = e.Campo;
-        FAlertList.AddAlert(std::move(alert));
-        FXML.reset();
-        return false;
+        return alerta(e.Campo, e.message());
     } catch (const ECaractereNaoPermitido &e) {
-        auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
-        alert->Field = e.Elemento;
-        FAlertList.AddAlert(std::move(alert));
-        FXML.reset();
-        return false;
+        return alerta(e.Elemento, e.message());
     } catch (...) {
         // Nothing of a build that failed is ever read back.
+        manter();
         FXML.reset();
         throw;
     }
+    leitura.Commit();
     if (!tornarASCII(*FXML->Root())) {
         FXML.reset();
         return false;

@@ -297,6 +297,21 @@ TEST_F(FinanceiroXml, StopsWithoutTheRegulatorHostOrTheOperatorRow)
               u"gerar o XML financeiro."_s);
 }
 
+TEST_F(FinanceiroXml, RowsCompletedOnTheWayStayWhenTheBuildStopsLater)
+{
+    trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
+    inserir(u"balancete"_s, {{u"id_operadora"_s, kCooperativa}, {u"id_trimestre"_s, u"201904"_s}, {u"id_conta"_s, u"21111102"_s},
+                             {u"saldo_final"_s, u"10"_s}});
+    // The liability-adequacy block comes after the segregation and cannot be written.
+    inserir(u"TAP"_s, {{u"tapid"_s, 1}, {u"id_operadora"_s, kCooperativa}, {u"id_trimestre"_s, u"201904"_s}, {u"sequencial"_s, 1},
+                       {u"metodointerpolacao"_s, u"\u0141\u00F3d\u017A"_s}});
+    auto xml = gerador(kCooperativa, u"201904"_s);
+    EXPECT_FALSE(xml->GerarXML());
+    ASSERT_EQ(xml->GetAlertList().Count(), 1);
+    EXPECT_EQ(xml->GetAlertList().At(0).Field, u"metodoInterpolacao"_s);
+    EXPECT_EQ(m_db.count(u"select count(*) from Segregacao where id_operadora = '222222' and id_trimestre = '201904'"_s), 1);
+}
+
 TEST_F(FinanceiroXml, InvestmentWithoutIssueDateStops)
 {
     trimestre(kOutra, u"201704"_s, u"MEGRP"_s);
