@@ -8,6 +8,9 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/period/competencia.h"
 #include "framework/system/kv_system_date.h"
+#include "financial/capital/modelo_padrao_capital.h"
+#include "financial/coresponsibility/contrap_corresp2018_dal.h"
+#include "financial/coresponsibility/corresponsabilidade_cedida.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
 #include "xml/writer/foltra_xml_lib.h"
@@ -226,6 +229,9 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
     case Q::qdoFundosComuns: fundosComuns(); break;
     case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
     case Q::qdoSegregacaoCorresp: segregacaoCorresp(); break;
+    case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
+    case Q::qdoContrapEventos2018: contrapEventos2018(); break;
+    case Q::qdoModeloPadraoCapital: modeloPadraoCapital(); break;
     case Q::qdoTAP: tap(); break;
     case Q::qdoCreditosDebitosCRC: creditosDebitosCRC(); break;
     case Q::qdoFundosInvestimentosCRC: fundosInvestimentosCRC(); break;
@@ -880,7 +886,152 @@ void TDIOPSGerarXMLQuadro::segregacaoCorresp()
     }
 }
 
-// ---- liability adequacy, CRC, default rate, market risk, IN 20 ----
+void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
+{
+    TCorresponsabilidadeCedida(FID_trimestre).VerificarSeExisteAnoMes();
+    TMovPESLLancamentoDAL dal;
+    QStringList meses;
+    dal.GetSLAnoMesCorrespCedida(meses);
+    // The months run from the quadro's start date to the quarter: none when it starts later.
+    if (meses.isEmpty()) {
+        const QDate inicio = TOperadoraDAL().GetDataRegistroCorrespCedida();
+        throw EGeracaoXMLInterrompida(
+            u"corresponsabilidadeCedida"_s,
+            u"A data de início do quadro de Corresponsabilidade Cedida (%1) é posterior ao trimestre %2, e o quadro fica "
+            u"sem meses. Corrija a data de início no quadro e gere o XML novamente."_s.arg(
+                inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(FID_trimestre)));
+    }
+    QStringList codigos;
+    dal.GetSLCodigos(codigos);
+
+    FXML->LevelUpNode(FRootNode);
+    QString sql = u"Select T1.*, T2.Codigo from CORRESPCEDIDA T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = "
+                  u"T2.Identificador where T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                  u":pAnoMovimentacaoDIOPS "_s;
+    if (ano() >= u"2022"_s)
+        sql += u"AND (t2.Codigo >= 33 and t2.codigo <= 46) "_s;
+    sql += u"order by codigo"_s;
+
+    const QString bloco = u"corresponsabilidadeCedida"_s;
+    const QString elementoMes = u"lancCorresponsabilidadeCedida"_s;
+    FXML->AddNode(tag(bloco));
+    for (const QString &mes : meses) {
+        TKVQueryPtr q = gxqAbrir(sql, FID_Operadora, FID_trimestre, u"ler a corresponsabilidade cedida"_s,
+                                 {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        if (q->Eof()) {
+            mesSemMovimento(elementoMes, mes, codigos, bloco);
+            continue;
+        }
+        FXML->AddNode(tag(elementoMes));
+        texto(u"mes"_s, FormatarMes(mes));
+        for (; !q->Eof(); q->Next()) {
+            const QString codigo = gxqTexto(*q, u"Codigo"_s);
+            if (codigo == u"79"_s)
+                continue;
+            FXML->AddNode(tag(u"prePagamento"_s));
+            texto(u"movimentacao"_s, codigo);
+            valor(u"valor"_s, *q, u"Valor"_s);
+            voltar(elementoMes);
+        }
+        voltar(bloco);
+        NotifyObservers();
+    }
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::contrapEventos2018()
+{
+    const QString operadora = gxqAppVar(KVAppVars::IdOperadora);
+    const QString trimestre = gxqAppVar(KVAppVars::IdTrimestre);
+    TContrapCorresp2018DAL dal;
+    if (dal.TabelaEstaVazia())
+        dal.CriarTrimestre(operadora, trimestre);
+
+    const QString bloco = u"contraprestacaoEventoCorresp2018"_s;
+    FXML->AddNode(tag(bloco));
+    struct Item {
+        const char16_t *campo;
+        const char16_t *cobertura;
+        const char16_t *origem;
+    };
+    static const Item contraprestacoes[] = {{u"VLPRECCPRE", u"PRE", u"CCPRE"},
+                                            {u"VLPRECCPOS", u"PRE", u"CCPOS"},
+                                            {u"VLPOSCCPRE", u"POS", u"CCPRE"},
+                                            {u"VLPOSCCPOS", u"POS", u"CCPOS"}};
+    static const Item eventos[] = {{u"VLPRECRPRO", u"PRE", u"CRPRO"},
+                                   {u"VLPRECRASS", u"PRE", u"CRASS"},
+                                   {u"VLPOSCRPRO", u"POS", u"CRPRO"},
+                                   {u"VLPOSCRASS", u"POS", u"CRASS"}};
+    const auto lancamentos = [&](const QString &tabela, const QString &inicial, const QString &final_, const Item *itens,
+                                 const QString &tipo, bool semGlosas) {
+        TKVQueryPtr q = gxqAbrir(u"Select * from "_s + tabela +
+                                     u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and "
+                                     u"(Movimentacao >= :pMovimentacaoInicial and Movimentacao <= :PMovimentacaoFinal) "
+                                     u"order by conta"_s,
+                                 operadora, trimestre, u"ler a corresponsabilidade de 2018"_s,
+                                 {{u"pMovimentacaoInicial"_s, inicial}, {u"PMovimentacaoFinal"_s, final_}});
+        for (; !q->Eof(); q->Next()) {
+            const QString movimentacao = gxqTexto(*q, u"MOVIMENTACAO"_s);
+            for (int i = 0; i < 4; ++i) {
+                const QString campo = QString::fromUtf16(itens[i].campo);
+                // The disallowances have no pre-established considerations column.
+                if (semGlosas && movimentacao == u"2"_s && (campo == u"VLPRECCPRE"_s || campo == u"VLPOSCCPRE"_s))
+                    continue;
+                TXMLElement *lanc = FXML->AddNode(tag(u"lancContraprestacaoEventoCorresp2018"_s));
+                FXML->AddAttributes(lanc, u"xsi:type"_s, tipo);
+                texto(u"plano"_s, gxqTexto(*q, u"PLANO"_s));
+                texto(u"cobertura"_s, QString::fromUtf16(itens[i].cobertura));
+                texto(u"origem"_s, QString::fromUtf16(itens[i].origem));
+                texto(u"movimentacao"_s, movimentacao);
+                valor(u"valor"_s, *q, campo);
+                voltar(bloco);
+            }
+        }
+    };
+    lancamentos(u"CONTRAPCORRESP2018"_s, u"0"_s, u"2"_s, contraprestacoes, u"lancContrapCorrespCedida"_s, true);
+    lancamentos(u"CONTRAPEVENTO2018"_s, u"1"_s, u"5"_s, eventos, u"lancEventoSinistroConhecido"_s, false);
+
+    const auto total = [&](const QString &tabela, const QString &c1, const QString &c2) {
+        TKVQueryPtr q = gxqAbrir(u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
+                                     u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
+                                 operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
+        if (q->Eof())
+            return std::pair<QString, QString>();
+        return std::pair(FormatarValor(gxqTexto(*q, c1)), FormatarValor(gxqTexto(*q, c2)));
+    };
+    const auto [receitaPre, receitaPos] = total(u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
+    const auto [despesaPre, despesaPos] = total(u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
+    FXML->AddNode(tag(u"lancTotalContabilizado2018"_s));
+    numero(u"valorTotalReceitaCobAssistPRE"_s, receitaPre);
+    numero(u"valorTotalReceitaCobAssistPOS"_s, receitaPos);
+    numero(u"valorTotalDespesaCobAssistPRE"_s, despesaPre);
+    numero(u"valorTotalDespesaCobAssistPOS"_s, despesaPos);
+    voltar(bloco);
+}
+
+// ---- capital, liability adequacy, CRC, default rate, market risk, IN 20 ----
+
+void TDIOPSGerarXMLQuadro::modeloPadraoCapital()
+{
+    TModeloPadraoCapital capital;
+    if (!capital.Exists(FID_Operadora, FID_trimestre))
+        capital.CriarTrimestre(FID_Operadora, FID_trimestre);
+    const QString bloco = u"modeloPadraoCapital"_s;
+    TKVQueryPtr q = gxqAbrir(u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
+                             u":pID_Trimestre"_s,
+                             FID_Operadora, FID_trimestre, u"ler o modelo padrão de capital"_s);
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"lancModeloPadraoCapital"_s));
+        valor(u"contrapBenefRemissaoTemp"_s, *q, u"contrapBenefRemissaoTemp"_s);
+        valor(u"contrapBenefRemissaoVital"_s, *q, u"contrapBenefRemissaoVital"_s);
+        texto(u"benefRemissaoTemp"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoTemp"_s)));
+        texto(u"benefRemissaoVital"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoVital"_s)));
+        valor(u"despBenefRemissaoTemp"_s, *q, u"despBenefRemissaoTemp"_s);
+        valor(u"despBenefRemissaoVital"_s, *q, u"despBenefRemissaoVital"_s);
+        voltar(bloco);
+    }
+}
 
 void TDIOPSGerarXMLQuadro::tap()
 {

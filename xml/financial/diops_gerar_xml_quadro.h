@@ -88,6 +88,9 @@ private:
     void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
                          const QString &bloco);
     void segregacaoCorresp();
+    void corresponsabilidadeCedida();
+    void contrapEventos2018();
+    void modeloPadraoCapital();
     void tap();
     void creditosDebitosCRC();
     void fundosInvestimentosCRC();

@@ -1,12 +1,14 @@
 #include "xml/financial/diops_gerar_xml_quadro.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/period/competencia.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
 #include "xml/writer/u_util_xml.h"
 
 #include <QDomDocument>
+#include <QMap>
 #include <QSet>
 #include <QVariantMap>
 
@@ -656,6 +658,109 @@ TEST_F(QuadroXml, CoResponsibilitySegregationSkipsTheTemplateRow)
               (QStringList{u"eventoCorresponsabilidade/lancEventoCorresponsabilidade/movimentacao=3"_s,
                            u"eventoCorresponsabilidade/lancEventoCorresponsabilidade/despesasEventos=4.0"_s,
                            u"eventoCorresponsabilidade/lancEventoCorresponsabilidade/despesasOutros=5.0"_s}));
+}
+
+TEST_F(QuadroXml, CapitalModelRowCreatedWhenMissing)
+{
+    trimestre(u"201904"_s);
+    EXPECT_EQ(bloco(Q::qdoModeloPadraoCapital),
+              (QStringList{u"modeloPadraoCapital/lancModeloPadraoCapital/contrapBenefRemissaoTemp=0.0"_s,
+                           u"modeloPadraoCapital/lancModeloPadraoCapital/contrapBenefRemissaoVital=0.0"_s,
+                           u"modeloPadraoCapital/lancModeloPadraoCapital/benefRemissaoTemp=0"_s,
+                           u"modeloPadraoCapital/lancModeloPadraoCapital/benefRemissaoVital=0"_s,
+                           u"modeloPadraoCapital/lancModeloPadraoCapital/despBenefRemissaoTemp=0.0"_s,
+                           u"modeloPadraoCapital/lancModeloPadraoCapital/despBenefRemissaoVital=0.0"_s}));
+    EXPECT_EQ(m_db.rowCount(u"ModeloPadraoCapital"_s), 1);
+    m_db.exec({u"update ModeloPadraoCapital set benefRemissaoTemp = 12, contrapBenefRemissaoVital = 1234.567"_s});
+    const QStringList folhas = bloco(Q::qdoModeloPadraoCapital);
+    EXPECT_EQ(comPrefixo(folhas, u"modeloPadraoCapital/lancModeloPadraoCapital/benefRemissaoTemp="_s), QStringList{u"12"_s});
+    EXPECT_EQ(comPrefixo(folhas, u"modeloPadraoCapital/lancModeloPadraoCapital/contrapBenefRemissaoVital="_s),
+              QStringList{u"1234.57"_s});
+    EXPECT_EQ(m_db.rowCount(u"ModeloPadraoCapital"_s), 1);
+}
+
+TEST_F(QuadroXml, CededCoResponsibilityMonthsAndCodes)
+{
+    for (const QString &t : {u"201904"_s, u"202201"_s}) {
+        SCOPED_TRACE(t.toStdString());
+        trimestre(t);
+        const QString ultimo = TCompetenciaTrimestral::ConverterParaMensal(t);
+        // The month rows are created on the way; then two of them get values.
+        bloco(Q::qdoCorresponsabilidadeCedida);
+        for (const auto &[codigo, valor] : std::initializer_list<std::pair<int, const char *>>{{33, "5.5"}, {50, "6"}, {79, "7"}})
+            m_db.exec({u"update CORRESPCEDIDA set valor = %1 where id_operadora = '%2' and anomes = '%3' and identificador = "
+                       u"(select identificador from MovimentacaoDIOPS where ano = '%4' and codigo = %5)"_s
+                           .arg(QString::fromLatin1(valor), kOperadora, ultimo, t.left(4))
+                           .arg(codigo)});
+        const QStringList folhas = bloco(Q::qdoCorresponsabilidadeCedida);
+        const QStringList meses = comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/mes="_s);
+        ASSERT_FALSE(meses.isEmpty());
+        EXPECT_EQ(meses.first(), TDIOPSGerarXMLQuadro::FormatarMes(ultimo));
+        QStringList codigos = comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/movimentacao="_s);
+        EXPECT_FALSE(codigos.contains(u"79"_s));
+        EXPECT_EQ(codigos.contains(u"50"_s), t < u"202201"_s);
+        EXPECT_TRUE(codigos.contains(u"33"_s));
+        EXPECT_TRUE(comPrefixo(folhas, u"corresponsabilidadeCedida/lancCorresponsabilidadeCedida/prePagamento/valor="_s)
+                        .contains(u"5.5"_s));
+    }
+}
+
+TEST_F(QuadroXml, CededCoResponsibilityStartingAfterTheQuarterStops)
+{
+    trimestre(u"201904"_s);
+    m_db.exec({u"update operadora set DTRegistroCorrespCedida = '2020-02-01'"_s});
+    try {
+        bloco(Q::qdoCorresponsabilidadeCedida);
+        FAIL() << "no stop";
+    } catch (const EGeracaoXMLInterrompida &e) {
+        EXPECT_EQ(e.Campo, u"corresponsabilidadeCedida"_s);
+        EXPECT_TRUE(e.message().contains(u"(01/02/2020) é posterior ao trimestre"_s)) << e.message().toStdString();
+    }
+}
+
+TEST_F(QuadroXml, Considerations2018TemplateEntriesAndTotals)
+{
+    trimestre(u"201904"_s);
+    const QStringList folhas = bloco(Q::qdoContrapEventos2018);
+    EXPECT_GT(m_db.rowCount(u"CONTRAPCORRESP2018"_s), 0);
+    // Per line of disallowances (movement 2) two entries, both of post-established considerations.
+    QDomDocument doc;
+    TXMLGenerator xml(u"diops"_s, QString(), QString());
+    xml.AddNode(u"financeiro"_s);
+    m_db.exec({u"update CONTRAPCORRESP2018 set VLPOSCCPOS = 10 where conta = '8'"_s,
+               u"update CONTRAPEVENTO2018 set VLPRECRASS = 2.5 where conta = '8'"_s});
+    TDIOPSGerarXMLQuadro().Execute(Q::qdoContrapEventos2018, xml);
+    ASSERT_TRUE(doc.setContent(xml.XML()));
+    QMap<QString, QStringList> origensPorMovimentacao;
+    int contraprestacoes = 0;
+    int eventos = 0;
+    const QDomNodeList lancs = doc.elementsByTagName(u"lancContraprestacaoEventoCorresp2018"_s);
+    for (int i = 0; i < lancs.count(); ++i) {
+        const QDomElement e = lancs.at(i).toElement();
+        const QString tipo = e.attribute(u"xsi:type"_s);
+        if (tipo == u"lancContrapCorrespCedida"_s) {
+            ++contraprestacoes;
+            if (e.firstChildElement(u"plano"_s).text() == u"IFAL"_s)
+                origensPorMovimentacao[e.firstChildElement(u"movimentacao"_s).text()]
+                    << e.firstChildElement(u"cobertura"_s).text() + u' ' + e.firstChildElement(u"origem"_s).text();
+        } else {
+            EXPECT_EQ(tipo, u"lancEventoSinistroConhecido"_s);
+            ++eventos;
+        }
+    }
+    EXPECT_EQ(origensPorMovimentacao.value(u"0"_s), (QStringList{u"PRE CCPRE"_s, u"PRE CCPOS"_s, u"POS CCPRE"_s, u"POS CCPOS"_s}));
+    EXPECT_EQ(origensPorMovimentacao.value(u"2"_s), (QStringList{u"PRE CCPOS"_s, u"POS CCPOS"_s}));
+    // Six plans of three lines: two of four entries and one of two.
+    EXPECT_EQ(contraprestacoes, 6 * (4 + 4 + 2));
+    EXPECT_EQ(eventos % 4, 0);
+    EXPECT_GT(eventos, 0);
+    const QDomElement total = doc.elementsByTagName(u"lancTotalContabilizado2018"_s).at(0).toElement();
+    EXPECT_FALSE(total.hasAttribute(u"xsi:type"_s));
+    EXPECT_EQ(total.firstChildElement(u"valorTotalReceitaCobAssistPOS"_s).text(), u"10.0"_s);
+    EXPECT_EQ(total.firstChildElement(u"valorTotalDespesaCobAssistPRE"_s).text(), u"2.5"_s);
+    EXPECT_EQ(total.firstChildElement(u"valorTotalReceitaCobAssistPRE"_s).text(), u"0.0"_s);
+    EXPECT_TRUE(comPrefixo(folhas, u"contraprestacaoEventoCorresp2018/lancTotalContabilizado2018/valorTotalDespesaCobAssistPOS="_s)
+                    .contains(u"0.0"_s));
 }
 
 } // namespace diops_gerar_xml_quadro_test

@@ -217,33 +217,38 @@ TEST_F(FinanceiroXml, HeaderAndBlockSequenceByLayout)
          u"contratosEstipulados contraprestacaoRepassar"},
         {u"201903", cabecalho(false, loc(u"2019"_s), u"Diops2019.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo",
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"201904", cabecalho(false, loc(u"2019"_s), u"Diops2019.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital "
+         u"contraprestacaoEventoCorresp2018",
          u"contratosEstipulados contraprestacaoRepassar"},
         {u"202004", cabecalho(false, loc(u"2019"_s), u"Diops2019.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo",
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital",
          u"contratosEstipulados contraprestacaoRepassar"},
         {u"202104", cabecalho(false, loc(u"2021"_s), u"Diops2021.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo creditosDebitosCRC fundosInvestimentosCRC",
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC",
          u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC"},
         {u"202204", cabecalho(false, loc(u"2022"_s), u"Diops2022.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo creditosDebitosCRC fundosInvestimentosCRC",
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC",
          u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN"},
         {u"202301", cabecalho(true, kNS, u"Diops2024.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo creditosDebitosCRC fundosInvestimentosCRC",
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC",
          u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN"},
         {u"202302", cabecalho(true, kNS, u"Diops2024.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo creditosDebitosCRC fundosInvestimentosCRC "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC "
          u"quadroRiscoMercado",
          u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN "
          u"quadroRiscoMercado"},
         {u"202504", cabecalho(true, kNS, u"Diops2024.xsd"_s),
          u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
-         u"fundosComuns contraprestacoesPecuniarias testeAdequacaoPassivo creditosDebitosCRC fundosInvestimentosCRC "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC "
          u"quadroRiscoMercado",
          u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN "
          u"quadroRiscoMercado"},
@@ -305,6 +310,19 @@ TEST_F(FinanceiroXml, ApplicabilitySets)
         EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, true, true), c.administradora) << o;
         EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, false, true), c.cooperativa) << o;
         EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, false, false), c.outra) << o;
+    }
+}
+
+TEST_F(FinanceiroXml, Considerations2018OnlyIn201904AndNotForDentalOperators)
+{
+    for (const auto &[operadora, t, modalidade, escreve] : std::initializer_list<std::tuple<QString, QString, QString, bool>>{
+             {kCooperativa, u"201904"_s, u"COOPM"_s, true},
+             {kCooperativa, u"201903"_s, u"COOPM"_s, false},
+             {kOutra, u"201904"_s, u"COOPO"_s, false},
+             {kAdministradora, u"201904"_s, u"ODGRP"_s, false}}) {
+        SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
+        trimestre(operadora, t, modalidade);
+        EXPECT_EQ(secoes(gerar(operadora, t)).contains(u"contraprestacaoEventoCorresp2018"_s), escreve);
     }
 }
 
