@@ -170,14 +170,14 @@ QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
 
 QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
 {
+    const auto ascii = [](const QString &text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x7F; });
+    };
+    // Nearly every value is plain already.
+    if (ascii(value))
+        return value;
     const QString semAcentos = KVString::RemoveAccents(value);
-    bool ascii = true;
-    for (QChar c : semAcentos)
-        if (c.unicode() > 0x7F) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
+    if (ascii(semAcentos))
         return semAcentos;
     QString result;
     for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
