@@ -62,6 +62,13 @@ TKVQueryPtr gxqAbrir(const QString &sql, const QString &operadora, const QString
 
 QString gxqAppVar(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
 
+// The same on the current operator and quarter of the application variables, which
+// some blocks read instead of the writer's.
+TKVQueryPtr gxqAbrirAtual(const QString &sql, const QString &purpose)
+{
+    return gxqAbrir(sql, gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre), purpose);
+}
+
 bool gxqSomenteDigitos(const QString &text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -138,14 +145,11 @@ QString TDIOPSGerarXMLQuadro::OrigemCobertura(const QString &coluna)
 
 bool TDIOPSGerarXMLQuadro::ColunaDeCobertura(const QString &coluna)
 {
-    static const QStringList fora = {
-        u"ID_OPERADORA"_s,        u"ID_TRIMESTRE"_s,        u"ID_CONTA"_s,            u"TIPO"_s,
-        u"COBERTURA"_s,           u"PLANO"_s,               u"DESCRICAO"_s,           u"TOTALRP"_s,
-        u"TOTALRC"_s,             u"TOTALRE"_s,             u"TOTALIE"_s,             u"TOTALTT"_s,
-        u"TOTALOU"_s,             u"TOTALAC"_s,             u"TOTALCC"_s,             u"VALORODONTOLOGICORP"_s,
-        u"VALORODONTOLOGICORC"_s, u"VALORODONTOLOGICORE"_s, u"VALORODONTOLOGICOIE"_s, u"VALORODONTOLOGICOTT"_s,
-        u"VALORCONSULTATT"_s,     u"VALOREXAMETT"_s,        u"VALORTERAPIATT"_s,      u"VALORINTERNTT"_s,
-        u"VALORATENDIMENTOTT"_s,  u"VALORDESPESASTT"_s};
+    static const QStringList fora =
+        u"ID_OPERADORA ID_TRIMESTRE ID_CONTA TIPO COBERTURA PLANO DESCRICAO TOTALRP TOTALRC TOTALRE TOTALIE TOTALTT "
+        u"TOTALOU TOTALAC TOTALCC VALORODONTOLOGICORP VALORODONTOLOGICORC VALORODONTOLOGICORE VALORODONTOLOGICOIE "
+        u"VALORODONTOLOGICOTT VALORCONSULTATT VALOREXAMETT VALORTERAPIATT VALORINTERNTT VALORATENDIMENTOTT "
+        u"VALORDESPESASTT"_s.split(u' ');
     const QString nome = coluna.toUpper();
     return !fora.contains(nome) && !nome.endsWith(u"OU"_s) && !nome.endsWith(u"EI"_s);
 }
@@ -255,10 +259,11 @@ void TDIOPSGerarXMLQuadro::balancete()
     } grupos[] = {{u"ativo", u"1", u"1"}, {u"passivo", u"2", u"2"}, {u"receita", u"3", u"3"}, {u"despesa", u"4", u"7"}};
     int linhas = 0;
     for (const auto &g : grupos) {
-        TKVQueryPtr q = gxqAbrir(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
-                                 u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"_s,
-                                 FID_Operadora, FID_trimestre, u"ler o balancete do trimestre"_s,
-                                 {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
+        TKVQueryPtr q =
+            gxqAbrir(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
+                     u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"_s,
+                     FID_Operadora, FID_trimestre, u"ler o balancete do trimestre"_s,
+                     {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
         for (; !q->Eof(); q->Next()) {
             FXML->AddNode(tag(QString::fromUtf16(g.entrada)));
             const QString conta = gxqTexto(*q, u"id_conta"_s);
@@ -278,11 +283,11 @@ void TDIOPSGerarXMLQuadro::balancete()
 
 void TDIOPSGerarXMLQuadro::fluxoCaixa()
 {
-    TKVQueryPtr q = gxqAbrir(
-        u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
-        u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
-        u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
-        FID_Operadora, FID_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
+    TKVQueryPtr q =
+        gxqAbrir(u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
+                 u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
+                 u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
+                 FID_Operadora, FID_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
         const QString sequencia = gxqTexto(*q, u"ID_sequencia"_s);
         if (sequencia.mid(1, 2) == u"00"_s || sequencia == u"C"_s)
@@ -430,7 +435,7 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
         texto(u"emissor"_s, gxqTexto(*q, u"CNPJEmissor"_s).left(14));
         texto(u"custodia"_s, custodia);
         texto(u"tipo"_s, custodia == u"OUTROS"_s ? gxqTexto(*q, u"tipo"_s).toUpper()
-                                                : gxqTexto(*q, u"ID_TIPO_BEM_INVESTIMENTO"_s));
+                                                 : gxqTexto(*q, u"ID_TIPO_BEM_INVESTIMENTO"_s));
         voltar(bloco);
         NotifyObservers();
     }
@@ -738,7 +743,8 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
         contas = u"and ("_s + termos.join(u" OR "_s) + u") and saldo_final > 0 "_s;
     }
     TKVQueryPtr saldo = gxqAbrir(u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
-                                 u":pid_trimestre "_s + contas,
+                                 u":pid_trimestre "_s +
+                                     contas,
                                  FID_Operadora, FID_trimestre, u"ler as contas da segregação da PESL"_s);
     const bool comCorresp = FID_trimestre >= u"201801"_s;
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
@@ -781,10 +787,9 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
 void TDIOPSGerarXMLQuadro::saldoPESL()
 {
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
-    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
-                             u"id_trimestre=:pid_trimestre order by contrato"_s,
-                             gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre),
-                             u"ler o saldo da PESL"_s);
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre=:pid_trimestre order by contrato"_s,
+                                  u"ler o saldo da PESL"_s);
     FXML->AddNode(tag(bloco));
     static const char16_t *const atendimentos[][2] = {
         {u"PSUS", u"valor_psus"}, {u"PCPO", u"valor_pcpo"}, {u"PCAO", u"valor_pcao"}};
@@ -801,8 +806,8 @@ void TDIOPSGerarXMLQuadro::saldoPESL()
     }
 }
 
-void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
-                                           const QString &bloco)
+void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QString &anoMes,
+                                           const QStringList &codigos, const QString &bloco)
 {
     FXML->AddNode(tag(elementoMes));
     texto(u"mes"_s, FormatarMes(anoMes));
@@ -846,12 +851,13 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
         return;
     }
     for (const QString &mes : meses) {
-        TKVQueryPtr q = gxqAbrir(u"Select T1.*, T2.Codigo from "_s + tabela +
-                                     u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
-                                     u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
-                                     u":pAnoMovimentacaoDIOPS order by codigo"_s,
-                                 FID_Operadora, FID_trimestre, u"ler a movimentação da PESL"_s,
-                                 {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        TKVQueryPtr q =
+            gxqAbrir(u"Select T1.*, T2.Codigo from "_s + tabela +
+                         u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
+                         u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                         u":pAnoMovimentacaoDIOPS order by codigo"_s,
+                     FID_Operadora, FID_trimestre, u"ler a movimentação da PESL"_s,
+                     {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
         if (q->Eof()) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             continue;
@@ -897,7 +903,8 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
         const QDate inicio = TOperadoraDAL().GetDataRegistroCorrespCedida();
         throw EGeracaoXMLInterrompida(
             u"corresponsabilidadeCedida"_s,
-            u"A data de início do quadro de Corresponsabilidade Cedida (%1) é posterior ao trimestre %2, e o quadro fica "
+            u"A data de início do quadro de Corresponsabilidade Cedida (%1) é posterior ao trimestre %2, e o quadro "
+            u"fica "
             u"sem meses. Corrija a data de início no quadro e gere o XML novamente."_s.arg(
                 inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(FID_trimestre)));
     }
@@ -962,8 +969,8 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
                                    {u"VLPRECRASS", u"PRE", u"CRASS"},
                                    {u"VLPOSCRPRO", u"POS", u"CRPRO"},
                                    {u"VLPOSCRASS", u"POS", u"CRASS"}};
-    const auto lancamentos = [&](const QString &tabela, const QString &inicial, const QString &final_, const Item *itens,
-                                 const QString &tipo, bool semGlosas) {
+    const auto lancamentos = [&](const QString &tabela, const QString &inicial, const QString &final_,
+                                 const Item *itens, const QString &tipo, bool semGlosas) {
         TKVQueryPtr q = gxqAbrir(u"Select * from "_s + tabela +
                                      u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and "
                                      u"(Movimentacao >= :pMovimentacaoInicial and Movimentacao <= :PMovimentacaoFinal) "
@@ -992,9 +999,10 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
     lancamentos(u"CONTRAPEVENTO2018"_s, u"1"_s, u"5"_s, eventos, u"lancEventoSinistroConhecido"_s, false);
 
     const auto total = [&](const QString &tabela, const QString &c1, const QString &c2) {
-        TKVQueryPtr q = gxqAbrir(u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
-                                     u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
-                                 operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
+        TKVQueryPtr q =
+            gxqAbrir(u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
+                         u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
+                     operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
         if (q->Eof())
             return std::pair<QString, QString>();
         return std::pair(FormatarValor(gxqTexto(*q, c1)), FormatarValor(gxqTexto(*q, c2)));
@@ -1017,9 +1025,10 @@ void TDIOPSGerarXMLQuadro::modeloPadraoCapital()
     if (!capital.Exists(FID_Operadora, FID_trimestre))
         capital.CriarTrimestre(FID_Operadora, FID_trimestre);
     const QString bloco = u"modeloPadraoCapital"_s;
-    TKVQueryPtr q = gxqAbrir(u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
-                             u":pID_Trimestre"_s,
-                             FID_Operadora, FID_trimestre, u"ler o modelo padrão de capital"_s);
+    TKVQueryPtr q =
+        gxqAbrir(u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
+                 u":pID_Trimestre"_s,
+                 FID_Operadora, FID_trimestre, u"ler o modelo padrão de capital"_s);
     FXML->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
         FXML->AddNode(tag(u"lancModeloPadraoCapital"_s));
@@ -1055,12 +1064,21 @@ void TDIOPSGerarXMLQuadro::tap()
     }
 }
 
+void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai)
+{
+    for (int n = de; n <= ate; ++n) {
+        FXML->AddNode(tag(entrada));
+        texto(u"movimentacao"_s, u"CAMPO"_s + QString::number(n));
+        valor(u"valor"_s, q, u"VL_CAMPO"_s + QString::number(n));
+        voltar(pai);
+    }
+}
+
 void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
 {
-    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE id_operadora = :pID_operadora and "
-                             u"id_trimestre = :pID_Trimestre"_s,
-                             gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre),
-                             u"ler os créditos e débitos da CRC"_s);
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre = :pID_Trimestre"_s,
+                                  u"ler os créditos e débitos da CRC"_s);
     if (q->Eof())
         return;
     const QString bloco = u"creditosDebitosCRC"_s;
@@ -1069,42 +1087,29 @@ void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
     for (; !q->Eof(); q->Next()) {
         FXML->AddNode(tag(operadora));
         texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
-        for (int n = 2; n <= 10; ++n) {
-            FXML->AddNode(tag(u"lancCreditosDebitosCRC"_s));
-            texto(u"movimentacao"_s, u"CAMPO"_s + QString::number(n));
-            valor(u"valor"_s, *q, u"VL_CAMPO"_s + QString::number(n));
-            voltar(operadora);
-        }
+        campos(u"lancCreditosDebitosCRC"_s, *q, 2, 10, operadora);
         voltar(bloco);
     }
 }
 
 void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
 {
-    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE id_operadora = :pID_operadora and "
-                             u"id_trimestre = :pID_Trimestre"_s,
-                             gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre),
-                             u"ler os fundos de investimentos da CRC"_s);
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre = :pID_Trimestre"_s,
+                                  u"ler os fundos de investimentos da CRC"_s);
     if (q->Eof())
         return;
     const QString bloco = u"fundosInvestimentosCRC"_s;
     FXML->AddNode(tag(bloco));
-    for (; !q->Eof(); q->Next()) {
-        for (int n = 1; n <= 5; ++n) {
-            FXML->AddNode(tag(u"lancFundosInvestimentosCRC"_s));
-            texto(u"movimentacao"_s, u"CAMPO"_s + QString::number(n));
-            valor(u"valor"_s, *q, u"VL_CAMPO"_s + QString::number(n));
-            voltar(bloco);
-        }
-    }
+    for (; !q->Eof(); q->Next())
+        campos(u"lancFundosInvestimentosCRC"_s, *q, 1, 5, bloco);
 }
 
 void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
 {
-    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM INADIMPLENCIA_ADMBN WHERE id_operadora = :pID_operadora and "
-                             u"id_trimestre=:pid_trimestre"_s,
-                             gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre),
-                             u"ler a inadimplência da administradora de benefícios"_s);
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM INADIMPLENCIA_ADMBN WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre=:pid_trimestre"_s,
+                                  u"ler a inadimplência da administradora de benefícios"_s);
     const QString possui = q->Eof() ? u"0"_s : gxqTexto(*q, u"possui_metodologia"_s);
     const QString percentual = q->Eof() ? QString() : FormatarValor(gxqTexto(*q, u"percentual_apurado"_s));
     const QString bloco = u"inadimplenciaADMBN"_s;
@@ -1117,10 +1122,9 @@ void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
 
 void TDIOPSGerarXMLQuadro::riscoMercado()
 {
-    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM RISCO_MERCADO WHERE id_operadora = :pID_operadora and id_trimestre = "
-                             u":pID_Trimestre"_s,
-                             gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre),
-                             u"ler o risco de mercado"_s);
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM RISCO_MERCADO WHERE id_operadora = :pID_operadora and id_trimestre = "
+                                  u":pID_Trimestre"_s,
+                                  u"ler o risco de mercado"_s);
     if (q->Eof())
         return;
     const QString bloco = u"quadroRiscoMercado"_s;
@@ -1143,10 +1147,10 @@ void TDIOPSGerarXMLQuadro::in20()
 {
     if (!FECooperativa)
         return;
-    TKVQueryPtr conta = gxqAbrir(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
-                                 u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
-                                 FID_Operadora, FID_trimestre, u"ler a conta 1319 do balancete"_s,
-                                 {{u"pConta"_s, u"1319"_s}});
+    TKVQueryPtr conta =
+        gxqAbrir(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
+                 u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
+                 FID_Operadora, FID_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof())
         return;
     {

@@ -92,6 +92,8 @@ private:
     void contrapEventos2018();
     void modeloPadraoCapital();
     void tap();
+    // The entries "CAMPO<n>" with the columns VL_CAMPO<n>, n from de to ate, under pai.
+    void campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai);
     void creditosDebitosCRC();
     void fundosInvestimentosCRC();
     void inadimplenciaAdmbn();

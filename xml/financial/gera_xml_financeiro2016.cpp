@@ -43,8 +43,9 @@ QString finSemHost()
 {
     return u"O endereço do site da ANS não está configurado nesta instalação: informe-o na configuração \"%1\" do "
            u"arquivo ini (ou na variável de ambiente %2) e gere o XML novamente. Sem ele o XML financeiro não tem o "
-           u"namespace nem a localização do schema."_s.arg(QString::fromLatin1(KVNetSettings::RegulatorSite),
-                                                          KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite));
+           u"namespace nem a localização do schema."_s.arg(
+               QString::fromLatin1(KVNetSettings::RegulatorSite),
+               KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite));
 }
 
 } // namespace
@@ -76,7 +77,8 @@ QList<TGeraXMLFinanceiro2016::TBloco> TGeraXMLFinanceiro2016::Blocos(int leiaute
     case 2019:
         return finBlocos({18, 16, 15, 14, 13, 9, 20, 7, 21, 22, 29, 30, 37, 31, 8, 24, 32, 33, 34, 38, 35, 36, 40, 41});
     default:
-        return finBlocos({18, 16, 15, 14, 13, 42, 7, 20, 21, 22, 29, 30, 37, 31, 41, 24, 32, 33, 34, 38, 35, 36, 40, 44});
+        return finBlocos(
+            {18, 16, 15, 14, 13, 42, 7, 20, 21, 22, 29, 30, 37, 31, 41, 24, 32, 33, 34, 38, 35, 36, 40, 44});
     }
 }
 
@@ -105,18 +107,20 @@ QString TGeraXMLFinanceiro2016::HostRegulador()
     return host;
 }
 
-QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trimestre, const QString &namespaceFinanceiro,
-                                                const QString &host)
+QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trimestre,
+                                                const QString &namespaceFinanceiro, const QString &host)
 {
     const QString ns = TXMLEscape::Attribute(namespaceFinanceiro);
     const auto local = [&](const QString &ano) {
         return TXMLEscape::Attribute(u"http://"_s + host + u"/padroes/diops/"_s + ano + u"/schemas"_s);
     };
     const auto nsPrimeiro = [&](const QString &localizacao, const QString &arquivo) {
-        return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(ns, kFinXsi, localizacao, arquivo);
+        return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(ns, kFinXsi, localizacao,
+                                                                                           arquivo);
     };
     const auto xsiPrimeiro = [&](const QString &localizacao, const QString &arquivo) {
-        return u"<diops xmlns:xsi=\"%1\" xmlns=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(kFinXsi, ns, localizacao, arquivo);
+        return u"<diops xmlns:xsi=\"%1\" xmlns=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(kFinXsi, ns, localizacao,
+                                                                                           arquivo);
     };
     switch (leiaute) {
     case 2016: return nsPrimeiro(local(u"2016"_s), u"Diops2016.xsd"_s);
@@ -273,7 +277,8 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
     if (bloco.Aplicacao != Q::qdoAtivoGarantidor)
         KVUserInterface::Current().ProcessMessages();
     // IN 20 is always called: its writer files it for cooperatives only.
-    if (bloco.Aplicacao != Q::qdoIN20 && !(Aplica(bloco.Aplicacao, FEAdministradora, FECooperativa) && condicao(bloco.Aplicacao)))
+    if (bloco.Aplicacao != Q::qdoIN20 &&
+        !(Aplica(bloco.Aplicacao, FEAdministradora, FECooperativa) && condicao(bloco.Aplicacao)))
         return;
     if (bloco.Aplicacao != Q::qdoMovimentacaoPESL)
         FXML->LevelUpNode(kFinanceiro);
@@ -337,6 +342,7 @@ QString TGeraXMLFinanceiro2016::GetConteudoStr() const
     if (!FGerado || !FXML)
         return QString();
     const QString crlf = u"\r\n"_s;
-    const QString texto = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
+    const QString texto =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
     return TDIOPSGerarXMLQuadro::TextoASCII(texto);
 }
