@@ -213,6 +213,22 @@ protected:
         return xml->GetConteudoStr();
     }
 
+    // A build that must stop on one alert, and that alert (empty when there is none).
+    struct Recusa {
+        QString campo;
+        QString texto;
+    };
+    Recusa recusa(const QString &operadora, const QString &t)
+    {
+        auto xml = gerador(operadora, t);
+        EXPECT_FALSE(xml->GerarXML());
+        EXPECT_TRUE(xml->GetConteudoStr().isEmpty());
+        EXPECT_EQ(xml->GetAlertList().Count(), 1);
+        if (xml->GetAlertList().Count() == 0)
+            return {};
+        return {xml->GetAlertList().At(0).Field, xml->GetAlertList().At(0).Text};
+    }
+
     static QDomElement financeiro(const QString &texto, QDomDocument &doc)
     {
         QString erro;
@@ -433,11 +449,7 @@ TEST_F(FinanceiroXml, AccentsBecomePlainLettersOrStopTheBuild)
 
     for (const QString &recusado : {u"Stra\u00DFe"_s, u"\u0141\u00F3d\u017A"_s}) {
         descricao(recusado);
-        auto xml = gerador(kCooperativa, u"201904"_s);
-        EXPECT_FALSE(xml->GerarXML());
-        ASSERT_EQ(xml->GetAlertList().Count(), 1);
-        EXPECT_EQ(xml->GetAlertList().At(0).Field, u"descricao"_s);
-        EXPECT_TRUE(xml->GetConteudoStr().isEmpty());
+        EXPECT_EQ(recusa(kCooperativa, u"201904"_s).campo, u"descricao"_s);
     }
 }
 
@@ -445,17 +457,10 @@ TEST_F(FinanceiroXml, StopsWithoutTheRegulatorHostOrTheOperatorRow)
 {
     trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
     qunsetenv(envHost().constData());
-    auto semHost = gerador(kCooperativa, u"201904"_s);
-    EXPECT_FALSE(semHost->GerarXML());
-    ASSERT_EQ(semHost->GetAlertList().Count(), 1);
-    EXPECT_TRUE(semHost->GetAlertList().At(0).Text.contains(u"Links/RegulatorSite"_s));
-    EXPECT_TRUE(semHost->GetConteudoStr().isEmpty());
+    EXPECT_TRUE(recusa(kCooperativa, u"201904"_s).texto.contains(u"Links/RegulatorSite"_s));
 
     qputenv(envHost().constData(), kHost.toUtf8());
-    auto semOperadora = gerador(kCooperativa, u"201903"_s);
-    EXPECT_FALSE(semOperadora->GerarXML());
-    ASSERT_EQ(semOperadora->GetAlertList().Count(), 1);
-    EXPECT_EQ(semOperadora->GetAlertList().At(0).Text,
+    EXPECT_EQ(recusa(kCooperativa, u"201903"_s).texto,
               u"A operadora 222222 não tem cadastro no trimestre 201903: cadastre a operadora no trimestre antes de "
               u"gerar o XML financeiro."_s);
 }
@@ -473,10 +478,7 @@ TEST_F(FinanceiroXml, RowsCompletedOnTheWayStayWhenTheBuildStopsLater)
                          {u"id_trimestre"_s, u"201904"_s},
                          {u"sequencial"_s, 1},
                          {u"metodointerpolacao"_s, u"\u0141\u00F3d\u017A"_s}});
-    auto xml = gerador(kCooperativa, u"201904"_s);
-    EXPECT_FALSE(xml->GerarXML());
-    ASSERT_EQ(xml->GetAlertList().Count(), 1);
-    EXPECT_EQ(xml->GetAlertList().At(0).Field, u"metodoInterpolacao"_s);
+    EXPECT_EQ(recusa(kCooperativa, u"201904"_s).campo, u"metodoInterpolacao"_s);
     EXPECT_EQ(
         m_db.count(u"select count(*) from Segregacao where id_operadora = '222222' and id_trimestre = '201904'"_s), 1);
 }
@@ -490,11 +492,9 @@ TEST_F(FinanceiroXml, InvestmentWithoutIssueDateStops)
                                         {u"codigo_ativo"_s, u"NTNB35"_s},
                                         {u"id_tipo_custodia"_s, u"SELIC"_s},
                                         {u"data_vencimento"_s, QDate(2035, 5, 15)}});
-    auto xml = gerador(kOutra, u"201704"_s);
-    EXPECT_FALSE(xml->GerarXML());
-    ASSERT_EQ(xml->GetAlertList().Count(), 1);
-    EXPECT_EQ(xml->GetAlertList().At(0).Field, u"dataEmissao"_s);
-    EXPECT_TRUE(xml->GetAlertList().At(0).Text.contains(u"\"NTNB35\" está sem a data de emissão"_s));
+    const Recusa r = recusa(kOutra, u"201704"_s);
+    EXPECT_EQ(r.campo, u"dataEmissao"_s);
+    EXPECT_TRUE(r.texto.contains(u"\"NTNB35\" está sem a data de emissão"_s)) << r.texto.toStdString();
 }
 
 TEST_F(FinanceiroXml, FileNameAndTextAcceptedByXmllintAndTheSchema)
