@@ -213,4 +213,16 @@ void CreateDamagedDatabase(const QString &path)
     WriteFile(path, raw);
 }
 
+void InsertRow(const QString &table, const QVariantMap &values)
+{
+    QStringList params;
+    for (const QString &column : values.keys())
+        params << QStringLiteral(":") + column;
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("insert into %1 (%2) values (%3)")
+                                            .arg(table, values.keys().join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    for (auto it = values.begin(); it != values.end(); ++it)
+        q->SetParam(it.key(), it.value());
+    q->ExecSQL(QStringLiteral("preparar o banco de testes"));
+}
+
 } // namespace diops::test

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -94,6 +95,10 @@ void Exec(TKVConnection *connection, const QStringList &statements);
 QString Scalar(TKVConnection *connection, const QString &sql);
 // Every table of the file with its rows ("a|b|<null>"), sorted, to compare files by content.
 QMap<QString, QStringList> DumpTables(const QString &path);
+// One row into a table the test names, each value bound to its column's name, through
+// the program's query on the "default" connection; raises EKVError when the engine refuses it.
+void InsertRow(const QString &table, const QVariantMap &values);
+
 // count rows (keys 0 to count - 1) in BALANCETETMP, each described by description and
 // its key; the engine commits them when the statement goes, at the end of the call.
 void FillBalanceteTmp(TKVConnection *connection, int count, const QString &description);

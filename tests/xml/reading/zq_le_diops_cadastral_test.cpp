@@ -223,22 +223,6 @@ TEST_F(RegistrationReader, WholeStateTakesEveryMunicipalityOfTheTable)
     EXPECT_EQ(estados[1]->ListMunicipio, esperado);
 }
 
-namespace {
-
-void inserir(const QString &table, const QVariantMap &values)
-{
-    QStringList params;
-    for (const QString &column : values.keys())
-        params << u":"_s + column;
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"insert into %1 (%2) values (%3)"_s.arg(table, values.keys().join(u", "_s), params.join(u", "_s)));
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q->SetParam(it.key(), it.value());
-    q->ExecSQL(u"preparar o banco de testes"_s);
-}
-
-} // namespace
-
 TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
 {
     const QString operadora = u"123456"_s, trimestre = u"202401"_s;
@@ -253,7 +237,7 @@ TEST_F(RegistrationReader, WhatTheRegistrationWriterSavesReadsBack)
     const QVariantMap chaves = {{u"id_operadora"_s, operadora}, {u"id_trimestre"_s, trimestre}};
     auto linha = [&](const QString &tabela, QVariantMap valores) {
         valores.insert(chaves);
-        inserir(tabela, valores);
+        InsertRow(tabela, valores);
     };
     linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1500}});
     linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo_pessoa"_s, u"Física"_s},

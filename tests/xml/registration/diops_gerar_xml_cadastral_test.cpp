@@ -27,18 +27,6 @@ const QString kTrimestre = u"202401"_s;
 const QString kNamespace = u"http://diops.exemplo.test/padroes/diops/schemas"_s;
 const QString kSenha = u"senha€1"_s;
 
-void inserir(const QString &table, const QVariantMap &values)
-{
-    QStringList params;
-    for (const QString &column : values.keys())
-        params << u":"_s + column;
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"insert into %1 (%2) values (%3)"_s.arg(table, values.keys().join(u", "_s), params.join(u", "_s)));
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q->SetParam(it.key(), it.value());
-    q->ExecSQL(u"preparar o banco de testes"_s);
-}
-
 void chaves(QVariantMap &values)
 {
     values.insert(u"id_operadora"_s, kOperadora);
@@ -48,7 +36,7 @@ void chaves(QVariantMap &values)
 void linha(const QString &table, QVariantMap values)
 {
     chaves(values);
-    inserir(table, values);
+    InsertRow(table, values);
 }
 
 // Each leaf of the document under the root as "path=text", in document order; an
@@ -305,7 +293,7 @@ TEST_F(RegistrationXml, BranchesWithTheirAddressesAndPhones)
     int id = 0;
     for (const auto &[tipo, numero] : QList<QPair<QString, QString>>{
              {u"F-Fax"_s, u"30000001"_s}, {u"T-Telefone"_s, u"30000002"_s}, {u"T-Telefone"_s, u"30000003"_s}})
-        inserir(u"dependencia_telefone"_s,
+        InsertRow(u"dependencia_telefone"_s,
                 {{u"dependencia_telefoneid"_s, ++id}, {u"id_operadora"_s, kOperadora}, {u"id_trimestre"_s, kTrimestre},
                  {u"cpf_cnpj"_s, u"11222333000181"_s}, {u"tipo"_s, tipo}, {u"ddi"_s, u"55"_s}, {u"ddd"_s, u"11"_s},
                  {u"numero"_s, numero}, {u"ramal"_s, QString()}});

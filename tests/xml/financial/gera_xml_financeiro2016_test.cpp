@@ -1,0 +1,579 @@
+#include "xml/financial/gera_xml_financeiro2016.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/net/kv_net_settings.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_tools.h"
+#include "xml/schema/kv_xml_valid.h"
+#include "xml/writer/u_util_xml.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace gera_xml_financeiro2016_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+using Q = TQuadroDIOPS;
+
+namespace {
+
+const QString kHost = u"diops.exemplo.test"_s;
+const QString kNS = u"http://diops.exemplo.test/ws/diops/financeiro/schema"_s;
+const QString kXsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
+const QString kAdministradora = u"111111"_s;
+const QString kCooperativa = u"222222"_s;
+const QString kOutra = u"333333"_s;
+
+std::string lista(const QStringList &linhas) { return linhas.join(u'\n').toStdString(); }
+
+QByteArray envHost() { return KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite).toLatin1(); }
+
+class FinanceiroXml : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv(envHost().constData(), kHost.toUtf8());
+        m_db.exec({u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA DE TESTE')"_s});
+    }
+    void TearDown() override { qunsetenv(envHost().constData()); }
+
+    // The quarter of the operator, with rows that make the IN 20, CRC and market-risk
+    // blocks write (they write nothing without rows).
+    void trimestre(const QString &operadora, const QString &t, const QString &modalidade)
+    {
+        InsertOperadora(operadora, t, modalidade, u"MEDHO"_s);
+        m_db.exec({u"update operadora set cpf_cnpj = '11444777000161' where id_operadora = '%1'"_s.arg(operadora)});
+        const auto linha = [&](const QString &table, QVariantMap values) {
+            values.insert(u"id_operadora"_s, operadora);
+            values.insert(u"id_trimestre"_s, t);
+            InsertRow(table, values);
+        };
+        linha(u"balancete"_s,
+              {{u"id_conta"_s, u"1319"_s}, {u"descricao"_s, u"TRIBUTOS"_s}, {u"saldo_final"_s, u"1"_s}});
+        linha(u"Tributo_Conta"_s, {{u"id_conta"_s, u"131911"_s}, {u"dtcompetencia"_s, QDate(2016, 3, 31)}});
+        linha(u"CREDITOS_DEBITOS_CRC"_s, {{u"creditos_debitos_crc_id"_s, ++m_chave}, {u"registro_ans"_s, u"444444"_s}});
+        linha(u"FUNDOS_INVESTIMENTOS_CRC"_s, {{u"fundos_investimentos_crc_id"_s, ++m_chave}});
+        linha(u"RISCO_MERCADO"_s, {{u"risco_mercado_id"_s, ++m_chave},
+                                   {u"conta_contabil"_s, u"121110001"_s},
+                                   {u"valor"_s, u"1"_s},
+                                   {u"sinal"_s, u"+"_s},
+                                   {u"prazo_medio"_s, 30},
+                                   {u"indexador"_s, u"IPCA"_s}});
+    }
+
+    // A small full quarter: rows in the table of every block, values with decimals, a
+    // negative outflow, accented texts.
+    void completo(const QString &operadora, const QString &t)
+    {
+        const auto linha = [&](const QString &table, QVariantMap values) {
+            values.insert(u"id_operadora"_s, operadora);
+            values.insert(u"id_trimestre"_s, t);
+            InsertRow(table, values);
+        };
+        const auto conta = [&](const QString &c, const QString &descricao, const char *saldo) {
+            linha(u"balancete"_s, {{u"id_conta"_s, c},
+                                   {u"descricao"_s, descricao},
+                                   {u"saldo_anterior"_s, u"100.5"_s},
+                                   {u"debito"_s, u"20.25"_s},
+                                   {u"credito"_s, u"-7"_s},
+                                   {u"saldo_final"_s, QString::fromLatin1(saldo)}});
+        };
+        conta(u"1"_s, u"ATIVO"_s, "113.75");
+        conta(u"1211100001"_s, u"Contraprestação – crèche nº 1"_s, "0.004");
+        conta(u"21111102"_s, u"PROVISÃO"_s, "12");
+        conta(u"21111902"_s, u"PROVISÃO"_s, "12");
+        conta(u"3111"_s, u"RECEITA"_s, "-3.5");
+        conta(u"4111"_s, u"DESPESA"_s, "2");
+        m_db.exec({u"update operadora set nome = 'OPERADORA ' || id_operadora where id_trimestre = '%1'"_s.arg(t)});
+        linha(u"Fluxo_Caixa"_s, {{u"id_identificador"_s, u"RECEBIMENTOS_PLANOS"_s},
+                                 {u"id_sequencia"_s, u"A01"_s},
+                                 {u"valor"_s, u"-150"_s}});
+        linha(u"LUCRO_PREJUIZO"_s, {{u"id_identificador"_s, u"LUCROS_DISTRIBUIDOS"_s},
+                                    {u"id_sequencia"_s, u"01"_s},
+                                    {u"valor"_s, u"-10.1"_s}});
+        for (int dias : {0, 366, 830, 9999}) {
+            linha(u"Idade_Saldo_Ativo_IN24"_s, {{u"dias"_s, dias},
+                                                {u"individual_pre"_s, u"1.5"_s},
+                                                {u"credito_operadoras"_s, u"2"_s},
+                                                {u"credito_operadoras_pre"_s, u"3"_s}});
+            linha(u"Idade_Saldo_Passivo_IN24"_s, {{u"dias"_s, dias}, {u"evento_liquidar"_s, u"4.75"_s}});
+        }
+        linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s},
+                                       {u"rede_propria"_s, u"S"_s},
+                                       {u"assistencial"_s, u"N"_s},
+                                       {u"valor_contabil"_s, u"1000.56"_s}});
+        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, ++m_chave},
+                                        {u"codigo_ativo"_s, u"CDB1"_s},
+                                        {u"id_tipo_custodia"_s, u"OUTROS"_s},
+                                        {u"data_emissao"_s, QDate(2016, 1, 4)},
+                                        {u"data_vencimento"_s, QDate(2026, 1, 4)},
+                                        {u"tipo"_s, u"cdb"_s},
+                                        {u"quantidade"_s, u"3"_s},
+                                        {u"preco_unitario"_s, u"1.5"_s},
+                                        {u"valor_contabil"_s, u"4.5"_s},
+                                        {u"cnpjemissor"_s, u"11444777000161"_s}});
+        linha(u"Cobert_Assist"_s, {{u"id_conta"_s, u"4111"_s},
+                                   {u"tipo"_s, u"A"_s},
+                                   {u"cobertura"_s, u"1"_s},
+                                   {u"plano"_s, u"IFAL"_s},
+                                   {u"valorconsultarp"_s, u"10"_s},
+                                   {u"valorinternie"_s, u"2.5"_s},
+                                   {u"totaltt"_s, u"12.5"_s}});
+        linha(u"Contrato_Estipulado"_s,
+              {{u"contrato_estipuladoid"_s, ++m_chave}, {u"id_operadora_ans"_s, u"444444"_s}, {u"total"_s, u"9.9"_s}});
+        linha(u"CONTRATO"_s, {{u"contrato_id"_s, ++m_chave},
+                              {u"registro_ans"_s, u"444444"_s},
+                              {u"tipo_contrato"_s, u"CPE"_s},
+                              {u"quantidade_vida"_s, 25},
+                              {u"valor"_s, u"99.9"_s}});
+        for (int i = 0; i < 2; ++i)
+            linha(u"QuadroAnalitico"_s, {{u"quadroanaliticoid"_s, ++m_chave},
+                                         {u"codigo"_s, i + 1},
+                                         {u"vladesaocontraprestacao"_s, u"5"_s},
+                                         {u"vladesaoccedida"_s, u"1"_s},
+                                         {u"vlempresarialevento"_s, u"2"_s}});
+        for (const QString &tipo : {u"R"_s, u"P"_s, u"F"_s})
+            linha(u"Intercambio_Eventual"_s, {{u"id"_s, ++m_chave},
+                                              {u"tipo"_s, tipo},
+                                              {u"registrooperadora"_s, u"555555"_s},
+                                              {u"datavencimento"_s, QDate(2016, 12, 5)},
+                                              {u"saldointercambio"_s, u"1.25"_s},
+                                              {u"tipocobertura"_s, u"M"_s}});
+        const int cab = ++m_chave;
+        InsertRow(u"CPReceber"_s, {{u"cpreceberid"_s, cab},
+                                   {u"operadoraid"_s, operadora},
+                                   {u"trimestreid"_s, t},
+                                   {u"receitaprorata"_s, u"S"_s}});
+        const QString ultimoMes = t.left(4) + QString::number(t.right(2).toInt() * 3).rightJustified(2, u'0');
+        InsertRow(u"CPReceberLancamento"_s, {{u"cpreceberlancamentoid"_s, ++m_chave},
+                                             {u"cpreceberid"_s, cab},
+                                             {u"anomes"_s, ultimoMes},
+                                             {u"identificador"_s, u"VENCIDOS_30"_s},
+                                             {u"provisionadoindividual"_s, u"1"_s}});
+        InsertRow(u"CPRepassar"_s, {{u"cprepassarid"_s, ++m_chave},
+                                    {u"operadoraid"_s, operadora},
+                                    {u"anomes"_s, ultimoMes},
+                                    {u"identificador"_s, u"VENCIDOS_30"_s},
+                                    {u"valor"_s, u"8"_s}});
+        for (const QString &id : {u"115"_s, u"116"_s})
+            linha(u"CPPERIODOCOBERTURA"_s, {{u"cpperiodocoberturaid"_s, ++m_chave},
+                                            {u"identificador"_s, id},
+                                            {u"mvaloremitido"_s, u"10"_s},
+                                            {u"fvalorvencer"_s, u"3"_s}});
+        linha(u"COMPOSICAOPFCDA"_s, {{u"composicaopfcdaid"_s, ++m_chave},
+                                     {u"partfundo"_s, u"FCA"_s},
+                                     {u"programafundo"_s, u"Programa"_s},
+                                     {u"saldocredor"_s, u"1"_s},
+                                     {u"identificador"_s, u"444444"_s}});
+        linha(u"Segregacao"_s,
+              {{u"valor_ate_30dias"_s, u"3"_s}, {u"valor_mais_30dias"_s, u"2"_s}, {u"valor_ate_30diasca"_s, u"1"_s}});
+        linha(u"SALDO_PESL"_s, {{u"saldo_pesl_id"_s, ++m_chave},
+                                {u"contrato"_s, u"PCE"_s},
+                                {u"aviso"_s, u"A30"_s},
+                                {u"valor_psus"_s, u"1"_s}});
+        linha(u"SEGREGACAOCORRESP"_s,
+              {{u"segregacaocorrespid"_s, ++m_chave}, {u"codigo"_s, 3}, {u"despesaesavisado"_s, u"4"_s}});
+        linha(u"TAP"_s, {{u"tapid"_s, ++m_chave},
+                         {u"sequencial"_s, 1},
+                         {u"tipoagregacaocontrato"_s, u"IND"_s},
+                         {u"ajustebiometrico"_s, u"N"_s},
+                         {u"utilizafaixaetaria"_s, u"S"_s},
+                         {u"metodointerpolacao"_s, u"Linear"_s},
+                         {u"taxacancelamento"_s, u"1.5"_s}});
+        linha(u"INADIMPLENCIA_ADMBN"_s, {{u"inadimplencia_admbn_id"_s, ++m_chave},
+                                         {u"possui_metodologia"_s, 1},
+                                         {u"percentual_apurado"_s, u"2.35"_s}});
+        linha(u"Tributo_Saldo"_s, {{u"id_conta"_s, u"131911"_s},
+                                   {u"sequencia"_s, 1},
+                                   {u"tipoimposto"_s, u"IR"_s},
+                                   {u"nomeimposto"_s, u"Imposto de renda"_s},
+                                   {u"datacompetencia"_s, QDate(2016, 3, 31)},
+                                   {u"qtdeparcelas"_s, 12}});
+    }
+
+    std::unique_ptr<TGeraXMLFinanceiro2016> gerador(const QString &operadora, const QString &t)
+    {
+        SetCurrent(operadora, t);
+        return std::make_unique<TGeraXMLFinanceiro2016>(t, u"senha"_s, m_pasta.path());
+    }
+
+    // The text of a build that must succeed.
+    QString gerar(const QString &operadora, const QString &t)
+    {
+        auto xml = gerador(operadora, t);
+        EXPECT_TRUE(xml->GerarXML()) << xml->GetAlertList().ToStringMessage().toStdString();
+        return xml->GetConteudoStr();
+    }
+
+    // A build that must stop on one alert, and that alert (empty when there is none).
+    struct Recusa {
+        QString campo;
+        QString texto;
+    };
+    Recusa recusa(const QString &operadora, const QString &t)
+    {
+        auto xml = gerador(operadora, t);
+        EXPECT_FALSE(xml->GerarXML());
+        EXPECT_TRUE(xml->GetConteudoStr().isEmpty());
+        EXPECT_EQ(xml->GetAlertList().Count(), 1);
+        if (xml->GetAlertList().Count() == 0)
+            return {};
+        return {xml->GetAlertList().At(0).Field, xml->GetAlertList().At(0).Text};
+    }
+
+    static QDomElement financeiro(const QString &texto, QDomDocument &doc)
+    {
+        QString erro;
+        EXPECT_TRUE(doc.setContent(texto, &erro)) << erro.toStdString();
+        return doc.documentElement().firstChildElement(u"financeiro"_s);
+    }
+
+    static QStringList secoes(const QString &texto)
+    {
+        QDomDocument doc;
+        QStringList out;
+        for (QDomElement e = financeiro(texto, doc).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            out << e.tagName();
+        return out;
+    }
+
+    TestDatabase m_db{TDatabaseContent::Template};
+    TempFolder m_pasta;
+    int m_chave = 0;
+};
+
+QString cabecalho(bool nsPrimeiro, const QString &local, const QString &arquivo)
+{
+    if (nsPrimeiro)
+        return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(kNS, kXsi, local, arquivo);
+    return u"<diops xmlns:xsi=\"%1\" xmlns=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(kXsi, kNS, local, arquivo);
+}
+
+QString loc(const QString &ano) { return u"http://diops.exemplo.test/padroes/diops/"_s + ano + u"/schemas"_s; }
+
+} // namespace
+
+TEST_F(FinanceiroXml, HeaderAndBlockSequenceByLayout)
+{
+    const QString comuns = u"balancete ativoGarantidor fluxoCaixa idadeSaldo lucrosPrejuizos"_s;
+    const struct {
+        const char16_t *trimestre;
+        QString cabecalho;
+        const char16_t *cooperativa; // the blocks after the common ones
+        const char16_t *administradora;
+    } cases[] = {
+        {u"201604", cabecalho(true, loc(u"2016"_s), u"Diops2016.xsd"_s),
+         u"saldoProvEventosSinistrosLiq intercambioEventual movProvEventosSinistrosLiq contraprestacaoReceber "
+         u"coberturaAssistencial tributoPassivo",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"201704", cabecalho(true, loc(u"2017"_s), u"Diops2017.xsd"_s),
+         u"saldoProvEventosSinistrosLiq intercambioEventual coberturaAssistencial tributoPassivo eventosIndenizaveis "
+         u"agrupamentoContratos",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"201804", cabecalho(false, loc(u"2018"_s), u"Diops2018.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"eventoCorresponsabilidade fundosComuns",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"201903", cabecalho(false, loc(u"2019"_s), u"Diops2019.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"201904", cabecalho(false, loc(u"2019"_s), u"Diops2019.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital "
+         u"contraprestacaoEventoCorresp2018",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"202004", cabecalho(false, loc(u"2019"_s), u"Diops2019.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital",
+         u"contratosEstipulados contraprestacaoRepassar"},
+        {u"202104", cabecalho(false, loc(u"2021"_s), u"Diops2021.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC",
+         u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC"},
+        {u"202204", cabecalho(false, loc(u"2022"_s), u"Diops2022.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC",
+         u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN"},
+        {u"202301", cabecalho(true, kNS, u"Diops2024.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC",
+         u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN"},
+        {u"202302", cabecalho(true, kNS, u"Diops2024.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC "
+         u"quadroRiscoMercado",
+         u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN "
+         u"quadroRiscoMercado"},
+        {u"202504", cabecalho(true, kNS, u"Diops2024.xsd"_s),
+         u"saldoProvEventosSinistrosLiq coberturaAssistencial tributoPassivo eventosIndenizaveis agrupamentoContratos "
+         u"fundosComuns corresponsabilidadeCedida contraprestacoesPecuniarias testeAdequacaoPassivo "
+         u"modeloPadraoCapital creditosDebitosCRC fundosInvestimentosCRC "
+         u"quadroRiscoMercado",
+         u"contratosEstipulados contraprestacaoRepassar creditosDebitosCRC fundosInvestimentosCRC inadimplenciaADMBN "
+         u"quadroRiscoMercado"},
+    };
+    for (const auto &c : cases) {
+        const QString t = QString::fromUtf16(c.trimestre);
+        SCOPED_TRACE(t.toStdString());
+        const QStringList cooperativa = QString(comuns + u' ' + QString::fromUtf16(c.cooperativa)).split(u' ');
+        const QStringList administradora = QString(comuns + u' ' + QString::fromUtf16(c.administradora)).split(u' ');
+        QStringList outra = cooperativa;
+        outra.removeAll(u"tributoPassivo"_s);
+        for (const auto &[operadora, modalidade, esperado, tipo] :
+             std::initializer_list<std::tuple<QString, QString, QStringList, QString>>{
+                 {kCooperativa, u"COOPM"_s, cooperativa, u"cooperativa"_s},
+                 {kAdministradora, u"ADMIN"_s, administradora, u"administradora"_s},
+                 {kOutra, u"MEGRP"_s, outra, u"padrao"_s}}) {
+            SCOPED_TRACE(modalidade.toStdString());
+            trimestre(operadora, t, modalidade);
+            const QString texto = gerar(operadora, t);
+            const QStringList linhas = texto.split(u"\r\n"_s);
+            ASSERT_EQ(linhas.size(), 4) << texto.toStdString();
+            EXPECT_EQ(linhas[0], u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s);
+            EXPECT_EQ(linhas[1], c.cabecalho);
+            EXPECT_TRUE(linhas[2].startsWith(u"<identificacao><registro>"_s + operadora +
+                                             u"</registro><cnpj>11444777000161</cnpj><ano>"_s + t.left(4) +
+                                             u"</ano><trimestre>"_s + t.right(1) + u"</trimestre></identificacao>"_s +
+                                             u"<financeiro xsi:type=\""_s + tipo + u"\">"_s))
+                << linhas[2].left(300).toStdString();
+            EXPECT_TRUE(linhas[2].endsWith(u"</financeiro></diops>"_s));
+            EXPECT_EQ(linhas[3], QString());
+            const QStringList escritas = secoes(texto);
+            EXPECT_EQ(escritas, esperado) << lista(escritas);
+        }
+    }
+}
+
+TEST_F(FinanceiroXml, ApplicabilitySets)
+{
+    const struct {
+        Q quadro;
+        bool administradora;
+        bool cooperativa;
+        bool outra;
+    } cases[] = {
+        {Q::qdoCoberturaAssistencial, false, true, true},
+        {Q::qdoContratoEstipulado, true, false, false},
+        {Q::qdoSegregacaoPESL, false, true, true},
+        {Q::qdoLucroPrejuizo, true, true, true},
+        {Q::qdoAtivoGarantidor, true, true, true},
+        {Q::qdoAtivoVinculado, false, false, false},
+        {Q::qdoIN20, false, true, false},
+        {Q::qdoContraprestacaoReceber, false, true, true},
+        {Q::qdoContraprestacaoRepassar, true, false, false},
+        {Q::qdoAgrupamentoContrato, false, true, true},
+        {Q::qdoContrapEventos2018, false, true, true},
+        {Q::qdoOrdinal39, false, false, false},
+        {Q::qdoCreditosDebitosCRC, true, true, true},
+        {Q::qdoInadimplenciaAdmbn, true, false, false},
+        {Q::qdoContrato, true, false, false},
+        {Q::qdoSaldoPESL, false, true, true},
+        {Q::qdoRiscoMercado, true, true, true},
+        {Q::qdoPaginaInicial, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const int o = static_cast<int>(c.quadro);
+        EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, true, false), c.administradora) << o;
+        // The administrator's set wins over the cooperative flag.
+        EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, true, true), c.administradora) << o;
+        EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, false, true), c.cooperativa) << o;
+        EXPECT_EQ(TGeraXMLFinanceiro2016::Aplica(c.quadro, false, false), c.outra) << o;
+    }
+}
+
+TEST_F(FinanceiroXml, Considerations2018OnlyIn201904AndNotForDentalOperators)
+{
+    for (const auto &[operadora, t, modalidade, escreve] :
+         std::initializer_list<std::tuple<QString, QString, QString, bool>>{
+             {kCooperativa, u"201904"_s, u"COOPM"_s, true},
+             {kCooperativa, u"201903"_s, u"COOPM"_s, false},
+             {kOutra, u"201904"_s, u"COOPO"_s, false},
+             {kAdministradora, u"201904"_s, u"ODGRP"_s, false}}) {
+        SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
+        trimestre(operadora, t, modalidade);
+        EXPECT_EQ(secoes(gerar(operadora, t)).contains(u"contraprestacaoEventoCorresp2018"_s), escreve);
+    }
+}
+
+TEST_F(FinanceiroXml, PeslBlocksFrom2022)
+{
+    trimestre(kCooperativa, u"202201"_s, u"COOPM"_s);
+    InsertRow(u"SALDO_PESL"_s, {{u"saldo_pesl_id"_s, 1},
+                                {u"id_operadora"_s, kCooperativa},
+                                {u"id_trimestre"_s, u"202201"_s},
+                                {u"contrato"_s, u"PCE"_s},
+                                {u"aviso"_s, u"A30"_s}});
+    QDomDocument doc;
+    const QDomElement fin = financeiro(gerar(kCooperativa, u"202201"_s), doc);
+    const QDomElement saldo = fin.firstChildElement(u"saldoProvEventosSinistrosLiq"_s);
+    // The balance block, not the segregation (which carries the large-operator mark).
+    EXPECT_FALSE(saldo.hasAttribute(u"grandePorte"_s));
+    EXPECT_EQ(saldo.elementsByTagName(u"lancSaldoProvEventosSinistrosLiq"_s).count(), 3);
+    EXPECT_TRUE(saldo.nextSiblingElement(u"saldoProvEventosSinistrosLiq"_s).isNull());
+
+    trimestre(kAdministradora, u"202201"_s, u"ADMIN"_s);
+    EXPECT_FALSE(secoes(gerar(kAdministradora, u"202201"_s)).contains(u"saldoProvEventosSinistrosLiq"_s));
+}
+
+TEST_F(FinanceiroXml, AccentsBecomePlainLettersOrStopTheBuild)
+{
+    trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
+    const auto descricao = [&](const QString &texto) {
+        m_db.exec({u"delete from balancete where id_conta = '1211100001'"_s});
+        InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                                   {u"id_trimestre"_s, u"201904"_s},
+                                   {u"id_conta"_s, u"1211100001"_s},
+                                   {u"descricao"_s, texto}});
+    };
+    descricao(u"Provisão – crèche ç Ç"_s);
+    const QString texto = gerar(kCooperativa, u"201904"_s);
+    EXPECT_TRUE(texto.contains(u"<descricao>Provisao - creche c C</descricao>"_s)) << texto.left(2000).toStdString();
+    for (QChar c : texto)
+        ASSERT_LE(c.unicode(), 0x7F) << texto.toStdString();
+
+    for (const QString &recusado : {u"Stra\u00DFe"_s, u"\u0141\u00F3d\u017A"_s}) {
+        descricao(recusado);
+        EXPECT_EQ(recusa(kCooperativa, u"201904"_s).campo, u"descricao"_s);
+    }
+}
+
+TEST_F(FinanceiroXml, StopsWithoutTheRegulatorHostOrTheOperatorRow)
+{
+    trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
+    qunsetenv(envHost().constData());
+    EXPECT_TRUE(recusa(kCooperativa, u"201904"_s).texto.contains(u"Links/RegulatorSite"_s));
+
+    qputenv(envHost().constData(), kHost.toUtf8());
+    EXPECT_EQ(recusa(kCooperativa, u"201903"_s).texto,
+              u"A operadora 222222 não tem cadastro no trimestre 201903: cadastre a operadora no trimestre antes de "
+              u"gerar o XML financeiro."_s);
+}
+
+TEST_F(FinanceiroXml, RowsCompletedOnTheWayStayWhenTheBuildStopsLater)
+{
+    trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
+    InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                               {u"id_trimestre"_s, u"201904"_s},
+                               {u"id_conta"_s, u"21111102"_s},
+                               {u"saldo_final"_s, u"10"_s}});
+    // The liability-adequacy block comes after the segregation and cannot be written.
+    InsertRow(u"TAP"_s, {{u"tapid"_s, 1},
+                         {u"id_operadora"_s, kCooperativa},
+                         {u"id_trimestre"_s, u"201904"_s},
+                         {u"sequencial"_s, 1},
+                         {u"metodointerpolacao"_s, u"\u0141\u00F3d\u017A"_s}});
+    EXPECT_EQ(recusa(kCooperativa, u"201904"_s).campo, u"metodoInterpolacao"_s);
+    EXPECT_EQ(
+        m_db.count(u"select count(*) from Segregacao where id_operadora = '222222' and id_trimestre = '201904'"_s), 1);
+}
+
+TEST_F(FinanceiroXml, InvestmentWithoutIssueDateStops)
+{
+    trimestre(kOutra, u"201704"_s, u"MEGRP"_s);
+    InsertRow(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 1},
+                                        {u"id_operadora"_s, kOutra},
+                                        {u"id_trimestre"_s, u"201704"_s},
+                                        {u"codigo_ativo"_s, u"NTNB35"_s},
+                                        {u"id_tipo_custodia"_s, u"SELIC"_s},
+                                        {u"data_vencimento"_s, QDate(2035, 5, 15)}});
+    const Recusa r = recusa(kOutra, u"201704"_s);
+    EXPECT_EQ(r.campo, u"dataEmissao"_s);
+    EXPECT_TRUE(r.texto.contains(u"\"NTNB35\" está sem a data de emissão"_s)) << r.texto.toStdString();
+}
+
+TEST_F(FinanceiroXml, FileNameAndTextAcceptedByXmllintAndTheSchema)
+{
+    trimestre(kCooperativa, u"201704"_s, u"COOPM"_s);
+    InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                               {u"id_trimestre"_s, u"201704"_s},
+                               {u"id_conta"_s, u"21111902"_s},
+                               {u"descricao"_s, u"PESL"_s},
+                               {u"saldo_anterior"_s, u"-1.5"_s},
+                               {u"saldo_final"_s, u"2"_s}});
+    InsertRow(u"Idade_Saldo_Ativo_IN24"_s,
+              {{u"id_operadora"_s, kCooperativa}, {u"id_trimestre"_s, u"201704"_s}, {u"dias"_s, 830}});
+    InsertRow(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 1},
+                                        {u"id_operadora"_s, kCooperativa},
+                                        {u"id_trimestre"_s, u"201704"_s},
+                                        {u"codigo_ativo"_s, u"CDB"_s},
+                                        {u"id_tipo_custodia"_s, u"CETIP"_s},
+                                        {u"data_emissao"_s, QDate(2017, 1, 1)},
+                                        {u"data_vencimento"_s, QDate(2018, 1, 1)},
+                                        {u"id_tipo_bem_investimento"_s, 0}});
+    auto xml = gerador(kCooperativa, u"201704"_s);
+    ASSERT_TRUE(xml->GerarXML());
+    const QString nome = QFileInfo(xml->ObterNomeArquivoGerado()).fileName();
+    EXPECT_TRUE(QRegularExpression(u"^X222222_FINANCEIRO_\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.XML$"_s).match(nome).hasMatch())
+        << nome.toStdString();
+    EXPECT_EQ(QFileInfo(xml->ObterNomeArquivoGerado()).absolutePath(), QFileInfo(m_pasta.path()).absoluteFilePath());
+
+    const QString arquivo = m_pasta.file(u"financeiro.xml"_s);
+    WriteFile(arquivo, xml->GetConteudoStr().toUtf8());
+    const TToolResult lint = XmlLint(arquivo);
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+
+    TKVXMLValid valid;
+    EXPECT_TRUE(
+        valid.ValidFromContentXML(xml->GetConteudoStr(), DataPath(u"esquema_financeiro_teste.xsd"_s), kNS, true))
+        << valid.ObterErro().toStdString();
+    const TToolResult esquema =
+        RunTool(u"xmllint"_s, {u"--noout"_s, u"--schema"_s, DataPath(u"esquema_financeiro_teste.xsd"_s), arquivo});
+    EXPECT_EQ(esquema.exitCode, 0) << esquema.err.toStdString();
+}
+
+TEST_F(FinanceiroXml, TheSchemaRefusesWhatTheWriterMustNotWrite)
+{
+    // The schema of the tests is no rubber stamp: an amount with a comma and a
+    // non-ASCII description are refused.
+    const QString base =
+        u"<?xml version=\"1.0\"?>\n<diops xmlns=\"%1\" xmlns:xsi=\"%2\"><identificacao><registro>222222"
+        u"</registro><cnpj>11444777000161</cnpj><ano>2017</ano><trimestre>4</trimestre></identificacao>"
+        u"<financeiro xsi:type=\"cooperativa\"><balancete><ativo><conta>1211100001</conta><saldoInicial>%3"
+        u"</saldoInicial><debitos>0.0</debitos><creditos>0.0</creditos><saldoFinal>0.0</saldoFinal>"
+        u"<descricao>%4</descricao></ativo></balancete></financeiro></diops>"_s;
+    TKVXMLValid valid;
+    const QString esquema = DataPath(u"esquema_financeiro_teste.xsd"_s);
+    EXPECT_TRUE(valid.ValidFromContentXML(base.arg(kNS, kXsi, u"1.5"_s, u"Provisao"_s), esquema, kNS, false));
+    EXPECT_FALSE(valid.ValidFromContentXML(base.arg(kNS, kXsi, u"1,5"_s, u"Provisao"_s), esquema, kNS, false));
+    EXPECT_FALSE(valid.ValidFromContentXML(base.arg(kNS, kXsi, u"1.5"_s, u"Provisão"_s), esquema, kNS, false));
+}
+
+TEST_F(FinanceiroXml, GoldenFilePerKindAndLayout)
+{
+    // DIOPS_GRAVAR_REFERENCIAS=1 writes the files instead (they are then read by hand).
+    const bool gravar = qEnvironmentVariableIsSet("DIOPS_GRAVAR_REFERENCIAS");
+    for (const QString &t :
+         {u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202104"_s, u"202204"_s, u"202302"_s}) {
+        for (const auto &[operadora, modalidade, nome] : std::initializer_list<std::tuple<QString, QString, QString>>{
+                 {kCooperativa, u"COOPM"_s, u"cooperativa"_s},
+                 {kAdministradora, u"ADMIN"_s, u"administradora"_s},
+                 {kOutra, u"MEGRP"_s, u"padrao"_s}}) {
+            SCOPED_TRACE(QString(nome + u' ' + t).toStdString());
+            trimestre(operadora, t, modalidade);
+            completo(operadora, t);
+            const QByteArray texto = gerar(operadora, t).toUtf8();
+            const QString arquivo = SourcePath(u"tests/data/xml_financeiro2016/%1_%2.xml"_s.arg(nome, t));
+            if (gravar)
+                WriteFile(arquivo, texto);
+            EXPECT_EQ(texto, ReadExistingFile(arquivo));
+        }
+    }
+}
+
+} // namespace gera_xml_financeiro2016_test

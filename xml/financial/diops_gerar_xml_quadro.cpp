@@ -1,0 +1,1206 @@
+#include "xml/financial/diops_gerar_xml_quadro.h"
+
+#include "entities/quadros/cp_receber_lancamento_entity.h"
+#include "entities/quadros/segregacao_beneficiario_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/period/competencia.h"
+#include "framework/system/kv_system_date.h"
+#include "financial/capital/modelo_padrao_capital.h"
+#include "financial/coresponsibility/contrap_corresp2018_dal.h"
+#include "financial/coresponsibility/corresponsabilidade_cedida.h"
+#include "framework/system/kv_system_strings.h"
+#include "periods/pesl/mov_pesl_lancamento_entity.h"
+#include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A null column reads as the empty text; a date as "YYYY-MM-DD".
+QString gxqTexto(const TKVQuery &q, const QString &coluna)
+{
+    const QVariant value = q.FieldByName(coluna);
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(value.toDate()));
+    return value.toString();
+}
+
+QString gxqData(const TKVQuery &q, const QString &coluna)
+{
+    const QVariant value = q.FieldByName(coluna);
+    if (value.isNull() || !value.toDate().isValid())
+        return QString();
+    return TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(value.toDate()));
+}
+
+// The rows of one statement on the operator and quarter (parameters pid_operadora and
+// pid_trimestre when the statement has them), open.
+TKVQueryPtr gxqAbrir(const QString &sql, const QString &operadora, const QString &trimestre, const QString &purpose,
+                     const QList<QPair<QString, QVariant>> &outros = {})
+{
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    const QStringList nomes = q->ParamNames();
+    if (nomes.contains(u"pid_operadora"_s))
+        q->SetParam(u"pid_operadora"_s, operadora);
+    if (nomes.contains(u"pid_trimestre"_s))
+        q->SetParam(u"pid_trimestre"_s, trimestre);
+    for (const auto &[nome, valor] : outros)
+        q->SetParam(nome, valor);
+    q->Open(purpose);
+    return q;
+}
+
+QString gxqAppVar(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
+
+// The same on the current operator and quarter of the application variables, which
+// some blocks read instead of the writer's.
+TKVQueryPtr gxqAbrirAtual(const QString &sql, const QString &purpose)
+{
+    return gxqAbrir(sql, gxqAppVar(KVAppVars::IdOperadora), gxqAppVar(KVAppVars::IdTrimestre), purpose);
+}
+
+bool gxqSomenteDigitos(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
+    : FID_Operadora(gxqAppVar(KVAppVars::IdOperadora)), FID_trimestre(gxqAppVar(KVAppVars::IdTrimestre))
+{
+}
+
+// ---- value rules ----
+
+QString TDIOPSGerarXMLQuadro::FormatarValor(const QString &valor)
+{
+    QString text = KVString::Trim(valor);
+    if (text.isEmpty())
+        return QString();
+    text.replace(u',', u'.');
+    QString arredondado;
+    if (!KVData::RoundDecimalText(text, 2, arredondado))
+        throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(valor));
+    // At most 15 significant digits: a long whole part leaves fewer decimals.
+    const qsizetype inteiros = arredondado.indexOf(u'.') < 0 ? arredondado.size() : arredondado.indexOf(u'.');
+    const int digitos = static_cast<int>(inteiros) - (arredondado.startsWith(u'-') ? 1 : 0);
+    if (digitos > 13)
+        KVData::RoundDecimalText(text, std::max(0, 15 - digitos), arredondado);
+    if (arredondado == u"0"_s)
+        return QString();
+    return arredondado;
+}
+
+QString TDIOPSGerarXMLQuadro::FormatarInteiro(const QVariant &valor)
+{
+    QString text = KVString::Trim(valor.toString());
+    if (valor.isNull() || text.isEmpty())
+        return u"0"_s;
+    text.replace(u',', u'.');
+    QString inteiro;
+    if (!KVData::RoundDecimalText(text, 0, inteiro))
+        throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(valor.toString()));
+    return inteiro;
+}
+
+QString TDIOPSGerarXMLQuadro::FormatarMes(const QString &anoMes) { return anoMes.left(4) + u'-' + anoMes.mid(4, 2); }
+
+QString TDIOPSGerarXMLQuadro::Vencimento(int dias)
+{
+    if (dias == 366)
+        return u"999"_s;
+    return QString::number(dias).rightJustified(2, u'0');
+}
+
+QString TDIOPSGerarXMLQuadro::ProcedimentoCobertura(const QString &coluna)
+{
+    static const QList<QPair<QString, QString>> procedimentos = {
+        {u"CONSULTA"_s, u"0"_s}, {u"EXAME"_s, u"1"_s},       {u"TERAPIA"_s, u"2"_s},
+        {u"INTERN"_s, u"3"_s},   {u"ATENDIMENTO"_s, u"4"_s}, {u"DESPESAS"_s, u"5"_s},
+    };
+    for (const auto &[parte, codigo] : procedimentos)
+        if (coluna.contains(parte))
+            return codigo;
+    return QString();
+}
+
+QString TDIOPSGerarXMLQuadro::OrigemCobertura(const QString &coluna)
+{
+    static const QMap<QString, QString> origens = {{u"RP"_s, u"0"_s}, {u"RC"_s, u"1"_s}, {u"RE"_s, u"2"_s},
+                                                   {u"IE"_s, u"3"_s}, {u"OU"_s, u"4"_s}, {u"AC"_s, u"5"_s},
+                                                   {u"CC"_s, u"6"_s}};
+    return origens.value(coluna.right(2));
+}
+
+bool TDIOPSGerarXMLQuadro::ColunaDeCobertura(const QString &coluna)
+{
+    static const QStringList fora =
+        u"ID_OPERADORA ID_TRIMESTRE ID_CONTA TIPO COBERTURA PLANO DESCRICAO TOTALRP TOTALRC TOTALRE TOTALIE TOTALTT "
+        u"TOTALOU TOTALAC TOTALCC VALORODONTOLOGICORP VALORODONTOLOGICORC VALORODONTOLOGICORE VALORODONTOLOGICOIE "
+        u"VALORODONTOLOGICOTT VALORCONSULTATT VALOREXAMETT VALORTERAPIATT VALORINTERNTT VALORATENDIMENTOTT "
+        u"VALORDESPESASTT"_s.split(u' ');
+    const QString nome = coluna.toUpper();
+    return !fora.contains(nome) && !nome.endsWith(u"OU"_s) && !nome.endsWith(u"EI"_s);
+}
+
+QString TDIOPSGerarXMLQuadro::PrazoRiscoMercado(const QString &prazo)
+{
+    const QString text = KVString::Trim(prazo);
+    if (!gxqSomenteDigitos(text))
+        return u"000"_s;
+    return text.rightJustified(3, u'0');
+}
+
+QString TDIOPSGerarXMLQuadro::IndexadorRiscoMercado(const QString &indexador)
+{
+    const QString text = indexador.toUpper();
+    if (text == QString::fromUtf16(u"PR\u00C9-FIXADO"))
+        return u"PRE"_s;
+    if (text == QString::fromUtf16(u"P\u00D3S-FIXADO"))
+        return u"POS"_s;
+    return text;
+}
+
+QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
+{
+    const auto ascii = [](const QString &text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x7F; });
+    };
+    // Nearly every value is plain already.
+    if (ascii(value))
+        return value;
+    const QString semAcentos = KVString::RemoveAccents(value);
+    if (ascii(semAcentos))
+        return semAcentos;
+    QString result;
+    for (QChar c : semAcentos.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            result += c;
+    return result;
+}
+
+// ---- leaves ----
+
+void TDIOPSGerarXMLQuadro::texto(const QString &elemento, const QString &valor)
+{
+    FXML->AddText(tag(elemento), TextoASCII(valor));
+}
+
+void TDIOPSGerarXMLQuadro::numero(const QString &elemento, const QString &valorFormatado)
+{
+    FXML->AddNumber(tag(elemento), valorFormatado);
+}
+
+void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
+{
+    numero(elemento, FormatarValor(gxqTexto(q, coluna)));
+}
+
+void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { FXML->LevelUpNode(tag(elemento)); }
+
+// ---- dispatch ----
+
+void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
+{
+    FXML = &xml;
+    using Q = TQuadroDIOPS;
+    switch (QuadroDIOPS) {
+    case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
+    case Q::qdoContratoEstipulado: contratoEstipulado(); break;
+    case Q::qdoSegregacaoPESL: segregacaoPESL(); break;
+    case Q::qdoLucroPrejuizo: lucroPrejuizo(); break;
+    case Q::qdoidadeSaldo: idadeSaldo(); break;
+    case Q::qdoFluxoCaixaTrimestral: fluxoCaixa(); break;
+    case Q::qdoAtivoVinculado: ativoVinculado(); break;
+    case Q::qdoBalancete: balancete(); break;
+    case Q::qdoIntercambioEventual: intercambioEventual(); break;
+    case Q::qdoIN20: in20(); break;
+    case Q::qdoMovimentacaoPESL: movimentacaoPESL(); break;
+    case Q::qdoContraprestacaoReceber: contraprestacaoReceber(); break;
+    case Q::qdoContraprestacaoRepassar: contraprestacaoRepassar(); break;
+    case Q::qdoAgrupamentoContrato: agrupamentoContrato(); break;
+    case Q::qdoFundosComuns: fundosComuns(); break;
+    case Q::qdoContraPrestacaoPecuniaria: contraprestacaoPecuniaria(); break;
+    case Q::qdoSegregacaoCorresp: segregacaoCorresp(); break;
+    case Q::qdoCorresponsabilidadeCedida: corresponsabilidadeCedida(); break;
+    case Q::qdoContrapEventos2018: contrapEventos2018(); break;
+    case Q::qdoModeloPadraoCapital: modeloPadraoCapital(); break;
+    case Q::qdoTAP: tap(); break;
+    case Q::qdoCreditosDebitosCRC: creditosDebitosCRC(); break;
+    case Q::qdoFundosInvestimentosCRC: fundosInvestimentosCRC(); break;
+    case Q::qdoInadimplenciaAdmbn: inadimplenciaAdmbn(); break;
+    case Q::qdoContrato: contrato(); break;
+    case Q::qdoSaldoPESL: saldoPESL(); break;
+    case Q::qdoRiscoMercado: riscoMercado(); break;
+    default: break;
+    }
+}
+
+// ---- account blocks ----
+
+void TDIOPSGerarXMLQuadro::balancete()
+{
+    FXML->AddNode(tag(u"balancete"_s));
+    static const struct {
+        const char16_t *entrada;
+        const char16_t *ini;
+        const char16_t *fim;
+    } grupos[] = {{u"ativo", u"1", u"1"}, {u"passivo", u"2", u"2"}, {u"receita", u"3", u"3"}, {u"despesa", u"4", u"7"}};
+    int linhas = 0;
+    for (const auto &g : grupos) {
+        TKVQueryPtr q =
+            gxqAbrir(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
+                     u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"_s,
+                     FID_Operadora, FID_trimestre, u"ler o balancete do trimestre"_s,
+                     {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
+        for (; !q->Eof(); q->Next()) {
+            FXML->AddNode(tag(QString::fromUtf16(g.entrada)));
+            const QString conta = gxqTexto(*q, u"id_conta"_s);
+            texto(u"conta"_s, conta);
+            valor(u"saldoInicial"_s, *q, u"saldo_anterior"_s);
+            valor(u"debitos"_s, *q, u"debito"_s);
+            valor(u"creditos"_s, *q, u"credito"_s);
+            valor(u"saldoFinal"_s, *q, u"saldo_final"_s);
+            if (conta.size() > 9)
+                texto(u"descricao"_s, gxqTexto(*q, u"descricao"_s).left(80));
+            voltar(u"balancete"_s);
+            if (++linhas % 100 == 0)
+                NotifyObservers();
+        }
+    }
+}
+
+void TDIOPSGerarXMLQuadro::fluxoCaixa()
+{
+    TKVQueryPtr q =
+        gxqAbrir(u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
+                 u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
+                 u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
+                 FID_Operadora, FID_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
+    for (; !q->Eof(); q->Next()) {
+        const QString sequencia = gxqTexto(*q, u"ID_sequencia"_s);
+        if (sequencia.mid(1, 2) == u"00"_s || sequencia == u"C"_s)
+            continue;
+        FXML->AddNode(tag(u"lancamento"_s));
+        texto(u"conta"_s, gxqTexto(*q, u"Codigo"_s));
+        // Outflows are stored negative and filed positive.
+        QString v = FormatarValor(gxqTexto(*q, u"Valor"_s));
+        if (v.startsWith(u'-'))
+            v.remove(0, 1);
+        numero(u"valor"_s, v);
+        voltar(u"fluxoCaixa"_s);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::lucroPrejuizo()
+{
+    TKVQueryPtr q = gxqAbrir(
+        u"select T1.Valor, T2.codigo, T2.ID_Sequencia from LUCRO_PREJUIZO T1 inner join TB_LUCRO_PREJUIZO T2 on "
+        u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
+        u":pID_Trimestre and ano = :pAno order by T1.id_sequencia"_s,
+        FID_Operadora, FID_trimestre, u"ler a demonstração de lucros e prejuízos"_s, {{u"pAno"_s, u"2016"_s}});
+    for (; !q->Eof(); q->Next()) {
+        if (gxqTexto(*q, u"ID_Sequencia"_s) == u"99"_s)
+            continue;
+        FXML->AddNode(tag(u"movimentacao"_s));
+        texto(u"conta"_s, gxqTexto(*q, u"codigo"_s));
+        valor(u"valor"_s, *q, u"Valor"_s);
+        voltar(u"lucrosPrejuizos"_s);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::idadeSaldo()
+{
+    FXML->AddNode(tag(u"idadeSaldo"_s));
+    {
+        TKVQueryPtr q = gxqAbrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
+                                 u"id_trimestre = :pid_trimestre order by dias"_s,
+                                 FID_Operadora, FID_trimestre, u"ler a idade de saldos do passivo"_s);
+        static const char16_t *const colunas[][2] = {
+            {u"eventos", u"evento_liquidar"},
+            {u"comercial", u"comercializacao_s_operacoes"},
+            {u"debOper", u"debito_com_operadora"},
+            {u"outrosDebOper", u"outros_debitos"},
+            {u"depBenConSegRec", u"deposito_beneficiario"},
+            {u"prestServAS", u"prestador_servico"},
+            {u"depAquisCarre", u"Debito_Aquisicao_Carteira"},
+            {u"outrosDebPagar", u"outros_debitos_pagar"},
+            {u"eventossus", u"eventossus"},
+            {u"titulosencargos", u"titulosencargos"},
+        };
+        for (; !q->Eof(); q->Next()) {
+            const int dias = q->FieldByName(u"dias"_s).toInt();
+            if (dias == 9999)
+                continue;
+            FXML->AddNode(tag(u"passivo"_s));
+            texto(u"vencimento"_s, Vencimento(dias));
+            for (const auto &c : colunas)
+                valor(QString::fromUtf16(c[0]), *q, QString::fromUtf16(c[1]));
+            voltar(u"idadeSaldo"_s);
+            NotifyObservers();
+        }
+    }
+    TKVQueryPtr q = gxqAbrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
+                             u"id_trimestre = :pid_trimestre order by dias"_s,
+                             FID_Operadora, FID_trimestre, u"ler a idade de saldos do ativo"_s);
+    const bool ate2017 = FID_trimestre < u"201801"_s;
+    for (; !q->Eof(); q->Next()) {
+        int dias = q->FieldByName(u"dias"_s).toInt();
+        if (dias == 9999 || dias == 800 || dias == 801 || dias == 802 || dias == 815)
+            continue;
+        if (dias == 830)
+            dias = 400;
+        FXML->AddNode(tag(u"ativo"_s));
+        texto(u"vencimento"_s, Vencimento(dias));
+        valor(u"individualPre"_s, *q, u"individual_pre"_s);
+        valor(u"individualPos"_s, *q, u"individual_pos"_s);
+        valor(u"coletivoPre"_s, *q, u"coletivo_pre"_s);
+        valor(u"coletivoPos"_s, *q, u"coletivo_pos"_s);
+        valor(u"credAdminBenef"_s, *q, u"taxa_adm"_s);
+        valor(u"partBenefES"_s, *q, u"participacao_beneficiario"_s);
+        if (ate2017) {
+            valor(u"credOper"_s, *q, u"credito_operadoras"_s);
+        } else {
+            valor(u"credOperPre"_s, *q, u"credito_operadoras_pre"_s);
+            valor(u"credOperPos"_s, *q, u"credito_operadoras_pos"_s);
+        }
+        valor(u"outrosCredComPlano"_s, *q, u"outros_creditos"_s);
+        valor(u"outrosCredSemPlano"_s, *q, u"outros_creditos_nao_planos"_s);
+        voltar(u"idadeSaldo"_s);
+        NotifyObservers();
+    }
+}
+
+// ---- guarantee assets, coverage, contracts, eventual intercâmbio ----
+
+void TDIOPSGerarXMLQuadro::ativoVinculado()
+{
+    const QString bloco = u"ativoGarantidor"_s;
+    voltar(bloco);
+    {
+        TKVQueryPtr q = gxqAbrir(u"select * from ativo_imobiliario where id_operadora = :pid_operadora and "
+                                 u"id_trimestre = :pid_trimestre order by id_rgi"_s,
+                                 FID_Operadora, FID_trimestre, u"ler os ativos imobiliários"_s);
+        for (; !q->Eof(); q->Next()) {
+            FXML->AddNode(tag(u"ativoImobiliario"_s));
+            texto(u"rgi"_s, gxqTexto(*q, u"id_rgi"_s));
+            texto(u"redePropria"_s, gxqTexto(*q, u"rede_propria"_s) == u"S"_s ? u"1"_s : u"0"_s);
+            texto(u"assistencial"_s, gxqTexto(*q, u"Assistencial"_s) == u"S"_s ? u"1"_s : u"0"_s);
+            numero(u"valorContabil"_s, gxqTexto(*q, u"valor_contabil"_s).replace(u',', u'.'));
+            voltar(bloco);
+            NotifyObservers();
+        }
+    }
+    if (FID_trimestre >= u"201801"_s)
+        return;
+    voltar(bloco);
+    TKVQueryPtr q = gxqAbrir(u"select * from ativo_investimento where id_operadora = :pid_operadora and "
+                             u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
+                             FID_Operadora, FID_trimestre, u"ler os ativos de investimento"_s);
+    for (; !q->Eof(); q->Next()) {
+        const QString codigo = gxqTexto(*q, u"codigo_ativo"_s);
+        const QString emissao = gxqData(*q, u"data_emissao"_s);
+        const QString vencimento = gxqData(*q, u"data_vencimento"_s);
+        // No date is made up for the regulator: the user completes the asset first.
+        if (emissao.isEmpty() || vencimento.isEmpty()) {
+            const QString qual = emissao.isEmpty() ? u"de emissão"_s : u"de vencimento"_s;
+            throw EGeracaoXMLInterrompida(
+                emissao.isEmpty() ? u"dataEmissao"_s : u"dataVencimento"_s,
+                u"O ativo garantidor de investimento \"%1\" está sem a data %2. Informe a data no quadro de Ativos "
+                u"Garantidores e gere o XML novamente."_s.arg(codigo, qual));
+        }
+        const QString custodia = gxqTexto(*q, u"id_tipo_custodia"_s);
+        TXMLElement *ativo = FXML->AddNode(tag(u"ativoInvestimento"_s));
+        FXML->AddAttributes(ativo, u"xsi:type"_s,
+                            custodia == u"OUTROS"_s ? u"ativoInvestimentoOutros"_s : u"ativoInvestimentoCustodia"_s);
+        texto(u"codigo"_s, codigo);
+        texto(u"dataEmissao"_s, emissao);
+        texto(u"dataVencimento"_s, vencimento);
+        numero(u"quantidade"_s, gxqTexto(*q, u"quantidade"_s).replace(u',', u'.'));
+        numero(u"precoUnitario"_s, gxqTexto(*q, u"preco_unitario"_s).replace(u',', u'.'));
+        numero(u"valorContabil"_s, gxqTexto(*q, u"valor_contabil"_s).replace(u',', u'.'));
+        texto(u"emissor"_s, gxqTexto(*q, u"CNPJEmissor"_s).left(14));
+        texto(u"custodia"_s, custodia);
+        texto(u"tipo"_s, custodia == u"OUTROS"_s ? gxqTexto(*q, u"tipo"_s).toUpper()
+                                                 : gxqTexto(*q, u"ID_TIPO_BEM_INVESTIMENTO"_s));
+        voltar(bloco);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::coberturaAssistencial()
+{
+    const QString bloco = u"coberturaAssistencial"_s;
+    TKVQueryPtr q = gxqAbrir(u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
+                             FID_Operadora, FID_trimestre, u"ler a cobertura assistencial"_s);
+    FXML->AddNode(tag(bloco));
+    if (q->Eof()) {
+        FXML->AddNode(tag(u"lancCoberturaAssistencial"_s));
+        texto(u"plano"_s, u"IFAL"_s);
+        texto(u"procedimento"_s, u"0"_s);
+        texto(u"origem"_s, u"0"_s);
+        texto(u"valor"_s, u"0.0"_s);
+        voltar(bloco);
+        return;
+    }
+    // The names are those of the result's columns, which are the table's own.
+    QStringList colunas;
+    for (int i = 0; i < q->FieldCount(); ++i)
+        colunas << q->FieldName(i).toUpper();
+    for (; !q->Eof(); q->Next()) {
+        const QString plano = gxqTexto(*q, u"plano"_s);
+        for (int i = 0; i < colunas.size(); ++i) {
+            if (!ColunaDeCobertura(colunas[i]))
+                continue;
+            const QString v = FormatarValor(q->FieldValue(i).isNull() ? QString() : q->FieldValue(i).toString());
+            if (v.isEmpty())
+                continue;
+            FXML->AddNode(tag(u"lancCoberturaAssistencial"_s));
+            texto(u"plano"_s, plano);
+            texto(u"procedimento"_s, ProcedimentoCobertura(colunas[i]));
+            texto(u"origem"_s, OrigemCobertura(colunas[i]));
+            numero(u"valor"_s, v);
+            voltar(bloco);
+        }
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::contratoEstipulado()
+{
+    const QString bloco = u"contratosEstipulados"_s;
+    TKVQueryPtr q = gxqAbrir(u"select * from Contrato_Estipulado where id_operadora = :pid_operadora and "
+                             u"id_trimestre = :pid_trimestre order by id_operadora_ans"_s,
+                             FID_Operadora, FID_trimestre, u"ler os contratos estipulados"_s);
+    FXML->AddNode(tag(bloco));
+    if (q->Eof()) {
+        FXML->AddNode(tag(u"contrato"_s));
+        texto(u"operadora"_s, u"326305"_s);
+        texto(u"valor"_s, u"0.0"_s);
+        voltar(bloco);
+        return;
+    }
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"contrato"_s));
+        texto(u"operadora"_s, gxqTexto(*q, u"id_operadora_ans"_s));
+        valor(u"valor"_s, *q, u"total"_s);
+        voltar(bloco);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::contrato()
+{
+    const QString bloco = u"contratosEstipulados"_s;
+    const QString operadora = gxqAppVar(KVAppVars::IdOperadora);
+    TKVQueryPtr q = gxqAbrir(u"SELECT * FROM CONTRATO WHERE id_operadora = :pID_operadora and "
+                             u"id_trimestre=:pid_trimestre order by Tipo_Contrato"_s,
+                             operadora, gxqAppVar(KVAppVars::IdTrimestre), u"ler os contratos"_s);
+    FXML->AddNode(tag(bloco));
+    if (q->Eof()) {
+        FXML->AddNode(tag(u"contrato"_s));
+        texto(u"tipoContrato"_s, u"CES"_s);
+        texto(u"operadora"_s, operadora);
+        texto(u"quantidadeVidas"_s, u"0"_s);
+        numero(u"valor"_s, QString());
+        voltar(bloco);
+        return;
+    }
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"contrato"_s));
+        texto(u"tipoContrato"_s, gxqTexto(*q, u"tipo_contrato"_s));
+        texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
+        texto(u"quantidadeVidas"_s, FormatarInteiro(q->FieldByName(u"quantidade_vida"_s)));
+        valor(u"valor"_s, *q, u"valor"_s);
+        voltar(bloco);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::agrupamentoContrato()
+{
+    const QString bloco = u"agrupamentoContratos"_s;
+    TKVQueryPtr q = gxqAbrir(u"select * from QuadroAnalitico where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre and codigo <> :pcodigo"_s,
+                             FID_Operadora, FID_trimestre, u"ler o agrupamento de contratos"_s, {{u"pcodigo"_s, -1}});
+    FXML->AddNode(tag(bloco));
+    if (q->Eof()) {
+        static const char16_t *const pares[][2] = {{u"PLA", u"80"}, {u"PLA", u"81"}, {u"PCE", u"80"}, {u"PCE", u"81"}};
+        for (int i = 0; i < 4; ++i) {
+            FXML->AddNode(tag(u"lancAgrupamentoContratos"_s));
+            texto(u"plano"_s, QString::fromUtf16(pares[i][0]));
+            texto(u"movimentacao"_s, QString::fromUtf16(pares[i][1]));
+            texto(u"contraEmitida"_s, u"0"_s);
+            texto(u"eventosConhecidos"_s, u"0"_s);
+            if (i < 3)
+                voltar(bloco);
+        }
+        return;
+    }
+    const bool comCorresp = FID_trimestre >= u"201901"_s;
+    static const char16_t *const passes[][4] = {
+        {u"PLA", u"VLADESAOCONTRAPRESTACAO", u"VLADESAOCCEDIDA", u"VLADESAOEVENTO"},
+        {u"PCE", u"VLEMPRESARIALCONTRAPRESTACAO", u"VLEMPRESARIALCCEDIDA", u"VLEMPRESARIALEVENTO"}};
+    for (const auto &p : passes) {
+        bool primeira = true;
+        for (q->First(); !q->Eof(); q->Next()) {
+            FXML->AddNode(tag(u"lancAgrupamentoContratos"_s));
+            texto(u"plano"_s, QString::fromUtf16(p[0]));
+            texto(u"movimentacao"_s, primeira ? u"80"_s : u"81"_s);
+            valor(u"contraEmitida"_s, *q, QString::fromUtf16(p[1]));
+            if (comCorresp)
+                valor(u"correspCedida"_s, *q, QString::fromUtf16(p[2]));
+            valor(u"eventosConhecidos"_s, *q, QString::fromUtf16(p[3]));
+            voltar(bloco);
+            primeira = false;
+        }
+    }
+}
+
+void TDIOPSGerarXMLQuadro::intercambioEventual()
+{
+    const QString bloco = u"intercambioEventual"_s;
+    static const char16_t *const passes[][2] = {{u"R", u"aReceber"}, {u"P", u"aPagar"}, {u"F", u"aFaturar"}};
+    for (const auto &p : passes) {
+        const QString tipo = QString::fromUtf16(p[0]);
+        TKVQueryPtr q = gxqAbrir(u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
+                                 u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
+                                 FID_Operadora, FID_trimestre, u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
+        for (; !q->Eof(); q->Next()) {
+            FXML->AddNode(tag(QString::fromUtf16(p[1])));
+            valor(u"saldo"_s, *q, u"saldoIntercambio"_s);
+            texto(u"assistencia"_s, gxqTexto(*q, u"tipoCobertura"_s));
+            if (tipo != u"F"_s) {
+                texto(u"operadora"_s, gxqTexto(*q, u"registroOperadora"_s));
+                texto(u"dataVencimento"_s, gxqData(*q, u"dataVencimento"_s));
+            }
+            voltar(bloco);
+            NotifyObservers();
+        }
+        voltar(bloco);
+    }
+}
+
+// ---- considerations and PFCDA ----
+
+void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
+{
+    TKVQueryPtr cab = gxqAbrir(u"Select ReceitaProRata, CPReceberID from CPReceber where OperadoraID = :pOperadoraID "
+                               u"and TrimestreID = :pTrimestreID"_s,
+                               FID_Operadora, FID_trimestre, u"ler as contraprestações a receber"_s,
+                               {{u"pOperadoraID"_s, FID_Operadora}, {u"pTrimestreID"_s, FID_trimestre}});
+    const QVariant id = cab->Eof() ? QVariant(-1) : cab->FieldByName(u"CPReceberID"_s);
+    const QString proRata = cab->Eof() ? QString() : gxqTexto(*cab, u"ReceitaProRata"_s);
+
+    QStringList meses;
+    TCPReceberLancamentoBLL().GetSLAnoMes(meses);
+    std::reverse(meses.begin(), meses.end());
+
+    const QString bloco = u"contraprestacaoReceber"_s;
+    const QString mesBloco = u"movContraprestacaoReceber"_s;
+    TXMLElement *elemento = FXML->AddNode(tag(bloco));
+    FXML->AddAttributes(elemento, u"receitaProRata"_s, proRata == u"S"_s ? u"true"_s : u"false"_s);
+    for (const QString &mes : meses) {
+        TKVQueryPtr q = gxqAbrir(
+            u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
+            u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
+            FID_Operadora, FID_trimestre, u"ler os lançamentos das contraprestações a receber"_s,
+            {{u"pAnoMes"_s, mes}, {u"pCPReceberID"_s, id}});
+        FXML->AddNode(tag(mesBloco));
+        texto(u"mes"_s, FormatarMes(mes));
+        // The first five rows are the provisions; from the fifth on, every row again as considerations.
+        int lidas = 0;
+        bool contraprestacoes = false;
+        while (!q->Eof()) {
+            const QString entrada = contraprestacoes ? u"contraprestacao"_s : u"provisionado"_s;
+            FXML->AddNode(tag(entrada));
+            texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
+            valor(u"planosIndividuais"_s, *q, entrada + u"Individual"_s);
+            valor(u"planosColetivos"_s, *q, entrada + u"Coletivo"_s);
+            voltar(mesBloco);
+            if (!contraprestacoes && ++lidas == 5) {
+                contraprestacoes = true;
+                q->First();
+            } else {
+                q->Next();
+            }
+        }
+        voltar(bloco);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
+{
+    const QString bloco = u"contraprestacaoRepassar"_s;
+    const QString mesBloco = u"segContraprestacaoRepassar"_s;
+    FXML->AddNode(tag(bloco));
+    QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(FID_trimestre), 2);
+    for (int i = 0; i < 3; ++i) {
+        TKVQueryPtr q = gxqAbrir(u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
+                                 u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
+                                 u":pAnoMes order by T2.Codigo"_s,
+                                 FID_Operadora, FID_trimestre, u"ler as contraprestações a repassar"_s,
+                                 {{u"pOperadoraID"_s, FID_Operadora}, {u"pAnoMes"_s, mes}});
+        FXML->AddNode(tag(mesBloco));
+        texto(u"mes"_s, FormatarMes(mes));
+        for (; !q->Eof(); q->Next()) {
+            FXML->AddNode(tag(u"lancamento"_s));
+            texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
+            valor(u"valor"_s, *q, u"Valor"_s);
+            voltar(mesBloco);
+        }
+        mes = TCompetenciaMensal::GetProximo(mes);
+        voltar(bloco);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
+{
+    const QString bloco = u"contraprestacoesPecuniarias"_s;
+    TKVQueryPtr q = gxqAbrir(u"select * from CPPERIODOCOBERTURA where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre order by identificador"_s,
+                             FID_Operadora, FID_trimestre, u"ler as contraprestações por período de cobertura"_s);
+    FXML->AddNode(tag(bloco));
+    for (const QString &plano : {u"PIF"_s, u"PCJ"_s}) {
+        const QString p = plano == u"PIF"_s ? u"M"_s : u"F"_s;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString cobertura = FormatarInteiro(q->FieldByName(u"Identificador"_s));
+            const bool semLiquido = cobertura == u"116"_s;
+            FXML->AddNode(tag(u"lancContraprestacoesPecuniarias"_s));
+            texto(u"plano"_s, plano);
+            texto(u"cobertura"_s, cobertura);
+            if (semLiquido) {
+                numero(u"valorLiquido"_s, QString());
+                numero(u"valorRecebido"_s, QString());
+            } else {
+                valor(u"valorLiquido"_s, *q, p + u"VALOREMITIDO"_s);
+                valor(u"valorRecebido"_s, *q, p + u"VALORRECEBIDO"_s);
+            }
+            valor(u"valorVencido"_s, *q, p + u"VALORVENCIDO"_s);
+            valor(u"valorVencer"_s, *q, p + u"VALORVENCER"_s);
+            voltar(bloco);
+        }
+    }
+}
+
+void TDIOPSGerarXMLQuadro::fundosComuns()
+{
+    const QString bloco = u"fundosComuns"_s;
+    TKVQueryPtr q = gxqAbrir(u"select * from COMPOSICAOPFCDA where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre"_s,
+                             FID_Operadora, FID_trimestre, u"ler a composição do PFCDA"_s);
+    if (q->Eof()) {
+        FXML->AddNode(tag(bloco), true);
+        return;
+    }
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        const bool fca = gxqTexto(*q, u"PartFundo"_s) == u"FCA"_s;
+        TXMLElement *lanc = FXML->AddNode(tag(u"lancFundosComuns"_s));
+        FXML->AddAttributes(lanc, u"xsi:type"_s,
+                            fca ? u"lancFundosComunsAdmOperadora"_s : u"lancFundosComunsPartOperadora"_s);
+        texto(u"partFundo"_s, gxqTexto(*q, u"partFundo"_s));
+        texto(u"programaFundo"_s, gxqTexto(*q, u"programaFundo"_s));
+        valor(u"saldoCredor"_s, *q, u"saldoCredor"_s);
+        valor(u"saldoDevedor"_s, *q, u"saldoDevedor"_s);
+        texto(fca ? u"registroAns"_s : u"regANSCnpj"_s, gxqTexto(*q, u"Identificador"_s));
+        voltar(bloco);
+    }
+}
+
+// ---- PESL and co-responsibility ----
+
+void TDIOPSGerarXMLQuadro::segregacaoPESL()
+{
+    QString contas;
+    if (FID_trimestre < u"201901"_s) {
+        contas = u"and (id_conta = '21111902' or id_conta = '21112902' or id_conta = '21111903' or id_conta = "
+                 u"'21112903') and saldo_final > 0"_s;
+    } else {
+        static const QStringList dezesseis = {u"21111102"_s, u"21111103"_s, u"21111202"_s, u"21111203"_s,
+                                              u"21112102"_s, u"21112103"_s, u"21112202"_s, u"21112203"_s,
+                                              u"23111102"_s, u"23111103"_s, u"23111202"_s, u"23111203"_s,
+                                              u"23112102"_s, u"23112103"_s, u"23112202"_s, u"23112203"_s};
+        QStringList termos;
+        for (const QString &c : dezesseis)
+            termos << u"id_conta = '"_s + c + u"'"_s;
+        contas = u"and ("_s + termos.join(u" OR "_s) + u") and saldo_final > 0 "_s;
+    }
+    TKVQueryPtr saldo = gxqAbrir(u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
+                                 u":pid_trimestre "_s +
+                                     contas,
+                                 FID_Operadora, FID_trimestre, u"ler as contas da segregação da PESL"_s);
+    const bool comCorresp = FID_trimestre >= u"201801"_s;
+    const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
+    if (saldo->Eof()) {
+        TXMLElement *e = FXML->AddNode(tag(bloco));
+        FXML->AddAttributes(e, u"grandePorte"_s, u"false"_s);
+        numero(u"eventosSinistrosAte"_s, QString());
+        numero(u"eventosSinistrosPos"_s, QString());
+        if (comCorresp) {
+            numero(u"eventosSinistrosCorrespAte"_s, QString());
+            numero(u"eventosSinistrosCorrespPos"_s, QString());
+        }
+        voltar(bloco);
+        return;
+    }
+    const QString sqlSegregacao =
+        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    TKVQueryPtr q = gxqAbrir(sqlSegregacao, FID_Operadora, FID_trimestre, u"ler a segregação da PESL"_s);
+    if (q->Eof()) {
+        TKVQueryPtr ins = KVData::CreateQuery(
+            u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
+            u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
+        ins->SetParam(u"pid_operadora"_s, FID_Operadora);
+        ins->SetParam(u"pid_trimestre"_s, FID_trimestre);
+        ins->ExecSQL(u"incluir a segregação da PESL do trimestre"_s);
+        q = gxqAbrir(sqlSegregacao, FID_Operadora, FID_trimestre, u"ler a segregação da PESL"_s);
+    }
+    const bool grandePorte = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario() >= 100000;
+    TXMLElement *e = FXML->AddNode(tag(bloco));
+    FXML->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
+    valor(u"eventosSinistrosAte"_s, *q, u"Valor_Ate_30dias"_s);
+    valor(u"eventosSinistrosPos"_s, *q, u"Valor_Mais_30dias"_s);
+    if (comCorresp) {
+        valor(u"eventosSinistrosCorrespAte"_s, *q, u"Valor_Ate_30diasCA"_s);
+        valor(u"eventosSinistrosCorrespPos"_s, *q, u"Valor_Mais_30diasCA"_s);
+    }
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::saldoPESL()
+{
+    const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre=:pid_trimestre order by contrato"_s,
+                                  u"ler o saldo da PESL"_s);
+    FXML->AddNode(tag(bloco));
+    static const char16_t *const atendimentos[][2] = {
+        {u"PSUS", u"valor_psus"}, {u"PCPO", u"valor_pcpo"}, {u"PCAO", u"valor_pcao"}};
+    for (; !q->Eof(); q->Next()) {
+        for (const auto &a : atendimentos) {
+            FXML->AddNode(tag(u"lancSaldoProvEventosSinistrosLiq"_s));
+            texto(u"contrato"_s, gxqTexto(*q, u"contrato"_s));
+            texto(u"aviso"_s, gxqTexto(*q, u"aviso"_s));
+            texto(u"atendimento"_s, QString::fromUtf16(a[0]));
+            valor(u"valor"_s, *q, QString::fromUtf16(a[1]));
+            voltar(bloco);
+        }
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QString &anoMes,
+                                           const QStringList &codigos, const QString &bloco)
+{
+    FXML->AddNode(tag(elementoMes));
+    texto(u"mes"_s, FormatarMes(anoMes));
+    for (const QString &codigo : codigos) {
+        FXML->AddNode(tag(u"prePagamento"_s));
+        texto(u"movimentacao"_s, codigo);
+        numero(u"valor"_s, QString());
+        voltar(elementoMes);
+    }
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::movimentacaoPESL()
+{
+    QDate dataRegistro;
+    try {
+        dataRegistro = TOperadoraDAL().GetDataRegistro();
+    } catch (const std::exception &e) {
+        throw EKVError(u"Ocorreu um erro ao tentar obter a Data de Registro da operadora na geração do XML.\r\n\r\n"_s +
+                       QString::fromUtf8(e.what()));
+    }
+    TMovPESLLancamentoDAL dal;
+    QStringList meses;
+    dal.GetSLAnoMes(meses);
+    QStringList codigos;
+    dal.GetSLCodigos(codigos);
+
+    const bool de2016 = ano() == u"2016"_s;
+    const QString bloco = de2016 ? u"movProvEventosSinistrosLiq"_s : u"eventosIndenizaveis"_s;
+    const QString elementoMes = de2016 ? u"provEventosSinistrosLiq"_s : u"lancEventosIndenizaveis"_s;
+    const QString tabela = TMovPESLLancamentoDAL::TabelaDoAno(ano());
+
+    FXML->LevelUpNode(FRootNode);
+    FXML->AddNode(tag(bloco));
+    if (!dataRegistro.isValid() || meses.isEmpty()) {
+        QString mes = TCompetenciaTrimestral::ConverterParaMensal(FID_trimestre);
+        for (int i = 0; i < 3; ++i) {
+            mesSemMovimento(elementoMes, mes, codigos, bloco);
+            mes = TCompetenciaMensal::GetAnterior(mes);
+        }
+        return;
+    }
+    for (const QString &mes : meses) {
+        TKVQueryPtr q =
+            gxqAbrir(u"Select T1.*, T2.Codigo from "_s + tabela +
+                         u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
+                         u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                         u":pAnoMovimentacaoDIOPS order by codigo"_s,
+                     FID_Operadora, FID_trimestre, u"ler a movimentação da PESL"_s,
+                     {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        if (q->Eof()) {
+            mesSemMovimento(elementoMes, mes, codigos, bloco);
+            continue;
+        }
+        FXML->AddNode(tag(elementoMes));
+        texto(u"mes"_s, FormatarMes(mes));
+        for (; !q->Eof(); q->Next()) {
+            FXML->AddNode(tag(u"prePagamento"_s));
+            texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
+            valor(u"valor"_s, *q, u"Valor"_s);
+            voltar(elementoMes);
+        }
+        voltar(bloco);
+        NotifyObservers();
+    }
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::segregacaoCorresp()
+{
+    const QString bloco = u"eventoCorresponsabilidade"_s;
+    TKVQueryPtr q = gxqAbrir(u"select * from SEGREGACAOCORRESP where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre and codigo <> -1"_s,
+                             FID_Operadora, FID_trimestre, u"ler a segregação da corresponsabilidade"_s);
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"lancEventoCorresponsabilidade"_s));
+        texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
+        valor(u"despesasEventos"_s, *q, u"DESPESAESAVISADO"_s);
+        valor(u"despesasOutros"_s, *q, u"PEONA"_s);
+        voltar(bloco);
+    }
+}
+
+void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
+{
+    TCorresponsabilidadeCedida(FID_trimestre).VerificarSeExisteAnoMes();
+    TMovPESLLancamentoDAL dal;
+    QStringList meses;
+    dal.GetSLAnoMesCorrespCedida(meses);
+    // The months run from the quadro's start date to the quarter: none when it starts later.
+    if (meses.isEmpty()) {
+        const QDate inicio = TOperadoraDAL().GetDataRegistroCorrespCedida();
+        throw EGeracaoXMLInterrompida(
+            u"corresponsabilidadeCedida"_s,
+            u"A data de início do quadro de Corresponsabilidade Cedida (%1) é posterior ao trimestre %2, e o quadro "
+            u"fica "
+            u"sem meses. Corrija a data de início no quadro e gere o XML novamente."_s.arg(
+                inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(FID_trimestre)));
+    }
+    QStringList codigos;
+    dal.GetSLCodigos(codigos);
+
+    FXML->LevelUpNode(FRootNode);
+    QString sql = u"Select T1.*, T2.Codigo from CORRESPCEDIDA T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = "
+                  u"T2.Identificador where T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
+                  u":pAnoMovimentacaoDIOPS "_s;
+    if (ano() >= u"2022"_s)
+        sql += u"AND (t2.Codigo >= 33 and t2.codigo <= 46) "_s;
+    sql += u"order by codigo"_s;
+
+    const QString bloco = u"corresponsabilidadeCedida"_s;
+    const QString elementoMes = u"lancCorresponsabilidadeCedida"_s;
+    FXML->AddNode(tag(bloco));
+    for (const QString &mes : meses) {
+        TKVQueryPtr q = gxqAbrir(sql, FID_Operadora, FID_trimestre, u"ler a corresponsabilidade cedida"_s,
+                                 {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
+        if (q->Eof()) {
+            mesSemMovimento(elementoMes, mes, codigos, bloco);
+            continue;
+        }
+        FXML->AddNode(tag(elementoMes));
+        texto(u"mes"_s, FormatarMes(mes));
+        for (; !q->Eof(); q->Next()) {
+            const QString codigo = gxqTexto(*q, u"Codigo"_s);
+            if (codigo == u"79"_s)
+                continue;
+            FXML->AddNode(tag(u"prePagamento"_s));
+            texto(u"movimentacao"_s, codigo);
+            valor(u"valor"_s, *q, u"Valor"_s);
+            voltar(elementoMes);
+        }
+        voltar(bloco);
+        NotifyObservers();
+    }
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::contrapEventos2018()
+{
+    const QString operadora = gxqAppVar(KVAppVars::IdOperadora);
+    const QString trimestre = gxqAppVar(KVAppVars::IdTrimestre);
+    TContrapCorresp2018DAL dal;
+    if (dal.TabelaEstaVazia())
+        dal.CriarTrimestre(operadora, trimestre);
+
+    const QString bloco = u"contraprestacaoEventoCorresp2018"_s;
+    FXML->AddNode(tag(bloco));
+    struct Item {
+        const char16_t *campo;
+        const char16_t *cobertura;
+        const char16_t *origem;
+    };
+    static const Item contraprestacoes[] = {{u"VLPRECCPRE", u"PRE", u"CCPRE"},
+                                            {u"VLPRECCPOS", u"PRE", u"CCPOS"},
+                                            {u"VLPOSCCPRE", u"POS", u"CCPRE"},
+                                            {u"VLPOSCCPOS", u"POS", u"CCPOS"}};
+    static const Item eventos[] = {{u"VLPRECRPRO", u"PRE", u"CRPRO"},
+                                   {u"VLPRECRASS", u"PRE", u"CRASS"},
+                                   {u"VLPOSCRPRO", u"POS", u"CRPRO"},
+                                   {u"VLPOSCRASS", u"POS", u"CRASS"}};
+    const auto lancamentos = [&](const QString &tabela, const QString &inicial, const QString &final_,
+                                 const Item *itens, const QString &tipo, bool semGlosas) {
+        TKVQueryPtr q = gxqAbrir(u"Select * from "_s + tabela +
+                                     u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and "
+                                     u"(Movimentacao >= :pMovimentacaoInicial and Movimentacao <= :PMovimentacaoFinal) "
+                                     u"order by conta"_s,
+                                 operadora, trimestre, u"ler a corresponsabilidade de 2018"_s,
+                                 {{u"pMovimentacaoInicial"_s, inicial}, {u"PMovimentacaoFinal"_s, final_}});
+        for (; !q->Eof(); q->Next()) {
+            const QString movimentacao = gxqTexto(*q, u"MOVIMENTACAO"_s);
+            for (int i = 0; i < 4; ++i) {
+                const QString campo = QString::fromUtf16(itens[i].campo);
+                // The disallowances have no pre-established considerations column.
+                if (semGlosas && movimentacao == u"2"_s && (campo == u"VLPRECCPRE"_s || campo == u"VLPOSCCPRE"_s))
+                    continue;
+                TXMLElement *lanc = FXML->AddNode(tag(u"lancContraprestacaoEventoCorresp2018"_s));
+                FXML->AddAttributes(lanc, u"xsi:type"_s, tipo);
+                texto(u"plano"_s, gxqTexto(*q, u"PLANO"_s));
+                texto(u"cobertura"_s, QString::fromUtf16(itens[i].cobertura));
+                texto(u"origem"_s, QString::fromUtf16(itens[i].origem));
+                texto(u"movimentacao"_s, movimentacao);
+                valor(u"valor"_s, *q, campo);
+                voltar(bloco);
+            }
+        }
+    };
+    lancamentos(u"CONTRAPCORRESP2018"_s, u"0"_s, u"2"_s, contraprestacoes, u"lancContrapCorrespCedida"_s, true);
+    lancamentos(u"CONTRAPEVENTO2018"_s, u"1"_s, u"5"_s, eventos, u"lancEventoSinistroConhecido"_s, false);
+
+    const auto total = [&](const QString &tabela, const QString &c1, const QString &c2) {
+        TKVQueryPtr q =
+            gxqAbrir(u"Select "_s + c1 + u", "_s + c2 + u" from "_s + tabela +
+                         u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre and conta = '8'"_s,
+                     operadora, trimestre, u"ler o total da corresponsabilidade de 2018"_s);
+        if (q->Eof())
+            return std::pair<QString, QString>();
+        return std::pair(FormatarValor(gxqTexto(*q, c1)), FormatarValor(gxqTexto(*q, c2)));
+    };
+    const auto [receitaPre, receitaPos] = total(u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
+    const auto [despesaPre, despesaPos] = total(u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
+    FXML->AddNode(tag(u"lancTotalContabilizado2018"_s));
+    numero(u"valorTotalReceitaCobAssistPRE"_s, receitaPre);
+    numero(u"valorTotalReceitaCobAssistPOS"_s, receitaPos);
+    numero(u"valorTotalDespesaCobAssistPRE"_s, despesaPre);
+    numero(u"valorTotalDespesaCobAssistPOS"_s, despesaPos);
+    voltar(bloco);
+}
+
+// ---- capital, liability adequacy, CRC, default rate, market risk, IN 20 ----
+
+void TDIOPSGerarXMLQuadro::modeloPadraoCapital()
+{
+    TModeloPadraoCapital capital;
+    if (!capital.Exists(FID_Operadora, FID_trimestre))
+        capital.CriarTrimestre(FID_Operadora, FID_trimestre);
+    const QString bloco = u"modeloPadraoCapital"_s;
+    TKVQueryPtr q =
+        gxqAbrir(u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
+                 u":pID_Trimestre"_s,
+                 FID_Operadora, FID_trimestre, u"ler o modelo padrão de capital"_s);
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"lancModeloPadraoCapital"_s));
+        valor(u"contrapBenefRemissaoTemp"_s, *q, u"contrapBenefRemissaoTemp"_s);
+        valor(u"contrapBenefRemissaoVital"_s, *q, u"contrapBenefRemissaoVital"_s);
+        texto(u"benefRemissaoTemp"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoTemp"_s)));
+        texto(u"benefRemissaoVital"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoVital"_s)));
+        valor(u"despBenefRemissaoTemp"_s, *q, u"despBenefRemissaoTemp"_s);
+        valor(u"despBenefRemissaoVital"_s, *q, u"despBenefRemissaoVital"_s);
+        voltar(bloco);
+    }
+}
+
+void TDIOPSGerarXMLQuadro::tap()
+{
+    const QString bloco = u"testeAdequacaoPassivo"_s;
+    TKVQueryPtr q = gxqAbrir(u"Select * from TAP where id_operadora = :pID_operadora and id_trimestre = "
+                             u":pID_Trimestre order by sequencial"_s,
+                             FID_Operadora, FID_trimestre, u"ler o teste de adequação de passivo"_s);
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"lancTesteAdequacaoPassivo"_s));
+        texto(u"tipoAgregacaoContratos"_s, gxqTexto(*q, u"TipoAgregacaoContrato"_s));
+        texto(u"ajusteTabuaBiometrica"_s, gxqTexto(*q, u"AJUSTEBIOMETRICO"_s) == u"N"_s ? u"0"_s : u"1"_s);
+        valor(u"percentTxCancContratos"_s, *q, u"TAXACANCELAMENTO"_s);
+        valor(u"percentInflacaoMedica"_s, *q, u"INFLACAOESTIMADA"_s);
+        valor(u"percentReajPlanoInd"_s, *q, u"REAJUSTEESTIMADOINDIVIDUAL"_s);
+        valor(u"percentReajPlanoCol"_s, *q, u"REAJUSTEESTIMADOCOLETIVO"_s);
+        texto(u"utilizacaoFaixaEtaria"_s, gxqTexto(*q, u"UTILIZAFAIXAETARIA"_s) == u"N"_s ? u"0"_s : u"1"_s);
+        texto(u"metodoInterpolacao"_s, gxqTexto(*q, u"METODOINTERPOLACAO"_s));
+        valor(u"valorEstFluxoCaixa"_s, *q, u"ESTIMATIVACONCCORENTE"_s);
+        voltar(bloco);
+    }
+}
+
+void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai)
+{
+    for (int n = de; n <= ate; ++n) {
+        FXML->AddNode(tag(entrada));
+        texto(u"movimentacao"_s, u"CAMPO"_s + QString::number(n));
+        valor(u"valor"_s, q, u"VL_CAMPO"_s + QString::number(n));
+        voltar(pai);
+    }
+}
+
+void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
+{
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre = :pID_Trimestre"_s,
+                                  u"ler os créditos e débitos da CRC"_s);
+    if (q->Eof())
+        return;
+    const QString bloco = u"creditosDebitosCRC"_s;
+    const QString operadora = u"lancOperadoraCreditosDebitosCRC"_s;
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(operadora));
+        texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
+        campos(u"lancCreditosDebitosCRC"_s, *q, 2, 10, operadora);
+        voltar(bloco);
+    }
+}
+
+void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
+{
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre = :pID_Trimestre"_s,
+                                  u"ler os fundos de investimentos da CRC"_s);
+    if (q->Eof())
+        return;
+    const QString bloco = u"fundosInvestimentosCRC"_s;
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next())
+        campos(u"lancFundosInvestimentosCRC"_s, *q, 1, 5, bloco);
+}
+
+void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
+{
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM INADIMPLENCIA_ADMBN WHERE id_operadora = :pID_operadora and "
+                                  u"id_trimestre=:pid_trimestre"_s,
+                                  u"ler a inadimplência da administradora de benefícios"_s);
+    const QString possui = q->Eof() ? u"0"_s : gxqTexto(*q, u"possui_metodologia"_s);
+    const QString percentual = q->Eof() ? QString() : FormatarValor(gxqTexto(*q, u"percentual_apurado"_s));
+    const QString bloco = u"inadimplenciaADMBN"_s;
+    FXML->AddNode(tag(bloco));
+    FXML->AddNode(tag(u"lancInadimplenciaADMBN"_s));
+    texto(u"possuiMetodologia"_s, possui);
+    numero(u"percentualApurado"_s, percentual);
+    voltar(bloco);
+}
+
+void TDIOPSGerarXMLQuadro::riscoMercado()
+{
+    TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM RISCO_MERCADO WHERE id_operadora = :pID_operadora and id_trimestre = "
+                                  u":pID_Trimestre"_s,
+                                  u"ler o risco de mercado"_s);
+    if (q->Eof())
+        return;
+    const QString bloco = u"quadroRiscoMercado"_s;
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"lancQuadroRiscoMercado"_s));
+        texto(u"nrAnoReferencia"_s, FID_trimestre.left(4));
+        texto(u"tpTrimestreReferencia"_s, FID_trimestre.mid(5, 1));
+        texto(u"cdContaContabil"_s, gxqTexto(*q, u"conta_contabil"_s));
+        valor(u"vlValor"_s, *q, u"valor"_s);
+        texto(u"tpSinal"_s, gxqTexto(*q, u"sinal"_s) == u"+"_s ? u"P"_s : u"N"_s);
+        texto(u"vlPrazoPonderadoFluxo"_s, PrazoRiscoMercado(gxqTexto(*q, u"prazo_medio"_s)));
+        texto(u"tpIndexador"_s, IndexadorRiscoMercado(gxqTexto(*q, u"indexador"_s)));
+        voltar(bloco);
+        NotifyObservers();
+    }
+}
+
+void TDIOPSGerarXMLQuadro::in20()
+{
+    if (!FECooperativa)
+        return;
+    TKVQueryPtr conta =
+        gxqAbrir(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
+                 u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
+                 FID_Operadora, FID_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
+    if (conta->Eof())
+        return;
+    {
+        TKVQueryPtr q = gxqAbrir(u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
+                                 u":pid_trimestre order by sequencia"_s,
+                                 FID_Operadora, FID_trimestre, u"ler a conta corrente do cooperado"_s);
+        if (!q->Eof()) {
+            const QString bloco = u"contaCorrenteCooperado"_s;
+            FXML->AddNode(tag(bloco));
+            for (; !q->Eof(); q->Next()) {
+                FXML->AddNode(tag(u"lancContaCorrenteCooperado"_s));
+                texto(u"tipoImposto"_s, gxqTexto(*q, u"tipoimposto"_s));
+                texto(u"nomeImposto"_s, gxqTexto(*q, u"nomeImposto"_s));
+                texto(u"dataCompetencia"_s, gxqData(*q, u"dataCompetencia"_s));
+                const QString adesao = gxqData(*q, u"dataAdesaoRefis"_s);
+                if (!adesao.isEmpty())
+                    texto(u"dataAdesaoRefis"_s, adesao);
+                const auto inteiroPositivo = [&](const QString &elemento, const QString &coluna) {
+                    if (q->FieldByName(coluna).toLongLong() > 0)
+                        texto(elemento, FormatarInteiro(q->FieldByName(coluna)));
+                };
+                inteiroPositivo(u"qtdeParcelas"_s, u"qtdeParcelas"_s);
+                valor(u"valorTotalFinanciado"_s, *q, u"valorTotalFinanciado"_s);
+                valor(u"valorTotalPago"_s, *q, u"valorTotalPago"_s);
+                valor(u"valorSaldoTrim"_s, *q, u"valorSaldoTrim"_s);
+                inteiroPositivo(u"qtdeParcelasDevidas"_s, u"qtdeParcelasDevidas"_s);
+                valor(u"valorPagoTrim"_s, *q, u"valorPagoTrim"_s);
+                inteiroPositivo(u"qtdeParcelasPagas"_s, u"qtdeParcelasPagas"_s);
+                valor(u"valorAtualMone"_s, *q, u"valorAtualMone"_s);
+                valor(u"valorSaldoFinalTrim"_s, *q, u"valorSaldoFinalTrim"_s);
+                voltar(bloco);
+            }
+        }
+    }
+    FXML->LevelUpNode(FRootNode);
+    TKVQueryPtr q = gxqAbrir(u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre order by id_conta"_s,
+                             FID_Operadora, FID_trimestre, u"ler os tributos passivos"_s);
+    if (q->Eof())
+        return;
+    const QString bloco = u"tributoPassivo"_s;
+    FXML->AddNode(tag(bloco));
+    for (; !q->Eof(); q->Next()) {
+        FXML->AddNode(tag(u"lancTributoPassivo"_s));
+        texto(u"codigo"_s, gxqTexto(*q, u"id_conta"_s));
+        texto(u"dataCompetencia"_s, gxqData(*q, u"dtCompetencia"_s));
+        valor(u"valorInicial"_s, *q, u"valorInicialTrim"_s);
+        valor(u"valorPago"_s, *q, u"valorPagoTrim"_s);
+        valor(u"valorAtualMone"_s, *q, u"valorAtualMone"_s);
+        valor(u"valorSaldoFinal"_s, *q, u"valorSaldoFinalTrim"_s);
+        voltar(bloco);
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The blocks of the financial filing from 2016: given a section, its rows of the
+// operator and quarter are read and their elements appended at the generator's
+// cursor. Every element name is the regulator's; amounts follow FormatarValor, whole
+// numbers FormatarInteiro, months FormatarMes.
+#include "framework/files/kv_patterns.h"
+#include "framework/system/kv_exception.h"
+#include "xml/financial/quadro_diops.h"
+
+#include <QString>
+#include <QVariant>
+
+class TXMLGenerator;
+class TKVQuery;
+
+// A block that cannot be written as the data stand: the generation stops and the
+// message reaches the user as an alert. Campo names what the alert is about.
+class EGeracaoXMLInterrompida : public EKVError {
+public:
+    EGeracaoXMLInterrompida(const QString &campo, const QString &message) : EKVError(message), Campo(campo) {}
+    QString Campo;
+};
+
+class TDIOPSGerarXMLQuadro : public TSubject {
+public:
+    // Reads the current operator and quarter from the application variables.
+    TDIOPSGerarXMLQuadro();
+
+    void SetID_Operadora(const QString &value) { FID_Operadora = value; }
+    void SetID_trimestre(const QString &value) { FID_trimestre = value; }
+    void SetTAG(const QString &value) { FTAG = value; }
+    void SetECooperativa(bool value) { FECooperativa = value; }
+    const QString &RootNode() const { return FRootNode; }
+    void SetRootNode(const QString &value) { FRootNode = value; }
+
+    // Writes the block of the section into xml; a section without a block writes nothing.
+    void Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml);
+
+    // The amount as the filing writes it before the number leaf: blank or worth zero
+    // gives "", else rounded to two decimals (a half to the even hundredth), without
+    // trailing zeros, with a decimal point. A decimal comma is read as the point.
+    // Raises EGenerica "O valor "V" não é um número válido, verifique na planilha."
+    static QString FormatarValor(const QString &valor);
+    // The whole number in decimal digits ("0" for zero or blank; decimals rounded).
+    static QString FormatarInteiro(const QVariant &valor);
+    // YYYYMM as YYYY-MM.
+    static QString FormatarMes(const QString &anoMes);
+    // "vencimento" of the ageing: 366 is "999", else the days zero-filled to two digits.
+    static QString Vencimento(int dias);
+    // The "procedimento" and "origem" of a coverage column (upper-case name); empty when none.
+    static QString ProcedimentoCobertura(const QString &coluna);
+    static QString OrigemCobertura(const QString &coluna);
+    // Whether a coverage column takes part in the block (its value aside).
+    static bool ColunaDeCobertura(const QString &coluna);
+    // The filing's text is ASCII: accents replaced by plain letters (KVString::RemoveAccents),
+    // then other diacritics removed; what stays outside ASCII is left for the caller to refuse.
+    static QString TextoASCII(const QString &value);
+    // "vlPrazoPonderadoFluxo" and "tpIndexador" of the market risk.
+    static QString PrazoRiscoMercado(const QString &prazo);
+    static QString IndexadorRiscoMercado(const QString &indexador);
+
+private:
+    QString tag(const QString &name) const { return FTAG + name; }
+    // Leaves of the current entry.
+    void texto(const QString &elemento, const QString &valor);
+    void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
+    void numero(const QString &elemento, const QString &valorFormatado);
+    void voltar(const QString &elemento);
+    QString ano() const { return FID_trimestre.left(4); }
+
+    void balancete();
+    void fluxoCaixa();
+    void lucroPrejuizo();
+    void idadeSaldo();
+    void ativoVinculado();
+    void coberturaAssistencial();
+    void contratoEstipulado();
+    void contrato();
+    void agrupamentoContrato();
+    void intercambioEventual();
+    void contraprestacaoReceber();
+    void contraprestacaoRepassar();
+    void contraprestacaoPecuniaria();
+    void fundosComuns();
+    void segregacaoPESL();
+    void saldoPESL();
+    void movimentacaoPESL();
+    void mesSemMovimento(const QString &elementoMes, const QString &anoMes, const QStringList &codigos,
+                         const QString &bloco);
+    void segregacaoCorresp();
+    void corresponsabilidadeCedida();
+    void contrapEventos2018();
+    void modeloPadraoCapital();
+    void tap();
+    // The entries "CAMPO<n>" with the columns VL_CAMPO<n>, n from de to ate, under pai.
+    void campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai);
+    void creditosDebitosCRC();
+    void fundosInvestimentosCRC();
+    void inadimplenciaAdmbn();
+    void riscoMercado();
+    void in20();
+
+    TXMLGenerator *FXML = nullptr;
+    QString FTAG;
+    QString FID_Operadora;
+    QString FID_trimestre;
+    bool FECooperativa = false;
+    QString FRootNode = QStringLiteral("financeiro");
+};

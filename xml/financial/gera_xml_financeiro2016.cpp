@@ -1,0 +1,348 @@
+#include "xml/financial/gera_xml_financeiro2016.h"
+
+#include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/dll_lib.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
+
+#include <QDir>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Q = TQuadroDIOPS;
+
+const QString kFinRaiz = u"diops"_s;
+const QString kFinanceiro = u"financeiro"_s;
+const QString kFinXsi = u"http://www.w3.org/2001/XMLSchema-instance"_s;
+// The catalogue key of the regulator's financial schema namespace.
+constexpr int kChaveNamespaceFinanceiro = 119;
+
+QList<TGeraXMLFinanceiro2016::TBloco> finBlocos(std::initializer_list<int> ordinais)
+{
+    QList<TGeraXMLFinanceiro2016::TBloco> blocos;
+    for (int o : ordinais) {
+        const auto q = static_cast<Q>(o);
+        // The guarantee assets apply by their section and are written by the bound-asset writer.
+        blocos.append({q, q == Q::qdoAtivoGarantidor ? Q::qdoAtivoVinculado : q});
+    }
+    return blocos;
+}
+
+QString finSemHost()
+{
+    return u"O endereço do site da ANS não está configurado nesta instalação: informe-o na configuração \"%1\" do "
+           u"arquivo ini (ou na variável de ambiente %2) e gere o XML novamente. Sem ele o XML financeiro não tem o "
+           u"namespace nem a localização do schema."_s.arg(
+               QString::fromLatin1(KVNetSettings::RegulatorSite),
+               KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite));
+}
+
+} // namespace
+
+TGeraXMLFinanceiro2016::TGeraXMLFinanceiro2016(const QString &Competencia, const QString &SenhaANS,
+                                               const QString &PastaOndeGerarArquivo)
+    : FID_trimestre(Competencia),
+      FID_Operadora(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString()),
+      FPastaXML(PastaOndeGerarArquivo), FDIOPSGerarXMLQuadro(std::make_unique<TDIOPSGerarXMLQuadro>())
+{
+    FDIOPSGerarXMLQuadro->SetRootNode(kFinanceiro);
+}
+
+TGeraXMLFinanceiro2016::~TGeraXMLFinanceiro2016() = default;
+
+int TGeraXMLFinanceiro2016::Leiaute(int ano)
+{
+    if (ano <= 2018)
+        return ano;
+    return ano <= 2021 ? 2019 : 2022;
+}
+
+QList<TGeraXMLFinanceiro2016::TBloco> TGeraXMLFinanceiro2016::Blocos(int leiaute)
+{
+    switch (leiaute) {
+    case 2016: return finBlocos({18, 16, 15, 14, 13, 9, 20, 22, 23, 7, 8, 24, 21});
+    case 2017: return finBlocos({18, 16, 15, 14, 13, 9, 20, 7, 21, 22, 8, 24, 29});
+    case 2018: return finBlocos({18, 16, 15, 14, 13, 9, 7, 21, 20, 22, 8, 24, 29, 32, 30});
+    case 2019:
+        return finBlocos({18, 16, 15, 14, 13, 9, 20, 7, 21, 22, 29, 30, 37, 31, 8, 24, 32, 33, 34, 38, 35, 36, 40, 41});
+    default:
+        return finBlocos(
+            {18, 16, 15, 14, 13, 42, 7, 20, 21, 22, 29, 30, 37, 31, 41, 24, 32, 33, 34, 38, 35, 36, 40, 44});
+    }
+}
+
+bool TGeraXMLFinanceiro2016::Aplica(TQuadroDIOPS quadro, bool administradora, bool cooperativa)
+{
+    static const QSet<int> deAdministradora = {8, 13, 14, 15, 16, 18, 24, 35, 36, 40, 41, 44};
+    static const QSet<int> deCooperativa = [] {
+        QSet<int> s = {7, 9, 13, 14, 15, 16, 18, 20, 21, 22, 23, 42, 44};
+        for (int o = 29; o <= 38; ++o)
+            s.insert(o);
+        return s;
+    }();
+    const int o = static_cast<int>(quadro);
+    if (administradora)
+        return deAdministradora.contains(o);
+    if (cooperativa)
+        return deCooperativa.contains(o);
+    return o != static_cast<int>(Q::qdoIN20) && deCooperativa.contains(o);
+}
+
+QString TGeraXMLFinanceiro2016::HostRegulador()
+{
+    QString host = KVString::Trim(KVNetSettings::Value(KVNetSettings::RegulatorSite));
+    while (host.endsWith(u'/'))
+        host.chop(1);
+    return host;
+}
+
+QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trimestre,
+                                                const QString &namespaceFinanceiro, const QString &host)
+{
+    const QString ns = TXMLEscape::Attribute(namespaceFinanceiro);
+    const auto local = [&](const QString &ano) {
+        return TXMLEscape::Attribute(u"http://"_s + host + u"/padroes/diops/"_s + ano + u"/schemas"_s);
+    };
+    const auto nsPrimeiro = [&](const QString &localizacao, const QString &arquivo) {
+        return u"<diops xmlns=\"%1\" xmlns:xsi=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(ns, kFinXsi, localizacao,
+                                                                                           arquivo);
+    };
+    const auto xsiPrimeiro = [&](const QString &localizacao, const QString &arquivo) {
+        return u"<diops xmlns:xsi=\"%1\" xmlns=\"%2\" xsi:schemaLocation=\"%3 %4\">"_s.arg(kFinXsi, ns, localizacao,
+                                                                                           arquivo);
+    };
+    switch (leiaute) {
+    case 2016: return nsPrimeiro(local(u"2016"_s), u"Diops2016.xsd"_s);
+    case 2017: return nsPrimeiro(local(u"2017"_s), u"Diops2017.xsd"_s);
+    case 2018: return xsiPrimeiro(local(u"2018"_s), u"Diops2018.xsd"_s);
+    case 2019:
+        if (trimestre <= u"202004"_s)
+            return xsiPrimeiro(local(u"2019"_s), u"Diops2019.xsd"_s);
+        return xsiPrimeiro(local(u"2021"_s), u"Diops2021.xsd"_s);
+    default:
+        if (trimestre < u"202301"_s)
+            return xsiPrimeiro(local(u"2022"_s), u"Diops2022.xsd"_s);
+        return nsPrimeiro(ns, u"Diops2024.xsd"_s);
+    }
+}
+
+QString TGeraXMLFinanceiro2016::NomeArquivo(const QString &pasta, const QString &operadora, const QDateTime &momento)
+{
+    return QDir(pasta).filePath(u"X"_s + operadora + u"_FINANCEIRO_"_s +
+                                TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(momento.date())) + u"_"_s +
+                                momento.time().toString(u"HHmmss"_s) + u".XML"_s);
+}
+
+bool TGeraXMLFinanceiro2016::condicao(TQuadroDIOPS quadro) const
+{
+    const QString &t = FID_trimestre;
+    switch (quadro) {
+    case Q::qdoSegregacaoPESL:
+    case Q::qdoContratoEstipulado: return t < u"202201"_s;
+    case Q::qdoIntercambioEventual: return t < u"201801"_s;
+    case Q::qdoSegregacaoCorresp: return t < u"201901"_s;
+    case Q::qdoContrapEventos2018: return t == u"201904"_s && !FEExclusivamenteOdontologica;
+    case Q::qdoCreditosDebitosCRC:
+    case Q::qdoFundosInvestimentosCRC: return t >= u"202101"_s;
+    case Q::qdoInadimplenciaAdmbn:
+    case Q::qdoContrato:
+    case Q::qdoSaldoPESL: return t >= u"202201"_s;
+    case Q::qdoRiscoMercado: return t >= u"202302"_s;
+    default: return true;
+    }
+}
+
+bool TGeraXMLFinanceiro2016::GerarXML()
+{
+    FAlertList.Clear();
+    FGerado = false;
+    FXML.reset();
+    bool numero = false;
+    const int ano = FID_trimestre.left(4).toInt(&numero);
+    if (!numero)
+        throw EKVError(u"O trimestre \"%1\" não é válido."_s.arg(FID_trimestre));
+    FArquivoXML = NomeArquivo(FPastaXML, FID_Operadora, QDateTime::currentDateTime());
+    if (ano < 2016) {
+        FAlertList.AddError(u"O trimestre %1 é anterior ao leiaute do XML financeiro de 2016."_s.arg(FID_trimestre));
+        return false;
+    }
+    const QString host = HostRegulador();
+    if (host.isEmpty()) {
+        FAlertList.AddError(finSemHost());
+        return false;
+    }
+
+    TOperadoraDAL operadora;
+    FEAdministradora = operadora.EAdministradora(FID_Operadora, FID_trimestre);
+    FECooperativa = operadora.ECooperativa(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(),
+                                           TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
+    FEExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
+
+    const int leiaute = Leiaute(ano);
+    FSchemas = CabecalhoSchema(leiaute, FID_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
+    FXML = std::make_unique<TXMLGenerator>(kFinRaiz, QString(), FSchemas);
+    // One transaction for the whole reading: the filing sees one state of the quarter, and
+    // the engine starts one transaction instead of one per statement. The rows the blocks
+    // complete on the way (template and zero rows) are kept whether or not the build ends.
+    TKVTransaction leitura;
+    const auto manter = [&] {
+        try {
+            leitura.Commit();
+        } catch (const EKVError &) {
+            // The build's own failure is what the user must read.
+        }
+    };
+    const auto alerta = [&](const QString &campo, const QString &texto) {
+        manter();
+        auto alert = std::make_unique<TKVAlert>(TAlertType::atError, texto);
+        alert->Field = campo;
+        FAlertList.AddAlert(std::move(alert));
+        FXML.reset();
+        return false;
+    };
+    try {
+        gerarDocumento(leiaute);
+    } catch (const EGeracaoXMLInterrompida &e) {
+        return alerta(e.Campo, e.message());
+    } catch (const ECaractereNaoPermitido &e) {
+        return alerta(e.Elemento, e.message());
+    } catch (...) {
+        // Nothing of a build that failed is ever read back.
+        manter();
+        FXML.reset();
+        throw;
+    }
+    leitura.Commit();
+    if (!tornarASCII(*FXML->Root())) {
+        FXML.reset();
+        return false;
+    }
+    FGerado = true;
+    return true;
+}
+
+void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute)
+{
+    gerarIdentificacao();
+    FDIOPSGerarXMLQuadro->SetID_Operadora(FID_Operadora);
+    FDIOPSGerarXMLQuadro->SetID_trimestre(FID_trimestre);
+    FDIOPSGerarXMLQuadro->SetTAG(QString());
+    FDIOPSGerarXMLQuadro->SetECooperativa(FECooperativa);
+
+    FXML->LevelUpNode(kFinRaiz);
+    TXMLElement *financeiro = FXML->AddNode(kFinanceiro);
+    FXML->AddAttributes(financeiro, u"xsi:type"_s,
+                        FEAdministradora ? u"administradora"_s : (FECooperativa ? u"cooperativa"_s : u"padrao"_s));
+    for (const TBloco &bloco : Blocos(leiaute))
+        escreverBloco(bloco);
+}
+
+void TGeraXMLFinanceiro2016::gerarIdentificacao()
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    q->SetParam(u"pid_operadora"_s, FID_Operadora);
+    q->SetParam(u"pid_trimestre"_s, FID_trimestre);
+    q->Open(u"ler a operadora do trimestre"_s);
+    // An empty identification would be refused by the regulator without saying why.
+    if (q->Eof())
+        throw EGeracaoXMLInterrompida(
+            u"identificacao"_s,
+            u"A operadora %1 não tem cadastro no trimestre %2: cadastre a operadora no trimestre antes de gerar o XML "
+            u"financeiro."_s.arg(FID_Operadora, FID_trimestre));
+    const auto coluna = [&](const QString &nome) {
+        const QVariant v = q->FieldByName(nome);
+        return v.isNull() ? QString() : v.toString();
+    };
+    FXML->AddNode(u"identificacao"_s);
+    FXML->AddText(u"registro"_s, TFOLTRAXMLLib::FixLength(coluna(u"id_operadora"_s), 6));
+    FXML->AddText(u"cnpj"_s, TFOLTRAXMLLib::FixLength(coluna(u"cpf_cnpj"_s), 14));
+    FXML->AddText(u"ano"_s, FID_trimestre.left(4));
+    FXML->AddText(u"trimestre"_s, FID_trimestre.mid(5, 1));
+}
+
+void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
+{
+    if (bloco.Aplicacao != Q::qdoAtivoGarantidor)
+        KVUserInterface::Current().ProcessMessages();
+    // IN 20 is always called: its writer files it for cooperatives only.
+    if (bloco.Aplicacao != Q::qdoIN20 &&
+        !(Aplica(bloco.Aplicacao, FEAdministradora, FECooperativa) && condicao(bloco.Aplicacao)))
+        return;
+    if (bloco.Aplicacao != Q::qdoMovimentacaoPESL)
+        FXML->LevelUpNode(kFinanceiro);
+    switch (bloco.Aplicacao) {
+    case Q::qdoAtivoGarantidor: FXML->AddNode(u"ativoGarantidor"_s); break;
+    case Q::qdoFluxoCaixaTrimestral: FXML->AddNode(u"fluxoCaixa"_s); break;
+    case Q::qdoLucroPrejuizo: FXML->AddNode(u"lucrosPrejuizos"_s); break;
+    case Q::qdoIntercambioEventual: FXML->AddNode(u"intercambioEventual"_s); break;
+    default: break;
+    }
+    FDIOPSGerarXMLQuadro->Execute(bloco.Escrita, *FXML);
+    switch (bloco.Aplicacao) {
+    case Q::qdoSegregacaoPESL:
+    case Q::qdoContratoEstipulado:
+    case Q::qdoSegregacaoCorresp:
+    case Q::qdoTAP:
+    case Q::qdoModeloPadraoCapital: FXML->LevelUpNode(kFinanceiro); break;
+    default: break;
+    }
+}
+
+bool TGeraXMLFinanceiro2016::tornarASCII(TXMLElement &element)
+{
+    const auto recusar = [&](const QString &valor, const QString &ascii) {
+        QChar fora;
+        for (QChar c : ascii)
+            if (c.unicode() > 0x7F) {
+                fora = c;
+                break;
+            }
+        if (fora.isNull())
+            return false;
+        auto alert = std::make_unique<TKVAlert>(
+            TAlertType::atError,
+            u"O elemento \"%1\" tem o caractere \"%2\", que o XML financeiro não aceita, no valor \"%3\". Corrija o "
+            u"valor e gere o XML novamente."_s.arg(element.NodeName(), QString(fora), valor));
+        alert->Field = element.NodeName();
+        FAlertList.AddAlert(std::move(alert));
+        return true;
+    };
+    const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(element.Text());
+    if (recusar(element.Text(), texto))
+        return false;
+    element.SetText(texto);
+    const auto atributos = element.Attributes();
+    for (const auto &[nome, valor] : atributos) {
+        const QString ascii = TDIOPSGerarXMLQuadro::TextoASCII(valor);
+        if (recusar(valor, ascii))
+            return false;
+        if (ascii != valor)
+            element.SetAttribute(nome, ascii);
+    }
+    for (const auto &child : element.ChildNodes())
+        if (!tornarASCII(*child))
+            return false;
+    return true;
+}
+
+QString TGeraXMLFinanceiro2016::GetConteudoStr() const
+{
+    if (!FGerado || !FXML)
+        return QString();
+    const QString crlf = u"\r\n"_s;
+    const QString texto =
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
+    return TDIOPSGerarXMLQuadro::TextoASCII(texto);
+}

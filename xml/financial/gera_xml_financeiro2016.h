@@ -1,0 +1,77 @@
+#pragma once
+// The quarterly financial filing of the layouts from 2016: the root with its schema
+// header, the identification, the "financeiro" element with the operator's type, and
+// the blocks of the layout year that apply to the operator and the quarter, written by
+// TDIOPSGerarXMLQuadro. The text is plain ASCII declared UTF-8.
+#include "framework/data/kv_windows_alert_list.h"
+#include "xml/financial/diops_gerar_xml_quadro.h"
+#include "xml/financial/gera_xml_financeiro_intf.h"
+#include "xml/financial/quadro_diops.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class TXMLGenerator;
+class TXMLElement;
+
+class TGeraXMLFinanceiro2016 : public IGeraXmlFinanceiro {
+public:
+    // Competencia: the quarter YYYYQQ. The password is not used: this layout carries no
+    // password digest. The operator is the application variable id_operadora.
+    TGeraXMLFinanceiro2016(const QString &Competencia, const QString &SenhaANS, const QString &PastaOndeGerarArquivo);
+    ~TGeraXMLFinanceiro2016() override;
+
+    // False, with the reason in the alert list, when the regulator's host setting is not
+    // set, the quarter has no operator row, an investment lacks a date, or a value holds
+    // a character the filing cannot carry. An invalid number, a value longer than the
+    // schema allows and a database error raise. A failed build leaves no document.
+    bool GerarXML() override;
+    QString ObterNomeArquivoGerado() const override { return FArquivoXML; }
+    const TKVAlertList &GetAlertList() const override { return FAlertList; }
+    // The declaration, the schema header and the document after its own root start
+    // tag, each line ended by CR LF; empty before a successful build.
+    QString GetConteudoStr() const override;
+
+    // The block of a layout routine: the section that decides applicability, and the
+    // section its writer is called with (they differ only for the guarantee assets).
+    struct TBloco {
+        TQuadroDIOPS Aplicacao;
+        TQuadroDIOPS Escrita;
+    };
+    // The layout routine of a year: 2016, 2017, 2018, 2019 (2019 to 2021), 2022 (later years).
+    static int Leiaute(int ano);
+    static QList<TBloco> Blocos(int leiaute);
+    // The operator's applicability sets (the administrator's first).
+    static bool Aplica(TQuadroDIOPS quadro, bool administradora, bool cooperativa);
+    // The root start tag of the layout routine and quarter; host is the regulator's.
+    static QString CabecalhoSchema(int leiaute, const QString &trimestre, const QString &namespaceFinanceiro,
+                                   const QString &host);
+    // The regulator's host from the installation's settings, trimmed, without trailing "/".
+    static QString HostRegulador();
+    // "X<operador>_FINANCEIRO_YYYY-MM-DD_HHMMSS.XML" in the folder.
+    static QString NomeArquivo(const QString &pasta, const QString &operadora, const QDateTime &momento);
+
+private:
+    // The conditions of each block beyond the operator's set.
+    bool condicao(TQuadroDIOPS quadro) const;
+    void gerarDocumento(int leiaute);
+    void gerarIdentificacao();
+    void escreverBloco(const TBloco &bloco);
+    // Every text and attribute value made ASCII; false (alert added) at the first that cannot be.
+    bool tornarASCII(TXMLElement &element);
+
+    QString FID_trimestre;
+    QString FID_Operadora;
+    QString FPastaXML;
+    QString FArquivoXML;
+    bool FEAdministradora = false;
+    bool FECooperativa = false;
+    bool FEExclusivamenteOdontologica = false;
+    QString FSchemas;
+    std::unique_ptr<TXMLGenerator> FXML;
+    std::unique_ptr<TDIOPSGerarXMLQuadro> FDIOPSGerarXMLQuadro;
+    TKVAlertList FAlertList;
+    bool FGerado = false;
+};
