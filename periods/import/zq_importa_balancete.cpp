@@ -149,16 +149,31 @@ void TZQImportaBalancete::marcar(TLinhaTMP &linha, const QString &tipo, const QS
     m_hasError = true;
 }
 
-std::vector<TZQImportaBalancete::TLinhaTMP> TZQImportaBalancete::lerLinhas(bool descendente)
+std::vector<TZQImportaBalancete::TLinhaTMP> &TZQImportaBalancete::linhasTMP()
 {
+    if (!m_linhasLidas) {
+        m_linhas = lerLinhas();
+        m_linhasLidas = true;
+    }
+    return m_linhas;
+}
+
+void TZQImportaBalancete::ordenar(std::vector<TLinhaTMP> &linhas)
+{
+    std::stable_sort(linhas.begin(), linhas.end(), [](const TLinhaTMP &a, const TLinhaTMP &b) { return a.Conta < b.Conta; });
+}
+
+std::vector<TZQImportaBalancete::TLinhaTMP> TZQImportaBalancete::lerLinhas()
+{
+    // The messages (a text blob each) are read only for the rows that carry a finding.
     TKVQueryPtr q = KVData::CreateQuery(
-        u"select BalanceteTMPID, Conta, Descricao, SaldoInicial, Debito, Credito, SaldoFinal, TipoAlerta, DescricaoErro "
-        "from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia order by Conta"_s +
-        (descendente ? u" desc"_s : QString()));
+        u"select BalanceteTMPID, Conta, Descricao, SaldoInicial, Debito, Credito, SaldoFinal, TipoAlerta "
+        "from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia order by Conta, BalanceteTMPID"_s);
     q->SetParam(u"pOperadoraID"_s, m_operadoraID);
     q->SetParam(u"pCompetencia"_s, m_competencia);
     q->Open(u"ler o balancete importado"_s);
     std::vector<TLinhaTMP> out;
+    QHash<qint64, size_t> marcadas;
     for (; !q->Eof(); q->Next()) {
         TLinhaTMP l;
         l.ID = q->FieldValue(0).toLongLong();
@@ -169,16 +184,32 @@ std::vector<TZQImportaBalancete::TLinhaTMP> TZQImportaBalancete::lerLinhas(bool 
         l.Credito = valorCampo(q->FieldValue(5));
         l.SaldoFinal = valorCampo(q->FieldValue(6));
         l.TipoAlerta = q->FieldValue(7).toString().trimmed();
-        l.DescricaoErro = q->FieldValue(8).toString();
+        if (!l.TipoAlerta.isEmpty())
+            marcadas.insert(l.ID, out.size());
         out.push_back(std::move(l));
+    }
+    if (!marcadas.isEmpty()) {
+        TKVQueryPtr e = KVData::CreateQuery(
+            u"select BalanceteTMPID, DescricaoErro from BalanceteTMP where OperadoraID = :pOperadoraID and "
+            "Competencia = :pCompetencia and TipoAlerta <> ''"_s);
+        e->SetParam(u"pOperadoraID"_s, m_operadoraID);
+        e->SetParam(u"pCompetencia"_s, m_competencia);
+        e->Open(u"ler as mensagens do balancete importado"_s);
+        for (; !e->Eof(); e->Next()) {
+            const auto it = marcadas.constFind(e->FieldValue(0).toLongLong());
+            if (it != marcadas.constEnd())
+                out[*it].DescricaoErro = e->FieldValue(1).toString();
+        }
     }
     return out;
 }
 
-void TZQImportaBalancete::gravarMarcas(const std::vector<TLinhaTMP> &linhas)
+void TZQImportaBalancete::gravarMarcas(std::vector<TLinhaTMP> &linhas)
 {
     if (std::none_of(linhas.begin(), linhas.end(), [](const TLinhaTMP &l) { return l.Alterada; }))
         return;
+    // Should the write fail, the rows are read again from the table next time.
+    m_linhasLidas = false;
     TKVTransaction tx;
     TKVQueryPtr upd = KVData::CreateQuery(u"update BalanceteTMP set TipoAlerta = :pTipoAlerta, DescricaoErro = :pDescricaoErro "
                                           "where BalanceteTMPID = :pBalanceteTMPID"_s);
@@ -191,6 +222,9 @@ void TZQImportaBalancete::gravarMarcas(const std::vector<TLinhaTMP> &linhas)
         upd->ExecSQL(u"marcar a conta %1 do balancete importado"_s.arg(l.Conta));
     }
     tx.Commit();
+    for (TLinhaTMP &l : linhas)
+        l.Alterada = false;
+    m_linhasLidas = &linhas == &m_linhas;
 }
 
 // ---------------------------------------------------------------- pass 1
@@ -227,6 +261,8 @@ bool TZQImportaBalancete::Passo1()
     const QStringList arquivo = lerArquivo();
 
     iniciarPasso(1);
+    m_linhasLidas = false;
+    m_linhas.clear();
     SubjectInfo().Max = static_cast<int>(arquivo.size()) - 1;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
@@ -251,6 +287,19 @@ bool TZQImportaBalancete::Passo1()
         ins->SetParam(u"pConteudoOriginal"_s, original.left(TamanhoConteudoOriginal));
         ins->SetParam(u"pDescricaoErro"_s, erro.isEmpty() ? QVariant() : QVariant(erro));
         ins->ExecSQL(u"gravar a linha %1 do balancete importado"_s.arg(linha));
+        TLinhaTMP l;
+        l.ID = proximoID - 1;
+        l.Conta = conta;
+        l.Descricao = descricao;
+        if (valores) {
+            l.SaldoInicial = valores[0];
+            l.Debito = valores[1];
+            l.Credito = valores[2];
+            l.SaldoFinal = valores[3];
+        }
+        l.TipoAlerta = tipo;
+        l.DescricaoErro = erro;
+        m_linhas.push_back(std::move(l));
     };
     // A line that is not imported as it stands is listed in the layout-row form.
     const auto aviso = [&](int linha, const QString &original, const QString &mensagens) {
@@ -338,6 +387,8 @@ bool TZQImportaBalancete::Passo1()
             aviso(numero, linha, avisos);
     }
     tx.Commit();
+    ordenar(m_linhas);
+    m_linhasLidas = true;
     if (parou)
         return false;
     terminarPasso(1, TextoAlertaErro(), true);
@@ -349,7 +400,7 @@ bool TZQImportaBalancete::Passo1()
 bool TZQImportaBalancete::Passo2()
 {
     iniciarPasso(2);
-    std::vector<TLinhaTMP> linhas = lerLinhas();
+    std::vector<TLinhaTMP> &linhas = linhasTMP();
     SubjectInfo().Max = static_cast<int>(linhas.size());
     if (m_normativa == TNormativaBalancete::RN322 || m_normativa == TNormativaBalancete::RN390)
         passo2Atual(linhas);
@@ -533,8 +584,9 @@ void TZQImportaBalancete::conferirSinal(TLinhaTMP &l, const QString &contaPlano,
 bool TZQImportaBalancete::Passo3()
 {
     iniciarPasso(3);
+    std::vector<TLinhaTMP> &linhas = linhasTMP();
     TBalanceteTMPDAL().DeleteErrosEAlertas(m_competencia, m_operadoraID);
-    std::vector<TLinhaTMP> linhas = lerLinhas();
+    std::erase_if(linhas, [](const TLinhaTMP &l) { return !l.TipoAlerta.isEmpty(); });
     SubjectInfo().Max = static_cast<int>(linhas.size());
     const bool fim = m_normativa == TNormativaBalancete::RN322 || m_normativa == TNormativaBalancete::RN390
                          ? passo3Atual(linhas)
@@ -749,7 +801,7 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
 bool TZQImportaBalancete::Passo4()
 {
     iniciarPasso(4);
-    std::vector<TLinhaTMP> linhas = lerLinhas();
+    std::vector<TLinhaTMP> &linhas = linhasTMP();
     const auto paraGravar = [&] { gravarMarcas(linhas); };
 
     // Balance equations: groups 1, 4, 6 and 7 move with debits, groups 2 and 3 with credits.
@@ -856,7 +908,7 @@ bool TZQImportaBalancete::Passo5()
 {
     iniciarPasso(5);
     const bool mensal = ZQAppKey == TEdicaoBalancete::Mensal;
-    const std::vector<TLinhaTMP> linhas = lerLinhas();
+    const std::vector<TLinhaTMP> &linhas = linhasTMP();
     SubjectInfo().Max = static_cast<int>(linhas.size());
 
     // The stored trial balance is replaced all at once: a failure or a cancel keeps the old one.
@@ -931,6 +983,7 @@ bool TZQImportaBalancete::CarregarBalanceteTMPComBalancete()
         for (; !q->Eof(); q->Next())
             armazenadas.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), texto(2), texto(3), texto(4), texto(5)});
     }
+    m_linhasLidas = false;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
     TKVQueryPtr ins = KVData::CreateQuery(

@@ -92,9 +92,14 @@ private:
     QStringList lerArquivo();
     QString id() const { return m_operadoraID + m_competencia; }
 
-    // Rows of the operator and period, ordered by account.
-    std::vector<TLinhaTMP> lerLinhas(bool descendente = false);
-    void gravarMarcas(const std::vector<TLinhaTMP> &linhas);
+    // Rows of the operator and period, ordered by account: read from the work table once,
+    // then kept in step with it by the passes (the windows that run the engine are modal,
+    // so nothing else writes the table meanwhile).
+    std::vector<TLinhaTMP> &linhasTMP();
+    std::vector<TLinhaTMP> lerLinhas();
+    void ordenar(std::vector<TLinhaTMP> &linhas);
+    // Writes the rows marked since the last call, in one transaction.
+    void gravarMarcas(std::vector<TLinhaTMP> &linhas);
     // The flag routine: the kind, the message appended with a line break, one error counted.
     void marcar(TLinhaTMP &linha, const QString &tipo, const QString &mensagem);
     void marcarErro(TLinhaTMP &linha, const QString &mensagem) { marcar(linha, QStringLiteral("E"), mensagem); }
@@ -132,4 +137,6 @@ private:
         TKVCurrency SaldoInicial, Debito, Credito, SaldoFinal;
     };
     QHash<QString, TSomas> m_somas;
+    std::vector<TLinhaTMP> m_linhas;
+    bool m_linhasLidas = false;
 };
