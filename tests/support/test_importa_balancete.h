@@ -62,4 +62,20 @@ inline QStringList BalanceteCorreto()
     return out;
 }
 
+// The lines without the account's line.
+inline QStringList semConta(QStringList linhas, const QString &conta)
+{
+    linhas.removeIf([&](const QString &l) { return l.startsWith(conta + u';'); });
+    return linhas;
+}
+
+// The lines with the account's line replaced by nova.
+inline QStringList trocar(QStringList linhas, const QString &conta, const QString &nova)
+{
+    for (QString &l : linhas)
+        if (l.startsWith(conta + u';'))
+            l = nova;
+    return linhas;
+}
+
 } // namespace diops::test::importacao

@@ -109,20 +109,6 @@ protected:
     TempFolder pasta;
 };
 
-QStringList semConta(QStringList linhas, const QString &conta)
-{
-    linhas.removeIf([&](const QString &l) { return l.startsWith(conta + u';'); });
-    return linhas;
-}
-
-QStringList trocar(QStringList linhas, const QString &conta, const QString &nova)
-{
-    for (QString &l : linhas)
-        if (l.startsWith(conta + u';'))
-            l = nova;
-    return linhas;
-}
-
 // A product-account path of group 3 (prefix 311), from 31 down to 9 digits.
 QStringList caminho311Contas()
 {
