@@ -119,6 +119,15 @@ void TZQImportaBalancete::notificar(int tag)
 
 bool TZQImportaBalancete::cancelado() { return SubjectInfo().UserCanceled; }
 
+bool TZQImportaBalancete::progresso(size_t indice, size_t cada)
+{
+    if (indice % cada != 0)
+        return true;
+    SubjectInfo().Position = static_cast<int>(indice);
+    NotifyObservers();
+    return !cancelado();
+}
+
 void TZQImportaBalancete::iniciarPasso(int passo)
 {
     m_alertList.Clear();
@@ -421,12 +430,8 @@ void TZQImportaBalancete::passo2Atual(std::vector<TLinhaTMP> &linhas)
 {
     const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
     for (size_t i = 0; i < linhas.size(); ++i) {
-        if (i % 200 == 0) {
-            SubjectInfo().Position = static_cast<int>(i);
-            NotifyObservers();
-            if (cancelado())
-                return;
-        }
+        if (!progresso(i, 200))
+            return;
         TLinhaTMP &l = linhas[i];
         const QString &c = l.Conta;
         const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
@@ -453,12 +458,8 @@ void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
     const QString livre = u"Grupo de livre utilização não deve ser informado."_s;
     const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
     for (size_t i = 0; i < linhas.size(); ++i) {
-        if (i % 200 == 0) {
-            SubjectInfo().Position = static_cast<int>(i);
-            NotifyObservers();
-            if (cancelado())
-                return;
-        }
+        if (!progresso(i, 200))
+            return;
         TLinhaTMP &l = linhas[i];
         const QString &c = l.Conta;
         const bool conta4615 = c.startsWith(u"46151900"_s);
@@ -611,12 +612,8 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
     const bool cooperativa = mod.toUpper() == u"COOPM"_s || mod.toUpper() == u"COOPO"_s;
     const bool antes2016 = m_competencia < u"201601"_s;
     for (size_t i = 0; i < linhas.size(); ++i) {
-        if (i % 300 == 0) {
-            SubjectInfo().Position = static_cast<int>(i);
-            NotifyObservers();
-            if (cancelado())
-                return false;
-        }
+        if (!progresso(i, 300))
+            return false;
         TLinhaTMP &l = linhas[i];
         const QString &c = l.Conta;
         const qsizetype n = c.size();
@@ -698,9 +695,7 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
             for (int k = 4; k <= 8; ++k)
                 prefixosDe9.insert(l.Conta.left(k));
     for (size_t i = 0; i < linhas.size(); ++i) {
-        SubjectInfo().Position = static_cast<int>(i);
-        NotifyObservers();
-        if (cancelado())
+        if (!progresso(i, 1))
             return false;
         TLinhaTMP &l = linhas[i];
         const QString &c = l.Conta;
@@ -825,9 +820,7 @@ bool TZQImportaBalancete::Passo4()
     }
     SubjectInfo().Max = static_cast<int>(diferencas.size());
     for (size_t k = 0; k < diferencas.size(); ++k) {
-        SubjectInfo().Position = static_cast<int>(k + 1);
-        NotifyObservers();
-        if (cancelado()) {
+        if (!progresso(k + 1, 1)) {
             paraGravar();
             return false;
         }
@@ -855,9 +848,7 @@ bool TZQImportaBalancete::Passo4()
               [&linhas](size_t a, size_t b) { return linhas[a].Conta > linhas[b].Conta; });
     SubjectInfo().Max = static_cast<int>(analiticas.size());
     for (size_t k = 0; k < analiticas.size(); ++k) {
-        SubjectInfo().Position = static_cast<int>(k + 1);
-        NotifyObservers();
-        if (cancelado()) {
+        if (!progresso(k + 1, 1)) {
             paraGravar();
             return false;
         }

@@ -105,6 +105,8 @@ private:
     void marcarErro(TLinhaTMP &linha, const QString &mensagem) { marcar(linha, QStringLiteral("E"), mensagem); }
     void notificar(int tag);
     bool cancelado();
+    // Every cada rows: the row's index to the observers and their answer; false when the user cancelled.
+    bool progresso(size_t indice, size_t cada);
     void iniciarPasso(int passo);
     void terminarPasso(int passo, const QString &textoAlerta, bool comTagErro);
 

@@ -344,7 +344,8 @@ TEST_F(ImportaBalanceteTest, PassThreeSignCheck)
         m->ValidarSinal = true;
         ASSERT_TRUE(ate(*m, 2));
         ASSERT_TRUE(m->Passo3());
-        const LinhaTMP *l = acharTMP(tmp(), u"121111012"_s);
+        const QList<LinhaTMP> rows = tmp();
+        const LinhaTMP *l = acharTMP(rows, u"121111012"_s);
         ASSERT_NE(l, nullptr);
         if (QString::fromLatin1(saldo) == u"0,00"_s) {
             EXPECT_EQ(l->tipo, QString());
@@ -415,7 +416,8 @@ TEST_F(ImportaBalanceteTest, PassFourEquationsAndSums)
         ASSERT_TRUE(ate(*m, 3));
         ASSERT_EQ(m->AlertList().Count(), 0);
         ASSERT_TRUE(m->Passo4());
-        const LinhaTMP *l = acharTMP(tmp(), QString::fromLatin1(c.conta));
+        const QList<LinhaTMP> rows = tmp();
+        const LinhaTMP *l = acharTMP(rows, QString::fromLatin1(c.conta));
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->erro, c.mensagem);
         ASSERT_EQ(m->AlertList().Count(), 1);
