@@ -8,6 +8,7 @@
 #include "framework/ui/report/kv_report.h"
 #include "periods/periods_services.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
+#include "periods/ui/import/importa_balancete_views.h"
 #include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
@@ -26,6 +27,7 @@ void Registrar()
     TFOLTRALibUI::Install();
     PeriodsServices::Register();
     TFOLTRAUIWindows::Install();
+    ImportaBalanceteViews::Register();
     ReportsServices::Register();
     XmlReadingServices::Register();
     ZQShellDatabaseViews::Register();
@@ -45,7 +47,7 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLFinanceiroView, V::TValidaFinanceiroView, V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,
         V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
-        V::TZQFrmImportaBalancete, V::TMainMensalView,
+        V::TMainMensalView,
         // The movement-validation page of the options dialog.
         V::TFrmMovPESLValidacao,
         // The section views of the navigation menu.

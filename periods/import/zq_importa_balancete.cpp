@@ -1,0 +1,1002 @@
+#include "periods/import/zq_importa_balancete.h"
+
+#include "entities/accounting/balancete_tmp_entity.h"
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_environment.h"
+#include "framework/system/kv_system_strings.h"
+#include "periods/import/importa_balancete_fonte.h"
+#include "periods/import/importa_balancete_valor.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CamposLinhaBalancete = 6;
+constexpr int MaxDigitosConta = 20;
+constexpr int TamanhoDescricao = 100;
+constexpr int TamanhoConteudoOriginal = 255;
+
+QString nl(int n = 1) { return KVEnvironment::NewLine(n); }
+
+TKVCurrency valorCampo(const QVariant &v)
+{
+    TKVCurrency c;
+    if (!v.isNull())
+        TKVCurrency::TryParseDecimal(v.toString(), c);
+    return c;
+}
+
+// Amounts as "###,###,###,##0.00".
+QString formatado(const TKVCurrency &v) { return v.RoundTo(2).ToString(2, true); }
+
+// Equal when both show the same in that format (half a cent of tolerance).
+bool iguais(const TKVCurrency &a, const TKVCurrency &b) { return a.RoundTo(2) == b.RoundTo(2); }
+
+QString comDigito(const QString &conta, int posicao, QChar digito)
+{
+    QString c = conta;
+    if (posicao < c.size())
+        c[posicao] = digito;
+    return c;
+}
+
+QChar digito(const QString &conta, int posicao) { return posicao < conta.size() ? conta.at(posicao) : QChar(); }
+
+} // namespace
+
+TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID)
+    : m_competencia(Competencia), m_operadoraID(OperadoraID), m_normativa(NormativaDoPeriodo(Competencia))
+{
+    m_prefixosProduto = m_competencia < u"201601"_s ? QStringList{u"311"_s, u"313"_s, u"314"_s, u"411"_s, u"415"_s}
+                                                     : QStringList{u"311"_s, u"411"_s, u"414"_s};
+    carregarPlano();
+}
+
+TNormativaBalancete TZQImportaBalancete::NormativaDoPeriodo(const QString &p)
+{
+    using N = TNormativaBalancete;
+    if (p.size() != 6 || !KVString::IsNumeric(p))
+        return N::nbIndefinido;
+    if (p <= u"200804"_s)
+        return N::IN09;
+    if (p >= u"200901"_s && p <= u"200904"_s)
+        return N::IN24;
+    if (p >= u"201001"_s && p <= u"201004"_s)
+        return N::IN36;
+    if (p >= u"201101"_s && p <= u"201104"_s)
+        return N::IN46;
+    if (p >= u"201201"_s && p <= u"201204"_s)
+        return N::RN290;
+    if (p >= u"201301"_s && p < u"201601"_s)
+        return N::RN322;
+    if (p >= u"201601"_s)
+        return N::RN390;
+    return N::nbIndefinido;
+}
+
+QString TZQImportaBalancete::TextoAlertaLivreUtilizacao()
+{
+    return u"Foram encontradas contas de Livre Utilização que não impedem a continuação normal"_s + nl() +
+           u"do processo de importação."_s + nl(2) + u"Estas contas serão eliminadas automaticamente, apenas pressione"_s +
+           nl() + u"o botão CONTINUAR na próxima tela."_s;
+}
+
+void TZQImportaBalancete::carregarPlano()
+{
+    m_planoContaID = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(m_competencia);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select ID_Conta, Descricao, Sinal from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
+    q->SetParam(u"pPlanoContaID"_s, m_planoContaID);
+    q->Open(u"ler o plano de contas do período"_s);
+    for (; !q->Eof(); q->Next()) {
+        const QString conta = q->FieldValue(0).toString().trimmed();
+        if (conta.isEmpty() || m_plano.contains(conta))
+            continue;
+        m_plano.insert(conta, {q->FieldValue(1).toString(), q->FieldValue(2).toString().trimmed()});
+        m_contasPlano.append(conta);
+    }
+    m_contasPlano.sort();
+}
+
+QString TZQImportaBalancete::descricaoPadrao(const QString &conta) const
+{
+    const auto it = m_plano.constFind(conta);
+    return it == m_plano.constEnd() ? QString() : it->Descricao;
+}
+
+// ---------------------------------------------------------------- protocol
+
+void TZQImportaBalancete::notificar(int tag)
+{
+    SubjectInfo().Tag = tag;
+    NotifyObservers();
+}
+
+bool TZQImportaBalancete::cancelado() { return SubjectInfo().UserCanceled; }
+
+bool TZQImportaBalancete::progresso(size_t indice, size_t cada)
+{
+    if (indice % cada != 0)
+        return true;
+    SubjectInfo().Position = static_cast<int>(indice);
+    NotifyObservers();
+    return !cancelado();
+}
+
+void TZQImportaBalancete::iniciarPasso(int passo)
+{
+    m_alertList.Clear();
+    m_erros = 0;
+    SubjectInfo().UserCanceled = false;
+    SubjectInfo().Max = 0;
+    SubjectInfo().Position = 0;
+    notificar(TagInicio(passo));
+}
+
+void TZQImportaBalancete::terminarPasso(int passo, const QString &textoAlerta, bool comTagErro)
+{
+    notificar(TagFim(passo));
+    if (m_erros > 0) {
+        m_alertList.AddError(textoAlerta);
+        m_hasError = true;
+        if (comTagErro)
+            notificar(TagErro(passo));
+    }
+}
+
+void TZQImportaBalancete::marcar(TLinhaTMP &linha, const QString &tipo, const QString &mensagem)
+{
+    linha.TipoAlerta = tipo;
+    linha.DescricaoErro += mensagem + nl();
+    linha.Alterada = true;
+    ++m_erros;
+    m_hasError = true;
+}
+
+std::vector<TZQImportaBalancete::TLinhaTMP> &TZQImportaBalancete::linhasTMP()
+{
+    if (!m_linhasLidas) {
+        m_linhas = lerLinhas();
+        m_linhasLidas = true;
+    }
+    return m_linhas;
+}
+
+void TZQImportaBalancete::ordenar(std::vector<TLinhaTMP> &linhas)
+{
+    std::stable_sort(linhas.begin(), linhas.end(), [](const TLinhaTMP &a, const TLinhaTMP &b) { return a.Conta < b.Conta; });
+}
+
+std::vector<TZQImportaBalancete::TLinhaTMP> TZQImportaBalancete::lerLinhas()
+{
+    // The messages (a text blob each) are read only for the rows that carry a finding.
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select BalanceteTMPID, Conta, Descricao, SaldoInicial, Debito, Credito, SaldoFinal, TipoAlerta "
+        "from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia order by Conta, BalanceteTMPID"_s);
+    q->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    q->SetParam(u"pCompetencia"_s, m_competencia);
+    q->Open(u"ler o balancete importado"_s);
+    std::vector<TLinhaTMP> out;
+    QHash<qint64, size_t> marcadas;
+    for (; !q->Eof(); q->Next()) {
+        TLinhaTMP l;
+        l.ID = q->FieldValue(0).toLongLong();
+        l.Conta = q->FieldValue(1).toString().trimmed();
+        l.Descricao = q->FieldValue(2).toString();
+        l.SaldoInicial = valorCampo(q->FieldValue(3));
+        l.Debito = valorCampo(q->FieldValue(4));
+        l.Credito = valorCampo(q->FieldValue(5));
+        l.SaldoFinal = valorCampo(q->FieldValue(6));
+        l.TipoAlerta = q->FieldValue(7).toString().trimmed();
+        if (!l.TipoAlerta.isEmpty())
+            marcadas.insert(l.ID, out.size());
+        out.push_back(std::move(l));
+    }
+    if (!marcadas.isEmpty()) {
+        TKVQueryPtr e = KVData::CreateQuery(
+            u"select BalanceteTMPID, DescricaoErro from BalanceteTMP where OperadoraID = :pOperadoraID and "
+            "Competencia = :pCompetencia and TipoAlerta <> ''"_s);
+        e->SetParam(u"pOperadoraID"_s, m_operadoraID);
+        e->SetParam(u"pCompetencia"_s, m_competencia);
+        e->Open(u"ler as mensagens do balancete importado"_s);
+        for (; !e->Eof(); e->Next()) {
+            const auto it = marcadas.constFind(e->FieldValue(0).toLongLong());
+            if (it != marcadas.constEnd())
+                out[*it].DescricaoErro = e->FieldValue(1).toString();
+        }
+    }
+    return out;
+}
+
+void TZQImportaBalancete::gravarMarcas(std::vector<TLinhaTMP> &linhas)
+{
+    if (std::none_of(linhas.begin(), linhas.end(), [](const TLinhaTMP &l) { return l.Alterada; }))
+        return;
+    // Should the write fail, the rows are read again from the table next time.
+    m_linhasLidas = false;
+    TKVTransaction tx;
+    TKVQueryPtr upd = KVData::CreateQuery(u"update BalanceteTMP set TipoAlerta = :pTipoAlerta, DescricaoErro = :pDescricaoErro "
+                                          "where BalanceteTMPID = :pBalanceteTMPID"_s);
+    for (const TLinhaTMP &l : linhas) {
+        if (!l.Alterada)
+            continue;
+        upd->SetParam(u"pTipoAlerta"_s, l.TipoAlerta);
+        upd->SetParam(u"pDescricaoErro"_s, l.DescricaoErro);
+        upd->SetParam(u"pBalanceteTMPID"_s, l.ID);
+        upd->ExecSQL(u"marcar a conta %1 do balancete importado"_s.arg(l.Conta));
+    }
+    tx.Commit();
+    for (TLinhaTMP &l : linhas)
+        l.Alterada = false;
+    m_linhasLidas = &linhas == &m_linhas;
+}
+
+// ---------------------------------------------------------------- pass 1
+
+QStringList TZQImportaBalancete::lerArquivo()
+{
+    switch (TipoArquivoBalancete) {
+    case TTipoArquivo::tpArqCSV:
+        return ImportaBalanceteFonte::LerTexto(NomeArquivo);
+    case TTipoArquivo::tpArqExcel:
+        return ImportaBalanceteFonte::LerPlanilha(NomeArquivo);
+    case TTipoArquivo::tpArqXML: {
+        ImportaBalanceteFonte::TIdentificacaoEsperada esperada;
+        esperada.OperadoraID = m_operadoraID;
+        esperada.Competencia = m_competencia;
+        esperada.Mensal = ZQAppKey == TEdicaoBalancete::Mensal;
+        esperada.DescricaoPadrao = [this](const QString &conta) {
+            return noPlano(conta) ? descricaoPadrao(conta) : u"?"_s;
+        };
+        return ImportaBalanceteFonte::LerXML(NomeArquivo, esperada);
+    }
+    case TTipoArquivo::tpArqDesconhecido:
+        break;
+    }
+    return {};
+}
+
+bool TZQImportaBalancete::Passo1()
+{
+    if (NomeArquivo.isEmpty())
+        throw EKVError(u"O nome do arquivo não foi informado."_s);
+    if (!QFileInfo(NomeArquivo).isFile())
+        throw EKVError(u"O arquivo informado não existe: "_s + nl() + NomeArquivo);
+    const QStringList arquivo = lerArquivo();
+
+    iniciarPasso(1);
+    m_linhasLidas = false;
+    m_linhas.clear();
+    SubjectInfo().Max = static_cast<int>(arquivo.size()) - 1;
+    TKVTransaction tx;
+    KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, SaldoInicial, Debito, "
+        "Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) values (:pID, :pOperadoraID, "
+        ":pCompetencia, :pDescricao, :pConta, :pSaldoInicial, :pDebito, :pCredito, :pSaldoFinal, :pLinha, :pTipoAlerta, "
+        ":pConteudoOriginal, :pDescricaoErro)"_s);
+    ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    ins->SetParam(u"pCompetencia"_s, m_competencia);
+    qint64 proximoID = 1;
+    const auto inserir = [&](const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
+                             const QString &tipo, const QString &original, const QString &erro) {
+        ins->SetParam(u"pID"_s, proximoID++);
+        ins->SetParam(u"pConta"_s, conta);
+        ins->SetParam(u"pDescricao"_s, descricao);
+        const char *nomes[] = {"pSaldoInicial", "pDebito", "pCredito", "pSaldoFinal"};
+        for (int i = 0; i < 4; ++i)
+            ins->SetParam(QString::fromLatin1(nomes[i]), valores ? QVariant(valores[i].ToDecimalText(2)) : QVariant(u"0"_s));
+        ins->SetParam(u"pLinha"_s, linha);
+        ins->SetParam(u"pTipoAlerta"_s, tipo);
+        ins->SetParam(u"pConteudoOriginal"_s, original.left(TamanhoConteudoOriginal));
+        ins->SetParam(u"pDescricaoErro"_s, erro.isEmpty() ? QVariant() : QVariant(erro));
+        ins->ExecSQL(u"gravar a linha %1 do balancete importado"_s.arg(linha));
+        TLinhaTMP l;
+        l.ID = proximoID - 1;
+        l.Conta = conta;
+        l.Descricao = descricao;
+        if (valores) {
+            l.SaldoInicial = valores[0];
+            l.Debito = valores[1];
+            l.Credito = valores[2];
+            l.SaldoFinal = valores[3];
+        }
+        l.TipoAlerta = tipo;
+        l.DescricaoErro = erro;
+        m_linhas.push_back(std::move(l));
+    };
+    // A line that is not imported as it stands is listed in the layout-row form.
+    const auto aviso = [&](int linha, const QString &original, const QString &mensagens) {
+        inserir(u"Linha: "_s + QString::number(linha), QString(), nullptr, linha, u"A"_s, original, mensagens);
+    };
+
+    static const char *const nomesCampos[] = {"Saldo Anterior", "Débito", "Crédito", "Saldo Final"};
+    const bool cabecalho = PrimeiraLinhaCabecalho && TipoArquivoBalancete != TTipoArquivo::tpArqXML;
+    QSet<QString> contas;
+    bool parou = false;
+    QStringList campos;
+    for (qsizetype i = 0; i < arquivo.size(); ++i) {
+        if ((i + 1) % 100 == 0) {
+            SubjectInfo().Position = static_cast<int>(i);
+            NotifyObservers();
+            if (cancelado()) {
+                parou = true;
+                break;
+            }
+        }
+        if (i == 0 && cabecalho)
+            continue;
+        const int numero = static_cast<int>(i) + 1;
+        QString linha = arquivo.at(i).trimmed();
+        linha.remove(QLatin1Char('"'));
+        KVString::Split(linha, campos, QLatin1Char(';'));
+        KVString::RemoveLastEmptyFields(campos, CamposLinhaBalancete);
+        if (campos.size() != CamposLinhaBalancete) {
+            inserir(u"Linha: "_s + QString::number(numero), QString(), nullptr, numero, u"A"_s, linha,
+                    u"O layout da linha "_s + QString::number(numero) + u" está incorreto, deveria conter "_s +
+                        QString::number(CamposLinhaBalancete) + u" campos. Contém: "_s +
+                        QString::number(campos.size()) + u" campos"_s + nl());
+            continue;
+        }
+        QString conta = KVString::RetornaNumerico(campos.at(0)).trimmed();
+        if (conta.isEmpty()) {
+            aviso(numero, linha, u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s + nl());
+            continue;
+        }
+        if (conta.size() > MaxDigitosConta) {
+            aviso(numero, linha, u"A linha "_s + QString::number(numero) + u" não foi importada: a conta \""_s + conta +
+                                     u"\" tem mais de 20 dígitos."_s + nl());
+            continue;
+        }
+        if (ZerosDireita && conta.endsWith(QLatin1Char('0'))) {
+            for (qsizetype n = conta.size(); n >= 1; --n) {
+                const QString prefixo = conta.left(n);
+                if (!prefixo.endsWith(QLatin1Char('0')) || noPlano(prefixo)) {
+                    conta = prefixo;
+                    break;
+                }
+            }
+        }
+        QString tipo;
+        QString erro;
+        if (contas.contains(conta)) {
+            tipo = u"E"_s;
+            erro = u"Conta Informada mais de uma vez. Conta: "_s + conta;
+            ++m_erros;
+        }
+        contas.insert(conta);
+        QString descricao = campos.at(1).trimmed().left(TamanhoDescricao);
+        descricao.remove(QLatin1Char(';'));
+        if (descricao.isEmpty())
+            descricao = descricaoPadrao(conta);
+        TKVCurrency valores[4];
+        QString avisos;
+        for (int c = 0; c < 4; ++c) {
+            const QString texto = campos.at(c + 2);
+            const bool saldo = c == 0 || c == 3;
+            const TValorBalancete v = ImportaBalanceteValor::Ler(texto, conta, saldo);
+            valores[c] = v.Valor;
+            const QString campo = QString::fromUtf8(nomesCampos[c]);
+            if (!v.Convertido)
+                avisos += u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
+                          texto.trimmed() + u"\" do campo "_s + campo + u" não é um número e foi lido como 0."_s + nl();
+            else if (v.TresDigitosAposSeparador)
+                avisos += u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
+                          texto.trimmed() + u"\" do campo "_s + campo + u" foi lido como "_s + formatado(v.Valor) +
+                          u" (o último separador é lido como vírgula decimal); confira se não é separador de milhar."_s +
+                          nl();
+        }
+        inserir(conta, descricao, valores, numero, tipo, linha, erro);
+        if (!avisos.isEmpty())
+            aviso(numero, linha, avisos);
+    }
+    tx.Commit();
+    ordenar(m_linhas);
+    m_linhasLidas = true;
+    if (parou)
+        return false;
+    terminarPasso(1, TextoAlertaErro(), true);
+    return true;
+}
+
+// ---------------------------------------------------------------- pass 2
+
+bool TZQImportaBalancete::Passo2()
+{
+    iniciarPasso(2);
+    std::vector<TLinhaTMP> &linhas = linhasTMP();
+    SubjectInfo().Max = static_cast<int>(linhas.size());
+    if (m_normativa == TNormativaBalancete::RN322 || m_normativa == TNormativaBalancete::RN390)
+        passo2Atual(linhas);
+    else
+        passo2Anterior(linhas);
+    gravarMarcas(linhas);
+    if (cancelado())
+        return false;
+    notificar(TagFim(2));
+    if (m_erros > 0) {
+        m_alertList.AddError(TextoAlertaLivreUtilizacao());
+        m_hasError = true;
+    }
+    return true;
+}
+
+void TZQImportaBalancete::passo2Atual(std::vector<TLinhaTMP> &linhas)
+{
+    const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (!progresso(i, 200))
+            return;
+        TLinhaTMP &l = linhas[i];
+        const QString &c = l.Conta;
+        const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
+        if (c.size() > 13)
+            marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos."_s);
+        else if (c.size() <= 6 && !noPlano(c))
+            marcarErro(l, naoExiste);
+        else if (c.size() == 7)
+            marcarErro(l, naoExiste);
+        else if (c.size() < 10 && grupo != QLatin1Char('5') && grupo <= QLatin1Char('7') && KVString::IsNumeric(c))
+            continue;
+        else
+            marcarErro(l, u"Grupo de livre utilização não deve ser informado."_s);
+    }
+    SubjectInfo().Position = static_cast<int>(linhas.size());
+}
+
+void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
+{
+    using N = TNormativaBalancete;
+    static const QStringList livres = {u"1"_s,   u"2"_s,  u"312"_s, u"313"_s, u"32"_s, u"33"_s, u"34"_s, u"35"_s, u"36"_s,
+                                       u"414"_s, u"43"_s, u"44"_s,  u"45"_s,  u"46"_s, u"47"_s, u"48"_s, u"6"_s,  u"7"_s};
+    const bool in24a46 = m_normativa == N::IN24 || m_normativa == N::IN36 || m_normativa == N::IN46;
+    const QString livre = u"Grupo de livre utilização não deve ser informado."_s;
+    const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (!progresso(i, 200))
+            return;
+        TLinhaTMP &l = linhas[i];
+        const QString &c = l.Conta;
+        const bool conta4615 = c.startsWith(u"46151900"_s);
+        const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
+        if (c.size() == 12 && !(m_competencia >= u"200901"_s && conta4615)) {
+            marcarErro(l, u"Conta Inválida pois possui 12 Digítos"_s);
+            continue;
+        }
+        if (c.size() >= 14) {
+            marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos"_s);
+            continue;
+        }
+        if (c.size() <= 8 && !noPlano(c)) {
+            marcarErro(l, naoExiste);
+            continue;
+        }
+        const bool prefixoLivre =
+            std::any_of(livres.begin(), livres.end(), [&c](const QString &p) { return c.startsWith(p); });
+        if (c.size() > 9 && prefixoLivre && !(conta4615 && in24a46)) {
+            marcarErro(l, livre);
+            continue;
+        }
+        if (grupo == QLatin1Char('5') || grupo > QLatin1Char('7')) {
+            marcarErro(l, livre);
+            continue;
+        }
+        if (conta4615 && in24a46 && !noPlano(comDigito(c, 8, QLatin1Char('0'))))
+            marcarErro(l, naoExiste);
+    }
+    SubjectInfo().Position = static_cast<int>(linhas.size());
+}
+
+// ---------------------------------------------------------------- pass 3
+
+bool TZQImportaBalancete::setimoDigitoValido(const QString &conta) const
+{
+    const QChar d7 = digito(conta, 6);
+    if (m_competencia < u"201601"_s)
+        return !(produto(conta) && d7 == QLatin1Char('0'));
+    const auto um = [d7](const char *digitos) { return !d7.isNull() && QByteArray(digitos).contains(char(d7.unicode())); };
+    if (NaoValidar7oDig) {
+        const QChar g = conta.isEmpty() ? QChar() : conta.at(0);
+        if (g == QLatin1Char('3') || g == QLatin1Char('4') || g == QLatin1Char('6'))
+            return um("0127");
+        return true;
+    }
+    const QString p = conta.left(3);
+    if (p == u"311"_s || p == u"411"_s || p == u"414"_s)
+        return um("127");
+    return true;
+}
+
+QString TZQImportaBalancete::mensagemCooperativa() const
+{
+    const QString atos = u"1 - Ato Cooperativo Principal, 2 - Ato Cooperativo Auxiliar ou 7 - Ato Não Cooperado"_s;
+    if (m_competencia < u"201601"_s)
+        return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s + m_prefixosProduto.join(u", "_s);
+    if (NaoValidar7oDig)
+        return u"Para Cooperativas O 7º dígito obrigatóriamente deve ser : "_s + atos;
+    return u"As Cooperativas devem alterar o 7o dígito somente nas contas de produto: "_s + u"311, 411, 414"_s +
+           u". E o 7º dígito obrigatóriamente deve ser : "_s + atos;
+}
+
+QString TZQImportaBalancete::modalidade()
+{
+    TKVQueryPtr q;
+    if (ZQAppKey == TEdicaoBalancete::Mensal) {
+        q = KVData::CreateQuery(u"select modalidade_id from competencia_mensal where id = :pID"_s);
+        q->SetParam(u"pID"_s, id());
+    } else {
+        q = KVData::CreateQuery(
+            u"select ID_Modalidade from Operadora where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+        q->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        q->SetParam(u"pID_Trimestre"_s, m_competencia);
+    }
+    q->Open(u"ler a modalidade da operadora"_s);
+    return q->Eof() ? QString() : q->FieldValue(0).toString().trimmed();
+}
+
+QString TZQImportaBalancete::sugestoes(const QString &conta) const
+{
+    for (qsizetype n = conta.size() - 1; n >= 1; --n) {
+        const QString prefixo = conta.left(n);
+        QString lista;
+        for (const QString &p : m_contasPlano)
+            if (p.size() == conta.size() && p.startsWith(prefixo))
+                lista += QLatin1Char(' ') + p;
+        if (!lista.isEmpty())
+            return u"Sugestão de Contas: "_s + lista;
+    }
+    return QString();
+}
+
+void TZQImportaBalancete::conferirSinal(TLinhaTMP &l, const QString &contaPlano, bool saldoInicial, bool textoSimples)
+{
+    const auto it = m_plano.constFind(contaPlano);
+    if (it == m_plano.constEnd())
+        return;
+    const QString &sinal = it->Sinal;
+    if (sinal != u"+"_s && sinal != u"-"_s)
+        return;
+    const auto testar = [&](const TKVCurrency &valor, const QString &rotulo) {
+        const bool divergente = sinal == u"+"_s ? valor < TKVCurrency() : valor > TKVCurrency();
+        if (!divergente)
+            return;
+        const QString texto = textoSimples ? valor.ToString(2, false) : formatado(valor);
+        const QString msg = rotulo + l.Conta + u" ("_s + l.Descricao + u") "_s + nl() + u"deveria ser \""_s + sinal +
+                            u"\",  está divergente."_s + nl() + u"Valor Balancete = "_s + texto;
+        // In quarter 201104 a negative balance of 4637 and 4638 is recorded but not marked.
+        if (textoSimples && m_competencia == u"201104"_s && valor < TKVCurrency() &&
+            (l.Conta.startsWith(u"4637"_s) || l.Conta.startsWith(u"4638"_s))) {
+            l.DescricaoErro += msg + nl();
+            l.Alterada = true;
+            return;
+        }
+        marcarErro(l, msg);
+    };
+    if (saldoInicial)
+        testar(l.SaldoInicial, u"O Saldo Inicial da Conta "_s);
+    testar(l.SaldoFinal, u"O Saldo Final da Conta "_s);
+}
+
+bool TZQImportaBalancete::Passo3()
+{
+    iniciarPasso(3);
+    std::vector<TLinhaTMP> &linhas = linhasTMP();
+    TBalanceteTMPDAL().DeleteErrosEAlertas(m_competencia, m_operadoraID);
+    std::erase_if(linhas, [](const TLinhaTMP &l) { return !l.TipoAlerta.isEmpty(); });
+    SubjectInfo().Max = static_cast<int>(linhas.size());
+    const bool fim = m_normativa == TNormativaBalancete::RN322 || m_normativa == TNormativaBalancete::RN390
+                         ? passo3Atual(linhas)
+                         : passo3Anterior(linhas);
+    gravarMarcas(linhas);
+    if (!fim)
+        return false;
+    terminarPasso(3, TextoAlertaErro(), true);
+    return true;
+}
+
+bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
+{
+    QSet<QString> contas;
+    QSet<QString> comFilho9;
+    for (const TLinhaTMP &l : linhas) {
+        contas.insert(l.Conta);
+        if (l.Conta.size() == 9)
+            comFilho9.insert(l.Conta.left(8));
+    }
+    const QString mod = modalidade();
+    const bool cooperativa = mod.toUpper() == u"COOPM"_s || mod.toUpper() == u"COOPO"_s;
+    const bool antes2016 = m_competencia < u"201601"_s;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (!progresso(i, 300))
+            return false;
+        TLinhaTMP &l = linhas[i];
+        const QString &c = l.Conta;
+        const qsizetype n = c.size();
+        const QChar d7 = digito(c, 6);
+        const QChar g = n > 0 ? c.at(0) : QChar();
+        const bool r = setimoDigitoValido(c);
+        bool valida = true;
+        if (n >= 8 && r && d7 != QLatin1Char('0')) {
+            if (mod.isEmpty())
+                marcarErro(l, u"A Modalidade não foi preenchida no cadastro da operadora"_s);
+            else if (!cooperativa)
+                marcarErro(l, u"O 7o dígito não deve ser alterado para não Cooperativas. Modalidade no cadastro da operadora: "_s + mod);
+        }
+        if (n == 8 || n == 9) {
+            if (!noPlano(c)) {
+                valida = false;
+                const bool grupoCoop = g == QLatin1Char('3') || g == QLatin1Char('4') || g == QLatin1Char('6') ||
+                                       (g == QLatin1Char('7') && NaoValidar7oDig);
+                if (grupoCoop && d7 != QLatin1Char('0') && (r || NaoValidar7oDig) && noPlano(comDigito(c, 6, QLatin1Char('0'))))
+                    valida = true;
+            }
+            if (cooperativa && !r && !(antes2016 && NaoValidar7oDig))
+                marcarErro(l, mensagemCooperativa());
+            if (!valida) {
+                marcarErro(l, u"A conta não existe no Plano de Contas Padrão da ANS"_s);
+                const QString s = sugestoes(c);
+                if (!s.isEmpty())
+                    marcarErro(l, s);
+            }
+        }
+        if (n == 8 && valida && !comFilho9.contains(c)) {
+            marcarErro(l, u"Falta a conta "_s + c + u" da estrutura padrão deste grupo (9 dígitos)"_s);
+            valida = false;
+        }
+        if (n == 9 && valida && m_competencia < u"201701"_s && c.left(4) != u"3116"_s && !contas.contains(c.left(8))) {
+            marcarErro(l, u"Falta a conta "_s + c.left(8) + u" da estrutura padrão deste grupo (8 digitos)."_s);
+            valida = false;
+        }
+        if (n == 9 && valida)
+            for (int k = 6; k >= 1; --k) {
+                const QString p = c.left(k);
+                if (noPlano(p) && !contas.contains(p))
+                    marcarErro(l, u"Conta não possui Sintética de "_s + QString::number(k) + u" digíto !"_s + nl() +
+                                      u"Conta faltando é a: "_s + p);
+            }
+        if (ValidarSinal) {
+            const bool variante = (n == 8 || n == 9) && (g == QLatin1Char('3') || g == QLatin1Char('4')) && d7 != QLatin1Char('0');
+            conferirSinal(l, variante ? comDigito(c, 6, QLatin1Char('0')) : c, true, false);
+        }
+    }
+    SubjectInfo().Position = static_cast<int>(linhas.size());
+    return true;
+}
+
+bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
+{
+    using N = TNormativaBalancete;
+    const bool in24a46 = m_normativa == N::IN24 || m_normativa == N::IN36 || m_normativa == N::IN46;
+    const bool in24ou36 = m_normativa == N::IN24 || m_normativa == N::IN36;
+    static const QStringList produtos = {u"311"_s, u"411"_s, u"412"_s, u"413"_s};
+    static const QStringList subcontas = {u"31192116"_s, u"31192216"_s, u"31196116"_s, u"31196216"_s};
+    QSet<QString> contas;
+    for (const TLinhaTMP &l : linhas)
+        contas.insert(l.Conta);
+    // The 9-digit accounts that have a 10-, an 11- and a 13-digit level of detail under them.
+    QSet<QString> com10, com11, com13;
+    for (const TLinhaTMP &l : linhas) {
+        const QString &o = l.Conta;
+        if (o.size() == 10)
+            com10.insert(o.left(9));
+        else if (o.size() == 11 && contas.contains(o.left(10)))
+            com11.insert(o.left(9));
+        else if (o.size() == 13 && contas.contains(o.left(11)) && contas.contains(o.left(10)))
+            com13.insert(o.left(9));
+    }
+    QSet<QString> prefixosDe9;
+    for (const TLinhaTMP &l : linhas)
+        if (l.Conta.size() == 9)
+            for (int k = 4; k <= 8; ++k)
+                prefixosDe9.insert(l.Conta.left(k));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (!progresso(i, 1))
+            return false;
+        TLinhaTMP &l = linhas[i];
+        const QString &c = l.Conta;
+        const qsizetype n = c.size();
+        const QChar g = n > 0 ? c.at(0) : QChar();
+        const bool produto9 = produtos.contains(c.left(3));
+        const bool conta4615 = c.startsWith(u"46151900"_s);
+        bool valida = true;
+        if (n == 9 && !noPlano(c) && !((g == QLatin1Char('3') || g == QLatin1Char('4')) && noPlano(c.left(8) + u"0"_s)))
+            valida = false;
+        if (!valida)
+            marcarErro(l, u"A conta não existe no Plano de Contas Padrão da ANS"_s);
+        if (in24ou36 && n == 9 && subcontas.contains(c.left(8)) && c.at(8) != QLatin1Char('1') && c.at(8) != QLatin1Char('2'))
+            marcarErro(l, u"As subcontas 31192116, 31192216, 31196116 e 31196216 devem adotar a codificação predefinida pela ANS, com o 9o digito igual a 1 ou 2."_s);
+        if (!valida) {
+            const QString s = sugestoes(c);
+            if (!s.isEmpty())
+                marcarErro(l, s);
+        }
+        if (n == 9 && valida && !conta4615 && produto9) {
+            QString falta;
+            const bool tem10 = com10.contains(c), tem11 = com11.contains(c), tem13 = com13.contains(c);
+            if (!tem10)
+                falta = u"nível superior de 10, 11 e 13"_s;
+            else if (!tem11)
+                falta = u"nível superior de 11 e 13"_s;
+            else if (!tem13)
+                falta = u"Analítica de 13"_s;
+            if (!falta.isEmpty())
+                marcarErro(l, u"Conta não possui "_s + falta + u" digítos"_s);
+        }
+        if (n > 9 && valida && conta4615 && in24a46) {
+            QList<int> niveis = {9, 10, 11};
+            if (m_normativa == N::IN24)
+                niveis.append(12);
+            for (int k : niveis) {
+                if (k > n)
+                    continue;
+                const QString padrao = comDigito(c.left(k), 8, QLatin1Char('0'));
+                if (!noPlano(padrao))
+                    continue;
+                const QString esperado = comDigito(padrao, 8, c.at(8));
+                if (!contas.contains(esperado))
+                    marcarErro(l, u"Falta a conta "_s + esperado + u" da estrutura padrão deste grupo."_s);
+            }
+        }
+        if (n >= 4 && n <= 8 && valida && !prefixosDe9.contains(c)) {
+            QString possiveis;
+            for (const QString &p : m_contasPlano)
+                if (p.size() == n && p == c)
+                    possiveis += QLatin1Char(' ') + p;
+            marcarErro(l, (produtos.contains(c.left(3)) ? u"Falta conta Sintética de 9 digítos"_s
+                                                         : u"Falta conta Analítica de 9 digítos"_s) +
+                              nl() + u"Possíveis: "_s + possiveis);
+        }
+        if (n > 9 && produtos.contains(c.left(3))) {
+            QString falha;
+            const QChar d10 = digito(c, 9), d11 = digito(c, 10), d12 = digito(c, 11);
+            if (d10 != QLatin1Char('1') && d10 != QLatin1Char('2'))
+                falha = u"Erro Dígito 10: dever ser 1 ou 2"_s;
+            if (n >= 11 && d11 != QLatin1Char('1') && d11 != QLatin1Char('3') && d11 != QLatin1Char('4'))
+                falha = u"Erro Dígito 11: dever ser 1, 3 ou 4"_s;
+            if (n >= 12 && d12 != QLatin1Char('0') && d12 != QLatin1Char('1'))
+                falha = u"Erro Dígito 12: deve ser 0 ou 1"_s;
+            if (n == 13) {
+                const int mes = c.mid(11, 2).toInt();
+                if (mes < 1 || mes > 12)
+                    falha = u"Erro Dígito 12 e 13: dever ser 01 a 12"_s;
+            }
+            if (!falha.isEmpty()) {
+                l.TipoAlerta = u"E"_s;
+                l.DescricaoErro = falha;
+                l.Alterada = true;
+                ++m_erros;
+                m_hasError = true;
+                valida = false;
+            } else {
+                valida = true;
+            }
+        }
+        if (ValidarSinal) {
+            const bool variante = n == 9 && (g == QLatin1Char('3') || g == QLatin1Char('4')) && c.at(8) != QLatin1Char('0');
+            const QString contaPlano = variante ? comDigito(c, 8, QLatin1Char('0')) : c;
+            conferirSinal(l, contaPlano, m_competencia > u"200803"_s, true);
+        }
+        if (n > 9 && conta4615 && in24a46)
+            valida = false;
+        if (n == 13 && valida)
+            for (int k : {9, 10, 11})
+                if (!contas.contains(c.left(k)))
+                    marcarErro(l, u"Conta não possui Sintética de "_s + QString::number(k) + u" digítos"_s);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- pass 4
+
+bool TZQImportaBalancete::Passo4()
+{
+    iniciarPasso(4);
+    std::vector<TLinhaTMP> &linhas = linhasTMP();
+    const auto paraGravar = [&] { gravarMarcas(linhas); };
+
+    // Balance equations: groups 1, 4, 6 and 7 move with debits, groups 2 and 3 with credits.
+    struct TDiferenca {
+        size_t indice;
+        TKVCurrency calculado;
+        bool devedora;
+    };
+    std::vector<TDiferenca> diferencas;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const TLinhaTMP &l = linhas[i];
+        const QChar g = l.Conta.isEmpty() ? QChar() : l.Conta.at(0);
+        const bool devedora = g == QLatin1Char('1') || g == QLatin1Char('4') || g == QLatin1Char('6') || g == QLatin1Char('7');
+        const bool credora = g == QLatin1Char('2') || g == QLatin1Char('3');
+        if (!devedora && !credora)
+            continue;
+        const TKVCurrency calculado =
+            devedora ? l.SaldoInicial + l.Debito - l.Credito : l.SaldoInicial - l.Debito + l.Credito;
+        if (!iguais(calculado, l.SaldoFinal))
+            diferencas.push_back({i, calculado, devedora});
+    }
+    SubjectInfo().Max = static_cast<int>(diferencas.size());
+    for (size_t k = 0; k < diferencas.size(); ++k) {
+        if (!progresso(k + 1, 1)) {
+            paraGravar();
+            return false;
+        }
+        TLinhaTMP &l = linhas[diferencas[k].indice];
+        const QString informado = formatado(l.SaldoFinal), calculado = formatado(diferencas[k].calculado);
+        if (diferencas[k].devedora)
+            marcarErro(l, u"Valor do Saldo Final Incorreto. "_s + nl() + u"Informado: "_s + informado + u"     "_s +
+                              u"Calculado: "_s + calculado);
+        else
+            marcarErro(l, u"Saldo Final Incorreto. "_s + nl() + u"Informado: "_s + informado + nl() + u"Calculado: "_s +
+                              calculado + nl());
+    }
+
+    // Sums of the synthetic accounts from the 9- and 13-digit accounts, in descending order.
+    QSet<QString> com13;
+    std::vector<size_t> analiticas;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const QString &c = linhas[i].Conta;
+        if (c.size() == 13)
+            com13.insert(c.left(9));
+        if ((c.size() == 9 || c.size() == 13) && KVString::IsNumeric(c))
+            analiticas.push_back(i);
+    }
+    std::sort(analiticas.begin(), analiticas.end(),
+              [&linhas](size_t a, size_t b) { return linhas[a].Conta > linhas[b].Conta; });
+    SubjectInfo().Max = static_cast<int>(analiticas.size());
+    for (size_t k = 0; k < analiticas.size(); ++k) {
+        if (!progresso(k + 1, 1)) {
+            paraGravar();
+            return false;
+        }
+        const TLinhaTMP &l = linhas[analiticas[k]];
+        if (l.Conta.size() == 9 && com13.contains(l.Conta))
+            continue;
+        for (qsizetype n = l.Conta.size() - 1; n >= 1; --n) {
+            if (n == 12)
+                continue;
+            const QString prefixo = l.Conta.left(n);
+            TSomas &s = m_somas[prefixo];
+            s.SaldoInicial += l.SaldoInicial;
+            s.Debito += l.Debito;
+            s.Credito += l.Credito;
+            s.SaldoFinal += l.SaldoFinal;
+            // Groups 1 and 2 take nothing from the accounts under 19 and 29.
+            if (prefixo == u"19"_s || prefixo == u"29"_s)
+                break;
+        }
+    }
+
+    for (TLinhaTMP &l : linhas) {
+        const auto it = m_somas.constFind(l.Conta);
+        if (it == m_somas.constEnd())
+            continue;
+        NotifyObservers();
+        if (cancelado()) {
+            paraGravar();
+            return false;
+        }
+        const auto comparar = [&](const TKVCurrency &informado, const TKVCurrency &soma, const QString &rotulo) {
+            if (!iguais(informado, soma))
+                marcarErro(l, rotulo + nl() + u"Informado: "_s + formatado(informado) + nl() + u"Calculado: "_s + formatado(soma));
+        };
+        comparar(l.SaldoInicial, it->SaldoInicial, u"Valor Saldo Inicial Incorreto. "_s);
+        comparar(l.Debito, it->Debito, u"Valor Débito Incorreto. "_s);
+        comparar(l.Credito, it->Credito, u"Valor Crédito Incorreto. "_s);
+        comparar(l.SaldoFinal, it->SaldoFinal, u"Valor Saldo Final Incorreto: "_s);
+    }
+    paraGravar();
+    terminarPasso(4, TextoAlertaErro(), true);
+    return true;
+}
+
+// ---------------------------------------------------------------- pass 5
+
+bool TZQImportaBalancete::Passo5()
+{
+    iniciarPasso(5);
+    const bool mensal = ZQAppKey == TEdicaoBalancete::Mensal;
+    const std::vector<TLinhaTMP> &linhas = linhasTMP();
+    SubjectInfo().Max = static_cast<int>(linhas.size());
+
+    // The stored trial balance is replaced all at once: a failure or a cancel keeps the old one.
+    TKVTransaction tx;
+    TKVQueryPtr del;
+    TKVQueryPtr ins;
+    if (mensal) {
+        del = KVData::CreateQuery(u"delete from balancete_mensal where competencia_mensal_id = :pID"_s);
+        del->SetParam(u"pID"_s, id());
+        ins = KVData::CreateQuery(
+            u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
+            "saldo_final, quantidade_digito) values (:pID, :pConta, :pDescricao, :pSaldoInicial, :pDebito, :pCredito, "
+            ":pSaldoFinal, :pQuantidadeDigito)"_s);
+        ins->SetParam(u"pID"_s, id());
+    } else {
+        del = KVData::CreateQuery(
+            u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+        del->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        del->SetParam(u"pID_Trimestre"_s, m_competencia);
+        ins = KVData::CreateQuery(
+            u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+            "Saldo_Final) values (:pID_Operadora, :pID_Trimestre, :pConta, :pDescricao, :pSaldoInicial, :pDebito, "
+            ":pCredito, :pSaldoFinal)"_s);
+        ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        ins->SetParam(u"pID_Trimestre"_s, m_competencia);
+    }
+    del->ExecSQL(u"apagar o balancete gravado"_s);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        SubjectInfo().Position = static_cast<int>(i + 1);
+        NotifyObservers();
+        if (cancelado())
+            return false;
+        const TLinhaTMP &l = linhas[i];
+        const QString descricao = SubstituirDEscricao && noPlano(l.Conta) ? descricaoPadrao(l.Conta) : l.Descricao;
+        ins->SetParam(u"pConta"_s, l.Conta);
+        ins->SetParam(u"pDescricao"_s, descricao);
+        ins->SetParam(u"pSaldoInicial"_s, l.SaldoInicial.ToDecimalText(2));
+        ins->SetParam(u"pDebito"_s, l.Debito.ToDecimalText(2));
+        ins->SetParam(u"pCredito"_s, l.Credito.ToDecimalText(2));
+        ins->SetParam(u"pSaldoFinal"_s, l.SaldoFinal.ToDecimalText(2));
+        if (mensal)
+            ins->SetParam(u"pQuantidadeDigito"_s, static_cast<int>(l.Conta.size()));
+        try {
+            ins->ExecSQL(u"gravar a conta %1 no balancete"_s.arg(l.Conta));
+        } catch (const EKVError &e) {
+            throw EKVError(u"Error ao tentar salvar lançamento no banco de dados"_s + nl() + u"ID_Operadora: "_s +
+                           m_operadoraID + nl() + u"id_trimestre: "_s + m_competencia + nl() + u"Conta: "_s + l.Conta +
+                           u": "_s + descricao + nl(2) + u"Erro:"_s + e.message());
+        }
+    }
+    tx.Commit();
+    notificar(TagFim(5));
+    return true;
+}
+
+// ---------------------------------------------------------------- stored quarter
+
+bool TZQImportaBalancete::CarregarBalanceteTMPComBalancete()
+{
+    struct TArmazenada {
+        QString conta, descricao, saldoAnterior, debito, credito, saldoFinal;
+    };
+    QList<TArmazenada> armazenadas;
+    {
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"select ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, Saldo_Final from Balancete "
+            "where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+        q->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        q->SetParam(u"pID_Trimestre"_s, m_competencia);
+        q->Open(u"ler o balancete gravado"_s);
+        const auto texto = [&q](int c) { return valorCampo(q->FieldValue(c)).ToDecimalText(2); };
+        for (; !q->Eof(); q->Next())
+            armazenadas.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), texto(2), texto(3), texto(4), texto(5)});
+    }
+    m_linhasLidas = false;
+    TKVTransaction tx;
+    KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Conta, Descricao, SaldoInicial, Debito, "
+        "Credito, SaldoFinal) values (:pID, :pOperadoraID, :pCompetencia, :pConta, :pDescricao, :pSaldoInicial, "
+        ":pDebito, :pCredito, :pSaldoFinal)"_s);
+    ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    ins->SetParam(u"pCompetencia"_s, m_competencia);
+    qint64 proximo = KVData::GetNextId(u"BalanceteTMP"_s, u"BalanceteTMPID"_s);
+    for (qsizetype i = 0; i < armazenadas.size(); ++i) {
+        const TArmazenada &a = armazenadas.at(i);
+        ins->SetParam(u"pID"_s, proximo++);
+        ins->SetParam(u"pConta"_s, a.conta);
+        ins->SetParam(u"pDescricao"_s, a.descricao);
+        ins->SetParam(u"pSaldoInicial"_s, a.saldoAnterior);
+        ins->SetParam(u"pDebito"_s, a.debito);
+        ins->SetParam(u"pCredito"_s, a.credito);
+        ins->SetParam(u"pSaldoFinal"_s, a.saldoFinal);
+        ins->ExecSQL(u"copiar a conta %1 para o balancete importado"_s.arg(a.conta));
+        if ((i + 1) % 60 == 0)
+            KVEnvironment::GCCollector();
+    }
+    tx.Commit();
+    return true;
+}

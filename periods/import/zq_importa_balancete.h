@@ -1,0 +1,144 @@
+#pragma once
+// The trial-balance import engine: holds one trial balance of one operator and
+// period in the work table BalanceteTMP and runs five passes over it. Pass 1
+// reads a file (text, workbook or filed XML), pass 2 checks the accounts against
+// the chart of accounts of the period, pass 3 the account structure, the
+// cooperative 7th digit and the signs, pass 4 the balance equations and the sums
+// of the synthetic accounts, pass 5 replaces the stored trial balance, all of it
+// or nothing. CarregarBalanceteTMPComBalancete fills the work table from the
+// stored quarter instead of a file, so that passes 2 to 5 check it again.
+//
+// Each pass returns false when the user cancelled through an observer, true when
+// it ran to its end; AlertList then holds what it found (after passes 1, 3 and 4
+// errors that stop the import; after pass 2 accounts that pass 3 drops).
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/files/kv_patterns.h"
+#include "framework/files/kv_types.h"
+#include "framework/system/kv_system_currency.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+enum class TNormativaBalancete { nbIndefinido, IN09, IN24, IN36, IN46, RN290, RN322, RN390 };
+
+// Which edition runs the engine: the quarterly trial balance (table Balancete) or
+// the monthly one (table balancete_mensal).
+enum class TEdicaoBalancete { Trimestral, Mensal };
+
+class TZQImportaBalancete : public TSubject {
+public:
+    // Observer tags: ten times the pass at its start, plus 1 at its end, plus 2 when
+    // it ended with its error alert.
+    static constexpr int TagInicio(int passo) { return passo * 10; }
+    static constexpr int TagFim(int passo) { return passo * 10 + 1; }
+    static constexpr int TagErro(int passo) { return passo * 10 + 2; }
+
+    // competencia: a quarter YYYYQQ, or a month YYYYMM in the monthly edition.
+    TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID);
+
+    QString NomeArquivo;
+    TTipoArquivo TipoArquivoBalancete = TTipoArquivo::tpArqCSV;
+    bool PrimeiraLinhaCabecalho = false;
+    bool ZerosDireita = false;
+    bool SubstituirDEscricao = false;
+    bool ValidarSinal = false;
+    bool NaoValidar7oDig = true;
+    TEdicaoBalancete ZQAppKey = TEdicaoBalancete::Trimestral;
+
+    bool HasError() const { return m_hasError; }
+    TKVAlertList &AlertList() { return m_alertList; }
+    const TKVAlertList &AlertList() const { return m_alertList; }
+
+    bool Passo1();
+    bool Passo2();
+    bool Passo3();
+    bool Passo4();
+    bool Passo5();
+    bool CarregarBalanceteTMPComBalancete();
+
+    QString Competencia() const { return m_competencia; }
+    QString OperadoraID() const { return m_operadoraID; }
+    TNormativaBalancete Normativa() const { return m_normativa; }
+
+    static TNormativaBalancete NormativaDoPeriodo(const QString &periodo);
+
+    // The alert texts that end passes 2 and 1, 3, 4.
+    static QString TextoAlertaLivreUtilizacao();
+    static QString TextoAlertaErro() { return QStringLiteral("Erro"); }
+
+private:
+    struct TContaPlano {
+        QString Descricao;
+        QString Sinal;
+    };
+    struct TLinhaTMP {
+        qint64 ID = 0;
+        QString Conta;
+        QString Descricao;
+        TKVCurrency SaldoInicial, Debito, Credito, SaldoFinal;
+        QString TipoAlerta;
+        QString DescricaoErro;
+        bool Alterada = false;
+    };
+
+    void carregarPlano();
+    bool noPlano(const QString &conta) const { return m_plano.contains(conta); }
+    QString descricaoPadrao(const QString &conta) const;
+    QStringList lerArquivo();
+    QString id() const { return m_operadoraID + m_competencia; }
+
+    // Rows of the operator and period, ordered by account: read from the work table once,
+    // then kept in step with it by the passes (the windows that run the engine are modal,
+    // so nothing else writes the table meanwhile).
+    std::vector<TLinhaTMP> &linhasTMP();
+    std::vector<TLinhaTMP> lerLinhas();
+    void ordenar(std::vector<TLinhaTMP> &linhas);
+    // Writes the rows marked since the last call, in one transaction.
+    void gravarMarcas(std::vector<TLinhaTMP> &linhas);
+    // The flag routine: the kind, the message appended with a line break, one error counted.
+    void marcar(TLinhaTMP &linha, const QString &tipo, const QString &mensagem);
+    void marcarErro(TLinhaTMP &linha, const QString &mensagem) { marcar(linha, QStringLiteral("E"), mensagem); }
+    void notificar(int tag);
+    bool cancelado();
+    // Every cada rows: the row's index to the observers and their answer; false when the user cancelled.
+    bool progresso(size_t indice, size_t cada);
+    void iniciarPasso(int passo);
+    void terminarPasso(int passo, const QString &textoAlerta, bool comTagErro);
+
+    void passo2Atual(std::vector<TLinhaTMP> &linhas);
+    void passo2Anterior(std::vector<TLinhaTMP> &linhas);
+    bool passo3Atual(std::vector<TLinhaTMP> &linhas);
+    bool passo3Anterior(std::vector<TLinhaTMP> &linhas);
+
+    // The 7th-digit rule for cooperatives and its message.
+    bool setimoDigitoValido(const QString &conta) const;
+    QString mensagemCooperativa() const;
+    QString modalidade();
+    // "Sugestão de Contas: ..." for an account the chart lacks; empty when none.
+    QString sugestoes(const QString &conta) const;
+    void conferirSinal(TLinhaTMP &linha, const QString &contaPlano, bool saldoInicial, bool textoSimples);
+    bool produto(const QString &conta) const { return m_prefixosProduto.contains(conta.left(3)); }
+
+    QString m_competencia;
+    QString m_operadoraID;
+    TNormativaBalancete m_normativa = TNormativaBalancete::nbIndefinido;
+    QString m_planoContaID;
+    QHash<QString, TContaPlano> m_plano;
+    QStringList m_contasPlano; // ordered
+    QStringList m_prefixosProduto;
+    int m_erros = 0;
+    bool m_hasError = false;
+    TKVAlertList m_alertList;
+    // Synthetic account -> sums of pass 4; kept for the engine's life.
+    struct TSomas {
+        TKVCurrency SaldoInicial, Debito, Credito, SaldoFinal;
+    };
+    QHash<QString, TSomas> m_somas;
+    std::vector<TLinhaTMP> m_linhas;
+    bool m_linhasLidas = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// "Importa Balancete": the wizard that imports the trial balance of the current
+// operator and quarter from a text file, a workbook or a filed financial XML:
+// the source and the file, a look at its first lines, two options, then the five
+// passes of the import engine under the progress window, problems listed in the
+// error window. Closes with OK only after the trial balance was saved.
+#include "periods/import/importa_balancete_execucao.h"
+
+#include <QWizard>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class TKVFrmPreview;
+class TZQFrmImportaBalanceteProgress;
+
+class TZQFrmImportaBalancete : public QWizard {
+    Q_OBJECT
+    Q_PROPERTY(QString OperadoraID MEMBER OperadoraID)
+    Q_PROPERTY(QString Trimestre MEMBER Trimestre)
+    Q_PROPERTY(QString Competencia MEMBER Trimestre)
+    Q_PROPERTY(QString RazaoSocial MEMBER RazaoSocial)
+    Q_PROPERTY(QString CNPJ MEMBER CNPJ)
+    Q_PROPERTY(bool NaoValidar7oDig MEMBER NaoValidar7oDig)
+    Q_PROPERTY(bool BalanceteZeroEsq MEMBER BalanceteZeroEsq)
+    Q_PROPERTY(bool ZeroEsquerda MEMBER BalanceteZeroEsq)
+    Q_PROPERTY(QString NomeArquivo READ NomeArquivo WRITE SetNomeArquivo)
+public:
+    enum Pagina { pgBemVindo, pgPreVisualizacao, pgOpcao, pgConcluir };
+
+    explicit TZQFrmImportaBalancete(QWidget *parent = nullptr);
+    ~TZQFrmImportaBalancete() override;
+
+    QString OperadoraID;
+    QString Trimestre;
+    QString RazaoSocial;
+    QString CNPJ;
+    bool NaoValidar7oDig = false;
+    bool BalanceteZeroEsq = false;
+
+    QString NomeArquivo() const;
+    void SetNomeArquivo(const QString &nome);
+    TTipoArquivo TipoArquivo() const;
+
+    // Installation settings holding the addresses of the three layout descriptions.
+    static const char *ConfiguracaoLayout(TTipoArquivo tipo);
+    void ExibirLayout(TTipoArquivo tipo);
+
+    // The error window of a run; modal unless replaced (tests). True when the user continued.
+    std::function<bool(bool continuar)> MostrarErros;
+
+    void done(int result) override;
+    bool validateCurrentPage() override;
+    int nextId() const override;
+
+    QRadioButton *rbCSV = nullptr;
+    QRadioButton *rbXML = nullptr;
+    QRadioButton *rbExcel = nullptr;
+    QLineEdit *edtNomeArquivo = nullptr;
+    QToolButton *btnProcurar = nullptr;
+    TKVFrmPreview *frmPreview = nullptr;
+    QCheckBox *chkSubstituirDescricao = nullptr;
+    QCheckBox *chkZerosDireita = nullptr;
+    QWidget *pnProgresso = nullptr;
+
+private:
+    void procurar();
+    void concluir();
+    bool testarArquivo();
+    bool carregarPreview();
+    std::unique_ptr<TZQFrmImportaBalanceteProgress> m_progresso;
+    bool m_executando = false;
+};

@@ -1,0 +1,242 @@
+// The trial-balance import wizard, its progress window and its error window: the
+// checks of the first page, the pages by source, the stops on the findings of
+// the passes, a failure closing with Cancel; the error window's counts, marks,
+// filter, search and report.
+#include "framework/ui/kv_frm_form.h"
+#include "framework/ui/kv_frm_preview.h"
+#include "periods/ui/import/zq_frm_importa_balancete.h"
+#include "periods/ui/import/zq_frm_importa_balancete_erro.h"
+#include "periods/ui/import/zq_frm_importa_balancete_progress.h"
+#include "tests/support/test_importa_balancete.h"
+#include "xml/reading/xml_reading_services.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace zq_frm_importa_balancete_test {
+
+using namespace diops::test;
+using namespace diops::test::balancete;
+using namespace diops::test::importacao;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ImportaBalanceteJanelas : public BalanceteTest {
+protected:
+    void SetUp() override
+    {
+        BalanceteTest::SetUp();
+        XmlReadingServices::Register();
+        CarregarPlanoTeste();
+        InsertOperadora(kOp, u"201603"_s, u"MEDGR"_s);
+        wizard.OperadoraID = kOp;
+        wizard.Trimestre = u"201603"_s;
+        wizard.RazaoSocial = u"OPERADORA DE TESTE"_s;
+        wizard.MostrarErros = [this](bool continuar) {
+            janelas.append(continuar);
+            TZQFrmImportaBalanceteErro erro;
+            erro.ContinuaMesmoComErro = continuar;
+            erro.Carregar();
+            habilitado.append(erro.btnOK->isEnabled());
+            return continuar && continuarAoVer;
+        };
+        wizard.show();
+    }
+    QString csv(const QStringList &linhas, const QString &nome = u"balancete.csv"_s)
+    {
+        return WriteFile(pasta.file(nome), (linhas.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
+    }
+    // From the first page to the last one, then Finish.
+    void concluir()
+    {
+        while (wizard.currentId() != TZQFrmImportaBalancete::pgConcluir) {
+            const int antes = wizard.currentId();
+            wizard.next();
+            ASSERT_NE(wizard.currentId(), antes) << caixas().join(u'\n').toStdString();
+        }
+        wizard.button(QWizard::FinishButton)->click();
+    }
+    TempFolder pasta;
+    TZQFrmImportaBalancete wizard;
+    QList<bool> janelas;
+    QList<bool> habilitado;
+    bool continuarAoVer = true;
+};
+
+} // namespace
+
+TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
+{
+    const QString existente = csv({u"1;ATIVO;0;0;0;0"_s}, u"balancete.CSV"_s);
+    const QString texto = WriteFile(pasta.file(u"balancete.dat"_s), "x");
+    struct Caso {
+        QRadioButton *fonte;
+        QString arquivo;
+        QString caixa;
+    };
+    const Caso casos[] = {
+        {wizard.rbCSV, QString(), u"Nome do Arquivo: Informe o arquivo que contém o Balancete a ser importado"_s},
+        {wizard.rbCSV, pasta.file(u"nada.csv"_s),
+         u"Arquivo não encontrado: O arquivo \""_s + pasta.file(u"nada.csv"_s) + u"\" não foi encontrado"_s},
+        {wizard.rbCSV, texto, u"Arquivo inválido: O arquivo \""_s + texto +
+                                  u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .csv e .txt"_s},
+        {wizard.rbExcel, existente, u"Arquivo inválido: O arquivo \""_s + existente +
+                                        u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .xls e .xlsx"_s},
+        {wizard.rbXML, existente, u"Arquivo inválido: O arquivo \""_s + existente +
+                                      u"\" não possuiuma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
+    };
+    for (const Caso &c : casos) {
+        c.fonte->click();
+        EXPECT_TRUE(wizard.edtNomeArquivo->text().isEmpty());
+        wizard.edtNomeArquivo->setText(c.arquivo);
+        ui->ClearHistory();
+        wizard.next();
+        EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgBemVindo);
+        EXPECT_EQ(caixas(), QStringList{c.caixa});
+    }
+    // balancete.CSV is a CSV file: the preview shows it.
+    wizard.rbCSV->click();
+    wizard.edtNomeArquivo->setText(existente);
+    wizard.next();
+    EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
+    EXPECT_FALSE(wizard.frmPreview->chkPrimeiraLinhaCabecalho->isChecked());
+}
+
+TEST_F(ImportaBalanceteJanelas, XmlSourceGoesStraightToTheLastPageAndImports)
+{
+    wizard.rbXML->click();
+    wizard.setProperty("NomeArquivo", DataPath(u"balancete_importacao_201603.xml"_s));
+    wizard.next();
+    EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgConcluir);
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
+    EXPECT_TRUE(caixas().contains(u"Importação Concluída: A importação do balancete foi concluida com sucesso"_s));
+    EXPECT_EQ(linhas(kOp, u"201603"_s).size(), BalanceteCorreto().size());
+}
+
+TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserContinues)
+{
+    wizard.edtNomeArquivo->setText(csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s}));
+    concluir();
+    EXPECT_EQ(janelas, QList<bool>{true});
+    EXPECT_EQ(habilitado, QList<bool>{true});
+    EXPECT_EQ(caixas().first(), u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s);
+    EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
+    EXPECT_EQ(achar(linhas(kOp, u"201603"_s), u"1211110111"_s), nullptr);
+}
+
+TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)
+{
+    const QString arquivo = csv(semConta(BalanceteCorreto(), u"3211"_s));
+    wizard.edtNomeArquivo->setText(arquivo);
+    concluir();
+    EXPECT_EQ(janelas, QList<bool>{false});
+    EXPECT_EQ(habilitado, QList<bool>{false});
+    EXPECT_TRUE(wizard.isVisible());
+    EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgConcluir);
+    EXPECT_TRUE(wizard.button(QWizard::FinishButton)->isEnabled());
+    EXPECT_TRUE(linhas(kOp, u"201603"_s).isEmpty());
+    // Corrected, Finish runs again from pass 1.
+    csv(BalanceteCorreto());
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
+    EXPECT_EQ(linhas(kOp, u"201603"_s).size(), BalanceteCorreto().size());
+}
+
+TEST_F(ImportaBalanceteJanelas, AFailureOfPassFiveShowsItsMessageAndClosesWithCancel)
+{
+    inserir(kOp, u"201603"_s, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
+    recusarConta(db, u"321111011"_s, u"INSERT"_s);
+    wizard.edtNomeArquivo->setText(csv(BalanceteCorreto()));
+    concluir();
+    EXPECT_EQ(wizard.result(), KVModalResult::mrCancel);
+    ASSERT_FALSE(caixas().isEmpty());
+    EXPECT_TRUE(caixas().last().startsWith(u"Erro na importação do Balancete: Error ao tentar salvar lançamento"_s))
+        << caixas().last().toStdString();
+    EXPECT_EQ(linhas(kOp, u"201603"_s).size(), 1);
+}
+
+TEST_F(ImportaBalanceteJanelas, OptionsReachTheEngine)
+{
+    wizard.BalanceteZeroEsq = true;
+    wizard.edtNomeArquivo->setText(csv(QStringList{u"Conta;Descricao;SI;D;C;SF"_s} +
+                                       trocar(BalanceteCorreto(), u"1211"_s, u"121100000;MINHA;100,00;50,00;30,00;120,00"_s)));
+    wizard.next();
+    wizard.frmPreview->chkPrimeiraLinhaCabecalho->click();
+    wizard.next();
+    EXPECT_TRUE(wizard.chkZerosDireita->isChecked());
+    wizard.chkSubstituirDescricao->setChecked(true);
+    wizard.next();
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_EQ(wizard.result(), KVModalResult::mrOk) << caixas().join(u'\n').toStdString();
+    EXPECT_EQ(achar(linhas(kOp, u"201603"_s), u"1211"_s)->descricao, u"APLICACOES"_s);
+    EXPECT_TRUE(wizard.property("ZeroEsquerda").toBool());
+}
+
+TEST_F(ImportaBalanceteJanelas, ErrorWindowCountsMarksFiltersFindsAndPrints)
+{
+    TZQImportaBalancete m(u"201603"_s, kOp);
+    m.NomeArquivo = csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"a;b"_s});
+    ASSERT_TRUE(m.Passo1() && m.Passo2());
+    TZQFrmImportaBalanceteErro erro;
+    erro.RazaoSocial = u"OPERADORA DE TESTE"_s;
+    erro.RegistroANS = kOp;
+    erro.CNPJ = u"11222333000181"_s;
+    erro.Competencia = u"201603"_s;
+    erro.Carregar();
+    EXPECT_EQ(erro.lblTotalContas->text(), QString::number(BalanceteCorreto().size() + 2));
+    EXPECT_EQ(erro.lblAvisosErros->text(), u"2"_s);
+    EXPECT_FALSE(erro.btnOK->isEnabled());
+    EXPECT_EQ(erro.btnOK->text(), u"&Continuar >"_s);
+    EXPECT_EQ(erro.tbBalancete->rowCount(), 2);
+    erro.rbTodos->setChecked(true);
+    EXPECT_EQ(erro.tbBalancete->rowCount(), BalanceteCorreto().size() + 2);
+    EXPECT_TRUE(erro.Localizar(u"211111011"_s));
+    EXPECT_EQ(erro.tbBalancete->item(erro.cxGrid->currentIndex().row(), TZQFrmImportaBalanceteErro::colConta)->text(),
+              u"211111011"_s);
+    ui->ClearHistory();
+    EXPECT_FALSE(erro.Localizar(u"7"_s));
+    EXPECT_EQ(caixas(), QStringList{u"Conta não encontrada: Conta \"7\" não foi encontrada !"_s});
+    TKVReportDocument impresso;
+    erro.ShowReport = [&](const TKVReportDocument &d) { impresso = d; };
+    erro.Imprimir();
+    ASSERT_EQ(impresso.Parts.size(), 1u);
+    const auto &tabela = std::get<TKVReportTable>(impresso.Parts[0].Items[0]);
+    ASSERT_EQ(tabela.Rows.size(), 2u);
+    EXPECT_EQ(impresso.Header.Lines[0].Center, u"IMPORTAÇÃO BALANCETE"_s);
+    EXPECT_EQ(impresso.Header.Lines[2].Left, u"Registro ANS: 12345-5"_s);
+    EXPECT_EQ(impresso.Header.Lines[2].Right, u"Competência: 2016/03"_s);
+    TZQFrmImportaBalanceteErro continua;
+    continua.ContinuaMesmoComErro = true;
+    continua.Carregar();
+    EXPECT_TRUE(continua.btnOK->isEnabled());
+}
+
+TEST(ImportaBalanceteProgresso, StepPicturesFollowTheTags)
+{
+    TZQFrmImportaBalanceteProgress p;
+    TSubject s;
+    s.AddObserver(&p);
+    for (int tag : {10, 11, 20, 21, 30, 32}) {
+        s.SubjectInfo().Tag = tag;
+        s.SubjectInfo().Max = 1234;
+        s.SubjectInfo().Position = 1000;
+        s.NotifyObservers();
+    }
+    EXPECT_EQ(p.ImagemPasso(1), u"KV_Check16"_s);
+    EXPECT_EQ(p.ImagemPasso(2), u"KV_Check16"_s);
+    EXPECT_EQ(p.ImagemPasso(3), u"KV_Error16"_s);
+    EXPECT_EQ(p.ImagemPasso(4), QString());
+    EXPECT_EQ(p.lblTotal->text(), u"1.234"_s);
+    EXPECT_EQ(p.lblAtual->text(), u"1.000"_s);
+}
+
+} // namespace zq_frm_importa_balancete_test
