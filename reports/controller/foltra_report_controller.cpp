@@ -6,6 +6,7 @@
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
+#include "reports/coresponsibility/rpt_segregacao_corresp.h"
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
@@ -90,6 +91,7 @@ const TFactory kFactories[] = {
     {"TRptSegregacaoPESL", &criar<TRptSegregacaoPESL>},
     {"TRptSaldoPESL", &criar<TRptSaldoPESL>},
     {"TRptModeloPadraoCapital", &criar<TRptModeloPadraoCapital>},
+    {"TRptSegregacaoCorresp", &criar<TRptSegregacaoCorresp>},
 };
 
 const TFactory *factory(const QString &className)

@@ -49,6 +49,7 @@ TEST(ReportKinds, OrdinalsClassesAndTitlesThatCallersRelyOn)
         {R::rptnLucroPrejuizo, 11, "TRptLucroPrejuizo", "LUCROS OU PREJUÍZOS"},
         {R::rptnCoberturaAssistencial, 14, "TRptCoberturaAssistencial", "COBERTURA ASSISTENCIAL"},
         {R::rptnCoberturaAssistencial2016, 15, "TRptCoberturaAssistencial2016", "COBERTURA ASSISTENCIAL"},
+        {R::rptnSegregacaoCorresp, 13, "TRptSegregacaoCorresp", "SEGREGAÇÃO CORRESPONSABILIDADE"},
         {R::rptnIN20, 16, "TRptIN20", "IN-20"},
         {R::rptnFluxoCaixaMensal, 23, "TRptFluxoCaixaMensal", "FLUXO DE CAIXA DETALHADO"},
         {R::rptnSlateFluxoCaixaMensal, 28, "TFluxoCaixaMensalReport", "FLUXO DE CAIXA MENSAL"},
@@ -80,6 +81,7 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
         {R::rptnSegregacaoPESL, "Segre_PESL_123456_2023T4"},
         {R::rptnSaldoPesl, "saldo_pesl_123456_2023T4"},
         {R::rptnModeloPadraoCapital, "ModeloPadraoCapital_123456_2023T4"},
+        {R::rptnSegregacaoCorresp, "SegregacaoCorresp_123456_2023T4"},
     };
     for (const auto &[kind, fileName] : cases) {
         TReportController::Execute(kind);
