@@ -58,9 +58,9 @@ const QStringList &NaoConstruidos()
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
         V::TfrmAgrupamentoContrato,
-        V::TfrmSegregacaoCorrespView, V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
+        V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
         V::TFrmApuracaoCapitalCRC,
-        V::TFrmInadimplenciaAdmbnView, V::TFrmContrapEventos2018View, V::TRiscoMercadoListView,
+        V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
         V::TFrmFluxoCaixaMensalView, V::TFrmSPCView, V::TFrmOPSNOPSView,
     };
     return nomes;

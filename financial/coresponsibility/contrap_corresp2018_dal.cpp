@@ -202,3 +202,47 @@ void TContrapCorresp2018DAL::RecalcularTotais(const TContrap2018Tabela &tabela, 
     }
     transaction.Commit();
 }
+
+void TContrapCorresp2018DAL::Abrir()
+{
+    const QString operadora = QuadroValor::OperadoraAtual();
+    const QString trimestre = QuadroValor::TrimestreAtual();
+    TKVTransaction transaction;
+    if (TabelaEstaVazia())
+        CriarTrimestre(operadora, trimestre);
+    RecalcularTotais(TContrap2018Tabela::Contraprestacoes(), operadora, trimestre);
+    RecalcularTotais(TContrap2018Tabela::Eventos(), operadora, trimestre);
+    transaction.Commit();
+}
+
+QList<TContrap2018Linha> TContrapCorresp2018DAL::Linhas(const TContrap2018Tabela &tabela, const QString &Operadora,
+                                                        const QString &Trimestre)
+{
+    TKVQueryPtr q = consulta2018(u"select conta, plano, movimentacao, descricao, "_s + tabela.Colunas.join(u", "_s) +
+                                     u" from "_s + tabela.Nome +
+                                     u" where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre order by conta"_s,
+                                 Operadora, Trimestre);
+    q->Open(u"ler as linhas de %1"_s.arg(tabela.Nome));
+    QList<TContrap2018Linha> linhas;
+    for (; !q->Eof(); q->Next()) {
+        TContrap2018Linha l{q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
+                            q->FieldValue(3).toString(), {}};
+        for (int i = 0; i < 4; ++i)
+            l.Valores[size_t(i)] = QuadroValor::FromField(q->FieldValue(4 + i));
+        linhas.append(l);
+    }
+    return linhas;
+}
+
+QString TContrapCorresp2018DAL::ContaContabilizada(const TContrap2018Tabela &tabela, const QString &Conta,
+                                                   const QString &Coluna)
+{
+    if (Conta.trimmed() != u"8"_s)
+        return {};
+    const bool contraprestacao = &tabela == &TContrap2018Tabela::Contraprestacoes();
+    if (Coluna.compare(tabela.Colunas[0], Qt::CaseInsensitive) == 0)
+        return contraprestacao ? u"Conta 3.1.1.7.1.1"_s : u"Conta 4.1.1.1.1.1"_s;
+    if (Coluna.compare(tabela.Colunas[2], Qt::CaseInsensitive) == 0)
+        return contraprestacao ? u"Conta 3.1.1.7.1.2"_s : u"Conta 4.1.1.1.1.2"_s;
+    return {};
+}

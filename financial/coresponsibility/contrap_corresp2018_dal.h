@@ -6,8 +6,10 @@
 // variables id_operadora and id_trimestre. Amounts are exact, to the cent.
 #include "framework/system/kv_system_currency.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // What distinguishes the two tables: their name, four value columns and template.
 struct TContrap2018Tabela {
@@ -19,6 +21,15 @@ struct TContrap2018Tabela {
 
     static const TContrap2018Tabela &Contraprestacoes();
     static const TContrap2018Tabela &Eventos();
+};
+
+// One stored row of either table; Valores in the order of the table's Colunas.
+struct TContrap2018Linha {
+    QString Conta;
+    QString Plano;
+    QString Movimentacao;
+    QString Descricao;
+    std::array<TKVCurrency, 4> Valores;
 };
 
 class TContrapCorresp2018DAL {
@@ -43,6 +54,18 @@ public:
     // first column of each coverage and the coverage's two sums in its second. One
     // transaction, which joins the caller's.
     void RecalcularTotais(const TContrap2018Tabela &tabela, const QString &Operadora, const QString &Trimestre);
+
+    // What the window does when it opens: the templates when either table is empty for
+    // the current operator and quarter, then both total rows recomputed. One transaction.
+    void Abrir();
+    // The quarter's rows of the table in conta order (as text: 1, 11, 12, 13, 2, ...).
+    QList<TContrap2018Linha> Linhas(const TContrap2018Tabela &tabela, const QString &Operadora,
+                                    const QString &Trimestre);
+    // The account that row "8" shows in the first column of each coverage instead of
+    // an amount; empty for every other cell.
+    static QString ContaContabilizada(const TContrap2018Tabela &tabela, const QString &Conta, const QString &Coluna);
+    // Header and total rows: conta of one character.
+    static bool LinhaDeTitulo(const QString &Conta) { return Conta.trimmed().size() == 1; }
 
     // Negative for a description with "(-)", positive for any other; to the cent.
     static TKVCurrency AplicarSinal(const QString &descricao, const TKVCurrency &valor);

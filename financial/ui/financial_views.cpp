@@ -4,6 +4,8 @@
 #include "financial/ui/ageing/frm_idade_saldo_in24_view.h"
 #include "financial/ui/ageing/frm_idade_saldo_in290_view.h"
 #include "financial/ui/ageing/frm_idade_saldo_in36_view.h"
+#include "financial/ui/coresponsibility/frm_contrap_eventos2018_view.h"
+#include "financial/ui/coresponsibility/frm_segregacao_corresp_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_receber_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
@@ -60,6 +62,8 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmTAPView>(DiopsViews::TFrmTAPView);
     KVViewRegistry::RegisterClass<TSaldoPESLListView>(DiopsViews::TSaldoPESLListView);
     KVViewRegistry::RegisterClass<TfrmModeloPadraoCapitalView>(DiopsViews::TfrmModeloPadraoCapitalView);
+    KVViewRegistry::RegisterClass<TfrmSegregacaoCorrespView>(DiopsViews::TfrmSegregacaoCorrespView);
+    KVViewRegistry::RegisterClass<TFrmContrapEventos2018View>(DiopsViews::TFrmContrapEventos2018View);
 }
 
 } // namespace FinancialViews

@@ -1,0 +1,124 @@
+#include "financial/ui/coresponsibility/frm_contrap_eventos2018_view.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/coresponsibility/contrap_corresp2018_dal.h"
+#include "financial/ui/coresponsibility/contrap2018_grade_model.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/ui/kv_config_cx_grid_banded.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "reports/coresponsibility/rpt_contrap_evento2018.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQuadroView(parent)
+{
+    setObjectName(DiopsViews::TFrmContrapEventos2018View);
+    setWindowTitle(u"Contraprestações e Eventos - 4o trimestre 2019"_s);
+    resize(1180, 640);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
+    alImprimir->setObjectName(u"alImprimir"_s);
+    connect(alImprimir, &QAction::triggered, this, &TFrmContrapEventos2018View::alImprimirExecute);
+    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
+    root->addWidget(barTools);
+
+    const QString operadora = QuadroValor::OperadoraAtual();
+    const QString trimestre = QuadroValor::TrimestreAtual();
+    m_contraprestacoes = new TContrap2018GradeModel(TContrap2018Tabela::Contraprestacoes(), operadora, trimestre, this);
+    m_eventos = new TContrap2018GradeModel(TContrap2018Tabela::Eventos(), operadora, trimestre, this);
+    cxGridContraprestacoes =
+        criarGrade(m_contraprestacoes, u"cxGridContraprestacoes"_s,
+                   u"Contraprestações de Corresponsabilidade Cedida de Assistência Médico-Hospitalar"_s,
+                   u"Preço Pré-estabelecido"_s, u"Preço Pós-estabelecido"_s);
+    cxGridEventos = criarGrade(m_eventos, u"cxGridEventos"_s,
+                               u"Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"_s,
+                               u"Carteira Própria"_s, u"Corresponsabilidade Assumida"_s);
+
+    pgcContrapEventos = new QTabWidget(this);
+    pgcContrapEventos->setObjectName(u"pgcContrapEventos"_s);
+    pgcContrapEventos->addTab(cxGridContraprestacoes, u"Contraprestações"_s);
+    pgcContrapEventos->addTab(cxGridEventos, u"Eventos"_s);
+    root->addWidget(pgcContrapEventos, 1);
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+}
+
+TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *modelo, const QString &nome,
+                                                    const QString &bandaFixa, const QString &primeira,
+                                                    const QString &segunda)
+{
+    auto *grade = QuadroGradeView::Grade(this, nome, true, {alImprimir});
+    AcompanharModelo(modelo);
+    grade->SetDataModel(modelo);
+    const QFontMetrics fm(grade->font());
+    {
+        TKVConfigcxGridBanded config(grade);
+        const int fixa = config.AddBand(bandaFixa);
+        const int aviso = config.AddBand(
+            u"Atenção ! Valores referentes ao 4o trimestre de 2018 para envio junto do DIOPS do 4o trimestre de 2019"_s);
+        const int pre = config.AddBand(u"Cobertura Assistencial com Preço Pré-Estabelecido"_s, aviso, -1);
+        const int pos = config.AddBand(u"Cobertura Assistencial com Preço Pós-Estabelecido"_s, aviso, -1);
+        const int folhas[4] = {config.AddBand(primeira, pre, -1), config.AddBand(segunda, pre, -1),
+                               config.AddBand(primeira, pos, -1), config.AddBand(segunda, pos, -1)};
+        auto descricao = std::make_unique<TKVConfigcxGridBandedColumn>();
+        descricao->FieldName = u"descricao"_s;
+        descricao->Caption = u"Descrição"_s;
+        descricao->BandIndex = fixa;
+        descricao->Width = std::max(TKVUI::GetWidthString(52), fm.horizontalAdvance(bandaFixa) / 2);
+        config.AddColumn(std::move(descricao));
+        const int largura = std::max(fm.horizontalAdvance(segunda), fm.horizontalAdvance(u"-000.000.000,00"_s)) + 16;
+        for (int i = 0; i < 4; ++i) {
+            auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
+            col->FieldName = modelo->Tabela().Colunas[i];
+            col->Caption = col->FieldName;
+            col->ValueType = u"Float"_s;
+            col->BandIndex = folhas[i];
+            col->Width = largura;
+            config.AddColumn(std::move(col));
+        }
+    }
+    grade->BandedHeader()->SetColumnRowHeight(0);
+    KVWindows::ConfGridCurrency(grade);
+    return grade;
+}
+
+void TFrmContrapEventos2018View::AntesDeMostrar()
+{
+    pgcContrapEventos->setCurrentIndex(0);
+    try {
+        TContrapCorresp2018DAL().Abrir();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
+    }
+}
+
+void TFrmContrapEventos2018View::LerQuadro()
+{
+    m_contraprestacoes->Carregar();
+    m_eventos->Carregar();
+}
+
+void TFrmContrapEventos2018View::alImprimirExecute()
+{
+    try {
+        TRptContrapEvento2018 relatorio;
+        relatorio.Imprimir();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
+    }
+}
