@@ -69,7 +69,7 @@ QVariant TContrap2018GradeModel::data(const QModelIndex &index, int role) const
         return f;
     }
     // The zeros of the plan headers and of the cells that take no glosa stay unseen.
-    const bool cabecalho = titulo && l.Conta != u"7"_s && l.Conta != u"8"_s;
+    const bool cabecalho = titulo && l.Conta != u"7"_s && l.Conta != u"8"_s && campo != kCampoDescricao2018;
     const bool glosaFechada = !titulo && campo != kCampoDescricao2018 &&
                               !TContrapCorresp2018DAL::Editavel(m_tabela, l.Conta, l.Movimentacao, campo);
     if (role == Qt::ForegroundRole && (cabecalho || glosaFechada))

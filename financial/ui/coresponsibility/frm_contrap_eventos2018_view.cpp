@@ -69,8 +69,9 @@ TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *mode
     {
         TKVConfigcxGridBanded config(grade);
         const int fixa = config.AddBand(bandaFixa);
-        const int aviso = config.AddBand(
-            u"Atenção ! Valores referentes ao 4o trimestre de 2018 para envio junto do DIOPS do 4o trimestre de 2019"_s);
+        const QString textoAviso =
+            u"Atenção ! Valores referentes ao 4o trimestre de 2018 para envio junto do DIOPS do 4o trimestre de 2019"_s;
+        const int aviso = config.AddBand(textoAviso);
         const int pre = config.AddBand(u"Cobertura Assistencial com Preço Pré-Estabelecido"_s, aviso, -1);
         const int pos = config.AddBand(u"Cobertura Assistencial com Preço Pós-Estabelecido"_s, aviso, -1);
         const int folhas[4] = {config.AddBand(primeira, pre, -1), config.AddBand(segunda, pre, -1),
@@ -79,9 +80,11 @@ TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *mode
         descricao->FieldName = u"descricao"_s;
         descricao->Caption = u"Descrição"_s;
         descricao->BandIndex = fixa;
-        descricao->Width = std::max(TKVUI::GetWidthString(52), fm.horizontalAdvance(bandaFixa) / 2);
+        descricao->Width = std::max(TKVUI::GetWidthString(52), fm.horizontalAdvance(bandaFixa) + 16);
         config.AddColumn(std::move(descricao));
-        const int largura = std::max(fm.horizontalAdvance(segunda), fm.horizontalAdvance(u"-000.000.000,00"_s)) + 16;
+        // The warning band spans the four amounts and shows whole.
+        const int largura = std::max({fm.horizontalAdvance(segunda) + 16, fm.horizontalAdvance(u"-000.000.000,00"_s) + 16,
+                                      (fm.horizontalAdvance(textoAviso) + 24 + 3) / 4});
         for (int i = 0; i < 4; ++i) {
             auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
             col->FieldName = modelo->Tabela().Colunas[i];

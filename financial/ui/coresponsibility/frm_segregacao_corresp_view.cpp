@@ -54,6 +54,16 @@ TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuad
 
 void TfrmSegregacaoCorrespView::LerQuadro() { m_modelo->Carregar(); }
 
+void TfrmSegregacaoCorrespView::showEvent(QShowEvent *event)
+{
+    TFrmQuadroView::showEvent(event);
+    // The columns fit what the first reading brought.
+    if (!m_ajustada) {
+        m_ajustada = true;
+        cxGrid1->BestFitColumns();
+    }
+}
+
 void TfrmSegregacaoCorrespView::alImprimirExecute()
 {
     QuadroGradeView::Imprimir(TReportName::rptnSegregacaoCorresp, windowTitle());

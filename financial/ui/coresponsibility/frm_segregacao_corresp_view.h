@@ -27,7 +27,9 @@ public:
 
 protected:
     void LerQuadro() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     TSegregacaoCorrespGradeModel *m_modelo = nullptr;
+    bool m_ajustada = false;
 };
