@@ -190,9 +190,15 @@ TEST_F(CorrespCedidaTest, GroupTextsAndSeparatorsDependOnTheQuarter)
     EXPECT_EQ(de2019.constLast().identificador, u"LINEBREAK"_s);
     db.exec({u"delete from operadora"_s});
 
-    // 2018's catalogue has code 29 nowhere: its groups start at 33 with the older texts.
+    // 2018's catalogue has code 29 nowhere: its groups start at 33 with the older texts;
+    // from 201701 code 60 is no longer followed by a separator.
     const QList<LinhaCedida> de2018 = template_(u"201804"_s);
     EXPECT_EQ(de2018.constFirst().descricao, u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s);
+    QList<int> quebras2018;
+    for (qsizetype i = 1; i < de2018.size(); ++i)
+        if (de2018[i].codigo == 99)
+            quebras2018 << de2018[i - 1].codigo;
+    EXPECT_EQ(quebras2018, QList<int>{78});
     db.exec({u"delete from operadora"_s});
 
     const QList<LinhaCedida> de2016 = template_(u"201604"_s);
@@ -250,7 +256,8 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
         int codigo;
         double valor, esperado;
     };
-    for (const auto &[codigo, valor, esperado] : {Sinal{30, 5.0, -5.0}, Sinal{30, -5.0, -5.0}, Sinal{33, 5.0, 5.0}}) {
+    for (const auto &[codigo, valor, esperado] : {Sinal{29, 5.0, -5.0}, Sinal{30, -5.0, -5.0}, Sinal{32, 0.5, -0.5},
+                                                  Sinal{28, 5.0, 5.0}, Sinal{33, 5.0, 5.0}}) {
         g.tabela.Append();
         g.tabela.SetFieldByName(u"Codigo"_s, codigo);
         g.tabela.SetFieldByName(u"valor1"_s, valor);
