@@ -83,12 +83,7 @@ QString TCorresponsabilidadeCedida::DescricaoGrupo(int Codigo, const QString &Tr
 
 void TCorresponsabilidadeCedida::CriarCampos(TKVMemTable &DataSet) const
 {
-    DataSet.AddField(kCampoCodigo, TKVDataType::Integer);
-    DataSet.AddField(kCampoDescricao, TKVDataType::String, 180);
-    DataSet.AddField(kCampoIdentificador, TKVDataType::String, 50);
-    DataSet.AddField(u"AnoMes"_s, TKVDataType::String, 6);
-    for (qsizetype mes = 1; mes <= FslMeses.size(); ++mes)
-        DataSet.AddField(campoDoMes(mes), TKVDataType::Float);
+    TMovimentacaoPESL::CriarCamposDosMeses(DataSet, FslMeses.size());
 }
 
 void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
@@ -133,29 +128,11 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
     transaction.Commit();
 }
 
-void TCorresponsabilidadeCedida::MontarGrid()
-{
-    FGrid = TCorresponsabilidadeCedidaGrid();
-    FGrid.Bands.append({QString(), false});
-    FGrid.Columns.append({kCampoIdentificador, kCampoIdentificador, 0, 0, Qt::AlignLeft});
-    FGrid.Bands.append({QString(), true});
-    FGrid.Columns.append({u"Código"_s, kCampoCodigo, 1, 0, Qt::AlignLeft});
-    FGrid.Columns.append({u"Descrição"_s, kCampoDescricao, 1, 650, Qt::AlignLeft});
-    FGrid.Bands.append({QString(), true});
-    for (qsizetype mes = 0; mes < FslMeses.size(); ++mes)
-        FGrid.Columns.append(
-            {TCompetenciaMensal::GetAnoENomeMes(FslMeses[mes]), campoDoMes(mes + 1), 2, 100, Qt::AlignHCenter});
-    FGrid.BandHeadersVisible = false;
-}
+void TCorresponsabilidadeCedida::MontarGrid() { FGrid = TCorresponsabilidadeCedidaGrid::PorMes(FslMeses, 650, u"valor"_s); }
 
 int TCorresponsabilidadeCedida::GetIndexColumn(const QString &ColumnName) const
 {
-    if (FGrid.Columns.isEmpty())
-        throw EKVError(u"A grid não possui colunas"_s);
-    for (qsizetype i = 0; i < FGrid.Columns.size(); ++i)
-        if (FGrid.Columns[i].FieldName.compare(ColumnName.trimmed(), Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+    return FGrid.IndiceDaColuna(ColumnName);
 }
 
 QString TCorresponsabilidadeCedida::GetComplementoDescricao(int Codigo, const QString &Descricao)

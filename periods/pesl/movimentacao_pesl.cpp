@@ -138,13 +138,15 @@ TKVMemTable &TMovimentacaoPESL::dataSet() const
     return *FDataSet;
 }
 
-void TMovimentacaoPESL::CriarCampos(TKVMemTable &DataSet) const
+void TMovimentacaoPESL::CriarCampos(TKVMemTable &DataSet) const { CriarCamposDosMeses(DataSet, FslMeses.size()); }
+
+void TMovimentacaoPESL::CriarCamposDosMeses(TKVMemTable &DataSet, qsizetype meses)
 {
     DataSet.AddField(kCodigo, TKVDataType::Integer);
     DataSet.AddField(u"Descricao"_s, TKVDataType::String, 180);
     DataSet.AddField(kIdentificador, TKVDataType::String, 50);
     DataSet.AddField(u"AnoMes"_s, TKVDataType::String, 6);
-    for (qsizetype mes = 1; mes <= FslMeses.size(); ++mes)
+    for (qsizetype mes = 1; mes <= meses; ++mes)
         DataSet.AddField(campoValor(mes), TKVDataType::Float);
 }
 
@@ -179,30 +181,36 @@ void TMovimentacaoPESL::VerificarSeExisteAnoMes()
     tx.Commit();
 }
 
-void TMovimentacaoPESL::MontarGrid()
+TMovimentacaoPESLGrid TMovimentacaoPESLGrid::PorMes(const QStringList &meses, int larguraDescricao,
+                                                    const QString &campoDoMes)
 {
-    FGrid = TMovimentacaoPESLGrid();
-    FGrid.Bands.append({QString(), false});
-    FGrid.Columns.append({kIdentificador, kIdentificador, 0, 0, Qt::AlignLeft});
-    FGrid.Bands.append({QString(), true});
-    FGrid.Columns.append({u"Código"_s, kCodigo, 1, 0, Qt::AlignLeft});
-    FGrid.Columns.append({u"Descrição"_s, u"Descricao"_s, 1, 600, Qt::AlignLeft});
-    FGrid.Bands.append({QString(), true});
-    for (qsizetype mes = 0; mes < FslMeses.size(); ++mes)
-        FGrid.Columns.append({TCompetenciaMensal::GetAnoENomeMes(FslMeses[mes]), u"Valor%1"_s.arg(mes + 1), 2, 100,
-                              Qt::AlignHCenter});
-    FGrid.BandHeadersVisible = false;
+    TMovimentacaoPESLGrid grid;
+    grid.Bands.append({QString(), false});
+    grid.Columns.append({kIdentificador, kIdentificador, 0, 0, Qt::AlignLeft});
+    grid.Bands.append({QString(), true});
+    grid.Columns.append({u"Código"_s, kCodigo, 1, 0, Qt::AlignLeft});
+    grid.Columns.append({u"Descrição"_s, u"Descricao"_s, 1, larguraDescricao, Qt::AlignLeft});
+    grid.Bands.append({QString(), true});
+    for (qsizetype mes = 0; mes < meses.size(); ++mes)
+        grid.Columns.append(
+            {TCompetenciaMensal::GetAnoENomeMes(meses[mes]), campoDoMes + QString::number(mes + 1), 2, 100, Qt::AlignHCenter});
+    grid.BandHeadersVisible = false;
+    return grid;
 }
 
-int TMovimentacaoPESL::GetIndexColumn(const QString &ColumnName) const
+int TMovimentacaoPESLGrid::IndiceDaColuna(const QString &campo) const
 {
-    if (FGrid.Columns.isEmpty())
+    if (Columns.isEmpty())
         throw EKVError(u"A grid não possui colunas"_s);
-    for (qsizetype i = 0; i < FGrid.Columns.size(); ++i)
-        if (FGrid.Columns[i].FieldName.compare(ColumnName.trimmed(), Qt::CaseInsensitive) == 0)
+    for (qsizetype i = 0; i < Columns.size(); ++i)
+        if (Columns[i].FieldName.compare(campo.trimmed(), Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
+
+void TMovimentacaoPESL::MontarGrid() { FGrid = TMovimentacaoPESLGrid::PorMes(FslMeses, 600, u"Valor"_s); }
+
+int TMovimentacaoPESL::GetIndexColumn(const QString &ColumnName) const { return FGrid.IndiceDaColuna(ColumnName); }
 
 QString TMovimentacaoPESL::GetComplementoDescricao(int Codigo, const QString &Descricao)
 {

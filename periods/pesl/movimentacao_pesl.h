@@ -32,6 +32,15 @@ struct TMovimentacaoPESLGrid {
     QList<Band> Bands;
     QList<Column> Columns;
     bool BandHeadersVisible = true;
+
+    // The grid of a movement by month: a hidden band with the identifier, a band with code
+    // and description (larguraDescricao wide), a band with one column per month of meses
+    // (captioned with its year and month name, bound to campoDoMes followed by the month's
+    // position from 1, 100 wide, header centred); band headers hidden.
+    static TMovimentacaoPESLGrid PorMes(const QStringList &meses, int larguraDescricao, const QString &campoDoMes);
+    // Index of the column bound to that field (case ignored), -1 when none; raises
+    // "A grid não possui colunas" while the grid has no column.
+    int IndiceDaColuna(const QString &campo) const;
 };
 
 class TMovimentacaoPESL : public TSubject {
@@ -56,6 +65,8 @@ public:
     // (text of 180), Identificador (50), AnoMes (6) and valor1 to valorN (numbers), valorK
     // holding month K of the list.
     void CriarCampos(TKVMemTable &DataSet) const;
+    // The same fields for a list of meses months.
+    static void CriarCamposDosMeses(TKVMemTable &DataSet, qsizetype meses);
 
     // Refreshes the month list and creates, for every month of it without any row, one
     // row per movement code of the quarter's year. One transaction.

@@ -2,10 +2,14 @@
 // Working context of the PESL movement tests: the trial-balance context (template
 // database, current operator and quarter, scripted door) with the movement rows, the
 // validation settings and the registration dates the tests set up.
+#include "entities/model/entity_amount.h"
+#include "framework/data/kv_data_mem_table.h"
 #include "tests/support/test_balancete.h"
 
 #include <QDate>
+#include <QList>
 #include <QMap>
+#include <optional>
 
 namespace diops::test::pesl {
 
@@ -84,6 +88,40 @@ inline void registrar(const QString &operadora, const QString &trimestre, const 
     q->SetParam(QStringLiteral("o"), operadora);
     q->SetParam(QStringLiteral("t"), trimestre);
     q->ExecSQL(QStringLiteral("gravar a data de registro da operadora"));
+}
+
+// One line of a movement grid's in-memory table.
+struct LinhaDaGrade {
+    int codigo;
+    QString identificador, descricao;
+};
+
+inline QList<LinhaDaGrade> linhasDa(TKVMemTable &t)
+{
+    QList<LinhaDaGrade> out;
+    for (t.First(); !t.Eof(); t.Next())
+        out.append({t.FieldByName(QStringLiteral("Codigo")).toInt(), t.FieldByName(QStringLiteral("Identificador")).toString(),
+                    t.FieldByName(QStringLiteral("Descricao")).toString()});
+    return out;
+}
+
+// Stands on the first line of the identifier; fails the test when there is none.
+inline void irParaLinha(TKVMemTable &t, const QString &identificador)
+{
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName(QStringLiteral("Identificador")).toString() == identificador)
+            return;
+    FAIL() << "no line " << identificador.toStdString();
+}
+
+// The month's value of the identifier's line; nullopt when it is empty.
+inline std::optional<TKVCurrency> celula(TKVMemTable &t, const QString &identificador, int mes)
+{
+    irParaLinha(t, identificador);
+    const QVariant v = t.FieldByName(QStringLiteral("valor%1").arg(mes));
+    if (v.isNull())
+        return std::nullopt;
+    return KVEntityAmount::FromVariant(v);
 }
 
 } // namespace diops::test::pesl

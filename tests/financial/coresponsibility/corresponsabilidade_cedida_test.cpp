@@ -36,36 +36,6 @@ struct GradeCedida {
     TKVMemTable tabela;
 };
 
-struct LinhaCedida {
-    int codigo;
-    QString identificador, descricao;
-};
-
-QList<LinhaCedida> linhasCedidas(TKVMemTable &t)
-{
-    QList<LinhaCedida> out;
-    for (t.First(); !t.Eof(); t.Next())
-        out.append({t.FieldByName(u"Codigo"_s).toInt(), t.FieldByName(u"Identificador"_s).toString(),
-                    t.FieldByName(u"Descricao"_s).toString()});
-    return out;
-}
-
-bool irPara(TKVMemTable &t, const QString &identificador)
-{
-    for (t.First(); !t.Eof(); t.Next())
-        if (t.FieldByName(u"Identificador"_s).toString() == identificador)
-            return true;
-    return false;
-}
-
-std::optional<TKVCurrency> celulaCedida(TKVMemTable &t, const QString &identificador, int mes)
-{
-    if (!irPara(t, identificador))
-        return std::nullopt;
-    const QVariant v = t.FieldByName(u"valor%1"_s.arg(mes));
-    return v.isNull() ? std::nullopt : std::optional<TKVCurrency>(KVEntityAmount::FromVariant(v));
-}
-
 class CorrespCedidaTest : public BalanceteTest {
 protected:
     // The current operator and quarter with the start date of the quadro.
@@ -77,12 +47,12 @@ protected:
         registrar(kOp, t, inicio.isValid() ? inicio : QDate(inicial.left(4).toInt(), inicial.mid(4, 2).toInt(), 1),
                   u"DTRegistroCorrespCedida"_s);
     }
-    QList<LinhaCedida> template_(const QString &t)
+    QList<LinhaDaGrade> template_(const QString &t)
     {
         trimestre(t);
         GradeCedida g(t);
         g.servico.CarregarTemplateDoAno();
-        return linhasCedidas(g.tabela);
+        return linhasDa(g.tabela);
     }
 };
 
@@ -166,10 +136,10 @@ TEST_F(CorrespCedidaTest, TheTemplateFollowsTheLayoutYear)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.trimestre.toStdString());
-        const QList<LinhaCedida> linhas = template_(caso.trimestre);
+        const QList<LinhaDaGrade> linhas = template_(caso.trimestre);
         EXPECT_EQ(linhas.size(), caso.linhas);
         QStringList grupos;
-        for (const LinhaCedida &l : linhas) {
+        for (const LinhaDaGrade &l : linhas) {
             if (l.codigo == -1) {
                 grupos << l.identificador;
             } else if (l.codigo != 99 && l.codigo != 0 && l.codigo != 61 && l.codigo != 62) {
@@ -183,7 +153,7 @@ TEST_F(CorrespCedidaTest, TheTemplateFollowsTheLayoutYear)
 
 TEST_F(CorrespCedidaTest, GroupTextsAndSeparatorsDependOnTheQuarter)
 {
-    const QList<LinhaCedida> de2019 = template_(u"201901"_s);
+    const QList<LinhaDaGrade> de2019 = template_(u"201901"_s);
     ASSERT_GE(de2019.size(), 1);
     EXPECT_EQ(de2019.constFirst().descricao,
               u"Total de contraprestações de corresponsabilidade cedida em preço pós-estabelecido"_s);
@@ -192,7 +162,7 @@ TEST_F(CorrespCedidaTest, GroupTextsAndSeparatorsDependOnTheQuarter)
 
     // 2018's catalogue has code 29 nowhere: its groups start at 33 with the older texts;
     // from 201701 code 60 is no longer followed by a separator.
-    const QList<LinhaCedida> de2018 = template_(u"201804"_s);
+    const QList<LinhaDaGrade> de2018 = template_(u"201804"_s);
     EXPECT_EQ(de2018.constFirst().descricao, u"Total dos novos avisos reconhecidos no mês (+) (Preestabelecido)"_s);
     QList<int> quebras2018;
     for (qsizetype i = 1; i < de2018.size(); ++i)
@@ -201,7 +171,7 @@ TEST_F(CorrespCedidaTest, GroupTextsAndSeparatorsDependOnTheQuarter)
     EXPECT_EQ(quebras2018, QList<int>{78});
     db.exec({u"delete from operadora"_s});
 
-    const QList<LinhaCedida> de2016 = template_(u"201604"_s);
+    const QList<LinhaDaGrade> de2016 = template_(u"201604"_s);
     QList<int> antesDaQuebra;
     for (qsizetype i = 1; i < de2016.size(); ++i)
         if (de2016[i].codigo == 99)
@@ -247,8 +217,8 @@ TEST_F(CorrespCedidaTest, LoadingSigningZeroingAndSavingTouchOnlyStoredRowsOfLis
     db.exec({u"update CorrespCedida set Valor = 12.34 where AnoMes = '201902' and Identificador = 'BAIXA_GLOSA_MES'"_s});
     lancar(kCedida, kOp, u"201902"_s, u"SEM_LINHA_NA_GRADE"_s, "1");
     g.servico.CarregarDados();
-    EXPECT_EQ(celulaCedida(g.tabela, u"BAIXA_GLOSA_MES"_s, 2), TKVCurrency::ParseDecimal(u"12.34"_s));
-    EXPECT_EQ(celulaCedida(g.tabela, u"BAIXA_GLOSA_MES"_s, 1), std::nullopt);
+    EXPECT_EQ(celula(g.tabela, u"BAIXA_GLOSA_MES"_s, 2), TKVCurrency::ParseDecimal(u"12.34"_s));
+    EXPECT_EQ(celula(g.tabela, u"BAIXA_GLOSA_MES"_s, 1), std::nullopt);
 
     // A payment line (codes 29 to 32) turns positive entries negative; other codes keep them.
     g.tabela.Open();

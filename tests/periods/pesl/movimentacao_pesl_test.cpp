@@ -33,43 +33,12 @@ struct Grade {
     TKVMemTable tabela;
 };
 
-struct LinhaDaGrade {
-    int codigo;
-    QString identificador, descricao;
-};
-
-QList<LinhaDaGrade> linhasDa(TKVMemTable &t)
-{
-    QList<LinhaDaGrade> out;
-    for (t.First(); !t.Eof(); t.Next())
-        out.append({t.FieldByName(u"Codigo"_s).toInt(), t.FieldByName(u"Identificador"_s).toString(),
-                    t.FieldByName(u"Descricao"_s).toString()});
-    return out;
-}
-
-void irParaLinha(TKVMemTable &t, const QString &identificador)
-{
-    for (t.First(); !t.Eof(); t.Next())
-        if (t.FieldByName(u"Identificador"_s).toString() == identificador)
-            return;
-    FAIL() << "no line " << identificador.toStdString();
-}
-
 void definir(TKVMemTable &t, const QString &identificador, int mes, const char *valor)
 {
     irParaLinha(t, identificador);
     t.Edit();
     t.SetFieldByName(u"valor%1"_s.arg(mes), TKVCurrency::ParseDecimal(QString::fromLatin1(valor)).ToDouble());
     t.Post();
-}
-
-std::optional<TKVCurrency> celula(TKVMemTable &t, const QString &identificador, int mes)
-{
-    irParaLinha(t, identificador);
-    const QVariant v = t.FieldByName(u"valor%1"_s.arg(mes));
-    if (v.isNull())
-        return std::nullopt;
-    return KVEntityAmount::FromVariant(v);
 }
 
 // Every cell of the table as "identifier/month=value".

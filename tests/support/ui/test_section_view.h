@@ -3,6 +3,7 @@
 // the scripted user interface recording every box shown, and the financial windows
 // registered as the program registers them.
 #include "financial/ui/financial_views.h"
+#include "shell/core/foltra_menu_secoes.h"
 #include "tests/support/test_financial.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_user_interface.h"
@@ -37,6 +38,16 @@ protected:
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         return w;
+    }
+
+    // The window class of the quarter's navigation node with that caption; empty when
+    // the quarter's menu has no such node.
+    static QString ClasseDoNo(const QString &trimestre, const QString &no)
+    {
+        for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(trimestre))
+            if (s.Text == no)
+                return s.FormClass;
+        return {};
     }
 
     FinancialTestDatabase db;

@@ -8,7 +8,6 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/foltra_menu_secoes.h"
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -25,19 +24,11 @@ namespace {
 
 const QString kNo2018 = QStringLiteral("Contrap-Eventos de Corresp 2018");
 
-QString classeDoNo2018(const QString &trimestre)
-{
-    for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(trimestre))
-        if (s.Text == kNo2018)
-            return s.FormClass;
-    return {};
-}
-
 class ContrapEventos2018View : public SecaoViewTest {
 protected:
     std::unique_ptr<TFrmContrapEventos2018View> abrir()
     {
-        return Mostrar<TFrmContrapEventos2018View>(KVViewRegistry::Create(classeDoNo2018(QStringLiteral("201904"))));
+        return Mostrar<TFrmContrapEventos2018View>(KVViewRegistry::Create(ClasseDoNo(QStringLiteral("201904"), kNo2018)));
     }
     int linhas(const char *tabela) const
     {
@@ -49,8 +40,8 @@ protected:
 
 TEST_F(ContrapEventos2018View, TheNodeIsOfferedOnlyIn201904AndOpeningCreatesTheTemplatesOnce)
 {
-    EXPECT_TRUE(classeDoNo2018(QStringLiteral("201903")).isEmpty());
-    EXPECT_TRUE(classeDoNo2018(QStringLiteral("202001")).isEmpty());
+    EXPECT_TRUE(ClasseDoNo(QStringLiteral("201903"), kNo2018).isEmpty());
+    EXPECT_TRUE(ClasseDoNo(QStringLiteral("202001"), kNo2018).isEmpty());
     TornarAtual(QStringLiteral("201904"));
     for (int vez = 0; vez < 2; ++vez) {
         auto w = abrir();

@@ -5,7 +5,6 @@
 #include "framework/ui/kv_view_router.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
-#include "shell/core/foltra_menu_secoes.h"
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -22,21 +21,12 @@ namespace {
 const QString kNoSegregacao = QStringLiteral("Segregação Corresponsabilidade");
 const QString kTotalSegregacao = QStringLiteral("Total de Eventos Indenizáveis Líquidos/Sinistros retidos");
 
-// The window class of the quarter's node with that caption; empty when the quarter has none.
-QString classeDoNo(const QString &trimestre, const QString &no)
-{
-    for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(trimestre))
-        if (s.Text == no)
-            return s.FormClass;
-    return {};
-}
-
 class SegregacaoCorrespView : public SecaoViewTest {
 protected:
     std::unique_ptr<TfrmSegregacaoCorrespView> abrir(const QString &trimestre)
     {
         TornarAtual(trimestre);
-        return Mostrar<TfrmSegregacaoCorrespView>(KVViewRegistry::Create(classeDoNo(trimestre, kNoSegregacao)));
+        return Mostrar<TfrmSegregacaoCorrespView>(KVViewRegistry::Create(ClasseDoNo(trimestre, kNoSegregacao)));
     }
     QString total(const char *coluna) const
     {
@@ -48,9 +38,9 @@ protected:
 
 TEST_F(SegregacaoCorrespView, TheNodeIsOfferedOnlyInThe2018Quarters)
 {
-    EXPECT_EQ(classeDoNo(QStringLiteral("201801"), kNoSegregacao), QStringLiteral("TfrmSegregacaoCorrespView"));
-    EXPECT_TRUE(classeDoNo(QStringLiteral("201704"), kNoSegregacao).isEmpty());
-    EXPECT_TRUE(classeDoNo(QStringLiteral("201901"), kNoSegregacao).isEmpty());
+    EXPECT_EQ(ClasseDoNo(QStringLiteral("201801"), kNoSegregacao), QStringLiteral("TfrmSegregacaoCorrespView"));
+    EXPECT_TRUE(ClasseDoNo(QStringLiteral("201704"), kNoSegregacao).isEmpty());
+    EXPECT_TRUE(ClasseDoNo(QStringLiteral("201901"), kNoSegregacao).isEmpty());
 }
 
 TEST_F(SegregacaoCorrespView, OpeningCreatesTheRowsAndTheTotalFollowsEachAmount)
