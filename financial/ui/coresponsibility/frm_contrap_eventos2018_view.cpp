@@ -97,6 +97,7 @@ TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *mode
     }
     grade->BandedHeader()->SetColumnRowHeight(0);
     KVWindows::ConfGridCurrency(grade);
+    QuadroGradeView::ProximaLinhaNoEnter(grade);
     return grade;
 }
 

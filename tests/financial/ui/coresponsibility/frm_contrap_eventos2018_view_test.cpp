@@ -93,6 +93,20 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
               QStringLiteral("-7,00"));
 }
 
+TEST_F(ContrapEventos2018View, ReleasingEnterMovesToTheNextLine)
+{
+    TornarAtual(QStringLiteral("201904"));
+    auto w = abrir();
+    ASSERT_NE(w, nullptr);
+    TKVGridView *e = w->cxGridEventos;
+    ASSERT_TRUE(Digitar(e, QStringLiteral("(-) Glosas"), QStringLiteral("VLPRECRASS"), QStringLiteral("5")));
+    const int linha = e->currentIndex().row();
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e, &solta);
+    EXPECT_EQ(e->currentIndex().row(), linha + 1);
+    EXPECT_EQ(e->currentIndex().column(), Coluna(e, QStringLiteral("VLPRECRASS")));
+}
+
 TEST_F(ContrapEventos2018View, PrintingShowsThe2018Report)
 {
     TornarAtual(QStringLiteral("201904"));
