@@ -4,7 +4,6 @@
 #include "financial/coresponsibility/contrap_corresp2018_dal.h"
 #include "financial/ui/coresponsibility/contrap2018_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"
-#include "framework/ui/kv_config_cx_grid_banded.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -65,38 +64,26 @@ TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *mode
     auto *grade = QuadroGradeView::Grade(this, nome, true, {alImprimir});
     AcompanharModelo(modelo);
     grade->SetDataModel(modelo);
+    const QString aviso =
+        u"Atenção ! Valores referentes ao 4o trimestre de 2018 para envio junto do DIOPS do 4o trimestre de 2019"_s;
+    const std::vector<QuadroGradeView::TBanda> bandas = {
+        {bandaFixa, -1},
+        {aviso, -1},
+        {u"Cobertura Assistencial com Preço Pré-Estabelecido"_s, 1},
+        {u"Cobertura Assistencial com Preço Pós-Estabelecido"_s, 1},
+        {primeira, 2},
+        {segunda, 2},
+        {primeira, 3},
+        {segunda, 3},
+    };
+    // The warning band spans the four amounts and shows whole.
     const QFontMetrics fm(grade->font());
-    {
-        TKVConfigcxGridBanded config(grade);
-        const int fixa = config.AddBand(bandaFixa);
-        const QString textoAviso =
-            u"Atenção ! Valores referentes ao 4o trimestre de 2018 para envio junto do DIOPS do 4o trimestre de 2019"_s;
-        const int aviso = config.AddBand(textoAviso);
-        const int pre = config.AddBand(u"Cobertura Assistencial com Preço Pré-Estabelecido"_s, aviso, -1);
-        const int pos = config.AddBand(u"Cobertura Assistencial com Preço Pós-Estabelecido"_s, aviso, -1);
-        const int folhas[4] = {config.AddBand(primeira, pre, -1), config.AddBand(segunda, pre, -1),
-                               config.AddBand(primeira, pos, -1), config.AddBand(segunda, pos, -1)};
-        auto descricao = std::make_unique<TKVConfigcxGridBandedColumn>();
-        descricao->FieldName = u"descricao"_s;
-        descricao->Caption = u"Descrição"_s;
-        descricao->BandIndex = fixa;
-        descricao->Width = std::max(TKVUI::GetWidthString(52), fm.horizontalAdvance(bandaFixa) + 16);
-        config.AddColumn(std::move(descricao));
-        // The warning band spans the four amounts and shows whole.
-        const int largura = std::max({fm.horizontalAdvance(segunda) + 16, fm.horizontalAdvance(u"-000.000.000,00"_s) + 16,
-                                      (fm.horizontalAdvance(textoAviso) + 24 + 3) / 4});
-        for (int i = 0; i < 4; ++i) {
-            auto col = std::make_unique<TKVConfigcxGridBandedColumn>();
-            col->FieldName = modelo->Tabela().Colunas[i];
-            col->Caption = col->FieldName;
-            col->ValueType = u"Float"_s;
-            col->BandIndex = folhas[i];
-            col->Width = largura;
-            config.AddColumn(std::move(col));
-        }
-    }
-    grade->BandedHeader()->SetColumnRowHeight(0);
-    KVWindows::ConfGridCurrency(grade);
+    const int largura = std::max(fm.horizontalAdvance(u"-000.000.000,00"_s) + 16, (fm.horizontalAdvance(aviso) + 27) / 4);
+    std::vector<QuadroGradeView::TColunaComBanda> colunas = {
+        {u"descricao"_s, u"Descrição"_s, 0, TKVUI::GetWidthString(52), false}};
+    for (int i = 0; i < 4; ++i)
+        colunas.push_back({modelo->Tabela().Colunas[i], modelo->Tabela().Colunas[i], 4 + i, largura, true});
+    QuadroGradeView::DefinirBandas(grade, bandas, colunas, false);
     QuadroGradeView::ProximaLinhaNoEnter(grade);
     return grade;
 }
