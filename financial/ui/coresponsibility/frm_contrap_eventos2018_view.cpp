@@ -7,7 +7,6 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
@@ -27,13 +26,8 @@ TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQu
     setObjectName(DiopsViews::TFrmContrapEventos2018View);
     setWindowTitle(u"Contraprestações e Eventos - 4o trimestre 2019"_s);
     resize(1180, 640);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TFrmContrapEventos2018View::alImprimirExecute);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
     root->addWidget(barTools);
 

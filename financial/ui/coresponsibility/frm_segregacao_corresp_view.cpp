@@ -4,7 +4,6 @@
 #include "financial/ui/coresponsibility/segregacao_corresp_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_grid_view.h"
-#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "shell/core/diops_view_names.h"
 
@@ -20,13 +19,8 @@ TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuad
     setObjectName(DiopsViews::TfrmSegregacaoCorrespView);
     setWindowTitle(u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s);
     resize(1000, 300);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TfrmSegregacaoCorrespView::alImprimirExecute);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
     barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
     root->addWidget(barTools);
 
