@@ -14,6 +14,20 @@ inline const char *const ServidorRecepcao = "Transmissao/ServidorRecepcao";
 // PEM file of extra certificate authorities to trust; empty: the system's.
 inline const char *const CAFile = "Transmissao/CAFile";
 
+// The Java runtime of the Java route: a libjvm.so or a Java home folder. When
+// set, no other runtime is looked for; else JAVA_HOME, then /usr/lib/jvm.
+inline const char *const JavaRuntime = "Transmissao/JavaRuntime";
+// Folder where the installation keeps the regulator's Java client (its two
+// client archives, the key store "cacerts" and the library archives).
+inline const char *const JavaClienteFolder = "Transmissao/JavaClienteFolder";
+// File of SHA-256 digests of that folder's files, one "<hex>  <name>" a line
+// (the sha256sum form); only files listed there with a matching digest are used.
+inline const char *const JavaClienteSHA256 = "Transmissao/JavaClienteSHA256";
+// Package (slash separated) of the current client's DiopsFinanceiroClient classes.
+inline const char *const JavaClientePacote = "Transmissao/JavaClientePacote";
+// Package (slash separated) of the older client's SendXML class.
+inline const char *const JavaClientePacoteAnterior = "Transmissao/JavaClientePacoteAnterior";
+
 // "http://" + the regulator's site (Links/RegulatorSite): the base of the
 // namespaces of its services; empty when not configured.
 QString NamespaceBase();

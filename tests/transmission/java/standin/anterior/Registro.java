@@ -1,0 +1,19 @@
+package teste.diops.anterior;
+
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+
+// Appends what a stand-in received to the file named by DIOPS_JAVA_REGISTRO, one call a line.
+final class Registro {
+    static synchronized void anotar(String... campos) {
+        String arquivo = System.getenv("DIOPS_JAVA_REGISTRO");
+        if (arquivo == null)
+            return;
+        try (FileOutputStream saida = new FileOutputStream(arquivo, true)) {
+            saida.write((String.join("|", campos) + "\n").getBytes(StandardCharsets.UTF_8));
+        } catch (IOException e) {
+            throw new RuntimeException(e);
+        }
+    }
+}
