@@ -7,6 +7,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -29,7 +30,12 @@ QString paramValueText(const QVariant &value)
 // Empties the parameters when the call ends, however it ends.
 struct TParamsReset {
     QMap<QString, QVariant> &params;
-    ~TParamsReset() { params.clear(); }
+    QStringList &order;
+    ~TParamsReset()
+    {
+        params.clear();
+        order.clear();
+    }
 };
 } // namespace
 
@@ -59,14 +65,22 @@ void TKVAPIServerClient::SetAddress(const QString &address)
     Port = port;
 }
 
-QString TKVAPIServerClient::BuildContent(const QString &method, const QMap<QString, QVariant> &params)
+QString TKVAPIServerClient::BuildContent(const QString &method, const QMap<QString, QVariant> &params,
+                                        const QStringList &order)
 {
     QString body = QStringLiteral("{\"method\":") + KVNetJson::QuoteAscii(method) + QStringLiteral(",\"params\":");
     if (params.isEmpty())
         return body + QStringLiteral("null}");
+    QStringList names;
+    for (const QString &name : order)
+        if (params.contains(name) && !names.contains(name))
+            names << name;
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (!names.contains(it.key()))
+            names << it.key();
     QStringList members;
-    for (auto it = params.begin(); it != params.end(); ++it) {
-        const QString text = paramValueText(it.value());
+    for (const QString &name : names) {
+        const QString text = paramValueText(params.value(name));
         QJsonValue parsed;
         QString value;
         if (KVNetJson::Parse(text, &parsed) &&
@@ -74,7 +88,7 @@ QString TKVAPIServerClient::BuildContent(const QString &method, const QMap<QStri
             value = KVNetJson::WriteAscii(parsed);
         else
             value = KVNetJson::QuoteAscii(text);
-        members << KVNetJson::QuoteAscii(it.key().toLower()) + QLatin1Char(':') + value;
+        members << KVNetJson::QuoteAscii(name.toLower()) + QLatin1Char(':') + value;
     }
     return body + QLatin1Char('{') + members.join(QLatin1Char(',')) + QStringLiteral("}}");
 }
@@ -124,7 +138,7 @@ QString TKVAPIServerClient::HtmlToText(const QString &html)
 
 void TKVAPIServerClient::Execute()
 {
-    TParamsReset reset{m_request.Params};
+    TParamsReset reset{m_request.Params, m_request.ParamsOrder};
     long status = 0;
     try {
         m_response.m_hasError = false;
@@ -134,7 +148,7 @@ void TKVAPIServerClient::Execute()
         const QString scheme = Protocol == enHTTPS ? QStringLiteral("https") : QStringLiteral("http");
         m_request.URI = (QStringLiteral("%1://%2:%3/apis/").arg(scheme, Server).arg(Port) + m_request.ResourceName).toLower();
 
-        m_request.Content = BuildContent(m_request.Method, m_request.Params);
+        m_request.Content = BuildContent(m_request.Method, m_request.Params, m_request.ParamsOrder);
         m_request.ContentStream = m_request.Content.toLatin1(); // the writer leaves only ASCII
         m_response.m_stream.clear();
         m_response.m_header.clear();
@@ -154,6 +168,8 @@ void TKVAPIServerClient::Execute()
         transfer.SetHeaders(lines);
         transfer.SetURL(m_request.URI);
         transfer.SetProxy(&m_proxy);
+        if (!KVString::Trim(CAFile).isEmpty())
+            curl_easy_setopt(transfer.handle(), CURLOPT_CAINFO, QFile::encodeName(CAFile).constData());
         if (!KVString::Trim(m_basic.Username).isEmpty()) {
             if (Protocol != enHTTPS && !KVNetCurl::ClearTextAllowed(Server, &m_proxy))
                 throw EKVError(kMsgSemTLS);

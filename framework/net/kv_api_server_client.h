@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -15,6 +16,9 @@ class TKVAPIServerRequest {
 public:
     // Named call parameters; emptied after every Execute.
     QMap<QString, QVariant> Params;
+    // Names of Params written first, in this order (the rest follow by name);
+    // emptied with Params.
+    QStringList ParamsOrder;
     // Request headers; rebuilt by every Execute.
     QMap<QString, QString> Header;
     QString URI;
@@ -70,6 +74,8 @@ public:
     TKVServerBaseStruct &BasicAuthentication() { return m_basic; }
 
     THTTPProtocol Protocol = enHTTPS;
+    // PEM file of extra certificate authorities to trust; empty: the system's.
+    QString CAFile;
     QString Server;
     int Port = 443;
 
@@ -84,7 +90,8 @@ public:
     void Execute();
 
     // The envelope for the current request (as Execute sends it).
-    static QString BuildContent(const QString &method, const QMap<QString, QVariant> &params);
+    static QString BuildContent(const QString &method, const QMap<QString, QVariant> &params,
+                                const QStringList &order = {});
     // Readable text of an HTML page (the firewall page's message).
     static QString HtmlToText(const QString &html);
 

@@ -105,6 +105,16 @@ class Handler(BaseHTTPRequestHandler):
                       "via_proxy": proxied}
             self.reply(200, json.dumps({"result": result}, ensure_ascii=False),
                        headers={"x-kelvora-request-id": "req-42", "X-Extra": "sim"})
+        elif route == "foltra/enviadiops":
+            # The relay: names the parameters it got, in order, and the bytes of "xml"
+            # decoded; the receipt's quotes come escaped, as the relay server sends them.
+            xml = params.get("xml", "")
+            well_formed = all(item.isdigit() and int(item) < 256 for item in xml.split(" ")[:-1]) and xml.endswith(" ")
+            decoded = bytes(int(item) for item in xml.split()).decode("cp1252") if well_formed else "?"
+            label = "" if params.get("registroans") == "000000" else "N\u00famero do Recibo:  12345 <br/>"
+            receipt = ('<html><p class=\\"recibo\\">' + label + "</p><!--method=" + str(method) +
+                       ";keys=" + ",".join(params.keys()) + ";xml=" + decoded + "--></html>")
+            self.reply(200, json.dumps({"result": receipt}))
         elif route == "test/error":
             self.reply(500, "falha interna", "text/plain")
         elif route == "test/forbidden":
@@ -153,7 +163,8 @@ def make_certificate(folder):
     cert = os.path.join(folder, "cert.pem")
     key = os.path.join(folder, "key.pem")
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
-                    "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1"],
+                    "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1",
+                    "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost"],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return cert, key
 
@@ -168,6 +179,7 @@ def main():
     parser.add_argument("--files")
     parser.add_argument("--tls", action="store_true")
     parser.add_argument("--lifetime", type=float, default=60)
+    parser.add_argument("--cert-out", help="with --tls, copy the certificate there for the client to trust")
     ARGS = parser.parse_args()
 
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
@@ -175,6 +187,9 @@ def main():
     workdir = tempfile.TemporaryDirectory()
     if ARGS.tls:
         cert, key = make_certificate(workdir.name)
+        if ARGS.cert_out:
+            with open(cert, "rb") as src, open(ARGS.cert_out, "wb") as dst:
+                dst.write(src.read())
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(cert, key)
         server.socket = context.wrap_socket(server.socket, server_side=True)

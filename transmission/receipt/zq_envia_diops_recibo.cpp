@@ -104,6 +104,8 @@ QString TZQEnviaDIOPSRecibo::GerarNomeArquivoRecibo(const TZQEnviaDIOPSRequest &
                   protocoloParaArquivo(request.Protocolo) + QStringLiteral(".HTML"));
 }
 
+QString TZQEnviaDIOPSRecibo::ProtocoloParaArquivo(const QString &protocolo) { return protocoloParaArquivo(protocolo); }
+
 bool TZQEnviaDIOPSRecibo::SalvarArquivo(const QString &nomeArquivo)
 {
     QSaveFile file(nomeArquivo);

@@ -30,6 +30,9 @@ public:
     // The file names the HTML refers to, under Recibo.
     static QString ImagemLogo() { return QStringLiteral("Imagens/Logo1.png"); }
     static QString ImagemImprimir() { return QStringLiteral("Imagens/bt_imprimir_consumidor.png"); }
+    // The protocol as a file name may carry it: characters a file name cannot
+    // hold dropped; the date and time when nothing is left.
+    static QString ProtocoloParaArquivo(const QString &protocolo);
     // Decodes a text file's bytes: UTF-8 or UTF-16 by their byte-order mark, else Windows-1252.
     static QString DecodificarTexto(const QByteArray &bytes);
 };
