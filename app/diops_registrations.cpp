@@ -15,6 +15,7 @@
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "shell/ui/options/zq_shell_options_views.h"
+#include "transmission/ui/transmission_views.h"
 #include "xml/reading/xml_reading_services.h"
 
 namespace DiopsRegistrations {
@@ -35,6 +36,7 @@ void Registrar()
     ZQShellOptionsViews::Register();
     FinancialServices::Register();
     FinancialViews::Register();
+    TransmissionViews::Register();
 }
 
 const QStringList &NaoConstruidos()

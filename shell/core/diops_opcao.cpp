@@ -6,6 +6,7 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_strings.h"
+#include "transmission/proxy/zq_proxy_opcao.h"
 
 namespace {
 QString optionVar(QLatin1StringView name)
@@ -50,12 +51,7 @@ bool Validar(const TOpcaoModel &row, TKVAlertList &alerts)
 {
     const auto vazio = [&row](const char *col) { return KVString::Trim(row.AsString(QString::fromLatin1(col))).isEmpty(); };
     const auto zero = [&row](const char *col) { return row.AsInteger(QString::fromLatin1(col)) == 0; };
-    if (KVString::ToBoolean(row.AsString(QStringLiteral("UtilizarProxy")))) {
-        if (vazio("ProxyServidor"))
-            alerts.AddError(QStringLiteral("O servidor Proxy não foi informado."));
-        if (zero("ProxyPorta"))
-            alerts.AddError(QStringLiteral("A porta do servidor Proxy não foi informada."));
-    }
+    ZQProxyOpcao::Validar(row, alerts);
     if (KVString::ToBoolean(row.AsString(QStringLiteral("HabilitarSMTP")))) {
         if (vazio("SMTPServidor"))
             alerts.AddError(QStringLiteral("O servidor SMTP não foi informado."));

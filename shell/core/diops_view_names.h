@@ -80,4 +80,14 @@ inline constexpr QLatin1StringView TFrmFluxoCaixaMensalView{"TFrmFluxoCaixaMensa
 inline constexpr QLatin1StringView TFrmSPCView{"TFrmSPCView"};
 inline constexpr QLatin1StringView TFrmOPSNOPSView{"TFrmOPSNOPSView"};
 
+// ---- the windows every send window shares (transmission); the values callers
+// read or set are properties of the window: "Senha" of TFrmSenhaANS (also the
+// line edit "edtSenha"), "FileName" of TFrmVisualizaRecibo
+inline constexpr QLatin1StringView TFrmSenhaANS{"TFrmSenhaANS"};
+inline constexpr QLatin1StringView TFrmProxy{"TFrmProxy"};
+inline constexpr QLatin1StringView TFrmCircularProgress{"TFrmCircularProgress"};
+inline constexpr QLatin1StringView TFrmVisualizaRecibo{"TFrmVisualizaRecibo"};
+inline constexpr QLatin1StringView TFrmInformacaoEnvioXML{"TFrmInformacaoEnvioXML"};
+inline constexpr QLatin1StringView TFrmEnvioRelObrigatorio{"TFrmEnvioRelObrigatorio"};
+
 } // namespace DiopsViews

@@ -13,7 +13,7 @@
 #include "shell/ui/options/frm_opcao_gera_xml.h"
 #include "shell/ui/options/frm_opcao_importa.h"
 #include "shell/ui/options/frm_opcao_relatorio.h"
-#include "shell/ui/options/zq_frm_opcao_proxy.h"
+#include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
 #include "shell/ui/options/zq_frm_opcao_smtp.h"
 #include "shell/ui/options/zq_frm_opcao_valida.h"
 #include "shell/ui/options/zq_frm_tema.h"

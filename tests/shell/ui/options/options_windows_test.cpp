@@ -19,7 +19,7 @@
 #include "shell/ui/options/frm_opcao_importa.h"
 #include "shell/ui/main/kv_frm_app_update.h"
 #include "shell/ui/options/kv_tema.h"
-#include "shell/ui/options/zq_frm_opcao_proxy.h"
+#include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
 #include "shell/ui/options/zq_frm_opcao_smtp.h"
 #include "shell/ui/main/zq_frm_pagina_inicial.h"
 #include "shell/ui/options/zq_frm_tema.h"

@@ -1,7 +1,10 @@
 #pragma once
 // Options page "Servidor Proxy": whether the program reaches the internet through a
-// proxy, and its server, port, user and password.
-#include "shell/ui/options/zq_frm_opcao.h"
+// proxy, and its server, port, user and password. Docked in the options dialog and
+// in the proxy dialog of the send windows.
+#include "entities/ui/registration/zq_frm_opcao_pagina.h"
+
+class QCheckBox;
 
 class QLineEdit;
 

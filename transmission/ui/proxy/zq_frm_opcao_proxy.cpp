@@ -1,4 +1,4 @@
-#include "shell/ui/options/zq_frm_opcao_proxy.h"
+#include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

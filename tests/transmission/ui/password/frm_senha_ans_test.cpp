@@ -1,0 +1,85 @@
+// The password dialog: blank refused with its message, anything else returned as typed.
+#include "transmission/ui/password/frm_senha_ans.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
+#include "transmission/ui/transmission_views.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace frm_senha_ans_test {
+
+namespace {
+
+class PasswordDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto ui = std::make_unique<TKVScriptedUserInterface>();
+        m_ui = ui.get();
+        m_previous = KVUserInterface::Install(std::move(ui));
+        TransmissionViews::Register();
+    }
+    void TearDown() override { KVUserInterface::Install(std::move(m_previous)); }
+
+    TKVScriptedUserInterface *m_ui = nullptr;
+    std::unique_ptr<IKVUserInterface> m_previous;
+};
+
+TEST_F(PasswordDialog, BlankIsRefusedAndAnyOtherTextComesBackAsTyped)
+{
+    const struct {
+        QString typed;
+        bool accepted;
+    } cases[] = {{QString(), false},
+                 {QStringLiteral("   \t "), false},
+                 {QStringLiteral("AbC dEf"), true},
+                 {QStringLiteral(" Senha com Espaços "), true},
+                 {QStringLiteral("çÃo€"), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        m_ui->ClearHistory();
+        std::unique_ptr<QDialog> dialog = TKVViewRouter::CreateDialog(DiopsViews::TFrmSenhaANS);
+        ASSERT_NE(dialog, nullptr);
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edtSenha"));
+        ASSERT_NE(edit, nullptr);
+        dialog->show();
+        edit->setText(c.typed);
+        static_cast<TFrmSenhaANS *>(dialog.get())->btnOK->click();
+        if (c.accepted) {
+            EXPECT_EQ(dialog->result(), 1);
+            EXPECT_EQ(dialog->property("Senha").toString(), c.typed);
+            EXPECT_TRUE(m_ui->History().empty());
+        } else {
+            EXPECT_NE(dialog->result(), 1);
+            EXPECT_TRUE(dialog->isVisible());
+            ASSERT_EQ(m_ui->History().size(), 1u);
+            EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe a senha."));
+            EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Atenção"));
+            EXPECT_TRUE(dialog->property("Senha").toString().isEmpty());
+        }
+    }
+}
+
+TEST_F(PasswordDialog, TheBoxShowsTheCharactersOnlyWhenTicked)
+{
+    TFrmSenhaANS dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    EXPECT_EQ(dialog.edtSenha->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog.edtSenha->hasFocus() || !dialog.isActiveWindow());
+    dialog.chkMostrarSenha->click();
+    EXPECT_EQ(dialog.edtSenha->echoMode(), QLineEdit::Normal);
+    dialog.chkMostrarSenha->click();
+    EXPECT_EQ(dialog.edtSenha->echoMode(), QLineEdit::Password);
+}
+
+} // namespace
+
+} // namespace frm_senha_ans_test

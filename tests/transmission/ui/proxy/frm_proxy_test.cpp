@@ -1,0 +1,135 @@
+// The proxy dialog over row 1 of the options: both messages at once, the row
+// created when missing, the password stored protected.
+#include "transmission/ui/proxy/frm_proxy.h"
+
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_secret_store.h"
+#include "framework/system/kv_user_interface.h"
+#include "shell/database/foltra_db_update.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_support.h"
+#include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace frm_proxy_test {
+
+using namespace diops::test;
+
+namespace {
+
+void type(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    Q_EMIT edit->textEdited(text);
+}
+
+class ProxyDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto ui = std::make_unique<TKVScriptedUserInterface>();
+        m_ui = ui.get();
+        m_previous = KVUserInterface::Install(std::move(ui));
+        KVSecret::SetKeyFile(m_folder.file(QStringLiteral("chave")));
+        const QString db = m_folder.file(QStringLiteral("dados.foltrad"));
+        CreateDatabase(db, TDatabaseContent::Template);
+        m_conn = OpenAsDefault(db);
+        ASSERT_TRUE(TFOLTRADBUpdate().Execute());
+        Exec(m_conn, {QStringLiteral("delete from opcao")});
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_operadora"), QStringLiteral("Operadora Exemplo"));
+    }
+    void TearDown() override
+    {
+        CloseDefault();
+        KVSecret::SetKeyFile(QString());
+        KVUserInterface::Install(std::move(m_previous));
+    }
+    QString raw(const QString &column)
+    {
+        return Scalar(m_conn, QStringLiteral("select ") + column + QStringLiteral(" from opcao where opcaoid = 1"));
+    }
+
+    TempFolder m_folder;
+    TKVConnection *m_conn = nullptr;
+    TKVScriptedUserInterface *m_ui = nullptr;
+    std::unique_ptr<IKVUserInterface> m_previous;
+};
+
+TEST_F(ProxyDialog, ProxyOnWithoutServerAndPortGivesBothMessagesAndStaysOpen)
+{
+    TFrmProxy dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    TZQFrmOpcaoProxy *page = dialog.Pagina();
+    EXPECT_FALSE(page->edtServidor->isEnabled());
+    page->chkAtivarProxy->click();
+    for (QLineEdit *e : {page->edtServidor, page->edtPorta, page->edtUsuario, page->edtSenha})
+        EXPECT_TRUE(e->isEnabled());
+    dialog.btnOK->click();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
+    EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("O servidor Proxy não foi informado.")));
+    EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("A porta do servidor Proxy não foi informada.")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("select count(*) from opcao")), QStringLiteral("0"));
+}
+
+TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
+{
+    {
+        TFrmProxy dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.show();
+        TZQFrmOpcaoProxy *page = dialog.Pagina();
+        page->chkAtivarProxy->click();
+        type(page->edtServidor, QStringLiteral("proxy.exemplo.invalid"));
+        type(page->edtPorta, QStringLiteral("3128"));
+        type(page->edtUsuario, QStringLiteral("contador"));
+        type(page->edtSenha, QStringLiteral("pr0xy-s3nha"));
+        dialog.btnOK->click();
+        EXPECT_EQ(dialog.result(), 1);
+        EXPECT_TRUE(m_ui->History().empty());
+    }
+    EXPECT_EQ(raw(QStringLiteral("UtilizarProxy")), QStringLiteral("S"));
+    EXPECT_EQ(raw(QStringLiteral("ProxyServidor")), QStringLiteral("proxy.exemplo.invalid"));
+    EXPECT_EQ(raw(QStringLiteral("ProxyPorta")), QStringLiteral("3128"));
+    const QString stored = raw(QStringLiteral("ProxySenha"));
+    EXPECT_NE(stored, QStringLiteral("pr0xy-s3nha"));
+    EXPECT_EQ(KVSecret::Unprotect(stored), QStringLiteral("pr0xy-s3nha"));
+
+    // Shown again decoded; with the proxy off empty fields are accepted.
+    TFrmProxy again;
+    again.setAttribute(Qt::WA_DeleteOnClose, false);
+    again.show();
+    EXPECT_EQ(again.Pagina()->edtSenha->text(), QStringLiteral("pr0xy-s3nha"));
+    again.Pagina()->chkAtivarProxy->click();
+    type(again.Pagina()->edtServidor, QString());
+    type(again.Pagina()->edtPorta, QString());
+    again.btnOK->click();
+    EXPECT_EQ(again.result(), 1);
+    EXPECT_EQ(raw(QStringLiteral("UtilizarProxy")), QStringLiteral("N"));
+}
+
+TEST_F(ProxyDialog, CancelLeavesTheRowAsItWas)
+{
+    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, utilizarproxy, proxyservidor, proxyporta) "
+                                 "values (1, 'S', 'antigo.invalid', 8080)")});
+    TFrmProxy dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    EXPECT_TRUE(dialog.Pagina()->edtServidor->isEnabled());
+    EXPECT_EQ(dialog.Pagina()->edtServidor->text(), QStringLiteral("antigo.invalid"));
+    type(dialog.Pagina()->edtServidor, QStringLiteral("novo.invalid"));
+    dialog.btnCancel->click();
+    EXPECT_EQ(raw(QStringLiteral("ProxyServidor")), QStringLiteral("antigo.invalid"));
+}
+
+} // namespace
+
+} // namespace frm_proxy_test

@@ -1,0 +1,42 @@
+#include "transmission/proxy/zq_proxy_opcao.h"
+
+#include "entities/model/kv_entity_mananger.h"
+#include "entities/registration/opcao_entity.h"
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_system_strings.h"
+
+namespace ZQProxyOpcao {
+
+bool Abrir(TOpcaoModel &row)
+{
+    row.Clear();
+    if (KVEntityMananger::Find(row, 1))
+        return false;
+    row.Clear();
+    row.SetValue(QStringLiteral("OpcaoID"), 1);
+    row.SetValue(QStringLiteral("UtilizarProxy"), QStringLiteral("N"));
+    return true;
+}
+
+bool Validar(const TOpcaoModel &row, TKVAlertList &alerts)
+{
+    const int antes = alerts.Count();
+    if (KVString::ToBoolean(row.AsString(QStringLiteral("UtilizarProxy")))) {
+        if (KVString::Trim(row.AsString(QStringLiteral("ProxyServidor"))).isEmpty())
+            alerts.AddError(QStringLiteral("O servidor Proxy não foi informado."));
+        if (row.AsInteger(QStringLiteral("ProxyPorta")) == 0)
+            alerts.AddError(QStringLiteral("A porta do servidor Proxy não foi informada."));
+    }
+    return alerts.Count() == antes;
+}
+
+void Gravar(TOpcaoModel &row, bool novo)
+{
+    TOpcaoDAL dal;
+    if (novo)
+        dal.Insert(row);
+    else
+        dal.Update(row);
+}
+
+} // namespace ZQProxyOpcao

@@ -1,0 +1,45 @@
+#include "transmission/ui/info/frm_informacao_envio_xml.h"
+
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString enderecoConfigurado(const char *setting)
+{
+    const QString valor = KVString::Trim(KVNetSettings::Value(setting));
+    return valor.isEmpty() ? QStringLiteral("(endereço não configurado)") : valor.toHtmlEscaped();
+}
+} // namespace
+
+TFrmInformacaoEnvioXML::TFrmInformacaoEnvioXML(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Configurações de Firewall"));
+    auto *layout = new QVBoxLayout(ClientArea());
+    HTMLabel = new QLabel(TextoHTML(), ClientArea());
+    HTMLabel->setTextFormat(Qt::RichText);
+    HTMLabel->setWordWrap(true);
+    HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    HTMLabel->setMargin(12);
+    HTMLabel->setAutoFillBackground(true);
+    QPalette p = HTMLabel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    HTMLabel->setPalette(p);
+    layout->addWidget(HTMLabel, 1);
+    btnCancel->hide();
+    resize(520, 330);
+}
+
+QString TFrmInformacaoEnvioXML::TextoHTML()
+{
+    return QStringLiteral("Para realizar o envio do arquivo XML gerado,<br/>"
+                          "é necessário que os endereços abaixo estejam liberados no firewall:<br/><br/>"
+                          "<b>Opção \"JAVA\" ou \"KELVORA API local\":</b><br/>"
+                          "Porta 8181 (TCP/UDP)<br/>") +
+           enderecoConfigurado(KVNetSettings::RegulatorSite) +
+           QStringLiteral("<br/><br/><b>Opção \"KELVORA API Remoto\":</b><br/>Porta 80<br/>") +
+           enderecoConfigurado(KVNetSettings::APIServerAddress);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the windows every send window shares with the view router under their
+// class names (DiopsViews), so that send windows of any library open them by name.
+// Called once by the program at start-up.
+namespace TransmissionViews {
+
+void Register();
+
+} // namespace TransmissionViews
