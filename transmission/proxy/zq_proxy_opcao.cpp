@@ -30,13 +30,6 @@ bool Validar(const TOpcaoModel &row, TKVAlertList &alerts)
     return alerts.Count() == antes;
 }
 
-void Gravar(TOpcaoModel &row, bool novo)
-{
-    TOpcaoDAL dal;
-    if (novo)
-        dal.Insert(row);
-    else
-        dal.Update(row);
-}
+void Gravar(TOpcaoModel &row) { TOpcaoDAL().InsertOrUpdate(row); }
 
 } // namespace ZQProxyOpcao

@@ -14,6 +14,6 @@ bool Abrir(TOpcaoModel &row);
 // With the proxy on, server and port are required; every message is added.
 bool Validar(const TOpcaoModel &row, TKVAlertList &alerts);
 // Inserts or updates the row (the password is stored protected).
-void Gravar(TOpcaoModel &row, bool novo);
+void Gravar(TOpcaoModel &row);
 
 } // namespace ZQProxyOpcao

@@ -27,7 +27,7 @@ void TFrmProxy::showEvent(QShowEvent *event)
         return;
     m_aberto = true;
     try {
-        m_novo = ZQProxyOpcao::Abrir(qryOpcao);
+        ZQProxyOpcao::Abrir(qryOpcao);
     } catch (const EKVError &e) {
         KVUserInterface::Current().MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
     }
@@ -47,8 +47,7 @@ void TFrmProxy::btnOKClick()
             ui.AlertBox(alerts, operadora, QString(), QString(), false);
             return;
         }
-        ZQProxyOpcao::Gravar(qryOpcao, m_novo);
-        m_novo = false;
+        ZQProxyOpcao::Gravar(qryOpcao);
     } catch (const EKVError &e) {
         // The row stays in edit: the user may correct it and try again.
         ui.MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);

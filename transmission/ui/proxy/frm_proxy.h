@@ -23,6 +23,5 @@ protected Q_SLOTS:
 
 private:
     TZQFrmOpcaoProxy *m_pagina = nullptr;
-    bool m_novo = false;
     bool m_aberto = false;
 };

@@ -2,6 +2,7 @@ package teste.diops.anterior;
 
 import java.io.FileOutputStream;
 import java.nio.charset.Charset;
+import teste.diops.comum.Registro;
 
 // Stand-in of the older client: records each call and, unless the password is
 // "recusar", writes an HTML receipt into the Recibo folder it was given.

@@ -9,6 +9,6 @@ public class DiopsFinanceiroClient {
     }
 
     public void ativarProxy(String host, String porta, String usuario, String senha) {
-        teste.diops.atual.Acesso.anotar("ativarProxy", host, porta, usuario, senha, "construido=" + construido);
+        teste.diops.comum.Registro.anotar("ativarProxy", host, porta, usuario, senha, "construido=" + construido);
     }
 }

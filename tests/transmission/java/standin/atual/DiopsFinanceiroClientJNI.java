@@ -5,7 +5,7 @@ import java.io.File;
 // Stand-in of the current client: records the call; the user name picks the answer.
 public class DiopsFinanceiroClientJNI extends DiopsFinanceiroClient {
     public String enviar(String arquivo, String usuario, String senha) {
-        teste.diops.atual.Acesso.anotar("enviar", arquivo, usuario, senha, "construido=" + construido,
+        teste.diops.comum.Registro.anotar("enviar", arquivo, usuario, senha, "construido=" + construido,
                 "existe=" + new File(arquivo).isFile());
         if (usuario.equals("excecao"))
             throw new IllegalStateException("falha simulada");
