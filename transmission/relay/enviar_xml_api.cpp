@@ -95,6 +95,17 @@ QString TEnviarXMLAPI::EnviarFromContent(const QString &ConteudoXML, const QStri
                                           QStringLiteral("registroans"), QStringLiteral("xml")};
         request.ResourceName = QStringLiteral("foltra/enviadiops");
         request.Method = Metodo(TipoXML);
+        // The body carries the regulator password: not kept once the call is over.
+        struct TLimparCorpo {
+            TKVAPIServerRequest &r;
+            ~TLimparCorpo()
+            {
+                r.Content.fill(QLatin1Char(' '));
+                r.Content.clear();
+                r.ContentStream.fill(' ');
+                r.ContentStream.clear();
+            }
+        } limpar{request};
         m_client.Execute();
         if (m_client.Response().HasError())
             return QString();

@@ -60,6 +60,7 @@ TEST_F(Relay, SendsTheParametersInOrderAsBytesAndStoresTheReceipt)
     const QString result = relay.EnviarFromContent(xml, QStringLiteral("11222333"), QStringLiteral("Sênha"),
                                                    QStringLiteral("Operadora Ação"), QStringLiteral("123456"));
     EXPECT_FALSE(relay.HTTPResponse().HasError());
+    EXPECT_TRUE(m_client.Request().Content.isEmpty());
     EXPECT_TRUE(result.contains(QLatin1String("class=\\\"recibo\\\""))) << result.toStdString();
     EXPECT_EQ(relay.protocolo(), QStringLiteral("12345"));
     EXPECT_EQ(relay.NomeArquivo(), QDir(pasta()).filePath(QStringLiteral("Recibo/RECIBO_ANS_FINANCEIRO_12345.HTML")));
