@@ -8,6 +8,7 @@
 #include "transmission/proxy/zq_proxy_opcao.h"
 #include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
 
+#include <QCheckBox>
 #include <QVBoxLayout>
 
 TFrmProxy::TFrmProxy(QWidget *parent) : TKVfrmDialog(parent)
@@ -33,6 +34,7 @@ void TFrmProxy::showEvent(QShowEvent *event)
     }
     m_pagina->SetDataSource(&qryOpcao);
     m_pagina->show();
+    m_pagina->chkAtivarProxy->setFocus();
 }
 
 void TFrmProxy::btnOKClick()
