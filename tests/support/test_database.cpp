@@ -3,6 +3,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "shell/database/foltra_db_template.h"
+#include "shell/database/foltra_db_update.h"
 #include "tests/support/test_files.h"
 
 #include <QList>
@@ -223,6 +224,15 @@ void InsertRow(const QString &table, const QVariantMap &values)
     for (auto it = values.begin(); it != values.end(); ++it)
         q->SetParam(it.key(), it.value());
     q->ExecSQL(QStringLiteral("preparar o banco de testes"));
+}
+
+TKVConnection *OpenCurrentWithoutOptions(const QString &path)
+{
+    CreateDatabase(path, TDatabaseContent::Template);
+    TKVConnection *connection = OpenAsDefault(path);
+    EXPECT_TRUE(TFOLTRADBUpdate().Execute());
+    Exec(connection, {QStringLiteral("delete from opcao")});
+    return connection;
 }
 
 } // namespace diops::test

@@ -89,6 +89,10 @@ private:
 void CreateDatabase(const QString &path, TDatabaseContent content);
 // Registers path as the "default" connection and opens it.
 TKVConnection *OpenAsDefault(const QString &path);
+// A database made from the template at path, brought to the current schema (its
+// password columns then hold the protected form), opened as "default", with an
+// empty options table.
+TKVConnection *OpenCurrentWithoutOptions(const QString &path);
 // Closes the "default" connection and leaves it pointing nowhere (it always stays registered).
 void CloseDefault();
 void Exec(TKVConnection *connection, const QStringList &statements);

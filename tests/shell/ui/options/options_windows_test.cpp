@@ -12,7 +12,6 @@
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/foltra_db_update.h"
 #include "shell/ui/database/diops_dbversion_view.h"
 #include "shell/ui/options/diops_opcao_view.h"
 #include "shell/ui/options/frm_opcao_default.h"
@@ -70,11 +69,7 @@ protected:
         m_previous = KVUserInterface::Install(std::move(ui));
         KVSecret::SetKeyFile(m_folder.file(QStringLiteral("chave")));
         m_db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateDatabase(m_db, TDatabaseContent::Template);
-        m_conn = OpenAsDefault(m_db);
-        // The current schema (its password columns hold the encrypted form).
-        ASSERT_TRUE(TFOLTRADBUpdate().Execute());
-        Exec(m_conn, {QStringLiteral("delete from opcao")});
+        m_conn = OpenCurrentWithoutOptions(m_db);
         setQuarter(QStringLiteral("201701"));
         TKVApplication::GetInstance()->SetVar(QStringLiteral("id_operadora"), QStringLiteral("123456"));
         TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_operadora"), QStringLiteral("Operadora Exemplo"));

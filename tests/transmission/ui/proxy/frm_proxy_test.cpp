@@ -5,7 +5,6 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_update.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 #include "transmission/ui/proxy/zq_frm_opcao_proxy.h"
@@ -37,11 +36,7 @@ protected:
         m_ui = ui.get();
         m_previous = KVUserInterface::Install(std::move(ui));
         KVSecret::SetKeyFile(m_folder.file(QStringLiteral("chave")));
-        const QString db = m_folder.file(QStringLiteral("dados.foltrad"));
-        CreateDatabase(db, TDatabaseContent::Template);
-        m_conn = OpenAsDefault(db);
-        ASSERT_TRUE(TFOLTRADBUpdate().Execute());
-        Exec(m_conn, {QStringLiteral("delete from opcao")});
+        m_conn = OpenCurrentWithoutOptions(m_folder.file(QStringLiteral("dados.foltrad")));
         TKVApplication::GetInstance()->SetVar(QStringLiteral("nome_operadora"), QStringLiteral("Operadora Exemplo"));
     }
     void TearDown() override
