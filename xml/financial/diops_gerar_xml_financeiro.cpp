@@ -1,0 +1,775 @@
+#include "xml/financial/diops_gerar_xml_financeiro.h"
+
+#include "entities/quadros/segregacao_beneficiario_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/period/zq_competencia_trimestral_base.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "xml/financial/diops_gerar_xml_quadro.h"
+#include "xml/financial/gera_xml_financeiro2016.h"
+#include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
+
+#include <QDateTime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLegRaiz = u"ans:diopsFinanc"_s;
+
+QString legTexto(const TKVQuery &q, const QString &coluna)
+{
+    const QVariant value = q.FieldByName(coluna);
+    return value.isNull() ? QString() : value.toString();
+}
+
+// "YYYY-MM-DD"; empty for a null date and for the engine's zero date (30/12/1899).
+QString legData(const TKVQuery &q, const QString &coluna)
+{
+    const QVariant value = q.FieldByName(coluna);
+    const QDate date = value.isNull() ? QDate() : value.toDate();
+    if (!date.isValid() || date == QDate(1899, 12, 30))
+        return QString();
+    return TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(date));
+}
+
+void legPulso() { KVUserInterface::Current().ProcessMessages(); }
+
+} // namespace
+
+TGeraXMLFinanceiro::TGeraXMLFinanceiro(const QString &Competencia, const QString &SenhaANS,
+                                       const QString &PastaOndeGerarArquivo)
+    : FPastaXML(PastaOndeGerarArquivo), FSenhaANS(SenhaANS), FNamespace(TFOLTRAXMLLib::NamespaceDIOPS()),
+      FSchemas(TagRaiz(FNamespace))
+{
+    Q_UNUSED(Competencia);
+}
+
+TGeraXMLFinanceiro::~TGeraXMLFinanceiro() = default;
+
+QString TGeraXMLFinanceiro::TagRaiz(const QString &namespaceDIOPS)
+{
+    const QString ns = TXMLEscape::Attribute(namespaceDIOPS);
+    return u"<ans:diopsFinanc xmlns:ans=\"%1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           u"xsi:schemaLocation=\"%1/diopsComplexTypes.xsd\">"_s.arg(ns);
+}
+
+QString TGeraXMLFinanceiro::DiasAtivo(int dias)
+{
+    switch (dias) {
+    case 801: dias = 200; break;
+    case 802: dias = 300; break;
+    case 815: dias = 350; break;
+    case 830: dias = 400; break;
+    default: break;
+    }
+    return TDIOPSGerarXMLQuadro::Vencimento(dias);
+}
+
+bool TGeraXMLFinanceiro::IgnorarIdadeAtivo(int dias, const QString &trimestre)
+{
+    if (dias == 9999 || dias == 800)
+        return true;
+    if (dias == 801)
+        return trimestre >= u"201301"_s;
+    if (dias == 802 || dias == 815)
+        return trimestre >= u"201201"_s;
+    return false;
+}
+
+QString TGeraXMLFinanceiro::ContasProvisao(const QString &trimestre)
+{
+    if (trimestre < u"201101"_s)
+        return QString();
+    if (trimestre <= u"201104"_s)
+        return u"and (id_conta = '21117' or id_conta = '21127') and saldo_final > 0"_s;
+    if (trimestre <= u"201204"_s)
+        return u"and (id_conta = '21116' or id_conta = '21126' or id_conta = '23116' or id_conta = '23126') and "
+               u"saldo_final > 0"_s;
+    return u"and (id_conta = '21111902' or id_conta = '21112902' or id_conta = '21111903' or id_conta = '21112903') "
+           u"and saldo_final > 0"_s;
+}
+
+bool TGeraXMLFinanceiro::GerarXML()
+{
+    FAlertList.Clear();
+    FGerado = false;
+    TKVApplication *app = TKVApplication::GetInstance();
+    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    FArquivoXML = TGeraXMLFinanceiro2016::NomeArquivo(FPastaXML, FID_Operadora, QDateTime::currentDateTime());
+    if (FNamespace.isEmpty()) {
+        FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
+        return false;
+    }
+
+    // A new document each time: a second run never appends to the first.
+    FXML = std::make_unique<TXMLGenerator>(kLegRaiz, QString(), FSchemas);
+    try {
+        gerarDocumento();
+    } catch (const EGeracaoXMLInterrompida &e) {
+        auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
+        alert->Field = e.Campo;
+        FAlertList.AddAlert(std::move(alert));
+        FXML.reset();
+        return false;
+    } catch (const ECaractereNaoPermitido &e) {
+        auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
+        alert->Field = e.Elemento;
+        FAlertList.AddAlert(std::move(alert));
+        FXML.reset();
+        return false;
+    } catch (...) {
+        // Nothing of a build that failed is ever read back.
+        FXML.reset();
+        throw;
+    }
+
+    try {
+        FXML->SaveToFile(FArquivoXML);
+    } catch (const EKVError &) {
+        FAlertList.AddError(u"Não foi possível salvar o arquivo \"%1\", verifique\r\nse você tem permissão de escrita "
+                            u"para a Pasta."_s.arg(FArquivoXML));
+        FXML.reset();
+        return false;
+    }
+    FGerado = true;
+    return true;
+}
+
+QString TGeraXMLFinanceiro::GetConteudoStr() const
+{
+    if (!FGerado || !FXML)
+        return QString();
+    const QString crlf = u"\r\n"_s;
+    return TXMLGenerator::Declaracao() + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
+}
+
+void TGeraXMLFinanceiro::gerarDocumento()
+{
+    TKVQueryPtr operadora = linhas(
+        u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+        u"ler a operadora do trimestre"_s);
+    // An empty identification would be refused by the regulator without saying why.
+    if (operadora->Eof())
+        throw EGeracaoXMLInterrompida(
+            u"identificador"_s,
+            u"A operadora %1 não tem cadastro no trimestre %2: cadastre a operadora no trimestre antes de gerar o XML "
+            u"financeiro."_s.arg(FID_Operadora, FID_Trimestre));
+
+    const QString &t = FID_Trimestre;
+    gerarIdentificacao(*operadora);
+    gerarBalancete();
+    gerarAtivoVinculado(*operadora);
+    gerarFluxoCaixa();
+    gerarIdadeSaldo();
+    gerarLucrosPrejuizos();
+    gerarSolvencia(*operadora);
+    gerarIntercambio();
+    if (t >= u"201101"_s && t <= u"201204"_s)
+        gerarCorresponsabilidade();
+    if (t >= u"201101"_s)
+        gerarSegregacao();
+    if (t >= u"201201"_s)
+        gerarContratosEstipulados();
+    if (t >= u"201301"_s)
+        gerarCoberturaAssistencial();
+    gerarIntercambioEventual();
+    if (t >= u"201301"_s)
+        gerarTributos();
+
+    FXML->LevelUpNode(kLegRaiz);
+    FXML->AddNode(u"ans:epilogo"_s);
+    FXML->AddText(u"ans:hash"_s, FXML->CriaHashXML());
+}
+
+TKVQueryPtr TGeraXMLFinanceiro::linhas(const QString &sql, const QString &purpose,
+                                       const QList<QPair<QString, QVariant>> &outros) const
+{
+    TKVQueryPtr q = KVData::CreateQuery(sql);
+    q->SetParam(u"pid_operadora"_s, FID_Operadora);
+    q->SetParam(u"pid_trimestre"_s, FID_Trimestre);
+    for (const auto &[nome, valor] : outros)
+        q->SetParam(nome, valor);
+    q->Open(purpose);
+    return q;
+}
+
+bool TGeraXMLFinanceiro::temLinhas(const QString &tabela, const QString &purpose) const
+{
+    return !linhas(u"select * from "_s + tabela + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+                   purpose)
+                ->Eof();
+}
+
+bool TGeraXMLFinanceiro::opcao(const QString &coluna) const
+{
+    // The column is one of this class's names, never input.
+    TKVQueryPtr q = KVData::CreateQuery(u"select "_s + coluna + u" from opcao"_s);
+    q->Open(u"ler as opções"_s);
+    return !q->Eof() && KVString::ToBoolean(KVString::Trim(q->FieldValue(0).toString()));
+}
+
+void TGeraXMLFinanceiro::texto(const QString &elemento, const QString &valor, int largura)
+{
+    QString value = TXMLGenerator::TextoDeclaravel(elemento, KVString::Trim(valor));
+    if (largura >= 0)
+        value = TFOLTRAXMLLib::FixLength(value, largura);
+    FXML->AddText(elemento, value);
+}
+
+void TGeraXMLFinanceiro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
+{
+    FXML->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(legTexto(q, coluna)));
+}
+
+void TGeraXMLFinanceiro::numero(const QString &elemento, const TKVQuery &q, const QString &coluna)
+{
+    QString value = KVString::Trim(legTexto(q, coluna));
+    value.replace(u',', u'.');
+    FXML->AddNumber(elemento, value);
+}
+
+void TGeraXMLFinanceiro::gerarIdentificacao(const TKVQuery &operadora)
+{
+    TXMLGenerator &xml = *FXML;
+    const QString inicio =
+        TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(TZQVigenciaTrimestralBase::CompetenciaParaData(FID_Trimestre)));
+    xml.AddNode(u"ans:identificador"_s);
+    texto(u"ans:registroANS"_s, legTexto(operadora, u"id_operadora"_s), 6);
+    texto(u"ans:razaoSocial"_s, legTexto(operadora, u"nome"_s), 60);
+    texto(u"ans:CNPJ"_s, legTexto(operadora, u"cpf_cnpj"_s), 14);
+    xml.AddText(u"ans:periodo"_s, inicio);
+    xml.AddText(u"ans:transacao"_s, u"ENVIO_DIOPS_FINANCEIRO"_s);
+    xml.AddText(u"ans:hashPwd"_s, TXMLGenerator::CriaHashXML(FSenhaANS));
+    xml.AddText(u"ans:apTrans"_s, TFOLTRAXMLLib::GetVersaoAplicativo());
+}
+
+void TGeraXMLFinanceiro::gerarBalancete()
+{
+    TXMLGenerator &xml = *FXML;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:balancete"_s);
+    xml.AddText(u"ans:inicioPeriodo"_s, TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(
+                                            TZQVigenciaTrimestralBase::CompetenciaParaData(FID_Trimestre))));
+    static const char16_t *const grupos[][3] = {
+        {u"ans:ativo", u"1", u"1"}, {u"ans:passivo", u"2", u"2"}, {u"ans:receita", u"3", u"3"}, {u"ans:despesa", u"4", u"7"}};
+    for (const auto &g : grupos) {
+        const QString grupo = QString::fromUtf16(g[0]);
+        xml.LevelUpNode(u"ans:balancete"_s);
+        xml.AddNode(grupo);
+        TKVQueryPtr q = linhas(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
+                               u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by "
+                               u"id_conta"_s,
+                               u"ler o balancete do trimestre"_s,
+                               {{u"pini"_s, QString::fromUtf16(g[1])}, {u"pfim"_s, QString::fromUtf16(g[2])}});
+        int contas = 0;
+        for (; !q->Eof(); q->Next()) {
+            legPulso();
+            const QString conta = legTexto(*q, u"id_conta"_s);
+            xml.AddNode(u"ans:lancamento"_s);
+            texto(u"ans:conta"_s, conta);
+            valor(u"ans:saldoAnterior"_s, *q, u"saldo_anterior"_s);
+            valor(u"ans:debitos"_s, *q, u"debito"_s);
+            valor(u"ans:creditos"_s, *q, u"credito"_s);
+            valor(u"ans:saldoFinal"_s, *q, u"saldo_final"_s);
+            if (KVString::Trim(conta).size() > 9)
+                texto(u"ans:descricao"_s, legTexto(*q, u"descricao"_s), 80);
+            xml.LevelUpNode(grupo);
+            ++contas;
+        }
+        xml.AddText(u"ans:numLancamentos"_s, QString::number(contas));
+    }
+}
+
+void TGeraXMLFinanceiro::gerarAtivoVinculado(const TKVQuery &operadora)
+{
+    FXML->LevelUpNode(kLegRaiz);
+    FXML->AddNode(u"ans:ativoVinculado"_s);
+    const QString modalidade = KVString::Trim(legTexto(operadora, u"id_modalidade"_s)).toUpper();
+    const QString segmentacao = KVString::Trim(legTexto(operadora, u"id_segmentacao"_s)).toUpper();
+    if (modalidade == u"AUTOG"_s && segmentacao != u"NPATR"_s && segmentacao != u"AUTSM"_s) {
+        gerarAtivosDoTipo(u"Próprio"_s, u"S"_s);
+        gerarAtivosDoTipo(u"Mantenedor"_s, u"N"_s);
+    } else {
+        gerarAtivosDoTipo(u"Próprio"_s, QString());
+    }
+}
+
+void TGeraXMLFinanceiro::gerarAtivosDoTipo(const QString &tipoAtivo, const QString &proprio)
+{
+    TXMLGenerator &xml = *FXML;
+    const QString secao = u"ans:ativoVinculado"_s;
+    const auto fechar = [&](const TKVQuery &q) {
+        numero(u"ans:precoUnitario"_s, q, u"preco_unitario"_s);
+        numero(u"ans:valorContabil"_s, q, u"valor_contabil"_s);
+        if (!proprio.isEmpty())
+            texto(u"ans:proprio"_s, proprio.toUpper());
+        xml.LevelUpNode(secao);
+    };
+
+    TKVQueryPtr inv = linhas(u"select * from ativo_investimento where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre and tipo_ativo = :ptipo_ativo order by id_tipo_custodia"_s,
+                             u"ler os ativos de investimento"_s, {{u"ptipo_ativo"_s, tipoAtivo}});
+    for (; !inv->Eof(); inv->Next()) {
+        legPulso();
+        xml.AddNode(u"ans:ativoVinc"_s);
+        xml.AddNode(u"ans:AtivoInvest"_s);
+        texto(u"ans:custodia"_s, legTexto(*inv, u"id_tipo_custodia"_s));
+        texto(u"ans:codigo"_s, legTexto(*inv, u"codigo_ativo"_s));
+        xml.AddText(u"ans:dataEmissao"_s, legData(*inv, u"data_emissao"_s));
+        xml.AddText(u"ans:dataVencimento"_s, legData(*inv, u"data_vencimento"_s));
+        const QString outros = KVString::Trim(legTexto(*inv, u"tipo"_s));
+        if (!outros.isEmpty())
+            texto(u"ans:tipoOutros"_s, outros);
+        texto(u"ans:tipoBem"_s, legTexto(*inv, u"id_tipo_bem_investimento"_s));
+        numero(u"ans:quantidade"_s, *inv, u"quantidade"_s);
+        xml.LevelUpNode(u"ans:ativoVinc"_s);
+        fechar(*inv);
+    }
+
+    TKVQueryPtr imo = linhas(u"select * from ativo_imobiliario where id_operadora = :pid_operadora and id_trimestre = "
+                             u":pid_trimestre and tipo_ativo = :ptipo_ativo order by id_rgi"_s,
+                             u"ler os ativos imobiliários"_s, {{u"ptipo_ativo"_s, tipoAtivo}});
+    for (; !imo->Eof(); imo->Next()) {
+        legPulso();
+        xml.AddNode(u"ans:ativoVinc"_s);
+        xml.AddNode(u"ans:AtivoImovel"_s);
+        xml.AddNode(u"ans:endereco"_s);
+        const QString municipio = legTexto(*imo, u"id_municipio"_s);
+        texto(u"ans:logradouro"_s, legTexto(*imo, u"endereco"_s));
+        texto(u"ans:numLogradouro"_s, legTexto(*imo, u"numero"_s));
+        texto(u"ans:complemento"_s, legTexto(*imo, u"complemento_endereco"_s));
+        texto(u"ans:bairro"_s, legTexto(*imo, u"bairro"_s), 20);
+        texto(u"ans:municipioIBGE"_s, municipio);
+        texto(u"ans:siglaUF"_s, TFOLTRAXMLLib::RetornaUF(municipio));
+        texto(u"ans:CEP"_s, legTexto(*imo, u"cep"_s), 8);
+        xml.LevelUpNode(u"ans:AtivoImovel"_s);
+        texto(u"ans:RGI"_s, legTexto(*imo, u"id_rgi"_s));
+        texto(u"ans:tipoBem"_s, legTexto(*imo, u"id_tipo_bem_imobiliario"_s));
+        const QString cartorio = KVString::Trim(legTexto(*imo, u"nome_cartorio"_s));
+        if (!cartorio.isEmpty())
+            texto(u"ans:nomeCartorio"_s, cartorio, 60);
+        numero(u"ans:area"_s, *imo, u"area_imovel"_s);
+        xml.AddText(u"ans:aquisicao"_s, legData(*imo, u"data_aquisicao"_s));
+        const QString venda = legData(*imo, u"data_venda"_s);
+        if (!venda.isEmpty())
+            xml.AddText(u"ans:dataVenda"_s, venda);
+        xml.AddText(u"ans:dataAvaliacao"_s, legData(*imo, u"data_avaliacao"_s));
+        texto(u"ans:redePropria"_s, KVString::Trim(legTexto(*imo, u"rede_propria"_s)).left(1).toUpper());
+        xml.LevelUpNode(u"ans:ativoVinc"_s);
+        fechar(*imo);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarFluxoCaixa()
+{
+    TXMLGenerator &xml = *FXML;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:fluxoCaixa"_s);
+    TKVQueryPtr q = linhas(u"select * from fluxo_caixa where id_operadora = :pid_operadora and id_trimestre = "
+                           u":pid_trimestre order by id_sequencia"_s,
+                           u"ler o fluxo de caixa"_s);
+    for (; !q->Eof(); q->Next()) {
+        legPulso();
+        if (legTexto(*q, u"id_sequencia"_s).mid(1, 2) == u"00"_s)
+            continue;
+        xml.AddNode(u"ans:lancFluxoCaixa"_s);
+        texto(u"ans:conta"_s, legTexto(*q, u"id_identificador"_s));
+        QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(*q, u"valor"_s));
+        if (v.startsWith(u'-'))
+            v.remove(0, 1);
+        xml.AddNumber(u"ans:valor"_s, v);
+        xml.LevelUpNode(u"ans:fluxoCaixa"_s);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarIdadeSaldo()
+{
+    TXMLGenerator &xml = *FXML;
+    const QString &t = FID_Trimestre;
+    const bool in24 = t >= u"200901"_s;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:idadeSaldo"_s);
+
+    // The table names are this class's, never input.
+    TKVQueryPtr passivo = linhas(u"select * from "_s + (in24 ? u"Idade_Saldo_Passivo_IN24"_s : u"Idade_Saldo_Passivo"_s) +
+                                     u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by dias"_s,
+                                 u"ler a idade dos saldos do passivo"_s);
+    for (; !passivo->Eof(); passivo->Next()) {
+        legPulso();
+        const int dias = passivo->FieldByName(u"dias"_s).toInt();
+        if (dias == 9999)
+            continue;
+        xml.AddNode(u"ans:idadePassivo"_s);
+        xml.AddText(u"ans:dias"_s, TDIOPSGerarXMLQuadro::Vencimento(dias));
+        xml.AddNode(u"ans:passivo"_s);
+        valor(u"ans:eventos"_s, *passivo, u"evento_liquidar"_s);
+        valor(u"ans:comercial"_s, *passivo, u"comercializacao_s_operacoes"_s);
+        valor(u"ans:debOper"_s, *passivo, u"debito_com_operadora"_s);
+        valor(u"ans:outrosDebOper"_s, *passivo, u"outros_debitos"_s);
+        static const char16_t *const novas[][2] = {{u"ans:depBenConSegRec", u"deposito_beneficiario"},
+                                                   {u"ans:prestServAS", u"prestador_servico"},
+                                                   {u"ans:depAquisCarre", u"Debito_Aquisicao_Carteira"},
+                                                   {u"ans:outrosDebPagar", u"outros_debitos_pagar"}};
+        for (const auto &n : novas) {
+            if (in24)
+                valor(QString::fromUtf16(n[0]), *passivo, QString::fromUtf16(n[1]));
+            else
+                xml.AddNumber(QString::fromUtf16(n[0]), QString());
+        }
+        if (in24 && t >= u"201301"_s) {
+            valor(u"ans:eventossus"_s, *passivo, u"eventossus"_s);
+            valor(u"ans:titulosencargos"_s, *passivo, u"titulosencargos"_s);
+        }
+        xml.LevelUpNode(u"ans:idadeSaldo"_s);
+    }
+
+    TKVQueryPtr ativo = linhas(u"select * from "_s + (in24 ? u"Idade_Saldo_Ativo_IN24"_s : u"Idade_Saldo_Ativo"_s) +
+                                   u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by dias"_s,
+                               u"ler a idade dos saldos do ativo"_s);
+    // Element, column of the older table (empty: always zero), column of the IN24 table.
+    static const char16_t *const colunas[][3] = {
+        {u"ans:individualPre", u"plano_individual", u"individual_pre"},
+        {u"ans:individualPos", u"", u"individual_pos"},
+        {u"ans:coletivoPre", u"plano_coletivo_Pre", u"coletivo_pre"},
+        {u"ans:coletivoPos", u"plano_coletivo_pos", u"coletivo_pos"},
+        {u"ans:convReceber", u"", u"convenio_receber"},
+        {u"ans:taxaAdm", u"taxa_adm", u"taxa_adm"},
+        {u"ans:partBenefES", u"", u"participacao_beneficiario"},
+        {u"ans:credOper", u"creditos_de_operadoras", u"credito_operadoras"},
+        {u"ans:outrosCredComPlano", u"outros_creditos", u"outros_creditos"},
+        {u"ans:outrosCredSemPlano", u"", u"outros_creditos_nao_planos"},
+    };
+    for (; !ativo->Eof(); ativo->Next()) {
+        legPulso();
+        const int dias = ativo->FieldByName(u"dias"_s).toInt();
+        if (IgnorarIdadeAtivo(dias, t))
+            continue;
+        xml.AddNode(u"ans:idadeAtivo"_s);
+        xml.AddText(u"ans:dias"_s, DiasAtivo(dias));
+        xml.AddNode(u"ans:ativo"_s);
+        for (const auto &c : colunas) {
+            const QString coluna = QString::fromUtf16(in24 ? c[2] : c[1]);
+            if (coluna.isEmpty())
+                xml.AddNumber(QString::fromUtf16(c[0]), QString());
+            else
+                valor(QString::fromUtf16(c[0]), *ativo, coluna);
+        }
+        xml.LevelUpNode(u"ans:idadeSaldo"_s);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarLucrosPrejuizos()
+{
+    TXMLGenerator &xml = *FXML;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:lucrosPrejuizos"_s);
+    TKVQueryPtr q = linhas(u"select * from Lucro_Prejuizo where id_operadora = :pid_operadora and id_trimestre = "
+                           u":pid_trimestre order by id_sequencia"_s,
+                           u"ler os lucros e prejuízos"_s);
+    for (; !q->Eof(); q->Next()) {
+        legPulso();
+        if (KVString::Trim(legTexto(*q, u"id_sequencia"_s)) == u"99"_s)
+            continue;
+        xml.AddNode(u"ans:lucroPrejuizo"_s);
+        texto(u"ans:conta"_s, legTexto(*q, u"id_identificador"_s));
+        valor(u"ans:valor"_s, *q, u"valor"_s);
+        xml.LevelUpNode(u"ans:lucrosPrejuizos"_s);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
+{
+    TXMLGenerator &xml = *FXML;
+    const QString modalidade = KVString::Trim(legTexto(operadora, u"id_modalidade"_s)).toUpper();
+    const bool seguradora =
+        (modalidade == u"SEGUR"_s || modalidade == u"SGSAU"_s) && FID_Trimestre < u"201001"_s;
+    const QString forma = seguradora ? u"ans:informacoesSolvenciaSegur"_s : u"ans:informacoesSolvenciaOper"_s;
+    const QString lancamento =
+        seguradora ? u"ans:lancInformacoesSolvenciaSegur"_s : u"ans:lancInformacoesSolvenciaOper"_s;
+    const QList<QPair<QString, QVariant>> tipo = {
+        {u"ptipo_empresa"_s, seguradora ? u"Seguradora"_s : u"Operadora"_s}};
+
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:informacoesSolvencia"_s);
+    xml.AddNode(forma);
+    TKVQueryPtr patrimonio = linhas(u"select * from solvencia_patrimonio where id_operadora = :pid_operadora and "
+                                    u"id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa order by "
+                                    u"id_sequencia"_s,
+                                    u"ler o patrimônio da solvência"_s, tipo);
+    for (; !patrimonio->Eof(); patrimonio->Next()) {
+        legPulso();
+        xml.AddNode(lancamento);
+        texto(u"ans:conta"_s, legTexto(*patrimonio, u"id_identificador"_s));
+        valor(u"ans:valor"_s, *patrimonio, u"valor"_s);
+        xml.LevelUpNode(forma);
+    }
+    TKVQueryPtr participacao = linhas(u"select * from solvencia_participacao where id_operadora = :pid_operadora and "
+                                      u"id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa"_s,
+                                      u"ler as participações da solvência"_s, tipo);
+    for (; !participacao->Eof(); participacao->Next()) {
+        legPulso();
+        xml.AddNode(u"ans:participacaoCongenere"_s);
+        texto(u"ans:CNPJ"_s, legTexto(*participacao, u"cpf_cnpj"_s), 14);
+        valor(u"ans:valor"_s, *participacao, u"valor"_s);
+        xml.LevelUpNode(forma);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarIntercambio()
+{
+    if (!temLinhas(u"Intercambio"_s, u"ler o intercâmbio"_s))
+        return;
+    TXMLGenerator &xml = *FXML;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:intercambio"_s);
+    static const char16_t *const passes[][3] = {
+        {u"R", u"ans:intercambioAReceber", u"ans:lancIntercambioReceber"},
+        {u"P", u"ans:intercambioAPagar", u"ans:lancIntercambioPagar"}};
+    for (const auto &p : passes) {
+        TKVQueryPtr q = linhas(u"select * from Intercambio where id_operadora = :pid_operadora and id_trimestre = "
+                               u":pid_trimestre and tipo = :ptipo order by id_operadora_ans"_s,
+                               u"ler o intercâmbio"_s, {{u"ptipo"_s, QString::fromUtf16(p[0])}});
+        if (q->Eof())
+            continue;
+        const QString grupo = QString::fromUtf16(p[1]);
+        xml.LevelUpNode(u"ans:intercambio"_s);
+        xml.AddNode(grupo);
+        for (; !q->Eof(); q->Next()) {
+            legPulso();
+            xml.AddNode(QString::fromUtf16(p[2]));
+            const QString registro = KVString::Trim(legTexto(*q, u"id_operadora_ans"_s));
+            if (!registro.isEmpty())
+                texto(u"ans:registroOperadora"_s, registro);
+            else
+                texto(u"ans:cnpjNaoOperadora"_s, legTexto(*q, u"cnpj"_s));
+            valor(u"ans:saldoIntercambio"_s, *q, u"saldo"_s);
+            xml.LevelUpNode(grupo);
+        }
+    }
+}
+
+void TGeraXMLFinanceiro::gerarCorresponsabilidade()
+{
+    if (!temLinhas(u"Corresponsabilidade"_s, u"ler a corresponsabilidade"_s))
+        return;
+    TXMLGenerator &xml = *FXML;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:corresponsabilidade"_s);
+    static const char16_t *const passes[][3] = {
+        {u"A", u"ans:corresponsabilidadeAssumida", u"ans:lancCorresponsabilidadeAssumida"},
+        {u"T", u"ans:corresponsabilidadeTransferida", u"ans:lancCorresponsabilidadeTransferida"}};
+    for (const auto &p : passes) {
+        TKVQueryPtr q = linhas(u"select * from Corresponsabilidade where id_operadora = :pid_operadora and "
+                               u"id_trimestre = :pid_trimestre and tipo = :ptipo order by id_operadora_ans"_s,
+                               u"ler a corresponsabilidade"_s, {{u"ptipo"_s, QString::fromUtf16(p[0])}});
+        if (q->Eof())
+            continue;
+        const QString grupo = QString::fromUtf16(p[1]);
+        xml.LevelUpNode(u"ans:corresponsabilidade"_s);
+        xml.AddNode(grupo);
+        for (; !q->Eof(); q->Next()) {
+            legPulso();
+            xml.AddNode(QString::fromUtf16(p[2]));
+            texto(u"ans:registroOperadora"_s, legTexto(*q, u"id_operadora_ans"_s));
+            valor(u"ans:saldoIntercambio"_s, *q, u"saldo"_s);
+            xml.LevelUpNode(grupo);
+        }
+    }
+}
+
+void TGeraXMLFinanceiro::gerarSegregacao()
+{
+    TXMLGenerator &xml = *FXML;
+    // The condition is one of this class's texts, chosen by the quarter.
+    TKVQueryPtr provisao = linhas(u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
+                                  u":pid_trimestre "_s +
+                                      ContasProvisao(FID_Trimestre),
+                                  u"ler as contas de provisão de eventos"_s);
+    if (provisao->Eof()) {
+        if (opcao(u"GeraTAGPESL"_s)) {
+            xml.LevelUpNode(kLegRaiz);
+            xml.AddNode(u"ans:segProvEventosSinistrosLiq"_s);
+        }
+        return;
+    }
+    const QString sql =
+        u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    TKVQueryPtr segregacao = linhas(sql, u"ler a segregação da provisão de eventos"_s);
+    if (segregacao->Eof()) {
+        TKVQueryPtr novo = KVData::CreateQuery(
+            u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
+            u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
+        novo->SetParam(u"pid_operadora"_s, FID_Operadora);
+        novo->SetParam(u"pid_trimestre"_s, FID_Trimestre);
+        novo->ExecSQL(u"gravar a segregação da provisão de eventos"_s);
+        segregacao = linhas(sql, u"ler a segregação da provisão de eventos"_s);
+    }
+    const int beneficiarios = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario();
+    const QString filho =
+        beneficiarios >= 100000 ? u"ans:ProvEventosSinistrosLiq30"_s : u"ans:ProvEventosSinistrosLiq60"_s;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:segProvEventosSinistrosLiq"_s);
+    xml.AddNode(filho);
+    valor(u"ans:EventoSinistrosAte"_s, *segregacao, u"Valor_Ate_30dias"_s);
+    valor(u"ans:EventoSinistrosPos"_s, *segregacao, u"Valor_Mais_30dias"_s);
+}
+
+void TGeraXMLFinanceiro::gerarContratosEstipulados()
+{
+    TKVQueryPtr q = linhas(u"select * from Contrato_Estipulado where id_operadora = :pid_operadora and id_trimestre = "
+                           u":pid_trimestre order by id_operadora_ans"_s,
+                           u"ler os contratos estipulados"_s);
+    if (q->Eof())
+        return;
+    TXMLGenerator &xml = *FXML;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(u"ans:contratosEstipulados"_s);
+    for (; !q->Eof(); q->Next()) {
+        legPulso();
+        xml.AddNode(u"ans:lancContratoEstipulado"_s);
+        texto(u"ans:registroOperadora"_s, legTexto(*q, u"id_operadora_ans"_s));
+        valor(u"ans:valorContratoEstipulado"_s, *q, u"total"_s);
+        xml.LevelUpNode(u"ans:contratosEstipulados"_s);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
+{
+    TXMLGenerator &xml = *FXML;
+    const QString secao = u"ans:coberturaAssistencial"_s;
+    const QString lancamento = u"ans:lancCoberturaAssistencial"_s;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(secao);
+    TKVQueryPtr q = linhas(u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
+                           u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
+                           u"ler a cobertura assistencial"_s);
+    if (q->Eof()) {
+        if (opcao(u"GeraTAGCobertura"_s)) {
+            xml.AddNode(lancamento);
+            xml.AddText(u"ans:tipo"_s, u"H"_s);
+            xml.AddText(u"ans:cobertura"_s, u"1"_s);
+            xml.AddText(u"ans:plano"_s, u"IFAL"_s);
+            xml.AddNumber(u"ans:valorConsultaRP"_s, QString());
+        }
+        return;
+    }
+    static const char16_t *const grupos[] = {u"Consulta", u"Exame",       u"Terapia",  u"Intern",
+                                             u"Atendimento", u"Despesas", u"Odontologico"};
+    static const char16_t *const origens[] = {u"RP", u"RC", u"RE", u"IE"};
+    for (; !q->Eof(); q->Next()) {
+        legPulso();
+        xml.AddNode(lancamento);
+        texto(u"ans:tipo"_s, legTexto(*q, u"tipo"_s));
+        texto(u"ans:cobertura"_s, legTexto(*q, u"cobertura"_s));
+        texto(u"ans:plano"_s, legTexto(*q, u"plano"_s));
+        for (const char16_t *grupo : grupos)
+            for (const char16_t *origem : origens) {
+                const QString coluna = u"valor"_s + QString::fromUtf16(grupo) + QString::fromUtf16(origem);
+                const QString v = TDIOPSGerarXMLQuadro::FormatarValor(legTexto(*q, coluna));
+                if (!v.isEmpty())
+                    xml.AddNumber(u"ans:"_s + coluna, v);
+            }
+        xml.LevelUpNode(secao);
+    }
+}
+
+void TGeraXMLFinanceiro::gerarIntercambioEventual()
+{
+    if (!temLinhas(u"Intercambio_Eventual"_s, u"ler o intercâmbio eventual"_s))
+        return;
+    TXMLGenerator &xml = *FXML;
+    const QString secao = u"ans:intercambioEventual"_s;
+    xml.LevelUpNode(kLegRaiz);
+    xml.AddNode(secao);
+    const auto passe = [&](const QString &tipo, const QString &grupo, const QString &lancamento) {
+        xml.LevelUpNode(secao);
+        xml.AddNode(grupo);
+        TKVQueryPtr q = linhas(u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
+                               u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
+                               u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
+        for (; !q->Eof(); q->Next()) {
+            legPulso();
+            xml.AddNode(lancamento);
+            texto(u"ans:registroOperadora"_s, legTexto(*q, u"registroOperadora"_s));
+            valor(u"ans:saldoIntercambio"_s, *q, u"saldoIntercambio"_s);
+            texto(u"ans:tipoCobertura"_s, legTexto(*q, u"tipoCobertura"_s));
+            xml.AddText(u"ans:dataVencimento"_s, legData(*q, u"dataVencimento"_s));
+            xml.LevelUpNode(grupo);
+        }
+    };
+    passe(u"R"_s, u"ans:intercambioAReceberEventual"_s, u"ans:lancIntercambioReceberEventual"_s);
+    xml.LevelUpNode(secao);
+    xml.AddNode(u"ans:intercambioAFaturar"_s);
+    passe(u"P"_s, u"ans:intercambioAPagarEventual"_s, u"ans:lancIntercambioPagarEventual"_s);
+}
+
+void TGeraXMLFinanceiro::gerarTributos()
+{
+    if (!TOperadoraDAL().ECooperativa(FID_Operadora, FID_Trimestre))
+        return;
+    TKVQueryPtr conta = linhas(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
+                               u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
+                               u"ler o saldo da conta 1319"_s, {{u"pConta"_s, u"1319"_s}});
+    if (conta->Eof() || conta->FieldValue(0).toDouble() <= 0)
+        return;
+    TXMLGenerator &xml = *FXML;
+    const auto contagem = [&](const QString &elemento, const TKVQuery &q, const QString &coluna) {
+        const qlonglong n = q.FieldByName(coluna).toLongLong();
+        if (n > 0)
+            xml.AddText(elemento, QString::number(n));
+    };
+
+    TKVQueryPtr saldo = linhas(u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
+                               u":pid_trimestre order by sequencia"_s,
+                               u"ler os saldos dos tributos"_s);
+    if (!saldo->Eof()) {
+        const QString secao = u"ans:contaCorrenteCooperado"_s;
+        xml.LevelUpNode(kLegRaiz);
+        xml.AddNode(secao);
+        for (; !saldo->Eof(); saldo->Next()) {
+            legPulso();
+            xml.AddNode(u"ans:lancContaCorrenteCooperado"_s);
+            texto(u"ans:tipoImposto"_s, legTexto(*saldo, u"tipoimposto"_s));
+            texto(u"ans:nomeImposto"_s, legTexto(*saldo, u"nomeImposto"_s));
+            xml.AddText(u"ans:dataCompetencia"_s, legData(*saldo, u"dataCompetencia"_s));
+            xml.AddText(u"ans:dataAdesaoRefis"_s, legData(*saldo, u"dataAdesaoRefis"_s));
+            contagem(u"ans:qtdeParcelas"_s, *saldo, u"qtdeParcelas"_s);
+            valor(u"ans:valorTotalFinanciado"_s, *saldo, u"valorTotalFinanciado"_s);
+            valor(u"ans:valorTotalPago"_s, *saldo, u"valorTotalPago"_s);
+            valor(u"ans:valorSaldoTrim"_s, *saldo, u"valorSaldoTrim"_s);
+            contagem(u"ans:qtdeParcelasDevidas"_s, *saldo, u"qtdeParcelasDevidas"_s);
+            valor(u"ans:valorPagoTrim"_s, *saldo, u"valorPagoTrim"_s);
+            contagem(u"ans:qtdeParcelasPagas"_s, *saldo, u"qtdeParcelasPagas"_s);
+            valor(u"ans:valorAtualMone"_s, *saldo, u"valorAtualMone"_s);
+            valor(u"ans:valorSaldoFinalTrim"_s, *saldo, u"valorSaldoFinalTrim"_s);
+            xml.LevelUpNode(secao);
+        }
+    }
+
+    TKVQueryPtr contas = linhas(u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
+                                u":pid_trimestre order by id_conta"_s,
+                                u"ler as contas dos tributos"_s);
+    if (!contas->Eof()) {
+        const QString secao = u"ans:contaTributoPassivo"_s;
+        xml.LevelUpNode(kLegRaiz);
+        xml.AddNode(secao);
+        for (; !contas->Eof(); contas->Next()) {
+            legPulso();
+            xml.AddNode(u"ans:lancContaTributoPassivo"_s);
+            texto(u"ans:codigo"_s, legTexto(*contas, u"id_conta"_s));
+            xml.AddText(u"ans:dtCompetencia"_s, legData(*contas, u"dtCompetencia"_s));
+            valor(u"ans:valorInicialTrim"_s, *contas, u"valorInicialTrim"_s);
+            valor(u"ans:valorPagoTrim"_s, *contas, u"valorPagoTrim"_s);
+            valor(u"ans:valorAtualMone"_s, *contas, u"valorAtualMone"_s);
+            valor(u"ans:valorSaldoFinalTrim"_s, *contas, u"valorSaldoFinalTrim"_s);
+            xml.LevelUpNode(secao);
+        }
+    }
+}
