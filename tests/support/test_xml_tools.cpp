@@ -3,6 +3,7 @@
 #include "tests/support/test_support.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,41 @@ QStringList EpilogueHash(const QString &file)
     const TToolResult r = RunTool(QStringLiteral("/usr/bin/python3"), {script, file});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return QString::fromLatin1(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+namespace {
+
+void xmlLeavesOf(const QDomElement &element, const QString &prefix, QStringList &out)
+{
+    const QString path = prefix.isEmpty() ? element.tagName() : prefix + u'/' + element.tagName();
+    if (element.firstChildElement().isNull()) {
+        out << path + u'=' + element.text();
+        return;
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        xmlLeavesOf(child, path, out);
+}
+
+} // namespace
+
+QStringList XmlLeaves(const QString &text)
+{
+    QDomDocument doc;
+    QString erro;
+    EXPECT_TRUE(doc.setContent(text, &erro)) << erro.toStdString() << " " << text.toStdString();
+    QStringList out;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        xmlLeavesOf(child, QString(), out);
+    return out;
+}
+
+QStringList WithPrefix(const QStringList &lines, const QString &prefix)
+{
+    QStringList out;
+    for (const QString &l : lines)
+        if (l.startsWith(prefix))
+            out << l.mid(prefix.size());
+    return out;
 }
 
 } // namespace diops::test

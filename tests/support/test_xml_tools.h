@@ -29,4 +29,12 @@ QString FiledXml(const QString &name);
 // then the hash the file holds.
 QStringList EpilogueHash(const QString &file);
 
+// Each leaf element under the root of the XML text as "path=text" (path of tag names
+// joined by "/", from the root's child), in document order; a text that does not parse
+// fails the test.
+QStringList XmlLeaves(const QString &text);
+
+// The lines that start with prefix, without it.
+QStringList WithPrefix(const QStringList &lines, const QString &prefix);
+
 } // namespace diops::test

@@ -522,66 +522,52 @@ void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
     }
 }
 
-void TGeraXMLFinanceiro::gerarIntercambio()
+void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &secao, const TPassada (&passadas)[2],
+                                       bool cnpjSemRegistro, const QString &purpose)
 {
-    if (!temLinhas(u"Intercambio"_s, u"ler o intercâmbio"_s))
+    // The table name is one of this class's, never input.
+    const QString sql = u"select * from "_s + tabela +
+                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    if (linhas(sql, purpose)->Eof())
         return;
     TXMLGenerator &xml = *FXML;
     xml.LevelUpNode(kLegRaiz);
-    xml.AddNode(u"ans:intercambio"_s);
-    static const char16_t *const passes[][3] = {
-        {u"R", u"ans:intercambioAReceber", u"ans:lancIntercambioReceber"},
-        {u"P", u"ans:intercambioAPagar", u"ans:lancIntercambioPagar"}};
-    for (const auto &p : passes) {
-        TKVQueryPtr q = linhas(u"select * from Intercambio where id_operadora = :pid_operadora and id_trimestre = "
-                               u":pid_trimestre and tipo = :ptipo order by id_operadora_ans"_s,
-                               u"ler o intercâmbio"_s, {{u"ptipo"_s, QString::fromUtf16(p[0])}});
+    xml.AddNode(secao);
+    for (const TPassada &p : passadas) {
+        TKVQueryPtr q = linhas(sql + u" and tipo = :ptipo order by id_operadora_ans"_s, purpose,
+                               {{u"ptipo"_s, p.Tipo}});
         if (q->Eof())
             continue;
-        const QString grupo = QString::fromUtf16(p[1]);
-        xml.LevelUpNode(u"ans:intercambio"_s);
-        xml.AddNode(grupo);
+        xml.LevelUpNode(secao);
+        xml.AddNode(p.Grupo);
         for (; !q->Eof(); q->Next()) {
             legPulso();
-            xml.AddNode(QString::fromUtf16(p[2]));
+            xml.AddNode(p.Lancamento);
             const QString registro = KVString::Trim(legTexto(*q, u"id_operadora_ans"_s));
-            if (!registro.isEmpty())
-                texto(u"ans:registroOperadora"_s, registro);
-            else
+            if (cnpjSemRegistro && registro.isEmpty())
                 texto(u"ans:cnpjNaoOperadora"_s, legTexto(*q, u"cnpj"_s));
+            else
+                texto(u"ans:registroOperadora"_s, registro);
             valor(u"ans:saldoIntercambio"_s, *q, u"saldo"_s);
-            xml.LevelUpNode(grupo);
+            xml.LevelUpNode(p.Grupo);
         }
     }
 }
 
+void TGeraXMLFinanceiro::gerarIntercambio()
+{
+    static const TPassada passadas[2] = {
+        {u"R"_s, u"ans:intercambioAReceber"_s, u"ans:lancIntercambioReceber"_s},
+        {u"P"_s, u"ans:intercambioAPagar"_s, u"ans:lancIntercambioPagar"_s}};
+    gerarPassadas(u"Intercambio"_s, u"ans:intercambio"_s, passadas, true, u"ler o intercâmbio"_s);
+}
+
 void TGeraXMLFinanceiro::gerarCorresponsabilidade()
 {
-    if (!temLinhas(u"Corresponsabilidade"_s, u"ler a corresponsabilidade"_s))
-        return;
-    TXMLGenerator &xml = *FXML;
-    xml.LevelUpNode(kLegRaiz);
-    xml.AddNode(u"ans:corresponsabilidade"_s);
-    static const char16_t *const passes[][3] = {
-        {u"A", u"ans:corresponsabilidadeAssumida", u"ans:lancCorresponsabilidadeAssumida"},
-        {u"T", u"ans:corresponsabilidadeTransferida", u"ans:lancCorresponsabilidadeTransferida"}};
-    for (const auto &p : passes) {
-        TKVQueryPtr q = linhas(u"select * from Corresponsabilidade where id_operadora = :pid_operadora and "
-                               u"id_trimestre = :pid_trimestre and tipo = :ptipo order by id_operadora_ans"_s,
-                               u"ler a corresponsabilidade"_s, {{u"ptipo"_s, QString::fromUtf16(p[0])}});
-        if (q->Eof())
-            continue;
-        const QString grupo = QString::fromUtf16(p[1]);
-        xml.LevelUpNode(u"ans:corresponsabilidade"_s);
-        xml.AddNode(grupo);
-        for (; !q->Eof(); q->Next()) {
-            legPulso();
-            xml.AddNode(QString::fromUtf16(p[2]));
-            texto(u"ans:registroOperadora"_s, legTexto(*q, u"id_operadora_ans"_s));
-            valor(u"ans:saldoIntercambio"_s, *q, u"saldo"_s);
-            xml.LevelUpNode(grupo);
-        }
-    }
+    static const TPassada passadas[2] = {
+        {u"A"_s, u"ans:corresponsabilidadeAssumida"_s, u"ans:lancCorresponsabilidadeAssumida"_s},
+        {u"T"_s, u"ans:corresponsabilidadeTransferida"_s, u"ans:lancCorresponsabilidadeTransferida"_s}};
+    gerarPassadas(u"Corresponsabilidade"_s, u"ans:corresponsabilidade"_s, passadas, false, u"ler a corresponsabilidade"_s);
 }
 
 void TGeraXMLFinanceiro::gerarSegregacao()

@@ -52,6 +52,15 @@ private:
     void gerarIdadeSaldo();
     void gerarLucrosPrejuizos();
     void gerarSolvencia(const TKVQuery &operadora);
+    // The two passes of the exchange and co-responsibility sections: by tipo, the group
+    // element and its entries.
+    struct TPassada {
+        QString Tipo;
+        QString Grupo;
+        QString Lancamento;
+    };
+    void gerarPassadas(const QString &tabela, const QString &secao, const TPassada (&passadas)[2], bool cnpjSemRegistro,
+                       const QString &purpose);
     void gerarIntercambio();
     void gerarCorresponsabilidade();
     void gerarSegregacao();

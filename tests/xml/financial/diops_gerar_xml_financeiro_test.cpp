@@ -30,38 +30,6 @@ const QString kNamespace = u"http://diops.exemplo.test/padroes/diops/schemas"_s;
 
 QByteArray envNamespace() { return KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1(); }
 
-// Each leaf under the root as "path=text", in document order.
-void achatar(const QDomElement &element, const QString &prefix, QStringList &out)
-{
-    const QString path = prefix.isEmpty() ? element.tagName() : prefix + u'/' + element.tagName();
-    if (element.firstChildElement().isNull()) {
-        out << path + u'=' + element.text();
-        return;
-    }
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        achatar(child, path, out);
-}
-
-QStringList folhas(const QString &text)
-{
-    QDomDocument doc;
-    QString erro;
-    EXPECT_TRUE(doc.setContent(text, &erro)) << erro.toStdString() << " " << text.toStdString();
-    QStringList out;
-    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        achatar(child, QString(), out);
-    return out;
-}
-
-QStringList comPrefixo(const QStringList &linhas, const QString &prefixo)
-{
-    QStringList out;
-    for (const QString &l : linhas)
-        if (l.startsWith(prefixo))
-            out << l.mid(prefixo.size());
-    return out;
-}
-
 // The section names under the root, in order.
 QStringList secoes(const QStringList &leaves)
 {
@@ -102,7 +70,7 @@ protected:
         EXPECT_TRUE(xml.GerarXML()) << xml.GetAlertList().ToStringMessage().toStdString();
         m_arquivo = xml.ObterNomeArquivoGerado();
         m_conteudo = xml.GetConteudoStr();
-        return folhas(m_conteudo);
+        return XmlLeaves(m_conteudo);
     }
 
     TestDatabase m_db{TDatabaseContent::Template};
@@ -188,7 +156,7 @@ TEST_F(LegacyFinancialXml, SectionOrderAndTheFileWithAccents)
     EXPECT_TRUE(leaves.contains(u"ans:identificador/ans:transacao=ENVIO_DIOPS_FINANCEIRO"_s));
     EXPECT_TRUE(leaves.contains(u"ans:identificador/ans:hashPwd="_s + Md5Cp1252(u"senha"_s)));
     // A zero count is not written; the empty adhesion date stays as an empty element.
-    const QStringList tributo = comPrefixo(leaves, u"ans:contaCorrenteCooperado/ans:lancContaCorrenteCooperado/"_s);
+    const QStringList tributo = WithPrefix(leaves, u"ans:contaCorrenteCooperado/ans:lancContaCorrenteCooperado/"_s);
     EXPECT_TRUE(tributo.contains(u"ans:dataAdesaoRefis="_s)) << lista(tributo);
     EXPECT_FALSE(tributo.join(u'|').contains(u"qtdeParcelas="_s)) << lista(tributo);
 
@@ -220,7 +188,7 @@ TEST_F(LegacyFinancialXml, TrialBalanceLinesAndMoneyValues)
     linha(u"balancete"_s, {{u"id_conta"_s, u"1234567890"_s}, {u"descricao"_s, longa}, {u"debito"_s, u"1234.56"_s}});
     linha(u"balancete"_s, {{u"id_conta"_s, u"21"_s}, {u"saldo_final"_s, u"-3.10"_s}});
     const QStringList leaves = gerar();
-    const QStringList ativo = comPrefixo(leaves, u"ans:balancete/ans:ativo/"_s);
+    const QStringList ativo = WithPrefix(leaves, u"ans:balancete/ans:ativo/"_s);
     EXPECT_EQ(ativo, (QStringList{u"ans:lancamento/ans:conta=123456789"_s, u"ans:lancamento/ans:saldoAnterior=0.0"_s,
                                   u"ans:lancamento/ans:debitos=0.0"_s, u"ans:lancamento/ans:creditos=12.5"_s,
                                   u"ans:lancamento/ans:saldoFinal=100.0"_s, u"ans:lancamento/ans:conta=1234567890"_s,
@@ -257,7 +225,7 @@ TEST_F(LegacyFinancialXml, AgeingTablesByQuarter)
             ativo.insert(u"individual_pos"_s, 6);
         linha(QString::fromUtf16(c.ativo), ativo);
         const QStringList leaves = gerar();
-        const QStringList idade = comPrefixo(leaves, u"ans:idadeSaldo/"_s);
+        const QStringList idade = WithPrefix(leaves, u"ans:idadeSaldo/"_s);
         const QString pos = c.in24 ? u"6.0"_s : u"0.0"_s;
         EXPECT_EQ(idade, (QStringList{
                              u"ans:idadePassivo/ans:dias=30"_s, u"ans:idadePassivo/ans:passivo/ans:eventos=4.0"_s,
@@ -295,7 +263,7 @@ TEST_F(LegacyFinancialXml, AssetAgeingRowsOf2012And2013)
         trimestre(QString::fromUtf16(c.trimestre));
         for (int d : {800, 801, 802, 815, 830, 9999})
             linha(u"idade_saldo_ativo_in24"_s, {{u"dias"_s, d}});
-        EXPECT_EQ(comPrefixo(comPrefixo(gerar(), u"ans:idadeSaldo/ans:idadeAtivo/"_s), u"ans:dias="_s), c.dias);
+        EXPECT_EQ(WithPrefix(WithPrefix(gerar(), u"ans:idadeSaldo/ans:idadeAtivo/"_s), u"ans:dias="_s), c.dias);
     }
 }
 
@@ -321,7 +289,7 @@ TEST_F(LegacyFinancialXml, SolvencyFormByModalityAndQuarter)
         }
         const QString forma = QString::fromUtf16(c.forma);
         const QString tipo = forma == u"Segur"_s ? u"Seg"_s : u"Ope"_s;
-        EXPECT_EQ(comPrefixo(gerar(), u"ans:informacoesSolvencia/"_s),
+        EXPECT_EQ(WithPrefix(gerar(), u"ans:informacoesSolvencia/"_s),
                   (QStringList{u"ans:informacoesSolvencia%1/ans:lancInformacoesSolvencia%1/ans:conta=%2"_s.arg(forma, tipo),
                                u"ans:informacoesSolvencia%1/ans:lancInformacoesSolvencia%1/ans:valor=1.0"_s.arg(forma),
                                u"ans:informacoesSolvencia%1/ans:participacaoCongenere/ans:CNPJ=11444777000161"_s.arg(forma),
@@ -348,9 +316,9 @@ TEST_F(LegacyFinancialXml, BoundAssetsOfOwnerAndSponsor)
                       {{u"ativo_investimentoid"_s, ++id}, {u"tipo_ativo"_s, tipo}, {u"codigo_ativo"_s, tipo.left(4).toUpper().replace(u"Ó"_s, u"O"_s)},
                        {u"id_tipo_custodia"_s, u"SELIC"_s}, {u"quantidade"_s, u"1.50"_s},
                        {u"data_emissao"_s, QDate(2009, 3, 1)}});
-        const QStringList ativos = comPrefixo(gerar(), u"ans:ativoVinculado/ans:ativoVinc/"_s);
-        EXPECT_EQ(comPrefixo(ativos, u"ans:proprio="_s), c.proprio) << lista(ativos);
-        EXPECT_EQ(comPrefixo(ativos, u"ans:AtivoInvest/ans:codigo="_s), c.codigos);
+        const QStringList ativos = WithPrefix(gerar(), u"ans:ativoVinculado/ans:ativoVinc/"_s);
+        EXPECT_EQ(WithPrefix(ativos, u"ans:proprio="_s), c.proprio) << lista(ativos);
+        EXPECT_EQ(WithPrefix(ativos, u"ans:AtivoInvest/ans:codigo="_s), c.codigos);
         EXPECT_TRUE(ativos.contains(u"ans:AtivoInvest/ans:dataEmissao=2009-03-01"_s));
         EXPECT_TRUE(ativos.contains(u"ans:AtivoInvest/ans:dataVencimento="_s));
         EXPECT_TRUE(ativos.contains(u"ans:AtivoInvest/ans:quantidade=1.5"_s));
@@ -371,7 +339,7 @@ TEST_F(LegacyFinancialXml, ClaimProvisionSegregation)
         if (c.beneficiarios > 0)
             m_db.exec({u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
                        u"qtd_beneficiario) values (1, '123456', '2012', %1)"_s.arg(c.beneficiarios)});
-        const QStringList seg = comPrefixo(gerar(), u"ans:segProvEventosSinistrosLiq/"_s);
+        const QStringList seg = WithPrefix(gerar(), u"ans:segProvEventosSinistrosLiq/"_s);
         const QString filho = u"ans:ProvEventosSinistrosLiq"_s + QString::fromUtf16(c.filho);
         EXPECT_EQ(seg, (QStringList{filho + u"/ans:EventoSinistrosAte=0.0"_s, filho + u"/ans:EventoSinistrosPos=0.0"_s}));
         TKVQueryPtr q = KVData::CreateQuery(u"select count(*) from segregacao where valor_ate_30dias = 0"_s);
@@ -415,7 +383,7 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
                                           {u"datavencimento"_s, QDate(2013, 4, 30)}, {u"saldointercambio"_s, 2},
                                           {u"tipocobertura"_s, u"1"_s}});
         const QStringList leaves = gerar();
-        EXPECT_EQ(comPrefixo(leaves, u"ans:intercambio/"_s),
+        EXPECT_EQ(WithPrefix(leaves, u"ans:intercambio/"_s),
                   (QStringList{u"ans:intercambioAPagar/ans:lancIntercambioPagar/ans:cnpjNaoOperadora=11444777000161"_s,
                                u"ans:intercambioAPagar/ans:lancIntercambioPagar/ans:saldoIntercambio=5.0"_s}));
         EXPECT_EQ(secoes(leaves).contains(u"ans:corresponsabilidade"_s), c.corresponsabilidade);
@@ -424,14 +392,14 @@ TEST_F(LegacyFinancialXml, ExchangeCoResponsibilityCoverageAndEventual)
                                         u"ans:lancCorresponsabilidadeTransferida/ans:registroOperadora=654321"_s));
         }
         if (c.cobertura) {
-            EXPECT_EQ(comPrefixo(leaves, u"ans:coberturaAssistencial/"_s),
+            EXPECT_EQ(WithPrefix(leaves, u"ans:coberturaAssistencial/"_s),
                       (QStringList{u"ans:lancCoberturaAssistencial/ans:tipo=H"_s,
                                    u"ans:lancCoberturaAssistencial/ans:cobertura=1"_s,
                                    u"ans:lancCoberturaAssistencial/ans:plano=IFAL"_s}));
         } else {
             EXPECT_FALSE(secoes(leaves).contains(u"ans:coberturaAssistencial"_s));
         }
-        EXPECT_EQ(comPrefixo(leaves, u"ans:intercambioEventual/"_s),
+        EXPECT_EQ(WithPrefix(leaves, u"ans:intercambioEventual/"_s),
                   (QStringList{u"ans:intercambioAReceberEventual="_s, u"ans:intercambioAFaturar="_s,
                                u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:registroOperadora=654321"_s,
                                u"ans:intercambioAPagarEventual/ans:lancIntercambioPagarEventual/ans:saldoIntercambio=2.0"_s,
@@ -475,9 +443,9 @@ TEST_F(LegacyFinancialXml, CashFlowAndProfitSkipHeadingsAndTotals)
     linha(u"lucro_prejuizo"_s, {{u"id_identificador"_s, u"LUCRO"_s}, {u"id_sequencia"_s, u"01"_s}, {u"valor"_s, 3}});
     linha(u"lucro_prejuizo"_s, {{u"id_identificador"_s, u"TOTAL"_s}, {u"id_sequencia"_s, u"99"_s}, {u"valor"_s, 3}});
     const QStringList leaves = gerar();
-    EXPECT_EQ(comPrefixo(leaves, u"ans:fluxoCaixa/"_s),
+    EXPECT_EQ(WithPrefix(leaves, u"ans:fluxoCaixa/"_s),
               (QStringList{u"ans:lancFluxoCaixa/ans:conta=PAGOS"_s, u"ans:lancFluxoCaixa/ans:valor=7.25"_s}));
-    EXPECT_EQ(comPrefixo(leaves, u"ans:lucrosPrejuizos/"_s),
+    EXPECT_EQ(WithPrefix(leaves, u"ans:lucrosPrejuizos/"_s),
               (QStringList{u"ans:lucroPrejuizo/ans:conta=LUCRO"_s, u"ans:lucroPrejuizo/ans:valor=3.0"_s}));
 }
 

@@ -39,41 +39,8 @@ void linha(const QString &table, QVariantMap values)
     InsertRow(table, values);
 }
 
-// Each leaf of the document under the root as "path=text", in document order; an
-// element without children is a leaf.
-void achatar(const QDomElement &element, const QString &prefix, QStringList &out)
-{
-    const QString path = prefix.isEmpty() ? element.tagName() : prefix + u'/' + element.tagName();
-    if (element.firstChildElement().isNull()) {
-        out << path + u'=' + element.text();
-        return;
-    }
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        achatar(child, path, out);
-}
-
-QStringList folhas(const QString &text)
-{
-    QDomDocument doc;
-    QString erro;
-    EXPECT_TRUE(doc.setContent(text, &erro)) << erro.toStdString() << " " << text.toStdString();
-    QStringList out;
-    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        achatar(child, QString(), out);
-    return out;
-}
-
 // For readable failures.
 std::string lista(const QStringList &linhas) { return linhas.join(u'\n').toStdString(); }
-
-QStringList comPrefixo(const QStringList &linhas, const QString &prefixo)
-{
-    QStringList out;
-    for (const QString &l : linhas)
-        if (l.startsWith(prefixo))
-            out << l.mid(prefixo.size());
-    return out;
-}
 
 class RegistrationXml : public ::testing::Test {
 protected:
@@ -101,7 +68,7 @@ protected:
     {
         xml.SetDataAlteracao(KVDate::EncodeDate(2024, 5, 2));
         EXPECT_TRUE(xml.GerarXML()) << xml.GetAlertList().ToStringMessage().toStdString();
-        return folhas(xml.GetConteudoStr());
+        return XmlLeaves(xml.GetConteudoStr());
     }
 
     TestDatabase m_db{TDatabaseContent::Template};
@@ -174,7 +141,7 @@ TEST_F(RegistrationXml, SectionsByModalityAndSegmentation)
         TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
         const QStringList leaves = gerar(xml);
         const QString elemento = TDIOPSGerarXMLCadastral::ElementoModalidade(mod, seg) + u'/';
-        const QStringList secao = comPrefixo(leaves, elemento);
+        const QStringList secao = WithPrefix(leaves, elemento);
         ASSERT_FALSE(secao.isEmpty()) << leaves.join(u'\n').toStdString();
         EXPECT_EQ(secao.contains(u"ans:enquadramento/ans:segmentacao="_s + seg), c.segmentacaoEscrita);
         EXPECT_EQ(secao.contains(u"ans:enquadramento/ans:UF/ans:siglaUF=SP"_s), c.estados);
@@ -231,7 +198,7 @@ TEST_F(RegistrationXml, WholeStateOrItsMunicipalities)
     ASSERT_EQ(m_db.count(u"select count(*) from tb_municipio where id_uf = 'AC'"_s),
               m_db.count(u"select count(*) from operadora_municipio where id_uf = 'AC'"_s));
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
-    const QStringList estados = comPrefixo(gerar(xml), u"ans:medicinaGrupo/ans:enquadramento/"_s);
+    const QStringList estados = WithPrefix(gerar(xml), u"ans:medicinaGrupo/ans:enquadramento/"_s);
 
     QStringList esperado = {u"ans:segmentacao=MEDHO"_s, u"ans:UF/ans:siglaUF=AC"_s};
     TKVQueryPtr ac =
@@ -260,8 +227,8 @@ TEST_F(RegistrationXml, ShareholdersAndControlledCompanies)
                             {u"tipo_vinculo"_s, u"Controlada"_s}, {u"classificacao"_s, u"Sociedade"_s},
                             {u"quantidade_acoes"_s, 1500}, {u"total_acoes"_s, 3000}});
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
-    const QStringList secao = comPrefixo(gerar(xml), u"ans:medicinaGrupo/"_s);
-    const QStringList acionistas = comPrefixo(secao, u"ans:acionQuotistas/"_s);
+    const QStringList secao = WithPrefix(gerar(xml), u"ans:medicinaGrupo/"_s);
+    const QStringList acionistas = WithPrefix(secao, u"ans:acionQuotistas/"_s);
     QStringList ordenados = acionistas.mid(2);
     ordenados.sort();
     EXPECT_EQ(lista(acionistas.mid(0, 2)), lista({u"ans:totalmentePulverizado=N"_s, u"ans:totalAcoesQuotas=1500.0"_s}));
@@ -274,7 +241,7 @@ TEST_F(RegistrationXml, ShareholdersAndControlledCompanies)
                              u"ans:acionistaQuotista/ans:acionistaPJ/ans:razaoSocial=EMPRESA ACIONISTA LTDA"_s,
                              u"ans:acionistaQuotista="_s,
                          }));
-    EXPECT_EQ(lista(comPrefixo(secao, u"ans:controlColigadas/ans:empresa/"_s)),
+    EXPECT_EQ(lista(WithPrefix(secao, u"ans:controlColigadas/ans:empresa/"_s)),
               lista({u"ans:CNPJ=33444555000172"_s, u"ans:razaoSocial=CONTROLADA S.A."_s, u"ans:tipoVinculo=C"_s,
                            u"ans:classificacaoEmpresa=S"_s, u"ans:qtdeAcoesQuotas=1500"_s,
                            u"ans:totalAcoesQuotas=3000"_s}));
@@ -299,7 +266,7 @@ TEST_F(RegistrationXml, BranchesWithTheirAddressesAndPhones)
                  {u"numero"_s, numero}, {u"ramal"_s, QString()}});
 
     TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
-    const QStringList ramo = comPrefixo(gerar(xml), u"ans:medicinaGrupo/ans:dependencias/ans:empresaDependente/"_s);
+    const QStringList ramo = WithPrefix(gerar(xml), u"ans:medicinaGrupo/ans:dependencias/ans:empresaDependente/"_s);
     const QStringList esperado = {
         u"ans:tipo=Sucursal"_s, u"ans:razaoSocial=Agencia Otima"_s, u"ans:CNPJ=33444555000172"_s,
         u"ans:enderecoDependente/ans:logradouro=Av. Brasil"_s, u"ans:enderecoDependente/ans:numLogradouro="_s,
@@ -357,7 +324,7 @@ TEST_F(RegistrationXml, TextIsFramedInThreeLinesAndTheEpilogueHashHoldsForAnInde
     EXPECT_EQ(linhas[3], QString());
     EXPECT_EQ(texto.count(u"ans:diopsCadastral"_s), 2);
 
-    const QStringList ident = comPrefixo(leaves, u"ans:identificador/"_s);
+    const QStringList ident = WithPrefix(leaves, u"ans:identificador/"_s);
     EXPECT_EQ(lista(ident), lista({u"ans:registroANS=123456"_s, u"ans:razaoSocial=OPERADORA DE TESTE S.A."_s,
                                   u"ans:CNPJ=11444777000161"_s, u"ans:periodo=2024-05-02"_s,
                                   u"ans:transacao=ENVIO_DIOPS_CADASTRAL"_s, u"ans:hashPwd="_s + Md5Cp1252(kSenha),
