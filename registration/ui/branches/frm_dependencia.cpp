@@ -1,0 +1,328 @@
+#include "registration/ui/branches/frm_dependencia.h"
+
+#include "entities/model/foltra_lib.h"
+#include "entities/reference/tb_municipio_entity.h"
+#include "entities/ui/lookup/foltra_pesquisa.h"
+#include "framework/net/endereco.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "registration/branches/dependencia_gravacao.h"
+#include "registration/ui/phones/frm_telefone.h"
+#include "shell/database/foltra_model_dados.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEstrangeiro = u"00000000000000"_s;
+
+QString digitos(const QString &texto)
+{
+    QString s;
+    for (QChar c : texto)
+        if (c.isDigit())
+            s += c;
+    return s;
+}
+
+} // namespace
+
+TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TFrmSecaoCadastral(parent)
+{
+    setWindowTitle(u"Dependência"_s);
+    SetInserindo(linha.isEmpty());
+    auto *g = new QGridLayout(ClientArea());
+    auto rotulo = [this](const QString &t) { return new QLabel(t, ClientArea()); };
+    auto campo = [this](const QString &nome, int tamanho) {
+        auto *e = new QLineEdit(ClientArea());
+        e->setObjectName(nome);
+        if (tamanho > 0)
+            e->setMaxLength(tamanho);
+        return e;
+    };
+    cbTipo = new QComboBox(ClientArea());
+    cbTipo->setObjectName(u"cbTipo"_s);
+    cbTipo->addItems({u"Filial"_s, u"Sucursal"_s, u"Outra"_s});
+    edtNome = campo(u"edtNome"_s, 60);
+    edtCNPJ = campo(u"edtCNPJ"_s, 0);
+    edtCNPJ->setInputMask(u"99.999.999/9999-99;_"_s);
+    edtEndereco = campo(u"edtEndereco"_s, 60);
+    edtComplemento = campo(u"edtComplemento"_s, 20);
+    edtNumero = campo(u"edtNumero"_s, 9);
+    edtNumero->setValidator(new QIntValidator(0, 999999999, edtNumero));
+    edtBairro = campo(u"edtBairro"_s, 20);
+    edtMunicipio = campo(u"edtMunicipio"_s, 7);
+    edtMunicipio->setValidator(new QIntValidator(0, 9999999, edtMunicipio));
+    edtMunicipio->setToolTip(u"F5 para pesquisar"_s);
+    btnMunicipio = new QPushButton(u"..."_s, ClientArea());
+    btnMunicipio->setObjectName(u"btnMunicipio"_s);
+    lblMunicipio = new QLabel(ClientArea());
+    lblMunicipio->setObjectName(u"lblMunicipio"_s);
+    lblMunicipio->setAlignment(Qt::AlignCenter);
+    lblMunicipio->setFrameShape(QFrame::StyledPanel);
+    lblMunicipio->setMinimumWidth(220);
+    edtCEP = campo(u"edtCEP"_s, 8);
+    edtCEP->setValidator(new QIntValidator(0, 99999999, edtCEP));
+    btnCEP = new QPushButton(u"Buscar CEP"_s, ClientArea());
+    btnCEP->setObjectName(u"btnCEP"_s);
+    btnCEP->setToolTip(u"Utilize o botão para baixar os dados do CEP do KelvCloud"_s);
+    chkEstrangeiro = new QCheckBox(u"Estrangeiro"_s, ClientArea());
+    chkEstrangeiro->setObjectName(u"chkEstrangeiro"_s);
+
+    int r = 0;
+    g->addWidget(rotulo(u"Tipo:"_s), r, 0);
+    g->addWidget(cbTipo, r, 1);
+    g->addWidget(chkEstrangeiro, r++, 2, 1, 2);
+    g->addWidget(rotulo(u"Razão Social:"_s), r, 0);
+    g->addWidget(edtNome, r++, 1, 1, 3);
+    g->addWidget(rotulo(u"CNPJ:"_s), r, 0);
+    g->addWidget(edtCNPJ, r++, 1);
+    g->addWidget(rotulo(u"Endereço:"_s), r, 0);
+    g->addWidget(edtEndereco, r++, 1, 1, 3);
+    g->addWidget(rotulo(u"Complemento:"_s), r, 0);
+    g->addWidget(edtComplemento, r, 1);
+    g->addWidget(rotulo(u"Número:"_s), r, 2);
+    g->addWidget(edtNumero, r++, 3);
+    g->addWidget(rotulo(u"Bairro:"_s), r, 0);
+    g->addWidget(edtBairro, r++, 1);
+    g->addWidget(rotulo(u"Município:"_s), r, 0);
+    auto *mun = new QHBoxLayout;
+    mun->addWidget(edtMunicipio);
+    mun->addWidget(btnMunicipio);
+    mun->addWidget(lblMunicipio, 1);
+    g->addLayout(mun, r++, 1, 1, 3);
+    g->addWidget(rotulo(u"CEP:"_s), r, 0);
+    auto *cep = new QHBoxLayout;
+    cep->addWidget(edtCEP);
+    cep->addWidget(btnCEP);
+    cep->addStretch(1);
+    g->addLayout(cep, r++, 1, 1, 3);
+    g->addWidget(rotulo(u"Telefones:"_s), r, 0, Qt::AlignTop);
+    cxGridTelefone = new QTableView(ClientArea());
+    cxGridTelefone->setObjectName(u"cxGridTelefone"_s);
+    cxGridTelefone->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridTelefone->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGridTelefone->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGridTelefone->verticalHeader()->hide();
+    cxGridTelefone->setMinimumHeight(120);
+    g->addWidget(cxGridTelefone, r, 1, 1, 2);
+    auto *botoes = new QVBoxLayout;
+    btnInsertTelefone = new QPushButton(u"&Novo"_s, ClientArea());
+    btnEditarTelefone = new QPushButton(u"&Editar"_s, ClientArea());
+    btnExcluirTelefone = new QPushButton(u"&Excluir"_s, ClientArea());
+    for (QPushButton *b : {btnInsertTelefone, btnEditarTelefone, btnExcluirTelefone}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch(1);
+    g->addLayout(botoes, r++, 3);
+    m_gradeTelefones = new TKVDataSetModel(this);
+    cxGridTelefone->setModel(m_gradeTelefones);
+
+    m_telefones.AddField(u"Tipo"_s, TKVDataType::String, 10);
+    m_telefones.AddField(u"DDI"_s, TKVDataType::String, 2);
+    m_telefones.AddField(u"DDD"_s, TKVDataType::String, 2);
+    m_telefones.AddField(u"Numero"_s, TKVDataType::String, 8);
+    m_telefones.AddField(u"Ramal"_s, TKVDataType::String, 4);
+    m_telefones.AddField(u"Dependencia_TelefoneID"_s, TKVDataType::Integer);
+
+    cbTipo->setCurrentText(linha.isEmpty() ? u"Outra"_s : linha.value(u"tipo"_s).toString());
+    edtNome->setText(linha.value(u"nome"_s).toString());
+    m_cnpjAnterior = linha.value(u"cpf_cnpj"_s).toString();
+    edtCNPJ->setText(m_cnpjAnterior);
+    edtEndereco->setText(linha.value(u"endereco"_s).toString());
+    edtComplemento->setText(linha.value(u"complemento_endereco"_s).toString());
+    const int numero = linha.value(u"numero"_s).toInt();
+    edtNumero->setText(numero == 0 ? QString() : QString::number(numero));
+    edtBairro->setText(linha.value(u"bairro"_s).toString());
+    const int municipio = linha.value(u"id_municipio"_s).toInt();
+    edtMunicipio->setText(municipio == 0 ? QString() : QString::number(municipio));
+    edtCEP->setText(linha.value(u"cep"_s).toString());
+
+    connect(chkEstrangeiro, &QCheckBox::toggled, this, [this](bool marcado) {
+        if (marcado)
+            edtCNPJ->setText(kEstrangeiro);
+        edtCNPJ->setEnabled(!marcado);
+    });
+    connect(edtMunicipio, &QLineEdit::editingFinished, this, &TfrmDependencia::AtualizarMunicipio);
+    connect(btnMunicipio, &QPushButton::clicked, this, [this] {
+        const QString codigo = TFOLTRAPesquisa::Municipio();
+        if (!codigo.isEmpty()) {
+            edtMunicipio->setText(codigo);
+            AtualizarMunicipio();
+        }
+    });
+    connect(btnCEP, &QPushButton::clicked, this, &TfrmDependencia::BuscarCEP);
+    connect(btnInsertTelefone, &QPushButton::clicked, this, &TfrmDependencia::NovoTelefone);
+    connect(btnEditarTelefone, &QPushButton::clicked, this, &TfrmDependencia::EditarTelefone);
+    connect(btnExcluirTelefone, &QPushButton::clicked, this, &TfrmDependencia::ExcluirTelefone);
+    connect(cxGridTelefone, &QTableView::doubleClicked, this, &TfrmDependencia::EditarTelefone);
+}
+
+void TfrmDependencia::showEvent(QShowEvent *event)
+{
+    TFrmSecaoCadastral::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    m_telefones.Open();
+    if (Inserindo() && edtMunicipio->text().toInt() == 0) {
+        const int padrao = TFOLTRALib::RetornaMunicipioPadrao();
+        if (padrao != 0)
+            edtMunicipio->setText(QString::number(padrao));
+    }
+    AtualizarMunicipio();
+    if (!Inserindo())
+        TDependencia_TelefoneDAL().CarregarDependenteTelefone(m_telefones, m_cnpjAnterior);
+    recarregarTelefones();
+    cbTipo->setFocus();
+    if (digitos(edtCNPJ->text()) == kEstrangeiro)
+        chkEstrangeiro->setChecked(true);
+}
+
+bool TfrmDependencia::FormKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5 && edtMunicipio->hasFocus()) {
+        btnMunicipio->click();
+        return true;
+    }
+    return TFrmSecaoCadastral::FormKeyDown(event);
+}
+
+void TfrmDependencia::AtualizarMunicipio()
+{
+    const int codigo = edtMunicipio->text().toInt();
+    const QString nome = codigo == 0 ? u"?"_s : TTB_MunicipioDAL().GetDescricaoMunicipio(codigo);
+    lblMunicipio->setText(nome);
+    if (nome == u"?"_s)
+        edtMunicipio->clear();
+}
+
+void TfrmDependencia::BuscarCEP()
+{
+    try {
+        TKVAPIServerClient *cliente = Tdmdb2::Instance()->APIClient();
+        if (!cliente)
+            throw EKVError(u"O acesso ao servidor não está configurado."_s);
+        TEndereco servico(*cliente);
+        std::unique_ptr<TEnderecoStruct> endereco = servico.GetCEP(edtCEP->text());
+        if (servico.HasError() || !endereco) {
+            KVWindows::MessageBox(servico.ErrorMessage(), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
+                                  KVMsg::IconWarning);
+            return;
+        }
+        edtEndereco->setText(endereco->Logradouro);
+        edtBairro->setText(endereco->Bairro);
+        edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
+        AtualizarMunicipio();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s,
+                              KVMsg::IconWarning);
+    }
+}
+
+void TfrmDependencia::recarregarTelefones()
+{
+    const int atual = m_telefones.RecNo();
+    m_gradeTelefones->Load(m_telefones);
+    cxGridTelefone->setColumnHidden(5, true);
+    const bool temLinha = m_telefones.RecordCount() > 0;
+    if (temLinha) {
+        const int linha = qBound(0, atual, m_telefones.RecordCount() - 1);
+        cxGridTelefone->setCurrentIndex(m_gradeTelefones->index(linha, 0));
+    }
+    btnEditarTelefone->setEnabled(temLinha);
+    btnExcluirTelefone->setEnabled(temLinha);
+}
+
+void TfrmDependencia::abrirTelefone()
+{
+    // The window frees itself when it closes.
+    auto *dlg = new TFrmTelefone(m_telefones, edtNome->text(), this);
+    dlg->exec();
+    recarregarTelefones();
+}
+
+namespace {
+// Makes the table's current record the one of the grid's current line.
+void irPara(TKVMemTable &t, int linha)
+{
+    t.First();
+    for (int i = 0; i < linha && !t.Eof(); ++i)
+        t.Next();
+}
+} // namespace
+
+void TfrmDependencia::NovoTelefone()
+{
+    m_telefones.Append();
+    abrirTelefone();
+}
+
+void TfrmDependencia::EditarTelefone()
+{
+    if (m_telefones.RecordCount() == 0)
+        return;
+    irPara(m_telefones, qMax(0, cxGridTelefone->currentIndex().row()));
+    m_telefones.Edit();
+    abrirTelefone();
+}
+
+void TfrmDependencia::ExcluirTelefone()
+{
+    if (m_telefones.RecordCount() == 0)
+        return;
+    irPara(m_telefones, qMax(0, cxGridTelefone->currentIndex().row()));
+    m_telefones.Delete();
+    recarregarTelefones();
+}
+
+void TfrmDependencia::paraModelo(TDependenciaModel &m) const
+{
+    m.SetValue(u"cpf_cnpj"_s, digitos(edtCNPJ->text()));
+    m.SetValue(u"nome"_s, edtNome->text().trimmed());
+    m.SetValue(u"tipo"_s, cbTipo->currentText());
+    m.SetValue(u"endereco"_s, edtEndereco->text().trimmed());
+    m.SetValue(u"complemento_endereco"_s, edtComplemento->text().trimmed());
+    m.SetValue(u"numero"_s, edtNumero->text().toInt());
+    m.SetValue(u"bairro"_s, edtBairro->text().trimmed());
+    m.SetValue(u"id_municipio"_s, edtMunicipio->text().toInt());
+    m.SetValue(u"cep"_s, edtCEP->text().trimmed());
+    m.SetValue(u"Estrangeiro"_s, chkEstrangeiro->isChecked());
+}
+
+void TfrmDependencia::Validar(TKVAlertList &alertas)
+{
+    TDependencia d;
+    paraModelo(d.Model());
+    if (Inserindo()) {
+        const QString nome = d.DAL().GetNome(d.Model().AsString(u"cpf_cnpj"_s));
+        if (!nome.isEmpty())
+            alertas.AddError(u"Já existe uma Dependência com este CNPJ. Nome: "_s + nome);
+    }
+    d.BLL().IsValid(d.Model(), false);
+    alertas.AddAlertList(&d.BLL().GetAlertList());
+}
+
+void TfrmDependencia::Gravar()
+{
+    TDependenciaModel m;
+    paraModelo(m);
+    TDependenciaGravacao::Salvar(m, Inserindo(), m_cnpjAnterior, m_telefones);
+}

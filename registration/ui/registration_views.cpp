@@ -1,0 +1,14 @@
+#include "registration/ui/registration_views.h"
+
+#include "framework/ui/kv_view_router.h"
+#include "registration/ui/branches/frm_dependencia_view.h"
+#include "shell/core/diops_view_names.h"
+
+namespace RegistrationViews {
+
+void Register()
+{
+    KVViewRegistry::RegisterClass<TfrmDependenciaView>(DiopsViews::TfrmDependenciaView);
+}
+
+} // namespace RegistrationViews
