@@ -120,7 +120,7 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     cxGridTelefone->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGridTelefone->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGridTelefone->verticalHeader()->hide();
-    cxGridTelefone->setMinimumHeight(120);
+    cxGridTelefone->setMinimumSize(360, 120);
     g->addWidget(cxGridTelefone, r, 1, 1, 2);
     auto *botoes = new QVBoxLayout;
     btnInsertTelefone = new QPushButton(u"&Novo"_s, ClientArea());
@@ -242,6 +242,7 @@ void TfrmDependencia::recarregarTelefones()
     const int atual = m_telefones.RecNo();
     m_gradeTelefones->Load(m_telefones);
     cxGridTelefone->setColumnHidden(5, true);
+    cxGridTelefone->resizeColumnsToContents();
     const bool temLinha = m_telefones.RecordCount() > 0;
     if (temLinha) {
         const int linha = qBound(0, atual, m_telefones.RecordCount() - 1);

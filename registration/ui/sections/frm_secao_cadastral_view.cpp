@@ -51,6 +51,7 @@ TFrmSecaoCadastralView::TFrmSecaoCadastralView(QWidget *parent) : TKVfrmForm(par
     m_colunas = new TKVGridColumnsModel(this);
     m_colunas->setSourceModel(m_dados);
     cxGrid->setModel(m_colunas);
+    cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, cxGrid));
 
     connect(alNovo, &QAction::triggered, this, &TFrmSecaoCadastralView::novo);
     connect(alEditar, &QAction::triggered, this, &TFrmSecaoCadastralView::editar);
