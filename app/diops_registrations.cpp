@@ -55,7 +55,7 @@ const QStringList &NaoConstruidos()
         // The movement-validation page of the options dialog.
         V::TFrmMovPESLValidacao,
         // The section views of the navigation menu.
-        V::TfrmOperadoraView, V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
+        V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
         V::TfrmAcionistaView, V::TfrmControladaView, V::TFrmBalanceteTrimestralView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
         V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
