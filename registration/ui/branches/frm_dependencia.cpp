@@ -8,9 +8,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_dataset_model.h"
 #include "registration/branches/dependencia_gravacao.h"
-#include "registration/ui/phones/frm_telefone.h"
 #include "shell/database/foltra_model_dados.h"
 
 #include <QCheckBox>
@@ -114,33 +112,9 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     cep->addStretch(1);
     g->addLayout(cep, r++, 1, 1, 3);
     g->addWidget(rotulo(u"Telefones:"_s), r, 0, Qt::AlignTop);
-    cxGridTelefone = new QTableView(ClientArea());
-    cxGridTelefone->setObjectName(u"cxGridTelefone"_s);
-    cxGridTelefone->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridTelefone->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridTelefone->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridTelefone->verticalHeader()->hide();
-    cxGridTelefone->setMinimumSize(360, 120);
-    g->addWidget(cxGridTelefone, r, 1, 1, 2);
-    auto *botoes = new QVBoxLayout;
-    btnInsertTelefone = new QPushButton(u"&Novo"_s, ClientArea());
-    btnEditarTelefone = new QPushButton(u"&Editar"_s, ClientArea());
-    btnExcluirTelefone = new QPushButton(u"&Excluir"_s, ClientArea());
-    for (QPushButton *b : {btnInsertTelefone, btnEditarTelefone, btnExcluirTelefone}) {
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    botoes->addStretch(1);
-    g->addLayout(botoes, r++, 3);
-    m_gradeTelefones = new TKVDataSetModel(this);
-    cxGridTelefone->setModel(m_gradeTelefones);
-
-    m_telefones.AddField(u"Tipo"_s, TKVDataType::String, 10);
-    m_telefones.AddField(u"DDI"_s, TKVDataType::String, 2);
-    m_telefones.AddField(u"DDD"_s, TKVDataType::String, 2);
-    m_telefones.AddField(u"Numero"_s, TKVDataType::String, 8);
-    m_telefones.AddField(u"Ramal"_s, TKVDataType::String, 4);
-    m_telefones.AddField(u"Dependencia_TelefoneID"_s, TKVDataType::Integer);
+    grdTelefones = new TTelefonesGrade(u"Dependencia_TelefoneID"_s, ClientArea());
+    grdTelefones->Nome = [this] { return edtNome->text(); };
+    g->addWidget(grdTelefones, r++, 1, 1, 3);
 
     cbTipo->setCurrentText(linha.isEmpty() ? u"Outra"_s : linha.value(u"tipo"_s).toString());
     edtNome->setText(linha.value(u"nome"_s).toString());
@@ -169,10 +143,6 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
         }
     });
     connect(btnCEP, &QPushButton::clicked, this, &TfrmDependencia::BuscarCEP);
-    connect(btnInsertTelefone, &QPushButton::clicked, this, &TfrmDependencia::NovoTelefone);
-    connect(btnEditarTelefone, &QPushButton::clicked, this, &TfrmDependencia::EditarTelefone);
-    connect(btnExcluirTelefone, &QPushButton::clicked, this, &TfrmDependencia::ExcluirTelefone);
-    connect(cxGridTelefone, &QTableView::doubleClicked, this, &TfrmDependencia::EditarTelefone);
 }
 
 void TfrmDependencia::showEvent(QShowEvent *event)
@@ -181,7 +151,6 @@ void TfrmDependencia::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    m_telefones.Open();
     if (Inserindo() && edtMunicipio->text().toInt() == 0) {
         const int padrao = TFOLTRALib::RetornaMunicipioPadrao();
         if (padrao != 0)
@@ -189,8 +158,8 @@ void TfrmDependencia::showEvent(QShowEvent *event)
     }
     AtualizarMunicipio();
     if (!Inserindo())
-        TDependencia_TelefoneDAL().CarregarDependenteTelefone(m_telefones, m_cnpjAnterior);
-    recarregarTelefones();
+        TDependencia_TelefoneDAL().CarregarDependenteTelefone(grdTelefones->Tabela(), m_cnpjAnterior);
+    grdTelefones->Recarregar();
     cbTipo->setFocus();
     if (digitos(edtCNPJ->text()) == kEstrangeiro)
         chkEstrangeiro->setChecked(true);
@@ -237,63 +206,6 @@ void TfrmDependencia::BuscarCEP()
     }
 }
 
-void TfrmDependencia::recarregarTelefones()
-{
-    const int atual = m_telefones.RecNo();
-    m_gradeTelefones->Load(m_telefones);
-    cxGridTelefone->setColumnHidden(5, true);
-    cxGridTelefone->resizeColumnsToContents();
-    const bool temLinha = m_telefones.RecordCount() > 0;
-    if (temLinha) {
-        const int linha = qBound(0, atual, m_telefones.RecordCount() - 1);
-        cxGridTelefone->setCurrentIndex(m_gradeTelefones->index(linha, 0));
-    }
-    btnEditarTelefone->setEnabled(temLinha);
-    btnExcluirTelefone->setEnabled(temLinha);
-}
-
-void TfrmDependencia::abrirTelefone()
-{
-    // The window frees itself when it closes.
-    auto *dlg = new TFrmTelefone(m_telefones, edtNome->text(), this);
-    dlg->exec();
-    recarregarTelefones();
-}
-
-namespace {
-// Makes the table's current record the one of the grid's current line.
-void irPara(TKVMemTable &t, int linha)
-{
-    t.First();
-    for (int i = 0; i < linha && !t.Eof(); ++i)
-        t.Next();
-}
-} // namespace
-
-void TfrmDependencia::NovoTelefone()
-{
-    m_telefones.Append();
-    abrirTelefone();
-}
-
-void TfrmDependencia::EditarTelefone()
-{
-    if (m_telefones.RecordCount() == 0)
-        return;
-    irPara(m_telefones, qMax(0, cxGridTelefone->currentIndex().row()));
-    m_telefones.Edit();
-    abrirTelefone();
-}
-
-void TfrmDependencia::ExcluirTelefone()
-{
-    if (m_telefones.RecordCount() == 0)
-        return;
-    irPara(m_telefones, qMax(0, cxGridTelefone->currentIndex().row()));
-    m_telefones.Delete();
-    recarregarTelefones();
-}
-
 void TfrmDependencia::paraModelo(TDependenciaModel &m) const
 {
     m.SetValue(u"cpf_cnpj"_s, digitos(edtCNPJ->text()));
@@ -325,5 +237,5 @@ void TfrmDependencia::Gravar()
 {
     TDependenciaModel m;
     paraModelo(m);
-    TDependenciaGravacao::Salvar(m, Inserindo(), m_cnpjAnterior, m_telefones);
+    TDependenciaGravacao::Salvar(m, Inserindo(), m_cnpjAnterior, grdTelefones->Tabela());
 }

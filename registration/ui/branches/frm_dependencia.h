@@ -3,6 +3,7 @@
 // the dialog until OK stores the branch and its phones together.
 #include "entities/registration/dependencia_entity.h"
 #include "framework/data/kv_data_mem_table.h"
+#include "registration/ui/phones/telefones_grade.h"
 #include "registration/ui/sections/frm_secao_cadastral.h"
 
 #include <QVariantMap>
@@ -12,8 +13,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
-class TKVDataSetModel;
 
 class TfrmDependencia : public TFrmSecaoCadastral {
     Q_OBJECT
@@ -34,16 +33,12 @@ public:
     QLineEdit *edtCEP = nullptr;
     QPushButton *btnCEP = nullptr;
     QCheckBox *chkEstrangeiro = nullptr;
-    QTableView *cxGridTelefone = nullptr;
-    QPushButton *btnInsertTelefone = nullptr;
-    QPushButton *btnEditarTelefone = nullptr;
-    QPushButton *btnExcluirTelefone = nullptr;
+    TTelefonesGrade *grdTelefones = nullptr;
 
-    TKVMemTable &Telefones() { return m_telefones; }
-    // Opens the phone dialog on a new row or the current one (tests call them too).
-    void NovoTelefone();
-    void EditarTelefone();
-    void ExcluirTelefone();
+    TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
+    void NovoTelefone() { grdTelefones->Novo(); }
+    void EditarTelefone() { grdTelefones->Editar(); }
+    void ExcluirTelefone() { grdTelefones->Excluir(); }
     // The municipality's name for the typed code; an unknown code is cleared.
     void AtualizarMunicipio();
     void BuscarCEP();
@@ -56,10 +51,6 @@ protected:
 
 private:
     void paraModelo(TDependenciaModel &m) const;
-    void recarregarTelefones();
-    void abrirTelefone();
-    TKVMemTable m_telefones;
-    TKVDataSetModel *m_gradeTelefones = nullptr;
     QString m_cnpjAnterior;
     bool m_mostrado = false;
 };

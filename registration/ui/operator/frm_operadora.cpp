@@ -11,10 +11,8 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_dataset_model.h"
 #include "registration/operator/operadora_gravacao.h"
 #include "registration/ui/operator/frm_regiao_atuacao.h"
-#include "registration/ui/phones/frm_telefone.h"
 #include "shell/database/foltra_model_dados.h"
 
 #include <QComboBox>
@@ -166,25 +164,10 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     static_cast<QGridLayout *>(corresp->layout())->addWidget(btnIgualMatriz, 6, 1);
     abas->addTab(corresp, u"Endereço Correspondência"_s);
 
-    auto *fones = new QWidget(ClientArea());
-    auto *hf = new QHBoxLayout(fones);
-    cxGridTelefone = new QTableView(fones);
-    cxGridTelefone->setObjectName(u"cxGridTelefone"_s);
-    cxGridTelefone->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridTelefone->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridTelefone->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridTelefone->verticalHeader()->hide();
-    hf->addWidget(cxGridTelefone, 1);
-    auto *bf = new QVBoxLayout;
-    btnInsertTelefone = new QPushButton(u"&Novo"_s, fones);
-    btnEditarTelefone = new QPushButton(u"&Editar"_s, fones);
-    btnExcluirTelefone = new QPushButton(u"&Excluir"_s, fones);
-    for (QPushButton *b : {btnInsertTelefone, btnEditarTelefone, btnExcluirTelefone}) {
-        b->setAutoDefault(false);
-        bf->addWidget(b);
-    }
-    bf->addStretch(1);
-    hf->addLayout(bf);
+    grdTelefones = new TTelefonesGrade(u"Operadora_TelefoneID"_s, ClientArea());
+    grdTelefones->Nome = [this] { return Campo(u"nome"_s)->text(); };
+    grdTelefones->Executar = [this](QDialog &d) { return ExecutarDialogo(d); };
+    auto *fones = grdTelefones;
     abas->addTab(fones, u"Telefones"_s);
 
     auto *regiao = new QWidget(ClientArea());
@@ -202,22 +185,10 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     abas->addTab(regiao, u"Região de Atuação"_s);
     raiz->addWidget(abas);
 
-    m_telefones.AddField(u"Tipo"_s, TKVDataType::String, 10);
-    m_telefones.AddField(u"DDI"_s, TKVDataType::String, 2);
-    m_telefones.AddField(u"DDD"_s, TKVDataType::String, 2);
-    m_telefones.AddField(u"Numero"_s, TKVDataType::String, 8);
-    m_telefones.AddField(u"Ramal"_s, TKVDataType::String, 4);
-    m_telefones.AddField(u"Operadora_TelefoneID"_s, TKVDataType::Integer);
-    m_gradeTelefones = new TKVDataSetModel(this);
-    cxGridTelefone->setModel(m_gradeTelefones);
 
     connect(btnOperadoraNuvem, &QPushButton::clicked, this, &TFrmOperadora::BuscarOperadora);
     connect(btnIgualMatriz, &QPushButton::clicked, this, &TFrmOperadora::IgualEnderecoMatriz);
     connect(btnEditRegiao, &QPushButton::clicked, this, &TFrmOperadora::EditarRegiao);
-    connect(btnInsertTelefone, &QPushButton::clicked, this, &TFrmOperadora::NovoTelefone);
-    connect(btnEditarTelefone, &QPushButton::clicked, this, &TFrmOperadora::EditarTelefone);
-    connect(btnExcluirTelefone, &QPushButton::clicked, this, &TFrmOperadora::ExcluirTelefone);
-    connect(cxGridTelefone, &QTableView::doubleClicked, this, &TFrmOperadora::EditarTelefone);
 
     // The row of the current operator and quarter.
     TKVApplication *app = TKVApplication::GetInstance();
@@ -252,7 +223,6 @@ void TFrmOperadora::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    m_telefones.Open();
     FAlterouMunicipio = false;
     m_idRegiao = m_modelo.AsInteger(u"id_regiao"_s);
     for (const QString &c : {u"id_municipio"_s, u"id_municipio_correspondencia"_s})
@@ -263,8 +233,8 @@ void TFrmOperadora::showEvent(QShowEvent *event)
         }
     AtualizarDescricoes();
     Campo(u"nome"_s)->setFocus();
-    TOperadora_TelefoneDAL().CarregarOperadoraTelefone(m_telefones, m_modelo.AsString(u"cpf_cnpj"_s));
-    recarregarTelefones();
+    TOperadora_TelefoneDAL().CarregarOperadoraTelefone(grdTelefones->Tabela(), m_modelo.AsString(u"cpf_cnpj"_s));
+    grdTelefones->Recarregar();
     m_municipios = TOperadoraGravacao::CarregarMunicipios();
     m_ufs = TRegiaoAtuacao::CarregarUFs(m_municipios);
     FModalidadeIDAnterior = m_modelo.AsString(u"id_modalidade"_s);
@@ -404,53 +374,6 @@ void TFrmOperadora::BuscarOperadora()
     btnOperadoraNuvem->setEnabled(true);
 }
 
-void TFrmOperadora::recarregarTelefones()
-{
-    m_gradeTelefones->Load(m_telefones);
-    cxGridTelefone->setColumnHidden(5, true);
-    cxGridTelefone->resizeColumnsToContents();
-    const bool temLinha = m_telefones.RecordCount() > 0;
-    if (temLinha)
-        cxGridTelefone->setCurrentIndex(m_gradeTelefones->index(0, 0));
-    btnEditarTelefone->setEnabled(temLinha);
-    btnExcluirTelefone->setEnabled(temLinha);
-}
-
-namespace {
-void irParaLinha(TKVMemTable &t, int linha)
-{
-    t.First();
-    for (int i = 0; i < linha && !t.Eof(); ++i)
-        t.Next();
-}
-} // namespace
-
-void TFrmOperadora::NovoTelefone()
-{
-    m_telefones.Append();
-    ExecutarDialogo(*new TFrmTelefone(m_telefones, Campo(u"nome"_s)->text(), this));
-    recarregarTelefones();
-}
-
-void TFrmOperadora::EditarTelefone()
-{
-    if (m_telefones.RecordCount() == 0)
-        return;
-    irParaLinha(m_telefones, qMax(0, cxGridTelefone->currentIndex().row()));
-    m_telefones.Edit();
-    ExecutarDialogo(*new TFrmTelefone(m_telefones, Campo(u"nome"_s)->text(), this));
-    recarregarTelefones();
-}
-
-void TFrmOperadora::ExcluirTelefone()
-{
-    if (m_telefones.RecordCount() == 0)
-        return;
-    irParaLinha(m_telefones, qMax(0, cxGridTelefone->currentIndex().row()));
-    m_telefones.Delete();
-    recarregarTelefones();
-}
-
 void TFrmOperadora::EditarRegiao()
 {
     auto *dlg = new TFrmRegiaoAtuacao(m_municipios, m_ufs, this);
@@ -476,6 +399,6 @@ void TFrmOperadora::Gravar()
 {
     TOperadoraModel m(m_modelo);
     paraModelo(m);
-    TOperadoraGravacao::Salvar(m, FModalidadeIDAnterior, m_telefones, FAlterouMunicipio ? &m_municipios : nullptr);
+    TOperadoraGravacao::Salvar(m, FModalidadeIDAnterior, grdTelefones->Tabela(), FAlterouMunicipio ? &m_municipios : nullptr);
     m_modelo = m;
 }

@@ -5,6 +5,7 @@
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "registration/operator/regiao_atuacao.h"
+#include "registration/ui/phones/telefones_grade.h"
 #include "registration/ui/sections/frm_secao_cadastral.h"
 
 #include <QMap>
@@ -13,9 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QWidget;
-class TKVDataSetModel;
 
 class TFrmOperadora : public TFrmSecaoCadastral {
     Q_OBJECT
@@ -31,19 +30,16 @@ public:
     QPushButton *btnOperadoraNuvem = nullptr;
     QPushButton *btnEditRegiao = nullptr;
     QPushButton *btnIgualMatriz = nullptr;
-    QPushButton *btnInsertTelefone = nullptr;
-    QPushButton *btnEditarTelefone = nullptr;
-    QPushButton *btnExcluirTelefone = nullptr;
-    QTableView *cxGridTelefone = nullptr;
+    TTelefonesGrade *grdTelefones = nullptr;
 
-    TKVMemTable &Telefones() { return m_telefones; }
+    TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
     std::vector<TMunicipioAtuacao> &Municipios() { return m_municipios; }
     bool FAlterouMunicipio = false;
     int Regiao() const { return m_idRegiao; }
 
-    void NovoTelefone();
-    void EditarTelefone();
-    void ExcluirTelefone();
+    void NovoTelefone() { grdTelefones->Novo(); }
+    void EditarTelefone() { grdTelefones->Editar(); }
+    void ExcluirTelefone() { grdTelefones->Excluir(); }
     // The region dialog over the in-memory lists; OK keeps its region code.
     void EditarRegiao();
     // Fills the fields from the operator's latest other quarter, else from the server.
@@ -68,12 +64,9 @@ private:
     void doModelo(const TOperadoraModel &m);
     void pesquisar(const QString &coluna);
     void modalidadeMudou();
-    void recarregarTelefones();
     TOperadoraModel m_modelo;
     QMap<QString, QLineEdit *> m_campos;
     QMap<QString, QLabel *> m_descricoes;
-    TKVMemTable m_telefones;
-    TKVDataSetModel *m_gradeTelefones = nullptr;
     std::vector<TMunicipioAtuacao> m_municipios;
     std::vector<TUFAtuacao> m_ufs;
     QString FModalidadeIDAnterior;
