@@ -3,13 +3,11 @@
 #include "entities/model/foltra_lib.h"
 #include "entities/reference/tb_municipio_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
-#include "framework/net/endereco.h"
-#include "framework/system/kv_exception.h"
+#include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/branches/dependencia_gravacao.h"
-#include "shell/database/foltra_model_dados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,25 +183,14 @@ void TfrmDependencia::AtualizarMunicipio()
 
 void TfrmDependencia::BuscarCEP()
 {
-    try {
-        TKVAPIServerClient *cliente = Tdmdb2::Instance()->APIClient();
-        if (!cliente)
-            throw EKVError(u"O acesso ao servidor não está configurado."_s);
-        TEndereco servico(*cliente);
-        std::unique_ptr<TEnderecoStruct> endereco = servico.GetCEP(edtCEP->text());
-        if (servico.HasError() || !endereco) {
-            KVWindows::MessageBox(servico.ErrorMessage(), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
-                                  KVMsg::IconWarning);
-            return;
-        }
-        edtEndereco->setText(endereco->Logradouro);
-        edtBairro->setText(endereco->Bairro);
-        edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
-        AtualizarMunicipio();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s,
-                              KVMsg::IconWarning);
-    }
+    const std::unique_ptr<TEnderecoStruct> endereco
+        = KVConsultaCEP::Consultar(edtCEP->text(), u"Erro ao tentar carregar dados da nuvem"_s);
+    if (!endereco)
+        return;
+    edtEndereco->setText(endereco->Logradouro);
+    edtBairro->setText(endereco->Bairro);
+    edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
+    AtualizarMunicipio();
 }
 
 void TfrmDependencia::paraModelo(TDependenciaModel &m) const

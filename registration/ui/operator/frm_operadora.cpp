@@ -7,7 +7,7 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/ans_operadora.h"
-#include "framework/net/endereco.h"
+#include "registration/ui/sections/consulta_cep.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -312,25 +312,14 @@ void TFrmOperadora::IgualEnderecoMatriz()
 void TFrmOperadora::BuscarCEP(bool correspondencia)
 {
     const QString sufixo = correspondencia ? u"_correspondencia"_s : QString();
-    try {
-        TKVAPIServerClient *cliente = Tdmdb2::Instance()->APIClient();
-        if (!cliente)
-            throw EKVError(u"O acesso ao servidor não está configurado."_s);
-        TEndereco servico(*cliente);
-        std::unique_ptr<TEnderecoStruct> e = servico.GetCEP(Campo(u"cep"_s + sufixo)->text());
-        if (servico.HasError() || !e) {
-            KVWindows::MessageBox(servico.ErrorMessage(), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
-                                  KVMsg::IconWarning);
-            return;
-        }
-        Campo(u"endereco"_s + sufixo)->setText(e->Logradouro);
-        Campo(u"bairro"_s + sufixo)->setText(e->Bairro);
-        Campo(u"id_municipio"_s + sufixo)->setText(QString::number(e->MunicipioID));
-        AtualizarDescricoes();
-    } catch (const std::exception &ex) {
-        KVWindows::MessageBox(QString::fromUtf8(ex.what()), TKVHttpClientUI::GetMsgTituloErroComunicacao(),
-                              KVMsg::IconWarning);
-    }
+    const std::unique_ptr<TEnderecoStruct> e
+        = KVConsultaCEP::Consultar(Campo(u"cep"_s + sufixo)->text(), TKVHttpClientUI::GetMsgTituloErroComunicacao());
+    if (!e)
+        return;
+    Campo(u"endereco"_s + sufixo)->setText(e->Logradouro);
+    Campo(u"bairro"_s + sufixo)->setText(e->Bairro);
+    Campo(u"id_municipio"_s + sufixo)->setText(QString::number(e->MunicipioID));
+    AtualizarDescricoes();
 }
 
 void TFrmOperadora::BuscarOperadora()

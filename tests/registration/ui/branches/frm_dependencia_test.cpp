@@ -8,6 +8,8 @@
 #include "shell/core/diops_view_names.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
+#include "tests/support/test_servers.h"
+#include "shell/database/foltra_model_dados.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
 
@@ -165,6 +167,29 @@ TEST_F(BranchWindows, UnknownMunicipalityIsCleared)
     d->AtualizarMunicipio();
     EXPECT_EQ(d->lblMunicipio->text(), u"?"_s);
     EXPECT_TRUE(d->edtMunicipio->text().isEmpty());
+}
+
+TEST_F(BranchWindows, PostalCodeFromTheServerAndItsFailure)
+{
+    TPythonServer server(u"net_http_server.py"_s, {u"--user"_s, u"u"_s, u"--password"_s, u"p"_s});
+    ASSERT_TRUE(server.ok());
+    TKVAPIServerClient *client = Tdmdb2::Instance()->APIClient();
+    ASSERT_NE(client, nullptr);
+    client->SetAddress(u"http://127.0.0.1:%1"_s.arg(server.port()));
+    client->BasicAuthentication().Username = u"u"_s;
+    client->BasicAuthentication().Password = u"p"_s;
+    Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
+    d->BuscarCEP();
+    EXPECT_EQ(d->edtEndereco->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(d->edtBairro->text(), u"Bela Vista"_s);
+    EXPECT_EQ(d->edtMunicipio->text(), u"355030"_s);
+
+    client->BasicAuthentication().Password = u"errada"_s;
+    d->edtEndereco->setText(u"Rua Digitada"_s);
+    scripted.ui().ClearHistory();
+    d->BuscarCEP();
+    EXPECT_EQ(d->edtEndereco->text(), u"Rua Digitada"_s);
+    EXPECT_FALSE(scripted.ui().History().empty());
 }
 
 TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
