@@ -9,6 +9,7 @@
 #include "periods/periods_services.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
 #include "periods/ui/import/importa_balancete_views.h"
+#include "registration/ui/registration_views.h"
 #include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
@@ -37,6 +38,7 @@ void Registrar()
     FinancialServices::Register();
     FinancialViews::Register();
     TransmissionViews::Register();
+    RegistrationViews::Register();
 }
 
 const QStringList &NaoConstruidos()
@@ -53,8 +55,8 @@ const QStringList &NaoConstruidos()
         // The movement-validation page of the options dialog.
         V::TFrmMovPESLValidacao,
         // The section views of the navigation menu.
-        V::TfrmOperadoraView, V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
-        V::TfrmAcionistaView, V::TfrmControladaView, V::TfrmDependenciaView, V::TFrmBalanceteTrimestralView,
+        V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
+        V::TfrmAcionistaView, V::TfrmControladaView, V::TFrmBalanceteTrimestralView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
         V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,

@@ -214,3 +214,15 @@ size_t TKVMemTable::insertPosition(const std::vector<QVariant> &row) const
                                      [this](const std::vector<QVariant> &a, const std::vector<QVariant> &b) { return keyLess(a, b); });
     return static_cast<size_t>(it - m_rows.begin());
 }
+
+void TKVMemTable::Delete()
+{
+    requireActive();
+    Cancel();
+    if (!hasCurrentRecord())
+        return;
+    m_rows.erase(m_rows.begin() + m_current);
+    if (m_current >= RecordCount())
+        m_current = RecordCount() - 1;
+    m_eof = m_rows.empty();
+}

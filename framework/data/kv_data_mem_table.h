@@ -37,6 +37,9 @@ public:
     // Stores the record being inserted or edited (a required field without value raises).
     void Post();
     void Cancel();
+    // Removes the current record (a pending insert or edit is dropped); the next
+    // record, else the previous one, becomes current.
+    void Delete();
     int RecordCount() const { return static_cast<int>(m_rows.size()); }
     // Keeps the records in the order of these fields (names separated by ',' or ';',
     // texts compared without case, numbers by value); records with equal keys stay in

@@ -1,0 +1,191 @@
+#include "registration/branches/importa_dependencia.h"
+
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
+#include "framework/files/kv_text_file.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QSet>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TTelefoneLido {
+    TDependencia_TelefoneModel modelo;
+    int linha = 0;
+    QString texto;
+};
+
+QString corte(const QStringList &v, int i, int tamanho)
+{
+    return v.at(i).trimmed().left(tamanho);
+}
+
+void exigirCampos(const QStringList &valores, int campos, const QString &tipo, int linha)
+{
+    if (valores.size() < campos)
+        throw EKVError(u"Linha "_s + QString::number(linha) + u": o registro \""_s + tipo + u"\" precisa de "_s
+                       + QString::number(campos) + u" campos e a linha tem "_s + QString::number(valores.size())
+                       + u". Nada foi importado."_s);
+}
+
+QString alertasEmLinhas(TKVAlertList &alertas)
+{
+    QStringList textos;
+    for (int i = 0; i < alertas.Count(); ++i)
+        textos << alertas.At(i).Text;
+    return textos.join(u'\n');
+}
+
+QString chaveTelefone(const TDependencia_TelefoneModel &m)
+{
+    QStringList partes;
+    for (const char *c : {"id_operadora", "id_trimestre", "cpf_cnpj", "tipo", "ddi", "ddd", "numero", "ramal"})
+        partes << m.AsString(QString::fromLatin1(c));
+    return partes.join(QChar(0x1F));
+}
+
+void substituirSecao(std::vector<TDependenciaModel> &dependencias, const std::vector<TTelefoneLido> &telefones)
+{
+    TKVTransaction tx;
+    for (const QString &tabela : {u"dependencia_telefone"_s, u"dependencia"_s}) {
+        TKVQueryPtr q = KVData::CreateQuery(u"delete from "_s + tabela
+                                            + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+        TZQLib::AtribuiOperadoraTrimestre(*q);
+        q->ExecSQL(u"excluir o quadro de Dependências"_s);
+    }
+    TDependenciaDAL dal;
+    for (TDependenciaModel &d : dependencias)
+        dal.Insert(d);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj, tipo, ddi,"
+        u" ddd, numero, ramal) values (:pid, :pid_operadora, :pid_trimestre, :pcpf_cnpj, :ptipo, :pddi, :pddd,"
+        u" :pnumero, :pramal)"_s);
+    for (const TTelefoneLido &t : telefones) {
+        ins->SetParam(u"pid"_s, KVData::GetNextId(u"DEPENDENCIA_TELEFONE"_s, u"DEPENDENCIA_TELEFONEID"_s));
+        for (const char *c : {"id_operadora", "id_trimestre", "cpf_cnpj", "tipo", "ddi", "ddd", "numero", "ramal"}) {
+            const QString campo = QString::fromLatin1(c);
+            ins->SetParam(u"p"_s + campo, t.modelo.AsString(campo));
+        }
+        ins->ExecSQL(u"gravar os telefones das dependências"_s);
+    }
+    tx.Commit();
+}
+
+} // namespace
+
+TImportaDependencia::TImportaDependencia()
+    : FDependenciaBLL(std::make_unique<TDependenciaBLL>()),
+      FDependencia_TelefoneBLL(std::make_unique<TDependencia_TelefoneBLL>()),
+      FZQImportaErro(std::make_unique<TZQImportaErro>())
+{
+}
+
+TImportaDependencia::~TImportaDependencia() = default;
+
+bool TImportaDependencia::Executar(const QString &NomeArquivo)
+{
+    NotifyObservers();
+    FNomeArquivo = NomeArquivo;
+    TKVApplication *app = TKVApplication::GetInstance();
+    FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
+    FTrimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
+    // The observers hear of the end however the run ends.
+    struct TAoFim {
+        TSubject *s;
+        ~TAoFim() { s->NotifyObservers(); }
+    } aoFim{this};
+
+    TKVDelimitedTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
+    arquivo.Delimiter = u';';
+    arquivo.SkipBlankLines = true;
+    arquivo.FirstLineIsHeader = PrimeiraLinhaCabecalho;
+    if (!arquivo.Open())
+        throw EKVError(u"Não foi possível abrir o arquivo. Verifique se ele não está aberto."_s);
+    SubjectInfo().Max = 100;
+    SubjectInfo().Position = 0;
+
+    std::vector<TDependenciaModel> dependencias;
+    QSet<QString> cnpjs;
+    std::vector<TTelefoneLido> telefones;
+    QSet<QString> chavesTelefone;
+    int lidas = 0;
+    bool cancelado = false;
+    while (!arquivo.Eof()) {
+        arquivo.ReadLine();
+        if (++lidas % 100 == 0) {
+            NotifyObservers();
+            if (SubjectInfo().UserCanceled) {
+                cancelado = true;
+                break;
+            }
+        }
+        const QStringList &v = arquivo.values;
+        const int linha = arquivo.GetCurrentLineNumber();
+        const QString tipo = v.isEmpty() ? QString() : v.at(0);
+        if (tipo == u"D"_s) {
+            exigirCampos(v, 10, tipo, linha);
+            TDependenciaModel m;
+            m.SetValue(u"id_operadora"_s, FOperadoraID);
+            m.SetValue(u"id_trimestre"_s, FTrimestreID);
+            m.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
+            m.SetValue(u"nome"_s, corte(v, 2, 60));
+            m.SetValue(u"tipo"_s, corte(v, 3, 10));
+            m.SetValue(u"endereco"_s, corte(v, 4, 60));
+            m.SetValue(u"numero"_s, KVString::ToInteger(v.at(5).trimmed()));
+            m.SetValue(u"complemento_endereco"_s, corte(v, 6, 20));
+            m.SetValue(u"bairro"_s, corte(v, 7, 20));
+            m.SetValue(u"id_municipio"_s, KVString::ToInteger(v.at(8).trimmed()));
+            m.SetValue(u"cep"_s, corte(v, 9, 8));
+            FDependenciaBLL->GetAlertList().Clear();
+            if (!FDependenciaBLL->IsValid(m, false) || FDependenciaBLL->GetAlertList().Count() > 0) {
+                FZQImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(FDependenciaBLL->GetAlertList()));
+            } else if (!cnpjs.contains(m.AsString(u"cpf_cnpj"_s))) {
+                cnpjs.insert(m.AsString(u"cpf_cnpj"_s));
+                dependencias.push_back(m);
+            }
+        } else if (tipo == u"T"_s) {
+            exigirCampos(v, 7, tipo, linha);
+            TTelefoneLido t;
+            t.linha = linha;
+            t.texto = arquivo.Line;
+            t.modelo.SetValue(u"id_operadora"_s, FOperadoraID);
+            t.modelo.SetValue(u"id_trimestre"_s, FTrimestreID);
+            t.modelo.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
+            t.modelo.SetValue(u"tipo"_s, corte(v, 2, 10));
+            t.modelo.SetValue(u"ddi"_s, corte(v, 3, 2));
+            t.modelo.SetValue(u"ddd"_s, corte(v, 4, 2));
+            t.modelo.SetValue(u"numero"_s, corte(v, 5, 8));
+            t.modelo.SetValue(u"ramal"_s, corte(v, 6, 4));
+            FDependencia_TelefoneBLL->GetAlertList().Clear();
+            if (!FDependencia_TelefoneBLL->IsValid(t.modelo, false)) {
+                FZQImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(FDependencia_TelefoneBLL->GetAlertList()));
+            } else if (!chavesTelefone.contains(chaveTelefone(t.modelo))) {
+                chavesTelefone.insert(chaveTelefone(t.modelo));
+                telefones.push_back(std::move(t));
+            }
+        }
+        SubjectInfo().Position = arquivo.GetReadParcent();
+    }
+    arquivo.Close();
+    if (cancelado)
+        return false;
+
+    for (const TTelefoneLido &t : telefones) {
+        const QString cnpj = t.modelo.AsString(u"cpf_cnpj"_s);
+        if (!cnpjs.contains(cnpj))
+            FZQImportaErro->AddError(t.linha, t.texto,
+                                     u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: "_s
+                                         + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ));
+    }
+    if (FZQImportaErro->HasError())
+        return false;
+    substituirSecao(dependencias, telefones);
+    return true;
+}

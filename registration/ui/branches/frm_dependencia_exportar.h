@@ -1,0 +1,18 @@
+#pragma once
+// "Dependência - Exportar": asks for the file and writes the branch file.
+#include "framework/ui/kv_frm_dialog_wh.h"
+
+class QCheckBox;
+class QRadioButton;
+
+class TFrmDependenciaExportar : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    explicit TFrmDependenciaExportar(QWidget *parent = nullptr);
+
+    QRadioButton *rbCSV = nullptr;
+    QCheckBox *chkAbrir = nullptr;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+};

@@ -1,0 +1,393 @@
+#include "registration/ui/operator/frm_operadora.h"
+
+#include "entities/model/foltra_lib.h"
+#include "entities/registration/enquadramento_entity.h"
+#include "entities/registration/operadora_telefone_entity.h"
+#include "entities/ui/lookup/foltra_pesquisa.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/ans_operadora.h"
+#include "registration/ui/sections/consulta_cep.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "registration/operator/operadora_gravacao.h"
+#include "registration/ui/operator/frm_regiao_atuacao.h"
+#include "shell/database/foltra_model_dados.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TCodigo {
+    const char *coluna;
+    const char *tabela;
+};
+// The coded columns and the reference table their description comes from.
+const TCodigo kCodigos[] = {{"id_natureza_juridica", "tb_natureza_juridica"},
+                            {"id_modalidade", "tb_modalidade"},
+                            {"id_segmentacao", "tb_segmentacao"},
+                            {"id_municipio", "tb_municipio"},
+                            {"id_municipio_correspondencia", "tb_municipio"}};
+
+QString valorDe(TKVMemTable &t, const QString &campo)
+{
+    return t.FieldIndex(campo) >= 0 ? t.FieldByName(campo).toString().trimmed() : QString();
+}
+
+} // namespace
+
+QLineEdit *TFrmOperadora::novoCampo(const QString &coluna, int tamanho)
+{
+    auto *e = new QLineEdit(ClientArea());
+    e->setObjectName(u"edt_"_s + coluna);
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    m_campos.insert(coluna, e);
+    return e;
+}
+
+TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
+{
+    setWindowTitle(u"Operadora e Trimestre"_s);
+    SetInserindo(false);
+    auto *raiz = new QVBoxLayout(ClientArea());
+    auto *g = new QGridLayout;
+    raiz->addLayout(g);
+    int r = 0;
+    auto linha = [&](const QString &rotulo, QWidget *w, int span = 3) {
+        g->addWidget(new QLabel(rotulo, ClientArea()), r, 0);
+        g->addWidget(w, r++, 1, 1, span);
+    };
+    auto codigo = [&](const QString &rotulo, const QString &coluna, int tamanho) {
+        auto *box = new QWidget(ClientArea());
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        QLineEdit *e = novoCampo(coluna, tamanho);
+        e->setMaximumWidth(90);
+        if (!coluna.startsWith(u"id_municipio"_s))
+            e->setToolTip(u"F5 para pesquisar"_s);
+        auto *b = new QPushButton(u"..."_s, box);
+        b->setObjectName(u"btn_"_s + coluna);
+        b->setAutoDefault(false);
+        b->setMaximumWidth(30);
+        auto *d = new QLabel(box);
+        d->setObjectName(u"lbl_"_s + coluna);
+        d->setFrameShape(QFrame::StyledPanel);
+        m_descricoes.insert(coluna, d);
+        h->addWidget(e);
+        h->addWidget(b);
+        h->addWidget(d, 1);
+        connect(b, &QPushButton::clicked, this, [this, coluna] { pesquisar(coluna); });
+        connect(e, &QLineEdit::editingFinished, this, [this, coluna] {
+            if (coluna == u"id_modalidade"_s)
+                modalidadeMudou();
+            AtualizarDescricoes();
+        });
+        linha(rotulo, box);
+    };
+    auto *ident = new QWidget(ClientArea());
+    auto *hi = new QHBoxLayout(ident);
+    hi->setContentsMargins(0, 0, 0, 0);
+    QLineEdit *ans = novoCampo(u"id_operadora"_s, 6);
+    ans->setReadOnly(true);
+    QLineEdit *cnpj = novoCampo(u"cpf_cnpj"_s, 14);
+    cnpj->setReadOnly(true);
+    btnOperadoraNuvem = new QPushButton(u"Buscar dados da Operadora"_s, ident);
+    btnOperadoraNuvem->setAutoDefault(false);
+    hi->addWidget(ans);
+    hi->addWidget(new QLabel(u"CNPJ:"_s, ident));
+    hi->addWidget(cnpj);
+    hi->addWidget(btnOperadoraNuvem);
+    linha(u"Registro ANS:"_s, ident);
+    linha(u"Razão Social:"_s, novoCampo(u"nome"_s, 0));
+    linha(u"Nome Fantasia:"_s, novoCampo(u"nome_fantasia"_s, 0));
+    linha(u"E-mail:"_s, novoCampo(u"email"_s, 0));
+    codigo(u"Natureza Jurídica:"_s, u"id_natureza_juridica"_s, 5);
+    codigo(u"Modalidade:"_s, u"id_modalidade"_s, 5);
+    codigo(u"Segmentação:"_s, u"id_segmentacao"_s, 5);
+    pnSPC = new QWidget(ClientArea());
+    auto *hs = new QHBoxLayout(pnSPC);
+    hs->setContentsMargins(0, 0, 0, 0);
+    hs->addWidget(new QLabel(u"Autogestão vinculada à SPC ?"_s, pnSPC));
+    cbUsarDePara = new QComboBox(pnSPC);
+    cbUsarDePara->addItems({u"Sim"_s, u"Não"_s});
+    hs->addWidget(cbUsarDePara);
+    hs->addStretch(1);
+    g->addWidget(pnSPC, r++, 1, 1, 3);
+
+    auto endereco = [&](const QString &titulo, const QString &sufixo, bool correspondencia) {
+        auto *grupo = new QGroupBox(titulo, ClientArea());
+        auto *ge = new QGridLayout(grupo);
+        const int antes = r;
+        r = 0;
+        auto *gAntigo = g;
+        g = ge;
+        linha(u"Endereço:"_s, novoCampo(u"endereco"_s + sufixo, 0));
+        linha(u"Número:"_s, novoCampo(u"numero"_s + sufixo, 0), 1);
+        linha(u"Complemento:"_s, novoCampo(u"complemento"_s + sufixo, 0));
+        linha(u"Bairro:"_s, novoCampo(u"bairro"_s + sufixo, 0));
+        codigo(u"Município:"_s, u"id_municipio"_s + sufixo, 7);
+        auto *cep = new QWidget(grupo);
+        auto *hc = new QHBoxLayout(cep);
+        hc->setContentsMargins(0, 0, 0, 0);
+        hc->addWidget(novoCampo(u"cep"_s + sufixo, 8));
+        auto *b = new QPushButton(u"Buscar CEP"_s, cep);
+        b->setAutoDefault(false);
+        b->setObjectName(correspondencia ? u"btnCEPNuvem"_s : u"cxButton2"_s);
+        connect(b, &QPushButton::clicked, this, [this, correspondencia] { BuscarCEP(correspondencia); });
+        hc->addWidget(b);
+        hc->addStretch(1);
+        linha(u"CEP:"_s, cep);
+        g = gAntigo;
+        r = antes;
+        return grupo;
+    };
+    auto *abas = new QTabWidget(ClientArea());
+    abas->addTab(endereco(u"Matriz"_s, QString(), false), u"Endereço Matriz"_s);
+    auto *corresp = endereco(u"Correspondência"_s, u"_correspondencia"_s, true);
+    btnIgualMatriz = new QPushButton(u"Igual Endereço Matriz"_s, corresp);
+    btnIgualMatriz->setAutoDefault(false);
+    static_cast<QGridLayout *>(corresp->layout())->addWidget(btnIgualMatriz, 6, 1);
+    abas->addTab(corresp, u"Endereço Correspondência"_s);
+
+    grdTelefones = new TTelefonesGrade(u"Operadora_TelefoneID"_s, ClientArea());
+    grdTelefones->Nome = [this] { return Campo(u"nome"_s)->text(); };
+    grdTelefones->Executar = [this](QDialog &d) { return ExecutarDialogo(d); };
+    auto *fones = grdTelefones;
+    abas->addTab(fones, u"Telefones"_s);
+
+    auto *regiao = new QWidget(ClientArea());
+    auto *hr = new QHBoxLayout(regiao);
+    hr->addWidget(new QLabel(u"Região de atuação:"_s, regiao));
+    QLineEdit *idRegiao = novoCampo(u"id_regiao"_s, 0);
+    idRegiao->setParent(regiao);
+    idRegiao->setReadOnly(true);
+    idRegiao->setMaximumWidth(60);
+    hr->addWidget(idRegiao);
+    btnEditRegiao = new QPushButton(u"Editar Municípios..."_s, regiao);
+    btnEditRegiao->setAutoDefault(false);
+    hr->addWidget(btnEditRegiao);
+    hr->addStretch(1);
+    abas->addTab(regiao, u"Região de Atuação"_s);
+    raiz->addWidget(abas);
+
+
+    connect(btnOperadoraNuvem, &QPushButton::clicked, this, &TFrmOperadora::BuscarOperadora);
+    connect(btnIgualMatriz, &QPushButton::clicked, this, &TFrmOperadora::IgualEnderecoMatriz);
+    connect(btnEditRegiao, &QPushButton::clicked, this, &TFrmOperadora::EditarRegiao);
+
+    // The row of the current operator and quarter.
+    TKVApplication *app = TKVApplication::GetInstance();
+    m_modelo.SetValue(u"id_operadora"_s, app->GetVar(KVAppVars::IdOperadora).toString());
+    m_modelo.SetValue(u"id_trimestre"_s, app->GetVar(KVAppVars::IdTrimestre).toString());
+    TOperadoraDAL().Find(m_modelo);
+    doModelo(m_modelo);
+}
+
+void TFrmOperadora::doModelo(const TOperadoraModel &m)
+{
+    for (auto it = m_campos.begin(); it != m_campos.end(); ++it) {
+        const QVariant v = m.Value(it.key());
+        it.value()->setText(v.typeId() == QMetaType::Int && v.toInt() == 0 ? QString() : v.toString());
+    }
+    const QString spc = m.AsString(u"usar_de_para"_s);
+    cbUsarDePara->setCurrentIndex(spc == u"Sim"_s ? 0 : 1);
+}
+
+void TFrmOperadora::paraModelo(TOperadoraModel &m) const
+{
+    for (auto it = m_campos.begin(); it != m_campos.end(); ++it)
+        m.SetValue(it.key(), it.value()->text().trimmed());
+    m.SetValue(u"id_regiao"_s, m_idRegiao);
+    if (!pnSPC->isHidden())
+        m.SetValue(u"usar_de_para"_s, cbUsarDePara->currentText());
+}
+
+void TFrmOperadora::showEvent(QShowEvent *event)
+{
+    TFrmSecaoCadastral::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    FAlterouMunicipio = false;
+    m_idRegiao = m_modelo.AsInteger(u"id_regiao"_s);
+    for (const QString &c : {u"id_municipio"_s, u"id_municipio_correspondencia"_s})
+        if (Campo(c)->text().toInt() == 0) {
+            const int padrao = TFOLTRALib::RetornaMunicipioPadrao();
+            if (padrao != 0)
+                Campo(c)->setText(QString::number(padrao));
+        }
+    AtualizarDescricoes();
+    Campo(u"nome"_s)->setFocus();
+    TOperadora_TelefoneDAL().CarregarOperadoraTelefone(grdTelefones->Tabela(), m_modelo.AsString(u"cpf_cnpj"_s));
+    grdTelefones->Recarregar();
+    m_municipios = TOperadoraGravacao::CarregarMunicipios();
+    m_ufs = TRegiaoAtuacao::CarregarUFs(m_municipios);
+    FModalidadeIDAnterior = m_modelo.AsString(u"id_modalidade"_s);
+}
+
+bool TFrmOperadora::FormKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5) {
+        for (auto it = m_campos.begin(); it != m_campos.end(); ++it)
+            if (it.value()->hasFocus() && m_descricoes.contains(it.key())) {
+                pesquisar(it.key());
+                return true;
+            }
+    }
+    return TFrmSecaoCadastral::FormKeyDown(event);
+}
+
+void TFrmOperadora::pesquisar(const QString &coluna)
+{
+    QString codigo;
+    if (coluna == u"id_natureza_juridica"_s)
+        codigo = TFOLTRAPesquisa::NaturezaJuridica();
+    else if (coluna == u"id_modalidade"_s)
+        codigo = TFOLTRAPesquisa::Modalidade();
+    else if (coluna == u"id_segmentacao"_s)
+        codigo = TFOLTRAPesquisa::Pesquisar(TFOLTRAPesquisa::DefSegmentacao(Campo(u"id_modalidade"_s)->text()));
+    else
+        codigo = TFOLTRAPesquisa::Municipio();
+    if (codigo.isEmpty())
+        return;
+    Campo(coluna)->setText(codigo.trimmed());
+    if (coluna == u"id_modalidade"_s)
+        modalidadeMudou();
+    AtualizarDescricoes();
+}
+
+void TFrmOperadora::modalidadeMudou()
+{
+    const QString modalidade = Campo(u"id_modalidade"_s)->text().trimmed();
+    if (modalidade.isEmpty())
+        return;
+    QStringList segmentacoes;
+    TEnquadramentoBLL().GetListaSegmentacao(segmentacoes, modalidade);
+    if (segmentacoes.size() == 1)
+        Campo(u"id_segmentacao"_s)->setText(segmentacoes.first());
+}
+
+void TFrmOperadora::AtualizarDescricoes()
+{
+    for (const TCodigo &c : kCodigos) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        const QString valor = Campo(coluna)->text().trimmed();
+        QString descricao;
+        if (!valor.isEmpty()) {
+            const QVariant chave = coluna.startsWith(u"id_municipio"_s) ? QVariant(valor.toInt()) : QVariant(valor);
+            const QString chaveColuna = coluna.startsWith(u"id_municipio"_s) ? u"id_municipio"_s : coluna;
+            descricao = Tdmdb2::Instance()->GetFieldValue(chaveColuna, chave, u"descricao"_s, QString::fromLatin1(c.tabela));
+            if (descricao == u"?"_s)
+                descricao.clear();
+        }
+        Descricao(coluna)->setText(descricao);
+    }
+    TOperadoraModel m(m_modelo);
+    paraModelo(m);
+    pnSPC->setVisible(TOperadoraDAL().Controlar_SPC(m));
+}
+
+void TFrmOperadora::IgualEnderecoMatriz()
+{
+    for (const QString &c : {u"endereco"_s, u"bairro"_s, u"cep"_s, u"complemento"_s, u"numero"_s, u"id_municipio"_s})
+        Campo(c + u"_correspondencia"_s)->setText(Campo(c)->text());
+    AtualizarDescricoes();
+}
+
+void TFrmOperadora::BuscarCEP(bool correspondencia)
+{
+    const QString sufixo = correspondencia ? u"_correspondencia"_s : QString();
+    const std::unique_ptr<TEnderecoStruct> e
+        = KVConsultaCEP::Consultar(Campo(u"cep"_s + sufixo)->text(), TKVHttpClientUI::GetMsgTituloErroComunicacao());
+    if (!e)
+        return;
+    Campo(u"endereco"_s + sufixo)->setText(e->Logradouro);
+    Campo(u"bairro"_s + sufixo)->setText(e->Bairro);
+    Campo(u"id_municipio"_s + sufixo)->setText(QString::number(e->MunicipioID));
+    AtualizarDescricoes();
+}
+
+void TFrmOperadora::BuscarOperadora()
+{
+    btnOperadoraNuvem->setEnabled(false);
+    const QString id = m_modelo.AsString(u"id_operadora"_s);
+    TOperadoraModel anterior;
+    if (TOperadoraDAL().FindLast(anterior, id, m_modelo.AsString(u"id_trimestre"_s))
+        && !anterior.AsString(u"nome"_s).trimmed().isEmpty()) {
+        const int regiao = m_idRegiao;
+        doModelo(anterior);
+        Campo(u"id_operadora"_s)->setText(id);
+        Campo(u"id_regiao"_s)->setText(regiao == 0 ? QString() : QString::number(regiao));
+    } else {
+        try {
+            TKVAPIServerClient *cliente = Tdmdb2::Instance()->APIClient();
+            if (!cliente)
+                throw EKVError(u"O acesso ao servidor não está configurado."_s);
+            TANS_Operadora servico(*cliente);
+            std::unique_ptr<TKVMemTable> dados = servico.GetANSOperadora(id);
+            if (servico.HasError()) {
+                TKVHttpClientUI::MessageBox(servico.JSONErro());
+            } else if (dados && dados->RecordCount() > 0) {
+                dados->First();
+                const struct {
+                    const char *origem, *destino;
+                } mapa[] = {{"CNPJ", "cpf_cnpj"},         {"RazaoSocial", "nome"},
+                            {"Email", "email"},           {"NomeFantasia", "nome_fantasia"},
+                            {"Endereco", "endereco"},     {"EnderecoNumero", "numero"},
+                            {"EnderecoComplemento", "complemento"}, {"Bairro", "bairro"},
+                            {"ModalidadeID", "id_modalidade"}, {"CEP", "cep"}};
+                for (const auto &c : mapa)
+                    Campo(QString::fromLatin1(c.destino))->setText(valorDe(*dados, QString::fromLatin1(c.origem)));
+                Campo(u"id_municipio"_s)->setText(valorDe(*dados, u"MunicipioId"_s).left(6));
+            }
+        } catch (const std::exception &e) {
+            KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro de Conexão"_s, KVMsg::IconWarning);
+        }
+    }
+    AtualizarDescricoes();
+    btnOperadoraNuvem->setEnabled(true);
+}
+
+void TFrmOperadora::EditarRegiao()
+{
+    auto *dlg = new TFrmRegiaoAtuacao(m_municipios, m_ufs, this);
+    int regiao = 0;
+    connect(dlg, &QDialog::accepted, this, [&regiao, dlg] { regiao = dlg->FId_regiao; });
+    if (ExecutarDialogo(*dlg) == KVModalResult::mrOk) {
+        m_idRegiao = regiao;
+        Campo(u"id_regiao"_s)->setText(QString::number(regiao));
+        FAlterouMunicipio = true;
+    }
+}
+
+void TFrmOperadora::Validar(TKVAlertList &alertas)
+{
+    TOperadora o;
+    *o.FModel = m_modelo;
+    paraModelo(o.Model());
+    o.BLL().IsValid(o.Model(), false);
+    alertas.AddAlertList(&o.BLL().GetAlertList());
+}
+
+void TFrmOperadora::Gravar()
+{
+    TOperadoraModel m(m_modelo);
+    paraModelo(m);
+    TOperadoraGravacao::Salvar(m, FModalidadeIDAnterior, grdTelefones->Tabela(), FAlterouMunicipio ? &m_municipios : nullptr);
+    m_modelo = m;
+}

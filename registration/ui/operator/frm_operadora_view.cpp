@@ -1,0 +1,124 @@
+#include "registration/ui/operator/frm_operadora_view.h"
+
+#include "entities/model/foltra_lib.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_ui.h"
+#include "registration/ui/operator/frm_operadora.h"
+#include "reports/controller/foltra_report_controller.h"
+#include "reports/reports_services.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ancora(int chave, const QString &texto)
+{
+    return u"<a href=\""_s + TFOLTRALib::GetURL(chave).toHtmlEscaped() + u"\">"_s + texto + u"</a>"_s;
+}
+
+void imprimir(TReportName relatorio, const QString &caption)
+{
+    try {
+        KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(int(relatorio));
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), caption, KVMsg::IconWarning);
+    }
+}
+
+} // namespace
+
+TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
+{
+    setWindowTitle(u"Operadora"_s);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    auto *barra = new QToolBar(this);
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    alEditar = barra->addAction(u"Editar"_s);
+    alEditar->setObjectName(u"alEditar"_s);
+    auto *menu = new QMenu(this);
+    alImprimirOperadora = menu->addAction(u"Operadora e Competência"_s);
+    alImprimirMunicipio = menu->addAction(u"Municípios de atuação"_s);
+    auto *botao = new QToolButton(barra);
+    botao->setText(u"Imprimir"_s);
+    botao->setMenu(menu);
+    botao->setPopupMode(QToolButton::InstantPopup);
+    barra->addWidget(botao);
+    raiz->addWidget(barra);
+    const QString aviso
+        = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando alguns"
+          u" campos do cadastro das operadoras. (vide: "_s
+          + ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
+          + u"Por isso, não serão todas as informações deste quadro que serão enviados no arquivo XML Cadastral. "_s
+          + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
+          + ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
+    pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
+    raiz->addWidget(pnAviso);
+    cxGridOperadoraView = new QTableView(this);
+    cxGridOperadoraView->setObjectName(u"cxGridOperadoraView"_s);
+    cxGridOperadoraView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridOperadoraView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGridOperadoraView->verticalHeader()->hide();
+    cxGridOperadoraView->horizontalHeader()->setStretchLastSection(true);
+    raiz->addWidget(cxGridOperadoraView, 1);
+    m_dados = new TKVDataSetModel(this);
+    cxGridOperadoraView->setModel(m_dados);
+
+    connect(alEditar, &QAction::triggered, this, &TfrmOperadoraView::editar);
+    connect(cxGridOperadoraView, &QTableView::doubleClicked, this, &TfrmOperadoraView::editar);
+    connect(alImprimirOperadora, &QAction::triggered, this,
+            [this] { imprimir(TReportName::rptnOperadora, windowTitle()); });
+    connect(alImprimirMunicipio, &QAction::triggered, this,
+            [this] { imprimir(TReportName::rptnOperadoraMunicipio, windowTitle()); });
+}
+
+void TfrmOperadoraView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    Recarregar();
+}
+
+void TfrmOperadoraView::Recarregar()
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select id_operadora, nome, nome_fantasia, cpf_cnpj from Operadora where id_operadora = :pId_Operadora"
+        u" and id_trimestre = :pId_Trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->Open(u"ler a operadora"_s);
+    m_dados->Load(*q);
+    const QStringList titulos = {u"Registro ANS"_s, u"Razão Social"_s, u"Nome Fantasia"_s, u"CNPJ"_s};
+    for (int c = 0; c < titulos.size() && c < m_dados->columnCount(); ++c)
+        m_dados->setHeaderData(c, Qt::Horizontal, titulos.at(c), Qt::DisplayRole);
+    cxGridOperadoraView->resizeColumnsToContents();
+    if (RowCount() > 0)
+        cxGridOperadoraView->setCurrentIndex(m_dados->index(0, 0));
+    alEditar->setEnabled(RowCount() > 0);
+}
+
+int TfrmOperadoraView::RowCount() const
+{
+    return m_dados->rowCount();
+}
+
+void TfrmOperadoraView::editar()
+{
+    if (RowCount() == 0)
+        return;
+    if (ExecutarDialogo(*new TFrmOperadora(this)) == KVModalResult::mrOk)
+        Recarregar();
+}

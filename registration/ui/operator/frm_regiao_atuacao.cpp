@@ -1,0 +1,174 @@
+#include "registration/ui/operator/frm_regiao_atuacao.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A small badge with the state's code: the picture of its row.
+QPixmap figuraDoEstado(const QString &uf, int posicao)
+{
+    QPixmap p(26, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor::fromHsv((posicao * 37) % 360, 90, 200));
+    g.setPen(Qt::NoPen);
+    g.drawRoundedRect(QRectF(0.5, 0.5, 25, 15), 4, 4);
+    g.setPen(Qt::black);
+    QFont f = g.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(p.rect(), Qt::AlignCenter, uf);
+    return p;
+}
+
+QString milhar(int n)
+{
+    return n == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
+}
+
+} // namespace
+
+TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios, std::vector<TUFAtuacao> &ufs,
+                                     QWidget *parent)
+    : TKVfrmDialogWH(parent), m_ufs(ufs), m_regiao(municipios, ufs)
+{
+    setWindowTitle(u"Editar Municípios"_s);
+    SetTextHeader(u"Informe apenas os Munícipios onde existe esforço de venda de seus Planos"_s);
+    SetKeyArrow(false);
+    SetKeyEnter(false);
+    auto *g = new QGridLayout(ClientArea());
+    cxGridUF = new QTableView(ClientArea());
+    cxGridUF->setObjectName(u"cxGridUF"_s);
+    m_modeloUF = new QStandardItemModel(this);
+    m_modeloUF->setHorizontalHeaderLabels({QString(), u"UF"_s, u"Nome"_s, u"Existente"_s, u"Atuando"_s});
+    cxGridUF->setModel(m_modeloUF);
+    cxGridUF->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGridUF->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGridUF->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridUF->verticalHeader()->hide();
+    cxGridUF->setMinimumWidth(380);
+    cxGridMunicipio = new QTableView(ClientArea());
+    cxGridMunicipio->setObjectName(u"cxGridMunicipio"_s);
+    m_modeloMunicipio = new QStandardItemModel(this);
+    cxGridMunicipio->setModel(m_modeloMunicipio);
+    cxGridMunicipio->verticalHeader()->hide();
+    cxGridMunicipio->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridMunicipio->setMinimumWidth(420);
+    g->addWidget(cxGridUF, 0, 0, 3, 1);
+
+    auto *filtro = new QHBoxLayout;
+    rdgTodos = new QRadioButton(u"Mostrar Todos"_s, ClientArea());
+    rdgAtuando = new QRadioButton(u"Mostrar somente com atuação"_s, ClientArea());
+    rdgTodos->setChecked(true);
+    filtro->addWidget(rdgTodos);
+    filtro->addWidget(rdgAtuando);
+    filtro->addStretch(1);
+    filtro->addWidget(new QLabel(u"Localizar"_s, ClientArea()));
+    edtLocalizar = new QLineEdit(ClientArea());
+    edtLocalizar->setObjectName(u"edtLocalizar"_s);
+    filtro->addWidget(edtLocalizar);
+    g->addLayout(filtro, 0, 1);
+    g->addWidget(cxGridMunicipio, 1, 1);
+    auto *botoes = new QHBoxLayout;
+    auto *marcar = new QPushButton(u"Marcar Todos"_s, ClientArea());
+    auto *desmarcar = new QPushButton(u"Desmarcar Todos"_s, ClientArea());
+    auto *zerar = new QPushButton(u"Zerar"_s, ClientArea());
+    for (QPushButton *b : {marcar, desmarcar, zerar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch(1);
+    g->addLayout(botoes, 2, 1);
+
+    connect(cxGridUF, &QTableView::clicked, this, [this](const QModelIndex &i) { SelecionarUF(i.row()); });
+    connect(rdgTodos, &QRadioButton::toggled, this, [this](bool todos) {
+        m_regiao.SetSomenteAtuando(!todos);
+        redesenhar();
+    });
+    connect(marcar, &QPushButton::clicked, this, [this] {
+        m_regiao.Marca(u"Sim"_s);
+        redesenhar();
+    });
+    connect(desmarcar, &QPushButton::clicked, this, [this] {
+        m_regiao.Marca(u"Não"_s);
+        redesenhar();
+    });
+    connect(zerar, &QPushButton::clicked, this, [this] {
+        m_regiao.Zerar();
+        redesenhar();
+    });
+    connect(edtLocalizar, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        const int i = m_regiao.Localizar(texto);
+        if (i >= 0)
+            cxGridMunicipio->setCurrentIndex(m_modeloMunicipio->index(i, 0));
+    });
+    connect(m_modeloMunicipio, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
+        if (m_redesenhando || item->column() != 0)
+            return;
+        m_regiao.Marcar(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+        redesenhar();
+    });
+    SelecionarUF(0);
+}
+
+void TFrmRegiaoAtuacao::SelecionarUF(int linha)
+{
+    m_regiao.Carrega_Municipio(linha);
+    redesenhar();
+    cxGridUF->setCurrentIndex(m_modeloUF->index(linha, 0));
+}
+
+void TFrmRegiaoAtuacao::redesenhar()
+{
+    m_redesenhando = true;
+    m_modeloUF->setRowCount(0);
+    for (const TUFAtuacao &uf : m_ufs) {
+        auto *img = new QStandardItem;
+        img->setData(figuraDoEstado(uf.id_uf, uf.Imagem), Qt::DecorationRole);
+        QList<QStandardItem *> linha = {img, new QStandardItem(uf.id_uf), new QStandardItem(uf.NomeUF),
+                                        new QStandardItem(milhar(uf.total_municipio)),
+                                        new QStandardItem(milhar(uf.total_atuacao))};
+        linha.at(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        linha.at(4)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_modeloUF->appendRow(linha);
+    }
+    cxGridUF->resizeColumnsToContents();
+    if (m_regiao.LinhaUF() >= 0)
+        cxGridUF->setCurrentIndex(m_modeloUF->index(m_regiao.LinhaUF(), 0));
+
+    m_modeloMunicipio->clear();
+    m_modeloMunicipio->setHorizontalHeaderLabels({u"Atuando"_s, u"UF"_s, u"Descrição"_s, u"Município"_s});
+    for (const TMunicipioMarcavel *m : m_regiao.Mostrados()) {
+        auto *marca = new QStandardItem;
+        marca->setCheckable(true);
+        marca->setEditable(false);
+        marca->setCheckState(m->atuando == u"Sim"_s ? Qt::Checked : Qt::Unchecked);
+        marca->setData(m->id_municipio, Qt::UserRole);
+        QList<QStandardItem *> linha = {marca, new QStandardItem(m->id_uf), new QStandardItem(m->descricao),
+                                        new QStandardItem(QString::number(m->id_municipio))};
+        for (int c = 1; c < 4; ++c)
+            linha.at(c)->setEditable(false);
+        m_modeloMunicipio->appendRow(linha);
+    }
+    cxGridMunicipio->resizeColumnsToContents();
+    m_redesenhando = false;
+}
+
+void TFrmRegiaoAtuacao::btnOKClick()
+{
+    FId_regiao = m_regiao.CalcularRegiao();
+    done(KVModalResult::mrOk);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// "Editar Municípios": the user marks the municipalities where the operator sells
+// its plans, state by state; OK computes the region code. The marks change the
+// operator dialog's lists at once, also when the window is cancelled; that dialog
+// stores them only after a confirmed marking.
+#include "framework/ui/kv_frm_dialog_wh.h"
+#include "registration/operator/regiao_atuacao.h"
+
+class QLineEdit;
+class QRadioButton;
+class QStandardItemModel;
+class QTableView;
+
+class TFrmRegiaoAtuacao : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios, std::vector<TUFAtuacao> &ufs,
+                      QWidget *parent = nullptr);
+
+    int FId_regiao = 0;
+    TRegiaoAtuacao &Regiao() { return m_regiao; }
+
+    QTableView *cxGridUF = nullptr;
+    QTableView *cxGridMunicipio = nullptr;
+    QRadioButton *rdgTodos = nullptr;
+    QRadioButton *rdgAtuando = nullptr;
+    QLineEdit *edtLocalizar = nullptr;
+
+    // Shows the state at that row.
+    void SelecionarUF(int linha);
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    void redesenhar();
+    std::vector<TUFAtuacao> &m_ufs;
+    TRegiaoAtuacao m_regiao;
+    QStandardItemModel *m_modeloUF = nullptr;
+    QStandardItemModel *m_modeloMunicipio = nullptr;
+    bool m_redesenhando = false;
+};

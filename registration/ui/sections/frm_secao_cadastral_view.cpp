@@ -1,0 +1,176 @@
+#include "registration/ui/sections/frm_secao_cadastral_view.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_windows.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "framework/ui/kv_res.h"
+#include "reports/reports_services.h"
+#include "framework/system/kv_service_registry.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmSecaoCadastralView::TFrmSecaoCadastralView(QWidget *parent) : TKVfrmForm(parent)
+{
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    barra = new QToolBar(this);
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    alNovo = barra->addAction(u"Novo"_s);
+    alEditar = barra->addAction(u"Editar"_s);
+    alExcluir = barra->addAction(u"Excluir"_s);
+    barra->addSeparator();
+    alImprimir = barra->addAction(u"Imprimir"_s);
+    alNovo->setObjectName(u"alNovo"_s);
+    alEditar->setObjectName(u"alEditar"_s);
+    alExcluir->setObjectName(u"alExcluir"_s);
+    alImprimir->setObjectName(u"alImprimir"_s);
+    for (QAction *a : {alNovo, alEditar, alExcluir, alImprimir})
+        a->setToolTip(a->text());
+    raiz->addWidget(barra);
+
+    cxGrid = new QTableView(this);
+    cxGrid->setObjectName(u"cxGrid"_s);
+    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid->setSortingEnabled(false);
+    cxGrid->verticalHeader()->hide();
+    cxGrid->horizontalHeader()->setStretchLastSection(true);
+    raiz->addWidget(cxGrid, 1);
+    m_dados = new TKVDataSetModel(this);
+    m_colunas = new TKVGridColumnsModel(this);
+    m_colunas->setSourceModel(m_dados);
+    cxGrid->setModel(m_colunas);
+    cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, cxGrid));
+
+    connect(alNovo, &QAction::triggered, this, &TFrmSecaoCadastralView::novo);
+    connect(alEditar, &QAction::triggered, this, &TFrmSecaoCadastralView::editar);
+    connect(alExcluir, &QAction::triggered, this, &TFrmSecaoCadastralView::excluir);
+    connect(alImprimir, &QAction::triggered, this, [this] {
+        try {
+            KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(int(Relatorio()));
+        } catch (const std::exception &e) {
+            KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
+        }
+    });
+    connect(cxGrid, &QTableView::doubleClicked, this, [this] {
+        if (alEditar->isEnabled())
+            editar();
+    });
+    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TFrmSecaoCadastralView::atualizarAcoesComuns);
+    atualizarAcoesComuns();
+}
+
+void TFrmSecaoCadastralView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_colunas->Columns().empty())
+        m_colunas->SetColumns(Colunas());
+    Recarregar();
+}
+
+void TFrmSecaoCadastralView::Recarregar()
+{
+    const QVariant chave = LinhaAtual().value(CampoChave());
+    if (m_colunas->Columns().empty())
+        m_colunas->SetColumns(Colunas());
+    // The table name is the section's own, never input.
+    TKVQueryPtr q = KVData::CreateQuery(u"select * from "_s + Tabela()
+                                        + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+                                          u" order by nome"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->Open(u"ler o quadro"_s);
+    m_dados->Load(*q);
+    for (int c = 0; c < m_colunas->columnCount(); ++c)
+        cxGrid->resizeColumnToContents(c);
+    if (chave.isValid())
+        SelecionarChave(chave);
+    if (!cxGrid->currentIndex().isValid() && RowCount() > 0)
+        cxGrid->setCurrentIndex(m_colunas->index(0, 0));
+    atualizarAcoesComuns();
+}
+
+int TFrmSecaoCadastralView::RowCount() const
+{
+    return m_dados->rowCount();
+}
+
+QVariantMap TFrmSecaoCadastralView::LinhaAtual() const
+{
+    QVariantMap linha;
+    const QModelIndex atual = cxGrid->currentIndex();
+    if (!atual.isValid())
+        return linha;
+    const int row = m_colunas->mapToSource(m_colunas->index(atual.row(), 0)).row();
+    if (row < 0)
+        return linha;
+    for (int c = 0; c < m_dados->columnCount(); ++c)
+        linha.insert(m_dados->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().toLower(),
+                     m_dados->item(row, c) ? m_dados->item(row, c)->data(Qt::EditRole) : QVariant());
+    return linha;
+}
+
+void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
+{
+    int coluna = -1;
+    for (int c = 0; c < m_dados->columnCount(); ++c)
+        if (m_dados->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().compare(CampoChave(),
+                                                                                                  Qt::CaseInsensitive)
+            == 0)
+            coluna = c;
+    for (int r = 0; coluna >= 0 && r < m_dados->rowCount(); ++r) {
+        if (m_dados->item(r, coluna) && m_dados->item(r, coluna)->data(Qt::EditRole).toString() == chave.toString()) {
+            cxGrid->setCurrentIndex(m_colunas->mapFromSource(m_dados->index(r, 0)).siblingAtColumn(0));
+            return;
+        }
+    }
+}
+
+void TFrmSecaoCadastralView::atualizarAcoesComuns()
+{
+    const bool temLinha = RowCount() > 0 && cxGrid->currentIndex().isValid();
+    alEditar->setEnabled(temLinha);
+    alExcluir->setEnabled(temLinha);
+    alImprimir->setEnabled(temLinha);
+    AtualizarAcoes();
+}
+
+void TFrmSecaoCadastralView::novo()
+{
+    if (AbrirDialogo({}))
+        Recarregar();
+}
+
+void TFrmSecaoCadastralView::editar()
+{
+    if (AbrirDialogo(LinhaAtual()))
+        Recarregar();
+}
+
+void TFrmSecaoCadastralView::excluir()
+{
+    const QVariantMap linha = LinhaAtual();
+    if (linha.isEmpty())
+        return;
+    const QString pergunta = PerguntaExcluir() + u'"' + linha.value(u"nome"_s).toString() + u"\" ?"_s;
+    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    try {
+        ExcluirLinha(linha);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Erro ao excluir os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
+    }
+    Recarregar();
+}

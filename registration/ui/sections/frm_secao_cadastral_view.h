@@ -1,0 +1,61 @@
+#pragma once
+// The list window of a registration section: the rows of its table for the current
+// operator and quarter, ordered by name, with "Novo", "Editar", "Excluir" and
+// "Imprimir". Editing, deleting and printing need a row; a double click edits. The
+// sections give their table, columns, report, question and dialog.
+#include "framework/ui/kv_frm_form.h"
+#include "framework/ui/kv_grid_view.h"
+#include "reports/controller/foltra_report_controller.h"
+
+#include <QVariantMap>
+#include <vector>
+
+class QAction;
+class QTableView;
+class QToolBar;
+class TKVDataSetModel;
+
+class TFrmSecaoCadastralView : public TKVfrmForm {
+    Q_OBJECT
+public:
+    explicit TFrmSecaoCadastralView(QWidget *parent = nullptr);
+
+    QAction *alNovo = nullptr;
+    QAction *alEditar = nullptr;
+    QAction *alExcluir = nullptr;
+    QAction *alImprimir = nullptr;
+    QToolBar *barra = nullptr;
+    QTableView *cxGrid = nullptr;
+
+    // Reads the rows again (the current row stays on the same key when it is still there).
+    void Recarregar();
+    int RowCount() const;
+    // The field values of the current row; empty when there is none.
+    QVariantMap LinhaAtual() const;
+    // Makes the row whose key field has that value current.
+    void SelecionarChave(const QVariant &chave);
+
+protected:
+    virtual QString Tabela() const = 0;
+    virtual QString CampoChave() const = 0;
+    virtual std::vector<TKVGridColumn> Colunas() const = 0;
+    virtual TReportName Relatorio() const = 0;
+    // The opening of the delete question ("Deseja excluir a ... ").
+    virtual QString PerguntaExcluir() const = 0;
+    // The section's dialog over a new row (empty) or the current one; true when it saved.
+    virtual bool AbrirDialogo(const QVariantMap &linha) = 0;
+    // Deletes the row (may raise).
+    virtual void ExcluirLinha(const QVariantMap &linha) = 0;
+    // Enables the section's own actions after a data change.
+    virtual void AtualizarAcoes() {}
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void novo();
+    void editar();
+    void excluir();
+    void atualizarAcoesComuns();
+    TKVDataSetModel *m_dados = nullptr;
+    TKVGridColumnsModel *m_colunas = nullptr;
+};

@@ -1,0 +1,244 @@
+#include "registration/ui/branches/frm_dependencia.h"
+#include "registration/ui/branches/frm_dependencia_view.h"
+#include "registration/ui/phones/frm_telefone.h"
+#include "registration/ui/registration_views.h"
+#include "reports/reports_services.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_servers.h"
+#include "shell/database/foltra_model_dados.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace frm_dependencia_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+class BranchWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrent(u"123456"_s, u"202301"_s);
+        TKVApplication::GetInstance()->SetVar(u"cnpj_operadora"_s, u"11444777000161"_s);
+        InsertOperadora(u"123456"_s, u"202301"_s);
+        db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, id_municipio, cep) values"
+                 u" ('123456', '202301', '11222333000181', 'Filial Centro Ltda', 'Filial', 355030, '01310100')"_s,
+                 u"insert into dependencia_telefone (dependencia_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+                 u" tipo, ddd, numero) values (1, '123456', '202301', '11222333000181', 'T-Telefone', '11', '12345678')"_s});
+    }
+
+    static void fill(TfrmDependencia &d, const QString &cnpj, const QString &nome)
+    {
+        d.edtCNPJ->setText(cnpj);
+        d.edtNome->setText(nome);
+        d.cbTipo->setCurrentText(u"Sucursal"_s);
+        d.edtMunicipio->setText(u"355030"_s);
+        d.AtualizarMunicipio();
+        d.edtCEP->setText(u"01310200"_s);
+    }
+
+    QVariantMap storedRow(const QString &cnpj) const
+    {
+        QSqlQuery q = db.query(u"select * from dependencia where cpf_cnpj = '"_s + cnpj + u"'"_s);
+        QVariantMap m;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                m.insert(q.record().fieldName(i).toLower(), q.value(i));
+        return m;
+    }
+
+    QStringList phonesOf(const QString &cnpj) const
+    {
+        return db.texts(u"select ddd || numero from dependencia_telefone where cpf_cnpj = '"_s + cnpj
+                        + u"' order by numero"_s);
+    }
+
+    TestDatabase db{TDatabaseContent::Template};
+    ScriptedScope scripted;
+};
+
+// A window of the program frees itself when it closes: the test keeps a guarded
+// pointer and the result it closed with.
+template <class T>
+struct Aberto {
+    template <class... A>
+    explicit Aberto(A &&...args) : w(new T(std::forward<A>(args)...))
+    {
+        QObject::connect(w.data(), &QDialog::finished, [this](int r) { resultado = r; });
+        w->show();
+    }
+    ~Aberto()
+    {
+        if (w)
+            delete w.data();
+    }
+    T *operator->() const { return w.data(); }
+    T &operator*() const { return *w; }
+    QPointer<T> w;
+    int resultado = -1;
+};
+
+TEST_F(BranchWindows, NewBranchWithAPhone)
+{
+    Aberto<TfrmDependencia> d{QVariantMap()};
+    EXPECT_EQ(d->cbTipo->currentText(), u"Outra"_s);
+    fill(*d, u"11222333000262"_s, u"Sucursal Sul Ltda"_s);
+    WhenModal([](QWidget *w) {
+        auto *t = qobject_cast<TFrmTelefone *>(w);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->edtNome->text(), u"Sucursal Sul Ltda"_s);
+        t->edtDDD->setText(u"21"_s);
+        t->edtNumero->setText(u"22223333"_s);
+        t->btnOK->click();
+    });
+    d->NovoTelefone();
+    EXPECT_EQ(d->Telefones().RecordCount(), 1);
+    d->btnOK->click();
+    EXPECT_EQ(d.resultado, KVModalResult::mrOk);
+    EXPECT_EQ(storedRow(u"11222333000262"_s).value(u"nome"_s).toString(), u"Sucursal Sul Ltda"_s);
+    EXPECT_EQ(phonesOf(u"11222333000262"_s), QStringList{u"2122223333"_s});
+}
+
+TEST_F(BranchWindows, RefusalsKeepTheDialogOpen)
+{
+    struct Case {
+        const char *name;
+        bool inserindo;
+        QString cnpj;
+        QString kind;
+        QString text;
+    } cases[] = {
+        {"duplicate CNPJ on insert", true, u"11222333000181"_s, u"alert"_s,
+         u"Já existe uma Dependência com este CNPJ. Nome: Filial Centro Ltda"_s},
+        {"the operator's own CNPJ", true, u"11444777000161"_s, u"alert"_s,
+         u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s},
+        {"a CNPJ of another branch on edit", false, u"11222333000181"_s, u"message"_s, u"Erro ao salvar os dados.\n"_s},
+    };
+    db.exec({u"insert into dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, id_municipio, cep) values"
+             u" ('123456', '202301', '11222333000262', 'Sucursal Sul Ltda', 'Sucursal', 355030, '01310200')"_s});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.ui().ClearHistory();
+        Aberto<TfrmDependencia> d{c.inserindo ? QVariantMap() : storedRow(u"11222333000262"_s)};
+        fill(*d, c.cnpj, u"Outra Razao Ltda"_s);
+        d->btnOK->click();
+        EXPECT_EQ(d.resultado, -1);
+        ASSERT_FALSE(scripted.ui().History().empty());
+        EXPECT_EQ(scripted.ui().History().back().kind, c.kind);
+        EXPECT_TRUE(scripted.ui().History().back().text.contains(c.text)) << scripted.ui().LastText().toStdString();
+        EXPECT_EQ(db.count(u"select count(*) from dependencia"_s), 2);
+        EXPECT_EQ(storedRow(u"11222333000181"_s).value(u"nome"_s).toString(), u"Filial Centro Ltda"_s);
+    }
+}
+
+TEST_F(BranchWindows, ForeignBranchReopensTicked)
+{
+    {
+        Aberto<TfrmDependencia> d{QVariantMap()};
+        fill(*d, QString(), u"Filial Exterior Ltda"_s);
+        d->chkEstrangeiro->setChecked(true);
+        EXPECT_FALSE(d->edtCNPJ->isEnabled());
+        d->btnOK->click();
+        ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    }
+    Aberto<TfrmDependencia> d{storedRow(u"00000000000000"_s)};
+    EXPECT_TRUE(d->chkEstrangeiro->isChecked());
+}
+
+TEST_F(BranchWindows, UnknownMunicipalityIsCleared)
+{
+    Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
+    EXPECT_NE(d->lblMunicipio->text(), u"?"_s);
+    d->edtMunicipio->setText(u"999999"_s);
+    d->AtualizarMunicipio();
+    EXPECT_EQ(d->lblMunicipio->text(), u"?"_s);
+    EXPECT_TRUE(d->edtMunicipio->text().isEmpty());
+}
+
+TEST_F(BranchWindows, PostalCodeFromTheServerAndItsFailure)
+{
+    TPythonServer server(u"net_http_server.py"_s, {u"--user"_s, u"u"_s, u"--password"_s, u"p"_s});
+    ASSERT_TRUE(server.ok());
+    TKVAPIServerClient *client = Tdmdb2::Instance()->APIClient();
+    ASSERT_NE(client, nullptr);
+    client->SetAddress(u"http://127.0.0.1:%1"_s.arg(server.port()));
+    client->BasicAuthentication().Username = u"u"_s;
+    client->BasicAuthentication().Password = u"p"_s;
+    Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
+    d->BuscarCEP();
+    EXPECT_EQ(d->edtEndereco->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(d->edtBairro->text(), u"Bela Vista"_s);
+    EXPECT_EQ(d->edtMunicipio->text(), u"355030"_s);
+
+    client->BasicAuthentication().Password = u"errada"_s;
+    d->edtEndereco->setText(u"Rua Digitada"_s);
+    scripted.ui().ClearHistory();
+    d->BuscarCEP();
+    EXPECT_EQ(d->edtEndereco->text(), u"Rua Digitada"_s);
+    EXPECT_FALSE(scripted.ui().History().empty());
+}
+
+TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
+{
+    Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
+    ASSERT_EQ(d->Telefones().RecordCount(), 1);
+    d->Telefones().Append();
+    Aberto<TFrmTelefone> t{d->Telefones(), u"Filial"_s};
+    t->edtDDD->setText(u"1"_s);
+    t->edtNumero->setText(u"1234567"_s);
+    t->btnOK->click();
+    EXPECT_EQ(t.resultado, -1);
+    EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
+    EXPECT_TRUE(scripted.ui().LastText().contains(u"O DDD deve conter dois digitos"_s));
+    EXPECT_TRUE(scripted.ui().LastText().contains(u"O número do telefone deve conter oito digitos"_s));
+    t->reject();
+    EXPECT_EQ(d->Telefones().RecordCount(), 1);
+}
+
+TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
+{
+    RegistrationViews::Register();
+    std::unique_ptr<QWidget> w(KVViewRegistry::Create(DiopsViews::TfrmDependenciaView));
+    auto *view = qobject_cast<TfrmDependenciaView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->show();
+    EXPECT_EQ(view->RowCount(), 1);
+    EXPECT_TRUE(view->alExportar->isEnabled());
+
+    scripted.ui().ClearHistory();
+    view->alImprimir->trigger();
+    ASSERT_FALSE(scripted.ui().History().empty());
+    EXPECT_TRUE(scripted.ui().LastText().contains(u"TReportController.Execute"_s)) << scripted.ui().LastText().toStdString();
+    std::vector<int> pedidos;
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
+    view->alImprimir->trigger();
+    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
+    EXPECT_EQ(pedidos, std::vector<int>{int(TReportName::rptnDependencia)});
+
+    scripted.ui().QueueAnswer(KVMsg::IdNo);
+    view->alExcluir->trigger();
+    EXPECT_EQ(view->RowCount(), 1);
+    scripted.ui().QueueAnswer(KVMsg::IdYes);
+    view->alExcluir->trigger();
+    EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir a Dependência \"Filial Centro Ltda\" ?"_s);
+    EXPECT_EQ(view->RowCount(), 0);
+    EXPECT_FALSE(view->alEditar->isEnabled());
+    EXPECT_FALSE(view->alExportar->isEnabled());
+    EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone"_s), 0);
+}
+
+} // namespace frm_dependencia_test

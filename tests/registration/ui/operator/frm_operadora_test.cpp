@@ -1,0 +1,212 @@
+#include "registration/ui/operator/frm_operadora.h"
+#include "registration/ui/operator/frm_operadora_view.h"
+#include "registration/ui/operator/frm_regiao_atuacao.h"
+#include "registration/ui/phones/frm_telefone.h"
+#include "registration/ui/registration_views.h"
+#include "reports/controller/foltra_report_controller.h"
+#include "reports/reports_services.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
+#include "shell/database/foltra_model_dados.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_user_interface.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace frm_operadora_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+class OperatorWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrent(u"123456"_s, u"202301"_s);
+        InsertOperadora(u"123456"_s, u"202301"_s, u"MEGRP"_s);
+        db.exec({u"update operadora set cpf_cnpj = '11444777000161', nome_fantasia = 'EXEMPLO', id_natureza_juridica = 'SOCIA',"
+                 u" id_modalidade = 'SGSAU', id_segmentacao = 'SEM', endereco = 'Rua A', numero = '10', bairro = 'Centro',"
+                 u" cep = '01310100', id_municipio = 355030, email = 'contato@exemplo.com.br',"
+                 u" endereco_correspondencia = 'Rua A', bairro_correspondencia = 'Centro', cep_correspondencia = '01310100',"
+                 u" id_municipio_correspondencia = 355030 where id_trimestre = '202301'"_s,
+                 u"insert into operadora_telefone (operadora_telefoneid, id_operadora, id_trimestre, cpf_cnpj, tipo,"
+                 u" ddd, numero) values (1, '123456', '202301', '11444777000161', 'T-Telefone', '11', '12345678')"_s,
+                 u"insert into operadora_municipio (id_operadora, id_trimestre, id_uf, id_municipio)"
+                 u" values ('123456', '202301', 'SP', 355030)"_s});
+    }
+
+    QStringList state() const
+    {
+        QStringList s;
+        s << db.texts(u"select nome || '|' || coalesce(id_regiao, 0) from operadora order by id_trimestre"_s);
+        s << db.texts(u"select ddd || numero from operadora_telefone order by numero"_s);
+        s << db.texts(u"select id_uf || id_municipio from operadora_municipio order by id_municipio"_s);
+        return s;
+    }
+
+    // The dialog frees itself when it closes; the pointer and its result stay.
+    struct Aberto {
+        Aberto() : w(new TFrmOperadora)
+        {
+            QObject::connect(w.data(), &QDialog::finished, [this](int r) { resultado = r; });
+            w->show();
+        }
+        ~Aberto()
+        {
+            if (w)
+                delete w.data();
+        }
+        TFrmOperadora *operator->() const { return w.data(); }
+        QPointer<TFrmOperadora> w;
+        int resultado = -1;
+    };
+
+    TestDatabase db{TDatabaseContent::Template};
+    ScriptedScope scripted;
+};
+
+TEST_F(OperatorWindows, RegionConfirmedThenDialogCancelledWritesNothing)
+{
+    const QStringList antes = state();
+    Aberto d;
+    d->ExecutarDialogo = [](QDialog &w) {
+        auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
+        r.Regiao().Zerar();
+        r.btnOK->click();
+        return KVModalResult::mrOk;
+    };
+    d->EditarRegiao();
+    EXPECT_TRUE(d->FAlterouMunicipio);
+    EXPECT_TRUE(d->Municipios().empty());
+    d->btnCancel->click();
+    EXPECT_EQ(d.resultado, KVModalResult::mrCancel);
+    EXPECT_EQ(state(), antes);
+}
+
+TEST_F(OperatorWindows, SavedTogetherAfterTheRegion)
+{
+    Aberto d;
+    d->ExecutarDialogo = [](QDialog &w) {
+        auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
+        r.Regiao().Zerar();
+        r.btnOK->click();
+        return KVModalResult::mrOk;
+    };
+    d->EditarRegiao();
+    d->ExcluirTelefone();
+    d->Campo(u"nome"_s)->setText(u"OPERADORA NOVA"_s);
+    d->btnOK->click();
+    ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    EXPECT_EQ(state(), (QStringList{u"OPERADORA NOVA|0"_s}));
+}
+
+TEST_F(OperatorWindows, AFailedSaveLeavesEverythingAndTheDialogOpen)
+{
+    db.exec({u"create exception e_sem_municipio 'municipio recusado'"_s,
+             u"create trigger t_recusa_municipio for operadora_municipio before insert as begin"
+             u" exception e_sem_municipio; end"_s});
+    const QStringList antes = state();
+    Aberto d;
+    d->ExecutarDialogo = [](QDialog &w) {
+        dynamic_cast<TFrmRegiaoAtuacao &>(w).btnOK->click();
+        return KVModalResult::mrOk;
+    };
+    d->EditarRegiao();
+    d->Campo(u"nome"_s)->setText(u"OUTRO NOME"_s);
+    d->btnOK->click();
+    EXPECT_EQ(d.resultado, -1);
+    ASSERT_FALSE(scripted.ui().History().empty());
+    EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao salvar os dados.\n"_s)) << scripted.ui().LastText().toStdString();
+    EXPECT_EQ(state(), antes);
+}
+
+TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
+{
+    Aberto d;
+    d->Campo(u"id_modalidade"_s)->setText(u"SGSAU"_s);
+    d->Campo(u"id_segmentacao"_s)->clear();
+    Q_EMIT d->Campo(u"id_modalidade"_s)->editingFinished();
+    EXPECT_EQ(d->Campo(u"id_segmentacao"_s)->text(), u"SEM"_s);
+    EXPECT_FALSE(d->Descricao(u"id_modalidade"_s)->text().isEmpty());
+}
+
+TEST_F(OperatorWindows, LookupPrefersAnEarlierQuarter)
+{
+    InsertOperadora(u"123456"_s, u"202204"_s, u"MEGRP"_s);
+    db.exec({u"update operadora set nome = 'NOME DE 2022', endereco = 'Rua Antiga' where id_trimestre = '202204'"_s});
+    Aberto d;
+    d->BuscarOperadora();
+    EXPECT_EQ(d->Campo(u"nome"_s)->text(), u"NOME DE 2022"_s);
+    EXPECT_EQ(d->Campo(u"endereco"_s)->text(), u"Rua Antiga"_s);
+    EXPECT_EQ(d->Campo(u"id_operadora"_s)->text(), u"123456"_s);
+    EXPECT_TRUE(d->btnOperadoraNuvem->isEnabled());
+}
+
+TEST_F(OperatorWindows, LookupFromTheServerAndItsFailure)
+{
+    TPythonServer server(u"net_http_server.py"_s, {u"--user"_s, u"u"_s, u"--password"_s, u"p"_s});
+    ASSERT_TRUE(server.ok());
+    TKVAPIServerClient *client = Tdmdb2::Instance()->APIClient();
+    ASSERT_NE(client, nullptr);
+    client->SetAddress(u"http://127.0.0.1:%1"_s.arg(server.port()));
+    client->BasicAuthentication().Username = u"u"_s;
+    client->BasicAuthentication().Password = u"p"_s;
+    {
+        Aberto d;
+        d->BuscarOperadora();
+        EXPECT_EQ(d->Campo(u"nome"_s)->text(), u"Operadora Exemplo S.A."_s);
+        EXPECT_EQ(d->Campo(u"cpf_cnpj"_s)->text(), u"11222333000181"_s);
+    }
+    client->BasicAuthentication().Password = u"errada"_s;
+    scripted.ui().ClearHistory();
+    Aberto d;
+    const QString nome = d->Campo(u"nome"_s)->text();
+    d->BuscarOperadora();
+    EXPECT_EQ(d->Campo(u"nome"_s)->text(), nome);
+    EXPECT_FALSE(scripted.ui().History().empty());
+    EXPECT_TRUE(d->btnOperadoraNuvem->isEnabled());
+}
+
+TEST_F(OperatorWindows, ABadPhoneStaysInItsDialog)
+{
+    Aberto d;
+    d->ExecutarDialogo = [this](QDialog &w) {
+        auto &t = dynamic_cast<TFrmTelefone &>(w);
+        t.edtDDD->setText(u"1"_s);
+        t.edtNumero->setText(u"1234567"_s);
+        t.btnOK->click();
+        EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
+        t.btnCancel->click();
+        return KVModalResult::mrCancel;
+    };
+    d->NovoTelefone();
+    EXPECT_EQ(d->Telefones().RecordCount(), 1);
+}
+
+TEST_F(OperatorWindows, ViewOpensByNameAndPrintsBothReports)
+{
+    RegistrationViews::Register();
+    std::unique_ptr<QWidget> w(KVViewRegistry::Create(DiopsViews::TfrmOperadoraView));
+    auto *view = qobject_cast<TfrmOperadoraView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->show();
+    EXPECT_EQ(view->RowCount(), 1);
+    EXPECT_TRUE(view->alEditar->isEnabled());
+    std::vector<int> pedidos;
+    KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
+    view->alImprimirOperadora->trigger();
+    view->alImprimirMunicipio->trigger();
+    KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
+    EXPECT_EQ(pedidos, (std::vector<int>{int(TReportName::rptnOperadora), int(TReportName::rptnOperadoraMunicipio)}));
+}
+
+} // namespace frm_operadora_test
