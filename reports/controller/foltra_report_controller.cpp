@@ -16,6 +16,15 @@
 #include "reports/pesl/rpt_segregacao_pesl.h"
 #include "reports/pesl/rpt_tap.h"
 #include "reports/profit_loss/rpt_lucro_prejuizo.h"
+#include "reports/registration/rpt_acionista.h"
+#include "reports/registration/rpt_administrador.h"
+#include "reports/registration/rpt_controlada.h"
+#include "reports/registration/rpt_dependencia.h"
+#include "reports/registration/rpt_operadora.h"
+#include "reports/registration/rpt_operadora_municipio.h"
+#include "reports/registration/rpt_opsnops.h"
+#include "reports/registration/rpt_representante.h"
+#include "reports/registration/rpt_responsavel.h"
 #include "reports/reports_services.h"
 #include "reports/taxes/rpt_in20.h"
 #include "reports/trial_balance/rpt_balancete.h"
@@ -75,6 +84,15 @@ struct TFactory {
 
 // One line per module class this version builds.
 const TFactory kFactories[] = {
+    {"TRptOperadora", &criar<TRptOperadora>},
+    {"TRptAdministrador", &criar<TRptAdministrador>},
+    {"TRptResponsavel", &criar<TRptResponsavel>},
+    {"TRptRepresentante", &criar<TRptRepresentante>},
+    {"TRptAcionista", &criar<TRptAcionista>},
+    {"TRptControlada", &criar<TRptControlada>},
+    {"TRptDependencia", &criar<TRptDependencia>},
+    {"TRptOperadoraMunicipio", &criar<TRptOperadoraMunicipio>},
+    {"TRptOPSNOPS", &criar<TRptOPSNOPS>},
     {"TRptBalancete", &criar<TRptBalancete>},
     {"TRptFluxoCaixaTrimestral", &criar<TRptFluxoCaixaTrimestral>},
     {"TRptFluxoCaixaMensal", &criar<TRptFluxoCaixaMensal>},

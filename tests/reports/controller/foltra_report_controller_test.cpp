@@ -82,6 +82,15 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
         {R::rptnSaldoPesl, "saldo_pesl_123456_2023T4"},
         {R::rptnModeloPadraoCapital, "ModeloPadraoCapital_123456_2023T4"},
         {R::rptnSegregacaoCorresp, "SegregacaoCorresp_123456_2023T4"},
+        {R::rptnOperadora, "OPS_Trimestre_123456_2023T4"},
+        {R::rptnAdministrador, "Administrador_123456_2023T4"},
+        {R::rptnResponsavel, "Responsavel_123456_2023T4"},
+        {R::rptnRepresentante, "Representante_123456_2023T4"},
+        {R::rptnAcionista, "Acionista_123456_2023T4"},
+        {R::rptnControlada, "Controlada_123456_2023T4"},
+        {R::rptnDependencia, "Dependencia_123456_2023T4"},
+        {R::rptnOperadoraMunicipio, "Muncipio_Atuacao_123456_2023T4"},
+        {R::rptnOperadoraNaoOperadora, "OPS_Nao_OPS_123456_2023T4"},
     };
     for (const auto &[kind, fileName] : cases) {
         TReportController::Execute(kind);
@@ -95,8 +104,8 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
 TEST_F(ReportController, AKindWithoutItsModuleSaysSoAndOpensNothing)
 {
     ReportsServices::Register();
-    EXPECT_EQ(message([] { TReportController::Execute(R::rptnOperadora); }),
-              "O relatório \"OPERADORA\" não está disponível nesta versão.");
+    EXPECT_EQ(message([] { TReportController::Execute(R::rptnInadimplenciaAdmbn); }),
+              "O relatório \"INADIMPLENCIA ADMINISTRADORA DE BENEFÍCIOS\" não está disponível nesta versão.");
     EXPECT_EQ(message([] { executarPeloRegistro(int(R::rptnAgrupamentoContrato)); }),
               "O relatório \"Movimentação de Agrupamento de Contratos\" não está disponível nesta versão.");
     // Statement windows ask by class name.

@@ -1,0 +1,61 @@
+#include "reports/registration/rpt_cadastro_campos.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_system_types.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace RptCadastro {
+
+QString CPF(const QString &digitos)
+{
+    return KVString::FormatMask(digitos, TFormatMask::fmCPF);
+}
+
+QString CNPJ(const QString &digitos)
+{
+    return KVString::FormatMask(digitos, TFormatMask::fmCNPJ);
+}
+
+QString Texto(const TRptDataSet &data, int row, const QString &field)
+{
+    const QVariant value = data.Value(row, field);
+    if (value.isNull())
+        return QString();
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    return value.toString();
+}
+
+QString Quantidade(const QVariant &value)
+{
+    if (value.isNull() || value.toString().isEmpty())
+        return QString();
+    return KVReportFormat::FormatValue(TKVReportColumn::Number(QString(), 1, 0), value);
+}
+
+QString Valor(const QVariant &value)
+{
+    if (value.isNull() || value.toString().isEmpty())
+        return QString();
+    return KVReportFormat::FormatValue(TKVReportColumn::Number(QString(), 1, 2), value);
+}
+
+QString CodigoDescricao(const QString &codigo, const QString &descricao)
+{
+    return codigo + QStringLiteral(" - ") + descricao;
+}
+
+TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos, int porLinha)
+{
+    TKVReportFields bloco;
+    bloco.PerLine = porLinha;
+    for (const auto &[rotulo, valor] : campos)
+        bloco.Fields.push_back({rotulo, valor});
+    return bloco;
+}
+
+} // namespace RptCadastro
