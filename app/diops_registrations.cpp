@@ -65,7 +65,7 @@ const QStringList &NaoConstruidos()
         V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
         V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
-        V::TFrmFluxoCaixaMensalView, V::TFrmSPCView, V::TFrmOPSNOPSView,
+        V::TFrmSPCView, V::TFrmOPSNOPSView,
     };
     return nomes;
 }
