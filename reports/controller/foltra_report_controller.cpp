@@ -26,6 +26,8 @@
 #include "reports/registration/rpt_representante.h"
 #include "reports/registration/rpt_responsavel.h"
 #include "reports/reports_services.h"
+#include "reports/solvency/rpt_solvencia.h"
+#include "reports/solvency/rpt_solvencia_seguradora.h"
 #include "reports/taxes/rpt_in20.h"
 #include "reports/trial_balance/rpt_balancete.h"
 
@@ -93,6 +95,8 @@ const TFactory kFactories[] = {
     {"TRptDependencia", &criar<TRptDependencia>},
     {"TRptOperadoraMunicipio", &criar<TRptOperadoraMunicipio>},
     {"TRptOPSNOPS", &criar<TRptOPSNOPS>},
+    {"TRptSolvencia", &criar<TRptSolvencia>},
+    {"TRptSolvenciaSeguradora", &criar<TRptSolvenciaSeguradora>},
     {"TRptBalancete", &criar<TRptBalancete>},
     {"TRptFluxoCaixaTrimestral", &criar<TRptFluxoCaixaTrimestral>},
     {"TRptFluxoCaixaMensal", &criar<TRptFluxoCaixaMensal>},

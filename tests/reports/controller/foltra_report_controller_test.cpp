@@ -111,8 +111,8 @@ TEST_F(ReportController, AKindWithoutItsModuleSaysSoAndOpensNothing)
     // Statement windows ask by class name.
     EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptAtivoVinculado2016")); }),
               "O relatório \"ATIVOS GARANTIDORES\" não está disponível nesta versão.");
-    EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptSolvencia")); }),
-              "O relatório \"TRptSolvencia\" não está disponível nesta versão.");
+    EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptQualquerOutro")); }),
+              "O relatório \"TRptQualquerOutro\" não está disponível nesta versão.");
     EXPECT_TRUE(previews().empty());
 }
 
