@@ -58,7 +58,7 @@ const QStringList &NaoConstruidos()
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
         V::TfrmAcionistaView, V::TfrmControladaView, V::TFrmBalanceteTrimestralView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
-        V::TFrmSolvenciaView, V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
+        V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
         V::TfrmAgrupamentoContrato,

@@ -15,6 +15,7 @@
 #include "financial/ui/pesl/frm_tap_view.h"
 #include "financial/ui/pesl/saldo_pesl_list_view.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
+#include "financial/ui/solvency/frm_solvencia_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
@@ -66,6 +67,7 @@ void Register()
     KVViewRegistry::RegisterClass<TfrmSegregacaoCorrespView>(DiopsViews::TfrmSegregacaoCorrespView);
     KVViewRegistry::RegisterClass<TFrmContrapEventos2018View>(DiopsViews::TFrmContrapEventos2018View);
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaMensalView>(DiopsViews::TFrmFluxoCaixaMensalView);
+    KVViewRegistry::RegisterClass<TFrmSolvenciaView>(DiopsViews::TFrmSolvenciaView);
 }
 
 } // namespace FinancialViews
