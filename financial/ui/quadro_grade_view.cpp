@@ -115,6 +115,16 @@ void DefinirColunas(TKVGridView *grade, const std::vector<TColunaSimples> &colun
     KVWindows::ConfGridCurrency(grade);
 }
 
+QLabel *Titulo(QWidget *parent, const QString &texto)
+{
+    auto *l = new QLabel(texto, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setContentsMargins(4, 4, 4, 4);
+    return l;
+}
+
 QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo)
 {
     auto *painel = new QWidget(parent);

@@ -42,6 +42,8 @@ struct TColunaSimples {
 };
 // The grid's columns in order, the header row as high as its longest caption.
 void DefinirColunas(TKVGridView *grade, const std::vector<TColunaSimples> &colunas);
+// A bold heading over a part of the window.
+QLabel *Titulo(QWidget *parent, const QString &texto);
 // One line in the warning colour with the information picture.
 QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo);
 // A small panel in the input colour and the legend "Campos que recebem entrada de dados".

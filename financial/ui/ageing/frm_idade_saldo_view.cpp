@@ -123,16 +123,6 @@ void configurarSimples(TKVGridView *grade, const TIdadeSaldoGrade &g)
     QuadroGradeView::DefinirColunas(grade, colunas);
 }
 
-QLabel *titulo(const QString &texto, QWidget *parent)
-{
-    auto *l = new QLabel(texto, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setContentsMargins(4, 4, 4, 4);
-    return l;
-}
-
 } // namespace
 
 TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent)
@@ -204,7 +194,7 @@ QWidget *TFrmIdadeSaldoView::paginaDaGrade(TIdadeSaldoLado lado, TKVGridView *gr
     auto *l = new QVBoxLayout(pagina);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    l->addWidget(titulo(m_quadro->Layout().Grade(lado).titulo, pagina));
+    l->addWidget(QuadroGradeView::Titulo(pagina, m_quadro->Layout().Grade(lado).titulo));
     l->addWidget(grade, 1);
     return pagina;
 }

@@ -24,20 +24,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel *cabecalhoSolvencia(QWidget *parent, const QString &texto)
-{
-    auto *l = new QLabel(texto, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setContentsMargins(4, 4, 4, 4);
-    return l;
-}
-
-} // namespace
-
 TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent) : TFrmQuadroView(parent)
 {
     setObjectName(DiopsViews::TFrmSolvenciaView);
@@ -92,7 +78,7 @@ void TFrmSolvenciaView::montarPagina(TSolvenciaPagina &p, const QString &partici
     connect(p.alExcluir, &QAction::triggered, this, [this, pagina] { alExcluirExecute(*pagina); });
     connect(p.alImprimir, &QAction::triggered, this, [this, pagina] { alImprimirExecute(*pagina); });
 
-    layout->addWidget(cabecalhoSolvencia(p.Pagina, u" Patrimônio a ser comparado com margem de solvência"_s));
+    layout->addWidget(QuadroGradeView::Titulo(p.Pagina, u" Patrimônio a ser comparado com margem de solvência"_s));
     p.GridPatrimonio = QuadroGradeView::Grade(p.Pagina, u"cxGridPatrimonio"_s, false, {p.alImprimir});
     p.ModeloPatrimonio = new TSolvenciaPatrimonioGradeModel(*p.Quadro, this);
     AcompanharModelo(p.ModeloPatrimonio);
@@ -104,7 +90,7 @@ void TFrmSolvenciaView::montarPagina(TSolvenciaPagina &p, const QString &partici
     QuadroGradeView::ProximaLinhaNoEnter(p.GridPatrimonio);
     layout->addWidget(p.GridPatrimonio, 3);
 
-    layout->addWidget(cabecalhoSolvencia(p.Pagina, participacoes));
+    layout->addWidget(QuadroGradeView::Titulo(p.Pagina, participacoes));
     layout->addWidget(QuadroGradeView::BarraDeFerramentas(p.Pagina, {p.alNovo, p.alEditar, p.alExcluir, nullptr, p.alImprimir}));
     p.GridParticipacao =
         QuadroGradeView::Grade(p.Pagina, u"cxGridParticipacao"_s, false, {p.alNovo, p.alEditar, p.alExcluir, p.alImprimir});
