@@ -112,22 +112,17 @@ TEST_F(ProfitAndSolvencyChecks, AParticipationMustBeACongenereControlledCompany)
     Participacao("11222333000181", "Operadora");
     Participacao("22333444000190", "Operadora");
     Participacao("33444555000100", "Operadora");
-    EXPECT_EQ(SolvenciaAchados(),
-              (std::vector<Achado>{
-                  {QStringLiteral("erro"), QStringLiteral("Solvência Participação"),
-                   Linhas({QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
-                                          "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" como "
-                                          "\"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" a "
-                                          "operadora deverá proceder o"),
-                           QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."), QString(),
-                           QStringLiteral("CNPJ: 22.333.444/0001-90")})},
-                  {QStringLiteral("erro"), QStringLiteral("Solvência Participação"),
-                   Linhas({QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
-                                          "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" como "
-                                          "\"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" a "
-                                          "operadora deverá proceder o"),
-                           QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."), QString(),
-                           QStringLiteral("CNPJ: 33.444.555/0001-00")})}}));
+    const auto naoCongenere = [](const QString &cnpj) {
+        return Achado{QStringLiteral("erro"), QStringLiteral("Solvência Participação"),
+                      Linhas({QStringLiteral("Foi preenchido \"Participação Direta/Indireta\" em outras operadoras no quadro "
+                                             "\"Solvência\" e esta operadora não esta relacionada no quadro \"Controladas\" "
+                                             "como \"Congênere\". Obs. Caso esteja informado como \"Outras e/ou Hospital\" "
+                                             "a operadora deverá proceder o"),
+                              QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\"."), QString(),
+                              QStringLiteral("CNPJ: ") + cnpj})};
+    };
+    EXPECT_EQ(SolvenciaAchados(), (std::vector<Achado>{naoCongenere(QStringLiteral("22.333.444/0001-90")),
+                                                       naoCongenere(QStringLiteral("33.444.555/0001-00"))}));
 }
 
 TEST_F(ProfitAndSolvencyChecks, FromSixteenThereIsNoSolvencyFinding)
