@@ -84,6 +84,29 @@ private:
     // The cell of the ageing table at row Dias, 0 when the row is missing.
     TKVCurrency celulaIdadeSaldo(const QString &Coluna, const QString &Lado, bool in24, const QString &Dias);
 
+    // Ageing quadro, cash flow, profit and loss, solvency, intercâmbio and the IN 20
+    // clean-up, each in a file of its own.
+    bool BalanceteQuatroDigitos();
+    void ValidarIdadeSaldo();
+    void ValidarFluxoCaixaBalancete();
+    void ValidarFluxoCaixaMensal();
+    TKVCurrency GetTotalLucroPrejuizo();
+    TKVCurrency GetVariacaoConta256();
+    void ValidarLucroPrejuizo();
+    bool ControladaCongenere(const QString &Cnpj);
+    void ValidarSolvencia();
+    TKVCurrency SomaQuadroIntercambio(const QString &sql, const QString &tipo, const QString &cobertura);
+    void CompararIntercambio(const QStringList &receber, const QStringList &pagar);
+    void ValidarIntercambio2010();
+    void ValidarIntercambio2011();
+    void ValidarIntercambio2012();
+    void CompararIntercambioEventual(const QString &tipo, const QString &cobertura, const QStringList &contas);
+    void ValidarIntercambioEventual();
+    void ValidarIntercambioEventualReceber();
+    void ValidarIntercambioEventualPagar();
+    bool ExisteTributoConta(const QString &ID_Conta);
+    void ExcluirTributoSaldoSemConta();
+
     // Trial-balance structure.
     bool ValidarGruposBalancete();
     void passoGruposBalancete() { ValidarGruposBalancete(); }

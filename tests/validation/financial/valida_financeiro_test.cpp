@@ -81,7 +81,8 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
         if (passos[i].Construido())
             construidos.insert(passos[i].Numero);
     }
-    EXPECT_EQ(construidos, (QSet<int>{1, 2, 3, 4, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 38}));
+    EXPECT_EQ(construidos, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                      32, 38}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -107,6 +108,24 @@ int passoDoAchado(const Achado &a)
         const char *inicio;
     };
     static const Marca marcas[] = {
+        {5, "Fluxo Caixa", "Caixa Liquido"},
+        {5, "Fluxo Caixa", "As contas 1211 e 1213"},
+        {5, "Fluxo Caixa", "A conta 121 "},
+        {6, "Fluxo Caixa", ""},
+        {7, "Idade de Saldos", ""},
+        {7, "Idade Saldo", ""},
+        {7, "Idade de Saldo", ""},
+        {8, "Lucros ou Prejuízos", ""},
+        {8, "Lucro ou Prejuízo ", ""},
+        {9, "Solvência", ""},
+        {9, "Solvência Participação", ""},
+        {10, "Intercâmbio Receber", "Total das contas 123411300"},
+        {10, "Intercâmbio Pagar", "Total das contas 213519300"},
+        {11, "Intercâmbio Receber", "Total das contas 124119210"},
+        {11, "Intercâmbio Pagar", "Total das contas 214119210"},
+        {12, "Intercâmbio Receber", "Total das contas 124119220"},
+        {12, "Intercâmbio Pagar", "Total das contas 214119200"},
+        {13, "Intercâmbio Eventual", ""},
         {1, "Balancete", "A conta \"3\" Receitas"},
         {2, "Ativo Imobiliários", ""},
         {3, "Ativo Invetimentos", ""},
@@ -145,7 +164,8 @@ protected:
     void MontarTrimestreQueDisparaTudo(const QString &tri)
     {
         Trimestre(tri);
-        db.exec({QStringLiteral("delete from balancete"), QStringLiteral("delete from ComposicaoPFCDA")});
+        db.exec({QStringLiteral("delete from balancete"), QStringLiteral("delete from ComposicaoPFCDA"),
+                 QStringLiteral("delete from Intercambio"), QStringLiteral("delete from Intercambio_Eventual")});
         Plano({QStringLiteral("1;+"), QStringLiteral("2;-"), QStringLiteral("12;+")});
         Conta(QStringLiteral("1"), "90", "90", TCompetenciaTrimestral::GetAnterior(tri));
         Conta(QStringLiteral("1"), "100", "100");
@@ -160,6 +180,14 @@ protected:
         Conta(QStringLiteral("123411110"), "0", "7");
         Conta(QStringLiteral("123411100"), "0", "7");
         Conta(QStringLiteral("461519001"), "0", "1");
+        Conta(QStringLiteral("2135"), "0", "1");
+        db.exec({QStringLiteral("insert into Intercambio (IntercambioID, id_operadora, id_trimestre, tipo, saldo) values "
+                                "(1, '%1', '%2', 'R', 1)")
+                     .arg(kOp, tri),
+                 QStringLiteral("insert into Intercambio_Eventual (id_operadora, id_trimestre, tipo, registroOperadora, "
+                                "dataVencimento, saldoIntercambio, tipoCobertura) values ('%1', '%2', 'R', '654321', "
+                                "'2016-01-10', 1, 'H')")
+                     .arg(kOp, tri)});
         db.exec({QStringLiteral("insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, "
                                 "PartFundo, ProgramaFundo) values (1, '%1', '%2', '123456', 'FCA', 'FUNDO A')")
                      .arg(kOp, tri)});
@@ -173,20 +201,20 @@ TEST_F(ValidaFinanceiroRun, TheStepsThatFindSomethingByQuarter)
         QSet<int> passos;
     };
     const Caso casos[] = {
-        {"200804", {1, 2, 3, 4, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
-        {"200901", {1, 2, 3, 4, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38}},
-        {"200903", {1, 2, 3, 4, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
-        {"201001", {1, 3, 4, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 38}},
-        {"201004", {1, 3, 4, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
-        {"201101", {1, 3, 4, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 38}},
-        {"201201", {1, 2, 3, 4, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 38}},
-        {"201204", {1, 2, 3, 4, 18, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
-        {"201301", {1, 2, 3, 4, 21, 22, 23, 24, 25, 26, 27, 29, 30, 38}},
-        {"201504", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201601", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201801", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201901", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"202401", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"200804", {1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
+        {"200901", {1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 38}},
+        {"200903", {1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
+        {"201001", {1, 3, 4, 5, 6, 7, 8, 9, 10, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 38}},
+        {"201004", {1, 3, 4, 5, 6, 7, 8, 9, 10, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
+        {"201101", {1, 3, 4, 5, 6, 7, 8, 9, 11, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 38}},
+        {"201201", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 38}},
+        {"201204", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 18, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
+        {"201301", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 21, 22, 23, 24, 25, 26, 27, 29, 30, 38}},
+        {"201504", {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201601", {1, 2, 3, 4, 5, 6, 7, 8, 13, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201801", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201901", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"202401", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
     };
     for (const Caso &c : casos) {
         MontarTrimestreQueDisparaTudo(QString::fromLatin1(c.trimestre));
