@@ -12,6 +12,7 @@
 #include "validation/financial/balancete_trimestre.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -109,6 +110,19 @@ private:
     void ValidarGrupo46151900();
     void ValidarComposicaoPFCDA();
     void ValidarLancamentoZeradoPFCDA();
+    // Contract sections.
+    void ValidarContratoEstipulado();
+    void ValidarAgrupamentoContratos();
+    // The final balances of a code whose seventh character "X" stands for any digit.
+    TKVCurrency saldoPadraoSetimoDigito(const QString &Padrao) const;
+    // Co-responsibility sections.
+    void ValidarCorresponsabilidadeCedida();
+    void ValidarContrapEventos2018();
+    TKVCurrency GetValorContrapEvento2018(const QString &PrePos);
+    QDate lerDataRegistroCorrespCedida() const;
+    // Risk-based capital sections.
+    void ValidarFundosInvestimentosCRC();
+    void ValidarCreditosDebitosCRC();
 
     std::unique_ptr<TBalanceteDAL> FBalanceteDAL;
     std::unique_ptr<TContaServices> FContaServices;

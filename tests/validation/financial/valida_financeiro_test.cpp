@@ -81,7 +81,8 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
         if (passos[i].Construido())
             construidos.insert(passos[i].Numero);
     }
-    EXPECT_EQ(construidos, (QSet<int>{1, 2, 3, 4, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 38}));
+    EXPECT_EQ(construidos,
+              (QSet<int>{1, 2, 3, 4, 15, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 37, 38, 39, 40, 41}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -131,6 +132,12 @@ int passoDoAchado(const Achado &a)
         {31, "IN-09 x IN-24", ""},
         {32, "Grupo 46151900", ""},
         {38, "Composição PFCDA", ""},
+        {15, "Corresponsabilidade Cedida", ""},
+        {17, "Contrato Estipulado", ""},
+        {37, "Agrupamento de Contratos", ""},
+        {39, "Contraprestações e Eventos 2018", ""},
+        {40, "Fundos Investimentos CRC", ""},
+        {41, "Créditos e Débitos CRCC", ""},
     };
     for (const Marca &m : marcas)
         if ((QString::fromUtf8(m.quadro).isEmpty() || a.quadro == QString::fromUtf8(m.quadro)) &&
@@ -185,8 +192,8 @@ TEST_F(ValidaFinanceiroRun, TheStepsThatFindSomethingByQuarter)
         {"201504", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
         {"201601", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
         {"201801", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201901", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"202401", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201901", {1, 2, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"202401", {1, 2, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38, 40, 41}},
     };
     for (const Caso &c : casos) {
         MontarTrimestreQueDisparaTudo(QString::fromLatin1(c.trimestre));
