@@ -134,7 +134,9 @@ const std::vector<TPassoValidacao> &TValidaFinanceiro::Passos()
         {11, "ValidarIntercambio2011", nullptr, nullptr},
         {12, "ValidarIntercambio2012", nullptr, nullptr},
         {13, "ValidarIntercambioEventual", nullptr, nullptr},
-        {14, "ValidarSegregacaoPESL", nullptr, nullptr},
+        {14, "ValidarSegregacaoPESL",
+         [](C c) { return c.Trimestre >= QLatin1String("201101") && c.Trimestre <= QLatin1String("202104"); },
+         &V::ValidarSegregacaoPESL},
         {15, "ValidarCorresponsabilidadeCedida", [](C c) { return c.Trimestre >= QLatin1String("201901"); },
          &V::ValidarCorresponsabilidadeCedida},
         {16, "ValidarContraprestacoesPecuniarias", nullptr, nullptr},
@@ -173,7 +175,8 @@ const std::vector<TPassoValidacao> &TValidaFinanceiro::Passos()
          &V::ValidarFundosInvestimentosCRC},
         {41, "ValidarCreditosDebitosCRC", [](C c) { return c.Trimestre >= QLatin1String("202101"); },
          &V::ValidarCreditosDebitosCRC},
-        {42, "ValidarSaldoSegregacaoPESL", nullptr, nullptr},
+        {42, "ValidarSaldoSegregacaoPESL", [](C c) { return c.Trimestre >= QLatin1String("202201"); },
+         &V::ValidarSaldoSegregacaoPESL},
     };
     return passos;
 }

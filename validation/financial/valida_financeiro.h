@@ -120,6 +120,10 @@ private:
     void ValidarContrapEventos2018();
     TKVCurrency GetValorContrapEvento2018(const QString &PrePos);
     QDate lerDataRegistroCorrespCedida() const;
+    // Claims-provision segregation sections.
+    void ValidarSegregacaoPESL();
+    void ValidarSaldoSegregacaoPESL();
+    int ObterQuantidadeBeneficiarios();
     // Risk-based capital sections.
     void ValidarFundosInvestimentosCRC();
     void ValidarCreditosDebitosCRC();

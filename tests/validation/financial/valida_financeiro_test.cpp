@@ -82,7 +82,7 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
             construidos.insert(passos[i].Numero);
     }
     EXPECT_EQ(construidos,
-              (QSet<int>{1, 2, 3, 4, 15, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 37, 38, 39, 40, 41}));
+              (QSet<int>{1, 2, 3, 4, 14, 15, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -132,12 +132,14 @@ int passoDoAchado(const Achado &a)
         {31, "IN-09 x IN-24", ""},
         {32, "Grupo 46151900", ""},
         {38, "Composição PFCDA", ""},
+        {14, "Segregação PESL", ""},
         {15, "Corresponsabilidade Cedida", ""},
         {17, "Contrato Estipulado", ""},
         {37, "Agrupamento de Contratos", ""},
         {39, "Contraprestações e Eventos 2018", ""},
         {40, "Fundos Investimentos CRC", ""},
         {41, "Créditos e Débitos CRCC", ""},
+        {42, "Saldo Segregação PESL", ""},
     };
     for (const Marca &m : marcas)
         if ((QString::fromUtf8(m.quadro).isEmpty() || a.quadro == QString::fromUtf8(m.quadro)) &&
