@@ -120,6 +120,13 @@ private:
     void ValidarContrapEventos2018();
     TKVCurrency GetValorContrapEvento2018(const QString &PrePos);
     QDate lerDataRegistroCorrespCedida() const;
+    // Premium sections.
+    void ValidarContraprestacaoRepassar();
+    void ValidarContraprestacoesPecuniarias();
+    void ValidarLinhasContraprestacoesPecuniarias();
+    TKVCurrency GetTotalIdadeSaldoDias(const QString &Coluna, const QString &Tipo);
+    TKVCurrency GetTotaisContraprestacoesPecuniarias(const QString &Coluna);
+    TKVCurrency GetValorContraprestacoesPecuniarias(const QString &Coluna, const QString &Identificador);
     // Claims-provision segregation sections.
     void ValidarSegregacaoPESL();
     void ValidarSaldoSegregacaoPESL();
