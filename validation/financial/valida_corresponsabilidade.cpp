@@ -3,12 +3,14 @@
 #include "validation/financial/valida_financeiro.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "entities/quadros/segregacao_corresponsabilidade_entity.h"
 #include "entities/registration/operadora_entity.h"
 #include "financial/coresponsibility/contrap_corresp2018_dal.h"
 #include "financial/coresponsibility/corresponsabilidade_cedida_dal.h"
 #include "framework/data/kv_data.h"
 #include "entities/model/kv_entity_base.h"
 #include "periods/balance/balancete_entity.h"
+#include "periods/classification/foltra_types.h"
 
 #include <QDate>
 
@@ -143,5 +145,40 @@ void TValidaFinanceiro::ValidarContrapEventos2018()
                     kQuebraCorresp + QStringLiteral("Obs.: O valor validado acima considera os valores contabilizados na conta ") +
                     c.conta + QStringLiteral("X7 - SUS, agrupado na conta sintética de seis dígitos ") + c.conta;
         AdicionarErro(QStringLiteral("Aviso"), quadro, texto);
+    }
+}
+
+void TValidaFinanceiro::ValidarSegregacaoCorresponsabilidade()
+{
+    const QString quadro = QStringLiteral("Segregação Corresponsabilidade");
+    const QList<TTipoContaModalidade> precos{TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS};
+    const QList<TTipoContaCobertura> coberturas{TTipoContaCobertura::tccMH, TTipoContaCobertura::tccOD};
+    TBalanceteBLL contas;
+    TSegregacaoCorresponsabilidadeDAL segregacao;
+
+    const TKVCurrency eventosBalancete =
+        FBalancete.SomaSaldoFinal(contas.GetArrayContas({TTipoConta::ttcEvento}, precos, coberturas, false));
+    const TKVCurrency eventosQuadro = segregacao.GetTotalDespesaEventoAvisado(FIDOperadora, FIDTrimestre);
+
+    QStringList outras = contas.GetArrayContas(
+        {TTipoConta::ttcGlosa, TTipoConta::ttcCoparticipacao, TTipoConta::ttcOutrasFormas}, precos, coberturas, false);
+    outras << QStringLiteral("414");
+    const TKVCurrency outrasBalancete = FBalancete.SomaSaldoFinal(outras);
+    const TKVCurrency outrasQuadro = segregacao.GetTotalGlosaRecuperacaoVarPEONA(FIDOperadora, FIDTrimestre);
+
+    const struct {
+        TKVCurrency quadro;
+        TKVCurrency balancete;
+        const char *campo;
+    } comparacoes[] = {{eventosQuadro, eventosBalancete, "Despesas com Evento/Sinistros Avisado"},
+                       {outrasQuadro, outrasBalancete, "Glosas, Recuperações, Variação da PEONA e outros"}};
+    for (const auto &c : comparacoes) {
+        if (ValoresIguais(c.quadro, c.balancete))
+            continue;
+        AdicionarErro(QStringLiteral("Erro"), quadro,
+                      QStringLiteral("O total informado no campo \"") + QString::fromUtf8(c.campo) +
+                          QStringLiteral("\" no quadro de \"Segregação Corresponsabilidade\", difere da soma do balancete ") +
+                          kQuebraCorresp + kQuebraCorresp + QStringLiteral("Total Quadro: ") + FormatarValor(c.quadro) +
+                          kQuebraCorresp + QStringLiteral("Total Balancete: ") + FormatarValor(c.balancete));
     }
 }

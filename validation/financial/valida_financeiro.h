@@ -117,6 +117,7 @@ private:
     TKVCurrency saldoPadraoSetimoDigito(const QString &Padrao) const;
     // Co-responsibility sections.
     void ValidarCorresponsabilidadeCedida();
+    void ValidarSegregacaoCorresponsabilidade();
     void ValidarContrapEventos2018();
     TKVCurrency GetValorContrapEvento2018(const QString &PrePos);
     QDate lerDataRegistroCorrespCedida() const;

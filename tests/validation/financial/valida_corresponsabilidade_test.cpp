@@ -1,5 +1,7 @@
 #include "validation/financial/valida_financeiro.h"
 
+#include "periods/balance/balancete_entity.h"
+#include "periods/classification/foltra_types.h"
 #include "tests/support/test_validacao.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +149,45 @@ TEST_F(ContrapEventos2018, TheDetailAgainstTheTrialBalanceOf201804)
                       QStringLiteral("Valor no Balancete de 2018/04: 0,00"),
                       QStringLiteral("Obs.: O valor validado acima considera os valores contabilizados na conta 411112X7 - "
                                      "SUS, agrupado na conta sintética de seis dígitos 411112")}));
+}
+
+TEST_F(CoResponsibilityChecks, TheSegregationOf2018AgainstTheEventAndOtherAccounts)
+{
+    const auto segregacao = [this](int codigo, const char *evento, const char *peona) {
+        db.exec({QStringLiteral("insert into SegregacaoCorresp (SEGREGACAOCORRESPID, id_operadora, id_trimestre, "
+                                "DespesaESAvisado, PEONA, codigo) values (%1, '%2', '%3', %4, %5, %6)")
+                     .arg(QString::number(++id_), kOp, tri_, QString::fromLatin1(evento), QString::fromLatin1(peona),
+                          QString::number(codigo))});
+    };
+    const QString eventos = QStringLiteral("O total informado no campo \"Despesas com Evento/Sinistros Avisado\"");
+    const QString outras = QStringLiteral("O total informado no campo \"Glosas, Recuperações, Variação da PEONA e outros\"");
+    Trimestre(QStringLiteral("201804"));
+    const QStringList contasEvento = TBalanceteBLL().GetArrayContas(
+        {TTipoConta::ttcEvento}, {TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS},
+        {TTipoContaCobertura::tccMH, TTipoContaCobertura::tccOD}, false);
+    ASSERT_FALSE(contasEvento.isEmpty());
+    Conta(contasEvento.constFirst(), "0", "10");
+    Conta(contasEvento.constLast(), "0", "5");
+    Conta(QStringLiteral("414"), "0", "3");
+    segregacao(82, "12", "1");
+    segregacao(83, "3", "2");
+    segregacao(84, "100", "100");
+    const auto achados = Quadro(QStringLiteral("Segregação Corresponsabilidade"));
+    EXPECT_TRUE(ComInicio(achados, eventos).empty());
+    EXPECT_TRUE(ComInicio(achados, outras).empty());
+
+    Conta(QStringLiteral("414"), "0", "4", QStringLiteral("201803"));
+    Trimestre(QStringLiteral("201803"));
+    segregacao(82, "0", "3");
+    EXPECT_EQ(Quadro(QStringLiteral("Segregação Corresponsabilidade")),
+              (std::vector<Achado>{{QStringLiteral("erro"), QStringLiteral("Segregação Corresponsabilidade"),
+                                    Linhas({outras + QStringLiteral(" no quadro de \"Segregação Corresponsabilidade\", difere "
+                                                                    "da soma do balancete "),
+                                            QString(), QStringLiteral("Total Quadro: 3,00"),
+                                            QStringLiteral("Total Balancete: 4,00")})}}));
+    Trimestre(QStringLiteral("201901"));
+    segregacao(82, "1", "1");
+    EXPECT_TRUE(Quadro(QStringLiteral("Segregação Corresponsabilidade")).empty());
 }
 
 } // namespace valida_corresponsabilidade_test

@@ -83,7 +83,7 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
     }
     EXPECT_EQ(construidos,
               (QSet<int>{1,  2,  3,  4,  14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26,
-                          27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42}));
+                          27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -137,6 +137,7 @@ int passoDoAchado(const Achado &a)
         {15, "Corresponsabilidade Cedida", ""},
         {16, "Contraprestações Pecuniárias", ""},
         {33, "Contraprestação Repassar", ""},
+        {36, "Segregação Corresponsabilidade", ""},
         {17, "Contrato Estipulado", ""},
         {37, "Agrupamento de Contratos", ""},
         {39, "Contraprestações e Eventos 2018", ""},
