@@ -110,6 +110,8 @@ private:
     void ValidarGrupo46151900();
     void ValidarComposicaoPFCDA();
     void ValidarLancamentoZeradoPFCDA();
+    // Assistance-coverage section.
+    void ValidarCoberturaAssistencial();
     // Contract sections.
     void ValidarContratoEstipulado();
     void ValidarAgrupamentoContratos();

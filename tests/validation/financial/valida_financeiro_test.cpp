@@ -82,8 +82,8 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
             construidos.insert(passos[i].Numero);
     }
     EXPECT_EQ(construidos,
-              (QSet<int>{1,  2,  3,  4,  14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26,
-                          27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 39, 40, 41, 42}));
+              (QSet<int>{1,  2,  3,  4,  14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
+                          26, 27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -136,6 +136,7 @@ int passoDoAchado(const Achado &a)
         {14, "Segregação PESL", ""},
         {15, "Corresponsabilidade Cedida", ""},
         {16, "Contraprestações Pecuniárias", ""},
+        {19, "Cobertura Assistencial", ""},
         {33, "Contraprestação Repassar", ""},
         {36, "Segregação Corresponsabilidade", ""},
         {17, "Contrato Estipulado", ""},
