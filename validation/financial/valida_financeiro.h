@@ -125,6 +125,7 @@ private:
     QDate lerDataRegistroCorrespCedida() const;
     // Premium sections.
     void ValidarContraprestacaoRepassar();
+    void ValidarContraprestacaoReceber();
     void ValidarContraprestacoesPecuniarias();
     void ValidarLinhasContraprestacoesPecuniarias();
     TKVCurrency GetTotalIdadeSaldoDias(const QString &Coluna, const QString &Tipo);

@@ -12,12 +12,6 @@ using namespace diops::test::validacao;
 
 class PremiumChecks : public ValidacaoTest {
 protected:
-    void AdministradoraBeneficio()
-    {
-        db.exec({QStringLiteral("update operadora set id_modalidade = 'ADMIN', id_segmentacao = 'ADMBF' where "
-                                "id_operadora = '%1' and id_trimestre = '%2'")
-                     .arg(kOp, tri_)});
-    }
     void Repassar(const QString &operadora, const QString &mes, const char *identificador, const char *valor)
     {
         db.exec({QStringLiteral("insert into CPRepassar (CPREPASSARID, OperadoraID, AnoMes, Identificador, Valor) values "

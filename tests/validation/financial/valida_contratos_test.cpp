@@ -12,12 +12,6 @@ using namespace diops::test::validacao;
 
 class ContractChecks : public ValidacaoTest {
 protected:
-    void AdministradoraBeneficio()
-    {
-        db.exec({QStringLiteral("update operadora set id_modalidade = 'ADMIN', id_segmentacao = 'ADMBF' where "
-                                "id_operadora = '%1' and id_trimestre = '%2'")
-                     .arg(kOp, tri_)});
-    }
     void Estipulado(const QString &tri, const char *total)
     {
         db.exec({QStringLiteral("insert into contrato_estipulado (CONTRATO_ESTIPULADOID, id_operadora, id_trimestre, "

@@ -83,7 +83,7 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
     }
     EXPECT_EQ(construidos,
               (QSet<int>{1,  2,  3,  4,  14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
-                          26, 27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 39, 40, 41, 42}));
+                          26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -138,6 +138,7 @@ int passoDoAchado(const Achado &a)
         {16, "Contraprestações Pecuniárias", ""},
         {19, "Cobertura Assistencial", ""},
         {33, "Contraprestação Repassar", ""},
+        {34, "Contraprestação Receber", ""},
         {36, "Segregação Corresponsabilidade", ""},
         {17, "Contrato Estipulado", ""},
         {37, "Agrupamento de Contratos", ""},
@@ -197,7 +198,7 @@ TEST_F(ValidaFinanceiroRun, TheStepsThatFindSomethingByQuarter)
         {"201204", {1, 2, 3, 4, 18, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
         {"201301", {1, 2, 3, 4, 21, 22, 23, 24, 25, 26, 27, 29, 30, 38}},
         {"201504", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201601", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201601", {1, 2, 3, 4, 21, 22, 24, 25, 26, 27, 29, 30, 34, 38}},
         {"201801", {1, 2, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
         {"201901", {1, 2, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
         {"202401", {1, 2, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38, 40, 41}},
