@@ -93,6 +93,14 @@ protected:
                      .arg(modalidade, kOp, tri_)});
     }
 
+    // The operator becomes a benefit administrator in the current quarter.
+    void AdministradoraBeneficio()
+    {
+        db.exec({QStringLiteral("update operadora set id_modalidade = 'ADMIN', id_segmentacao = 'ADMBF' where "
+                                "id_operadora = '%1' and id_trimestre = '%2'")
+                     .arg(kOp, tri_)});
+    }
+
     // One account; amounts as decimal texts ("-12.5"), a null pointer writes NULL.
     void Conta(const QString &conta, const char *sa, const char *sf, const QString &tri = QString(),
                const char *debito = "0", const char *credito = "0", const QString &descricao = QStringLiteral("CONTA DE TESTE"))

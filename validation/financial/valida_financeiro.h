@@ -12,6 +12,7 @@
 #include "validation/financial/balancete_trimestre.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -132,6 +133,34 @@ private:
     void ValidarGrupo46151900();
     void ValidarComposicaoPFCDA();
     void ValidarLancamentoZeradoPFCDA();
+    // Assistance-coverage section.
+    void ValidarCoberturaAssistencial();
+    // Contract sections.
+    void ValidarContratoEstipulado();
+    void ValidarAgrupamentoContratos();
+    // The final balances of a code whose seventh character "X" stands for any digit.
+    TKVCurrency saldoPadraoSetimoDigito(const QString &Padrao) const;
+    // Co-responsibility sections.
+    void ValidarCorresponsabilidadeCedida();
+    void ValidarSegregacaoCorresponsabilidade();
+    void ValidarContrapEventos2018();
+    TKVCurrency GetValorContrapEvento2018(const QString &PrePos);
+    QDate lerDataRegistroCorrespCedida() const;
+    // Premium sections.
+    void ValidarContraprestacaoRepassar();
+    void ValidarContraprestacaoReceber();
+    void ValidarContraprestacoesPecuniarias();
+    void ValidarLinhasContraprestacoesPecuniarias();
+    TKVCurrency GetTotalIdadeSaldoDias(const QString &Coluna, const QString &Tipo);
+    TKVCurrency GetTotaisContraprestacoesPecuniarias(const QString &Coluna);
+    TKVCurrency GetValorContraprestacoesPecuniarias(const QString &Coluna, const QString &Identificador);
+    // Claims-provision segregation sections.
+    void ValidarSegregacaoPESL();
+    void ValidarSaldoSegregacaoPESL();
+    int ObterQuantidadeBeneficiarios();
+    // Risk-based capital sections.
+    void ValidarFundosInvestimentosCRC();
+    void ValidarCreditosDebitosCRC();
 
     std::unique_ptr<TBalanceteDAL> FBalanceteDAL;
     std::unique_ptr<TContaServices> FContaServices;

@@ -81,8 +81,8 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
         if (passos[i].Construido())
             construidos.insert(passos[i].Numero);
     }
-    EXPECT_EQ(construidos, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                                      32, 38}));
+    EXPECT_EQ(construidos, (QSet<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -150,6 +150,19 @@ int passoDoAchado(const Achado &a)
         {31, "IN-09 x IN-24", ""},
         {32, "Grupo 46151900", ""},
         {38, "Composição PFCDA", ""},
+        {14, "Segregação PESL", ""},
+        {15, "Corresponsabilidade Cedida", ""},
+        {16, "Contraprestações Pecuniárias", ""},
+        {19, "Cobertura Assistencial", ""},
+        {33, "Contraprestação Repassar", ""},
+        {34, "Contraprestação Receber", ""},
+        {36, "Segregação Corresponsabilidade", ""},
+        {17, "Contrato Estipulado", ""},
+        {37, "Agrupamento de Contratos", ""},
+        {39, "Contraprestações e Eventos 2018", ""},
+        {40, "Fundos Investimentos CRC", ""},
+        {41, "Créditos e Débitos CRCC", ""},
+        {42, "Saldo Segregação PESL", ""},
     };
     for (const Marca &m : marcas)
         if ((QString::fromUtf8(m.quadro).isEmpty() || a.quadro == QString::fromUtf8(m.quadro)) &&
@@ -211,10 +224,10 @@ TEST_F(ValidaFinanceiroRun, TheStepsThatFindSomethingByQuarter)
         {"201204", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 18, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
         {"201301", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 21, 22, 23, 24, 25, 26, 27, 29, 30, 38}},
         {"201504", {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201601", {1, 2, 3, 4, 5, 6, 7, 8, 13, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201601", {1, 2, 3, 4, 5, 6, 7, 8, 13, 21, 22, 24, 25, 26, 27, 29, 30, 34, 38}},
         {"201801", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201901", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"202401", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"201901", {1, 2, 5, 6, 7, 8, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
+        {"202401", {1, 2, 5, 6, 7, 8, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38, 40, 41}},
     };
     for (const Caso &c : casos) {
         MontarTrimestreQueDisparaTudo(QString::fromLatin1(c.trimestre));
