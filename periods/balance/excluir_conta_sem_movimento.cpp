@@ -4,22 +4,12 @@
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "periods/balance/balancete_entity.h"
+#include "periods/balance/soma_contas_sinteticas.h"
 
 #include <QStringList>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// True when a code of the sorted list begins with prefixo.
-bool temContaAbaixo(const QStringList &ordenadas, const QString &prefixo)
-{
-    const auto it = std::lower_bound(ordenadas.begin(), ordenadas.end(), prefixo);
-    return it != ordenadas.end() && it->startsWith(prefixo);
-}
-
-} // namespace
 
 bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_operadora, const QString &ID_Trimestre)
 {
@@ -53,7 +43,7 @@ bool TExcluirContaSemMovimento::ExcluirContasSemMovimento(const QString &ID_oper
             SubjectInfo().Position = i + 1;
             if ((i + 1) % Notificar == 0)
                 NotifyObservers();
-            if (temContaAbaixo(comMovimento, semMovimento[i]))
+            if (SomaContasSinteticas::TemContaAbaixo(comMovimento, semMovimento[i]))
                 continue;
             del->SetParam(u"pid_conta"_s, semMovimento[i]);
             del->ExecSQL(u"excluir a conta %1"_s.arg(semMovimento[i]));
