@@ -11,15 +11,26 @@ TKVQueryPtr TBalanceteMensalDAO::Consulta(const QString &sql, const QString &Com
     return q;
 }
 
+namespace {
+
+// Some row of the period meets the condition on :pconta.
+bool haContaMensal(const QString &condicao, const QString &id, const QString &conta, const QString &finalidade)
+{
+    TKVQueryPtr q = TBalanceteMensalDAO::Consulta(u"SELECT COUNT(conta) AS quantidade FROM balancete_mensal"
+                                                  " WHERE competencia_mensal_id = :pcompetencia_mensal_id AND "_s +
+                                                      condicao,
+                                                  id);
+    q->SetParam(u"pconta"_s, conta);
+    q->Open(finalidade);
+    return q->FieldByName(u"quantidade"_s).toInt() > 0;
+}
+
+} // namespace
+
 bool TBalanceteMensalDAO::TemSuperiorDe13(const QString &CompetenciaMensalID, const QString &Conta)
 {
-    TKVQueryPtr q = Consulta(u"SELECT COUNT(conta) AS quantidade FROM balancete_mensal"
-                             " WHERE competencia_mensal_id = :pcompetencia_mensal_id"
-                             " AND LEFT(conta, 9) = :pconta AND CHAR_LENGTH(conta) = 13"_s,
-                             CompetenciaMensalID);
-    q->SetParam(u"pconta"_s, Conta);
-    q->Open(u"procurar as contas de 13 dígitos"_s);
-    return q->FieldByName(u"quantidade"_s).toInt() > 0;
+    return haContaMensal(u"LEFT(conta, 9) = :pconta AND CHAR_LENGTH(conta) = 13"_s, CompetenciaMensalID, Conta,
+                         u"procurar as contas de 13 dígitos"_s);
 }
 
 void TBalanceteMensalDAO::Update(const TBalanceteMensalEntity &e)
@@ -80,12 +91,7 @@ TKVQueryPtr TBalanceteMensalDAO::GetSaldosDivergentesTrimestre(const QString &Co
 
 bool TBalanceteMensalDAO::ExisteConta(const QString &CompetenciaMensalID, const QString &Conta)
 {
-    TKVQueryPtr q = Consulta(u"SELECT COUNT(conta) AS quantidade FROM balancete_mensal"
-                             " WHERE competencia_mensal_id = :pcompetencia_mensal_id AND conta = :pconta"_s,
-                             CompetenciaMensalID);
-    q->SetParam(u"pconta"_s, Conta);
-    q->Open(u"procurar a conta no balancete mensal"_s);
-    return q->FieldByName(u"quantidade"_s).toInt() > 0;
+    return haContaMensal(u"conta = :pconta"_s, CompetenciaMensalID, Conta, u"procurar a conta no balancete mensal"_s);
 }
 
 TKVCurrency TBalanceteMensalDAO::GetSaldoFinalMenosInicial(const QString &CompetenciaMensalID)

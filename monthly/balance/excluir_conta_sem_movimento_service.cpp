@@ -1,12 +1,8 @@
 #include "monthly/balance/excluir_conta_sem_movimento_service.h"
 
-#include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_exception.h"
 #include "monthly/balance/balancete_mensal_dao.h"
 #include "periods/balance/soma_contas_sinteticas.h"
-
-#include <QStringList>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,32 +15,20 @@ void TExcluirContaSemMovimentoService::Executar(const QString &CompetenciaMensal
             " WHERE competencia_mensal_id = :pcompetencia_mensal_id"_s,
             CompetenciaMensalID);
         contas->Open(u"ler as contas do balancete mensal"_s);
-        QStringList comMovimento;
-        QStringList semMovimento;
-        for (; !contas->Eof(); contas->Next()) {
-            bool zerada = true;
-            for (const char *coluna : {"saldo_inicial", "debito", "credito", "saldo_final"})
-                zerada = zerada && QuadroValor::FromField(contas->FieldByName(QLatin1String(coluna))).IsZero();
-            (zerada ? semMovimento : comMovimento) << contas->FieldByName(u"conta"_s).toString().trimmed();
-        }
+        const TContasPorMovimento separadas = SomaContasSinteticas::SepararPorMovimento(
+            *contas, u"conta"_s, {u"saldo_inicial"_s, u"debito"_s, u"credito"_s, u"saldo_final"_s});
         contas.reset();
-        std::sort(comMovimento.begin(), comMovimento.end());
 
-        SubjectInfo().Max = static_cast<int>(semMovimento.size());
+        SubjectInfo().Max = static_cast<int>(separadas.SemMovimento.size());
         SubjectInfo().Position = 0;
         NotifyObservers();
         TKVQueryPtr del = TBalanceteMensalDAO::Consulta(
             u"DELETE FROM balancete_mensal WHERE competencia_mensal_id = :pcompetencia_mensal_id AND conta = :pconta"_s,
             CompetenciaMensalID);
-        for (int i = 0; i < semMovimento.size(); ++i) {
-            SubjectInfo().Position = i + 1;
-            if ((i + 1) % Notificar == 0)
-                NotifyObservers();
-            if (SomaContasSinteticas::TemContaAbaixo(comMovimento, semMovimento[i]))
-                continue;
-            del->SetParam(u"pconta"_s, semMovimento[i]);
-            del->ExecSQL(u"excluir a conta %1"_s.arg(semMovimento[i]));
-        }
+        SomaContasSinteticas::ExcluirSemContaAbaixo(*this, separadas, Notificar, [&del](const QString &conta) {
+            del->SetParam(u"pconta"_s, conta);
+            del->ExecSQL(u"excluir a conta %1"_s.arg(conta));
+        });
         tx.Commit();
     } catch (const std::exception &e) {
         throw EKVError(u"Erro ao exluir contas sem movimento. "_s + u"\r\n"_s + QString::fromUtf8(e.what()));

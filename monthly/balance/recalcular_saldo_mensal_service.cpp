@@ -31,18 +31,23 @@ bool TRecalculaSaldoMensalService::RecalcularSaldo(const QString &CompetenciaMen
     NotifyObservers();
 
     const QString doPeriodo = u" WHERE competencia_mensal_id = :pcompetencia_mensal_id"_s;
-    TBalanceteMensalDAO::Consulta(u"UPDATE balancete_mensal SET saldo_final = ROUND(saldo_inicial + debito - credito, 2)"_s +
-                                      doPeriodo + u" AND LEFT(conta, 1) IN ('1', '4', '6', '7')"_s,
-                                  CompetenciaMensalID)
-        ->ExecSQL(u"calcular o saldo final das contas devedoras"_s);
-    info.GlobalPosition = 1;
-    NotifyObservers();
-    TBalanceteMensalDAO::Consulta(u"UPDATE balancete_mensal SET saldo_final = ROUND(saldo_inicial - debito + credito, 2)"_s +
-                                      doPeriodo + u" AND LEFT(conta, 1) IN ('2', '3')"_s,
-                                  CompetenciaMensalID)
-        ->ExecSQL(u"calcular o saldo final das contas credoras"_s);
-    info.GlobalPosition = 2;
-    NotifyObservers();
+    // Debit-natured groups add their debits, credit-natured ones their credits.
+    struct TNatureza {
+        const char *formula;
+        const char *grupos;
+        const char *finalidade;
+    };
+    int posicao = 0;
+    for (const TNatureza &n : {TNatureza{"saldo_inicial + debito - credito", "'1', '4', '6', '7'", "devedoras"},
+                               TNatureza{"saldo_inicial - debito + credito", "'2', '3'", "credoras"}}) {
+        TBalanceteMensalDAO::Consulta(u"UPDATE balancete_mensal SET saldo_final = ROUND("_s +
+                                          QLatin1String(n.formula) + u", 2)"_s + doPeriodo +
+                                          u" AND LEFT(conta, 1) IN ("_s + QLatin1String(n.grupos) + u")"_s,
+                                      CompetenciaMensalID)
+            ->ExecSQL(u"calcular o saldo final das contas "_s + QLatin1String(n.finalidade));
+        info.GlobalPosition = ++posicao;
+        NotifyObservers();
+    }
 
     TKVQueryPtr analiticas = TBalanceteMensalDAO::Consulta(
         u"SELECT conta, saldo_inicial, debito, credito, saldo_final FROM balancete_mensal"_s + doPeriodo +

@@ -1,5 +1,8 @@
 #include "periods/balance/soma_contas_sinteticas.h"
 
+#include "entities/quadros/quadro_valor.h"
+#include "framework/data/kv_data_query.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +45,32 @@ bool TemContaAbaixo(const QStringList &ordenadas, const QString &prefixo)
 {
     const auto it = std::lower_bound(ordenadas.begin(), ordenadas.end(), prefixo);
     return it != ordenadas.end() && it->startsWith(prefixo);
+}
+
+TContasPorMovimento SepararPorMovimento(TKVQuery &contas, const QString &colunaConta, const QStringList &colunasValor)
+{
+    TContasPorMovimento out;
+    for (; !contas.Eof(); contas.Next()) {
+        bool zerada = true;
+        for (const QString &coluna : colunasValor)
+            zerada = zerada && QuadroValor::FromField(contas.FieldByName(coluna)).IsZero();
+        (zerada ? out.SemMovimento : out.ComMovimento) << contas.FieldByName(colunaConta).toString();
+    }
+    std::sort(out.ComMovimento.begin(), out.ComMovimento.end());
+    return out;
+}
+
+void ExcluirSemContaAbaixo(TSubject &subject, const TContasPorMovimento &contas, int cada,
+                           const std::function<void(const QString &)> &excluir)
+{
+    subject.SubjectInfo().Max = static_cast<int>(contas.SemMovimento.size());
+    for (int i = 0; i < contas.SemMovimento.size(); ++i) {
+        subject.SubjectInfo().Position = i + 1;
+        if ((i + 1) % cada == 0)
+            subject.NotifyObservers();
+        if (!TemContaAbaixo(contas.ComMovimento, contas.SemMovimento[i]))
+            excluir(contas.SemMovimento[i]);
+    }
 }
 
 } // namespace SomaContasSinteticas

@@ -3,6 +3,7 @@
 // shared by the quarterly and the monthly recalculations: every prefix of an analytic
 // account collects its amounts, the 12-character level only under 4615, and the
 // compensation groups 19 and 29 stop there (groups 1 and 2 take nothing from them).
+#include "framework/files/kv_patterns.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QList>
@@ -17,6 +18,15 @@ struct TSomasConta {
     TKVCurrency Debito;
     TKVCurrency Credito;
     TKVCurrency SaldoFinal;
+};
+
+class TKVQuery;
+
+// The accounts of a trial balance split by movement: an account has movement when any
+// of its four amounts is not 0.
+struct TContasPorMovimento {
+    QStringList ComMovimento; // sorted
+    QStringList SemMovimento; // as read
 };
 
 struct TContaAnaliticaValores {
@@ -34,5 +44,13 @@ std::map<QString, TSomasConta> Somar(const QList<TContaAnaliticaValores> &contas
 
 // True when a code of the sorted list begins with prefixo.
 bool TemContaAbaixo(const QStringList &ordenadas, const QString &prefixo);
+
+// Every row of the open query: the account in colunaConta, the amounts in colunasValor.
+TContasPorMovimento SepararPorMovimento(TKVQuery &contas, const QString &colunaConta, const QStringList &colunasValor);
+
+// Hands each account without movement and without a moving account below it to
+// excluir; the subject's Max and Position follow the candidates, notified every cada.
+void ExcluirSemContaAbaixo(TSubject &subject, const TContasPorMovimento &contas, int cada,
+                           const std::function<void(const QString &)> &excluir);
 
 } // namespace SomaContasSinteticas

@@ -5,6 +5,7 @@
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_sql_script.h"
+#include "monthly/balance/balancete_mensal_service.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "shell/database/foltra_db_template.h"
 #include "tests/support/test_balancete.h"
@@ -153,6 +154,13 @@ protected:
         mensal::CriarTabelasMensais(db);
         mensal::CarregarPlanoMensal();
         mensal::SetCompetenciaAtual(kId);
+    }
+
+    // The current period with the default trial balance of the chart, all amounts 0.
+    void CriarPeriodoComPlano()
+    {
+        mensal::InserirPeriodo(kReg, kId.right(6));
+        TBalanceteMensalService(kId).CriarBalancetePadrao();
     }
 
     inline static const QString kReg = QStringLiteral("123456");

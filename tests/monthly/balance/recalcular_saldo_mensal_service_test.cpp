@@ -20,8 +20,7 @@ protected:
     void SetUp() override
     {
         MensalTest::SetUp();
-        InserirPeriodo(kReg, QStringLiteral("202402"));
-        TBalanceteMensalService(kId).CriarBalancetePadrao();
+        CriarPeriodoComPlano();
     }
     bool recalcular(ContaNotificacoes *observador = nullptr)
     {

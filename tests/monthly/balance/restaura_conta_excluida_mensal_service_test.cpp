@@ -12,8 +12,7 @@ protected:
     void SetUp() override
     {
         MensalTest::SetUp();
-        InserirPeriodo(kReg, QStringLiteral("202402"));
-        TBalanceteMensalService(kId).CriarBalancetePadrao();
+        CriarPeriodoComPlano();
     }
     QStringList contas() const
     {

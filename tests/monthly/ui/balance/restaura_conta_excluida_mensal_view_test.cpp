@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         MensalTest::SetUp();
-        InserirPeriodo(kReg, QStringLiteral("202402"));
-        TBalanceteMensalService(kId).CriarBalancetePadrao();
+        CriarPeriodoComPlano();
         Gravar(kId, QStringLiteral("1399"), "7");
         TBalanceteMensalService(kId).ExcluirContasSemMovimento(kId);
     }
