@@ -106,8 +106,7 @@ void TFluxoCaixaMensalImportaService::ImportExcelFile()
 
 void TFluxoCaixaMensalImportaService::SaveRegisters()
 {
-    const QString id =
-        FCompetenciaMensalID.isEmpty() ? TCompetenciaMensalDAO::CompetenciaAtual() : FCompetenciaMensalID;
+    const QString id = TCompetenciaMensalDAO::CompetenciaAtual();
     TFluxoCaixaMensalDAO dao;
     TKVTransaction tx;
     dao.ZerarValores(id);

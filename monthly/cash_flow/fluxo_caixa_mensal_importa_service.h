@@ -26,17 +26,14 @@ public:
     void ImportCsvFile();
     void ImportExcelFile();
 
-    // The period written: the application's current monthly period unless set.
-    void SetCompetenciaMensalID(const QString &id) { FCompetenciaMensalID = id; }
-
 private:
     // One line of the file (fields as read, the line as the messages show it); skipped
     // lines add nothing.
     void lerLinha(const QStringList &campos, const QString &linha, int numero);
+    // Into the application's current monthly period.
     void SaveRegisters();
 
     QString FFileName;
     bool FFirstLineHeader = false;
     QList<TRegisterDto> FRegisters;
-    QString FCompetenciaMensalID;
 };
