@@ -5,6 +5,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/balance/balancete_entity.h"
+#include "periods/balance/soma_contas_sinteticas.h"
 
 #include <QList>
 #include <QSet>
@@ -13,18 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TSomas {
-    TKVCurrency saldoAnterior;
-    TKVCurrency debito;
-    TKVCurrency credito;
-    TKVCurrency saldoFinal;
-};
-
-struct TContaAnalitica {
-    QString conta;
-    TSomas valores;
-};
 
 bool temValorPositivo(const QString &operadora, const QString &trimestre)
 {
@@ -46,7 +35,7 @@ QString digitoDoBalancete(const QString &operadora, const QString &trimestre)
     return !q->Eof() && KVString::Trim(q->FieldByName(u"digito_balancete"_s).toString()) == u"4"_s ? u"4"_s : u"9"_s;
 }
 
-TSomas lerValores(const TKVQuery &q)
+TSomasConta lerValores(const TKVQuery &q)
 {
     return {QuadroValor::FromField(q.FieldByName(u"saldo_anterior"_s)),
             QuadroValor::FromField(q.FieldByName(u"debito"_s)), QuadroValor::FromField(q.FieldByName(u"credito"_s)),
@@ -85,41 +74,17 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
             u" order by id_conta desc"_s,
         operadora, trimestre);
     analiticas->Open(u"ler as contas analíticas"_s);
-    QList<TContaAnalitica> contas;
-    QSet<QString> comProduto;
-    for (; !analiticas->Eof(); analiticas->Next()) {
-        const QString conta = analiticas->FieldByName(u"id_conta"_s).toString();
-        contas.append({conta, lerValores(*analiticas)});
-        if (conta.size() == 13)
-            comProduto.insert(conta.left(9));
-    }
+    QList<TContaAnaliticaValores> contas;
+    for (; !analiticas->Eof(); analiticas->Next())
+        contas.append({analiticas->FieldByName(u"id_conta"_s).toString(), lerValores(*analiticas)});
     analiticas.reset();
 
-    std::map<QString, TSomas> somas;
     SubjectInfo().Max = 2 * static_cast<int>(contas.size());
-    for (int i = 0; i < contas.size(); ++i) {
-        SubjectInfo().Position = i + 1;
-        if ((i + 1) % NotificarAnaliticas == 0)
+    const std::map<QString, TSomasConta> somas = SomaContasSinteticas::Somar(contas, [this](int posicao) {
+        SubjectInfo().Position = posicao;
+        if (posicao % NotificarAnaliticas == 0)
             NotifyObservers();
-        const TContaAnalitica &a = contas[i];
-        // Its 13-digit accounts carry the detail of a nine-digit account.
-        if (a.conta.size() == 9 && comProduto.contains(a.conta))
-            continue;
-        for (int n = static_cast<int>(a.conta.size()) - 1; n >= 1; --n) {
-            // There is a 12-digit level only under 4615.
-            if (n == 12 && !a.conta.startsWith(u"4615"_s))
-                continue;
-            const QString prefixo = a.conta.left(n);
-            TSomas &s = somas[prefixo];
-            s.saldoAnterior = (s.saldoAnterior + a.valores.saldoAnterior).RoundTo(2);
-            s.saldoFinal = (s.saldoFinal + a.valores.saldoFinal).RoundTo(2);
-            s.debito += a.valores.debito;
-            s.credito += a.valores.credito;
-            // The totals of groups 1 and 2 take nothing from the accounts under 19 and 29.
-            if (prefixo == u"19"_s || prefixo == u"29"_s)
-                break;
-        }
-    }
+    });
 
     TKVQueryPtr todas = TBalanceteDAL::Consulta(
         u"select id_conta from balancete"_s + daOperadora + u" order by id_conta"_s, operadora, trimestre);
@@ -141,11 +106,11 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
         const auto it = somas.find(todasAsContas[i]);
         if (it == somas.end())
             continue;
-        const TSomas &s = it->second;
-        upd->SetParam(u"psaldo_anterior"_s, s.saldoAnterior.ToDecimalText(2));
-        upd->SetParam(u"pcredito"_s, s.credito.ToDecimalText(2));
-        upd->SetParam(u"pdebito"_s, s.debito.ToDecimalText(2));
-        upd->SetParam(u"psaldo_final"_s, s.saldoFinal.ToDecimalText(2));
+        const TSomasConta &s = it->second;
+        upd->SetParam(u"psaldo_anterior"_s, s.SaldoInicial.ToDecimalText(2));
+        upd->SetParam(u"pcredito"_s, s.Credito.ToDecimalText(2));
+        upd->SetParam(u"pdebito"_s, s.Debito.ToDecimalText(2));
+        upd->SetParam(u"psaldo_final"_s, s.SaldoFinal.ToDecimalText(2));
         upd->SetParam(u"pid_conta"_s, it->first);
         upd->ExecSQL(u"gravar os saldos da conta %1"_s.arg(it->first));
     }

@@ -1,0 +1,94 @@
+#include "monthly/balance/balancete_mensal_service.h"
+#include "monthly/ui/balance/restaura_conta_excluida_mensal_view.h"
+#include "tests/support/test_mensal.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace restaura_conta_excluida_mensal_view_test {
+
+using namespace diops::test;
+using namespace diops::test::mensal;
+
+class RestauraContaExcluidaMensalView : public MensalTest {
+protected:
+    void SetUp() override
+    {
+        MensalTest::SetUp();
+        CriarPeriodoComPlano();
+        Gravar(kId, QStringLiteral("1399"), "7");
+        TBalanceteMensalService(kId).ExcluirContasSemMovimento(kId);
+    }
+    QStringList caixas()
+    {
+        QStringList out;
+        for (const auto &s : door.ui().History())
+            out << s.kind + QStringLiteral("|") + s.caption + QStringLiteral("|") + s.text;
+        return out;
+    }
+};
+
+TEST_F(RestauraContaExcluidaMensalView, ShowsItsHeaderAndChoices)
+{
+    TRestauraContaExcluidaMensalView d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Restaurar Contas Excluídas"));
+    EXPECT_TRUE(d.TextHeader().contains(QStringLiteral("É aconselhável fazer um backup antes deste processo.")));
+    EXPECT_EQ(d.btnOK->text(), QStringLiteral("&Restaurar"));
+    EXPECT_TRUE(d.rbManterSaldo->isChecked());
+    EXPECT_FALSE(d.rbZerarSaldo->isChecked());
+}
+
+TEST_F(RestauraContaExcluidaMensalView, YesRestoresKeepingBalancesAndCloses)
+{
+    door.ui().QueueAnswer(KVMsg::IdYes);
+    TRestauraContaExcluidaMensalView d;
+    d.show();
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(Linhas(kId).size(), ContasPlano().size() + 1);
+    EXPECT_EQ(Conta(kId, QStringLiteral("1399")).saldoAnterior, V("7"));
+    EXPECT_EQ(caixas(), (QStringList{QStringLiteral("message|Restaurar Contas excluídas|Restaurar Contas excluídas e "
+                                                    "substituir Balancete.\r\n\r\nConfirma ?"),
+                                     QStringLiteral("message|Concluído|Contas restauradas com sucesso.")}));
+}
+
+TEST_F(RestauraContaExcluidaMensalView, ZeroingRestoresOnlyTheChart)
+{
+    door.ui().QueueAnswer(KVMsg::IdYes);
+    TRestauraContaExcluidaMensalView d;
+    d.show();
+    d.rbZerarSaldo->setChecked(true);
+    d.btnOK->click();
+    EXPECT_EQ(Linhas(kId).size(), ContasPlano().size());
+}
+
+TEST_F(RestauraContaExcluidaMensalView, NoChangesNothingAndStillCloses)
+{
+    const QList<Linha> antes = Linhas(kId);
+    door.ui().QueueAnswer(KVMsg::IdNo);
+    TRestauraContaExcluidaMensalView d;
+    d.show();
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(Linhas(kId), antes);
+}
+
+TEST_F(RestauraContaExcluidaMensalView, AFailureIsShownAndTheDialogStaysOpen)
+{
+    const QList<Linha> antes = Linhas(kId);
+    RecusarEscrita(db, QStringLiteral("balancete_mensal"), QStringLiteral("INSERT"));
+    door.ui().QueueAnswer(KVMsg::IdYes);
+    TRestauraContaExcluidaMensalView d;
+    d.show();
+    d.btnOK->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(door.ui().History().size(), 2u);
+    EXPECT_EQ(door.ui().History().back().kind, QStringLiteral("error"));
+    EXPECT_TRUE(door.ui().History().back().text.startsWith(QStringLiteral("Erro ao Restaurar as Contas Excluídas.\r\n")));
+    EXPECT_EQ(Linhas(kId), antes);
+}
+
+} // namespace restaura_conta_excluida_mensal_view_test
