@@ -1,6 +1,7 @@
 #include "tests/support/ui/test_widgets.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +21,15 @@ void WhenModal(std::function<void(QWidget *)> action)
     QTimer::singleShot(0, [action] {
         QWidget *w = QApplication::activeModalWidget();
         action(w);
+    });
+}
+
+void WhenModalThenClose(std::function<void(QWidget *)> action)
+{
+    WhenModal([action](QWidget *w) {
+        action(w);
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            d->reject();
     });
 }
 

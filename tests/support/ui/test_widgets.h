@@ -13,5 +13,8 @@ void SendKey(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifi
 
 // Runs action on the modal window as soon as the event loop of exec() starts.
 void WhenModal(std::function<void(QWidget *)> action);
+// As WhenModal, then closes the window if the action left it open (a failed assertion
+// must not leave a test waiting).
+void WhenModalThenClose(std::function<void(QWidget *)> action);
 
 } // namespace diops::test

@@ -26,16 +26,8 @@ namespace {
 
 using namespace diops::test;
 
-// Runs action on the next modal window, then closes that window if the action
-// left it open (a failed assertion must not leave a test waiting).
-void Modal(std::function<void(QWidget *)> action)
-{
-    WhenModal([action](QWidget *w) {
-        action(w);
-        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
-            d->reject();
-    });
-}
+// Runs action on the next modal window, then closes it if the action left it open.
+void Modal(std::function<void(QWidget *)> action) { WhenModalThenClose(std::move(action)); }
 
 class Lookup : public ::testing::Test {
 protected:
