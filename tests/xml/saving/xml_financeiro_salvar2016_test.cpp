@@ -1,0 +1,289 @@
+// The saver of filed financial XML from 2016: every quadro stored as the file's quarter.
+#include "xml/saving/xml_financeiro_salvar2016.h"
+
+#include "financial/financial_services.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_date.h"
+#include "tests/support/test_balancete.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace xml_financeiro_salvar2016_test {
+
+using namespace diops::test;
+using namespace diops::test::balancete;
+using namespace Qt::StringLiterals;
+namespace Z = ZQxmlFinanceiro2016;
+
+namespace {
+
+template <class T, class... A>
+void add(Z::TLista<T> &lista, A &&...preencher)
+{
+    auto item = std::make_unique<T>();
+    (preencher(*item), ...);
+    lista.push_back(std::move(item));
+}
+
+Z::TLista<Z::TBalancete> contas(const QStringList &ids, double saldoFinal = 10.25)
+{
+    Z::TLista<Z::TBalancete> lista;
+    for (const QString &id : ids)
+        add(lista, [&](Z::TBalancete &b) {
+            b.Conta = id;
+            b.SaldoInicial = 1.5;
+            b.Debitos = 2;
+            b.Creditos = 3;
+            b.SaldoFinal = saldoFinal;
+        });
+    return lista;
+}
+
+// The file's operator and quarter differ from the ones open in the program.
+class Salvar2016 : public BalanceteTest {
+protected:
+    void SetUp() override
+    {
+        BalanceteTest::SetUp();
+        FinancialServices::Register();
+        InsertOperadora(kOp, kTri);
+        InsertOperadora(kArq, kTriArq);
+        TFOLTRACriaTrimestre(kArq, kTriArq).CriarLucroPrejuizo();
+        TFOLTRACriaTrimestre(kArq, kTriArq).CriarTAP();
+        TFOLTRACriaTrimestre(kArq, kTriArq).CriarModeloPadraoCapital();
+    }
+    QStringList linhas(const QString &sql) const { return db.texts(sql.arg(kArq, kTriArq)); }
+
+    inline static const QString kArq = u"654321"_s;
+    inline static const QString kTriArq = u"201902"_s;
+    TXMLFinanceiroSalvar2016 saver{kArq, kTriArq};
+};
+
+} // namespace
+
+TEST_F(Salvar2016, AnEmptyTrialBalanceDeletesTheRowsAndClearsTheValidatedMark)
+{
+    inserir(kArq, kTriArq, u"1"_s, "1", "1", "1", "1");
+    db.exec({u"update operadora set validoubalancete = 'S'"_s});
+    EXPECT_TRUE(saver.SalvarBalancete({}));
+    EXPECT_EQ(db.rowCount(u"balancete"_s), 0);
+    EXPECT_EQ(linhas(u"select validoubalancete from operadora where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"N"_s});
+    EXPECT_EQ(db.texts(u"select validoubalancete from operadora where id_operadora = '123455'"_s), QStringList{u"S"_s})
+        << "the open quarter is not touched";
+}
+
+TEST_F(Salvar2016, AccountsTakeTheChartDescriptionOrTheirCooperativeActVariant)
+{
+    carregarPlano(u"RN435"_s, plano({u"12311109"_s, u"411"_s}));
+    saver.SalvarBalancete(contas({u"411"_s, u"12311119"_s, u"12311129"_s, u"12311179"_s, u"12311139"_s, u"999"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
+                     "and id_trimestre = '%2' order by id_conta"_s),
+              (QStringList{u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
+                           u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s,
+                           u"12311139|CONTA DE TESTE 12311109"_s,
+                           u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s, u"411|CONTA DE TESTE 411"_s,
+                           u"999|"_s}));
+}
+
+TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
+{
+    QStringList ids;
+    for (int i = 0; i < 250; ++i)
+        ids << u"9%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+    saver.SalvarBalancete(contas(ids, 1234567890.12));
+    EXPECT_EQ(db.count(u"select count(*) from balancete where id_operadora = '654321' and id_trimestre = '201902'"_s), 250);
+    EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
+}
+
+TEST_F(Salvar2016, ImportingTheSameTrialBalanceTwiceLeavesTheSameRows)
+{
+    saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
+    const QStringList primeira = linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s);
+    saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              primeira);
+}
+
+TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
+{
+    db.exec({u"insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (3, 'TESTE')"_s});
+    Z::TAtivoVinculado ativos;
+    add(ativos.ListAtivoInvestimento, [](Z::TAtivoInvestimento &a) {
+        a.Codigo = u"A1"_s;
+        a.Emissor = u"12.345.678/0001-95"_s;
+        a.Custodia = u"  outros "_s;
+        a.Tipo = u"FUNDO X"_s;
+        a.DataEmissao = KVDate::EncodeDate(2019, 4, 2);
+        a.ValorContabil = 10.5;
+    });
+    add(ativos.ListAtivoInvestimento, [](Z::TAtivoInvestimento &a) {
+        a.Codigo = u"A2"_s;
+        a.Emissor = u"BANCO EMISSOR"_s;
+        a.Custodia = u"CETIP"_s;
+        a.Tipo = u"3"_s;
+    });
+    add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) {
+        a.RGI = u"R1"_s;
+        a.RedePropria = u"true"_s;
+        a.Assistencial = u"TRUE"_s;
+        a.ValorContabil = 99.99;
+    });
+    EXPECT_TRUE(saver.SalvarAtivoVinculado(ativos));
+    EXPECT_EQ(linhas(u"select codigo_ativo || '|' || coalesce(cnpjemissor, '-') || '|' || coalesce(emissor, '-') || '|' || "
+                     "coalesce(tipo, '-') || '|' || coalesce(id_tipo_bem_investimento, '-') || '|' || "
+                     "coalesce(data_emissao, '-') || '|' || coalesce(data_vencimento, '-') || '|' || valor_contabil "
+                     "from ativo_investimento where id_operadora = '%1' and id_trimestre = '%2' order by ativo_investimentoid"_s),
+              (QStringList{u"A1|12345678000195|-|FUNDO X|-|2019-04-02|-|10.50"_s, u"A2|-|BANCO EMISSOR|-|3|-|-|0.00"_s}));
+    EXPECT_EQ(linhas(u"select id_rgi || rede_propria || assistencial || valor_contabil from ativo_imobiliario "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"R1SN99.99"_s});
+}
+
+TEST(ConverterDias, FileCodesMapToTheStoredBands)
+{
+    const std::pair<const char *, int> casos[] = {{"0", 0},     {"30", 30},   {"365", 365}, {"200", 801},  {"300", 802},
+                                                  {"350", 815}, {"400", 830}, {"999", 366}, {"9999", 9999}, {"123", -1}};
+    for (const auto &[codigo, dias] : casos)
+        EXPECT_EQ(TXMLFinanceiroSalvar2016::ConverterDias(QString::fromLatin1(codigo)), dias) << codigo;
+    EXPECT_THROW(TXMLFinanceiroSalvar2016::ConverterDias(u"x"_s), EKVError);
+}
+
+TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
+{
+    Z::TLista<Z::TIdadeSaldoPassivo> passivo;
+    add(passivo, [](Z::TIdadeSaldoPassivo &p) {
+        p.Vencimento = u"30"_s;
+        p.Eventos = u"1.234,56"_s;
+        p.DebOper = u"10"_s;
+    });
+    add(passivo, [](Z::TIdadeSaldoPassivo &p) {
+        p.Vencimento = u"123"_s;
+        p.Eventos = u"777"_s;
+    });
+    Z::TLista<Z::TIdadeSaldoAtivo> ativo;
+    add(ativo, [](Z::TIdadeSaldoAtivo &a) {
+        a.Vencimento = u"30"_s;
+        a.individualPre = 1.1;
+        a.coletivoPos = 2.2;
+        a.credOperPre = 50;
+    });
+    add(ativo, [](Z::TIdadeSaldoAtivo &a) {
+        a.Vencimento = u"200"_s;
+        a.individualPos = 7;
+    });
+    EXPECT_TRUE(saver.SalvarIdadeSaldo(passivo, ativo));
+    EXPECT_EQ(linhas(u"select dias || ':' || evento_liquidar from idade_saldo_passivo_in24 where id_operadora = '%1' "
+                     "and id_trimestre = '%2' and evento_liquidar <> 0 and dias <> 9999"_s),
+              QStringList{u"30:1234.56"_s});
+    EXPECT_EQ(linhas(u"select evento_liquidar || '|' || total_plano from idade_saldo_passivo_in24 where id_operadora = '%1' "
+                     "and id_trimestre = '%2' and dias = 9999"_s),
+              QStringList{u"1234.56|1244.56"_s});
+    EXPECT_EQ(linhas(u"select dias || ':' || total from idade_saldo_ativo_in24 where id_operadora = '%1' "
+                     "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
+              (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
+}
+
+TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
+{
+    const QStringList codigos = db.texts(u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia <> '99' "
+                                         "order by codigo rows 2"_s);
+    const QString codigoTotal = db.scalar(u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia = '99'"_s);
+    ASSERT_EQ(codigos.size(), 2);
+    for (bool comLinha99 : {false, true}) {
+        Z::TLista<Z::TLucroPrejuizo> lista;
+        add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigos[0]; l.Valor = 100.25; });
+        add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigos[1]; l.Valor = -40; });
+        if (comLinha99)
+            add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigoTotal; l.Valor = 60.25; });
+        EXPECT_TRUE(saver.SalvarLucroPrejuizos(lista));
+        EXPECT_EQ(linhas(u"select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = '%2' "
+                         "and id_sequencia = '99'"_s),
+                  QStringList{u"60.25"_s})
+            << "with line 99 in the file: " << comLinha99;
+    }
+}
+
+TEST_F(Salvar2016, SalvarOperadoraKeepsAnExistingQuarterAndCopiesTheLatestOne)
+{
+    Z::TIdentificador id;
+    id.Registro = kArq;
+    id.CNPJ = u"99999999000191"_s;
+    id.Ano = u"2019"_s;
+    id.Trimestre = u"2"_s;
+    db.exec({u"update operadora set cpf_cnpj = '11111111000111' where id_operadora = '654321'"_s});
+    saver.SalvarOperadora(id);
+    EXPECT_EQ(linhas(u"select cpf_cnpj from operadora where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"11111111000111"_s});
+    id.Trimestre = u"3"_s;
+    saver.SalvarOperadora(id);
+    EXPECT_EQ(db.texts(u"select nome || '|' || cpf_cnpj from operadora where id_operadora = '654321' and id_trimestre = '201903'"_s),
+              QStringList{u"OPERADORA DE TESTE|99999999000191"_s});
+}
+
+TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
+{
+    const QString tipo = db.scalar(u"select first 1 tipoagregacaocontrato from tap where id_operadora = '654321' "
+                                   "and tipoagregacaocontrato is not null"_s);
+    Z::TLista<Z::TLancTesteAdequacaoPassivo> tap;
+    add(tap, [&](Z::TLancTesteAdequacaoPassivo &l) {
+        l.tipoAgregacaoContratos = tipo;
+        l.ajusteTabuaBiometrica = u"0"_s;
+        l.utilizacaoFaixaEtaria = u"1"_s;
+        l.percentInflacaoMedica = 4.5;
+        l.metodoInterpolacao = u"LINEAR"_s;
+    });
+    add(tap, [](Z::TLancTesteAdequacaoPassivo &l) { l.tipoAgregacaoContratos = u"ZZZ"_s; });
+    const int antes = db.rowCount(u"tap"_s);
+    saver.SalvarTesteAdequacaoPassivo(tap);
+    EXPECT_EQ(db.rowCount(u"tap"_s), antes);
+    EXPECT_EQ(db.texts(u"select ajustebiometrico || utilizafaixaetaria || inflacaoestimada || metodointerpolacao from tap "
+                       "where id_operadora = '654321' and tipoagregacaocontrato = '%1'"_s.arg(tipo)),
+              QStringList{u"NS4.50LINEAR"_s});
+
+    Z::TLista<Z::TModeloPadraoCapital> capital;
+    add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 1; });
+    add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 7; m.DespBenefRemissaoVital = 8.75; });
+    saver.SalvarModeloPadraoCapital(capital);
+    EXPECT_EQ(linhas(u"select benefremissaotemp || '|' || despbenefremissaovital from modelopadraocapital "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"7.00|8.75"_s});
+}
+
+TEST_F(Salvar2016, CrcFundsTakeTheNamedFieldsOnly)
+{
+    Z::TLista<Z::TFundosInvestimentosCRC> fundos;
+    add(fundos, [](Z::TFundosInvestimentosCRC &f) { f.Movimentacao = u"CAMPO2"_s; f.Valor = 12.34; });
+    add(fundos, [](Z::TFundosInvestimentosCRC &f) { f.Movimentacao = u"CAMPO9"_s; f.Valor = 99; });
+    saver.SalvarFundosInvestimentosCRC(fundos);
+    saver.SalvarFundosInvestimentosCRC(fundos);
+    EXPECT_EQ(linhas(u"select vl_campo1 || '|' || vl_campo2 || '|' || vl_campo5 from fundos_investimentos_crc "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"0.00|12.34|0.00"_s});
+}
+
+TEST_F(Salvar2016, AFailureInALateQuadroInsideTheFileTransactionLeavesTheQuarterAsBefore)
+{
+    inserir(kArq, kTriArq, u"1"_s, "1", "1", "1", "5");
+    Z::TAtivoVinculado ativos;
+    for (int i = 0; i < 2; ++i)
+        add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) { a.RGI = u"DUPLICADO"_s; });
+    try {
+        TKVTransaction tx;
+        saver.SalvarBalancete(contas({u"2"_s, u"3"_s}));
+        saver.SalvarAtivoVinculado(ativos);
+        tx.Commit();
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"15.00"_s});
+    EXPECT_EQ(db.rowCount(u"ativo_imobiliario"_s), 0);
+}
+
+} // namespace xml_financeiro_salvar2016_test

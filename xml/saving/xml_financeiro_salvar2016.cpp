@@ -1,0 +1,385 @@
+#include "xml/saving/xml_financeiro_salvar2016.h"
+
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/zq_lib.h"
+#include "entities/quadros/fluxo_caixa_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "financial/ageing/idade_saldo_ativo_in24_entity.h"
+#include "financial/ageing/idade_saldo_passivo_in24_entity.h"
+#include "financial/crc/fundos_investimentos_crc_dao.h"
+#include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_currency.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_strings.h"
+#include "periods/balance/balancete_entity.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+using namespace ZQxmlFinanceiro2016;
+
+namespace {
+
+// Money of the file bound as its exact decimal text.
+QVariant salvar2016Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(4); }
+QVariant salvar2016Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
+
+// An amount the reader keeps as text: any money form of the file.
+TKVCurrency salvar2016Texto(const QString &texto)
+{
+    return TKVCurrency::Parse(KVString::StringValueParser(texto));
+}
+
+QVariant salvar2016Data(TDateTime data)
+{
+    if (KVDate::Empty(data))
+        return QVariant(QMetaType(QMetaType::QDate));
+    return KVDate::ToQDate(data);
+}
+
+QString salvar2016SN(bool sim) { return sim ? u"S"_s : u"N"_s; }
+
+int salvar2016Inteiro(const QString &texto, const QString &campo)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKVError(u"'%1' não é um número inteiro válido (%2)."_s.arg(texto, campo));
+    return valor;
+}
+
+} // namespace
+
+TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre)
+    : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FCriaTrimestre(Operadora_ID, trimestre)
+{
+}
+
+const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
+{
+    static const QStringList tabelas{u"Balancete"_s,         u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
+                                     u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,  u"SEGREGACAOCORRESP"_s,
+                                     u"ComposicaoPFCDA"_s};
+    return tabelas;
+}
+
+void TXMLFinanceiroSalvar2016::ExcluirTabela(const QString &tabela)
+{
+    // The name goes into the statement text, so only a name of the fixed list is accepted.
+    if (!TabelasExcluiveis().contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
+                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
+    q->SetParam(u"pid_operadora"_s, FOperadora_ID);
+    q->SetParam(u"pid_trimestre"_s, FTrimestre);
+    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarOperadora(const TIdentificador &identificador)
+{
+    const QString trimestre = identificador.Ano + KVString::StrZero(identificador.Trimestre, 2);
+    TOperadoraDAL dal;
+    if (dal.ExisteOperadoraCompetencia(identificador.Registro, trimestre))
+        return;
+    TOperadoraModel model;
+    dal.FindLast(model, identificador.Registro, trimestre);
+    model.SetValue(u"id_operadora"_s, identificador.Registro);
+    model.SetValue(u"id_trimestre"_s, trimestre);
+    model.SetValue(u"cpf_cnpj"_s, identificador.CNPJ);
+    dal.Insert(model);
+}
+
+QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const
+{
+    const auto achada = plano.constFind(conta);
+    if (achada != plano.constEnd())
+        return achada.value();
+    if (conta.size() != 8 && conta.size() != 9)
+        return QString();
+    const QChar digito = conta.at(6);
+    const auto variante = plano.constFind(conta.left(6) + u'0' + conta.mid(7));
+    if (variante == plano.constEnd())
+        return QString();
+    if (digito == u'1')
+        return variante.value() + u" - Ato Cooperativo Principal"_s;
+    if (digito == u'2')
+        return variante.value() + u" - Ato Cooperativo Auxiliar"_s;
+    if (digito == u'7')
+        return variante.value() + u" - Ato Não Cooperado"_s;
+    return variante.value();
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
+{
+    QHash<QString, QString> plano;
+    {
+        auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
+        q->SetParam(u"pPlanoContaID"_s, TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FTrimestre));
+        for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
+            plano.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
+    }
+    ExcluirTabela(u"Balancete"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
+        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &b : ListBalancete) {
+        ins->SetParam(u"c"_s, b->Conta);
+        ins->SetParam(u"d"_s, ObterDescricaoConta(plano, b->Conta));
+        ins->SetParam(u"sa"_s, salvar2016Valor(b->SaldoInicial));
+        ins->SetParam(u"db"_s, salvar2016Valor(b->Debitos));
+        ins->SetParam(u"cr"_s, salvar2016Valor(b->Creditos));
+        ins->SetParam(u"sf"_s, salvar2016Valor(b->SaldoFinal));
+        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b->Conta));
+    }
+    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, FOperadora_ID, FTrimestre);
+    TOperadoraDAL().SetBalanceteValidado(false, FOperadora_ID, FTrimestre);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculado(const TAtivoVinculado &AtivoVinculado)
+{
+    return SalvarAtivoVinculadoInvestimento(AtivoVinculado.ListAtivoInvestimento) &&
+           SalvarAtivoVinculadoImobiliario(AtivoVinculado.ListAtivoImobiliario);
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAtivoInvestimento> &ListAtivoInvestimento)
+{
+    ExcluirTabela(u"Ativo_Investimento"_s);
+    if (ListAtivoInvestimento.empty())
+        return true;
+    qint64 chave = TZQLib::GetSYSSequence(u"Ativo_Investimento"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
+        "id_tipo_custodia, data_emissao, data_vencimento, quantidade, preco_unitario, valor_contabil, CNPJEmissor, "
+        "Emissor, tipo, ID_tipo_bem_investimento) values (:id, :o, :t, :codigo, :custodia, :emissao, :vencimento, "
+        ":quantidade, :preco, :valor, :cnpj, :emissor, :tipo, :tipobem)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : ListAtivoInvestimento) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"codigo"_s, a->Codigo);
+        ins->SetParam(u"custodia"_s, a->Custodia.trimmed());
+        ins->SetParam(u"emissao"_s, salvar2016Data(a->DataEmissao));
+        ins->SetParam(u"vencimento"_s, salvar2016Data(a->DataVencimento));
+        ins->SetParam(u"quantidade"_s, salvar2016Valor(a->Quantidade));
+        ins->SetParam(u"preco"_s, salvar2016Valor(a->PrecoUnitario));
+        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
+        QString digitos = a->Emissor;
+        digitos.remove(u'.').remove(u'/').remove(u'-');
+        const bool porCnpj = KVString::IsNumeric(digitos);
+        ins->SetParam(u"cnpj"_s, porCnpj ? QVariant(digitos.left(14)) : QVariant(QString()));
+        ins->SetParam(u"emissor"_s, porCnpj ? QVariant(QString()) : QVariant(a->Emissor.left(50)));
+        const bool outros = a->Custodia.trimmed().compare(u"OUTROS"_s, Qt::CaseInsensitive) == 0;
+        ins->SetParam(u"tipo"_s, outros ? QVariant(a->Tipo) : QVariant(QMetaType(QMetaType::QString)));
+        ins->SetParam(u"tipobem"_s, outros ? QVariant(QMetaType(QMetaType::Int)) : QVariant(a->Tipo));
+        ins->ExecSQL(u"gravar o ativo garantidor %1"_s.arg(a->Codigo));
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAtivoImobiliario> &ListAtivoImobiliario)
+{
+    ExcluirTabela(u"Ativo_Imobiliario"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, valor_contabil, Assistencial) "
+        "values (:o, :t, :rgi, :rede, :valor, :assistencial)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : ListAtivoImobiliario) {
+        ins->SetParam(u"rgi"_s, a->RGI);
+        ins->SetParam(u"rede"_s, salvar2016SN(a->RedePropria == u"true"_s));
+        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
+        ins->SetParam(u"assistencial"_s, salvar2016SN(a->Assistencial == u"true"_s));
+        try {
+            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+        } catch (const EKVError &e) {
+            throw EKVError(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s + e.message());
+        }
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListFluxoCaixa)
+{
+    FCriaTrimestre.CriarFluxoCaixa();
+    auto upd = KVData::CreateQuery(
+        u"UPDATE Fluxo_Caixa SET valor = :pvalor WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre "
+        "AND id_identificador = (Select ID_Identificador from TB_FluxoCaixa where Codigo = :pCodigo and Ano = '2016')"_s);
+    upd->SetParam(u"pid_operadora"_s, FOperadora_ID);
+    upd->SetParam(u"pid_trimestre"_s, FTrimestre);
+    for (const auto &f : ListFluxoCaixa) {
+        upd->SetParam(u"pCodigo"_s, f->Conta);
+        upd->SetParam(u"pvalor"_s, salvar2016Valor(f->Valor));
+        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f->Conta));
+    }
+    TFluxo_CaixaDAL dal;
+    dal.carregarFluxocaixaETrocarSinal(FOperadora_ID, FTrimestre);
+    dal.RecalcularTotais(FOperadora_ID, FTrimestre);
+    return false;
+}
+
+int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
+{
+    const int codigo = salvar2016Inteiro(vencimento, u"vencimento"_s);
+    switch (codigo) {
+    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
+    case 200: return 801;
+    case 300: return 802;
+    case 350: return 815;
+    case 400: return 830;
+    case 999: return 366;
+    default: return -1;
+    }
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                                                const TLista<TIdadeSaldoAtivo> &ListIdadeSaldoAtivo)
+{
+    FCriaTrimestre.CriarIdadeSaldo();
+    auto ativo = KVData::CreateQuery(
+        u"update Idade_Saldo_Ativo_IN24 set individual_pre = :ipre, individual_pos = :ipos, coletivo_pre = :cpre, "
+        "coletivo_pos = :cpos, credito_operadoras = :cop, credito_operadoras_pre = :copre, credito_operadoras_pos = :copos, "
+        "participacao_beneficiario = :part, outros_creditos = :outros, outros_creditos_nao_planos = :outrosnp, "
+        "TAXA_ADM = :taxa, total = :total where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+    ativo->SetParam(u"o"_s, FOperadora_ID);
+    ativo->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : ListIdadeSaldoAtivo) {
+        const TKVCurrency total = TKVCurrency::FromDouble(a->individualPre) + TKVCurrency::FromDouble(a->individualPos) +
+                                  TKVCurrency::FromDouble(a->coletivoPre) + TKVCurrency::FromDouble(a->coletivoPos) +
+                                  TKVCurrency::FromDouble(a->PartBenefES) + TKVCurrency::FromDouble(a->credOper) +
+                                  TKVCurrency::FromDouble(a->outrosCredComPlano);
+        ativo->SetParam(u"dias"_s, ConverterDias(a->Vencimento));
+        ativo->SetParam(u"ipre"_s, salvar2016Valor(a->individualPre));
+        ativo->SetParam(u"ipos"_s, salvar2016Valor(a->individualPos));
+        ativo->SetParam(u"cpre"_s, salvar2016Valor(a->coletivoPre));
+        ativo->SetParam(u"cpos"_s, salvar2016Valor(a->coletivoPos));
+        ativo->SetParam(u"cop"_s, salvar2016Valor(a->credOper));
+        ativo->SetParam(u"copre"_s, salvar2016Valor(a->credOperPre));
+        ativo->SetParam(u"copos"_s, salvar2016Valor(a->credOperPos));
+        ativo->SetParam(u"part"_s, salvar2016Valor(a->PartBenefES));
+        ativo->SetParam(u"outros"_s, salvar2016Valor(a->outrosCredComPlano));
+        ativo->SetParam(u"outrosnp"_s, salvar2016Valor(a->outrosCredSemPlano));
+        ativo->SetParam(u"taxa"_s, salvar2016Valor(a->CredAdminBenef));
+        ativo->SetParam(u"total"_s, salvar2016Valor(total));
+        ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+    }
+    auto passivo = KVData::CreateQuery(
+        u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
+        "debito_com_operadora = :deboper, outros_debitos = :outrosdeb, Deposito_Beneficiario = :deposito, "
+        "total_plano = :totalplano, prestador_servico = :prestador, outros_debitos_pagar = :outrospagar, "
+        "total_nao_plano = :totalnaoplano, titulosEncargos = :titulos, eventosSUS = :sus, "
+        "Debito_Aquisicao_Carteira = :carteira where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+    passivo->SetParam(u"o"_s, FOperadora_ID);
+    passivo->SetParam(u"t"_s, FTrimestre);
+    for (const auto &p : ListIdadeSaldoPassivo) {
+        const TKVCurrency eventos = salvar2016Texto(p->Eventos), comercial = salvar2016Texto(p->Comercial),
+                          deboper = salvar2016Texto(p->DebOper), outrosdeb = salvar2016Texto(p->OutrosDebOper),
+                          deposito = salvar2016Texto(p->DepBenConSegRec), prestador = salvar2016Texto(p->PrestServAS),
+                          outrospagar = salvar2016Texto(p->OutrosDebPagar), carteira = salvar2016Texto(p->DepAquisCarre);
+        passivo->SetParam(u"dias"_s, ConverterDias(p->Vencimento));
+        passivo->SetParam(u"eventos"_s, salvar2016Valor(eventos));
+        passivo->SetParam(u"comercial"_s, salvar2016Valor(comercial));
+        passivo->SetParam(u"deboper"_s, salvar2016Valor(deboper));
+        passivo->SetParam(u"outrosdeb"_s, salvar2016Valor(outrosdeb));
+        passivo->SetParam(u"deposito"_s, salvar2016Valor(deposito));
+        passivo->SetParam(u"totalplano"_s, salvar2016Valor(eventos + comercial + deboper + outrosdeb + deposito));
+        passivo->SetParam(u"prestador"_s, salvar2016Valor(prestador));
+        passivo->SetParam(u"outrospagar"_s, salvar2016Valor(outrospagar));
+        passivo->SetParam(u"totalnaoplano"_s, salvar2016Valor(prestador + outrospagar));
+        passivo->SetParam(u"titulos"_s, salvar2016Valor(p->titulosencargos));
+        passivo->SetParam(u"sus"_s, salvar2016Valor(p->EventosSUS));
+        passivo->SetParam(u"carteira"_s, salvar2016Valor(carteira));
+        passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
+    }
+    TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo> &ListLucroPrejuizo)
+{
+    FCriaTrimestre.CriarLucroPrejuizo();
+    auto upd = KVData::CreateQuery(
+        u"UPDATE Lucro_Prejuizo SET valor = :pvalor WHERE id_operadora = :o AND id_trimestre = :t AND id_Identificador = "
+        "(select id_identificador from TB_Lucro_Prejuizo where ano = '2016' and Codigo = :pcodigo)"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &l : ListLucroPrejuizo) {
+        upd->SetParam(u"pcodigo"_s, salvar2016Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
+        upd->SetParam(u"pvalor"_s, salvar2016Valor(l->Valor));
+        upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
+    }
+    // The total line holds the sum of the other lines only, whatever the file gave it.
+    auto total = KVData::CreateQuery(
+        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = :o "
+        "and id_trimestre = :t and id_sequencia is distinct from '99') where id_operadora = :o and id_trimestre = :t "
+        "and id_sequencia = '99'"_s);
+    total->SetParam(u"o"_s, FOperadora_ID);
+    total->SetParam(u"t"_s, FTrimestre);
+    total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
+    return true;
+}
+
+void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List)
+{
+    auto upd = KVData::CreateQuery(
+        u"update ModeloPadraoCapital set ContrapBenefRemissaoTemp = :a, ContrapBenefRemissaoVital = :b, "
+        "BenefRemissaoTemp = :c, BenefRemissaoVital = :d, DespBenefRemissaoTemp = :e, DespBenefRemissaoVital = :f "
+        "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &m : List) {
+        upd->SetParam(u"a"_s, salvar2016Valor(m->ContrapBenefRemissaoTemp));
+        upd->SetParam(u"b"_s, salvar2016Valor(m->ContrapBenefRemissaoVital));
+        upd->SetParam(u"c"_s, m->BenefRemissaoTemp);
+        upd->SetParam(u"d"_s, m->BenefRemissaoVital);
+        upd->SetParam(u"e"_s, salvar2016Valor(m->DespBenefRemissaoTemp));
+        upd->SetParam(u"f"_s, salvar2016Valor(m->DespBenefRemissaoVital));
+        upd->ExecSQL(u"gravar o modelo padrão de capital"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTesteAdequacaoPassivo> &List)
+{
+    auto upd = KVData::CreateQuery(
+        u"update TAP set AjusteBiometrico = :ajuste, TaxaCancelamento = :taxa, InflacaoEstimada = :inflacao, "
+        "ReajusteEstimadoIndividual = :ind, ReajusteEstimadoColetivo = :col, UtilizaFaixaEtaria = :faixa, "
+        "MetodoInterpolacao = :metodo, EstimativaConcCorente = :estimativa "
+        "where id_operadora = :o and id_trimestre = :t and TIPOAGREGACAOCONTRATO = :tipo"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &l : List) {
+        upd->SetParam(u"tipo"_s, l->tipoAgregacaoContratos);
+        upd->SetParam(u"ajuste"_s, salvar2016SN(l->ajusteTabuaBiometrica != u"0"_s));
+        upd->SetParam(u"taxa"_s, salvar2016Valor(l->percentTxCancContratos));
+        upd->SetParam(u"inflacao"_s, salvar2016Valor(l->percentInflacaoMedica));
+        upd->SetParam(u"ind"_s, salvar2016Valor(l->percentReajPlanoInd));
+        upd->SetParam(u"col"_s, salvar2016Valor(l->percentReajPlanoCol));
+        upd->SetParam(u"faixa"_s, salvar2016SN(l->utilizacaoFaixaEtaria != u"0"_s));
+        upd->SetParam(u"metodo"_s, l->metodoInterpolacao);
+        upd->SetParam(u"estimativa"_s, salvar2016Valor(l->valorEstFluxoCaixa));
+        upd->ExecSQL(u"gravar o teste de adequação do passivo"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(const TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List)
+{
+    if (List.empty())
+        return;
+    TFundosInvestimentosCRCDAO dao;
+    dao.DeleteForTrimestre(FOperadora_ID, FTrimestre);
+    TFundosInvestimentosCRCEntity entidade;
+    entidade.ID_OPERADORA = FOperadora_ID;
+    entidade.ID_TRIMESTRE = FTrimestre;
+    TKVCurrency *campos[] = {&entidade.VL_CAMPO1, &entidade.VL_CAMPO2, &entidade.VL_CAMPO3, &entidade.VL_CAMPO4,
+                             &entidade.VL_CAMPO5};
+    for (const auto &f : List)
+        for (int i = 0; i < 5; ++i)
+            if (f->Movimentacao == u"CAMPO"_s + QString::number(i + 1))
+                *campos[i] = TKVCurrency::FromDouble(f->Valor);
+    dao.Save(entidade);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Stores a filed financial XML of the layouts from 2016, already read into the
+// reader's data objects, as one quarter of one operator: one operation per quadro,
+// each replacing what the quarter held. Every row carries the file's operator and
+// quarter, never the ones open in the program. The saver never commits: the import
+// runs all operations of one file inside one transaction, and any failure raises,
+// so a failing file leaves nothing behind.
+#include "periods/creation/foltra_cria_trimestre.h"
+#include "xml/reading/zq_le_diops_financeiro2016.h"
+
+#include <QHash>
+#include <QString>
+
+// One counterparty operator registered in TB_Operadora.
+class TOperadoraEntity {
+public:
+    QString cpf_cnpj;
+    QString Nome;
+    QString Nome_Fantasia;
+    QString ID_Operadora;
+    QString Operadora_ANS;
+};
+
+class TXMLFinanceiroSalvar2016 {
+public:
+    TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre);
+
+    QString trimestre() const { return FTrimestre; }
+    void setTrimestre(const QString &value) { FTrimestre = value; }
+    QString Operadora_ID() const { return FOperadora_ID; }
+    void setOperadora_ID(const QString &value) { FOperadora_ID = value; }
+    QString Cnpj() const { return FCNPJ; }
+    void setCnpj(const QString &value) { FCNPJ = value; }
+
+    // Ensures the quarter's Operadora row; an existing one is left as it is.
+    void SalvarOperadora(const ZQxmlFinanceiro2016::TIdentificador &identificador);
+    bool SalvarBalancete(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete);
+    bool SalvarAtivoVinculado(const ZQxmlFinanceiro2016::TAtivoVinculado &AtivoVinculado);
+    bool SalvarAtivoVinculadoInvestimento(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoInvestimento> &ListAtivoInvestimento);
+    bool SalvarAtivoVinculadoImobiliario(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoImobiliario> &ListAtivoImobiliario);
+    bool SalvarFluxoCaixa(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFluxoCaixa> &ListFluxoCaixa);
+    bool SalvarIdadeSaldo(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                          const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo);
+    bool SalvarLucroPrejuizos(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLucroPrejuizo> &ListLucroPrejuizo);
+
+    void SalvarModeloPadraoCapital(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List);
+    void SalvarTesteAdequacaoPassivo(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancTesteAdequacaoPassivo> &List);
+    void SalvarFundosInvestimentosCRC(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List);
+
+    // The day band stored for a due-date code of the file; -1 for a code without one.
+    static int ConverterDias(const QString &vencimento);
+    // The tables whose quarter rows ExcluirTabela may delete.
+    static const QStringList &TabelasExcluiveis();
+
+private:
+    void ExcluirTabela(const QString &tabela);
+    QString ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const;
+
+    QString FTrimestre;
+    QString FOperadora_ID;
+    QString FCNPJ;
+    TFOLTRACriaTrimestre FCriaTrimestre;
+};
