@@ -3,9 +3,13 @@
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/zq_lib.h"
 #include "entities/quadros/fluxo_caixa_entity.h"
+#include "entities/quadros/quadro_analitico_entity.h"
+#include "entities/reference/tb_operadora_entity.h"
 #include "entities/registration/operadora_entity.h"
 #include "financial/ageing/idade_saldo_ativo_in24_entity.h"
 #include "financial/ageing/idade_saldo_passivo_in24_entity.h"
+#include "financial/crc/creditos_debitos_crc_dao.h"
+#include "financial/crc/creditos_debitos_crc_entity.h"
 #include "financial/crc/fundos_investimentos_crc_dao.h"
 #include "financial/crc/fundos_investimentos_crc_entity.h"
 #include "framework/data/kv_data.h"
@@ -61,7 +65,8 @@ const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
 {
     static const QStringList tabelas{u"Balancete"_s,         u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
                                      u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,  u"SEGREGACAOCORRESP"_s,
-                                     u"ComposicaoPFCDA"_s};
+                                     u"ComposicaoPFCDA"_s,
+                                     u"Contrato"_s};
     return tabelas;
 }
 
@@ -382,4 +387,330 @@ void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(const TLista<ZQxmlFi
             if (f->Movimentacao == u"CAMPO"_s + QString::number(i + 1))
                 *campos[i] = TKVCurrency::FromDouble(f->Valor);
     dao.Save(entidade);
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarContratoEstipulado(const TLista<TContratoEstipulado> &List)
+{
+    ExcluirTabela(u"Contrato_Estipulado"_s);
+    if (List.empty())
+        return true;
+    qint64 chave = TZQLib::GetSYSSequence(u"Contrato_Estipulado"_s);
+    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
+                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : List) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"ans"_s, c->Operadora);
+        ins->SetParam(u"total"_s, salvar2016Valor(c->Valor));
+        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->Operadora));
+    }
+    return true;
+}
+
+void TXMLFinanceiroSalvar2016::ExcluirMeses(const QString &tabela, const QStringList &meses)
+{
+    static const QStringList porMes{u"MovPESLLancamento"_s, u"MovEventoIndenizavel"_s, u"CORRESPCEDIDA"_s};
+    if (!porMes.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"delete from "_s + tabela + u" where id_operadora = :o and AnoMes = :m"_s);
+    q->SetParam(u"o"_s, FOperadora_ID);
+    for (const QString &mes : meses) {
+        q->SetParam(u"m"_s, mes);
+        q->ExecSQL(u"excluir os meses da tabela "_s + tabela);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL)
+{
+    if (ListMovPESL.empty())
+        return;
+    const QString tabela = FTrimestre < u"201701"_s ? u"MovPESLLancamento"_s : u"MovEventoIndenizavel"_s;
+    QStringList meses;
+    for (const auto &m : ListMovPESL)
+        if (meses.isEmpty() || meses.last() != m->AnoMes)
+            meses << m->AnoMes;
+    ExcluirMeses(tabela, meses);
+    qint64 chave = KVData::GetNextId(tabela, tabela + u"ID"_s);
+    auto ins = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + tabela +
+                                   u"ID, ID_Operadora, AnoMes, Valor, Identificador) values (:id, :o, :m, :v, "
+                                   "(select Identificador from MovimentacaoDiops where Codigo = :codigo and ano = :ano))"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"ano"_s, FTrimestre.left(4));
+    for (const auto &m : ListMovPESL) {
+        const qint64 id = chave++;
+        ins->SetParam(u"id"_s, id);
+        ins->SetParam(u"m"_s, m->AnoMes);
+        ins->SetParam(u"v"_s, salvar2016Valor(m->Valor));
+        ins->SetParam(u"codigo"_s, m->Movimentacao);
+        try {
+            ins->ExecSQL(u"gravar a movimentação da PESL"_s);
+        } catch (const EKVError &e) {
+            throw EKVError(e.message() + u"\n\nID: "_s + QString::number(id) + u"\nAno/Mes: "_s +
+                           KVString::FormatMask(m->AnoMes, TFormatMask::fmTrimestre));
+        }
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnalitico> &List)
+{
+    ExcluirTabela(u"QUADROANALITICO"_s);
+    TQuadroAnaliticoDAL().CriarNovo(FOperadora_ID, FTrimestre);
+    if (List.empty())
+        return;
+    const bool comCedida = FTrimestre >= u"201901"_s;
+    TKVCurrency somas[6];
+    for (const auto &q : List) {
+        QString prefixo;
+        int base = 0;
+        if (q->Plano == u"PLA"_s) {
+            prefixo = u"VLADESAO"_s;
+        } else if (q->Plano == u"PCE"_s) {
+            prefixo = u"VLEMPRESARIAL"_s;
+            base = 3;
+        } else {
+            continue;
+        }
+        auto ler = KVData::CreateQuery(u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
+                                       u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+        ler->SetParam(u"o"_s, FOperadora_ID);
+        ler->SetParam(u"t"_s, FTrimestre);
+        ler->SetParam(u"c"_s, q->Movimentacao);
+        ler->Open(u"ler o quadro analítico"_s);
+        if (ler->Eof())
+            continue;
+        TKVCurrency valores[3];
+        for (int i = 0; i < 3; ++i)
+            valores[i] = ler->FieldValue(i).isNull() ? TKVCurrency() : TKVCurrency::ParseDecimal(ler->FieldValue(i).toString());
+        valores[0] = TKVCurrency::FromDouble(q->ContraEmitida);
+        if (comCedida)
+            valores[1] = TKVCurrency::FromDouble(q->CorrespCedida);
+        valores[2] = TKVCurrency::FromDouble(q->EventosConhecidos);
+        auto upd = KVData::CreateQuery(u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo +
+                                       u"CCEDIDA = :b, "_s + prefixo +
+                                       u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"codigo"_s, q->Movimentacao);
+        upd->SetParam(u"a"_s, salvar2016Valor(valores[0]));
+        upd->SetParam(u"b"_s, salvar2016Valor(valores[1]));
+        upd->SetParam(u"c"_s, salvar2016Valor(valores[2]));
+        upd->ExecSQL(u"gravar o quadro analítico"_s);
+        for (int i = 0; i < 3; ++i)
+            somas[base + i] += valores[i];
+    }
+    auto total = KVData::CreateQuery(
+        u"update QUADROANALITICO set VLADESAOCONTRAPRESTACAO = :s0, VLADESAOCCEDIDA = :s1, VLADESAOEVENTO = :s2, "
+        "VLEMPRESARIALCONTRAPRESTACAO = :s3, VLEMPRESARIALCCEDIDA = :s4, VLEMPRESARIALEVENTO = :s5 "
+        "where id_operadora = :o and id_trimestre = :t and codigo = -1"_s);
+    total->SetParam(u"o"_s, FOperadora_ID);
+    total->SetParam(u"t"_s, FTrimestre);
+    for (int i = 0; i < 6; ++i)
+        total->SetParam(u"s"_s + QString::number(i), salvar2016Valor(somas[i]));
+    total->ExecSQL(u"totalizar o quadro analítico"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<TSegregacaoCorresponsabilidade> &List)
+{
+    ExcluirTabela(u"SEGREGACAOCORRESP"_s);
+    FCriaTrimestre.CriarSegregacaoCorresp();
+    auto upd = KVData::CreateQuery(u"update SEGREGACAOCORRESP set DESPESAESAVISADO = :d, PEONA = :p "
+                                   "where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    TKVCurrency despesas, peona;
+    for (const auto &s : List) {
+        if (s->Movimentacao == -1)
+            continue;
+        upd->SetParam(u"c"_s, s->Movimentacao);
+        upd->SetParam(u"d"_s, salvar2016Valor(s->DespesasEventos));
+        upd->SetParam(u"p"_s, salvar2016Valor(s->DespesasOutros));
+        upd->ExecSQL(u"gravar a segregação da corresponsabilidade"_s);
+        if (upd->RowsAffected() > 0) {
+            despesas += TKVCurrency::FromDouble(s->DespesasEventos);
+            peona += TKVCurrency::FromDouble(s->DespesasOutros);
+        }
+    }
+    upd->SetParam(u"c"_s, -1);
+    upd->SetParam(u"d"_s, salvar2016Valor(despesas));
+    upd->SetParam(u"p"_s, salvar2016Valor(peona));
+    upd->ExecSQL(u"totalizar a segregação da corresponsabilidade"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFCDA> &List)
+{
+    ExcluirTabela(u"ComposicaoPFCDA"_s);
+    if (List.empty())
+        return;
+    qint64 chave = KVData::GetNextId(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s);
+    auto ins = KVData::CreateQuery(u"insert into COMPOSICAOPFCDA (COMPOSICAOPFCDAID, ID_OPERADORA, ID_TRIMESTRE, SALDOCREDOR, "
+                                   "SALDODEVEDOR, IDENTIFICADOR, PARTFUNDO, PROGRAMAFUNDO) values (:id, :o, :t, :credor, "
+                                   ":devedor, :identificador, :part, :programa)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : List) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"credor"_s, salvar2016Valor(c->SaldoCredor));
+        ins->SetParam(u"devedor"_s, salvar2016Valor(c->SaldoDevedor));
+        ins->SetParam(u"identificador"_s, c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj);
+        ins->SetParam(u"part"_s, c->PartFundo);
+        ins->SetParam(u"programa"_s, c->ProgramaFundo);
+        ins->ExecSQL(u"gravar a composição do PFCDA"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
+{
+    auto q = KVData::CreateQuery(u"update CPPeriodoCobertura set MValorEmitido = 0, MValorRecebido = 0, MValorVencido = 0, "
+                                 "MValorVencer = 0, FValorEmitido = 0, FValorRecebido = 0, FValorVencido = 0, "
+                                 "FValorVencer = 0 where id_operadora = :o and id_trimestre = :t"_s);
+    q->SetParam(u"o"_s, FOperadora_ID);
+    q->SetParam(u"t"_s, FTrimestre);
+    q->ExecSQL(u"zerar as contraprestações por período de cobertura"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TContraprestacaoPecuniaria> &List)
+{
+    ZeraCPPeriodoCobertura();
+    for (const auto &c : List) {
+        const QString identificador =
+            KVString::IsNumeric(c->Cobertura.trimmed()) ? KVString::StrZero(c->Cobertura, 3) : u"000"_s;
+        const QString plano = c->Plano.toUpper();
+        QString lado;
+        if (plano == u"PIF"_s)
+            lado = u"M"_s;
+        else if (plano == u"PCJ"_s)
+            lado = u"F"_s;
+        else
+            continue;
+        QString sets = lado + u"ValorVencido = :vencido, "_s + lado + u"ValorVencer = :vencer"_s;
+        const bool comEmitido = identificador != u"116"_s;
+        if (comEmitido)
+            sets += u", "_s + lado + u"ValorEmitido = :emitido, "_s + lado + u"ValorRecebido = :recebido"_s;
+        auto upd = KVData::CreateQuery(u"update CPPeriodoCobertura set "_s + sets +
+                                       u" where id_operadora = :o and id_trimestre = :t and Identificador = :i"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"i"_s, identificador);
+        upd->SetParam(u"vencido"_s, salvar2016Valor(c->ValorVencido));
+        upd->SetParam(u"vencer"_s, salvar2016Valor(c->ValorVencer));
+        if (comEmitido) {
+            upd->SetParam(u"emitido"_s, salvar2016Valor(c->ValorLiquido));
+            upd->SetParam(u"recebido"_s, salvar2016Valor(c->ValorRecebido));
+        }
+        upd->ExecSQL(u"gravar as contraprestações por período de cobertura"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCorresponsabilidadeCedida(const TLista<TcorresponsabilidadeCedida> &List)
+{
+    QStringList meses;
+    for (const auto &c : List)
+        if (!meses.contains(c->Mes))
+            meses << c->Mes;
+    ExcluirMeses(u"CORRESPCEDIDA"_s, meses);
+    if (List.empty())
+        return;
+    qint64 chave = KVData::GetNextId(u"CORRESPCEDIDA"_s, u"CORRESPCEDIDAID"_s);
+    auto ins = KVData::CreateQuery(u"insert into CORRESPCEDIDA (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
+                                   "values (:id, :o, :m, :v, (select IDENTIFICADOR from MOVIMENTACAODIOPS where Ano = :ano "
+                                   "and CODIGO = :codigo))"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"ano"_s, FTrimestre.left(4));
+    for (const auto &c : List) {
+        bool numerico = false;
+        const int codigo = c->Movimentacao.trimmed().toInt(&numerico);
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"m"_s, c->Mes);
+        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"codigo"_s, numerico ? QVariant(codigo) : QVariant(QMetaType(QMetaType::Int)));
+        ins->ExecSQL(u"gravar a corresponsabilidade cedida"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanceiro2016::TCreditosDebitosCRC> &List)
+{
+    if (List.empty())
+        return;
+    TCreditosDebitosCRCDAO dao;
+    dao.DeleteForTrimestre(FOperadora_ID, FTrimestre);
+    TCreditosDebitosCRCEntity linha;
+    bool aberta = false;
+    for (const auto &c : List) {
+        if (!aberta || c->Operadora != linha.REGISTRO_ANS) {
+            if (aberta)
+                dao.Save(linha);
+            linha = TCreditosDebitosCRCEntity();
+            linha.ID_OPERADORA = FOperadora_ID;
+            linha.ID_TRIMESTRE = FTrimestre;
+            linha.REGISTRO_ANS = c->Operadora;
+            TTB_OperadoraModel contraparte;
+            TTB_OperadoraDAL().LoadByOperadoraID(contraparte, c->Operadora);
+            const QString nome = contraparte.AsString(u"nome"_s);
+            linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
+            aberta = true;
+        }
+        TKVCurrency *campos[] = {&linha.VL_CAMPO2, &linha.VL_CAMPO3, &linha.VL_CAMPO4, &linha.VL_CAMPO5, &linha.VL_CAMPO6,
+                                 &linha.VL_CAMPO7, &linha.VL_CAMPO8, &linha.VL_CAMPO9, &linha.VL_CAMPO10};
+        for (int i = 0; i < 9; ++i)
+            if (c->Movimentacao == u"CAMPO"_s + QString::number(i + 2))
+                *campos[i] = TKVCurrency::FromDouble(c->Valor);
+    }
+    dao.Save(linha);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<TlancSaldoProvEventosSinistrosLiq> &List)
+{
+    for (const auto &s : List) {
+        QString coluna;
+        if (s->atendimento == u"PSUS"_s)
+            coluna = u"valor_psus"_s;
+        else if (s->atendimento == u"PCPO"_s)
+            coluna = u"valor_pcpo"_s;
+        else if (s->atendimento == u"PCAO"_s)
+            coluna = u"valor_pcao"_s;
+        else
+            throw EKVError(u"Tipo de atendimento do saldo da PESL inválido: %1"_s.arg(s->atendimento));
+        auto upd = KVData::CreateQuery(u"update SALDO_PESL set "_s + coluna +
+                                       u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"c"_s, s->contrato);
+        upd->SetParam(u"a"_s, s->aviso);
+        upd->SetParam(u"v"_s, salvar2016Valor(s->Valor));
+        upd->ExecSQL(u"gravar o saldo da PESL"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
+{
+    if (List.empty())
+        return;
+    ExcluirTabela(u"Contrato"_s);
+    qint64 chave = KVData::GetNextId(u"CONTRATO"_s, u"CONTRATO_ID"_s);
+    auto ins = KVData::CreateQuery(u"insert into Contrato (CONTRATO_ID, id_operadora, id_trimestre, tipo_contrato, registro_ans, "
+                                   "quantidade_vida, valor) values (:id, :o, :t, :tipo, :ans, :vidas, :v)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : List) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"tipo"_s, c->tipoContrato);
+        ins->SetParam(u"ans"_s, c->Operadora);
+        ins->SetParam(u"vidas"_s, c->quantidadeVidas);
+        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->ExecSQL(u"gravar o contrato administrado"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadimplenciaADMBN> &List)
+{
+    auto upd = KVData::CreateQuery(u"update INADIMPLENCIA_ADMBN set possui_Metodologia = :p, percentual_Apurado = :v "
+                                   "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &i : List) {
+        upd->SetParam(u"p"_s, i->possuiMetodologia);
+        upd->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
+        upd->ExecSQL(u"gravar a inadimplência"_s);
+    }
 }

@@ -52,6 +52,23 @@ public:
     void SalvarFundosInvestimentosCRC(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List);
 
+    bool SalvarContratoEstipulado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> &List);
+    void SalvarMovPESL(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TMovPESL> &ListMovPESL);
+    void SalvarQuadroAnalitico(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TQuadroAnalitico> &List);
+    void SalvarSegregacaoCorresponsabilidade(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TSegregacaoCorresponsabilidade> &List);
+    void SalvarComposicaoPFCDA(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TComposicaoPFCDA> &List);
+    void SalvarContraprestacoesPecuniarias(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContraprestacaoPecuniaria> &List);
+    // Replaces the operator's months that the file carries; the other months stay.
+    void SalvarCorresponsabilidadeCedida(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TcorresponsabilidadeCedida> &List);
+    void SalvarCreditosDebitosCRC(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCreditosDebitosCRC> &List);
+    void SalvarSaldoProvEventosSinistrosLiq(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> &List);
+    void SalvarContrato(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> &List);
+    void SalvarInadimplenciaADMBN(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> &List);
+
     // The day band stored for a due-date code of the file; -1 for a code without one.
     static int ConverterDias(const QString &vencimento);
     // The tables whose quarter rows ExcluirTabela may delete.
@@ -59,6 +76,9 @@ public:
 
 private:
     void ExcluirTabela(const QString &tabela);
+    // Deletes the operator's rows of a month-keyed table whose month is one of meses.
+    void ExcluirMeses(const QString &tabela, const QStringList &meses);
+    void ZeraCPPeriodoCobertura();
     QString ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const;
 
     QString FTrimestre;

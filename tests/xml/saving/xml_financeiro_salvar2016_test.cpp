@@ -286,4 +286,105 @@ TEST_F(Salvar2016, AFailureInALateQuadroInsideTheFileTransactionLeavesTheQuarter
     EXPECT_EQ(db.rowCount(u"ativo_imobiliario"_s), 0);
 }
 
+// Month-keyed quadros of 2017: movement codes of the test's own catalogue lines.
+class Salvar2017 : public Salvar2016 {
+protected:
+    void SetUp() override
+    {
+        Salvar2016::SetUp();
+        db.exec({u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
+                 "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9901, 'ID_TESTE_1')"_s,
+                 u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
+                 "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9902, 'ID_TESTE_2')"_s});
+    }
+    void Mes(const QString &tabela, const QString &mes, const QString &identificador) const
+    {
+        db.exec({u"insert into %1 (%1ID, id_operadora, anomes, valor, identificador) values "
+                 "((select coalesce(max(%1ID), 0) + 1 from %1), '654321', '%2', 1, '%3')"_s.arg(tabela, mes, identificador)});
+    }
+    TXMLFinanceiroSalvar2016 saver17{kArq, u"201702"_s};
+};
+
+TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
+{
+    Mes(u"MovEventoIndenizavel"_s, u"201701"_s, u"ID_TESTE_1"_s);
+    Mes(u"MovEventoIndenizavel"_s, u"201704"_s, u"ID_TESTE_1"_s);
+    Z::TLista<Z::TMovPESL> lista;
+    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201704"_s; m.Movimentacao = 9901; m.Valor = 5.5; });
+    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201704"_s; m.Movimentacao = 9902; m.Valor = 6; });
+    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201705"_s; m.Movimentacao = 1234567; m.Valor = 7; });
+    saver17.SalvarMovPESL(lista);
+    EXPECT_EQ(db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
+                       "order by anomes, identificador"_s),
+              (QStringList{u"201701|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_1|5.50"_s, u"201704|ID_TESTE_2|6.00"_s,
+                           u"201705|-|7.00"_s}));
+    EXPECT_EQ(db.rowCount(u"MovPESLLancamento"_s), 0);
+}
+
+TEST_F(Salvar2017, CededMonthsOfOtherQuartersAreKept)
+{
+    Mes(u"CORRESPCEDIDA"_s, u"201612"_s, u"ID_TESTE_1"_s);
+    Mes(u"CORRESPCEDIDA"_s, u"201704"_s, u"ID_TESTE_1"_s);
+    Z::TLista<Z::TcorresponsabilidadeCedida> lista;
+    add(lista, [](Z::TcorresponsabilidadeCedida &c) { c.Mes = u"201704"_s; c.Movimentacao = u"9902"_s; c.Valor = 3; });
+    saver17.SalvarCorresponsabilidadeCedida(lista);
+    EXPECT_EQ(db.texts(u"select anomes || '|' || identificador || '|' || valor from CORRESPCEDIDA order by anomes"_s),
+              (QStringList{u"201612|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_2|3.00"_s}));
+    saver17.SalvarCorresponsabilidadeCedida({});
+    EXPECT_EQ(db.rowCount(u"CORRESPCEDIDA"_s), 2) << "an empty list deletes nothing";
+}
+
+TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
+{
+    db.exec({u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
+    Z::TLista<Z::TCreditosDebitosCRC> lista;
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO2"_s; c.Valor = 1; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO10"_s; c.Valor = 10; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO11"_s; c.Valor = 11; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"222222"_s; c.Movimentacao = u"CAMPO3"_s; c.Valor = 3; });
+    saver.SalvarCreditosDebitosCRC(lista);
+    saver.SalvarCreditosDebitosCRC(lista);
+    EXPECT_EQ(linhas(u"select registro_ans || '|' || nome || '|' || vl_campo2 || '|' || vl_campo3 || '|' || vl_campo10 "
+                     "from creditos_debitos_crc where id_operadora = '%1' and id_trimestre = '%2' order by registro_ans"_s),
+              (QStringList{u"111111|CONTRAPARTE UM|1.00|0.00|10.00"_s, u"222222|Importado XML 222222|0.00|3.00|0.00"_s}));
+}
+
+TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
+{
+    Z::TLista<Z::TQuadroAnalitico> analitico;
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 80; q.ContraEmitida = 1; q.CorrespCedida = 2; q.EventosConhecidos = 3; });
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 81; q.ContraEmitida = 10; q.CorrespCedida = 20; q.EventosConhecidos = 30; });
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PCE"_s; q.Movimentacao = 80; q.ContraEmitida = 100; });
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 77; q.ContraEmitida = 1000; });
+    saver.SalvarQuadroAnalitico(analitico);
+    saver.SalvarQuadroAnalitico(analitico);
+    EXPECT_EQ(linhas(u"select codigo || '|' || vladesaocontraprestacao || '|' || vladesaoccedida || '|' || vladesaoevento || '|' || "
+                     "vlempresarialcontraprestacao from quadroanalitico where id_operadora = '%1' and id_trimestre = '%2' "
+                     "order by codigo"_s),
+              (QStringList{u"-1|11.00|22.00|33.00|100.00"_s, u"80|1.00|2.00|3.00|100.00"_s, u"81|10.00|20.00|30.00|0.00"_s}));
+
+    Z::TLista<Z::TSegregacaoCorresponsabilidade> segregacao;
+    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) { s.Movimentacao = 82; s.DespesasEventos = 1.25; s.DespesasOutros = 2; });
+    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) { s.Movimentacao = 83; s.DespesasEventos = 4; s.DespesasOutros = 8; });
+    saver.SalvarSegregacaoCorresponsabilidade(segregacao);
+    EXPECT_EQ(linhas(u"select codigo || '|' || despesaesavisado || '|' || peona from segregacaocorresp "
+                     "where id_operadora = '%1' and id_trimestre = '%2' order by codigo"_s),
+              (QStringList{u"-1|5.25|10.00"_s, u"82|1.25|2.00"_s, u"83|4.00|8.00"_s}));
+}
+
+TEST_F(Salvar2016, AnUnknownPeslCareTypeRaisesAndAnEmptyContractListKeepsTheRows)
+{
+    Z::TLista<Z::TlancSaldoProvEventosSinistrosLiq> saldo;
+    add(saldo, [](Z::TlancSaldoProvEventosSinistrosLiq &s) { s.contrato = u"IND"_s; s.aviso = u"30"_s; s.atendimento = u"XXXX"_s; });
+    EXPECT_THROW(saver.SalvarSaldoProvEventosSinistrosLiq(saldo), EKVError);
+
+    Z::TLista<Z::TContrato> contratos;
+    add(contratos, [](Z::TContrato &c) { c.tipoContrato = u"COL"_s; c.Operadora = u"111111"_s; c.quantidadeVidas = 12; c.Valor = 9.5; });
+    saver.SalvarContrato(contratos);
+    saver.SalvarContrato({});
+    EXPECT_EQ(linhas(u"select tipo_contrato || '|' || registro_ans || '|' || quantidade_vida || '|' || valor from contrato "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"COL|111111|12|9.50"_s});
+}
+
 } // namespace xml_financeiro_salvar2016_test
