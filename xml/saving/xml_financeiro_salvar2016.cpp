@@ -6,6 +6,7 @@
 #include "entities/quadros/quadro_analitico_entity.h"
 #include "entities/reference/tb_operadora_entity.h"
 #include "entities/registration/operadora_entity.h"
+#include "entities/quadros/segregacao_beneficiario_entity.h"
 #include "financial/ageing/idade_saldo_ativo_in24_entity.h"
 #include "financial/ageing/idade_saldo_passivo_in24_entity.h"
 #include "financial/crc/creditos_debitos_crc_dao.h"
@@ -20,6 +21,8 @@
 #include "periods/balance/balancete_entity.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace ZQxmlFinanceiro2016;
@@ -66,7 +69,7 @@ const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
     static const QStringList tabelas{u"Balancete"_s,         u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
                                      u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,  u"SEGREGACAOCORRESP"_s,
                                      u"ComposicaoPFCDA"_s,
-                                     u"Contrato"_s};
+                                     u"Contrato"_s,          u"Intercambio_eventual"_s, u"Tributo_Conta"_s};
     return tabelas;
 }
 
@@ -394,7 +397,7 @@ bool TXMLFinanceiroSalvar2016::SalvarContratoEstipulado(const TLista<TContratoEs
     ExcluirTabela(u"Contrato_Estipulado"_s);
     if (List.empty())
         return true;
-    qint64 chave = TZQLib::GetSYSSequence(u"Contrato_Estipulado"_s);
+    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
     auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
                                    "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
     ins->SetParam(u"o"_s, FOperadora_ID);
@@ -713,4 +716,225 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         upd->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
         upd->ExecSQL(u"gravar a inadimplência"_s);
     }
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListSegregacao)
+{
+    FCriaTrimestre.CriarSegregacaoPESL();
+    if (ListSegregacao.empty())
+        return false;
+    const TSegregacao &s = *ListSegregacao.front();
+    auto upd = KVData::CreateQuery(u"UPDATE Segregacao SET Valor_Ate_30dias = :a, Valor_Mais_30dias = :b, "
+                                   "Valor_Ate_30diasCA = :c, Valor_Mais_30diasCA = :d "
+                                   "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    upd->SetParam(u"a"_s, salvar2016Valor(s.EventosSinistrosAte));
+    upd->SetParam(u"b"_s, salvar2016Valor(s.EventosSinistrosPos));
+    upd->SetParam(u"c"_s, salvar2016Valor(s.EventosSinistrosCorrespAte));
+    upd->SetParam(u"d"_s, salvar2016Valor(s.EventosSinistrosCorrespPos));
+    upd->ExecSQL(u"gravar a segregação da PESL"_s);
+
+    // The count decides the large-operator mark of the regenerated filing, so a stored
+    // count that gives the file's mark stays; otherwise a count that gives it is stored.
+    const bool grandePorte = s.TipoSinistro == TTipoSinistro::ProvEventoSinistrosLiq30;
+    const QString exercicio = TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(FTrimestre);
+    auto ler = KVData::CreateQuery(u"select qtd_Beneficiario from segregacao_beneficiario where id_operadora = :o "
+                                   "and id_exercicio = :e"_s);
+    ler->SetParam(u"o"_s, FOperadora_ID);
+    ler->SetParam(u"e"_s, exercicio);
+    ler->Open(u"ler a quantidade de beneficiários"_s);
+    if (!ler->Eof() && !ler->FieldValue(0).isNull() && (ler->FieldValue(0).toInt() >= 100000) == grandePorte)
+        return true;
+    ler->Close();
+    auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
+    del->SetParam(u"o"_s, FOperadora_ID);
+    del->SetParam(u"e"_s, exercicio);
+    del->ExecSQL(u"excluir a quantidade de beneficiários"_s);
+    auto ins = KVData::CreateQuery(u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
+                                   "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
+    ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"segregacao_beneficiario"_s));
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"e"_s, exercicio);
+    ins->SetParam(u"q"_s, grandePorte ? 100000 : 99999);
+    ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarCoberturaAssistecial(const TLista<TCoberturaAssistencialHospitalar> &List)
+{
+    FCriaTrimestre.CriarCoberturaAssistencial();
+    SalvarCoberturaAssistencialHospitalar(List);
+    return true;
+}
+
+namespace {
+const QStringList kCoberturaProcedimentos{u"Consulta"_s, u"Exame"_s, u"Terapia"_s, u"Intern"_s, u"Atendimento"_s, u"Despesas"_s};
+const QStringList kCoberturaOrigens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"OU"_s, u"AC"_s, u"CC"_s};
+} // namespace
+
+void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TLista<TCoberturaAssistencialHospitalar> &List)
+{
+    for (const auto &c : List) {
+        if (c->Procedimento < 0 || c->Procedimento >= kCoberturaProcedimentos.size())
+            throw EKVError(u"Procedimento %1 da cobertura assistencial não é conhecido."_s.arg(c->Procedimento));
+        if (c->Origem < 0 || c->Origem >= kCoberturaOrigens.size())
+            throw EKVError(u"Origem %1 da cobertura assistencial não é conhecida."_s.arg(c->Origem));
+        const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
+        auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + coluna +
+                                       u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"p"_s, c->Plano);
+        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->ExecSQL(u"gravar a cobertura assistencial"_s);
+    }
+    TotalizarCobertura();
+}
+
+void TXMLFinanceiroSalvar2016::TotalizarCobertura()
+{
+    // One statement: every right-hand side reads the row as it was before the update,
+    // so the totals of totals are written out in full.
+    auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce(Valor"_s + p + s + u", 0)"_s; };
+    auto tt = [&](const QString &p) -> QString {
+        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s) +
+               u" + "_s + col(p, u"AC"_s);
+    };
+    QStringList sets;
+    for (const QString &p : kCoberturaProcedimentos)
+        sets << u"Valor"_s + p + u"TT = "_s + tt(p);
+    for (const QString &s : QStringList{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s}) {
+        QStringList partes;
+        for (const QString &p : kCoberturaProcedimentos)
+            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
+        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
+    }
+    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+                                   u" where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual> &ListIntercambio)
+{
+    auto ins = KVData::CreateQuery(
+        u"insert into TB_Operadora (id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans) "
+        "select :id, :cnpj, :nome, :fantasia, :ans from rdb$database where not exists "
+        "(select 1 from TB_Operadora where id_operadora = :chave or cpf_cnpj = :chave)"_s);
+    for (const auto &i : ListIntercambio) {
+        TOperadoraEntity entidade;
+        entidade.ID_Operadora = i->Operadora;
+        entidade.Nome = u"Operadora importada do XML"_s;
+        entidade.Operadora_ANS = u"S"_s;
+        const QString chave = entidade.Operadora_ANS == u"S"_s ? entidade.ID_Operadora : entidade.cpf_cnpj;
+        ins->SetParam(u"id"_s, entidade.ID_Operadora);
+        ins->SetParam(u"cnpj"_s, entidade.cpf_cnpj);
+        ins->SetParam(u"nome"_s, entidade.Nome);
+        ins->SetParam(u"fantasia"_s, entidade.Nome_Fantasia);
+        ins->SetParam(u"ans"_s, entidade.Operadora_ANS);
+        ins->SetParam(u"chave"_s, chave);
+        ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
+    }
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercambioEventual> &List)
+{
+    ExcluirTabela(u"Intercambio_eventual"_s);
+    SalvarOPSNaoOPS(List);
+    if (List.empty())
+        return false;
+    struct Linha {
+        QString tipo, operadora, cobertura;
+        TDateTime vencimento;
+        TKVCurrency saldo;
+        int id;
+    };
+    std::vector<Linha> linhas;
+    for (int pos = 0; pos < static_cast<int>(List.size()); ++pos) {
+        const TIntercambioEventual &i = *List[pos];
+        const QString tipo = i.TipoIntercambio == TTipoIntercambio::IntercambioAReceber ? u"R"_s
+                             : i.TipoIntercambio == TTipoIntercambio::IntercambioAPagar ? u"P"_s
+                                                                                        : u"F"_s;
+        auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const Linha &l) {
+            return l.tipo == tipo && l.operadora == i.Operadora && KVDate::Equals(l.vencimento, i.DataVencimento);
+        });
+        if (igual != linhas.end())
+            igual->saldo += TKVCurrency::FromDouble(i.Saldo);
+        else
+            linhas.push_back({tipo, i.Operadora, i.Assistencia, i.DataVencimento, TKVCurrency::FromDouble(i.Saldo), pos});
+    }
+    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
+                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
+                                   ":saldo, :cob, :id)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const Linha &l : linhas) {
+        ins->SetParam(u"tipo"_s, l.tipo);
+        ins->SetParam(u"reg"_s, l.operadora);
+        ins->SetParam(u"venc"_s, salvar2016Data(l.vencimento));
+        ins->SetParam(u"saldo"_s, salvar2016Valor(l.saldo));
+        ins->SetParam(u"cob"_s, l.cobertura);
+        ins->SetParam(u"id"_s, l.id);
+        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
+                                          const TLista<TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado)
+{
+    ExcluirTabela(u"Tributo_Conta"_s);
+    auto conta = KVData::CreateQuery(u"insert into tributo_conta (id_operadora, id_trimestre, id_conta, dtCompetencia, "
+                                     "ValorInicialTrim, ValorpagoTrim, ValorAtualMone, ValorSaldoFinalTrim) values "
+                                     "(:o, :t, :c, :d, :vi, :vp, :va, :vf)"_s);
+    conta->SetParam(u"o"_s, FOperadora_ID);
+    conta->SetParam(u"t"_s, FTrimestre);
+    for (const auto &i : ListIN20) {
+        TDateTime data = 0;
+        try {
+            if (i->DataCompetencia.size() != 10)
+                throw EKVError(QString());
+            data = KVDate::XMLDateToDate(i->DataCompetencia);
+        } catch (const EKVError &) {
+            throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + i->DataCompetencia);
+        }
+        conta->SetParam(u"c"_s, KVString::RetornaNumerico(i->Codigo));
+        conta->SetParam(u"d"_s, KVDate::ToQDate(data));
+        conta->SetParam(u"vi"_s, salvar2016Valor(i->ValorInicial));
+        conta->SetParam(u"vp"_s, salvar2016Valor(i->ValorPago));
+        conta->SetParam(u"va"_s, salvar2016Valor(i->ValorAtualMone));
+        conta->SetParam(u"vf"_s, salvar2016Valor(i->valorSaldoFinal));
+        conta->ExecSQL(u"gravar a conta de tributo %1"_s.arg(i->Codigo));
+    }
+    if (ListIN20.empty())
+        return false;
+    auto saldo = KVData::CreateQuery(
+        u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoImposto, nomeImposto, "
+        "dataCompetencia, dataAdesaoRefis, qtdeParcelas, ValorTotalFinanciado, valorTotalPago, ValorSaldoTrim, "
+        "qtdeParcelasDevidas, valorPagoTrim, qtdeParcelasPagas, ValorAtualMone, ValorSaldoFinalTrim) values "
+        "(:o, :t, :c, :seq, :tipo, :nome, :dc, :dr, :qp, :vtf, :vtp, :vst, :qpd, :vpt, :qpp, :vam, :vsf)"_s);
+    saldo->SetParam(u"o"_s, FOperadora_ID);
+    saldo->SetParam(u"t"_s, FTrimestre);
+    saldo->SetParam(u"c"_s, KVString::RetornaNumerico(ListIN20.front()->Codigo));
+    int sequencia = 0;
+    for (const auto &l : listLancContaCorrenteCooperado) {
+        saldo->SetParam(u"seq"_s, ++sequencia);
+        saldo->SetParam(u"tipo"_s, l->tipoImposto);
+        saldo->SetParam(u"nome"_s, l->nomeImposto);
+        saldo->SetParam(u"dc"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->DataCompetencia)));
+        saldo->SetParam(u"dr"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->dataAdesaoRefis)));
+        saldo->SetParam(u"qp"_s, l->qtdeParcelas);
+        saldo->SetParam(u"vtf"_s, salvar2016Valor(l->valorTotalFinanciado));
+        saldo->SetParam(u"vtp"_s, salvar2016Valor(l->valorTotalPago));
+        saldo->SetParam(u"vst"_s, salvar2016Valor(l->valorSaldoTrim));
+        saldo->SetParam(u"qpd"_s, l->qtdeParcelasDevidas);
+        saldo->SetParam(u"vpt"_s, salvar2016Valor(l->ValorPagoTrim));
+        saldo->SetParam(u"qpp"_s, l->qtdeParcelasPagas);
+        saldo->SetParam(u"vam"_s, salvar2016Valor(l->ValorAtualMone));
+        saldo->SetParam(u"vsf"_s, salvar2016Valor(l->valorSaldoFinalTrim));
+        saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
+    }
+    return true;
 }

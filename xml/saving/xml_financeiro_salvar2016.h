@@ -52,6 +52,16 @@ public:
     void SalvarFundosInvestimentosCRC(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List);
 
+    // PESL segregation; false for an empty list. The beneficiary count of the previous
+    // exercise is kept when it agrees with the file's large-operator mark.
+    bool SalvarSegregacao(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TSegregacao> &ListSegregacao);
+    bool SalvarCoberturaAssistecial(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> &List);
+    bool SalvarIntercambioEventual(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> &List);
+    // Registers in TB_Operadora, once each, the counterparties it does not hold yet.
+    void SalvarOPSNaoOPS(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> &ListIntercambio);
+    bool SalvarIN20(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIN20> &ListIN20,
+                    const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado);
     bool SalvarContratoEstipulado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> &List);
     void SalvarMovPESL(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TMovPESL> &ListMovPESL);
     void SalvarQuadroAnalitico(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TQuadroAnalitico> &List);
@@ -79,6 +89,9 @@ private:
     // Deletes the operator's rows of a month-keyed table whose month is one of meses.
     void ExcluirMeses(const QString &tabela, const QStringList &meses);
     void ZeraCPPeriodoCobertura();
+    void SalvarCoberturaAssistencialHospitalar(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> &List);
+    void TotalizarCobertura();
     QString ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const;
 
     QString FTrimestre;

@@ -387,4 +387,122 @@ TEST_F(Salvar2016, AnUnknownPeslCareTypeRaisesAndAnEmptyContractListKeepsTheRows
               QStringList{u"COL|111111|12|9.50"_s});
 }
 
+TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThatDoesNot)
+{
+    struct Caso {
+        const char *armazenada; // nullptr: no stored count
+        Z::TTipoSinistro tipo;
+        QString esperada;
+    };
+    const Caso casos[] = {{nullptr, Z::TTipoSinistro::ProvEventoSinistrosLiq30, u"100000"_s},
+                          {nullptr, Z::TTipoSinistro::ProvEventoSinistrosLiq60, u"99999"_s},
+                          {"150000", Z::TTipoSinistro::ProvEventoSinistrosLiq30, u"150000"_s},
+                          {"1200", Z::TTipoSinistro::ProvEventoSinistrosLiq60, u"1200"_s},
+                          {"1200", Z::TTipoSinistro::ProvEventoSinistrosLiq30, u"100000"_s},
+                          {"0", Z::TTipoSinistro::ProvEventoSinistrosLiq60, u"0"_s}};
+    for (const Caso &c : casos) {
+        db.exec({u"delete from segregacao_beneficiario"_s});
+        if (c.armazenada)
+            db.exec({u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
+                     "qtd_beneficiario) values (7, '654321', '2018', %1)"_s.arg(QString::fromLatin1(c.armazenada))});
+        Z::TLista<Z::TSegregacao> lista;
+        add(lista, [&](Z::TSegregacao &g) { g.TipoSinistro = c.tipo; g.EventosSinistrosAte = 1.5; g.EventosSinistrosCorrespPos = 4; });
+        EXPECT_TRUE(saver.SalvarSegregacao(lista));
+        EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321' "
+                           "and id_exercicio = '2018'"_s),
+                  QStringList{c.esperada})
+            << (c.armazenada ? c.armazenada : "none");
+    }
+    EXPECT_EQ(linhas(u"select valor_ate_30dias || '|' || valor_mais_30diasca from segregacao where id_operadora = '%1' "
+                     "and id_trimestre = '%2'"_s),
+              QStringList{u"1.50|4.00"_s});
+    EXPECT_FALSE(saver.SalvarSegregacao({}));
+    EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario"_s), QStringList{u"0"_s});
+}
+
+TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
+{
+    saver.SalvarCoberturaAssistecial({});
+    const QString plano = linhas(u"select first 1 plano from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
+                                 "and cobertura = '1'"_s).value(0);
+    ASSERT_FALSE(plano.isEmpty());
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 1; c.Origem = 4; c.Valor = 9; });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 0; c.Origem = 0; c.Valor = 2.5; });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 0; c.Origem = 1; c.Valor = 1; });
+    add(lista, [](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = u"ZZZ"_s; c.Procedimento = 0; c.Origem = 0; c.Valor = 50; });
+    saver.SalvarCoberturaAssistecial(lista);
+    EXPECT_EQ(linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
+                     "from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' and plano = '"_s + plano +
+                     u"' and cobertura = '1'"_s),
+              QStringList{u"9.00|9.00|3.50|3.50|2.50"_s});
+    EXPECT_EQ(linhas(u"select sum(totalrp) || '' from cobert_assist where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"2.50"_s});
+
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
+    add(ruim, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 1; c.Origem = 9; });
+    try {
+        saver.SalvarCoberturaAssistecial(ruim);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Origem 9 da cobertura assistencial não é conhecida."_s);
+    }
+}
+
+TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterpartiesOnce)
+{
+    db.exec({u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
+    const TDateTime venc = KVDate::EncodeDate(2019, 7, 1);
+    Z::TLista<Z::TIntercambioEventual> lista;
+    add(lista, [&](Z::TIntercambioEventual &i) { i.Operadora = u"222222"_s; i.Saldo = 10; i.DataVencimento = venc; i.Assistencia = u"M"_s; });
+    add(lista, [&](Z::TIntercambioEventual &i) { i.Operadora = u"222222"_s; i.Saldo = 5.5; i.DataVencimento = venc; });
+    add(lista, [&](Z::TIntercambioEventual &i) {
+        i.Operadora = u"111111"_s; i.Saldo = 1; i.DataVencimento = venc; i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
+    });
+    EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
+    EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
+    EXPECT_EQ(linhas(u"select id || '|' || tipo || '|' || registrooperadora || '|' || datavencimento || '|' || saldointercambio "
+                     "|| '|' || coalesce(tipocobertura, '-') from intercambio_eventual where id_operadora = '%1' "
+                     "and id_trimestre = '%2' order by id"_s),
+              (QStringList{u"0|R|222222|2019-07-01|15.50|M"_s, u"2|P|111111|2019-07-01|1.00|-"_s}));
+    EXPECT_EQ(db.texts(u"select id_operadora || '|' || nome || '|' || operadora_ans from tb_operadora where id_operadora in ('111111', '222222') order by id_operadora"_s),
+              (QStringList{u"111111|JÁ REGISTRADA|S"_s, u"222222|Operadora importada do XML|S"_s}));
+    EXPECT_FALSE(saver.SalvarIntercambioEventual({}));
+    EXPECT_EQ(db.rowCount(u"intercambio_eventual"_s), 0);
+}
+
+TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
+{
+    Z::TLista<Z::TIN20> contasIN20;
+    add(contasIN20, [](Z::TIN20 &i) { i.Codigo = u"2.1.8.8.1"_s; i.DataCompetencia = u"2019-06-30"_s; i.valorSaldoFinal = 100; });
+    add(contasIN20, [](Z::TIN20 &i) { i.Codigo = u"21882"_s; i.DataCompetencia = u"2019-06-30"_s; i.ValorPago = 3; });
+    Z::TLista<Z::TlancContaCorrenteCooperado> lancamentos;
+    for (int n = 1; n <= 3; ++n)
+        add(lancamentos, [&](Z::TlancContaCorrenteCooperado &l) {
+            l.tipoImposto = u"IR"_s;
+            l.nomeImposto = u"IMPOSTO %1"_s.arg(n);
+            l.qtdeParcelas = n;
+            l.DataCompetencia = KVDate::EncodeDate(2019, n, 1);
+        });
+    EXPECT_TRUE(saver.SalvarIN20(contasIN20, lancamentos));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || dtcompetencia || '|' || valorpagotrim || '|' || valorsaldofinaltrim "
+                     "from tributo_conta where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
+              (QStringList{u"21881|2019-06-30|0.00|100.00"_s, u"21882|2019-06-30|3.00|0.00"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || sequencia || '|' || nomeimposto || '|' || qtdeparcelas || '|' || datacompetencia "
+                     "from tributo_saldo where id_operadora = '%1' and id_trimestre = '%2' order by sequencia"_s),
+              (QStringList{u"21881|1|IMPOSTO 1|1|2019-01-01"_s, u"21881|2|IMPOSTO 2|2|2019-02-01"_s,
+                           u"21881|3|IMPOSTO 3|3|2019-03-01"_s}));
+
+    Z::TLista<Z::TIN20> ruim;
+    add(ruim, [](Z::TIN20 &i) { i.Codigo = u"21881"_s; i.DataCompetencia = u"30/06/2019"_s; });
+    try {
+        saver.SalvarIN20(ruim, lancamentos);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Data enviada não está no formato XML(yyyy-mm-dd) 30/06/2019"_s);
+    }
+    EXPECT_FALSE(saver.SalvarIN20({}, lancamentos));
+    EXPECT_EQ(db.rowCount(u"tributo_saldo"_s), 0);
+}
+
 } // namespace xml_financeiro_salvar2016_test
