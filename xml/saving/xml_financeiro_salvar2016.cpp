@@ -2,6 +2,10 @@
 
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/zq_lib.h"
+#include "entities/accounting/movimentacao_diops.h"
+#include "entities/quadros/cp_receber_entity.h"
+#include "entities/quadros/cp_receber_lancamento_entity.h"
+#include "entities/quadros/cp_repassar_entity.h"
 #include "entities/quadros/fluxo_caixa_entity.h"
 #include "entities/quadros/quadro_analitico_entity.h"
 #include "entities/reference/tb_operadora_entity.h"
@@ -937,4 +941,42 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
         saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
     }
     return true;
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCPRepassar(const TLista<ZQxmlFinanceiro2016::TCPRepassar> &ListCPRepassar)
+{
+    TCPRepassarDAL().CriarEstrutura(FOperadora_ID, FTrimestre);
+    auto upd = KVData::CreateQuery(u"update CPRepassar set valor = :v where OperadoraID = :o and AnoMes = :m "
+                                   "and Identificador = :i"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    TMovimentacaoDIOPS catalogo;
+    for (const auto &c : ListCPRepassar) {
+        upd->SetParam(u"m"_s, QString(c->AnoMes).remove(u'-'));
+        upd->SetParam(u"i"_s, catalogo.GetIdentificador(c->Movimentacao, u"2016"_s));
+        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->ExecSQL(u"gravar as contraprestações a repassar"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPReceber &CPReceberXML)
+{
+    TCPReceberDAL cabecalho;
+    if (!cabecalho.JaEstaCadastrada(FOperadora_ID, FTrimestre))
+        cabecalho.CriarEstrutura(FOperadora_ID, FTrimestre);
+    const int id = cabecalho.GetCPReceberID(FOperadora_ID, FTrimestre);
+    cabecalho.SalvarReceitaProRata(salvar2016SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
+    TCPReceberLancamentoDAL().ZerarQuadro(FOperadora_ID, FTrimestre);
+    TMovimentacaoDIOPS catalogo;
+    for (const auto &l : CPReceberXML.ListaLancamento) {
+        const QString colunas = l->TipoPlano == u"P"_s ? u"ProvisionadoColetivo = :col, ProvisionadoIndividual = :ind"_s
+                                                      : u"ContraprestacaoColetivo = :col, ContraprestacaoIndividual = :ind"_s;
+        auto upd = KVData::CreateQuery(u"update CPReceberLancamento set "_s + colunas +
+                                       u" where CPReceberID = :id and AnoMes = :m and Identificador = :i"_s);
+        upd->SetParam(u"id"_s, id);
+        upd->SetParam(u"m"_s, l->AnoMes);
+        upd->SetParam(u"i"_s, catalogo.GetIdentificador(l->Movimentacao, u"2016"_s));
+        upd->SetParam(u"col"_s, salvar2016Valor(l->PlanosColetivos));
+        upd->SetParam(u"ind"_s, salvar2016Valor(l->PlanosIndividuais));
+        upd->ExecSQL(u"gravar as contraprestações a receber"_s);
+    }
 }

@@ -63,6 +63,8 @@ public:
     bool SalvarIN20(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIN20> &ListIN20,
                     const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado);
     bool SalvarContratoEstipulado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> &List);
+    void SalvarCPRepassar(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCPRepassar> &ListCPRepassar);
+    void SalvarCPReceber(const ZQxmlFinanceiro2016::TCPReceber &CPReceberXML);
     void SalvarMovPESL(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TMovPESL> &ListMovPESL);
     void SalvarQuadroAnalitico(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TQuadroAnalitico> &List);
     void SalvarSegregacaoCorresponsabilidade(

@@ -505,4 +505,39 @@ TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
     EXPECT_EQ(db.rowCount(u"tributo_saldo"_s), 0);
 }
 
+TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
+{
+    TXMLFinanceiroSalvar2016 saver16{kArq, u"201602"_s};
+    InsertOperadora(kArq, u"201602"_s);
+    saver16.SalvarCPRepassar({});
+    const QString qualquer = db.scalar(u"select first 1 m.codigo from movimentacaodiops m join cprepassar r on "
+                                       "r.identificador = m.identificador where m.ano = '2016' and r.operadoraid = '654321'"_s);
+    ASSERT_FALSE(qualquer.isEmpty());
+    Z::TLista<Z::TCPRepassar> repassar;
+    add(repassar, [&](Z::TCPRepassar &c) { c.AnoMes = u"2016-05"_s; c.Movimentacao = qualquer.toInt(); c.Valor = 12.5; });
+    saver16.SalvarCPRepassar(repassar);
+    EXPECT_EQ(db.texts(u"select anomes || '|' || valor from cprepassar where operadoraid = '654321' and valor <> 0"_s),
+              QStringList{u"201605|12.50"_s});
+
+    Z::TCPReceber receber;
+    receber.ReceitaProRata = false;
+    saver16.SalvarCPReceber(receber);
+    const QString mov = db.scalar(u"select first 1 m.codigo from movimentacaodiops m join cpreceberlancamento l on "
+                                  "l.identificador = m.identificador where m.ano = '2016'"_s);
+    ASSERT_FALSE(mov.isEmpty());
+    add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
+        l.AnoMes = u"201606"_s; l.Movimentacao = mov.toInt(); l.PlanosIndividuais = 1; l.PlanosColetivos = 2; l.TipoPlano = u"P"_s;
+    });
+    add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
+        l.AnoMes = u"201606"_s; l.Movimentacao = mov.toInt(); l.PlanosIndividuais = 3; l.PlanosColetivos = 4; l.TipoPlano = u"C"_s;
+    });
+    saver16.SalvarCPReceber(receber);
+    EXPECT_EQ(db.texts(u"select l.anomes || '|' || l.provisionadoindividual || '|' || l.provisionadocoletivo || '|' || "
+                       "l.contraprestacaoindividual || '|' || l.contraprestacaocoletivo from cpreceberlancamento l join cpreceber c "
+                       "on c.cpreceberid = l.cpreceberid where c.operadoraid = '654321' and (l.provisionadoindividual <> 0 "
+                       "or l.contraprestacaoindividual <> 0)"_s),
+              QStringList{u"201606|1.00|2.00|3.00|4.00"_s});
+    EXPECT_EQ(db.texts(u"select receitaprorata from cpreceber where operadoraid = '654321'"_s), QStringList{u"N"_s});
+}
+
 } // namespace xml_financeiro_salvar2016_test
