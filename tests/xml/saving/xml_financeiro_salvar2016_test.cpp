@@ -1,0 +1,543 @@
+// The saver of filed financial XML from 2016: every quadro stored as the file's quarter.
+#include "xml/saving/xml_financeiro_salvar2016.h"
+
+#include "financial/financial_services.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_date.h"
+#include "tests/support/test_balancete.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace xml_financeiro_salvar2016_test {
+
+using namespace diops::test;
+using namespace diops::test::balancete;
+using namespace Qt::StringLiterals;
+namespace Z = ZQxmlFinanceiro2016;
+
+namespace {
+
+template <class T, class... A>
+void add(Z::TLista<T> &lista, A &&...preencher)
+{
+    auto item = std::make_unique<T>();
+    (preencher(*item), ...);
+    lista.push_back(std::move(item));
+}
+
+Z::TLista<Z::TBalancete> contas(const QStringList &ids, double saldoFinal = 10.25)
+{
+    Z::TLista<Z::TBalancete> lista;
+    for (const QString &id : ids)
+        add(lista, [&](Z::TBalancete &b) {
+            b.Conta = id;
+            b.SaldoInicial = 1.5;
+            b.Debitos = 2;
+            b.Creditos = 3;
+            b.SaldoFinal = saldoFinal;
+        });
+    return lista;
+}
+
+// The file's operator and quarter differ from the ones open in the program.
+class Salvar2016 : public BalanceteTest {
+protected:
+    void SetUp() override
+    {
+        BalanceteTest::SetUp();
+        FinancialServices::Register();
+        InsertOperadora(kOp, kTri);
+        InsertOperadora(kArq, kTriArq);
+        TFOLTRACriaTrimestre(kArq, kTriArq).CriarLucroPrejuizo();
+        TFOLTRACriaTrimestre(kArq, kTriArq).CriarTAP();
+        TFOLTRACriaTrimestre(kArq, kTriArq).CriarModeloPadraoCapital();
+    }
+    QStringList linhas(const QString &sql) const { return db.texts(sql.arg(kArq, kTriArq)); }
+
+    inline static const QString kArq = u"654321"_s;
+    inline static const QString kTriArq = u"201902"_s;
+    TXMLFinanceiroSalvar2016 saver{kArq, kTriArq};
+};
+
+} // namespace
+
+TEST_F(Salvar2016, AnEmptyTrialBalanceDeletesTheRowsAndClearsTheValidatedMark)
+{
+    inserir(kArq, kTriArq, u"1"_s, "1", "1", "1", "1");
+    db.exec({u"update operadora set validoubalancete = 'S'"_s});
+    EXPECT_TRUE(saver.SalvarBalancete({}));
+    EXPECT_EQ(db.rowCount(u"balancete"_s), 0);
+    EXPECT_EQ(linhas(u"select validoubalancete from operadora where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"N"_s});
+    EXPECT_EQ(db.texts(u"select validoubalancete from operadora where id_operadora = '123455'"_s), QStringList{u"S"_s})
+        << "the open quarter is not touched";
+}
+
+TEST_F(Salvar2016, AccountsTakeTheChartDescriptionOrTheirCooperativeActVariant)
+{
+    carregarPlano(u"RN435"_s, plano({u"12311109"_s, u"411"_s}));
+    saver.SalvarBalancete(contas({u"411"_s, u"12311119"_s, u"12311129"_s, u"12311179"_s, u"12311139"_s, u"999"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
+                     "and id_trimestre = '%2' order by id_conta"_s),
+              (QStringList{u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
+                           u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s,
+                           u"12311139|CONTA DE TESTE 12311109"_s,
+                           u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s, u"411|CONTA DE TESTE 411"_s,
+                           u"999|"_s}));
+}
+
+TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
+{
+    QStringList ids;
+    for (int i = 0; i < 250; ++i)
+        ids << u"9%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+    saver.SalvarBalancete(contas(ids, 1234567890.12));
+    EXPECT_EQ(db.count(u"select count(*) from balancete where id_operadora = '654321' and id_trimestre = '201902'"_s), 250);
+    EXPECT_EQ(db.scalar(u"select saldo_final from balancete where id_conta = '90249'"_s), u"1234567890.12"_s);
+}
+
+TEST_F(Salvar2016, ImportingTheSameTrialBalanceTwiceLeavesTheSameRows)
+{
+    saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
+    const QStringList primeira = linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s);
+    saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              primeira);
+}
+
+TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
+{
+    db.exec({u"insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (3, 'TESTE')"_s});
+    Z::TAtivoVinculado ativos;
+    add(ativos.ListAtivoInvestimento, [](Z::TAtivoInvestimento &a) {
+        a.Codigo = u"A1"_s;
+        a.Emissor = u"12.345.678/0001-95"_s;
+        a.Custodia = u"  outros "_s;
+        a.Tipo = u"FUNDO X"_s;
+        a.DataEmissao = KVDate::EncodeDate(2019, 4, 2);
+        a.ValorContabil = 10.5;
+    });
+    add(ativos.ListAtivoInvestimento, [](Z::TAtivoInvestimento &a) {
+        a.Codigo = u"A2"_s;
+        a.Emissor = u"BANCO EMISSOR"_s;
+        a.Custodia = u"CETIP"_s;
+        a.Tipo = u"3"_s;
+    });
+    add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) {
+        a.RGI = u"R1"_s;
+        a.RedePropria = u"true"_s;
+        a.Assistencial = u"TRUE"_s;
+        a.ValorContabil = 99.99;
+    });
+    EXPECT_TRUE(saver.SalvarAtivoVinculado(ativos));
+    EXPECT_EQ(linhas(u"select codigo_ativo || '|' || coalesce(cnpjemissor, '-') || '|' || coalesce(emissor, '-') || '|' || "
+                     "coalesce(tipo, '-') || '|' || coalesce(id_tipo_bem_investimento, '-') || '|' || "
+                     "coalesce(data_emissao, '-') || '|' || coalesce(data_vencimento, '-') || '|' || valor_contabil "
+                     "from ativo_investimento where id_operadora = '%1' and id_trimestre = '%2' order by ativo_investimentoid"_s),
+              (QStringList{u"A1|12345678000195|-|FUNDO X|-|2019-04-02|-|10.50"_s, u"A2|-|BANCO EMISSOR|-|3|-|-|0.00"_s}));
+    EXPECT_EQ(linhas(u"select id_rgi || rede_propria || assistencial || valor_contabil from ativo_imobiliario "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"R1SN99.99"_s});
+}
+
+TEST(ConverterDias, FileCodesMapToTheStoredBands)
+{
+    const std::pair<const char *, int> casos[] = {{"0", 0},     {"30", 30},   {"365", 365}, {"200", 801},  {"300", 802},
+                                                  {"350", 815}, {"400", 830}, {"999", 366}, {"9999", 9999}, {"123", -1}};
+    for (const auto &[codigo, dias] : casos)
+        EXPECT_EQ(TXMLFinanceiroSalvar2016::ConverterDias(QString::fromLatin1(codigo)), dias) << codigo;
+    EXPECT_THROW(TXMLFinanceiroSalvar2016::ConverterDias(u"x"_s), EKVError);
+}
+
+TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
+{
+    Z::TLista<Z::TIdadeSaldoPassivo> passivo;
+    add(passivo, [](Z::TIdadeSaldoPassivo &p) {
+        p.Vencimento = u"30"_s;
+        p.Eventos = u"1.234,56"_s;
+        p.DebOper = u"10"_s;
+    });
+    add(passivo, [](Z::TIdadeSaldoPassivo &p) {
+        p.Vencimento = u"123"_s;
+        p.Eventos = u"777"_s;
+    });
+    Z::TLista<Z::TIdadeSaldoAtivo> ativo;
+    add(ativo, [](Z::TIdadeSaldoAtivo &a) {
+        a.Vencimento = u"30"_s;
+        a.individualPre = 1.1;
+        a.coletivoPos = 2.2;
+        a.credOperPre = 50;
+    });
+    add(ativo, [](Z::TIdadeSaldoAtivo &a) {
+        a.Vencimento = u"200"_s;
+        a.individualPos = 7;
+    });
+    EXPECT_TRUE(saver.SalvarIdadeSaldo(passivo, ativo));
+    EXPECT_EQ(linhas(u"select dias || ':' || evento_liquidar from idade_saldo_passivo_in24 where id_operadora = '%1' "
+                     "and id_trimestre = '%2' and evento_liquidar <> 0 and dias <> 9999"_s),
+              QStringList{u"30:1234.56"_s});
+    EXPECT_EQ(linhas(u"select evento_liquidar || '|' || total_plano from idade_saldo_passivo_in24 where id_operadora = '%1' "
+                     "and id_trimestre = '%2' and dias = 9999"_s),
+              QStringList{u"1234.56|1244.56"_s});
+    EXPECT_EQ(linhas(u"select dias || ':' || total from idade_saldo_ativo_in24 where id_operadora = '%1' "
+                     "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
+              (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
+}
+
+TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
+{
+    const QStringList codigos = db.texts(u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia <> '99' "
+                                         "order by codigo rows 2"_s);
+    const QString codigoTotal = db.scalar(u"select codigo from tb_lucro_prejuizo where ano = '2016' and id_sequencia = '99'"_s);
+    ASSERT_EQ(codigos.size(), 2);
+    for (bool comLinha99 : {false, true}) {
+        Z::TLista<Z::TLucroPrejuizo> lista;
+        add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigos[0]; l.Valor = 100.25; });
+        add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigos[1]; l.Valor = -40; });
+        if (comLinha99)
+            add(lista, [&](Z::TLucroPrejuizo &l) { l.Conta = codigoTotal; l.Valor = 60.25; });
+        EXPECT_TRUE(saver.SalvarLucroPrejuizos(lista));
+        EXPECT_EQ(linhas(u"select valor from lucro_prejuizo where id_operadora = '%1' and id_trimestre = '%2' "
+                         "and id_sequencia = '99'"_s),
+                  QStringList{u"60.25"_s})
+            << "with line 99 in the file: " << comLinha99;
+    }
+}
+
+TEST_F(Salvar2016, SalvarOperadoraKeepsAnExistingQuarterAndCopiesTheLatestOne)
+{
+    Z::TIdentificador id;
+    id.Registro = kArq;
+    id.CNPJ = u"99999999000191"_s;
+    id.Ano = u"2019"_s;
+    id.Trimestre = u"2"_s;
+    db.exec({u"update operadora set cpf_cnpj = '11111111000111' where id_operadora = '654321'"_s});
+    saver.SalvarOperadora(id);
+    EXPECT_EQ(linhas(u"select cpf_cnpj from operadora where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"11111111000111"_s});
+    id.Trimestre = u"3"_s;
+    saver.SalvarOperadora(id);
+    EXPECT_EQ(db.texts(u"select nome || '|' || cpf_cnpj from operadora where id_operadora = '654321' and id_trimestre = '201903'"_s),
+              QStringList{u"OPERADORA DE TESTE|99999999000191"_s});
+}
+
+TEST_F(Salvar2016, TapTypesWithoutARowAndTheLastCapitalModelWins)
+{
+    const QString tipo = db.scalar(u"select first 1 tipoagregacaocontrato from tap where id_operadora = '654321' "
+                                   "and tipoagregacaocontrato is not null"_s);
+    Z::TLista<Z::TLancTesteAdequacaoPassivo> tap;
+    add(tap, [&](Z::TLancTesteAdequacaoPassivo &l) {
+        l.tipoAgregacaoContratos = tipo;
+        l.ajusteTabuaBiometrica = u"0"_s;
+        l.utilizacaoFaixaEtaria = u"1"_s;
+        l.percentInflacaoMedica = 4.5;
+        l.metodoInterpolacao = u"LINEAR"_s;
+    });
+    add(tap, [](Z::TLancTesteAdequacaoPassivo &l) { l.tipoAgregacaoContratos = u"ZZZ"_s; });
+    const int antes = db.rowCount(u"tap"_s);
+    saver.SalvarTesteAdequacaoPassivo(tap);
+    EXPECT_EQ(db.rowCount(u"tap"_s), antes);
+    EXPECT_EQ(db.texts(u"select ajustebiometrico || utilizafaixaetaria || inflacaoestimada || metodointerpolacao from tap "
+                       "where id_operadora = '654321' and tipoagregacaocontrato = '%1'"_s.arg(tipo)),
+              QStringList{u"NS4.50LINEAR"_s});
+
+    Z::TLista<Z::TModeloPadraoCapital> capital;
+    add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 1; });
+    add(capital, [](Z::TModeloPadraoCapital &m) { m.BenefRemissaoTemp = 7; m.DespBenefRemissaoVital = 8.75; });
+    saver.SalvarModeloPadraoCapital(capital);
+    EXPECT_EQ(linhas(u"select benefremissaotemp || '|' || despbenefremissaovital from modelopadraocapital "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"7.00|8.75"_s});
+}
+
+TEST_F(Salvar2016, CrcFundsTakeTheNamedFieldsOnly)
+{
+    Z::TLista<Z::TFundosInvestimentosCRC> fundos;
+    add(fundos, [](Z::TFundosInvestimentosCRC &f) { f.Movimentacao = u"CAMPO2"_s; f.Valor = 12.34; });
+    add(fundos, [](Z::TFundosInvestimentosCRC &f) { f.Movimentacao = u"CAMPO9"_s; f.Valor = 99; });
+    saver.SalvarFundosInvestimentosCRC(fundos);
+    saver.SalvarFundosInvestimentosCRC(fundos);
+    EXPECT_EQ(linhas(u"select vl_campo1 || '|' || vl_campo2 || '|' || vl_campo5 from fundos_investimentos_crc "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"0.00|12.34|0.00"_s});
+}
+
+TEST_F(Salvar2016, AFailureInALateQuadroInsideTheFileTransactionLeavesTheQuarterAsBefore)
+{
+    inserir(kArq, kTriArq, u"1"_s, "1", "1", "1", "5");
+    Z::TAtivoVinculado ativos;
+    for (int i = 0; i < 2; ++i)
+        add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) { a.RGI = u"DUPLICADO"_s; });
+    try {
+        TKVTransaction tx;
+        saver.SalvarBalancete(contas({u"2"_s, u"3"_s}));
+        saver.SalvarAtivoVinculado(ativos);
+        tx.Commit();
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"15.00"_s});
+    EXPECT_EQ(db.rowCount(u"ativo_imobiliario"_s), 0);
+}
+
+// Month-keyed quadros of 2017: movement codes of the test's own catalogue lines.
+class Salvar2017 : public Salvar2016 {
+protected:
+    void SetUp() override
+    {
+        Salvar2016::SetUp();
+        db.exec({u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
+                 "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9901, 'ID_TESTE_1')"_s,
+                 u"insert into MovimentacaoDiops (MovimentacaoDiopsID, ano, codigo, identificador) values "
+                 "((select coalesce(max(MovimentacaoDiopsID), 0) + 1 from MovimentacaoDiops), '2017', 9902, 'ID_TESTE_2')"_s});
+    }
+    void Mes(const QString &tabela, const QString &mes, const QString &identificador) const
+    {
+        db.exec({u"insert into %1 (%1ID, id_operadora, anomes, valor, identificador) values "
+                 "((select coalesce(max(%1ID), 0) + 1 from %1), '654321', '%2', 1, '%3')"_s.arg(tabela, mes, identificador)});
+    }
+    TXMLFinanceiroSalvar2016 saver17{kArq, u"201702"_s};
+};
+
+TEST_F(Salvar2017, PeslMovementReplacesOnlyTheMonthsTheFileCarries)
+{
+    Mes(u"MovEventoIndenizavel"_s, u"201701"_s, u"ID_TESTE_1"_s);
+    Mes(u"MovEventoIndenizavel"_s, u"201704"_s, u"ID_TESTE_1"_s);
+    Z::TLista<Z::TMovPESL> lista;
+    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201704"_s; m.Movimentacao = 9901; m.Valor = 5.5; });
+    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201704"_s; m.Movimentacao = 9902; m.Valor = 6; });
+    add(lista, [](Z::TMovPESL &m) { m.AnoMes = u"201705"_s; m.Movimentacao = 1234567; m.Valor = 7; });
+    saver17.SalvarMovPESL(lista);
+    EXPECT_EQ(db.texts(u"select anomes || '|' || coalesce(identificador, '-') || '|' || valor from MovEventoIndenizavel "
+                       "order by anomes, identificador"_s),
+              (QStringList{u"201701|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_1|5.50"_s, u"201704|ID_TESTE_2|6.00"_s,
+                           u"201705|-|7.00"_s}));
+    EXPECT_EQ(db.rowCount(u"MovPESLLancamento"_s), 0);
+}
+
+TEST_F(Salvar2017, CededMonthsOfOtherQuartersAreKept)
+{
+    Mes(u"CORRESPCEDIDA"_s, u"201612"_s, u"ID_TESTE_1"_s);
+    Mes(u"CORRESPCEDIDA"_s, u"201704"_s, u"ID_TESTE_1"_s);
+    Z::TLista<Z::TcorresponsabilidadeCedida> lista;
+    add(lista, [](Z::TcorresponsabilidadeCedida &c) { c.Mes = u"201704"_s; c.Movimentacao = u"9902"_s; c.Valor = 3; });
+    saver17.SalvarCorresponsabilidadeCedida(lista);
+    EXPECT_EQ(db.texts(u"select anomes || '|' || identificador || '|' || valor from CORRESPCEDIDA order by anomes"_s),
+              (QStringList{u"201612|ID_TESTE_1|1.00"_s, u"201704|ID_TESTE_2|3.00"_s}));
+    saver17.SalvarCorresponsabilidadeCedida({});
+    EXPECT_EQ(db.rowCount(u"CORRESPCEDIDA"_s), 2) << "an empty list deletes nothing";
+}
+
+TEST_F(Salvar2016, CrcCreditsMakeOneRowPerRunNamedFromTheRegister)
+{
+    db.exec({u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'CONTRAPARTE UM', 'S')"_s});
+    Z::TLista<Z::TCreditosDebitosCRC> lista;
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO2"_s; c.Valor = 1; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO10"_s; c.Valor = 10; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"111111"_s; c.Movimentacao = u"CAMPO11"_s; c.Valor = 11; });
+    add(lista, [](Z::TCreditosDebitosCRC &c) { c.Operadora = u"222222"_s; c.Movimentacao = u"CAMPO3"_s; c.Valor = 3; });
+    saver.SalvarCreditosDebitosCRC(lista);
+    saver.SalvarCreditosDebitosCRC(lista);
+    EXPECT_EQ(linhas(u"select registro_ans || '|' || nome || '|' || vl_campo2 || '|' || vl_campo3 || '|' || vl_campo10 "
+                     "from creditos_debitos_crc where id_operadora = '%1' and id_trimestre = '%2' order by registro_ans"_s),
+              (QStringList{u"111111|CONTRAPARTE UM|1.00|0.00|10.00"_s, u"222222|Importado XML 222222|0.00|3.00|0.00"_s}));
+}
+
+TEST_F(Salvar2016, AnalyticTableAndCoResponsibilitySegregationCarryTheirTotals)
+{
+    Z::TLista<Z::TQuadroAnalitico> analitico;
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 80; q.ContraEmitida = 1; q.CorrespCedida = 2; q.EventosConhecidos = 3; });
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 81; q.ContraEmitida = 10; q.CorrespCedida = 20; q.EventosConhecidos = 30; });
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PCE"_s; q.Movimentacao = 80; q.ContraEmitida = 100; });
+    add(analitico, [](Z::TQuadroAnalitico &q) { q.Plano = u"PLA"_s; q.Movimentacao = 77; q.ContraEmitida = 1000; });
+    saver.SalvarQuadroAnalitico(analitico);
+    saver.SalvarQuadroAnalitico(analitico);
+    EXPECT_EQ(linhas(u"select codigo || '|' || vladesaocontraprestacao || '|' || vladesaoccedida || '|' || vladesaoevento || '|' || "
+                     "vlempresarialcontraprestacao from quadroanalitico where id_operadora = '%1' and id_trimestre = '%2' "
+                     "order by codigo"_s),
+              (QStringList{u"-1|11.00|22.00|33.00|100.00"_s, u"80|1.00|2.00|3.00|100.00"_s, u"81|10.00|20.00|30.00|0.00"_s}));
+
+    Z::TLista<Z::TSegregacaoCorresponsabilidade> segregacao;
+    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) { s.Movimentacao = 82; s.DespesasEventos = 1.25; s.DespesasOutros = 2; });
+    add(segregacao, [](Z::TSegregacaoCorresponsabilidade &s) { s.Movimentacao = 83; s.DespesasEventos = 4; s.DespesasOutros = 8; });
+    saver.SalvarSegregacaoCorresponsabilidade(segregacao);
+    EXPECT_EQ(linhas(u"select codigo || '|' || despesaesavisado || '|' || peona from segregacaocorresp "
+                     "where id_operadora = '%1' and id_trimestre = '%2' order by codigo"_s),
+              (QStringList{u"-1|5.25|10.00"_s, u"82|1.25|2.00"_s, u"83|4.00|8.00"_s}));
+}
+
+TEST_F(Salvar2016, AnUnknownPeslCareTypeRaisesAndAnEmptyContractListKeepsTheRows)
+{
+    Z::TLista<Z::TlancSaldoProvEventosSinistrosLiq> saldo;
+    add(saldo, [](Z::TlancSaldoProvEventosSinistrosLiq &s) { s.contrato = u"IND"_s; s.aviso = u"30"_s; s.atendimento = u"XXXX"_s; });
+    EXPECT_THROW(saver.SalvarSaldoProvEventosSinistrosLiq(saldo), EKVError);
+
+    Z::TLista<Z::TContrato> contratos;
+    add(contratos, [](Z::TContrato &c) { c.tipoContrato = u"COL"_s; c.Operadora = u"111111"_s; c.quantidadeVidas = 12; c.Valor = 9.5; });
+    saver.SalvarContrato(contratos);
+    saver.SalvarContrato({});
+    EXPECT_EQ(linhas(u"select tipo_contrato || '|' || registro_ans || '|' || quantidade_vida || '|' || valor from contrato "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"COL|111111|12|9.50"_s});
+}
+
+TEST_F(Salvar2016, SegregationKeepsACountThatAgreesWithTheFileAndReplacesOneThatDoesNot)
+{
+    struct Caso {
+        const char *armazenada; // nullptr: no stored count
+        Z::TTipoSinistro tipo;
+        QString esperada;
+    };
+    const Caso casos[] = {{nullptr, Z::TTipoSinistro::ProvEventoSinistrosLiq30, u"100000"_s},
+                          {nullptr, Z::TTipoSinistro::ProvEventoSinistrosLiq60, u"99999"_s},
+                          {"150000", Z::TTipoSinistro::ProvEventoSinistrosLiq30, u"150000"_s},
+                          {"1200", Z::TTipoSinistro::ProvEventoSinistrosLiq60, u"1200"_s},
+                          {"1200", Z::TTipoSinistro::ProvEventoSinistrosLiq30, u"100000"_s},
+                          {"0", Z::TTipoSinistro::ProvEventoSinistrosLiq60, u"0"_s}};
+    for (const Caso &c : casos) {
+        db.exec({u"delete from segregacao_beneficiario"_s});
+        if (c.armazenada)
+            db.exec({u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
+                     "qtd_beneficiario) values (7, '654321', '2018', %1)"_s.arg(QString::fromLatin1(c.armazenada))});
+        Z::TLista<Z::TSegregacao> lista;
+        add(lista, [&](Z::TSegregacao &g) { g.TipoSinistro = c.tipo; g.EventosSinistrosAte = 1.5; g.EventosSinistrosCorrespPos = 4; });
+        EXPECT_TRUE(saver.SalvarSegregacao(lista));
+        EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario where id_operadora = '654321' "
+                           "and id_exercicio = '2018'"_s),
+                  QStringList{c.esperada})
+            << (c.armazenada ? c.armazenada : "none");
+    }
+    EXPECT_EQ(linhas(u"select valor_ate_30dias || '|' || valor_mais_30diasca from segregacao where id_operadora = '%1' "
+                     "and id_trimestre = '%2'"_s),
+              QStringList{u"1.50|4.00"_s});
+    EXPECT_FALSE(saver.SalvarSegregacao({}));
+    EXPECT_EQ(db.texts(u"select qtd_beneficiario from segregacao_beneficiario"_s), QStringList{u"0"_s});
+}
+
+TEST_F(Salvar2016, CoverageSetsTheProcedureAndOriginColumnAndItsTotals)
+{
+    saver.SalvarCoberturaAssistecial({});
+    const QString plano = linhas(u"select first 1 plano from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
+                                 "and cobertura = '1'"_s).value(0);
+    ASSERT_FALSE(plano.isEmpty());
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> lista;
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 1; c.Origem = 4; c.Valor = 9; });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 0; c.Origem = 0; c.Valor = 2.5; });
+    add(lista, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 0; c.Origem = 1; c.Valor = 1; });
+    add(lista, [](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = u"ZZZ"_s; c.Procedimento = 0; c.Origem = 0; c.Valor = 50; });
+    saver.SalvarCoberturaAssistecial(lista);
+    EXPECT_EQ(linhas(u"select valorexameou || '|' || totalou || '|' || valorconsultatt || '|' || totaltt || '|' || totalrp "
+                     "from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' and plano = '"_s + plano +
+                     u"' and cobertura = '1'"_s),
+              QStringList{u"9.00|9.00|3.50|3.50|2.50"_s});
+    EXPECT_EQ(linhas(u"select sum(totalrp) || '' from cobert_assist where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"2.50"_s});
+
+    Z::TLista<Z::TCoberturaAssistencialHospitalar> ruim;
+    add(ruim, [&](Z::TCoberturaAssistencialHospitalar &c) { c.Plano = plano; c.Procedimento = 1; c.Origem = 9; });
+    try {
+        saver.SalvarCoberturaAssistecial(ruim);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Origem 9 da cobertura assistencial não é conhecida."_s);
+    }
+}
+
+TEST_F(Salvar2016, EventualIntercambioMergesEqualRowsAndRegistersNewCounterpartiesOnce)
+{
+    db.exec({u"insert into tb_operadora (id_operadora, nome, operadora_ans) values ('111111', 'JÁ REGISTRADA', 'S')"_s});
+    const TDateTime venc = KVDate::EncodeDate(2019, 7, 1);
+    Z::TLista<Z::TIntercambioEventual> lista;
+    add(lista, [&](Z::TIntercambioEventual &i) { i.Operadora = u"222222"_s; i.Saldo = 10; i.DataVencimento = venc; i.Assistencia = u"M"_s; });
+    add(lista, [&](Z::TIntercambioEventual &i) { i.Operadora = u"222222"_s; i.Saldo = 5.5; i.DataVencimento = venc; });
+    add(lista, [&](Z::TIntercambioEventual &i) {
+        i.Operadora = u"111111"_s; i.Saldo = 1; i.DataVencimento = venc; i.TipoIntercambio = Z::TTipoIntercambio::IntercambioAPagar;
+    });
+    EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
+    EXPECT_TRUE(saver.SalvarIntercambioEventual(lista));
+    EXPECT_EQ(linhas(u"select id || '|' || tipo || '|' || registrooperadora || '|' || datavencimento || '|' || saldointercambio "
+                     "|| '|' || coalesce(tipocobertura, '-') from intercambio_eventual where id_operadora = '%1' "
+                     "and id_trimestre = '%2' order by id"_s),
+              (QStringList{u"0|R|222222|2019-07-01|15.50|M"_s, u"2|P|111111|2019-07-01|1.00|-"_s}));
+    EXPECT_EQ(db.texts(u"select id_operadora || '|' || nome || '|' || operadora_ans from tb_operadora where id_operadora in ('111111', '222222') order by id_operadora"_s),
+              (QStringList{u"111111|JÁ REGISTRADA|S"_s, u"222222|Operadora importada do XML|S"_s}));
+    EXPECT_FALSE(saver.SalvarIntercambioEventual({}));
+    EXPECT_EQ(db.rowCount(u"intercambio_eventual"_s), 0);
+}
+
+TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
+{
+    Z::TLista<Z::TIN20> contasIN20;
+    add(contasIN20, [](Z::TIN20 &i) { i.Codigo = u"2.1.8.8.1"_s; i.DataCompetencia = u"2019-06-30"_s; i.valorSaldoFinal = 100; });
+    add(contasIN20, [](Z::TIN20 &i) { i.Codigo = u"21882"_s; i.DataCompetencia = u"2019-06-30"_s; i.ValorPago = 3; });
+    Z::TLista<Z::TlancContaCorrenteCooperado> lancamentos;
+    for (int n = 1; n <= 3; ++n)
+        add(lancamentos, [&](Z::TlancContaCorrenteCooperado &l) {
+            l.tipoImposto = u"IR"_s;
+            l.nomeImposto = u"IMPOSTO %1"_s.arg(n);
+            l.qtdeParcelas = n;
+            l.DataCompetencia = KVDate::EncodeDate(2019, n, 1);
+        });
+    EXPECT_TRUE(saver.SalvarIN20(contasIN20, lancamentos));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || dtcompetencia || '|' || valorpagotrim || '|' || valorsaldofinaltrim "
+                     "from tributo_conta where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
+              (QStringList{u"21881|2019-06-30|0.00|100.00"_s, u"21882|2019-06-30|3.00|0.00"_s}));
+    EXPECT_EQ(linhas(u"select id_conta || '|' || sequencia || '|' || nomeimposto || '|' || qtdeparcelas || '|' || datacompetencia "
+                     "from tributo_saldo where id_operadora = '%1' and id_trimestre = '%2' order by sequencia"_s),
+              (QStringList{u"21881|1|IMPOSTO 1|1|2019-01-01"_s, u"21881|2|IMPOSTO 2|2|2019-02-01"_s,
+                           u"21881|3|IMPOSTO 3|3|2019-03-01"_s}));
+
+    Z::TLista<Z::TIN20> ruim;
+    add(ruim, [](Z::TIN20 &i) { i.Codigo = u"21881"_s; i.DataCompetencia = u"30/06/2019"_s; });
+    try {
+        saver.SalvarIN20(ruim, lancamentos);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Data enviada não está no formato XML(yyyy-mm-dd) 30/06/2019"_s);
+    }
+    EXPECT_FALSE(saver.SalvarIN20({}, lancamentos));
+    EXPECT_EQ(db.rowCount(u"tributo_saldo"_s), 0);
+}
+
+TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
+{
+    TXMLFinanceiroSalvar2016 saver16{kArq, u"201602"_s};
+    InsertOperadora(kArq, u"201602"_s);
+    saver16.SalvarCPRepassar({});
+    const QString qualquer = db.scalar(u"select first 1 m.codigo from movimentacaodiops m join cprepassar r on "
+                                       "r.identificador = m.identificador where m.ano = '2016' and r.operadoraid = '654321'"_s);
+    ASSERT_FALSE(qualquer.isEmpty());
+    Z::TLista<Z::TCPRepassar> repassar;
+    add(repassar, [&](Z::TCPRepassar &c) { c.AnoMes = u"2016-05"_s; c.Movimentacao = qualquer.toInt(); c.Valor = 12.5; });
+    saver16.SalvarCPRepassar(repassar);
+    EXPECT_EQ(db.texts(u"select anomes || '|' || valor from cprepassar where operadoraid = '654321' and valor <> 0"_s),
+              QStringList{u"201605|12.50"_s});
+
+    Z::TCPReceber receber;
+    receber.ReceitaProRata = false;
+    saver16.SalvarCPReceber(receber);
+    const QString mov = db.scalar(u"select first 1 m.codigo from movimentacaodiops m join cpreceberlancamento l on "
+                                  "l.identificador = m.identificador where m.ano = '2016'"_s);
+    ASSERT_FALSE(mov.isEmpty());
+    add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
+        l.AnoMes = u"201606"_s; l.Movimentacao = mov.toInt(); l.PlanosIndividuais = 1; l.PlanosColetivos = 2; l.TipoPlano = u"P"_s;
+    });
+    add(receber.ListaLancamento, [&](Z::TCPReceberLancamento &l) {
+        l.AnoMes = u"201606"_s; l.Movimentacao = mov.toInt(); l.PlanosIndividuais = 3; l.PlanosColetivos = 4; l.TipoPlano = u"C"_s;
+    });
+    saver16.SalvarCPReceber(receber);
+    EXPECT_EQ(db.texts(u"select l.anomes || '|' || l.provisionadoindividual || '|' || l.provisionadocoletivo || '|' || "
+                       "l.contraprestacaoindividual || '|' || l.contraprestacaocoletivo from cpreceberlancamento l join cpreceber c "
+                       "on c.cpreceberid = l.cpreceberid where c.operadoraid = '654321' and (l.provisionadoindividual <> 0 "
+                       "or l.contraprestacaoindividual <> 0)"_s),
+              QStringList{u"201606|1.00|2.00|3.00|4.00"_s});
+    EXPECT_EQ(db.texts(u"select receitaprorata from cpreceber where operadoraid = '654321'"_s), QStringList{u"N"_s});
+}
+
+} // namespace xml_financeiro_salvar2016_test

@@ -1,0 +1,982 @@
+#include "xml/saving/xml_financeiro_salvar2016.h"
+
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/zq_lib.h"
+#include "entities/accounting/movimentacao_diops.h"
+#include "entities/quadros/cp_receber_entity.h"
+#include "entities/quadros/cp_receber_lancamento_entity.h"
+#include "entities/quadros/cp_repassar_entity.h"
+#include "entities/quadros/fluxo_caixa_entity.h"
+#include "entities/quadros/quadro_analitico_entity.h"
+#include "entities/reference/tb_operadora_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "entities/quadros/segregacao_beneficiario_entity.h"
+#include "financial/ageing/idade_saldo_ativo_in24_entity.h"
+#include "financial/ageing/idade_saldo_passivo_in24_entity.h"
+#include "financial/crc/creditos_debitos_crc_dao.h"
+#include "financial/crc/creditos_debitos_crc_entity.h"
+#include "financial/crc/fundos_investimentos_crc_dao.h"
+#include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_currency.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_strings.h"
+#include "periods/balance/balancete_entity.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace ZQxmlFinanceiro2016;
+
+namespace {
+
+// Money of the file bound as its exact decimal text.
+QVariant salvar2016Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(4); }
+QVariant salvar2016Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
+
+// An amount the reader keeps as text: any money form of the file.
+TKVCurrency salvar2016Texto(const QString &texto)
+{
+    return TKVCurrency::Parse(KVString::StringValueParser(texto));
+}
+
+QVariant salvar2016Data(TDateTime data)
+{
+    if (KVDate::Empty(data))
+        return QVariant(QMetaType(QMetaType::QDate));
+    return KVDate::ToQDate(data);
+}
+
+QString salvar2016SN(bool sim) { return sim ? u"S"_s : u"N"_s; }
+
+int salvar2016Inteiro(const QString &texto, const QString &campo)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKVError(u"'%1' não é um número inteiro válido (%2)."_s.arg(texto, campo));
+    return valor;
+}
+
+} // namespace
+
+TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre)
+    : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FCriaTrimestre(Operadora_ID, trimestre)
+{
+}
+
+const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
+{
+    static const QStringList tabelas{u"Balancete"_s,         u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
+                                     u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,  u"SEGREGACAOCORRESP"_s,
+                                     u"ComposicaoPFCDA"_s,
+                                     u"Contrato"_s,          u"Intercambio_eventual"_s, u"Tributo_Conta"_s};
+    return tabelas;
+}
+
+void TXMLFinanceiroSalvar2016::ExcluirTabela(const QString &tabela)
+{
+    // The name goes into the statement text, so only a name of the fixed list is accepted.
+    if (!TabelasExcluiveis().contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
+                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
+    q->SetParam(u"pid_operadora"_s, FOperadora_ID);
+    q->SetParam(u"pid_trimestre"_s, FTrimestre);
+    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarOperadora(const TIdentificador &identificador)
+{
+    const QString trimestre = identificador.Ano + KVString::StrZero(identificador.Trimestre, 2);
+    TOperadoraDAL dal;
+    if (dal.ExisteOperadoraCompetencia(identificador.Registro, trimestre))
+        return;
+    TOperadoraModel model;
+    dal.FindLast(model, identificador.Registro, trimestre);
+    model.SetValue(u"id_operadora"_s, identificador.Registro);
+    model.SetValue(u"id_trimestre"_s, trimestre);
+    model.SetValue(u"cpf_cnpj"_s, identificador.CNPJ);
+    dal.Insert(model);
+}
+
+QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const
+{
+    const auto achada = plano.constFind(conta);
+    if (achada != plano.constEnd())
+        return achada.value();
+    if (conta.size() != 8 && conta.size() != 9)
+        return QString();
+    const QChar digito = conta.at(6);
+    const auto variante = plano.constFind(conta.left(6) + u'0' + conta.mid(7));
+    if (variante == plano.constEnd())
+        return QString();
+    if (digito == u'1')
+        return variante.value() + u" - Ato Cooperativo Principal"_s;
+    if (digito == u'2')
+        return variante.value() + u" - Ato Cooperativo Auxiliar"_s;
+    if (digito == u'7')
+        return variante.value() + u" - Ato Não Cooperado"_s;
+    return variante.value();
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
+{
+    QHash<QString, QString> plano;
+    {
+        auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
+        q->SetParam(u"pPlanoContaID"_s, TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FTrimestre));
+        for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
+            plano.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
+    }
+    ExcluirTabela(u"Balancete"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
+        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &b : ListBalancete) {
+        ins->SetParam(u"c"_s, b->Conta);
+        ins->SetParam(u"d"_s, ObterDescricaoConta(plano, b->Conta));
+        ins->SetParam(u"sa"_s, salvar2016Valor(b->SaldoInicial));
+        ins->SetParam(u"db"_s, salvar2016Valor(b->Debitos));
+        ins->SetParam(u"cr"_s, salvar2016Valor(b->Creditos));
+        ins->SetParam(u"sf"_s, salvar2016Valor(b->SaldoFinal));
+        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b->Conta));
+    }
+    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, FOperadora_ID, FTrimestre);
+    TOperadoraDAL().SetBalanceteValidado(false, FOperadora_ID, FTrimestre);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculado(const TAtivoVinculado &AtivoVinculado)
+{
+    return SalvarAtivoVinculadoInvestimento(AtivoVinculado.ListAtivoInvestimento) &&
+           SalvarAtivoVinculadoImobiliario(AtivoVinculado.ListAtivoImobiliario);
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAtivoInvestimento> &ListAtivoInvestimento)
+{
+    ExcluirTabela(u"Ativo_Investimento"_s);
+    if (ListAtivoInvestimento.empty())
+        return true;
+    qint64 chave = TZQLib::GetSYSSequence(u"Ativo_Investimento"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
+        "id_tipo_custodia, data_emissao, data_vencimento, quantidade, preco_unitario, valor_contabil, CNPJEmissor, "
+        "Emissor, tipo, ID_tipo_bem_investimento) values (:id, :o, :t, :codigo, :custodia, :emissao, :vencimento, "
+        ":quantidade, :preco, :valor, :cnpj, :emissor, :tipo, :tipobem)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : ListAtivoInvestimento) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"codigo"_s, a->Codigo);
+        ins->SetParam(u"custodia"_s, a->Custodia.trimmed());
+        ins->SetParam(u"emissao"_s, salvar2016Data(a->DataEmissao));
+        ins->SetParam(u"vencimento"_s, salvar2016Data(a->DataVencimento));
+        ins->SetParam(u"quantidade"_s, salvar2016Valor(a->Quantidade));
+        ins->SetParam(u"preco"_s, salvar2016Valor(a->PrecoUnitario));
+        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
+        QString digitos = a->Emissor;
+        digitos.remove(u'.').remove(u'/').remove(u'-');
+        const bool porCnpj = KVString::IsNumeric(digitos);
+        ins->SetParam(u"cnpj"_s, porCnpj ? QVariant(digitos.left(14)) : QVariant(QString()));
+        ins->SetParam(u"emissor"_s, porCnpj ? QVariant(QString()) : QVariant(a->Emissor.left(50)));
+        const bool outros = a->Custodia.trimmed().compare(u"OUTROS"_s, Qt::CaseInsensitive) == 0;
+        ins->SetParam(u"tipo"_s, outros ? QVariant(a->Tipo) : QVariant(QMetaType(QMetaType::QString)));
+        ins->SetParam(u"tipobem"_s, outros ? QVariant(QMetaType(QMetaType::Int)) : QVariant(a->Tipo));
+        ins->ExecSQL(u"gravar o ativo garantidor %1"_s.arg(a->Codigo));
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAtivoImobiliario> &ListAtivoImobiliario)
+{
+    ExcluirTabela(u"Ativo_Imobiliario"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, valor_contabil, Assistencial) "
+        "values (:o, :t, :rgi, :rede, :valor, :assistencial)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : ListAtivoImobiliario) {
+        ins->SetParam(u"rgi"_s, a->RGI);
+        ins->SetParam(u"rede"_s, salvar2016SN(a->RedePropria == u"true"_s));
+        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
+        ins->SetParam(u"assistencial"_s, salvar2016SN(a->Assistencial == u"true"_s));
+        try {
+            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+        } catch (const EKVError &e) {
+            throw EKVError(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s + e.message());
+        }
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListFluxoCaixa)
+{
+    FCriaTrimestre.CriarFluxoCaixa();
+    auto upd = KVData::CreateQuery(
+        u"UPDATE Fluxo_Caixa SET valor = :pvalor WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre "
+        "AND id_identificador = (Select ID_Identificador from TB_FluxoCaixa where Codigo = :pCodigo and Ano = '2016')"_s);
+    upd->SetParam(u"pid_operadora"_s, FOperadora_ID);
+    upd->SetParam(u"pid_trimestre"_s, FTrimestre);
+    for (const auto &f : ListFluxoCaixa) {
+        upd->SetParam(u"pCodigo"_s, f->Conta);
+        upd->SetParam(u"pvalor"_s, salvar2016Valor(f->Valor));
+        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f->Conta));
+    }
+    TFluxo_CaixaDAL dal;
+    dal.carregarFluxocaixaETrocarSinal(FOperadora_ID, FTrimestre);
+    dal.RecalcularTotais(FOperadora_ID, FTrimestre);
+    return false;
+}
+
+int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
+{
+    const int codigo = salvar2016Inteiro(vencimento, u"vencimento"_s);
+    switch (codigo) {
+    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
+    case 200: return 801;
+    case 300: return 802;
+    case 350: return 815;
+    case 400: return 830;
+    case 999: return 366;
+    default: return -1;
+    }
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                                                const TLista<TIdadeSaldoAtivo> &ListIdadeSaldoAtivo)
+{
+    FCriaTrimestre.CriarIdadeSaldo();
+    auto ativo = KVData::CreateQuery(
+        u"update Idade_Saldo_Ativo_IN24 set individual_pre = :ipre, individual_pos = :ipos, coletivo_pre = :cpre, "
+        "coletivo_pos = :cpos, credito_operadoras = :cop, credito_operadoras_pre = :copre, credito_operadoras_pos = :copos, "
+        "participacao_beneficiario = :part, outros_creditos = :outros, outros_creditos_nao_planos = :outrosnp, "
+        "TAXA_ADM = :taxa, total = :total where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+    ativo->SetParam(u"o"_s, FOperadora_ID);
+    ativo->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : ListIdadeSaldoAtivo) {
+        const TKVCurrency total = TKVCurrency::FromDouble(a->individualPre) + TKVCurrency::FromDouble(a->individualPos) +
+                                  TKVCurrency::FromDouble(a->coletivoPre) + TKVCurrency::FromDouble(a->coletivoPos) +
+                                  TKVCurrency::FromDouble(a->PartBenefES) + TKVCurrency::FromDouble(a->credOper) +
+                                  TKVCurrency::FromDouble(a->outrosCredComPlano);
+        ativo->SetParam(u"dias"_s, ConverterDias(a->Vencimento));
+        ativo->SetParam(u"ipre"_s, salvar2016Valor(a->individualPre));
+        ativo->SetParam(u"ipos"_s, salvar2016Valor(a->individualPos));
+        ativo->SetParam(u"cpre"_s, salvar2016Valor(a->coletivoPre));
+        ativo->SetParam(u"cpos"_s, salvar2016Valor(a->coletivoPos));
+        ativo->SetParam(u"cop"_s, salvar2016Valor(a->credOper));
+        ativo->SetParam(u"copre"_s, salvar2016Valor(a->credOperPre));
+        ativo->SetParam(u"copos"_s, salvar2016Valor(a->credOperPos));
+        ativo->SetParam(u"part"_s, salvar2016Valor(a->PartBenefES));
+        ativo->SetParam(u"outros"_s, salvar2016Valor(a->outrosCredComPlano));
+        ativo->SetParam(u"outrosnp"_s, salvar2016Valor(a->outrosCredSemPlano));
+        ativo->SetParam(u"taxa"_s, salvar2016Valor(a->CredAdminBenef));
+        ativo->SetParam(u"total"_s, salvar2016Valor(total));
+        ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+    }
+    auto passivo = KVData::CreateQuery(
+        u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
+        "debito_com_operadora = :deboper, outros_debitos = :outrosdeb, Deposito_Beneficiario = :deposito, "
+        "total_plano = :totalplano, prestador_servico = :prestador, outros_debitos_pagar = :outrospagar, "
+        "total_nao_plano = :totalnaoplano, titulosEncargos = :titulos, eventosSUS = :sus, "
+        "Debito_Aquisicao_Carteira = :carteira where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+    passivo->SetParam(u"o"_s, FOperadora_ID);
+    passivo->SetParam(u"t"_s, FTrimestre);
+    for (const auto &p : ListIdadeSaldoPassivo) {
+        const TKVCurrency eventos = salvar2016Texto(p->Eventos), comercial = salvar2016Texto(p->Comercial),
+                          deboper = salvar2016Texto(p->DebOper), outrosdeb = salvar2016Texto(p->OutrosDebOper),
+                          deposito = salvar2016Texto(p->DepBenConSegRec), prestador = salvar2016Texto(p->PrestServAS),
+                          outrospagar = salvar2016Texto(p->OutrosDebPagar), carteira = salvar2016Texto(p->DepAquisCarre);
+        passivo->SetParam(u"dias"_s, ConverterDias(p->Vencimento));
+        passivo->SetParam(u"eventos"_s, salvar2016Valor(eventos));
+        passivo->SetParam(u"comercial"_s, salvar2016Valor(comercial));
+        passivo->SetParam(u"deboper"_s, salvar2016Valor(deboper));
+        passivo->SetParam(u"outrosdeb"_s, salvar2016Valor(outrosdeb));
+        passivo->SetParam(u"deposito"_s, salvar2016Valor(deposito));
+        passivo->SetParam(u"totalplano"_s, salvar2016Valor(eventos + comercial + deboper + outrosdeb + deposito));
+        passivo->SetParam(u"prestador"_s, salvar2016Valor(prestador));
+        passivo->SetParam(u"outrospagar"_s, salvar2016Valor(outrospagar));
+        passivo->SetParam(u"totalnaoplano"_s, salvar2016Valor(prestador + outrospagar));
+        passivo->SetParam(u"titulos"_s, salvar2016Valor(p->titulosencargos));
+        passivo->SetParam(u"sus"_s, salvar2016Valor(p->EventosSUS));
+        passivo->SetParam(u"carteira"_s, salvar2016Valor(carteira));
+        passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
+    }
+    TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo> &ListLucroPrejuizo)
+{
+    FCriaTrimestre.CriarLucroPrejuizo();
+    auto upd = KVData::CreateQuery(
+        u"UPDATE Lucro_Prejuizo SET valor = :pvalor WHERE id_operadora = :o AND id_trimestre = :t AND id_Identificador = "
+        "(select id_identificador from TB_Lucro_Prejuizo where ano = '2016' and Codigo = :pcodigo)"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &l : ListLucroPrejuizo) {
+        upd->SetParam(u"pcodigo"_s, salvar2016Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
+        upd->SetParam(u"pvalor"_s, salvar2016Valor(l->Valor));
+        upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
+    }
+    // The total line holds the sum of the other lines only, whatever the file gave it.
+    auto total = KVData::CreateQuery(
+        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = :o "
+        "and id_trimestre = :t and id_sequencia is distinct from '99') where id_operadora = :o and id_trimestre = :t "
+        "and id_sequencia = '99'"_s);
+    total->SetParam(u"o"_s, FOperadora_ID);
+    total->SetParam(u"t"_s, FTrimestre);
+    total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
+    return true;
+}
+
+void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List)
+{
+    auto upd = KVData::CreateQuery(
+        u"update ModeloPadraoCapital set ContrapBenefRemissaoTemp = :a, ContrapBenefRemissaoVital = :b, "
+        "BenefRemissaoTemp = :c, BenefRemissaoVital = :d, DespBenefRemissaoTemp = :e, DespBenefRemissaoVital = :f "
+        "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &m : List) {
+        upd->SetParam(u"a"_s, salvar2016Valor(m->ContrapBenefRemissaoTemp));
+        upd->SetParam(u"b"_s, salvar2016Valor(m->ContrapBenefRemissaoVital));
+        upd->SetParam(u"c"_s, m->BenefRemissaoTemp);
+        upd->SetParam(u"d"_s, m->BenefRemissaoVital);
+        upd->SetParam(u"e"_s, salvar2016Valor(m->DespBenefRemissaoTemp));
+        upd->SetParam(u"f"_s, salvar2016Valor(m->DespBenefRemissaoVital));
+        upd->ExecSQL(u"gravar o modelo padrão de capital"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTesteAdequacaoPassivo> &List)
+{
+    auto upd = KVData::CreateQuery(
+        u"update TAP set AjusteBiometrico = :ajuste, TaxaCancelamento = :taxa, InflacaoEstimada = :inflacao, "
+        "ReajusteEstimadoIndividual = :ind, ReajusteEstimadoColetivo = :col, UtilizaFaixaEtaria = :faixa, "
+        "MetodoInterpolacao = :metodo, EstimativaConcCorente = :estimativa "
+        "where id_operadora = :o and id_trimestre = :t and TIPOAGREGACAOCONTRATO = :tipo"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &l : List) {
+        upd->SetParam(u"tipo"_s, l->tipoAgregacaoContratos);
+        upd->SetParam(u"ajuste"_s, salvar2016SN(l->ajusteTabuaBiometrica != u"0"_s));
+        upd->SetParam(u"taxa"_s, salvar2016Valor(l->percentTxCancContratos));
+        upd->SetParam(u"inflacao"_s, salvar2016Valor(l->percentInflacaoMedica));
+        upd->SetParam(u"ind"_s, salvar2016Valor(l->percentReajPlanoInd));
+        upd->SetParam(u"col"_s, salvar2016Valor(l->percentReajPlanoCol));
+        upd->SetParam(u"faixa"_s, salvar2016SN(l->utilizacaoFaixaEtaria != u"0"_s));
+        upd->SetParam(u"metodo"_s, l->metodoInterpolacao);
+        upd->SetParam(u"estimativa"_s, salvar2016Valor(l->valorEstFluxoCaixa));
+        upd->ExecSQL(u"gravar o teste de adequação do passivo"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(const TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List)
+{
+    if (List.empty())
+        return;
+    TFundosInvestimentosCRCDAO dao;
+    dao.DeleteForTrimestre(FOperadora_ID, FTrimestre);
+    TFundosInvestimentosCRCEntity entidade;
+    entidade.ID_OPERADORA = FOperadora_ID;
+    entidade.ID_TRIMESTRE = FTrimestre;
+    TKVCurrency *campos[] = {&entidade.VL_CAMPO1, &entidade.VL_CAMPO2, &entidade.VL_CAMPO3, &entidade.VL_CAMPO4,
+                             &entidade.VL_CAMPO5};
+    for (const auto &f : List)
+        for (int i = 0; i < 5; ++i)
+            if (f->Movimentacao == u"CAMPO"_s + QString::number(i + 1))
+                *campos[i] = TKVCurrency::FromDouble(f->Valor);
+    dao.Save(entidade);
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarContratoEstipulado(const TLista<TContratoEstipulado> &List)
+{
+    ExcluirTabela(u"Contrato_Estipulado"_s);
+    if (List.empty())
+        return true;
+    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
+    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
+                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : List) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"ans"_s, c->Operadora);
+        ins->SetParam(u"total"_s, salvar2016Valor(c->Valor));
+        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->Operadora));
+    }
+    return true;
+}
+
+void TXMLFinanceiroSalvar2016::ExcluirMeses(const QString &tabela, const QStringList &meses)
+{
+    static const QStringList porMes{u"MovPESLLancamento"_s, u"MovEventoIndenizavel"_s, u"CORRESPCEDIDA"_s};
+    if (!porMes.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"delete from "_s + tabela + u" where id_operadora = :o and AnoMes = :m"_s);
+    q->SetParam(u"o"_s, FOperadora_ID);
+    for (const QString &mes : meses) {
+        q->SetParam(u"m"_s, mes);
+        q->ExecSQL(u"excluir os meses da tabela "_s + tabela);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL)
+{
+    if (ListMovPESL.empty())
+        return;
+    const QString tabela = FTrimestre < u"201701"_s ? u"MovPESLLancamento"_s : u"MovEventoIndenizavel"_s;
+    QStringList meses;
+    for (const auto &m : ListMovPESL)
+        if (meses.isEmpty() || meses.last() != m->AnoMes)
+            meses << m->AnoMes;
+    ExcluirMeses(tabela, meses);
+    qint64 chave = KVData::GetNextId(tabela, tabela + u"ID"_s);
+    auto ins = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + tabela +
+                                   u"ID, ID_Operadora, AnoMes, Valor, Identificador) values (:id, :o, :m, :v, "
+                                   "(select Identificador from MovimentacaoDiops where Codigo = :codigo and ano = :ano))"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"ano"_s, FTrimestre.left(4));
+    for (const auto &m : ListMovPESL) {
+        const qint64 id = chave++;
+        ins->SetParam(u"id"_s, id);
+        ins->SetParam(u"m"_s, m->AnoMes);
+        ins->SetParam(u"v"_s, salvar2016Valor(m->Valor));
+        ins->SetParam(u"codigo"_s, m->Movimentacao);
+        try {
+            ins->ExecSQL(u"gravar a movimentação da PESL"_s);
+        } catch (const EKVError &e) {
+            throw EKVError(e.message() + u"\n\nID: "_s + QString::number(id) + u"\nAno/Mes: "_s +
+                           KVString::FormatMask(m->AnoMes, TFormatMask::fmTrimestre));
+        }
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnalitico> &List)
+{
+    ExcluirTabela(u"QUADROANALITICO"_s);
+    TQuadroAnaliticoDAL().CriarNovo(FOperadora_ID, FTrimestre);
+    if (List.empty())
+        return;
+    const bool comCedida = FTrimestre >= u"201901"_s;
+    TKVCurrency somas[6];
+    for (const auto &q : List) {
+        QString prefixo;
+        int base = 0;
+        if (q->Plano == u"PLA"_s) {
+            prefixo = u"VLADESAO"_s;
+        } else if (q->Plano == u"PCE"_s) {
+            prefixo = u"VLEMPRESARIAL"_s;
+            base = 3;
+        } else {
+            continue;
+        }
+        auto ler = KVData::CreateQuery(u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
+                                       u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+        ler->SetParam(u"o"_s, FOperadora_ID);
+        ler->SetParam(u"t"_s, FTrimestre);
+        ler->SetParam(u"c"_s, q->Movimentacao);
+        ler->Open(u"ler o quadro analítico"_s);
+        if (ler->Eof())
+            continue;
+        TKVCurrency valores[3];
+        for (int i = 0; i < 3; ++i)
+            valores[i] = ler->FieldValue(i).isNull() ? TKVCurrency() : TKVCurrency::ParseDecimal(ler->FieldValue(i).toString());
+        valores[0] = TKVCurrency::FromDouble(q->ContraEmitida);
+        if (comCedida)
+            valores[1] = TKVCurrency::FromDouble(q->CorrespCedida);
+        valores[2] = TKVCurrency::FromDouble(q->EventosConhecidos);
+        auto upd = KVData::CreateQuery(u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo +
+                                       u"CCEDIDA = :b, "_s + prefixo +
+                                       u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"codigo"_s, q->Movimentacao);
+        upd->SetParam(u"a"_s, salvar2016Valor(valores[0]));
+        upd->SetParam(u"b"_s, salvar2016Valor(valores[1]));
+        upd->SetParam(u"c"_s, salvar2016Valor(valores[2]));
+        upd->ExecSQL(u"gravar o quadro analítico"_s);
+        for (int i = 0; i < 3; ++i)
+            somas[base + i] += valores[i];
+    }
+    auto total = KVData::CreateQuery(
+        u"update QUADROANALITICO set VLADESAOCONTRAPRESTACAO = :s0, VLADESAOCCEDIDA = :s1, VLADESAOEVENTO = :s2, "
+        "VLEMPRESARIALCONTRAPRESTACAO = :s3, VLEMPRESARIALCCEDIDA = :s4, VLEMPRESARIALEVENTO = :s5 "
+        "where id_operadora = :o and id_trimestre = :t and codigo = -1"_s);
+    total->SetParam(u"o"_s, FOperadora_ID);
+    total->SetParam(u"t"_s, FTrimestre);
+    for (int i = 0; i < 6; ++i)
+        total->SetParam(u"s"_s + QString::number(i), salvar2016Valor(somas[i]));
+    total->ExecSQL(u"totalizar o quadro analítico"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<TSegregacaoCorresponsabilidade> &List)
+{
+    ExcluirTabela(u"SEGREGACAOCORRESP"_s);
+    FCriaTrimestre.CriarSegregacaoCorresp();
+    auto upd = KVData::CreateQuery(u"update SEGREGACAOCORRESP set DESPESAESAVISADO = :d, PEONA = :p "
+                                   "where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    TKVCurrency despesas, peona;
+    for (const auto &s : List) {
+        if (s->Movimentacao == -1)
+            continue;
+        upd->SetParam(u"c"_s, s->Movimentacao);
+        upd->SetParam(u"d"_s, salvar2016Valor(s->DespesasEventos));
+        upd->SetParam(u"p"_s, salvar2016Valor(s->DespesasOutros));
+        upd->ExecSQL(u"gravar a segregação da corresponsabilidade"_s);
+        if (upd->RowsAffected() > 0) {
+            despesas += TKVCurrency::FromDouble(s->DespesasEventos);
+            peona += TKVCurrency::FromDouble(s->DespesasOutros);
+        }
+    }
+    upd->SetParam(u"c"_s, -1);
+    upd->SetParam(u"d"_s, salvar2016Valor(despesas));
+    upd->SetParam(u"p"_s, salvar2016Valor(peona));
+    upd->ExecSQL(u"totalizar a segregação da corresponsabilidade"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFCDA> &List)
+{
+    ExcluirTabela(u"ComposicaoPFCDA"_s);
+    if (List.empty())
+        return;
+    qint64 chave = KVData::GetNextId(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s);
+    auto ins = KVData::CreateQuery(u"insert into COMPOSICAOPFCDA (COMPOSICAOPFCDAID, ID_OPERADORA, ID_TRIMESTRE, SALDOCREDOR, "
+                                   "SALDODEVEDOR, IDENTIFICADOR, PARTFUNDO, PROGRAMAFUNDO) values (:id, :o, :t, :credor, "
+                                   ":devedor, :identificador, :part, :programa)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : List) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"credor"_s, salvar2016Valor(c->SaldoCredor));
+        ins->SetParam(u"devedor"_s, salvar2016Valor(c->SaldoDevedor));
+        ins->SetParam(u"identificador"_s, c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj);
+        ins->SetParam(u"part"_s, c->PartFundo);
+        ins->SetParam(u"programa"_s, c->ProgramaFundo);
+        ins->ExecSQL(u"gravar a composição do PFCDA"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
+{
+    auto q = KVData::CreateQuery(u"update CPPeriodoCobertura set MValorEmitido = 0, MValorRecebido = 0, MValorVencido = 0, "
+                                 "MValorVencer = 0, FValorEmitido = 0, FValorRecebido = 0, FValorVencido = 0, "
+                                 "FValorVencer = 0 where id_operadora = :o and id_trimestre = :t"_s);
+    q->SetParam(u"o"_s, FOperadora_ID);
+    q->SetParam(u"t"_s, FTrimestre);
+    q->ExecSQL(u"zerar as contraprestações por período de cobertura"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TContraprestacaoPecuniaria> &List)
+{
+    ZeraCPPeriodoCobertura();
+    for (const auto &c : List) {
+        const QString identificador =
+            KVString::IsNumeric(c->Cobertura.trimmed()) ? KVString::StrZero(c->Cobertura, 3) : u"000"_s;
+        const QString plano = c->Plano.toUpper();
+        QString lado;
+        if (plano == u"PIF"_s)
+            lado = u"M"_s;
+        else if (plano == u"PCJ"_s)
+            lado = u"F"_s;
+        else
+            continue;
+        QString sets = lado + u"ValorVencido = :vencido, "_s + lado + u"ValorVencer = :vencer"_s;
+        const bool comEmitido = identificador != u"116"_s;
+        if (comEmitido)
+            sets += u", "_s + lado + u"ValorEmitido = :emitido, "_s + lado + u"ValorRecebido = :recebido"_s;
+        auto upd = KVData::CreateQuery(u"update CPPeriodoCobertura set "_s + sets +
+                                       u" where id_operadora = :o and id_trimestre = :t and Identificador = :i"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"i"_s, identificador);
+        upd->SetParam(u"vencido"_s, salvar2016Valor(c->ValorVencido));
+        upd->SetParam(u"vencer"_s, salvar2016Valor(c->ValorVencer));
+        if (comEmitido) {
+            upd->SetParam(u"emitido"_s, salvar2016Valor(c->ValorLiquido));
+            upd->SetParam(u"recebido"_s, salvar2016Valor(c->ValorRecebido));
+        }
+        upd->ExecSQL(u"gravar as contraprestações por período de cobertura"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCorresponsabilidadeCedida(const TLista<TcorresponsabilidadeCedida> &List)
+{
+    QStringList meses;
+    for (const auto &c : List)
+        if (!meses.contains(c->Mes))
+            meses << c->Mes;
+    ExcluirMeses(u"CORRESPCEDIDA"_s, meses);
+    if (List.empty())
+        return;
+    qint64 chave = KVData::GetNextId(u"CORRESPCEDIDA"_s, u"CORRESPCEDIDAID"_s);
+    auto ins = KVData::CreateQuery(u"insert into CORRESPCEDIDA (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
+                                   "values (:id, :o, :m, :v, (select IDENTIFICADOR from MOVIMENTACAODIOPS where Ano = :ano "
+                                   "and CODIGO = :codigo))"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"ano"_s, FTrimestre.left(4));
+    for (const auto &c : List) {
+        bool numerico = false;
+        const int codigo = c->Movimentacao.trimmed().toInt(&numerico);
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"m"_s, c->Mes);
+        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"codigo"_s, numerico ? QVariant(codigo) : QVariant(QMetaType(QMetaType::Int)));
+        ins->ExecSQL(u"gravar a corresponsabilidade cedida"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanceiro2016::TCreditosDebitosCRC> &List)
+{
+    if (List.empty())
+        return;
+    TCreditosDebitosCRCDAO dao;
+    dao.DeleteForTrimestre(FOperadora_ID, FTrimestre);
+    TCreditosDebitosCRCEntity linha;
+    bool aberta = false;
+    for (const auto &c : List) {
+        if (!aberta || c->Operadora != linha.REGISTRO_ANS) {
+            if (aberta)
+                dao.Save(linha);
+            linha = TCreditosDebitosCRCEntity();
+            linha.ID_OPERADORA = FOperadora_ID;
+            linha.ID_TRIMESTRE = FTrimestre;
+            linha.REGISTRO_ANS = c->Operadora;
+            TTB_OperadoraModel contraparte;
+            TTB_OperadoraDAL().LoadByOperadoraID(contraparte, c->Operadora);
+            const QString nome = contraparte.AsString(u"nome"_s);
+            linha.NOME = nome.isEmpty() ? u"Importado XML "_s + c->Operadora : nome;
+            aberta = true;
+        }
+        TKVCurrency *campos[] = {&linha.VL_CAMPO2, &linha.VL_CAMPO3, &linha.VL_CAMPO4, &linha.VL_CAMPO5, &linha.VL_CAMPO6,
+                                 &linha.VL_CAMPO7, &linha.VL_CAMPO8, &linha.VL_CAMPO9, &linha.VL_CAMPO10};
+        for (int i = 0; i < 9; ++i)
+            if (c->Movimentacao == u"CAMPO"_s + QString::number(i + 2))
+                *campos[i] = TKVCurrency::FromDouble(c->Valor);
+    }
+    dao.Save(linha);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<TlancSaldoProvEventosSinistrosLiq> &List)
+{
+    for (const auto &s : List) {
+        QString coluna;
+        if (s->atendimento == u"PSUS"_s)
+            coluna = u"valor_psus"_s;
+        else if (s->atendimento == u"PCPO"_s)
+            coluna = u"valor_pcpo"_s;
+        else if (s->atendimento == u"PCAO"_s)
+            coluna = u"valor_pcao"_s;
+        else
+            throw EKVError(u"Tipo de atendimento do saldo da PESL inválido: %1"_s.arg(s->atendimento));
+        auto upd = KVData::CreateQuery(u"update SALDO_PESL set "_s + coluna +
+                                       u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"c"_s, s->contrato);
+        upd->SetParam(u"a"_s, s->aviso);
+        upd->SetParam(u"v"_s, salvar2016Valor(s->Valor));
+        upd->ExecSQL(u"gravar o saldo da PESL"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
+{
+    if (List.empty())
+        return;
+    ExcluirTabela(u"Contrato"_s);
+    qint64 chave = KVData::GetNextId(u"CONTRATO"_s, u"CONTRATO_ID"_s);
+    auto ins = KVData::CreateQuery(u"insert into Contrato (CONTRATO_ID, id_operadora, id_trimestre, tipo_contrato, registro_ans, "
+                                   "quantidade_vida, valor) values (:id, :o, :t, :tipo, :ans, :vidas, :v)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : List) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"tipo"_s, c->tipoContrato);
+        ins->SetParam(u"ans"_s, c->Operadora);
+        ins->SetParam(u"vidas"_s, c->quantidadeVidas);
+        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->ExecSQL(u"gravar o contrato administrado"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadimplenciaADMBN> &List)
+{
+    auto upd = KVData::CreateQuery(u"update INADIMPLENCIA_ADMBN set possui_Metodologia = :p, percentual_Apurado = :v "
+                                   "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &i : List) {
+        upd->SetParam(u"p"_s, i->possuiMetodologia);
+        upd->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
+        upd->ExecSQL(u"gravar a inadimplência"_s);
+    }
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListSegregacao)
+{
+    FCriaTrimestre.CriarSegregacaoPESL();
+    if (ListSegregacao.empty())
+        return false;
+    const TSegregacao &s = *ListSegregacao.front();
+    auto upd = KVData::CreateQuery(u"UPDATE Segregacao SET Valor_Ate_30dias = :a, Valor_Mais_30dias = :b, "
+                                   "Valor_Ate_30diasCA = :c, Valor_Mais_30diasCA = :d "
+                                   "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    upd->SetParam(u"a"_s, salvar2016Valor(s.EventosSinistrosAte));
+    upd->SetParam(u"b"_s, salvar2016Valor(s.EventosSinistrosPos));
+    upd->SetParam(u"c"_s, salvar2016Valor(s.EventosSinistrosCorrespAte));
+    upd->SetParam(u"d"_s, salvar2016Valor(s.EventosSinistrosCorrespPos));
+    upd->ExecSQL(u"gravar a segregação da PESL"_s);
+
+    // The count decides the large-operator mark of the regenerated filing, so a stored
+    // count that gives the file's mark stays; otherwise a count that gives it is stored.
+    const bool grandePorte = s.TipoSinistro == TTipoSinistro::ProvEventoSinistrosLiq30;
+    const QString exercicio = TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(FTrimestre);
+    auto ler = KVData::CreateQuery(u"select qtd_Beneficiario from segregacao_beneficiario where id_operadora = :o "
+                                   "and id_exercicio = :e"_s);
+    ler->SetParam(u"o"_s, FOperadora_ID);
+    ler->SetParam(u"e"_s, exercicio);
+    ler->Open(u"ler a quantidade de beneficiários"_s);
+    if (!ler->Eof() && !ler->FieldValue(0).isNull() && (ler->FieldValue(0).toInt() >= 100000) == grandePorte)
+        return true;
+    ler->Close();
+    auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
+    del->SetParam(u"o"_s, FOperadora_ID);
+    del->SetParam(u"e"_s, exercicio);
+    del->ExecSQL(u"excluir a quantidade de beneficiários"_s);
+    auto ins = KVData::CreateQuery(u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
+                                   "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
+    ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"segregacao_beneficiario"_s));
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"e"_s, exercicio);
+    ins->SetParam(u"q"_s, grandePorte ? 100000 : 99999);
+    ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarCoberturaAssistecial(const TLista<TCoberturaAssistencialHospitalar> &List)
+{
+    FCriaTrimestre.CriarCoberturaAssistencial();
+    SalvarCoberturaAssistencialHospitalar(List);
+    return true;
+}
+
+namespace {
+const QStringList kCoberturaProcedimentos{u"Consulta"_s, u"Exame"_s, u"Terapia"_s, u"Intern"_s, u"Atendimento"_s, u"Despesas"_s};
+const QStringList kCoberturaOrigens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"OU"_s, u"AC"_s, u"CC"_s};
+} // namespace
+
+void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TLista<TCoberturaAssistencialHospitalar> &List)
+{
+    for (const auto &c : List) {
+        if (c->Procedimento < 0 || c->Procedimento >= kCoberturaProcedimentos.size())
+            throw EKVError(u"Procedimento %1 da cobertura assistencial não é conhecido."_s.arg(c->Procedimento));
+        if (c->Origem < 0 || c->Origem >= kCoberturaOrigens.size())
+            throw EKVError(u"Origem %1 da cobertura assistencial não é conhecida."_s.arg(c->Origem));
+        const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
+        auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + coluna +
+                                       u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"p"_s, c->Plano);
+        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->ExecSQL(u"gravar a cobertura assistencial"_s);
+    }
+    TotalizarCobertura();
+}
+
+void TXMLFinanceiroSalvar2016::TotalizarCobertura()
+{
+    // One statement: every right-hand side reads the row as it was before the update,
+    // so the totals of totals are written out in full.
+    auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce(Valor"_s + p + s + u", 0)"_s; };
+    auto tt = [&](const QString &p) -> QString {
+        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s) +
+               u" + "_s + col(p, u"AC"_s);
+    };
+    QStringList sets;
+    for (const QString &p : kCoberturaProcedimentos)
+        sets << u"Valor"_s + p + u"TT = "_s + tt(p);
+    for (const QString &s : QStringList{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s}) {
+        QStringList partes;
+        for (const QString &p : kCoberturaProcedimentos)
+            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
+        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
+    }
+    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+                                   u" where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+}
+
+void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual> &ListIntercambio)
+{
+    auto ins = KVData::CreateQuery(
+        u"insert into TB_Operadora (id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans) "
+        "select :id, :cnpj, :nome, :fantasia, :ans from rdb$database where not exists "
+        "(select 1 from TB_Operadora where id_operadora = :chave or cpf_cnpj = :chave)"_s);
+    for (const auto &i : ListIntercambio) {
+        TOperadoraEntity entidade;
+        entidade.ID_Operadora = i->Operadora;
+        entidade.Nome = u"Operadora importada do XML"_s;
+        entidade.Operadora_ANS = u"S"_s;
+        const QString chave = entidade.Operadora_ANS == u"S"_s ? entidade.ID_Operadora : entidade.cpf_cnpj;
+        ins->SetParam(u"id"_s, entidade.ID_Operadora);
+        ins->SetParam(u"cnpj"_s, entidade.cpf_cnpj);
+        ins->SetParam(u"nome"_s, entidade.Nome);
+        ins->SetParam(u"fantasia"_s, entidade.Nome_Fantasia);
+        ins->SetParam(u"ans"_s, entidade.Operadora_ANS);
+        ins->SetParam(u"chave"_s, chave);
+        ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
+    }
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercambioEventual> &List)
+{
+    ExcluirTabela(u"Intercambio_eventual"_s);
+    SalvarOPSNaoOPS(List);
+    if (List.empty())
+        return false;
+    struct Linha {
+        QString tipo, operadora, cobertura;
+        TDateTime vencimento;
+        TKVCurrency saldo;
+        int id;
+    };
+    std::vector<Linha> linhas;
+    for (int pos = 0; pos < static_cast<int>(List.size()); ++pos) {
+        const TIntercambioEventual &i = *List[pos];
+        const QString tipo = i.TipoIntercambio == TTipoIntercambio::IntercambioAReceber ? u"R"_s
+                             : i.TipoIntercambio == TTipoIntercambio::IntercambioAPagar ? u"P"_s
+                                                                                        : u"F"_s;
+        auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const Linha &l) {
+            return l.tipo == tipo && l.operadora == i.Operadora && KVDate::Equals(l.vencimento, i.DataVencimento);
+        });
+        if (igual != linhas.end())
+            igual->saldo += TKVCurrency::FromDouble(i.Saldo);
+        else
+            linhas.push_back({tipo, i.Operadora, i.Assistencia, i.DataVencimento, TKVCurrency::FromDouble(i.Saldo), pos});
+    }
+    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
+                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
+                                   ":saldo, :cob, :id)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const Linha &l : linhas) {
+        ins->SetParam(u"tipo"_s, l.tipo);
+        ins->SetParam(u"reg"_s, l.operadora);
+        ins->SetParam(u"venc"_s, salvar2016Data(l.vencimento));
+        ins->SetParam(u"saldo"_s, salvar2016Valor(l.saldo));
+        ins->SetParam(u"cob"_s, l.cobertura);
+        ins->SetParam(u"id"_s, l.id);
+        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
+                                          const TLista<TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado)
+{
+    ExcluirTabela(u"Tributo_Conta"_s);
+    auto conta = KVData::CreateQuery(u"insert into tributo_conta (id_operadora, id_trimestre, id_conta, dtCompetencia, "
+                                     "ValorInicialTrim, ValorpagoTrim, ValorAtualMone, ValorSaldoFinalTrim) values "
+                                     "(:o, :t, :c, :d, :vi, :vp, :va, :vf)"_s);
+    conta->SetParam(u"o"_s, FOperadora_ID);
+    conta->SetParam(u"t"_s, FTrimestre);
+    for (const auto &i : ListIN20) {
+        TDateTime data = 0;
+        try {
+            if (i->DataCompetencia.size() != 10)
+                throw EKVError(QString());
+            data = KVDate::XMLDateToDate(i->DataCompetencia);
+        } catch (const EKVError &) {
+            throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + i->DataCompetencia);
+        }
+        conta->SetParam(u"c"_s, KVString::RetornaNumerico(i->Codigo));
+        conta->SetParam(u"d"_s, KVDate::ToQDate(data));
+        conta->SetParam(u"vi"_s, salvar2016Valor(i->ValorInicial));
+        conta->SetParam(u"vp"_s, salvar2016Valor(i->ValorPago));
+        conta->SetParam(u"va"_s, salvar2016Valor(i->ValorAtualMone));
+        conta->SetParam(u"vf"_s, salvar2016Valor(i->valorSaldoFinal));
+        conta->ExecSQL(u"gravar a conta de tributo %1"_s.arg(i->Codigo));
+    }
+    if (ListIN20.empty())
+        return false;
+    auto saldo = KVData::CreateQuery(
+        u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoImposto, nomeImposto, "
+        "dataCompetencia, dataAdesaoRefis, qtdeParcelas, ValorTotalFinanciado, valorTotalPago, ValorSaldoTrim, "
+        "qtdeParcelasDevidas, valorPagoTrim, qtdeParcelasPagas, ValorAtualMone, ValorSaldoFinalTrim) values "
+        "(:o, :t, :c, :seq, :tipo, :nome, :dc, :dr, :qp, :vtf, :vtp, :vst, :qpd, :vpt, :qpp, :vam, :vsf)"_s);
+    saldo->SetParam(u"o"_s, FOperadora_ID);
+    saldo->SetParam(u"t"_s, FTrimestre);
+    saldo->SetParam(u"c"_s, KVString::RetornaNumerico(ListIN20.front()->Codigo));
+    int sequencia = 0;
+    for (const auto &l : listLancContaCorrenteCooperado) {
+        saldo->SetParam(u"seq"_s, ++sequencia);
+        saldo->SetParam(u"tipo"_s, l->tipoImposto);
+        saldo->SetParam(u"nome"_s, l->nomeImposto);
+        saldo->SetParam(u"dc"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->DataCompetencia)));
+        saldo->SetParam(u"dr"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->dataAdesaoRefis)));
+        saldo->SetParam(u"qp"_s, l->qtdeParcelas);
+        saldo->SetParam(u"vtf"_s, salvar2016Valor(l->valorTotalFinanciado));
+        saldo->SetParam(u"vtp"_s, salvar2016Valor(l->valorTotalPago));
+        saldo->SetParam(u"vst"_s, salvar2016Valor(l->valorSaldoTrim));
+        saldo->SetParam(u"qpd"_s, l->qtdeParcelasDevidas);
+        saldo->SetParam(u"vpt"_s, salvar2016Valor(l->ValorPagoTrim));
+        saldo->SetParam(u"qpp"_s, l->qtdeParcelasPagas);
+        saldo->SetParam(u"vam"_s, salvar2016Valor(l->ValorAtualMone));
+        saldo->SetParam(u"vsf"_s, salvar2016Valor(l->valorSaldoFinalTrim));
+        saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
+    }
+    return true;
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCPRepassar(const TLista<ZQxmlFinanceiro2016::TCPRepassar> &ListCPRepassar)
+{
+    TCPRepassarDAL().CriarEstrutura(FOperadora_ID, FTrimestre);
+    auto upd = KVData::CreateQuery(u"update CPRepassar set valor = :v where OperadoraID = :o and AnoMes = :m "
+                                   "and Identificador = :i"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    TMovimentacaoDIOPS catalogo;
+    for (const auto &c : ListCPRepassar) {
+        upd->SetParam(u"m"_s, QString(c->AnoMes).remove(u'-'));
+        upd->SetParam(u"i"_s, catalogo.GetIdentificador(c->Movimentacao, u"2016"_s));
+        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->ExecSQL(u"gravar as contraprestações a repassar"_s);
+    }
+}
+
+void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPReceber &CPReceberXML)
+{
+    TCPReceberDAL cabecalho;
+    if (!cabecalho.JaEstaCadastrada(FOperadora_ID, FTrimestre))
+        cabecalho.CriarEstrutura(FOperadora_ID, FTrimestre);
+    const int id = cabecalho.GetCPReceberID(FOperadora_ID, FTrimestre);
+    cabecalho.SalvarReceitaProRata(salvar2016SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
+    TCPReceberLancamentoDAL().ZerarQuadro(FOperadora_ID, FTrimestre);
+    TMovimentacaoDIOPS catalogo;
+    for (const auto &l : CPReceberXML.ListaLancamento) {
+        const QString colunas = l->TipoPlano == u"P"_s ? u"ProvisionadoColetivo = :col, ProvisionadoIndividual = :ind"_s
+                                                      : u"ContraprestacaoColetivo = :col, ContraprestacaoIndividual = :ind"_s;
+        auto upd = KVData::CreateQuery(u"update CPReceberLancamento set "_s + colunas +
+                                       u" where CPReceberID = :id and AnoMes = :m and Identificador = :i"_s);
+        upd->SetParam(u"id"_s, id);
+        upd->SetParam(u"m"_s, l->AnoMes);
+        upd->SetParam(u"i"_s, catalogo.GetIdentificador(l->Movimentacao, u"2016"_s));
+        upd->SetParam(u"col"_s, salvar2016Valor(l->PlanosColetivos));
+        upd->SetParam(u"ind"_s, salvar2016Valor(l->PlanosIndividuais));
+        upd->ExecSQL(u"gravar as contraprestações a receber"_s);
+    }
+}

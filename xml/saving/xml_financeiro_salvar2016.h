@@ -1,0 +1,103 @@
+#pragma once
+// Stores a filed financial XML of the layouts from 2016, already read into the
+// reader's data objects, as one quarter of one operator: one operation per quadro,
+// each replacing what the quarter held. Every row carries the file's operator and
+// quarter, never the ones open in the program. The saver never commits: the import
+// runs all operations of one file inside one transaction, and any failure raises,
+// so a failing file leaves nothing behind.
+#include "periods/creation/foltra_cria_trimestre.h"
+#include "xml/reading/zq_le_diops_financeiro2016.h"
+
+#include <QHash>
+#include <QString>
+
+// One counterparty operator registered in TB_Operadora.
+class TOperadoraEntity {
+public:
+    QString cpf_cnpj;
+    QString Nome;
+    QString Nome_Fantasia;
+    QString ID_Operadora;
+    QString Operadora_ANS;
+};
+
+class TXMLFinanceiroSalvar2016 {
+public:
+    TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre);
+
+    QString trimestre() const { return FTrimestre; }
+    void setTrimestre(const QString &value) { FTrimestre = value; }
+    QString Operadora_ID() const { return FOperadora_ID; }
+    void setOperadora_ID(const QString &value) { FOperadora_ID = value; }
+    QString Cnpj() const { return FCNPJ; }
+    void setCnpj(const QString &value) { FCNPJ = value; }
+
+    // Ensures the quarter's Operadora row; an existing one is left as it is.
+    void SalvarOperadora(const ZQxmlFinanceiro2016::TIdentificador &identificador);
+    bool SalvarBalancete(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete);
+    bool SalvarAtivoVinculado(const ZQxmlFinanceiro2016::TAtivoVinculado &AtivoVinculado);
+    bool SalvarAtivoVinculadoInvestimento(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoInvestimento> &ListAtivoInvestimento);
+    bool SalvarAtivoVinculadoImobiliario(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoImobiliario> &ListAtivoImobiliario);
+    bool SalvarFluxoCaixa(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFluxoCaixa> &ListFluxoCaixa);
+    bool SalvarIdadeSaldo(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                          const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo);
+    bool SalvarLucroPrejuizos(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLucroPrejuizo> &ListLucroPrejuizo);
+
+    void SalvarModeloPadraoCapital(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List);
+    void SalvarTesteAdequacaoPassivo(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancTesteAdequacaoPassivo> &List);
+    void SalvarFundosInvestimentosCRC(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TFundosInvestimentosCRC> &List);
+
+    // PESL segregation; false for an empty list. The beneficiary count of the previous
+    // exercise is kept when it agrees with the file's large-operator mark.
+    bool SalvarSegregacao(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TSegregacao> &ListSegregacao);
+    bool SalvarCoberturaAssistecial(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> &List);
+    bool SalvarIntercambioEventual(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> &List);
+    // Registers in TB_Operadora, once each, the counterparties it does not hold yet.
+    void SalvarOPSNaoOPS(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIntercambioEventual> &ListIntercambio);
+    bool SalvarIN20(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TIN20> &ListIN20,
+                    const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado);
+    bool SalvarContratoEstipulado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContratoEstipulado> &List);
+    void SalvarCPRepassar(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCPRepassar> &ListCPRepassar);
+    void SalvarCPReceber(const ZQxmlFinanceiro2016::TCPReceber &CPReceberXML);
+    void SalvarMovPESL(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TMovPESL> &ListMovPESL);
+    void SalvarQuadroAnalitico(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TQuadroAnalitico> &List);
+    void SalvarSegregacaoCorresponsabilidade(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TSegregacaoCorresponsabilidade> &List);
+    void SalvarComposicaoPFCDA(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TComposicaoPFCDA> &List);
+    void SalvarContraprestacoesPecuniarias(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContraprestacaoPecuniaria> &List);
+    // Replaces the operator's months that the file carries; the other months stay.
+    void SalvarCorresponsabilidadeCedida(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TcorresponsabilidadeCedida> &List);
+    void SalvarCreditosDebitosCRC(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCreditosDebitosCRC> &List);
+    void SalvarSaldoProvEventosSinistrosLiq(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> &List);
+    void SalvarContrato(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> &List);
+    void SalvarInadimplenciaADMBN(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> &List);
+
+    // The day band stored for a due-date code of the file; -1 for a code without one.
+    static int ConverterDias(const QString &vencimento);
+    // The tables whose quarter rows ExcluirTabela may delete.
+    static const QStringList &TabelasExcluiveis();
+
+private:
+    void ExcluirTabela(const QString &tabela);
+    // Deletes the operator's rows of a month-keyed table whose month is one of meses.
+    void ExcluirMeses(const QString &tabela, const QStringList &meses);
+    void ZeraCPPeriodoCobertura();
+    void SalvarCoberturaAssistencialHospitalar(
+        const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> &List);
+    void TotalizarCobertura();
+    QString ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const;
+
+    QString FTrimestre;
+    QString FOperadora_ID;
+    QString FCNPJ;
+    TFOLTRACriaTrimestre FCriaTrimestre;
+};
