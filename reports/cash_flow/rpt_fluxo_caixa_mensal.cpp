@@ -1,6 +1,5 @@
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
-
-#include "framework/system/kv_system_strings.h"
+#include "financial/cash_flow/fluxo_caixa_mensal_quadro.h"
 #include "reports/base/rpt_table.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
 
@@ -31,17 +30,11 @@ TRptFluxoCaixaMensal::TRptFluxoCaixaMensal()
 
 QStringList TRptFluxoCaixaMensal::MesesDoTrimestre(const QString &trimestre)
 {
-    const QString numero = trimestre.mid(4, 2);
-    QString meses;
-    if (numero == QLatin1String("01"))
-        meses = QStringLiteral("Janeiro;Fevereiro;Março");
-    else if (numero == QLatin1String("02"))
-        meses = QStringLiteral("Abril;Maio;Junho");
-    else if (numero == QLatin1String("03"))
-        meses = QStringLiteral("Julho;Agosto;Setembro");
-    else if (numero == QLatin1String("04"))
-        meses = QStringLiteral("Outubro;Novembro;Dezembro");
-    return {KVString::XParamStr(1, meses), KVString::XParamStr(2, meses), KVString::XParamStr(3, meses)};
+    // The window's names; a text that is no quarter gives three empty captions.
+    QStringList meses = TFluxoCaixaMensalQuadro::NomesMeses(trimestre);
+    while (meses.size() < 3)
+        meses << QString();
+    return meses;
 }
 
 void TRptFluxoCaixaMensal::CarregarDados()
