@@ -1,5 +1,6 @@
 #include "monthly/cash_flow/fluxo_caixa_mensal_dao.h"
 
+#include "entities/quadros/fluxo_caixa_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
 #include "monthly/balance/balancete_mensal_dao.h"
@@ -66,8 +67,6 @@ TKVCurrency TFluxoCaixaMensalDAO::GetTotal(const QString &CompetenciaMensalID)
 
 TKVCurrency TFluxoCaixaMensalDAO::TrocarSinalPelaDescricao(const QString &descricao, const TKVCurrency &valor)
 {
-    const bool saida = descricao.contains(u"(-)"_s);
-    const TKVCurrency zero;
-    const bool trocar = (saida && valor > zero) || (!saida && valor < zero);
-    return (trocar ? -valor : valor).RoundTo(2);
+    // The monthly lines follow the quarterly cash flow's sign rule.
+    return TFluxo_CaixaBLL::TrocarSinalPelaDescricao(descricao, valor);
 }
