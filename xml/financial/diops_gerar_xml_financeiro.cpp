@@ -32,10 +32,10 @@ QString legTexto(const TKVQuery &q, const QString &coluna)
 QString legData(const TKVQuery &q, const QString &coluna)
 {
     const QVariant value = q.FieldByName(coluna);
-    const QDate date = value.isNull() ? QDate() : value.toDate();
-    if (!date.isValid() || date == QDate(1899, 12, 30))
+    const TDateTime date = KVDate::FromQDate(value.isNull() ? QDate() : value.toDate());
+    if (KVDate::Empty(date))
         return QString();
-    return TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(date));
+    return TFOLTRAXMLLib::RetornaData(date);
 }
 
 void legPulso() { KVUserInterface::Current().ProcessMessages(); }
