@@ -17,6 +17,7 @@
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "shell/ui/options/zq_shell_options_views.h"
 #include "transmission/ui/transmission_views.h"
+#include "validation/ui/validation_views.h"
 #include "xml/reading/xml_reading_services.h"
 
 namespace DiopsRegistrations {
@@ -39,6 +40,7 @@ void Registrar()
     FinancialViews::Register();
     TransmissionViews::Register();
     RegistrationViews::Register();
+    ValidationViews::Register();
 }
 
 const QStringList &NaoConstruidos()
@@ -48,7 +50,7 @@ const QStringList &NaoConstruidos()
         // The monthly reports the report controller prints (monthly edition).
         ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.
-        V::TGeraEnviaXMLFinanceiroView, V::TValidaFinanceiroView, V::TCopiaCadastralView,
+        V::TGeraEnviaXMLFinanceiroView, V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,
         V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
         V::TMainMensalView,

@@ -91,7 +91,13 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
 TEST(ProgramRegistrations, AViewNotBuiltYetRaisesTheRouterMessage)
 {
     DiopsRegistrations::Registrar();
-    const QString nome = DiopsViews::TValidaFinanceiroView;
+    // A view of the list: one that is not registered.
+    QString nome;
+    for (const QString &n : DiopsRegistrations::NaoConstruidos())
+        if (nome.isEmpty() && n.startsWith(QLatin1Char('T')) && !KVViewRegistry::IsRegistered(n) &&
+            !n.contains(QLatin1Char('.')))
+            nome = n;
+    ASSERT_FALSE(nome.isEmpty());
     try {
         TKVViewRouter().ShowModal(nome);
         ADD_FAILURE() << "no error raised";

@@ -1,0 +1,119 @@
+#pragma once
+// The window that lists the findings of a validation run, shared by the financial and
+// the registration validation: a header, the filter " Visualizar " (all, errors only,
+// warnings only), the grid of the rows with the whole message of the current row below
+// it, the counters of errors and warnings, and the buttons Validar, Cancelar (or
+// "Continuar >>" in automatic mode) and Imprimir.
+//
+// A descendant supplies the run (Validar). Each run starts from nothing: the rows of
+// the previous one are freed and the counters and the completed flag go back to 0;
+// they are set again only by a run that completes. In automatic mode (FAutomatico, set
+// by the creator before showing) the window validates as soon as it is shown, and the
+// caller reads Erro, Aviso and Concluida after it closed (shell/core/diops_validacao_view.h).
+// A caller with a result table of its own lists it through IListaValidacao.
+#include "framework/report/kv_report_model.h"
+#include "framework/ui/kv_frm_form.h"
+#include "framework/ui/kv_resource_manager.h"
+#include "validation/result/lista_validacao.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class TKVDataSetModel;
+class TKVGridView;
+
+class TValidaDadosView : public TKVfrmForm, public IListaValidacao {
+    Q_OBJECT
+    Q_PROPERTY(bool FAutomatico MEMBER FAutomatico)
+    Q_PROPERTY(int Erro MEMBER Erro)
+    Q_PROPERTY(int Aviso MEMBER Aviso)
+    Q_PROPERTY(bool Concluida READ Concluida)
+public:
+    ~TValidaDadosView() override;
+
+    QString idOperadora;
+    QString idTrimestre;
+    int Erro = 0;
+    int Aviso = 0;
+    bool FAutomatico = false;
+    // The last run reached the end of the checks.
+    bool Concluida() const { return FConcluida; }
+
+    // The counters into the status bar; in automatic mode also ends the mode and
+    // lets the user close the window: "Continuar >>" only after a completed run
+    // without errors, "&Cancelar" otherwise.
+    void MostrarContadores();
+    // IListaValidacao
+    void MostrarLista(TZQTBValidaErro &Resultado) override;
+
+    // The run behind the Validar button and the automatic mode.
+    void ExecutarValidacao();
+    void btnValidarClick();
+    void btnPrintClick();
+    // The printout of the rows the grid shows (the filter applies).
+    TKVReportDocument Relatorio() const;
+    // The rows the grid shows, each its kind ("erro", "aviso"), section and message.
+    struct TLinhaMostrada {
+        QString Tipo, Quadro, Erro;
+    };
+    QList<TLinhaMostrada> LinhasMostradas() const;
+
+    // Shows the printout; the program's preview unless replaced (tests).
+    std::function<void(const TKVReportDocument &)> ShowReport;
+
+    QWidget *pnHeader = nullptr;
+    QLabel *lblTitulo = nullptr;
+    QLabel *lblDescricao = nullptr;
+    QLabel *ImgValidaDados = nullptr;
+    QGroupBox *gbVisualizar = nullptr;
+    QRadioButton *rdgTudo = nullptr;
+    QRadioButton *rdgErro = nullptr;
+    QRadioButton *rdgAviso = nullptr;
+    TKVGridView *cxGridValida = nullptr;
+    QPlainTextEdit *mmErro = nullptr;
+    QStatusBar *dxStatusBar = nullptr;
+    // The four panels: "Erros:", the error count, "Avisos:", the warning count.
+    QLabel *imgErros = nullptr;
+    QLabel *pnErros = nullptr;
+    QLabel *pnQtdErros = nullptr;
+    QLabel *imgAvisos = nullptr;
+    QLabel *pnAvisos = nullptr;
+    QLabel *pnQtdAvisos = nullptr;
+    QPushButton *btnValidar = nullptr;
+    QPushButton *btnFechar = nullptr;
+    QPushButton *btnPrint = nullptr;
+
+    static QString TituloRelatorio();
+
+protected:
+    explicit TValidaDadosView(const QString &caption, QWidget *parent = nullptr);
+
+    // One run: the findings when it completed, nothing when it stopped or failed (the
+    // descendant has shown why).
+    virtual std::optional<TAchadosValidacao> Validar() = 0;
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ConfigurarGrade();
+    void CarregarImagens();
+    void AplicarFiltro();
+    void liberarLinhas();
+    void mostrarLinhas(TAchadosValidacao achados);
+    void mostrarMensagemAtual();
+
+    TKVDataSetModel *m_modelo = nullptr;
+    std::unique_ptr<TKVMemTable> m_linhas;
+    TKVImageList ImgList;
+    bool FConcluida = false;
+    bool m_lista = false;
+    bool m_mostrada = false;
+};
