@@ -1,0 +1,287 @@
+// The window shared by the validation windows, driven by a run of its own whose
+// findings each test scripts: counters, the completed flag and the automatic mode as a
+// caller reads them through the view router, the filter, the memo, the printout and
+// the plain list of findings.
+#include "validation/ui/result/valida_dados_view.h"
+
+#include "entities/model/entities_services.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/report/kv_report_layout.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_validacao_view.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/test_validacao.h"
+#include "tests/support/ui/test_widgets.h"
+#include "validation/result/zq_tb_valida_erro.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace valida_dados_view_test {
+
+using namespace diops::test;
+using namespace diops::test::validacao;
+
+// What one scripted run finds; nullopt: the run did not complete.
+using TRodada = std::optional<std::vector<Achado>>;
+
+const Achado kErro{QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("O saldo final diverge.\r\nConta 1")};
+const Achado kAviso{QStringLiteral("Aviso"), QStringLiteral("Fluxo Caixa"), QStringLiteral("O fluxo não foi preenchido.")};
+const Achado kAviso2{QStringLiteral("Aviso"), QStringLiteral("Balancete"), QStringLiteral("Conta sem movimento.")};
+
+std::deque<TRodada> g_rodadas;
+int g_execucoes = 0;
+
+// Each run takes the next scripted findings.
+class TJanelaRoteiro : public TValidaDadosView {
+public:
+    TJanelaRoteiro() : TValidaDadosView(QStringLiteral("Validar o Roteiro")) {}
+
+protected:
+    std::optional<TAchadosValidacao> Validar() override
+    {
+        ++g_execucoes;
+        TRodada rodada = g_rodadas.empty() ? TRodada(std::vector<Achado>{}) : g_rodadas.front();
+        if (!g_rodadas.empty())
+            g_rodadas.pop_front();
+        if (!rodada)
+            return std::nullopt;
+        TZQTBValidaErro tabela;
+        for (const Achado &a : *rodada)
+            tabela.AdicionarErro(a.tipo, a.quadro, a.erro);
+        return TAchadosValidacao::Tomar(tabela);
+    }
+};
+
+const QString kNome = QStringLiteral("TJanelaRoteiroTeste");
+
+class ValidaDadosJanela : public ValidacaoTest {
+protected:
+    void SetUp() override
+    {
+        ValidacaoTest::SetUp();
+        g_rodadas.clear();
+        g_execucoes = 0;
+        TKVApplication *app = TKVApplication::GetInstance();
+        app->SetVar(KVAppVars::NomeOperadora, QStringLiteral("OPERADORA DE TESTE S.A."));
+        app->SetVar(KVAppVars::CnpjOperadora, QStringLiteral("11222333000181"));
+        KVViewRegistry::RegisterClass<TJanelaRoteiro>(kNome);
+        KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                    [this](const TKVReportDocument &d, const QString &) { previas.push_back(d); });
+    }
+    void TearDown() override
+    {
+        KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
+        KVViewRegistry::UnRegisterClass(kNome);
+    }
+
+    // The window as the main window opens it, shown.
+    std::unique_ptr<TValidaDadosView> Abrir()
+    {
+        std::unique_ptr<QDialog> d = TKVViewRouter::CreateDialog(kNome);
+        std::unique_ptr<TValidaDadosView> w(qobject_cast<TValidaDadosView *>(d.release()));
+        w->show();
+        return w;
+    }
+
+    static std::vector<Achado> Mostrados(const TValidaDadosView &w)
+    {
+        std::vector<Achado> out;
+        for (const auto &l : w.LinhasMostradas())
+            out.push_back({l.Tipo, l.Quadro, l.Erro});
+        return out;
+    }
+    static Achado Minusculo(Achado a)
+    {
+        a.tipo = a.tipo.toLower();
+        return a;
+    }
+
+    ScriptedScope door;
+    TKVScriptedUserInterface *ui = &door.ui();
+    std::vector<TKVReportDocument> previas;
+};
+
+TEST_F(ValidaDadosJanela, OpensUnvalidatedWithOnlyTudoAndCountersAtZero)
+{
+    auto w = Abrir();
+    EXPECT_EQ(g_execucoes, 0);
+    EXPECT_TRUE(w->rdgTudo->isChecked());
+    EXPECT_FALSE(w->rdgErro->isEnabled());
+    EXPECT_FALSE(w->rdgAviso->isEnabled());
+    EXPECT_TRUE(w->btnValidar->isEnabled());
+    EXPECT_EQ(w->btnFechar->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->pnQtdAvisos->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->Concluida());
+    EXPECT_EQ(w->idOperadora, kOp);
+    EXPECT_EQ(w->idTrimestre, tri_);
+}
+
+TEST_F(ValidaDadosJanela, EveryRunStartsFromNothingAndCountsOnlyWhatItFound)
+{
+    g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}, std::vector<Achado>{}, std::nullopt,
+                 std::vector<Achado>{kAviso}};
+    struct Depois {
+        int erros, avisos, linhas;
+        bool concluida;
+    };
+    const Depois esperado[] = {{1, 2, 3, true}, {0, 0, 0, true}, {0, 0, 0, false}, {0, 1, 1, true}};
+    auto w = Abrir();
+    for (const Depois &d : esperado) {
+        SCOPED_TRACE(g_execucoes);
+        w->btnValidar->click();
+        EXPECT_EQ(w->Erro, d.erros);
+        EXPECT_EQ(w->Aviso, d.avisos);
+        EXPECT_EQ(w->pnQtdErros->text(), QString::number(d.erros));
+        EXPECT_EQ(w->pnQtdAvisos->text(), QString::number(d.avisos));
+        EXPECT_EQ(int(w->LinhasMostradas().size()), d.linhas);
+        EXPECT_EQ(w->Concluida(), d.concluida);
+        EXPECT_EQ(w->property(DiopsValidacaoView::Concluida).toBool(), d.concluida);
+    }
+    EXPECT_TRUE(w->rdgErro->isEnabled());
+    EXPECT_TRUE(w->rdgAviso->isEnabled());
+}
+
+TEST_F(ValidaDadosJanela, TheFilterShowsOneKindAndTheMemoTheWholeMessage)
+{
+    g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}};
+    auto w = Abrir();
+    w->btnValidar->click();
+    // Warnings before errors, sections in alphabetical order within a kind.
+    EXPECT_EQ(Mostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso), Minusculo(kErro)}));
+    EXPECT_EQ(w->mmErro->toPlainText(), kAviso2.erro);
+    w->rdgErro->click();
+    EXPECT_EQ(Mostrados(*w), std::vector<Achado>{Minusculo(kErro)});
+    EXPECT_EQ(w->mmErro->toPlainText(), QStringLiteral("O saldo final diverge.\nConta 1"));
+    w->rdgAviso->click();
+    EXPECT_EQ(Mostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso)}));
+    w->cxGridValida->setCurrentIndex(w->cxGridValida->model()->index(1, 2));
+    EXPECT_EQ(w->mmErro->toPlainText(), kAviso.erro);
+    w->rdgTudo->click();
+    EXPECT_EQ(Mostrados(*w).size(), 3u);
+    // The counters count the run, not the filter.
+    EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("1"));
+}
+
+TEST_F(ValidaDadosJanela, ThePrintoutHasTheHeaderAndTheRowsTheFilterShows)
+{
+    g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}};
+    auto w = Abrir();
+    w->btnValidar->click();
+    w->rdgErro->click();
+    w->btnPrint->click();
+    ASSERT_EQ(previas.size(), 1u);
+    const TKVReportPages paginas = KVReportPrepare(previas.front());
+    ASSERT_EQ(paginas.Count(), 1);
+    const QString texto = paginas.Pages.front().Text();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ERROS E/OU AVISOS - VALIDAÇÃO DE DADOS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("OPERADORA DE TESTE S.A."))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Competência: 2018T2"))) << texto.toStdString();
+    const QStringList linhas = paginas.Pages.front().BandsOf(QStringLiteral("row"));
+    ASSERT_EQ(linhas.size(), 1) << texto.toStdString();
+    EXPECT_TRUE(linhas.front().contains(QStringLiteral("Erro"))) << linhas.front().toStdString();
+    EXPECT_TRUE(linhas.front().contains(QStringLiteral("O saldo final diverge."))) << linhas.front().toStdString();
+    EXPECT_FALSE(texto.contains(kAviso.erro));
+    const QStringList colunas = paginas.Pages.front().BandsOf(QStringLiteral("captions"));
+    ASSERT_FALSE(colunas.isEmpty());
+    for (const char *c : {"Tipo", "Quadro", "Erro"})
+        EXPECT_TRUE(colunas.front().contains(QLatin1String(c))) << colunas.front().toStdString();
+}
+
+TEST_F(ValidaDadosJanela, NothingShownIsNothingToPrint)
+{
+    g_rodadas = {std::vector<Achado>{kAviso}};
+    auto w = Abrir();
+    w->btnPrint->click();
+    w->btnValidar->click();
+    w->rdgErro->click();
+    w->btnPrint->click();
+    EXPECT_TRUE(previas.empty());
+    ASSERT_EQ(ui->History().size(), 2u);
+    for (const auto &s : ui->History()) {
+        EXPECT_EQ(s.caption, QStringLiteral("Atenção"));
+        EXPECT_EQ(s.text, QStringLiteral("Não existem dados para imprimir"));
+    }
+}
+
+TEST_F(ValidaDadosJanela, InAutomaticModeOnlyACompletedRunWithoutErrorsLetsTheCallerGoOn)
+{
+    struct Caso {
+        const char *nome;
+        TRodada rodada;
+        QString fechar;
+        int erro, aviso;
+        bool concluida, continua;
+    };
+    const Caso casos[] = {
+        {"com erros", std::vector<Achado>{kErro, kAviso}, QStringLiteral("&Cancelar"), 1, 1, true, false},
+        {"só avisos", std::vector<Achado>{kAviso, kAviso2}, QStringLiteral("Continuar >>"), 0, 2, true, true},
+        {"sem achados", std::vector<Achado>{}, QStringLiteral("Continuar >>"), 0, 0, true, true},
+        {"não concluída", std::nullopt, QStringLiteral("&Cancelar"), 0, 0, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        g_rodadas = {c.rodada};
+        g_execucoes = 0;
+        std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
+        EXPECT_TRUE(janela->setProperty(DiopsValidacaoView::FAutomatico, true));
+        EXPECT_TRUE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+        QString fechar;
+        bool validar = true, fecharHabilitado = false;
+        WhenModalThenClose([&](QWidget *w) {
+            auto *v = qobject_cast<TValidaDadosView *>(w);
+            ASSERT_NE(v, nullptr);
+            fechar = v->btnFechar->text();
+            validar = v->btnValidar->isEnabled();
+            fecharHabilitado = v->btnFechar->isEnabled();
+            v->btnFechar->click();
+        });
+        EXPECT_EQ(janela->exec(), KVModalResult::mrCancel);
+        EXPECT_EQ(g_execucoes, 1);
+        EXPECT_EQ(fechar, c.fechar);
+        EXPECT_FALSE(validar);
+        EXPECT_TRUE(fecharHabilitado);
+        EXPECT_EQ(janela->property(DiopsValidacaoView::Erro).toInt(), c.erro);
+        EXPECT_EQ(janela->property(DiopsValidacaoView::Aviso).toInt(), c.aviso);
+        EXPECT_EQ(janela->property(DiopsValidacaoView::Concluida).toBool(), c.concluida);
+        EXPECT_EQ(DiopsValidacaoView::PodeContinuar(*janela), c.continua);
+        // The mode ends with the run.
+        EXPECT_FALSE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
+    }
+}
+
+TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
+{
+    std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
+    auto *lista = dynamic_cast<IListaValidacao *>(janela.get());
+    ASSERT_NE(lista, nullptr);
+    TZQTBValidaErro tabela;
+    tabela.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Movimentação PESL"), QStringLiteral("b: segunda"));
+    tabela.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Movimentação PESL"), QStringLiteral("a: primeira"));
+    tabela.AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Movimentação PESL"), QStringLiteral("c: terceira"));
+    tabela.Dataset().SetIndexFieldNames(QStringLiteral("erro"));
+    lista->MostrarLista(tabela);
+    auto *w = qobject_cast<TValidaDadosView *>(janela.get());
+    w->show();
+    EXPECT_EQ(g_execucoes, 0);
+    EXPECT_TRUE(w->btnValidar->isHidden());
+    EXPECT_EQ(w->btnFechar->text(), QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(w->rdgErro->isEnabled());
+    EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->pnQtdAvisos->text(), QStringLiteral("1"));
+    QStringList mensagens;
+    for (const auto &l : w->LinhasMostradas())
+        mensagens << l.Erro;
+    EXPECT_EQ(mensagens, (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"), QStringLiteral("c: terceira")}));
+    // The rows are the window's now.
+    EXPECT_EQ(tabela.Dataset().RecordCount(), 0);
+}
+
+} // namespace valida_dados_view_test
