@@ -102,9 +102,9 @@ TEST_F(Salvar2016, TwoHundredFiftyAccountsAreStoredWithExactAmounts)
 TEST_F(Salvar2016, ImportingTheSameTrialBalanceTwiceLeavesTheSameRows)
 {
     saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
-    const QStringList primeira = linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s);
+    const QStringList primeira = linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s);
     saver.SalvarBalancete(contas({u"1"_s, u"2"_s}));
-    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s),
+    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
               primeira);
 }
 
@@ -281,7 +281,7 @@ TEST_F(Salvar2016, AFailureInALateQuadroInsideTheFileTransactionLeavesTheQuarter
         EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s))
             << e.message().toStdString();
     }
-    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s),
+    EXPECT_EQ(linhas(u"select id_conta || saldo_final from balancete where id_operadora = '%1' and id_trimestre = '%2' order by id_conta"_s),
               QStringList{u"15.00"_s});
     EXPECT_EQ(db.rowCount(u"ativo_imobiliario"_s), 0);
 }
