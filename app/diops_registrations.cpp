@@ -19,6 +19,7 @@
 #include "transmission/ui/transmission_views.h"
 #include "validation/ui/validation_views.h"
 #include "xml/reading/xml_reading_services.h"
+#include "xml/ui/xml_views.h"
 
 namespace DiopsRegistrations {
 
@@ -41,6 +42,7 @@ void Registrar()
     TransmissionViews::Register();
     RegistrationViews::Register();
     ValidationViews::Register();
+    XmlViews::Register();
 }
 
 const QStringList &NaoConstruidos()
@@ -50,8 +52,8 @@ const QStringList &NaoConstruidos()
         // The monthly reports the report controller prints (monthly edition).
         ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.
-        V::TGeraEnviaXMLFinanceiroView, V::TCopiaCadastralView,
-        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,
+        V::TCopiaCadastralView,
+        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
         V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
         // The movement-validation page of the options dialog.

@@ -16,6 +16,14 @@ const TRptDataSet &TRptModule::DataSet(const QString &name) const
                    name + QStringLiteral("\"."));
 }
 
+bool TRptModule::TemDataSet(const QString &name) const
+{
+    for (const auto &d : m_dataSets)
+        if (d->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 const TRptReport &TRptModule::Report(const QString &name) const
 {
     for (const auto &r : m_reports)

@@ -26,6 +26,8 @@ public:
     // A data set by the module's name for it; raises EKVError for another name.
     const TRptDataSet &DataSet(const QString &name) const;
     bool TemLinhas(const QString &dataSet) const { return !DataSet(dataSet).IsEmpty(); }
+    // The module has a data set of that name (case ignored).
+    bool TemDataSet(const QString &name) const;
     // A report by the module's name for it; raises EKVError for another name.
     const TRptReport &Report(const QString &name) const;
 

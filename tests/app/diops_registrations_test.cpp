@@ -79,6 +79,7 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(PeriodsFinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, servicos);
     conferir(ShellServices::AtualizarAplicativo, servicos);
     conferir(ShellServices::NovoTrimestre, servicos);
+    conferir(ShellServices::FOLTRAMenuCarregarTreeList, servicos);
     conferir(ReportsServices::ReportControllerExecute, servicos);
     conferir(ReportsServices::FluxoCaixaMensalReportImprimir, servicos);
     conferir(ReportsServices::BalanceteMensalReportImprimir, servicos);

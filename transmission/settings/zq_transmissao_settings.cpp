@@ -13,4 +13,9 @@ QString NamespaceBase()
     return site.isEmpty() ? QString() : QStringLiteral("http://") + site;
 }
 
+bool ManterArquivoXMLAtivo()
+{
+    return KVString::ToBoolean(KVString::Trim(KVNetSettings::Value(ManterArquivoXML)));
+}
+
 } // namespace ZQTransmissaoSettings

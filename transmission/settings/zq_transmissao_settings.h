@@ -28,6 +28,11 @@ inline const char *const JavaClientePacote = "Transmissao/JavaClientePacote";
 // Package (slash separated) of the older client's SendXML class.
 inline const char *const JavaClientePacoteAnterior = "Transmissao/JavaClientePacoteAnterior";
 
+// Keep the XML file of a send in the receipt folder afterwards ("S", "Sim" or
+// "True"); off unless set. The file carries the digest of the regulator password.
+inline const char *const ManterArquivoXML = "Transmissao/ManterArquivoXML";
+bool ManterArquivoXMLAtivo();
+
 // "http://" + the regulator's site (Links/RegulatorSite): the base of the
 // namespaces of its services; empty when not configured.
 QString NamespaceBase();

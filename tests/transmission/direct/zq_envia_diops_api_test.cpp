@@ -7,6 +7,7 @@
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_system_strings.h"
 #include "tests/support/test_servers.h"
+#include "tests/support/test_soap_server.h"
 #include "tests/support/test_support.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "transmission/soap/zq_wsdiops_soap.h"
@@ -27,12 +28,11 @@ namespace zq_envia_diops_api_test {
 namespace {
 
 using diops::test::TEnvSetting;
-using diops::test::TPythonServer;
+using diops::test::TSoapServer;
 
-const QString Script = QStringLiteral("../support/net_soap_server.py");
-const QString NsBase = QStringLiteral("http://ans.exemplo");
-const QString User = QStringLiteral("11222333");
-const QString Password = QStringLiteral("s3nh@ANS");
+const QString NsBase = TSoapServer::NsBase();
+const QString User = TSoapServer::User();
+const QString Password = TSoapServer::Password();
 
 QString registrationFiling()
 {
@@ -54,49 +54,6 @@ QString currentFiling()
     return QStringLiteral("\r\n <?xml version=\"1.0\" encoding=\"windows-1252\"?><diops><operadora>Sa\u00fade &amp; Cia \u2013 "
                           "a\u00e7\u00e3o</operadora><valor>1234.56</valor></diops>  \r\n");
 }
-
-// One loopback SOAP server with the settings of the route pointed at it.
-class TSoapServer {
-public:
-    TSoapServer(const QString &scenario, const QStringList &extra = {})
-    {
-        m_record = m_tmp.file(QStringLiteral("record.jsonl"));
-        const QString cert = m_tmp.file(QStringLiteral("cert.pem"));
-        m_server = std::make_unique<TPythonServer>(
-            Script, QStringList{QStringLiteral("--user"), User, QStringLiteral("--password"), Password,
-                                QStringLiteral("--scenario"), scenario, QStringLiteral("--ns-base"), NsBase,
-                                QStringLiteral("--record"), m_record, QStringLiteral("--cert-out"), cert,
-                                QStringLiteral("--lifetime"), QStringLiteral("60")} +
-                        extra);
-        m_host = std::make_unique<TEnvSetting>(ZQTransmissaoSettings::WebServiceHost,
-                                               QStringLiteral("127.0.0.1:%1").arg(m_server->port()));
-        m_ca = std::make_unique<TEnvSetting>(ZQTransmissaoSettings::CAFile, cert);
-    }
-    bool ok() const { return m_server->ok(); }
-    int port() const { return m_server->port(); }
-    void DistrustCertificate() { m_ca.reset(); }
-    QList<QJsonObject> Received(const QString &method = QString()) const
-    {
-        QList<QJsonObject> entries;
-        QFile f(m_record);
-        if (!f.open(QIODevice::ReadOnly))
-            return entries;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const QJsonObject o = QJsonDocument::fromJson(line).object();
-            if (!o.isEmpty() && (method.isEmpty() || o.value(QStringLiteral("method")).toString() == method))
-                entries << o;
-        }
-        return entries;
-    }
-    QString folder() const { return m_tmp.path(); }
-
-private:
-    diops::test::TempFolder m_tmp;
-    QString m_record;
-    std::unique_ptr<TPythonServer> m_server;
-    std::unique_ptr<TEnvSetting> m_host;
-    std::unique_ptr<TEnvSetting> m_ca;
-};
 
 class DirectRoute : public ::testing::Test {
 protected:

@@ -1,0 +1,288 @@
+#include "xml/ui/financial/diops_demonstrativo_financeiro_view.h"
+
+#include "entities/registration/operadora_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/report/kv_report_composition.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/zq_tree_view.h"
+#include "reports/base/rpt_module.h"
+#include "reports/controller/foltra_report_controller.h"
+#include "shell/core/shell_services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TPassoDemonstrativo = TDemonstrativoFinanceiroView::TPasso;
+
+// The report goes in when one of the module's named data sets has rows. A module
+// that keeps its lines in a table of its own (no data set of those names) always
+// adds its report.
+std::function<bool(const TRptModule &)> ComLinhasDemonstrativo(QStringList nomes)
+{
+    return [nomes](const TRptModule &m) {
+        bool algum = false;
+        for (const QString &n : nomes) {
+            if (!m.TemDataSet(n))
+                continue;
+            algum = true;
+            if (m.TemLinhas(n))
+                return true;
+        }
+        return !algum;
+    };
+}
+
+bool SempreDemonstrativo(const TRptModule &) { return true; }
+
+} // namespace
+
+TDemonstrativoFinanceiroView::TDemonstrativoFinanceiroView(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TDemonstrativoFinanceiroView"_s);
+    setWindowTitle(u"Relatório Demonstrativo Financeiro"_s);
+    const TKVApplication *app = TKVApplication::GetInstance();
+    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    SetTextHeader(u"Devido ao formato variável dos relatórios (Paisagem e Retrato), o Demonstrativo do Período só pode "
+                  u"ser salvo para arquivo PDF."_s);
+    SetImageHeader(u"KV_REPORT32"_s);
+    resize(480, 560);
+    FImageList.SetSize(16, 16);
+
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(8, 6, 8, 6);
+    TreeListFinanceiro = new QTreeWidget(ClientArea());
+    TreeListFinanceiro->setObjectName(u"TreeListFinanceiro"_s);
+    TreeListFinanceiro->setColumnCount(2);
+    TreeListFinanceiro->setHeaderHidden(true);
+    TreeListFinanceiro->setRootIsDecorated(false);
+    TreeListFinanceiro->setItemsExpandable(false);
+    TreeListFinanceiro->setUniformRowHeights(true);
+    TreeListFinanceiro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TreeListFinanceiro->setStyleSheet(u"QTreeView::item { height: 22px; }"_s);
+    TreeListFinanceiro->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeListFinanceiro->header()->setStretchLastSection(true);
+    area->addWidget(TreeListFinanceiro, 1);
+    lblAction = new QLabel(ClientArea());
+    lblAction->setObjectName(u"lblAction"_s);
+    lblAction->setVisible(false);
+    area->addWidget(lblAction);
+
+    btnOK->setText(u"Salvar em PDF"_s);
+    connect(TreeListFinanceiro, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem *item, int column) { ColumnCheckFinaneiroPropertiesChange(item, column); });
+}
+
+TDemonstrativoFinanceiroView::~TDemonstrativoFinanceiroView()
+{
+    // The rows point into the menu's records: the rows go first.
+    TreeListFinanceiro->clear();
+}
+
+QString TDemonstrativoFinanceiroView::NomeArquivoProposto() const
+{
+    return u"DIOPS_Demonstrativo_Financeiro_"_s + FID_Trimestre + u".pdf"_s;
+}
+
+void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
+{
+    TKVfrmDialogWH::showEvent(event);
+    if (FMostrado)
+        return;
+    FMostrado = true;
+    CenterForm();
+    try {
+        FormShow();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), u"Atenção"_s, KVMsg::IconWarning);
+    }
+}
+
+void TDemonstrativoFinanceiroView::FormShow()
+{
+    FEadmBeneficio = TOperadoraDAL().EAdministradoraBeneficio(FID_Operadora, FID_Trimestre);
+    btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
+    FFOLTRAMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(FID_Trimestre, TreeListFinanceiro,
+                                                                                    &FImageList, u"XML Financeiro"_s);
+    if (QTreeWidgetItem *grupo = TreeListFinanceiro->topLevelItem(0))
+        grupo->setCheckState(0, Qt::Checked);
+}
+
+void TDemonstrativoFinanceiroView::ColumnCheckFinaneiroPropertiesChange(QTreeWidgetItem *item, int column)
+{
+    if (column != 0 || FPropagando || !item)
+        return;
+    FPropagando = true;
+    const Qt::CheckState estado = item->checkState(0);
+    if (item->childCount() > 0) {
+        std::vector<QTreeWidgetItem *> abaixo{item};
+        while (!abaixo.empty()) {
+            QTreeWidgetItem *n = abaixo.back();
+            abaixo.pop_back();
+            for (int i = 0; i < n->childCount(); ++i) {
+                n->child(i)->setCheckState(0, estado);
+                abaixo.push_back(n->child(i));
+            }
+        }
+    } else if (estado == Qt::Unchecked) {
+        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            p->setCheckState(0, Qt::Unchecked);
+    }
+    FPropagando = false;
+}
+
+bool TDemonstrativoFinanceiroView::AlgumMarcado() const
+{
+    for (QTreeWidgetItemIterator it(TreeListFinanceiro); *it; ++it)
+        if ((*it)->checkState(0) == Qt::Checked)
+            return true;
+    return false;
+}
+
+std::vector<int> TDemonstrativoFinanceiroView::QuadrosMarcados() const
+{
+    std::vector<int> quadros;
+    for (QTreeWidgetItemIterator it(TreeListFinanceiro); *it; ++it)
+        if ((*it)->checkState(0) == Qt::Checked)
+            if (const TZQTreeNode *node = NodeOfItem(*it))
+                quadros.push_back(node->EnumID);
+    return quadros;
+}
+
+std::vector<TDemonstrativoFinanceiroView::TPasso>
+TDemonstrativoFinanceiroView::PassosDoQuadro(int quadro, const QString &trimestre, bool eAdmBeneficio)
+{
+    const QString ano = trimestre.left(4);
+    const auto linhas = [](std::initializer_list<QString> nomes) { return ComLinhasDemonstrativo(QStringList(nomes)); };
+    const auto passo = [](const char *modulo, std::function<bool(const TRptModule &)> incluir) {
+        return std::vector<TPasso>{{QString::fromLatin1(modulo), std::move(incluir)}};
+    };
+    switch (quadro) {
+    case 7:
+        if (ano <= u"2015"_s)
+            return passo("TRptCoberturaAssistencial", linhas({u"qryCobertAssist"_s, u"qryCobertAssistOdontologica"_s}));
+        return passo("TRptCoberturaAssistencial2016", linhas({u"qryCobertAssist"_s}));
+    case 8:
+        return eAdmBeneficio ? passo("TRptContratoEstipulado", linhas({u"qryMain"_s})) : std::vector<TPasso>{};
+    case 9: return passo("TRptSegregacaoPESL", linhas({u"qryMain"_s}));
+    case 10: return passo("TRptCorresponsabilidade", linhas({u"qryLancamento"_s}));
+    case 11: return passo("TRptIntercambio", linhas({u"qryIntercambio"_s}));
+    case 12: return passo("TRptSolvencia", linhas({u"qrySolvencia_patrimonio"_s, u"qryMain"_s}));
+    case 13: return passo("TRptLucroPrejuizo", linhas({u"qryMain"_s}));
+    case 14:
+        // Before 2010 the ageing report needs rows; later layouts always print.
+        if (trimestre < u"201001"_s)
+            return passo("TRptIdadeSaldo", linhas({u"qryAtivo"_s, u"qryPassivo"_s}));
+        return passo("TRptIdadeSaldo", SempreDemonstrativo);
+    case 15: return passo("TRptFluxoCaixaTrimestral", linhas({u"qryMain"_s}));
+    case 16: return passo("TRptAtivoVinculado2016", linhas({u"qryMain"_s, u"qryAtivo_Investimento"_s}));
+    case 17: return passo("TRptAtivoVinculado", linhas({u"qryMain"_s, u"qryAtivo_Investimento"_s}));
+    case 18: return passo("TRptBalancete", linhas({u"qryMain"_s}));
+    case 20: return passo("TRptIntercambioEventual", linhas({u"qryIntercambioEventual"_s}));
+    case 21: return passo("TRptIN20", linhas({u"qryTributoSaldo"_s, u"qryTributoConta"_s}));
+    case 22: return passo("TRptMovPESL", linhas({u"tbTemp"_s}));
+    case 23: return passo("TRptCPReceber", linhas({u"tbTemp"_s}));
+    case 24: return eAdmBeneficio ? passo("TrptCPRepassar", linhas({u"tbTemp"_s})) : std::vector<TPasso>{};
+    case 25: return passo("TRptCPPeriodoCobertura", linhas({u"qryMain"_s}));
+    case 29: return eAdmBeneficio ? std::vector<TPasso>{} : passo("TrptQuadroAnalitico", linhas({u"qryMain"_s}));
+    case 30: return passo("TRptComposicaoPFCDA", linhas({u"qryMain"_s, u"qryAdministradora"_s}));
+    case 32: return passo("TRptSegregacaoCorresp", linhas({u"qryMain"_s}));
+    case 33: return passo("TRptTAP", linhas({u"qryMain"_s}));
+    case 34: return passo("TRptModeloPadraoCapital", linhas({u"tbTemp"_s}));
+    case 36:
+        return {{u"TRptCreditosDebitosCRC"_s, linhas({u"qryMain"_s})}, {u"TRptFundosInvestimentosCRC"_s, SempreDemonstrativo}};
+    case 37: return passo("TRptCorresponsabilidadeCedida", linhas({u"tbTemp"_s}));
+    case 38: return passo("TRptContrapEvento2018", linhas({u"qryContrapCorresp2018"_s, u"qryContrapEvento2018"_s}));
+    case 40: return passo("TRptInadimplenciaAdmbn", SempreDemonstrativo);
+    case 41: return eAdmBeneficio ? passo("TRptContrato", SempreDemonstrativo) : std::vector<TPasso>{};
+    case 42: return passo("TRptSaldoPESL", SempreDemonstrativo);
+    default: return {};
+    }
+}
+
+void TDemonstrativoFinanceiroView::btnOKClick()
+{
+    btnOK->setEnabled(false);
+    try {
+        GerarPDF();
+    } catch (const EKVError &e) {
+        KVUserInterface::Current().ShowGlobalError(e.message());
+    }
+    lblAction->setVisible(false);
+    btnOK->setEnabled(true);
+}
+
+void TDemonstrativoFinanceiroView::GerarPDF()
+{
+    IKVUserInterface &ui = KVUserInterface::Current();
+    if (!AlgumMarcado()) {
+        ui.MessageBox(u"Você não selecionou nenhum quadro para impressão."_s, u"Atenção"_s, KVMsg::IconWarning);
+        return;
+    }
+    std::vector<TPasso> passos;
+    for (int quadro : QuadrosMarcados())
+        for (TPasso &p : PassosDoQuadro(quadro, FID_Trimestre, FEadmBeneficio))
+            passos.push_back(std::move(p));
+    // A report this version does not build stops the run before any question or file.
+    for (const TPasso &p : passos)
+        if (!TReport::ModuloDisponivel(p.Modulo)) {
+            try {
+                TReport::CriarModulo(p.Modulo);
+            } catch (const EKVError &e) {
+                ui.MessageBox(e.message() + u"\r\n\r\nDesmarque o quadro para gerar o demonstrativo."_s, u"Atenção"_s,
+                              KVMsg::IconWarning);
+            }
+            return;
+        }
+
+    const QString arquivo = ui.SaveDialog(u"PDF|*.pdf"_s, u"*.pdf"_s, QString(),
+                                          u"Salvar PDF - Relatório Demonstrativo do Período"_s, NomeArquivoProposto());
+    if (arquivo.isEmpty())
+        return;
+    if (QFileInfo::exists(arquivo) &&
+        ui.MessageBox(u"O Arquivo \"%1\" já existe. \r\n\r\nDeseja sustituir ?"_s.arg(arquivo), u"Atenção"_s,
+                      KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+
+    lblAction->setText(u"Gerando Relatório..."_s);
+    lblAction->setVisible(true);
+    QCoreApplication::processEvents();
+    TKVReportComposition documento;
+    for (const TPasso &p : passos) {
+        const std::unique_ptr<TRptModule> modulo = TReport::CriarModulo(p.Modulo);
+        if (!p.Incluir(*modulo))
+            continue;
+        if (const TRptReport *report = modulo->RelatorioImpresso())
+            documento.Append(report->Document());
+        QCoreApplication::processEvents();
+    }
+    if (documento.PageCount() == 0) {
+        ui.MessageBox(u"Os quadros selecionados não têm dados para impressão; nenhum arquivo foi gerado."_s,
+                      u"Atenção"_s, KVMsg::IconWarning);
+        return;
+    }
+    // Written beside the chosen file and moved over it only when complete.
+    documento.SavePdf(arquivo, windowTitle());
+    lblAction->setVisible(false);
+    if (ui.MessageBox(u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
+                          u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
+                      u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
