@@ -16,6 +16,7 @@
 #include "tests/support/test_soap_server.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/writer/foltra_xml_lib.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +401,33 @@ TEST_F(SendView, TheLegacyLayoutGoesWithoutSchemaCheckAndItsFileIsRemoved)
     EXPECT_FALSE(m_view->ArquivoXML().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_view->ArquivoXML()));
     EXPECT_TRUE(arquivosXML().isEmpty());
+}
+
+TEST_F(SendView, WhileTheWorkerSendsTheWindowProcessesEventsAndDoesNotClose)
+{
+    TSoapServer server(u"slow"_s);
+    ASSERT_TRUE(server.ok());
+    esquema(u"Diops2024.xsd"_s);
+    trimestre(u"202304"_s);
+    int ticks = 0;
+    bool visivelDuranteOEnvio = false;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        ++ticks;
+        // Esc while the worker sends: the window waits for it.
+        if (ticks == 2 && m_view) {
+            SendKey(m_view.get(), Qt::Key_Escape);
+            visivelDuranteOEnvio = m_view->isVisible() && !m_view->btnOK->isEnabled();
+        }
+    });
+    relogio.start(100);
+    enviar();
+    relogio.stop();
+    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(visivelDuranteOEnvio);
+    EXPECT_TRUE(m_view->isVisible());
+    EXPECT_TRUE(m_view->btnOK->isEnabled());
+    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
 }
 
 TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
