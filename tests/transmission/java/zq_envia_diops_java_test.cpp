@@ -5,6 +5,7 @@
 
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
+#include "tests/support/test_java_client.h"
 #include "transmission/java/zq_java_cliente.h"
 #include "transmission/java/zq_jvm_registry.h"
 #include "transmission/receipt/zq_envia_diops_lib.h"
@@ -45,11 +46,6 @@ private:
     bool m_had;
 };
 
-void putSetting(const char *name, const QString &value)
-{
-    qputenv(KVNetSettings::EnvironmentName(name).toLatin1().constData(), value.toUtf8());
-}
-
 QByteArray sha256Of(const QString &path)
 {
     QFile f(path);
@@ -64,62 +60,9 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// A client installation copied from the stand-in archives, with its digest list.
-void installClient(const QString &folder, const QString &list)
-{
-    QDir().mkpath(folder);
-    const QDir jars(QStringLiteral(DIOPS_TEST_JAVA_JARS));
-    QByteArray lines;
-    for (const QString &name : {TZQJavaCliente::ArquivoClienteAtual(), TZQJavaCliente::ArquivoClienteAnterior()}) {
-        QFile::remove(QDir(folder).filePath(name));
-        EXPECT_TRUE(QFile::copy(jars.filePath(name), QDir(folder).filePath(name))) << name.toStdString();
-    }
-    writeFile(QDir(folder).filePath(QStringLiteral("cacerts")), "chaves de teste");
-    for (const QString &name : {TZQJavaCliente::ArquivoClienteAtual(), TZQJavaCliente::ArquivoClienteAnterior(),
-                                TZQJavaCliente::ArquivoCacerts()})
-        lines += sha256Of(QDir(folder).filePath(name)) + "  " + name.toUtf8() + "\n";
-    writeFile(list, lines);
-}
+using diops::test::InstallJavaClient;
 
-// Everything the process's machine is created with, kept until the process ends.
-struct TJavaProcess {
-    QTemporaryDir root;
-    QString client, list, record, data;
-
-    TJavaProcess()
-    {
-        client = root.filePath(QStringLiteral("cliente"));
-        list = root.filePath(QStringLiteral("cliente.sha256"));
-        record = root.filePath(QStringLiteral("registro.txt"));
-        data = root.filePath(QStringLiteral("dados"));
-        installClient(client, list);
-        putSetting(ZQTransmissaoSettings::JavaRuntime, QStringLiteral(DIOPS_TEST_JAVA_HOME));
-        putSetting(ZQTransmissaoSettings::JavaClienteFolder, client);
-        putSetting(ZQTransmissaoSettings::JavaClienteSHA256, list);
-        putSetting(ZQTransmissaoSettings::JavaClientePacote, QStringLiteral("teste/diops/cliente"));
-        putSetting(ZQTransmissaoSettings::JavaClientePacoteAnterior, QStringLiteral("teste/diops/anterior/"));
-        qputenv("DIOPS_JAVA_REGISTRO", QFile::encodeName(record));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
-    }
-
-    // The calls the stand-ins recorded since the last look, one list of fields each.
-    QList<QStringList> calls()
-    {
-        QFile f(record);
-        QList<QStringList> out;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                out << line.split(QLatin1Char('|'));
-        QFile::remove(record);
-        return out;
-    }
-};
-
-TJavaProcess &process()
-{
-    static TJavaProcess p;
-    return p;
-}
+diops::test::TJavaClientProcess &process() { return diops::test::JavaClientProcess(); }
 
 class JavaRoute : public ::testing::Test {
 protected:
@@ -272,7 +215,7 @@ TEST_F(JavaRoute, AnArchiveWhoseDigestDiffersIsRefused)
 {
     const QString folder = m_tmp.filePath(QStringLiteral("outro"));
     const QString list = m_tmp.filePath(QStringLiteral("outro.sha256"));
-    installClient(folder, list);
+    InstallJavaClient(folder, list);
     QFile jar(QDir(folder).filePath(TZQJavaCliente::ArquivoClienteAnterior()));
     ASSERT_TRUE(jar.open(QIODevice::Append));
     jar.write("x");
@@ -294,7 +237,7 @@ TEST_F(JavaRoute, ClientListsThatCannotBeTrustedAreRefused)
 {
     const QString folder = m_tmp.filePath(QStringLiteral("lista"));
     const QString list = m_tmp.filePath(QStringLiteral("lista.sha256"));
-    installClient(folder, list);
+    InstallJavaClient(folder, list);
     QFile in(list);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray good = in.readAll();

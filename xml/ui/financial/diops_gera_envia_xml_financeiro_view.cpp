@@ -398,7 +398,7 @@ bool TGeraEnviaXMLFinanceiroView::Validar()
         return false;
     valida->setProperty(PropAutomatico, true);
     valida->exec();
-    const QVariant concluido = valida->property(PropConcluido);
+    const QVariant concluido = valida->property(PropConcluida);
     const QVariant erro = valida->property(PropErro);
     if (!concluido.isValid() || !erro.isValid()) {
         KVWindows::MessageBox(u"A validação do financeiro não informou o seu resultado.\r\n\r\nO arquivo XML não foi "

@@ -11,6 +11,7 @@
 #include "shell/core/diops_view_names.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_java_client.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_soap_server.h"
@@ -60,7 +61,7 @@ public:
         ++g_roteiro.validacoes;
         g_roteiro.automatico = property("FAutomatico").toBool();
         setProperty("Erro", g_roteiro.erro);
-        setProperty("Concluido", g_roteiro.concluido);
+        setProperty("Concluida", g_roteiro.concluido);
         return 1;
     }
 };
@@ -148,6 +149,8 @@ protected:
         m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
         m_view->setAttribute(Qt::WA_DeleteOnClose, false);
         m_view->show();
+        // The direct route unless a test chooses the Java one.
+        m_view->rbAPILocal->setChecked(true);
         if (antes)
             antes(*m_view);
         m_view->btnOK->click();
@@ -428,6 +431,28 @@ TEST_F(SendView, WhileTheWorkerSendsTheWindowProcessesEventsAndDoesNotClose)
     EXPECT_TRUE(m_view->isVisible());
     EXPECT_TRUE(m_view->btnOK->isEnabled());
     EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+}
+
+TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemovesIt)
+{
+    JavaClientProcess().calls();
+    trimestre(u"202304"_s);
+    bool javaOferecido = false;
+    enviar([&](TGeraEnviaXMLFinanceiroView &v) {
+        javaOferecido = v.rbJAVA->isEnabled();
+        v.rbJAVA->setChecked(true);
+    });
+    ASSERT_TRUE(javaOferecido) << m_view->lblJavaInstalado->text().toStdString();
+    const QList<QStringList> chamadas = JavaClientProcess().calls();
+    ASSERT_EQ(chamadas.size(), 1) << historico(m_ui.ui());
+    EXPECT_EQ(chamadas[0].mid(0, 4), (QStringList{u"enviar"_s, m_view->ArquivoXML(), TSoapServer::User(),
+                                                  TSoapServer::Password()}));
+    EXPECT_TRUE(chamadas[0].contains(u"existe=true"_s));
+    // No schema file is installed, yet no warning: the Java route is not checked here.
+    EXPECT_FALSE(mostrou(m_ui.ui(), u"Validação de estrutura indisponível"_s)) << historico(m_ui.ui());
+    EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
+    EXPECT_FALSE(QFileInfo::exists(m_view->ArquivoXML()));
+    EXPECT_TRUE(arquivosXML().isEmpty());
 }
 
 TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
