@@ -13,6 +13,7 @@
 #include "reports/base/rpt_module.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "shell/core/shell_services.h"
+#include "xml/ui/xml_primeira_exibicao.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -104,15 +105,7 @@ QString TDemonstrativoFinanceiroView::NomeArquivoProposto() const
 void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    if (FMostrado)
-        return;
-    FMostrado = true;
-    CenterForm();
-    try {
-        FormShow();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), u"Atenção"_s, KVMsg::IconWarning);
-    }
+    XmlPrimeiraExibicao::Executar(*this, FMostrado, [this] { FormShow(); });
 }
 
 void TDemonstrativoFinanceiroView::FormShow()

@@ -24,6 +24,7 @@
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/schema/kv_xml_valid.h"
 #include "xml/writer/u_util_xml.h"
+#include "xml/ui/xml_primeira_exibicao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,15 +214,7 @@ TGeraEnviaXMLFinanceiroView::~TGeraEnviaXMLFinanceiroView()
 void TGeraEnviaXMLFinanceiroView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    if (FMostrado)
-        return;
-    FMostrado = true;
-    CenterForm();
-    try {
-        FormShow();
-    } catch (const EKVError &e) {
-        KVUserInterface::Current().ShowGlobalError(e.message());
-    }
+    XmlPrimeiraExibicao::Executar(*this, FMostrado, [this] { FormShow(); });
 }
 
 void TGeraEnviaXMLFinanceiroView::FormShow()

@@ -1,0 +1,26 @@
+#pragma once
+// The first show of a window of the filing XML: centred on the screen, then its
+// FormShow step once; a failure of that step (the database, a service of another
+// library) goes to the error window and leaves the window open as far as it got.
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_frm_form.h"
+
+#include <functional>
+
+namespace XmlPrimeiraExibicao {
+
+inline void Executar(TKVfrmForm &form, bool &jaMostrada, const std::function<void()> &formShow)
+{
+    if (jaMostrada)
+        return;
+    jaMostrada = true;
+    form.CenterForm();
+    try {
+        formShow();
+    } catch (const EKVError &e) {
+        KVUserInterface::Current().ShowGlobalError(e.message());
+    }
+}
+
+} // namespace XmlPrimeiraExibicao
