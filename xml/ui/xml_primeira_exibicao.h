@@ -18,8 +18,8 @@ inline void Executar(TKVfrmForm &form, bool &jaMostrada, const std::function<voi
     form.CenterForm();
     try {
         formShow();
-    } catch (const EKVError &e) {
-        KVUserInterface::Current().ShowGlobalError(e.message());
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }
 }
 

@@ -215,8 +215,8 @@ void TDemonstrativoFinanceiroView::btnOKClick()
     btnOK->setEnabled(false);
     try {
         GerarPDF();
-    } catch (const EKVError &e) {
-        KVUserInterface::Current().ShowGlobalError(e.message());
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }
     lblAction->setVisible(false);
     btnOK->setEnabled(true);

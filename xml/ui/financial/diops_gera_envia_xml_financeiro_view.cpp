@@ -79,6 +79,17 @@ std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titul
     return nullptr;
 }
 
+// An information window of the send, shown modally; what fails in it is shown.
+void MostrarJanelaInformativa(const QString &nome, const QString &titulo)
+{
+    try {
+        if (auto w = JanelaDoEnvio(nome, titulo, false))
+            w->exec();
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+    }
+}
+
 // Removes the send's XML file when the click ends, however it ends.
 class TApagaArquivoXMLEnvio {
 public:
@@ -263,21 +274,19 @@ void TGeraEnviaXMLFinanceiroView::btnProxyClick()
         std::unique_ptr<QDialog> proxy = JanelaDoEnvio(DiopsViews::TFrmProxy, u"Proxy"_s, false);
         if (proxy && proxy->exec() == KVModalResult::mrOk)
             AtualizarProxyAtivo();
-    } catch (const EKVError &e) {
-        KVUserInterface::Current().ShowGlobalError(e.message());
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }
 }
 
 void TGeraEnviaXMLFinanceiroView::lblFinanceiroClick()
 {
-    if (auto w = JanelaDoEnvio(DiopsViews::TFrmEnvioRelObrigatorio, u"Quais relatórios devo entregar antes do envio ?"_s, false))
-        w->exec();
+    MostrarJanelaInformativa(DiopsViews::TFrmEnvioRelObrigatorio, u"Quais relatórios devo entregar antes do envio ?"_s);
 }
 
 void TGeraEnviaXMLFinanceiroView::lblConfigFirewallClick()
 {
-    if (auto w = JanelaDoEnvio(DiopsViews::TFrmInformacaoEnvioXML, u"Configurações de Firewall"_s, false))
-        w->exec();
+    MostrarJanelaInformativa(DiopsViews::TFrmInformacaoEnvioXML, u"Configurações de Firewall"_s);
 }
 
 void TGeraEnviaXMLFinanceiroView::edtNomePastaPropertiesButtonClick()
