@@ -468,6 +468,21 @@ TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
     ASSERT_EQ(m_ui.ui().History().size(), 1u);
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Erro no envio"_s);
     EXPECT_EQ(m_ui.ui().History().front().text, u"Resposta do Servidor da ANS: \r\n\r\nPeriodo ja entregue"_s);
+
+    // Accepted, but the server gave no receipt: Yes to see it says so.
+    m_ui.ui().ClearHistory();
+    m_view->dbePastaRecibo->setText(m_recibos.path());
+    TZQEnviaDIOPSResponse semRecibo;
+    semRecibo.Enviado = true;
+    semRecibo.Retorno = u"Arquivo recebido"_s;
+    m_ui.ui().QueueAnswer(KVMsg::IdYes);
+    m_view->MostrarResposta(semRecibo);
+    ASSERT_EQ(m_ui.ui().History().size(), 2u) << historico(m_ui.ui());
+    EXPECT_EQ(m_ui.ui().History().front().text, u"Arquivo recebido\r\n\r\nDeseja visualizar o recibo de entrega ?"_s);
+    EXPECT_EQ(m_ui.ui().History().back().caption, u"Erro ao localizar arquivo"_s);
+    EXPECT_EQ(m_ui.ui().History().back().text,
+              u"Não foi possível encontrar o arquivo de Recibo na pasta\r\n"_s + m_recibos.path());
+    EXPECT_TRUE(g_roteiro.recibos.isEmpty());
 }
 
 } // namespace
