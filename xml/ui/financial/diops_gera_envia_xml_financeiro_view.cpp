@@ -16,6 +16,7 @@
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_view_router.h"
 #include "periods/balance/foltra_ui.h"
+#include "shell/core/diops_validacao_view.h"
 #include "shell/core/diops_view_names.h"
 #include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
@@ -398,18 +399,17 @@ bool TGeraEnviaXMLFinanceiroView::Validar()
     std::unique_ptr<QDialog> valida = JanelaDoEnvio(DiopsViews::TValidaFinanceiroView, u"Validar o Financeiro"_s);
     if (!valida)
         return false;
-    valida->setProperty(PropAutomatico, true);
+    valida->setProperty(DiopsValidacaoView::FAutomatico, true);
     valida->exec();
-    const QVariant concluido = valida->property(PropConcluida);
-    const QVariant erro = valida->property(PropErro);
-    if (!concluido.isValid() || !erro.isValid()) {
+    if (!valida->property(DiopsValidacaoView::Concluida).isValid() ||
+        !valida->property(DiopsValidacaoView::Erro).isValid()) {
         KVWindows::MessageBox(u"A validação do financeiro não informou o seu resultado.\r\n\r\nO arquivo XML não foi "
                               u"enviado."_s,
                               u"Atenção"_s, KVMsg::IconWarning);
         return false;
     }
     // A run that did not end, or that found errors, has shown what the user must know.
-    return concluido.toBool() && erro.toInt() == 0;
+    return DiopsValidacaoView::PodeContinuar(*valida);
 }
 
 bool TGeraEnviaXMLFinanceiroView::PedirSenha()

@@ -27,12 +27,6 @@ public:
     explicit TGeraEnviaXMLFinanceiroView(QWidget *parent = nullptr);
     ~TGeraEnviaXMLFinanceiroView() override;
 
-    // Properties the validation window is driven and read through: automatic mode,
-    // set before it is shown; errors and the completed flag of its last run.
-    static inline const char *const PropAutomatico = "FAutomatico";
-    static inline const char *const PropErro = "Erro";
-    static inline const char *const PropConcluida = "Concluida";
-
     // The XSD file a filing text declares (the file name at the end of its schema
     // location) and, in ns, the namespace of its root; empty when it declares none.
     static QString SchemaDeclarado(const QString &conteudoXML, QString *ns = nullptr);

@@ -8,6 +8,7 @@
 #include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_validacao_view.h"
 #include "shell/core/diops_view_names.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
@@ -59,9 +60,9 @@ public:
     int exec() override
     {
         ++g_roteiro.validacoes;
-        g_roteiro.automatico = property("FAutomatico").toBool();
-        setProperty("Erro", g_roteiro.erro);
-        setProperty("Concluida", g_roteiro.concluido);
+        g_roteiro.automatico = property(DiopsValidacaoView::FAutomatico).toBool();
+        setProperty(DiopsValidacaoView::Erro, g_roteiro.erro);
+        setProperty(DiopsValidacaoView::Concluida, g_roteiro.concluido);
         return 1;
     }
 };
