@@ -4,6 +4,7 @@
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
@@ -303,8 +304,11 @@ void TGeraEnviaXMLFinanceiroView::done(int result)
     // Closing waits for a send under way (the busy loop processes window events).
     if (!btnCancel->isEnabled())
         return;
+    // The program may be closing its database on the way out (the window closes with it).
+    const TKVConnection *conexao = TKVDBConnection::GetInstance()->GetConnection(u"default"_s);
     try {
-        TOpcaoDAL().SalvarPastaRecibo(dbePastaRecibo->text());
+        if (conexao && conexao->Connected())
+            TOpcaoDAL().SalvarPastaRecibo(dbePastaRecibo->text());
     } catch (const EKVError &e) {
         KVUserInterface::Current().ShowGlobalError(e.message());
     }

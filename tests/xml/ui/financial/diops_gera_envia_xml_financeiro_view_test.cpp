@@ -5,6 +5,7 @@
 // registered under their names answer as those windows do.
 #include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
 
+#include "framework/data/kv_data_connection.h"
 #include "framework/files/kv_reference_folder.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/ui/kv_view_router.h"
@@ -191,6 +192,18 @@ TEST_F(SendView, OpensWithTheDirectRouteAndTheRelayDisabled)
     m_view->dbePastaRecibo->setText(u"/outra/pasta"_s);
     m_view->close();
     EXPECT_EQ(m_db.scalar(u"select pasta_xml_recibo from opcao"_s), u"/outra/pasta"_s);
+}
+
+TEST_F(SendView, ClosingWhileTheProgramClosesItsDatabaseShowsNoError)
+{
+    trimestre(u"202304"_s);
+    m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
+    m_view->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_view->show();
+    m_db.connection()->Close();
+    m_view->close();
+    EXPECT_TRUE(m_ui.ui().History().empty()) << historico(m_ui.ui());
+    EXPECT_TRUE(m_view->isHidden());
 }
 
 TEST_F(SendView, BlockedQuarterStopsBeforeAnyOtherCheck)
