@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -212,7 +213,7 @@ void TValidaDadosView::showEvent(QShowEvent *event)
     if (FAutomatico && !m_lista) {
         btnValidar->setEnabled(false);
         btnFechar->setText(u"Continuar >>"_s);
-        ExecutarValidacao();
+        QTimer::singleShot(0, this, &TValidaDadosView::ExecutarValidacao);
     }
 }
 
@@ -268,6 +269,7 @@ void TValidaDadosView::ExecutarValidacao()
     if (cxGridValida->model()->rowCount() > 0)
         cxGridValida->setCurrentIndex(cxGridValida->model()->index(0, cgvErro));
     mostrarMensagemAtual();
+    Q_EMIT ValidacaoTerminada();
 }
 
 void TValidaDadosView::MostrarContadores()

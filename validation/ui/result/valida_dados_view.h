@@ -92,6 +92,10 @@ public:
 
     static QString TituloRelatorio();
 
+Q_SIGNALS:
+    // A run ended, completed or not; the counters and the flag are set.
+    void ValidacaoTerminada();
+
 protected:
     explicit TValidaDadosView(const QString &caption, QWidget *parent = nullptr);
 

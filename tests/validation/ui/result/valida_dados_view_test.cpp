@@ -13,7 +13,7 @@
 #include "shell/core/diops_validacao_view.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/test_validacao.h"
-#include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_modal_wait.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
 #include <QLabel>
@@ -235,15 +235,15 @@ TEST_F(ValidaDadosJanela, InAutomaticModeOnlyACompletedRunWithoutErrorsLetsTheCa
         EXPECT_TRUE(janela->property(DiopsValidacaoView::FAutomatico).toBool());
         QString fechar;
         bool validar = true, fecharHabilitado = false;
-        WhenModalThenClose([&](QWidget *w) {
-            auto *v = qobject_cast<TValidaDadosView *>(w);
-            ASSERT_NE(v, nullptr);
-            fechar = v->btnFechar->text();
-            validar = v->btnValidar->isEnabled();
-            fecharHabilitado = v->btnFechar->isEnabled();
-            v->btnFechar->click();
+        auto *v = qobject_cast<TValidaDadosView *>(janela.get());
+        ASSERT_NE(v, nullptr);
+        const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
+            fechar = w.btnFechar->text();
+            validar = w.btnValidar->isEnabled();
+            fecharHabilitado = w.btnFechar->isEnabled();
+            w.btnFechar->click();
         });
-        EXPECT_EQ(janela->exec(), KVModalResult::mrCancel);
+        EXPECT_EQ(resultado, KVModalResult::mrCancel);
         EXPECT_EQ(g_execucoes, 1);
         EXPECT_EQ(fechar, c.fechar);
         EXPECT_FALSE(validar);
