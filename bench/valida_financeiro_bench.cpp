@@ -1,0 +1,232 @@
+// A full financial validation of a synthetic quarter (201804) beside a bare pass that
+// reads the same rows with prepared queries, measured in the same run ("razao" is
+// validation / bare pass). The quarter is created as the program creates one (every
+// quadro with its template rows), its amounts filled, the intercâmbio, IN 20,
+// co-responsibility and PFCDA sections given rows, and a trial balance of several
+// thousand accounts written for it and for the quarter before, over a chart holding
+// every account.
+#include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "financial/financial_services.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_app_db_info.h"
+#include "periods/creation/foltra_cria_trimestre.h"
+#include "periods/periods_services.h"
+#include "shell/database/foltra_db_template.h"
+#include "validation/financial/valida_financeiro.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kOperadora = QStringLiteral("123455");
+const QString kTrimestre = QStringLiteral("201804");
+const QString kAnterior = QStringLiteral("201803");
+
+void exec(const QString &sql) { KVData::CreateQuery(sql)->ExecSQL(QStringLiteral("preparar o benchmark")); }
+
+struct Fixture {
+    QTemporaryDir dir;
+    QStringList contas;
+    Fixture()
+    {
+        const QString db = dir.filePath(QStringLiteral("valida.foltrad"));
+        FOLTRADBTemplate::CreateDatabase(db);
+        TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), db);
+        TKVDBConnection::GetInstance()->GetConnection()->Open();
+        PeriodsServices::Register();
+        FinancialServices::Register();
+        TKVApplication *app = TKVApplication::GetInstance();
+        app->SetVar(KVAppVars::IdOperadora, kOperadora);
+
+        // Groups 1 to 4, each down to nine digits: 4 x 5 x 5 x 5 x 9 nine-digit accounts
+        // under their synthetic parents.
+        QSet<QString> todas;
+        for (int g = 1; g <= 4; ++g)
+            for (int a = 1; a <= 5; ++a)
+                for (int b = 1; b <= 5; ++b)
+                    for (int c = 1; c <= 5; ++c)
+                        for (int d = 1; d <= 9; ++d) {
+                            const QString c9 = QString::number(g) + QString::number(a) + QString::number(b) +
+                                               QString::number(c) + QStringLiteral("1101") + QString::number(d);
+                            for (int n : {1, 2, 3, 4, 5, 6, 8, 9})
+                                todas.insert(c9.left(n));
+                        }
+        contas = QStringList(todas.begin(), todas.end());
+        contas.sort();
+        QByteArray plano;
+        for (const QString &c : contas)
+            plano += (c + QStringLiteral(";CONTA ") + c + QStringLiteral(";+\r\n")).toLatin1();
+        TPlanoContaEstruturaDAL().CriarNovo(QStringLiteral("RN418"), plano, QStringLiteral("bench"), QStringLiteral("RN418"));
+
+        for (const QString &tri : {kAnterior, kTrimestre}) {
+            exec(QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE, NOME, ID_MODALIDADE, ID_SEGMENTACAO, "
+                                "VALIDOUBALANCETE) values ('%1', '%2', 'OPERADORA DO BENCHMARK', 'MEGRP', 'PRIMP', 'S')")
+                     .arg(kOperadora, tri));
+            app->SetVar(KVAppVars::IdTrimestre, tri);
+            TFOLTRACriaTrimestre(kOperadora, tri).Novo(kOperadora, tri, QStringLiteral("MEGRP"), false);
+            gravarBalancete(tri);
+        }
+        // Amounts in the quadros the quarter creation built.
+        exec(QStringLiteral("update fluxo_caixa set valor = 10, valor_mes1 = 3, valor_mes2 = 3, valor_mes3 = 4"));
+        exec(QStringLiteral("update lucro_prejuizo set valor = 10"));
+        exec(QStringLiteral("update idade_saldo_ativo_in24 set individual_pre = 1, coletivo_pre = 1, total = 2"));
+        exec(QStringLiteral("update idade_saldo_passivo_in24 set evento_liquidar = 1, total_plano = 1"));
+        for (int i = 1; i <= 200; ++i) {
+            exec(QStringLiteral("insert into Intercambio (IntercambioID, id_operadora, id_trimestre, tipo, saldo) values "
+                                "(%1, '%2', '%3', '%4', 1)")
+                     .arg(i)
+                     .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("R") : QStringLiteral("P")));
+            exec(QStringLiteral("insert into Intercambio_Eventual (id_operadora, id_trimestre, tipo, registroOperadora, "
+                                "dataVencimento, saldoIntercambio, tipoCobertura) values ('%1', '%2', '%3', '%4', "
+                                "'2018-10-10', 1, 'H')")
+                     .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("R") : QStringLiteral("P"))
+                     .arg(100000 + i));
+            exec(QStringLiteral("insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, saldo) "
+                                "values ('%1', '%2', '%3', '%4', 1)")
+                     .arg(kOperadora, kTrimestre, i % 2 ? QStringLiteral("A") : QStringLiteral("T"))
+                     .arg(200000 + i));
+            exec(QStringLiteral("insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, "
+                                "PartFundo, ProgramaFundo, SaldoCredor) values (%1, '%2', '%3', '%4', 'FCA', 'FUNDO', 1)")
+                     .arg(i)
+                     .arg(kOperadora, kTrimestre)
+                     .arg(300000 + i));
+        }
+        for (int i = 0; i < 100; ++i) {
+            const QString conta = contas.at(i * 7);
+            exec(QStringLiteral("insert into Tributo_Conta (id_operadora, id_trimestre, id_conta, valorInicialTrim, "
+                                "valorSaldoFinalTrim) values ('%1', '%2', '%3', 5, 5)")
+                     .arg(kOperadora, kTrimestre, conta));
+            for (int s = 1; s <= 3; ++s)
+                exec(QStringLiteral("insert into Tributo_Saldo (id_operadora, id_trimestre, id_conta, sequencia, "
+                                    "valorSaldoTrim, valorSaldoFinalTrim) values ('%1', '%2', '%3', %4, 1, 1)")
+                         .arg(kOperadora, kTrimestre, conta)
+                         .arg(s));
+        }
+        app->SetVar(KVAppVars::IdTrimestre, kTrimestre);
+    }
+
+    // The quarter before ends where the quarter begins, so that only the quadros differ.
+    void gravarBalancete(const QString &tri)
+    {
+        exec(QStringLiteral("delete from Balancete where id_trimestre = '%1'").arg(tri));
+        TKVTransaction tx;
+        TKVQueryPtr ins = KVData::CreateQuery(QStringLiteral(
+            "insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+            "Saldo_Final) values (:o, :t, :c, :d, :si, :db, :cr, :sf)"));
+        ins->SetParam(QStringLiteral("o"), kOperadora);
+        ins->SetParam(QStringLiteral("t"), tri);
+        for (const QString &c : contas) {
+            ins->SetParam(QStringLiteral("c"), c);
+            ins->SetParam(QStringLiteral("d"), QString(QStringLiteral("CONTA ") + c));
+            ins->SetParam(QStringLiteral("si"), tri == kAnterior ? QStringLiteral("8.00") : QStringLiteral("10.00"));
+            ins->SetParam(QStringLiteral("db"), QStringLiteral("5.00"));
+            ins->SetParam(QStringLiteral("cr"), QStringLiteral("3.00"));
+            ins->SetParam(QStringLiteral("sf"), tri == kAnterior ? QStringLiteral("10.00") : QStringLiteral("12.00"));
+            ins->ExecSQL(QStringLiteral("gravar a conta"));
+        }
+        tx.Commit();
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// Every row the validation reads, each field once, through prepared queries.
+double passoSimples(int &linhas)
+{
+    struct Leitura {
+        const char *sql;
+        bool anterior;
+    };
+    static const Leitura leituras[] = {
+        {"select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
+         "where id_operadora = :o and id_trimestre = :t order by id_conta", false},
+        {"select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete "
+         "where id_operadora = :o and id_trimestre = :t order by id_conta", true},
+        {"select * from fluxo_caixa where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from lucro_prejuizo where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from idade_saldo_ativo_in24 where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from idade_saldo_passivo_in24 where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from intercambio where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from intercambio_eventual where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from corresponsabilidade where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from composicaopfcda where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from tributo_conta where id_operadora = :o and id_trimestre = :t", false},
+        {"select * from tributo_saldo where id_operadora = :o and id_trimestre = :t", false},
+    };
+    QElapsedTimer t;
+    t.start();
+    linhas = 0;
+    for (const Leitura &l : leituras) {
+        TKVQueryPtr q = KVData::CreateQuery(QString::fromLatin1(l.sql));
+        q->SetParam(QStringLiteral("o"), kOperadora);
+        q->SetParam(QStringLiteral("t"), l.anterior ? kAnterior : kTrimestre);
+        q->Open(QStringLiteral("ler as linhas"));
+        for (; !q->Eof(); q->Next()) {
+            for (int c = 0; c < q->FieldCount(); ++c)
+                benchmark::DoNotOptimize(q->FieldValue(c));
+            ++linhas;
+        }
+    }
+    TKVQueryPtr plano = KVData::CreateQuery(
+        QStringLiteral("select id_conta, descricao, sinal from planocontaestrutura where planocontaid = :p"));
+    plano->SetParam(QStringLiteral("p"), QStringLiteral("RN418"));
+    plano->Open(QStringLiteral("ler o plano"));
+    for (; !plano->Eof(); plano->Next()) {
+        for (int c = 0; c < 3; ++c)
+            benchmark::DoNotOptimize(plano->FieldValue(c));
+        ++linhas;
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
+double validacaoCompleta(int &achados)
+{
+    QElapsedTimer t;
+    t.start();
+    TValidaFinanceiro v;
+    v.Validar();
+    achados = v.ZQTBValidaErro().Dataset().RecordCount();
+    return t.nsecsElapsed() / 1e9;
+}
+
+void BM_ValidaFinanceiro(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    double somaSimples = 0, somaValidacao = 0;
+    int linhas = 0, achados = 0;
+    for (auto _ : state) {
+        const double simples = passoSimples(linhas);
+        const double validacao = validacaoCompleta(achados);
+        somaSimples += simples;
+        somaValidacao += validacao;
+        state.SetIterationTime(validacao);
+    }
+    state.counters["contas"] = static_cast<double>(f.contas.size());
+    state.counters["linhas_lidas"] = linhas;
+    state.counters["achados"] = achados;
+    state.counters["simples_s"] = somaSimples / state.iterations();
+    state.counters["validacao_s"] = somaValidacao / state.iterations();
+    state.counters["razao"] = somaValidacao / somaSimples;
+}
+
+BENCHMARK(BM_ValidaFinanceiro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
