@@ -63,6 +63,16 @@ inline std::vector<Achado> DoQuadro(const std::vector<Achado> &achados, const QS
     return out;
 }
 
+// The rows a validation window shows (its LinhasMostradas), as findings.
+template <class TJanela>
+std::vector<Achado> AchadosMostrados(const TJanela &janela)
+{
+    std::vector<Achado> out;
+    for (const auto &l : janela.LinhasMostradas())
+        out.push_back({l.Tipo, l.Quadro, l.Erro});
+    return out;
+}
+
 inline QString Linhas(std::initializer_list<QString> partes) { return QStringList(partes).join(QStringLiteral("\r\n")); }
 
 class ValidacaoTest : public ::testing::Test {

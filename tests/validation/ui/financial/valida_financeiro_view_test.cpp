@@ -60,13 +60,6 @@ protected:
             a.tipo = a.tipo.toLower();
         return out;
     }
-    static std::vector<Achado> Mostrados(const TValidaDadosView &w)
-    {
-        std::vector<Achado> out;
-        for (const auto &l : w.LinhasMostradas())
-            out.push_back({l.Tipo, l.Quadro, l.Erro});
-        return out;
-    }
 
     // An automatic run as the send window makes it: created by name, FAutomatico set,
     // shown modally and closed with the close button once the run is over. atuar, when
@@ -122,15 +115,15 @@ TEST_F(ValidaFinanceiroJanela, ValidarListsWhatTheValidatorFinds)
     auto w = Abrir();
     w->btnValidar->click();
     EXPECT_TRUE(ui->History().empty()) << Caixas().join(QStringLiteral("\n")).toStdString();
-    EXPECT_EQ(Mostrados(*w), esperado);
+    EXPECT_EQ(AchadosMostrados(*w), esperado);
     EXPECT_EQ(w->Erro, erros);
     EXPECT_EQ(w->Aviso, avisos);
     EXPECT_EQ(w->pnQtdErros->text(), QString::number(erros));
     EXPECT_TRUE(w->Concluida());
     w->rdgAviso->click();
-    for (const Achado &a : Mostrados(*w))
+    for (const Achado &a : AchadosMostrados(*w))
         EXPECT_EQ(a.tipo, QStringLiteral("aviso"));
-    EXPECT_EQ(int(Mostrados(*w).size()), avisos);
+    EXPECT_EQ(int(AchadosMostrados(*w).size()), avisos);
 }
 
 TEST_F(ValidaFinanceiroJanela, AnUnvalidatedTrialBalanceIsCheckedAgainWhenTheUserAgrees)

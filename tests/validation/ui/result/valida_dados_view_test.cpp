@@ -90,13 +90,6 @@ protected:
         return w;
     }
 
-    static std::vector<Achado> Mostrados(const TValidaDadosView &w)
-    {
-        std::vector<Achado> out;
-        for (const auto &l : w.LinhasMostradas())
-            out.push_back({l.Tipo, l.Quadro, l.Erro});
-        return out;
-    }
     static Achado Minusculo(Achado a)
     {
         a.tipo = a.tipo.toLower();
@@ -155,17 +148,17 @@ TEST_F(ValidaDadosJanela, TheFilterShowsOneKindAndTheMemoTheWholeMessage)
     auto w = Abrir();
     w->btnValidar->click();
     // Warnings before errors, sections in alphabetical order within a kind.
-    EXPECT_EQ(Mostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso), Minusculo(kErro)}));
+    EXPECT_EQ(AchadosMostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso), Minusculo(kErro)}));
     EXPECT_EQ(w->mmErro->toPlainText(), kAviso2.erro);
     w->rdgErro->click();
-    EXPECT_EQ(Mostrados(*w), std::vector<Achado>{Minusculo(kErro)});
+    EXPECT_EQ(AchadosMostrados(*w), std::vector<Achado>{Minusculo(kErro)});
     EXPECT_EQ(w->mmErro->toPlainText(), QStringLiteral("O saldo final diverge.\nConta 1"));
     w->rdgAviso->click();
-    EXPECT_EQ(Mostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso)}));
+    EXPECT_EQ(AchadosMostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso)}));
     w->cxGridValida->setCurrentIndex(w->cxGridValida->model()->index(1, 2));
     EXPECT_EQ(w->mmErro->toPlainText(), kAviso.erro);
     w->rdgTudo->click();
-    EXPECT_EQ(Mostrados(*w).size(), 3u);
+    EXPECT_EQ(AchadosMostrados(*w).size(), 3u);
     // The counters count the run, not the filter.
     EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("1"));
 }
