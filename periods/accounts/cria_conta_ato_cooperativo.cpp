@@ -1,0 +1,105 @@
+#include "periods/accounts/cria_conta_ato_cooperativo.h"
+
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/quadros/quadro_valor.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "periods/accounts/conta_balancete_regras.h"
+#include "periods/balance/balancete_entity.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+void TCriaContaAtoCooperativo::AddGrupo(const QString &grupo)
+{
+    if (grupo.size() != 1 && grupo.size() != 3)
+        throw EKVError(u"Grupo de contas inválido: "_s + grupo);
+    FGrupos << grupo;
+}
+
+void TCriaContaAtoCooperativo::AddDigitos(std::unique_ptr<TDigitos> Digito) { FDigitos.push_back(std::move(Digito)); }
+
+// "(left(c, 3) = :pgrupo0 or left(c, 1) = :pgrupo1 ...)": the prefixes are values.
+QString TCriaContaAtoCooperativo::condicaoGrupos(const QString &coluna) const
+{
+    QStringList partes;
+    for (int i = 0; i < FGrupos.size(); ++i)
+        partes << u"left(%1, %2) = :pgrupo%3"_s.arg(coluna).arg(FGrupos.at(i).size()).arg(i);
+    return u"("_s + partes.join(u" or "_s) + u")"_s;
+}
+
+void TCriaContaAtoCooperativo::bindGrupos(TKVQuery &q) const
+{
+    for (int i = 0; i < FGrupos.size(); ++i)
+        q.SetParam(u"pgrupo"_s + QString::number(i), FGrupos.at(i));
+}
+
+void TCriaContaAtoCooperativo::ExcluirContasDosGrupos()
+{
+    TKVQueryPtr q = TBalanceteDAL::Consulta(u"delete from balancete where id_operadora = :pid_operadora and "
+                                            u"id_trimestre = :pid_trimestre and char_length(id_conta) in (8, 9) and "_s +
+                                                condicaoGrupos(u"id_conta"_s),
+                                            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    bindGrupos(*q);
+    q->ExecSQL(u"excluir as contas dos grupos"_s);
+}
+
+bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
+{
+    if (FGrupos.isEmpty())
+        return true;
+    TKVTransaction tx;
+    if (FExcluiConta7Digito0)
+        ExcluirContasDosGrupos();
+
+    QSet<QString> existentes;
+    {
+        TKVQueryPtr q = TBalanceteDAL::Consulta(
+            u"select id_conta from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+        q->Open(u"ler as contas do balancete"_s);
+        for (; !q->Eof(); q->Next())
+            existentes.insert(q->FieldValue(0).toString());
+    }
+    const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QuadroValor::TrimestreAtual());
+    QStringList origens, descricoes;
+    {
+        TKVQueryPtr q = KVData::CreateQuery(u"select id_conta, descricao from PlanoContaEstrutura where PlanoContaID = "
+                                            u":pPlanoContaID and char_length(id_conta) = 8 and "_s +
+                                            condicaoGrupos(u"id_conta"_s) + u" order by id_conta"_s);
+        q->SetParam(u"pPlanoContaID"_s, plano);
+        bindGrupos(*q);
+        q->Open(u"ler as contas de 8 dígitos do plano de contas"_s);
+        for (; !q->Eof(); q->Next()) {
+            origens << q->FieldValue(0).toString();
+            descricoes << q->FieldValue(1).toString();
+        }
+    }
+    auto inserir = [&existentes](const QString &conta, const QString &descricao) {
+        if (existentes.contains(conta))
+            return;
+        ContaBalanceteRegras::Inserir(conta, descricao);
+        existentes.insert(conta);
+    };
+    TSubjectInfo &info = SubjectInfo();
+    info.Max = int(origens.size());
+    for (int i = 0; i < origens.size(); ++i) {
+        const QString &s = origens.at(i);
+        info.Position = i + 1;
+        info.VarText = QString::number(i + 1);
+        QStringList filhas, descricoesFilhas;
+        ContaBalanceteRegras::ContasDoPlano(s, 9, filhas, descricoesFilhas);
+        for (const auto &digito : FDigitos) {
+            const QString sufixo = u" - "_s + digito->FDescricao;
+            inserir(s.left(6) + digito->FDigito + s.mid(7, 1), descricoes.at(i) + sufixo);
+            for (int f = 0; f < filhas.size(); ++f)
+                inserir(filhas.at(f).left(6) + digito->FDigito + filhas.at(f).mid(7, 2), descricoesFilhas.at(f) + sufixo);
+        }
+        if ((i + 1) % NotificarCada == 0)
+            NotifyObservers();
+    }
+    NotifyObservers();
+    tx.Commit();
+    return true;
+}
