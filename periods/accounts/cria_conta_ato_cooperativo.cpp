@@ -6,7 +6,11 @@
 #include "framework/system/kv_exception.h"
 #include "periods/accounts/conta_balancete_regras.h"
 #include "periods/balance/balancete_entity.h"
+#include "periods/balance/foltra_ui.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -101,5 +105,45 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
     }
     NotifyObservers();
     tx.Commit();
+    return true;
+}
+
+QString TCriaContaAtoCooperativo::VerificarEscolha(const QStringList &grupos,
+                                                   const QList<std::pair<QString, QString>> &digitos)
+{
+    QStringList erros;
+    if (grupos.isEmpty())
+        erros << u"Marque um ou mais grupos a serem incluídos"_s;
+    if (digitos.isEmpty())
+        erros << u"Marque um ou mais digítos a serem incluídos"_s;
+    for (const auto &[digito, descricao] : digitos)
+        if (descricao.trimmed().isEmpty())
+            erros << u"Informe a descrição para o digíto "_s + digito;
+    return erros.join(u"\r\n"_s);
+}
+
+bool TCriaContaAtoCooperativo::Executar(const QString &textoProgresso)
+{
+    if (!TFOLTRAUI::RestaurarContasExcluidas(true))
+        return false;
+    try {
+        std::unique_ptr<IObserver> janela =
+            TFOLTRAUI::NovaJanelaProgresso({u"Criar contas dos Atos Cooperativos"_s, textoProgresso, true});
+        if (janela)
+            AddObserver(janela.get());
+        const auto sair = qScopeGuard([this, &janela] {
+            if (janela)
+                DeleteObserver(janela.get());
+        });
+        CriarContaAtoCooperativa();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Ocorreu um erro durante a criação das contas de Atos Cooperativos. "_s + u"\r\n"_s +
+                                  QString::fromUtf8(e.what()),
+                              u"Erro"_s, KVMsg::IconStop);
+        return false;
+    }
+    TFOLTRAUI::RecalcularSaldo(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    KVWindows::MessageBox(u"Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s, u"Concluído"_s,
+                          KVMsg::IconInformation);
     return true;
 }

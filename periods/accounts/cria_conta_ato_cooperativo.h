@@ -8,6 +8,7 @@
 #include "framework/files/kv_patterns.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -32,6 +33,13 @@ public:
 
     // True when it ends; raises EKVError with the engine's message otherwise.
     bool CriarContaAtoCooperativa();
+
+    // The findings of a dialog's choices, one per line; empty when they may be used.
+    static QString VerificarEscolha(const QStringList &grupos, const QList<std::pair<QString, QString>> &digitos);
+    // What the dialogs run on OK: the deleted accounts restored with their amounts, the
+    // creation under a progress window with the text textoProgresso, the balances
+    // recalculated, and the end told to the user. False after an error, which is shown.
+    bool Executar(const QString &textoProgresso);
 
     // Source accounts between two notifications.
     static constexpr int NotificarCada = 200;

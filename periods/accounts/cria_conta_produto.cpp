@@ -5,7 +5,11 @@
 #include "periods/accounts/conta_balancete_regras.h"
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/conta_produto_entity.h"
+#include "periods/balance/foltra_ui.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -219,4 +223,36 @@ int TCriaContaProduto::Criar()
     }
     tx.Commit();
     return int(origens.size());
+}
+
+bool TCriaContaProduto::Executar()
+{
+    if (!TFOLTRAUI::RestaurarContasExcluidas(true))
+        return false;
+    int origens = 0;
+    try {
+        std::unique_ptr<IObserver> janela =
+            TFOLTRAUI::NovaJanelaProgresso({u"Criar contas de Produtos"_s, u"Criando Contas"_s});
+        if (janela)
+            AddObserver(janela.get());
+        const auto sair = qScopeGuard([this, &janela] {
+            if (janela)
+                DeleteObserver(janela.get());
+        });
+        origens = Criar();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return false;
+    }
+    if (origens > 0)
+        TFOLTRAUI::RecalcularSaldo(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    try {
+        m_escolha.Salvar();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return false;
+    }
+    KVWindows::MessageBox(u"Criação das contas de Produtos foi concluído com sucesso !"_s, u"Concluído"_s,
+                          KVMsg::IconInformation);
+    return true;
 }

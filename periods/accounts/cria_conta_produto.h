@@ -41,6 +41,11 @@ public:
     // The number of source accounts (0: nothing to create). Raises EKVError and changes
     // nothing when the database refuses a statement.
     int Criar();
+    // What the dialog runs on OK: the deleted accounts restored with their amounts, the
+    // creation under a progress window, the balances recalculated when there were
+    // source accounts, the choices saved and the end told to the user. False after an
+    // error, which is shown.
+    bool Executar();
 
 private:
     TEscolhaContaProduto m_escolha;
