@@ -16,7 +16,7 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
 {
     setObjectName(u"TFrmCriaContaProduto"_s);
     setWindowTitle(u"Criar contas de Produtos"_s);
-    resize(900, 560);
+    resize(900, 700);
     SetTextHeader(u"Esta opção possibilita criar as contas de produto (13 dígitos) de maneira automatizada.<br>"
                   u"<font color=\"#FF0000\">Devido aos procedimentos necessários, é uma rotina demorada, portanto, use "
                   u"com cuidado.</font>"_s);
@@ -33,13 +33,14 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
         auto *edt = new QLineEdit(g9);
         edt->setObjectName(u"edtD9_DESC"_s + d);
         edt->setMaxLength(100);
+        edt->setMinimumWidth(150);
         l9->addWidget(chk, linha, 0);
         l9->addWidget(edt, linha, 1);
         ++linha;
         chkDigito9[d] = chk;
         edtDescricao9[d] = edt;
     }
-    area->addWidget(g9, 0, 0, 3, 1);
+    area->addWidget(g9, 0, 0, 2, 1);
 
     auto caixas = [this](const QString &titulo, const QStringList &itens, int tamanho, const QString &prefixo,
                          QMap<QString, QCheckBox *> &destino) {
@@ -63,8 +64,8 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
                u"4 - Plano coletivo sem patrocinador"_s};
     TContaProduto::ObterDescricao12e13Digitos(itens1213);
     area->addWidget(caixas(u" 10º dígito "_s, itens10, 1, u"chkD10_"_s, chkDigito10), 0, 1);
-    area->addWidget(caixas(u" 11º dígito "_s, itens11, 1, u"chkD11_"_s, chkDigito11), 1, 1);
-    area->addWidget(caixas(u" 12º e 13º dígitos  "_s, itens1213, 2, u"chkD1213_"_s, chkDigito12e13), 0, 2, 3, 1);
+    area->addWidget(caixas(u" 11º dígito "_s, itens11, 1, u"chkD11_"_s, chkDigito11), 0, 2);
+    area->addWidget(caixas(u" 12º e 13º dígitos  "_s, itens1213, 2, u"chkD1213_"_s, chkDigito12e13), 1, 1, 1, 2);
     area->setColumnStretch(2, 1);
 }
 
