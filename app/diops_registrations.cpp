@@ -62,7 +62,7 @@ const QStringList &NaoConstruidos()
         V::TFrmMovPESLValidacao,
         // The section views of the navigation menu.
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
-        V::TfrmAcionistaView, V::TfrmControladaView, V::TFrmBalanceteTrimestralView,
+        V::TfrmAcionistaView, V::TfrmControladaView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,

@@ -4,6 +4,7 @@
 #include "framework/data/kv_data.h"
 #include "periods/balance/balancete_entity.h"
 #include "periods/balance/conta_produto_entity.h"
+#include "periods/quarterly/balancete_trimestral.h"
 
 using namespace Qt::StringLiterals;
 namespace R = ContaBalanceteRegras;
@@ -165,5 +166,7 @@ void TContaBalanceteInclusao::Gravar() const
     }
     R::Inserir(conta, conta.size() == 13 ? descricao12e13() : descricao9,
                {saldo_anterior, debito, credito, saldo_final()});
+    // Its synthetic accounts take its values in the same transaction.
+    BalanceteTrimestral::AtualizarContasSinteticas(conta, {}, {}, {}, {});
     tx.Commit();
 }

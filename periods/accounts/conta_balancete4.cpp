@@ -1,6 +1,7 @@
 #include "periods/accounts/conta_balancete4.h"
 
 #include "framework/data/kv_data.h"
+#include "periods/quarterly/balancete_trimestral.h"
 
 using namespace Qt::StringLiterals;
 namespace R = ContaBalanceteRegras;
@@ -44,5 +45,6 @@ void TContaBalancete4Inclusao::Gravar() const
 {
     TKVTransaction tx;
     R::Inserir(Conta(), descricao, {saldo_anterior, debito, credito, saldo_final()});
+    BalanceteTrimestral::AtualizarContasSinteticas(Conta(), {}, {}, {}, {});
     tx.Commit();
 }

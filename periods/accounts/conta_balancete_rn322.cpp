@@ -4,9 +4,35 @@
 #include "framework/data/kv_data.h"
 #include "periods/accounts/conta_balancete_regras.h"
 #include "periods/balance/balancete_entity.h"
+#include "periods/quarterly/balancete_trimestral.h"
 
 using namespace Qt::StringLiterals;
 namespace R = ContaBalanceteRegras;
+
+namespace {
+
+void somarNaContaRN322(const QString &conta, const TLinhaBalancete &valores, int sinal)
+{
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"update balancete set saldo_anterior = coalesce(saldo_anterior, 0) + :psa, debito = coalesce(debito, 0) + :pd, "
+        u"credito = coalesce(credito, 0) + :pc, saldo_final = coalesce(saldo_final, 0) + :psf where id_operadora = "
+        u":pid_operadora and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
+        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    q->SetParam(u"psa"_s, (valores.SaldoAnterior * sinal).ToDecimalText(2));
+    q->SetParam(u"pd"_s, (valores.Debito * sinal).ToDecimalText(2));
+    q->SetParam(u"pc"_s, (valores.Credito * sinal).ToDecimalText(2));
+    q->SetParam(u"psf"_s, (valores.SaldoFinal * sinal).ToDecimalText(2));
+    q->SetParam(u"pid_conta"_s, conta);
+    q->ExecSQL(u"atualizar a conta sintética "_s + conta);
+}
+
+void moverValoresRN322(const QString &de, const QString &para, const TLinhaBalancete &valores)
+{
+    somarNaContaRN322(de, valores, -1);
+    somarNaContaRN322(para, valores, 1);
+}
+
+} // namespace
 
 void TContaBalanceteRN322::Iniciar(TAcao acao, const QString &contaSelecionada, const QString &descricaoAtual)
 {
@@ -75,7 +101,12 @@ void TContaBalanceteRN322::Gravar() const
         R::ContasDoPlano(ContaPadrao(), 9, contas, descricoes);
         for (int i = 0; i < contas.size(); ++i)
             R::Inserir(contas.at(i).left(6) + digito7 + contas.at(i).mid(7, 2), descricoes.at(i) + sufixo);
+        BalanceteTrimestral::AtualizarContasSinteticas(conta, {}, {}, {}, {});
     } else {
+        // The amounts leave the branch of the old 7th digit for that of the new one:
+        // the old 7-digit account loses them and the new one takes them.
+        TLinhaBalancete antes;
+        const bool lida = BalanceteTrimestral::Ler(id_conta_original, antes);
         TKVQueryPtr upd = TBalanceteDAL::Consulta(
             u"update balancete set id_conta = left(id_conta, 6) || cast(:pdigito7 as varchar(1)) || "
             u"substring(id_conta from 8) where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
@@ -84,6 +115,8 @@ void TContaBalanceteRN322::Gravar() const
         upd->SetParam(u"pdigito7"_s, digito7);
         upd->SetParam(u"pid_conta_original"_s, id_conta_original);
         upd->ExecSQL(u"alterar o 7º dígito da conta"_s);
+        if (lida)
+            moverValoresRN322(id_conta_original.left(7), conta.left(7), antes);
     }
     tx.Commit();
 }

@@ -84,7 +84,9 @@ TEST_F(ContaBalancete, A9DigitProductAccountIsRefusedAndThe13DigitOneIsIncludedW
     i.Gravar();
     const QList<Linha> rows = linhas(kOp, u"201104"_s);
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(*achar(rows, u"311110012"_s), (Linha{u"311110012"_s, u"CONSULTAS"_s, V("0"), V("0"), V("0"), V("0")}));
+    // The parents take the new account's values in the same transaction.
+    EXPECT_EQ(*achar(rows, u"311110012"_s),
+              (Linha{u"311110012"_s, u"CONSULTAS"_s, V("100"), V("10"), V("40.5"), V("130.5")}));
     EXPECT_EQ(achar(rows, u"31111001211"_s)->descricao, u"Plano individual e familiar"_s);
     // Group 3 takes credits as increases.
     EXPECT_EQ(*achar(rows, u"3111100121101"_s),
