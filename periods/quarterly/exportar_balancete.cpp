@@ -107,6 +107,11 @@ void gravarPlanilha(const QString &arquivo, const QList<TLinhaBalancete> &linhas
         throw EKVError(u"Não foi possível gravar o arquivo "_s + arquivo + u": "_s + temporario.errorString());
     temporario.close();
     writer.Save(temporario.fileName());
+    // The scratch file is private; the workbook gets the permissions of the file it
+    // replaces, or those of a new file.
+    temporario.setPermissions(destino.exists() ? QFile::permissions(arquivo)
+                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(temporario.fileName()).constData(), QFile::encodeName(arquivo).constData()) != 0)
         throw EKVError(u"Não foi possível gravar o arquivo "_s + arquivo);
     temporario.setAutoRemove(false);

@@ -198,13 +198,13 @@ void TFrmBalanceteTrimestralView::definirColunas()
         c.alignment = numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         return c;
     };
-    std::vector<TKVGridColumn> colunas = {coluna(M::cQuantDigitos, u"Dígitos"_s, 50, true),
+    std::vector<TKVGridColumn> colunas = {coluna(M::cQuantDigitos, u"Dígitos"_s, 55, true),
                                           coluna(M::cConta, u"Conta"_s, 110, false),
-                                          coluna(M::cDescricao, u"Descrição"_s, 330, false),
-                                          coluna(M::cSaldoAnterior, u"Saldo Inicial"_s, 120, true),
-                                          coluna(M::cDebito, u"Débito"_s, 120, true),
-                                          coluna(M::cCredito, u"Crédito"_s, 120, true),
-                                          coluna(M::cSaldoFinal, u"Saldo Final"_s, 120, true)};
+                                          coluna(M::cDescricao, u"Descrição"_s, 240, false),
+                                          coluna(M::cSaldoAnterior, u"Saldo Inicial"_s, 115, true),
+                                          coluna(M::cDebito, u"Débito"_s, 115, true),
+                                          coluna(M::cCredito, u"Crédito"_s, 115, true),
+                                          coluna(M::cSaldoFinal, u"Saldo Final"_s, 115, true)};
     if (FGridModoAuditor) {
         colunas.push_back(coluna(M::cModalidade, u"Modalidade"_s, 80, false));
         colunas.push_back(coluna(M::cCobertura, u"Cobertura"_s, 80, false));
@@ -212,7 +212,14 @@ void TFrmBalanceteTrimestralView::definirColunas()
     }
     cxGrid->ColumnsModel()->SetColumns(colunas);
     cxGrid->ApplyColumns();
-    cxGrid->horizontalHeader()->setStretchLastSection(false);
+    QHeaderView *cabecalho = cxGrid->horizontalHeader();
+    cabecalho->setStretchLastSection(false);
+    for (int i = 0; i < int(colunas.size()); ++i) {
+        cabecalho->setSectionResizeMode(i, QHeaderView::Interactive);
+        cxGrid->setColumnWidth(i, colunas.at(size_t(i)).minWidth);
+    }
+    // The description takes the width left.
+    cabecalho->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 void TFrmBalanceteTrimestralView::showEvent(QShowEvent *event)

@@ -69,6 +69,8 @@ TEST_F(Exportar, TheWorkbookReadsBackThroughTheSpreadsheetReader)
     const QString xlsx = pasta.filePath(u"balancete.xlsx"_s), html = pasta.filePath(u"balancete.html"_s);
     ExportarBalancete::Exportar(TTipoExportacao::Excel, xlsx);
     const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(xlsx);
+    // Readable by others as any new file, not private as the scratch file was.
+    EXPECT_TRUE(QFile::permissions(xlsx) & QFileDevice::ReadOther);
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(KVSpreadsheet::CellText(linhas.at(0), 0), u"Código"_s);
     EXPECT_EQ(KVSpreadsheet::CellText(linhas.at(1), 0), u"411110011"_s);
