@@ -305,6 +305,27 @@ TEST_F(ContaBalancete, CooperativeActAccountByThe7thDigit)
     EXPECT_EQ(semPlano.Verificar(), u"A conta não existe no Plano de Contas Padrão da ANS ! 41111002"_s);
 }
 
+TEST_F(ContaBalancete, ChangingThe7thDigitMovesTheAmountsBetweenThe7DigitAccounts)
+{
+    trimestre(u"201401"_s, u"RN322"_s, {u"41111001"_s});
+    for (const char *c : {"4", "41", "411", "4111", "41111", "411110", "4111102", "4111107"})
+        inserir(kOp, u"201401"_s, QString::fromLatin1(c), "0", "0", "0", "0");
+    inserir(kOp, u"201401"_s, u"41111021"_s, "10", "4", "1", "13");
+    inserir(kOp, u"201401"_s, u"411110211"_s, "10", "4", "1", "13");
+    db.exec({u"update balancete set saldo_anterior = 10, debito = 4, credito = 1, saldo_final = 13 where "
+             u"char_length(id_conta) <= 7 and id_conta <> '4111107'"_s});
+    TContaBalanceteRN322 e;
+    e.Iniciar(TContaBalanceteRN322::TAcao::Editar, u"41111021"_s, u"EVENTOS"_s);
+    e.digito7 = u"7"_s;
+    ASSERT_EQ(e.Verificar(), QString());
+    e.Gravar();
+    const QList<Linha> rows = linhas(kOp, u"201401"_s);
+    EXPECT_EQ(*achar(rows, u"4111102"_s), (Linha{u"4111102"_s, u"CONTA DE TESTE"_s, V("0"), V("0"), V("0"), V("0")}));
+    EXPECT_EQ(*achar(rows, u"4111107"_s), (Linha{u"4111107"_s, u"CONTA DE TESTE"_s, V("10"), V("4"), V("1"), V("13")}));
+    EXPECT_EQ(achar(rows, u"411110"_s)->saldoFinal, V("13"));
+    EXPECT_EQ(achar(rows, u"41111071"_s)->saldoFinal, V("13"));
+}
+
 TEST_F(ContaBalancete, ACooperativeInclusionRefusedHalfWayWritesNothing)
 {
     trimestre(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s, u"411110012"_s});

@@ -300,6 +300,19 @@ TEST_F(View, RestoreAndCopyDialogs)
     zerar.btnOK->click();
     EXPECT_EQ(linhas(kOp, u"202402"_s).size(), 45);
     EXPECT_EQ(caixas().last(), u"Concluído: Contas restauradas com sucesso."_s);
+    // Keeping the amounts: the account outside the chart and the typed amount stay.
+    db.exec({u"delete from balancete where id_conta = '111111111'"_s});
+    inserir(kOp, u"202402"_s, u"188888888"_s, "7", "0", "0", "7", u"IMPORTADA"_s);
+    TFrmRestauraContasExcluidas manter;
+    manter.setAttribute(Qt::WA_DeleteOnClose, false);
+    ui->QueueAnswer(KVMsg::IdYes);
+    manter.btnOK->click();
+    EXPECT_EQ(linhas(kOp, u"202402"_s).size(), 46);
+    EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"188888888"_s)->saldoFinal, V("7"));
+    EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"1"_s)->saldoFinal, V("7"));
+    ASSERT_NE(achar(linhas(kOp, u"202402"_s), u"111111111"_s), nullptr);
+    db.exec({u"delete from balancete where id_conta = '188888888'"_s,
+             u"update balancete set saldo_anterior = 0, saldo_final = 0"_s});
 
     TViewCopiaSaldoAnterior c;
     c.setAttribute(Qt::WA_DeleteOnClose, false);
