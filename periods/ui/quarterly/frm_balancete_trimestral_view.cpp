@@ -77,25 +77,25 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
         return a;
     };
     using V = TFrmBalanceteTrimestralView;
-    alIncluirConta = acao(u"alIncluirConta"_s, u"Incluir Conta"_s, u"KV_ADD16"_s, &V::alIncluirContaExecute);
-    alEditarConta = acao(u"alEditarConta"_s, u"Editar Conta"_s, u"KV_EDIT16"_s, &V::alEditarContaExecute);
+    alIncluirConta = acao(u"alIncluirConta"_s, u"Incluir Conta"_s, u"KV_RECORDNEW16"_s, &V::alIncluirContaExecute);
+    alEditarConta = acao(u"alEditarConta"_s, u"Editar Conta"_s, u"KV_RECORDEDIT16"_s, &V::alEditarContaExecute);
     alExcluirConta = acao(u"alExcluirConta"_s, u"Excluir Conta"_s, u"KV_DELETE16"_s, &V::alExcluirContaExecute);
     alLocalizarConta = acao(u"alLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, &V::alLocalizarContaExecute);
-    alImportar = acao(u"alImportar"_s, u"Importar"_s, u"KV_IMPORT16"_s, &V::alImportarExecute);
-    alExportar = acao(u"alExportar"_s, u"Exportar"_s, u"KV_EXPORT16"_s, &V::alExportarExecute);
+    alImportar = acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s, &V::alImportarExecute);
+    alExportar = acao(u"alExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s, &V::alExportarExecute);
     alRestaurarContas =
-        acao(u"alRestaurarContas"_s, u"Restaurar Contas Excluídas"_s, u"KV_RESTORE16"_s, &V::alRestaurarContasExecute);
+        acao(u"alRestaurarContas"_s, u"Restaurar Contas Excluídas"_s, u"KV_DATABASERESTORE16"_s, &V::alRestaurarContasExecute);
     alExcluirSemMovimento = acao(u"alExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
                                  &V::alExcluirSemMovimentoExecute);
     alRecalcularSaldo =
-        acao(u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALC16"_s, &V::alRecalcularSaldoExecute);
+        acao(u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s, &V::alRecalcularSaldoExecute);
     alRecalcularSaldo->setIconText(u"Recalcular Saldos"_s);
-    alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_COPY16"_s,
+    alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
                                  &V::alCopiarSaldoAnteriorExecute);
-    alCriarContas = acao(u"alCriarContas"_s, u"Criar Contas Produto"_s, u"KV_NEW16"_s, &V::alCriarContasExecute);
+    alCriarContas = acao(u"alCriarContas"_s, u"Criar Contas Produto"_s, u"KV_FILENEW16"_s, &V::alCriarContasExecute);
     alImprimir = acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &V::alImprimirExecute);
     alConfGridAuditor =
-        acao(u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_GRID16"_s, &V::alConfGridAuditorExecute);
+        acao(u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_ZOOM16"_s, &V::alConfGridAuditorExecute);
 
     auto *barras = new QWidget(this);
     auto *linhaBarras = new QHBoxLayout(barras);

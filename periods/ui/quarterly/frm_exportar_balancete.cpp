@@ -2,7 +2,6 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_res.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -19,9 +18,6 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
     setWindowTitle(u"Exportar Balancete"_s);
     resize(440, 260);
     SetTextHeader(u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
-    // The program carries no picture of that name in every build: the default one then.
-    if (KVRes::HasImage(u"KV_FileExport32"_s))
-        SetImageHeader(u"KV_FileExport32"_s);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 8, 10, 8);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
