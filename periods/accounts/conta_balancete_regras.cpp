@@ -102,6 +102,25 @@ void Inserir(const QString &conta, const QString &descricao, const TValores &val
     q->ExecSQL(u"incluir a conta "_s + conta + u" no balancete"_s);
 }
 
+TContasExistentes::TContasExistentes()
+{
+    TKVQueryPtr q = TBalanceteDAL::Consulta(
+        u"select id_conta from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+        QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
+    q->Open(u"ler as contas do balancete"_s);
+    for (; !q->Eof(); q->Next())
+        m_contas.insert(q->FieldValue(0).toString().trimmed());
+}
+
+bool TContasExistentes::Inserir(const QString &conta, const QString &descricao)
+{
+    if (m_contas.contains(conta))
+        return false;
+    ContaBalanceteRegras::Inserir(conta, descricao);
+    m_contas.insert(conta);
+    return true;
+}
+
 QString MsgJaExiste(const QString &conta) { return u"A Conta "_s + entreAspas(conta) + u" já existe no Balancete."_s; }
 
 QString MsgGrupoSem13Digitos(const QString &conta)

@@ -6,6 +6,7 @@
 // each call.
 #include "framework/system/kv_system_currency.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,18 @@ struct TValores {
 };
 // One row of the current quarter; the caller holds the transaction.
 void Inserir(const QString &conta, const QString &descricao, const TValores &valores = {});
+
+// The accounts the current quarter has, read once, for the bulk creations: a row is
+// inserted only when the quarter does not have it yet. The caller holds the transaction.
+class TContasExistentes {
+public:
+    TContasExistentes();
+    // False, writing nothing, when the quarter already has the account.
+    bool Inserir(const QString &conta, const QString &descricao);
+
+private:
+    QSet<QString> m_contas;
+};
 
 // Texts the dialogs share.
 QString MsgJaExiste(const QString &conta);

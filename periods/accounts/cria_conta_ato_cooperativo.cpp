@@ -57,15 +57,7 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
     if (FExcluiConta7Digito0)
         ExcluirContasDosGrupos();
 
-    QSet<QString> existentes;
-    {
-        TKVQueryPtr q = TBalanceteDAL::Consulta(
-            u"select id_conta from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
-        q->Open(u"ler as contas do balancete"_s);
-        for (; !q->Eof(); q->Next())
-            existentes.insert(q->FieldValue(0).toString());
-    }
+    ContaBalanceteRegras::TContasExistentes existentes;
     const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QuadroValor::TrimestreAtual());
     QStringList origens, descricoes;
     {
@@ -80,12 +72,7 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
             descricoes << q->FieldValue(1).toString();
         }
     }
-    auto inserir = [&existentes](const QString &conta, const QString &descricao) {
-        if (existentes.contains(conta))
-            return;
-        ContaBalanceteRegras::Inserir(conta, descricao);
-        existentes.insert(conta);
-    };
+    auto inserir = [&existentes](const QString &conta, const QString &descricao) { existentes.Inserir(conta, descricao); };
     TSubjectInfo &info = SubjectInfo();
     info.Max = int(origens.size());
     for (int i = 0; i < origens.size(); ++i) {

@@ -178,7 +178,7 @@ int TCriaContaProduto::Criar()
         q->SetParam(u"pdescricao"_s, m_escolha.Descricao9.value(u"0"_s));
         q->ExecSQL(u"descrever as contas de 9 dígitos dos produtos"_s);
     }
-    QSet<QString> existentes;
+    ContaBalanceteRegras::TContasExistentes existentes;
     QStringList origens, descricoes;
     {
         TKVQueryPtr q = TBalanceteDAL::Consulta(u"select id_conta, descricao from balancete where id_operadora = "
@@ -186,20 +186,14 @@ int TCriaContaProduto::Criar()
                                                 operadora, trimestre);
         q->Open(u"ler as contas do balancete"_s);
         for (; !q->Eof(); q->Next()) {
-            const QString conta = q->FieldValue(0).toString();
-            existentes.insert(conta);
+            const QString conta = q->FieldValue(0).toString().trimmed();
             if (conta.size() == 9 && ContaBalanceteRegras::EGrupoProduto(conta)) {
                 origens << conta;
                 descricoes << q->FieldValue(1).toString();
             }
         }
     }
-    auto inserir = [&existentes](const QString &conta, const QString &descricao) {
-        if (existentes.contains(conta))
-            return;
-        ContaBalanceteRegras::Inserir(conta, descricao);
-        existentes.insert(conta);
-    };
+    auto inserir = [&existentes](const QString &conta, const QString &descricao) { existentes.Inserir(conta, descricao); };
     const QStringList digitos9 = nonos.isEmpty() ? QStringList{u"0"_s} : nonos;
     const QStringList d10 = marcados(m_escolha.Digito10, TEscolhaContaProduto::Digitos10());
     const QStringList d11 = marcados(m_escolha.Digito11, TEscolhaContaProduto::Digitos11());

@@ -58,6 +58,20 @@ void excluirLinhaBT(const QString &conta)
     q->ExecSQL(u"excluir a conta "_s + conta + u" do balancete"_s);
 }
 
+// The cooperative's 7th-digit dialog needs an 8-digit account and a cooperative.
+TDialogoConta dialogoRN322(const QString &conta, TDialogoConta dialogo, QString &recusa)
+{
+    if (conta.size() != 8) {
+        recusa = u"Posicione na conta de 8 dígitos a partir da qual irá incluir."_s;
+        return TDialogoConta::Nenhum;
+    }
+    if (!TOperadoraDAL().ECooperativa(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual())) {
+        recusa = u"Esta opção é utilizada somente por Cooperativas."_s;
+        return TDialogoConta::Nenhum;
+    }
+    return dialogo;
+}
+
 QString textoVar(QLatin1StringView nome)
 {
     TKVApplication *app = TKVApplication::GetInstance();
@@ -262,15 +276,7 @@ TDialogoConta DialogoIncluir(const QString &contaSelecionada, QString &recusa)
         }
         return TDialogoConta::Incluir;
     }
-    if (conta.size() != 8) {
-        recusa = u"Posicione na conta de 8 dígitos a partir da qual irá incluir."_s;
-        return TDialogoConta::Nenhum;
-    }
-    if (!TOperadoraDAL().ECooperativa(QuadroValor::OperadoraAtual(), tri)) {
-        recusa = u"Esta opção é utilizada somente por Cooperativas."_s;
-        return TDialogoConta::Nenhum;
-    }
-    return TDialogoConta::IncluirRN322;
+    return dialogoRN322(conta, TDialogoConta::IncluirRN322, recusa);
 }
 
 TDialogoConta DialogoEditar(const QString &contaSelecionada, QString &recusa)
@@ -284,17 +290,8 @@ TDialogoConta DialogoEditar(const QString &contaSelecionada, QString &recusa)
         recusa = u"O Grupo \""_s + conta.left(1) + u"\" não permite alteração de contas."_s;
         return TDialogoConta::Nenhum;
     }
-    if (tri > u"201204"_s) {
-        if (conta.size() != 8) {
-            recusa = u"Posicione na conta de 8 dígitos a partir da qual irá incluir."_s;
-            return TDialogoConta::Nenhum;
-        }
-        if (!TOperadoraDAL().ECooperativa(QuadroValor::OperadoraAtual(), tri)) {
-            recusa = u"Esta opção é utilizada somente por Cooperativas."_s;
-            return TDialogoConta::Nenhum;
-        }
-        return TDialogoConta::EditarRN322;
-    }
+    if (tri > u"201204"_s)
+        return dialogoRN322(conta, TDialogoConta::EditarRN322, recusa);
     if (QuatroDigitos()) {
         recusa = u"Você está utilizando um Balancete de 4 Digítos, não pode editar contas."_s;
         return TDialogoConta::Nenhum;

@@ -124,35 +124,27 @@ QString NomeProposto()
     return u"Balancete-"_s + QuadroValor::OperadoraAtual() + u"-"_s + QuadroValor::TrimestreAtual();
 }
 
-QString TituloDialogo(TTipoExportacao tipo)
+namespace {
+
+// The save dialog of each type.
+struct TDialogoExportacao {
+    QString Titulo, Filtro, Extensao;
+};
+
+const TDialogoExportacao &dialogoDe(TTipoExportacao tipo)
 {
-    switch (tipo) {
-    case TTipoExportacao::Excel: return u"Exportar Balancete - Excel"_s;
-    case TTipoExportacao::CSV: return u"Exportar Balancete - CSV"_s;
-    case TTipoExportacao::HTML: break;
-    }
-    return u"Exportar Balancete - HTML"_s;
+    static const TDialogoExportacao excel{u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s, u"xlsx"_s};
+    static const TDialogoExportacao csv{u"Exportar Balancete - CSV"_s, u"CSV (separado por ponto-vírgula)|*.csv"_s,
+                                        u"csv"_s};
+    static const TDialogoExportacao html{u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s, u"html"_s};
+    return tipo == TTipoExportacao::Excel ? excel : tipo == TTipoExportacao::CSV ? csv : html;
 }
 
-QString Filtro(TTipoExportacao tipo)
-{
-    switch (tipo) {
-    case TTipoExportacao::Excel: return u"Excel|*.xlsx"_s;
-    case TTipoExportacao::CSV: return u"CSV (separado por ponto-vírgula)|*.csv"_s;
-    case TTipoExportacao::HTML: break;
-    }
-    return u"Página Web|*.html"_s;
-}
+} // namespace
 
-QString Extensao(TTipoExportacao tipo)
-{
-    switch (tipo) {
-    case TTipoExportacao::Excel: return u"xlsx"_s;
-    case TTipoExportacao::CSV: return u"csv"_s;
-    case TTipoExportacao::HTML: break;
-    }
-    return u"html"_s;
-}
+QString TituloDialogo(TTipoExportacao tipo) { return dialogoDe(tipo).Titulo; }
+QString Filtro(TTipoExportacao tipo) { return dialogoDe(tipo).Filtro; }
+QString Extensao(TTipoExportacao tipo) { return dialogoDe(tipo).Extensao; }
 
 const QStringList &Titulos()
 {

@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
 
 #include <QComboBox>
@@ -140,16 +141,6 @@ void TFrmContaBalancete::btnOKClick()
     compor();
     if (!valores->Ler(m_registro.saldo_anterior, m_registro.debito, m_registro.credito))
         return;
-    try {
-        const QString recusa = m_registro.Verificar();
-        if (!recusa.isEmpty()) {
-            KVWindows::AlertBox(recusa);
-            return;
-        }
-        m_registro.Gravar();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    TKVfrmDialogWH::btnOKClick();
+    if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
+        TKVfrmDialogWH::btnOKClick();
 }

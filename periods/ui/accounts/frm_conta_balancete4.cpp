@@ -2,11 +2,11 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +27,7 @@ TFrmContaBalancete4::TFrmContaBalancete4(QWidget *parent) : TKVfrmDialogWH(paren
     edtDigito = new QLineEdit(ClientArea());
     edtDigito->setObjectName(u"edtDigito"_s);
     edtDigito->setMaximumWidth(60);
-    edtDigito->installEventFilter(this);
+    ContaDialogo::SelecionarTudoAoClicar(edtDigito);
     edtDescricao = new QLineEdit(ClientArea());
     edtDescricao->setObjectName(u"edtDescricao"_s);
     edtDescricao->setMaxLength(100);
@@ -53,30 +53,12 @@ void TFrmContaBalancete4::SetFID_Conta(const QString &conta)
     edtDigito->setFocus();
 }
 
-bool TFrmContaBalancete4::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click on the 4th digit selects its whole text.
-    if (watched == edtDigito && event->type() == QEvent::MouseButtonPress)
-        QTimer::singleShot(0, edtDigito, &QLineEdit::selectAll);
-    return TKVfrmDialogWH::eventFilter(watched, event);
-}
-
 void TFrmContaBalancete4::btnOKClick()
 {
     m_registro.digito_alteravel = edtDigito->text();
     m_registro.descricao = edtDescricao->text();
     if (!valores->Ler(m_registro.saldo_anterior, m_registro.debito, m_registro.credito))
         return;
-    try {
-        const QString recusa = m_registro.Verificar();
-        if (!recusa.isEmpty()) {
-            KVWindows::AlertBox(recusa);
-            return;
-        }
-        m_registro.Gravar();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    TKVfrmDialogWH::btnOKClick();
+    if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
+        TKVfrmDialogWH::btnOKClick();
 }

@@ -24,9 +24,6 @@ public:
 protected Q_SLOTS:
     void btnOKClick() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     TContaBalancete4Inclusao m_registro;
 };

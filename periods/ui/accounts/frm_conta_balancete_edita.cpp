@@ -1,12 +1,11 @@
 #include "periods/ui/accounts/frm_conta_balancete_edita.h"
 
-#include "framework/system/kv_user_interface.h"
+#include "periods/ui/accounts/conta_dialogo.h"
 #include "framework/system/kv_windows.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +32,7 @@ TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialog
     edtDigito = new QLineEdit(ClientArea());
     edtDigito->setObjectName(u"edtDigito"_s);
     edtDigito->setMaximumWidth(60);
-    edtDigito->installEventFilter(this);
+    ContaDialogo::SelecionarTudoAoClicar(edtDigito);
     edtDescricao = new QLineEdit(ClientArea());
     edtDescricao->setObjectName(u"edtDescricao"_s);
     edtDescricao->setMaxLength(255);
@@ -66,27 +65,10 @@ void TfrmContaBalanceteEdita::SetConta(const QString &conta, const QString &desc
         edtDescricao->setFocus();
 }
 
-bool TfrmContaBalanceteEdita::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtDigito && event->type() == QEvent::MouseButtonPress)
-        QTimer::singleShot(0, edtDigito, &QLineEdit::selectAll);
-    return TKVfrmDialogWH::eventFilter(watched, event);
-}
-
 void TfrmContaBalanceteEdita::btnOKClick()
 {
     m_registro.digito_alteravel = edtDigito->text();
     m_registro.descricao = edtDescricao->text();
-    try {
-        const QString recusa = m_registro.Verificar();
-        if (!recusa.isEmpty()) {
-            KVWindows::AlertBox(recusa);
-            return;
-        }
-        m_registro.Gravar();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    TKVfrmDialogWH::btnOKClick();
+    if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
+        TKVfrmDialogWH::btnOKClick();
 }

@@ -26,9 +26,6 @@ public:
 protected Q_SLOTS:
     void btnOKClick() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     TContaBalanceteEdicao m_registro;
 };

@@ -1,6 +1,6 @@
 #include "periods/ui/accounts/frm_conta_balancete_rn322.h"
 
-#include "framework/system/kv_user_interface.h"
+#include "periods/ui/accounts/conta_dialogo.h"
 #include "framework/system/kv_windows.h"
 
 #include <QComboBox>
@@ -87,16 +87,6 @@ void TFrmContaBalanceteRN322::btnOKClick()
     m_registro.digito7 = cbDigito7->currentText();
     m_registro.descricao = edtDescricao->text();
     m_registro.ato = cbAto->currentText();
-    try {
-        const QString recusa = m_registro.Verificar();
-        if (!recusa.isEmpty()) {
-            KVWindows::AlertBox(recusa);
-            return;
-        }
-        m_registro.Gravar();
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    TKVfrmDialogWH::btnOKClick();
+    if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
+        TKVfrmDialogWH::btnOKClick();
 }

@@ -305,6 +305,15 @@ void TFrmBalanceteTrimestralView::aposDialogoDeConta(const QString &conta)
     cxGrid->setFocus();
 }
 
+void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao, const QString &conta,
+                                                            const QString &descricao)
+{
+    TFrmContaBalanceteRN322 d(this);
+    d.Iniciar(acao, conta, descricao);
+    if (executar(d) == KVModalResult::mrOk)
+        aposDialogoDeConta(d.Registro().id_conta_completa());
+}
+
 void TFrmBalanceteTrimestralView::alIncluirContaExecute()
 {
     const int row = cxGrid->SourceRow(cxGrid->currentIndex().row());
@@ -326,13 +335,9 @@ void TFrmBalanceteTrimestralView::alIncluirContaExecute()
                 aposDialogoDeConta(d.Registro().id_conta_completa());
             return;
         }
-        case TDialogoConta::IncluirRN322: {
-            TFrmContaBalanceteRN322 d(this);
-            d.Iniciar(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
-            if (executar(d) == KVModalResult::mrOk)
-                aposDialogoDeConta(d.Registro().id_conta_completa());
+        case TDialogoConta::IncluirRN322:
+            ManterContaAtoCooperativo(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
             return;
-        }
         default: break;
         }
     } catch (const std::exception &e) {
@@ -361,13 +366,9 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
             cxGrid->setFocus();
             return;
         }
-        case TDialogoConta::EditarRN322: {
-            TFrmContaBalanceteRN322 d(this);
-            d.Iniciar(u"E"_s, conta, descricao);
-            if (executar(d) == KVModalResult::mrOk)
-                aposDialogoDeConta(d.Registro().id_conta_completa());
+        case TDialogoConta::EditarRN322:
+            ManterContaAtoCooperativo(u"E"_s, conta, descricao);
             return;
-        }
         default: break;
         }
     } catch (const std::exception &e) {

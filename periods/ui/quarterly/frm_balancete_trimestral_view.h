@@ -33,6 +33,8 @@ public:
     void CarregarBalancete();
     void ConfigurarGrupo();
 
+    // The cooperative's 7th-digit dialog for the action "I" (include) or "E" (edit).
+    void ManterContaAtoCooperativo(const QString &acao, const QString &conta, const QString &descricao);
     void alIncluirContaExecute();
     void alEditarContaExecute();
     void alExcluirContaExecute();

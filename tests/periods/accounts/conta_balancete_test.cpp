@@ -20,13 +20,6 @@ namespace {
 
 class ContaBalancete : public BalanceteTest {
 protected:
-    // A quarter of the current operator with the chart of its year.
-    void trimestre(const QString &tri, const QString &plano, const QStringList &contasDoPlano)
-    {
-        SetCurrent(kOp, tri);
-        InsertOperadora(kOp, tri);
-        carregarPlano(plano, balancete::plano(contasDoPlano));
-    }
     // The inclusion of a whole code, as the dialog composes it from the lists.
     TContaBalanceteInclusao inclusao(const QString &conta, const QString &descricao = u"RECEITA"_s)
     {
@@ -35,13 +28,6 @@ protected:
         i.Compor();
         i.descricao9 = descricao;
         return i;
-    }
-    QStringList contas() const
-    {
-        QStringList out;
-        for (const Linha &l : linhas(kOp, QuadroValor::TrimestreAtual()))
-            out << l.conta;
-        return out;
     }
 };
 
@@ -70,7 +56,7 @@ TEST(ContaBalanceteRegras, DigitRulesOfAProductAccountAreCollectedInOneText)
 
 TEST_F(ContaBalancete, A9DigitProductAccountIsRefusedAndThe13DigitOneIsIncludedWithItsParents)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     EXPECT_EQ(inclusao(u"311110012"_s).Verificar(),
               u"Para o grupo \"311\" as contas Analíticas devem possuem 13 Digítos."_s);
 
@@ -96,7 +82,7 @@ TEST_F(ContaBalancete, A9DigitProductAccountIsRefusedAndThe13DigitOneIsIncludedW
 
 TEST_F(ContaBalancete, ChecksComeInTheirOrder)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"461110010"_s, u"521110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"461110010"_s, u"521110010"_s});
     struct Caso {
         const char *conta;
         QString descricao;
@@ -135,16 +121,16 @@ TEST_F(ContaBalancete, ThePredefinedSubAccountsKeepTheir9thDigitFrom200901)
 {
     const QString recusa = u"As subcontas 31192116, 31192216, 31196116 e 31196216 devem adotar a\r\ncodificação "
                            u"predefinida pela ANS, ou seja, não poderá alterar o 9 digito."_s;
-    trimestre(u"200901"_s, u"IN24"_s, {u"311110010"_s});
+    TrimestreComPlano(u"200901"_s, u"IN24"_s, {u"311110010"_s});
     EXPECT_EQ(inclusao(u"3119211651101"_s).Verificar(), recusa);
     EXPECT_EQ(inclusao(u"3119211611101"_s).Verificar(), QString());
-    trimestre(u"200804"_s, u"IN09"_s, {u"311110010"_s});
+    TrimestreComPlano(u"200804"_s, u"IN09"_s, {u"311110010"_s});
     EXPECT_EQ(inclusao(u"3119211651101"_s).Verificar(), QString());
 }
 
 TEST_F(ContaBalancete, StartingFromTheSelectedAccountPicksItsDigitsAndDescription)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     inserir(kOp, u"201104"_s, u"311110012"_s, "0", "0", "0", "0", u"CONSULTAS"_s);
     TContaBalanceteInclusao i;
     i.Iniciar(u"3111100122307"_s);
@@ -162,17 +148,17 @@ TEST_F(ContaBalancete, StartingFromTheSelectedAccountPicksItsDigitsAndDescriptio
 
 TEST_F(ContaBalancete, ARefusedParentLeavesTheTrialBalanceAsItWas)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     recusarConta(db, u"31111001211"_s, u"INSERT"_s);
     TContaBalanceteInclusao i = inclusao(u"3111100121101"_s);
     ASSERT_EQ(i.Verificar(), QString());
     EXPECT_THROW(i.Gravar(), EKVError);
-    EXPECT_TRUE(contas().isEmpty());
+    EXPECT_TRUE(ContasAtuais().isEmpty());
 }
 
 TEST_F(ContaBalancete, FourDigitInclusion)
 {
-    trimestre(u"200904"_s, u"IN24"_s, {u"3111"_s, u"4611"_s});
+    TrimestreComPlano(u"200904"_s, u"IN24"_s, {u"3111"_s, u"4611"_s});
     inserir(kOp, u"200904"_s, u"4611"_s, "0", "0", "0", "0");
     struct Caso {
         const char *digito;
@@ -213,7 +199,7 @@ TEST_F(ContaBalancete, FourDigitInclusion)
 
 TEST_F(ContaBalancete, EditingThe9thDigitMovesTheProductAccountsWithTheirValues)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     inserir(kOp, u"201104"_s, u"311110010"_s, "0", "0", "0", "0", u"A"_s);
     inserir(kOp, u"201104"_s, u"3111100101"_s, "0", "0", "0", "0", u"B"_s);
     inserir(kOp, u"201104"_s, u"3111100101101"_s, "1", "2", "3", "4", u"C"_s);
@@ -226,14 +212,14 @@ TEST_F(ContaBalancete, EditingThe9thDigitMovesTheProductAccountsWithTheirValues)
     ASSERT_EQ(e.Verificar(), QString());
     e.Gravar();
     const QList<Linha> rows = linhas(kOp, u"201104"_s);
-    EXPECT_EQ(contas(), (QStringList{u"3111100111101"_s, u"311110015"_s, u"3111100151"_s, u"3111100151101"_s}));
+    EXPECT_EQ(ContasAtuais(), (QStringList{u"3111100111101"_s, u"311110015"_s, u"3111100151"_s, u"3111100151101"_s}));
     EXPECT_EQ(*achar(rows, u"3111100151101"_s), (Linha{u"3111100151101"_s, u"C"_s, V("1"), V("2"), V("3"), V("4")}));
     EXPECT_EQ(achar(rows, u"311110015"_s)->descricao, u"NOVA"_s);
 }
 
 TEST_F(ContaBalancete, EditRefusals)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     inserir(kOp, u"201104"_s, u"311110010"_s, "0", "0", "0", "0", u"A"_s);
     inserir(kOp, u"201104"_s, u"311110011"_s, "0", "0", "0", "0", u"A"_s);
     inserir(kOp, u"201104"_s, u"3111100101"_s, "0", "0", "0", "0", u"B"_s);
@@ -269,7 +255,7 @@ TEST_F(ContaBalancete, EditRefusals)
 
 TEST_F(ContaBalancete, CooperativeActAccountByThe7thDigit)
 {
-    trimestre(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s, u"411110012"_s, u"411110021"_s});
+    TrimestreComPlano(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s, u"411110012"_s, u"411110021"_s});
     inserir(kOp, u"201302"_s, u"41111001"_s, "0", "0", "0", "0", u"EVENTOS"_s);
     TContaBalanceteRN322 r;
     r.Iniciar(TContaBalanceteRN322::TAcao::Incluir, u"41111001"_s, u"EVENTOS"_s);
@@ -280,7 +266,7 @@ TEST_F(ContaBalancete, CooperativeActAccountByThe7thDigit)
     ASSERT_EQ(r.Verificar(), QString());
     r.Gravar();
     const QList<Linha> rows = linhas(kOp, u"201302"_s);
-    EXPECT_EQ(contas(), (QStringList{u"41111001"_s, u"41111021"_s, u"411110211"_s, u"411110212"_s}));
+    EXPECT_EQ(ContasAtuais(), (QStringList{u"41111001"_s, u"41111021"_s, u"411110211"_s, u"411110212"_s}));
     EXPECT_EQ(achar(rows, u"41111021"_s)->descricao, u"EVENTOS - Ato Cooperativo Auxiliar"_s);
     EXPECT_EQ(achar(rows, u"411110211"_s)->descricao, u"CONTA DE TESTE 411110011 - Ato Cooperativo Auxiliar"_s);
     EXPECT_EQ(r.Verificar(), u"A Conta \"41111021\" já existe no Balancete."_s);
@@ -291,7 +277,7 @@ TEST_F(ContaBalancete, CooperativeActAccountByThe7thDigit)
     e.digito7 = u"7"_s;
     ASSERT_EQ(e.Verificar(), QString());
     e.Gravar();
-    EXPECT_EQ(contas(), (QStringList{u"41111001"_s, u"41111071"_s, u"411110711"_s, u"411110712"_s}));
+    EXPECT_EQ(ContasAtuais(), (QStringList{u"41111001"_s, u"41111071"_s, u"411110711"_s, u"411110712"_s}));
 
     TContaBalanceteRN322 fora;
     fora.Iniciar(TContaBalanceteRN322::TAcao::Incluir, u"46111001"_s, u"X"_s);
@@ -307,7 +293,7 @@ TEST_F(ContaBalancete, CooperativeActAccountByThe7thDigit)
 
 TEST_F(ContaBalancete, ChangingThe7thDigitMovesTheAmountsBetweenThe7DigitAccounts)
 {
-    trimestre(u"201401"_s, u"RN322"_s, {u"41111001"_s});
+    TrimestreComPlano(u"201401"_s, u"RN322"_s, {u"41111001"_s});
     for (const char *c : {"4", "41", "411", "4111", "41111", "411110", "4111102", "4111107"})
         inserir(kOp, u"201401"_s, QString::fromLatin1(c), "0", "0", "0", "0");
     inserir(kOp, u"201401"_s, u"41111021"_s, "10", "4", "1", "13");
@@ -328,7 +314,7 @@ TEST_F(ContaBalancete, ChangingThe7thDigitMovesTheAmountsBetweenThe7DigitAccount
 
 TEST_F(ContaBalancete, ACooperativeInclusionRefusedHalfWayWritesNothing)
 {
-    trimestre(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s, u"411110012"_s});
+    TrimestreComPlano(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s, u"411110012"_s});
     recusarConta(db, u"411110212"_s, u"INSERT"_s);
     TContaBalanceteRN322 r;
     r.Iniciar(TContaBalanceteRN322::TAcao::Incluir, u"41111001"_s, u"EVENTOS"_s);
@@ -336,7 +322,7 @@ TEST_F(ContaBalancete, ACooperativeInclusionRefusedHalfWayWritesNothing)
     r.ato = u"Ato Cooperativo Auxiliar"_s;
     ASSERT_EQ(r.Verificar(), QString());
     EXPECT_THROW(r.Gravar(), EKVError);
-    EXPECT_TRUE(contas().isEmpty());
+    EXPECT_TRUE(ContasAtuais().isEmpty());
 }
 
 } // namespace conta_balancete_test

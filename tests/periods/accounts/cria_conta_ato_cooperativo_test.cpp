@@ -22,16 +22,7 @@ class CriaContas : public BalanceteTest {
 protected:
     void trimestre(const QString &tri, const QString &plano, const QStringList &contasDoPlano)
     {
-        SetCurrent(kOp, tri);
-        InsertOperadora(kOp, tri, u"COOPM"_s);
-        carregarPlano(plano, balancete::plano(contasDoPlano));
-    }
-    QStringList contas() const
-    {
-        QStringList out;
-        for (const Linha &l : linhas(kOp, QuadroValor::TrimestreAtual()))
-            out << l.conta;
-        return out;
+        TrimestreComPlano(tri, plano, contasDoPlano, u"COOPM"_s);
     }
     static void atos(TCriaContaAtoCooperativo &c)
     {
@@ -52,7 +43,7 @@ TEST_F(CriaContas, Groups346GiveThreeActsForEveryChartAccount)
         c.AddGrupo(g);
     atos(c);
     ASSERT_TRUE(c.CriarContaAtoCooperativa());
-    EXPECT_EQ(contas(), (QStringList{u"31111011"_s, u"311110111"_s, u"31111021"_s, u"311110211"_s, u"31111071"_s,
+    EXPECT_EQ(ContasAtuais(), (QStringList{u"31111011"_s, u"311110111"_s, u"31111021"_s, u"311110211"_s, u"31111071"_s,
                                      u"311110711"_s, u"41111011"_s, u"41111021"_s, u"41111071"_s, u"41411011"_s,
                                      u"41411021"_s, u"41411071"_s, u"61111011"_s, u"61111021"_s, u"61111071"_s}));
     const QList<Linha> rows = linhas(kOp, kTri2016);

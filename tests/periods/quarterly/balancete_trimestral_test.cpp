@@ -20,12 +20,6 @@ namespace {
 
 class Trimestral : public BalanceteTest {
 protected:
-    void trimestre(const QString &tri, const QString &modalidade = QString(), const QString &digito = QString())
-    {
-        SetCurrent(kOp, tri);
-        InsertOperadora(kOp, tri, modalidade);
-        TKVApplication::GetInstance()->SetVar(KVAppVars::DigitoBalancete, digito);
-    }
     // An account and its prefixes, all with the same amounts.
     void cadeia(const QString &conta, const char *sa, const char *d, const char *c, const char *sf)
     {
@@ -47,7 +41,7 @@ protected:
 
 TEST_F(Trimestral, APostRoundsToTheCentHalfToEvenAndTakesTheDebitPositive)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     struct Caso {
         QString conta;
         const char *debito, *credito;
@@ -70,7 +64,7 @@ TEST_F(Trimestral, APostRoundsToTheCentHalfToEvenAndTakesTheDebitPositive)
 
 TEST_F(Trimestral, EveryPrefixChangesByTheDifferenceAndTheSameValueTwiceChangesNothing)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     cadeia(u"411110011"_s, "100", "10", "0", "110");
     inserir(kOp, u"202402"_s, u"411110012"_s, "5", "0", "0", "5");
     inserir(kOp, u"202402"_s, u"3"_s, "1", "1", "1", "1");
@@ -113,7 +107,7 @@ TEST_F(Trimestral, PrefixesTheRollUpReaches)
 
 TEST_F(Trimestral, GroupTotalsTakeNothingFromCompensationAccounts)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     cadeia(u"191110011"_s, "0", "0", "0", "0");
     cadeia(u"291110011"_s, "0", "0", "0", "0");
     ASSERT_EQ(BT::Lancar(u"191110011"_s, V("10"), V("0"), V("0")), QString());
@@ -126,7 +120,7 @@ TEST_F(Trimestral, GroupTotalsTakeNothingFromCompensationAccounts)
 
 TEST_F(Trimestral, WhichAccountsTakeValues)
 {
-    trimestre(u"201204"_s);
+    Trimestre(u"201204"_s);
     cadeia(u"3111100121101"_s, "0", "0", "0", "0");
     cadeia(u"4615190001101"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::ImageEdit(u"3111100121101"_s), 0);
@@ -141,7 +135,7 @@ TEST_F(Trimestral, WhichAccountsTakeValues)
     EXPECT_EQ(BT::Lancar(u"31111001211"_s, V("1"), V("0"), V("0")),
               u"Esta conta não permite lançamento, somente as contas Analíticas de 9 e 13 dígitos."_s);
 
-    trimestre(u"201301"_s);
+    Trimestre(u"201301"_s);
     cadeia(u"3111100121101"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::ImageEdit(u"3111100121101"_s), -1);
     const QList<Linha> antes = linhas(kOp, u"201301"_s);
@@ -149,7 +143,7 @@ TEST_F(Trimestral, WhichAccountsTakeValues)
               u"Esta conta não permite lançamento, somente as contas Analíticas de 9 dígitos"_s);
     EXPECT_EQ(linhas(kOp, u"201301"_s), antes);
 
-    trimestre(u"200904"_s, QString(), u"4"_s);
+    Trimestre(u"200904"_s, QString(), u"4"_s);
     cadeia(u"3111"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::ImageEdit(u"3111"_s), -1);
     EXPECT_EQ(BT::Lancar(u"311"_s, V("1"), V("0"), V("0")),
@@ -158,7 +152,7 @@ TEST_F(Trimestral, WhichAccountsTakeValues)
 
 TEST_F(Trimestral, ARefusedRollUpLeavesThePostUndone)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     cadeia(u"411110011"_s, "0", "0", "0", "0");
     recusarConta(db, u"4111"_s, u"UPDATE"_s);
     const QList<Linha> antes = linhas(kOp, u"202402"_s);
@@ -168,7 +162,7 @@ TEST_F(Trimestral, ARefusedRollUpLeavesThePostUndone)
 
 TEST_F(Trimestral, GroupsAndTheirActions)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     for (const char *c : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
         inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
     QStringList despesa;
@@ -217,25 +211,25 @@ TEST_F(Trimestral, TheAccountDialogsByQuarter)
     };
     for (const Caso &c : casos) {
         db.exec({u"delete from operadora"_s});
-        trimestre(c.trimestre, c.modalidade, c.digito);
+        Trimestre(c.trimestre, c.modalidade, c.digito);
         QString recusa;
         const TDialogoConta d = c.incluir ? BT::DialogoIncluir(c.conta, recusa) : BT::DialogoEditar(c.conta, recusa);
         EXPECT_EQ(d, c.dialogo) << c.trimestre.toStdString() << " " << c.conta.toStdString();
         EXPECT_EQ(recusa, c.recusa) << c.trimestre.toStdString() << " " << c.conta.toStdString();
     }
     db.exec({u"delete from operadora"_s});
-    trimestre(u"201202"_s, u"MEGRP"_s);
+    Trimestre(u"201202"_s, u"MEGRP"_s);
     EXPECT_EQ(BT::DialogosCriacao(), (QList<TDialogoCriacao>{TDialogoCriacao::Produto, TDialogoCriacao::AvisoNaoCooperativa}));
     EXPECT_EQ(BT::CaptionCriarContas(), u"Criar Contas Produto"_s);
     db.exec({u"delete from operadora"_s});
-    trimestre(u"201601"_s, u"COOPO"_s);
+    Trimestre(u"201601"_s, u"COOPO"_s);
     EXPECT_EQ(BT::DialogosCriacao(), QList<TDialogoCriacao>{TDialogoCriacao::AtoCooperativoApos2016});
     EXPECT_EQ(BT::CaptionCriarContas(), u"Criar Contas Ato Cooperativos"_s);
 }
 
 TEST_F(Trimestral, DeletionFrom2013NeedsASiblingAndRollsTheValuesBack)
 {
-    trimestre(u"201401"_s, u"COOPM"_s);
+    Trimestre(u"201401"_s, u"COOPM"_s);
     cadeia(u"411110011"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::PrepararExclusao(u"411110011"_s).Recusa,
               u"Você deverá cadastrar uma conta de nível idêntico para poder excluir esta Conta."_s);
@@ -263,7 +257,7 @@ TEST_F(Trimestral, DeletionFrom2013NeedsASiblingAndRollsTheValuesBack)
 
 TEST_F(Trimestral, DeletionUpTo2012)
 {
-    trimestre(u"201204"_s);
+    Trimestre(u"201204"_s);
     cadeia(u"3111100121101"_s, "0", "0", "0", "0");
     inserir(kOp, u"201204"_s, u"311110013"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::PrepararExclusao(u"3111100121"_s).Recusa,
@@ -282,7 +276,7 @@ TEST_F(Trimestral, DeletionUpTo2012)
     EXPECT_EQ(linha(u"3111100121"_s).conta, QString());
     EXPECT_EQ(linha(u"311110012"_s).conta, u"311110012"_s);
 
-    trimestre(u"200904"_s, QString(), u"4"_s);
+    Trimestre(u"200904"_s, QString(), u"4"_s);
     cadeia(u"3111"_s, "0", "0", "0", "0");
     EXPECT_EQ(BT::PrepararExclusao(u"311"_s).Recusa, u"Somente contas com 4 digítos podem ser excluídas !"_s);
     EXPECT_EQ(BT::PrepararExclusao(u"3111"_s).Recusa,
@@ -291,7 +285,7 @@ TEST_F(Trimestral, DeletionUpTo2012)
 
 TEST_F(Trimestral, ADeletionRefusedHalfWayLeavesTheTrialBalanceWhole)
 {
-    trimestre(u"201401"_s, u"COOPM"_s);
+    Trimestre(u"201401"_s, u"COOPM"_s);
     cadeia(u"411110211"_s, "10", "0", "0", "10");
     inserir(kOp, u"201401"_s, u"41111011"_s, "0", "0", "0", "0");
     recusarConta(db, u"41111"_s, u"UPDATE"_s);
@@ -303,7 +297,7 @@ TEST_F(Trimestral, ADeletionRefusedHalfWayLeavesTheTrialBalanceWhole)
 
 TEST_F(Trimestral, AuditorListsClassifiedExpenseAccountsInItsOrder)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     pesl::parametrizar(kOp, "", "AM", "N", "N", "N");
     for (const char *c : {"499999999", "411111011", "411111111", "411121011", "4111", "311111011"})
         inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
@@ -328,7 +322,7 @@ TEST_F(Trimestral, AuditorListsClassifiedExpenseAccountsInItsOrder)
 
 TEST_F(Trimestral, OnlyAnImportThatEndedWithOKClearsTheMarkAndRecordsTheOrigin)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     db.exec({u"update operadora set validoubalancete = 'S', origem_balancete = 'Digitado'"_s});
     BT::AposImportacao(false, {false, true, u"/tmp/balancete.csv"_s});
     EXPECT_EQ(db.scalar(u"select validoubalancete from operadora"_s), u"S"_s);

@@ -9,6 +9,7 @@
 #include "periods/ui/accounts/frm_conta_balancete_edita.h"
 #include "periods/ui/accounts/frm_conta_balancete_rn322.h"
 #include "tests/support/test_balancete.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,19 +27,10 @@ namespace {
 
 class DialogoConta : public BalanceteTest {
 protected:
-    void trimestre(const QString &tri, const QString &plano, const QStringList &contasDoPlano)
-    {
-        SetCurrent(kOp, tri);
-        InsertOperadora(kOp, tri);
-        carregarPlano(plano, balancete::plano(contasDoPlano));
-    }
     template <class T>
     static std::unique_ptr<T> dialogo()
     {
-        auto d = std::make_unique<T>();
-        d->setAttribute(Qt::WA_DeleteOnClose, false);
-        d->show();
-        return d;
+        return ShowKept<T>();
     }
     static void escolher(QComboBox *c, const QString &inicio)
     {
@@ -49,20 +41,13 @@ protected:
             }
         ADD_FAILURE() << inicio.toStdString();
     }
-    QStringList contas() const
-    {
-        QStringList out;
-        for (const Linha &l : linhas(kOp, QuadroValor::TrimestreAtual()))
-            out << l.conta;
-        return out;
-    }
 };
 
 } // namespace
 
 TEST_F(DialogoConta, IncludeA13DigitAccountFromTheListsAfterThe9DigitOneWasRefused)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     inserir(kOp, u"201104"_s, u"311110010"_s, "0", "0", "0", "0", u"CONSULTAS"_s);
     auto d = dialogo<TFrmContaBalancete>();
     d->SetFID_conta(u"311110010"_s);
@@ -86,14 +71,14 @@ TEST_F(DialogoConta, IncludeA13DigitAccountFromTheListsAfterThe9DigitOneWasRefus
     EXPECT_EQ(d->valores->edtSaldoFinal->text(), u"1.001,00"_s);
     d->btnOK->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
-    EXPECT_EQ(contas(), (QStringList{u"311110010"_s, u"311110012"_s, u"3111100121"_s, u"31111001211"_s,
+    EXPECT_EQ(ContasAtuais(), (QStringList{u"311110010"_s, u"311110012"_s, u"3111100121"_s, u"31111001211"_s,
                                      u"3111100121101"_s}));
     EXPECT_EQ(achar(linhas(kOp, u"201104"_s), u"3111100121101"_s)->saldoFinal, V("1001"));
 }
 
 TEST_F(DialogoConta, AnAmountThatIsNotOneKeepsTheDialogOpen)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"461110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"461110010"_s});
     auto d = dialogo<TFrmContaBalancete>();
     d->SetFID_conta(u"461110010"_s);
     escolher(d->cbDigito9, u"5"_s);
@@ -101,15 +86,15 @@ TEST_F(DialogoConta, AnAmountThatIsNotOneKeepsTheDialogOpen)
     d->valores->edtDebito->setText(u"12,3,4"_s);
     d->btnOK->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Valor inválido em Débito: 12,3,4"_s});
-    EXPECT_TRUE(contas().isEmpty());
+    EXPECT_TRUE(ContasAtuais().isEmpty());
     d->valores->edtDebito->setText(u"12,34"_s);
     d->btnOK->click();
-    EXPECT_EQ(contas(), QStringList{u"461110015"_s});
+    EXPECT_EQ(ContasAtuais(), QStringList{u"461110015"_s});
 }
 
 TEST_F(DialogoConta, FourDigitDialogRefusesAnAccountOutsideTheChart)
 {
-    trimestre(u"200904"_s, u"IN24"_s, {u"3111"_s});
+    TrimestreComPlano(u"200904"_s, u"IN24"_s, {u"3111"_s});
     auto d = dialogo<TFrmContaBalancete4>();
     d->SetFID_Conta(u"311"_s);
     d->edtDigito->setText(u"2"_s);
@@ -119,12 +104,12 @@ TEST_F(DialogoConta, FourDigitDialogRefusesAnAccountOutsideTheChart)
     d->edtDigito->setText(u"1"_s);
     d->btnOK->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
-    EXPECT_EQ(contas(), QStringList{u"3111"_s});
+    EXPECT_EQ(ContasAtuais(), QStringList{u"3111"_s});
 }
 
 TEST_F(DialogoConta, EditDialogByTheLengthOfTheAccount)
 {
-    trimestre(u"201104"_s, u"IN46"_s, {u"311110010"_s});
+    TrimestreComPlano(u"201104"_s, u"IN46"_s, {u"311110010"_s});
     inserir(kOp, u"201104"_s, u"3111100101"_s, "0", "0", "0", "0", u"B"_s);
     struct Caso {
         const char *conta;
@@ -154,7 +139,7 @@ TEST_F(DialogoConta, EditDialogByTheLengthOfTheAccount)
 
 TEST_F(DialogoConta, CooperativeDialogIncludesTheActAndRefusesTheCurrentDigitOnEdit)
 {
-    trimestre(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s});
+    TrimestreComPlano(u"201302"_s, u"RN322"_s, {u"41111001"_s, u"411110011"_s});
     inserir(kOp, u"201302"_s, u"41111001"_s, "0", "0", "0", "0", u"EVENTOS"_s);
     auto d = dialogo<TFrmContaBalanceteRN322>();
     d->Iniciar(u"I"_s, u"41111001"_s, u"EVENTOS"_s);
@@ -164,7 +149,7 @@ TEST_F(DialogoConta, CooperativeDialogIncludesTheActAndRefusesTheCurrentDigitOnE
     escolher(d->cbAto, u"Ato Cooperativo Auxiliar"_s);
     d->btnOK->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
-    EXPECT_EQ(contas(), (QStringList{u"41111001"_s, u"41111021"_s, u"411110211"_s}));
+    EXPECT_EQ(ContasAtuais(), (QStringList{u"41111001"_s, u"41111021"_s, u"411110211"_s}));
 
     auto e = dialogo<TFrmContaBalanceteRN322>();
     e->Iniciar(u"E"_s, u"41111021"_s, u"EVENTOS - Ato Cooperativo Auxiliar"_s);

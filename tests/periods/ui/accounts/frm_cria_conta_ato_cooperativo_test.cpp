@@ -7,6 +7,7 @@
 #include "periods/ui/accounts/frm_cria_conta_produto.h"
 #include "periods/ui/accounts/frm_criar_conta_ato_cooperativo_apos2016.h"
 #include "tests/support/test_balancete.h"
+#include "tests/support/ui/test_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,17 +30,12 @@ class DialogoCriacao : public BalanceteTest {
 protected:
     void trimestre(const QString &tri, const QString &plano, const QStringList &contasDoPlano)
     {
-        SetCurrent(kOp, tri);
-        InsertOperadora(kOp, tri, u"COOPM"_s);
-        carregarPlano(plano, balancete::plano(contasDoPlano));
+        TrimestreComPlano(tri, plano, contasDoPlano, u"COOPM"_s);
     }
     template <class T>
     static std::unique_ptr<T> dialogo()
     {
-        auto d = std::make_unique<T>();
-        d->setAttribute(Qt::WA_DeleteOnClose, false);
-        d->show();
-        return d;
+        return ShowKept<T>();
     }
     QList<Linha> atuais() const { return linhas(kOp, QuadroValor::TrimestreAtual()); }
 };

@@ -47,18 +47,6 @@ protected:
         BalanceteTest::SetUp();
         PeriodsViews::Register();
     }
-    void trimestre(const QString &tri, const QString &modalidade = QString(), const QString &digito = QString())
-    {
-        SetCurrent(kOp, tri);
-        InsertOperadora(kOp, tri, modalidade);
-        TKVApplication::GetInstance()->SetVar(KVAppVars::DigitoBalancete, digito);
-    }
-    void cadeia(const QString &conta, const char *valor = "0")
-    {
-        for (qsizetype n = 1; n <= conta.size(); ++n)
-            if (!achar(linhas(kOp, QuadroValor::TrimestreAtual()), conta.left(n)))
-                inserir(kOp, QuadroValor::TrimestreAtual(), conta.left(n), valor, "0", "0", valor);
-    }
     std::unique_ptr<TFrmBalanceteTrimestralView> view()
     {
         std::unique_ptr<TFrmBalanceteTrimestralView> w(
@@ -84,7 +72,7 @@ protected:
 
 TEST_F(View, GroupsDecideTheRowsAndTheAccountActions)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     for (const char *c : {"1", "2", "3", "4", "5", "6", "7", "8"})
         inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
     auto w = view();
@@ -107,8 +95,8 @@ TEST_F(View, GroupsDecideTheRowsAndTheAccountActions)
 
 TEST_F(View, ATypedDebitIsRoundedMadePositiveAndRolledUp)
 {
-    trimestre(u"202402"_s);
-    cadeia(u"411110011"_s, "100");
+    Trimestre(u"202402"_s);
+    InserirComPrefixos(u"411110011"_s, "100");
     auto w = view();
     w->rdgDespesa->click();
     const QModelIndex debito = celula(*w, u"411110011"_s, M::cDebito);
@@ -142,8 +130,8 @@ TEST_F(View, CellsThatTakeValuesByQuarterAndDigits)
     };
     for (const Caso &c : casos) {
         db.exec({u"delete from operadora"_s});
-        trimestre(c.trimestre, QString(), c.digito);
-        cadeia(c.conta);
+        Trimestre(c.trimestre, QString(), c.digito);
+        InserirComPrefixos(c.conta);
         auto w = view();
         w->rdgReceita->click();
         for (int col : {int(M::cSaldoAnterior), int(M::cDebito), int(M::cCredito)})
@@ -154,10 +142,10 @@ TEST_F(View, CellsThatTakeValuesByQuarterAndDigits)
 
 TEST_F(View, IncludeOpensTheDialogOfTheQuarterOrRefuses)
 {
-    trimestre(u"201104"_s);
+    Trimestre(u"201104"_s);
     carregarPlano(u"IN46"_s, plano({u"461110010"_s}));
-    cadeia(u"461110010"_s);
-    cadeia(u"111110010"_s);
+    InserirComPrefixos(u"461110010"_s);
+    InserirComPrefixos(u"111110010"_s);
     auto w = view();
     w->SelecionarConta(u"111110010"_s);
     w->alIncluirContaExecute();
@@ -180,8 +168,8 @@ TEST_F(View, IncludeOpensTheDialogOfTheQuarterOrRefuses)
 
 TEST_F(View, DeletionAsksThenDeletesAndRollsBack)
 {
-    trimestre(u"201401"_s, u"COOPM"_s);
-    cadeia(u"411110011"_s, "10");
+    Trimestre(u"201401"_s, u"COOPM"_s);
+    InserirComPrefixos(u"411110011"_s, "10");
     inserir(kOp, u"201401"_s, u"411110012"_s, "0", "0", "0", "0");
     auto w = view();
     w->rdgDespesa->click();
@@ -198,10 +186,10 @@ TEST_F(View, DeletionAsksThenDeletesAndRollsBack)
 
 TEST_F(View, AuditorGridIsAReadOutAndGivesTheGroupsBack)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     pesl::parametrizar(kOp, "", "AM", "N", "N", "N");
-    cadeia(u"411111011"_s);
-    cadeia(u"499999999"_s);
+    InserirComPrefixos(u"411111011"_s);
+    InserirComPrefixos(u"499999999"_s);
     auto w = view();
     w->alConfGridAuditorExecute();
     EXPECT_TRUE(w->FGridModoAuditor);
@@ -220,7 +208,7 @@ TEST_F(View, AuditorGridIsAReadOutAndGivesTheGroupsBack)
 
 TEST_F(View, ACancelledImportLeavesTheMarkAndTheOrigin)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     db.exec({u"update operadora set validoubalancete = 'S', origem_balancete = 'Digitado'"_s});
     auto w = view();
     w->alImportarExecute();
@@ -235,7 +223,7 @@ TEST_F(View, ACancelledImportLeavesTheMarkAndTheOrigin)
 
 TEST_F(View, CreationForANonCooperativeBefore2013OpensTheProductDialogThenWarns)
 {
-    trimestre(u"201202"_s, u"MEGRP"_s);
+    Trimestre(u"201202"_s, u"MEGRP"_s);
     auto w = view();
     w->alCriarContasExecute();
     EXPECT_EQ(dialogos, QStringList{u"TFrmCriaContaProduto"_s});
@@ -244,7 +232,7 @@ TEST_F(View, CreationForANonCooperativeBefore2013OpensTheProductDialogThenWarns)
 
 TEST_F(View, PrintGoesThroughTheReportController)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     auto w = view();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     w->alImprimirExecute();
@@ -258,7 +246,7 @@ TEST_F(View, PrintGoesThroughTheReportController)
 
 TEST_F(View, ExportDialogWritesTheChosenFileAndOpensItWhenAsked)
 {
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     inserir(kOp, u"202402"_s, u"1"_s, "1", "0", "0", "1");
     QTemporaryDir pasta;
     TFrmExportarBalancete d;
@@ -285,7 +273,7 @@ TEST_F(View, ExportDialogWritesTheChosenFileAndOpensItWhenAsked)
 TEST_F(View, RestoreAndCopyDialogs)
 {
     carregarPlano(u"RN472"_s, fixture(u"plano_contas_sintetico_nove_grupos.csv"_s));
-    trimestre(u"202402"_s);
+    Trimestre(u"202402"_s);
     TFrmRestauraContasExcluidas r;
     r.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(r.rbManterSaldo->isChecked());
