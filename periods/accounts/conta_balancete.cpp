@@ -16,12 +16,8 @@ QString semBrancos(const QString &texto) { return QString(texto).remove(u' '); }
 // The description of the quarter's account; empty when it has none.
 QString descricaoNoBalancete(const QString &conta)
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(u"select descricao from balancete where id_operadora = :pid_operadora "
-                                            u"and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-                                            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
-    q->SetParam(u"pid_conta"_s, conta);
-    q->Open(u"ler a descrição da conta do balancete"_s);
-    return q->Eof() ? QString() : q->FieldByName(u"descricao"_s).toString();
+    TLinhaBalancete linha;
+    return BalanceteTrimestral::Ler(conta, linha) ? linha.Descricao : QString();
 }
 
 const QStringList kSubcontasPredefinidas = {u"31192116"_s, u"31192216"_s, u"31196116"_s, u"31196216"_s};

@@ -5,6 +5,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
 #include "periods/balance/balancete_entity.h"
+#include "periods/quarterly/balancete_trimestral.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,12 +56,8 @@ TKVCurrency SaldoFinal(const QString &conta, const TKVCurrency &saldoAnterior, c
 
 bool ExisteNoBalancete(const QString &conta)
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(u"select id_conta from balancete where id_operadora = :pid_operadora "
-                                            u"and id_trimestre = :pid_trimestre and id_conta = :pid_conta"_s,
-                                            QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual());
-    q->SetParam(u"pid_conta"_s, conta);
-    q->Open(u"procurar a conta no balancete"_s);
-    return !q->Eof();
+    TLinhaBalancete linha;
+    return BalanceteTrimestral::Ler(conta, linha);
 }
 
 bool ExisteNoPlano(const QString &conta)
