@@ -5,6 +5,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_frm_db_locate.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
@@ -164,6 +165,25 @@ TEST_F(View, IncludeOpensTheDialogOfTheQuarterOrRefuses)
     EXPECT_EQ(dialogos, QStringList{u"TFrmContaBalancete"_s});
     EXPECT_EQ(w->ContaSelecionada(), u"461110015"_s);
     EXPECT_EQ(celula(*w, u"4"_s, M::cSaldoFinal).data().toString(), u"8,00"_s);
+}
+
+TEST_F(View, FindMovesToTheAccountTyped)
+{
+    Trimestre(u"202402"_s);
+    InserirComPrefixos(u"411110011"_s);
+    InserirComPrefixos(u"461110011"_s);
+    auto w = view();
+    w->rdgDespesa->click();
+    resposta = [](QDialog &d) {
+        auto *localizar = qobject_cast<TKVFrmDBLocate *>(&d);
+        localizar->show();
+        EXPECT_EQ(localizar->cbFields->currentText(), u"Conta"_s);
+        localizar->dbeLocalizar->setText(u"4611"_s);
+        EXPECT_TRUE(localizar->Localizar());
+        return int(KVModalResult::mrOk);
+    };
+    w->alLocalizarContaExecute();
+    EXPECT_EQ(w->ContaSelecionada(), u"4611"_s);
 }
 
 TEST_F(View, DeletionAsksThenDeletesAndRollsBack)
