@@ -9,6 +9,7 @@
 #include "periods/periods_services.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
 #include "periods/ui/import/importa_balancete_views.h"
+#include "periods/ui/periods_views.h"
 #include "registration/ui/registration_views.h"
 #include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
@@ -32,6 +33,7 @@ void Registrar()
     PeriodsServices::Register();
     TFOLTRAUIWindows::Install();
     ImportaBalanceteViews::Register();
+    PeriodsViews::Register();
     ReportsServices::Register();
     XmlReadingServices::Register();
     ZQShellDatabaseViews::Register();
@@ -60,7 +62,7 @@ const QStringList &NaoConstruidos()
         V::TFrmMovPESLValidacao,
         // The section views of the navigation menu.
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
-        V::TfrmAcionistaView, V::TfrmControladaView, V::TFrmBalanceteTrimestralView,
+        V::TfrmAcionistaView, V::TfrmControladaView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
@@ -69,7 +71,7 @@ const QStringList &NaoConstruidos()
         V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
         V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
-        V::TFrmSPCView, V::TFrmOPSNOPSView,
+        V::TFrmOPSNOPSView,
     };
     return nomes;
 }

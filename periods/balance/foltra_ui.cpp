@@ -102,6 +102,11 @@ bool copiar(const QString &trimestreCopiar)
 
 void TFOLTRAUI::InstalarJanelaProgresso(TJanelaProgresso janela) { fabrica() = std::move(janela); }
 
+std::unique_ptr<IObserver> TFOLTRAUI::NovaJanelaProgresso(const TFOLTRAProgresso &progresso)
+{
+    return fabrica() ? fabrica()(progresso) : nullptr;
+}
+
 bool TFOLTRAUI::RecalcularSaldo(const QString &id_Operadora, const QString &id_trimestre)
 {
     try {

@@ -26,6 +26,8 @@ public:
     // disabled; it observes the operation it is attached to.
     using TJanelaProgresso = std::function<std::unique_ptr<IObserver>(const TFOLTRAProgresso &)>;
     static void InstalarJanelaProgresso(TJanelaProgresso janela);
+    // A progress window from the installed maker; nullptr without one.
+    static std::unique_ptr<IObserver> NovaJanelaProgresso(const TFOLTRAProgresso &progresso);
 
     // Empty arguments: the current operator and quarter. Each returns true when the
     // operation ended without error; an error is shown and nothing was changed.

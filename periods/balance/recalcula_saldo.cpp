@@ -49,9 +49,11 @@ bool TRecalculaSaldo::Execute(const QString &id_Operadora, const QString &id_tri
     const QString operadora = id_Operadora.isEmpty() ? QuadroValor::OperadoraAtual() : id_Operadora;
     const QString trimestre = id_trimestre.isEmpty() ? QuadroValor::TrimestreAtual() : id_trimestre;
     NotifyObservers();
-    TKVTransaction tx;
+    // Checked before the transaction: a guard left without Commit would make an
+    // enclosing one (the restore of deleted accounts) fail.
     if (!temValorPositivo(operadora, trimestre))
         return false;
+    TKVTransaction tx;
     const bool quatroDigitos = digitoDoBalancete(operadora, trimestre) == u"4"_s;
     TBalanceteDAL balancete;
     balancete.CorrigirNullNC(operadora, trimestre);

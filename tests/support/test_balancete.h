@@ -147,6 +147,43 @@ protected:
         return out;
     }
 
+    // A quarter of the test operator made current, with its modality and the digit count
+    // its trial balance is held at (application variable digito_balancete).
+    void Trimestre(const QString &trimestre, const QString &modalidade = QString(), const QString &digito = QString())
+    {
+        SetCurrent(kOp, trimestre);
+        InsertOperadora(kOp, trimestre, modalidade);
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("digito_balancete"), digito);
+    }
+    // The same with the chart of its year holding the accounts (chart ids as in the template).
+    void TrimestreComPlano(const QString &trimestre, const QString &planoID, const QStringList &contasDoPlano,
+                           const QString &modalidade = QString())
+    {
+        Trimestre(trimestre, modalidade);
+        balancete::carregarPlano(planoID, balancete::plano(contasDoPlano));
+    }
+    // The account and every prefix of it the current quarter lacks, each with that opening
+    // and final balance.
+    void InserirComPrefixos(const QString &conta, const char *saldo = "0") const
+    {
+        const QString tri = TrimestreAtual();
+        for (qsizetype n = 1; n <= conta.size(); ++n)
+            if (!balancete::achar(balancete::linhas(kOp, tri), conta.left(n)))
+                balancete::inserir(kOp, tri, conta.left(n), saldo, "0", "0", saldo);
+    }
+    // The accounts of the current quarter in account order.
+    QStringList ContasAtuais() const
+    {
+        QStringList out;
+        for (const balancete::Linha &l : balancete::linhas(kOp, TrimestreAtual()))
+            out << l.conta;
+        return out;
+    }
+    static QString TrimestreAtual()
+    {
+        return TKVApplication::GetInstance()->GetVar(QStringLiteral("id_trimestre")).toString();
+    }
+
     inline static const QString kOp = QStringLiteral("123455");
     inline static const QString kTri = QStringLiteral("202402");
     TestDatabase db{TDatabaseContent::Template};

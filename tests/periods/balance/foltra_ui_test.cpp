@@ -70,4 +70,11 @@ TEST_F(RestaurarContas, AnAccountRefusedOnWritingBackLeavesTheTrialBalanceAsItWa
         << ui->History()[0].text.toStdString();
 }
 
+TEST_F(RestaurarContas, KeepingAmountsOfATrialBalanceWithoutAmountsStillRestores)
+{
+    db.exec({u"update balancete set saldo_anterior = 0, debito = 0, credito = 0, saldo_final = 0"_s});
+    ASSERT_TRUE(TFOLTRAUI::RestaurarContasExcluidas(true)) << ui->LastText().toStdString();
+    EXPECT_EQ(linhas(kOp, kTri).size(), 45);
+}
+
 } // namespace foltra_ui_test

@@ -4,12 +4,23 @@
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace diops::test {
 
 void SendKey(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {});
+
+// A new window of the class, shown and kept by the test instead of freeing itself on close.
+template <class T>
+std::unique_ptr<T> ShowKept()
+{
+    auto w = std::make_unique<T>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    return w;
+}
 
 // Runs action on the modal window as soon as the event loop of exec() starts.
 void WhenModal(std::function<void(QWidget *)> action);

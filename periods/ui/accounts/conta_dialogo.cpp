@@ -1,0 +1,50 @@
+#include "periods/ui/accounts/conta_dialogo.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace ContaDialogo {
+
+namespace {
+
+class TSelecionaAoClicar : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            if (auto *campo = qobject_cast<QLineEdit *>(watched))
+                QTimer::singleShot(0, campo, &QLineEdit::selectAll);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+bool VerificarEGravar(const std::function<QString()> &verificar, const std::function<void()> &gravar)
+{
+    try {
+        const QString recusa = verificar();
+        if (!recusa.isEmpty()) {
+            KVWindows::AlertBox(recusa);
+            return false;
+        }
+        gravar();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return false;
+    }
+    return true;
+}
+
+void SelecionarTudoAoClicar(QLineEdit *campo) { campo->installEventFilter(new TSelecionaAoClicar(campo)); }
+
+} // namespace ContaDialogo

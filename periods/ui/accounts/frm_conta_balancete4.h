@@ -1,0 +1,29 @@
+#pragma once
+// "Balancete - Incluir Conta" of a trial balance held at 4 digits: the first three
+// digits of the selected account, the 4th typed; checks and writing of
+// TContaBalancete4Inclusao.
+#include "framework/ui/kv_frm_dialog_wh.h"
+#include "periods/accounts/conta_balancete4.h"
+
+class QLineEdit;
+class TContaValoresEdicao;
+
+class TFrmContaBalancete4 : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    explicit TFrmContaBalancete4(QWidget *parent = nullptr);
+
+    void SetFID_Conta(const QString &conta);
+    const TContaBalancete4Inclusao &Registro() const { return m_registro; }
+
+    QLineEdit *edtConta = nullptr;
+    QLineEdit *edtDigito = nullptr;
+    QLineEdit *edtDescricao = nullptr;
+    TContaValoresEdicao *valores = nullptr;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    TContaBalancete4Inclusao m_registro;
+};

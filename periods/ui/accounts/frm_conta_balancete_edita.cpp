@@ -1,0 +1,74 @@
+#include "periods/ui/accounts/frm_conta_balancete_edita.h"
+
+#include "periods/ui/accounts/conta_dialogo.h"
+#include "framework/system/kv_windows.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TfrmContaBalanceteEdita"_s);
+    setWindowTitle(u"Balancete - Editar Conta"_s);
+    resize(560, 260);
+    SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
+                  u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
+                  u"para as contas de 10 e 11 dígitos"_s);
+    SetHeaderHeight(70);
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(12, 8, 12, 8);
+    auto *grade = new QGridLayout();
+    lblFixo = new QLabel(ClientArea());
+    lblAlteravel = new QLabel(ClientArea());
+    edtConta = new QLineEdit(ClientArea());
+    edtConta->setObjectName(u"edtConta"_s);
+    edtConta->setReadOnly(true);
+    edtConta->setFocusPolicy(Qt::NoFocus);
+    edtConta->setMaximumWidth(140);
+    edtDigito = new QLineEdit(ClientArea());
+    edtDigito->setObjectName(u"edtDigito"_s);
+    edtDigito->setMaximumWidth(60);
+    ContaDialogo::SelecionarTudoAoClicar(edtDigito);
+    edtDescricao = new QLineEdit(ClientArea());
+    edtDescricao->setObjectName(u"edtDescricao"_s);
+    edtDescricao->setMaxLength(255);
+    grade->addWidget(lblFixo, 0, 0);
+    grade->addWidget(lblAlteravel, 0, 1);
+    grade->addWidget(edtConta, 1, 0);
+    grade->addWidget(edtDigito, 1, 1);
+    grade->addWidget(new QLabel(u"Descrição"_s, ClientArea()), 2, 0);
+    grade->addWidget(edtDescricao, 3, 0, 1, 3);
+    grade->setColumnStretch(2, 1);
+    area->addLayout(grade);
+    area->addStretch(1);
+}
+
+void TfrmContaBalanceteEdita::SetConta(const QString &conta, const QString &descricao)
+{
+    m_registro.Iniciar(conta, descricao);
+    const int digitos = m_registro.DigitosAlteraveis();
+    const int fixo = m_registro.TamanhoFixo();
+    lblFixo->setText(u"1° a %1° digíto"_s.arg(fixo));
+    lblAlteravel->setText(digitos == 1 ? u"9° digíto"_s : digitos == 2 ? u"12° e 13° Digíto"_s : QString());
+    edtConta->setText(m_registro.id_conta);
+    edtDigito->setInputMask(digitos == 1 ? u"9"_s : digitos == 2 ? u"99"_s : QString());
+    edtDigito->setText(m_registro.digito_alteravel);
+    edtDigito->setEnabled(digitos > 0);
+    edtDescricao->setText(descricao);
+    if (digitos > 0)
+        edtDigito->setFocus();
+    else
+        edtDescricao->setFocus();
+}
+
+void TfrmContaBalanceteEdita::btnOKClick()
+{
+    m_registro.digito_alteravel = edtDigito->text();
+    m_registro.descricao = edtDescricao->text();
+    if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
+        TKVfrmDialogWH::btnOKClick();
+}

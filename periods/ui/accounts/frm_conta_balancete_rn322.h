@@ -1,0 +1,33 @@
+#pragma once
+// "Incluir Conta" / "Editar Conta" of a cooperative's 8-digit account by its 7th digit;
+// checks and writing of TContaBalanceteRN322.
+#include "framework/ui/kv_frm_dialog_wh.h"
+#include "periods/accounts/conta_balancete_rn322.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class TFrmContaBalanceteRN322 : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    explicit TFrmContaBalanceteRN322(QWidget *parent = nullptr);
+
+    // FAction ("I" include, "E" edit), FID_conta and FDescricao, before the dialog is shown.
+    void Iniciar(const QString &FAction, const QString &FID_conta, const QString &FDescricao);
+    const TContaBalanceteRN322 &Registro() const { return m_registro; }
+
+    QLineEdit *edtConta = nullptr;
+    QComboBox *cbDigito7 = nullptr;
+    QLineEdit *edtDigito8 = nullptr;
+    QLineEdit *edtDescricao = nullptr;
+    QLabel *lblAto = nullptr;
+    QComboBox *cbAto = nullptr;
+    QLineEdit *edtDigitoOriginal = nullptr;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    TContaBalanceteRN322 m_registro;
+};

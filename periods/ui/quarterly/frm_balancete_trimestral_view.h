@@ -1,0 +1,95 @@
+#pragma once
+// "Balancete Trimestral": the trial balance of the current operator and quarter, one
+// account group at a time; typed values are posted and rolled up at once; the account
+// dialogs, the balance operations, the import wizard, export and restore, the copy of
+// previous balances, the printed trial balance and the auditor read-out start here.
+// The rules are those of BalanceteTrimestral; the window only shows and wires them.
+#include "framework/ui/kv_frm_form.h"
+#include "periods/quarterly/balancete_trimestral.h"
+
+#include <functional>
+
+class QAction;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QToolBar;
+class TBalanceteGradeModel;
+class TKVGridView;
+
+class TFrmBalanceteTrimestralView : public TKVfrmForm {
+    Q_OBJECT
+public:
+    explicit TFrmBalanceteTrimestralView(QWidget *parent = nullptr);
+
+    TGrupoBalancete GrupoSelecionado() const;
+    // The account of the current row; empty when none.
+    QString ContaSelecionada() const;
+    void SelecionarConta(const QString &conta);
+    TBalanceteGradeModel *Modelo() const { return m_modelo; }
+
+    void CarregarBalancete();
+    void ConfigurarGrupo();
+
+    // The cooperative's 7th-digit dialog for the action "I" (include) or "E" (edit).
+    void ManterContaAtoCooperativo(const QString &acao, const QString &conta, const QString &descricao);
+    void alIncluirContaExecute();
+    void alEditarContaExecute();
+    void alExcluirContaExecute();
+    void alLocalizarContaExecute();
+    void alImportarExecute();
+    void alExportarExecute();
+    void alRestaurarContasExecute();
+    void alExcluirSemMovimentoExecute();
+    void alRecalcularSaldoExecute();
+    void alCopiarSaldoAnteriorExecute();
+    void alCriarContasExecute();
+    void alImprimirExecute();
+    void alConfGridAuditorExecute();
+    bool FGridModoAuditor = false;
+
+    // Runs a dialog modally and returns its result; exec() unless replaced (tests).
+    std::function<int(QDialog &)> Executar;
+
+    QGroupBox *gbGrupos = nullptr;
+    QRadioButton *rdgAtivo = nullptr;
+    QRadioButton *rdgPassivo = nullptr;
+    QRadioButton *rdgReceita = nullptr;
+    QRadioButton *rdgDespesa = nullptr;
+    QToolBar *barContas = nullptr;
+    QToolBar *barOperacoes = nullptr;
+    QToolBar *barAuditor = nullptr;
+    QAction *alIncluirConta = nullptr;
+    QAction *alEditarConta = nullptr;
+    QAction *alExcluirConta = nullptr;
+    QAction *alLocalizarConta = nullptr;
+    QAction *alImportar = nullptr;
+    QAction *alExportar = nullptr;
+    QAction *alRestaurarContas = nullptr;
+    QAction *alExcluirSemMovimento = nullptr;
+    QAction *alRecalcularSaldo = nullptr;
+    QAction *alCopiarSaldoAnterior = nullptr;
+    QAction *alCriarContas = nullptr;
+    QAction *alImprimir = nullptr;
+    QAction *alConfGridAuditor = nullptr;
+    QMenu *pmGrid = nullptr;
+    TKVGridView *cxGrid = nullptr;
+    QLabel *pnlCor = nullptr;
+    QLabel *lblLegenda = nullptr;
+    QLabel *lblOrigem = nullptr;
+    QLabel *lblDigito = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void definirColunas();
+    void aposDialogoDeConta(const QString &conta);
+    void recusar(const QString &texto);
+    void erro(const std::exception &e);
+    int executar(QDialog &d);
+    TBalanceteGradeModel *m_modelo = nullptr;
+    bool m_mostrado = false;
+};

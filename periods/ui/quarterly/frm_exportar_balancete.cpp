@@ -1,0 +1,71 @@
+#include "periods/ui/quarterly/frm_exportar_balancete.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TFrmExportarBalancete"_s);
+    setWindowTitle(u"Exportar Balancete"_s);
+    resize(440, 260);
+    SetTextHeader(u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(10, 8, 10, 8);
+    auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
+    auto *l = new QVBoxLayout(grupo);
+    rbExcel = new QRadioButton(u"Excel"_s, grupo);
+    rbExcel->setObjectName(u"rbExcel"_s);
+    rbCSV = new QRadioButton(u"CSV"_s, grupo);
+    rbCSV->setObjectName(u"rbCSV"_s);
+    rbHTML = new QRadioButton(u"HTML"_s, grupo);
+    rbHTML->setObjectName(u"rbHTML"_s);
+    for (QRadioButton *r : {rbExcel, rbCSV, rbHTML})
+        l->addWidget(r);
+    rbExcel->setChecked(true);
+    area->addWidget(grupo);
+    chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
+    chkAbrir->setObjectName(u"chkAbrir"_s);
+    area->addWidget(chkAbrir);
+    area->addStretch(1);
+    AbrirArquivo = [](const QString &arquivo) { return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+}
+
+TTipoExportacao TFrmExportarBalancete::Tipo() const
+{
+    return rbCSV->isChecked() ? TTipoExportacao::CSV : rbHTML->isChecked() ? TTipoExportacao::HTML : TTipoExportacao::Excel;
+}
+
+void TFrmExportarBalancete::btnOKClick()
+{
+    const TTipoExportacao tipo = Tipo();
+    QString arquivo;
+    try {
+        arquivo = KVUserInterface::Current().SaveDialog(
+            ExportarBalancete::Filtro(tipo), ExportarBalancete::Extensao(tipo), QString(),
+            ExportarBalancete::TituloDialogo(tipo),
+            ExportarBalancete::NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
+        if (arquivo.isEmpty())
+            return;
+        ExportarBalancete::Exportar(tipo, arquivo);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Erro ao Exportar os Dados."_s + u"\r\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
+        return;
+    }
+    KVWindows::MessageBox(u"Exportação concluída com sucesso."_s + u"\r\n"_s + arquivo, u"Exportação Concluída"_s,
+                          KVMsg::IconInformation);
+    if (chkAbrir->isChecked() && AbrirArquivo && !AbrirArquivo(arquivo))
+        KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: "_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s + u"Erro: "_s +
+                                  u"o sistema não abriu o arquivo."_s,
+                              u"Erro"_s, KVMsg::IconStop);
+    TKVfrmDialogWH::btnOKClick();
+}

@@ -1,0 +1,58 @@
+#include "periods/ui/quarterly/view_copia_saldo_anterior.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "periods/balance/balancete_entity.h"
+#include "periods/quarterly/copia_saldo_anterior_view.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TViewCopiaSaldoAnterior"_s);
+    setWindowTitle(u"Copiar Saldo Anterior"_s);
+    resize(520, 230);
+    SetTextHeader(u"Esta rotina irá copiar os saldos finais das contas do Trimestre Anterior para os saldos iniciais "
+                  u"das contas do Trimestre Corrente.<br><br><b>Atenção:</b>Os valores dos Saldos Iniciais serão "
+                  u"substituídos permanentemente."_s);
+    SetHeaderHeight(70);
+    FTrimestreID = QuadroValor::TrimestreAtual();
+    auto *form = new QFormLayout(ClientArea());
+    form->setContentsMargins(12, 12, 12, 8);
+    cbTrimestre = new QComboBox(ClientArea());
+    cbTrimestre->setObjectName(u"cbTrimestre"_s);
+    cbTrimestre->setMinimumWidth(110);
+    form->addRow(u"Trimestre"_s, cbTrimestre);
+    btnOK->setText(u"Copiar"_s);
+    try {
+        const TComboCopiarSaldoAnterior combo = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(FTrimestreID);
+        cbTrimestre->addItems(combo.Itens);
+        cbTrimestre->setCurrentIndex(combo.Selecionado);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+    }
+}
+
+void TViewCopiaSaldoAnterior::btnOKClick()
+{
+    try {
+        const CopiaSaldoAnteriorView::TRecusa recusa =
+            CopiaSaldoAnteriorView::Verificar(FTrimestreID, cbTrimestre->currentText());
+        if (!recusa.Vazia()) {
+            KVWindows::MessageBox(recusa.Texto, recusa.Titulo, KVMsg::IconWarning);
+            return;
+        }
+        if (!CopiaSaldoAnteriorView::Copiar(cbTrimestre->currentText()))
+            return;
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Erro ao Copiar os Saldos Anteriores "_s + u"\r\n"_s + QString::fromUtf8(e.what()),
+                              u"Erro"_s, KVMsg::IconStop);
+        return;
+    }
+    TKVfrmDialogWH::btnOKClick();
+}
