@@ -13,6 +13,8 @@
 #include "periods/balance/balancete_entity.h"
 #include "shell/core/shell_services.h"
 
+#include <QRegularExpression>
+
 namespace {
 QString var(QLatin1StringView name)
 {
@@ -29,7 +31,10 @@ QString TNovaCompetencia::NormalizarRegistro(const QString &registro)
 
 bool TNovaCompetencia::CarregarUltimoTrimestre(const QString &registro, TOperadoraModel &ultimo)
 {
-    if (registro.isEmpty())
+    // A registration is six digits; anything else (a half-typed or over-long entry left by focus moving
+    // away) cannot be stored, so it finds no quarter instead of reaching the engine as a truncation error.
+    static const QRegularExpression seisDigitos(QStringLiteral("^[0-9]{6}$"));
+    if (!seisDigitos.match(registro).hasMatch())
         return false;
     auto qry = KVData::CreateQuery();
     qry->SQL = QStringList{

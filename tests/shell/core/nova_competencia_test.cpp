@@ -140,6 +140,31 @@ TEST_F(OperadoraTrimestreSemJanela, FailedCreationLeavesNoRowAndPutsTheVariables
     EXPECT_EQ(Var(KVAppVars::IdTrimestre), QStringLiteral("202304"));
 }
 
+// The dialog looks the last quarter up when focus leaves the half-typed registration: an entry that is
+// not six digits finds nothing instead of raising the engine's truncation error at every focus change.
+TEST_F(OperadoraTrimestreSemJanela, LastQuarterIsLookedUpOnlyForASixDigitRegistration)
+{
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre, [](const QString &, const QString &, const QString &, bool) {});
+    TOperadora operadora;
+    Preencher(operadora.Model());
+    TNovaCompetencia::Criar(operadora.Model(), QStringLiteral("202401"), false);
+
+    const struct {
+        QString digitado;
+        bool encontra;
+    } casos[] = {{QStringLiteral("54321"), true},    {QStringLiteral("054321"), true},
+                 {QStringLiteral("0543210"), false}, {QStringLiteral("1234567890"), false},
+                 {QStringLiteral("05432A"), false},  {QString(), false}};
+    for (const auto &c : casos) {
+        TOperadoraModel ultimo;
+        bool encontrou = false;
+        EXPECT_NO_THROW(encontrou = TNovaCompetencia::CarregarUltimoTrimestre(
+                            TNovaCompetencia::NormalizarRegistro(c.digitado), ultimo))
+            << c.digitado.toStdString();
+        EXPECT_EQ(encontrou, c.encontra) << c.digitado.toStdString();
+    }
+}
+
 TEST(SelecaoOperadoraCompetencia, FilterAndRowLimit)
 {
     const std::vector<TLinha> lista = {
