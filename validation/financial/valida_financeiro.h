@@ -158,6 +158,14 @@ private:
     void ValidarSegregacaoPESL();
     void ValidarSaldoSegregacaoPESL();
     int ObterQuantidadeBeneficiarios();
+    // Claims-provision movement sections.
+    void ValidarMovimentacaoPESL();
+    void ValidarPreenchimentoMovPESL(const QString &Tabela, const QString &Quadro);
+    void ValidarMesesMovPESL(const QString &Quadro);
+    void ValidarSaldosMovPESL(const QString &Quadro);
+    bool ParametrizacaoMovPESLPreenchida();
+    void ObterMesesMovPESL(QStringList &Lista);
+    bool DataRegistroMovPESLInformada() const;
     // Risk-based capital sections.
     void ValidarFundosInvestimentosCRC();
     void ValidarCreditosDebitosCRC();

@@ -70,7 +70,7 @@ TEST(FormatarValor, AnotherMaskGivesItsDecimalsAndMarks)
     EXPECT_EQ(texto, QStringLiteral("1.234,50"));
 }
 
-TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholders)
+TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderAllBuilt)
 {
     const auto &passos = TValidaFinanceiro::Passos();
     ASSERT_EQ(passos.size(), 42u);
@@ -82,7 +82,7 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderWithTheLaterChecksAsPlaceholder
             construidos.insert(passos[i].Numero);
     }
     EXPECT_EQ(construidos, (QSet<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42}));
+                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42}));
     EXPECT_STREQ(passos[6].Nome, "ValidarIdadeSaldo");
     EXPECT_STREQ(passos[19].Nome, "ExcluirTributoSaldoSemConta");
     EXPECT_STREQ(passos[41].Nome, "ValidarSaldoSegregacaoPESL");
@@ -156,6 +156,8 @@ int passoDoAchado(const Achado &a)
         {19, "Cobertura Assistencial", ""},
         {33, "Contraprestação Repassar", ""},
         {34, "Contraprestação Receber", ""},
+        {35, "Movimentação PESL", ""},
+        {35, "Mov Eventos Indenizáveis", ""},
         {36, "Segregação Corresponsabilidade", ""},
         {17, "Contrato Estipulado", ""},
         {37, "Agrupamento de Contratos", ""},
@@ -224,10 +226,10 @@ TEST_F(ValidaFinanceiroRun, TheStepsThatFindSomethingByQuarter)
         {"201204", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 18, 22, 24, 25, 26, 27, 28, 29, 30, 38}},
         {"201301", {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 21, 22, 23, 24, 25, 26, 27, 29, 30, 38}},
         {"201504", {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201601", {1, 2, 3, 4, 5, 6, 7, 8, 13, 21, 22, 24, 25, 26, 27, 29, 30, 34, 38}},
-        {"201801", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"201901", {1, 2, 5, 6, 7, 8, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38}},
-        {"202401", {1, 2, 5, 6, 7, 8, 15, 21, 22, 24, 25, 26, 27, 29, 30, 38, 40, 41}},
+        {"201601", {1, 2, 3, 4, 5, 6, 7, 8, 13, 21, 22, 24, 25, 26, 27, 29, 30, 34, 35, 38}},
+        {"201801", {1, 2, 5, 6, 7, 8, 21, 22, 24, 25, 26, 27, 29, 30, 35, 38}},
+        {"201901", {1, 2, 5, 6, 7, 8, 15, 21, 22, 24, 25, 26, 27, 29, 30, 35, 38}},
+        {"202401", {1, 2, 5, 6, 7, 8, 15, 21, 22, 24, 25, 26, 27, 29, 30, 35, 38, 40, 41}},
     };
     for (const Caso &c : casos) {
         MontarTrimestreQueDisparaTudo(QString::fromLatin1(c.trimestre));
