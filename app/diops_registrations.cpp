@@ -63,7 +63,7 @@ const QStringList &NaoConstruidos()
         // The section views of the navigation menu.
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
         V::TfrmAcionistaView, V::TfrmControladaView,
-        V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView, V::TFrmFluxoCaixaTrimestralView,
+        V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,

@@ -11,6 +11,7 @@
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_mensal_view.h"
+#include "financial/ui/cash_flow/frm_fluxo_caixa_trimestral_view.h"
 #include "financial/ui/pesl/frm_pesl_view.h"
 #include "financial/ui/pesl/frm_tap_view.h"
 #include "financial/ui/pesl/saldo_pesl_list_view.h"
@@ -67,6 +68,7 @@ void Register()
     KVViewRegistry::RegisterClass<TfrmSegregacaoCorrespView>(DiopsViews::TfrmSegregacaoCorrespView);
     KVViewRegistry::RegisterClass<TFrmContrapEventos2018View>(DiopsViews::TFrmContrapEventos2018View);
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaMensalView>(DiopsViews::TFrmFluxoCaixaMensalView);
+    KVViewRegistry::RegisterClass<TFrmFluxoCaixaTrimestralView>(DiopsViews::TFrmFluxoCaixaTrimestralView);
     KVViewRegistry::RegisterClass<TFrmSolvenciaView>(DiopsViews::TFrmSolvenciaView);
 }
 
