@@ -58,15 +58,13 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
         V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
-        // The movement-validation page of the options dialog.
-        V::TFrmMovPESLValidacao,
         // The section views of the navigation menu.
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
         V::TfrmAcionistaView, V::TfrmControladaView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
-        V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View, V::TfrmMovimentacaoPESLView,
+        V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View,
         V::TfrmAgrupamentoContrato,
         V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
         V::TFrmApuracaoCapitalCRC,

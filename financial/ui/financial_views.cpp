@@ -12,6 +12,8 @@
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_mensal_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_trimestral_view.h"
+#include "financial/ui/pesl/frm_mov_pesl_validacao.h"
+#include "financial/ui/pesl/frm_movimentacao_pesl_view.h"
 #include "financial/ui/pesl/frm_pesl_view.h"
 #include "financial/ui/pesl/frm_tap_view.h"
 #include "financial/ui/pesl/saldo_pesl_list_view.h"
@@ -63,6 +65,8 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmContraprestacaoRepassarView>(DiopsViews::TFrmContraprestacaoRepassarView);
     KVViewRegistry::RegisterClass<TFrmPESLView>(DiopsViews::TFrmPESLView);
     KVViewRegistry::RegisterClass<TFrmTAPView>(DiopsViews::TFrmTAPView);
+    KVViewRegistry::RegisterClass<TfrmMovimentacaoPESLView>(DiopsViews::TfrmMovimentacaoPESLView);
+    KVViewRegistry::RegisterClass<TFrmMovPESLValidacao>(DiopsViews::TFrmMovPESLValidacao);
     KVViewRegistry::RegisterClass<TSaldoPESLListView>(DiopsViews::TSaldoPESLListView);
     KVViewRegistry::RegisterClass<TfrmModeloPadraoCapitalView>(DiopsViews::TfrmModeloPadraoCapitalView);
     KVViewRegistry::RegisterClass<TfrmSegregacaoCorrespView>(DiopsViews::TfrmSegregacaoCorrespView);

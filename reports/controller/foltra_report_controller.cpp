@@ -12,6 +12,7 @@
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
 #include "reports/premiums/rpt_cp_receber.h"
 #include "reports/premiums/rpt_cp_repassar.h"
+#include "reports/pesl/rpt_mov_pesl.h"
 #include "reports/pesl/rpt_saldo_pesl.h"
 #include "reports/pesl/rpt_segregacao_pesl.h"
 #include "reports/pesl/rpt_tap.h"
@@ -112,6 +113,7 @@ const TFactory kFactories[] = {
     {"TRptTAP", &criar<TRptTAP>},
     {"TRptSegregacaoPESL", &criar<TRptSegregacaoPESL>},
     {"TRptSaldoPESL", &criar<TRptSaldoPESL>},
+    {"TRptMovPESL", &criar<TRptMovPESL>},
     {"TRptModeloPadraoCapital", &criar<TRptModeloPadraoCapital>},
     {"TRptSegregacaoCorresp", &criar<TRptSegregacaoCorresp>},
 };

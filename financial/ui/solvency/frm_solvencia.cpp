@@ -5,6 +5,7 @@
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "financial/ui/solvency/solvencia_grade_model.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"

@@ -1,0 +1,74 @@
+#pragma once
+// "Movimentação da Provisão de Eventos/Sinistros a Liquidar": the monthly movement of
+// the current operator from its start date to the last month of the quarter, every
+// typed value saved at once with the signs, group totals and (before 2017, when the
+// option is on) the balance formulas; zeroing, the start date, the validation
+// settings, the check of the stored quarters, the copy of the 2016 movement into the
+// indemnifiable-events movement and the printout.
+#include "financial/pesl/movimentacao_pesl_quadro.h"
+#include "financial/ui/frm_quadro_view.h"
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QToolBar;
+class QToolButton;
+class TKVGridView;
+class TMovimentacaoPESLGradeModel;
+class TZQTBValidaErro;
+
+class TfrmMovimentacaoPESLView : public TFrmQuadroView {
+    Q_OBJECT
+public:
+    explicit TfrmMovimentacaoPESLView(QWidget *parent = nullptr);
+    ~TfrmMovimentacaoPESLView() override;
+
+    TMovimentacaoPESLQuadro &Quadro() { return *FMovimentacaoPESL; }
+    // The hint of the information picture beside "Cálculo Automático".
+    static QString DicaCalculoAutomatico();
+
+    void alZerarExecute();
+    void alImprimirExecute();
+    void alEditarDataExecute();
+    void alParametrizacaoExecute();
+    void alValidarTrimestresExecute();
+    void alCopiarDadosExecute();
+    void alSalvarExecute();
+    void chkCalculoAutomaticoClick();
+
+    QString FTrimestreID;
+    bool FCarregouDTRegistro = true;
+    TKVGridView *cxGrid = nullptr;
+    QToolBar *barTools = nullptr;
+    QAction *alZerar = nullptr;
+    QAction *alImprimir = nullptr;
+    QLabel *lblInicio = nullptr;
+    QAction *alEditarData = nullptr;
+    QAction *alParametrizacao = nullptr;
+    QAction *alValidarTrimestres = nullptr;
+    QCheckBox *chkCalculoAutomatico = nullptr;
+    QLabel *imgInformacao = nullptr;
+    QAction *alCopiarDados = nullptr;
+    QAction *alSalvar = nullptr;
+
+protected:
+    void LerQuadro() override;
+    void AntesDeMostrar() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The start-date dialog; on OK the grid is built again and saved.
+    void passoDataInicio();
+    void mostrarInicio();
+    void definirColunas();
+    // The findings of the stored quarters in the financial validation window as a list.
+    void mostrarLista(TZQTBValidaErro &resultado);
+    void falha(const std::exception &e);
+
+    std::unique_ptr<TMovimentacaoPESLQuadro> FMovimentacaoPESL;
+    TMovimentacaoPESLGradeModel *m_modelo = nullptr;
+    QAction *m_acaoCalculo = nullptr;
+    QAction *m_acaoInformacao = nullptr;
+};
