@@ -69,11 +69,11 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     chkCalculoAutomatico = new QCheckBox(u"Cálculo Automático"_s, barTools);
     chkCalculoAutomatico->setObjectName(u"chkCalculoAutomatico"_s);
     connect(chkCalculoAutomatico, &QCheckBox::clicked, this, &TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick);
-    m_acaoCalculo = barTools->addWidget(chkCalculoAutomatico);
+    acCalculoAutomatico = barTools->addWidget(chkCalculoAutomatico);
     imgInformacao = new QLabel(barTools);
     imgInformacao->setObjectName(u"imgInformacao"_s);
     imgInformacao->setPixmap(KVRes::LoadIcon(u"KV_FASTINFO16"_s).pixmap(16, 16));
-    m_acaoInformacao = barTools->addWidget(imgInformacao);
+    acInformacao = barTools->addWidget(imgInformacao);
     barTools->addSeparator();
     barTools->addAction(alCopiarDados);
     addAction(alSalvar);
@@ -89,8 +89,8 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     root->addWidget(cxGrid, 1);
 
     const bool antes2017 = !FMovimentacaoPESL->De2017();
-    m_acaoCalculo->setVisible(antes2017);
-    m_acaoInformacao->setVisible(antes2017);
+    acCalculoAutomatico->setVisible(antes2017);
+    acInformacao->setVisible(antes2017);
     alParametrizacao->setVisible(antes2017);
 }
 

@@ -50,6 +50,9 @@ public:
     QAction *alValidarTrimestres = nullptr;
     QCheckBox *chkCalculoAutomatico = nullptr;
     QLabel *imgInformacao = nullptr;
+    // The tool-bar places of the check box and of its picture.
+    QAction *acCalculoAutomatico = nullptr;
+    QAction *acInformacao = nullptr;
     QAction *alCopiarDados = nullptr;
     QAction *alSalvar = nullptr;
 
@@ -69,6 +72,4 @@ private:
 
     std::unique_ptr<TMovimentacaoPESLQuadro> FMovimentacaoPESL;
     TMovimentacaoPESLGradeModel *m_modelo = nullptr;
-    QAction *m_acaoCalculo = nullptr;
-    QAction *m_acaoInformacao = nullptr;
 };
