@@ -26,7 +26,9 @@ TFrmMovimentacaoPESLDTRegistro::TFrmMovimentacaoPESLDTRegistro(QWidget *parent)
     edtDTRegistro->setMaximumWidth(120);
     layout->addWidget(edtDTRegistro);
     layout->addStretch(1);
-    resize(640, 260);
+    // Four lines of header.
+    SetHeaderHeight(96);
+    resize(760, 280);
 }
 
 QString TFrmMovimentacaoPESLDTRegistro::Cabecalho(const QString &trimestre)

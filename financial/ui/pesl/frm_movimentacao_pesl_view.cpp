@@ -66,18 +66,24 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     barTools->addSeparator();
     barTools->addAction(alParametrizacao);
     barTools->addAction(alValidarTrimestres);
-    chkCalculoAutomatico = new QCheckBox(u"Cálculo Automático"_s, barTools);
+    root->addWidget(barTools);
+    // The bar goes on in a second row: in one row its last items would hide behind the
+    // overflow button of a docked window.
+    barOpcoes = QuadroGradeView::BarraDeFerramentas(this, {});
+    barOpcoes->setObjectName(u"barOpcoes"_s);
+    barOpcoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    chkCalculoAutomatico = new QCheckBox(u"Cálculo Automático"_s, barOpcoes);
     chkCalculoAutomatico->setObjectName(u"chkCalculoAutomatico"_s);
     connect(chkCalculoAutomatico, &QCheckBox::clicked, this, &TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick);
-    acCalculoAutomatico = barTools->addWidget(chkCalculoAutomatico);
-    imgInformacao = new QLabel(barTools);
+    acCalculoAutomatico = barOpcoes->addWidget(chkCalculoAutomatico);
+    imgInformacao = new QLabel(barOpcoes);
     imgInformacao->setObjectName(u"imgInformacao"_s);
     imgInformacao->setPixmap(KVRes::LoadIcon(u"KV_FASTINFO16"_s).pixmap(16, 16));
-    acInformacao = barTools->addWidget(imgInformacao);
-    barTools->addSeparator();
-    barTools->addAction(alCopiarDados);
+    acInformacao = barOpcoes->addWidget(imgInformacao);
+    barOpcoes->addSeparator();
+    barOpcoes->addAction(alCopiarDados);
     addAction(alSalvar);
-    root->addWidget(barTools);
+    root->addWidget(barOpcoes);
 
     cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alZerar, alImprimir});
     cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

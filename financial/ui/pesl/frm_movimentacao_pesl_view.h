@@ -42,6 +42,7 @@ public:
     bool FCarregouDTRegistro = true;
     TKVGridView *cxGrid = nullptr;
     QToolBar *barTools = nullptr;
+    QToolBar *barOpcoes = nullptr;
     QAction *alZerar = nullptr;
     QAction *alImprimir = nullptr;
     QLabel *lblInicio = nullptr;
