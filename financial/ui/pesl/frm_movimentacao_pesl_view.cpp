@@ -15,6 +15,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "reports/pesl/rpt_mov_pesl.h"
 #include "shell/core/diops_view_names.h"
+#include "validation/result/lista_validacao.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
 #include <QAction>
@@ -317,10 +318,14 @@ void TfrmMovimentacaoPESLView::alValidarTrimestresExecute()
 void TfrmMovimentacaoPESLView::mostrarLista(TZQTBValidaErro &resultado)
 {
     resultado.Dataset().SetIndexFieldNames(u"erro"_s);
-    // The window lives in a later library: reached by name; until that library is in the
-    // program the router says so.
+    // The window lives in a later library: reached by name, given the rows through the
+    // list interface of the validation core.
     std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(DiopsViews::TValidaFinanceiroView);
+    auto *lista = dynamic_cast<IListaValidacao *>(janela.get());
     // A window that cannot take the rows over would show an empty list.
-    throw EKVError(u"A janela de validação financeira desta versão do programa não lista os achados da "
-                   u"movimentação PESL."_s);
+    if (!lista)
+        throw EKVError(u"A janela de validação financeira desta versão do programa não lista os achados da "
+                       u"movimentação PESL."_s);
+    lista->MostrarLista(resultado);
+    janela->exec();
 }

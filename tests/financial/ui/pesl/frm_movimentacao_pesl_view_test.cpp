@@ -11,12 +11,16 @@
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 #include "tests/support/ui/test_widgets.h"
+#include "validation/result/lista_validacao.h"
+#include "validation/result/zq_tb_valida_erro.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace frm_movimentacao_pesl_view_test {
@@ -286,6 +290,50 @@ TEST_F(MovimentacaoPeslView, CheckingStoredQuartersShowsNothingWithoutMovement)
     m_ui->ClearHistory();
     w->alValidarTrimestres->trigger();
     EXPECT_TRUE(m_ui->History().empty()) << m_ui->LastText().toStdString();
+}
+
+// Stands for the financial validation window in list mode: keeps what it was given and
+// closes itself once shown.
+class ListaDeAchados : public QDialog, public IListaValidacao {
+public:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        ++mostrada;
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    void MostrarLista(TZQTBValidaErro &Resultado) override
+    {
+        erros = Resultado.GetQtdErros();
+        avisos = Resultado.GetQtdAvisos();
+        linhas.clear();
+        TKVMemTable &d = Resultado.Dataset();
+        for (d.First(); !d.Eof(); d.Next())
+            linhas << d.FieldByName(QStringLiteral("Tipo")).toString() + QLatin1Char('|') +
+                          d.FieldByName(QStringLiteral("Quadro")).toString();
+    }
+    inline static int mostrada = 0;
+    inline static int erros = -1;
+    inline static int avisos = -1;
+    inline static QStringList linhas;
+};
+
+TEST_F(MovimentacaoPeslView, CheckingStoredQuartersWithWarningsOnlyListsThem)
+{
+    KVViewRegistry::RegisterClass<ListaDeAchados>(DiopsViews::TValidaFinanceiroView);
+    // New notices in March 2016 and none in the trial balance: a finding of quarter 2016/01,
+    // a warning; the later quarters agree.
+    pesl::lancar(pesl::kLancamento, kOp, QStringLiteral("201603"), QStringLiteral("NOVOS_AVISOS_MES"), "100");
+    auto w = abrir(QStringLiteral("201604"), QDate(2016, 1, 1));
+    ASSERT_NE(w, nullptr);
+    m_ui->ClearHistory();
+    w->alValidarTrimestres->trigger();
+    KVViewRegistry::UnRegisterClass(DiopsViews::TValidaFinanceiroView);
+    EXPECT_EQ(ListaDeAchados::mostrada, 1);
+    EXPECT_TRUE(m_ui->History().empty()) << m_ui->LastText().toStdString();
+    EXPECT_EQ(ListaDeAchados::erros, 0);
+    EXPECT_EQ(ListaDeAchados::avisos, 1);
+    EXPECT_EQ(ListaDeAchados::linhas, QStringList{QStringLiteral("aviso|Movimentação PESL")});
 }
 
 TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
