@@ -52,6 +52,9 @@ QVariant salvar2016Data(TDateTime data)
 
 QString salvar2016SN(bool sim) { return sim ? u"S"_s : u"N"_s; }
 
+// A boolean of the file in either form the schema allows; the program writes "1" and "0".
+bool salvar2016Verdadeiro(const QString &texto) { return texto == u"true"_s || texto == u"1"_s; }
+
 int salvar2016Inteiro(const QString &texto, const QString &campo)
 {
     bool ok = false;
@@ -140,7 +143,9 @@ bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016:
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &b : ListBalancete) {
         ins->SetParam(u"c"_s, b->Conta);
-        ins->SetParam(u"d"_s, ObterDescricaoConta(plano, b->Conta));
+        // An account the chart does not hold keeps the description its file gave it.
+        const QString descricao = ObterDescricaoConta(plano, b->Conta);
+        ins->SetParam(u"d"_s, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao);
         ins->SetParam(u"sa"_s, salvar2016Valor(b->SaldoInicial));
         ins->SetParam(u"db"_s, salvar2016Valor(b->Debitos));
         ins->SetParam(u"cr"_s, salvar2016Valor(b->Creditos));
@@ -203,9 +208,9 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAti
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : ListAtivoImobiliario) {
         ins->SetParam(u"rgi"_s, a->RGI);
-        ins->SetParam(u"rede"_s, salvar2016SN(a->RedePropria == u"true"_s));
+        ins->SetParam(u"rede"_s, salvar2016SN(salvar2016Verdadeiro(a->RedePropria)));
         ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
-        ins->SetParam(u"assistencial"_s, salvar2016SN(a->Assistencial == u"true"_s));
+        ins->SetParam(u"assistencial"_s, salvar2016SN(salvar2016Verdadeiro(a->Assistencial)));
         try {
             ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
@@ -336,8 +341,23 @@ bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo>
     return true;
 }
 
+bool TXMLFinanceiroSalvar2016::SemLinhas(const QString &tabela) const
+{
+    static const QStringList tabelas{u"CPPeriodoCobertura"_s, u"TAP"_s};
+    if (!tabelas.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser consultada pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"select count(*) from "_s + tabela +
+                                 u" where id_operadora = :o and id_trimestre = :t"_s);
+    q->SetParam(u"o"_s, FOperadora_ID);
+    q->SetParam(u"t"_s, FTrimestre);
+    q->Open(u"contar as linhas da tabela "_s + tabela);
+    return q->FieldValue(0).toInt() == 0;
+}
+
 void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List)
 {
+    // A quarter the import created itself gets the row quarter creation gives every quarter.
+    FCriaTrimestre.CriarModeloPadraoCapital();
     auto upd = KVData::CreateQuery(
         u"update ModeloPadraoCapital set ContrapBenefRemissaoTemp = :a, ContrapBenefRemissaoVital = :b, "
         "BenefRemissaoTemp = :c, BenefRemissaoVital = :d, DespBenefRemissaoTemp = :e, DespBenefRemissaoVital = :f "
@@ -357,6 +377,8 @@ void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinan
 
 void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTesteAdequacaoPassivo> &List)
 {
+    if (SemLinhas(u"TAP"_s))
+        FCriaTrimestre.CriarTAP();
     auto upd = KVData::CreateQuery(
         u"update TAP set AjusteBiometrico = :ajuste, TaxaCancelamento = :taxa, InflacaoEstimada = :inflacao, "
         "ReajusteEstimadoIndividual = :ind, ReajusteEstimadoColetivo = :col, UtilizaFaixaEtaria = :faixa, "
@@ -578,6 +600,8 @@ void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
 
 void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TContraprestacaoPecuniaria> &List)
 {
+    if (SemLinhas(u"CPPeriodoCobertura"_s))
+        FCriaTrimestre.CriarCPPeriodoCobertura();
     ZeraCPPeriodoCobertura();
     for (const auto &c : List) {
         const QString identificador =
@@ -668,6 +692,8 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
 
 void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<TlancSaldoProvEventosSinistrosLiq> &List)
 {
+    // The balance lines of the quarter come back empty before the file's values go in.
+    FCriaTrimestre.CriarSaldoPesl();
     for (const auto &s : List) {
         QString coluna;
         if (s->atendimento == u"PSUS"_s)
@@ -719,6 +745,17 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         upd->SetParam(u"p"_s, i->possuiMetodologia);
         upd->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
         upd->ExecSQL(u"gravar a inadimplência"_s);
+        if (upd->RowsAffected() > 0)
+            continue;
+        // Nothing else makes the quarter's row, so the first import of the quarter does.
+        auto ins = KVData::CreateQuery(u"insert into INADIMPLENCIA_ADMBN (INADIMPLENCIA_ADMBN_ID, id_operadora, id_trimestre, "
+                                       "possui_Metodologia, percentual_Apurado) values (:id, :o, :t, :p, :v)"_s);
+        ins->SetParam(u"id"_s, KVData::GetNextId(u"INADIMPLENCIA_ADMBN"_s, u"INADIMPLENCIA_ADMBN_ID"_s));
+        ins->SetParam(u"o"_s, FOperadora_ID);
+        ins->SetParam(u"t"_s, FTrimestre);
+        ins->SetParam(u"p"_s, i->possuiMetodologia);
+        ins->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
+        ins->ExecSQL(u"gravar a inadimplência"_s);
     }
 }
 
@@ -927,8 +964,8 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
         saldo->SetParam(u"seq"_s, ++sequencia);
         saldo->SetParam(u"tipo"_s, l->tipoImposto);
         saldo->SetParam(u"nome"_s, l->nomeImposto);
-        saldo->SetParam(u"dc"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->DataCompetencia)));
-        saldo->SetParam(u"dr"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->dataAdesaoRefis)));
+        saldo->SetParam(u"dc"_s, salvar2016Data(l->DataCompetencia));
+        saldo->SetParam(u"dr"_s, salvar2016Data(l->dataAdesaoRefis));
         saldo->SetParam(u"qp"_s, l->qtdeParcelas);
         saldo->SetParam(u"vtf"_s, salvar2016Valor(l->valorTotalFinanciado));
         saldo->SetParam(u"vtp"_s, salvar2016Valor(l->valorTotalPago));

@@ -88,6 +88,8 @@ public:
 
 private:
     void ExcluirTabela(const QString &tabela);
+    // True when the quarter holds no row of the table (one of a fixed list).
+    bool SemLinhas(const QString &tabela) const;
     // Deletes the operator's rows of a month-keyed table whose month is one of meses.
     void ExcluirMeses(const QString &tabela, const QStringList &meses);
     void ZeraCPPeriodoCobertura();

@@ -1,0 +1,202 @@
+// The import of filed financial XML: round trips of written quarters, the steps of each
+// road, one transaction per file, the marks of an imported quarter and the folder listing.
+#include "xml/import/importa_xml_financeiro.h"
+
+#include "financial/financial_services.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_xml_financeiro.h"
+#include "xml/financial/gera_xml_financeiro2016.h"
+
+#include <QRegularExpression>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace importa_xml_financeiro_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCooperativa = u"222222"_s;
+const QString kAdministradora = u"111111"_s;
+
+QByteArray envHost() { return KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite).toLatin1(); }
+
+// The elements of a filing one a line, so that a difference shows where it is.
+QStringList elementos(const QString &texto)
+{
+    return QString(texto).replace(u"><"_s, u">\n<"_s).split(u'\n');
+}
+
+// The text without every element named tag (with its content) that holds conteudo.
+QString semElemento(const QString &texto, const QString &tag, const QString &conteudo = QString())
+{
+    const QString dentro = u"(?:(?!</%1>).)*?"_s.arg(tag);
+    return QString(texto).remove(QRegularExpression(
+        u"<%1( [^>]*)?>%2%3%2</%1>"_s.arg(tag, dentro, QRegularExpression::escape(conteudo))));
+}
+
+// What the first import may add: the lines of the quarter's templates, with their keys
+// and without amounts.
+bool linhaDoModelo(const QString &linha)
+{
+    static const QRegularExpression folha(u"^<(\\w+)>([^<]*)</\\1>$"_s);
+    static const QStringList chaves{u"conta"_s,  u"movimentacao"_s, u"vencimento"_s, u"cobertura"_s, u"plano"_s,
+                                    u"contrato"_s, u"aviso"_s,      u"atendimento"_s, u"tipoAgregacaoContratos"_s};
+    const QRegularExpressionMatch m = folha.match(linha);
+    if (!m.hasMatch())
+        return !linha.contains(u"</"_s) || linha.startsWith(u"</"_s) || linha.endsWith(u"/>"_s);
+    return chaves.contains(m.captured(1)) || m.captured(2) == u"0.0"_s || m.captured(2) == u"0"_s;
+}
+
+// Records the step texts a run shows.
+class EtapasVistas : public IObserver {
+public:
+    void Update(TSubject *subject) override
+    {
+        const QString texto = subject->SubjectInfo().VarText;
+        if (!texto.isEmpty() && (etapas.isEmpty() || etapas.last() != texto))
+            etapas << texto;
+    }
+    bool UserCanceled() override { return false; }
+    QStringList etapas;
+};
+
+class ImportaXmlFinanceiro : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv(envHost().constData(), u"diops.exemplo.test"_s.toUtf8());
+        FinancialServices::Register();
+        // The digit of the quarter open in the program, recorded with the origin.
+        TKVApplication::GetInstance()->SetVar(u"digito_balancete"_s, u"9"_s);
+        novaBase();
+    }
+    void TearDown() override { qunsetenv(envHost().constData()); }
+
+    // A fresh database holding the reference lists and the operator's registration only.
+    void novaBase()
+    {
+        m_quarter.reset();
+        m_db.reset();
+        m_db.emplace(TDatabaseContent::Template);
+        m_quarter.emplace(*m_db);
+        m_db->exec({u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA DE TESTE')"_s});
+    }
+    void registrar(const QString &operadora, const QString &t, const QString &modalidade)
+    {
+        InsertOperadora(operadora, t, modalidade, u"MEDHO"_s);
+        m_db->exec({u"update operadora set cpf_cnpj = '11444777000161', nome = 'OPERADORA ' || id_operadora "
+                    "where id_operadora = '%1'"_s.arg(operadora)});
+    }
+
+    QString gerar(const QString &operadora, const QString &t)
+    {
+        SetCurrent(operadora, t);
+        TGeraXMLFinanceiro2016 xml(t, u"senha"_s, m_pasta.path());
+        EXPECT_TRUE(xml.GerarXML()) << xml.GetAlertList().ToStringMessage().toStdString();
+        return xml.GetConteudoStr();
+    }
+    QString gravar(const QString &nome, const QString &texto)
+    {
+        const QString arquivo = m_pasta.file(nome);
+        WriteFile(arquivo, texto.toUtf8());
+        return arquivo;
+    }
+
+    // The text written after importing texto into a fresh database of the registered operator.
+    QString reimportar(const QString &operadora, const QString &t, const QString &modalidade, const QString &texto)
+    {
+        const QString arquivo = gravar(u"X%1_%2_%3.XML"_s.arg(operadora, t).arg(++m_arquivos), texto);
+        novaBase();
+        registrar(operadora, t, modalidade);
+        try {
+            TImportaXMLFinanceiro importa;
+            EXPECT_TRUE(importa.Importar(arquivo));
+        } catch (const EKVError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+            return QString();
+        }
+        return gerar(operadora, t);
+    }
+
+    // Rows with the codes of the quarter's template lines, next to the test support's own.
+    void linhasDoModelo(const QString &operadora, const QString &t)
+    {
+        const auto linha = [&](const QString &table, QVariantMap values) {
+            values.insert(u"id_operadora"_s, operadora);
+            values.insert(u"id_trimestre"_s, t);
+            InsertRow(table, values);
+        };
+        linha(u"SEGREGACAOCORRESP"_s,
+              {{u"segregacaocorrespid"_s, 900}, {u"codigo"_s, 82}, {u"despesaesavisado"_s, u"7.5"_s}, {u"peona"_s, u"1.25"_s}});
+        linha(u"SALDO_PESL"_s, {{u"saldo_pesl_id"_s, 901},
+                                {u"contrato"_s, u"PRE"_s},
+                                {u"aviso"_s, u"EVA"_s},
+                                {u"sequencia"_s, 1},
+                                {u"valor_psus"_s, u"2.5"_s},
+                                {u"valor_pcao"_s, u"0.75"_s}});
+        linha(u"TAP"_s, {{u"tapid"_s, 902},
+                         {u"sequencial"_s, 2},
+                         {u"tipoagregacaocontrato"_s, u"CAD"_s},
+                         {u"ajustebiometrico"_s, u"S"_s},
+                         {u"utilizafaixaetaria"_s, u"N"_s},
+                         {u"metodointerpolacao"_s, u"Linear"_s},
+                         {u"inflacaoestimada"_s, u"4.5"_s}});
+    }
+
+    std::optional<TestDatabase> m_db;
+    std::optional<XmlFinanceiroQuarter> m_quarter;
+    TempFolder m_pasta;
+    int m_arquivos = 0;
+};
+
+} // namespace
+
+// A quarter built by the test support is written, imported into a fresh database and
+// written again; that text, imported once more, gives itself back exactly. The first
+// import may only add what quarter creation gives every quarter (template lines without
+// values) and drop what a rule drops:
+// - the market-risk quadro, which the import does not read;
+// - the rows of the test support's quarter whose codes the quarter's template lines do
+//   not have: the liabilities ageing band 830, the co-responsibility segregation code 3,
+//   the PESL balance of contract PCE with notice A30, the liability-adequacy type IND.
+TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
+{
+    for (const QString &t : {u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s}) {
+        for (const auto &[operadora, modalidade] : std::initializer_list<std::pair<QString, QString>>{
+                 {kCooperativa, u"COOPM"_s}, {kAdministradora, u"ADMIN"_s}}) {
+            SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
+            novaBase();
+            m_quarter->Trimestre(operadora, t, modalidade);
+            m_quarter->Completo(operadora, t);
+            linhasDoModelo(operadora, t);
+            const QString escrito = gerar(operadora, t);
+            const QString primeira = reimportar(operadora, t, modalidade, escrito);
+            const QString segunda = reimportar(operadora, t, modalidade, primeira);
+            EXPECT_EQ(elementos(segunda), elementos(primeira));
+            QString regra = semElemento(escrito, u"quadroRiscoMercado"_s);
+            regra = semElemento(regra, u"passivo"_s, u"<vencimento>830</vencimento>"_s);
+            regra = semElemento(regra, u"lancEventoCorresponsabilidade"_s, u"<movimentacao>3</movimentacao>"_s);
+            regra = semElemento(regra, u"lancSaldoProvEventosSinistrosLiq"_s, u"<contrato>PCE</contrato>"_s);
+            regra = semElemento(regra, u"lancTesteAdequacaoPassivo"_s, u"<tipoAgregacaoContratos>IND<"_s);
+            QStringList perdidos = elementos(regra), acrescidos;
+            for (const QString &linha : elementos(primeira))
+                if (!perdidos.removeOne(linha) && !linhaDoModelo(linha))
+                    acrescidos << linha;
+            EXPECT_EQ(perdidos, QStringList());
+            EXPECT_EQ(acrescidos, QStringList());
+        }
+    }
+}
+
+} // namespace importa_xml_financeiro_test
