@@ -14,6 +14,8 @@
 #include "tests/support/test_xml_financeiro.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <optional>
 
@@ -197,6 +199,128 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
             EXPECT_EQ(acrescidos, QStringList());
         }
     }
+}
+
+TEST_F(ImportaXmlFinanceiro, StepsOfTheRoadFrom2016DependOnTheQuarter)
+{
+    const QStringList ate202104 = TImportaXMLFinanceiro::EtapasModeloNovo(u"202104"_s);
+    const QStringList apos202104 = TImportaXMLFinanceiro::EtapasModeloNovo(u"202201"_s);
+    EXPECT_EQ(ate202104.size(), 22);
+    EXPECT_EQ(apos202104.size(), 24);
+    EXPECT_TRUE(ate202104.contains(u"Segregação da PESL"_s));
+    EXPECT_FALSE(apos202104.contains(u"Segregação da PESL"_s));
+    for (const QString &etapa : {u"Segregação PESL"_s, u"Contrato Administrado"_s, u"Percentual Inadimplência"_s}) {
+        EXPECT_FALSE(ate202104.contains(etapa)) << etapa.toStdString();
+        EXPECT_TRUE(apos202104.contains(etapa)) << etapa.toStdString();
+    }
+    EXPECT_EQ(ate202104.first(), u"balancete trimestral"_s);
+
+    // A run shows those steps in that order, with the count of the quarter.
+    for (const QString &t : {u"202104"_s, u"202201"_s}) {
+        SCOPED_TRACE(t.toStdString());
+        novaBase();
+        m_quarter->Trimestre(kCooperativa, t, u"COOPM"_s);
+        const QString arquivo = gravar(u"X_%1.XML"_s.arg(t), gerar(kCooperativa, t));
+        TImportaXMLFinanceiro importa;
+        EtapasVistas vistas;
+        importa.AddObserver(&vistas);
+        EXPECT_TRUE(importa.Importar(arquivo));
+        EXPECT_EQ(vistas.etapas, TImportaXMLFinanceiro::EtapasModeloNovo(t));
+        EXPECT_EQ(importa.SubjectInfo().Max, TImportaXMLFinanceiro::EtapasModeloNovo(t).size());
+        EXPECT_EQ(importa.Trimestre(), t);
+        EXPECT_EQ(importa.Operadora(), kCooperativa);
+    }
+}
+
+TEST_F(ImportaXmlFinanceiro, TheMarksAreSetOnlyWithTheFileAndAFailingFileLeavesTheQuarterAsItWas)
+{
+    m_quarter->Trimestre(kCooperativa, u"201904"_s, u"COOPM"_s);
+    m_quarter->Completo(kCooperativa, u"201904"_s);
+    const QString texto = gerar(kCooperativa, u"201904"_s);
+    const QString bom = gravar(u"bom.xml"_s, texto);
+    // The trial balance reads, the ageing does not: the file fails in a later step.
+    QString quebrado = texto;
+    quebrado.replace(u"<vencimento>00</vencimento>"_s, u"<vencimento>xx</vencimento>"_s);
+    const QString ruim = gravar(u"ruim.xml"_s, quebrado);
+
+    novaBase();
+    registrar(kCooperativa, u"201904"_s, u"COOPM"_s);
+    m_db->exec({u"update operadora set validoubalancete = 'S', origem_balancete = 'Manual'"_s});
+    InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa},
+                               {u"id_trimestre"_s, u"201904"_s},
+                               {u"id_conta"_s, u"9"_s},
+                               {u"saldo_final"_s, u"5"_s}});
+    const auto estado = [&] {
+        return m_db->texts(u"select validoubalancete || '|' || origem_balancete from operadora"_s) +
+               m_db->texts(u"select id_conta || '|' || saldo_final from balancete order by id_conta"_s);
+    };
+    const QStringList antes = estado();
+    TImportaXMLFinanceiro importa;
+    try {
+        importa.Importar(ruim);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao tentar importar a tabela: Idade de Saldos\n\nErro: "_s))
+            << e.message().toStdString();
+        EXPECT_EQ(importa.GetMsgErro(), e.message());
+    }
+    EXPECT_EQ(estado(), antes) << "the trial balance saved before the failure is rolled back";
+
+    EXPECT_TRUE(importa.Importar(bom));
+    EXPECT_TRUE(importa.GetMsgErro().isEmpty());
+    EXPECT_EQ(m_db->texts(u"select validoubalancete || '|' || origem_balancete || '|' || digito_balancete from operadora"_s),
+              QStringList{u"N|Importado|9"_s});
+    EXPECT_EQ(m_db->count(u"select count(*) from balancete where id_conta = '9'"_s), 0);
+}
+
+TEST_F(ImportaXmlFinanceiro, AFailingSecondFileStopsTheRunAndLeavesTheFirstImported)
+{
+    QStringList arquivos;
+    for (const QString &t : {u"202302"_s, u"201904"_s, u"201604"_s}) {
+        novaBase();
+        m_quarter->Trimestre(kCooperativa, t, u"COOPM"_s);
+        QString texto = gerar(kCooperativa, t);
+        if (t == u"201904"_s)
+            texto.replace(u"<saldoFinal>1.0</saldoFinal>"_s, u"<saldoFinal>um</saldoFinal>"_s);
+        arquivos << gravar(u"X_%1.XML"_s.arg(t), texto);
+    }
+    novaBase();
+    for (const QString &t : {u"202302"_s, u"201904"_s, u"201604"_s})
+        registrar(kCooperativa, t, u"COOPM"_s);
+    TImportaXMLFinanceiro importa;
+    try {
+        importa.ImportarArquivos(arquivos);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Ocorreu um erro ao tentar importar a tabela: balancete trimestral"_s))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(importa.SubjectInfo().GlobalPosition, 1);
+    EXPECT_EQ(importa.SubjectInfo().GlobalText, u"2 de 3 - "_s + arquivos[1]);
+    EXPECT_EQ(m_db->texts(u"select id_trimestre || '|' || coalesce(origem_balancete, '') from operadora "
+                          "order by id_trimestre"_s),
+              (QStringList{u"201604|"_s, u"201904|"_s, u"202302|Importado"_s}));
+    EXPECT_EQ(m_db->texts(u"select distinct id_trimestre from balancete"_s), QStringList{u"202302"_s});
+}
+
+TEST_F(ImportaXmlFinanceiro, TheFolderListsReadableFilingsOfTheCurrentOperatorFirstLatestQuarterFirst)
+{
+    m_quarter->Trimestre(kCooperativa, u"202301"_s, u"COOPM"_s);
+    m_quarter->Trimestre(kAdministradora, u"202302"_s, u"ADMIN"_s);
+    TempFolder pasta;
+    WriteFile(pasta.file(u"X222222_2023.XML"_s), gerar(kCooperativa, u"202301"_s).toUtf8());
+    WriteFile(pasta.file(u"outra.xml"_s), gerar(kAdministradora, u"202302"_s).toUtf8());
+    QFile::copy(DataPath(u"xml_arquivado/financeiro_ate2015_ans.xml"_s), pasta.file(u"antigo.xml"_s));
+    WriteFile(pasta.file(u"ilegivel.xml"_s), QByteArray("<diops><identificacao>"));
+    WriteFile(pasta.file(u"texto.txt"_s), QByteArray("nada"));
+    QDir(pasta.path()).mkdir(u"pasta.xml"_s);
+
+    QStringList vistos;
+    for (const TArquivoXMLFinanceiro &a : ImportaXMLFinanceiroLista::ListarPasta(pasta.path(), u"123456"_s))
+        vistos << QStringList{a.NomeArquivo, a.ArquivoValido, a.RegistroANS, a.CNPJ, a.Trimestre}.join(u'|');
+    EXPECT_EQ(vistos, (QStringList{u"antigo.xml|S|123456|11222333000181|201504"_s,
+                                   u"outra.xml|N|111111|11444777000161|202302"_s,
+                                   u"X222222_2023.XML|N|222222|11444777000161|202301"_s}));
 }
 
 } // namespace importa_xml_financeiro_test
