@@ -21,6 +21,7 @@
 #include "validation/ui/validation_views.h"
 #include "xml/reading/xml_reading_services.h"
 #include "xml/ui/xml_views.h"
+#include "xml/ui/import/importa_xml_views.h"
 
 namespace DiopsRegistrations {
 
@@ -45,6 +46,7 @@ void Registrar()
     RegistrationViews::Register();
     ValidationViews::Register();
     XmlViews::Register();
+    ImportaXmlViews::Register();
 }
 
 const QStringList &NaoConstruidos()
@@ -57,6 +59,9 @@ const QStringList &NaoConstruidos()
         V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
         V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
+        V::TGeraEnviaXMLFinanceiroView, V::TCopiaCadastralView,
+        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,
+        V::TDemonstrativoCadastralView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
         // The movement-validation page of the options dialog.
         V::TFrmMovPESLValidacao,
