@@ -11,6 +11,7 @@
 #include "xml/reading/zq_le_diops_financeiro2016.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 #include "xml/reading/zq_le_diops_financeiro_lib.h"
+#include "xml/saving/xml_financeiro_salvar.h"
 #include "xml/saving/xml_financeiro_salvar2016.h"
 
 #include <QDir>
@@ -182,9 +183,52 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
     TZQLeDIOPSFinanceiro leitor;
     leitor.AbrirArquivo(NomeArquivo);
     leitor.LerIdentificador();
-    FTrimestre = leitor.Competencia;
+    AvancarEtapa(u"balancete trimestral"_s);
+    TXMLFinanceiroSalvar salvar(leitor.Identificador.RegistroANS, leitor.Competencia);
+    salvar.setTrimestre(leitor.Competencia);
+    salvar.setOperadora_ID(leitor.Identificador.RegistroANS);
+    salvar.setCnpj(leitor.Identificador.CNPJ);
+    FTrimestre = salvar.trimestre();
     FOperadora = leitor.Identificador.RegistroANS;
-    throw EKVError(u"A importação de arquivos XML financeiros anteriores a 2016 não está disponível nesta versão."_s);
+    salvar.SalvarOperadora(leitor.Identificador);
+    leitor.LerBalancete();
+    salvar.SalvarBalancete(leitor.ListBalancete);
+    AvancarEtapa(u"Ativo Vinculado"_s);
+    leitor.LerAtivoVinculado();
+    salvar.SalvarAtivoVinculado(leitor.AtivoVinculado);
+    AvancarEtapa(u"Fluxo de Caixa Trimestral"_s);
+    leitor.LerFluxoCaixa();
+    salvar.SalvarFluxoCaixa(leitor.ListFluxoCaixa);
+    AvancarEtapa(u"Idade de Saldos"_s);
+    leitor.LerIdadeSaldo();
+    salvar.SalvarIdadeSaldo(leitor.ListIdadeSaldoPassivo, leitor.ListIdadeSaldoAtivo);
+    AvancarEtapa(u"Lucros ou Prejuízos"_s);
+    leitor.LerLucrosPrejuizos();
+    salvar.SalvarLucroPrejuizos(leitor.ListLucroPrejuizo);
+    AvancarEtapa(u"Solvência"_s);
+    leitor.LerSolvencia();
+    salvar.SalvarSolvencia(leitor.ListSolvenciaLancInformacoes, leitor.ListSolvenciaParticipacaoCogenere);
+    AvancarEtapa(u"Intercâmbio"_s);
+    leitor.LerIntercambio();
+    salvar.SalvarIntercambio(leitor.ListIntercambio);
+    AvancarEtapa(u"Corresponsabilidade"_s);
+    leitor.LerCorresponsabilidade();
+    salvar.SalvarCorresponsabilidade(leitor.ListCorresponsabilidade);
+    AvancarEtapa(u"Segregação da PESL"_s);
+    leitor.LerSegregacao();
+    salvar.SalvarSegregacao(leitor.ListSegregacao);
+    AvancarEtapa(u"Contrato Estipulado"_s);
+    leitor.LerContratoEstipulado();
+    salvar.SalvarContratoEstipulado(leitor.ListContratoEstipulado);
+    AvancarEtapa(u"Cobertura Assistêncial"_s);
+    leitor.LerCoberturaAssistecial();
+    salvar.SalvarCoberturaAssistecial(leitor.ListCoberturaAssistencialHospitalar, leitor.ListCoberturaAssistencialOdontologica);
+    AvancarEtapa(u"Intercambio Eventual"_s);
+    leitor.LerIntercambioEventual();
+    salvar.SalvarIntercambioEventual(leitor.ListIntercambioEventual);
+    AvancarEtapa(u"IN - 20"_s);
+    leitor.LerIN20();
+    salvar.SalvarIN20(leitor.ListIN20, leitor.ListLancContaCorrenteCooperado);
 }
 
 void TImportaXMLFinanceiro::ImportarArquivos(const QStringList &arquivos)

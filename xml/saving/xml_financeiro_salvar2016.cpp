@@ -1,5 +1,7 @@
 #include "xml/saving/xml_financeiro_salvar2016.h"
 
+#include "xml/saving/xml_financeiro_salvar_lib.h"
+
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/zq_lib.h"
 #include "entities/accounting/movimentacao_diops.h"
@@ -31,40 +33,7 @@
 using namespace Qt::StringLiterals;
 using namespace ZQxmlFinanceiro2016;
 
-namespace {
-
-// Money of the file bound as its exact decimal text.
-QVariant salvar2016Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(4); }
-QVariant salvar2016Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
-
-// An amount the reader keeps as text: any money form of the file.
-TKVCurrency salvar2016Texto(const QString &texto)
-{
-    return TKVCurrency::Parse(KVString::StringValueParser(texto));
-}
-
-QVariant salvar2016Data(TDateTime data)
-{
-    if (KVDate::Empty(data))
-        return QVariant(QMetaType(QMetaType::QDate));
-    return KVDate::ToQDate(data);
-}
-
-QString salvar2016SN(bool sim) { return sim ? u"S"_s : u"N"_s; }
-
-// A boolean of the file in either form the schema allows; the program writes "1" and "0".
-bool salvar2016Verdadeiro(const QString &texto) { return texto == u"true"_s || texto == u"1"_s; }
-
-int salvar2016Inteiro(const QString &texto, const QString &campo)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EKVError(u"'%1' não é um número inteiro válido (%2)."_s.arg(texto, campo));
-    return valor;
-}
-
-} // namespace
+namespace XSL = XMLFinanceiroSalvarLib;
 
 TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre)
     : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FCriaTrimestre(Operadora_ID, trimestre)
@@ -146,10 +115,10 @@ bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016:
         // An account the chart does not hold keeps the description its file gave it.
         const QString descricao = ObterDescricaoConta(plano, b->Conta);
         ins->SetParam(u"d"_s, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao);
-        ins->SetParam(u"sa"_s, salvar2016Valor(b->SaldoInicial));
-        ins->SetParam(u"db"_s, salvar2016Valor(b->Debitos));
-        ins->SetParam(u"cr"_s, salvar2016Valor(b->Creditos));
-        ins->SetParam(u"sf"_s, salvar2016Valor(b->SaldoFinal));
+        ins->SetParam(u"sa"_s, XSL::Valor(b->SaldoInicial));
+        ins->SetParam(u"db"_s, XSL::Valor(b->Debitos));
+        ins->SetParam(u"cr"_s, XSL::Valor(b->Creditos));
+        ins->SetParam(u"sf"_s, XSL::Valor(b->SaldoFinal));
         ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b->Conta));
     }
     TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, FOperadora_ID, FTrimestre);
@@ -180,11 +149,11 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"codigo"_s, a->Codigo);
         ins->SetParam(u"custodia"_s, a->Custodia.trimmed());
-        ins->SetParam(u"emissao"_s, salvar2016Data(a->DataEmissao));
-        ins->SetParam(u"vencimento"_s, salvar2016Data(a->DataVencimento));
-        ins->SetParam(u"quantidade"_s, salvar2016Valor(a->Quantidade));
-        ins->SetParam(u"preco"_s, salvar2016Valor(a->PrecoUnitario));
-        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
+        ins->SetParam(u"emissao"_s, XSL::Data(a->DataEmissao));
+        ins->SetParam(u"vencimento"_s, XSL::Data(a->DataVencimento));
+        ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
+        ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
+        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
         QString digitos = a->Emissor;
         digitos.remove(u'.').remove(u'/').remove(u'-');
         const bool porCnpj = KVString::IsNumeric(digitos);
@@ -208,9 +177,9 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAti
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : ListAtivoImobiliario) {
         ins->SetParam(u"rgi"_s, a->RGI);
-        ins->SetParam(u"rede"_s, salvar2016SN(salvar2016Verdadeiro(a->RedePropria)));
-        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
-        ins->SetParam(u"assistencial"_s, salvar2016SN(salvar2016Verdadeiro(a->Assistencial)));
+        ins->SetParam(u"rede"_s, XSL::SN(XSL::Verdadeiro(a->RedePropria)));
+        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
+        ins->SetParam(u"assistencial"_s, XSL::SN(XSL::Verdadeiro(a->Assistencial)));
         try {
             ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
@@ -230,7 +199,7 @@ bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListF
     upd->SetParam(u"pid_trimestre"_s, FTrimestre);
     for (const auto &f : ListFluxoCaixa) {
         upd->SetParam(u"pCodigo"_s, f->Conta);
-        upd->SetParam(u"pvalor"_s, salvar2016Valor(f->Valor));
+        upd->SetParam(u"pvalor"_s, XSL::Valor(f->Valor));
         upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f->Conta));
     }
     TFluxo_CaixaDAL dal;
@@ -241,7 +210,7 @@ bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListF
 
 int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
 {
-    const int codigo = salvar2016Inteiro(vencimento, u"vencimento"_s);
+    const int codigo = XSL::Inteiro(vencimento, u"vencimento"_s);
     switch (codigo) {
     case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
     case 200: return 801;
@@ -270,18 +239,18 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
                                   TKVCurrency::FromDouble(a->PartBenefES) + TKVCurrency::FromDouble(a->credOper) +
                                   TKVCurrency::FromDouble(a->outrosCredComPlano);
         ativo->SetParam(u"dias"_s, ConverterDias(a->Vencimento));
-        ativo->SetParam(u"ipre"_s, salvar2016Valor(a->individualPre));
-        ativo->SetParam(u"ipos"_s, salvar2016Valor(a->individualPos));
-        ativo->SetParam(u"cpre"_s, salvar2016Valor(a->coletivoPre));
-        ativo->SetParam(u"cpos"_s, salvar2016Valor(a->coletivoPos));
-        ativo->SetParam(u"cop"_s, salvar2016Valor(a->credOper));
-        ativo->SetParam(u"copre"_s, salvar2016Valor(a->credOperPre));
-        ativo->SetParam(u"copos"_s, salvar2016Valor(a->credOperPos));
-        ativo->SetParam(u"part"_s, salvar2016Valor(a->PartBenefES));
-        ativo->SetParam(u"outros"_s, salvar2016Valor(a->outrosCredComPlano));
-        ativo->SetParam(u"outrosnp"_s, salvar2016Valor(a->outrosCredSemPlano));
-        ativo->SetParam(u"taxa"_s, salvar2016Valor(a->CredAdminBenef));
-        ativo->SetParam(u"total"_s, salvar2016Valor(total));
+        ativo->SetParam(u"ipre"_s, XSL::Valor(a->individualPre));
+        ativo->SetParam(u"ipos"_s, XSL::Valor(a->individualPos));
+        ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
+        ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
+        ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
+        ativo->SetParam(u"copre"_s, XSL::Valor(a->credOperPre));
+        ativo->SetParam(u"copos"_s, XSL::Valor(a->credOperPos));
+        ativo->SetParam(u"part"_s, XSL::Valor(a->PartBenefES));
+        ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
+        ativo->SetParam(u"outrosnp"_s, XSL::Valor(a->outrosCredSemPlano));
+        ativo->SetParam(u"taxa"_s, XSL::Valor(a->CredAdminBenef));
+        ativo->SetParam(u"total"_s, XSL::Valor(total));
         ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
     }
     auto passivo = KVData::CreateQuery(
@@ -293,23 +262,23 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
     passivo->SetParam(u"o"_s, FOperadora_ID);
     passivo->SetParam(u"t"_s, FTrimestre);
     for (const auto &p : ListIdadeSaldoPassivo) {
-        const TKVCurrency eventos = salvar2016Texto(p->Eventos), comercial = salvar2016Texto(p->Comercial),
-                          deboper = salvar2016Texto(p->DebOper), outrosdeb = salvar2016Texto(p->OutrosDebOper),
-                          deposito = salvar2016Texto(p->DepBenConSegRec), prestador = salvar2016Texto(p->PrestServAS),
-                          outrospagar = salvar2016Texto(p->OutrosDebPagar), carteira = salvar2016Texto(p->DepAquisCarre);
+        const TKVCurrency eventos = XSL::Texto(p->Eventos), comercial = XSL::Texto(p->Comercial),
+                          deboper = XSL::Texto(p->DebOper), outrosdeb = XSL::Texto(p->OutrosDebOper),
+                          deposito = XSL::Texto(p->DepBenConSegRec), prestador = XSL::Texto(p->PrestServAS),
+                          outrospagar = XSL::Texto(p->OutrosDebPagar), carteira = XSL::Texto(p->DepAquisCarre);
         passivo->SetParam(u"dias"_s, ConverterDias(p->Vencimento));
-        passivo->SetParam(u"eventos"_s, salvar2016Valor(eventos));
-        passivo->SetParam(u"comercial"_s, salvar2016Valor(comercial));
-        passivo->SetParam(u"deboper"_s, salvar2016Valor(deboper));
-        passivo->SetParam(u"outrosdeb"_s, salvar2016Valor(outrosdeb));
-        passivo->SetParam(u"deposito"_s, salvar2016Valor(deposito));
-        passivo->SetParam(u"totalplano"_s, salvar2016Valor(eventos + comercial + deboper + outrosdeb + deposito));
-        passivo->SetParam(u"prestador"_s, salvar2016Valor(prestador));
-        passivo->SetParam(u"outrospagar"_s, salvar2016Valor(outrospagar));
-        passivo->SetParam(u"totalnaoplano"_s, salvar2016Valor(prestador + outrospagar));
-        passivo->SetParam(u"titulos"_s, salvar2016Valor(p->titulosencargos));
-        passivo->SetParam(u"sus"_s, salvar2016Valor(p->EventosSUS));
-        passivo->SetParam(u"carteira"_s, salvar2016Valor(carteira));
+        passivo->SetParam(u"eventos"_s, XSL::Valor(eventos));
+        passivo->SetParam(u"comercial"_s, XSL::Valor(comercial));
+        passivo->SetParam(u"deboper"_s, XSL::Valor(deboper));
+        passivo->SetParam(u"outrosdeb"_s, XSL::Valor(outrosdeb));
+        passivo->SetParam(u"deposito"_s, XSL::Valor(deposito));
+        passivo->SetParam(u"totalplano"_s, XSL::Valor(eventos + comercial + deboper + outrosdeb + deposito));
+        passivo->SetParam(u"prestador"_s, XSL::Valor(prestador));
+        passivo->SetParam(u"outrospagar"_s, XSL::Valor(outrospagar));
+        passivo->SetParam(u"totalnaoplano"_s, XSL::Valor(prestador + outrospagar));
+        passivo->SetParam(u"titulos"_s, XSL::Valor(p->titulosencargos));
+        passivo->SetParam(u"sus"_s, XSL::Valor(p->EventosSUS));
+        passivo->SetParam(u"carteira"_s, XSL::Valor(carteira));
         passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
     }
     TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
@@ -326,8 +295,8 @@ bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo>
     upd->SetParam(u"o"_s, FOperadora_ID);
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &l : ListLucroPrejuizo) {
-        upd->SetParam(u"pcodigo"_s, salvar2016Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
-        upd->SetParam(u"pvalor"_s, salvar2016Valor(l->Valor));
+        upd->SetParam(u"pcodigo"_s, XSL::Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
+        upd->SetParam(u"pvalor"_s, XSL::Valor(l->Valor));
         upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
     }
     // The total line holds the sum of the other lines only, whatever the file gave it.
@@ -365,12 +334,12 @@ void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinan
     upd->SetParam(u"o"_s, FOperadora_ID);
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &m : List) {
-        upd->SetParam(u"a"_s, salvar2016Valor(m->ContrapBenefRemissaoTemp));
-        upd->SetParam(u"b"_s, salvar2016Valor(m->ContrapBenefRemissaoVital));
+        upd->SetParam(u"a"_s, XSL::Valor(m->ContrapBenefRemissaoTemp));
+        upd->SetParam(u"b"_s, XSL::Valor(m->ContrapBenefRemissaoVital));
         upd->SetParam(u"c"_s, m->BenefRemissaoTemp);
         upd->SetParam(u"d"_s, m->BenefRemissaoVital);
-        upd->SetParam(u"e"_s, salvar2016Valor(m->DespBenefRemissaoTemp));
-        upd->SetParam(u"f"_s, salvar2016Valor(m->DespBenefRemissaoVital));
+        upd->SetParam(u"e"_s, XSL::Valor(m->DespBenefRemissaoTemp));
+        upd->SetParam(u"f"_s, XSL::Valor(m->DespBenefRemissaoVital));
         upd->ExecSQL(u"gravar o modelo padrão de capital"_s);
     }
 }
@@ -388,14 +357,14 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &l : List) {
         upd->SetParam(u"tipo"_s, l->tipoAgregacaoContratos);
-        upd->SetParam(u"ajuste"_s, salvar2016SN(l->ajusteTabuaBiometrica != u"0"_s));
-        upd->SetParam(u"taxa"_s, salvar2016Valor(l->percentTxCancContratos));
-        upd->SetParam(u"inflacao"_s, salvar2016Valor(l->percentInflacaoMedica));
-        upd->SetParam(u"ind"_s, salvar2016Valor(l->percentReajPlanoInd));
-        upd->SetParam(u"col"_s, salvar2016Valor(l->percentReajPlanoCol));
-        upd->SetParam(u"faixa"_s, salvar2016SN(l->utilizacaoFaixaEtaria != u"0"_s));
+        upd->SetParam(u"ajuste"_s, XSL::SN(l->ajusteTabuaBiometrica != u"0"_s));
+        upd->SetParam(u"taxa"_s, XSL::Valor(l->percentTxCancContratos));
+        upd->SetParam(u"inflacao"_s, XSL::Valor(l->percentInflacaoMedica));
+        upd->SetParam(u"ind"_s, XSL::Valor(l->percentReajPlanoInd));
+        upd->SetParam(u"col"_s, XSL::Valor(l->percentReajPlanoCol));
+        upd->SetParam(u"faixa"_s, XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s));
         upd->SetParam(u"metodo"_s, l->metodoInterpolacao);
-        upd->SetParam(u"estimativa"_s, salvar2016Valor(l->valorEstFluxoCaixa));
+        upd->SetParam(u"estimativa"_s, XSL::Valor(l->valorEstFluxoCaixa));
         upd->ExecSQL(u"gravar o teste de adequação do passivo"_s);
     }
 }
@@ -431,7 +400,7 @@ bool TXMLFinanceiroSalvar2016::SalvarContratoEstipulado(const TLista<TContratoEs
     for (const auto &c : List) {
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"ans"_s, c->Operadora);
-        ins->SetParam(u"total"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"total"_s, XSL::Valor(c->Valor));
         ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->Operadora));
     }
     return true;
@@ -470,7 +439,7 @@ void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL
         const qint64 id = chave++;
         ins->SetParam(u"id"_s, id);
         ins->SetParam(u"m"_s, m->AnoMes);
-        ins->SetParam(u"v"_s, salvar2016Valor(m->Valor));
+        ins->SetParam(u"v"_s, XSL::Valor(m->Valor));
         ins->SetParam(u"codigo"_s, m->Movimentacao);
         try {
             ins->ExecSQL(u"gravar a movimentação da PESL"_s);
@@ -521,9 +490,9 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         upd->SetParam(u"o"_s, FOperadora_ID);
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"codigo"_s, q->Movimentacao);
-        upd->SetParam(u"a"_s, salvar2016Valor(valores[0]));
-        upd->SetParam(u"b"_s, salvar2016Valor(valores[1]));
-        upd->SetParam(u"c"_s, salvar2016Valor(valores[2]));
+        upd->SetParam(u"a"_s, XSL::Valor(valores[0]));
+        upd->SetParam(u"b"_s, XSL::Valor(valores[1]));
+        upd->SetParam(u"c"_s, XSL::Valor(valores[2]));
         upd->ExecSQL(u"gravar o quadro analítico"_s);
         for (int i = 0; i < 3; ++i)
             somas[base + i] += valores[i];
@@ -535,7 +504,7 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
     total->SetParam(u"o"_s, FOperadora_ID);
     total->SetParam(u"t"_s, FTrimestre);
     for (int i = 0; i < 6; ++i)
-        total->SetParam(u"s"_s + QString::number(i), salvar2016Valor(somas[i]));
+        total->SetParam(u"s"_s + QString::number(i), XSL::Valor(somas[i]));
     total->ExecSQL(u"totalizar o quadro analítico"_s);
 }
 
@@ -552,8 +521,8 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
         if (s->Movimentacao == -1)
             continue;
         upd->SetParam(u"c"_s, s->Movimentacao);
-        upd->SetParam(u"d"_s, salvar2016Valor(s->DespesasEventos));
-        upd->SetParam(u"p"_s, salvar2016Valor(s->DespesasOutros));
+        upd->SetParam(u"d"_s, XSL::Valor(s->DespesasEventos));
+        upd->SetParam(u"p"_s, XSL::Valor(s->DespesasOutros));
         upd->ExecSQL(u"gravar a segregação da corresponsabilidade"_s);
         if (upd->RowsAffected() > 0) {
             despesas += TKVCurrency::FromDouble(s->DespesasEventos);
@@ -561,8 +530,8 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
         }
     }
     upd->SetParam(u"c"_s, -1);
-    upd->SetParam(u"d"_s, salvar2016Valor(despesas));
-    upd->SetParam(u"p"_s, salvar2016Valor(peona));
+    upd->SetParam(u"d"_s, XSL::Valor(despesas));
+    upd->SetParam(u"p"_s, XSL::Valor(peona));
     upd->ExecSQL(u"totalizar a segregação da corresponsabilidade"_s);
 }
 
@@ -579,8 +548,8 @@ void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFC
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &c : List) {
         ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"credor"_s, salvar2016Valor(c->SaldoCredor));
-        ins->SetParam(u"devedor"_s, salvar2016Valor(c->SaldoDevedor));
+        ins->SetParam(u"credor"_s, XSL::Valor(c->SaldoCredor));
+        ins->SetParam(u"devedor"_s, XSL::Valor(c->SaldoDevedor));
         ins->SetParam(u"identificador"_s, c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj);
         ins->SetParam(u"part"_s, c->PartFundo);
         ins->SetParam(u"programa"_s, c->ProgramaFundo);
@@ -623,11 +592,11 @@ void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TC
         upd->SetParam(u"o"_s, FOperadora_ID);
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"i"_s, identificador);
-        upd->SetParam(u"vencido"_s, salvar2016Valor(c->ValorVencido));
-        upd->SetParam(u"vencer"_s, salvar2016Valor(c->ValorVencer));
+        upd->SetParam(u"vencido"_s, XSL::Valor(c->ValorVencido));
+        upd->SetParam(u"vencer"_s, XSL::Valor(c->ValorVencer));
         if (comEmitido) {
-            upd->SetParam(u"emitido"_s, salvar2016Valor(c->ValorLiquido));
-            upd->SetParam(u"recebido"_s, salvar2016Valor(c->ValorRecebido));
+            upd->SetParam(u"emitido"_s, XSL::Valor(c->ValorLiquido));
+            upd->SetParam(u"recebido"_s, XSL::Valor(c->ValorRecebido));
         }
         upd->ExecSQL(u"gravar as contraprestações por período de cobertura"_s);
     }
@@ -653,7 +622,7 @@ void TXMLFinanceiroSalvar2016::SalvarCorresponsabilidadeCedida(const TLista<Tcor
         const int codigo = c->Movimentacao.trimmed().toInt(&numerico);
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"m"_s, c->Mes);
-        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"v"_s, XSL::Valor(c->Valor));
         ins->SetParam(u"codigo"_s, numerico ? QVariant(codigo) : QVariant(QMetaType(QMetaType::Int)));
         ins->ExecSQL(u"gravar a corresponsabilidade cedida"_s);
     }
@@ -710,7 +679,7 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"c"_s, s->contrato);
         upd->SetParam(u"a"_s, s->aviso);
-        upd->SetParam(u"v"_s, salvar2016Valor(s->Valor));
+        upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
         upd->ExecSQL(u"gravar o saldo da PESL"_s);
     }
 }
@@ -730,7 +699,7 @@ void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
         ins->SetParam(u"tipo"_s, c->tipoContrato);
         ins->SetParam(u"ans"_s, c->Operadora);
         ins->SetParam(u"vidas"_s, c->quantidadeVidas);
-        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"v"_s, XSL::Valor(c->Valor));
         ins->ExecSQL(u"gravar o contrato administrado"_s);
     }
 }
@@ -743,7 +712,7 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &i : List) {
         upd->SetParam(u"p"_s, i->possuiMetodologia);
-        upd->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
+        upd->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
         upd->ExecSQL(u"gravar a inadimplência"_s);
         if (upd->RowsAffected() > 0)
             continue;
@@ -754,7 +723,7 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         ins->SetParam(u"o"_s, FOperadora_ID);
         ins->SetParam(u"t"_s, FTrimestre);
         ins->SetParam(u"p"_s, i->possuiMetodologia);
-        ins->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
+        ins->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
         ins->ExecSQL(u"gravar a inadimplência"_s);
     }
 }
@@ -770,10 +739,10 @@ bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListS
                                    "where id_operadora = :o and id_trimestre = :t"_s);
     upd->SetParam(u"o"_s, FOperadora_ID);
     upd->SetParam(u"t"_s, FTrimestre);
-    upd->SetParam(u"a"_s, salvar2016Valor(s.EventosSinistrosAte));
-    upd->SetParam(u"b"_s, salvar2016Valor(s.EventosSinistrosPos));
-    upd->SetParam(u"c"_s, salvar2016Valor(s.EventosSinistrosCorrespAte));
-    upd->SetParam(u"d"_s, salvar2016Valor(s.EventosSinistrosCorrespPos));
+    upd->SetParam(u"a"_s, XSL::Valor(s.EventosSinistrosAte));
+    upd->SetParam(u"b"_s, XSL::Valor(s.EventosSinistrosPos));
+    upd->SetParam(u"c"_s, XSL::Valor(s.EventosSinistrosCorrespAte));
+    upd->SetParam(u"d"_s, XSL::Valor(s.EventosSinistrosCorrespPos));
     upd->ExecSQL(u"gravar a segregação da PESL"_s);
 
     // The count decides the large-operator mark of the regenerated filing, so a stored
@@ -827,7 +796,7 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TList
         upd->SetParam(u"o"_s, FOperadora_ID);
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"p"_s, c->Plano);
-        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->SetParam(u"v"_s, XSL::Valor(c->Valor));
         upd->ExecSQL(u"gravar a cobertura assistencial"_s);
     }
     TotalizarCobertura();
@@ -860,24 +829,15 @@ void TXMLFinanceiroSalvar2016::TotalizarCobertura()
 
 void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual> &ListIntercambio)
 {
-    auto ins = KVData::CreateQuery(
-        u"insert into TB_Operadora (id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans) "
-        "select :id, :cnpj, :nome, :fantasia, :ans from rdb$database where not exists "
-        "(select 1 from TB_Operadora where id_operadora = :chave or cpf_cnpj = :chave)"_s);
+    std::vector<TOperadoraEntity> operadoras;
     for (const auto &i : ListIntercambio) {
         TOperadoraEntity entidade;
         entidade.ID_Operadora = i->Operadora;
         entidade.Nome = u"Operadora importada do XML"_s;
         entidade.Operadora_ANS = u"S"_s;
-        const QString chave = entidade.Operadora_ANS == u"S"_s ? entidade.ID_Operadora : entidade.cpf_cnpj;
-        ins->SetParam(u"id"_s, entidade.ID_Operadora);
-        ins->SetParam(u"cnpj"_s, entidade.cpf_cnpj);
-        ins->SetParam(u"nome"_s, entidade.Nome);
-        ins->SetParam(u"fantasia"_s, entidade.Nome_Fantasia);
-        ins->SetParam(u"ans"_s, entidade.Operadora_ANS);
-        ins->SetParam(u"chave"_s, chave);
-        ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
+        operadoras.push_back(entidade);
     }
+    XSL::RegistrarOperadoras(operadoras);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercambioEventual> &List)
@@ -914,8 +874,8 @@ bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercamb
     for (const Linha &l : linhas) {
         ins->SetParam(u"tipo"_s, l.tipo);
         ins->SetParam(u"reg"_s, l.operadora);
-        ins->SetParam(u"venc"_s, salvar2016Data(l.vencimento));
-        ins->SetParam(u"saldo"_s, salvar2016Valor(l.saldo));
+        ins->SetParam(u"venc"_s, XSL::Data(l.vencimento));
+        ins->SetParam(u"saldo"_s, XSL::Valor(l.saldo));
         ins->SetParam(u"cob"_s, l.cobertura);
         ins->SetParam(u"id"_s, l.id);
         ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
@@ -943,10 +903,10 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
         }
         conta->SetParam(u"c"_s, KVString::RetornaNumerico(i->Codigo));
         conta->SetParam(u"d"_s, KVDate::ToQDate(data));
-        conta->SetParam(u"vi"_s, salvar2016Valor(i->ValorInicial));
-        conta->SetParam(u"vp"_s, salvar2016Valor(i->ValorPago));
-        conta->SetParam(u"va"_s, salvar2016Valor(i->ValorAtualMone));
-        conta->SetParam(u"vf"_s, salvar2016Valor(i->valorSaldoFinal));
+        conta->SetParam(u"vi"_s, XSL::Valor(i->ValorInicial));
+        conta->SetParam(u"vp"_s, XSL::Valor(i->ValorPago));
+        conta->SetParam(u"va"_s, XSL::Valor(i->ValorAtualMone));
+        conta->SetParam(u"vf"_s, XSL::Valor(i->valorSaldoFinal));
         conta->ExecSQL(u"gravar a conta de tributo %1"_s.arg(i->Codigo));
     }
     if (ListIN20.empty())
@@ -964,17 +924,17 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
         saldo->SetParam(u"seq"_s, ++sequencia);
         saldo->SetParam(u"tipo"_s, l->tipoImposto);
         saldo->SetParam(u"nome"_s, l->nomeImposto);
-        saldo->SetParam(u"dc"_s, salvar2016Data(l->DataCompetencia));
-        saldo->SetParam(u"dr"_s, salvar2016Data(l->dataAdesaoRefis));
+        saldo->SetParam(u"dc"_s, XSL::Data(l->DataCompetencia));
+        saldo->SetParam(u"dr"_s, XSL::Data(l->dataAdesaoRefis));
         saldo->SetParam(u"qp"_s, l->qtdeParcelas);
-        saldo->SetParam(u"vtf"_s, salvar2016Valor(l->valorTotalFinanciado));
-        saldo->SetParam(u"vtp"_s, salvar2016Valor(l->valorTotalPago));
-        saldo->SetParam(u"vst"_s, salvar2016Valor(l->valorSaldoTrim));
+        saldo->SetParam(u"vtf"_s, XSL::Valor(l->valorTotalFinanciado));
+        saldo->SetParam(u"vtp"_s, XSL::Valor(l->valorTotalPago));
+        saldo->SetParam(u"vst"_s, XSL::Valor(l->valorSaldoTrim));
         saldo->SetParam(u"qpd"_s, l->qtdeParcelasDevidas);
-        saldo->SetParam(u"vpt"_s, salvar2016Valor(l->ValorPagoTrim));
+        saldo->SetParam(u"vpt"_s, XSL::Valor(l->ValorPagoTrim));
         saldo->SetParam(u"qpp"_s, l->qtdeParcelasPagas);
-        saldo->SetParam(u"vam"_s, salvar2016Valor(l->ValorAtualMone));
-        saldo->SetParam(u"vsf"_s, salvar2016Valor(l->valorSaldoFinalTrim));
+        saldo->SetParam(u"vam"_s, XSL::Valor(l->ValorAtualMone));
+        saldo->SetParam(u"vsf"_s, XSL::Valor(l->valorSaldoFinalTrim));
         saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
     }
     return true;
@@ -990,7 +950,7 @@ void TXMLFinanceiroSalvar2016::SalvarCPRepassar(const TLista<ZQxmlFinanceiro2016
     for (const auto &c : ListCPRepassar) {
         upd->SetParam(u"m"_s, QString(c->AnoMes).remove(u'-'));
         upd->SetParam(u"i"_s, catalogo.GetIdentificador(c->Movimentacao, u"2016"_s));
-        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->SetParam(u"v"_s, XSL::Valor(c->Valor));
         upd->ExecSQL(u"gravar as contraprestações a repassar"_s);
     }
 }
@@ -1001,7 +961,7 @@ void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPRec
     if (!cabecalho.JaEstaCadastrada(FOperadora_ID, FTrimestre))
         cabecalho.CriarEstrutura(FOperadora_ID, FTrimestre);
     const int id = cabecalho.GetCPReceberID(FOperadora_ID, FTrimestre);
-    cabecalho.SalvarReceitaProRata(salvar2016SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
+    cabecalho.SalvarReceitaProRata(XSL::SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
     TCPReceberLancamentoDAL().ZerarQuadro(FOperadora_ID, FTrimestre);
     TMovimentacaoDIOPS catalogo;
     for (const auto &l : CPReceberXML.ListaLancamento) {
@@ -1012,8 +972,8 @@ void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPRec
         upd->SetParam(u"id"_s, id);
         upd->SetParam(u"m"_s, l->AnoMes);
         upd->SetParam(u"i"_s, catalogo.GetIdentificador(l->Movimentacao, u"2016"_s));
-        upd->SetParam(u"col"_s, salvar2016Valor(l->PlanosColetivos));
-        upd->SetParam(u"ind"_s, salvar2016Valor(l->PlanosIndividuais));
+        upd->SetParam(u"col"_s, XSL::Valor(l->PlanosColetivos));
+        upd->SetParam(u"ind"_s, XSL::Valor(l->PlanosIndividuais));
         upd->ExecSQL(u"gravar as contraprestações a receber"_s);
     }
 }

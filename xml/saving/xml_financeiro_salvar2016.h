@@ -7,19 +7,10 @@
 // so a failing file leaves nothing behind.
 #include "periods/creation/foltra_cria_trimestre.h"
 #include "xml/reading/zq_le_diops_financeiro2016.h"
+#include "xml/saving/xml_financeiro_salvar_lib.h"
 
 #include <QHash>
 #include <QString>
-
-// One counterparty operator registered in TB_Operadora.
-class TOperadoraEntity {
-public:
-    QString cpf_cnpj;
-    QString Nome;
-    QString Nome_Fantasia;
-    QString ID_Operadora;
-    QString Operadora_ANS;
-};
 
 class TXMLFinanceiroSalvar2016 {
 public:

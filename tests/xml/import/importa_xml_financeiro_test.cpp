@@ -12,7 +12,8 @@
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_financeiro.h"
-#include "xml/financial/gera_xml_financeiro2016.h"
+#include "xml/financial/gera_xml_financeiro_factory.h"
+#include "xml/writer/foltra_xml_lib.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ const QString kCooperativa = u"222222"_s;
 const QString kAdministradora = u"111111"_s;
 
 QByteArray envHost() { return KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite).toLatin1(); }
+QByteArray envNamespace() { return KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1(); }
 
 // The elements of a filing one a line, so that a difference shows where it is.
 QStringList elementos(const QString &texto)
@@ -51,8 +53,8 @@ QString semElemento(const QString &texto, const QString &tag, const QString &con
 // and without amounts.
 bool linhaDoModelo(const QString &linha)
 {
-    static const QRegularExpression folha(u"^<(\\w+)>([^<]*)</\\1>$"_s);
-    static const QStringList chaves{u"conta"_s,  u"movimentacao"_s, u"vencimento"_s, u"cobertura"_s, u"plano"_s,
+    static const QRegularExpression folha(u"^<(?:ans:)?([\\w]+)>([^<]*)</(?:ans:)?\\1>$"_s);
+    static const QStringList chaves{u"conta"_s, u"dias"_s, u"movimentacao"_s, u"vencimento"_s, u"cobertura"_s, u"plano"_s,
                                     u"contrato"_s, u"aviso"_s,      u"atendimento"_s, u"tipoAgregacaoContratos"_s};
     const QRegularExpressionMatch m = folha.match(linha);
     if (!m.hasMatch())
@@ -78,12 +80,17 @@ protected:
     void SetUp() override
     {
         qputenv(envHost().constData(), u"diops.exemplo.test"_s.toUtf8());
+        qputenv(envNamespace().constData(), "http://diops.exemplo.test/padroes/diops/schemas");
         FinancialServices::Register();
         // The digit of the quarter open in the program, recorded with the origin.
         TKVApplication::GetInstance()->SetVar(u"digito_balancete"_s, u"9"_s);
         novaBase();
     }
-    void TearDown() override { qunsetenv(envHost().constData()); }
+    void TearDown() override
+    {
+        qunsetenv(envHost().constData());
+        qunsetenv(envNamespace().constData());
+    }
 
     // A fresh database holding the reference lists and the operator's registration only.
     void novaBase()
@@ -101,12 +108,13 @@ protected:
                     "where id_operadora = '%1'"_s.arg(operadora)});
     }
 
+    // The filing of the quarter by the writer of its layout.
     QString gerar(const QString &operadora, const QString &t)
     {
         SetCurrent(operadora, t);
-        TGeraXMLFinanceiro2016 xml(t, u"senha"_s, m_pasta.path());
-        EXPECT_TRUE(xml.GerarXML()) << xml.GetAlertList().ToStringMessage().toStdString();
-        return xml.GetConteudoStr();
+        const IGeraXmlFinanceiroPtr xml = TGeraXmlFinanceiroFactory::New(t, u"senha"_s, m_pasta.path());
+        EXPECT_TRUE(xml->GerarXML()) << xml->GetAlertList().ToStringMessage().toStdString();
+        return xml->GetConteudoStr();
     }
     QString gravar(const QString &nome, const QString &texto)
     {
@@ -156,6 +164,50 @@ protected:
                          {u"inflacaoestimada"_s, u"4.5"_s}});
     }
 
+    // A small quarter of the layout before 2016: a row in the table of every section the
+    // writer takes from its own rows.
+    void trimestreAnterior(const QString &operadora, const QString &t)
+    {
+        m_quarter->Trimestre(operadora, t, u"COOPM"_s);
+        m_db->exec({u"update operadora set nome = 'OPERADORA ' || id_operadora"_s});
+        const auto linha = [&](const QString &table, QVariantMap values) {
+            values.insert(u"id_operadora"_s, operadora);
+            values.insert(u"id_trimestre"_s, t);
+            InsertRow(table, values);
+        };
+        m_db->exec({u"delete from tributo_conta"_s, u"delete from balancete"_s});
+        for (const auto &[conta, saldo] : std::initializer_list<std::pair<QString, const char *>>{
+                 {u"1"_s, "113.75"}, {u"1319"_s, "5"}, {u"21111902"_s, "7.5"}, {u"3111"_s, "-3.5"}})
+            linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_anterior"_s, u"100.5"_s}, {u"debito"_s, u"20.25"_s},
+                                   {u"credito"_s, u"-7"_s}, {u"saldo_final"_s, QString::fromLatin1(saldo)}});
+        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 800}, {u"tipo_ativo"_s, u"Próprio"_s},
+                                        {u"codigo_ativo"_s, u"CDB1"_s}, {u"id_tipo_custodia"_s, u"SELIC"_s},
+                                        {u"id_tipo_bem_investimento"_s, 0}, {u"quantidade"_s, u"1.5"_s},
+                                        {u"preco_unitario"_s, u"2"_s}, {u"valor_contabil"_s, u"3"_s},
+                                        {u"data_emissao"_s, QDate(2008, 3, 1)}, {u"data_vencimento"_s, QDate(2020, 3, 1)}});
+        linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s}, {u"id_tipo_bem_imobiliario"_s, 3001},
+                                       {u"nome_cartorio"_s, u"CARTORIO"_s}, {u"area_imovel"_s, u"120.5"_s},
+                                       {u"data_aquisicao"_s, QDate(2005, 6, 1)}, {u"rede_propria"_s, u"S"_s},
+                                       {u"valor_contabil"_s, u"1000.56"_s}, {u"endereco"_s, u"RUA A"_s},
+                                       {u"numero"_s, 10}, {u"cep"_s, u"01001000"_s}, {u"id_municipio"_s, 355030},
+                                       {u"tipo_ativo"_s, u"Próprio"_s}});
+        linha(u"intercambio"_s, {{u"intercambioid"_s, 801}, {u"tipo"_s, u"R"_s}, {u"id_operadora_ans"_s, u"654321"_s},
+                                 {u"saldo"_s, 5}});
+        linha(u"intercambio"_s, {{u"intercambioid"_s, 802}, {u"tipo"_s, u"P"_s}, {u"id_operadora_ans"_s, u""_s},
+                                 {u"cnpj"_s, u"11222333000181"_s}, {u"saldo"_s, u"2.5"_s}});
+        linha(u"corresponsabilidade"_s, {{u"tipo"_s, u"T"_s}, {u"id_operadora_ans"_s, u"654321"_s}, {u"saldo"_s, 1}});
+        linha(u"contrato_estipulado"_s, {{u"contrato_estipuladoid"_s, 803}, {u"id_operadora_ans"_s, u"654321"_s},
+                                         {u"total"_s, u"9.9"_s}});
+        linha(u"intercambio_eventual"_s, {{u"tipo"_s, u"P"_s}, {u"registrooperadora"_s, u"654321"_s},
+                                          {u"datavencimento"_s, QDate(2013, 4, 30)}, {u"saldointercambio"_s, 2},
+                                          {u"tipocobertura"_s, u"1"_s}, {u"id"_s, 1}});
+        linha(u"tributo_conta"_s, {{u"id_conta"_s, u"1319"_s}, {u"dtcompetencia"_s, QDate(2008, 2, 28)},
+                                   {u"valorinicialtrim"_s, u"4"_s}});
+        linha(u"tributo_saldo"_s, {{u"id_conta"_s, u"1319"_s}, {u"sequencia"_s, 1}, {u"tipoimposto"_s, u"PIS"_s},
+                                   {u"nomeimposto"_s, u"PIS"_s}, {u"datacompetencia"_s, QDate(2008, 1, 31)},
+                                   {u"qtdeparcelas"_s, 3}});
+    }
+
     std::optional<TestDatabase> m_db;
     std::optional<XmlFinanceiroQuarter> m_quarter;
     TempFolder m_pasta;
@@ -197,6 +249,39 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
                     acrescidos << linha;
             EXPECT_EQ(perdidos, QStringList());
             EXPECT_EQ(acrescidos, QStringList());
+        }
+    }
+}
+
+// The same for quarters of the layout before 2016, where the first import also changes:
+// - the epilogue hash, which follows the text;
+// - the sections the quarter's templates fill, written empty before;
+// - the investments of quarters before 200901, of which only code, custody, type and
+//   quantity are kept (no owner), so that they are not written again.
+TEST_F(ImportaXmlFinanceiro, QuartersOfTheOlderLayoutComeBackAsTheSameText)
+{
+    for (const QString &t : {u"200804"_s, u"200904"_s, u"201202"_s, u"201503"_s}) {
+        SCOPED_TRACE(t.toStdString());
+        novaBase();
+        trimestreAnterior(kCooperativa, t);
+        const QString escrito = gerar(kCooperativa, t);
+        const QString primeira = reimportar(kCooperativa, t, u"COOPM"_s, escrito);
+        const QString segunda = reimportar(kCooperativa, t, u"COOPM"_s, primeira);
+        EXPECT_EQ(elementos(segunda), elementos(primeira));
+        QString regra = semElemento(escrito, u"ans:hash"_s);
+        if (t < u"200901"_s)
+            regra = semElemento(regra, u"ans:ativoVinc"_s, u"<ans:AtivoInvest>"_s);
+        QStringList perdidos = elementos(regra), acrescidos;
+        for (const QString &linha : elementos(semElemento(primeira, u"ans:hash"_s)))
+            if (!perdidos.removeOne(linha) && !linhaDoModelo(linha))
+                acrescidos << linha;
+        perdidos.removeIf([](const QString &linha) { return linha.endsWith(u"/>"_s); });
+        EXPECT_EQ(perdidos, QStringList());
+        EXPECT_EQ(acrescidos, QStringList());
+        if (qEnvironmentVariableIsSet("RT_DUMP")) {
+            WriteFile(u"/tmp/rt/L_%1_0.txt"_s.arg(t), elementos(escrito).join(u'\n').toUtf8());
+            WriteFile(u"/tmp/rt/L_%1_a.txt"_s.arg(t), elementos(primeira).join(u'\n').toUtf8());
+            WriteFile(u"/tmp/rt/L_%1_b.txt"_s.arg(t), elementos(segunda).join(u'\n').toUtf8());
         }
     }
 }
