@@ -102,6 +102,45 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
     return etapas;
 }
 
+// A step of the road before 2016, after the trial balance.
+struct TEtapaImportaXMLAnterior {
+    QString texto;
+    std::function<void(TZQLeDIOPSFinanceiro &, TXMLFinanceiroSalvar &)> executar;
+};
+
+const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
+{
+    using L = TZQLeDIOPSFinanceiro;
+    using S = TXMLFinanceiroSalvar;
+    static const std::vector<TEtapaImportaXMLAnterior> etapas{
+        {u"Ativo Vinculado"_s, [](L &l, S &s) { l.LerAtivoVinculado(); s.SalvarAtivoVinculado(l.AtivoVinculado); }},
+        {u"Fluxo de Caixa Trimestral"_s, [](L &l, S &s) { l.LerFluxoCaixa(); s.SalvarFluxoCaixa(l.ListFluxoCaixa); }},
+        {u"Idade de Saldos"_s,
+         [](L &l, S &s) { l.LerIdadeSaldo(); s.SalvarIdadeSaldo(l.ListIdadeSaldoPassivo, l.ListIdadeSaldoAtivo); }},
+        {u"Lucros ou Prejuízos"_s, [](L &l, S &s) { l.LerLucrosPrejuizos(); s.SalvarLucroPrejuizos(l.ListLucroPrejuizo); }},
+        {u"Solvência"_s,
+         [](L &l, S &s) {
+             l.LerSolvencia();
+             s.SalvarSolvencia(l.ListSolvenciaLancInformacoes, l.ListSolvenciaParticipacaoCogenere);
+         }},
+        {u"Intercâmbio"_s, [](L &l, S &s) { l.LerIntercambio(); s.SalvarIntercambio(l.ListIntercambio); }},
+        {u"Corresponsabilidade"_s,
+         [](L &l, S &s) { l.LerCorresponsabilidade(); s.SalvarCorresponsabilidade(l.ListCorresponsabilidade); }},
+        {u"Segregação da PESL"_s, [](L &l, S &s) { l.LerSegregacao(); s.SalvarSegregacao(l.ListSegregacao); }},
+        {u"Contrato Estipulado"_s,
+         [](L &l, S &s) { l.LerContratoEstipulado(); s.SalvarContratoEstipulado(l.ListContratoEstipulado); }},
+        {u"Cobertura Assistêncial"_s,
+         [](L &l, S &s) {
+             l.LerCoberturaAssistecial();
+             s.SalvarCoberturaAssistecial(l.ListCoberturaAssistencialHospitalar, l.ListCoberturaAssistencialOdontologica);
+         }},
+        {u"Intercambio Eventual"_s,
+         [](L &l, S &s) { l.LerIntercambioEventual(); s.SalvarIntercambioEventual(l.ListIntercambioEventual); }},
+        {u"IN - 20"_s, [](L &l, S &s) { l.LerIN20(); s.SalvarIN20(l.ListIN20, l.ListLancContaCorrenteCooperado); }},
+    };
+    return etapas;
+}
+
 } // namespace
 
 bool TImportaXMLFinanceiro::EModeloNovo(const QString &NomeArquivo) { return TZQLeDIOPSFinanceiroLib::EModeloNovo(NomeArquivo); }
@@ -193,42 +232,10 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
     salvar.SalvarOperadora(leitor.Identificador);
     leitor.LerBalancete();
     salvar.SalvarBalancete(leitor.ListBalancete);
-    AvancarEtapa(u"Ativo Vinculado"_s);
-    leitor.LerAtivoVinculado();
-    salvar.SalvarAtivoVinculado(leitor.AtivoVinculado);
-    AvancarEtapa(u"Fluxo de Caixa Trimestral"_s);
-    leitor.LerFluxoCaixa();
-    salvar.SalvarFluxoCaixa(leitor.ListFluxoCaixa);
-    AvancarEtapa(u"Idade de Saldos"_s);
-    leitor.LerIdadeSaldo();
-    salvar.SalvarIdadeSaldo(leitor.ListIdadeSaldoPassivo, leitor.ListIdadeSaldoAtivo);
-    AvancarEtapa(u"Lucros ou Prejuízos"_s);
-    leitor.LerLucrosPrejuizos();
-    salvar.SalvarLucroPrejuizos(leitor.ListLucroPrejuizo);
-    AvancarEtapa(u"Solvência"_s);
-    leitor.LerSolvencia();
-    salvar.SalvarSolvencia(leitor.ListSolvenciaLancInformacoes, leitor.ListSolvenciaParticipacaoCogenere);
-    AvancarEtapa(u"Intercâmbio"_s);
-    leitor.LerIntercambio();
-    salvar.SalvarIntercambio(leitor.ListIntercambio);
-    AvancarEtapa(u"Corresponsabilidade"_s);
-    leitor.LerCorresponsabilidade();
-    salvar.SalvarCorresponsabilidade(leitor.ListCorresponsabilidade);
-    AvancarEtapa(u"Segregação da PESL"_s);
-    leitor.LerSegregacao();
-    salvar.SalvarSegregacao(leitor.ListSegregacao);
-    AvancarEtapa(u"Contrato Estipulado"_s);
-    leitor.LerContratoEstipulado();
-    salvar.SalvarContratoEstipulado(leitor.ListContratoEstipulado);
-    AvancarEtapa(u"Cobertura Assistêncial"_s);
-    leitor.LerCoberturaAssistecial();
-    salvar.SalvarCoberturaAssistecial(leitor.ListCoberturaAssistencialHospitalar, leitor.ListCoberturaAssistencialOdontologica);
-    AvancarEtapa(u"Intercambio Eventual"_s);
-    leitor.LerIntercambioEventual();
-    salvar.SalvarIntercambioEventual(leitor.ListIntercambioEventual);
-    AvancarEtapa(u"IN - 20"_s);
-    leitor.LerIN20();
-    salvar.SalvarIN20(leitor.ListIN20, leitor.ListLancContaCorrenteCooperado);
+    for (const TEtapaImportaXMLAnterior &etapa : importaXmlEtapasAnterior()) {
+        AvancarEtapa(etapa.texto);
+        etapa.executar(leitor, salvar);
+    }
 }
 
 void TImportaXMLFinanceiro::ImportarArquivos(const QStringList &arquivos)

@@ -51,14 +51,7 @@ const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
 
 void TXMLFinanceiroSalvar2016::ExcluirTabela(const QString &tabela)
 {
-    // The name goes into the statement text, so only a name of the fixed list is accepted.
-    if (!TabelasExcluiveis().contains(tabela, Qt::CaseInsensitive))
-        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
-                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pid_operadora"_s, FOperadora_ID);
-    q->SetParam(u"pid_trimestre"_s, FTrimestre);
-    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+    XSL::ExcluirDoTrimestre(TabelasExcluiveis(), tabela, FOperadora_ID, FTrimestre);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarOperadora(const TIdentificador &identificador)
@@ -86,13 +79,7 @@ QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QStri
     const auto variante = plano.constFind(conta.left(6) + u'0' + conta.mid(7));
     if (variante == plano.constEnd())
         return QString();
-    if (digito == u'1')
-        return variante.value() + u" - Ato Cooperativo Principal"_s;
-    if (digito == u'2')
-        return variante.value() + u" - Ato Cooperativo Auxiliar"_s;
-    if (digito == u'7')
-        return variante.value() + u" - Ato Não Cooperado"_s;
-    return variante.value();
+    return XSL::DescricaoAtoCooperativo(variante.value(), digito);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
@@ -253,34 +240,10 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
         ativo->SetParam(u"total"_s, XSL::Valor(total));
         ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
     }
-    auto passivo = KVData::CreateQuery(
-        u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
-        "debito_com_operadora = :deboper, outros_debitos = :outrosdeb, Deposito_Beneficiario = :deposito, "
-        "total_plano = :totalplano, prestador_servico = :prestador, outros_debitos_pagar = :outrospagar, "
-        "total_nao_plano = :totalnaoplano, titulosEncargos = :titulos, eventosSUS = :sus, "
-        "Debito_Aquisicao_Carteira = :carteira where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
-    passivo->SetParam(u"o"_s, FOperadora_ID);
-    passivo->SetParam(u"t"_s, FTrimestre);
-    for (const auto &p : ListIdadeSaldoPassivo) {
-        const TKVCurrency eventos = XSL::Texto(p->Eventos), comercial = XSL::Texto(p->Comercial),
-                          deboper = XSL::Texto(p->DebOper), outrosdeb = XSL::Texto(p->OutrosDebOper),
-                          deposito = XSL::Texto(p->DepBenConSegRec), prestador = XSL::Texto(p->PrestServAS),
-                          outrospagar = XSL::Texto(p->OutrosDebPagar), carteira = XSL::Texto(p->DepAquisCarre);
-        passivo->SetParam(u"dias"_s, ConverterDias(p->Vencimento));
-        passivo->SetParam(u"eventos"_s, XSL::Valor(eventos));
-        passivo->SetParam(u"comercial"_s, XSL::Valor(comercial));
-        passivo->SetParam(u"deboper"_s, XSL::Valor(deboper));
-        passivo->SetParam(u"outrosdeb"_s, XSL::Valor(outrosdeb));
-        passivo->SetParam(u"deposito"_s, XSL::Valor(deposito));
-        passivo->SetParam(u"totalplano"_s, XSL::Valor(eventos + comercial + deboper + outrosdeb + deposito));
-        passivo->SetParam(u"prestador"_s, XSL::Valor(prestador));
-        passivo->SetParam(u"outrospagar"_s, XSL::Valor(outrospagar));
-        passivo->SetParam(u"totalnaoplano"_s, XSL::Valor(prestador + outrospagar));
-        passivo->SetParam(u"titulos"_s, XSL::Valor(p->titulosencargos));
-        passivo->SetParam(u"sus"_s, XSL::Valor(p->EventosSUS));
-        passivo->SetParam(u"carteira"_s, XSL::Valor(carteira));
-        passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
-    }
+    std::vector<XSL::TPassivoIN24> passivo;
+    for (const auto &p : ListIdadeSaldoPassivo)
+        passivo.push_back(XSL::PassivoIN24(*p, ConverterDias(p->Vencimento)));
+    XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo);
     TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     return true;
@@ -299,14 +262,7 @@ bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo>
         upd->SetParam(u"pvalor"_s, XSL::Valor(l->Valor));
         upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
     }
-    // The total line holds the sum of the other lines only, whatever the file gave it.
-    auto total = KVData::CreateQuery(
-        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = :o "
-        "and id_trimestre = :t and id_sequencia is distinct from '99') where id_operadora = :o and id_trimestre = :t "
-        "and id_sequencia = '99'"_s);
-    total->SetParam(u"o"_s, FOperadora_ID);
-    total->SetParam(u"t"_s, FTrimestre);
-    total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
+    XSL::TotalizarLucroPrejuizo(FOperadora_ID, FTrimestre);
     return true;
 }
 
@@ -757,17 +713,7 @@ bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListS
     if (!ler->Eof() && !ler->FieldValue(0).isNull() && (ler->FieldValue(0).toInt() >= 100000) == grandePorte)
         return true;
     ler->Close();
-    auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
-    del->SetParam(u"o"_s, FOperadora_ID);
-    del->SetParam(u"e"_s, exercicio);
-    del->ExecSQL(u"excluir a quantidade de beneficiários"_s);
-    auto ins = KVData::CreateQuery(u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
-                                   "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
-    ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"segregacao_beneficiario"_s));
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"e"_s, exercicio);
-    ins->SetParam(u"q"_s, grandePorte ? 100000 : 99999);
-    ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
+    XSL::GravarQuantidadeBeneficiario(FOperadora_ID, exercicio, grandePorte ? 100000 : 99999);
     return true;
 }
 
@@ -846,40 +792,16 @@ bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercamb
     SalvarOPSNaoOPS(List);
     if (List.empty())
         return false;
-    struct Linha {
-        QString tipo, operadora, cobertura;
-        TDateTime vencimento;
-        TKVCurrency saldo;
-        int id;
-    };
-    std::vector<Linha> linhas;
+    std::vector<XSL::TLinhaIntercambioEventual> linhas;
     for (int pos = 0; pos < static_cast<int>(List.size()); ++pos) {
-        const TIntercambioEventual &i = *List[pos];
+        const TIntercambioEventual &i = *List[static_cast<size_t>(pos)];
         const QString tipo = i.TipoIntercambio == TTipoIntercambio::IntercambioAReceber ? u"R"_s
                              : i.TipoIntercambio == TTipoIntercambio::IntercambioAPagar ? u"P"_s
                                                                                         : u"F"_s;
-        auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const Linha &l) {
-            return l.tipo == tipo && l.operadora == i.Operadora && KVDate::Equals(l.vencimento, i.DataVencimento);
-        });
-        if (igual != linhas.end())
-            igual->saldo += TKVCurrency::FromDouble(i.Saldo);
-        else
-            linhas.push_back({tipo, i.Operadora, i.Assistencia, i.DataVencimento, TKVCurrency::FromDouble(i.Saldo), pos});
+        XSL::SomarIntercambioEventual(linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento,
+                                               TKVCurrency::FromDouble(i.Saldo), pos});
     }
-    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
-                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
-                                   ":saldo, :cob, :id)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const Linha &l : linhas) {
-        ins->SetParam(u"tipo"_s, l.tipo);
-        ins->SetParam(u"reg"_s, l.operadora);
-        ins->SetParam(u"venc"_s, XSL::Data(l.vencimento));
-        ins->SetParam(u"saldo"_s, XSL::Valor(l.saldo));
-        ins->SetParam(u"cob"_s, l.cobertura);
-        ins->SetParam(u"id"_s, l.id);
-        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
-    }
+    XSL::GravarIntercambioEventual(FOperadora_ID, FTrimestre, linhas);
     return true;
 }
 
@@ -887,56 +809,17 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
                                           const TLista<TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado)
 {
     ExcluirTabela(u"Tributo_Conta"_s);
-    auto conta = KVData::CreateQuery(u"insert into tributo_conta (id_operadora, id_trimestre, id_conta, dtCompetencia, "
-                                     "ValorInicialTrim, ValorpagoTrim, ValorAtualMone, ValorSaldoFinalTrim) values "
-                                     "(:o, :t, :c, :d, :vi, :vp, :va, :vf)"_s);
-    conta->SetParam(u"o"_s, FOperadora_ID);
-    conta->SetParam(u"t"_s, FTrimestre);
-    for (const auto &i : ListIN20) {
-        TDateTime data = 0;
-        try {
-            if (i->DataCompetencia.size() != 10)
-                throw EKVError(QString());
-            data = KVDate::XMLDateToDate(i->DataCompetencia);
-        } catch (const EKVError &) {
-            throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + i->DataCompetencia);
-        }
-        conta->SetParam(u"c"_s, KVString::RetornaNumerico(i->Codigo));
-        conta->SetParam(u"d"_s, KVDate::ToQDate(data));
-        conta->SetParam(u"vi"_s, XSL::Valor(i->ValorInicial));
-        conta->SetParam(u"vp"_s, XSL::Valor(i->ValorPago));
-        conta->SetParam(u"va"_s, XSL::Valor(i->ValorAtualMone));
-        conta->SetParam(u"vf"_s, XSL::Valor(i->valorSaldoFinal));
-        conta->ExecSQL(u"gravar a conta de tributo %1"_s.arg(i->Codigo));
-    }
+    std::vector<XSL::TTributoConta> contas;
+    for (const auto &i : ListIN20)
+        contas.push_back({KVString::RetornaNumerico(i->Codigo), i->DataCompetencia, i->ValorInicial, i->ValorPago,
+                          i->ValorAtualMone, i->valorSaldoFinal});
+    XSL::GravarTributoContas(FOperadora_ID, FTrimestre, contas);
     if (ListIN20.empty())
         return false;
-    auto saldo = KVData::CreateQuery(
-        u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoImposto, nomeImposto, "
-        "dataCompetencia, dataAdesaoRefis, qtdeParcelas, ValorTotalFinanciado, valorTotalPago, ValorSaldoTrim, "
-        "qtdeParcelasDevidas, valorPagoTrim, qtdeParcelasPagas, ValorAtualMone, ValorSaldoFinalTrim) values "
-        "(:o, :t, :c, :seq, :tipo, :nome, :dc, :dr, :qp, :vtf, :vtp, :vst, :qpd, :vpt, :qpp, :vam, :vsf)"_s);
-    saldo->SetParam(u"o"_s, FOperadora_ID);
-    saldo->SetParam(u"t"_s, FTrimestre);
-    saldo->SetParam(u"c"_s, KVString::RetornaNumerico(ListIN20.front()->Codigo));
-    int sequencia = 0;
-    for (const auto &l : listLancContaCorrenteCooperado) {
-        saldo->SetParam(u"seq"_s, ++sequencia);
-        saldo->SetParam(u"tipo"_s, l->tipoImposto);
-        saldo->SetParam(u"nome"_s, l->nomeImposto);
-        saldo->SetParam(u"dc"_s, XSL::Data(l->DataCompetencia));
-        saldo->SetParam(u"dr"_s, XSL::Data(l->dataAdesaoRefis));
-        saldo->SetParam(u"qp"_s, l->qtdeParcelas);
-        saldo->SetParam(u"vtf"_s, XSL::Valor(l->valorTotalFinanciado));
-        saldo->SetParam(u"vtp"_s, XSL::Valor(l->valorTotalPago));
-        saldo->SetParam(u"vst"_s, XSL::Valor(l->valorSaldoTrim));
-        saldo->SetParam(u"qpd"_s, l->qtdeParcelasDevidas);
-        saldo->SetParam(u"vpt"_s, XSL::Valor(l->ValorPagoTrim));
-        saldo->SetParam(u"qpp"_s, l->qtdeParcelasPagas);
-        saldo->SetParam(u"vam"_s, XSL::Valor(l->ValorAtualMone));
-        saldo->SetParam(u"vsf"_s, XSL::Valor(l->valorSaldoFinalTrim));
-        saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
-    }
+    std::vector<XSL::TLancamentoCooperado> lancamentos;
+    for (const auto &l : listLancContaCorrenteCooperado)
+        lancamentos.push_back(XSL::LancamentoCooperado(*l, l->DataCompetencia));
+    XSL::GravarContaCorrenteCooperado(FOperadora_ID, FTrimestre, contas.front().conta, lancamentos);
     return true;
 }
 

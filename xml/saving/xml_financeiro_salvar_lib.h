@@ -5,6 +5,7 @@
 #include "framework/system/kv_system_date.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -35,5 +36,71 @@ int Inteiro(const QString &texto, const QString &campo);
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
+
+// Deletes the quarter's rows of a table; the name goes into the statement text, so only
+// a name of the caller's fixed list is accepted.
+void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre);
+
+// The chart description of a cooperative-act account with the suffix of its digit.
+QString DescricaoAtoCooperativo(const QString &descricao, QChar digito);
+
+// The total line 99 of the profit and loss: the sum of the other lines.
+void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre);
+
+// Replaces the beneficiary count of the operator's exercise.
+void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade);
+
+// One liabilities ageing row of a file of either layout, in the IN 24 table.
+struct TPassivoIN24 {
+    int dias = -1;
+    QString eventos, comercial, deboper, outrosdeb, deposito, prestador, outrospagar, carteira;
+    double titulos = 0, sus = 0;
+};
+template <class P>
+TPassivoIN24 PassivoIN24(const P &p, int dias)
+{
+    return {dias,         p.Eventos,     p.Comercial,      p.DebOper,       p.OutrosDebOper, p.DepBenConSegRec,
+            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS};
+}
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas);
+
+// One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
+struct TTributoConta {
+    QString conta, dataCompetencia;
+    double inicial = 0, pago = 0, atualizacao = 0, saldoFinal = 0;
+};
+void GravarTributoContas(const QString &operadora, const QString &trimestre, const std::vector<TTributoConta> &contas);
+
+// One current-account entry of a cooperative, under the first tax account of the file.
+struct TLancamentoCooperado {
+    QString tipoImposto, nomeImposto;
+    TDateTime competencia = 0, adesao = 0;
+    int qtdeParcelas = 0, qtdeParcelasDevidas = 0, qtdeParcelasPagas = 0;
+    double valorTotalFinanciado = 0, valorTotalPago = 0, valorSaldoTrim = 0, valorPagoTrim = 0, valorAtualMone = 0,
+           valorSaldoFinalTrim = 0;
+};
+template <class L>
+TLancamentoCooperado LancamentoCooperado(const L &l, TDateTime competencia)
+{
+    return {l.tipoImposto,         l.nomeImposto,    competencia,      l.dataAdesaoRefis, l.qtdeParcelas,
+            l.qtdeParcelasDevidas, l.qtdeParcelasPagas, l.valorTotalFinanciado, l.valorTotalPago, l.valorSaldoTrim,
+            l.ValorPagoTrim,       l.ValorAtualMone, l.valorSaldoFinalTrim};
+}
+void GravarContaCorrenteCooperado(const QString &operadora, const QString &trimestre, const QString &conta,
+                                  const std::vector<TLancamentoCooperado> &lancamentos);
+
+// The eventual intercâmbio rows of a file: entries of the same kind, counterparty and
+// due date share the table's key, so they are kept as one row with their sum under the
+// first entry's position.
+struct TLinhaIntercambioEventual {
+    QString tipo, operadora, cobertura;
+    TDateTime vencimento = 0;
+    TKVCurrency saldo;
+    int id = 0;
+};
+void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, const TLinhaIntercambioEventual &linha);
+void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
+                               const std::vector<TLinhaIntercambioEventual> &linhas);
 
 } // namespace XMLFinanceiroSalvarLib

@@ -63,8 +63,11 @@ public:
     void Update(TSubject *subject) override
     {
         TKVFrmProgress::Update(subject);
-        if (subject)
-            SetVarGlobalText(subject->SubjectInfo().GlobalText);
+        if (!subject)
+            return;
+        // The base window shows the global text in place of the fixed label.
+        SetGlobalText(u"Importando XML:"_s);
+        SetVarGlobalText(subject->SubjectInfo().GlobalText);
     }
 };
 
