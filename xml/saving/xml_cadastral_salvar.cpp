@@ -130,8 +130,10 @@ void TXMLCadastralSalvar::salvarOperadora(const ZCad::TOperadora &o)
         {u"digito_balancete"_s, u"9"_s}};
     QStringList colunas, parametros, sets;
     for (const auto &[coluna, valor] : valores) {
-        // A file whose layout names no modality keeps the one the quarter holds.
-        if (coluna == u"id_modalidade"_s && ModalidadeOperadora.isEmpty() && atualizar)
+        // A file that names no modality or segmentation (an insurer's carries none) keeps
+        // the one the quarter holds.
+        if (atualizar && valor.toString().isEmpty() &&
+            (coluna == u"id_modalidade"_s || coluna == u"id_segmentacao"_s))
             continue;
         colunas << coluna;
         parametros << u":p_"_s + coluna;

@@ -84,7 +84,9 @@ protected:
     {
         SetCurrent(quarter.first, quarter.second);
         TDIOPSGerarXMLCadastral xml(m_pasta.path(), u"senha"_s);
-        xml.SetDataAlteracao(KVDate::EncodeDate(2024, 5, 2));
+        // The date of change is what gives the quarter of a registration file.
+        const int ano = quarter.second.left(4).toInt(), mes = (quarter.second.right(2).toInt() - 1) * 3 + 2;
+        xml.SetDataAlteracao(KVDate::EncodeDate(ano, mes, 2));
         EXPECT_TRUE(xml.GerarXML()) << xml.GetAlertList().ToStringMessage().toStdString();
         return xml.GetConteudoStr();
     }
@@ -99,12 +101,15 @@ QStringList elementos(const QString &texto) { return QString(texto).replace(u"><
 
 } // namespace
 
-// A filed file of today's layout is imported and written again; that text, imported into
-// a fresh database, gives itself back exactly (the epilogue hash follows the text).
-TEST_F(SalvarCadastral, AFileOfTodaysLayoutComesBackAsTheSameText)
+// A filed file of today's layout and one of an older layout (an insurer's, whose
+// filing carries no segmentation: the quarter's registration keeps it) are imported and
+// written again; that text, imported into a fresh database, gives itself back exactly
+// (the epilogue hash follows the text).
+TEST_F(SalvarCadastral, FilesOfTodaysAndOfAnOlderLayoutComeBackAsTheSameText)
 {
-    for (const QString &nome : {u"cadastral_atual.xml"_s}) {
+    for (const QString &nome : {u"cadastral_atual.xml"_s, u"cadastral_antigo.xml"_s}) {
         SCOPED_TRACE(nome.toStdString());
+        const bool antigo = nome.contains(u"antigo"_s);
         m_db.reset();
         m_db.emplace(TDatabaseContent::Template);
         const auto quarter = importar(DataPath(u"xml_arquivado/"_s + nome));
@@ -112,9 +117,19 @@ TEST_F(SalvarCadastral, AFileOfTodaysLayoutComesBackAsTheSameText)
         const QString arquivo = WriteFile(m_pasta.file(u"reescrito_"_s + nome), primeira.toLatin1());
         m_db.reset();
         m_db.emplace(TDatabaseContent::Template);
+        if (antigo)
+            InsertOperadora(quarter.first, quarter.second, u"SGSAU"_s, u"SEGUR"_s);
         importar(arquivo);
-        EXPECT_EQ(elementos(gerar(quarter)), elementos(primeira));
-        EXPECT_GT(primeira.count(u"<ans:"_s), 20) << primeira.toStdString();
+        QStringList esperado = elementos(primeira), segunda = elementos(gerar(quarter));
+        if (antigo) {
+            // A rule: a file without shareholders leaves an empty "totally dispersed" mark,
+            // which is stored as "Não" once the section is read; the hash follows the text.
+            esperado.replaceInStrings(u"<ans:totalmentePulverizado/>"_s, u"<ans:totalmentePulverizado>N</ans:totalmentePulverizado>"_s);
+            esperado.removeIf([](const QString &l) { return l.startsWith(u"<ans:hash>"_s); });
+            segunda.removeIf([](const QString &l) { return l.startsWith(u"<ans:hash>"_s); });
+        }
+        EXPECT_EQ(segunda, esperado);
+        EXPECT_GT(primeira.count(u"<ans:"_s), antigo ? 15 : 20) << primeira.toStdString();
     }
 }
 
@@ -149,10 +164,11 @@ TEST_F(SalvarCadastral, TheOperadoraRowIsInsertedOrUpdatedWithTheImportMarks)
     EXPECT_EQ(linhas(sql), QStringList{u"OPERADORA IMPORTADA|Importado|9|0|Não|0|MEGRP"_s});
     EXPECT_EQ(linhas(u"select coalesce(nome_fantasia, '') from operadora"_s), QStringList{QString()});
     EXPECT_EQ(linhas(u"select ddd || numero from operadora_telefone"_s), QStringList{u"1155551234"_s}) << "replaced, not added";
-    // A layout that names no modality keeps the one the quarter holds.
+    // A file that names no modality or segmentation keeps the ones the quarter holds.
+    m_db->exec({u"update operadora set id_segmentacao = 'MEDHO'"_s});
     saver.ModalidadeOperadora.clear();
     saver.salvarOperadora(o);
-    EXPECT_EQ(linhas(u"select id_modalidade from operadora"_s), QStringList{u"MEGRP"_s});
+    EXPECT_EQ(linhas(u"select id_modalidade || id_segmentacao from operadora"_s), QStringList{u"MEGRPMEDHO"_s});
 }
 
 TEST_F(SalvarCadastral, AdministratorsWithoutCpfAndTheirTechnicalManagers)
