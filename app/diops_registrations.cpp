@@ -58,9 +58,6 @@ const QStringList &NaoConstruidos()
         // Views of the main window's actions.
         V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
-        V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
-        V::TGeraEnviaXMLFinanceiroView, V::TCopiaCadastralView,
-        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView, V::TDemonstrativoFinanceiroView,
         V::TDemonstrativoCadastralView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
         // The movement-validation page of the options dialog.
