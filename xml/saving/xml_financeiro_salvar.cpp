@@ -88,30 +88,13 @@ QString TXMLFinanceiroSalvar::ObterDescricaoConta(const QHash<QString, QString> 
 bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalancete> &ListBalancete)
 {
     ExcluirTabela(u"Balancete"_s);
-    FPlanoConta_ID = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FTrimestre);
-    QHash<QString, QString> plano;
-    {
-        auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
-        q->SetParam(u"pPlanoContaID"_s, FPlanoConta_ID);
-        for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
-            plano.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
-    }
-    auto ins = KVData::CreateQuery(
-        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
-        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &b : ListBalancete) {
-        ins->SetParam(u"c"_s, b->Conta);
-        ins->SetParam(u"d"_s, ObterDescricaoConta(plano, b->Conta));
-        ins->SetParam(u"sa"_s, XSL::Valor(b->SaldoAnterior));
-        ins->SetParam(u"db"_s, XSL::Valor(b->Debitos));
-        ins->SetParam(u"cr"_s, XSL::Valor(b->Creditos));
-        ins->SetParam(u"sf"_s, XSL::Valor(b->SaldoFinal));
-        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b->Conta));
-    }
-    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, FOperadora_ID, FTrimestre);
-    TOperadoraDAL().SetBalanceteValidado(false, FOperadora_ID, FTrimestre);
+    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(FTrimestre);
+    FPlanoConta_ID = plano.id;
+    std::vector<XSL::TContaBalancete> contas;
+    for (const auto &b : ListBalancete)
+        contas.push_back({b->Conta, ObterDescricaoConta(plano.descricoes, b->Conta), b->SaldoAnterior, b->Debitos,
+                          b->Creditos, b->SaldoFinal});
+    XSL::GravarBalancete(FOperadora_ID, FTrimestre, contas);
     return true;
 }
 
@@ -207,18 +190,10 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
 bool TXMLFinanceiroSalvar::SalvarFluxoCaixa(const ZLegado::TLista<ZLegado::TFluxoCaixa> &ListFluxoCaixa)
 {
     FcriaBalancete.CriarFluxoCaixa();
-    auto upd = KVData::CreateQuery(u"UPDATE Fluxo_Caixa SET valor = :v WHERE id_operadora = :o AND id_trimestre = :t "
-                                   "AND id_identificador = :i"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    for (const auto &f : ListFluxoCaixa) {
-        upd->SetParam(u"i"_s, f->Conta);
-        upd->SetParam(u"v"_s, XSL::Valor(f->Valor));
-        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f->Conta));
-    }
-    TFluxo_CaixaDAL dal;
-    dal.carregarFluxocaixaETrocarSinal(FOperadora_ID, FTrimestre);
-    dal.RecalcularTotais(FOperadora_ID, FTrimestre);
+    std::vector<XSL::TLinhaFluxoCaixa> linhas;
+    for (const auto &f : ListFluxoCaixa)
+        linhas.push_back({f->Conta, f->Valor});
+    XSL::GravarFluxoCaixa(FOperadora_ID, FTrimestre, linhas, false);
     return false;
 }
 

@@ -84,32 +84,16 @@ QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QStri
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
 {
-    QHash<QString, QString> plano;
-    {
-        auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
-        q->SetParam(u"pPlanoContaID"_s, TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FTrimestre));
-        for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
-            plano.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
-    }
+    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(FTrimestre);
     ExcluirTabela(u"Balancete"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
-        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
+    std::vector<XSL::TContaBalancete> contas;
     for (const auto &b : ListBalancete) {
-        ins->SetParam(u"c"_s, b->Conta);
         // An account the chart does not hold keeps the description its file gave it.
-        const QString descricao = ObterDescricaoConta(plano, b->Conta);
-        ins->SetParam(u"d"_s, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao);
-        ins->SetParam(u"sa"_s, XSL::Valor(b->SaldoInicial));
-        ins->SetParam(u"db"_s, XSL::Valor(b->Debitos));
-        ins->SetParam(u"cr"_s, XSL::Valor(b->Creditos));
-        ins->SetParam(u"sf"_s, XSL::Valor(b->SaldoFinal));
-        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b->Conta));
+        const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
+        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoInicial,
+                          b->Debitos, b->Creditos, b->SaldoFinal});
     }
-    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, FOperadora_ID, FTrimestre);
-    TOperadoraDAL().SetBalanceteValidado(false, FOperadora_ID, FTrimestre);
+    XSL::GravarBalancete(FOperadora_ID, FTrimestre, contas);
     return true;
 }
 
@@ -179,19 +163,10 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAti
 bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListFluxoCaixa)
 {
     FCriaTrimestre.CriarFluxoCaixa();
-    auto upd = KVData::CreateQuery(
-        u"UPDATE Fluxo_Caixa SET valor = :pvalor WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre "
-        "AND id_identificador = (Select ID_Identificador from TB_FluxoCaixa where Codigo = :pCodigo and Ano = '2016')"_s);
-    upd->SetParam(u"pid_operadora"_s, FOperadora_ID);
-    upd->SetParam(u"pid_trimestre"_s, FTrimestre);
-    for (const auto &f : ListFluxoCaixa) {
-        upd->SetParam(u"pCodigo"_s, f->Conta);
-        upd->SetParam(u"pvalor"_s, XSL::Valor(f->Valor));
-        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f->Conta));
-    }
-    TFluxo_CaixaDAL dal;
-    dal.carregarFluxocaixaETrocarSinal(FOperadora_ID, FTrimestre);
-    dal.RecalcularTotais(FOperadora_ID, FTrimestre);
+    std::vector<XSL::TLinhaFluxoCaixa> linhas;
+    for (const auto &f : ListFluxoCaixa)
+        linhas.push_back({f->Conta, f->Valor});
+    XSL::GravarFluxoCaixa(FOperadora_ID, FTrimestre, linhas, true);
     return false;
 }
 

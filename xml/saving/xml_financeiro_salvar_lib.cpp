@@ -1,6 +1,10 @@
 #include "xml/saving/xml_financeiro_salvar_lib.h"
 
+#include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/zq_lib.h"
+#include "entities/quadros/fluxo_caixa_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "periods/balance/balancete_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
@@ -53,6 +57,55 @@ void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
         ins->SetParam(u"chave"_s, chave);
         ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
     }
+}
+
+TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
+{
+    TPlanoTrimestre plano;
+    plano.id = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(trimestre);
+    auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
+    q->SetParam(u"pPlanoContaID"_s, plano.id);
+    for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
+        plano.descricoes.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
+    return plano;
+}
+
+void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
+{
+    auto ins = KVData::CreateQuery(
+        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
+        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
+    ins->SetParam(u"o"_s, operadora);
+    ins->SetParam(u"t"_s, trimestre);
+    for (const TContaBalancete &b : contas) {
+        ins->SetParam(u"c"_s, b.conta);
+        ins->SetParam(u"d"_s, b.descricao);
+        ins->SetParam(u"sa"_s, Valor(b.anterior));
+        ins->SetParam(u"db"_s, Valor(b.debitos));
+        ins->SetParam(u"cr"_s, Valor(b.creditos));
+        ins->SetParam(u"sf"_s, Valor(b.final));
+        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b.conta));
+    }
+    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, operadora, trimestre);
+    TOperadoraDAL().SetBalanceteValidado(false, operadora, trimestre);
+}
+
+void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,
+                      bool porCodigo2016)
+{
+    auto upd = KVData::CreateQuery(
+        u"UPDATE Fluxo_Caixa SET valor = :v WHERE id_operadora = :o AND id_trimestre = :t AND id_identificador = "_s +
+        (porCodigo2016 ? u"(Select ID_Identificador from TB_FluxoCaixa where Codigo = :i and Ano = '2016')"_s : u":i"_s));
+    upd->SetParam(u"o"_s, operadora);
+    upd->SetParam(u"t"_s, trimestre);
+    for (const TLinhaFluxoCaixa &f : linhas) {
+        upd->SetParam(u"i"_s, f.chave);
+        upd->SetParam(u"v"_s, Valor(f.valor));
+        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f.chave));
+    }
+    TFluxo_CaixaDAL dal;
+    dal.carregarFluxocaixaETrocarSinal(operadora, trimestre);
+    dal.RecalcularTotais(operadora, trimestre);
 }
 
 void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,

@@ -4,6 +4,7 @@
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -36,6 +37,32 @@ int Inteiro(const QString &texto, const QString &campo);
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
+
+// The chart of accounts in force in the quarter: its id and its accounts' descriptions.
+struct TPlanoTrimestre {
+    QString id;
+    QHash<QString, QString> descricoes;
+};
+TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre);
+
+// One trial-balance account with the description it is stored with.
+struct TContaBalancete {
+    QString conta, descricao;
+    double anterior = 0, debitos = 0, creditos = 0, final = 0;
+};
+// Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
+// structure and clears the quarter's validated mark.
+void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
+
+// One cash-flow line of a file: the line's identifier (layout before 2016) or its code
+// (layouts from 2016).
+struct TLinhaFluxoCaixa {
+    QString chave;
+    double valor = 0;
+};
+// The values into the quarter's template lines, then the signs and totals of the quadro.
+void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,
+                      bool porCodigo2016);
 
 // Deletes the quarter's rows of a table; the name goes into the statement text, so only
 // a name of the caller's fixed list is accepted.
