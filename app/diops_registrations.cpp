@@ -21,6 +21,7 @@
 #include "validation/ui/validation_views.h"
 #include "xml/reading/xml_reading_services.h"
 #include "xml/ui/xml_views.h"
+#include "xml/ui/import/importa_xml_views.h"
 
 namespace DiopsRegistrations {
 
@@ -45,6 +46,7 @@ void Registrar()
     RegistrationViews::Register();
     ValidationViews::Register();
     XmlViews::Register();
+    ImportaXmlViews::Register();
 }
 
 const QStringList &NaoConstruidos()
@@ -56,7 +58,7 @@ const QStringList &NaoConstruidos()
         // Views of the main window's actions.
         V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
-        V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
+        V::TDemonstrativoCadastralView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
         // The section views of the navigation menu.
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,

@@ -40,7 +40,9 @@ QString gxqData(const TKVQuery &q, const QString &coluna)
     const QVariant value = q.FieldByName(coluna);
     if (value.isNull() || !value.toDate().isValid())
         return QString();
-    return TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(value.toDate()));
+    // 30/12/1899 is the program's empty date, which older imports stored for no date.
+    const TDateTime data = KVDate::FromQDate(value.toDate());
+    return KVDate::Empty(data) ? QString() : TFOLTRAXMLLib::RetornaData(data);
 }
 
 // The rows of one statement on the operator and quarter (parameters pid_operadora and

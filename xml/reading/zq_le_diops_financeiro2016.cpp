@@ -19,7 +19,8 @@ QList<TKVPropriedade> TBalancete::Propriedades()
             {u"SaldoInicial"_s, TKVDouble{&SaldoInicial}},
             {u"Debitos"_s, TKVDouble{&Debitos}},
             {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}}};
+            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
+            {u"Descricao"_s, &Descricao}};
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()

@@ -27,6 +27,8 @@ public:
     double Debitos = 0;
     double Creditos = 0;
     double SaldoFinal = 0;
+    // Written only for the operator's own sub-accounts, which no chart holds.
+    QString Descricao;
     QList<TKVPropriedade> Propriedades() override;
 };
 

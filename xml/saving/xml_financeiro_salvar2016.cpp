@@ -1,5 +1,7 @@
 #include "xml/saving/xml_financeiro_salvar2016.h"
 
+#include "xml/saving/xml_financeiro_salvar_lib.h"
+
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/model/zq_lib.h"
 #include "entities/accounting/movimentacao_diops.h"
@@ -31,37 +33,7 @@
 using namespace Qt::StringLiterals;
 using namespace ZQxmlFinanceiro2016;
 
-namespace {
-
-// Money of the file bound as its exact decimal text.
-QVariant salvar2016Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(4); }
-QVariant salvar2016Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
-
-// An amount the reader keeps as text: any money form of the file.
-TKVCurrency salvar2016Texto(const QString &texto)
-{
-    return TKVCurrency::Parse(KVString::StringValueParser(texto));
-}
-
-QVariant salvar2016Data(TDateTime data)
-{
-    if (KVDate::Empty(data))
-        return QVariant(QMetaType(QMetaType::QDate));
-    return KVDate::ToQDate(data);
-}
-
-QString salvar2016SN(bool sim) { return sim ? u"S"_s : u"N"_s; }
-
-int salvar2016Inteiro(const QString &texto, const QString &campo)
-{
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EKVError(u"'%1' não é um número inteiro válido (%2)."_s.arg(texto, campo));
-    return valor;
-}
-
-} // namespace
+namespace XSL = XMLFinanceiroSalvarLib;
 
 TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre)
     : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FCriaTrimestre(Operadora_ID, trimestre)
@@ -79,14 +51,7 @@ const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
 
 void TXMLFinanceiroSalvar2016::ExcluirTabela(const QString &tabela)
 {
-    // The name goes into the statement text, so only a name of the fixed list is accepted.
-    if (!TabelasExcluiveis().contains(tabela, Qt::CaseInsensitive))
-        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
-                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pid_operadora"_s, FOperadora_ID);
-    q->SetParam(u"pid_trimestre"_s, FTrimestre);
-    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+    XSL::ExcluirDoTrimestre(TabelasExcluiveis(), tabela, FOperadora_ID, FTrimestre);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarOperadora(const TIdentificador &identificador)
@@ -114,41 +79,21 @@ QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QStri
     const auto variante = plano.constFind(conta.left(6) + u'0' + conta.mid(7));
     if (variante == plano.constEnd())
         return QString();
-    if (digito == u'1')
-        return variante.value() + u" - Ato Cooperativo Principal"_s;
-    if (digito == u'2')
-        return variante.value() + u" - Ato Cooperativo Auxiliar"_s;
-    if (digito == u'7')
-        return variante.value() + u" - Ato Não Cooperado"_s;
-    return variante.value();
+    return XSL::DescricaoAtoCooperativo(variante.value(), digito);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
 {
-    QHash<QString, QString> plano;
-    {
-        auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
-        q->SetParam(u"pPlanoContaID"_s, TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FTrimestre));
-        for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
-            plano.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
-    }
+    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(FTrimestre);
     ExcluirTabela(u"Balancete"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
-        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
+    std::vector<XSL::TContaBalancete> contas;
     for (const auto &b : ListBalancete) {
-        ins->SetParam(u"c"_s, b->Conta);
-        ins->SetParam(u"d"_s, ObterDescricaoConta(plano, b->Conta));
-        ins->SetParam(u"sa"_s, salvar2016Valor(b->SaldoInicial));
-        ins->SetParam(u"db"_s, salvar2016Valor(b->Debitos));
-        ins->SetParam(u"cr"_s, salvar2016Valor(b->Creditos));
-        ins->SetParam(u"sf"_s, salvar2016Valor(b->SaldoFinal));
-        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b->Conta));
+        // An account the chart does not hold keeps the description its file gave it.
+        const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
+        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoInicial,
+                          b->Debitos, b->Creditos, b->SaldoFinal});
     }
-    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, FOperadora_ID, FTrimestre);
-    TOperadoraDAL().SetBalanceteValidado(false, FOperadora_ID, FTrimestre);
+    XSL::GravarBalancete(FOperadora_ID, FTrimestre, contas);
     return true;
 }
 
@@ -175,11 +120,11 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"codigo"_s, a->Codigo);
         ins->SetParam(u"custodia"_s, a->Custodia.trimmed());
-        ins->SetParam(u"emissao"_s, salvar2016Data(a->DataEmissao));
-        ins->SetParam(u"vencimento"_s, salvar2016Data(a->DataVencimento));
-        ins->SetParam(u"quantidade"_s, salvar2016Valor(a->Quantidade));
-        ins->SetParam(u"preco"_s, salvar2016Valor(a->PrecoUnitario));
-        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
+        ins->SetParam(u"emissao"_s, XSL::Data(a->DataEmissao));
+        ins->SetParam(u"vencimento"_s, XSL::Data(a->DataVencimento));
+        ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
+        ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
+        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
         QString digitos = a->Emissor;
         digitos.remove(u'.').remove(u'/').remove(u'-');
         const bool porCnpj = KVString::IsNumeric(digitos);
@@ -203,9 +148,9 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAti
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : ListAtivoImobiliario) {
         ins->SetParam(u"rgi"_s, a->RGI);
-        ins->SetParam(u"rede"_s, salvar2016SN(a->RedePropria == u"true"_s));
-        ins->SetParam(u"valor"_s, salvar2016Valor(a->ValorContabil));
-        ins->SetParam(u"assistencial"_s, salvar2016SN(a->Assistencial == u"true"_s));
+        ins->SetParam(u"rede"_s, XSL::SN(XSL::Verdadeiro(a->RedePropria)));
+        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
+        ins->SetParam(u"assistencial"_s, XSL::SN(XSL::Verdadeiro(a->Assistencial)));
         try {
             ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
@@ -218,25 +163,16 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAti
 bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListFluxoCaixa)
 {
     FCriaTrimestre.CriarFluxoCaixa();
-    auto upd = KVData::CreateQuery(
-        u"UPDATE Fluxo_Caixa SET valor = :pvalor WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre "
-        "AND id_identificador = (Select ID_Identificador from TB_FluxoCaixa where Codigo = :pCodigo and Ano = '2016')"_s);
-    upd->SetParam(u"pid_operadora"_s, FOperadora_ID);
-    upd->SetParam(u"pid_trimestre"_s, FTrimestre);
-    for (const auto &f : ListFluxoCaixa) {
-        upd->SetParam(u"pCodigo"_s, f->Conta);
-        upd->SetParam(u"pvalor"_s, salvar2016Valor(f->Valor));
-        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f->Conta));
-    }
-    TFluxo_CaixaDAL dal;
-    dal.carregarFluxocaixaETrocarSinal(FOperadora_ID, FTrimestre);
-    dal.RecalcularTotais(FOperadora_ID, FTrimestre);
+    std::vector<XSL::TLinhaFluxoCaixa> linhas;
+    for (const auto &f : ListFluxoCaixa)
+        linhas.push_back({f->Conta, f->Valor});
+    XSL::GravarFluxoCaixa(FOperadora_ID, FTrimestre, linhas, true);
     return false;
 }
 
 int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
 {
-    const int codigo = salvar2016Inteiro(vencimento, u"vencimento"_s);
+    const int codigo = XSL::Inteiro(vencimento, u"vencimento"_s);
     switch (codigo) {
     case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
     case 200: return 801;
@@ -265,48 +201,24 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
                                   TKVCurrency::FromDouble(a->PartBenefES) + TKVCurrency::FromDouble(a->credOper) +
                                   TKVCurrency::FromDouble(a->outrosCredComPlano);
         ativo->SetParam(u"dias"_s, ConverterDias(a->Vencimento));
-        ativo->SetParam(u"ipre"_s, salvar2016Valor(a->individualPre));
-        ativo->SetParam(u"ipos"_s, salvar2016Valor(a->individualPos));
-        ativo->SetParam(u"cpre"_s, salvar2016Valor(a->coletivoPre));
-        ativo->SetParam(u"cpos"_s, salvar2016Valor(a->coletivoPos));
-        ativo->SetParam(u"cop"_s, salvar2016Valor(a->credOper));
-        ativo->SetParam(u"copre"_s, salvar2016Valor(a->credOperPre));
-        ativo->SetParam(u"copos"_s, salvar2016Valor(a->credOperPos));
-        ativo->SetParam(u"part"_s, salvar2016Valor(a->PartBenefES));
-        ativo->SetParam(u"outros"_s, salvar2016Valor(a->outrosCredComPlano));
-        ativo->SetParam(u"outrosnp"_s, salvar2016Valor(a->outrosCredSemPlano));
-        ativo->SetParam(u"taxa"_s, salvar2016Valor(a->CredAdminBenef));
-        ativo->SetParam(u"total"_s, salvar2016Valor(total));
+        ativo->SetParam(u"ipre"_s, XSL::Valor(a->individualPre));
+        ativo->SetParam(u"ipos"_s, XSL::Valor(a->individualPos));
+        ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
+        ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
+        ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
+        ativo->SetParam(u"copre"_s, XSL::Valor(a->credOperPre));
+        ativo->SetParam(u"copos"_s, XSL::Valor(a->credOperPos));
+        ativo->SetParam(u"part"_s, XSL::Valor(a->PartBenefES));
+        ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
+        ativo->SetParam(u"outrosnp"_s, XSL::Valor(a->outrosCredSemPlano));
+        ativo->SetParam(u"taxa"_s, XSL::Valor(a->CredAdminBenef));
+        ativo->SetParam(u"total"_s, XSL::Valor(total));
         ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
     }
-    auto passivo = KVData::CreateQuery(
-        u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
-        "debito_com_operadora = :deboper, outros_debitos = :outrosdeb, Deposito_Beneficiario = :deposito, "
-        "total_plano = :totalplano, prestador_servico = :prestador, outros_debitos_pagar = :outrospagar, "
-        "total_nao_plano = :totalnaoplano, titulosEncargos = :titulos, eventosSUS = :sus, "
-        "Debito_Aquisicao_Carteira = :carteira where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
-    passivo->SetParam(u"o"_s, FOperadora_ID);
-    passivo->SetParam(u"t"_s, FTrimestre);
-    for (const auto &p : ListIdadeSaldoPassivo) {
-        const TKVCurrency eventos = salvar2016Texto(p->Eventos), comercial = salvar2016Texto(p->Comercial),
-                          deboper = salvar2016Texto(p->DebOper), outrosdeb = salvar2016Texto(p->OutrosDebOper),
-                          deposito = salvar2016Texto(p->DepBenConSegRec), prestador = salvar2016Texto(p->PrestServAS),
-                          outrospagar = salvar2016Texto(p->OutrosDebPagar), carteira = salvar2016Texto(p->DepAquisCarre);
-        passivo->SetParam(u"dias"_s, ConverterDias(p->Vencimento));
-        passivo->SetParam(u"eventos"_s, salvar2016Valor(eventos));
-        passivo->SetParam(u"comercial"_s, salvar2016Valor(comercial));
-        passivo->SetParam(u"deboper"_s, salvar2016Valor(deboper));
-        passivo->SetParam(u"outrosdeb"_s, salvar2016Valor(outrosdeb));
-        passivo->SetParam(u"deposito"_s, salvar2016Valor(deposito));
-        passivo->SetParam(u"totalplano"_s, salvar2016Valor(eventos + comercial + deboper + outrosdeb + deposito));
-        passivo->SetParam(u"prestador"_s, salvar2016Valor(prestador));
-        passivo->SetParam(u"outrospagar"_s, salvar2016Valor(outrospagar));
-        passivo->SetParam(u"totalnaoplano"_s, salvar2016Valor(prestador + outrospagar));
-        passivo->SetParam(u"titulos"_s, salvar2016Valor(p->titulosencargos));
-        passivo->SetParam(u"sus"_s, salvar2016Valor(p->EventosSUS));
-        passivo->SetParam(u"carteira"_s, salvar2016Valor(carteira));
-        passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
-    }
+    std::vector<XSL::TPassivoIN24> passivo;
+    for (const auto &p : ListIdadeSaldoPassivo)
+        passivo.push_back(XSL::PassivoIN24(*p, ConverterDias(p->Vencimento)));
+    XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo);
     TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     return true;
@@ -321,23 +233,31 @@ bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo>
     upd->SetParam(u"o"_s, FOperadora_ID);
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &l : ListLucroPrejuizo) {
-        upd->SetParam(u"pcodigo"_s, salvar2016Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
-        upd->SetParam(u"pvalor"_s, salvar2016Valor(l->Valor));
+        upd->SetParam(u"pcodigo"_s, XSL::Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
+        upd->SetParam(u"pvalor"_s, XSL::Valor(l->Valor));
         upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
     }
-    // The total line holds the sum of the other lines only, whatever the file gave it.
-    auto total = KVData::CreateQuery(
-        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = :o "
-        "and id_trimestre = :t and id_sequencia is distinct from '99') where id_operadora = :o and id_trimestre = :t "
-        "and id_sequencia = '99'"_s);
-    total->SetParam(u"o"_s, FOperadora_ID);
-    total->SetParam(u"t"_s, FTrimestre);
-    total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
+    XSL::TotalizarLucroPrejuizo(FOperadora_ID, FTrimestre);
     return true;
+}
+
+bool TXMLFinanceiroSalvar2016::SemLinhas(const QString &tabela) const
+{
+    static const QStringList tabelas{u"CPPeriodoCobertura"_s, u"TAP"_s};
+    if (!tabelas.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser consultada pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"select count(*) from "_s + tabela +
+                                 u" where id_operadora = :o and id_trimestre = :t"_s);
+    q->SetParam(u"o"_s, FOperadora_ID);
+    q->SetParam(u"t"_s, FTrimestre);
+    q->Open(u"contar as linhas da tabela "_s + tabela);
+    return q->FieldValue(0).toInt() == 0;
 }
 
 void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List)
 {
+    // A quarter the import created itself gets the row quarter creation gives every quarter.
+    FCriaTrimestre.CriarModeloPadraoCapital();
     auto upd = KVData::CreateQuery(
         u"update ModeloPadraoCapital set ContrapBenefRemissaoTemp = :a, ContrapBenefRemissaoVital = :b, "
         "BenefRemissaoTemp = :c, BenefRemissaoVital = :d, DespBenefRemissaoTemp = :e, DespBenefRemissaoVital = :f "
@@ -345,18 +265,20 @@ void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinan
     upd->SetParam(u"o"_s, FOperadora_ID);
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &m : List) {
-        upd->SetParam(u"a"_s, salvar2016Valor(m->ContrapBenefRemissaoTemp));
-        upd->SetParam(u"b"_s, salvar2016Valor(m->ContrapBenefRemissaoVital));
+        upd->SetParam(u"a"_s, XSL::Valor(m->ContrapBenefRemissaoTemp));
+        upd->SetParam(u"b"_s, XSL::Valor(m->ContrapBenefRemissaoVital));
         upd->SetParam(u"c"_s, m->BenefRemissaoTemp);
         upd->SetParam(u"d"_s, m->BenefRemissaoVital);
-        upd->SetParam(u"e"_s, salvar2016Valor(m->DespBenefRemissaoTemp));
-        upd->SetParam(u"f"_s, salvar2016Valor(m->DespBenefRemissaoVital));
+        upd->SetParam(u"e"_s, XSL::Valor(m->DespBenefRemissaoTemp));
+        upd->SetParam(u"f"_s, XSL::Valor(m->DespBenefRemissaoVital));
         upd->ExecSQL(u"gravar o modelo padrão de capital"_s);
     }
 }
 
 void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTesteAdequacaoPassivo> &List)
 {
+    if (SemLinhas(u"TAP"_s))
+        FCriaTrimestre.CriarTAP();
     auto upd = KVData::CreateQuery(
         u"update TAP set AjusteBiometrico = :ajuste, TaxaCancelamento = :taxa, InflacaoEstimada = :inflacao, "
         "ReajusteEstimadoIndividual = :ind, ReajusteEstimadoColetivo = :col, UtilizaFaixaEtaria = :faixa, "
@@ -366,14 +288,14 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &l : List) {
         upd->SetParam(u"tipo"_s, l->tipoAgregacaoContratos);
-        upd->SetParam(u"ajuste"_s, salvar2016SN(l->ajusteTabuaBiometrica != u"0"_s));
-        upd->SetParam(u"taxa"_s, salvar2016Valor(l->percentTxCancContratos));
-        upd->SetParam(u"inflacao"_s, salvar2016Valor(l->percentInflacaoMedica));
-        upd->SetParam(u"ind"_s, salvar2016Valor(l->percentReajPlanoInd));
-        upd->SetParam(u"col"_s, salvar2016Valor(l->percentReajPlanoCol));
-        upd->SetParam(u"faixa"_s, salvar2016SN(l->utilizacaoFaixaEtaria != u"0"_s));
+        upd->SetParam(u"ajuste"_s, XSL::SN(l->ajusteTabuaBiometrica != u"0"_s));
+        upd->SetParam(u"taxa"_s, XSL::Valor(l->percentTxCancContratos));
+        upd->SetParam(u"inflacao"_s, XSL::Valor(l->percentInflacaoMedica));
+        upd->SetParam(u"ind"_s, XSL::Valor(l->percentReajPlanoInd));
+        upd->SetParam(u"col"_s, XSL::Valor(l->percentReajPlanoCol));
+        upd->SetParam(u"faixa"_s, XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s));
         upd->SetParam(u"metodo"_s, l->metodoInterpolacao);
-        upd->SetParam(u"estimativa"_s, salvar2016Valor(l->valorEstFluxoCaixa));
+        upd->SetParam(u"estimativa"_s, XSL::Valor(l->valorEstFluxoCaixa));
         upd->ExecSQL(u"gravar o teste de adequação do passivo"_s);
     }
 }
@@ -409,7 +331,7 @@ bool TXMLFinanceiroSalvar2016::SalvarContratoEstipulado(const TLista<TContratoEs
     for (const auto &c : List) {
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"ans"_s, c->Operadora);
-        ins->SetParam(u"total"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"total"_s, XSL::Valor(c->Valor));
         ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->Operadora));
     }
     return true;
@@ -448,7 +370,7 @@ void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL
         const qint64 id = chave++;
         ins->SetParam(u"id"_s, id);
         ins->SetParam(u"m"_s, m->AnoMes);
-        ins->SetParam(u"v"_s, salvar2016Valor(m->Valor));
+        ins->SetParam(u"v"_s, XSL::Valor(m->Valor));
         ins->SetParam(u"codigo"_s, m->Movimentacao);
         try {
             ins->ExecSQL(u"gravar a movimentação da PESL"_s);
@@ -499,9 +421,9 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         upd->SetParam(u"o"_s, FOperadora_ID);
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"codigo"_s, q->Movimentacao);
-        upd->SetParam(u"a"_s, salvar2016Valor(valores[0]));
-        upd->SetParam(u"b"_s, salvar2016Valor(valores[1]));
-        upd->SetParam(u"c"_s, salvar2016Valor(valores[2]));
+        upd->SetParam(u"a"_s, XSL::Valor(valores[0]));
+        upd->SetParam(u"b"_s, XSL::Valor(valores[1]));
+        upd->SetParam(u"c"_s, XSL::Valor(valores[2]));
         upd->ExecSQL(u"gravar o quadro analítico"_s);
         for (int i = 0; i < 3; ++i)
             somas[base + i] += valores[i];
@@ -513,7 +435,7 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
     total->SetParam(u"o"_s, FOperadora_ID);
     total->SetParam(u"t"_s, FTrimestre);
     for (int i = 0; i < 6; ++i)
-        total->SetParam(u"s"_s + QString::number(i), salvar2016Valor(somas[i]));
+        total->SetParam(u"s"_s + QString::number(i), XSL::Valor(somas[i]));
     total->ExecSQL(u"totalizar o quadro analítico"_s);
 }
 
@@ -530,8 +452,8 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
         if (s->Movimentacao == -1)
             continue;
         upd->SetParam(u"c"_s, s->Movimentacao);
-        upd->SetParam(u"d"_s, salvar2016Valor(s->DespesasEventos));
-        upd->SetParam(u"p"_s, salvar2016Valor(s->DespesasOutros));
+        upd->SetParam(u"d"_s, XSL::Valor(s->DespesasEventos));
+        upd->SetParam(u"p"_s, XSL::Valor(s->DespesasOutros));
         upd->ExecSQL(u"gravar a segregação da corresponsabilidade"_s);
         if (upd->RowsAffected() > 0) {
             despesas += TKVCurrency::FromDouble(s->DespesasEventos);
@@ -539,8 +461,8 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
         }
     }
     upd->SetParam(u"c"_s, -1);
-    upd->SetParam(u"d"_s, salvar2016Valor(despesas));
-    upd->SetParam(u"p"_s, salvar2016Valor(peona));
+    upd->SetParam(u"d"_s, XSL::Valor(despesas));
+    upd->SetParam(u"p"_s, XSL::Valor(peona));
     upd->ExecSQL(u"totalizar a segregação da corresponsabilidade"_s);
 }
 
@@ -557,8 +479,8 @@ void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFC
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &c : List) {
         ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"credor"_s, salvar2016Valor(c->SaldoCredor));
-        ins->SetParam(u"devedor"_s, salvar2016Valor(c->SaldoDevedor));
+        ins->SetParam(u"credor"_s, XSL::Valor(c->SaldoCredor));
+        ins->SetParam(u"devedor"_s, XSL::Valor(c->SaldoDevedor));
         ins->SetParam(u"identificador"_s, c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj);
         ins->SetParam(u"part"_s, c->PartFundo);
         ins->SetParam(u"programa"_s, c->ProgramaFundo);
@@ -578,6 +500,8 @@ void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
 
 void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TContraprestacaoPecuniaria> &List)
 {
+    if (SemLinhas(u"CPPeriodoCobertura"_s))
+        FCriaTrimestre.CriarCPPeriodoCobertura();
     ZeraCPPeriodoCobertura();
     for (const auto &c : List) {
         const QString identificador =
@@ -599,11 +523,11 @@ void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TC
         upd->SetParam(u"o"_s, FOperadora_ID);
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"i"_s, identificador);
-        upd->SetParam(u"vencido"_s, salvar2016Valor(c->ValorVencido));
-        upd->SetParam(u"vencer"_s, salvar2016Valor(c->ValorVencer));
+        upd->SetParam(u"vencido"_s, XSL::Valor(c->ValorVencido));
+        upd->SetParam(u"vencer"_s, XSL::Valor(c->ValorVencer));
         if (comEmitido) {
-            upd->SetParam(u"emitido"_s, salvar2016Valor(c->ValorLiquido));
-            upd->SetParam(u"recebido"_s, salvar2016Valor(c->ValorRecebido));
+            upd->SetParam(u"emitido"_s, XSL::Valor(c->ValorLiquido));
+            upd->SetParam(u"recebido"_s, XSL::Valor(c->ValorRecebido));
         }
         upd->ExecSQL(u"gravar as contraprestações por período de cobertura"_s);
     }
@@ -629,7 +553,7 @@ void TXMLFinanceiroSalvar2016::SalvarCorresponsabilidadeCedida(const TLista<Tcor
         const int codigo = c->Movimentacao.trimmed().toInt(&numerico);
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"m"_s, c->Mes);
-        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"v"_s, XSL::Valor(c->Valor));
         ins->SetParam(u"codigo"_s, numerico ? QVariant(codigo) : QVariant(QMetaType(QMetaType::Int)));
         ins->ExecSQL(u"gravar a corresponsabilidade cedida"_s);
     }
@@ -668,6 +592,8 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
 
 void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<TlancSaldoProvEventosSinistrosLiq> &List)
 {
+    // The balance lines of the quarter come back empty before the file's values go in.
+    FCriaTrimestre.CriarSaldoPesl();
     for (const auto &s : List) {
         QString coluna;
         if (s->atendimento == u"PSUS"_s)
@@ -684,7 +610,7 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"c"_s, s->contrato);
         upd->SetParam(u"a"_s, s->aviso);
-        upd->SetParam(u"v"_s, salvar2016Valor(s->Valor));
+        upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
         upd->ExecSQL(u"gravar o saldo da PESL"_s);
     }
 }
@@ -704,7 +630,7 @@ void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
         ins->SetParam(u"tipo"_s, c->tipoContrato);
         ins->SetParam(u"ans"_s, c->Operadora);
         ins->SetParam(u"vidas"_s, c->quantidadeVidas);
-        ins->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        ins->SetParam(u"v"_s, XSL::Valor(c->Valor));
         ins->ExecSQL(u"gravar o contrato administrado"_s);
     }
 }
@@ -717,8 +643,19 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
     upd->SetParam(u"t"_s, FTrimestre);
     for (const auto &i : List) {
         upd->SetParam(u"p"_s, i->possuiMetodologia);
-        upd->SetParam(u"v"_s, salvar2016Valor(i->percentualApurado));
+        upd->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
         upd->ExecSQL(u"gravar a inadimplência"_s);
+        if (upd->RowsAffected() > 0)
+            continue;
+        // Nothing else makes the quarter's row, so the first import of the quarter does.
+        auto ins = KVData::CreateQuery(u"insert into INADIMPLENCIA_ADMBN (INADIMPLENCIA_ADMBN_ID, id_operadora, id_trimestre, "
+                                       "possui_Metodologia, percentual_Apurado) values (:id, :o, :t, :p, :v)"_s);
+        ins->SetParam(u"id"_s, KVData::GetNextId(u"INADIMPLENCIA_ADMBN"_s, u"INADIMPLENCIA_ADMBN_ID"_s));
+        ins->SetParam(u"o"_s, FOperadora_ID);
+        ins->SetParam(u"t"_s, FTrimestre);
+        ins->SetParam(u"p"_s, i->possuiMetodologia);
+        ins->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
+        ins->ExecSQL(u"gravar a inadimplência"_s);
     }
 }
 
@@ -733,10 +670,10 @@ bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListS
                                    "where id_operadora = :o and id_trimestre = :t"_s);
     upd->SetParam(u"o"_s, FOperadora_ID);
     upd->SetParam(u"t"_s, FTrimestre);
-    upd->SetParam(u"a"_s, salvar2016Valor(s.EventosSinistrosAte));
-    upd->SetParam(u"b"_s, salvar2016Valor(s.EventosSinistrosPos));
-    upd->SetParam(u"c"_s, salvar2016Valor(s.EventosSinistrosCorrespAte));
-    upd->SetParam(u"d"_s, salvar2016Valor(s.EventosSinistrosCorrespPos));
+    upd->SetParam(u"a"_s, XSL::Valor(s.EventosSinistrosAte));
+    upd->SetParam(u"b"_s, XSL::Valor(s.EventosSinistrosPos));
+    upd->SetParam(u"c"_s, XSL::Valor(s.EventosSinistrosCorrespAte));
+    upd->SetParam(u"d"_s, XSL::Valor(s.EventosSinistrosCorrespPos));
     upd->ExecSQL(u"gravar a segregação da PESL"_s);
 
     // The count decides the large-operator mark of the regenerated filing, so a stored
@@ -751,17 +688,7 @@ bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListS
     if (!ler->Eof() && !ler->FieldValue(0).isNull() && (ler->FieldValue(0).toInt() >= 100000) == grandePorte)
         return true;
     ler->Close();
-    auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
-    del->SetParam(u"o"_s, FOperadora_ID);
-    del->SetParam(u"e"_s, exercicio);
-    del->ExecSQL(u"excluir a quantidade de beneficiários"_s);
-    auto ins = KVData::CreateQuery(u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
-                                   "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
-    ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"segregacao_beneficiario"_s));
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"e"_s, exercicio);
-    ins->SetParam(u"q"_s, grandePorte ? 100000 : 99999);
-    ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
+    XSL::GravarQuantidadeBeneficiario(FOperadora_ID, exercicio, grandePorte ? 100000 : 99999);
     return true;
 }
 
@@ -790,7 +717,7 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TList
         upd->SetParam(u"o"_s, FOperadora_ID);
         upd->SetParam(u"t"_s, FTrimestre);
         upd->SetParam(u"p"_s, c->Plano);
-        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->SetParam(u"v"_s, XSL::Valor(c->Valor));
         upd->ExecSQL(u"gravar a cobertura assistencial"_s);
     }
     TotalizarCobertura();
@@ -823,24 +750,15 @@ void TXMLFinanceiroSalvar2016::TotalizarCobertura()
 
 void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual> &ListIntercambio)
 {
-    auto ins = KVData::CreateQuery(
-        u"insert into TB_Operadora (id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans) "
-        "select :id, :cnpj, :nome, :fantasia, :ans from rdb$database where not exists "
-        "(select 1 from TB_Operadora where id_operadora = :chave or cpf_cnpj = :chave)"_s);
+    std::vector<TOperadoraEntity> operadoras;
     for (const auto &i : ListIntercambio) {
         TOperadoraEntity entidade;
         entidade.ID_Operadora = i->Operadora;
         entidade.Nome = u"Operadora importada do XML"_s;
         entidade.Operadora_ANS = u"S"_s;
-        const QString chave = entidade.Operadora_ANS == u"S"_s ? entidade.ID_Operadora : entidade.cpf_cnpj;
-        ins->SetParam(u"id"_s, entidade.ID_Operadora);
-        ins->SetParam(u"cnpj"_s, entidade.cpf_cnpj);
-        ins->SetParam(u"nome"_s, entidade.Nome);
-        ins->SetParam(u"fantasia"_s, entidade.Nome_Fantasia);
-        ins->SetParam(u"ans"_s, entidade.Operadora_ANS);
-        ins->SetParam(u"chave"_s, chave);
-        ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
+        operadoras.push_back(entidade);
     }
+    XSL::RegistrarOperadoras(operadoras);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercambioEventual> &List)
@@ -849,40 +767,16 @@ bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercamb
     SalvarOPSNaoOPS(List);
     if (List.empty())
         return false;
-    struct Linha {
-        QString tipo, operadora, cobertura;
-        TDateTime vencimento;
-        TKVCurrency saldo;
-        int id;
-    };
-    std::vector<Linha> linhas;
+    std::vector<XSL::TLinhaIntercambioEventual> linhas;
     for (int pos = 0; pos < static_cast<int>(List.size()); ++pos) {
-        const TIntercambioEventual &i = *List[pos];
+        const TIntercambioEventual &i = *List[static_cast<size_t>(pos)];
         const QString tipo = i.TipoIntercambio == TTipoIntercambio::IntercambioAReceber ? u"R"_s
                              : i.TipoIntercambio == TTipoIntercambio::IntercambioAPagar ? u"P"_s
                                                                                         : u"F"_s;
-        auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const Linha &l) {
-            return l.tipo == tipo && l.operadora == i.Operadora && KVDate::Equals(l.vencimento, i.DataVencimento);
-        });
-        if (igual != linhas.end())
-            igual->saldo += TKVCurrency::FromDouble(i.Saldo);
-        else
-            linhas.push_back({tipo, i.Operadora, i.Assistencia, i.DataVencimento, TKVCurrency::FromDouble(i.Saldo), pos});
+        XSL::SomarIntercambioEventual(linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento,
+                                               TKVCurrency::FromDouble(i.Saldo), pos});
     }
-    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
-                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
-                                   ":saldo, :cob, :id)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const Linha &l : linhas) {
-        ins->SetParam(u"tipo"_s, l.tipo);
-        ins->SetParam(u"reg"_s, l.operadora);
-        ins->SetParam(u"venc"_s, salvar2016Data(l.vencimento));
-        ins->SetParam(u"saldo"_s, salvar2016Valor(l.saldo));
-        ins->SetParam(u"cob"_s, l.cobertura);
-        ins->SetParam(u"id"_s, l.id);
-        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
-    }
+    XSL::GravarIntercambioEventual(FOperadora_ID, FTrimestre, linhas);
     return true;
 }
 
@@ -890,56 +784,17 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
                                           const TLista<TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado)
 {
     ExcluirTabela(u"Tributo_Conta"_s);
-    auto conta = KVData::CreateQuery(u"insert into tributo_conta (id_operadora, id_trimestre, id_conta, dtCompetencia, "
-                                     "ValorInicialTrim, ValorpagoTrim, ValorAtualMone, ValorSaldoFinalTrim) values "
-                                     "(:o, :t, :c, :d, :vi, :vp, :va, :vf)"_s);
-    conta->SetParam(u"o"_s, FOperadora_ID);
-    conta->SetParam(u"t"_s, FTrimestre);
-    for (const auto &i : ListIN20) {
-        TDateTime data = 0;
-        try {
-            if (i->DataCompetencia.size() != 10)
-                throw EKVError(QString());
-            data = KVDate::XMLDateToDate(i->DataCompetencia);
-        } catch (const EKVError &) {
-            throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + i->DataCompetencia);
-        }
-        conta->SetParam(u"c"_s, KVString::RetornaNumerico(i->Codigo));
-        conta->SetParam(u"d"_s, KVDate::ToQDate(data));
-        conta->SetParam(u"vi"_s, salvar2016Valor(i->ValorInicial));
-        conta->SetParam(u"vp"_s, salvar2016Valor(i->ValorPago));
-        conta->SetParam(u"va"_s, salvar2016Valor(i->ValorAtualMone));
-        conta->SetParam(u"vf"_s, salvar2016Valor(i->valorSaldoFinal));
-        conta->ExecSQL(u"gravar a conta de tributo %1"_s.arg(i->Codigo));
-    }
+    std::vector<XSL::TTributoConta> contas;
+    for (const auto &i : ListIN20)
+        contas.push_back({KVString::RetornaNumerico(i->Codigo), i->DataCompetencia, i->ValorInicial, i->ValorPago,
+                          i->ValorAtualMone, i->valorSaldoFinal});
+    XSL::GravarTributoContas(FOperadora_ID, FTrimestre, contas);
     if (ListIN20.empty())
         return false;
-    auto saldo = KVData::CreateQuery(
-        u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoImposto, nomeImposto, "
-        "dataCompetencia, dataAdesaoRefis, qtdeParcelas, ValorTotalFinanciado, valorTotalPago, ValorSaldoTrim, "
-        "qtdeParcelasDevidas, valorPagoTrim, qtdeParcelasPagas, ValorAtualMone, ValorSaldoFinalTrim) values "
-        "(:o, :t, :c, :seq, :tipo, :nome, :dc, :dr, :qp, :vtf, :vtp, :vst, :qpd, :vpt, :qpp, :vam, :vsf)"_s);
-    saldo->SetParam(u"o"_s, FOperadora_ID);
-    saldo->SetParam(u"t"_s, FTrimestre);
-    saldo->SetParam(u"c"_s, KVString::RetornaNumerico(ListIN20.front()->Codigo));
-    int sequencia = 0;
-    for (const auto &l : listLancContaCorrenteCooperado) {
-        saldo->SetParam(u"seq"_s, ++sequencia);
-        saldo->SetParam(u"tipo"_s, l->tipoImposto);
-        saldo->SetParam(u"nome"_s, l->nomeImposto);
-        saldo->SetParam(u"dc"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->DataCompetencia)));
-        saldo->SetParam(u"dr"_s, QDate(1899, 12, 30).addDays(static_cast<qint64>(l->dataAdesaoRefis)));
-        saldo->SetParam(u"qp"_s, l->qtdeParcelas);
-        saldo->SetParam(u"vtf"_s, salvar2016Valor(l->valorTotalFinanciado));
-        saldo->SetParam(u"vtp"_s, salvar2016Valor(l->valorTotalPago));
-        saldo->SetParam(u"vst"_s, salvar2016Valor(l->valorSaldoTrim));
-        saldo->SetParam(u"qpd"_s, l->qtdeParcelasDevidas);
-        saldo->SetParam(u"vpt"_s, salvar2016Valor(l->ValorPagoTrim));
-        saldo->SetParam(u"qpp"_s, l->qtdeParcelasPagas);
-        saldo->SetParam(u"vam"_s, salvar2016Valor(l->ValorAtualMone));
-        saldo->SetParam(u"vsf"_s, salvar2016Valor(l->valorSaldoFinalTrim));
-        saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
-    }
+    std::vector<XSL::TLancamentoCooperado> lancamentos;
+    for (const auto &l : listLancContaCorrenteCooperado)
+        lancamentos.push_back(XSL::LancamentoCooperado(*l, l->DataCompetencia));
+    XSL::GravarContaCorrenteCooperado(FOperadora_ID, FTrimestre, contas.front().conta, lancamentos);
     return true;
 }
 
@@ -953,7 +808,7 @@ void TXMLFinanceiroSalvar2016::SalvarCPRepassar(const TLista<ZQxmlFinanceiro2016
     for (const auto &c : ListCPRepassar) {
         upd->SetParam(u"m"_s, QString(c->AnoMes).remove(u'-'));
         upd->SetParam(u"i"_s, catalogo.GetIdentificador(c->Movimentacao, u"2016"_s));
-        upd->SetParam(u"v"_s, salvar2016Valor(c->Valor));
+        upd->SetParam(u"v"_s, XSL::Valor(c->Valor));
         upd->ExecSQL(u"gravar as contraprestações a repassar"_s);
     }
 }
@@ -964,7 +819,7 @@ void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPRec
     if (!cabecalho.JaEstaCadastrada(FOperadora_ID, FTrimestre))
         cabecalho.CriarEstrutura(FOperadora_ID, FTrimestre);
     const int id = cabecalho.GetCPReceberID(FOperadora_ID, FTrimestre);
-    cabecalho.SalvarReceitaProRata(salvar2016SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
+    cabecalho.SalvarReceitaProRata(XSL::SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
     TCPReceberLancamentoDAL().ZerarQuadro(FOperadora_ID, FTrimestre);
     TMovimentacaoDIOPS catalogo;
     for (const auto &l : CPReceberXML.ListaLancamento) {
@@ -975,8 +830,8 @@ void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPRec
         upd->SetParam(u"id"_s, id);
         upd->SetParam(u"m"_s, l->AnoMes);
         upd->SetParam(u"i"_s, catalogo.GetIdentificador(l->Movimentacao, u"2016"_s));
-        upd->SetParam(u"col"_s, salvar2016Valor(l->PlanosColetivos));
-        upd->SetParam(u"ind"_s, salvar2016Valor(l->PlanosIndividuais));
+        upd->SetParam(u"col"_s, XSL::Valor(l->PlanosColetivos));
+        upd->SetParam(u"ind"_s, XSL::Valor(l->PlanosIndividuais));
         upd->ExecSQL(u"gravar as contraprestações a receber"_s);
     }
 }

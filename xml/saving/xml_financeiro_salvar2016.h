@@ -7,19 +7,10 @@
 // so a failing file leaves nothing behind.
 #include "periods/creation/foltra_cria_trimestre.h"
 #include "xml/reading/zq_le_diops_financeiro2016.h"
+#include "xml/saving/xml_financeiro_salvar_lib.h"
 
 #include <QHash>
 #include <QString>
-
-// One counterparty operator registered in TB_Operadora.
-class TOperadoraEntity {
-public:
-    QString cpf_cnpj;
-    QString Nome;
-    QString Nome_Fantasia;
-    QString ID_Operadora;
-    QString Operadora_ANS;
-};
 
 class TXMLFinanceiroSalvar2016 {
 public:
@@ -88,6 +79,8 @@ public:
 
 private:
     void ExcluirTabela(const QString &tabela);
+    // True when the quarter holds no row of the table (one of a fixed list).
+    bool SemLinhas(const QString &tabela) const;
     // Deletes the operator's rows of a month-keyed table whose month is one of meses.
     void ExcluirMeses(const QString &tabela, const QStringList &meses);
     void ZeraCPPeriodoCobertura();

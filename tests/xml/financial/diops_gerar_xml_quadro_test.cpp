@@ -733,6 +733,8 @@ TEST_F(QuadroXml, In20OnlyForCooperativesWithAccount1319)
                                {u"tipoimposto"_s, u"IR"_s},
                                {u"nomeimposto"_s, u"Imposto"_s},
                                {u"datacompetencia"_s, QDate(2019, 10, 1)},
+                               // The engine's zero date, which older imports stored for no date.
+                               {u"dataadesaorefis"_s, QDate(1899, 12, 30)},
                                {u"qtdeparcelas"_s, 0},
                                {u"qtdeparcelasdevidas"_s, 3}});
     const QStringList folhas = bloco(Q::qdoIN20, QString(), true);

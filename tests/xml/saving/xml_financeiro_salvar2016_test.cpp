@@ -79,10 +79,15 @@ TEST_F(Salvar2016, AnEmptyTrialBalanceDeletesTheRowsAndClearsTheValidatedMark)
 TEST_F(Salvar2016, AccountsTakeTheChartDescriptionOrTheirCooperativeActVariant)
 {
     carregarPlano(u"RN435"_s, plano({u"12311109"_s, u"411"_s}));
-    saver.SalvarBalancete(contas({u"411"_s, u"12311119"_s, u"12311129"_s, u"12311179"_s, u"12311139"_s, u"999"_s}));
+    auto lista = contas({u"411"_s, u"12311119"_s, u"12311129"_s, u"12311179"_s, u"12311139"_s, u"999"_s, u"1211100001"_s});
+    // The chart's description wins over the file's; an account outside the chart keeps the file's.
+    lista[0]->Descricao = u"DESCRICAO DO ARQUIVO"_s;
+    lista[6]->Descricao = u" SUBCONTA DA OPERADORA "_s;
+    saver.SalvarBalancete(lista);
     EXPECT_EQ(linhas(u"select id_conta || '|' || coalesce(descricao, '') from balancete where id_operadora = '%1' "
                      "and id_trimestre = '%2' order by id_conta"_s),
-              (QStringList{u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
+              (QStringList{u"1211100001|SUBCONTA DA OPERADORA"_s,
+                           u"12311119|CONTA DE TESTE 12311109 - Ato Cooperativo Principal"_s,
                            u"12311129|CONTA DE TESTE 12311109 - Ato Cooperativo Auxiliar"_s,
                            u"12311139|CONTA DE TESTE 12311109"_s,
                            u"12311179|CONTA DE TESTE 12311109 - Ato Não Cooperado"_s, u"411|CONTA DE TESTE 411"_s,
@@ -132,6 +137,12 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
         a.Assistencial = u"TRUE"_s;
         a.ValorContabil = 99.99;
     });
+    // The program's own filings write the booleans as "1" and "0".
+    add(ativos.ListAtivoImobiliario, [](Z::TAtivoImobiliario &a) {
+        a.RGI = u"R2"_s;
+        a.RedePropria = u"1"_s;
+        a.Assistencial = u"0"_s;
+    });
     EXPECT_TRUE(saver.SalvarAtivoVinculado(ativos));
     EXPECT_EQ(linhas(u"select codigo_ativo || '|' || coalesce(cnpjemissor, '-') || '|' || coalesce(emissor, '-') || '|' || "
                      "coalesce(tipo, '-') || '|' || coalesce(id_tipo_bem_investimento, '-') || '|' || "
@@ -139,8 +150,8 @@ TEST_F(Salvar2016, InvestmentEmitterAndCustodyDecideTheColumns)
                      "from ativo_investimento where id_operadora = '%1' and id_trimestre = '%2' order by ativo_investimentoid"_s),
               (QStringList{u"A1|12345678000195|-|FUNDO X|-|2019-04-02|-|10.50"_s, u"A2|-|BANCO EMISSOR|-|3|-|-|0.00"_s}));
     EXPECT_EQ(linhas(u"select id_rgi || rede_propria || assistencial || valor_contabil from ativo_imobiliario "
-                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
-              QStringList{u"R1SN99.99"_s});
+                     "where id_operadora = '%1' and id_trimestre = '%2' order by id_rgi"_s),
+              (QStringList{u"R1SN99.99"_s, u"R2SN0.00"_s}));
 }
 
 TEST(ConverterDias, FileCodesMapToTheStoredBands)
@@ -492,6 +503,10 @@ TEST_F(Salvar2016, In20EntriesGoUnderTheFirstAccountInOrder)
                      "from tributo_saldo where id_operadora = '%1' and id_trimestre = '%2' order by sequencia"_s),
               (QStringList{u"21881|1|IMPOSTO 1|1|2019-01-01"_s, u"21881|2|IMPOSTO 2|2|2019-02-01"_s,
                            u"21881|3|IMPOSTO 3|3|2019-03-01"_s}));
+    // An entry without a date of its own keeps none, not the engine's zero date.
+    EXPECT_EQ(linhas(u"select coalesce(dataadesaorefis, 'null') from tributo_saldo where id_operadora = '%1' and "
+                     "id_trimestre = '%2' and sequencia = 1"_s),
+              QStringList{u"null"_s});
 
     Z::TLista<Z::TIN20> ruim;
     add(ruim, [](Z::TIN20 &i) { i.Codigo = u"21881"_s; i.DataCompetencia = u"30/06/2019"_s; });

@@ -1,0 +1,60 @@
+#pragma once
+// Imports filed financial XML files as whole quarters: the layout of each file decides
+// its reader and saver, every quadro of the file replaces what its quarter held, and
+// the quarter's trial balance is marked as not validated and as imported. Each file
+// runs in one transaction, committed only after its marks are set: a failing file
+// leaves nothing of itself, and the files imported before it stay.
+#include "framework/files/kv_patterns.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TImportaXMLFinanceiro : public TSubject {
+public:
+    // Imports one file; true when done. Any failure raises and rolls the file back.
+    bool Importar(const QString &NomeArquivo);
+    static bool EModeloNovo(const QString &NomeArquivo);
+    // The message of the last failed file of the layout from 2016, naming its step.
+    QString GetMsgErro() const { return FMSGErro; }
+    // GlobalPosition 0 and GlobalMax max; the observers are not told.
+    void SetMaxGlobalProgress(int max);
+    void SetPositionGlobalProgress(int position);
+
+    // The marked files in their order: "n de total - path" as the global text, each
+    // file imported and counted. The first failure ends the run and raises.
+    void ImportarArquivos(const QStringList &arquivos);
+
+    QString Trimestre() const { return FTrimestre; }
+    QString Operadora() const { return FOperadora; }
+
+    // The step texts of the road from 2016 for a quarter YYYYQQ, in their order.
+    static QStringList EtapasModeloNovo(const QString &trimestre);
+
+private:
+    void ImportarModeloNovo(const QString &NomeArquivo);
+    void ImportarModeloAnterior(const QString &NomeArquivo);
+    void AvancarEtapa(const QString &texto);
+
+    QString FMSGErro;
+    QString FTrimestre;
+    QString FOperadora;
+};
+
+// One financial XML file of a folder as the import lists it.
+struct TArquivoXMLFinanceiro {
+    QString CaminhoArquivo;
+    QString NomeArquivo;
+    // "S" for a file of the current operator, which alone can be marked.
+    QString ArquivoValido;
+    QString RegistroANS;
+    QString CNPJ;
+    QString Trimestre;
+};
+
+namespace ImportaXMLFinanceiroLista {
+// The financial XML files of the folder ("*.xml*"), read from their identification
+// only: the current operator's files first, then the latest quarter first. A file whose
+// layout or identification cannot be read is left out.
+std::vector<TArquivoXMLFinanceiro> ListarPasta(const QString &pasta, const QString &operadoraAtual);
+} // namespace ImportaXMLFinanceiroLista

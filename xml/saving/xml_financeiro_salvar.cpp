@@ -1,0 +1,518 @@
+#include "xml/saving/xml_financeiro_salvar.h"
+
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/zq_lib.h"
+#include "entities/quadros/fluxo_caixa_entity.h"
+#include "entities/quadros/segregacao_beneficiario_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "financial/ageing/idade_saldo_ativo_in24_entity.h"
+#include "financial/ageing/idade_saldo_passivo_in24_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "periods/balance/balancete_entity.h"
+#include "xml/saving/xml_financeiro_salvar2016.h"
+#include "xml/saving/xml_financeiro_salvar_lib.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+namespace XSL = XMLFinanceiroSalvarLib;
+namespace ZLegado = ZQLeDIOPSFinanceiro;
+
+TXMLFinanceiroSalvar::TXMLFinanceiroSalvar(const QString &Operadora_ID, const QString &trimestre)
+    : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FcriaBalancete(Operadora_ID, trimestre)
+{
+}
+
+void TXMLFinanceiroSalvar::setTrimestre(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        throw EKVError(u"O trimestre do arquivo XML não foi informado."_s);
+    FTrimestre = value;
+}
+
+void TXMLFinanceiroSalvar::setOperadora_ID(const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        throw EKVError(u"O registro ANS da operadora do arquivo XML não foi informado."_s);
+    FOperadora_ID = value;
+}
+
+void TXMLFinanceiroSalvar::ExcluirTabela(const QString &tabela)
+{
+    static const QStringList tabelas{u"Balancete"_s,   u"Ativo_Investimento"_s,  u"Ativo_Imobiliario"_s,
+                                     u"Intercambio"_s, u"Corresponsabilidade"_s, u"Contrato_Estipulado"_s,
+                                     u"Intercambio_eventual"_s, u"Tributo_Conta"_s, u"Tributo_Saldo"_s};
+    XSL::ExcluirDoTrimestre(tabelas, tabela, FOperadora_ID, FTrimestre);
+}
+
+void TXMLFinanceiroSalvar::SalvarOperadora(const ZLegado::TIdentificador &identificador)
+{
+    const QDate data = KVDate::ToQDate(KVDate::XMLDateToDate(identificador.Periodo));
+    const QString trimestre = u"%1%2"_s.arg(data.year(), 4, 10, QLatin1Char('0')).arg((data.month() - 1) / 3 + 1, 2, 10, QLatin1Char('0'));
+    if (TOperadoraDAL().ExisteOperadoraCompetencia(identificador.RegistroANS, trimestre))
+        return;
+    auto ins = KVData::CreateQuery(u"insert into Operadora (id_operadora, id_trimestre, nome, cpf_cnpj) values (:o, :t, :n, :c)"_s);
+    ins->SetParam(u"o"_s, identificador.RegistroANS);
+    ins->SetParam(u"t"_s, trimestre);
+    ins->SetParam(u"n"_s, identificador.RazaoSocial.left(60));
+    ins->SetParam(u"c"_s, identificador.CNPJ);
+    ins->ExecSQL(u"cadastrar a operadora do trimestre"_s);
+}
+
+QString TXMLFinanceiroSalvar::ContaSemDigitoAto(const QString &conta, const QString &planoConta, QChar &digito)
+{
+    if (conta.size() != 8 && conta.size() != 9)
+        return QString();
+    const int posicao = planoConta.compare(u"RN322"_s, Qt::CaseInsensitive) == 0 ? 6 : 8;
+    if (posicao >= conta.size())
+        return QString();
+    digito = conta.at(posicao);
+    return conta.left(posicao) + u'0' + conta.mid(posicao + 1);
+}
+
+QString TXMLFinanceiroSalvar::ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const
+{
+    const auto achada = plano.constFind(conta);
+    if (achada != plano.constEnd())
+        return achada.value();
+    QChar digito;
+    const auto variante = plano.constFind(ContaSemDigitoAto(conta, FPlanoConta_ID, digito));
+    if (variante == plano.constEnd())
+        return QString();
+    return XSL::DescricaoAtoCooperativo(variante.value(), digito);
+}
+
+bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalancete> &ListBalancete)
+{
+    ExcluirTabela(u"Balancete"_s);
+    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(FTrimestre);
+    FPlanoConta_ID = plano.id;
+    std::vector<XSL::TContaBalancete> contas;
+    for (const auto &b : ListBalancete)
+        contas.push_back({b->Conta, ObterDescricaoConta(plano.descricoes, b->Conta), b->SaldoAnterior, b->Debitos,
+                          b->Creditos, b->SaldoFinal});
+    XSL::GravarBalancete(FOperadora_ID, FTrimestre, contas);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarAtivoVinculado(const ZLegado::TAtivoVinculado &AtivoVinculado)
+{
+    // A failing deletion raises like any other failure, so the file is rolled back whole.
+    SalvarAtivoVinculadoInvestimento(AtivoVinculado.ListAtivoInvestimento);
+    SalvarAtivoVinculadoImobiliario(AtivoVinculado.ListAtivoImobiliario);
+    return true;
+}
+
+namespace {
+QString salvarLegadoTipoAtivo(const QString &proprio) { return proprio == u"N"_s ? u"Mantenedor"_s : u"Próprio"_s; }
+} // namespace
+
+void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TLista<ZLegado::TAtivoInvestimento> &Lista)
+{
+    ExcluirTabela(u"Ativo_Investimento"_s);
+    const bool in24 = FTrimestre >= u"200901"_s;
+    auto ins = KVData::CreateQuery(
+        in24 ? u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
+               "id_tipo_custodia, data_emissao, data_vencimento, tipo, ID_tipo_bem_investimento, quantidade, "
+               "preco_unitario, valor_contabil, tipo_ativo) values (:id, :o, :t, :codigo, :custodia, :emissao, "
+               ":vencimento, :tipo, :tipobem, :quantidade, :preco, :valor, :tipoativo)"_s
+             : u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
+               "id_tipo_custodia, ID_tipo_bem_investimento, quantidade) values (:id, :o, :t, :codigo, :custodia, "
+               ":tipobem, :quantidade)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : Lista) {
+        ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
+        ins->SetParam(u"tipobem"_s, XSL::Inteiro(a->TipoBem, u"tipo do bem de investimento"_s));
+        ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
+        if (!in24) {
+            ins->SetParam(u"codigo"_s, a->Codigo);
+            ins->SetParam(u"custodia"_s, a->Custodia);
+            ins->ExecSQL(u"gravar o ativo garantidor %1"_s.arg(a->Codigo));
+            continue;
+        }
+        ins->SetParam(u"codigo"_s, a->Codigo.left(50));
+        ins->SetParam(u"custodia"_s, a->Custodia.left(6));
+        ins->SetParam(u"emissao"_s, XSL::Data(a->DataEmissao));
+        ins->SetParam(u"vencimento"_s, XSL::Data(a->DataVencimento));
+        ins->SetParam(u"tipo"_s, a->TipoOutros.left(20));
+        ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
+        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
+        ins->SetParam(u"tipoativo"_s, salvarLegadoTipoAtivo(a->Proprio));
+        try {
+            ins->ExecSQL(u"gravar o ativo garantidor %1"_s.arg(a->Codigo));
+        } catch (const EKVError &e) {
+            throw EKVError(u"Ocorreu um erro ao tentar salvar os ativos investimento\n\n"_s + e.message());
+        }
+    }
+}
+
+void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista<ZLegado::TAtivoImobiliario> &Lista)
+{
+    ExcluirTabela(u"Ativo_Imobiliario"_s);
+    auto ins = KVData::CreateQuery(
+        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, nome_cartorio, "
+        "area_imovel, data_aquisicao, data_venda, data_avaliacao, rede_propria, preco_unitario, valor_contabil, endereco, "
+        "numero, complemento_endereco, bairro, cep, id_municipio, tipo_ativo) values (:o, :t, :rgi, :tipobem, :cartorio, "
+        ":area, :aquisicao, :venda, :avaliacao, :rede, :preco, :valor, :endereco, :numero, :complemento, :bairro, :cep, "
+        ":municipio, :tipoativo)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &a : Lista) {
+        ins->SetParam(u"rgi"_s, a->RGI.left(50));
+        ins->SetParam(u"tipobem"_s, XSL::Inteiro(a->TipoBem, u"tipo do bem imobiliário"_s));
+        ins->SetParam(u"cartorio"_s, a->NomeCartorio.left(50));
+        ins->SetParam(u"area"_s, XSL::Valor(a->Area));
+        ins->SetParam(u"aquisicao"_s, XSL::Data(a->Aquisicao));
+        ins->SetParam(u"venda"_s, XSL::Data(a->DataVenda));
+        ins->SetParam(u"avaliacao"_s, XSL::Data(a->DataAvaliacao));
+        ins->SetParam(u"rede"_s, a->RedePropria);
+        ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
+        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
+        ins->SetParam(u"endereco"_s, a->Logradouro.left(60));
+        ins->SetParam(u"numero"_s, XSL::Inteiro(a->NumLogradouro, u"número do logradouro"_s));
+        ins->SetParam(u"complemento"_s, a->Complemento.left(60));
+        ins->SetParam(u"bairro"_s, a->bairro.left(60));
+        ins->SetParam(u"cep"_s, a->CEP);
+        ins->SetParam(u"municipio"_s, XSL::Inteiro(a->MunicipioIBGE, u"município IBGE"_s));
+        ins->SetParam(u"tipoativo"_s, salvarLegadoTipoAtivo(a->Proprio));
+        try {
+            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+        } catch (const EKVError &e) {
+            throw EKVError(u"Erro ao tentar salvar o ativo imobiliário no banco.\n\n"_s + e.message());
+        }
+    }
+}
+
+bool TXMLFinanceiroSalvar::SalvarFluxoCaixa(const ZLegado::TLista<ZLegado::TFluxoCaixa> &ListFluxoCaixa)
+{
+    FcriaBalancete.CriarFluxoCaixa();
+    std::vector<XSL::TLinhaFluxoCaixa> linhas;
+    for (const auto &f : ListFluxoCaixa)
+        linhas.push_back({f->Conta, f->Valor});
+    XSL::GravarFluxoCaixa(FOperadora_ID, FTrimestre, linhas, false);
+    return false;
+}
+
+int TXMLFinanceiroSalvar::ConverterDiasPassivo(const QString &dias)
+{
+    const int codigo = XSL::Inteiro(dias, u"dias"_s);
+    switch (codigo) {
+    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
+    case 999: return 366;
+    default: return -1;
+    }
+}
+
+bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
+                                            const ZLegado::TLista<ZLegado::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo)
+{
+    FcriaBalancete.CriarIdadeSaldo();
+    if (FTrimestre < u"200901"_s) {
+        auto ativo = KVData::CreateQuery(
+            u"update Idade_Saldo_Ativo set plano_individual = :ind, plano_coletivo_pre = :cpre, plano_coletivo_pos = :cpos, "
+            "taxa_adm = :taxa, creditos_de_operadoras = :cop, outros_creditos = :outros "
+            "where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+        ativo->SetParam(u"o"_s, FOperadora_ID);
+        ativo->SetParam(u"t"_s, FTrimestre);
+        for (const auto &a : ListIdadeSaldoAtivo) {
+            ativo->SetParam(u"dias"_s, TXMLFinanceiroSalvar2016::ConverterDias(a->Dias));
+            ativo->SetParam(u"ind"_s, XSL::Valor(a->individualPre));
+            ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
+            ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
+            ativo->SetParam(u"taxa"_s, XSL::Valor(a->taxaAdm));
+            ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
+            ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
+            ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+        }
+        auto passivo = KVData::CreateQuery(
+            u"update Idade_Saldo_Passivo set evento_liquidar = :eventos, debito_com_operadora = :deboper, "
+            "comercializacao_s_operacoes = :comercial, outros_debitos = :outros "
+            "where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+        passivo->SetParam(u"o"_s, FOperadora_ID);
+        passivo->SetParam(u"t"_s, FTrimestre);
+        for (const auto &p : ListIdadeSaldoPassivo) {
+            passivo->SetParam(u"dias"_s, TXMLFinanceiroSalvar2016::ConverterDias(p->Dias));
+            passivo->SetParam(u"eventos"_s, XSL::Valor(XSL::Texto(p->Eventos)));
+            passivo->SetParam(u"deboper"_s, XSL::Valor(XSL::Texto(p->DebOper)));
+            passivo->SetParam(u"comercial"_s, XSL::Valor(XSL::Texto(p->Comercial)));
+            passivo->SetParam(u"outros"_s, XSL::Valor(XSL::Texto(p->OutrosDebOper)));
+            passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
+        }
+    } else {
+        auto ativo = KVData::CreateQuery(
+            u"update Idade_Saldo_Ativo_IN24 set individual_pre = :ipre, individual_pos = :ipos, coletivo_pre = :cpre, "
+            "coletivo_pos = :cpos, convenio_receber = :conv, taxa_adm = :taxa, credito_operadoras = :cop, "
+            "participacao_beneficiario = :part, outros_creditos = :outros, outros_creditos_nao_planos = :outrosnp, "
+            "total = :total where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+        ativo->SetParam(u"o"_s, FOperadora_ID);
+        ativo->SetParam(u"t"_s, FTrimestre);
+        for (const auto &a : ListIdadeSaldoAtivo) {
+            TKVCurrency total;
+            for (double v : {a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->convReceber, a->taxaAdm,
+                             a->credOper, a->partBenefES, a->outrosCredComPlano})
+                total += TKVCurrency::FromDouble(v);
+            ativo->SetParam(u"dias"_s, TXMLFinanceiroSalvar2016::ConverterDias(a->Dias));
+            ativo->SetParam(u"ipre"_s, XSL::Valor(a->individualPre));
+            ativo->SetParam(u"ipos"_s, XSL::Valor(a->individualPos));
+            ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
+            ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
+            ativo->SetParam(u"conv"_s, XSL::Valor(a->convReceber));
+            ativo->SetParam(u"taxa"_s, XSL::Valor(a->taxaAdm));
+            ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
+            ativo->SetParam(u"part"_s, XSL::Valor(a->partBenefES));
+            ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
+            ativo->SetParam(u"outrosnp"_s, XSL::Valor(a->outrosCredSemPlano));
+            ativo->SetParam(u"total"_s, XSL::Valor(total));
+            ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+        }
+        std::vector<XSL::TPassivoIN24> passivo;
+        for (const auto &p : ListIdadeSaldoPassivo)
+            passivo.push_back(XSL::PassivoIN24(*p, ConverterDiasPassivo(p->Dias)));
+        XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo);
+    }
+    TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarLucroPrejuizos(const ZLegado::TLista<ZLegado::TLucroPrejuizo> &ListLucroPrejuizo)
+{
+    FcriaBalancete.CriarLucroPrejuizo();
+    auto upd = KVData::CreateQuery(u"UPDATE Lucro_Prejuizo SET valor = :v WHERE id_operadora = :o AND id_trimestre = :t "
+                                   "AND id_identificador = :i"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &l : ListLucroPrejuizo) {
+        upd->SetParam(u"i"_s, l->Conta);
+        upd->SetParam(u"v"_s, XSL::Valor(l->Valor));
+        upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
+    }
+    XSL::TotalizarLucroPrejuizo(FOperadora_ID, FTrimestre);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarSolvencia(const ZLegado::TLista<ZLegado::TSolvenciaLancInformacoes> &Informacoes,
+                                           const ZLegado::TLista<ZLegado::TSolvenciaParticipacaoCogenere> &Participacoes)
+{
+    FcriaBalancete.CriarSolvencia();
+    auto upd = KVData::CreateQuery(u"update Solvencia_Patrimonio set valor = :v where id_operadora = :o and "
+                                   "id_trimestre = :t and id_identificador = :i"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    for (const auto &s : Informacoes) {
+        upd->SetParam(u"i"_s, s->Conta);
+        upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
+        upd->ExecSQL(u"gravar o patrimônio da solvência"_s);
+    }
+    auto ins = KVData::CreateQuery(u"insert into Solvencia_Participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa, "
+                                   "valor) values (:o, :t, :c, :tipo, :v)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &p : Participacoes) {
+        ins->SetParam(u"c"_s, p->CNPJ);
+        ins->SetParam(u"tipo"_s, p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s);
+        ins->SetParam(u"v"_s, XSL::Valor(p->Valor));
+        ins->ExecSQL(u"gravar a participação da solvência"_s);
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarIntercambio(const ZLegado::TLista<ZLegado::TIntercambio> &ListIntercambio)
+{
+    ExcluirTabela(u"Intercambio"_s);
+    std::vector<TOperadoraEntity> operadoras;
+    for (const auto &i : ListIntercambio) {
+        TOperadoraEntity entidade;
+        entidade.cpf_cnpj = i->cnpjNaoOperadora;
+        entidade.ID_Operadora = i->RegistroOperadora;
+        entidade.Nome = u"**Operadora importada do XML**"_s;
+        entidade.Operadora_ANS = i->cnpjNaoOperadora.trimmed().isEmpty() ? u"S"_s : u"N"_s;
+        operadoras.push_back(entidade);
+    }
+    XSL::RegistrarOperadoras(operadoras);
+    auto ins = KVData::CreateQuery(u"insert into Intercambio (IntercambioID, id_operadora, id_trimestre, Tipo, "
+                                   "Id_operadora_ANS, Saldo, cnpj) values (:id, :o, :t, :tipo, :ans, :saldo, :cnpj)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    qint64 chave = KVData::GetNextId(u"Intercambio"_s, u"IntercambioID"_s);
+    for (const auto &i : ListIntercambio) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"tipo"_s, i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s);
+        ins->SetParam(u"ans"_s, i->RegistroOperadora);
+        ins->SetParam(u"saldo"_s, XSL::Valor(i->SaldoIntercambio));
+        ins->SetParam(u"cnpj"_s, i->cnpjNaoOperadora);
+        ins->ExecSQL(u"gravar o intercâmbio"_s);
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarCorresponsabilidade(const ZLegado::TLista<ZLegado::TCorresponsabilidade> &Lista)
+{
+    ExcluirTabela(u"Corresponsabilidade"_s);
+    auto ins = KVData::CreateQuery(u"insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, "
+                                   "saldo) values (:o, :t, :tipo, :ans, :saldo)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : Lista) {
+        ins->SetParam(u"tipo"_s, c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida
+                                      ? u"T"_s
+                                      : u"A"_s);
+        ins->SetParam(u"ans"_s, c->RegistroOperadora);
+        ins->SetParam(u"saldo"_s, XSL::Valor(c->SaldoIntercambio));
+        ins->ExecSQL(u"gravar a corresponsabilidade"_s);
+    }
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarSegregacao(const ZLegado::TLista<ZLegado::TSegregacao> &ListSegregacao)
+{
+    FcriaBalancete.CriarSegregacaoPESL();
+    if (ListSegregacao.empty())
+        return false;
+    const ZLegado::TSegregacao &s = *ListSegregacao.front();
+    auto upd = KVData::CreateQuery(u"UPDATE Segregacao SET Valor_Ate_30dias = :a, Valor_Mais_30dias = :b "
+                                   "where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    upd->SetParam(u"a"_s, XSL::Valor(s.EventoSinistrosAte));
+    upd->SetParam(u"b"_s, XSL::Valor(s.EventoSinistrosPos));
+    upd->ExecSQL(u"gravar a segregação da PESL"_s);
+    // The count stored for the previous exercise carries the file's 30 or 60 days.
+    XSL::GravarQuantidadeBeneficiario(FOperadora_ID, TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(FTrimestre),
+                                      s.TipoSinistro == ZLegado::TTipoSinistro::ProvEventoSinistrosLiq60 ? 99999 : 100000);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarContratoEstipulado(const ZLegado::TLista<ZLegado::TContratoEstipulado> &Lista)
+{
+    ExcluirTabela(u"Contrato_Estipulado"_s);
+    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
+    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
+                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
+    ins->SetParam(u"o"_s, FOperadora_ID);
+    ins->SetParam(u"t"_s, FTrimestre);
+    for (const auto &c : Lista) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"ans"_s, c->RegistroOperadora);
+        ins->SetParam(u"total"_s, XSL::Valor(c->ValorContratoEstipulado));
+        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->RegistroOperadora));
+    }
+    return true;
+}
+
+void TXMLFinanceiroSalvar::TotalizarCobertura()
+{
+    // One statement: every right-hand side reads the row as it was before the update.
+    static const QStringList prefixos{u"valorConsulta"_s,    u"valorExame"_s,    u"valorTerapia"_s,      u"valorIntern"_s,
+                                      u"valorAtendimento"_s, u"valorDespesas"_s, u"valorOdontologico"_s};
+    const auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce("_s + p + s + u", 0)"_s; };
+    const auto tt = [&](const QString &p) -> QString {
+        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s);
+    };
+    QStringList sets;
+    for (const QString &p : prefixos)
+        sets << p + u"TT = "_s + tt(p);
+    for (const QString &s : {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s}) {
+        QStringList partes;
+        for (const QString &p : prefixos)
+            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
+        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
+    }
+    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+                                   u" where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"t"_s, FTrimestre);
+    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+}
+
+bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLegado::TCoberturaAssistencialHospitalar> &Hospitalar,
+                                                      const ZLegado::TLista<ZLegado::TCoberturaAssistencialOdontologica> &Odontologica)
+{
+    FcriaBalancete.CriarCoberturaAssistencial();
+    static const QStringList colunas{
+        u"ValorConsultaRP"_s,    u"ValorConsultaRC"_s,    u"ValorConsultaRE"_s,    u"ValorConsultaIE"_s,
+        u"ValorExameRP"_s,       u"ValorExameRC"_s,       u"valorExameRE"_s,       u"valorExameIE"_s,
+        u"ValorTerapiaRP"_s,     u"valorTerapiaRC"_s,     u"ValorTerapiaRE"_s,     u"ValorTerapiaIE"_s,
+        u"valorInternRP"_s,      u"ValorInternRC"_s,      u"ValorInternRE"_s,      u"valorInternIE"_s,
+        u"ValorAtendimentoRP"_s, u"ValorAtendimentoRC"_s, u"ValorAtendimentoRE"_s, u"ValorAtendimentoIE"_s,
+        u"valorDespesasRP"_s,    u"valorDespesasRC"_s,    u"valorDespesasRE"_s,    u"valorDespesasIE"_s};
+    static const QStringList odonto{u"valorOdontologicoRP"_s, u"valorOdontologicoRC"_s, u"valorOdontologicoRE"_s,
+                                    u"valorOdontologicoIE"_s};
+    const auto atualizar = [&](const QStringList &nomes, const QString &tipo, const QString &cobertura, const QString &planoDto,
+                               const std::vector<double> &valores) {
+        QStringList sets;
+        for (const QString &n : nomes)
+            sets << n + u" = :"_s + n;
+        auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+                                       u" where id_operadora = :o and id_trimestre = :t and tipo = :tipo and "
+                                       "cobertura = :cobertura and plano = :plano"_s);
+        upd->SetParam(u"o"_s, FOperadora_ID);
+        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"tipo"_s, tipo);
+        upd->SetParam(u"cobertura"_s, cobertura);
+        upd->SetParam(u"plano"_s, planoDto);
+        for (int i = 0; i < nomes.size(); ++i)
+            upd->SetParam(nomes[i], XSL::Valor(valores[static_cast<size_t>(i)]));
+        upd->ExecSQL(u"gravar a cobertura assistencial"_s);
+    };
+    for (const auto &h : Hospitalar)
+        atualizar(colunas, h->Tipo, h->Cobertura, h->Plano,
+                  {h->ValorConsultaRP,    h->ValorConsultaRC,    h->ValorConsultaRE,    h->ValorConsultaIE,
+                   h->ValorExameRP,       h->ValorExameRC,       h->valorExameRE,       h->valorExameIE,
+                   h->ValorTerapiaRP,     h->valorTerapiaRC,     h->ValorTerapiaRE,     h->ValorTerapiaIE,
+                   h->ValorInternRP,      h->ValorInternRC,      h->valorInternRE,      h->valorInternIE,
+                   h->ValorAtendimentoRP, h->ValorAtendimentoRC, h->ValorAtendimentoRE, h->ValorAtendimentoIE,
+                   h->valorDespesasRP,    h->valorDespesasRC,    h->valorDespesasRE,    h->valorDespesasIE});
+    TotalizarCobertura();
+    for (const auto &o : Odontologica)
+        atualizar(odonto, o->Tipo, o->Cobertura, o->Plano,
+                  {o->valorOdontologicoRP, o->valorOdontologicoRC, o->valorOdontologicoRE, o->valorOdontologicoIE});
+    TotalizarCobertura();
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarIntercambioEventual(const ZLegado::TLista<ZLegado::TIntercambioEventual> &Lista)
+{
+    ExcluirTabela(u"Intercambio_eventual"_s);
+    std::vector<TOperadoraEntity> operadoras;
+    for (const auto &i : Lista) {
+        TOperadoraEntity entidade;
+        entidade.ID_Operadora = i->RegistroOperadora;
+        entidade.Nome = u"**Operadora importada do XML**"_s;
+        entidade.Operadora_ANS = u"S"_s;
+        operadoras.push_back(entidade);
+    }
+    XSL::RegistrarOperadoras(operadoras);
+    std::vector<XSL::TLinhaIntercambioEventual> linhas;
+    int posicao = 0;
+    for (const auto &i : Lista)
+        XSL::SomarIntercambioEventual(
+            linhas, {i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
+                     i->RegistroOperadora, i->TipoCobertura, i->DataVencimento,
+                     TKVCurrency::FromDouble(i->SaldoIntercambio), ++posicao});
+    XSL::GravarIntercambioEventual(FOperadora_ID, FTrimestre, linhas);
+    return true;
+}
+
+bool TXMLFinanceiroSalvar::SalvarIN20(const ZLegado::TLista<ZLegado::TIN20> &ListIN20,
+                                      const ZLegado::TLista<ZLegado::TlancContaCorrenteCooperado> &Lancamentos)
+{
+    ExcluirTabela(u"Tributo_Conta"_s);
+    ExcluirTabela(u"Tributo_Saldo"_s);
+    std::vector<XSL::TTributoConta> contas;
+    for (const auto &i : ListIN20)
+        contas.push_back({i->Codigo, i->DTCompetencia, i->ValorInicialTrim, i->ValorPagoTrim, i->ValorAtualMone,
+                          i->valorSaldoFinalTrim});
+    XSL::GravarTributoContas(FOperadora_ID, FTrimestre, contas);
+    if (ListIN20.empty())
+        return false;
+    std::vector<XSL::TLancamentoCooperado> lancamentos;
+    for (const auto &l : Lancamentos)
+        lancamentos.push_back(XSL::LancamentoCooperado(*l, l->dataCompetencia));
+    XSL::GravarContaCorrenteCooperado(FOperadora_ID, FTrimestre, ListIN20.front()->Codigo, lancamentos);
+    return true;
+}

@@ -1,0 +1,279 @@
+#include "xml/saving/xml_financeiro_salvar_lib.h"
+
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/zq_lib.h"
+#include "entities/quadros/fluxo_caixa_entity.h"
+#include "entities/registration/operadora_entity.h"
+#include "periods/balance/balancete_entity.h"
+#include "framework/data/kv_data.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace XMLFinanceiroSalvarLib {
+
+QVariant Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(4); }
+
+QVariant Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
+
+TKVCurrency Texto(const QString &texto) { return TKVCurrency::Parse(KVString::StringValueParser(texto)); }
+
+QVariant Data(TDateTime data)
+{
+    if (KVDate::Empty(data))
+        return QVariant(QMetaType(QMetaType::QDate));
+    return KVDate::ToQDate(data);
+}
+
+QString SN(bool sim) { return sim ? u"S"_s : u"N"_s; }
+
+bool Verdadeiro(const QString &texto) { return texto == u"true"_s || texto == u"1"_s; }
+
+int Inteiro(const QString &texto, const QString &campo)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EKVError(u"'%1' não é um número inteiro válido (%2)."_s.arg(texto, campo));
+    return valor;
+}
+
+void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
+{
+    auto ins = KVData::CreateQuery(
+        u"insert into TB_Operadora (id_operadora, cpf_cnpj, nome, nome_fantasia, operadora_ans) "
+        "select :id, :cnpj, :nome, :fantasia, :ans from rdb$database where not exists "
+        "(select 1 from TB_Operadora where (:ans = 'S' and id_operadora = :chave) or (:ans <> 'S' and cpf_cnpj = :chave))"_s);
+    for (const TOperadoraEntity &entidade : operadoras) {
+        const QString chave = entidade.Operadora_ANS == u"S"_s ? entidade.ID_Operadora : entidade.cpf_cnpj;
+        ins->SetParam(u"id"_s, entidade.ID_Operadora);
+        ins->SetParam(u"cnpj"_s, entidade.cpf_cnpj);
+        ins->SetParam(u"nome"_s, entidade.Nome);
+        ins->SetParam(u"fantasia"_s, entidade.Nome_Fantasia);
+        ins->SetParam(u"ans"_s, entidade.Operadora_ANS);
+        ins->SetParam(u"chave"_s, chave);
+        ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
+    }
+}
+
+TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
+{
+    TPlanoTrimestre plano;
+    plano.id = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(trimestre);
+    auto q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
+    q->SetParam(u"pPlanoContaID"_s, plano.id);
+    for (q->Open(u"ler o plano de contas do trimestre"_s); !q->Eof(); q->Next())
+        plano.descricoes.insert(q->FieldValue(0).toString(), q->FieldValue(1).toString());
+    return plano;
+}
+
+void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
+{
+    auto ins = KVData::CreateQuery(
+        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
+        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
+    ins->SetParam(u"o"_s, operadora);
+    ins->SetParam(u"t"_s, trimestre);
+    for (const TContaBalancete &b : contas) {
+        ins->SetParam(u"c"_s, b.conta);
+        ins->SetParam(u"d"_s, b.descricao);
+        ins->SetParam(u"sa"_s, Valor(b.anterior));
+        ins->SetParam(u"db"_s, Valor(b.debitos));
+        ins->SetParam(u"cr"_s, Valor(b.creditos));
+        ins->SetParam(u"sf"_s, Valor(b.final));
+        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b.conta));
+    }
+    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, operadora, trimestre);
+    TOperadoraDAL().SetBalanceteValidado(false, operadora, trimestre);
+}
+
+void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,
+                      bool porCodigo2016)
+{
+    auto upd = KVData::CreateQuery(
+        u"UPDATE Fluxo_Caixa SET valor = :v WHERE id_operadora = :o AND id_trimestre = :t AND id_identificador = "_s +
+        (porCodigo2016 ? u"(Select ID_Identificador from TB_FluxoCaixa where Codigo = :i and Ano = '2016')"_s : u":i"_s));
+    upd->SetParam(u"o"_s, operadora);
+    upd->SetParam(u"t"_s, trimestre);
+    for (const TLinhaFluxoCaixa &f : linhas) {
+        upd->SetParam(u"i"_s, f.chave);
+        upd->SetParam(u"v"_s, Valor(f.valor));
+        upd->ExecSQL(u"gravar a linha %1 do fluxo de caixa"_s.arg(f.chave));
+    }
+    TFluxo_CaixaDAL dal;
+    dal.carregarFluxocaixaETrocarSinal(operadora, trimestre);
+    dal.RecalcularTotais(operadora, trimestre);
+}
+
+void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre)
+{
+    if (!permitidas.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
+    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
+                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
+    q->SetParam(u"pid_operadora"_s, operadora);
+    q->SetParam(u"pid_trimestre"_s, trimestre);
+    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+}
+
+QString DescricaoAtoCooperativo(const QString &descricao, QChar digito)
+{
+    if (digito == u'1')
+        return descricao + u" - Ato Cooperativo Principal"_s;
+    if (digito == u'2')
+        return descricao + u" - Ato Cooperativo Auxiliar"_s;
+    if (digito == u'7')
+        return descricao + u" - Ato Não Cooperado"_s;
+    return descricao;
+}
+
+void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre)
+{
+    // The total line holds the sum of the other lines only, whatever the file gave it.
+    auto total = KVData::CreateQuery(
+        u"update Lucro_Prejuizo set valor = (select coalesce(sum(valor), 0) from Lucro_Prejuizo where id_operadora = :o "
+        "and id_trimestre = :t and id_sequencia is distinct from '99') where id_operadora = :o and id_trimestre = :t "
+        "and id_sequencia = '99'"_s);
+    total->SetParam(u"o"_s, operadora);
+    total->SetParam(u"t"_s, trimestre);
+    total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
+}
+
+void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade)
+{
+    auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);
+    del->SetParam(u"o"_s, operadora);
+    del->SetParam(u"e"_s, exercicio);
+    del->ExecSQL(u"excluir a quantidade de beneficiários"_s);
+    auto ins = KVData::CreateQuery(u"insert into segregacao_beneficiario (segregacao_beneficiarioid, id_operadora, id_exercicio, "
+                                   "qtd_Beneficiario) values (:id, :o, :e, :q)"_s);
+    ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"segregacao_beneficiario"_s));
+    ins->SetParam(u"o"_s, operadora);
+    ins->SetParam(u"e"_s, exercicio);
+    ins->SetParam(u"q"_s, quantidade);
+    ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
+}
+
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas)
+{
+    auto passivo = KVData::CreateQuery(
+        u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
+        "debito_com_operadora = :deboper, outros_debitos = :outrosdeb, Deposito_Beneficiario = :deposito, "
+        "total_plano = :totalplano, prestador_servico = :prestador, outros_debitos_pagar = :outrospagar, "
+        "total_nao_plano = :totalnaoplano, titulosEncargos = :titulos, eventosSUS = :sus, "
+        "Debito_Aquisicao_Carteira = :carteira where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
+    passivo->SetParam(u"o"_s, operadora);
+    passivo->SetParam(u"t"_s, trimestre);
+    for (const TPassivoIN24 &p : linhas) {
+        const TKVCurrency eventos = Texto(p.eventos), comercial = Texto(p.comercial), deboper = Texto(p.deboper),
+                          outrosdeb = Texto(p.outrosdeb), deposito = Texto(p.deposito), prestador = Texto(p.prestador),
+                          outrospagar = Texto(p.outrospagar), carteira = Texto(p.carteira);
+        passivo->SetParam(u"dias"_s, p.dias);
+        passivo->SetParam(u"eventos"_s, Valor(eventos));
+        passivo->SetParam(u"comercial"_s, Valor(comercial));
+        passivo->SetParam(u"deboper"_s, Valor(deboper));
+        passivo->SetParam(u"outrosdeb"_s, Valor(outrosdeb));
+        passivo->SetParam(u"deposito"_s, Valor(deposito));
+        passivo->SetParam(u"totalplano"_s, Valor(eventos + comercial + deboper + outrosdeb + deposito));
+        passivo->SetParam(u"prestador"_s, Valor(prestador));
+        passivo->SetParam(u"outrospagar"_s, Valor(outrospagar));
+        passivo->SetParam(u"totalnaoplano"_s, Valor(prestador + outrospagar));
+        passivo->SetParam(u"titulos"_s, Valor(p.titulos));
+        passivo->SetParam(u"sus"_s, Valor(p.sus));
+        passivo->SetParam(u"carteira"_s, Valor(carteira));
+        passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
+    }
+}
+
+void GravarTributoContas(const QString &operadora, const QString &trimestre, const std::vector<TTributoConta> &contas)
+{
+    auto conta = KVData::CreateQuery(u"insert into tributo_conta (id_operadora, id_trimestre, id_conta, dtCompetencia, "
+                                     "ValorInicialTrim, ValorpagoTrim, ValorAtualMone, ValorSaldoFinalTrim) values "
+                                     "(:o, :t, :c, :d, :vi, :vp, :va, :vf)"_s);
+    conta->SetParam(u"o"_s, operadora);
+    conta->SetParam(u"t"_s, trimestre);
+    for (const TTributoConta &c : contas) {
+        TDateTime data = 0;
+        try {
+            if (c.dataCompetencia.size() != 10)
+                throw EKVError(QString());
+            data = KVDate::XMLDateToDate(c.dataCompetencia);
+        } catch (const EKVError &) {
+            throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + c.dataCompetencia);
+        }
+        conta->SetParam(u"c"_s, c.conta);
+        conta->SetParam(u"d"_s, KVDate::ToQDate(data));
+        conta->SetParam(u"vi"_s, Valor(c.inicial));
+        conta->SetParam(u"vp"_s, Valor(c.pago));
+        conta->SetParam(u"va"_s, Valor(c.atualizacao));
+        conta->SetParam(u"vf"_s, Valor(c.saldoFinal));
+        conta->ExecSQL(u"gravar a conta de tributo %1"_s.arg(c.conta));
+    }
+}
+
+void GravarContaCorrenteCooperado(const QString &operadora, const QString &trimestre, const QString &conta,
+                                  const std::vector<TLancamentoCooperado> &lancamentos)
+{
+    auto saldo = KVData::CreateQuery(
+        u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoImposto, nomeImposto, "
+        "dataCompetencia, dataAdesaoRefis, qtdeParcelas, ValorTotalFinanciado, valorTotalPago, ValorSaldoTrim, "
+        "qtdeParcelasDevidas, valorPagoTrim, qtdeParcelasPagas, ValorAtualMone, ValorSaldoFinalTrim) values "
+        "(:o, :t, :c, :seq, :tipo, :nome, :dc, :dr, :qp, :vtf, :vtp, :vst, :qpd, :vpt, :qpp, :vam, :vsf)"_s);
+    saldo->SetParam(u"o"_s, operadora);
+    saldo->SetParam(u"t"_s, trimestre);
+    saldo->SetParam(u"c"_s, conta);
+    int sequencia = 0;
+    for (const TLancamentoCooperado &l : lancamentos) {
+        saldo->SetParam(u"seq"_s, ++sequencia);
+        saldo->SetParam(u"tipo"_s, l.tipoImposto);
+        saldo->SetParam(u"nome"_s, l.nomeImposto);
+        saldo->SetParam(u"dc"_s, Data(l.competencia));
+        saldo->SetParam(u"dr"_s, Data(l.adesao));
+        saldo->SetParam(u"qp"_s, l.qtdeParcelas);
+        saldo->SetParam(u"vtf"_s, Valor(l.valorTotalFinanciado));
+        saldo->SetParam(u"vtp"_s, Valor(l.valorTotalPago));
+        saldo->SetParam(u"vst"_s, Valor(l.valorSaldoTrim));
+        saldo->SetParam(u"qpd"_s, l.qtdeParcelasDevidas);
+        saldo->SetParam(u"vpt"_s, Valor(l.valorPagoTrim));
+        saldo->SetParam(u"qpp"_s, l.qtdeParcelasPagas);
+        saldo->SetParam(u"vam"_s, Valor(l.valorAtualMone));
+        saldo->SetParam(u"vsf"_s, Valor(l.valorSaldoFinalTrim));
+        saldo->ExecSQL(u"gravar o lançamento de conta corrente do cooperado"_s);
+    }
+}
+
+void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, const TLinhaIntercambioEventual &linha)
+{
+    auto igual = std::find_if(linhas.begin(), linhas.end(), [&](const TLinhaIntercambioEventual &l) {
+        return l.tipo == linha.tipo && l.operadora == linha.operadora && KVDate::Equals(l.vencimento, linha.vencimento);
+    });
+    if (igual != linhas.end())
+        igual->saldo += linha.saldo;
+    else
+        linhas.push_back(linha);
+}
+
+void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
+                               const std::vector<TLinhaIntercambioEventual> &linhas)
+{
+    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
+                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
+                                   ":saldo, :cob, :id)"_s);
+    ins->SetParam(u"o"_s, operadora);
+    ins->SetParam(u"t"_s, trimestre);
+    for (const TLinhaIntercambioEventual &l : linhas) {
+        ins->SetParam(u"tipo"_s, l.tipo);
+        ins->SetParam(u"reg"_s, l.operadora);
+        ins->SetParam(u"venc"_s, Data(l.vencimento));
+        ins->SetParam(u"saldo"_s, Valor(l.saldo));
+        ins->SetParam(u"cob"_s, l.cobertura);
+        ins->SetParam(u"id"_s, l.id);
+        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
+    }
+}
+
+} // namespace XMLFinanceiroSalvarLib

@@ -1,0 +1,133 @@
+#pragma once
+// What the savers of filed financial XML of both layouts share: the values of a file
+// bound as the database keeps them, and the register of counterparties.
+#include "framework/system/kv_system_currency.h"
+#include "framework/system/kv_system_date.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+// One counterparty operator registered in TB_Operadora.
+class TOperadoraEntity {
+public:
+    QString cpf_cnpj;
+    QString Nome;
+    QString Nome_Fantasia;
+    QString ID_Operadora;
+    QString Operadora_ANS;
+};
+
+namespace XMLFinanceiroSalvarLib {
+
+// Money of the file bound as its exact decimal text.
+QVariant Valor(double valor);
+QVariant Valor(const TKVCurrency &valor);
+// An amount the reader keeps as text: any money form of the file.
+TKVCurrency Texto(const QString &texto);
+// A date of the file; null for the empty date.
+QVariant Data(TDateTime data);
+QString SN(bool sim);
+// A boolean of the file in either form the schema allows; the program writes "1" and "0".
+bool Verdadeiro(const QString &texto);
+// The text as an integer; raises naming the field when it is not one.
+int Inteiro(const QString &texto, const QString &campo);
+// Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
+// "S") by its registration, another institution by its CNPJ.
+void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
+
+// The chart of accounts in force in the quarter: its id and its accounts' descriptions.
+struct TPlanoTrimestre {
+    QString id;
+    QHash<QString, QString> descricoes;
+};
+TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre);
+
+// One trial-balance account with the description it is stored with.
+struct TContaBalancete {
+    QString conta, descricao;
+    double anterior = 0, debitos = 0, creditos = 0, final = 0;
+};
+// Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
+// structure and clears the quarter's validated mark.
+void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
+
+// One cash-flow line of a file: the line's identifier (layout before 2016) or its code
+// (layouts from 2016).
+struct TLinhaFluxoCaixa {
+    QString chave;
+    double valor = 0;
+};
+// The values into the quarter's template lines, then the signs and totals of the quadro.
+void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,
+                      bool porCodigo2016);
+
+// Deletes the quarter's rows of a table; the name goes into the statement text, so only
+// a name of the caller's fixed list is accepted.
+void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre);
+
+// The chart description of a cooperative-act account with the suffix of its digit.
+QString DescricaoAtoCooperativo(const QString &descricao, QChar digito);
+
+// The total line 99 of the profit and loss: the sum of the other lines.
+void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre);
+
+// Replaces the beneficiary count of the operator's exercise.
+void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade);
+
+// One liabilities ageing row of a file of either layout, in the IN 24 table.
+struct TPassivoIN24 {
+    int dias = -1;
+    QString eventos, comercial, deboper, outrosdeb, deposito, prestador, outrospagar, carteira;
+    double titulos = 0, sus = 0;
+};
+template <class P>
+TPassivoIN24 PassivoIN24(const P &p, int dias)
+{
+    return {dias,         p.Eventos,     p.Comercial,      p.DebOper,       p.OutrosDebOper, p.DepBenConSegRec,
+            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS};
+}
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas);
+
+// One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
+struct TTributoConta {
+    QString conta, dataCompetencia;
+    double inicial = 0, pago = 0, atualizacao = 0, saldoFinal = 0;
+};
+void GravarTributoContas(const QString &operadora, const QString &trimestre, const std::vector<TTributoConta> &contas);
+
+// One current-account entry of a cooperative, under the first tax account of the file.
+struct TLancamentoCooperado {
+    QString tipoImposto, nomeImposto;
+    TDateTime competencia = 0, adesao = 0;
+    int qtdeParcelas = 0, qtdeParcelasDevidas = 0, qtdeParcelasPagas = 0;
+    double valorTotalFinanciado = 0, valorTotalPago = 0, valorSaldoTrim = 0, valorPagoTrim = 0, valorAtualMone = 0,
+           valorSaldoFinalTrim = 0;
+};
+template <class L>
+TLancamentoCooperado LancamentoCooperado(const L &l, TDateTime competencia)
+{
+    return {l.tipoImposto,         l.nomeImposto,    competencia,      l.dataAdesaoRefis, l.qtdeParcelas,
+            l.qtdeParcelasDevidas, l.qtdeParcelasPagas, l.valorTotalFinanciado, l.valorTotalPago, l.valorSaldoTrim,
+            l.ValorPagoTrim,       l.ValorAtualMone, l.valorSaldoFinalTrim};
+}
+void GravarContaCorrenteCooperado(const QString &operadora, const QString &trimestre, const QString &conta,
+                                  const std::vector<TLancamentoCooperado> &lancamentos);
+
+// The eventual intercâmbio rows of a file: entries of the same kind, counterparty and
+// due date share the table's key, so they are kept as one row with their sum under the
+// first entry's position.
+struct TLinhaIntercambioEventual {
+    QString tipo, operadora, cobertura;
+    TDateTime vencimento = 0;
+    TKVCurrency saldo;
+    int id = 0;
+};
+void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, const TLinhaIntercambioEventual &linha);
+void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
+                               const std::vector<TLinhaIntercambioEventual> &linhas);
+
+} // namespace XMLFinanceiroSalvarLib
