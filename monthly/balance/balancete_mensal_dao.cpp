@@ -129,3 +129,51 @@ bool TBalanceteMensalDAO::BalanceteEstaZerado(const QString &CompetenciaMensalID
     q->Open(u"verificar se o balancete mensal tem valores"_s);
     return q->FieldByName(u"quantidade"_s).toInt() == 0;
 }
+
+void TBalanceteMensalDAO::IncluirContaZerada(const QString &CompetenciaMensalID, const QString &Conta,
+                                             const QString &Descricao)
+{
+    TKVQueryPtr q = Consulta(u"INSERT INTO balancete_mensal(competencia_mensal_id, conta, descricao, saldo_inicial,"
+                             " debito, credito, saldo_final) VALUES(:pcompetencia_mensal_id, :pconta, :pdescricao,"
+                             " 0, 0, 0, 0)"_s,
+                             CompetenciaMensalID);
+    q->SetParam(u"pconta"_s, Conta);
+    q->SetParam(u"pdescricao"_s, Descricao);
+    q->ExecSQL(u"incluir a conta %1 no balancete mensal"_s.arg(Conta));
+}
+
+bool TBalanceteMensalDAO::Ler(const QString &CompetenciaMensalID, const QString &Conta, TBalanceteMensalEntity &e)
+{
+    TKVQueryPtr q = Consulta(u"SELECT conta, descricao, saldo_inicial, debito, credito, saldo_final"
+                             " FROM balancete_mensal WHERE competencia_mensal_id = :pcompetencia_mensal_id"
+                             " AND conta = :pconta"_s,
+                             CompetenciaMensalID);
+    q->SetParam(u"pconta"_s, Conta);
+    q->Open(u"ler a conta %1 do balancete mensal"_s.arg(Conta));
+    if (q->Eof())
+        return false;
+    e.Competencia_mensal_id = CompetenciaMensalID;
+    e.Conta = q->FieldByName(u"conta"_s).toString();
+    e.Descricao = q->FieldByName(u"descricao"_s).toString();
+    e.Saldo_Inicial = QuadroValor::FromField(q->FieldByName(u"saldo_inicial"_s));
+    e.Debito = QuadroValor::FromField(q->FieldByName(u"debito"_s));
+    e.Credito = QuadroValor::FromField(q->FieldByName(u"credito"_s));
+    e.Saldo_Final = QuadroValor::FromField(q->FieldByName(u"saldo_final"_s));
+    return true;
+}
+
+QList<TBalanceteMensalDAO::TContaPlano> TBalanceteMensalDAO::ContasDoPlano(const QString &PlanoContaID,
+                                                                          int Comprimento, const QString &Prefixo)
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT id_conta, descricao FROM PlanoContaEstrutura"
+                                        " WHERE PlanoContaID = :pplano AND CHAR_LENGTH(id_conta) = :ptamanho"
+                                        " AND id_conta STARTING WITH :pprefixo ORDER BY id_conta"_s);
+    q->SetParam(u"pplano"_s, PlanoContaID);
+    q->SetParam(u"ptamanho"_s, Comprimento);
+    q->SetParam(u"pprefixo"_s, Prefixo);
+    q->Open(u"ler as contas do plano de contas"_s);
+    QList<TContaPlano> out;
+    for (; !q->Eof(); q->Next())
+        out.append({q->FieldByName(u"id_conta"_s).toString().trimmed(), q->FieldByName(u"descricao"_s).toString()});
+    return out;
+}

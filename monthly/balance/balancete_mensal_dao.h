@@ -4,6 +4,7 @@
 #include "framework/data/kv_data.h"
 #include "monthly/balance/balancete_mensal_entity.h"
 
+#include <QList>
 #include <QString>
 
 class TBalanceteMensalDAO {
@@ -25,6 +26,18 @@ public:
     void Delete(const QString &CompetenciaMensalID);
     // No row of the period holds an amount other than 0.
     bool BalanceteEstaZerado(const QString &CompetenciaMensalID);
+    // A new row of the account with every amount 0.
+    void IncluirContaZerada(const QString &CompetenciaMensalID, const QString &Conta, const QString &Descricao);
+    // The account's row; false when the period has none.
+    bool Ler(const QString &CompetenciaMensalID, const QString &Conta, TBalanceteMensalEntity &Entity);
+
+    // The accounts (code, description) of the chart with that many characters beginning
+    // with prefixo, in code order.
+    struct TContaPlano {
+        QString Conta;
+        QString Descricao;
+    };
+    static QList<TContaPlano> ContasDoPlano(const QString &PlanoContaID, int Comprimento, const QString &Prefixo);
 
     // A query on the period's rows with the id bound as pcompetencia_mensal_id.
     static TKVQueryPtr Consulta(const QString &sql, const QString &CompetenciaMensalID);

@@ -1,0 +1,134 @@
+#include "monthly/period/competencia_mensal_edicao.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/validation/kv_valid.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/period/competencia_mensal_id_vo.h"
+#include "monthly/period/competencia_service.h"
+#include "monthly/period/opcao_mensal_dao.h"
+#include "monthly/period/registro_ans_vo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CompetenciaMensalEdicao {
+
+QString SemSeparadores(const QString &texto)
+{
+    QString s = texto;
+    s.remove(u'/').remove(u'-').remove(u'.');
+    return s;
+}
+
+namespace {
+
+bool soDigitos(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (const QChar c : s)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+void validarNovo(const TCompetenciaMensalEntity &e, TKVAlertList &alertas)
+{
+    const QString registro = e.Fregistro_ans.trimmed();
+    const QString competencia = e.Fcompetencia;
+    if (registro.isEmpty())
+        alertas.AddError(u"O Registro ANS não foi informado."_s);
+    else if (registro == u"000000"_s)
+        alertas.AddError(u"O Registro ANS não foi informado é inválido."_s);
+    if (competencia.trimmed().isEmpty()) {
+        alertas.AddError(u"A Competência não foi informada."_s);
+        return;
+    }
+    if (competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
+        alertas.AddError(u"A Competência para o DIOPS Mensal deve ser maior ou igual a 2024/01."_s);
+    const QString mes = competencia.mid(4, 2);
+    const int numero = soDigitos(mes) ? mes.toInt() : 0;
+    if (numero < 1 || numero > 12)
+        alertas.AddError(u"O mês "_s + (soDigitos(mes) ? QString::number(numero) : mes) +
+                         u" da competência é inválido. Informe um mês entre 01 e 12."_s);
+    if (competencia.mid(0, 4) != u"2024"_s)
+        alertas.AddError(u"O ano da competência deve ser 2024."_s);
+    if (!registro.isEmpty() && TCompetenciaMensalDAO().Exists(registro, competencia))
+        alertas.AddError(u"O Registro ANS "_s + registro + u" e a Competência "_s + competencia +
+                         u" informados, já existem !"_s);
+}
+
+} // namespace
+
+void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas)
+{
+    if (novo)
+        validarNovo(e, alertas);
+    if (!KVValid::ValidCNPJ(e.Fcnpj, true))
+        alertas.AddError(KVValid::GetErrors());
+    if (!KVValid::ValidRazaoSocial(e.Fnome, true))
+        alertas.AddError(KVValid::GetErrors());
+    if (e.Fmodalidade_id.trimmed().isEmpty())
+        alertas.AddError(u"A Modalidade não foi informada."_s);
+}
+
+QString CompetenciaAnterior(const QString &competencia, const QString &atual)
+{
+    if (competencia == TCompetenciaMensalDAO::PrimeiraCompetencia())
+        return u"2023T4"_s;
+    if (competencia.size() != 6 || !soDigitos(competencia) || competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
+        return atual;
+    const TCompetenciaMensalIDVO id(u"000000"_s + competencia);
+    if (id.GetCompetenciaAnterior().Value().isEmpty())
+        return atual;
+    return id.GetCompetenciaAnterior().GetMaskedValue();
+}
+
+void Salvar(TCompetenciaService &servico, TCompetenciaMensalEntity &e, bool novo, bool copiarSaldoAnterior)
+{
+    if (!novo) {
+        TCompetenciaMensalDAO().Update(e);
+        return;
+    }
+    servico.Criar(e, copiarSaldoAnterior);
+    TOpcaoMensalDAO().SetUltimaCompetencia(e.Fid);
+}
+
+} // namespace CompetenciaMensalEdicao
+
+namespace CompetenciaMensalLista {
+
+QList<TCompetenciaMensalLinha> Ler()
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT id, registro_ans, competencia, nome, cnpj FROM competencia_mensal"
+                                        " ORDER BY registro_ans, competencia DESC"_s);
+    q->Open(u"ler as competências mensais"_s);
+    QList<TCompetenciaMensalLinha> out;
+    for (; !q->Eof(); q->Next())
+        out.append({q->FieldByName(u"id"_s).toString().trimmed(), q->FieldByName(u"registro_ans"_s).toString().trimmed(),
+                    q->FieldByName(u"competencia"_s).toString().trimmed(), q->FieldByName(u"nome"_s).toString(),
+                    q->FieldByName(u"cnpj"_s).toString().trimmed()});
+    return out;
+}
+
+QList<TCompetenciaMensalLinha> Filtrar(const QList<TCompetenciaMensalLinha> &linhas, const QString &registro,
+                                       const QString &competencia, int limite)
+{
+    QList<TCompetenciaMensalLinha> out;
+    for (const TCompetenciaMensalLinha &l : linhas) {
+        if (limite > 0 && out.size() >= limite)
+            break;
+        if (!registro.isEmpty() && l.registro_ans != registro)
+            continue;
+        if (!competencia.isEmpty() && l.competencia != competencia)
+            continue;
+        out.append(l);
+    }
+    return out;
+}
+
+QString DescricaoOperadora(const TCompetenciaMensalLinha &linha)
+{
+    return u"<"_s + TRegistroAnsVO(linha.registro_ans).GetMaskedValue() + u"> "_s + linha.nome;
+}
+
+} // namespace CompetenciaMensalLista
