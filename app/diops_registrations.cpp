@@ -6,6 +6,8 @@
 #include "financial/ui/financial_views.h"
 #include "framework/ui/net/kv_web_ui.h"
 #include "framework/ui/report/kv_report.h"
+#include "monthly/monthly_services.h"
+#include "monthly/ui/monthly_views.h"
 #include "periods/periods_services.h"
 #include "periods/ui/balance/foltra_ui_windows.h"
 #include "periods/ui/import/importa_balancete_views.h"
@@ -47,19 +49,22 @@ void Registrar()
     ValidationViews::Register();
     XmlViews::Register();
     ImportaXmlViews::Register();
+    MonthlyServices::Register();
+    MonthlyViews::Register();
 }
 
 const QStringList &NaoConstruidos()
 {
     namespace V = DiopsViews;
     static const QStringList nomes = {
-        // The monthly reports the report controller prints (monthly edition).
-        ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
+        // Windows of the monthly edition opened by name.
+        V::TFluxoCaixaMensalView, V::TBalanceteMensalImportaView, V::TBalanceteMensalExportaView,
+        V::TDemonstrativoMensalRelatorioView, V::TValidaCompetenciaMensalView, V::TXmlMensalEnviaView,
+        V::TXmlMensalImportaView, V::TOpcaoMensalView,
         // Views of the main window's actions.
         V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
         V::TDemonstrativoCadastralView, V::TImportaXMLCadastralView,
-        V::TMainMensalView,
         // The section views of the navigation menu.
         V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
         V::TfrmAcionistaView, V::TfrmControladaView,

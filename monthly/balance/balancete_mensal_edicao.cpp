@@ -1,5 +1,6 @@
 #include "monthly/balance/balancete_mensal_edicao.h"
 
+#include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
 #include "monthly/balance/balancete_mensal_dao.h"
 #include "monthly/period/competencia_mensal_dao.h"
@@ -11,6 +12,33 @@ TKVCurrency TBalanceteMensalEdicao::SaldoFinal(const QString &Conta, const TKVCu
 {
     const bool credora = Conta.startsWith(u'2') || Conta.startsWith(u'3');
     return (credora ? SaldoInicial - Debito + Credito : SaldoInicial + Debito - Credito).RoundTo(2);
+}
+
+QList<TBalanceteMensalLinha> TBalanceteMensalEdicao::Ler(QChar primeiro, QChar ultimo)
+{
+    TKVQueryPtr q = TBalanceteMensalDAO::Consulta(
+        u"SELECT quantidade_digito, conta, descricao, saldo_inicial, debito, credito, saldo_final FROM balancete_mensal"
+        " WHERE competencia_mensal_id = :pcompetencia_mensal_id AND LEFT(conta, 1) BETWEEN :pprimeiro AND :pultimo"
+        " ORDER BY conta"_s,
+        m_id);
+    q->SetParam(u"pprimeiro"_s, QString(primeiro));
+    q->SetParam(u"pultimo"_s, QString(ultimo));
+    q->Open(u"ler o balancete mensal"_s);
+    QList<TBalanceteMensalLinha> out;
+    for (; !q->Eof(); q->Next()) {
+        TBalanceteMensalLinha l;
+        l.Conta.Competencia_mensal_id = m_id;
+        l.Conta.Conta = q->FieldByName(u"conta"_s).toString().trimmed();
+        l.Digitos = q->FieldByName(u"quantidade_digito"_s).isNull() ? static_cast<int>(l.Conta.Conta.size())
+                                                                     : q->FieldByName(u"quantidade_digito"_s).toInt();
+        l.Conta.Descricao = q->FieldByName(u"descricao"_s).toString();
+        l.Conta.Saldo_Inicial = QuadroValor::FromField(q->FieldByName(u"saldo_inicial"_s));
+        l.Conta.Debito = QuadroValor::FromField(q->FieldByName(u"debito"_s));
+        l.Conta.Credito = QuadroValor::FromField(q->FieldByName(u"credito"_s));
+        l.Conta.Saldo_Final = QuadroValor::FromField(q->FieldByName(u"saldo_final"_s));
+        out.append(l);
+    }
+    return out;
 }
 
 QStringList TBalanceteMensalEdicao::Superiores(const QString &Conta)

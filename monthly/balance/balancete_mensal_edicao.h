@@ -5,12 +5,22 @@
 // message the view shows (title "Atenção"); database errors raise.
 #include "monthly/balance/balancete_mensal_entity.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+// One row of the grid.
+struct TBalanceteMensalLinha {
+    int Digitos = 0;
+    TBalanceteMensalEntity Conta;
+};
 
 class TBalanceteMensalEdicao {
 public:
     explicit TBalanceteMensalEdicao(const QString &CompetenciaMensalID) : m_id(CompetenciaMensalID) {}
+
+    // The rows whose account begins with a digit from primeiro to ultimo, by code.
+    QList<TBalanceteMensalLinha> Ler(QChar primeiro, QChar ultimo);
 
     // Stores the typed opening, debit and credit of the account (debit and credit made
     // positive, everything rounded to cents), its closing balance, and carries the

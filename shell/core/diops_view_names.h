@@ -80,6 +80,16 @@ inline constexpr QLatin1StringView TFrmFluxoCaixaMensalView{"TFrmFluxoCaixaMensa
 inline constexpr QLatin1StringView TFrmSPCView{"TFrmSPCView"};
 inline constexpr QLatin1StringView TFrmOPSNOPSView{"TFrmOPSNOPSView"};
 
+// ---- opened by the monthly edition's main window and trial-balance view
+inline constexpr QLatin1StringView TFluxoCaixaMensalView{"TFluxoCaixaMensalView"};
+inline constexpr QLatin1StringView TBalanceteMensalImportaView{"TBalanceteMensalImportaView"};
+inline constexpr QLatin1StringView TBalanceteMensalExportaView{"TBalanceteMensalExportaView"};
+inline constexpr QLatin1StringView TDemonstrativoMensalRelatorioView{"TDemonstrativoMensalRelatorioView"};
+inline constexpr QLatin1StringView TValidaCompetenciaMensalView{"TValidaCompetenciaMensalView"};
+inline constexpr QLatin1StringView TXmlMensalEnviaView{"TXmlMensalEnviaView"};
+inline constexpr QLatin1StringView TXmlMensalImportaView{"TXmlMensalImportaView"};
+inline constexpr QLatin1StringView TOpcaoMensalView{"TOpcaoMensalView"};
+
 // ---- the windows every send window shares (transmission); the values callers
 // read or set are properties of the window: "Senha" of TFrmSenhaANS (also the
 // line edit "edtSenha"), "FileName" of TFrmVisualizaRecibo

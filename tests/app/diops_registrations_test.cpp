@@ -43,6 +43,11 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     views << DiopsViews::TZQFrmManutencaoDB << DiopsViews::TFrmImportaDB << DiopsViews::TZQFrmImportaBalancete
           << DiopsViews::TMainMensalView << DiopsViews::TZQFrmSelOperadoraCompetencia
           << DiopsViews::TFrmNovaCompetencia << DiopsViews::TZQFrmPaginaInicial << DiopsViews::TFrmMovPESLValidacao;
+    // The windows the monthly edition opens by name.
+    views << DiopsViews::TFluxoCaixaMensalView << DiopsViews::TBalanceteMensalImportaView
+          << DiopsViews::TBalanceteMensalExportaView << DiopsViews::TDemonstrativoMensalRelatorioView
+          << DiopsViews::TValidaCompetenciaMensalView << DiopsViews::TXmlMensalEnviaView
+          << DiopsViews::TXmlMensalImportaView << DiopsViews::TOpcaoMensalView;
     for (const QString &classe : FOLTRAMenuSecoes::ClassesDeJanela())
         views << classe;
     for (const QString &view : std::as_const(views))
@@ -105,11 +110,13 @@ TEST(ProgramRegistrations, AViewNotBuiltYetRaisesTheRouterMessage)
     } catch (const EKVError &e) {
         EXPECT_EQ(e.message(), TKVViewRouter::NotFoundMessage(nome));
     }
+    // A window of the monthly edition that is not built yet.
+    const QString mensal = DiopsViews::TXmlMensalEnviaView;
     try {
-        KVServiceRegistry::Get(ReportsServices::FluxoCaixaMensalReportImprimir);
+        TKVViewRouter().ShowModal(mensal);
         ADD_FAILURE() << "no error raised";
     } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), KVServiceRegistry::NotFoundMessage(ReportsServices::FluxoCaixaMensalReportImprimir.Name()));
+        EXPECT_EQ(e.message(), TKVViewRouter::NotFoundMessage(mensal));
     }
 }
 

@@ -126,4 +126,19 @@ TEST_F(BalanceteMensalEdicao, DeletingAnEightDigitAccountTakesItsAccountsAlong)
               u"Deseja excluir a conta do Balancete ?\r\n\r\nConta: 31111101\r\nDescrição: X"_s);
 }
 
+TEST_F(BalanceteMensalEdicao, TheGridReadsOneGroupInCodeOrder)
+{
+    const auto contas = [this](QChar de, QChar ate) {
+        QStringList out;
+        for (const TBalanceteMensalLinha &l : edicao.Ler(de, ate))
+            out << l.Conta.Conta;
+        return out;
+    };
+    EXPECT_EQ(contas(u'2', u'2'), (QStringList{u"2"_s, u"21"_s, u"211111111"_s, u"29"_s, u"291111111"_s}));
+    const QStringList despesas = contas(u'4', u'7');
+    EXPECT_EQ(despesas.front(), u"4"_s);
+    EXPECT_TRUE(despesas.contains(u"4615111110001"_s));
+    EXPECT_EQ(edicao.Ler(u'4', u'7').back().Digitos, 13);
+}
+
 } // namespace balancete_mensal_edicao_test

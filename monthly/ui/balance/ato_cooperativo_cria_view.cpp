@@ -1,0 +1,78 @@
+#include "monthly/ui/balance/ato_cooperativo_cria_view.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_progress.h"
+#include "monthly/balance/cria_ato_cooperativo_mensal_service.h"
+#include "monthly/period/competencia_mensal_dao.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TAtoCooperativoCriaView::TAtoCooperativoCriaView(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setObjectName(u"TAtoCooperativoCriaView"_s);
+    setWindowTitle(u"Criar contas dos Atos Cooperativos"_s);
+    resize(520, 260);
+    auto *area = new QVBoxLayout(ClientArea());
+    auto *contas = new QGroupBox(u" Contas"_s, ClientArea());
+    auto *lc = new QVBoxLayout(contas);
+    rbContasProduto =
+        new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
+    rbContasResultado = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
+    rbContasProduto->setChecked(true);
+    lc->addWidget(rbContasProduto);
+    lc->addWidget(rbContasResultado);
+    auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());
+    auto *ls = new QVBoxLayout(saldos);
+    rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
+    rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
+    rbManterSaldo->setChecked(true);
+    ls->addWidget(rbManterSaldo);
+    ls->addWidget(rbZerarSaldo);
+    area->addWidget(contas);
+    area->addWidget(saldos);
+    area->addStretch(1);
+}
+
+void TAtoCooperativoCriaView::btnOKClick()
+{
+    TCriaAtoCooperativoMensalService servico;
+    const QStringList grupos =
+        rbContasProduto->isChecked() ? QStringList{u"311"_s, u"411"_s, u"414"_s} : QStringList{u"3"_s, u"4"_s, u"6"_s};
+    for (const QString &g : grupos)
+        servico.AddGrupo(g);
+    servico.AddDigitos({u"1"_s, u"Ato Cooperativo Principal"_s});
+    servico.AddDigitos({u"2"_s, u"Ato Cooperativo Auxiliar"_s});
+    servico.AddDigitos({u"7"_s, u"Ato Não Cooperado"_s});
+    servico.ExcluiConta7Digito0 = rbZerarSaldo->isChecked();
+    try {
+        TKVFrmProgress progresso;
+        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
+        progresso.TitleText = u"Criar contas dos Atos Cooperativos"_s;
+        progresso.SetText(u"Criando Contas"_s);
+        progresso.CanCancel = false;
+        progresso.ShowProgressGlobal = true;
+        progresso.SetGlobalText(u"Progresso"_s);
+        progresso.EnableModalMode();
+        progresso.show();
+        QApplication::processEvents();
+        struct Fim {
+            TKVFrmProgress &p;
+            ~Fim() { p.DisableModalMode(); }
+        } fim{progresso};
+        servico.AddObserver(&progresso);
+        servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual());
+        servico.DeleteObserver(&progresso);
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+        return;
+    }
+    KVWindows::MessageBox(u"Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s, u"Concluído"_s,
+                          KVMsg::IconInformation);
+    TKVfrmDialog::btnOKClick();
+}

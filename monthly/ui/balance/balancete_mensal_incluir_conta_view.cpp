@@ -1,0 +1,87 @@
+#include "monthly/ui/balance/balancete_mensal_incluir_conta_view.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit *somenteLeitura(QWidget *parent, const QString &texto, int largura)
+{
+    auto *e = new QLineEdit(texto, parent);
+    e->setReadOnly(true);
+    e->setFixedWidth(largura);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+} // namespace
+
+TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString &CompetenciaMensalID,
+                                                                   const QString &Conta, const QString &Descricao,
+                                                                   QWidget *parent)
+    : TKVfrmDialogWH(parent), m_id(CompetenciaMensalID)
+{
+    setObjectName(u"TBalanceteMensalIncluirContaView"_s);
+    setWindowTitle(u"Incluir Conta"_s);
+    resize(560, 270);
+    m_conta.id_conta = Conta.left(6);
+    m_conta.digito8 = Conta.mid(7, 1);
+    m_conta.descricao = Descricao;
+    m_conta.id_conta_original = Conta;
+    SetTextHeader(u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>"
+                  "2. Todas as contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
+
+    auto *form = new QFormLayout(ClientArea());
+    auto *partes = new QHBoxLayout;
+    edtDigitos1a6 = somenteLeitura(ClientArea(), m_conta.id_conta, 80);
+    cbxDigito7 = new QComboBox(ClientArea());
+    cbxDigito7->setObjectName(u"cbxDigito7"_s);
+    cbxDigito7->addItem(QString());
+    for (int d = 1; d <= 9; ++d)
+        cbxDigito7->addItem(QString::number(d));
+    edtDigito8 = somenteLeitura(ClientArea(), m_conta.digito8, 30);
+    partes->addWidget(new QLabel(u"1 a 6"_s, ClientArea()));
+    partes->addWidget(edtDigitos1a6);
+    partes->addWidget(new QLabel(u"7"_s, ClientArea()));
+    partes->addWidget(cbxDigito7);
+    partes->addWidget(new QLabel(u"8"_s, ClientArea()));
+    partes->addWidget(edtDigito8);
+    partes->addSpacing(16);
+    partes->addWidget(new QLabel(u"Dígito Original:"_s, ClientArea()));
+    edtDigitoOriginal = somenteLeitura(ClientArea(), Conta.mid(6, 1), 30);
+    partes->addWidget(edtDigitoOriginal);
+    partes->addStretch(1);
+    form->addRow(u"Conta (Digítos)"_s, partes);
+    cbxDescricao = new QComboBox(ClientArea());
+    cbxDescricao->setObjectName(u"cbxDescricao"_s);
+    cbxDescricao->setEditable(true);
+    cbxDescricao->addItems({u"Ato Cooperativo Principal"_s, u"Ato Cooperativo Auxiliar"_s, u"Ato Não Cooperado"_s});
+    cbxDescricao->setCurrentIndex(-1);
+    cbxDescricao->setEditText(QString());
+    form->addRow(u"Descrição"_s, cbxDescricao);
+}
+
+void TBalanceteMensalIncluirContaView::btnOKClick()
+{
+    m_conta.digito7 = cbxDigito7->currentText();
+    QString recusa;
+    try {
+        recusa = TBalanceteMensalIncluirConta(m_id).Incluir(m_conta, cbxDescricao->currentText());
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!recusa.isEmpty()) {
+        KVWindows::MessageBox(recusa, u"Atenção"_s, KVMsg::IconWarning);
+        return;
+    }
+    TKVfrmDialogWH::btnOKClick();
+}

@@ -1,0 +1,353 @@
+#include "monthly/ui/balance/balancete_mensal_view.h"
+
+#include "entities/model/foltra_lib.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_db_locate.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
+#include "monthly/balance/balancete_mensal_edicao.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/ui/balance/balancete_mensal_grade_model.h"
+#include "monthly/ui/balance/balancete_mensal_incluir_conta_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString var(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
+
+void atencao(const QString &texto) { KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning); }
+
+} // namespace
+
+TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
+    : TKVfrmForm(parent), m_id(TCompetenciaMensalDAO::CompetenciaAtual())
+{
+    setObjectName(u"TBalanceteMensalView"_s);
+    setWindowTitle(u"Balancete Mensal"_s);
+    resize(1000, 600);
+    // The grid takes Enter and the arrows.
+    SetKeyEnter(false);
+    SetKeyArrow(false);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+
+    QAction *incluir = acao(u"actIncluirConta"_s, u"Incluir Conta"_s, u"KV_RECORDNEW16"_s, QString(),
+                            &TBalanceteMensalView::IncluirConta);
+    QAction *excluir = acao(u"actExcluirConta"_s, u"Excluir Conta"_s, u"KV_DELETE16"_s, QString(),
+                            &TBalanceteMensalView::ExcluirConta);
+    QAction *localizar = acao(u"actLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, u"Localizar"_s,
+                              &TBalanceteMensalView::LocalizarConta);
+    localizar->setShortcut(QKeySequence(u"Ctrl+L"_s));
+    QAction *imprimir =
+        acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, QString(), &TBalanceteMensalView::Imprimir);
+    imprimir->setShortcut(QKeySequence(u"Ctrl+P"_s));
+    QAction *importar = acao(u"actImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s,
+                             u"Importar|Importa as informações do Balancete a partir de um<br>arquivo texto formatado "
+                             "(.CSV). Todos os grupos<br>(Ativo, Passivo, Receita e Despesa) deverão constar<br>no "
+                             "arquivo."_s,
+                             &TBalanceteMensalView::Importar);
+    QAction *restaurar = acao(u"actRestaurarContasExcluidas"_s, u"Restaurar Contas Excluídas"_s,
+                              u"KV_DATABASERESTORE16"_s,
+                              u"Restaurar|Restaura as contas padrões de todos os grupos<br>(Ativo, Passivo, Receita, "
+                              "Despesa) que foram<br>excluídas através da opção exluir sem movimento,<br>permitindo "
+                              "lançamento e/ou alterações de saldos<br>entre as contas."_s,
+                              &TBalanceteMensalView::RestaurarContasExcluidas);
+    QAction *semMovimento = acao(u"actExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
+                                 u"Excluir sem Movimento|Exclui as contas padrões de todos os grupos<br>(Ativo, "
+                                 "Passivo, Receita, Despesa) que não<br>tiveram movimentação de saldos na Competência"_s,
+                                 &TBalanceteMensalView::ExcluirSemMovimento);
+    QAction *recalcular = acao(u"actRecalcularSaldos"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s,
+                               u"Recalcular Saldo|Recalcula o saldo do BALANCETE<br>corrigindo possíveis "
+                               "inconsistências<br>durante o processo de digitação manual"_s,
+                               &TBalanceteMensalView::RecalcularSaldos);
+    QAction *exportar = acao(u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s,
+                             u"Exportar|Exporta o Balancete em um dos formatos<br>disponíveis, permitindo o seu envio "
+                             "ou<br>manuseio. Se desejar gerar em PDF use o<br>Relatório de Demonstrativo da "
+                             "Competência"_s,
+                             &TBalanceteMensalView::Exportar);
+    QAction *copiar = acao(u"actCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
+                           u"Copiar Saldo Anterior|Copia o saldo final das contas da Competência<br>anterior, "
+                           "facilitando a recomposição/correção<br>dos valores quando de retificações de "
+                           "Competências<br>passadas"_s,
+                           &TBalanceteMensalView::CopiarSaldoAnterior);
+    QAction *atos = acao(u"actCriarContasAtoCooperativo"_s, u"Criar Contas Ato Cooperativos"_s, u"KV_RUN16"_s,
+                         QString(), &TBalanceteMensalView::CriarContasAtoCooperativo);
+
+    auto *topo = new QHBoxLayout;
+    topo->setContentsMargins(6, 4, 6, 4);
+    rbAtivo = new QRadioButton(u"Ativo"_s, this);
+    rbPassivo = new QRadioButton(u"Passivo"_s, this);
+    rbReceita = new QRadioButton(u"Receita"_s, this);
+    rbDespesa = new QRadioButton(u"Despesa"_s, this);
+    rbAtivo->setChecked(true);
+    const QList<QRadioButton *> grupos{rbAtivo, rbPassivo, rbReceita, rbDespesa};
+    for (int i = 0; i < grupos.size(); ++i) {
+        topo->addWidget(grupos[i]);
+        connect(grupos[i], &QRadioButton::clicked, this, [this, i] { MostrarGrupo(static_cast<TGrupo>(i)); });
+    }
+    topo->addStretch(1);
+    barConta = QuadroGradeView::BarraDeFerramentas(this, {incluir, excluir, localizar, imprimir});
+    topo->addWidget(barConta);
+    root->addLayout(topo);
+    barBalancete = QuadroGradeView::BarraDeFerramentas(this, {importar, restaurar, semMovimento, recalcular, exportar,
+                                                              copiar, atos});
+    barBalancete->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The tool-bar button has a shorter caption than the action.
+    for (QAction *a : barBalancete->actions())
+        if (a == recalcular)
+            if (QWidget *b = barBalancete->widgetForAction(a))
+                if (auto *botao = qobject_cast<QAbstractButton *>(b))
+                    botao->setText(u"Recalcular Saldos"_s);
+    root->addWidget(barBalancete);
+
+    cxGrid = QuadroGradeView::Grade(this, u"cxGridBalanceteMensal"_s, false,
+                                    {incluir, excluir, localizar, nullptr, importar, exportar, nullptr, restaurar,
+                                     semMovimento, recalcular, nullptr, copiar, atos, nullptr, imprimir});
+    m_modelo = new TBalanceteMensalGradeModel(m_id, this);
+    cxGrid->SetDataModel(m_modelo);
+    QuadroGradeView::DefinirColunas(cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, TKVUI::GetWidthString(6)},
+                                             {u"conta"_s, u"Conta"_s, false, TKVUI::GetWidthString(16)},
+                                             {u"descricao"_s, u"Descrição"_s, false, TKVUI::GetWidthString(55)},
+                                             {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, TKVUI::GetWidthString(18)},
+                                             {u"debito"_s, u"Débito"_s, true, TKVUI::GetWidthString(18)},
+                                             {u"credito"_s, u"Crédito"_s, true, TKVUI::GetWidthString(18)},
+                                             {u"saldo_final"_s, u"Saldo Final"_s, true, TKVUI::GetWidthString(18)}});
+    TKVGridColumnsModel *colunas = cxGrid->ColumnsModel();
+    for (int c = 0; c < colunas->columnCount(); ++c)
+        colunas->Column(c).headerAlignment = Qt::AlignCenter;
+    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
+    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencao(m); });
+    root->addWidget(cxGrid, 1);
+
+    auto *status = new QHBoxLayout;
+    QLabel *painel = nullptr;
+    QLabel *legenda = nullptr;
+    status->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda), 1);
+    lblOrigem = new QLabel(u"Origem: "_s + var(KVAppVars::OrigemBalancete), this);
+    lblDigitos = new QLabel(u"Dígitos: "_s + var(KVAppVars::DigitoBalancete), this);
+    status->addWidget(lblOrigem);
+    status->addSpacing(12);
+    status->addWidget(lblDigitos);
+    status->addSpacing(6);
+    root->addLayout(status);
+}
+
+QAction *TBalanceteMensalView::acao(const QString &name, const QString &caption, const QString &icone,
+                                    const QString &hint, void (TBalanceteMensalView::*slot)())
+{
+    auto *a = new QAction(KVRes::LoadIcon(icone), caption, this);
+    a->setObjectName(name);
+    const QString curto = hint.section(u'|', 0, 0);
+    a->setToolTip(curto.isEmpty() ? caption : curto);
+    a->setStatusTip(hint.section(u'|', 1).replace(u"<br>"_s, u"\n"_s));
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    connect(a, &QAction::triggered, this, slot);
+    m_acoes.insert(name, a);
+    return a;
+}
+
+void TBalanceteMensalView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    rbAtivo->setChecked(true);
+    executar([this] { MostrarGrupo(Ativo); });
+}
+
+void TBalanceteMensalView::MostrarGrupo(TGrupo grupo)
+{
+    static const QChar de[] = {u'1', u'2', u'3', u'4'};
+    static const QChar ate[] = {u'1', u'2', u'3', u'7'};
+    const bool resultado = grupo == Receita || grupo == Despesa;
+    m_acoes.value(u"actIncluirConta"_s)->setEnabled(resultado);
+    m_acoes.value(u"actExcluirConta"_s)->setEnabled(resultado);
+    m_modelo->Carregar(de[grupo], ate[grupo]);
+    if (m_modelo->rowCount() > 0 && !cxGrid->currentIndex().isValid())
+        cxGrid->setCurrentIndex(cxGrid->model()->index(0, 1));
+}
+
+QString TBalanceteMensalView::ContaAtual() const
+{
+    const int row = cxGrid->SourceRow(cxGrid->currentIndex().row());
+    if (row < 0 || row >= m_modelo->LinhasDoGrupo().size())
+        return {};
+    return m_modelo->LinhasDoGrupo()[row].Conta.Conta;
+}
+
+bool TBalanceteMensalView::IrParaConta(const QString &conta)
+{
+    const int row = m_modelo->LinhaDaConta(conta);
+    if (row < 0)
+        return false;
+    const int coluna = std::max(0, cxGrid->currentIndex().column());
+    cxGrid->setCurrentIndex(cxGrid->model()->index(row, coluna));
+    cxGrid->scrollTo(cxGrid->currentIndex());
+    return true;
+}
+
+void TBalanceteMensalView::recarregar(const QString &voltarPara)
+{
+    m_modelo->Recarregar();
+    if (voltarPara.isEmpty() || !IrParaConta(voltarPara))
+        if (m_modelo->rowCount() > 0)
+            cxGrid->setCurrentIndex(cxGrid->model()->index(0, 1));
+}
+
+bool TBalanceteMensalView::executar(const std::function<void()> &operacao)
+{
+    try {
+        operacao();
+        return true;
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TBalanceteMensalView::IncluirConta()
+{
+    const QString conta = ContaAtual();
+    const QString recusa = TBalanceteMensalEdicao(m_id).PodeIncluir(conta);
+    if (!recusa.isEmpty()) {
+        atencao(recusa);
+        return;
+    }
+    const int row = m_modelo->LinhaDaConta(conta);
+    TBalanceteMensalIncluirContaView d(m_id, conta, m_modelo->LinhasDoGrupo()[row].Conta.Descricao, this);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    const QString nova = d.ContaCompleta();
+    executar([&] {
+        TBalanceteMensalEntity zerada;
+        const QString falha = TBalanceteMensalEdicao(m_id).AtualizarSuperiores(nova, zerada);
+        if (!falha.isEmpty())
+            atencao(falha);
+        recarregar(nova);
+    });
+    cxGrid->setFocus();
+}
+
+void TBalanceteMensalView::ExcluirConta()
+{
+    const QString conta = ContaAtual();
+    TBalanceteMensalEdicao edicao(m_id);
+    const QString recusa = edicao.PodeExcluir(conta);
+    if (!recusa.isEmpty()) {
+        atencao(recusa);
+        return;
+    }
+    const int row = m_modelo->LinhaDaConta(conta);
+    const QString pergunta =
+        TBalanceteMensalEdicao::PerguntaExcluir(conta, m_modelo->LinhasDoGrupo()[row].Conta.Descricao);
+    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    executar([&] {
+        edicao.Excluir(conta);
+        recarregar();
+    });
+    cxGrid->setFocus();
+}
+
+void TBalanceteMensalView::LocalizarConta()
+{
+    // The amounts are not offered in the find dialog.
+    for (int c = 3; c <= 6; ++c)
+        cxGrid->setColumnHidden(c, true);
+    TKVFrmDBLocate d(this);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.SetDataView(cxGrid);
+    d.DefaultFieldLocate = u"conta"_s;
+    d.exec();
+    for (int c = 3; c <= 6; ++c)
+        cxGrid->setColumnHidden(c, false);
+    cxGrid->scrollTo(cxGrid->currentIndex(), QAbstractItemView::PositionAtTop);
+    cxGrid->setFocus();
+}
+
+void TBalanceteMensalView::Imprimir()
+{
+    QuadroGradeView::Imprimir(TReportName::rptnSlateBalancete, windowTitle());
+}
+
+void TBalanceteMensalView::Importar()
+{
+    int r = 0;
+    if (executar([&] { r = m_controller.ImportarBalancete(m_id); }) && r == KVModalResult::mrOk)
+        recarregar();
+}
+
+void TBalanceteMensalView::RestaurarContasExcluidas()
+{
+    int r = 0;
+    if (executar([&] { r = m_controller.RestaurarContasExcluidas(); }) && r == KVModalResult::mrOk)
+        recarregar();
+    activateWindow();
+}
+
+void TBalanceteMensalView::ExcluirSemMovimento()
+{
+    const QString pergunta =
+        u"Esta opção irá excluir todas as contas sem movimento (valores zerados) do balancete. Este processo pode ser "
+        "demorado em virtude das verificações por nível de contas."_s +
+        u"\r\n\r\n"_s + u"Confirma ?"_s;
+    if (KVWindows::MessageBox(pergunta, u"Exclui sem movimento"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    const QString conta = ContaAtual();
+    executar([&] {
+        m_controller.ExcluirContasSemMovimento(m_id);
+        recarregar(conta);
+    });
+}
+
+void TBalanceteMensalView::RecalcularSaldos()
+{
+    if (!m_controller.VerificarContasSemMovimento(m_id))
+        return;
+    const QString conta = ContaAtual();
+    executar([&] {
+        m_controller.RecalcularSaldo(m_id);
+        recarregar(conta);
+    });
+    if (QWidget *w = window()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void TBalanceteMensalView::Exportar()
+{
+    executar([this] { m_controller.ExportarBalancete(); });
+}
+
+void TBalanceteMensalView::CopiarSaldoAnterior()
+{
+    const QString conta = ContaAtual();
+    int r = 0;
+    if (executar([&] { r = m_controller.CopiarSaldoAnterior(m_id); }) && r == KVModalResult::mrOk)
+        recarregar(conta);
+}
+
+void TBalanceteMensalView::CriarContasAtoCooperativo()
+{
+    int r = 0;
+    if (executar([&] { r = m_controller.CriarContaAtoCooperativo(); }) && r == KVModalResult::mrOk)
+        recarregar(ContaAtual());
+}

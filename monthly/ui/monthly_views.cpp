@@ -1,0 +1,10 @@
+#include "monthly/ui/monthly_views.h"
+
+#include "framework/ui/kv_view_router.h"
+#include "monthly/ui/main/main_mensal_view.h"
+#include "shell/core/diops_view_names.h"
+
+void MonthlyViews::Register()
+{
+    KVViewRegistry::RegisterClass<TMainMensalView>(DiopsViews::TMainMensalView);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The dialog "Competência Mensal": a new monthly period (proposed from the stored
+// operators) or the registration data of an existing one. The checks and the saving
+// are CompetenciaMensalEdicao's; a failure is shown and the dialog stays open.
+#include "framework/ui/kv_frm_dialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+enum class TDataAction { daInsert, daEdit };
+
+class TCompetenciaMensalEditView : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    explicit TCompetenciaMensalEditView(QWidget *parent = nullptr);
+
+    void SetAction(TDataAction Action) { FDataAction = Action; }
+    void SetID(const QString &CompetenciaMensalID) { FID = CompetenciaMensalID; }
+    QString GetID() const { return FID; }
+
+    QLineEdit *edtRegistro_Ans = nullptr;
+    QToolButton *btnRegistro_Ans = nullptr;
+    QToolButton *btnOperadoraNuvem = nullptr;
+    QLineEdit *edtCnpj = nullptr;
+    QLineEdit *edtNome = nullptr;
+    QLineEdit *edtModalidade_id = nullptr;
+    QToolButton *btnModalidade = nullptr;
+    QLabel *pnlModalidade = nullptr;
+    QLineEdit *edtCompetencia = nullptr;
+    QCheckBox *chkCopiarSaldoAnterior = nullptr;
+    QLabel *lblCompetenciaAnterior = nullptr;
+
+public Q_SLOTS:
+    void btnOperadoraNuvemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool FormKeyDown(QKeyEvent *event) override;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    void mostrarModalidade();
+    void mostrarCompetenciaAnterior();
+    bool salvar();
+
+    QString FID;
+    TDataAction FDataAction = TDataAction::daInsert;
+    bool m_shown = false;
+};

@@ -1,0 +1,259 @@
+#include "monthly/ui/period/competencia_mensal_seleciona_view.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/period/competencia_mensal_vo.h"
+#include "monthly/period/competencia_service.h"
+#include "monthly/period/registro_ans_vo.h"
+#include "monthly/ui/period/competencia_mensal_edit_view.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent) : TKVfrmForm(parent)
+{
+    setObjectName(u"TCompetenciaMensalSelecionaView"_s);
+    setWindowTitle(u"Selecionar Competência Mensal"_s);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(720, 420);
+    SetKeyEnter(false);
+    SetKeyArrow(false);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(u"Operadora"_s, this));
+    cbxOperadora = new QComboBox(this);
+    cbxOperadora->setObjectName(u"cbxOperadora"_s);
+    cbxOperadora->setMinimumWidth(300);
+    topo->addWidget(cbxOperadora, 1);
+    layout->addLayout(topo);
+
+    auto *filtro = new QHBoxLayout;
+    filtro->addWidget(new QLabel(u"Competência"_s, this));
+    rbUltimas4 = new QRadioButton(u"Últimas 4"_s, this);
+    rbUltimas8 = new QRadioButton(u"Últimas 8"_s, this);
+    rbTodos = new QRadioButton(u"Todos"_s, this);
+    rbEspecificar = new QRadioButton(u"Especificar"_s, this);
+    rbUltimas4->setChecked(true);
+    for (QRadioButton *rb : {rbUltimas4, rbUltimas8, rbTodos, rbEspecificar}) {
+        filtro->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, [this, rb] {
+            if (rb == rbEspecificar) {
+                m_carregando = true;
+                cbxCompetencia->setCurrentIndex(0);
+                m_carregando = false;
+            }
+            filtrar();
+        });
+    }
+    cbxCompetencia = new QComboBox(this);
+    cbxCompetencia->setObjectName(u"cbxCompetencia"_s);
+    cbxCompetencia->setEnabled(false);
+    cbxCompetencia->setMinimumWidth(100);
+    filtro->addWidget(cbxCompetencia);
+    filtro->addStretch(1);
+    layout->addLayout(filtro);
+
+    m_model = new QStandardItemModel(this);
+    m_model->setHorizontalHeaderLabels({u"registro_ans"_s, u"competencia"_s, u"nome"_s, u"cnpj"_s});
+    grid = new TKVGridView(this);
+    grid->setObjectName(u"grid"_s);
+    KVWindows::SetDefaultGridLayout(grid);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->SetDataModel(m_model);
+    QuadroGradeView::DefinirColunas(grid, {{u"registro_ans"_s, u"Registro"_s, false, TKVUI::GetWidthString(10)},
+                                           {u"competencia"_s, u"Competência"_s, false, TKVUI::GetWidthString(13)},
+                                           {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
+                                           {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(grid, 1);
+
+    auto *botoes = new QHBoxLayout;
+    btnNova = new QPushButton(u"Nova"_s, this);
+    btnEditar = new QPushButton(u"Editar"_s, this);
+    btnExcluir = new QPushButton(u"Excluir"_s, this);
+    btnSelecionar = new QPushButton(u"Selecionar"_s, this);
+    btnCancelar = new QPushButton(u"Cancelar"_s, this);
+    botoes->addWidget(btnNova);
+    botoes->addWidget(btnEditar);
+    botoes->addWidget(btnExcluir);
+    botoes->addStretch(1);
+    botoes->addWidget(btnSelecionar);
+    botoes->addWidget(btnCancelar);
+    layout->addLayout(botoes);
+    btnSelecionar->setDefault(true);
+
+    connect(btnNova, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Nova);
+    connect(btnEditar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Editar);
+    connect(btnExcluir, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Excluir);
+    connect(btnSelecionar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Selecionar);
+    connect(btnCancelar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::reject);
+    connect(grid, &QAbstractItemView::doubleClicked, this, &TCompetenciaMensalSelecionaView::Selecionar);
+    // A change of operator alone shows every period of it until the next choice.
+    connect(cbxOperadora, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_carregando)
+            mostrar(CompetenciaMensalLista::Filtrar(m_todas, cbxOperadora->currentData().toString(), QString(), 0));
+    });
+    connect(cbxCompetencia, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_carregando)
+            filtrar();
+    });
+}
+
+void TCompetenciaMensalSelecionaView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_ativado)
+        return;
+    m_ativado = true;
+    carregar();
+    if (FAutoInsert)
+        QTimer::singleShot(0, this, &TCompetenciaMensalSelecionaView::Nova);
+}
+
+void TCompetenciaMensalSelecionaView::carregar()
+{
+    m_carregando = true;
+    const QString registroAtual = cbxOperadora->count() > 0 ? cbxOperadora->currentData().toString()
+                                                            : TCompetenciaMensalDAO::CompetenciaAtual().left(6);
+    m_todas = CompetenciaMensalLista::Ler();
+    cbxOperadora->clear();
+    cbxOperadora->addItem(u"Todos"_s, QString());
+    QStringList registros;
+    QStringList meses;
+    for (const TCompetenciaMensalLinha &l : std::as_const(m_todas)) {
+        if (!registros.contains(l.registro_ans)) {
+            registros << l.registro_ans;
+            cbxOperadora->addItem(CompetenciaMensalLista::DescricaoOperadora(l), l.registro_ans);
+        }
+        if (!meses.contains(l.competencia))
+            meses << l.competencia;
+    }
+    const int atual = cbxOperadora->findData(registroAtual);
+    cbxOperadora->setCurrentIndex(atual < 0 ? 0 : atual);
+    const QString mesAtual = cbxCompetencia->currentData().toString();
+    cbxCompetencia->clear();
+    cbxCompetencia->addItem(u"Todos"_s, QString());
+    for (const QString &m : std::as_const(meses))
+        cbxCompetencia->addItem(TCompetenciaMensalVO(m).GetMaskedValue(), m);
+    cbxCompetencia->setCurrentIndex(std::max(0, cbxCompetencia->findData(mesAtual)));
+    m_carregando = false;
+    mostrar(m_todas);
+}
+
+void TCompetenciaMensalSelecionaView::filtrar()
+{
+    const bool especificar = rbEspecificar->isChecked();
+    cbxCompetencia->setEnabled(especificar);
+    const int limite = rbUltimas4->isChecked() ? 4 : rbUltimas8->isChecked() ? 8 : 0;
+    mostrar(CompetenciaMensalLista::Filtrar(m_todas, cbxOperadora->currentData().toString(),
+                                            especificar ? cbxCompetencia->currentData().toString() : QString(),
+                                            limite));
+}
+
+void TCompetenciaMensalSelecionaView::mostrar(const QList<TCompetenciaMensalLinha> &linhas)
+{
+    m_visiveis = linhas;
+    m_model->removeRows(0, m_model->rowCount());
+    for (const TCompetenciaMensalLinha &l : linhas) {
+        QList<QStandardItem *> itens{new QStandardItem(TRegistroAnsVO(l.registro_ans).GetMaskedValue()),
+                                     new QStandardItem(TCompetenciaMensalVO(l.competencia).GetMaskedValue()),
+                                     new QStandardItem(l.nome),
+                                     new QStandardItem(KVString::ApplyEditMask(l.cnpj, u"##.###.###/####-##;0; "_s))};
+        for (QStandardItem *i : itens)
+            i->setEditable(false);
+        m_model->appendRow(itens);
+    }
+    const bool temLinhas = !linhas.isEmpty();
+    btnEditar->setEnabled(temLinhas);
+    btnExcluir->setEnabled(temLinhas);
+    btnSelecionar->setEnabled(temLinhas);
+    if (temLinhas)
+        SelecionarLinha(0);
+}
+
+void TCompetenciaMensalSelecionaView::SelecionarLinha(int row)
+{
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    grid->selectRow(row);
+}
+
+int TCompetenciaMensalSelecionaView::linhaAtual() const
+{
+    const int row = grid->currentIndex().row();
+    return row >= 0 && row < m_visiveis.size() ? row : (m_visiveis.isEmpty() ? -1 : 0);
+}
+
+void TCompetenciaMensalSelecionaView::Nova()
+{
+    TCompetenciaMensalEditView edit(this);
+    edit.setAttribute(Qt::WA_DeleteOnClose, false);
+    edit.SetAction(TDataAction::daInsert);
+    if (edit.exec() == QDialog::Accepted)
+        carregar();
+}
+
+void TCompetenciaMensalSelecionaView::Editar()
+{
+    const int row = linhaAtual();
+    if (row < 0)
+        return;
+    TCompetenciaMensalEditView edit(this);
+    edit.setAttribute(Qt::WA_DeleteOnClose, false);
+    edit.SetAction(TDataAction::daEdit);
+    edit.SetID(m_visiveis[row].id);
+    if (edit.exec() == QDialog::Accepted)
+        carregar();
+}
+
+void TCompetenciaMensalSelecionaView::Excluir()
+{
+    const int row = linhaAtual();
+    if (row < 0)
+        return;
+    const TCompetenciaMensalLinha l = m_visiveis[row];
+    const QString pergunta = u"Deseja excluir Competência ? "_s + u"\r\n\r\n"_s + u"Registro ANS: "_s + l.registro_ans +
+                             u"\r\n"_s + u"Nome: "_s + l.nome + u"\r\n"_s + u"Competência: "_s +
+                             TCompetenciaMensalVO(l.competencia).GetMaskedValue();
+    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    try {
+        TCompetenciaService().ExcluirCompetencia(l.id);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Ocorreu um erro ao excluir a Competência"_s + u"\r\n"_s + QString::fromUtf8(e.what()),
+                              u"Excluir"_s, KVMsg::IconStop);
+        return;
+    }
+    if (l.id == TCompetenciaMensalDAO::CompetenciaAtual())
+        FExcluiuAtual = true;
+    carregar();
+}
+
+void TCompetenciaMensalSelecionaView::Selecionar()
+{
+    const int row = linhaAtual();
+    if (row < 0)
+        return;
+    FId = m_visiveis[row].id;
+    if (FId != TCompetenciaMensalDAO::CompetenciaAtual())
+        accept();
+    else
+        reject();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The dialog "Selecionar Competência Mensal": lists the monthly periods, filters them
+// by operator and month, and selects, creates, edits or deletes one. Closes with OK
+// when a period other than the current one was chosen.
+#include "framework/ui/kv_frm_form.h"
+#include "monthly/period/competencia_mensal_edicao.h"
+
+#include <QList>
+
+class QButtonGroup;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class TKVGridView;
+
+class TCompetenciaMensalSelecionaView : public TKVfrmForm {
+    Q_OBJECT
+public:
+    explicit TCompetenciaMensalSelecionaView(QWidget *parent = nullptr);
+
+    void SetAutoInsert(bool value) { FAutoInsert = value; }
+    QString GetID() const { return FId; }
+    bool GetExcluiAtual() const { return FExcluiuAtual; }
+
+    // The rows the grid shows.
+    const QList<TCompetenciaMensalLinha> &Linhas() const { return m_visiveis; }
+    // Makes the row current.
+    void SelecionarLinha(int row);
+
+    QComboBox *cbxOperadora = nullptr;
+    QRadioButton *rbUltimas4 = nullptr;
+    QRadioButton *rbUltimas8 = nullptr;
+    QRadioButton *rbTodos = nullptr;
+    QRadioButton *rbEspecificar = nullptr;
+    QComboBox *cbxCompetencia = nullptr;
+    TKVGridView *grid = nullptr;
+    QPushButton *btnNova = nullptr;
+    QPushButton *btnEditar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSelecionar = nullptr;
+    QPushButton *btnCancelar = nullptr;
+
+public Q_SLOTS:
+    void Nova();
+    void Editar();
+    void Excluir();
+    void Selecionar();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void carregar();
+    void filtrar();
+    void mostrar(const QList<TCompetenciaMensalLinha> &linhas);
+    int linhaAtual() const;
+
+    QString FId;
+    bool FExcluiuAtual = false;
+    bool FAutoInsert = false;
+    bool m_ativado = false;
+    bool m_carregando = false;
+    QList<TCompetenciaMensalLinha> m_todas;
+    QList<TCompetenciaMensalLinha> m_visiveis;
+    QStandardItemModel *m_model = nullptr;
+};
