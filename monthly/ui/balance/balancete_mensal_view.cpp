@@ -10,6 +10,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "monthly/balance/balancete_mensal_edicao.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/ui/balance/balancete_mensal_grade_model.h"
@@ -28,7 +29,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString var(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
+// The quarterly window sets these for its quarter; before that they are blank here.
+QString var(QLatin1StringView nome)
+{
+    const TKVApplication *app = TKVApplication::GetInstance();
+    return app->HasVar(nome) ? app->GetVar(nome).toString() : QString();
+}
 
 void atencao(const QString &texto) { KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning); }
 
@@ -105,7 +111,7 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     root->addLayout(topo);
     barBalancete = QuadroGradeView::BarraDeFerramentas(this, {importar, restaurar, semMovimento, recalcular, exportar,
                                                               copiar, atos});
-    barBalancete->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barBalancete->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The tool-bar button has a shorter caption than the action.
     for (QAction *a : barBalancete->actions())
         if (a == recalcular)
@@ -114,9 +120,17 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
                     botao->setText(u"Recalcular Saldos"_s);
     root->addWidget(barBalancete);
 
+    const auto separador = [this] {
+        auto *a = new QAction(this);
+        a->setSeparator(true);
+        return a;
+    };
+    QAction *menuRecalcular = KVWindows::MirrorAction(recalcular, u"Recalcular"_s, this);
+    QAction *menuAtos = KVWindows::MirrorAction(atos, u"Criar Contas"_s, this);
     cxGrid = QuadroGradeView::Grade(this, u"cxGridBalanceteMensal"_s, false,
-                                    {incluir, excluir, localizar, nullptr, importar, exportar, nullptr, restaurar,
-                                     semMovimento, recalcular, nullptr, copiar, atos, nullptr, imprimir});
+                                    {incluir, excluir, localizar, separador(), importar, exportar, separador(),
+                                     restaurar, semMovimento, menuRecalcular, separador(), copiar, menuAtos,
+                                     separador(), imprimir});
     m_modelo = new TBalanceteMensalGradeModel(m_id, this);
     cxGrid->SetDataModel(m_modelo);
     QuadroGradeView::DefinirColunas(cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, TKVUI::GetWidthString(6)},

@@ -2,6 +2,8 @@
 
 #include "entities/registration/opcao_controller.h"
 #include "entities/registration/opcao_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_system_environment.h"
@@ -70,4 +72,12 @@ int TMainMensalController::GetQuantidadeCompetenciasCadastradas()
     return TCompetenciaMensalController().GetQuantidadeCompetenciasCadastradas();
 }
 
-QString TMainMensalController::GetTemaAtual() { return TOpcaoController::New()->GetTemaAtual(); }
+QString TMainMensalController::GetTemaAtual()
+{
+    // The quarterly options belong to the quarter the quarterly window opened; without
+    // one the monthly window keeps the program's look.
+    const TKVApplication *app = TKVApplication::GetInstance();
+    if (!app->HasVar(KVAppVars::IdOperadora) || !app->HasVar(KVAppVars::IdTrimestre))
+        return QString();
+    return TOpcaoController::New()->GetTemaAtual();
+}

@@ -5,6 +5,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_file_version_info.h"
+#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/period/competencia_mensal_controller.h"
@@ -66,9 +67,9 @@ TMainMensalView::TMainMensalView(QWidget *parent) : TKVFrmMain(parent)
     fecharCompetencia();
 }
 
-QAction *TMainMensalView::acao(const QString &name, const QString &caption, const QString &hint, int icone)
+QAction *TMainMensalView::acao(const QString &name, const QString &caption, const QString &hint, const QString &icone)
 {
-    auto *a = new QAction(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)), caption, this);
+    auto *a = new QAction(KVRes::LoadIcon(icone), caption, this);
     a->setObjectName(name);
     // The short hint before the bar is the tool tip, the long one the status text.
     const QString curto = hint.section(u'|', 0, 0);
@@ -86,10 +87,13 @@ QWidget *TMainMensalView::grupo(const QString &titulo, const QList<QAction *> &a
     auto *l = new QHBoxLayout(box);
     l->setContentsMargins(4, 2, 4, 2);
     for (QAction *a : acoes) {
+        // A hidden action has no button.
+        if (!a->isVisible())
+            continue;
         auto *b = new QToolButton(box);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIconSize(QSize(32, 32));
+        b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
         b->setMinimumWidth(72);
         l->addWidget(b);
@@ -99,24 +103,24 @@ QWidget *TMainMensalView::grupo(const QString &titulo, const QList<QAction *> &a
 
 void TMainMensalView::criarRibbon()
 {
-    QAction *nova = acao(u"actNova"_s, u"Nova"_s, u"Nova Competência"_s, QStyle::SP_FileIcon);
-    QAction *seleciona = acao(u"actSeleciona"_s, u"Seleciona"_s, u"Selecionar Competência"_s, QStyle::SP_DirOpenIcon);
-    QAction *validar = acao(u"actValidar"_s, u"Validar os Dados"_s, u"Validar Dados"_s, QStyle::SP_DialogApplyButton);
-    QAction *enviar = acao(u"actEnviar"_s, u"Enviar para ANS"_s, u"Envia para ANS"_s, QStyle::SP_ArrowUp);
+    QAction *nova = acao(u"actNova"_s, u"Nova"_s, u"Nova Competência"_s, u"KV_FILENEW16"_s);
+    QAction *seleciona = acao(u"actSeleciona"_s, u"Seleciona"_s, u"Selecionar Competência"_s, u"ZQ_OPSCOMPETENCIA16"_s);
+    QAction *validar = acao(u"actValidar"_s, u"Validar os Dados"_s, u"Validar Dados"_s, u"ZQ_VALIDADADOS16"_s);
+    QAction *enviar = acao(u"actEnviar"_s, u"Enviar para ANS"_s, u"Envia para ANS"_s, u"KV_CLOUD16"_s);
     QAction *importar =
-        acao(u"actImportarXML"_s, u"Importar arquivo XML"_s, u"Importa arquivo XML"_s, QStyle::SP_ArrowDown);
+        acao(u"actImportarXML"_s, u"Importar arquivo XML"_s, u"Importa arquivo XML"_s, u"KV_IMPORTXMLFILE16"_s);
     QAction *demonstrativo =
-        acao(u"actDemonstrativo"_s, u"Demonstrativo Competência"_s, QString(), QStyle::SP_FileDialogDetailedView);
-    QAction *opcoes = acao(u"actOpcaoMensal"_s, u"Opções Mensal"_s, QString(), QStyle::SP_FileDialogListView);
+        acao(u"actDemonstrativo"_s, u"Demonstrativo Competência"_s, QString(), u"KV_REPORT16"_s);
+    QAction *opcoes = acao(u"actOpcaoMensal"_s, u"Opções Mensal"_s, QString(), u"KV_OPTIONS16"_s);
     opcoes->setVisible(false);
-    QAction *sair = acao(u"actSair"_s, u"Sair do DIOPS Mensal"_s, u"Sair do DIOPS Mensal"_s, QStyle::SP_DialogCloseButton);
+    QAction *sair = acao(u"actSair"_s, u"Sair do DIOPS Mensal"_s, u"Sair do DIOPS Mensal"_s, u"KV_EXIT16"_s);
     QAction *ajuda = acao(u"actAjuda"_s, u"Ajuda"_s,
                           u"Ajuda do KELVORA DIOPS Slate (F1)|Obter Ajuda para usar o <br>KELVORA DIOPS Slate."_s,
-                          QStyle::SP_DialogHelpButton);
+                          u"KV_HELP16"_s);
     ajuda->setShortcut(QKeySequence(Qt::Key_F1));
     QAction *comentarios =
-        acao(u"actComentarios"_s, u"Comentários"_s, u"Enviar Comentários"_s, QStyle::SP_MessageBoxInformation);
-    QAction *suporte = acao(u"actSuporteRemoto"_s, u"Suporte Remoto"_s, u"Suporte Remoto"_s, QStyle::SP_ComputerIcon);
+        acao(u"actComentarios"_s, u"Comentários"_s, u"Enviar Comentários"_s, u"KV_EMAIL16"_s);
+    QAction *suporte = acao(u"actSuporteRemoto"_s, u"Suporte Remoto"_s, u"Suporte Remoto"_s, u"KV_SUPPORT16"_s);
 
     connect(nova, &QAction::triggered, this, [this] { SelecionarCompetencia(true); });
     connect(seleciona, &QAction::triggered, this, [this] { SelecionarCompetencia(false); });
@@ -190,9 +194,9 @@ void TMainMensalView::criarCorpo()
     m_arvore->setHeaderHidden(true);
     KVWindows::ConfigureMainTreeView(m_arvore);
     auto *noBalancete = new QTreeWidgetItem(m_arvore, {u"Balancete Mensal"_s});
-    noBalancete->setIcon(0, style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    noBalancete->setIcon(0, KVRes::LoadIcon(u"ZQ_BALANCETE16"_s));
     auto *noFluxo = new QTreeWidgetItem(m_arvore, {u"Fluxo de Caixa Mensal"_s});
-    noFluxo->setIcon(0, style()->standardIcon(QStyle::SP_BrowserReload));
+    noFluxo->setIcon(0, KVRes::LoadIcon(u"FOLTRA_FINANCEIRO16"_s));
     connect(m_arvore, &QTreeWidget::itemClicked, this, [this] {
         try {
             MostrarView();
@@ -205,13 +209,17 @@ void TMainMensalView::criarCorpo()
     auto *direita = new QWidget(splitter);
     auto *vd = new QVBoxLayout(direita);
     vd->setContentsMargins(0, 0, 0, 0);
+    auto *faixa = new QHBoxLayout;
+    lblIconeView = new QLabel(direita);
+    faixa->addWidget(lblIconeView);
     lblViewAtual = new QLabel(direita);
     lblViewAtual->setObjectName(u"lblViewAtual"_s);
     QFont f = lblViewAtual->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     lblViewAtual->setFont(f);
-    vd->addWidget(lblViewAtual);
+    faixa->addWidget(lblViewAtual, 1);
+    vd->addLayout(faixa);
     m_painel = new QWidget(direita);
     m_painel->setObjectName(u"pnlView"_s);
     auto *lp = new QVBoxLayout(m_painel);
@@ -329,10 +337,11 @@ void TMainMensalView::MostrarView()
     if (!m_arvore->currentItem())
         m_arvore->setCurrentItem(m_arvore->topLevelItem(0));
     QTreeWidgetItem *no = m_arvore->currentItem();
+    lblViewAtual->setText(u" "_s + no->text(0));
+    lblIconeView->setPixmap(no->icon(0).pixmap(16, 16));
     KVWindows::FreeFormsPanel(m_painel);
     if (QWidget *view = criarView(no->text(0)))
         KVWindows::ShowFormInPanel(view, m_painel, false);
-    lblViewAtual->setText(u" "_s + no->text(0));
 }
 
 void TMainMensalView::abrirJanela(int (TMainMensalController::*janela)())

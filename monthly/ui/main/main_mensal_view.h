@@ -42,6 +42,7 @@ public:
     QLineEdit *edtCompetencia = nullptr;
     QLineEdit *edtPlano = nullptr;
     QLabel *lblViewAtual = nullptr;
+    QLabel *lblIconeView = nullptr;
 
     TMainMensalController FController;
 
@@ -50,7 +51,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QAction *acao(const QString &name, const QString &caption, const QString &hint, int icone);
+    QAction *acao(const QString &name, const QString &caption, const QString &hint, const QString &icone);
     QWidget *grupo(const QString &titulo, const QList<QAction *> &acoes);
     void criarRibbon();
     void criarCorpo();

@@ -31,7 +31,7 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     setObjectName(u"TCompetenciaMensalSelecionaView"_s);
     setWindowTitle(u"Selecionar Competência Mensal"_s);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(720, 420);
+    resize(800, 420);
     SetKeyEnter(false);
     SetKeyArrow(false);
     auto *layout = new QVBoxLayout(this);
@@ -83,6 +83,7 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
                                            {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
                                            {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
     layout->addWidget(grid, 1);
 
     auto *botoes = new QHBoxLayout;

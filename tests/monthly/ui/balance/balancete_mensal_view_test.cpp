@@ -1,0 +1,161 @@
+#include "monthly/ui/balance/ato_cooperativo_cria_view.h"
+#include "monthly/ui/balance/balancete_mensal_controller.h"
+#include "monthly/ui/balance/balancete_mensal_grade_model.h"
+#include "monthly/ui/balance/balancete_mensal_incluir_conta_view.h"
+#include "monthly/ui/balance/balancete_mensal_view.h"
+#include "monthly/ui/balance/copia_saldo_anterior_mensal_view.h"
+#include "framework/ui/kv_grid_view.h"
+#include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_widgets.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace balancete_mensal_view_test {
+
+using namespace diops::test;
+using namespace diops::test::mensal;
+using namespace Qt::StringLiterals;
+
+class BalanceteMensalView : public MensalTest {
+protected:
+    void SetUp() override
+    {
+        MensalTest::SetUp();
+        CriarPeriodoComPlano();
+    }
+    // Types the text into the cell of the account and field, as the grid's editor posts it.
+    static void digitar(TBalanceteMensalView &v, const QString &conta, int coluna, const QString &texto)
+    {
+        const int row = v.Modelo()->LinhaDaConta(conta);
+        ASSERT_GE(row, 0) << conta.toStdString();
+        v.Modelo()->setData(v.Modelo()->index(row, coluna), texto, Qt::EditRole);
+        QCoreApplication::processEvents();
+    }
+    static constexpr int kSaldoInicial = 3;
+    static constexpr int kDebito = 4;
+    static constexpr int kCredito = 5;
+};
+
+TEST_F(BalanceteMensalView, TypingADebitStoresTheClosingBalanceAndTheParents)
+{
+    Gravar(kId, u"111111111"_s, "50", "0", "30", "20");
+    TBalanceteMensalView v;
+    v.show();
+    EXPECT_EQ(v.Modelo()->LinhasDoGrupo().front().Conta.Conta, u"1"_s);
+    digitar(v, u"111111111"_s, kDebito, u"100"_s);
+    EXPECT_EQ(Conta(kId, u"111111111"_s).saldoFinal, V("120"));
+    EXPECT_EQ(Conta(kId, u"1"_s).debito, V("100"));
+    const int row = v.Modelo()->LinhaDaConta(u"111111111"_s);
+    EXPECT_EQ(v.Modelo()->data(v.Modelo()->index(row, 6)).toString(), u"120.00"_s);
+    EXPECT_TRUE(door.ui().History().empty());
+}
+
+TEST_F(BalanceteMensalView, ANegativeCreditIsStoredPositiveAndRefusalsAreShown)
+{
+    TBalanceteMensalView v;
+    v.show();
+    v.rbPassivo->click();
+    digitar(v, u"211111111"_s, kCredito, u"-10"_s);
+    EXPECT_EQ(Conta(kId, u"211111111"_s).credito, V("10"));
+
+    v.rbAtivo->click();
+    digitar(v, u"1211111110001"_s, kSaldoInicial, u"5"_s);
+    ASSERT_FALSE(door.ui().History().empty());
+    EXPECT_EQ(door.ui().History().back().caption, u"Atenção"_s);
+    EXPECT_EQ(door.ui().History().back().text,
+              u"Esta conta não permite lançamento, somente as contas Analíticas de 9 dígitos"_s);
+    digitar(v, u"121111111"_s, kSaldoInicial, u"5"_s);
+    EXPECT_EQ(door.ui().History().back().text,
+              u"Não pode lançar nesta conta 121111111 pois ela possui conta de nível superior."_s);
+    EXPECT_EQ(Conta(kId, u"121111111"_s).saldoAnterior, V("0"));
+}
+
+TEST_F(BalanceteMensalView, IncludeAndDeleteOnlyForRevenueAndExpense)
+{
+    TBalanceteMensalView v;
+    v.show();
+    const auto habilitadas = [&v] {
+        return v.Acao(u"actIncluirConta"_s)->isEnabled() && v.Acao(u"actExcluirConta"_s)->isEnabled();
+    };
+    EXPECT_FALSE(habilitadas());
+    v.rbPassivo->click();
+    EXPECT_FALSE(habilitadas());
+    v.rbReceita->click();
+    EXPECT_TRUE(habilitadas());
+    v.rbDespesa->click();
+    EXPECT_TRUE(habilitadas());
+    EXPECT_TRUE(v.IrParaConta(u"4615111110001"_s));
+}
+
+TEST_F(BalanceteMensalView, ActAccountsAreForCooperativesOnly)
+{
+    TBalanceteMensalController c;
+    EXPECT_EQ(c.CriarContaAtoCooperativo(), 0);
+    EXPECT_EQ(door.ui().History().back().text,
+              u"A criação de contas de Atos Cooperativos, é somente para Cooperativas."_s);
+}
+
+TEST_F(BalanceteMensalView, NoToTheRecalculationChangesNothing)
+{
+    Gravar(kId, u"111111111"_s, "50", "0", "0", "0");
+    const QList<Linha> antes = Linhas(kId);
+    door.ui().QueueAnswer(KVMsg::IdNo);
+    TBalanceteMensalView v;
+    v.show();
+    v.RecalcularSaldos();
+    EXPECT_EQ(door.ui().History().back().caption, u"Recalcular Saldos"_s);
+    EXPECT_EQ(Linhas(kId), antes);
+}
+
+TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
+{
+    const struct {
+        const char *id;
+        const char *anterior;
+    } casos[] = {{"123456202401", "2023T4"}, {"123456202402", "2024/01"}};
+    for (const auto &c : casos) {
+        TCopiaSaldoAnteriorMensalView d(QString::fromLatin1(c.id));
+        d.show();
+        EXPECT_EQ(d.edtCompetenciaAnterior->text(), QString::fromLatin1(c.anterior));
+        EXPECT_FALSE(d.btnOK->isEnabled()) << c.id;
+        EXPECT_EQ(d.lblFeedback->text(), u"Não existe a Competência "_s + QString::fromLatin1(c.anterior));
+    }
+    AddQuarter(db, kReg, u"202304"_s);
+    InserirPeriodo(kReg, u"202401"_s);
+    Gravar(u"123456202401"_s, u"111111111"_s, "0", "0", "0", "70");
+    for (const auto &c : casos) {
+        TCopiaSaldoAnteriorMensalView d(QString::fromLatin1(c.id));
+        d.show();
+        EXPECT_TRUE(d.btnOK->isEnabled()) << c.id;
+    }
+    TCopiaSaldoAnteriorMensalView d(kId);
+    d.show();
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(door.ui().History().back().text, u"Os Saldos Anteriores foram copiados com sucesso."_s);
+    EXPECT_EQ(Conta(kId, u"111111111"_s).saldoAnterior, V("70"));
+}
+
+TEST_F(BalanceteMensalView, TheIncludeDialogRefusesAndStaysOpen)
+{
+    TBalanceteMensalIncluirContaView d(kId, u"41411101"_s, u"RECEITA"_s);
+    d.show();
+    EXPECT_EQ(d.edtDigitos1a6->text(), u"414111"_s);
+    EXPECT_EQ(d.edtDigitoOriginal->text(), u"0"_s);
+    d.btnOK->click();
+    EXPECT_EQ(door.ui().History().back().text, u"Informe o 7 dígito."_s);
+    d.cbxDigito7->setCurrentText(u"1"_s);
+    d.cbxDescricao->setEditText(u"Ato Cooperativo Principal"_s);
+    d.btnOK->click();
+    EXPECT_EQ(door.ui().History().back().text, u"O grupo \"414\" não permite contas Analíticas de 13 Digítos."_s);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+}
+
+} // namespace balancete_mensal_view_test

@@ -1,0 +1,207 @@
+#include "framework/net/kv_net_settings.h"
+#include "monthly/period/opcao_mensal_dao.h"
+#include "monthly/ui/period/competencia_mensal_edit_view.h"
+#include "monthly/ui/period/competencia_mensal_seleciona_view.h"
+#include "tests/support/test_mensal.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/ui/test_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace competencia_mensal_dialogs_test {
+
+using namespace diops::test;
+using namespace diops::test::mensal;
+using namespace Qt::StringLiterals;
+
+class CompetenciaMensalDialogs : public MensalTest {
+protected:
+    void SetUp() override
+    {
+        MensalTest::SetUp();
+        SetCompetenciaAtual(QString());
+    }
+    static void preencher(TCompetenciaMensalEditView &d, const QString &competencia)
+    {
+        d.edtRegistro_Ans->setText(u"123456"_s);
+        d.edtCnpj->setText(u"11222333000181"_s);
+        d.edtNome->setText(u"OPERADORA MENSAL"_s);
+        d.edtModalidade_id->setText(u"MEDGR"_s);
+        d.edtCompetencia->setText(competencia);
+    }
+};
+
+TEST_F(CompetenciaMensalDialogs, TheFirstPeriodOfTheSingleQuarterlyOperatorIsProposed)
+{
+    AddQuarter(db, u"123456"_s, u"202304"_s);
+    TCompetenciaMensalEditView d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), u"Nova Competência Mensal"_s);
+    EXPECT_EQ(d.edtRegistro_Ans->text(), u"12345-6"_s);
+    EXPECT_EQ(d.edtCompetencia->text(), u"2024/01"_s);
+    EXPECT_EQ(d.lblCompetenciaAnterior->text(), u"2023T4"_s);
+    EXPECT_TRUE(d.chkCopiarSaldoAnterior->isChecked());
+}
+
+TEST_F(CompetenciaMensalDialogs, InvalidFieldsGiveTheAlertWindowAndStoreNothing)
+{
+    TCompetenciaMensalEditView d;
+    d.show();
+    preencher(d, u"202501"_s);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(door.ui().History().size(), 1u);
+    EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
+    EXPECT_TRUE(door.ui().History().back().text.contains(u"O ano da competência deve ser 2024."_s));
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
+}
+
+TEST_F(CompetenciaMensalDialogs, AValidPeriodIsCreatedAndBecomesTheLastOne)
+{
+    TCompetenciaMensalEditView d;
+    d.show();
+    preencher(d, u"202402"_s);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.GetID(), u"123456202402"_s);
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 1);
+    EXPECT_EQ(Linhas(u"123456202402"_s).size(), ContasPlano().size());
+    TOpcaoMensalDAO dao;
+    EXPECT_EQ(dao.GetUltimaCompetencia(), u"123456202402"_s);
+}
+
+TEST_F(CompetenciaMensalDialogs, AFailingCreationIsShownAndTheDialogStaysOpen)
+{
+    RecusarEscrita(db, u"fluxo_caixa_mensal"_s, u"INSERT"_s);
+    TCompetenciaMensalEditView d;
+    d.show();
+    preencher(d, u"202401"_s);
+    d.btnOK->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    ASSERT_FALSE(door.ui().History().empty());
+    EXPECT_EQ(door.ui().History().back().kind, u"error"_s);
+    EXPECT_TRUE(door.ui().History().back().text.startsWith(u"Erro ao criar Competência Mensal: "_s));
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
+    EXPECT_EQ(db.rowCount(u"balancete_mensal"_s), 0);
+}
+
+TEST_F(CompetenciaMensalDialogs, EditingKeepsRegistrationAndMonth)
+{
+    InserirPeriodo(u"123456"_s, u"202403"_s);
+    db.exec({u"update competencia_mensal set cnpj = '11222333000181'"_s});
+    TCompetenciaMensalEditView d;
+    d.SetAction(TDataAction::daEdit);
+    d.SetID(u"123456202403"_s);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), u"Editar Competência Mensal"_s);
+    EXPECT_TRUE(d.edtRegistro_Ans->isReadOnly());
+    EXPECT_TRUE(d.edtCompetencia->isReadOnly());
+    EXPECT_TRUE(d.edtCnpj->isReadOnly());
+    EXPECT_FALSE(d.btnOperadoraNuvem->isEnabled());
+    EXPECT_TRUE(d.chkCopiarSaldoAnterior->isHidden());
+    d.edtNome->setText(u"NOVO NOME"_s);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const TCompetenciaMensalEntity e = TCompetenciaMensalDAO().GetById(u"123456202403"_s);
+    EXPECT_EQ(e.Fnome, u"NOVO NOME"_s);
+    EXPECT_EQ(e.Fcompetencia, u"202403"_s);
+}
+
+TEST_F(CompetenciaMensalDialogs, TheServerButtonFillsCnpjNameAndModality)
+{
+    TPythonServer server(u"net_http_server.py"_s, {u"--user"_s, u"u"_s, u"--password"_s, u"p"_s});
+    ASSERT_TRUE(server.ok()) << server.errors().toStdString();
+    TEnvSetting address(KVNetSettings::APIServerAddress, u"http://127.0.0.1:%1"_s.arg(server.port()));
+    TEnvSetting user(KVNetSettings::APIServerUser, u"u"_s);
+    TEnvSetting password(KVNetSettings::APIServerPassword, u"p"_s);
+    TCompetenciaMensalEditView d;
+    d.show();
+    d.edtRegistro_Ans->clear();
+    d.btnOperadoraNuvemClick();
+    EXPECT_EQ(door.ui().History().back().caption, u"Registro ANS Não Informado"_s);
+
+    d.edtRegistro_Ans->setText(u"123456"_s);
+    d.btnOperadoraNuvemClick();
+    EXPECT_EQ(d.edtNome->text(), u"Operadora Exemplo S.A."_s);
+    EXPECT_EQ(d.edtCnpj->text().remove(QRegularExpression(u"\\D"_s)), u"11222333000181"_s);
+    EXPECT_TRUE(d.btnOperadoraNuvem->isEnabled());
+
+    // No operator behind the registration: the fields stay.
+    d.edtRegistro_Ans->setText(u"999999"_s);
+    d.btnOperadoraNuvemClick();
+    EXPECT_EQ(d.edtNome->text(), u"Operadora Exemplo S.A."_s);
+}
+
+class SelecionaCompetencia : public CompetenciaMensalDialogs {
+protected:
+    void SetUp() override
+    {
+        CompetenciaMensalDialogs::SetUp();
+        for (const char *m : {"202401", "202402", "202403", "202404", "202405"})
+            InserirPeriodo(u"123456"_s, QString::fromLatin1(m));
+        for (const char *m : {"202401", "202402"})
+            InserirPeriodo(u"654321"_s, QString::fromLatin1(m));
+    }
+    static QStringList ids(const TCompetenciaMensalSelecionaView &d)
+    {
+        QStringList out;
+        for (const auto &l : d.Linhas())
+            out << l.id;
+        return out;
+    }
+};
+
+TEST_F(SelecionaCompetencia, LastFourOfTheCurrentOperator)
+{
+    SetCompetenciaAtual(u"123456202402"_s);
+    TCompetenciaMensalSelecionaView d;
+    d.show();
+    EXPECT_EQ(d.cbxOperadora->currentText(), u"<12345-6> OPERADORA MENSAL"_s);
+    EXPECT_EQ(d.cbxOperadora->count(), 3);
+    // At opening every period is listed.
+    EXPECT_EQ(d.Linhas().size(), 7);
+    d.rbUltimas4->click();
+    EXPECT_EQ(ids(d), (QStringList{u"123456202405"_s, u"123456202404"_s, u"123456202403"_s, u"123456202402"_s}));
+    d.rbEspecificar->click();
+    EXPECT_TRUE(d.cbxCompetencia->isEnabled());
+    d.cbxCompetencia->setCurrentIndex(d.cbxCompetencia->findData(u"202401"_s));
+    EXPECT_EQ(ids(d), QStringList{u"123456202401"_s});
+    d.cbxOperadora->setCurrentIndex(0);
+    EXPECT_EQ(d.Linhas().size(), 7);
+}
+
+TEST_F(SelecionaCompetencia, SelectingTheCurrentPeriodCancelsAndDeletingItIsReported)
+{
+    SetCompetenciaAtual(u"123456202405"_s);
+    TCompetenciaMensalSelecionaView d;
+    d.show();
+    d.SelecionarLinha(0);
+    d.btnSelecionar->click();
+    EXPECT_EQ(d.result(), KVModalResult::mrCancel);
+    EXPECT_EQ(d.GetID(), u"123456202405"_s);
+
+    door.ui().QueueAnswer(KVMsg::IdYes);
+    d.show();
+    d.SelecionarLinha(0);
+    d.btnExcluir->click();
+    EXPECT_EQ(door.ui().History().back().text,
+              u"Deseja excluir Competência ? \r\n\r\nRegistro ANS: 123456\r\nNome: OPERADORA MENSAL\r\n"
+              "Competência: 2024/05"_s);
+    EXPECT_TRUE(d.GetExcluiAtual());
+    EXPECT_EQ(d.Linhas().size(), 6);
+
+    d.SelecionarLinha(1);
+    d.btnSelecionar->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.GetID(), u"123456202403"_s);
+}
+
+} // namespace competencia_mensal_dialogs_test
