@@ -133,16 +133,17 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
                                      separador(), imprimir});
     m_modelo = new TBalanceteMensalGradeModel(m_id, this);
     cxGrid->SetDataModel(m_modelo);
-    QuadroGradeView::DefinirColunas(cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, TKVUI::GetWidthString(6)},
-                                             {u"conta"_s, u"Conta"_s, false, TKVUI::GetWidthString(16)},
-                                             {u"descricao"_s, u"Descrição"_s, false, TKVUI::GetWidthString(55)},
-                                             {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, TKVUI::GetWidthString(18)},
-                                             {u"debito"_s, u"Débito"_s, true, TKVUI::GetWidthString(18)},
-                                             {u"credito"_s, u"Crédito"_s, true, TKVUI::GetWidthString(18)},
-                                             {u"saldo_final"_s, u"Saldo Final"_s, true, TKVUI::GetWidthString(18)}});
+    QuadroGradeView::DefinirColunas(cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
+                                             {u"conta"_s, u"Conta"_s, false, 110},
+                                             {u"descricao"_s, u"Descrição"_s, false, 330},
+                                             {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, 125},
+                                             {u"debito"_s, u"Débito"_s, true, 125},
+                                             {u"credito"_s, u"Crédito"_s, true, 125},
+                                             {u"saldo_final"_s, u"Saldo Final"_s, true, 125}});
     TKVGridColumnsModel *colunas = cxGrid->ColumnsModel();
     for (int c = 0; c < colunas->columnCount(); ++c)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
+    colunas->Column(0).alignment = Qt::AlignCenter;
     QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
     connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencao(m); });
     root->addWidget(cxGrid, 1);

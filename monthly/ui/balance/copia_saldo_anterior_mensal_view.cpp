@@ -18,7 +18,7 @@ TCopiaSaldoAnteriorMensalView::TCopiaSaldoAnteriorMensalView(const QString &Comp
 {
     setObjectName(u"TCopiaSaldoAnteriorMensalView"_s);
     setWindowTitle(u"Copiar Saldo Anterior"_s);
-    resize(520, 250);
+    resize(640, 250);
     auto *area = new QVBoxLayout(ClientArea());
     auto *form = new QFormLayout;
     edtCompetenciaAnterior = new QLineEdit(ClientArea());
