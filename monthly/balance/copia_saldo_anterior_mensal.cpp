@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool primeiroMes(const TCompetenciaMensalIDVO &id)
+bool copiaDoPrimeiroMes(const TCompetenciaMensalIDVO &id)
 {
     return id.GetCompetencia().Value() == TCompetenciaMensalDAO::PrimeiraCompetencia();
 }
@@ -20,13 +20,13 @@ bool primeiroMes(const TCompetenciaMensalIDVO &id)
 QString TCopiaSaldoAnteriorMensal::CompetenciaAnterior() const
 {
     const TCompetenciaMensalIDVO id(m_id);
-    return primeiroMes(id) ? u"2023T4"_s : id.GetCompetenciaAnterior().GetMaskedValue();
+    return copiaDoPrimeiroMes(id) ? u"2023T4"_s : id.GetCompetenciaAnterior().GetMaskedValue();
 }
 
 bool TCopiaSaldoAnteriorMensal::ExisteCompetenciaAnterior() const
 {
     const TCompetenciaMensalIDVO id(m_id);
-    if (primeiroMes(id))
+    if (copiaDoPrimeiroMes(id))
         return TOperadoraDAL().ExisteOperadoraCompetencia(id.GetRegistroAns().Value(),
                                                           TCompetenciaService::TrimestreInicial());
     if (id.GetCompetenciaAnterior().Value().isEmpty())

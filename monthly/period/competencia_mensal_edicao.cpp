@@ -21,7 +21,7 @@ QString SemSeparadores(const QString &texto)
 
 namespace {
 
-bool soDigitos(const QString &s)
+bool competenciaSoDigitos(const QString &s)
 {
     if (s.isEmpty())
         return false;
@@ -31,7 +31,7 @@ bool soDigitos(const QString &s)
     return true;
 }
 
-void validarNovo(const TCompetenciaMensalEntity &e, TKVAlertList &alertas)
+void validarCompetenciaNova(const TCompetenciaMensalEntity &e, TKVAlertList &alertas)
 {
     const QString registro = e.Fregistro_ans.trimmed();
     const QString competencia = e.Fcompetencia;
@@ -46,9 +46,9 @@ void validarNovo(const TCompetenciaMensalEntity &e, TKVAlertList &alertas)
     if (competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
         alertas.AddError(u"A Competência para o DIOPS Mensal deve ser maior ou igual a 2024/01."_s);
     const QString mes = competencia.mid(4, 2);
-    const int numero = soDigitos(mes) ? mes.toInt() : 0;
+    const int numero = competenciaSoDigitos(mes) ? mes.toInt() : 0;
     if (numero < 1 || numero > 12)
-        alertas.AddError(u"O mês "_s + (soDigitos(mes) ? QString::number(numero) : mes) +
+        alertas.AddError(u"O mês "_s + (competenciaSoDigitos(mes) ? QString::number(numero) : mes) +
                          u" da competência é inválido. Informe um mês entre 01 e 12."_s);
     if (competencia.mid(0, 4) != u"2024"_s)
         alertas.AddError(u"O ano da competência deve ser 2024."_s);
@@ -62,7 +62,7 @@ void validarNovo(const TCompetenciaMensalEntity &e, TKVAlertList &alertas)
 void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas)
 {
     if (novo)
-        validarNovo(e, alertas);
+        validarCompetenciaNova(e, alertas);
     if (!KVValid::ValidCNPJ(e.Fcnpj, true))
         alertas.AddError(KVValid::GetErrors());
     if (!KVValid::ValidRazaoSocial(e.Fnome, true))
@@ -75,7 +75,7 @@ QString CompetenciaAnterior(const QString &competencia, const QString &atual)
 {
     if (competencia == TCompetenciaMensalDAO::PrimeiraCompetencia())
         return u"2023T4"_s;
-    if (competencia.size() != 6 || !soDigitos(competencia) || competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
+    if (competencia.size() != 6 || !competenciaSoDigitos(competencia) || competencia < TCompetenciaMensalDAO::PrimeiraCompetencia())
         return atual;
     const TCompetenciaMensalIDVO id(u"000000"_s + competencia);
     if (id.GetCompetenciaAnterior().Value().isEmpty())

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TKVCurrency *valorDoCampo(const TBalanceteMensalEntity &e, const QString &campo)
+const TKVCurrency *valorMensalDoCampo(const TBalanceteMensalEntity &e, const QString &campo)
 {
     if (campo == u"saldo_inicial"_s)
         return &e.Saldo_Inicial;
@@ -19,7 +19,7 @@ const TKVCurrency *valorDoCampo(const TBalanceteMensalEntity &e, const QString &
     return nullptr;
 }
 
-bool deEntrada(const QString &campo)
+bool campoMensalDeEntrada(const QString &campo)
 {
     return campo == u"saldo_inicial"_s || campo == u"debito"_s || campo == u"credito"_s;
 }
@@ -71,7 +71,7 @@ QString TBalanceteMensalGradeModel::Texto(int linha, const QString &campo) const
 
 std::optional<TKVCurrency> TBalanceteMensalGradeModel::Valor(int linha, const QString &campo) const
 {
-    const TKVCurrency *v = valorDoCampo(m_linhas[linha].Conta, campo);
+    const TKVCurrency *v = valorMensalDoCampo(m_linhas[linha].Conta, campo);
     // Zero shows as a blank.
     if (!v || v->IsZero())
         return std::nullopt;
@@ -82,13 +82,13 @@ TQuadroAparencia TBalanceteMensalGradeModel::Aparencia(int linha, const QString 
 {
     const TBalanceteMensalLinha &l = m_linhas[linha];
     TQuadroAparencia a;
-    a.entrada = deEntrada(campo) && (l.Digitos == 9 || l.Digitos == 13);
-    const TKVCurrency *v = valorDoCampo(l.Conta, campo);
+    a.entrada = campoMensalDeEntrada(campo) && (l.Digitos == 9 || l.Digitos == 13);
+    const TKVCurrency *v = valorMensalDoCampo(l.Conta, campo);
     a.negativo = v && *v < TKVCurrency();
     return a;
 }
 
-bool TBalanceteMensalGradeModel::Editavel(int, const QString &campo) const { return deEntrada(campo); }
+bool TBalanceteMensalGradeModel::Editavel(int, const QString &campo) const { return campoMensalDeEntrada(campo); }
 
 void TBalanceteMensalGradeModel::Gravar(int linha, const QString &campo, const QString &texto)
 {

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit *somenteLeitura(QWidget *parent, const QString &texto, int largura)
+QLineEdit *parteDaContaIncluida(QWidget *parent, const QString &texto, int largura)
 {
     auto *e = new QLineEdit(texto, parent);
     e->setReadOnly(true);
@@ -41,13 +41,13 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
 
     auto *form = new QFormLayout(ClientArea());
     auto *partes = new QHBoxLayout;
-    edtDigitos1a6 = somenteLeitura(ClientArea(), m_conta.id_conta, 80);
+    edtDigitos1a6 = parteDaContaIncluida(ClientArea(), m_conta.id_conta, 80);
     cbxDigito7 = new QComboBox(ClientArea());
     cbxDigito7->setObjectName(u"cbxDigito7"_s);
     cbxDigito7->addItem(QString());
     for (int d = 1; d <= 9; ++d)
         cbxDigito7->addItem(QString::number(d));
-    edtDigito8 = somenteLeitura(ClientArea(), m_conta.digito8, 30);
+    edtDigito8 = parteDaContaIncluida(ClientArea(), m_conta.digito8, 30);
     partes->addWidget(new QLabel(u"1 a 6"_s, ClientArea()));
     partes->addWidget(edtDigitos1a6);
     partes->addWidget(new QLabel(u"7"_s, ClientArea()));
@@ -56,7 +56,7 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
     partes->addWidget(edtDigito8);
     partes->addSpacing(16);
     partes->addWidget(new QLabel(u"Dígito Original:"_s, ClientArea()));
-    edtDigitoOriginal = somenteLeitura(ClientArea(), Conta.mid(6, 1), 30);
+    edtDigitoOriginal = parteDaContaIncluida(ClientArea(), Conta.mid(6, 1), 30);
     partes->addWidget(edtDigitoOriginal);
     partes->addStretch(1);
     form->addRow(u"Conta (Digítos)"_s, partes);

@@ -30,13 +30,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The quarterly window sets these for its quarter; before that they are blank here.
-QString var(QLatin1StringView nome)
+QString varDoTrimestreAberto(QLatin1StringView nome)
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     return app->HasVar(nome) ? app->GetVar(nome).toString() : QString();
 }
 
-void atencao(const QString &texto) { KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning); }
+void atencaoBalanceteMensal(const QString &texto) { KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning); }
 
 } // namespace
 
@@ -145,15 +145,15 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
     colunas->Column(0).alignment = Qt::AlignCenter;
     QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencao(m); });
+    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencaoBalanceteMensal(m); });
     root->addWidget(cxGrid, 1);
 
     auto *status = new QHBoxLayout;
     QLabel *painel = nullptr;
     QLabel *legenda = nullptr;
     status->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda), 1);
-    lblOrigem = new QLabel(u"Origem: "_s + var(KVAppVars::OrigemBalancete), this);
-    lblDigitos = new QLabel(u"Dígitos: "_s + var(KVAppVars::DigitoBalancete), this);
+    lblOrigem = new QLabel(u"Origem: "_s + varDoTrimestreAberto(KVAppVars::OrigemBalancete), this);
+    lblDigitos = new QLabel(u"Dígitos: "_s + varDoTrimestreAberto(KVAppVars::DigitoBalancete), this);
     status->addWidget(lblOrigem);
     status->addSpacing(12);
     status->addWidget(lblDigitos);
@@ -241,7 +241,7 @@ void TBalanceteMensalView::IncluirConta()
     const QString conta = ContaAtual();
     const QString recusa = TBalanceteMensalEdicao(m_id).PodeIncluir(conta);
     if (!recusa.isEmpty()) {
-        atencao(recusa);
+        atencaoBalanceteMensal(recusa);
         return;
     }
     const int row = m_modelo->LinhaDaConta(conta);
@@ -254,7 +254,7 @@ void TBalanceteMensalView::IncluirConta()
         TBalanceteMensalEntity zerada;
         const QString falha = TBalanceteMensalEdicao(m_id).AtualizarSuperiores(nova, zerada);
         if (!falha.isEmpty())
-            atencao(falha);
+            atencaoBalanceteMensal(falha);
         recarregar(nova);
     });
     cxGrid->setFocus();
@@ -266,7 +266,7 @@ void TBalanceteMensalView::ExcluirConta()
     TBalanceteMensalEdicao edicao(m_id);
     const QString recusa = edicao.PodeExcluir(conta);
     if (!recusa.isEmpty()) {
-        atencao(recusa);
+        atencaoBalanceteMensal(recusa);
         return;
     }
     const int row = m_modelo->LinhaDaConta(conta);

@@ -19,17 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int modal(QLatin1StringView nome) { return TKVViewRouter().ShowModal(nome); }
+int modalMensalPorNome(QLatin1StringView nome) { return TKVViewRouter().ShowModal(nome); }
 
 } // namespace
 
-int TMainMensalController::EnviaAnsView() { return modal(DiopsViews::TXmlMensalEnviaView); }
-int TMainMensalController::ImportaXmlView() { return modal(DiopsViews::TXmlMensalImportaView); }
-int TMainMensalController::OpcaoMensalView() { return modal(DiopsViews::TOpcaoMensalView); }
-int TMainMensalController::ValidaCompetenciaView() { return modal(DiopsViews::TValidaCompetenciaMensalView); }
+int TMainMensalController::EnviaAnsView() { return modalMensalPorNome(DiopsViews::TXmlMensalEnviaView); }
+int TMainMensalController::ImportaXmlView() { return modalMensalPorNome(DiopsViews::TXmlMensalImportaView); }
+int TMainMensalController::OpcaoMensalView() { return modalMensalPorNome(DiopsViews::TOpcaoMensalView); }
+int TMainMensalController::ValidaCompetenciaView() { return modalMensalPorNome(DiopsViews::TValidaCompetenciaMensalView); }
 int TMainMensalController::DemonstrativoPeriodoRelatorioView()
 {
-    return modal(DiopsViews::TDemonstrativoMensalRelatorioView);
+    return modalMensalPorNome(DiopsViews::TDemonstrativoMensalRelatorioView);
 }
 
 int TMainMensalController::FeedBackView(QWidget *parent)

@@ -36,12 +36,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void setCompetenciaAtual(const QString &id)
+void abrirCompetenciaNaAplicacao(const QString &id)
 {
     TKVApplication::GetInstance()->SetVar(KVAppVars::CompetenciaMensalId, id);
 }
 
-QLineEdit *campoCabecalho(QWidget *parent, int largura, bool centrado = true)
+QLineEdit *campoCabecalhoMensal(QWidget *parent, int largura, bool centrado = true)
 {
     auto *e = new QLineEdit(parent);
     e->setReadOnly(true);
@@ -60,7 +60,7 @@ QLineEdit *campoCabecalho(QWidget *parent, int largura, bool centrado = true)
 TMainMensalView::TMainMensalView(QWidget *parent) : TKVFrmMain(parent)
 {
     setObjectName(u"TMainMensalView"_s);
-    setCompetenciaAtual(QString());
+    abrirCompetenciaNaAplicacao(QString());
     criarRibbon();
     criarCorpo();
     statusBar()->addWidget(new QLabel(u" Pronto"_s, this), 1);
@@ -171,14 +171,14 @@ void TMainMensalView::criarCorpo()
     auto *h = new QHBoxLayout(m_cabecalho);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(u"Registro ANS"_s, m_cabecalho));
-    edtRegistroAns = campoCabecalho(m_cabecalho, 80);
+    edtRegistroAns = campoCabecalhoMensal(m_cabecalho, 80);
     h->addWidget(edtRegistroAns);
-    edtNome = campoCabecalho(m_cabecalho, 0, false);
+    edtNome = campoCabecalhoMensal(m_cabecalho, 0, false);
     h->addWidget(edtNome, 1);
     h->addWidget(new QLabel(u"Competência"_s, m_cabecalho));
-    edtCompetencia = campoCabecalho(m_cabecalho, 80);
+    edtCompetencia = campoCabecalhoMensal(m_cabecalho, 80);
     h->addWidget(edtCompetencia);
-    edtPlano = campoCabecalho(m_cabecalho, 70);
+    edtPlano = campoCabecalhoMensal(m_cabecalho, 70);
     h->addWidget(edtPlano);
     auto *btn = new QToolButton(m_cabecalho);
     btn->setText(u"..."_s);
@@ -293,7 +293,7 @@ bool TMainMensalView::AbrirCompetencia(const QString &CompetenciaMensalID)
     TCompetenciaMensalController competencias;
     if (CompetenciaMensalID.isEmpty() || !competencias.Exists(CompetenciaMensalID))
         return false;
-    setCompetenciaAtual(CompetenciaMensalID);
+    abrirCompetenciaNaAplicacao(CompetenciaMensalID);
     FController.SetUltimaCompetenciaID(CompetenciaMensalID);
     m_aberta = true;
     m_cabecalho->show();

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString texto(const TKVMemTable &t, const char *campo)
+QString campoDaOperadoraNuvem(const TKVMemTable &t, const char *campo)
 {
     const int i = t.FieldIndex(QString::fromLatin1(campo));
     return i < 0 ? QString() : t.FieldValue(i).toString();
@@ -212,9 +212,9 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
     if (!dados || dados->RecordCount() == 0)
         return;
     dados->First();
-    edtCnpj->setText(texto(*dados, "CNPJ"));
-    edtNome->setText(texto(*dados, "RazaoSocial").left(60));
-    edtModalidade_id->setText(texto(*dados, "ModalidadeID").left(5));
+    edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));
+    edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial").left(60));
+    edtModalidade_id->setText(campoDaOperadoraNuvem(*dados, "ModalidadeID").left(5));
     mostrarModalidade();
 }
 

@@ -113,6 +113,33 @@ TEST_F(BalanceteMensalView, NoToTheRecalculationChangesNothing)
     EXPECT_EQ(Linhas(kId), antes);
 }
 
+TEST_F(BalanceteMensalView, YesRecalculatesAndSaysSo)
+{
+    Gravar(kId, u"111111111"_s, "50", "0", "0", "0");
+    door.ui().QueueAnswer(KVMsg::IdYes);
+    TBalanceteMensalView v;
+    v.show();
+    v.RecalcularSaldos();
+    EXPECT_EQ(door.ui().History().back().text, u"Recálculo concluído com sucesso."_s);
+    EXPECT_EQ(Conta(kId, u"111111111"_s).saldoFinal, V("50"));
+    EXPECT_EQ(Conta(kId, u"1"_s).saldoFinal, V("50"));
+}
+
+TEST_F(BalanceteMensalView, DeletingOneOfTwoAccountsTakesItsAmountsOffTheParents)
+{
+    Gravar(kId, u"111111112"_s, "0");
+    TBalanceteMensalView v;
+    v.show();
+    digitar(v, u"111111111"_s, kSaldoInicial, u"40"_s);
+    door.ui().QueueAnswer(KVMsg::IdYes);
+    v.rbAtivo->click();
+    ASSERT_TRUE(v.IrParaConta(u"111111111"_s));
+    v.ExcluirConta();
+    EXPECT_EQ(Conta(kId, u"111111111"_s).conta, QString());
+    EXPECT_EQ(Conta(kId, u"1"_s).saldoAnterior, V("0"));
+    EXPECT_EQ(v.Modelo()->LinhaDaConta(u"111111111"_s), -1);
+}
+
 TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
 {
     const struct {

@@ -174,4 +174,19 @@ TEST_F(MainMensalView, AViewThatIsNotBuiltLeavesThePanelEmpty)
     EXPECT_TRUE(door.ui().History().empty());
 }
 
+TEST_F(MainMensalView, HelpNamesItsSettingAndFeedbackButtonsDoNothing)
+{
+    TMainMensalView w;
+    w.Acao(u"actAjuda"_s)->trigger();
+    ASSERT_FALSE(door.ui().History().empty());
+    EXPECT_TRUE(door.ui().History().back().text.contains(u"Mensal/AjudaURL (DIOPS_MENSAL_AJUDAURL)"_s));
+    WhenModalThenClose([](QWidget *d) {
+        EXPECT_EQ(d->windowTitle(), u"Enviar Comentários à KELVORA"_s);
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            b->click();
+        EXPECT_TRUE(d->isVisible());
+    });
+    w.Acao(u"actComentarios"_s)->trigger();
+}
+
 } // namespace main_mensal_view_test
