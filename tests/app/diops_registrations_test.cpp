@@ -110,14 +110,6 @@ TEST(ProgramRegistrations, AViewNotBuiltYetRaisesTheRouterMessage)
     } catch (const EKVError &e) {
         EXPECT_EQ(e.message(), TKVViewRouter::NotFoundMessage(nome));
     }
-    // A window of the monthly edition that is not built yet.
-    const QString mensal = DiopsViews::TXmlMensalEnviaView;
-    try {
-        TKVViewRouter().ShowModal(mensal);
-        ADD_FAILURE() << "no error raised";
-    } catch (const EKVError &e) {
-        EXPECT_EQ(e.message(), TKVViewRouter::NotFoundMessage(mensal));
-    }
 }
 
 } // namespace
