@@ -2,11 +2,10 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "monthly/balance/cria_ato_cooperativo_mensal_service.h"
 #include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/ui/progresso_mensal.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -51,23 +50,9 @@ void TAtoCooperativoCriaView::btnOKClick()
     servico.AddDigitos({u"7"_s, u"Ato Não Cooperado"_s});
     servico.ExcluiConta7Digito0 = rbZerarSaldo->isChecked();
     try {
-        TKVFrmProgress progresso;
-        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
-        progresso.TitleText = u"Criar contas dos Atos Cooperativos"_s;
-        progresso.SetText(u"Criando Contas"_s);
-        progresso.CanCancel = false;
-        progresso.ShowProgressGlobal = true;
-        progresso.SetGlobalText(u"Progresso"_s);
-        progresso.EnableModalMode();
-        progresso.show();
-        QApplication::processEvents();
-        struct Fim {
-            TKVFrmProgress &p;
-            ~Fim() { p.DisableModalMode(); }
-        } fim{progresso};
-        servico.AddObserver(&progresso);
+        TProgressoMensal progresso(servico, u"Criar contas dos Atos Cooperativos"_s, u"Criando Contas"_s,
+                                   u"Progresso"_s);
         servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual());
-        servico.DeleteObserver(&progresso);
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
         return;

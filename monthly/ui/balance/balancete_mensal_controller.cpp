@@ -2,7 +2,6 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/balance/balancete_mensal_service.h"
@@ -11,9 +10,9 @@
 #include "monthly/ui/balance/ato_cooperativo_cria_view.h"
 #include "monthly/ui/balance/copia_saldo_anterior_mensal_view.h"
 #include "monthly/ui/balance/restaura_conta_excluida_mensal_view.h"
+#include "monthly/ui/progresso_mensal.h"
 #include "shell/core/diops_view_names.h"
 
-#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -42,22 +41,8 @@ void TBalanceteMensalController::ExportarBalancete()
 void TBalanceteMensalController::RecalcularSaldo(const QString &CompetenciaMensalID)
 {
     {
-        TKVFrmProgress progresso;
-        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
-        progresso.TitleText = u"Recalculando Saldos"_s;
-        progresso.SetText(u"Recalculando"_s);
-        progresso.CanCancel = false;
-        progresso.ShowProgressGlobal = true;
-        progresso.SetGlobalText(u"Progresso global"_s);
-        progresso.EnableModalMode();
-        progresso.show();
-        QApplication::processEvents();
-        struct Fim {
-            TKVFrmProgress &p;
-            ~Fim() { p.DisableModalMode(); }
-        } fim{progresso};
         TRecalculaSaldoMensalService servico;
-        servico.AddObserver(&progresso);
+        TProgressoMensal progresso(servico, u"Recalculando Saldos"_s, u"Recalculando"_s, u"Progresso global"_s);
         servico.RecalcularSaldo(CompetenciaMensalID);
     }
     KVWindows::MessageBox(u"Recálculo concluído com sucesso."_s, u"Concluído"_s, KVMsg::IconInformation);

@@ -2,11 +2,10 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "monthly/balance/restaura_conta_excluida_mensal_service.h"
 #include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/ui/progresso_mensal.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -45,25 +44,9 @@ void TRestauraContaExcluidaMensalView::showEvent(QShowEvent *event)
 
 void TRestauraContaExcluidaMensalView::restaurar()
 {
-    TKVFrmProgress progresso;
-    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
-    progresso.TitleText = u"Restaurando Contas Excluidas"_s;
-    progresso.CanCancel = false;
-    progresso.ShowProgressGlobal = true;
-    progresso.SetGlobalText(u"Progresso"_s);
-    progresso.EnableModalMode();
-    progresso.show();
-    QApplication::processEvents();
     TRestauraContaExcluidaMensalService servico;
-    servico.AddObserver(&progresso);
-    try {
-        servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual(), rbManterSaldo->isChecked());
-    } catch (...) {
-        progresso.DisableModalMode();
-        throw;
-    }
-    progresso.DisableModalMode();
-    progresso.hide();
+    TProgressoMensal progresso(servico, u"Restaurando Contas Excluidas"_s, QString(), u"Progresso"_s);
+    servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual(), rbManterSaldo->isChecked());
 }
 
 void TRestauraContaExcluidaMensalView::btnOKClick()

@@ -5,13 +5,12 @@
 #include "framework/net/ans_operadora.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/period/competencia_mensal_edicao.h"
 #include "monthly/period/competencia_service.h"
+#include "monthly/ui/progresso_mensal.h"
 #include "shell/core/nova_competencia.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -237,23 +236,8 @@ bool TCompetenciaMensalEditView::salvar()
     TCompetenciaService servico;
     try {
         if (novo) {
-            TKVFrmProgress progresso;
-            progresso.setAttribute(Qt::WA_DeleteOnClose, false);
-            progresso.TitleText = u"Criando Competência Mensal"_s;
-            progresso.SetText(u"Aguarde"_s);
-            progresso.ShowAnimateImage = true;
-            progresso.ShowProgress = false;
-            progresso.CanCancel = false;
-            progresso.EnableModalMode();
-            progresso.show();
-            QApplication::processEvents();
-            servico.AddObserver(&progresso);
-            struct Fim {
-                TKVFrmProgress &p;
-                ~Fim() { p.DisableModalMode(); }
-            } fim{progresso};
+            TProgressoMensal progresso(servico, u"Criando Competência Mensal"_s, u"Aguarde"_s, QString(), true);
             CompetenciaMensalEdicao::Salvar(servico, e, true, chkCopiarSaldoAnterior->isChecked());
-            servico.DeleteObserver(&progresso);
         } else {
             CompetenciaMensalEdicao::Salvar(servico, e, false, false);
         }
