@@ -202,26 +202,23 @@ int TCompetenciaMensalSelecionaView::linhaAtual() const
     return row >= 0 && row < m_visiveis.size() ? row : (m_visiveis.isEmpty() ? -1 : 0);
 }
 
-void TCompetenciaMensalSelecionaView::Nova()
+void TCompetenciaMensalSelecionaView::editar(TDataAction acao, const QString &id)
 {
     TCompetenciaMensalEditView edit(this);
     edit.setAttribute(Qt::WA_DeleteOnClose, false);
-    edit.SetAction(TDataAction::daInsert);
+    edit.SetAction(acao);
+    edit.SetID(id);
     if (edit.exec() == QDialog::Accepted)
         carregar();
 }
 
+void TCompetenciaMensalSelecionaView::Nova() { editar(TDataAction::daInsert, QString()); }
+
 void TCompetenciaMensalSelecionaView::Editar()
 {
     const int row = linhaAtual();
-    if (row < 0)
-        return;
-    TCompetenciaMensalEditView edit(this);
-    edit.setAttribute(Qt::WA_DeleteOnClose, false);
-    edit.SetAction(TDataAction::daEdit);
-    edit.SetID(m_visiveis[row].id);
-    if (edit.exec() == QDialog::Accepted)
-        carregar();
+    if (row >= 0)
+        editar(TDataAction::daEdit, m_visiveis[row].id);
 }
 
 void TCompetenciaMensalSelecionaView::Excluir()

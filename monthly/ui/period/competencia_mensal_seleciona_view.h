@@ -4,6 +4,7 @@
 // when a period other than the current one was chosen.
 #include "framework/ui/kv_frm_form.h"
 #include "monthly/period/competencia_mensal_edicao.h"
+#include "monthly/ui/period/competencia_mensal_edit_view.h"
 
 #include <QList>
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     void carregar();
+    void editar(TDataAction acao, const QString &id);
     void filtrar();
     void mostrar(const QList<TCompetenciaMensalLinha> &linhas);
     int linhaAtual() const;
