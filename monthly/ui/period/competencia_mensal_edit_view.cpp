@@ -193,12 +193,7 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
         TKVAPIServerClient client;
         TNovaCompetencia::ConfigurarCliente(client);
         TANS_Operadora servico(client);
-        try {
-            dados = servico.GetANSOperadora(registro);
-        } catch (const std::exception &e) {
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro de Conexão"_s, KVMsg::IconWarning);
-            return;
-        }
+        dados = servico.GetANSOperadora(registro);
         if (servico.HasError()) {
             TKVHttpClientUI::MessageBox(servico.JSONErro());
             return;
@@ -210,11 +205,15 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
     }
     if (!dados || dados->RecordCount() == 0)
         return;
-    dados->First();
-    edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));
-    edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial").left(60));
-    edtModalidade_id->setText(campoDaOperadoraNuvem(*dados, "ModalidadeID").left(5));
-    mostrarModalidade();
+    try {
+        dados->First();
+        edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));
+        edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial").left(60));
+        edtModalidade_id->setText(campoDaOperadoraNuvem(*dados, "ModalidadeID").left(5));
+        mostrarModalidade();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro de Conexão"_s, KVMsg::IconWarning);
+    }
 }
 
 bool TCompetenciaMensalEditView::salvar()

@@ -1,3 +1,4 @@
+#include "framework/net/kv_api_server_client.h"
 #include "framework/net/kv_net_settings.h"
 #include "monthly/period/opcao_mensal_dao.h"
 #include "monthly/ui/period/competencia_mensal_edit_view.h"
@@ -138,6 +139,20 @@ TEST_F(CompetenciaMensalDialogs, TheServerButtonFillsCnpjNameAndModality)
     d.edtRegistro_Ans->setText(u"999999"_s);
     d.btnOperadoraNuvemClick();
     EXPECT_EQ(d.edtNome->text(), u"Operadora Exemplo S.A."_s);
+}
+
+TEST_F(CompetenciaMensalDialogs, AnUnreachableServerIsReportedAndTheButtonComesBack)
+{
+    TEnvSetting address(KVNetSettings::APIServerAddress, u"http://127.0.0.1:1"_s);
+    TCompetenciaMensalEditView d;
+    d.show();
+    d.edtRegistro_Ans->setText(u"123456"_s);
+    d.edtNome->setText(u"ANTES"_s);
+    d.btnOperadoraNuvemClick();
+    ASSERT_FALSE(door.ui().History().empty());
+    EXPECT_EQ(door.ui().History().back().caption, TKVHttpClientUI::GetMsgTituloErroComunicacao());
+    EXPECT_EQ(d.edtNome->text(), u"ANTES"_s);
+    EXPECT_TRUE(d.btnOperadoraNuvem->isEnabled());
 }
 
 class SelecionaCompetencia : public CompetenciaMensalDialogs {
