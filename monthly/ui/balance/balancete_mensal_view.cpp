@@ -293,7 +293,10 @@ void TBalanceteMensalView::LocalizarConta()
     d.exec();
     for (int c = 3; c <= 6; ++c)
         cxGrid->setColumnHidden(c, false);
-    cxGrid->scrollTo(cxGrid->currentIndex(), QAbstractItemView::PositionAtTop);
+    // A row found above the last 21 becomes the top row.
+    const bool noFim = cxGrid->currentIndex().row() >= m_modelo->rowCount() - 21;
+    cxGrid->scrollTo(cxGrid->currentIndex(),
+                     noFim ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
     cxGrid->setFocus();
 }
 
