@@ -56,11 +56,9 @@ const QStringList &NaoConstruidos()
         // Views of the main window's actions.
         V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
-        V::TDemonstrativoCadastralView, V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
+        V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
         // The section views of the navigation menu.
-        V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
-        V::TfrmAcionistaView, V::TfrmControladaView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,

@@ -6,8 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_res.h"
-#include "reports/reports_services.h"
-#include "framework/system/kv_service_registry.h"
+#include "registration/ui/sections/campos_secao.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -56,13 +55,7 @@ TFrmSecaoCadastralView::TFrmSecaoCadastralView(QWidget *parent) : TKVfrmForm(par
     connect(alNovo, &QAction::triggered, this, &TFrmSecaoCadastralView::novo);
     connect(alEditar, &QAction::triggered, this, &TFrmSecaoCadastralView::editar);
     connect(alExcluir, &QAction::triggered, this, &TFrmSecaoCadastralView::excluir);
-    connect(alImprimir, &QAction::triggered, this, [this] {
-        try {
-            KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(int(Relatorio()));
-        } catch (const std::exception &e) {
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
-        }
-    });
+    connect(alImprimir, &QAction::triggered, this, [this] { KVCamposSecao::Imprimir(Relatorio(), windowTitle()); });
     connect(cxGrid, &QTableView::doubleClicked, this, [this] {
         if (alEditar->isEnabled())
             editar();
@@ -92,6 +85,7 @@ void TFrmSecaoCadastralView::Recarregar()
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro"_s);
     m_dados->Load(*q);
+    Carregado(*m_dados);
     for (int c = 0; c < m_colunas->columnCount(); ++c)
         cxGrid->resizeColumnToContents(c);
     if (chave.isValid())
@@ -146,8 +140,21 @@ void TFrmSecaoCadastralView::atualizarAcoesComuns()
     AtualizarAcoes();
 }
 
+void TFrmSecaoCadastralView::InserirAcimaDaGrade(QWidget *painel)
+{
+    auto *raiz = static_cast<QVBoxLayout *>(layout());
+    raiz->insertWidget(raiz->indexOf(cxGrid), painel);
+}
+
+QString TFrmSecaoCadastralView::PerguntaExclusao(const QVariantMap &linha) const
+{
+    return PerguntaExcluir() + u'"' + linha.value(u"nome"_s).toString() + u"\" ?"_s;
+}
+
 void TFrmSecaoCadastralView::novo()
 {
+    if (!PodeIncluir())
+        return;
     if (AbrirDialogo({}))
         Recarregar();
 }
@@ -163,8 +170,7 @@ void TFrmSecaoCadastralView::excluir()
     const QVariantMap linha = LinhaAtual();
     if (linha.isEmpty())
         return;
-    const QString pergunta = PerguntaExcluir() + u'"' + linha.value(u"nome"_s).toString() + u"\" ?"_s;
-    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (KVWindows::MessageBox(PerguntaExclusao(linha), u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
         ExcluirLinha(linha);
