@@ -125,7 +125,8 @@ void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
             coluna = c;
     for (int r = 0; coluna >= 0 && r < m_dados->rowCount(); ++r) {
         if (m_dados->item(r, coluna) && m_dados->item(r, coluna)->data(Qt::EditRole).toString() == chave.toString()) {
-            cxGrid->setCurrentIndex(m_colunas->mapFromSource(m_dados->index(r, 0)).siblingAtColumn(0));
+            // The grid shows the data's rows in their order; its first column need not be the data's first.
+            cxGrid->setCurrentIndex(m_colunas->index(r, 0));
             return;
         }
     }
