@@ -36,14 +36,15 @@ std::vector<TKVGridColumn> TfrmControladaView::Colunas() const
     classificacao.fieldName = u"classificacao"_s;
     quantidade.caption = u"Qtd Ações"_s;
     quantidade.fieldName = u"quantidade_acoes"_s;
-    quantidade.valueType = u"Integer"_s;
+    quantidade.editor = TKVColumnEditor::Currency;
+    quantidade.decimals = 0;
     quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
     total = quantidade;
     total.caption = u"Total Ações"_s;
     total.fieldName = u"total_acoes"_s;
     percentual.caption = u"Percentual"_s;
     percentual.fieldName = u"percentual"_s;
-    percentual.valueType = u"Float"_s;
+    percentual.editor = TKVColumnEditor::Currency;
     percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return {cnpj, nome, vinculo, classificacao, quantidade, total, percentual};
 }

@@ -144,6 +144,8 @@ void TFrmSecaoCadastralView::atualizarAcoesComuns()
 void TFrmSecaoCadastralView::InserirAcimaDaGrade(QWidget *painel)
 {
     auto *raiz = static_cast<QVBoxLayout *>(layout());
+    // A notice panel may have put itself at the top already.
+    raiz->removeWidget(painel);
     raiz->insertWidget(raiz->indexOf(cxGrid), painel);
 }
 

@@ -86,11 +86,12 @@ std::vector<TKVGridColumn> TfrmAcionistaView::Colunas() const
     nome.fieldName = u"nome"_s;
     quantidade.caption = u"Quantidade"_s;
     quantidade.fieldName = u"quantidade"_s;
-    quantidade.valueType = u"Integer"_s;
+    quantidade.editor = TKVColumnEditor::Currency;
+    quantidade.decimals = 0;
     quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
     percentual.caption = u"%"_s;
     percentual.fieldName = u"percentual"_s;
-    percentual.valueType = u"Float"_s;
+    percentual.editor = TKVColumnEditor::Currency;
     percentual.headerAlignment = Qt::AlignCenter;
     percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return {pessoa, documento, nome, quantidade, percentual};

@@ -4,6 +4,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
 #include "registration/ui/statement/demonstrativo_cadastral.h"
 #include "shell/core/foltra_menu_secoes.h"
 
@@ -35,6 +36,7 @@ TDemonstrativoCadastralView::TDemonstrativoCadastralView(QWidget *parent) : TKVf
                   u" ser salvo para arquivo PDF."_s);
     SetImageHeader(u"KV_REPORT32"_s);
     btnOK->setText(u"Salvar em PDF"_s);
+    btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
     btnOK->setDefault(true);
     auto *layout = new QVBoxLayout(ClientArea());
     TreeListCadastral = new QTreeWidget(ClientArea());
@@ -44,7 +46,7 @@ TDemonstrativoCadastralView::TDemonstrativoCadastralView(QWidget *parent) : TKVf
     TreeListCadastral->setRootIsDecorated(false);
     TreeListCadastral->setItemsExpandable(false);
     TreeListCadastral->setUniformRowHeights(true);
-    TreeListCadastral->setStyleSheet(u"QTreeWidget::item { height: 22px; }"_s);
+    TreeListCadastral->setIconSize(QSize(16, 16));
     layout->addWidget(TreeListCadastral, 1);
     lblAction = new QLabel(ClientArea());
     lblAction->setObjectName(u"lblAction"_s);
@@ -65,11 +67,15 @@ void TDemonstrativoCadastralView::carregar()
         i->setCheckState(0, estado);
     };
     marcavel(topo, Qt::Checked);
+    for (const TFOLTRAGrupo &g : FOLTRAMenuSecoes::Grupos())
+        if (g.Caption == grupo)
+            topo->setIcon(0, KVRes::LoadIcon(g.Image));
     for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(FID_Trimestre)) {
         if (s.Grupo != grupo)
             continue;
         auto *no = new QTreeWidgetItem(topo, {s.Text});
         no->setData(0, kEnumRole, s.EnumID);
+        no->setIcon(0, KVRes::LoadIcon(s.Image));
         marcavel(no, Qt::Checked);
     }
     marcavel(new QTreeWidgetItem(topo, {kMunicipios}), Qt::Unchecked);
