@@ -297,14 +297,8 @@ void TFrmRepresentante::Copiar()
 
 void TFrmRepresentante::BuscarCEP()
 {
-    const std::unique_ptr<TEnderecoStruct> endereco
-        = KVConsultaCEP::Consultar(edtCEP->text(), u"Erro ao tentar carregar dados da nuvem"_s);
-    if (!endereco)
-        return;
-    edtLogradouro->setText(endereco->Logradouro);
-    edtBairro->setText(endereco->Bairro);
-    edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
-    AtualizarPaineis();
+    if (KVConsultaCEP::PreencherEndereco(edtCEP->text(), edtLogradouro, edtBairro, edtMunicipio))
+        AtualizarPaineis();
 }
 
 void TFrmRepresentante::paraModelo(TRepresentanteModel &m) const
