@@ -54,7 +54,6 @@ const QStringList &NaoConstruidos()
         // The monthly reports the report controller prints (monthly edition).
         ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.
-        V::TCopiaCadastralView,
         V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
         V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
         V::TMainMensalView,

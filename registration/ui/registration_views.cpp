@@ -4,6 +4,7 @@
 #include "registration/ui/administrators/frm_administrador_view.h"
 #include "registration/ui/branches/frm_dependencia_view.h"
 #include "registration/ui/controlled/frm_controlada_view.h"
+#include "registration/ui/copy/copia_cadastral_view.h"
 #include "registration/ui/operator/frm_operadora_view.h"
 #include "registration/ui/representatives/frm_representante_view.h"
 #include "registration/ui/responsible/frm_responsavel_view.h"
@@ -23,6 +24,7 @@ void Register()
     KVViewRegistry::RegisterClass<TfrmResponsavelView>(DiopsViews::TfrmResponsavelView);
     KVViewRegistry::RegisterClass<TfrmRepresentanteView>(DiopsViews::TfrmRepresentanteView);
     KVViewRegistry::RegisterClass<TDemonstrativoCadastralView>(DiopsViews::TDemonstrativoCadastralView);
+    KVViewRegistry::RegisterClass<TCopiaCadastralView>(DiopsViews::TCopiaCadastralView);
 }
 
 } // namespace RegistrationViews
