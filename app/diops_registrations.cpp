@@ -54,7 +54,7 @@ const QStringList &NaoConstruidos()
         // The monthly reports the report controller prints (monthly edition).
         ReportsServices::FluxoCaixaMensalReportImprimir.Name(), ReportsServices::BalanceteMensalReportImprimir.Name(),
         // Views of the main window's actions.
-        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
+        V::TGeraEnviaXMLCadastralView,
         V::TImportaXMLFinanceiroView, V::TImportaXMLCadastralView,
         V::TMainMensalView,
         // The section views of the navigation menu.

@@ -10,6 +10,7 @@
 #include "registration/ui/responsible/frm_responsavel_view.h"
 #include "registration/ui/shareholders/frm_acionista_view.h"
 #include "registration/ui/statement/demonstrativo_cadastral_view.h"
+#include "registration/ui/validation/valida_cadastral_view.h"
 #include "shell/core/diops_view_names.h"
 
 namespace RegistrationViews {
@@ -25,6 +26,7 @@ void Register()
     KVViewRegistry::RegisterClass<TfrmRepresentanteView>(DiopsViews::TfrmRepresentanteView);
     KVViewRegistry::RegisterClass<TDemonstrativoCadastralView>(DiopsViews::TDemonstrativoCadastralView);
     KVViewRegistry::RegisterClass<TCopiaCadastralView>(DiopsViews::TCopiaCadastralView);
+    KVViewRegistry::RegisterClass<TValidaCadastralView>(DiopsViews::TValidaCadastralView);
 }
 
 } // namespace RegistrationViews

@@ -5,40 +5,15 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_frm_progress.h"
 #include "periods/creation/foltra_copia_cadastral.h"
+#include "registration/ui/sections/janela_progresso.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The copy's progress window, shown while it lives with the rest of the program disabled.
-class TProgressoCopia {
-public:
-    TProgressoCopia()
-    {
-        janela.setAttribute(Qt::WA_DeleteOnClose, false);
-        janela.TitleText = u"Copiando dados Cadastrais"_s;
-        janela.CanCancel = false;
-        janela.ShowVarText = true;
-        janela.SetText(u"Copiando"_s);
-        janela.EnableModalMode();
-        janela.show();
-        QApplication::processEvents();
-    }
-    ~TProgressoCopia()
-    {
-        janela.DisableModalMode();
-        janela.hide();
-    }
-    TProgressoCopia(const TProgressoCopia &) = delete;
-    TProgressoCopia &operator=(const TProgressoCopia &) = delete;
-    TKVFrmProgress janela;
-};
 
 // "202301" as "2023/01".
 QString comBarra(const QString &trimestre)
@@ -54,6 +29,7 @@ TCopiaCadastralView::TCopiaCadastralView(QWidget *parent) : TKVfrmDialogWH(paren
     SetTextHeader(u"Esta opção copia os dados cadastrais entre trimestres.<br><br>"_s);
     SetTextHeader(u"<FONT color=\"#FF0000\">Todos os dados cadastrais do trimestre de destino serão substituídos</FONT>"_s);
     SetImageHeader(u"FOLTRA_CopiaCadastral32"_s);
+    SetHeaderHeight(96);
     auto *f = new QFormLayout(ClientArea());
     cbTrimestreOrigem = new QComboBox(ClientArea());
     cbTrimestreOrigem->setObjectName(u"cbTrimestreOrigem"_s);
@@ -61,6 +37,7 @@ TCopiaCadastralView::TCopiaCadastralView(QWidget *parent) : TKVfrmDialogWH(paren
     cbTrimestreDestino->setObjectName(u"cbTrimestreDestino"_s);
     f->addRow(u"Trimestre Origem:"_s, cbTrimestreOrigem);
     f->addRow(u"Trimestre Destino:"_s, cbTrimestreDestino);
+    resize(460, 250);
 }
 
 void TCopiaCadastralView::showEvent(QShowEvent *event)
@@ -103,8 +80,8 @@ bool TCopiaCadastralView::copiar()
 {
     try {
         TFOLTRACopiaCadastral copiador;
-        TProgressoCopia progresso;
-        copiador.AddObserver(&progresso.janela);
+        TJanelaProgressoCadastral progresso(u"Copiando dados Cadastrais"_s, u"Copiando"_s, true);
+        copiador.AddObserver(&progresso);
         copiador.Copiar(cbTrimestreOrigem->currentText().remove(u'/'), cbTrimestreDestino->currentText().remove(u'/'));
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao Copiar  os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
