@@ -62,12 +62,8 @@ const QStringList &NaoConstruidos()
         V::TDemonstrativoMensalRelatorioView, V::TValidaCompetenciaMensalView, V::TXmlMensalEnviaView,
         V::TXmlMensalImportaView, V::TOpcaoMensalView,
         // Views of the main window's actions.
-        V::TCopiaCadastralView,
-        V::TGeraEnviaXMLCadastralView, V::TValidaCadastralView,
-        V::TDemonstrativoCadastralView, V::TImportaXMLCadastralView,
+        V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
-        V::TfrmAdministradorView, V::TfrmResponsavelView, V::TfrmRepresentanteView,
-        V::TfrmAcionistaView, V::TfrmControladaView,
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,

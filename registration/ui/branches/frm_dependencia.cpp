@@ -183,14 +183,8 @@ void TfrmDependencia::AtualizarMunicipio()
 
 void TfrmDependencia::BuscarCEP()
 {
-    const std::unique_ptr<TEnderecoStruct> endereco
-        = KVConsultaCEP::Consultar(edtCEP->text(), u"Erro ao tentar carregar dados da nuvem"_s);
-    if (!endereco)
-        return;
-    edtEndereco->setText(endereco->Logradouro);
-    edtBairro->setText(endereco->Bairro);
-    edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
-    AtualizarMunicipio();
+    if (KVConsultaCEP::PreencherEndereco(edtCEP->text(), edtEndereco, edtBairro, edtMunicipio))
+        AtualizarMunicipio();
 }
 
 void TfrmDependencia::paraModelo(TDependenciaModel &m) const

@@ -3,8 +3,6 @@
 // "Importar" and "Exportar".
 #include "registration/ui/sections/frm_secao_cadastral_view.h"
 
-#include <functional>
-
 class TfrmDependenciaView : public TFrmSecaoCadastralView {
     Q_OBJECT
 public:
@@ -12,9 +10,6 @@ public:
 
     QAction *alImportar = nullptr;
     QAction *alExportar = nullptr;
-
-    // Runs the branch dialog modally; replaced by tests that drive the dialog themselves.
-    std::function<int(QDialog &)> ExecutarDialogo = [](QDialog &d) { return d.exec(); };
 
 protected:
     QString Tabela() const override;

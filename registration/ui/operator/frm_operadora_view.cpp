@@ -10,6 +10,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "registration/ui/operator/frm_operadora.h"
+#include "registration/ui/sections/campos_secao.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
 
@@ -23,23 +24,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString ancora(int chave, const QString &texto)
-{
-    return u"<a href=\""_s + TFOLTRALib::GetURL(chave).toHtmlEscaped() + u"\">"_s + texto + u"</a>"_s;
-}
-
-void imprimir(TReportName relatorio, const QString &caption)
-{
-    try {
-        KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(int(relatorio));
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), caption, KVMsg::IconWarning);
-    }
-}
-
-} // namespace
 
 TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
 {
@@ -63,10 +47,10 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
     const QString aviso
         = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando alguns"
           u" campos do cadastro das operadoras. (vide: "_s
-          + ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
+          + KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
           + u"Por isso, não serão todas as informações deste quadro que serão enviados no arquivo XML Cadastral. "_s
           + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
-          + ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
+          + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
     pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
     raiz->addWidget(pnAviso);
     cxGridOperadoraView = new QTableView(this);
@@ -82,9 +66,9 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
     connect(alEditar, &QAction::triggered, this, &TfrmOperadoraView::editar);
     connect(cxGridOperadoraView, &QTableView::doubleClicked, this, &TfrmOperadoraView::editar);
     connect(alImprimirOperadora, &QAction::triggered, this,
-            [this] { imprimir(TReportName::rptnOperadora, windowTitle()); });
+            [this] { KVCamposSecao::Imprimir(TReportName::rptnOperadora, windowTitle()); });
     connect(alImprimirMunicipio, &QAction::triggered, this,
-            [this] { imprimir(TReportName::rptnOperadoraMunicipio, windowTitle()); });
+            [this] { KVCamposSecao::Imprimir(TReportName::rptnOperadoraMunicipio, windowTitle()); });
 }
 
 void TfrmOperadoraView::showEvent(QShowEvent *event)

@@ -6,6 +6,8 @@
 #include "framework/system/kv_windows.h"
 #include "shell/database/foltra_model_dados.h"
 
+#include <QLineEdit>
+
 using namespace Qt::StringLiterals;
 
 namespace KVConsultaCEP {
@@ -28,6 +30,17 @@ std::unique_ptr<TEnderecoStruct> Consultar(const QString &cep, const QString &ti
         KVWindows::MessageBox(QString::fromUtf8(e.what()), tituloDaExcecao, KVMsg::IconWarning);
         return nullptr;
     }
+}
+
+bool PreencherEndereco(const QString &cep, QLineEdit *logradouro, QLineEdit *bairro, QLineEdit *municipio)
+{
+    const std::unique_ptr<TEnderecoStruct> endereco = Consultar(cep, u"Erro ao tentar carregar dados da nuvem"_s);
+    if (!endereco)
+        return false;
+    logradouro->setText(endereco->Logradouro);
+    bairro->setText(endereco->Bairro);
+    municipio->setText(QString::number(endereco->MunicipioID).left(6));
+    return true;
 }
 
 } // namespace KVConsultaCEP

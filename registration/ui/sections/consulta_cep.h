@@ -5,8 +5,15 @@
 #include "framework/net/core_structs.h"
 
 #include <QString>
+
+class QLineEdit;
 #include <memory>
 
 namespace KVConsultaCEP {
 std::unique_ptr<TEnderecoStruct> Consultar(const QString &cep, const QString &tituloDaExcecao);
+
+// The registration dialogs' address button: the street, the district and the
+// six-digit municipality code of the postal code into their editors (number,
+// complement and postal code untouched); false, editors untouched, on a failure.
+bool PreencherEndereco(const QString &cep, QLineEdit *logradouro, QLineEdit *bairro, QLineEdit *municipio);
 } // namespace KVConsultaCEP

@@ -19,7 +19,8 @@ void TFrmSecaoCadastral::btnOKClick()
         KVWindows::AlertBox(alertas, app->HasVar(KVAppVars::NomeOperadora)
                                          ? app->GetVar(KVAppVars::NomeOperadora).toString()
                                          : QString());
-        return;
+        if (AvisosBloqueiam() || alertas.HasError())
+            return;
     }
     try {
         Gravar();

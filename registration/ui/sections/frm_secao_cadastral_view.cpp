@@ -6,8 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_res.h"
-#include "reports/reports_services.h"
-#include "framework/system/kv_service_registry.h"
+#include "registration/ui/sections/campos_secao.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -56,13 +55,7 @@ TFrmSecaoCadastralView::TFrmSecaoCadastralView(QWidget *parent) : TKVfrmForm(par
     connect(alNovo, &QAction::triggered, this, &TFrmSecaoCadastralView::novo);
     connect(alEditar, &QAction::triggered, this, &TFrmSecaoCadastralView::editar);
     connect(alExcluir, &QAction::triggered, this, &TFrmSecaoCadastralView::excluir);
-    connect(alImprimir, &QAction::triggered, this, [this] {
-        try {
-            KVServiceRegistry::Get(ReportsServices::ReportControllerExecute)(int(Relatorio()));
-        } catch (const std::exception &e) {
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
-        }
-    });
+    connect(alImprimir, &QAction::triggered, this, [this] { KVCamposSecao::Imprimir(Relatorio(), windowTitle()); });
     connect(cxGrid, &QTableView::doubleClicked, this, [this] {
         if (alEditar->isEnabled())
             editar();
@@ -92,6 +85,7 @@ void TFrmSecaoCadastralView::Recarregar()
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro"_s);
     m_dados->Load(*q);
+    Carregado(*m_dados);
     for (int c = 0; c < m_colunas->columnCount(); ++c)
         cxGrid->resizeColumnToContents(c);
     if (chave.isValid())
@@ -131,7 +125,8 @@ void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
             coluna = c;
     for (int r = 0; coluna >= 0 && r < m_dados->rowCount(); ++r) {
         if (m_dados->item(r, coluna) && m_dados->item(r, coluna)->data(Qt::EditRole).toString() == chave.toString()) {
-            cxGrid->setCurrentIndex(m_colunas->mapFromSource(m_dados->index(r, 0)).siblingAtColumn(0));
+            // The grid shows the data's rows in their order; its first column need not be the data's first.
+            cxGrid->setCurrentIndex(m_colunas->index(r, 0));
             return;
         }
     }
@@ -146,8 +141,23 @@ void TFrmSecaoCadastralView::atualizarAcoesComuns()
     AtualizarAcoes();
 }
 
+void TFrmSecaoCadastralView::InserirAcimaDaGrade(QWidget *painel)
+{
+    auto *raiz = static_cast<QVBoxLayout *>(layout());
+    // A notice panel may have put itself at the top already.
+    raiz->removeWidget(painel);
+    raiz->insertWidget(raiz->indexOf(cxGrid), painel);
+}
+
+QString TFrmSecaoCadastralView::PerguntaExclusao(const QVariantMap &linha) const
+{
+    return PerguntaExcluir() + u'"' + linha.value(u"nome"_s).toString() + u"\" ?"_s;
+}
+
 void TFrmSecaoCadastralView::novo()
 {
+    if (!PodeIncluir())
+        return;
     if (AbrirDialogo({}))
         Recarregar();
 }
@@ -163,8 +173,7 @@ void TFrmSecaoCadastralView::excluir()
     const QVariantMap linha = LinhaAtual();
     if (linha.isEmpty())
         return;
-    const QString pergunta = PerguntaExcluir() + u'"' + linha.value(u"nome"_s).toString() + u"\" ?"_s;
-    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (KVWindows::MessageBox(PerguntaExclusao(linha), u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
         ExcluirLinha(linha);

@@ -8,9 +8,11 @@
 #include "reports/controller/foltra_report_controller.h"
 
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QTableView;
 class QToolBar;
 class TKVDataSetModel;
@@ -26,6 +28,9 @@ public:
     QAction *alImprimir = nullptr;
     QToolBar *barra = nullptr;
     QTableView *cxGrid = nullptr;
+
+    // Runs the section's dialog modally; replaced by tests that drive the dialog themselves.
+    std::function<int(QDialog &)> ExecutarDialogo = [](QDialog &d) { return d.exec(); };
 
     // Reads the rows again (the current row stays on the same key when it is still there).
     void Recarregar();
@@ -48,6 +53,14 @@ protected:
     virtual void ExcluirLinha(const QVariantMap &linha) = 0;
     // Enables the section's own actions after a data change.
     virtual void AtualizarAcoes() {}
+    // False when "Novo" must not open the dialog (the section has told the user why).
+    virtual bool PodeIncluir() { return true; }
+    // The delete question for the row: the opening, the name in double quotes and " ?".
+    virtual QString PerguntaExclusao(const QVariantMap &linha) const;
+    // After the rows are read, before the current row is chosen again.
+    virtual void Carregado(TKVDataSetModel &dados) { Q_UNUSED(dados); }
+    // Puts a panel (a notice, a totals panel) between the tool bar and the grid.
+    void InserirAcimaDaGrade(QWidget *painel);
 
     void showEvent(QShowEvent *event) override;
 

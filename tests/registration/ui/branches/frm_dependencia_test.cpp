@@ -11,6 +11,7 @@
 #include "tests/support/test_servers.h"
 #include "shell/database/foltra_model_dados.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QAction>
@@ -69,27 +70,6 @@ protected:
 
     TestDatabase db{TDatabaseContent::Template};
     ScriptedScope scripted;
-};
-
-// A window of the program frees itself when it closes: the test keeps a guarded
-// pointer and the result it closed with.
-template <class T>
-struct Aberto {
-    template <class... A>
-    explicit Aberto(A &&...args) : w(new T(std::forward<A>(args)...))
-    {
-        QObject::connect(w.data(), &QDialog::finished, [this](int r) { resultado = r; });
-        w->show();
-    }
-    ~Aberto()
-    {
-        if (w)
-            delete w.data();
-    }
-    T *operator->() const { return w.data(); }
-    T &operator*() const { return *w; }
-    QPointer<T> w;
-    int resultado = -1;
 };
 
 TEST_F(BranchWindows, NewBranchWithAPhone)

@@ -1,0 +1,39 @@
+#pragma once
+// The shareholders of the current operator and quarter and their totals row. Every
+// change of a shareholder or of the totals runs in one transaction with the
+// recalculation of the percentages and totals, so the totals row always matches
+// the rows it sums.
+#include "entities/registration/acionista_entity.h"
+#include "entities/registration/acionista_total_entity.h"
+
+#include <QString>
+
+namespace TAcionistaGravacao {
+
+// quantidade × 100 ÷ total rounded to two decimals (halves up); 0 while the total is 0.
+double Percentual(qint64 quantidade, qint64 total);
+
+// Inserts the quarter's totals row, fully dispersed ("Sim") and without totals, when
+// there is none.
+void GarantirTotal();
+
+// Every shareholder's percentual against quotas_total, then the totals row:
+// quotas_usadas the sum of the quantities, percentual_usado the sum of the
+// percentages, quotas_restante the total less the used quotas.
+void Recalcular();
+
+// Stores the shareholder (new or edited) and recalculates.
+void Salvar(TAcionistaModel &model, bool inserindo);
+
+// Deletes the shareholder of that CPF/CNPJ and recalculates.
+void Excluir(const QString &cpfCnpj);
+
+// The quarter's shareholders; those whose stored percentual is above 5.
+int Quantidade();
+int QuantidadeAcimaDe5();
+
+// Stores the totals row (deleting every shareholder of the quarter first when asked)
+// and recalculates.
+void SalvarTotal(TAcionista_TotalModel &model, bool excluirAcionistas);
+
+} // namespace TAcionistaGravacao

@@ -1,0 +1,21 @@
+#pragma once
+// "Administradores": the administrators of the current quarter, kept for the reports
+// only (the notice above the grid says why).
+#include "registration/ui/sections/frm_secao_cadastral_view.h"
+
+class TfrmAdministradorView : public TFrmSecaoCadastralView {
+    Q_OBJECT
+public:
+    explicit TfrmAdministradorView(QWidget *parent = nullptr);
+
+    QWidget *pnAviso = nullptr;
+
+protected:
+    QString Tabela() const override;
+    QString CampoChave() const override;
+    std::vector<TKVGridColumn> Colunas() const override;
+    TReportName Relatorio() const override;
+    QString PerguntaExcluir() const override;
+    bool AbrirDialogo(const QVariantMap &linha) override;
+    void ExcluirLinha(const QVariantMap &linha) override;
+};

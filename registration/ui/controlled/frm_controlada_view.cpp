@@ -1,0 +1,81 @@
+#include "registration/ui/controlled/frm_controlada_view.h"
+
+#include "entities/quadros/solvencia_participacao_entity.h"
+#include "registration/sections/secao_gravacao.h"
+#include "registration/ui/controlled/frm_controlada.h"
+
+using namespace Qt::StringLiterals;
+
+TfrmControladaView::TfrmControladaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+{
+    setWindowTitle(u"Controladas"_s);
+}
+
+QString TfrmControladaView::Tabela() const
+{
+    return u"controlada"_s;
+}
+
+QString TfrmControladaView::CampoChave() const
+{
+    return u"cpf_cnpj"_s;
+}
+
+std::vector<TKVGridColumn> TfrmControladaView::Colunas() const
+{
+    TKVGridColumn cnpj, nome, vinculo, classificacao, quantidade, total, percentual;
+    cnpj.caption = u"CNPJ"_s;
+    cnpj.fieldName = u"cpf_cnpj"_s;
+    cnpj.editor = TKVColumnEditor::Mask;
+    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    nome.caption = u"Nome"_s;
+    nome.fieldName = u"nome"_s;
+    vinculo.caption = u"Tipo Vínculo"_s;
+    vinculo.fieldName = u"tipo_vinculo"_s;
+    classificacao.caption = u"Classificacao"_s;
+    classificacao.fieldName = u"classificacao"_s;
+    quantidade.caption = u"Qtd Ações"_s;
+    quantidade.fieldName = u"quantidade_acoes"_s;
+    quantidade.editor = TKVColumnEditor::Currency;
+    quantidade.decimals = 0;
+    quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    total = quantidade;
+    total.caption = u"Total Ações"_s;
+    total.fieldName = u"total_acoes"_s;
+    percentual.caption = u"Percentual"_s;
+    percentual.fieldName = u"percentual"_s;
+    percentual.editor = TKVColumnEditor::Currency;
+    percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return {cnpj, nome, vinculo, classificacao, quantidade, total, percentual};
+}
+
+TReportName TfrmControladaView::Relatorio() const
+{
+    return TReportName::rptnControlada;
+}
+
+QString TfrmControladaView::PerguntaExcluir() const
+{
+    return u"Deseja excluir a Controlada "_s;
+}
+
+QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
+{
+    const QString nome = u'"' + linha.value(u"nome"_s).toString() + u'"';
+    if (TSolvencia_ParticipacaoDAL().ExisteSolvenciaParticipacao(linha.value(u"cpf_cnpj"_s).toString()))
+        return u"A Controlada "_s + nome + u" consta no cadastro de Solvência - Participações.\n"
+                                          u"A exclusão irá remover também deste cadastro.\n\nConfirma exclusão ?"_s;
+    return TFrmSecaoCadastralView::PerguntaExclusao(linha);
+}
+
+bool TfrmControladaView::AbrirDialogo(const QVariantMap &linha)
+{
+    return ExecutarDialogo(*new TFrmControlada(linha, this)) == KVModalResult::mrOk;
+}
+
+void TfrmControladaView::ExcluirLinha(const QVariantMap &linha)
+{
+    // The participations that refer to the company go with it (foreign key).
+    TSecaoGravacao::Excluir(u"controlada"_s, {{u"cpf_cnpj"_s, linha.value(u"cpf_cnpj"_s)}},
+                            u"excluir a controlada"_s);
+}

@@ -1,0 +1,71 @@
+#include "registration/ui/representatives/frm_representante_view.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_ui.h"
+#include "registration/representatives/representante_gravacao.h"
+#include "registration/ui/representatives/frm_representante.h"
+#include "registration/ui/sections/campos_secao.h"
+
+using namespace Qt::StringLiterals;
+
+TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+{
+    setWindowTitle(u"Representantes"_s);
+    pnAviso = TKVUI::ShowMessageAlert(KVCamposSecao::AvisoQuadroRetirado(u"representantes"_s), this, 60);
+    InserirAcimaDaGrade(pnAviso);
+}
+
+QString TfrmRepresentanteView::Tabela() const
+{
+    return u"representante"_s;
+}
+
+QString TfrmRepresentanteView::CampoChave() const
+{
+    return u"tipo_representante"_s;
+}
+
+std::vector<TKVGridColumn> TfrmRepresentanteView::Colunas() const
+{
+    TKVGridColumn cpf, nome, tipo;
+    cpf.caption = u"CPF"_s;
+    cpf.fieldName = u"cpf_cnpj"_s;
+    cpf.editor = TKVColumnEditor::Mask;
+    cpf.mask = u"###.###.###-##;0; "_s;
+    nome.caption = u"Nome"_s;
+    nome.fieldName = u"nome"_s;
+    tipo.caption = u"Tipo"_s;
+    tipo.fieldName = u"tipo_representante"_s;
+    return {cpf, nome, tipo};
+}
+
+TReportName TfrmRepresentanteView::Relatorio() const
+{
+    return TReportName::rptnRepresentante;
+}
+
+QString TfrmRepresentanteView::PerguntaExcluir() const
+{
+    return u"Deseja excluir o Representante "_s;
+}
+
+bool TfrmRepresentanteView::PodeIncluir()
+{
+    if (RowCount() < 2)
+        return true;
+    KVWindows::MessageBox(u"São permitidos somente 2 Representantes, 1 Junto a ANS e outro pela RN117."_s,
+                          u"Quantidade de Representantes"_s, KVMsg::IconWarning);
+    return false;
+}
+
+bool TfrmRepresentanteView::AbrirDialogo(const QVariantMap &linha)
+{
+    return ExecutarDialogo(*new TFrmRepresentante(linha, RowCount(), this)) == KVModalResult::mrOk;
+}
+
+void TfrmRepresentanteView::ExcluirLinha(const QVariantMap &linha)
+{
+    TRepresentanteGravacao::Excluir(linha.value(u"cpf_cnpj"_s).toString(),
+                                    linha.value(u"tipo_representante"_s).toString());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// "Representantes": the representatives of the current quarter, at most two (one
+// before the ANS, one under RN 117); kept for the reports.
+#include "registration/ui/sections/frm_secao_cadastral_view.h"
+
+class TfrmRepresentanteView : public TFrmSecaoCadastralView {
+    Q_OBJECT
+public:
+    explicit TfrmRepresentanteView(QWidget *parent = nullptr);
+
+    QWidget *pnAviso = nullptr;
+
+protected:
+    QString Tabela() const override;
+    QString CampoChave() const override;
+    std::vector<TKVGridColumn> Colunas() const override;
+    TReportName Relatorio() const override;
+    QString PerguntaExcluir() const override;
+    bool PodeIncluir() override;
+    bool AbrirDialogo(const QVariantMap &linha) override;
+    void ExcluirLinha(const QVariantMap &linha) override;
+};

@@ -1,0 +1,115 @@
+#include "registration/ui/shareholders/frm_acionista_total.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "registration/shareholders/acionista_gravacao.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit *campoSomenteLeitura(QWidget *pai, const QString &nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+} // namespace
+
+TFrmAcionistaTotal::TFrmAcionistaTotal(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setWindowTitle(u"Acionistas / Quotistas - TOTAL"_s);
+    auto *f = new QFormLayout(ClientArea());
+    cbPulverizado = new QComboBox(ClientArea());
+    cbPulverizado->setObjectName(u"cbPulverizado"_s);
+    cbPulverizado->addItems({u"Sim"_s, u"Não"_s});
+    edtQuotasTotal = new QLineEdit(ClientArea());
+    edtQuotasTotal->setObjectName(u"edtQuotasTotal"_s);
+    edtQuotasTotal->setAlignment(Qt::AlignRight);
+    edtQuotasTotal->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]{0,24}"_s), edtQuotasTotal));
+    edtPercentualUsado = campoSomenteLeitura(ClientArea(), u"edtPercentualUsado"_s);
+    edtTotal = campoSomenteLeitura(ClientArea(), u"edtTotal"_s);
+    edtRestante = campoSomenteLeitura(ClientArea(), u"edtRestante"_s);
+    f->addRow(u"Totalmente Pulverizado ?:"_s, cbPulverizado);
+    f->addRow(u"Total de Ações/Quotas:"_s, edtQuotasTotal);
+    f->addRow(u"Total em Porcentagem:"_s, edtPercentualUsado);
+    f->addRow(u"Total em Ações/Quotas:"_s, edtTotal);
+    f->addRow(u"Ações/Quotas Restantes:"_s, edtRestante);
+
+    TAcionista_TotalDAL().GetAcionistaTotal(m_total);
+    cbPulverizado->setCurrentText(m_total.AsString(u"pulverizado"_s) == u"Não"_s ? u"Não"_s : u"Sim"_s);
+    const qlonglong total = m_total.Value(u"quotas_total"_s).toLongLong();
+    edtQuotasTotal->setText(total == 0 ? QString() : QLocale().toString(total));
+    connect(edtQuotasTotal, &QLineEdit::editingFinished, this, &TFrmAcionistaTotal::Calcular);
+    Calcular();
+}
+
+void TFrmAcionistaTotal::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    cbPulverizado->setFocus();
+}
+
+void TFrmAcionistaTotal::Calcular()
+{
+    const qint64 total = KVString::RetornaNumerico(edtQuotasTotal->text()).toLongLong();
+    const qint64 usadas = m_total.Value(u"quotas_usadas"_s).toLongLong();
+    m_total.SetValue(u"quotas_total"_s, static_cast<double>(total));
+    m_total.SetValue(u"quotas_restante"_s, static_cast<double>(total - usadas));
+    m_total.SetValue(u"percentual_usado"_s, TAcionistaGravacao::Percentual(usadas, total));
+    const QLocale local;
+    edtPercentualUsado->setText(local.toString(m_total.AsDouble(u"percentual_usado"_s), 'f', 2));
+    edtTotal->setText(total == 0 ? QString() : local.toString(total));
+    edtRestante->setText(local.toString(total - usadas));
+}
+
+void TFrmAcionistaTotal::btnOKClick()
+{
+    Calcular();
+    const bool pulverizado = cbPulverizado->currentText() == u"Sim"_s;
+    m_total.SetValue(u"pulverizado"_s, cbPulverizado->currentText());
+    try {
+        if (pulverizado) {
+            const int acima = TAcionistaGravacao::QuantidadeAcimaDe5();
+            if (acima > 0) {
+                KVWindows::MessageBox(u"A operadora possui "_s + QString::number(acima)
+                                          + u" quotista(s) com mais de 5%. Não pode pulverizar."_s,
+                                      u"Atenção"_s, KVMsg::IconWarning);
+                return;
+            }
+        }
+        const qint64 usadas = m_total.Value(u"quotas_usadas"_s).toLongLong();
+        if (usadas > m_total.Value(u"quotas_total"_s).toLongLong()) {
+            KVWindows::MessageBox(u"Foram identificados erros, por favor corrija: \n\n"
+                                  u"A quantidade de cotas total, não pode ser menor que as já lançadas ("_s
+                                      + QLocale().toString(usadas) + u")\n"_s,
+                                  u"Erros"_s, KVMsg::IconWarning);
+            return;
+        }
+        bool excluirAcionistas = false;
+        if (pulverizado && TAcionistaGravacao::Quantidade() > 0)
+            excluirAcionistas
+                = KVWindows::MessageBox(u"Para a opção pulverizado não pode existir acionistas ! \n"
+                                        u"Deseja excluir os acionistas atualmente cadastrados ?"_s,
+                                        u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion)
+                  == KVMsg::IdYes;
+        TAcionistaGravacao::SalvarTotal(m_total, excluirAcionistas);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
+        return;
+    }
+    done(KVModalResult::mrOk);
+}

@@ -1,0 +1,155 @@
+#include "registration/ui/shareholders/frm_acionista_view.h"
+
+#include "entities/registration/acionista_total_entity.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "registration/shareholders/acionista_gravacao.h"
+#include "registration/ui/sections/campos_secao.h"
+#include "registration/ui/shareholders/frm_acionista.h"
+#include "registration/ui/shareholders/frm_acionista_total.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+TfrmAcionistaView::TfrmAcionistaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+{
+    setWindowTitle(u"Acionistas"_s);
+    alEditarTotais = new QAction(u"Editar Totais..."_s, this);
+    alEditarTotais->setObjectName(u"alEditarTotais"_s);
+    auto *painel = new QGroupBox(this);
+    painel->setObjectName(u"pnTotais"_s);
+    auto *g = new QGridLayout(painel);
+    auto somenteLeitura = [painel](const QString &nome) {
+        auto *e = new QLineEdit(painel);
+        e->setObjectName(nome);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    edtPulverizado = somenteLeitura(u"edtPulverizado"_s);
+    edtPulverizado->setAlignment(Qt::AlignLeft);
+    edtPulverizado->setMaximumWidth(60);
+    edtQuotasTotal = somenteLeitura(u"edtQuotasTotal"_s);
+    edtQuotasRestante = somenteLeitura(u"edtQuotasRestante"_s);
+    edtPercentualUsado = somenteLeitura(u"edtPercentualUsado"_s);
+    auto *btnTotais = new QPushButton(alEditarTotais->text(), painel);
+    btnTotais->setObjectName(u"btnEditarTotais"_s);
+    connect(btnTotais, &QPushButton::clicked, alEditarTotais, &QAction::trigger);
+    g->addWidget(new QLabel(u"Totalmente Pulverizado ?"_s, painel), 0, 0);
+    g->addWidget(edtPulverizado, 0, 1);
+    g->addWidget(new QLabel(u"Total de Ações/Quotas:"_s, painel), 0, 2);
+    g->addWidget(edtQuotasTotal, 0, 3);
+    g->addWidget(btnTotais, 0, 4);
+    g->addWidget(new QLabel(u"Ações/Quotas Restantes:"_s, painel), 1, 2);
+    g->addWidget(edtQuotasRestante, 1, 3);
+    g->addWidget(new QLabel(u"Total em Porcentagem:"_s, painel), 2, 2);
+    g->addWidget(edtPercentualUsado, 2, 3);
+    g->setColumnStretch(5, 1);
+    InserirAcimaDaGrade(painel);
+    connect(alEditarTotais, &QAction::triggered, this, &TfrmAcionistaView::editarTotais);
+}
+
+void TfrmAcionistaView::showEvent(QShowEvent *event)
+{
+    TAcionistaGravacao::GarantirTotal();
+    TFrmSecaoCadastralView::showEvent(event);
+}
+
+QString TfrmAcionistaView::Tabela() const
+{
+    return u"acionista"_s;
+}
+
+QString TfrmAcionistaView::CampoChave() const
+{
+    return u"cpf_cnpj"_s;
+}
+
+std::vector<TKVGridColumn> TfrmAcionistaView::Colunas() const
+{
+    TKVGridColumn pessoa, documento, nome, quantidade, percentual;
+    pessoa.caption = u"Pessoa"_s;
+    pessoa.fieldName = u"tipo_pessoa"_s;
+    documento.caption = u"CPF/CNPJ"_s;
+    documento.fieldName = u"fcpf_cnpj"_s;
+    documento.minWidth = 18 * 8;
+    nome.caption = u"Nome"_s;
+    nome.fieldName = u"nome"_s;
+    quantidade.caption = u"Quantidade"_s;
+    quantidade.fieldName = u"quantidade"_s;
+    quantidade.editor = TKVColumnEditor::Currency;
+    quantidade.decimals = 0;
+    quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    percentual.caption = u"%"_s;
+    percentual.fieldName = u"percentual"_s;
+    percentual.editor = TKVColumnEditor::Currency;
+    percentual.headerAlignment = Qt::AlignCenter;
+    percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return {pessoa, documento, nome, quantidade, percentual};
+}
+
+TReportName TfrmAcionistaView::Relatorio() const
+{
+    return TReportName::rptnAcionista;
+}
+
+QString TfrmAcionistaView::PerguntaExcluir() const
+{
+    return u"Deseja excluir o Acionista "_s;
+}
+
+bool TfrmAcionistaView::PodeIncluir()
+{
+    TAcionista_Total total;
+    total.DAL().GetAcionistaTotal(total.Model());
+    if (total.Model().Value(u"quotas_total"_s).toLongLong() == 0) {
+        KVWindows::MessageBox(u"Não foi informada a quantidade de Quotas !"_s, u"Atenção"_s, KVMsg::IconWarning);
+        return false;
+    }
+    if (total.Model().AsString(u"pulverizado"_s) == u"Sim"_s) {
+        KVWindows::MessageBox(u"Para a opção pulverizado não pode cadastrar acionistas !"_s, u"Atenção"_s,
+                              KVMsg::IconWarning);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmAcionistaView::AbrirDialogo(const QVariantMap &linha)
+{
+    // The program's windows free themselves when they close.
+    return ExecutarDialogo(*new TfrmAcionista(linha, this)) == KVModalResult::mrOk;
+}
+
+void TfrmAcionistaView::ExcluirLinha(const QVariantMap &linha)
+{
+    TAcionistaGravacao::Excluir(linha.value(u"cpf_cnpj"_s).toString());
+}
+
+void TfrmAcionistaView::Carregado(TKVDataSetModel &dados)
+{
+    KVCamposSecao::AdicionarCpfCnpjFormatado(dados);
+
+    TAcionista_Total total;
+    total.DAL().GetAcionistaTotal(total.Model());
+    const QLocale local;
+    edtPulverizado->setText(total.Model().AsString(u"pulverizado"_s));
+    const qlonglong quotas = total.Model().Value(u"quotas_total"_s).toLongLong();
+    edtQuotasTotal->setText(quotas == 0 ? QString() : local.toString(quotas));
+    edtQuotasRestante->setText(local.toString(total.Model().Value(u"quotas_restante"_s).toLongLong()));
+    edtPercentualUsado->setText(local.toString(total.Model().AsDouble(u"percentual_usado"_s), 'f', 2));
+}
+
+void TfrmAcionistaView::editarTotais()
+{
+    if (ExecutarDialogo(*new TFrmAcionistaTotal(this)) == KVModalResult::mrOk)
+        Recarregar();
+}

@@ -1,0 +1,171 @@
+#include "registration/ui/statement/demonstrativo_cadastral_view.h"
+
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "registration/ui/statement/demonstrativo_cadastral.h"
+#include "shell/core/foltra_menu_secoes.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMunicipios = u"Municípios de Atuação"_s;
+constexpr int kEnumRole = Qt::UserRole + 1;
+
+} // namespace
+
+TDemonstrativoCadastralView::TDemonstrativoCadastralView(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setWindowTitle(u"Relatório Demonstrativo Cadastral"_s);
+    TKVApplication *app = TKVApplication::GetInstance();
+    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    SetTextHeader(u"Devido ao formato variável dos relatórios (Paisagem e Retrato), o Demonstrativo do Período só pode"
+                  u" ser salvo para arquivo PDF."_s);
+    SetImageHeader(u"KV_REPORT32"_s);
+    btnOK->setText(u"Salvar em PDF"_s);
+    btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
+    btnOK->setDefault(true);
+    auto *layout = new QVBoxLayout(ClientArea());
+    TreeListCadastral = new QTreeWidget(ClientArea());
+    TreeListCadastral->setObjectName(u"TreeListCadastral"_s);
+    TreeListCadastral->setColumnCount(1);
+    TreeListCadastral->setHeaderHidden(true);
+    TreeListCadastral->setRootIsDecorated(false);
+    TreeListCadastral->setItemsExpandable(false);
+    TreeListCadastral->setUniformRowHeights(true);
+    TreeListCadastral->setIconSize(QSize(16, 16));
+    layout->addWidget(TreeListCadastral, 1);
+    lblAction = new QLabel(ClientArea());
+    lblAction->setObjectName(u"lblAction"_s);
+    lblAction->hide();
+    layout->addWidget(lblAction);
+    resize(460, 420);
+    AbrirArquivo = [](const QString &arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+    carregar();
+    connect(TreeListCadastral, &QTreeWidget::itemChanged, this, &TDemonstrativoCadastralView::propagar);
+}
+
+void TDemonstrativoCadastralView::carregar()
+{
+    const QString &grupo = FOLTRAMenuSecoes::GrupoXMLCadastral;
+    auto *topo = new QTreeWidgetItem(TreeListCadastral, {grupo});
+    auto marcavel = [](QTreeWidgetItem *i, Qt::CheckState estado) {
+        i->setFlags((i->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+        i->setCheckState(0, estado);
+    };
+    marcavel(topo, Qt::Checked);
+    for (const TFOLTRAGrupo &g : FOLTRAMenuSecoes::Grupos())
+        if (g.Caption == grupo)
+            topo->setIcon(0, KVRes::LoadIcon(g.Image));
+    for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(FID_Trimestre)) {
+        if (s.Grupo != grupo)
+            continue;
+        auto *no = new QTreeWidgetItem(topo, {s.Text});
+        no->setData(0, kEnumRole, s.EnumID);
+        no->setIcon(0, KVRes::LoadIcon(s.Image));
+        marcavel(no, Qt::Checked);
+    }
+    marcavel(new QTreeWidgetItem(topo, {kMunicipios}), Qt::Unchecked);
+    TreeListCadastral->expandAll();
+}
+
+QTreeWidgetItem *TDemonstrativoCadastralView::Grupo() const
+{
+    return TreeListCadastral->topLevelItem(0);
+}
+
+QTreeWidgetItem *TDemonstrativoCadastralView::No(const QString &caption) const
+{
+    for (int i = 0; i < Grupo()->childCount(); ++i)
+        if (Grupo()->child(i)->text(0) == caption)
+            return Grupo()->child(i);
+    return nullptr;
+}
+
+void TDemonstrativoCadastralView::propagar(QTreeWidgetItem *item, int coluna)
+{
+    if (m_propagando || coluna != 0)
+        return;
+    m_propagando = true;
+    const Qt::CheckState estado = item->checkState(0);
+    if (item->childCount() > 0) {
+        for (int i = 0; i < item->childCount(); ++i)
+            item->child(i)->setCheckState(0, estado);
+    } else if (estado == Qt::Unchecked && item->parent()) {
+        item->parent()->setCheckState(0, Qt::Unchecked);
+    }
+    m_propagando = false;
+}
+
+void TDemonstrativoCadastralView::btnOKClick()
+{
+    btnOK->setEnabled(false);
+    struct Reabilitar {
+        QPushButton *b;
+        ~Reabilitar() { b->setEnabled(true); }
+    } reabilitar{btnOK};
+
+    std::vector<int> secoes;
+    bool municipios = false;
+    bool algum = Grupo()->checkState(0) == Qt::Checked;
+    for (int i = 0; i < Grupo()->childCount(); ++i) {
+        QTreeWidgetItem *no = Grupo()->child(i);
+        if (no->checkState(0) != Qt::Checked)
+            continue;
+        algum = true;
+        if (no->text(0) == kMunicipios)
+            municipios = true;
+        else
+            secoes.push_back(no->data(0, kEnumRole).toInt());
+    }
+    if (!algum) {
+        KVWindows::MessageBox(u"Você não selecionou nenhum quadro para impressão."_s, u"Atenção"_s,
+                              KVMsg::IconWarning);
+        return;
+    }
+    const QString sugestao = u"DIOPS_Demonstrativo_Cadastral_"_s + FID_Trimestre + u".pdf"_s;
+    const QString arquivo = KVUserInterface::Current().SaveDialog(
+        u"PDF|*.pdf"_s, u"*.pdf"_s, QString(), u"Salvar PDF - Relatório Demonstrativo do Período"_s, sugestao);
+    if (arquivo.isEmpty())
+        return;
+    // The old file stays until the new one is complete: it is replaced, not deleted first.
+    if (QFile::exists(arquivo)
+        && KVWindows::MessageBox(u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s,
+                                 u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion)
+               != KVMsg::IdYes)
+        return;
+    lblAction->setText(u"Gerando Relatório..."_s);
+    lblAction->show();
+    bool gerado = false;
+    try {
+        gerado = TDemonstrativoCadastral::Gerar(secoes, municipios, arquivo);
+    } catch (const std::exception &e) {
+        lblAction->hide();
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return;
+    }
+    lblAction->hide();
+    if (!gerado) {
+        KVWindows::MessageBox(u"Os quadros selecionados não possuem dados. Nenhum arquivo foi gerado."_s, u"Atenção"_s,
+                              KVMsg::IconWarning);
+        return;
+    }
+    if (KVWindows::MessageBox(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo
+                                  + u"\n\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
+                              u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion)
+        == KVMsg::IdYes)
+        AbrirArquivo(arquivo);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The registration check of the current operator and quarter before its XML is
+// generated: a fixed sequence of rules over the registration tables, one finding
+// per broken rule (an "Erro" blocks the filing, an "Aviso" only informs).
+#include "framework/files/kv_patterns.h"
+#include "validation/result/zq_tb_valida_erro.h"
+
+#include <QString>
+#include <memory>
+
+class TValidaCadastral : public TSubject {
+public:
+    TValidaCadastral();
+
+    // Runs every rule into ZQTBValidaErro (the operator and quarter are read from
+    // the application variables when it starts). Database errors raise.
+    bool Validar();
+
+    TZQTBValidaErro &ZQTBValidaErro() { return *FZQTBValidaErro; }
+
+    // The XML element of the operator's modality for the modality and segmentation
+    // codes (compared trimmed, in upper case); empty for another pair.
+    static QString ElementoModalidade(const QString &modalidade, const QString &segmentacao);
+
+private:
+    void adicionar(const QString &tipo, const QString &quadro, const QString &erro);
+    int contar(const QString &sql) const;
+
+    std::unique_ptr<TZQTBValidaErro> FZQTBValidaErro;
+    QString FIDOperadora;
+    QString FIDTrimestre;
+};

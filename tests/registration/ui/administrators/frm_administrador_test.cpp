@@ -1,0 +1,160 @@
+#include "registration/ui/administrators/frm_administrador.h"
+#include "tests/support/ui/test_registration_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace frm_administrador_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+class AdministratorWindows : public RegistrationWindowTest {
+protected:
+    void SetUp() override
+    {
+        RegistrationWindowTest::SetUp();
+        // The shipped position table is empty; the tests bring their own positions.
+        db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Diretor Presidente')"_s,
+                 u"insert into tb_cargo (id_cargo, descricao) values (2, 'Diretor Tecnico')"_s,
+                 u"insert into administrador (administradorid, id_operadora, id_trimestre, cpf_cnpj, nome, nome_mae,"
+                 u" id_cargo, data_inicio_mandato, responsavel_tecnico, tipo, registro, estrangeiro) values (7, '123456',"
+                 u" '202301', '52998224725', 'Ana Souza', 'Maria Souza', 2, '2020-01-01', 'Sim', 'M-Médico', 'CRM123',"
+                 u" 'N')"_s});
+    }
+
+    struct Entrada {
+        QString cpf = u"11144477735"_s;
+        QString cargo = u"1"_s;
+        QString inicio = u"01/02/2021"_s;
+        QString fim = u"31/12/2024"_s;
+        QString mae = u"Joana Lima"_s;
+        QString tecnico = u"Não"_s;
+        QString tipo;
+        QString registro;
+        bool estrangeiro = false;
+    };
+
+    static void preencher(TFrmAdministrador &d, const Entrada &e)
+    {
+        d.edtCPF->setText(e.cpf);
+        d.edtNome->setText(u"Bruno Lima"_s);
+        d.edtNomeMae->setText(e.mae);
+        d.edtCargo->setText(e.cargo);
+        d.edtInicioMandato->setText(e.inicio);
+        d.edtFinalMandato->setText(e.fim);
+        d.chkEstrangeiro->setChecked(e.estrangeiro);
+        d.cbRespTecnico->setCurrentText(e.tecnico);
+        if (!e.tipo.isEmpty())
+            d.cbTipo->setCurrentText(e.tipo);
+        d.edtRegistro->setText(e.registro);
+    }
+};
+
+TEST_F(AdministratorWindows, WarningsLetTheSaveGoOnErrorsDoNot)
+{
+    auto comTecnico = [](QString tipo) {
+        Entrada e;
+        e.fim.clear();
+        e.tecnico = u"Sim"_s;
+        e.tipo = tipo;
+        e.registro = u"CRM-456/SP"_s;
+        return e;
+    };
+    Entrada semFimNemMae;
+    semFimNemMae.fim.clear();
+    semFimNemMae.mae.clear();
+    Entrada estrangeiroSemCPF;
+    estrangeiroSemCPF.cpf.clear();
+    estrangeiroSemCPF.estrangeiro = true;
+    Entrada mesmoCargo;
+    mesmoCargo.cpf = u"52998224725"_s;
+    mesmoCargo.cargo = u"2"_s;
+    Entrada outroCargo = mesmoCargo;
+    outroCargo.cargo = u"1"_s;
+    Entrada cargoDesconhecido;
+    cargoDesconhecido.cargo = u"99"_s;
+    Entrada registroAcentuado = comTecnico(u"D-Dentista"_s);
+    registroAcentuado.registro = u"CRO ção"_s;
+
+    struct Case {
+        const char *name;
+        Entrada entrada;
+        bool salvo;
+        QString alerta;
+    } cases[] = {
+        {"no end of mandate and no mother's name: warnings", semFimNemMae, true,
+         u"Data Final do Mandato não foi informada."_s},
+        {"a foreigner without CPF", estrangeiroSemCPF, true, {}},
+        {"a second open technical officer of the same type", comTecnico(u"M-Médico"_s), false,
+         u"Já existe um Administrador com este Tipo:M-Médico Nome: Ana Souza"_s},
+        {"a technical officer of the other type", comTecnico(u"D-Dentista"_s), true,
+         u"Data Final do Mandato não foi informada."_s},
+        {"the same person in the same position", mesmoCargo, false,
+         u"Já existe um administrador com este CPF e Cargo. Nome: Ana Souza Cargo: 2"_s},
+        {"the same person in another position", outroCargo, true, {}},
+        {"a position the table does not hold", cargoDesconhecido, false, u"O código do Cargo é inválido."_s},
+        {"a CRM/CRO with a blank and accents", registroAcentuado, false, u"CRM/CRO inválido."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec({u"delete from administrador where administradorid <> 7"_s});
+        scripted.ui().ClearHistory();
+        Aberto<TFrmAdministrador> d{QVariantMap()};
+        preencher(*d, c.entrada);
+        d->btnOK->click();
+        EXPECT_EQ(d.resultado, c.salvo ? KVModalResult::mrOk : -1) << scripted.ui().LastText().toStdString();
+        EXPECT_EQ(db.count(u"select count(*) from administrador"_s), c.salvo ? 2 : 1);
+        if (c.salvo) { // a new row takes the next key
+            EXPECT_EQ(db.count(u"select max(administradorid) from administrador"_s), 8);
+        }
+        if (c.alerta.isEmpty()) {
+            EXPECT_TRUE(scripted.ui().History().empty()) << scripted.ui().LastText().toStdString();
+        } else {
+            ASSERT_FALSE(scripted.ui().History().empty());
+            EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
+            EXPECT_TRUE(scripted.ui().LastText().contains(c.alerta)) << scripted.ui().LastText().toStdString();
+        }
+    }
+}
+
+TEST_F(AdministratorWindows, ClosedMandateLetsAnotherTechnicalOfficerIn)
+{
+    db.exec({u"update administrador set data_final_mandato = '2022-12-31'"_s});
+    Entrada e;
+    e.tecnico = u"Sim"_s;
+    e.tipo = u"M-Médico"_s;
+    e.registro = u"CRM789"_s;
+    Aberto<TFrmAdministrador> d{QVariantMap()};
+    preencher(*d, e);
+    d->btnOK->click();
+    EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+}
+
+TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
+{
+    Aberto<TFrmAdministrador> d{QVariantMap()};
+    EXPECT_EQ(d->cbRespTecnico->currentText(), u"Não"_s);
+    EXPECT_FALSE(d->cbTipo->isEnabled());
+    d->cbRespTecnico->setCurrentText(u"Sim"_s);
+    EXPECT_EQ(d->cbTipo->currentText(), u"M-Médico"_s);
+    EXPECT_TRUE(d->cbTipo->isEnabled());
+    EXPECT_FALSE(d->edtRegistro->isReadOnly());
+    d->edtRegistro->setText(u"CRM1"_s);
+    d->cbRespTecnico->setCurrentText(u"Não"_s);
+    EXPECT_TRUE(d->cbTipo->currentText().isEmpty());
+    EXPECT_TRUE(d->edtRegistro->text().isEmpty());
+    EXPECT_TRUE(d->edtRegistro->isReadOnly());
+
+    d->edtCargo->setText(u"1"_s);
+    d->AtualizarCargo();
+    EXPECT_EQ(d->lblCargo->text(), u"Diretor Presidente"_s);
+    d->edtCargo->setText(u"99"_s);
+    d->AtualizarCargo();
+    EXPECT_TRUE(d->lblCargo->text().isEmpty());
+}
+
+} // namespace frm_administrador_test

@@ -1,0 +1,199 @@
+#include "registration/ui/registration_views.h"
+#include "registration/ui/representatives/frm_representante.h"
+#include "registration/ui/representatives/frm_representante_view.h"
+#include "framework/ui/kv_view_router.h"
+#include "shell/core/diops_view_names.h"
+#include "tests/support/test_phone_table.h"
+#include "framework/system/kv_system_strings.h"
+#include "tests/support/ui/test_registration_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace frm_representante_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+const QString kCpf = u"52998224725"_s;
+
+class RepresentativeWindows : public RegistrationWindowTest {
+protected:
+    void SetUp() override
+    {
+        RegistrationWindowTest::SetUp();
+        // The shipped position and country tables are empty; the tests bring their own rows.
+        db.exec({u"insert into tb_cargo (id_cargo, descricao) values (1, 'Procurador')"_s,
+                 u"insert into tb_paises (id_pais, descricao) values (32, 'Brasil')"_s,
+                 u"insert into representante (id_operadora, id_trimestre, cpf_cnpj, tipo_representante, nome, email,"
+                 u" endereco, numero_endereco, bairro, cep, id_municipio) values ('123456', '202301', '52998224725',"
+                 u" 'ANS', 'Ana Souza', 'ana@exemplo.com.br', 'Avenida Paulista', 1000, 'Bela Vista', '01310100',"
+                 u" 355030)"_s,
+                 u"insert into representante_telefone (representante_telefoneid, id_operadora, id_trimestre, cpf_cnpj,"
+                 u" tipo, ddd, numero) values (1, '123456', '202301', '52998224725', 'T-Telefone', '11', '32324545')"_s});
+    }
+
+    QStringList telefones() const
+    {
+        return db.texts(u"select cpf_cnpj || ':' || ddd || numero from representante_telefone order by numero"_s);
+    }
+
+    QVariantMap linha(const QString &tipo) const
+    {
+        QSqlQuery q = db.query(u"select * from representante where tipo_representante = '"_s + tipo + u"'"_s);
+        QVariantMap m;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                m.insert(q.record().fieldName(i).toLower(), q.value(i));
+        return m;
+    }
+
+    static void dadosRN117(TFrmRepresentante &d)
+    {
+        d.edtRG->setText(u"123456789"_s);
+        d.edtDataExpedicao->setText(u"10/05/2005"_s);
+        d.edtDataValidade->setText(u"10/05/2035"_s);
+        d.edtOrgaoExpedidor->setText(u"SSP-SP"_s);
+        d.edtCargo->setText(u"1"_s);
+    }
+};
+
+TEST_F(RepresentativeWindows, CopyFromTheOtherRoleSharesThePhones)
+{
+    Aberto<TFrmRepresentante> d{QVariantMap(), 1};
+    ASSERT_TRUE(d->btnCopiar->isVisible());
+    EXPECT_EQ(d->btnCopiar->text(), u"Copiar do ANS"_s);
+    scripted.ui().QueueAnswer(KVMsg::IdYes);
+    d->btnCopiar->click();
+    EXPECT_EQ(scripted.ui().History().back().text,
+              u"Deseja Copiar os dados do Representante?\n\nNome: Ana Souza\nCPF: 529.982.247-25"_s);
+    EXPECT_EQ(d->cbTipoRepresentante->currentText(), u"RN117"_s);
+    EXPECT_EQ(d->edtNome->text(), u"Ana Souza"_s);
+    EXPECT_EQ(d->edtLogradouro->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(d->edtPais->text(), u"32"_s);
+    EXPECT_EQ(d->lblPais->text(), u"Brasil"_s);
+    EXPECT_TRUE(d->edtRG->text().isEmpty());
+    ASSERT_EQ(d->Telefones().RecordCount(), 1);
+    AddPhone(d->Telefones(), u"F-Fax"_s, u"11"_s, u"40040000"_s, QString());
+    dadosRN117(*d);
+    d->btnOK->click();
+    ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    EXPECT_EQ(db.texts(u"select tipo_representante from representante order by tipo_representante"_s),
+              (QStringList{u"ANS"_s, u"RN117"_s}));
+    const QStringList ambos{u"52998224725:1132324545"_s, u"52998224725:1140040000"_s};
+    EXPECT_EQ(telefones(), ambos);
+
+    // The phones of the other role's dialog are the same ones.
+    Aberto<TFrmRepresentante> ans{linha(u"ANS"_s), 2};
+    EXPECT_FALSE(ans->btnCopiar->isVisible());
+    EXPECT_EQ(ans->Telefones().RecordCount(), 2);
+}
+
+TEST_F(RepresentativeWindows, RoleRuleAndDefaultCountry)
+{
+    {
+        Aberto<TFrmRepresentante> d{QVariantMap(), 0};
+        EXPECT_FALSE(d->btnCopiar->isVisible());
+        EXPECT_EQ(d->cbTipoRepresentante->currentText(), u"ANS"_s);
+        EXPECT_TRUE(d->edtRG->isReadOnly());
+        EXPECT_EQ(d->lblPais->text(), u"?"_s);
+        d->cbTipoRepresentante->setCurrentText(u"RN117"_s);
+        EXPECT_EQ(d->edtPais->text(), u"32"_s);
+        EXPECT_EQ(d->lblPais->text(), u"Brasil"_s);
+        EXPECT_FALSE(d->edtRG->isReadOnly());
+    }
+    db.exec({u"update representante set tipo_representante = 'RN117', rg = '99887766', orgao_expedidor_rg = 'SSP',"
+             u" data_expedicao_rg = '2005-05-10', data_validade_rg = '2035-05-10', id_pais = 32, id_cargo = 1"_s});
+    Aberto<TFrmRepresentante> d{linha(u"RN117"_s), 1};
+    EXPECT_TRUE(d->edtCPF->isReadOnly());
+    EXPECT_EQ(d->edtRG->text(), u"99887766"_s);
+    EXPECT_EQ(d->lblCargo->text(), u"Procurador"_s);
+    d->cbTipoRepresentante->setCurrentText(u"ANS"_s);
+    for (QLineEdit *e : {d->edtRG, d->edtDataExpedicao, d->edtDataValidade, d->edtOrgaoExpedidor, d->edtPais,
+                         d->edtCargo}) {
+        EXPECT_TRUE(KVString::RetornaNumerico(e->text()).isEmpty() && e->isReadOnly()) << e->objectName().toStdString();
+    }
+    EXPECT_EQ(d->lblCargo->text(), u"?"_s);
+    d->btnOK->click();
+    ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select tipo_representante || '|' || coalesce(rg, '') || '|' || coalesce(id_pais, 0)"
+                        u" from representante"_s),
+              u"ANS||0"_s);
+}
+
+TEST_F(RepresentativeWindows, RefusalsOfTheDialog)
+{
+    struct Case {
+        const char *name;
+        QString tipo;
+        QString cpf;
+        bool rn117;
+        QString alerta;
+    } cases[] = {
+        {"a second ANS representative", u"ANS"_s, u"11144477735"_s, false,
+         u"Já existe um Representante com este Tipo: ANS Nome: Ana Souza"_s},
+        {"RN117 without identity card", u"RN117"_s, u"11144477735"_s, false, u"O Número do RG não foi informado."_s},
+        {"RN117 with a position the table does not hold", u"RN117"_s, u"11144477735"_s, true,
+         u"O código do Cargo é inválido."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.ui().ClearHistory();
+        Aberto<TFrmRepresentante> d{QVariantMap(), 1};
+        d->edtCPF->setText(c.cpf);
+        d->edtNome->setText(u"Bruno Lima"_s);
+        d->edtEmail->setText(u"bruno@exemplo.com.br"_s);
+        d->edtLogradouro->setText(u"Rua Um"_s);
+        d->edtNumero->setText(u"10"_s);
+        d->edtBairro->setText(u"Centro"_s);
+        d->edtCEP->setText(u"01310100"_s);
+        d->edtMunicipio->setText(u"355030"_s);
+        d->cbTipoRepresentante->setCurrentText(c.tipo);
+        if (c.rn117) {
+            dadosRN117(*d);
+            d->edtCargo->setText(u"77"_s);
+        }
+        d->btnOK->click();
+        EXPECT_EQ(d.resultado, -1);
+        EXPECT_TRUE(scripted.ui().LastText().contains(c.alerta)) << scripted.ui().LastText().toStdString();
+        EXPECT_EQ(db.count(u"select count(*) from representante"_s), 1);
+    }
+}
+
+TEST_F(RepresentativeWindows, AThirdIsRefusedAndThePhonesGoWithTheLastRowOfTheCpf)
+{
+    db.exec({u"insert into representante (id_operadora, id_trimestre, cpf_cnpj, tipo_representante, nome)"
+             u" values ('123456', '202301', '52998224725', 'RN117', 'Ana Souza')"_s});
+    RegistrationViews::Register();
+    std::unique_ptr<QWidget> w(KVViewRegistry::Create(DiopsViews::TfrmRepresentanteView));
+    auto *view = qobject_cast<TfrmRepresentanteView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->show();
+    ASSERT_EQ(view->RowCount(), 2);
+    int dialogos = 0;
+    view->ExecutarDialogo = [&](QDialog &d) {
+        ++dialogos;
+        delete &d;
+        return 0;
+    };
+    view->alNovo->trigger();
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(scripted.ui().LastText(),
+              u"São permitidos somente 2 Representantes, 1 Junto a ANS e outro pela RN117."_s);
+    EXPECT_EQ(scripted.ui().History().back().caption, u"Quantidade de Representantes"_s);
+
+    const QStringList umTelefone{u"52998224725:1132324545"_s};
+    for (int restantes : {1, 0}) {
+        SCOPED_TRACE(restantes);
+        scripted.ui().QueueAnswer(KVMsg::IdYes);
+        view->alExcluir->trigger();
+        EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir o Representante \"Ana Souza\" ?"_s);
+        EXPECT_EQ(view->RowCount(), restantes);
+        EXPECT_EQ(telefones(), restantes ? umTelefone : QStringList());
+    }
+}
+
+} // namespace frm_representante_test
