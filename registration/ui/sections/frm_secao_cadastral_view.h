@@ -48,6 +48,14 @@ protected:
     virtual void ExcluirLinha(const QVariantMap &linha) = 0;
     // Enables the section's own actions after a data change.
     virtual void AtualizarAcoes() {}
+    // The list's statement; by default the rows of the current operator and quarter
+    // ordered by name (its parameters pid_operadora and pid_trimestre are bound).
+    virtual QString Consulta() const;
+    // The whole delete question for the row; by default the opening followed by the name.
+    virtual QString TextoExcluir(const QVariantMap &linha) const;
+    // The rows shown, and the row made current by its number in them.
+    TKVDataSetModel *Dados() const { return m_dados; }
+    void SelecionarLinha(int row);
 
     void showEvent(QShowEvent *event) override;
 
