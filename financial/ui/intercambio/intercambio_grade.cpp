@@ -99,5 +99,6 @@ void TIntercambioGrade::SetLinhaAtual(int row)
 {
     if (row < 0 || row >= RowCount())
         return;
-    cxGrid->setCurrentIndex(m_colunas->mapFromSource(m_dados->index(row, 0)).siblingAtColumn(0));
+    // The declared columns keep the rows of the data, in their order.
+    cxGrid->setCurrentIndex(m_colunas->index(row, 0));
 }

@@ -61,7 +61,7 @@ QString TFrmOPSNOPSView::CampoChave() const
 QString TFrmOPSNOPSView::Consulta() const
 {
     // One list for the whole database, in the order the database returns it.
-    return u"select tb_operadora.*, case when operadora_ans = 'S' then 'Sim' else 'Não' end as operadoraans"
+    return u"select tb_operadora.*, cast(case when operadora_ans = 'S' then 'Sim' else 'Não' end as varchar(3)) as operadoraans"
            u" from tb_operadora"_s;
 }
 

@@ -114,7 +114,7 @@ QString TFrmSecaoCadastralView::TextoExcluir(const QVariantMap &linha) const
 void TFrmSecaoCadastralView::SelecionarLinha(int row)
 {
     if (row >= 0 && row < m_dados->rowCount())
-        cxGrid->setCurrentIndex(m_colunas->mapFromSource(m_dados->index(row, 0)).siblingAtColumn(0));
+        cxGrid->setCurrentIndex(m_colunas->index(row, 0));
 }
 
 int TFrmSecaoCadastralView::RowCount() const
