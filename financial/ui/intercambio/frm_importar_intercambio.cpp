@@ -117,6 +117,7 @@ bool TFrmImportarIntercambio::Importar()
         KVUserInterface::Current().ProcessMessages();
     };
     importacao.Ler(texto);
+    pbImportacao->setValue(pbImportacao->maximum());
 
     auto *janela = new TFrmImportarIntercambioErro(importacao.Linhas(), this);
     janela->SetQtdErros(importacao.QtdErros());
