@@ -30,7 +30,7 @@ TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent) : TKVfrmDialog
     setWindowTitle(u"Importar Intercâmbio"_s);
     SetTextHeader(u"Esta rotina importa o Intercâmbio a partir de um arquivo. O Arquivo deverá estar em formato texto "
                   u"com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
-    SetImageHeader(u"FOLTRA_IMPORTAR32"_s);
+    SetImageHeader(u"KV_FILEIMPORT32"_s);
     btnOK->setText(u"&Importar"_s);
     auto *raiz = new QVBoxLayout(ClientArea());
     auto *conteudo = new QGroupBox(u" Conteúdo a ser importado "_s, ClientArea());

@@ -33,7 +33,7 @@ TFrmImportarIntercambioEventual::TFrmImportarIntercambioEventual(QWidget *parent
     setWindowTitle(u"Importar Intercâmbio Eventual"_s);
     SetTextHeader(u"Esta rotina importa o Intercâmbio Eventual a partir de um arquivo. O Arquivo deverá estar em "
                   u"formato texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
-    SetImageHeader(u"FOLTRA_IMPORTAR32"_s);
+    SetImageHeader(u"KV_FILEIMPORT32"_s);
     btnOK->setText(u"&Importar"_s);
     auto *raiz = new QVBoxLayout(ClientArea());
     auto *conteudo = new QGroupBox(u" Conteúdo a ser importado "_s, ClientArea());
