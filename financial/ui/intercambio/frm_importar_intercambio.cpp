@@ -3,6 +3,7 @@
 #include "entities/model/foltra_lib.h"
 #include "financial/intercambio/intercambio_importacao.h"
 #include "financial/ui/intercambio/frm_importar_intercambio_erro.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -24,53 +25,17 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent) : TKVfrmDialogWH(parent)
+TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent)
+    : TFrmImportarIntercambioOpcoes(
+          u"Esta rotina importa o Intercâmbio a partir de um arquivo. O Arquivo deverá estar em formato texto "
+          u"com os campos separados por \";\". Os dados já lançados serão excluídos."_s,
+          u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s, 116, parent)
 {
     setObjectName(u"TFrmImportarIntercambio"_s);
     setWindowTitle(u"Importar Intercâmbio"_s);
-    SetTextHeader(u"Esta rotina importa o Intercâmbio a partir de um arquivo. O Arquivo deverá estar em formato texto "
-                  u"com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
-    SetImageHeader(u"KV_FILEIMPORT32"_s);
-    btnOK->setText(u"&Importar"_s);
-    auto *raiz = new QVBoxLayout(ClientArea());
-    auto *conteudo = new QGroupBox(u" Conteúdo a ser importado "_s, ClientArea());
-    auto *hc = new QHBoxLayout(conteudo);
-    rdgTodos = new QRadioButton(u"A Receber +  A Pagar"_s, conteudo);
-    rdgAReceber = new QRadioButton(u"Somente A Receber"_s, conteudo);
-    rdgAPagar = new QRadioButton(u"Somente A Pagar"_s, conteudo);
-    rdgTodos->setObjectName(u"rdgTodos"_s);
-    rdgAReceber->setObjectName(u"rdgAReceber"_s);
-    rdgAPagar->setObjectName(u"rdgAPagar"_s);
-    for (QRadioButton *r : {rdgTodos, rdgAReceber, rdgAPagar})
-        hc->addWidget(r);
-    rdgTodos->setChecked(true);
-    raiz->addWidget(conteudo);
-    auto *parametros = new QGroupBox(u" Parametros Importação "_s, ClientArea());
-    auto *vp = new QVBoxLayout(parametros);
-    chkCabecalho = new QCheckBox(u"Primeira linha do arquivo contém cabeçalho e deve desconsiderar"_s, parametros);
-    chkSomarAutomatico = new QCheckBox(
-        u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s, parametros);
-    chkCabecalho->setObjectName(u"chkCabecalho"_s);
-    chkSomarAutomatico->setObjectName(u"chkSomarAutomatico"_s);
-    chkSomarAutomatico->setChecked(true);
-    vp->addWidget(chkCabecalho);
-    vp->addWidget(chkSomarAutomatico);
-    raiz->addWidget(parametros);
-    raiz->addWidget(new QLabel(u"Nome do arquivo de Intercâmbio"_s, ClientArea()));
-    auto *ha = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(ClientArea());
-    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    btnArquivo = new QToolButton(ClientArea());
-    btnArquivo->setText(u"..."_s);
-    ha->addWidget(edtNomeArquivo, 1);
-    ha->addWidget(btnArquivo);
-    raiz->addLayout(ha);
     pbImportacao = new QProgressBar(ClientArea());
     pbImportacao->setValue(0);
-    raiz->addWidget(pbImportacao);
-    lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
-    raiz->addWidget(lblLayout);
-    connect(lblLayout, &QLabel::linkActivated, this, [] { TKVWeb::OpenURL(TFOLTRALib::GetURL(116)); });
+    Corpo()->addWidget(pbImportacao);
     connect(btnArquivo, &QToolButton::clicked, this, [this] {
         const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto|*.txt;*.csv"_s, QString(), QString(),
                                                    u"Arquivo de Intercâmbio"_s, QString());

@@ -2,30 +2,17 @@
 // "Importar Intercâmbio Eventual": replaces the receivable and payable rows of the
 // eventual intercâmbio of the current quarter by a ';'-separated file; lines in error
 // are listed and nothing is written.
-#include "framework/ui/kv_frm_dialog_wh.h"
+#include "financial/ui/intercambio/frm_importar_intercambio_opcoes.h"
 
 #include <functional>
 
-class QCheckBox;
 class QDialog;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QToolButton;
 
-class TFrmImportarIntercambioEventual : public TKVfrmDialogWH {
+class TFrmImportarIntercambioEventual : public TFrmImportarIntercambioOpcoes {
     Q_OBJECT
 public:
     explicit TFrmImportarIntercambioEventual(QWidget *parent = nullptr);
 
-    QRadioButton *rdgTodos = nullptr;
-    QRadioButton *rdgAReceber = nullptr;
-    QRadioButton *rdgAPagar = nullptr;
-    QCheckBox *chkCabecalho = nullptr;
-    QCheckBox *chkSomarAutomatico = nullptr;
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnArquivo = nullptr;
-    QLabel *lblLayout = nullptr;
 
     // Told the type the view shows after the import ("R" or "P").
     std::function<void(const QString &)> AoImportar;

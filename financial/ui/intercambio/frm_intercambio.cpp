@@ -3,6 +3,7 @@
 #include "entities/reference/tb_operadora_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "financial/intercambio/intercambio_entity.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
@@ -33,21 +34,9 @@ TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, 
     dbeOperadora_Ans->addItems({u"Sim"_s, u"Não"_s});
     dbeOperadora_Ans->setObjectName(u"dbeOperadora_Ans"_s);
     form->addRow(u"É Operadora ANS:"_s, dbeOperadora_Ans);
-    const auto comBotao = [&](QLineEdit *&edit, QToolButton *&botao, const QString &nome) {
-        auto *linhaBox = new QWidget(ClientArea());
-        auto *h = new QHBoxLayout(linhaBox);
-        h->setContentsMargins(0, 0, 0, 0);
-        edit = new QLineEdit(linhaBox);
-        edit->setObjectName(nome);
-        botao = new QToolButton(linhaBox);
-        botao->setText(u"..."_s);
-        h->addWidget(edit, 1);
-        h->addWidget(botao);
-        return linhaBox;
-    };
-    form->addRow(u"Código Operadora:"_s, comBotao(dbeId_Operadora, btnId_Operadora, u"dbeId_Operadora"_s));
+    form->addRow(u"Código Operadora:"_s, IntercambioJanela::EditComBotao(ClientArea(), dbeId_Operadora, btnId_Operadora, u"dbeId_Operadora"_s));
     dbeId_Operadora->setMaxLength(6);
-    form->addRow(u"CNPJ:"_s, comBotao(dbeCNPJ, btnCNPJ, u"dbeCNPJ"_s));
+    form->addRow(u"CNPJ:"_s, IntercambioJanela::EditComBotao(ClientArea(), dbeCNPJ, btnCNPJ, u"dbeCNPJ"_s));
     dbeCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
     edtNome = new QLineEdit(ClientArea());
     edtNome->setObjectName(u"edtNome"_s);
@@ -172,10 +161,7 @@ void TFrmIntercambio::btnOKClick()
     }
     Intercambio::Validar(model, m_inserindo, alertas);
     if (alertas.Count() > 0) {
-        TKVApplication *app = TKVApplication::GetInstance();
-        KVWindows::AlertBox(alertas, app->HasVar(KVAppVars::NomeOperadora)
-                                         ? app->GetVar(KVAppVars::NomeOperadora).toString()
-                                         : QString());
+        IntercambioJanela::MostrarAlertas(alertas);
         return;
     }
     try {

@@ -4,6 +4,7 @@
 #include "entities/reference/tb_operadora_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "financial/intercambio/intercambio_eventual_entity.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
@@ -29,17 +30,9 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
     setObjectName(u"TFrmIntercambioEventual"_s);
     setWindowTitle(u"Intercâmbio Eventual"_s);
     auto *form = new QFormLayout(ClientArea());
-    auto *registro = new QWidget(ClientArea());
-    auto *h = new QHBoxLayout(registro);
-    h->setContentsMargins(0, 0, 0, 0);
-    dbeRegistroOperadora = new QLineEdit(registro);
-    dbeRegistroOperadora->setObjectName(u"dbeRegistroOperadora"_s);
+    form->addRow(u"Registro ANS:"_s, IntercambioJanela::EditComBotao(ClientArea(), dbeRegistroOperadora,
+                                                                     btnRegistroOperadora, u"dbeRegistroOperadora"_s));
     dbeRegistroOperadora->setMaxLength(6);
-    btnRegistroOperadora = new QToolButton(registro);
-    btnRegistroOperadora->setText(u"..."_s);
-    h->addWidget(dbeRegistroOperadora, 1);
-    h->addWidget(btnRegistroOperadora);
-    form->addRow(u"Registro ANS:"_s, registro);
     dbeNome = new QLineEdit(u"?"_s, ClientArea());
     dbeNome->setObjectName(u"dbeNome"_s);
     dbeNome->setReadOnly(true);
@@ -132,10 +125,7 @@ void TFrmIntercambioEventual::btnOKClick()
                          + KVString::FormatMask(model.AsString(u"registroOperadora"_s), TFormatMask::fmRegistroANS)
                          + u"     Data Vencimento: "_s + cxDBDateEdit1->date().toString(u"dd/MM/yyyy"_s));
     if (alertas.Count() > 0) {
-        TKVApplication *app = TKVApplication::GetInstance();
-        KVWindows::AlertBox(alertas, app->HasVar(KVAppVars::NomeOperadora)
-                                         ? app->GetVar(KVAppVars::NomeOperadora).toString()
-                                         : QString());
+        IntercambioJanela::MostrarAlertas(alertas);
         return;
     }
     try {

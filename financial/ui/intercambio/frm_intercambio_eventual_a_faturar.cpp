@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "financial/intercambio/intercambio_eventual_entity.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
@@ -81,10 +82,7 @@ void TFrmIntercambioEventualAFaturar::btnOKClick()
     facade.Model().SetValue(u"saldoIntercambio"_s, saldo.ToDouble());
     facade.Model().SetValue(u"tipoCobertura"_s, cobertura);
     if (!facade.BLL().IsValid(facade.Model(), FState == 3)) {
-        TKVApplication *app = TKVApplication::GetInstance();
-        KVWindows::AlertBox(facade.BLL().GetAlertList(), app->HasVar(KVAppVars::NomeOperadora)
-                                                             ? app->GetVar(KVAppVars::NomeOperadora).toString()
-                                                             : QString());
+        IntercambioJanela::MostrarAlertas(facade.BLL().GetAlertList());
         return;
     }
     try {

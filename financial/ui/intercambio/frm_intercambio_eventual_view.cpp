@@ -6,6 +6,7 @@
 #include "financial/ui/intercambio/frm_intercambio_eventual.h"
 #include "financial/ui/intercambio/frm_intercambio_eventual_a_faturar.h"
 #include "financial/ui/intercambio/intercambio_grade.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_user_interface.h"
@@ -61,21 +62,12 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TKVf
     raiz->setContentsMargins(0, 0, 0, 0);
     barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    alIncluir = barra->addAction(u"Novo"_s);
-    alEditar = barra->addAction(u"Editar"_s);
-    alExcluir = barra->addAction(u"Excluir"_s);
+    alIncluir = IntercambioJanela::Acao(barra, this, u"Novo"_s, u"alIncluir"_s);
+    alEditar = IntercambioJanela::Acao(barra, this, u"Editar"_s, u"alEditar"_s);
+    alExcluir = IntercambioJanela::Acao(barra, this, u"Excluir"_s, u"alExcluir"_s);
     barra->addSeparator();
-    alImportar = barra->addAction(u"Importar"_s);
-    alImprimir = barra->addAction(u"Imprimir"_s);
-    const std::pair<QAction *, const char *> nomes[] = {{alIncluir, "alIncluir"},   {alEditar, "alEditar"},
-                                                        {alExcluir, "alExcluir"},   {alImportar, "alImportar"},
-                                                        {alImprimir, "alImprimir"}};
-    for (const auto &[acao, nome] : nomes) {
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setToolTip(acao->text());
-        addAction(acao);
-    }
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    alImportar = IntercambioJanela::Acao(barra, this, u"Importar"_s, u"alImportar"_s);
+    alImprimir = IntercambioJanela::Acao(barra, this, u"Imprimir"_s, u"alImprimir"_s);
     raiz->addWidget(barra);
 
     auto *topo = new QWidget(this);

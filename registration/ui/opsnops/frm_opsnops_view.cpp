@@ -1,16 +1,14 @@
 #include "registration/ui/opsnops/frm_opsnops_view.h"
 
 #include "financial/ui/intercambio/frm_localizar_opsnops.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/system/kv_system_strings.h"
 #include "registration/opsnops/cadastro_opsnops.h"
 #include "registration/ui/opsnops/frm_operadora_ans.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -27,20 +25,14 @@ TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent) : TFrmSecaoCadastralView(paren
     alLocalizar->setToolTip(u"Localizar"_s);
     connect(alLocalizar, &QAction::triggered, this, &TFrmOPSNOPSView::Localizar);
 
-    auto *aviso = new QWidget(this);
-    auto *h = new QHBoxLayout(aviso);
-    auto *icone = new QLabel(aviso);
-    icone->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    h->addWidget(icone, 0, Qt::AlignTop);
-    lblAviso = new QLabel(
+    QWidget *aviso = IntercambioJanela::PainelAviso(
+        this,
         u"Este cadastro possibilita manter as informações das Operadoras e Não Operadoras a serem utilizadas no "
         u"preenchimento do quadro de Intercâmbio, Corresponsabilidade e Apuração de Capital CRC. É criado um cadastro "
         u"inicial com informações extraídas de várias fontes, porém é de sua responsabilidade revisar estes dados e "
         u"mantê-los atualizados."_s,
-        aviso);
+        &lblAviso);
     lblAviso->setObjectName(u"lblAviso"_s);
-    lblAviso->setWordWrap(true);
-    h->addWidget(lblAviso, 1);
     if (auto *raiz = qobject_cast<QVBoxLayout *>(layout()))
         raiz->insertWidget(1, aviso);
     cxGrid->horizontalHeader()->setFixedHeight(45);
