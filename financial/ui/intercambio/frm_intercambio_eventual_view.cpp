@@ -58,17 +58,14 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TKVf
 {
     setObjectName(u"TFrmIntercambioEventualView"_s);
     setWindowTitle(u"Intercâmbio Eventual"_s);
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    barra = new QToolBar(this);
-    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QVBoxLayout *raiz = nullptr;
+    barra = IntercambioJanela::Barra(this, raiz);
     alIncluir = IntercambioJanela::Acao(barra, this, u"Novo"_s, u"alIncluir"_s);
     alEditar = IntercambioJanela::Acao(barra, this, u"Editar"_s, u"alEditar"_s);
     alExcluir = IntercambioJanela::Acao(barra, this, u"Excluir"_s, u"alExcluir"_s);
     barra->addSeparator();
     alImportar = IntercambioJanela::Acao(barra, this, u"Importar"_s, u"alImportar"_s);
     alImprimir = IntercambioJanela::Acao(barra, this, u"Imprimir"_s, u"alImprimir"_s);
-    raiz->addWidget(barra);
 
     auto *topo = new QWidget(this);
     auto *h = new QHBoxLayout(topo);
@@ -115,11 +112,7 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TKVf
             Carregar(tipo);
     });
     connect(alImprimir, &QAction::triggered, this, [this] {
-        try {
-            TRptIntercambioEventual().Imprimir();
-        } catch (const std::exception &e) {
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
-        }
+        IntercambioJanela::Executar([] { TRptIntercambioEventual().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
     });
     atualizarAcoes();
 }
@@ -212,12 +205,12 @@ void TFrmIntercambioEventualView::Excluir()
     pergunta += u"\nSaldo: "_s + saldo;
     if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
-    try {
-        TIntercambio_Eventual().DAL().Excluir(linha.value(u"tipo"_s).toString(),
-                                              linha.value(u"registrooperadora"_s).toString(),
-                                              linha.value(u"datavencimento"_s).toDate());
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-    }
+    IntercambioJanela::Executar(
+        [&] {
+            TIntercambio_Eventual().DAL().Excluir(linha.value(u"tipo"_s).toString(),
+                                                  linha.value(u"registrooperadora"_s).toString(),
+                                                  linha.value(u"datavencimento"_s).toDate());
+        },
+        u"Erro"_s, KVMsg::IconStop);
     Carregar(tipo);
 }

@@ -75,10 +75,8 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TKVfrmForm(parent)
 {
     setObjectName(u"TFrmIntercambioView"_s);
     setWindowTitle(u"Intercâmbio"_s);
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    barra = new QToolBar(this);
-    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QVBoxLayout *raiz = nullptr;
+    barra = IntercambioJanela::Barra(this, raiz);
     alIncluir = IntercambioJanela::Acao(barra, this, u"Novo"_s, u"alIncluir"_s);
     alEditar = IntercambioJanela::Acao(barra, this, u"Editar"_s, u"alEditar"_s);
     alExcluir = IntercambioJanela::Acao(barra, this, u"Excluir"_s, u"alExcluir"_s);
@@ -86,7 +84,6 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TKVfrmForm(parent)
     alImportar = IntercambioJanela::Acao(barra, this, u"Importar"_s, u"alImportar"_s);
     alLocalizar = IntercambioJanela::Acao(barra, this, u"Localizar"_s, u"alLocalizar"_s);
     alImprimir = IntercambioJanela::Acao(barra, this, u"Imprimir"_s, u"alImprimir"_s);
-    raiz->addWidget(barra);
 
     QWidget *aviso = IntercambioJanela::PainelAviso(this, QString(), &lblIntercambioDiafograma);
     lblIntercambioDiafograma->setObjectName(u"lblIntercambioDiafograma"_s);
@@ -119,11 +116,7 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TKVfrmForm(parent)
             Carregar();
     });
     connect(alImprimir, &QAction::triggered, this, [this] {
-        try {
-            TRptIntercambio().Imprimir();
-        } catch (const std::exception &e) {
-            KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
-        }
+        IntercambioJanela::Executar([] { TRptIntercambio().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
     });
     atualizarAcoes();
 }
@@ -197,11 +190,8 @@ void TFrmIntercambioView::Excluir()
                              + QuadroValor::FromField(linha.value(u"saldo"_s)).ToString(2);
     if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
-    try {
-        TIntercambio().DAL().Excluir(linha.value(u"intercambioid"_s).toInt());
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-    }
+    IntercambioJanela::Executar([&] { TIntercambio().DAL().Excluir(linha.value(u"intercambioid"_s).toInt()); },
+                                u"Erro"_s, KVMsg::IconStop);
     Carregar();
 }
 

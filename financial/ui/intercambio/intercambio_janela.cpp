@@ -3,6 +3,7 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
 #include <QAction>
@@ -13,10 +14,30 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace IntercambioJanela {
+
+QToolBar *Barra(QWidget *janela, QVBoxLayout *&raiz)
+{
+    raiz = new QVBoxLayout(janela);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    auto *barra = new QToolBar(janela);
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    raiz->addWidget(barra);
+    return barra;
+}
+
+void Executar(const std::function<void()> &acao, const QString &titulo, int icone)
+{
+    try {
+        acao();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), titulo, icone);
+    }
+}
 
 QAction *Acao(QToolBar *barra, QWidget *janela, const QString &texto, const QString &nome)
 {
