@@ -144,4 +144,18 @@ TEST_F(ImportaEventual, AnErrorLineWritesNothing)
     EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|90.00"_s}));
 }
 
+TEST_F(ImportaEventual, DatabaseErrorDuringTheReplacementKeepsTheFormerRows)
+{
+    guardarAnteriores();
+    db.exec({u"create exception e_teste_eventual 'recusado'"_s,
+             u"create trigger t_teste_eventual for intercambio_eventual before insert as begin"
+             u" if (new.saldointercambio = 777) then exception e_teste_eventual; end"_s});
+    TImportaIntercambioEventual imp;
+    const QString erro = ErrorMessage([&] {
+        imp.Importar(Arquivo((regA + u";H;3;10/01/2017;AR\n"_s + regA + u";O;777;11/01/2017;AP\n"_s).toUtf8()));
+    });
+    EXPECT_TRUE(erro.startsWith(u"Ocorreu um erro durante a gravação do arquivo. \nLinha: 2\n"_s)) << erro.toStdString();
+    EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"P|"_s + regA + u"|O|80.00"_s, u"R|"_s + regA + u"|H|90.00"_s}));
+}
+
 } // namespace importa_intercambio_eventual_test
