@@ -65,14 +65,13 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
-        V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
+        V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
-        V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View,
+        V::TFrmCoberturaAssistencialView, V::TFrmIN20View,
         V::TfrmAgrupamentoContrato,
         V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
         V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
-        V::TFrmOPSNOPSView,
     };
     return nomes;
 }

@@ -47,6 +47,8 @@
 #include "entities/quadros/idade_saldo_ativo_in24_base_entity.h"
 #include "entities/quadros/idade_saldo_passivo_in24_base_entity.h"
 #include "entities/quadros/lucro_prejuizo_base_entity.h"
+#include "entities/quadros/intercambio_base_entity.h"
+#include "entities/quadros/intercambio_eventual_base_entity.h"
 
 namespace KVEntityRegistry {
 
@@ -99,6 +101,8 @@ const std::vector<const TKVTableDescription *> &All() {
         &TIdade_Saldo_Ativo_IN24Model::Description(),
         &TIdade_Saldo_Passivo_IN24Model::Description(),
         &TLucro_PrejuizoModel::Description(),
+        &TIntercambioModel::Description(),
+        &TIntercambio_EventualModel::Description(),
     };
     return all;
 }

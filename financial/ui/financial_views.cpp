@@ -10,6 +10,8 @@
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
+#include "financial/ui/intercambio/frm_intercambio_eventual_view.h"
+#include "financial/ui/intercambio/frm_intercambio_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_mensal_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_trimestral_view.h"
 #include "financial/ui/pesl/frm_mov_pesl_validacao.h"
@@ -60,6 +62,8 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN36View>(DiopsViews::TFrmIdadeSaldoIN36View);
     KVViewRegistry::RegisterClass<TFrmIdadeSaldoIN290View>(DiopsViews::TFrmIdadeSaldoIN290View);
     KVViewRegistry::RegisterClass<TFrmLucroPrejuizoView>(DiopsViews::TFrmLucroPrejuizoView);
+    KVViewRegistry::RegisterClass<TFrmIntercambioView>(DiopsViews::TFrmIntercambioView);
+    KVViewRegistry::RegisterClass<TFrmIntercambioEventualView>(DiopsViews::TFrmIntercambioEventualView);
     KVViewRegistry::RegisterClass<TFrmCPPeriodoCoberturaView>(DiopsViews::TFrmCPPeriodoCoberturaView);
     KVViewRegistry::RegisterClass<TFrmContraprestacaoReceberView>(DiopsViews::TFrmContraprestacaoReceberView);
     KVViewRegistry::RegisterClass<TFrmContraprestacaoRepassarView>(DiopsViews::TFrmContraprestacaoRepassarView);

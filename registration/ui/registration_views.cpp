@@ -6,6 +6,7 @@
 #include "registration/ui/controlled/frm_controlada_view.h"
 #include "registration/ui/copy/copia_cadastral_view.h"
 #include "registration/ui/operator/frm_operadora_view.h"
+#include "registration/ui/opsnops/frm_opsnops_view.h"
 #include "registration/ui/representatives/frm_representante_view.h"
 #include "registration/ui/responsible/frm_responsavel_view.h"
 #include "registration/ui/shareholders/frm_acionista_view.h"
@@ -27,6 +28,7 @@ void Register()
     KVViewRegistry::RegisterClass<TDemonstrativoCadastralView>(DiopsViews::TDemonstrativoCadastralView);
     KVViewRegistry::RegisterClass<TCopiaCadastralView>(DiopsViews::TCopiaCadastralView);
     KVViewRegistry::RegisterClass<TValidaCadastralView>(DiopsViews::TValidaCadastralView);
+    KVViewRegistry::RegisterClass<TFrmOPSNOPSView>(DiopsViews::TFrmOPSNOPSView);
 }
 
 } // namespace RegistrationViews

@@ -9,6 +9,8 @@
 #include "reports/coresponsibility/rpt_segregacao_corresp.h"
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
+#include "reports/intercambio/rpt_intercambio.h"
+#include "reports/intercambio/rpt_intercambio_eventual.h"
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
 #include "reports/premiums/rpt_cp_receber.h"
 #include "reports/premiums/rpt_cp_repassar.h"
@@ -116,6 +118,8 @@ const TFactory kFactories[] = {
     {"TRptMovPESL", &criar<TRptMovPESL>},
     {"TRptModeloPadraoCapital", &criar<TRptModeloPadraoCapital>},
     {"TRptSegregacaoCorresp", &criar<TRptSegregacaoCorresp>},
+    {"TRptIntercambio", &criar<TRptIntercambio>},
+    {"TRptIntercambioEventual", &criar<TRptIntercambioEventual>},
 };
 
 const TFactory *factory(const QString &className)

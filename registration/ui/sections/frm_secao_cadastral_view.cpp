@@ -78,11 +78,9 @@ void TFrmSecaoCadastralView::Recarregar()
     const QVariant chave = LinhaAtual().value(CampoChave());
     if (m_colunas->Columns().empty())
         m_colunas->SetColumns(Colunas());
-    // The table name is the section's own, never input.
-    TKVQueryPtr q = KVData::CreateQuery(u"select * from "_s + Tabela()
-                                        + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-                                          u" order by nome"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
+    TKVQueryPtr q = KVData::CreateQuery(Consulta());
+    if (q->ParamNames().contains(u"pid_operadora"_s))
+        TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro"_s);
     m_dados->Load(*q);
     Carregado(*m_dados);
@@ -93,6 +91,19 @@ void TFrmSecaoCadastralView::Recarregar()
     if (!cxGrid->currentIndex().isValid() && RowCount() > 0)
         cxGrid->setCurrentIndex(m_colunas->index(0, 0));
     atualizarAcoesComuns();
+}
+
+QString TFrmSecaoCadastralView::Consulta() const
+{
+    // The table name is the section's own, never input.
+    return u"select * from "_s + Tabela()
+           + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by nome"_s;
+}
+
+void TFrmSecaoCadastralView::SelecionarLinha(int row)
+{
+    if (row >= 0 && row < m_dados->rowCount())
+        cxGrid->setCurrentIndex(m_colunas->index(row, 0));
 }
 
 int TFrmSecaoCadastralView::RowCount() const

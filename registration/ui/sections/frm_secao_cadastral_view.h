@@ -61,6 +61,12 @@ protected:
     virtual void Carregado(TKVDataSetModel &dados) { Q_UNUSED(dados); }
     // Puts a panel (a notice, a totals panel) between the tool bar and the grid.
     void InserirAcimaDaGrade(QWidget *painel);
+    // The list's statement; by default the rows of the current operator and quarter
+    // ordered by name (its parameters pid_operadora and pid_trimestre are bound).
+    virtual QString Consulta() const;
+    // The rows shown, and the row made current by its number in them.
+    TKVDataSetModel *Dados() const { return m_dados; }
+    void SelecionarLinha(int row);
 
     void showEvent(QShowEvent *event) override;
 

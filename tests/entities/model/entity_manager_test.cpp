@@ -28,7 +28,9 @@ const QString kTri = QStringLiteral("202401");
 // insert must fail with the manager's message and write nothing.
 const QSet<QString> kInsertRefused = {QStringLiteral("De_Para"), QStringLiteral("Segregacao_Beneficiario"),
                                       QStringLiteral("Contrato_Estipulado"), QStringLiteral("TB_Lucro_Prejuizo"),
-                                      QStringLiteral("TB_FluxoCaixa")};
+                                      QStringLiteral("TB_FluxoCaixa"),
+                                      // Its key IntercambioID is not in the model: the writers number the rows.
+                                      QStringLiteral("Intercambio")};
 
 // Values that must match rows of other tables (foreign keys) or stay apart from template rows.
 QVariant overrideFor(const QString &table, const QString &prop)

@@ -1,0 +1,110 @@
+#include "financial/ui/intercambio/frm_importar_intercambio.h"
+
+#include "entities/model/foltra_lib.h"
+#include "financial/intercambio/intercambio_importacao.h"
+#include "financial/ui/intercambio/frm_importar_intercambio_erro.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
+#include "framework/net/kv_web.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent)
+    : TFrmImportarIntercambioOpcoes(
+          u"Esta rotina importa o Intercâmbio a partir de um arquivo. O Arquivo deverá estar em formato texto "
+          u"com os campos separados por \";\". Os dados já lançados serão excluídos."_s,
+          u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s, 116, parent)
+{
+    setObjectName(u"TFrmImportarIntercambio"_s);
+    setWindowTitle(u"Importar Intercâmbio"_s);
+    pbImportacao = new QProgressBar(ClientArea());
+    pbImportacao->setValue(0);
+    Corpo()->addWidget(pbImportacao);
+    connect(btnArquivo, &QToolButton::clicked, this, [this] {
+        const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto|*.txt;*.csv"_s, QString(), QString(),
+                                                   u"Arquivo de Intercâmbio"_s, QString());
+        if (!nome.isEmpty())
+            edtNomeArquivo->setText(nome);
+    });
+}
+
+void TFrmImportarIntercambio::btnOKClick()
+{
+    if (Importar())
+        done(KVModalResult::mrOk);
+}
+
+bool TFrmImportarIntercambio::Importar()
+{
+    const QString nome = edtNomeArquivo->text().trimmed();
+    if (nome.isEmpty()) {
+        KVWindows::MessageBox(u"Informe o nome do arquivo a ser importado !"_s, u"Atenção"_s, KVMsg::IconWarning);
+        return false;
+    }
+    if (!QFileInfo(nome).isFile()) {
+        KVWindows::MessageBox(u"O arquivo \""_s + nome + u"não foi encontrado !"_s, u"Atenção"_s, KVMsg::IconWarning);
+        return false;
+    }
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        KVWindows::MessageBox(u"Não foi possível abrir o arquivo, verifique se o mesmo não está em uso !"_s, u"Aviso"_s,
+                              KVMsg::IconWarning);
+        return false;
+    }
+    const QString texto = TIntercambioImportacao::Decodificar(arquivo.readAll());
+    arquivo.close();
+
+    TIntercambioImportacao importacao;
+    importacao.Conteudo = rdgAReceber->isChecked() ? TIntercambioConteudo::SomenteAReceber
+                          : rdgAPagar->isChecked() ? TIntercambioConteudo::SomenteAPagar
+                                                   : TIntercambioConteudo::Todos;
+    importacao.PrimeiraLinhaCabecalho = chkCabecalho->isChecked();
+    importacao.SomarAutomatico = chkSomarAutomatico->isChecked();
+    importacao.Progresso = [this](int posicao, int total) {
+        pbImportacao->setMaximum(total);
+        pbImportacao->setValue(posicao);
+        KVUserInterface::Current().ProcessMessages();
+    };
+    importacao.Ler(texto);
+    pbImportacao->setValue(pbImportacao->maximum());
+
+    auto *janela = new TFrmImportarIntercambioErro(importacao.Linhas(), this);
+    janela->SetQtdErros(importacao.QtdErros());
+    if (importacao.QtdErros() > 0) {
+        KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,
+                              u"Atenção"_s, KVMsg::IconWarning);
+        janela->SetSomenteErros(true);
+        janela->btnConcluir->setEnabled(false);
+    }
+    if (ExecutarDialogo(*janela) != KVModalResult::mrOk || importacao.QtdErros() > 0) {
+        pbImportacao->setValue(0);
+        return false;
+    }
+    try {
+        importacao.Gravar();
+    } catch (const std::exception &e) {
+        pbImportacao->setValue(0);
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return false;
+    }
+    pbImportacao->setValue(0);
+    KVWindows::MessageBox(u"O processo de Importação de Intercâmbio foi concluído com Sucesso !"_s, u"Concluído"_s,
+                          KVMsg::IconWarning);
+    return true;
+}

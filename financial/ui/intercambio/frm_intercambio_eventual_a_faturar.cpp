@@ -1,0 +1,96 @@
+#include "financial/ui/intercambio/frm_intercambio_eventual_a_faturar.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/intercambio/intercambio_eventual_entity.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
+#include "financial/valor_digitado.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QShowEvent>
+
+using namespace Qt::StringLiterals;
+
+TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget *parent)
+    : TKVfrmDialog(parent), FID(id)
+{
+    setObjectName(u"TFrmIntercambioEventualAFaturar"_s);
+    setWindowTitle(u"Intercâmbio Eventual a Faturar"_s);
+    auto *form = new QFormLayout(ClientArea());
+    cbxTipo = new QComboBox(ClientArea());
+    cbxTipo->setObjectName(u"cbxTipo"_s);
+    cbxTipo->addItem(u"Hospitalar"_s, u"H"_s);
+    cbxTipo->addItem(u"Odontológico"_s, u"O"_s);
+    form->addRow(u"Tipo:"_s, cbxTipo);
+    edtOdontologico = new QLineEdit(u"0,00"_s, ClientArea());
+    edtOdontologico->setObjectName(u"edtOdontologico"_s);
+    edtOdontologico->setAlignment(Qt::AlignRight);
+    edtOdontologico->setMinimumWidth(200);
+    form->addRow(u"Saldo:"_s, edtOdontologico);
+}
+
+void TFrmIntercambioEventualAFaturar::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    FState = FID != -1 ? 2 : 3;
+    cbxTipo->setEnabled(FState != 2);
+    if (FState == 2) {
+        TKVQueryPtr q = KVData::CreateQuery(
+            u"select tipocobertura, saldointercambio from intercambio_eventual where id_operadora = :pid_operadora"
+            u" and id_trimestre = :pid_trimestre and tipo = 'F' and id = :pid"_s);
+        TZQLib::AtribuiOperadoraTrimestre(*q);
+        q->SetParam(u"pid"_s, FID);
+        q->Open(u"ler o lançamento a faturar"_s);
+        if (!q->Eof()) {
+            cbxTipo->setCurrentIndex(q->FieldByName(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
+            edtOdontologico->setText(QuadroValor::FromField(q->FieldByName(u"saldointercambio"_s)).ToString(2));
+        }
+    }
+    cbxTipo->setFocus();
+}
+
+void TFrmIntercambioEventualAFaturar::btnOKClick()
+{
+    TKVCurrency saldo;
+    try {
+        saldo = ValorDigitado::Ler(edtOdontologico->text());
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), u"Valor Saldo Inválido"_s, KVMsg::IconWarning);
+        return;
+    }
+    if (saldo.IsZero()) {
+        KVWindows::MessageBox(u"Informe o valor do saldo"_s, u"Valor Saldo Inválido"_s, KVMsg::IconWarning);
+        return;
+    }
+    const QString cobertura = cbxTipo->currentData().toString();
+    TIntercambio_Eventual facade;
+    facade.Model().SetValue(u"Id_operadora"_s, QuadroValor::OperadoraAtual());
+    facade.Model().SetValue(u"Id_trimestre"_s, QuadroValor::TrimestreAtual());
+    facade.Model().SetValue(u"Tipo"_s, u"F"_s);
+    facade.Model().SetValue(u"saldoIntercambio"_s, saldo.ToDouble());
+    facade.Model().SetValue(u"tipoCobertura"_s, cobertura);
+    if (!facade.BLL().IsValid(facade.Model(), FState == 3)) {
+        IntercambioJanela::MostrarAlertas(facade.BLL().GetAlertList());
+        return;
+    }
+    try {
+        facade.DAL().GravarAFaturar(cobertura, saldo, FState == 3 ? -1 : FID);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
+                              KVMsg::IconStop);
+        return;
+    }
+    done(KVModalResult::mrOk);
+}

@@ -1,0 +1,206 @@
+#include "financial/ui/intercambio/frm_intercambio_view.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "financial/intercambio/intercambio_entity.h"
+#include "financial/ui/intercambio/frm_importar_intercambio.h"
+#include "financial/ui/intercambio/frm_intercambio.h"
+#include "financial/ui/intercambio/frm_localizar_opsnops.h"
+#include "financial/ui/intercambio/intercambio_grade.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_dataset_model.h"
+#include "reports/intercambio/rpt_intercambio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *abaIntercambio(QWidget *parent, TIntercambioGrade *&grade, QLabel *&contas, const QString &nomeContas)
+{
+    auto *aba = new QWidget(parent);
+    auto *v = new QVBoxLayout(aba);
+    grade = new TIntercambioGrade(aba);
+    v->addWidget(grade, 1);
+    auto *caixa = new QGroupBox(u"Contas: "_s, aba);
+    auto *h = new QHBoxLayout(caixa);
+    contas = new QLabel(caixa);
+    contas->setObjectName(nomeContas);
+    h->addWidget(contas);
+    v->addWidget(caixa);
+    return aba;
+}
+
+std::vector<TKVGridColumn> colunasIntercambio()
+{
+    TKVGridColumn ops, codigo, cnpj, nome, saldo;
+    ops.caption = u"OPS"_s;
+    ops.fieldName = u"operadora_ans"_s;
+    ops.alignment = Qt::AlignCenter;
+    ops.headerAlignment = Qt::AlignCenter;
+    codigo.caption = u"Operadora"_s;
+    codigo.fieldName = u"id_operadora_ans"_s;
+    codigo.editor = TKVColumnEditor::Mask;
+    codigo.mask = u"#####-#;0; "_s;
+    cnpj.caption = u"CNPJ"_s;
+    cnpj.fieldName = u"cnpj"_s;
+    cnpj.editor = TKVColumnEditor::Mask;
+    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    nome.caption = u"Nome"_s;
+    nome.fieldName = u"nome"_s;
+    nome.minWidth = 360;
+    saldo.caption = u"Saldo"_s;
+    saldo.fieldName = u"saldo"_s;
+    saldo.editor = TKVColumnEditor::Currency;
+    return {ops, codigo, cnpj, nome, saldo};
+}
+
+} // namespace
+
+TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TKVfrmForm(parent)
+{
+    setObjectName(u"TFrmIntercambioView"_s);
+    setWindowTitle(u"Intercâmbio"_s);
+    QVBoxLayout *raiz = nullptr;
+    barra = IntercambioJanela::Barra(this, raiz);
+    alIncluir = IntercambioJanela::Acao(barra, this, u"Novo"_s, u"alIncluir"_s);
+    alEditar = IntercambioJanela::Acao(barra, this, u"Editar"_s, u"alEditar"_s);
+    alExcluir = IntercambioJanela::Acao(barra, this, u"Excluir"_s, u"alExcluir"_s);
+    barra->addSeparator();
+    alImportar = IntercambioJanela::Acao(barra, this, u"Importar"_s, u"alImportar"_s);
+    alLocalizar = IntercambioJanela::Acao(barra, this, u"Localizar"_s, u"alLocalizar"_s);
+    alImprimir = IntercambioJanela::Acao(barra, this, u"Imprimir"_s, u"alImprimir"_s);
+
+    QWidget *aviso = IntercambioJanela::PainelAviso(this, QString(), &lblIntercambioDiafograma);
+    lblIntercambioDiafograma->setObjectName(u"lblIntercambioDiafograma"_s);
+    raiz->addWidget(aviso);
+
+    pgcIntercambio = new QTabWidget(this);
+    pgcIntercambio->addTab(abaIntercambio(pgcIntercambio, grdReceber, lblContasIntercambioReceber,
+                                          u"lblContasIntercambioReceber"_s),
+                           u"A Receber"_s);
+    pgcIntercambio->addTab(
+        abaIntercambio(pgcIntercambio, grdPagar, lblContasIntercambioPagar, u"lblContasIntercambioPagar"_s),
+        u"A Pagar"_s);
+    raiz->addWidget(pgcIntercambio, 1);
+    for (TIntercambioGrade *g : {grdReceber, grdPagar}) {
+        g->SetColunas(colunasIntercambio(), u"saldo"_s);
+        connect(g->cxGrid, &QTableView::doubleClicked, this, [this] {
+            if (alEditar->isEnabled())
+                Editar();
+        });
+    }
+    resize(900, 560);
+
+    connect(pgcIntercambio, &QTabWidget::currentChanged, this, &TFrmIntercambioView::Carregar);
+    connect(alIncluir, &QAction::triggered, this, &TFrmIntercambioView::Novo);
+    connect(alEditar, &QAction::triggered, this, &TFrmIntercambioView::Editar);
+    connect(alExcluir, &QAction::triggered, this, &TFrmIntercambioView::Excluir);
+    connect(alLocalizar, &QAction::triggered, this, &TFrmIntercambioView::Localizar);
+    connect(alImportar, &QAction::triggered, this, [this] {
+        if (ExecutarDialogo(*new TFrmImportarIntercambio(this)) == KVModalResult::mrOk)
+            Carregar();
+    });
+    connect(alImprimir, &QAction::triggered, this, [this] {
+        IntercambioJanela::Executar([] { TRptIntercambio().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
+    });
+    atualizarAcoes();
+}
+
+void TFrmIntercambioView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    Carregar();
+}
+
+QString TFrmIntercambioView::TipoAtivo() const
+{
+    return pgcIntercambio->currentIndex() == 1 ? u"P"_s : u"R"_s;
+}
+
+TIntercambioGrade *TFrmIntercambioView::GradeAtiva() const
+{
+    return pgcIntercambio->currentIndex() == 1 ? grdPagar : grdReceber;
+}
+
+void TFrmIntercambioView::Carregar()
+{
+    const Intercambio::TRotulos rotulos = Intercambio::Rotulos(QuadroValor::TrimestreAtual());
+    lblContasIntercambioReceber->setText(rotulos.ContasReceber);
+    lblContasIntercambioPagar->setText(rotulos.ContasPagar);
+    lblIntercambioDiafograma->setText(rotulos.Instrucao);
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select intercambio.*, tb_operadora.nome from intercambio"
+        u" inner join tb_operadora on intercambio.cnpj = tb_operadora.cpf_cnpj"
+        u" where intercambio.id_operadora = :pid_operadora and intercambio.id_trimestre = :pid_trimestre"
+        u" and intercambio.tipo = :ptipo order by tb_operadora.nome"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"ptipo"_s, TipoAtivo());
+    q->Open(u"ler o intercâmbio"_s);
+    GradeAtiva()->Carregar(*q, {u"intercambioid"_s});
+    atualizarAcoes();
+}
+
+void TFrmIntercambioView::atualizarAcoes()
+{
+    const bool temLinhas = GradeAtiva()->RowCount() > 0;
+    for (QAction *a : {alEditar, alExcluir, alImprimir, alLocalizar})
+        a->setEnabled(temLinhas);
+}
+
+void TFrmIntercambioView::abrir(bool novo)
+{
+    auto *dialogo = new TFrmIntercambio(novo ? QVariantMap() : GradeAtiva()->LinhaAtual(), TipoAtivo(), this);
+    if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
+        Carregar();
+}
+
+void TFrmIntercambioView::Novo()
+{
+    abrir(true);
+}
+
+void TFrmIntercambioView::Editar()
+{
+    if (!GradeAtiva()->LinhaAtual().isEmpty())
+        abrir(false);
+}
+
+void TFrmIntercambioView::Excluir()
+{
+    const QVariantMap linha = GradeAtiva()->LinhaAtual();
+    if (linha.isEmpty())
+        return;
+    const QString pergunta = u"Deseja excluir o lançamento ?\n\nOperadora: "_s + linha.value(u"id_operadora_ans"_s).toString()
+                             + u"\nNome: "_s + linha.value(u"nome"_s).toString() + u"\nSaldo: "_s
+                             + QuadroValor::FromField(linha.value(u"saldo"_s)).ToString(2);
+    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    IntercambioJanela::Executar([&] { TIntercambio().DAL().Excluir(linha.value(u"intercambioid"_s).toInt()); },
+                                u"Erro"_s, KVMsg::IconStop);
+    Carregar();
+}
+
+void TFrmIntercambioView::Localizar()
+{
+    auto *finder = new TFrmLocalizarOPSNOPS(this);
+    TIntercambioGrade *grade = GradeAtiva();
+    finder->FDataSet = grade->Dados();
+    finder->AoLocalizar = [grade](int row) { grade->SetLinhaAtual(row); };
+    if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
+        grade->cxGrid->setFocus();
+}

@@ -1,0 +1,112 @@
+#include "financial/ui/intercambio/frm_localizar_opsnops.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_grid_view.h"
+
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int colunaLocalizar(const QAbstractItemModel &dados, const QStringList &nomes)
+{
+    for (const QString &nome : nomes)
+        for (int c = 0; c < dados.columnCount(); ++c)
+            if (dados.headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().compare(nome,
+                                                                                                  Qt::CaseInsensitive)
+                == 0)
+                return c;
+    return -1;
+}
+
+} // namespace
+
+TFrmLocalizarOPSNOPS::TFrmLocalizarOPSNOPS(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setObjectName(u"TFrmLocalizarOPSNOPS"_s);
+    setWindowTitle(u"Localizar OPS"_s);
+    auto *layout = new QVBoxLayout(ClientArea());
+    auto *grupo = new QGroupBox(u"Procurar por "_s, ClientArea());
+    auto *radios = new QHBoxLayout(grupo);
+    rdbNome = new QRadioButton(u"Nome"_s, grupo);
+    rdbCNPJ = new QRadioButton(u"CNPJ"_s, grupo);
+    rdbRegistroANS = new QRadioButton(u"Registro ANS"_s, grupo);
+    rdbNome->setObjectName(u"rdbNome"_s);
+    rdbCNPJ->setObjectName(u"rdbCNPJ"_s);
+    rdbRegistroANS->setObjectName(u"rdbRegistroANS"_s);
+    for (QRadioButton *r : {rdbNome, rdbCNPJ, rdbRegistroANS})
+        radios->addWidget(r);
+    rdbNome->setChecked(true);
+    layout->addWidget(grupo);
+    layout->addWidget(new QLabel(u"Conteúdo"_s, ClientArea()));
+    edtConteudo = new QLineEdit(ClientArea());
+    edtConteudo->setObjectName(u"edtConteudo"_s);
+    edtConteudo->setMinimumWidth(320);
+    layout->addWidget(edtConteudo);
+    connect(rdbNome, &QRadioButton::clicked, this, [this] { escolher(TCampo::Nome); });
+    connect(rdbCNPJ, &QRadioButton::clicked, this, [this] { escolher(TCampo::CNPJ); });
+    connect(rdbRegistroANS, &QRadioButton::clicked, this, [this] { escolher(TCampo::RegistroANS); });
+}
+
+void TFrmLocalizarOPSNOPS::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    edtConteudo->setFocus();
+}
+
+void TFrmLocalizarOPSNOPS::escolher(TCampo campo)
+{
+    edtConteudo->setInputMask(QString());
+    if (campo == TCampo::CNPJ)
+        edtConteudo->setInputMask(u"99.999.999/9999-99; "_s);
+    else if (campo == TCampo::RegistroANS)
+        edtConteudo->setInputMask(u"99999-9; "_s);
+    edtConteudo->clear();
+    edtConteudo->setFocus();
+}
+
+int TFrmLocalizarOPSNOPS::Localizar(const QAbstractItemModel &dados, TCampo campo, const QString &texto)
+{
+    int coluna = -1;
+    QString procurado = texto;
+    switch (campo) {
+    case TCampo::Nome:
+        coluna = colunaLocalizar(dados, {u"nome"_s});
+        break;
+    case TCampo::CNPJ:
+        coluna = colunaLocalizar(dados, {u"cpf_cnpj"_s, u"cnpj"_s});
+        procurado = KVString::RetornaNumerico(texto);
+        break;
+    case TCampo::RegistroANS:
+        coluna = colunaLocalizar(dados, {u"id_operadora_ANS"_s, u"Id_operadora"_s});
+        procurado = KVString::RetornaNumerico(texto);
+        break;
+    }
+    if (coluna < 0)
+        return -1;
+    for (int r = 0; r < dados.rowCount(); ++r)
+        if (dados.index(r, coluna).data(Qt::EditRole).toString().startsWith(procurado, Qt::CaseInsensitive))
+            return r;
+    return -1;
+}
+
+void TFrmLocalizarOPSNOPS::btnOKClick()
+{
+    if (FDataSet) {
+        const TCampo campo = rdbCNPJ->isChecked()          ? TCampo::CNPJ
+                             : rdbRegistroANS->isChecked() ? TCampo::RegistroANS
+                                                           : TCampo::Nome;
+        const int achada = Localizar(*FDataSet, campo, edtConteudo->text());
+        if (achada >= 0 && AoLocalizar)
+            AoLocalizar(achada);
+    }
+    done(KVModalResult::mrOk);
+}

@@ -1,0 +1,104 @@
+#include "financial/ui/intercambio/intercambio_grade.h"
+
+#include "entities/quadros/quadro_valor.h"
+#include "framework/data/kv_data_dataset.h"
+#include "framework/ui/kv_dataset_model.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TIntercambioGrade::TIntercambioGrade(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    cxGrid = new QTableView(this);
+    cxGrid->setObjectName(u"cxGrid"_s);
+    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid->setSortingEnabled(false);
+    cxGrid->verticalHeader()->hide();
+    cxGrid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(cxGrid, 1);
+    lblTotal = new QLabel(this);
+    lblTotal->setObjectName(u"lblTotal"_s);
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotal->setStyleSheet(u"font-weight: bold; padding: 2px 6px;"_s);
+    layout->addWidget(lblTotal);
+    m_dados = new TKVDataSetModel(this);
+    m_colunas = new TKVGridColumnsModel(this);
+    m_colunas->setSourceModel(m_dados);
+    cxGrid->setModel(m_colunas);
+    cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, cxGrid));
+    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TIntercambioGrade::LinhaMudou);
+}
+
+void TIntercambioGrade::SetColunas(std::vector<TKVGridColumn> colunas, const QString &campoSoma)
+{
+    m_colunas->SetColumns(std::move(colunas));
+    m_campoSoma = campoSoma;
+    lblTotal->setVisible(!campoSoma.isEmpty());
+}
+
+void TIntercambioGrade::Carregar(TKVDataSet &dados, const QStringList &chave)
+{
+    const QVariantMap anterior = LinhaAtual();
+    m_dados->Load(dados);
+    m_total = TKVCurrency();
+    int atual = RowCount() > 0 ? 0 : -1;
+    for (int r = 0; r < RowCount(); ++r) {
+        const QVariantMap linha = Linha(r);
+        if (!m_campoSoma.isEmpty())
+            m_total += QuadroValor::FromField(linha.value(m_campoSoma.toLower()));
+        bool mesma = !anterior.isEmpty() && !chave.isEmpty();
+        for (const QString &c : chave)
+            mesma = mesma && linha.value(c.toLower()) == anterior.value(c.toLower());
+        if (mesma)
+            atual = r;
+    }
+    for (int c = 0; c < m_colunas->columnCount(); ++c)
+        cxGrid->resizeColumnToContents(c);
+    lblTotal->setText(u"Total: "_s + m_total.ToString(2));
+    SetLinhaAtual(atual);
+    Q_EMIT LinhaMudou();
+}
+
+int TIntercambioGrade::RowCount() const
+{
+    return m_dados->rowCount();
+}
+
+QVariantMap TIntercambioGrade::Linha(int row) const
+{
+    QVariantMap linha;
+    if (row < 0 || row >= m_dados->rowCount())
+        return linha;
+    for (int c = 0; c < m_dados->columnCount(); ++c)
+        linha.insert(m_dados->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().toLower(),
+                     m_dados->index(row, c).data(Qt::EditRole));
+    return linha;
+}
+
+int TIntercambioGrade::LinhaAtualIndice() const
+{
+    const QModelIndex atual = cxGrid->currentIndex();
+    return atual.isValid() ? m_colunas->mapToSource(m_colunas->index(atual.row(), 0)).row() : -1;
+}
+
+QVariantMap TIntercambioGrade::LinhaAtual() const
+{
+    return Linha(LinhaAtualIndice());
+}
+
+void TIntercambioGrade::SetLinhaAtual(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    // The declared columns keep the rows of the data, in their order.
+    cxGrid->setCurrentIndex(m_colunas->index(row, 0));
+}

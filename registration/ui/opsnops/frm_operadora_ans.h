@@ -1,0 +1,39 @@
+#pragma once
+// "OPS e Não OPS (Intercâmbio e Corresponsabilidade)": edits one entry of the register
+// of operators and non-operators. A non-operator ("Não") has no ANS registration.
+#include "entities/reference/tb_operadora_base_entity.h"
+#include "registration/ui/sections/frm_secao_cadastral.h"
+
+#include <QVariantMap>
+
+class QComboBox;
+class QLineEdit;
+
+class TFrmOperadoraANS : public TFrmSecaoCadastral {
+    Q_OBJECT
+public:
+    // linha: the view's current row (empty for a new entry).
+    explicit TFrmOperadoraANS(const QVariantMap &linha, QWidget *parent = nullptr);
+
+    QLineEdit *edtNome = nullptr;
+    QLineEdit *edtNomeFantasia = nullptr;
+    QLineEdit *edtRegistroANS = nullptr;
+    QLineEdit *edtCNPJ = nullptr;
+    QComboBox *cbOperadoraANS = nullptr;
+
+    // "Não" empties and locks the registration; "Sim" unlocks it.
+    void AplicarRegraOPS();
+    void SairRegistro();
+    void SairNome();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void Validar(TKVAlertList &alertas) override;
+    void Gravar() override;
+
+private:
+    void preencher(TTB_OperadoraModel &model) const;
+    QVariantMap m_linha;
+    QString m_registroAnterior;
+    bool m_carregando = true;
+};

@@ -1,0 +1,122 @@
+#include "registration/ui/opsnops/frm_opsnops_view.h"
+
+#include "financial/ui/intercambio/frm_localizar_opsnops.h"
+#include "financial/ui/intercambio/intercambio_janela.h"
+#include "framework/system/kv_system_strings.h"
+#include "registration/opsnops/cadastro_opsnops.h"
+#include "registration/ui/opsnops/frm_operadora_ans.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+{
+    setObjectName(u"TFrmOPSNOPSView"_s);
+    setWindowTitle(u"Cadastro OPS Não OPS"_s);
+    barra->addSeparator();
+    alLocalizar = barra->addAction(u"Localizar"_s);
+    alLocalizar->setObjectName(u"alLocalizar"_s);
+    alLocalizar->setToolTip(u"Localizar"_s);
+    connect(alLocalizar, &QAction::triggered, this, &TFrmOPSNOPSView::Localizar);
+
+    QWidget *aviso = IntercambioJanela::PainelAviso(
+        this,
+        u"Este cadastro possibilita manter as informações das Operadoras e Não Operadoras a serem utilizadas no "
+        u"preenchimento do quadro de Intercâmbio, Corresponsabilidade e Apuração de Capital CRC. É criado um cadastro "
+        u"inicial com informações extraídas de várias fontes, porém é de sua responsabilidade revisar estes dados e "
+        u"mantê-los atualizados."_s,
+        &lblAviso);
+    lblAviso->setObjectName(u"lblAviso"_s);
+    if (auto *raiz = qobject_cast<QVBoxLayout *>(layout()))
+        raiz->insertWidget(1, aviso);
+    cxGrid->horizontalHeader()->setFixedHeight(45);
+    resize(900, 560);
+    AtualizarAcoes();
+}
+
+QString TFrmOPSNOPSView::Tabela() const
+{
+    return u"TB_Operadora"_s;
+}
+
+QString TFrmOPSNOPSView::CampoChave() const
+{
+    return u"tb_operadoraid"_s;
+}
+
+QString TFrmOPSNOPSView::Consulta() const
+{
+    // One list for the whole database, in the order the database returns it.
+    return u"select tb_operadora.*, cast(case when operadora_ans = 'S' then 'Sim' else 'Não' end as varchar(3)) as operadoraans"
+           u" from tb_operadora"_s;
+}
+
+std::vector<TKVGridColumn> TFrmOPSNOPSView::Colunas() const
+{
+    TKVGridColumn ops, registro, cnpj, nome, fantasia;
+    ops.caption = u"Operadora\nANS"_s;
+    ops.fieldName = u"operadoraans"_s;
+    ops.alignment = Qt::AlignCenter;
+    ops.headerAlignment = Qt::AlignCenter;
+    registro.caption = u"Registro ANS"_s;
+    registro.fieldName = u"id_operadora"_s;
+    registro.editor = TKVColumnEditor::Mask;
+    registro.mask = u"#####-#;0; "_s;
+    cnpj.caption = u"CNPJ"_s;
+    cnpj.fieldName = u"cpf_cnpj"_s;
+    cnpj.editor = TKVColumnEditor::Mask;
+    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    nome.caption = u"Nome"_s;
+    nome.fieldName = u"nome"_s;
+    fantasia.caption = u"Nome Fantasia"_s;
+    fantasia.fieldName = u"nome_fantasia"_s;
+    return {ops, registro, cnpj, nome, fantasia};
+}
+
+TReportName TFrmOPSNOPSView::Relatorio() const
+{
+    return TReportName::rptnOperadoraNaoOperadora;
+}
+
+QString TFrmOPSNOPSView::PerguntaExcluir() const
+{
+    return u"Deseja excluir a OPS / não OPS ?"_s;
+}
+
+QString TFrmOPSNOPSView::PerguntaExclusao(const QVariantMap &linha) const
+{
+    return PerguntaExcluir() + u"\n\nNome: "_s + linha.value(u"nome"_s).toString() + u"\nCNPJ:"_s
+           + KVString::FormatMask(linha.value(u"cpf_cnpj"_s).toString(), TFormatMask::fmCNPJ);
+}
+
+bool TFrmOPSNOPSView::AbrirDialogo(const QVariantMap &linha)
+{
+    // The program's windows free themselves when they close.
+    return ExecutarDialogo(*new TFrmOperadoraANS(linha, this)) == KVModalResult::mrOk;
+}
+
+void TFrmOPSNOPSView::ExcluirLinha(const QVariantMap &linha)
+{
+    CadastroOPSNOPS::Excluir(linha.value(u"tb_operadoraid"_s).toInt());
+}
+
+void TFrmOPSNOPSView::AtualizarAcoes()
+{
+    if (alLocalizar)
+        alLocalizar->setEnabled(RowCount() > 0);
+}
+
+void TFrmOPSNOPSView::Localizar()
+{
+    auto *finder = new TFrmLocalizarOPSNOPS(this);
+    finder->FDataSet = Dados();
+    finder->AoLocalizar = [this](int row) { SelecionarLinha(row); };
+    if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
+        cxGrid->setFocus();
+}

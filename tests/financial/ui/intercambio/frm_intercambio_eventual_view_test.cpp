@@ -1,0 +1,144 @@
+// The eventual intercâmbio window: accounts by quarter, the rows of each type, the
+// two dialogs' refusals and the delete question.
+#include "financial/ui/intercambio/frm_intercambio_eventual.h"
+#include "financial/ui/intercambio/frm_intercambio_eventual_a_faturar.h"
+#include "financial/ui/intercambio/frm_intercambio_eventual_view.h"
+#include "financial/ui/intercambio/intercambio_grade.h"
+#include "tests/support/test_intercambio.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace frm_intercambio_eventual_view_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+class JanelaEventual : public IntercambioTest {
+protected:
+    void SetUp() override
+    {
+        IntercambioTest::SetUp();
+        Trimestre(u"201604"_s);
+        Registrar(regA, cnpjA, u"ALFA SAUDE S.A."_s);
+        view = std::make_unique<TFrmIntercambioEventualView>();
+        view->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    void TearDown() override { view.reset(); }
+
+    template <class T>
+    int dialogo(bool novo, const std::function<void(T &)> &acao)
+    {
+        int resultado = -1;
+        view->ExecutarDialogo = [&](QDialog &d) {
+            auto &f = dynamic_cast<T &>(d);
+            d.show();
+            acao(f);
+            f.btnOK->click();
+            resultado = d.result();
+            return resultado;
+        };
+        novo ? view->Novo() : view->Editar();
+        return resultado;
+    }
+    QStringList gravadas() const
+    {
+        return db.texts(u"select tipo || '|' || registrooperadora || '|' || tipocobertura || '|' || saldointercambio"
+                        u" from intercambio_eventual order by tipo, registrooperadora, datavencimento"_s);
+    }
+
+    const QString regA = Registro(u"31111"_s);
+    const QString cnpjA = Cnpj(u"111111110001"_s);
+    std::unique_ptr<TFrmIntercambioEventualView> view;
+};
+
+TEST_F(JanelaEventual, ReceivableAccountsByQuarter)
+{
+    view->show();
+    EXPECT_EQ(view->lblContasReceber->text(), u"A Receber: 124119022 + 124129022"_s);
+    EXPECT_EQ(view->lblContasPagar->text(), u"A Pagar: 211119033 + 211129033"_s);
+    view->hide();
+    Trimestre(u"201701"_s);
+    view->show();
+    EXPECT_EQ(view->lblContasReceber->text(), u"A Receber: 124119021 + 124119022 + 124129021 + 124129022"_s);
+}
+
+TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
+{
+    view->show();
+    const auto novo = [&](const QString &registro, const QDate &venc, const QString &saldo) {
+        return dialogo<TFrmIntercambioEventual>(true, [&](TFrmIntercambioEventual &f) {
+            EXPECT_EQ(f.windowTitle(), u"Intercâmbio Eventual a RECEBER"_s);
+            f.dbeRegistroOperadora->setText(registro);
+            f.BuscarOperadora();
+            f.cxDBDateEdit1->setDate(venc);
+            f.edtSaldoIntercambio->setText(saldo);
+        });
+    };
+    EXPECT_EQ(novo(regA, QDate(2017, 1, 10), u"10,00"_s), KVModalResult::mrOk);
+    m_ui->ClearHistory();
+    EXPECT_NE(novo(regA, QDate(2017, 1, 10), u"5,00"_s), KVModalResult::mrOk);
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_TRUE(m_ui->History().back().text.contains(u"Já existe lançamento com mesmo Registro ANS e Data de Vencimento."_s));
+    EXPECT_EQ(novo(regA, QDate(2017, 2, 10), u"5,00"_s), KVModalResult::mrOk);
+    // A registration missing from the register can be saved; its name shows "?".
+    const QString semCadastro = Registro(u"38888"_s);
+    EXPECT_EQ(dialogo<TFrmIntercambioEventual>(true,
+                                                [&](TFrmIntercambioEventual &f) {
+                                                    f.dbeRegistroOperadora->setText(semCadastro);
+                                                    f.BuscarOperadora();
+                                                    EXPECT_EQ(f.dbeNome->text(), u"?"_s);
+                                                    f.edtSaldoIntercambio->setText(u"1,00"_s);
+                                                }),
+              KVModalResult::mrOk);
+    EXPECT_EQ(view->grdEventual->RowCount(), 3);
+    EXPECT_EQ(view->grdEventual->lblTotal->text(), u"Total: 16,00"_s);
+    EXPECT_EQ(gravadas(), (QStringList{u"R|"_s + regA + u"|H|10.00"_s, u"R|"_s + regA + u"|H|5.00"_s,
+                                       u"R|"_s + semCadastro + u"|H|1.00"_s}));
+}
+
+TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
+{
+    view->show();
+    view->rdgAFaturar->click();
+    EXPECT_EQ(view->TipoAtivo(), u"F"_s);
+    const auto novo = [&](int cobertura, const QString &saldo) {
+        return dialogo<TFrmIntercambioEventualAFaturar>(true, [&](TFrmIntercambioEventualAFaturar &f) {
+            f.cbxTipo->setCurrentIndex(cobertura);
+            f.edtOdontologico->setText(saldo);
+        });
+    };
+    m_ui->ClearHistory();
+    EXPECT_NE(novo(0, u"0,00"_s), KVModalResult::mrOk);
+    EXPECT_EQ(m_ui->LastText(), u"Informe o valor do saldo"_s);
+    EXPECT_EQ(novo(0, u"70,00"_s), KVModalResult::mrOk);
+    EXPECT_NE(novo(0, u"71,00"_s), KVModalResult::mrOk);
+    EXPECT_EQ(novo(1, u"80,00"_s), KVModalResult::mrOk);
+    EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"F|1|O|80.00"_s}));
+    // Editing keeps the cover.
+    view->grdEventual->SetLinhaAtual(1);
+    const QString coberturaAtual = view->grdEventual->LinhaAtual().value(u"tipocobertura"_s).toString();
+    EXPECT_EQ(dialogo<TFrmIntercambioEventualAFaturar>(false,
+                                                        [&](TFrmIntercambioEventualAFaturar &f) {
+                                                            EXPECT_FALSE(f.cbxTipo->isEnabled());
+                                                            f.edtOdontologico->setText(u"90,00"_s);
+                                                        }),
+              KVModalResult::mrOk);
+    EXPECT_EQ(db.scalar(u"select saldointercambio || '' from intercambio_eventual where tipocobertura = '"_s + coberturaAtual
+                        + u"'"_s),
+              u"90.00"_s);
+    m_ui->ClearHistory();
+    m_ui->QueueAnswer(KVMsg::IdNo);
+    for (int r = 0; r < view->grdEventual->RowCount(); ++r)
+        if (view->grdEventual->Linha(r).value(u"tipocobertura"_s).toString() == u"H"_s)
+            view->grdEventual->SetLinhaAtual(r);
+    view->Excluir();
+    EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nTipo: Hospitalar\nSaldo: 70,00"_s);
+    EXPECT_EQ(view->grdEventual->RowCount(), 2);
+}
+
+} // namespace frm_intercambio_eventual_view_test
