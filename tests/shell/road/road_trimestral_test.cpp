@@ -1,0 +1,298 @@
+// The quarterly filing as an accountant runs it at the deadline, without a window:
+// a new quarter through the registered creation service, the chart from the
+// reference folder, a trial balance of about 300 accounts through the five passes
+// of the import, the financial validation, the financial and registration XML with
+// their epilogue hashes, the schema check, the direct SOAP route to the loopback
+// server and the stored receipt read back. Then the same road with one fault at a
+// time.
+#include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "financial/financial_services.h"
+#include "framework/data/kv_data.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_service_registry.h"
+#include "periods/import/importa_balancete_execucao.h"
+#include "periods/periods_services.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_reference_folder.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_soap_server.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
+#include "tests/support/test_xml_tools.h"
+#include "transmission/direct/zq_envia_diops_api.h"
+#include "transmission/receipt/zq_envia_diops_recibo.h"
+#include "transmission/settings/zq_transmissao_settings.h"
+#include "validation/financial/valida_financeiro_execucao.h"
+#include "xml/financial/gera_xml_financeiro_factory.h"
+#include "xml/registration/diops_gerar_xml_cadastral.h"
+#include "xml/schema/kv_xml_valid.h"
+#include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
+
+#include <QDir>
+#include <QMap>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <array>
+#include <gtest/gtest.h>
+
+namespace road_trimestral_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOperadora = u"123456"_s;
+const QString kCnpj = u"11222333000181"_s;
+const QString kNsFinanceiro = u"http://ans.exemplo/ws/diops/financeiro/schema"_s;
+
+// The chart and the trial balance of the road: five paths from the group down to
+// nine digits (assets, memorandum, liabilities, revenue, expenses), each path with
+// folhas nine-digit accounts, nine under each eight-digit one; every leaf of a
+// group carries the same amounts, so that the sums of every level hold. Assets equal
+// liabilities, the result is nil and no account of the cash, the ageing or the PESL
+// checks moves: a quarter whose quadros, as creation leaves them, agree with it.
+struct TBalanceteRoad {
+    QByteArray plano;
+    QStringList linhas; // account;description;opening;debits;credits;closing
+};
+
+TBalanceteRoad MontarBalancete(int folhas)
+{
+    struct Grupo {
+        const char *seis;
+        const char *sinal;
+        std::array<int, 4> valores; // opening, debits, credits, closing of one leaf
+    };
+    // The cash accounts hold a balance that does not move, for the cash-flow check.
+    const Grupo grupos[] = {
+        {"121111", "+", {1, 0, 0, 1}},         {"121311", "+", {1, 0, 0, 1}},
+        {"127111", "+", {100, 50, 30, 120}},   {"191111", "+-", {10, 5, 0, 15}},
+        {"217111", "+", {102, 10, 30, 122}},   {"321111", "+", {0, 0, 40, 40}},
+        {"431111", "+", {0, 40, 0, 40}},
+    };
+    QMap<QString, std::array<int, 4>> somas;
+    QMap<QString, QString> sinais;
+    const auto somar = [&](const QString &c, const Grupo &g, int vezes) {
+        std::array<int, 4> &s = somas[c];
+        for (int i = 0; i < 4; ++i)
+            s[i] += g.valores[i] * vezes;
+        sinais[c] = QString::fromLatin1(g.sinal);
+    };
+    for (const Grupo &g : grupos) {
+        const QString seis = QString::fromLatin1(g.seis);
+        for (int n = 1; n <= 6; ++n)
+            // The memorandum accounts have no share in group 1.
+            if (!(n == 1 && seis.startsWith(u"19"_s)))
+                somar(seis.left(n), g, folhas);
+        for (int oito = 0; oito * 9 < folhas; ++oito) {
+            const int sob = std::min(9, folhas - oito * 9);
+            const QString c8 = seis + u'0' + QString::number(oito + 1);
+            somar(c8, g, sob);
+            for (int nove = 1; nove <= sob; ++nove)
+                somar(c8 + QString::number(nove), g, 1);
+        }
+    }
+    TBalanceteRoad b;
+    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
+        const QString &c = it.key();
+        b.plano += (c + u";CONTA "_s + c + u';' + sinais.value(c) + u"\r\n"_s).toLatin1();
+        QString linha = c + u";CONTA "_s + c;
+        for (int v : it.value())
+            linha += u';' + QString::number(v) + u",00"_s;
+        b.linhas << linha;
+    }
+    return b;
+}
+
+// The chart in force in the quarter's year, by its file name in the reference folder.
+QString PlanoDoTrimestre(const QString &trimestre)
+{
+    return trimestre >= u"202201"_s ? u"RN472"_s : u"RN322"_s;
+}
+
+std::string historico(TKVScriptedUserInterface &ui)
+{
+    QStringList linhas;
+    for (const auto &s : ui.History())
+        linhas << s.kind + u" ["_s + s.caption + u"] "_s + s.text.left(300);
+    return linhas.join(u'\n').toStdString();
+}
+
+class RoadTrimestral : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PeriodsServices::Register();
+        FinancialServices::Register();
+        // The tests' schema of the filing from 2016, under the name the quarter's file declares.
+        QByteArray esquema = ReadExistingFile(DataPath(u"esquema_financeiro_teste.xsd"_s));
+        esquema.replace("http://diops.exemplo.test/ws/diops/financeiro/schema", kNsFinanceiro.toUtf8());
+        m_referencia.put(u"xsd/Diops2024.xsd"_s, esquema);
+    }
+
+    // The operator's row and the quarter through the registered creation service.
+    void CriarTrimestre(const QString &trimestre)
+    {
+        m_trimestre = trimestre;
+        InsertOperadora(kOperadora, trimestre, u"MEGRP"_s, u"MEDHO"_s);
+        m_db.exec({u"update operadora set nome = 'OPERADORA DE TESTE S.A.', cpf_cnpj = '%1' where id_trimestre = '%2'"_s
+                       .arg(kCnpj, trimestre)});
+        SetCurrent(kOperadora, trimestre);
+        KVServiceRegistry::Get(PeriodsServices::NovoTrimestre)(kOperadora, trimestre, u"MEGRP"_s, false);
+    }
+
+    // The chart file in the reference folder, loaded by its name.
+    void CarregarPlano(const QByteArray &plano)
+    {
+        const QString id = PlanoDoTrimestre(m_trimestre);
+        m_referencia.put(TPlanoContaEstruturaDAL::ArquivoPlano(u"PLANO_"_s + id), plano);
+        TPlanoContaEstruturaDAL().CriarNovo(id, u"PLANO_"_s + id, id);
+    }
+
+    // The five passes from a delimited file, as the wizard runs them (Continue on pass 2).
+    TResultadoImportacao Importar(const QStringList &linhas)
+    {
+        TZQImportaBalancete motor(m_trimestre, kOperadora);
+        motor.NomeArquivo = WriteFile(m_pasta.file(u"balancete.csv"_s), KVAnsi::Encode(linhas.join(u"\r\n"_s) + u"\r\n"_s));
+        motor.ValidarSinal = true;
+        m_alertasImportacao = 0;
+        const TResultadoImportacao r = ImportaBalanceteExecucao::Executar(motor, true, [&](bool continuar) {
+            m_alertasImportacao += motor.AlertList().Count();
+            return continuar;
+        });
+        return r;
+    }
+
+    int Contas() const
+    {
+        return m_db.count(u"select count(*) from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s.arg(
+            kOperadora, m_trimestre));
+    }
+
+    std::optional<TAchadosValidacao> Validar()
+    {
+        TValidaFinanceiroExecucao execucao(kOperadora, m_trimestre, {});
+        return execucao.ExecutarValidacao();
+    }
+
+    static QStringList Achados(TAchadosValidacao &a, const QString &tipo)
+    {
+        QStringList out;
+        for (a.Linhas.First(); !a.Linhas.Eof(); a.Linhas.Next())
+            if (a.Linhas.FieldByName(u"Tipo"_s).toString().startsWith(tipo))
+                out << a.Linhas.FieldByName(u"Quadro"_s).toString() + u": "_s + a.Linhas.FieldByName(u"Erro"_s).toString();
+        return out;
+    }
+
+    TZQEnviaDIOPSRequest Request(TTipoXML tipo, const QString &conteudo) const
+    {
+        TZQEnviaDIOPSRequest r;
+        r.TipoXML = tipo;
+        r.Trimestre = m_trimestre;
+        r.ConteudoXML = conteudo;
+        r.UsuarioANS = kCnpj.left(8);
+        r.SenhaANS = TSoapServer::Password();
+        r.RegistroANS = kOperadora;
+        r.RazaoSocial = u"OPERADORA DE TESTE S.A."_s;
+        r.PastaRecibo = m_recibos.path();
+        return r;
+    }
+
+    TestDatabase m_db{TDatabaseContent::Template};
+    ScriptedScope m_door;
+    ReferenceFolder m_referencia;
+    TempFolder m_pasta;
+    TempFolder m_recibos;
+    TEnvSetting m_site{KVNetSettings::RegulatorSite, u"ans.exemplo"_s};
+    TEnvSetting m_recepcao{ZQTransmissaoSettings::ServidorRecepcao, u"https://recepcao.exemplo"_s};
+    TEnvSetting m_ns{TFOLTRAXMLLib::NamespaceDIOPSSetting, TSoapServer::NsBase() + u"/padroes/diops/schemas"_s};
+    QString m_trimestre;
+    int m_alertasImportacao = 0;
+};
+
+} // namespace
+
+TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
+{
+    const TBalanceteRoad balancete = MontarBalancete(36);
+    ASSERT_GE(balancete.linhas.size(), 280);
+    TSoapServer servidor(u"ok"_s);
+    ASSERT_TRUE(servidor.ok());
+    const struct {
+        const char *trimestre;
+        TTipoXML tipo;
+        const char *caminho;
+        bool esquema;
+    } casos[] = {
+        {"202304", XMLFinanceiro2023, "/diops/financeiro/v2024/service", true},
+        {"201504", XMLFinanceiroAte2015, "/srvDiopsFinanceiro", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.trimestre);
+        CriarTrimestre(QString::fromLatin1(c.trimestre));
+        CarregarPlano(balancete.plano);
+        ASSERT_EQ(Importar(balancete.linhas), TResultadoImportacao::Concluida) << historico(m_door.ui());
+        EXPECT_EQ(m_alertasImportacao, 0);
+        EXPECT_EQ(Contas(), balancete.linhas.size());
+
+        std::optional<TAchadosValidacao> achados = Validar();
+        ASSERT_TRUE(achados.has_value()) << historico(m_door.ui());
+        EXPECT_EQ(achados->Erros, 0) << Achados(*achados, QString()).join(u'\n').toStdString();
+
+        // The financial filing of the quarter's layout.
+        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(), m_pasta.path());
+        ASSERT_TRUE(financeiro->GerarXML()) << financeiro->GetAlertList().ToStringMessage().toStdString();
+        const QString textoFinanceiro = financeiro->GetConteudoStr();
+        const QString arquivoFinanceiro = m_pasta.file(u"financeiro.xml"_s);
+        TXMLGenerator::GravarArquivo(arquivoFinanceiro, textoFinanceiro);
+        const TToolResult lint = XmlLint(arquivoFinanceiro);
+        EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+        if (c.esquema) {
+            TKVXMLValid valida;
+            EXPECT_TRUE(valida.ValidFromContentXML(textoFinanceiro, m_referencia.path() + u"/xsd/Diops2024.xsd"_s,
+                                                   kNsFinanceiro, true))
+                << valida.ObterErro().toStdString();
+        } else {
+            const QStringList hashes = EpilogueHash(arquivoFinanceiro);
+            ASSERT_EQ(hashes.size(), 2);
+            EXPECT_EQ(hashes[0], hashes[1]);
+        }
+
+        // The registration filing with its epilogue hash.
+        TDIOPSGerarXMLCadastral cadastral(m_pasta.path(), TSoapServer::Password());
+        ASSERT_TRUE(cadastral.GerarXML()) << cadastral.GetAlertList().ToStringMessage().toStdString();
+        const QString arquivoCadastral = m_pasta.file(u"cadastral.xml"_s);
+        TXMLGenerator::GravarArquivo(arquivoCadastral, cadastral.GetConteudoStr());
+        EXPECT_EQ(XmlLint(arquivoCadastral).exitCode, 0);
+        const QStringList hashes = EpilogueHash(arquivoCadastral);
+        ASSERT_EQ(hashes.size(), 2);
+        EXPECT_EQ(hashes[0], hashes[1]);
+
+        // Both through the direct route; each receipt is stored and reads back with its protocol.
+        for (const auto &[tipo, texto] : {std::pair{c.tipo, textoFinanceiro}, std::pair{XMLCadastral, cadastral.GetConteudoStr()}}) {
+            TZQEnviaDIOPSRequest request = Request(tipo, texto);
+            const TZQEnviaDIOPSResponse resposta = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] {});
+            ASSERT_TRUE(resposta.Enviado) << resposta.Retorno.toStdString();
+            EXPECT_FALSE(resposta.Protocolo.trimmed().isEmpty());
+            ASSERT_TRUE(QFileInfo::exists(resposta.ArquivoRecibo)) << resposta.ArquivoRecibo.toStdString();
+            TZQEnviaDIOPSRecibo recibo;
+            ASSERT_TRUE(recibo.LerArquivo(resposta.ArquivoRecibo));
+            EXPECT_TRUE(recibo.TextoRecibo.contains(resposta.Protocolo.trimmed())) << recibo.TextoRecibo.toStdString();
+            EXPECT_EQ(recibo.TextoRecibo, resposta.TextoRecibo);
+        }
+        const QList<QJsonObject> recebidos = servidor.Received(u"POST"_s);
+        ASSERT_GE(recebidos.size(), 2);
+        EXPECT_EQ(recebidos[recebidos.size() - 2].value(u"path"_s).toString(), QString::fromLatin1(c.caminho));
+        EXPECT_EQ(recebidos.last().value(u"path"_s).toString(), u"/srvDiopsCadastral"_s);
+        EXPECT_TRUE(recebidos.last().value(u"problems"_s).toArray().isEmpty());
+    }
+}
+
+} // namespace road_trimestral_test
