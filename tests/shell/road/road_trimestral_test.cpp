@@ -13,6 +13,7 @@
 #include "framework/system/kv_service_registry.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/periods_services.h"
+#include "shell/core/diops_validacao_view.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_operadora.h"
@@ -29,6 +30,7 @@
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 #include "xml/schema/kv_xml_valid.h"
+#include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
@@ -191,6 +193,26 @@ protected:
         return out;
     }
 
+    // The quarter with the road's chart, ready for the import.
+    void Preparar(const QString &trimestre, const TBalanceteRoad &balancete)
+    {
+        CriarTrimestre(trimestre);
+        CarregarPlano(balancete.plano);
+    }
+
+    QString GerarFinanceiro()
+    {
+        IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(), m_pasta.path());
+        EXPECT_TRUE(financeiro->GerarXML()) << financeiro->GetAlertList().ToStringMessage().toStdString();
+        return financeiro->GetConteudoStr();
+    }
+
+    // The receipts stored under the receipt folder.
+    QStringList Recibos() const
+    {
+        return QDir(m_recibos.file(u"Recibo"_s)).entryList({u"*.HTML"_s}, QDir::Files);
+    }
+
     TZQEnviaDIOPSRequest Request(TTipoXML tipo, const QString &conteudo) const
     {
         TZQEnviaDIOPSRequest r;
@@ -245,6 +267,8 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         std::optional<TAchadosValidacao> achados = Validar();
         ASSERT_TRUE(achados.has_value()) << historico(m_door.ui());
         EXPECT_EQ(achados->Erros, 0) << Achados(*achados, QString()).join(u'\n').toStdString();
+        // The imported trial balance was checked again on the way and is now marked validated.
+        EXPECT_EQ(m_db.scalar(u"select ValidouBalancete from operadora where id_trimestre = '%1'"_s.arg(m_trimestre)), u"S"_s);
 
         // The financial filing of the quarter's layout.
         IGeraXmlFinanceiroPtr financeiro = TGeraXmlFinanceiroFactory::New(m_trimestre, TSoapServer::Password(), m_pasta.path());
@@ -292,6 +316,106 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         EXPECT_EQ(recebidos[recebidos.size() - 2].value(u"path"_s).toString(), QString::fromLatin1(c.caminho));
         EXPECT_EQ(recebidos.last().value(u"path"_s).toString(), u"/srvDiopsCadastral"_s);
         EXPECT_TRUE(recebidos.last().value(u"problems"_s).toArray().isEmpty());
+    }
+}
+
+// One fault at each stage of the road, each on a quarter of its own that follows no
+// quarter of the test (the validation compares opening balances with the previous one).
+TEST_F(RoadTrimestral, OneFaultAtEachStage)
+{
+    const TBalanceteRoad balancete = MontarBalancete(36);
+    enum class Falha { ContaForaDoPlano, BalanceteDesequilibrado, FalhaDoServidor, SenhaRecusada, ReciboSemProtocolo };
+    const struct {
+        const char *caso;
+        Falha falha;
+        const char *trimestre;
+        const char *cenario;
+        QString mensagem; // what the user is told
+    } casos[] = {
+        {"account the chart lacks", Falha::ContaForaDoPlano, "202301", "ok", u"127111051"_s},
+        {"unbalanced trial balance", Falha::BalanceteDesequilibrado, "202304", "ok",
+         u"O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T."_s},
+        {"server fault", Falha::FalhaDoServidor, "202402", "diopsexception", u"Periodo ja entregue"_s},
+        {"401", Falha::SenhaRecusada, "202404", "ok", u"HTTP 401 Unauthorized"_s},
+        {"receipt without protocol", Falha::ReciboSemProtocolo, "202201", "noreceipt", u"não contém"_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_door.ui().ClearHistory();
+        TSoapServer servidor(QString::fromLatin1(c.cenario));
+        ASSERT_TRUE(servidor.ok());
+        Preparar(QString::fromLatin1(c.trimestre), balancete);
+        const int antes = Contas();
+
+        if (c.falha == Falha::ContaForaDoPlano) {
+            QStringList linhas = balancete.linhas;
+            linhas << u"127111051;CONTA FORA DO PLANO;0,00;0,00;0,00;0,00"_s;
+            EXPECT_NE(Importar(linhas), TResultadoImportacao::Concluida);
+            EXPECT_GT(m_alertasImportacao, 0);
+            EXPECT_EQ(Contas(), antes);
+            bool marcada = false;
+            for (const TLinhaBalanceteTMP &l : BalanceteTMPLista::Ler())
+                marcada = marcada || (l.Conta == c.mensagem && l.ErroOuAviso() && !l.DescricaoErro.isEmpty());
+            EXPECT_TRUE(marcada);
+            continue;
+        }
+
+        QStringList linhas = balancete.linhas;
+        if (c.falha == Falha::BalanceteDesequilibrado)
+            // One liability leaf closes one unit higher, its parents with it: every sum holds, the sides do not.
+            for (QString &l : linhas)
+                for (const QString &conta : {u"2"_s, u"21"_s, u"217"_s, u"2171"_s, u"21711"_s, u"217111"_s, u"21711101"_s,
+                                             u"217111011"_s})
+                    if (l.startsWith(conta + u';')) {
+                        QStringList campos = l.split(u';');
+                        campos[4] = QString::number(campos[4].chopped(3).toInt() + 1) + u",00"_s;
+                        campos[5] = QString::number(campos[5].chopped(3).toInt() + 1) + u",00"_s;
+                        l = campos.join(u';');
+                    }
+        ASSERT_EQ(Importar(linhas), TResultadoImportacao::Concluida) << historico(m_door.ui());
+        std::optional<TAchadosValidacao> achados = Validar();
+        ASSERT_TRUE(achados.has_value());
+        QObject janela;
+        janela.setProperty(DiopsValidacaoView::Concluida, true);
+        janela.setProperty(DiopsValidacaoView::Erro, achados->Erros);
+        if (c.falha == Falha::BalanceteDesequilibrado) {
+            EXPECT_GT(achados->Erros, 0);
+            EXPECT_TRUE(Achados(*achados, QString()).join(u'\n').contains(c.mensagem))
+                << Achados(*achados, QString()).join(u'\n').toStdString();
+            // The send window's gate: nothing is generated or sent.
+            EXPECT_FALSE(DiopsValidacaoView::PodeContinuar(janela));
+            EXPECT_TRUE(servidor.Received(u"POST"_s).isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(DiopsValidacaoView::PodeContinuar(janela)) << Achados(*achados, QString()).join(u'\n').toStdString();
+
+        std::vector<std::pair<TTipoXML, QString>> envios{{ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre), GerarFinanceiro()}};
+        if (c.falha == Falha::ReciboSemProtocolo) {
+            TDIOPSGerarXMLCadastral cadastral(m_pasta.path(), TSoapServer::Password());
+            ASSERT_TRUE(cadastral.GerarXML());
+            envios.emplace_back(XMLCadastral, cadastral.GetConteudoStr());
+        }
+        for (const auto &[tipo, texto] : envios) {
+            SCOPED_TRACE(ZQEnviaDIOPSTypes::Rotulo(tipo).toStdString());
+            TZQEnviaDIOPSRequest request = Request(tipo, texto);
+            if (c.falha == Falha::SenhaRecusada)
+                request.SenhaANS = u"errada"_s;
+            const int postados = servidor.Received(u"POST"_s).size();
+            const TZQEnviaDIOPSResponse resposta = ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] {});
+            EXPECT_EQ(servidor.Received(u"POST"_s).size(), postados + 1);
+            // Nothing is marked as sent: no success, no protocol, no receipt stored.
+            EXPECT_FALSE(resposta.Enviado) << resposta.Retorno.toStdString();
+            EXPECT_TRUE(resposta.Protocolo.trimmed().isEmpty()) << resposta.Protocolo.toStdString();
+            EXPECT_TRUE(request.Protocolo.trimmed().isEmpty());
+            EXPECT_TRUE(Recibos().isEmpty()) << Recibos().join(u' ').toStdString();
+            // The user reads the server's answer through the door.
+            m_door.ui().ClearHistory();
+            TGeraEnviaXMLFinanceiroView view;
+            view.MostrarResposta(resposta);
+            ASSERT_EQ(m_door.ui().History().size(), 1u) << historico(m_door.ui());
+            EXPECT_EQ(m_door.ui().History().front().caption, u"Erro no envio"_s);
+            EXPECT_TRUE(m_door.ui().History().front().text.contains(c.mensagem)) << historico(m_door.ui());
+        }
     }
 }
 
