@@ -14,6 +14,7 @@
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/periods_services.h"
 #include "shell/core/diops_validacao_view.h"
+#include "tests/support/test_balancete_estrada.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_operadora.h"
@@ -35,17 +36,16 @@
 #include "xml/writer/u_util_xml.h"
 
 #include <QDir>
-#include <QMap>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <array>
 #include <gtest/gtest.h>
 
 namespace road_trimestral_test {
 
 using namespace diops::test;
+using namespace diops::test::estrada;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -53,71 +53,6 @@ namespace {
 const QString kOperadora = u"123456"_s;
 const QString kCnpj = u"11222333000181"_s;
 const QString kNsFinanceiro = u"http://ans.exemplo/ws/diops/financeiro/schema"_s;
-
-// The chart and the trial balance of the road: five paths from the group down to
-// nine digits (assets, memorandum, liabilities, revenue, expenses), each path with
-// folhas nine-digit accounts, nine under each eight-digit one; every leaf of a
-// group carries the same amounts, so that the sums of every level hold. Assets equal
-// liabilities, the result is nil and no account of the cash, the ageing or the PESL
-// checks moves: a quarter whose quadros, as creation leaves them, agree with it.
-struct TBalanceteRoad {
-    QByteArray plano;
-    QStringList linhas; // account;description;opening;debits;credits;closing
-};
-
-TBalanceteRoad MontarBalancete(int folhas)
-{
-    struct Grupo {
-        const char *seis;
-        const char *sinal;
-        std::array<int, 4> valores; // opening, debits, credits, closing of one leaf
-    };
-    // The cash accounts hold a balance that does not move, for the cash-flow check.
-    const Grupo grupos[] = {
-        {"121111", "+", {1, 0, 0, 1}},         {"121311", "+", {1, 0, 0, 1}},
-        {"127111", "+", {100, 50, 30, 120}},   {"191111", "+-", {10, 5, 0, 15}},
-        {"217111", "+", {102, 10, 30, 122}},   {"321111", "+", {0, 0, 40, 40}},
-        {"431111", "+", {0, 40, 0, 40}},
-    };
-    QMap<QString, std::array<int, 4>> somas;
-    QMap<QString, QString> sinais;
-    const auto somar = [&](const QString &c, const Grupo &g, int vezes) {
-        std::array<int, 4> &s = somas[c];
-        for (int i = 0; i < 4; ++i)
-            s[i] += g.valores[i] * vezes;
-        sinais[c] = QString::fromLatin1(g.sinal);
-    };
-    for (const Grupo &g : grupos) {
-        const QString seis = QString::fromLatin1(g.seis);
-        for (int n = 1; n <= 6; ++n)
-            // The memorandum accounts have no share in group 1.
-            if (!(n == 1 && seis.startsWith(u"19"_s)))
-                somar(seis.left(n), g, folhas);
-        for (int oito = 0; oito * 9 < folhas; ++oito) {
-            const int sob = std::min(9, folhas - oito * 9);
-            const QString c8 = seis + u'0' + QString::number(oito + 1);
-            somar(c8, g, sob);
-            for (int nove = 1; nove <= sob; ++nove)
-                somar(c8 + QString::number(nove), g, 1);
-        }
-    }
-    TBalanceteRoad b;
-    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
-        const QString &c = it.key();
-        b.plano += (c + u";CONTA "_s + c + u';' + sinais.value(c) + u"\r\n"_s).toLatin1();
-        QString linha = c + u";CONTA "_s + c;
-        for (int v : it.value())
-            linha += u';' + QString::number(v) + u",00"_s;
-        b.linhas << linha;
-    }
-    return b;
-}
-
-// The chart in force in the quarter's year, by its file name in the reference folder.
-QString PlanoDoTrimestre(const QString &trimestre)
-{
-    return trimestre >= u"202201"_s ? u"RN472"_s : u"RN322"_s;
-}
 
 std::string historico(TKVScriptedUserInterface &ui)
 {
@@ -194,7 +129,7 @@ protected:
     }
 
     // The quarter with the road's chart, ready for the import.
-    void Preparar(const QString &trimestre, const TBalanceteRoad &balancete)
+    void Preparar(const QString &trimestre, const TBalanceteEstrada &balancete)
     {
         CriarTrimestre(trimestre);
         CarregarPlano(balancete.plano);
@@ -243,7 +178,7 @@ protected:
 
 TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
 {
-    const TBalanceteRoad balancete = MontarBalancete(36);
+    const TBalanceteEstrada balancete = MontarBalancete(36);
     ASSERT_GE(balancete.linhas.size(), 280);
     TSoapServer servidor(u"ok"_s);
     ASSERT_TRUE(servidor.ok());
@@ -323,7 +258,7 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
 // quarter of the test (the validation compares opening balances with the previous one).
 TEST_F(RoadTrimestral, OneFaultAtEachStage)
 {
-    const TBalanceteRoad balancete = MontarBalancete(36);
+    const TBalanceteEstrada balancete = MontarBalancete(36);
     enum class Falha { ContaForaDoPlano, BalanceteDesequilibrado, FalhaDoServidor, SenhaRecusada, ReciboSemProtocolo };
     const struct {
         const char *caso;
