@@ -65,11 +65,11 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
-        V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
+        V::TFrmIntercambioView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View,
         V::TfrmAgrupamentoContrato,
-        V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
+        V::TFrmComposicaoPFCDAView,
         V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
         V::TFrmOPSNOPSView,
