@@ -42,6 +42,7 @@ protected:
     void SetUp() override
     {
         AddQuarter(db, kPropria, kTrimestre);
+        AddQuarter(db, kPropria, u"201903"_s);
         db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('123456', '11222333000181', 'OPERADORA UM', 'S')"_s,
                  u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '44555666000100', 'HOSPITAL DOIS', 'n')"_s,
                  u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA TRES', 'S')"_s,

@@ -58,10 +58,11 @@ TEST_F(RptCorrespCedida, StoredValuesFillTheirMonthsAndTheGroupTotals)
     quadro(u"201904"_s, QDate(2019, 9, 1));
     const TRptCorresponsabilidadeCedida vazio;
     ASSERT_FALSE(vazio.Linhas().isEmpty());
+    // The first line of the first group.
     QString identificador;
-    for (const auto &l : vazio.Linhas())
-        if (l.Codigo == 29) {
-            identificador = l.Identificador;
+    for (qsizetype i = 0; i + 1 < vazio.Linhas().size(); ++i)
+        if (vazio.Linhas()[i].Identificador == u"TOTALGRUPO1"_s) {
+            identificador = vazio.Linhas()[i + 1].Identificador;
             break;
         }
     ASSERT_FALSE(identificador.isEmpty());

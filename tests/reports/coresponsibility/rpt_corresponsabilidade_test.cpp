@@ -17,7 +17,8 @@ class RptCorresponsabilidade : public ReportTest {};
 TEST_F(RptCorresponsabilidade, AGroupPerTypeWithItsTotal)
 {
     SetCurrentQuarter(u"202304"_s);
-    db().exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '11222333000181', 'OPERADORA UM', 'S')"_s,
+    db().exec({u"update or insert into operadora (id_operadora, id_trimestre) values ('123456', '202303') matching (id_operadora, id_trimestre)"_s,
+               u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('654321', '11222333000181', 'OPERADORA UM', 'S')"_s,
                u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('765432', '77888999000155', 'OPERADORA DOIS', 'S')"_s,
                u"insert into Corresponsabilidade values ('123456', '202304', 'A', '654321', 1234.56)"_s,
                u"insert into Corresponsabilidade values ('123456', '202304', 'A', '765432', -4.56)"_s,

@@ -5,6 +5,8 @@
 #include "financial/ui/coresponsibility/frm_corresponsabilidade_view.h"
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade.h"
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade_erro.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
 #include "tests/support/ui/test_section_view.h"
@@ -35,6 +37,8 @@ protected:
     void TornarAtualComContrapartes(const QString &trimestre)
     {
         TornarAtual(trimestre);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
         db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
                  u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s});
     }
@@ -101,7 +105,7 @@ TEST_F(CorrespView, OnlyTransferredRowsEnablePrintingOnTheAssumedTabAndDeletingA
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
     w->alImprimir->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
-    ASSERT_EQ(arquivos.size(), 1u);
+    ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(arquivos[0].startsWith(u"Corresponsabilidade_123456_"_s)) << arquivos[0].toStdString();
 }
 
@@ -207,7 +211,7 @@ TEST_F(CorrespView, TheReviewShowsTheErrorsAndBlocksConcluir)
     });
     w.btnImprimir->click();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
-    ASSERT_EQ(docs.size(), 1u);
+    ASSERT_EQ(docs.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(nomes[0].isEmpty());
     w.rdgTodos->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas().size(), 3);
