@@ -1,12 +1,10 @@
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade.h"
 
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade_erro.h"
-#include "framework/net/kv_net_settings.h"
-#include "framework/net/kv_web.h"
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "periods/ui/import/zq_frm_importa_balancete.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,16 +112,7 @@ void TFrmImportarCorresponsabilidade::btnProcurarClick()
 
 void TFrmImportarCorresponsabilidade::lblLayoutClick()
 {
-    const char *nome = ConfiguracaoLayout();
-    const QString endereco = KVNetSettings::Value(nome).trimmed();
-    if (endereco.isEmpty()) {
-        KVWindows::MessageBox(u"O endereço da descrição deste layout não foi configurado nesta instalação."_s +
-                                  KVEnvironment::NewLine() + u"Configuração: "_s + QString::fromLatin1(nome) + u" ("_s +
-                                  KVNetSettings::EnvironmentName(nome) + u")"_s,
-                              u"Exibir Layout"_s);
-        return;
-    }
-    TKVWeb::OpenURL(endereco);
+    TZQFrmImportaBalancete::ExibirLayoutConfigurado(ConfiguracaoLayout());
 }
 
 void TFrmImportarCorresponsabilidade::progresso(int posicao, int total)
