@@ -65,11 +65,10 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
-        V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView, V::TFrmIN20View,
         V::TfrmAgrupamentoContrato,
-        V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
+        V::TFrmComposicaoPFCDAView,
         V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
     };

@@ -5,6 +5,8 @@
 #include "financial/ui/ageing/frm_idade_saldo_in290_view.h"
 #include "financial/ui/ageing/frm_idade_saldo_in36_view.h"
 #include "financial/ui/coresponsibility/frm_contrap_eventos2018_view.h"
+#include "financial/ui/coresponsibility/frm_corresponsabilidade_cedida_view.h"
+#include "financial/ui/coresponsibility/frm_corresponsabilidade_view.h"
 #include "financial/ui/coresponsibility/frm_segregacao_corresp_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_receber_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
@@ -78,6 +80,8 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaMensalView>(DiopsViews::TFrmFluxoCaixaMensalView);
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaTrimestralView>(DiopsViews::TFrmFluxoCaixaTrimestralView);
     KVViewRegistry::RegisterClass<TFrmSolvenciaView>(DiopsViews::TFrmSolvenciaView);
+    KVViewRegistry::RegisterClass<TFrmCorresponsabilidadeView>(DiopsViews::TFrmCorresponsabilidadeView);
+    KVViewRegistry::RegisterClass<TfrmCorresponsabilidadeCedidaView>(DiopsViews::TfrmCorresponsabilidadeCedidaView);
 }
 
 } // namespace FinancialViews

@@ -6,6 +6,8 @@
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
+#include "reports/coresponsibility/rpt_corresponsabilidade.h"
+#include "reports/coresponsibility/rpt_corresponsabilidade_cedida.h"
 #include "reports/coresponsibility/rpt_segregacao_corresp.h"
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
@@ -120,6 +122,8 @@ const TFactory kFactories[] = {
     {"TRptSegregacaoCorresp", &criar<TRptSegregacaoCorresp>},
     {"TRptIntercambio", &criar<TRptIntercambio>},
     {"TRptIntercambioEventual", &criar<TRptIntercambioEventual>},
+    {"TRptCorresponsabilidade", &criar<TRptCorresponsabilidade>},
+    {"TRptCorresponsabilidadeCedida", &criar<TRptCorresponsabilidadeCedida>},
 };
 
 const TFactory *factory(const QString &className)

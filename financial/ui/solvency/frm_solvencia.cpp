@@ -7,6 +7,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/system/kv_user_interface.h"
 
 #include <QAction>
 #include <QFormLayout>

@@ -168,9 +168,10 @@ const char *TZQFrmImportaBalancete::ConfiguracaoLayout(TTipoArquivo tipo)
     }
 }
 
-void TZQFrmImportaBalancete::ExibirLayout(TTipoArquivo tipo)
+void TZQFrmImportaBalancete::ExibirLayout(TTipoArquivo tipo) { ExibirLayoutConfigurado(ConfiguracaoLayout(tipo)); }
+
+void TZQFrmImportaBalancete::ExibirLayoutConfigurado(const char *nome)
 {
-    const char *nome = ConfiguracaoLayout(tipo);
     const QString endereco = KVNetSettings::Value(nome).trimmed();
     if (endereco.isEmpty()) {
         KVWindows::MessageBox(u"O endereço da descrição deste layout não foi configurado nesta instalação."_s +

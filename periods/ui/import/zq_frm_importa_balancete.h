@@ -50,6 +50,9 @@ public:
     // Installation settings holding the addresses of the three layout descriptions.
     static const char *ConfiguracaoLayout(TTipoArquivo tipo);
     void ExibirLayout(TTipoArquivo tipo);
+    // Opens the layout description whose address the named installation setting holds;
+    // says which setting is missing when it is blank.
+    static void ExibirLayoutConfigurado(const char *configuracao);
 
     // The error window of a run; modal unless replaced (tests). True when the user continued.
     std::function<bool(bool continuar)> MostrarErros;

@@ -1,0 +1,212 @@
+#include "financial/coresponsibility/importar_corresponsabilidade.h"
+
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
+#include "framework/system/kv_exception.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool soDigitosCorresp(const QString &texto)
+{
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString campoCorresp(const QStringList &campos, int indice)
+{
+    return indice < campos.size() ? campos.at(indice) : QString();
+}
+
+} // namespace
+
+TImportarCorresponsabilidade::TImportarCorresponsabilidade(const TImportarCorresponsabilidadeOpcoes &Opcoes)
+    : FOpcoes(Opcoes)
+{
+}
+
+TKVCurrency TImportarCorresponsabilidade::NormalizarSaldo(const QString &Texto)
+{
+    QString valor = Texto;
+    if (!valor.contains(u'.') && !valor.contains(u','))
+        valor += u".00"_s;
+    const qsizetype ultimo = std::max(valor.lastIndexOf(u'.'), valor.lastIndexOf(u','));
+    if (valor.at(ultimo) == u',') {
+        valor.remove(u'.');
+    } else {
+        valor.remove(u',');
+        valor.replace(u'.', u',');
+    }
+    const qsizetype virgula = valor.indexOf(u',');
+    if (virgula >= 0)
+        valor.truncate(virgula + 3);
+    valor.remove(u' ');
+    TKVCurrency saldo;
+    return TKVCurrency::TryParse(valor, saldo) ? saldo : TKVCurrency();
+}
+
+QString TImportarCorresponsabilidade::VerificarArquivo(const QString &NomeArquivo)
+{
+    if (NomeArquivo.trimmed().isEmpty())
+        return u"Informe o nome do arquivo a ser importado !"_s;
+    if (!QFileInfo(NomeArquivo).isFile())
+        return u"O arquivo \"%1não foi encontrado !"_s.arg(NomeArquivo);
+    return {};
+}
+
+QStringList TImportarCorresponsabilidade::LerArquivo(const QString &NomeArquivo)
+{
+    QFile arquivo(NomeArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EKVError(u"Não foi possível abrir o arquivo, verifique se o mesmo não está em uso !"_s);
+    const QByteArray bytes = arquivo.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8(bytes);
+    if (utf8.hasError())
+        texto = QString::fromLatin1(bytes);
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    texto.replace(u"\r\n"_s, u"\n"_s);
+    texto.replace(u'\r', u'\n');
+    if (texto.isEmpty())
+        return {};
+    QStringList linhas = texto.split(u'\n');
+    // A last line break ends the last line; it does not start another.
+    if (texto.endsWith(u'\n'))
+        linhas.removeLast();
+    return linhas;
+}
+
+bool TImportarCorresponsabilidade::tipoEscolhido(const QString &Tipo) const
+{
+    switch (FOpcoes.Conteudo) {
+    case TConteudoCorresponsabilidade::Assumida: return Tipo == u"A"_s;
+    case TConteudoCorresponsabilidade::Transferida: return Tipo == u"T"_s;
+    case TConteudoCorresponsabilidade::Todos: break;
+    }
+    return true;
+}
+
+TLinhaImportacaoCorresp *TImportarCorresponsabilidade::duplicada(const QString &Codigo, const QString &Tipo)
+{
+    const bool porRegistro = Codigo.size() == 6;
+    for (TLinhaImportacaoCorresp &linha : FLinhas)
+        if (linha.Tipo == Tipo && (porRegistro ? linha.Id_operadora : linha.cnpj) == Codigo)
+            return &linha;
+    return nullptr;
+}
+
+void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
+{
+    const QString semAspas = QString(Texto).remove(u'"');
+    const QStringList campos = semAspas.split(u';');
+    const QString codigo = campoCorresp(campos, 0).trimmed();
+    const QString tipo = campoCorresp(campos, 2).trimmed().toUpper();
+
+    TLinhaImportacaoCorresp linha;
+    linha.Linha = Indice + 1;
+    linha.Tipo = tipo;
+    linha.Linha_Arquivo = semAspas;
+    if (!soDigitosCorresp(codigo))
+        linha.Erro << u"Código da Operadora tem que ser númerico (Código ANS ou CNPJ)"_s;
+    if (codigo.size() != 6 && codigo.size() != 14)
+        linha.Erro << u"Código da Operadora tem que ter 6 (se código) ou 14 (se CNPJ) digitos"_s;
+    if (tipo != u"A"_s && tipo != u"T"_s)
+        linha.Erro << u"O tipo da Corresponsabilidade deve ser A (Assumida) ou T (Transferida)"_s;
+    if (!linha.Erro.isEmpty()) {
+        linha.Status = 1;
+        FTemErros = true;
+        FLinhas.append(linha);
+        return;
+    }
+    if (!tipoEscolhido(tipo))
+        return;
+
+    const TKVCurrency saldo = NormalizarSaldo(campoCorresp(campos, 1));
+    if (TLinhaImportacaoCorresp *anterior = duplicada(codigo, tipo)) {
+        if (FOpcoes.SomarAutomatico) {
+            anterior->Saldo += saldo;
+            return;
+        }
+        linha.Erro << u"Código em duplicidade, já consta na linha \"%1\", corrija ou habilite a opção de somar automático."_s
+                          .arg(anterior->Linha);
+    }
+
+    const bool porRegistro = codigo.size() == 6;
+    TKVQueryPtr q = KVData::CreateQuery(porRegistro ? u"select * from tb_operadora where id_operadora = :pid_operadora"_s
+                                                    : u"select * from tb_operadora where cpf_cnpj = :pcnpj"_s);
+    q->SetParam(porRegistro ? u"pid_operadora"_s : u"pcnpj"_s, codigo);
+    q->Open(u"consultar a instituição da corresponsabilidade"_s);
+    if (!q->Eof()) {
+        if (q->FieldByName(u"operadora_ans"_s).toString().trimmed().toUpper() == u"N"_s)
+            linha.Erro << u"A Corresponsabilidade só pode ser feita entre Operadoras, esta Instituição está cadastrada como não operadora."_s;
+        linha.Id_operadora = q->FieldByName(u"id_operadora"_s).toString();
+        linha.cnpj = q->FieldByName(u"cpf_cnpj"_s).toString();
+        linha.Nome = q->FieldByName(u"nome"_s).toString();
+    } else {
+        linha.Erro << u"Instituição não está cadastrada para Intercâmbio / Corresponsabilidade."_s;
+    }
+
+    if (saldo.IsZero())
+        linha.Erro << u"O Valor do Saldo deve ser maior que 0 (zero)."_s;
+    (porRegistro ? linha.Id_operadora : linha.cnpj) = codigo;
+    linha.Saldo = saldo;
+    if (!linha.Erro.isEmpty()) {
+        linha.Status = 1;
+        FTemErros = true;
+    }
+    FLinhas.append(linha);
+}
+
+void TImportarCorresponsabilidade::Ler(const QStringList &LinhasArquivo, const TProgresso &Progresso)
+{
+    FLinhas.clear();
+    FTemErros = false;
+    const int total = static_cast<int>(LinhasArquivo.size());
+    for (int i = 0; i < total; ++i) {
+        if (Progresso)
+            Progresso(i, total);
+        if (i == 0 && FOpcoes.Cabecalho)
+            continue;
+        lerLinha(i, LinhasArquivo.at(i));
+    }
+}
+
+void TImportarCorresponsabilidade::Concluir(const TProgresso &Progresso) const
+{
+    if (FTemErros)
+        throw EKVError(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
+    TKVTransaction transaction;
+    TKVQueryPtr del = KVData::CreateQuery();
+    del->SQL << u"delete from Corresponsabilidade where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
+    if (FOpcoes.Conteudo != TConteudoCorresponsabilidade::Todos) {
+        del->SQL << u" and tipo = :ptipo"_s;
+        del->SetParam(u"ptipo"_s, FOpcoes.Conteudo == TConteudoCorresponsabilidade::Assumida ? u"A"_s : u"T"_s);
+    }
+    TZQLib::AtribuiOperadoraTrimestre(*del);
+    del->ExecSQL(u"excluir a corresponsabilidade do trimestre"_s);
+
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into Corresponsabilidade(Id_operadora, Id_trimestre, tipo, id_operadora_ans, Saldo) "_s
+        u"values(:pid_operadora, :pid_trimestre, :ptipo, :pid_operadora_ans, :pSaldo)"_s);
+    const int total = static_cast<int>(FLinhas.size());
+    for (int i = 0; i < total; ++i) {
+        if (Progresso)
+            Progresso(i, total);
+        const TLinhaImportacaoCorresp &linha = FLinhas.at(i);
+        TZQLib::AtribuiOperadoraTrimestre(*ins);
+        ins->SetParam(u"ptipo"_s, linha.Tipo);
+        ins->SetParam(u"pid_operadora_ans"_s, linha.Id_operadora);
+        ins->SetParam(u"pSaldo"_s, linha.Saldo.ToDecimalText(2));
+        ins->ExecSQL(u"incluir a corresponsabilidade da linha %1"_s.arg(linha.Linha));
+    }
+    transaction.Commit();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The month from which the ceded co-responsibility quadro is filled: one date,
+// checked before it is stored.
+#include "framework/ui/kv_frm_dialog_wh.h"
+
+class QLineEdit;
+
+class TFrmCorresponsabilidadeCedidaDTRegistro : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    explicit TFrmCorresponsabilidadeCedidaDTRegistro(QWidget *parent = nullptr);
+
+    // dd/mm/yyyy; blank is no date.
+    QLineEdit *edtData = nullptr;
+
+protected:
+    void btnOKClick() override;
+};

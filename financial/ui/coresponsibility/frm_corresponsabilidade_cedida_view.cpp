@@ -1,0 +1,259 @@
+#include "financial/ui/coresponsibility/frm_corresponsabilidade_cedida_view.h"
+
+#include "entities/model/entity_amount.h"
+#include "entities/registration/operadora_entity.h"
+#include "financial/coresponsibility/corresponsabilidade_cedida_totais.h"
+#include "financial/ui/coresponsibility/frm_corresponsabilidade_cedida_dt_registro.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_ui.h"
+#include "reports/coresponsibility/rpt_corresponsabilidade_cedida.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *parent) : TKVfrmForm(parent)
+{
+    setObjectName(DiopsViews::TfrmCorresponsabilidadeCedidaView);
+    setWindowTitle(u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s);
+    resize(1100, 600);
+    auto *root = new QVBoxLayout(this);
+    alZerar = new QAction(u"Zerar Valores..."_s, this);
+    alZerar->setObjectName(u"alZerar"_s);
+    alZerar->setToolTip(u"Zerar Valores"_s);
+    alImprimir = new QAction(u"Imprimir"_s, this);
+    alImprimir->setObjectName(u"alImprimir"_s);
+    alEditarData = new QAction(this);
+    alEditarData->setObjectName(u"alEditarData"_s);
+    alEditarData->setToolTip(u"Editar Data"_s);
+    connect(alZerar, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alZerarExecute);
+    connect(alImprimir, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alImprimirExecute);
+    connect(alEditarData, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
+    barTools = new QToolBar(this);
+    barTools->addAction(alZerar);
+    barTools->addAction(alImprimir);
+    barTools->addSeparator();
+    lblInicio = new QLabel(barTools);
+    lblInicio->setObjectName(u"lblInicio"_s);
+    lblInicio->setCursor(Qt::PointingHandCursor);
+    connect(lblInicio, &QLabel::linkActivated, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
+    barTools->addWidget(lblInicio);
+    barTools->addAction(alEditarData);
+    root->addWidget(barTools);
+
+    cxGrid = new QTableWidget(this);
+    cxGrid->setObjectName(u"cxGrid"_s);
+    cxGrid->verticalHeader()->hide();
+    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    cxGrid->addActions({alZerar, alImprimir, alEditarData});
+    cxGrid->horizontalHeader()->setMinimumHeight(36);
+    connect(cxGrid, &QTableWidget::itemChanged, this, &TfrmCorresponsabilidadeCedidaView::celulaAlterada);
+    root->addWidget(cxGrid, 1);
+    lblLegenda = new QLabel(u"Campos que recebem entrada de dados"_s, this);
+    lblLegenda->setObjectName(u"lblLegenda"_s);
+    lblLegenda->setStyleSheet(u"QLabel { background: %1; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name()));
+    root->addWidget(lblLegenda, 0, Qt::AlignLeft);
+    SetKeyEnter(false);
+}
+
+void TfrmCorresponsabilidadeCedidaView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    try {
+        FTrimestreID = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
+        FCorresponsabilidadeCedida = std::make_unique<TCorresponsabilidadeCedida>(FTrimestreID);
+        mostrarInicio();
+        MontarGrid();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+}
+
+void TfrmCorresponsabilidadeCedidaView::mostrarInicio()
+{
+    const QDate inicio = TOperadoraDAL().GetDataRegistroCorrespCedida();
+    lblInicio->setText(u"<a href=\"#\">Início: %1</a>"_s.arg(inicio.toString(u"dd/MM/yyyy"_s)));
+}
+
+void TfrmCorresponsabilidadeCedidaView::MontarGrid()
+{
+    TCorresponsabilidadeCedida &s = *FCorresponsabilidadeCedida;
+    s.VerificarSeExisteAnoMes();
+    tbTemp.Clear();
+    s.CriarCampos(tbTemp);
+    tbTemp.Open();
+    s.SetDataSet(&tbTemp);
+    s.MontarGrid();
+    s.CarregarDados();
+    FColumnIndexIdentificador = s.GetIndexColumn(u"Identificador"_s);
+    FColumnIndexCodigo = s.GetIndexColumn(u"Codigo"_s);
+    alEditarData->setText(u"(%1) meses"_s.arg(s.Meses().size()));
+    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(s.Meses().size()));
+
+    m_preenchendo = true;
+    const TCorresponsabilidadeCedidaGrid &grid = s.Grid();
+    cxGrid->clear();
+    cxGrid->setColumnCount(int(grid.Columns.size()));
+    QStringList cabecalhos;
+    for (const auto &c : grid.Columns)
+        cabecalhos << c.Caption;
+    cxGrid->setHorizontalHeaderLabels(cabecalhos);
+    for (int c = 0; c < grid.Columns.size(); ++c) {
+        cxGrid->setColumnHidden(c, !grid.Bands.value(grid.Columns[c].BandIndex).Visible);
+        if (grid.Columns[c].Width > 0)
+            cxGrid->setColumnWidth(c, grid.Columns[c].Width);
+    }
+    cxGrid->setColumnWidth(FColumnIndexCodigo, 60);
+    cxGrid->setRowCount(tbTemp.RecordCount());
+    m_preenchendo = false;
+    mostrarValores();
+}
+
+void TfrmCorresponsabilidadeCedidaView::mostrarValores()
+{
+    m_preenchendo = true;
+    const TCorresponsabilidadeCedidaGrid &grid = FCorresponsabilidadeCedida->Grid();
+    const QColor corTotal = TKVColors::Total();
+    int r = 0;
+    for (tbTemp.First(); !tbTemp.Eof(); tbTemp.Next(), ++r) {
+        const QString identificador = tbTemp.FieldByName(u"Identificador"_s).toString();
+        const bool total = CorrespCedidaTotais::EhTotalGrupo(identificador);
+        const bool separador = CorrespCedidaTotais::EhSeparador(identificador);
+        for (int c = 0; c < grid.Columns.size(); ++c) {
+            const QString campo = grid.Columns[c].FieldName;
+            const bool valor = campo.startsWith(u"valor"_s, Qt::CaseInsensitive);
+            const QVariant v = tbTemp.FieldByName(campo);
+            QString texto = v.toString();
+            if (valor)
+                texto = v.isNull() ? QString() : TKVCurrency::FromDouble(v.toDouble()).ToString(2);
+            if (separador || (total && c == FColumnIndexCodigo))
+                texto.clear();
+            auto *item = new QTableWidgetItem(texto);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (valor && !total && !separador)
+                flags |= Qt::ItemIsEditable;
+            item->setFlags(flags);
+            if (valor)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (total || separador) {
+                item->setBackground(corTotal);
+                QFont f = item->font();
+                f.setBold(total);
+                item->setFont(f);
+            } else if (valor) {
+                item->setBackground(TKVColors::FieldAcceptValueGrid());
+                if (!v.isNull() && v.toDouble() < 0)
+                    item->setForeground(Qt::red);
+            }
+            cxGrid->setItem(r, c, item);
+        }
+    }
+    m_preenchendo = false;
+}
+
+bool TfrmCorresponsabilidadeCedidaView::irPara(int linha)
+{
+    int r = 0;
+    for (tbTemp.First(); !tbTemp.Eof(); tbTemp.Next(), ++r)
+        if (r == linha)
+            return true;
+    return false;
+}
+
+bool TfrmCorresponsabilidadeCedidaView::Digitar(int Linha, int Coluna, const QString &Texto)
+{
+    const TCorresponsabilidadeCedidaGrid &grid = FCorresponsabilidadeCedida->Grid();
+    if (Coluna < 0 || Coluna >= grid.Columns.size() || !irPara(Linha))
+        return false;
+    const QString campo = grid.Columns[Coluna].FieldName;
+    if (!campo.startsWith(u"valor"_s, Qt::CaseInsensitive) ||
+        !CorrespCedidaTotais::EhEditavel(tbTemp.FieldByName(u"Identificador"_s).toString()))
+        return false;
+    TKVCurrency valor;
+    if (!Texto.trimmed().isEmpty() && !TKVCurrency::TryParse(Texto, valor)) {
+        KVWindows::MessageBox(u"Valor inválido: "_s + Texto, windowTitle(), KVMsg::IconWarning);
+        mostrarValores();
+        return false;
+    }
+    tbTemp.Edit();
+    tbTemp.SetFieldByName(campo, valor.ToDouble());
+    tbTemp.Post();
+    TCorresponsabilidadeCedida::ConfigurarSinal(tbTemp, campo);
+    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(FCorresponsabilidadeCedida->Meses().size()));
+    salvar();
+    mostrarValores();
+    return true;
+}
+
+void TfrmCorresponsabilidadeCedidaView::celulaAlterada(QTableWidgetItem *item)
+{
+    if (m_preenchendo || !item)
+        return;
+    const int linha = item->row();
+    const int coluna = item->column();
+    const QString texto = item->text();
+    QMetaObject::invokeMethod(this, [this, linha, coluna, texto] {
+        Digitar(linha, coluna, texto);
+        cxGrid->setCurrentCell(std::min(linha + 1, cxGrid->rowCount() - 1), coluna);
+    }, Qt::QueuedConnection);
+}
+
+void TfrmCorresponsabilidadeCedidaView::salvar()
+{
+    const int atual = cxGrid->currentRow();
+    try {
+        FCorresponsabilidadeCedida->SalvarDados();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+    if (atual >= 0)
+        cxGrid->setCurrentCell(atual, std::max(cxGrid->currentColumn(), 0));
+}
+
+void TfrmCorresponsabilidadeCedidaView::alZerarExecute()
+{
+    if (KVWindows::MessageBox(u"Deseja zerar todo o movimento?"_s, u"Zerar"_s, KVMsg::YesNo | KVMsg::IconQuestion) !=
+        KVMsg::IdYes)
+        return;
+    FCorresponsabilidadeCedida->ZerarValores();
+    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(FCorresponsabilidadeCedida->Meses().size()));
+    salvar();
+    mostrarValores();
+}
+
+void TfrmCorresponsabilidadeCedidaView::alImprimirExecute()
+{
+    try {
+        TRptCorresponsabilidadeCedida().Imprimir();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+}
+
+void TfrmCorresponsabilidadeCedidaView::alEditarDataExecute()
+{
+    TFrmCorresponsabilidadeCedidaDTRegistro dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    try {
+        MontarGrid();
+        mostrarInicio();
+        salvar();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+}

@@ -1,0 +1,158 @@
+#include "financial/ui/coresponsibility/frm_importar_corresponsabilidade.h"
+
+#include "financial/ui/coresponsibility/frm_importar_corresponsabilidade_erro.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "periods/ui/import/zq_frm_importa_balancete.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+const char *TFrmImportarCorresponsabilidade::ConfiguracaoLayout() { return "ImportaCorresponsabilidade/Layout"; }
+
+TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TFrmImportarCorresponsabilidade"_s);
+    setWindowTitle(u"Importar Corresponsabilidade"_s);
+    SetTextHeader(u"Esta rotina importa a Corresponsabilidade a partir de um arquivo. O Arquivo deverá estar em formato "
+                  "texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
+    SetImageHeader(u"KV_FileImport32"_s);
+    btnOK->setText(u"&Importar"_s);
+    resize(560, 380);
+
+    auto *root = new QVBoxLayout(ClientArea());
+    root->addWidget(new QLabel(u"Nome do arquivo de Corresponsabilidade"_s, ClientArea()));
+    auto *linhaArquivo = new QHBoxLayout;
+    edtNomeArquivo = new QLineEdit(ClientArea());
+    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
+    btnProcurar = new QToolButton(ClientArea());
+    btnProcurar->setObjectName(u"btnProcurar"_s);
+    btnProcurar->setText(u"..."_s);
+    linhaArquivo->addWidget(edtNomeArquivo, 1);
+    linhaArquivo->addWidget(btnProcurar);
+    root->addLayout(linhaArquivo);
+
+    auto *conteudo = new QGroupBox(u" Conteúdo a ser importado "_s, ClientArea());
+    auto *vc = new QVBoxLayout(conteudo);
+    rdgTodos = new QRadioButton(u"Assumida + Transferida"_s, conteudo);
+    rdgTodos->setObjectName(u"rdgTodos"_s);
+    rdgTodos->setChecked(true);
+    rdgAssumida = new QRadioButton(u"Somente Assumida"_s, conteudo);
+    rdgAssumida->setObjectName(u"rdgAssumida"_s);
+    rdgTransferida = new QRadioButton(u"Somente Transferida"_s, conteudo);
+    rdgTransferida->setObjectName(u"rdgTransferida"_s);
+    for (QRadioButton *r : {rdgTodos, rdgAssumida, rdgTransferida})
+        vc->addWidget(r);
+    root->addWidget(conteudo);
+
+    auto *parametros = new QGroupBox(u" Parametros Importação "_s, ClientArea());
+    auto *vp = new QVBoxLayout(parametros);
+    chkCabecalho = new QCheckBox(u"Primeira linha do arquivo contém cabeçalho e deve desconsiderar"_s, parametros);
+    chkCabecalho->setObjectName(u"chkCabecalho"_s);
+    chkSomarAutomatico = new QCheckBox(
+        u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s, parametros);
+    chkSomarAutomatico->setObjectName(u"chkSomarAutomatico"_s);
+    chkSomarAutomatico->setChecked(true);
+    vp->addWidget(chkCabecalho);
+    vp->addWidget(chkSomarAutomatico);
+    root->addWidget(parametros);
+
+    lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
+    lblLayout->setObjectName(u"lblLayout"_s);
+    root->addWidget(lblLayout);
+    ProgressBar = new QProgressBar(ClientArea());
+    ProgressBar->setObjectName(u"ProgressBar"_s);
+    ProgressBar->setValue(0);
+    root->addWidget(ProgressBar);
+
+    connect(btnProcurar, &QToolButton::clicked, this, &TFrmImportarCorresponsabilidade::btnProcurarClick);
+    connect(lblLayout, &QLabel::linkActivated, this, &TFrmImportarCorresponsabilidade::lblLayoutClick);
+    QTimer::singleShot(0, edtNomeArquivo, qOverload<>(&QWidget::setFocus));
+
+    Revisar = [this](TImportarCorresponsabilidade &importacao) {
+        TFrmImportarCorresponsabilidadeErro revisao(importacao, this);
+        QTimer::singleShot(0, &revisao, &TFrmImportarCorresponsabilidadeErro::Preparar);
+        return revisao.exec() == QDialog::Accepted;
+    };
+}
+
+TImportarCorresponsabilidadeOpcoes TFrmImportarCorresponsabilidade::Opcoes() const
+{
+    TImportarCorresponsabilidadeOpcoes o;
+    o.Conteudo = rdgAssumida->isChecked()      ? TConteudoCorresponsabilidade::Assumida
+                 : rdgTransferida->isChecked() ? TConteudoCorresponsabilidade::Transferida
+                                               : TConteudoCorresponsabilidade::Todos;
+    o.Cabecalho = chkCabecalho->isChecked();
+    o.SomarAutomatico = chkSomarAutomatico->isChecked();
+    return o;
+}
+
+void TFrmImportarCorresponsabilidade::btnProcurarClick()
+{
+    const QString nome = KVWindows::OpenDialog(
+        u"Arquivos de Texto|*.txt;*.csv"_s, u"txt"_s, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        u"Selecione o arquivo de Corresponsabilidade"_s, edtNomeArquivo->text());
+    if (!nome.trimmed().isEmpty())
+        edtNomeArquivo->setText(nome);
+}
+
+void TFrmImportarCorresponsabilidade::lblLayoutClick()
+{
+    TZQFrmImportaBalancete::ExibirLayoutConfigurado(ConfiguracaoLayout());
+}
+
+void TFrmImportarCorresponsabilidade::progresso(int posicao, int total)
+{
+    ProgressBar->setMaximum(std::max(total - 1, 0));
+    ProgressBar->setValue(posicao);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFrmImportarCorresponsabilidade::btnOKClick()
+{
+    const QString nome = edtNomeArquivo->text();
+    const QString problema = TImportarCorresponsabilidade::VerificarArquivo(nome);
+    if (!problema.isEmpty()) {
+        KVWindows::MessageBox(problema, u"Atenção"_s, KVMsg::IconWarning);
+        return;
+    }
+    QStringList linhas;
+    try {
+        linhas = TImportarCorresponsabilidade::LerArquivo(nome);
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), u"Aviso"_s, KVMsg::IconWarning);
+        return;
+    }
+    TImportarCorresponsabilidade importacao(Opcoes());
+    auto passo = [this](int p, int t) { progresso(p, t); };
+    try {
+        importacao.Ler(linhas, passo);
+        if (!Revisar || !Revisar(importacao)) {
+            ProgressBar->setValue(0);
+            return;
+        }
+        importacao.Concluir(passo);
+    } catch (const EKVError &e) {
+        ProgressBar->setValue(0);
+        KVWindows::MessageBox(e.message(), u"Erro"_s, KVMsg::IconStop);
+        return;
+    }
+    KVWindows::MessageBox(u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s,
+                          u"Concluído"_s, KVMsg::IconInformation);
+    ProgressBar->setValue(0);
+    accept();
+}

@@ -1,0 +1,220 @@
+// The co-responsibility window offscreen from its navigation node, its edit dialog,
+// the import dialog and the review of an import.
+#include "entities/model/entities_services.h"
+#include "financial/ui/coresponsibility/frm_corresponsabilidade.h"
+#include "financial/ui/coresponsibility/frm_corresponsabilidade_view.h"
+#include "financial/ui/coresponsibility/frm_importar_corresponsabilidade.h"
+#include "financial/ui/coresponsibility/frm_importar_corresponsabilidade_erro.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_view_router.h"
+#include "tests/support/ui/test_section_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace frm_corresponsabilidade_view_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CorrespView : public SecaoViewTest {
+protected:
+    void TornarAtualComContrapartes(const QString &trimestre)
+    {
+        TornarAtual(trimestre);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
+        db.exec({u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('001234', '11222333000181', 'OPERADORA UM', 'S')"_s,
+                 u"insert into tb_operadora (id_operadora, cpf_cnpj, nome, operadora_ans) values ('222222', '77888999000155', 'OPERADORA DOIS', 'S')"_s});
+    }
+    std::unique_ptr<TFrmCorresponsabilidadeView> abrir(const QString &trimestre)
+    {
+        TornarAtualComContrapartes(trimestre);
+        return Mostrar<TFrmCorresponsabilidadeView>(KVViewRegistry::Create(ClasseDoNo(trimestre, u"Corresponsabilidade"_s)));
+    }
+    QString banco() const { return db.Conteudo({u"Corresponsabilidade"_s}); }
+};
+
+} // namespace
+
+TEST_F(CorrespView, TheTabsShowTheAccountsOfTheQuarterAndTheirRows)
+{
+    const struct {
+        const char16_t *trimestre, *assumida, *transferida;
+    } casos[] = {
+        {u"201104", u"Contas: 123411110 + 123412110 + 123421110 + 123422110", u"Contas: 213519100 + 213529100"},
+        {u"201204", u"Contas: 123411100 + 123412100 + 123421100 + 123422100",
+         u"Contas: 213519100 + 213519200 + 213529100 + 213529200"},
+    };
+    for (const auto &c : casos) {
+        const QString t = QString::fromUtf16(c.trimestre);
+        SCOPED_TRACE(t.toStdString());
+        db.exec({u"delete from tb_operadora"_s});
+        auto w = abrir(t);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), u"Corresponsabilidade"_s);
+        EXPECT_EQ(w->lblContasAssumida->text(), QString::fromUtf16(c.assumida));
+        EXPECT_EQ(w->lblContasTransferida->text(), QString::fromUtf16(c.transferida));
+        EXPECT_FALSE(w->alImprimir->isEnabled());
+        EXPECT_FALSE(w->alEditar->isEnabled());
+    }
+}
+
+TEST_F(CorrespView, OnlyTransferredRowsEnablePrintingOnTheAssumedTabAndDeletingAsksFirst)
+{
+    TornarAtualComContrapartes(u"201204"_s);
+    db.exec({u"insert into Corresponsabilidade values ('123456', '201204', 'T', '222222', 20)"_s,
+             u"insert into Corresponsabilidade values ('123456', '201204', 'T', '001234', 5.5)"_s});
+    auto w = Mostrar<TFrmCorresponsabilidadeView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Corresponsabilidade"_s)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cxGridAssumida->rowCount(), 0);
+    EXPECT_TRUE(w->alImprimir->isEnabled());
+    EXPECT_FALSE(w->alExcluir->isEnabled());
+    w->pgcCorresponsabilidade->setCurrentWidget(w->cxTbsTransferida);
+    ASSERT_EQ(w->cxGridTransferida->rowCount(), 2);
+    EXPECT_EQ(w->cxGridTransferida->item(1, 2)->text(), u"77.888.999/0001-55"_s);
+    EXPECT_EQ(w->lblTotalTransferida->text(), u"Total: 25,50"_s);
+    w->cxGridTransferida->setCurrentCell(1, 0);
+    m_ui->QueueAnswer(KVMsg::IdNo);
+    w->alExcluir->trigger();
+    EXPECT_EQ(w->cxGridTransferida->rowCount(), 2);
+    EXPECT_EQ(m_ui->History().back().caption, u"Excluir"_s);
+    EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo: 20,00"_s);
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    w->alExcluir->trigger();
+    EXPECT_EQ(w->cxGridTransferida->rowCount(), 1);
+    EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|T|001234|5.5"_s);
+
+    std::vector<QString> arquivos;
+    KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
+    w->alImprimir->trigger();
+    KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
+    ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();
+    EXPECT_TRUE(arquivos[0].startsWith(u"Corresponsabilidade_123456_"_s)) << arquivos[0].toStdString();
+}
+
+TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
+{
+    TornarAtualComContrapartes(u"201204"_s);
+    db.exec({u"insert into Corresponsabilidade values ('123456', '201204', 'A', '222222', -5)"_s});
+    TFrmCorresponsabilidade novo(u"A"_s);
+    EXPECT_EQ(novo.windowTitle(), u"Corresponsabilidade Assumida"_s);
+    novo.dbeId_Operadora_ans->setText(u"1234"_s);
+    novo.dbeId_Operadora_ansExit();
+    EXPECT_EQ(novo.dbeId_Operadora_ans->text(), u"001234"_s);
+    EXPECT_EQ(novo.edtNome->text(), u"OPERADORA UM"_s);
+    EXPECT_EQ(novo.edtCNPJ->text(), u"11.222.333/0001-81"_s);
+
+    novo.dbeId_Operadora_ans->setText(u"999"_s);
+    novo.dbeId_Operadora_ansExit();
+    EXPECT_EQ(novo.edtNome->text(), u"?"_s);
+    EXPECT_TRUE(novo.dbeId_Operadora_ans->text().isEmpty());
+
+    const struct {
+        const char16_t *registro, *saldo, *alerta;
+    } recusados[] = {
+        {u"222222", u"3,00", u"Já existe um Lançamento para esta operadora: 222222 Saldo: -5,00"},
+        {u"123456", u"3,00", u"Não pode fazer apontamento para a própria operadora."},
+        {u"001234", u"0,00", u"O Valor do Saldo não foi informado."},
+    };
+    for (const auto &r : recusados) {
+        TFrmCorresponsabilidade d(u"A"_s);
+        d.dbeId_Operadora_ans->setText(QString::fromUtf16(r.registro));
+        d.dbeSaldo->setText(QString::fromUtf16(r.saldo));
+        m_ui->ClearHistory();
+        d.btnOK->click();
+        ASSERT_FALSE(m_ui->History().empty());
+        EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
+        EXPECT_TRUE(m_ui->LastText().contains(QString::fromUtf16(r.alerta))) << m_ui->LastText().toStdString();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    TFrmCorresponsabilidade aceito(u"T"_s);
+    EXPECT_EQ(aceito.windowTitle(), u"Corresponsabilidade Transferida"_s);
+    aceito.dbeId_Operadora_ans->setText(u"222222"_s);
+    aceito.dbeSaldo->setText(u"-7,25"_s);
+    aceito.btnOK->click();
+    EXPECT_EQ(aceito.result(), QDialog::Accepted);
+    EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|A|222222|-5\nCorresponsabilidade:123456|201204|T|222222|-7.25"_s);
+}
+
+TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
+{
+    TornarAtualComContrapartes(u"201204"_s);
+    db.exec({u"insert into Corresponsabilidade values ('123456', '201204', 'A', '222222', 1)"_s,
+             u"insert into Corresponsabilidade values ('123456', '201204', 'T', '222222', 2)"_s});
+    TFrmImportarCorresponsabilidade d;
+    EXPECT_EQ(d.btnOK->text(), u"&Importar"_s);
+    EXPECT_TRUE(d.chkSomarAutomatico->isChecked());
+    d.btnOK->click();
+    EXPECT_EQ(m_ui->LastText(), u"Informe o nome do arquivo a ser importado !"_s);
+
+    QTemporaryDir dir;
+    const QString nome = dir.filePath(u"corresp.txt"_s);
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("001234;100,00;T\n001234;50;t\n222222;1.234,56;A\n");
+    f.close();
+    d.edtNomeArquivo->setText(nome);
+    d.rdgTransferida->setChecked(true);
+    int revisoes = 0;
+    d.Revisar = [&](TImportarCorresponsabilidade &imp) {
+        ++revisoes;
+        EXPECT_FALSE(imp.TemErros());
+        EXPECT_EQ(imp.Linhas().size(), 1);
+        return true;
+    };
+    d.btnOK->click();
+    EXPECT_EQ(revisoes, 1);
+    EXPECT_EQ(m_ui->LastText(), u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|A|222222|1\nCorresponsabilidade:123456|201204|T|001234|150"_s);
+}
+
+TEST_F(CorrespView, TheReviewShowsTheErrorsAndBlocksConcluir)
+{
+    TornarAtualComContrapartes(u"201204"_s);
+    TImportarCorresponsabilidade imp;
+    imp.Ler({u"001234;10;A"_s, u"777777;5;A"_s, QString()});
+    TFrmImportarCorresponsabilidadeErro w(imp);
+    w.show();
+    EXPECT_EQ(w.cxGridErroCorresponsabilidade->rowCount(), 3);
+    w.Preparar();
+    EXPECT_EQ(m_ui->LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
+    EXPECT_TRUE(w.rdgErros->isChecked());
+    EXPECT_FALSE(w.btnConcluir->isEnabled());
+    ASSERT_EQ(w.cxGridErroCorresponsabilidade->rowCount(), 2);
+    EXPECT_EQ(w.cxGridErroCorresponsabilidade->item(0, 1)->text(), u"2"_s);
+    EXPECT_EQ(w.memErro->toPlainText(), u"Instituição não está cadastrada para Intercâmbio / Corresponsabilidade."_s);
+    EXPECT_EQ(w.memLinha->toPlainText(), u"777777;5;A"_s);
+
+    std::vector<TKVReportDocument> docs;
+    std::vector<QString> nomes;
+    KVServiceRegistry::Register(EntitiesServices::ReportPreview, [&](const TKVReportDocument &doc, const QString &nome) {
+        docs.push_back(doc);
+        nomes.push_back(nome);
+    });
+    w.btnImprimir->click();
+    KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
+    ASSERT_EQ(docs.size(), 1u) << m_ui->LastText().toStdString();
+    EXPECT_TRUE(nomes[0].isEmpty());
+    w.rdgTodos->setChecked(true);
+    EXPECT_EQ(w.LinhasMostradas().size(), 3);
+}
+
+} // namespace frm_corresponsabilidade_view_test
