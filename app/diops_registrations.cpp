@@ -66,7 +66,7 @@ const QStringList &NaoConstruidos()
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmIntercambioView, V::TFrmCorresponsabilidadeView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
-        V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView, V::TFrmIN20View,
+        V::TFrmCoberturaAssistencialView, V::TFrmIntercambioEventualView,
         V::TfrmAgrupamentoContrato,
         V::TFrmComposicaoPFCDAView, V::TfrmCorresponsabilidadeCedidaView,
         V::TFrmApuracaoCapitalCRC,

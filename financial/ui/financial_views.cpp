@@ -10,6 +10,7 @@
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
+#include "financial/ui/in20/frm_in20_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_mensal_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_trimestral_view.h"
 #include "financial/ui/pesl/frm_mov_pesl_validacao.h"
@@ -74,6 +75,7 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaMensalView>(DiopsViews::TFrmFluxoCaixaMensalView);
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaTrimestralView>(DiopsViews::TFrmFluxoCaixaTrimestralView);
     KVViewRegistry::RegisterClass<TFrmSolvenciaView>(DiopsViews::TFrmSolvenciaView);
+    KVViewRegistry::RegisterClass<TFrmIN20View>(DiopsViews::TFrmIN20View);
 }
 
 } // namespace FinancialViews

@@ -1,0 +1,19 @@
+#pragma once
+// The edits the IN 20 dialogs share: amounts and counts in the formats of the quadro,
+// and dates typed dd/mm/yyyy that may be left empty.
+#include <QDate>
+#include <QString>
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+
+namespace In20Campos {
+QDoubleSpinBox *Valor(QWidget *parent, const QString &nome);
+QSpinBox *Contagem(QWidget *parent, const QString &nome);
+QLineEdit *Data(QWidget *parent, const QString &nome);
+// No date when empty or not a date.
+QDate LerData(const QLineEdit *edit);
+void MostrarData(QLineEdit *edit, const QDate &date);
+} // namespace In20Campos
