@@ -114,6 +114,7 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     cxGrid->verticalHeader()->hide();
     cxGrid->horizontalHeader()->setStretchLastSection(true);
     cxGrid->setColumnWidth(1, 220);
+    cxGrid->setColumnWidth(2, 150);
     cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     cxGrid->addActions({alNovo, alEditar, alExcluir});
     root->addWidget(cxGrid, 1);
