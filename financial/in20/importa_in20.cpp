@@ -1,11 +1,10 @@
 #include "financial/in20/importa_in20.h"
 
+#include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/tributo_conta_entity.h"
 #include "financial/in20/tributo_saldo_entity.h"
-#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_text_file.h"
 #include "framework/files/zq_importa_erro.h"
 #include "framework/system/kv_exception.h"
@@ -39,8 +38,6 @@ QDate in20Data(const QString &texto)
 double in20Valor(const QString &texto) { return KVString::ToFloat(KVString::CorrigirDecimal(texto)); }
 
 int in20Contagem(const QString &texto) { return KVString::ToInteger(texto.trimmed()); }
-
-QString in20Var(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
 
 } // namespace
 
@@ -151,8 +148,8 @@ void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero
     }
     TTributo_Conta conta;
     TTributo_ContaModel &m = conta.Model();
-    m.SetValue(u"Id_operadora"_s, in20Var(KVAppVars::IdOperadora));
-    m.SetValue(u"Id_trimestre"_s, in20Var(KVAppVars::IdTrimestre));
+    m.SetValue(u"Id_operadora"_s, QuadroValor::OperadoraAtual());
+    m.SetValue(u"Id_trimestre"_s, QuadroValor::TrimestreAtual());
     m.SetValue(u"Id_Conta"_s, values.at(1).trimmed());
     m.SetValue(u"dtCompetencia"_s, in20Data(values.at(2)));
     m.SetValue(u"valorInicialTrim"_s, in20Valor(values.at(3)));
@@ -222,8 +219,8 @@ void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero
 
 void TImportaIN20::Salvar()
 {
-    const QString operadora = in20Var(KVAppVars::IdOperadora);
-    const QString trimestre = in20Var(KVAppVars::IdTrimestre);
+    const QString operadora = QuadroValor::OperadoraAtual();
+    const QString trimestre = QuadroValor::TrimestreAtual();
     TKVTransaction tx;
     for (const QString &tabela : {u"tributo_saldo"_s, u"tributo_conta"_s}) {
         TKVQueryPtr del = KVData::CreateQuery(u"delete from "_s + tabela +

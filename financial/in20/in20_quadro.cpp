@@ -1,11 +1,10 @@
 #include "financial/in20/in20_quadro.h"
 
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/quadros/quadro_valor.h"
 #include "financial/in20/tributo_saldo_entity.h"
-#include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
-#include "framework/data/kv_windows_application.h"
 
 #include <cmath>
 
@@ -13,17 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString iqVar(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
+TKVQueryPtr iqQuadro(const QString &sql) { return TributoSaldo::ConsultaDoTrimestre(sql); }
 
-TKVQueryPtr iqQuadro(const QString &sql)
-{
-    TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, iqVar(KVAppVars::IdOperadora));
-    q->SetParam(u"pid_trimestre"_s, iqVar(KVAppVars::IdTrimestre));
-    return q;
-}
-
-QString iqPlano() { return TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(iqVar(KVAppVars::IdTrimestre)); }
+QString iqPlano() { return TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(QuadroValor::TrimestreAtual()); }
 
 template <class TModel>
 TModel iqModelo(const TKVQuery &q)
@@ -106,8 +97,8 @@ double SaldoFinalDiscriminacao(double inicial, double pago, double atualizacao) 
 void GravarConta(const TTributo_ContaModel &conta, const QString &contaInicial,
                  const std::vector<TTributo_SaldoModel> &saldos)
 {
-    const QString operadora = iqVar(KVAppVars::IdOperadora);
-    const QString trimestre = iqVar(KVAppVars::IdTrimestre);
+    const QString operadora = QuadroValor::OperadoraAtual();
+    const QString trimestre = QuadroValor::TrimestreAtual();
     const QString id = conta.AsString(u"Id_Conta"_s).trimmed();
     TKVTransaction tx;
     TKVQueryPtr q = iqQuadro(

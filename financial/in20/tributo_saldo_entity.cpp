@@ -1,27 +1,20 @@
 #include "financial/in20/tributo_saldo_entity.h"
 
-#include "framework/data/kv_application_vars.h"
+#include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/period/zq_competencia_trimestral_base.h"
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_strings.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString tsVar(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
-
-TKVQueryPtr tsQuadro(const QString &sql)
+TKVQueryPtr TributoSaldo::ConsultaDoTrimestre(const QString &sql)
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, tsVar(KVAppVars::IdOperadora));
-    q->SetParam(u"pid_trimestre"_s, tsVar(KVAppVars::IdTrimestre));
+    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
+    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
     return q;
 }
-
-} // namespace
 
 const QList<TributoSaldo::TipoImposto> &TributoSaldo::TiposImposto()
 {
@@ -36,7 +29,7 @@ QDate TributoSaldo::DataVazia() { return QDate(1899, 12, 30); }
 
 void TTributo_SaldoDAL::ExcluirContaTributo(const QString &Conta)
 {
-    TKVQueryPtr q = tsQuadro(u"delete from tributo_saldo where id_operadora = :pid_operadora and "
+    TKVQueryPtr q = TributoSaldo::ConsultaDoTrimestre(u"delete from tributo_saldo where id_operadora = :pid_operadora and "
                              "id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
     q->SetParam(u"pid_conta"_s, Conta);
     q->ExecSQL(u"excluir a discriminação da conta"_s);
@@ -44,7 +37,7 @@ void TTributo_SaldoDAL::ExcluirContaTributo(const QString &Conta)
 
 int TTributo_SaldoDAL::GetSequencia(const QString &ID_Conta)
 {
-    TKVQueryPtr q = tsQuadro(u"select max(sequencia) as ultima from tributo_saldo where id_operadora = :pid_operadora "
+    TKVQueryPtr q = TributoSaldo::ConsultaDoTrimestre(u"select max(sequencia) as ultima from tributo_saldo where id_operadora = :pid_operadora "
                              "and id_trimestre = :pid_trimestre and id_conta = cast(:pid_conta as varchar(100))"_s);
     q->SetParam(u"pid_conta"_s, ID_Conta);
     q->Open(u"consultar a sequência da discriminação"_s);
@@ -58,7 +51,7 @@ void TTributo_SaldoDAL::Inserir(const TTributo_SaldoModel &model)
 
 void TTributo_SaldoDAL::LimparTabela()
 {
-    tsQuadro(u"delete from tributo_saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s)
+    TributoSaldo::ConsultaDoTrimestre(u"delete from tributo_saldo where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s)
         ->ExecSQL(u"excluir a discriminação do trimestre"_s);
 }
 
@@ -109,7 +102,7 @@ bool TTributo_SaldoBLL::IsValid(TTributo_SaldoModel &model, bool isInserting)
     if (TKVTableModel::IsEmptyDate(competencia)) {
         FAlerts.AddError(u"Informe o período de competência."_s);
     } else {
-        const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(tsVar(KVAppVars::IdTrimestre));
+        const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(QuadroValor::TrimestreAtual());
         if (competencia > fim)
             FAlerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);

@@ -3,6 +3,7 @@
 // competence, with the instalments of a refinancing programme. Every operation works on
 // the current operator and quarter of the application variables.
 #include "financial/in20/tributo_saldo_base_entity.h"
+#include "framework/data/kv_data_query.h"
 
 #include <QDate>
 #include <QList>
@@ -40,6 +41,8 @@ struct TipoImposto {
     QString Descricao;
 };
 const QList<TipoImposto> &TiposImposto();
+// A statement with :pid_operadora and :pid_trimestre bound to the current operator and quarter.
+TKVQueryPtr ConsultaDoTrimestre(const QString &sql);
 // The empty date value the import and the copy store for "no date".
 QDate DataVazia();
 } // namespace TributoSaldo

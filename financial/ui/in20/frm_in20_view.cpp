@@ -5,6 +5,7 @@
 #include "financial/ui/in20/frm_importa_in20.h"
 #include "financial/ui/in20/frm_in20_vincular_conta.h"
 #include "financial/ui/in20/frm_tributo_conta.h"
+#include "financial/ui/in20/in20_campos.h"
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
@@ -70,17 +71,10 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     m_modelo->setHorizontalHeaderLabels({u"Conta Contábil\nPassivo"_s, u"Descrição"_s, u"Período de\nCompetência"_s,
                                          u"Valor Início\nTrimestre"_s, u"Total Pago no\nTrimestre"_s,
                                          u"Atualização\nMonetária"_s, u"Saldo Final\nTrimestre"_s});
-    cxGrid = new QTableView(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setModel(m_modelo);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->verticalHeader()->hide();
+    cxGrid = In20Campos::Grade(this, m_modelo);
     cxGrid->horizontalHeader()->setMinimumHeight(33);
     cxGrid->setColumnWidth(0, 130);
     cxGrid->setColumnWidth(1, 330);
-    cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     cxGrid->addActions({alNovo, alEditar, alExcluir, alImportar, alImprimir, alCopiar, alVincular});
     connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
     connect(cxGrid, &QAbstractItemView::activated, this, [this] { alEditarExecute(); });

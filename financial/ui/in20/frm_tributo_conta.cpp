@@ -105,17 +105,10 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     m_grade->setHorizontalHeaderLabels({u"Tipo"_s, u"Denominação"_s, u"Período de\nCompetência Tributo"_s,
                                         u"Trimestre\nSaldo Início"_s, u"Trimestre\nValor Pago"_s,
                                         u"Trimestre\nAt Monetária"_s, u"Trimestre\nSaldo Final"_s});
-    cxGrid = new QTableView(a);
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setModel(m_grade);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->verticalHeader()->hide();
+    cxGrid = In20Campos::Grade(a, m_grade);
     cxGrid->horizontalHeader()->setStretchLastSection(true);
     cxGrid->setColumnWidth(1, 220);
     cxGrid->setColumnWidth(2, 150);
-    cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     cxGrid->addActions({alNovo, alEditar, alExcluir});
     root->addWidget(cxGrid, 1);
 

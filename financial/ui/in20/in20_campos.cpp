@@ -5,6 +5,9 @@
 #include "framework/system/kv_system_strings.h"
 
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
@@ -58,6 +61,19 @@ QDate LerData(const QLineEdit *edit)
 void MostrarData(QLineEdit *edit, const QDate &date)
 {
     edit->setText(TKVTableModel::IsEmptyDate(date) ? QString() : date.toString(u"dd/MM/yyyy"_s));
+}
+
+QTableView *Grade(QWidget *parent, QStandardItemModel *modelo)
+{
+    auto *grade = new QTableView(parent);
+    grade->setObjectName(u"cxGrid"_s);
+    grade->setModel(modelo);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->verticalHeader()->hide();
+    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return grade;
 }
 
 } // namespace In20Campos

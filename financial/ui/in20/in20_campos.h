@@ -7,6 +7,8 @@
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
+class QStandardItemModel;
+class QTableView;
 class QWidget;
 
 namespace In20Campos {
@@ -16,4 +18,6 @@ QLineEdit *Data(QWidget *parent, const QString &nome);
 // No date when empty or not a date.
 QDate LerData(const QLineEdit *edit);
 void MostrarData(QLineEdit *edit, const QDate &date);
+// A read-only grid of whole rows over the model, one row selected at a time.
+QTableView *Grade(QWidget *parent, QStandardItemModel *modelo);
 } // namespace In20Campos
