@@ -66,7 +66,7 @@ const QStringList &NaoConstruidos()
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
-        V::TFrmCoberturaAssistencialView, V::TFrmIN20View,
+        V::TFrmCoberturaAssistencialView,
         V::TfrmAgrupamentoContrato,
         V::TFrmComposicaoPFCDAView,
         V::TFrmApuracaoCapitalCRC,

@@ -14,6 +14,7 @@
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
 #include "financial/ui/intercambio/frm_intercambio_eventual_view.h"
 #include "financial/ui/intercambio/frm_intercambio_view.h"
+#include "financial/ui/in20/frm_in20_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_mensal_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_trimestral_view.h"
 #include "financial/ui/pesl/frm_mov_pesl_validacao.h"
@@ -82,6 +83,7 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmSolvenciaView>(DiopsViews::TFrmSolvenciaView);
     KVViewRegistry::RegisterClass<TFrmCorresponsabilidadeView>(DiopsViews::TFrmCorresponsabilidadeView);
     KVViewRegistry::RegisterClass<TfrmCorresponsabilidadeCedidaView>(DiopsViews::TfrmCorresponsabilidadeCedidaView);
+    KVViewRegistry::RegisterClass<TFrmIN20View>(DiopsViews::TFrmIN20View);
 }
 
 } // namespace FinancialViews

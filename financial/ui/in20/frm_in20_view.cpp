@@ -1,0 +1,216 @@
+#include "financial/ui/in20/frm_in20_view.h"
+
+#include "financial/in20/in20_quadro.h"
+#include "financial/ui/in20/frm_copiar_in20.h"
+#include "financial/ui/in20/frm_importa_in20.h"
+#include "financial/ui/in20/frm_in20_vincular_conta.h"
+#include "financial/ui/in20/frm_tributo_conta.h"
+#include "financial/ui/in20/in20_campos.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ivValor(double v)
+{
+    return v == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+const char16_t *const kIvValores[] = {u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone", u"valorSaldoFinalTrim"};
+
+} // namespace
+
+TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
+{
+    setObjectName(DiopsViews::TFrmIN20View);
+    setWindowTitle(u"IN 20 - Cooperados"_s);
+    resize(1000, 560);
+    auto action = [this](const char16_t *nome, const char16_t *texto, const char16_t *imagem, void (TFrmIN20View::*f)()) {
+        auto *a = new QAction(KVRes::LoadIcon(QString::fromUtf16(imagem)), QString::fromUtf16(texto), this);
+        a->setObjectName(QString::fromUtf16(nome));
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    alNovo = action(u"alNovo", u"Novo", u"KV_RECORDNEW16", &TFrmIN20View::alNovoExecute);
+    alEditar = action(u"alEditar", u"Editar", u"KV_RECORDEDIT16", &TFrmIN20View::alEditarExecute);
+    alExcluir = action(u"alExcluir", u"Excluir", u"KV_DELETE16", &TFrmIN20View::alExcluirExecute);
+    alImportar = action(u"alImportar", u"Importar", u"KV_FileImport16", &TFrmIN20View::alImportarExecute);
+    alImprimir = action(u"alImprimir", u"Imprimir", u"KV_Print16", &TFrmIN20View::alImprimirExecute);
+    alCopiar = action(u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16", &TFrmIN20View::alCopiarExecute);
+    alVincular = action(u"alVincular", u"Vincular Conta", u"KV_RECORDEDIT16", &TFrmIN20View::alVincularExecute);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto *bar = new QToolBar(this);
+    KVWindows::SetDefaultBarManagerConfigure(bar);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions({alNovo, alEditar, alExcluir});
+    bar->addSeparator();
+    bar->addActions({alImportar, alImprimir, alCopiar, alVincular});
+    root->addWidget(bar);
+
+    m_modelo = new QStandardItemModel(0, 7, this);
+    m_modelo->setHorizontalHeaderLabels({u"Conta Contábil\nPassivo"_s, u"Descrição"_s, u"Período de\nCompetência"_s,
+                                         u"Valor Início\nTrimestre"_s, u"Total Pago no\nTrimestre"_s,
+                                         u"Atualização\nMonetária"_s, u"Saldo Final\nTrimestre"_s});
+    cxGrid = In20Campos::Grade(this, m_modelo);
+    cxGrid->horizontalHeader()->setMinimumHeight(33);
+    cxGrid->setColumnWidth(0, 130);
+    cxGrid->setColumnWidth(1, 330);
+    cxGrid->addActions({alNovo, alEditar, alExcluir, alImportar, alImprimir, alCopiar, alVincular});
+    connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
+    connect(cxGrid, &QAbstractItemView::activated, this, [this] { alEditarExecute(); });
+    root->addWidget(cxGrid, 1);
+    lblRodape = new QLabel(this);
+    lblRodape->setObjectName(u"lblRodape"_s);
+    lblRodape->setContentsMargins(6, 3, 6, 3);
+    root->addWidget(lblRodape);
+
+    Executar = [](QDialog &d) { return d.exec(); };
+    atualizarAcoes();
+}
+
+void TFrmIN20View::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    try {
+        Carregar();
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+    }
+}
+
+void TFrmIN20View::Carregar()
+{
+    const QString atual = ContaAtual();
+    m_modelo->removeRows(0, m_modelo->rowCount());
+    double somas[4] = {0, 0, 0, 0};
+    int linhaAtual = 0;
+    for (const In20Quadro::TContaLinha &l : In20Quadro::Contas()) {
+        const QString conta = l.Conta.AsString(u"Id_Conta"_s);
+        const QDate d = l.Conta.AsDate(u"dtCompetencia"_s);
+        QList<QStandardItem *> linha{new QStandardItem(conta), new QStandardItem(l.Descricao),
+                                     new QStandardItem(d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString())};
+        for (int i = 0; i < 4; ++i) {
+            const double v = l.Conta.AsDouble(QString::fromUtf16(kIvValores[i]));
+            somas[i] += v;
+            auto *item = new QStandardItem(ivValor(v));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            linha << item;
+        }
+        if (conta == atual)
+            linhaAtual = m_modelo->rowCount();
+        m_modelo->appendRow(linha);
+    }
+    if (m_modelo->rowCount() > 0)
+        cxGrid->setCurrentIndex(m_modelo->index(linhaAtual, 0));
+    QStringList rodape{u"Registro(s): "_s + QString::number(m_modelo->rowCount())};
+    const char *nomes[] = {"Início", "Pago", "Atualização", "Saldo Final"};
+    for (int i = 0; i < 4; ++i)
+        rodape << QString::fromUtf8(nomes[i]) + u": "_s + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(somas[i], 'f', 2);
+    lblRodape->setText(rodape.join(u"    "_s));
+    atualizarAcoes();
+}
+
+QString TFrmIN20View::ContaAtual() const
+{
+    const QModelIndex i = cxGrid->currentIndex();
+    return i.isValid() ? m_modelo->item(i.row(), 0)->text() : QString();
+}
+
+void TFrmIN20View::atualizarAcoes()
+{
+    const bool temLinha = cxGrid->currentIndex().isValid();
+    alEditar->setEnabled(temLinha);
+    alExcluir->setEnabled(temLinha);
+    alImprimir->setEnabled(temLinha);
+}
+
+void TFrmIN20View::alNovoExecute()
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    TTributo_ContaModel conta;
+    conta.SetValue(u"Id_operadora"_s, app->GetVar(KVAppVars::IdOperadora));
+    conta.SetValue(u"Id_trimestre"_s, app->GetVar(KVAppVars::IdTrimestre));
+    TFrmTributoConta dialogo(conta, QString(), this);
+    Executar(dialogo);
+    Carregar();
+}
+
+void TFrmIN20View::alEditarExecute()
+{
+    const QString atual = ContaAtual();
+    if (atual.isEmpty())
+        return;
+    for (const In20Quadro::TContaLinha &l : In20Quadro::Contas()) {
+        if (l.Conta.AsString(u"Id_Conta"_s) != atual)
+            continue;
+        TFrmTributoConta dialogo(l.Conta, atual, this);
+        Executar(dialogo);
+        break;
+    }
+    Carregar();
+}
+
+void TFrmIN20View::alExcluirExecute()
+{
+    const QString atual = ContaAtual();
+    if (atual.isEmpty())
+        return;
+    if (KVWindows::MessageBox(u"Deseja excluir este lançamento ?\r\nConta: "_s + atual, u"Excluir"_s,
+                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    try {
+        In20Quadro::ExcluirConta(atual);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+    }
+    Carregar();
+}
+
+void TFrmIN20View::alImportarExecute()
+{
+    TfrmImportaIN20 dialogo(this);
+    if (Executar(dialogo) == KVModalResult::mrOk)
+        Carregar();
+}
+
+void TFrmIN20View::alImprimirExecute() { QuadroGradeView::Imprimir(TReportName::rptnIN20, windowTitle()); }
+
+void TFrmIN20View::alCopiarExecute()
+{
+    TFrmCopiarIn20 dialogo(this);
+    if (Executar(dialogo) == KVModalResult::mrOk)
+        Carregar();
+}
+
+void TFrmIN20View::alVincularExecute()
+{
+    try {
+        TFrmIN20VincularConta dialogo(this);
+        Executar(dialogo);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+    }
+}

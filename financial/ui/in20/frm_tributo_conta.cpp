@@ -1,0 +1,296 @@
+#include "financial/ui/in20/frm_tributo_conta.h"
+
+#include "entities/quadros/tributo_conta_entity.h"
+#include "financial/in20/in20_quadro.h"
+#include "financial/ui/in20/frm_tributo_saldo.h"
+#include "financial/ui/in20/in20_campos.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tcVar(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
+
+QString tcValor(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+
+QLabel *tcTitulo(QWidget *parent, const QString &antes, const QString &azul, const QString &depois)
+{
+    auto *l = new QLabel(u"<b>"_s + antes + u"<font color=\"#0000FF\">"_s + azul + u"</font>"_s + depois + u"</b>"_s,
+                         parent);
+    l->setStyleSheet(u"background: white; padding: 4px"_s);
+    return l;
+}
+
+} // namespace
+
+TFOLTRAPesquisaDef TFrmTributoConta::DefPesquisaConta()
+{
+    return tcVar(KVAppVars::IdTrimestre) < u"201601"_s ? TFOLTRAPesquisa::DefContaTributo()
+                                                        : TFOLTRAPesquisa::DefContaTributoRN390();
+}
+
+TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const QString &contaInicial, QWidget *parent)
+    : TKVfrmDialog(parent), m_conta(contaLida), FID_ContaInicial(contaInicial)
+{
+    setObjectName(u"TFrmTributoConta"_s);
+    setWindowTitle(u"Conta Passivo - Tributo"_s);
+    resize(900, 620);
+    auto *root = new QVBoxLayout(ClientArea());
+    root->setContentsMargins(6, 6, 6, 6);
+    root->addWidget(tcTitulo(ClientArea(), u"Contas do Passivo que Registram os Tributos Devidos Lançados na Conta"_s,
+                             u" 1319 "_s, u"- Conta Cooperados"_s));
+    auto *form = new QFormLayout;
+    QWidget *a = ClientArea();
+    auto *linhaConta = new QHBoxLayout;
+    dbeId_Conta = new QLineEdit(a);
+    dbeId_Conta->setObjectName(u"dbeId_Conta"_s);
+    dbeId_Conta->setInputMask(u"999999999;_"_s);
+    dbeId_Conta->setMaximumWidth(110);
+    btnPesquisaConta = new QPushButton(u"..."_s, a);
+    btnPesquisaConta->setObjectName(u"btnPesquisaConta"_s);
+    btnPesquisaConta->setMaximumWidth(30);
+    lblDescricao = new QLabel(u"?"_s, a);
+    lblDescricao->setObjectName(u"lblDescricao"_s);
+    linhaConta->addWidget(dbeId_Conta);
+    linhaConta->addWidget(btnPesquisaConta);
+    linhaConta->addWidget(new QLabel(u"Descrição:"_s, a));
+    linhaConta->addWidget(lblDescricao, 1);
+    form->addRow(u"Conta Contábil Passivo:"_s, linhaConta);
+    edtDtCompetencia = In20Campos::Data(a, u"edtDtCompetencia"_s);
+    form->addRow(u"Período de Competência:"_s, edtDtCompetencia);
+    edtValorInicialTrim = In20Campos::Valor(a, u"edtValorInicialTrim"_s);
+    form->addRow(u"Valor Início Trimestre:"_s, edtValorInicialTrim);
+    edtValorPagoTrim = In20Campos::Valor(a, u"edtValorPagoTrim"_s);
+    form->addRow(u"Total Pago no Trimestre:"_s, edtValorPagoTrim);
+    edtValorAtualMone = In20Campos::Valor(a, u"edtValorAtualMone"_s);
+    form->addRow(u"Atualização Monetária:"_s, edtValorAtualMone);
+    edtValorSaldoFinalTrim = In20Campos::Valor(a, u"edtValorSaldoFinalTrim"_s);
+    form->addRow(u"Saldo Final Trimestre:"_s, edtValorSaldoFinalTrim);
+    btnObterSaldos = new QPushButton(u"Obter saldos do Balancete"_s, a);
+    btnObterSaldos->setObjectName(u"btnObterSaldos"_s);
+    form->addRow(QString(), btnObterSaldos);
+    root->addLayout(form);
+
+    root->addWidget(tcTitulo(a, u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s, u" 131919011 "_s,
+                             u"- Passivo Tributário a Receber de Cooperados"_s));
+    alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this);
+    alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this);
+    alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this);
+    auto *bar = new QToolBar(a);
+    KVWindows::SetDefaultBarManagerConfigure(bar);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions({alNovo, alEditar, alExcluir});
+    root->addWidget(bar);
+    m_grade = new QStandardItemModel(0, 7, this);
+    m_grade->setHorizontalHeaderLabels({u"Tipo"_s, u"Denominação"_s, u"Período de\nCompetência Tributo"_s,
+                                        u"Trimestre\nSaldo Início"_s, u"Trimestre\nValor Pago"_s,
+                                        u"Trimestre\nAt Monetária"_s, u"Trimestre\nSaldo Final"_s});
+    cxGrid = In20Campos::Grade(a, m_grade);
+    cxGrid->horizontalHeader()->setStretchLastSection(true);
+    cxGrid->setColumnWidth(1, 220);
+    cxGrid->setColumnWidth(2, 150);
+    cxGrid->addActions({alNovo, alEditar, alExcluir});
+    root->addWidget(cxGrid, 1);
+
+    Pesquisar = [](const TFOLTRAPesquisaDef &def) { return TFOLTRAPesquisa::Pesquisar(def); };
+    EditarLinha = [this](TTributo_SaldoModel &linha, bool novo) {
+        TFrmTributoSaldo dialogo(linha, conta(), novo, this);
+        if (dialogo.exec() != KVModalResult::mrOk)
+            return false;
+        linha = dialogo.Linha();
+        return true;
+    };
+    connect(btnPesquisaConta, &QPushButton::clicked, this, [this] { PesquisarConta(); });
+    connect(dbeId_Conta, &QLineEdit::editingFinished, this, [this] { SairDaConta(); });
+    connect(btnObterSaldos, &QPushButton::clicked, this, [this] { ObterSaldos(true); });
+    for (QDoubleSpinBox *e : {edtValorInicialTrim, edtValorPagoTrim, edtValorAtualMone})
+        connect(e, &QDoubleSpinBox::editingFinished, this, [this] { CalcularSaldoFinal(); });
+    connect(alNovo, &QAction::triggered, this, [this] { alNovoExecute(); });
+    connect(alEditar, &QAction::triggered, this, [this] { alEditarExecute(); });
+    connect(alExcluir, &QAction::triggered, this, [this] { alExcluirExecute(); });
+    connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
+
+    dbeId_Conta->setText(m_conta.AsString(u"Id_Conta"_s));
+    In20Campos::MostrarData(edtDtCompetencia, m_conta.AsDate(u"dtCompetencia"_s));
+    edtValorInicialTrim->setValue(m_conta.AsDouble(u"valorInicialTrim"_s));
+    edtValorPagoTrim->setValue(m_conta.AsDouble(u"valorPagoTrim"_s));
+    edtValorAtualMone->setValue(m_conta.AsDouble(u"valorAtualMone"_s));
+    edtValorSaldoFinalTrim->setValue(m_conta.AsDouble(u"valorSaldoFinalTrim"_s));
+    if (!conta().isEmpty()) {
+        const QString d = In20Quadro::DescricaoConta(conta());
+        lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
+    }
+    if (!FID_ContaInicial.isEmpty())
+        m_saldos = In20Quadro::Saldos(FID_ContaInicial);
+    preencherGrade();
+    dbeId_Conta->setFocus();
+}
+
+QString TFrmTributoConta::conta() const { return dbeId_Conta->text().trimmed(); }
+
+int TFrmTributoConta::LinhaAtual() const
+{
+    const QModelIndex i = cxGrid->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void TFrmTributoConta::SetLinhaAtual(int linha)
+{
+    if (linha >= 0 && linha < m_grade->rowCount())
+        cxGrid->setCurrentIndex(m_grade->index(linha, 0));
+}
+
+void TFrmTributoConta::preencherGrade()
+{
+    const int atual = LinhaAtual();
+    m_grade->removeRows(0, m_grade->rowCount());
+    for (const TTributo_SaldoModel &m : m_saldos) {
+        QList<QStandardItem *> linha;
+        const QDate d = m.AsDate(u"dataCompetencia"_s);
+        linha << new QStandardItem(m.AsString(u"tipoImposto"_s)) << new QStandardItem(m.AsString(u"nomeImposto"_s))
+              << new QStandardItem(d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString());
+        for (const char16_t *campo : {u"valorSaldoTrim", u"valorPagoTrim", u"valorAtualMone", u"valorSaldoFinalTrim"}) {
+            auto *item = new QStandardItem(tcValor(m.AsDouble(QString::fromUtf16(campo))));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            linha << item;
+        }
+        m_grade->appendRow(linha);
+    }
+    SetLinhaAtual(atual < 0 ? 0 : qMin(atual, m_grade->rowCount() - 1));
+    const bool temLinha = LinhaAtual() >= 0;
+    alEditar->setEnabled(temLinha);
+    alExcluir->setEnabled(temLinha);
+}
+
+void TFrmTributoConta::SairDaConta()
+{
+    const QString d = In20Quadro::DescricaoConta(conta());
+    lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
+    if (edtValorInicialTrim->value() == 0 && edtValorSaldoFinalTrim->value() == 0)
+        ObterSaldos(false);
+}
+
+void TFrmTributoConta::ObterSaldos(bool avisar)
+{
+    const auto saldos = In20Quadro::SaldosDoBalancete(conta());
+    if (!saldos) {
+        if (avisar)
+            KVWindows::MessageBox(u"Conta não encontrada no balancete para obtenção de Saldos."_s, u"Atenção"_s,
+                                  KVMsg::IconWarning);
+        return;
+    }
+    edtValorInicialTrim->setValue(saldos->Inicial);
+    edtValorPagoTrim->setValue(saldos->Pago);
+    edtValorAtualMone->setValue(saldos->Atualizacao);
+    edtValorSaldoFinalTrim->setValue(saldos->Final);
+    if (avisar)
+        CalcularSaldoFinal();
+}
+
+void TFrmTributoConta::CalcularSaldoFinal()
+{
+    edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalConta(edtValorInicialTrim->value(), edtValorPagoTrim->value(),
+                                                                 edtValorAtualMone->value()));
+}
+
+void TFrmTributoConta::PesquisarConta()
+{
+    const QString escolhida = Pesquisar ? Pesquisar(DefPesquisaConta()) : QString();
+    if (escolhida.isEmpty())
+        return;
+    dbeId_Conta->setText(escolhida);
+    const QString d = In20Quadro::DescricaoConta(escolhida);
+    lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
+}
+
+void TFrmTributoConta::alNovoExecute()
+{
+    TTributo_SaldoModel linha;
+    linha.SetValue(u"tipoImposto"_s, u"DIF"_s);
+    if (!EditarLinha || !EditarLinha(linha, true))
+        return;
+    m_saldos.push_back(linha);
+    preencherGrade();
+    SetLinhaAtual(static_cast<int>(m_saldos.size()) - 1);
+}
+
+void TFrmTributoConta::alEditarExecute()
+{
+    const int atual = LinhaAtual();
+    if (atual < 0 || !EditarLinha)
+        return;
+    TTributo_SaldoModel linha = m_saldos[size_t(atual)];
+    if (!EditarLinha(linha, false))
+        return;
+    m_saldos[size_t(atual)] = linha;
+    preencherGrade();
+    SetLinhaAtual(atual);
+}
+
+void TFrmTributoConta::alExcluirExecute()
+{
+    const int atual = LinhaAtual();
+    if (atual < 0)
+        return;
+    const TTributo_SaldoModel &m = m_saldos[size_t(atual)];
+    const QString pergunta = u"Deseja excluir essa discriminação ?\r\n\r\nTipo: "_s + m.AsString(u"tipoImposto"_s) +
+                             u"\r\nNome: "_s + m.AsString(u"nomeImposto"_s) + u"\r\nValor Pago Trimestre: "_s +
+                             tcValor(m.AsDouble(u"valorPagoTrim"_s)) + u"\r\n"_s;
+    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    m_saldos.erase(m_saldos.begin() + atual);
+    preencherGrade();
+}
+
+void TFrmTributoConta::paraModelo()
+{
+    m_conta.SetValue(u"Id_Conta"_s, conta());
+    m_conta.SetValue(u"dtCompetencia"_s, In20Campos::LerData(edtDtCompetencia));
+    m_conta.SetValue(u"valorInicialTrim"_s, edtValorInicialTrim->value());
+    m_conta.SetValue(u"valorPagoTrim"_s, edtValorPagoTrim->value());
+    m_conta.SetValue(u"valorAtualMone"_s, edtValorAtualMone->value());
+    m_conta.SetValue(u"valorSaldoFinalTrim"_s, edtValorSaldoFinalTrim->value());
+}
+
+void TFrmTributoConta::btnOKClick()
+{
+    paraModelo();
+    const QString id = conta();
+    try {
+        if ((FID_ContaInicial.isEmpty() || id != FID_ContaInicial) && In20Quadro::ContaJaExiste(id)) {
+            KVWindows::MessageBox(u"Já existe lançamento para a conta: "_s + id, u"Atenção"_s, KVMsg::IconWarning);
+            return;
+        }
+        TTributo_ContaBLL bll;
+        if (!bll.IsValid(m_conta, FID_ContaInicial.isEmpty())) {
+            const QString nome = tcVar(KVAppVars::NomeOperadora);
+            KVWindows::AlertBox(bll.GetAlertList(), nome, nome);
+            return;
+        }
+        In20Quadro::GravarConta(m_conta, FID_ContaInicial, m_saldos);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return;
+    }
+    TKVfrmDialog::btnOKClick();
+}

@@ -1,0 +1,342 @@
+// The IN 20 windows offscreen: the account dialog with its discrimination, the
+// discrimination dialog, the link dialog, the copy dialog and the view.
+#include "financial/ui/in20/frm_copiar_in20.h"
+#include "financial/ui/in20/frm_importa_in20.h"
+#include "financial/ui/in20/frm_in20_view.h"
+#include "financial/ui/in20/frm_in20_vincular_conta.h"
+#include "financial/ui/in20/frm_tributo_conta.h"
+#include "financial/ui/in20/frm_tributo_saldo.h"
+
+#include "financial/in20/tributo_saldo_entity.h"
+#include "framework/system/kv_system_types.h"
+#include "financial/in20/importa_in20.h"
+#include "financial/ui/financial_views.h"
+#include "framework/files/zq_importa_erro.h"
+#include "framework/ui/kv_view_router.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_in20.h"
+#include "tests/support/test_user_interface.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace frm_in20_windows_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TTributo_ContaModel novaConta()
+{
+    TTributo_ContaModel m;
+    m.SetValue(u"Id_operadora"_s, u"123456"_s);
+    m.SetValue(u"Id_trimestre"_s, u"202301"_s);
+    return m;
+}
+
+TTributo_SaldoModel linha(const QString &nome)
+{
+    TTributo_SaldoModel m;
+    m.SetValue(u"tipoImposto"_s, u"DIF"_s);
+    m.SetValue(u"nomeImposto"_s, nome);
+    m.SetValue(u"dataCompetencia"_s, QDate(2023, 1, 31));
+    return m;
+}
+
+} // namespace
+
+class In20Janelas : public In20Test {
+protected:
+    ScriptedScope scope;
+    TKVScriptedUserInterface &ui() { return scope.ui(); }
+    // The account dialog whose discrimination dialog answers with the given rows.
+    void Digitar(TFrmTributoConta &d, const QString &conta)
+    {
+        d.dbeId_Conta->setText(conta);
+        d.SairDaConta();
+        d.edtDtCompetencia->setText(u"31/03/2023"_s);
+    }
+};
+
+TEST_F(In20Janelas, ARepeatedAccountIsRefusedOnInsertOnly)
+{
+    Conta(kTributoA);
+    {
+        TFrmTributoConta d(novaConta(), QString());
+        Digitar(d, kTributoA);
+        d.btnOK->click();
+        EXPECT_EQ(ui().LastText(), u"Já existe lançamento para a conta: 215310011"_s);
+        EXPECT_EQ(d.result(), 0);
+    }
+    ui().ClearHistory();
+    TTributo_ContaModel existente = novaConta();
+    existente.SetValue(u"Id_Conta"_s, kTributoA);
+    existente.SetValue(u"dtCompetencia"_s, QDate(2023, 1, 31));
+    existente.SetValue(u"valorInicialTrim"_s, 5.0);
+    TFrmTributoConta d(existente, kTributoA);
+    d.edtValorInicialTrim->setValue(7);
+    d.btnOK->click();
+    EXPECT_TRUE(ui().History().empty()) << ui().LastText().toStdString();
+    EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
+    EXPECT_EQ(Contas(), QStringList{u"215310011 7.00 0.00 0.00 0.00"_s});
+}
+
+TEST_F(In20Janelas, BalancesFromTheTrialBalanceAndTheFinalBalance)
+{
+    db.exec({u"insert into balancete (id_operadora, id_trimestre, id_conta, saldo_anterior, debito, credito, saldo_final) "
+             "values ('123456', '202301', '215310011', 1000, 300, 15.5, 715.5)"_s});
+    TFrmTributoConta d(novaConta(), QString());
+    Digitar(d, kTributoB); // not in the trial balance: silently left at 0
+    EXPECT_TRUE(ui().History().empty());
+    EXPECT_EQ(d.edtValorInicialTrim->value(), 0);
+    EXPECT_EQ(d.lblDescricao->text(), u"Conta 216320011"_s);
+    d.dbeId_Conta->setText(kTributoA);
+    d.SairDaConta();
+    EXPECT_TRUE(ui().History().empty());
+    EXPECT_EQ(d.edtValorInicialTrim->value(), 1000);
+    EXPECT_EQ(d.edtValorPagoTrim->value(), 300);
+    EXPECT_EQ(d.edtValorAtualMone->value(), 15.5);
+    EXPECT_EQ(d.edtValorSaldoFinalTrim->value(), 715.5);
+    d.edtValorSaldoFinalTrim->setValue(0);
+    d.CalcularSaldoFinal();
+    EXPECT_EQ(d.edtValorSaldoFinalTrim->value(), 715.5);
+    d.dbeId_Conta->setText(kTributoB);
+    d.btnObterSaldos->click();
+    EXPECT_EQ(ui().LastText(), u"Conta não encontrada no balancete para obtenção de Saldos."_s);
+}
+
+TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
+{
+    std::vector<QString> nomes = {u"A"_s, u"B"_s, u"C"_s};
+    size_t proximo = 0;
+    {
+        TFrmTributoConta d(novaConta(), QString());
+        d.EditarLinha = [&](TTributo_SaldoModel &m, bool) {
+            m = linha(nomes[proximo++]);
+            return true;
+        };
+        Digitar(d, kTributoA);
+        for (int i = 0; i < 3; ++i)
+            d.alNovo->trigger();
+        d.btnCancel->click();
+    }
+    EXPECT_EQ(Saldos(), QStringList{});
+    EXPECT_EQ(Contas(), QStringList{});
+
+    proximo = 0;
+    TFrmTributoConta d(novaConta(), QString());
+    d.EditarLinha = [&](TTributo_SaldoModel &m, bool) {
+        m = linha(nomes[proximo++]);
+        return true;
+    };
+    Digitar(d, kTributoA);
+    for (int i = 0; i < 3; ++i)
+        d.alNovo->trigger();
+    d.SetLinhaAtual(1);
+    ui().QueueAnswer(KVMsg::IdYes);
+    d.alExcluir->trigger();
+    EXPECT_TRUE(ui().LastText().startsWith(u"Deseja excluir essa discriminação ?\r\n\r\nTipo: DIF\r\nNome: B\r\n"_s));
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
+    EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A"_s, u"215310011/2 C"_s}));
+}
+
+TEST_F(In20Janelas, TheDiscriminationDialog)
+{
+    Conta(kTributoA);
+    Saldo(kTributoA, 4, u"X"_s);
+    TTributo_SaldoModel m = linha(u"IRPJ"_s);
+    m.SetValue(u"dataAdesaoRefis"_s, QDate(2020, 6, 1));
+    m.SetValue(u"qtdeParcelas"_s, 10);
+    m.SetValue(u"qtdeParcelasDevidas"_s, 8);
+    m.SetValue(u"valorTotalFinanciado"_s, 90.0);
+    TFrmTributoSaldo d(m, kTributoA, true);
+    EXPECT_EQ(d.lblConta->text(), u"215310011 - Conta 215310011"_s);
+    EXPECT_FALSE(d.edtQtdeParcelas->isReadOnly());
+    d.edtValorSaldoTrim->setValue(1000);
+    d.edtValorPagoTrim->setValue(300);
+    d.edtValorAtualMone->setValue(15.5);
+    d.CalcularSaldoFinal();
+    EXPECT_EQ(d.edtValorSaldoFinalTrim->value(), 715.5);
+    d.edtDataAdesaoRefis->clear();
+    for (QAbstractSpinBox *c : std::initializer_list<QAbstractSpinBox *>{
+             d.edtQtdeParcelas, d.edtValorTotalFinanciado, d.edtValorTotalPago, d.edtQtdeParcelasDevidas,
+             d.edtQtdeParcelasPagas}) {
+        EXPECT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
+        EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(d.edtQtdeParcelas->value(), 0);
+    EXPECT_EQ(d.edtQtdeParcelasDevidas->value(), 0);
+    EXPECT_EQ(d.edtValorTotalFinanciado->value(), 0);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
+    EXPECT_EQ(d.Linha().AsInteger(u"qtdeParcelas"_s), 0);
+    EXPECT_EQ(d.Linha().AsInteger(u"Sequencia"_s), 5);
+    EXPECT_EQ(d.Linha().AsString(u"Id_Conta"_s), kTributoA);
+
+    TFrmTributoSaldo semConta(linha(u"Y"_s), u"999999999"_s, false);
+    EXPECT_EQ(semConta.lblConta->text(), u"999999999 - ?"_s);
+    semConta.edtNomeImposto->clear();
+    semConta.btnOK->click();
+    EXPECT_EQ(ui().History().back().kind, u"alert"_s);
+    EXPECT_EQ(semConta.result(), 0);
+}
+
+TEST_F(In20Janelas, TheLinkDialogNumbersEachAccountInListOrder)
+{
+    Conta(kTributoA);
+    Conta(kTributoB);
+    Saldo(kTributoA, 1, u"A1"_s);
+    Saldo(kTributoA, 2, u"A2"_s);
+    Saldo(kTributoB, 1, u"B1"_s);
+    TFrmIN20VincularConta d;
+    ASSERT_EQ(d.cxGrid->rowCount(), 3);
+    EXPECT_EQ(qobject_cast<QComboBox *>(d.cxGrid->cellWidget(0, 2))->currentText(), u"215310011 - Conta 215310011"_s);
+    d.SetConta(0, kTributoB);
+    d.btnOK->click();
+    EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A2"_s, u"216320011/1 A1"_s, u"216320011/2 B1"_s}));
+}
+
+TEST_F(In20Janelas, TheAccountSearchByQuarter)
+{
+    const QStringList todas = {u"215310011"_s, u"216320011"_s, u"236430011"_s};
+    struct Case {
+        const char16_t *trimestre;
+        QStringList contas;
+    };
+    for (const Case &c : {Case{u"201504", todas}, Case{u"201703", {u"216320011"_s, u"236430011"_s}},
+                          Case{u"201903", todas}}) {
+        const QString t = QString::fromUtf16(c.trimestre);
+        SCOPED_TRACE(t.toStdString());
+        AddQuarter(db, kOp, t);
+        Plano(t, {kTributoA, kTributoB, kTributoC, kNaoTributo});
+        SetCurrent(kOp, t);
+        const TFOLTRAPesquisaDef def = TFrmTributoConta::DefPesquisaConta();
+        auto q = KVData::CreateQuery();
+        q->SQL = QStringList{def.SQL};
+        for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
+            q->SetParam(it.key(), it.value());
+        q->Open(u"abrir a pesquisa"_s);
+        QStringList codigos;
+        for (; !q->Eof(); q->Next())
+            codigos << q->FieldByName(def.KeyField).toString();
+        codigos.sort();
+        EXPECT_EQ(codigos, c.contas);
+    }
+}
+
+TEST_F(In20Janelas, TheCopyDialog)
+{
+    AddQuarter(db, kOp, u"202302"_s);
+    SetCurrent(kOp, u"202302"_s);
+    {
+        TFrmCopiarIn20 d;
+        d.show();
+        EXPECT_EQ(d.edtTrimestreAtual->text(), u"2023/02"_s);
+        EXPECT_EQ(d.edtTrimestreAnterior->text(), u"2023/01"_s);
+        d.btnOK->click();
+        EXPECT_EQ(ui().LastText(), u"O Trimestre Anterior 2023/01 não está cadastrado."_s);
+        EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
+        EXPECT_EQ(d.result(), 0);
+    }
+    Conta(kTributoA, kTri, "1000");
+    db.exec({u"insert into tributo_saldo (id_operadora, id_trimestre, id_conta, sequencia, tipoimposto, nomeimposto, "
+             "qtdeparcelas, valortotalfinanciado, valortotalpago, qtdeparcelasdevidas, qtdeparcelaspagas, "
+             "valorsaldofinaltrim) values ('123456', '202301', '215310011', 1, 'DIF', 'IRPJ', 12, 500, 200, 10, 3, 400)"_s});
+    for (int vez = 0; vez < 2; ++vez) {
+        TFrmCopiarIn20 d;
+        d.show();
+        d.btnOK->click();
+        EXPECT_EQ(ui().LastText(), u"Os dados foram copiados com sucesso."_s);
+        EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
+        EXPECT_EQ(Contas(u"202302"_s), QStringList{u"215310011 1000.00 0.00 0.00 1000.00"_s});
+        EXPECT_EQ(db.texts(u"select qtdeparcelasdevidas || ' ' || qtdeparcelaspagas || ' ' || valortotalfinanciado || "
+                           "' ' || valortotalpago || ' ' || valorsaldotrim from tributo_saldo where id_trimestre = '202302'"_s),
+                  QStringList{u"7 0 0.00 0.00 400.00"_s});
+    }
+}
+
+TEST_F(In20Janelas, TheViewListsDeletesAndDisablesItsActions)
+{
+    {
+        TFrmIN20View v;
+        v.show();
+        EXPECT_FALSE(v.alEditar->isEnabled());
+        EXPECT_FALSE(v.alExcluir->isEnabled());
+        EXPECT_FALSE(v.alImprimir->isEnabled());
+    }
+    Conta(kTributoA);
+    Conta(u"999999999"_s);
+    Saldo(kTributoA, 1, u"X"_s);
+    TFrmIN20View v;
+    v.show();
+    ASSERT_EQ(v.cxGrid->model()->rowCount(), 2);
+    EXPECT_EQ(v.cxGrid->model()->index(0, 1).data().toString(), u"Conta 215310011"_s);
+    EXPECT_EQ(v.cxGrid->model()->index(1, 1).data().toString(), QString());
+    EXPECT_TRUE(v.alEditar->isEnabled());
+    EXPECT_TRUE(v.lblRodape->text().startsWith(u"Registro(s): 2"_s));
+    ui().QueueAnswer(KVMsg::IdYes);
+    v.alExcluir->trigger();
+    EXPECT_EQ(ui().LastText(), u"Deseja excluir este lançamento ?\r\nConta: 215310011"_s);
+    EXPECT_EQ(v.cxGrid->model()->rowCount(), 1);
+    EXPECT_EQ(Saldos(), QStringList{});
+}
+
+TEST_F(In20Janelas, TheImportWindowStoresOnlyAFileWithoutFailingLines)
+{
+    QTemporaryDir dir;
+    Conta(kTributoC);
+    {
+        TfrmImportaIN20 d;
+        d.btnOK->click();
+        EXPECT_EQ(ui().LastText(), u"O Arquivo não foi informado."_s);
+        d.edtNomeArquivo->setText(dir.filePath(u"nenhum.txt"_s));
+        d.btnOK->click();
+        EXPECT_EQ(ui().LastText(), u"Arquivo não encontrado."_s);
+        int erros = -1;
+        d.MostrarErros = [&](TImportaIN20 &imp) { erros = imp.Erros().GetErrorsCount(); };
+        d.edtNomeArquivo->setText(WriteFile(dir.filePath(u"ruim.txt"_s), "1;21531001;31/01/2023;1;0;0;1\r\n"));
+        d.btnOK->click();
+        EXPECT_EQ(erros, 1);
+        EXPECT_EQ(ui().LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
+        EXPECT_EQ(d.result(), 0);
+        d.edtNomeArquivo->setText(WriteFile(dir.filePath(u"curto.txt"_s), "1;215310011;31/01/2023\r\n"));
+        d.btnOK->click();
+        EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
+        EXPECT_EQ(d.result(), 0);
+    }
+    EXPECT_EQ(Contas(), QStringList{u"236430011 0.00 0.00 0.00 0.00"_s});
+    TfrmImportaIN20 d;
+    d.edtNomeArquivo->setText(WriteFile(dir.filePath(u"bom.txt"_s), "1;215310011;31/01/2023;1,00;0;0;1,00\r\n"));
+    d.btnOK->click();
+    EXPECT_EQ(ui().LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
+    EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
+    EXPECT_EQ(Contas(), QStringList{u"215310011 1.00 0.00 0.00 1.00"_s});
+}
+
+TEST_F(In20Janelas, TheNodeOpensTheViewOnA201703Quarter)
+{
+    AddQuarter(db, kOp, u"201703"_s);
+    Plano(u"201703"_s, {kTributoB});
+    Conta(kTributoB, u"201703"_s, "12.5");
+    SetCurrent(kOp, u"201703"_s);
+    FinancialViews::Register();
+    std::unique_ptr<QWidget> w(KVViewRegistry::Create(u"TFrmIN20View"_s));
+    auto *v = qobject_cast<TFrmIN20View *>(w.get());
+    ASSERT_NE(v, nullptr);
+    v->show();
+    EXPECT_EQ(v->windowTitle(), u"IN 20 - Cooperados"_s);
+    ASSERT_EQ(v->cxGrid->model()->rowCount(), 1);
+    EXPECT_EQ(v->cxGrid->model()->index(0, 6).data().toString(), u"12,50"_s);
+}
+
+} // namespace frm_in20_windows_test
