@@ -8,6 +8,7 @@
 #include "framework/report/kv_report_layout.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
