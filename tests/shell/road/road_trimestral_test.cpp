@@ -1,11 +1,18 @@
 // The quarterly filing as an accountant runs it at the deadline, without a window:
 // a new quarter through the registered creation service, the chart from the
 // reference folder, a trial balance of about 300 accounts through the five passes
-// of the import, the financial validation, the financial and registration XML with
+// of the import, the quadros of the 2016 layout filled through their classes, the
+// financial validation, the financial and registration XML with
 // their epilogue hashes, the schema check, the direct SOAP route to the loopback
 // server and the stored receipt read back. Then the same road with one fault at a
 // time.
 #include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "entities/quadros/ativo_imobiliario_entity.h"
+#include "financial/crc/creditos_debitos_crc_dao.h"
+#include "financial/crc/creditos_debitos_crc_entity.h"
+#include "financial/crc/fundos_investimentos_crc_dao.h"
+#include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "financial/profit_loss/lucro_prejuizo_quadro.h"
 #include "financial/financial_services.h"
 #include "framework/data/kv_data.h"
 #include "framework/net/kv_net_settings.h"
@@ -35,6 +42,7 @@
 #include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -111,6 +119,51 @@ protected:
     {
         return m_db.count(u"select count(*) from balancete where id_operadora = '%1' and id_trimestre = '%2'"_s.arg(
             kOperadora, m_trimestre));
+    }
+
+    // The quadros of the 2016 layout the validation asks for, filled through their own
+    // classes with amounts the road's trial balance agrees with: one property of the
+    // operator's own network, the two parcels of the credit-risk capital with nil
+    // amounts (a percentage is what fills the funds' row) and two profit-and-loss lines
+    // that cancel out, as group 256 does not move.
+    void PreencherQuadros()
+    {
+        TAtivo_Imobiliario imovel;
+        TAtivo_ImobiliarioModel &m = imovel.Model();
+        imovel.BLL().GetDefaultValues(m);
+        m.SetValue(u"id_operadora"_s, kOperadora);
+        m.SetValue(u"id_trimestre"_s, m_trimestre);
+        m.SetValue(u"id_rgi"_s, u"12345"_s);
+        m.SetValue(u"id_tipo_bem_imobiliario"_s, 3001);
+        m.SetValue(u"rede_propria"_s, u"S"_s);
+        m.SetValue(u"Assistencial"_s, u"S"_s);
+        m.SetValue(u"valor_contabil"_s, 100.0);
+        m.SetValue(u"endereco"_s, u"Rua A"_s);
+        m.SetValue(u"numero"_s, 10);
+        m.SetValue(u"cep"_s, u"01310100"_s);
+        m.SetValue(u"id_municipio"_s, 355030);
+        m.SetValue(u"tipo_ativo"_s, u"Próprio"_s);
+        m.SetValue(u"data_aquisicao"_s, QDate(2010, 5, 10));
+        ASSERT_TRUE(imovel.BLL().IsValid(m, true)) << imovel.BLL().GetAlertList().ToStringMessage().toStdString();
+        ASSERT_TRUE(imovel.DAL().Insert(m));
+
+        TFundosInvestimentosCRCEntity fundos;
+        fundos.ID_OPERADORA = kOperadora;
+        fundos.ID_TRIMESTRE = m_trimestre;
+        fundos.VL_CAMPO2 = TKVCurrency::FromInteger(50);
+        TFundosInvestimentosCRCDAO().Save(fundos);
+
+        TCreditosDebitosCRCEntity creditos;
+        creditos.ID_OPERADORA = kOperadora;
+        creditos.ID_TRIMESTRE = m_trimestre;
+        creditos.REGISTRO_ANS = u"654321"_s;
+        creditos.NOME = u"OPERADORA CONTRAPARTE S.A."_s;
+        TCreditosDebitosCRCDAO().Save(creditos);
+
+        TLucroPrejuizoQuadro lucro(kOperadora, m_trimestre);
+        lucro.Carregar();
+        lucro.GravarValor(u"LUCROS_DISTRIBUIDOS"_s, u"500"_s);
+        lucro.GravarValor(u"REVERSAO_RESERVAS"_s, u"500"_s);
     }
 
     std::optional<TAchadosValidacao> Validar()
@@ -198,10 +251,20 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         ASSERT_EQ(Importar(balancete.linhas), TResultadoImportacao::Concluida) << historico(m_door.ui());
         EXPECT_EQ(m_alertasImportacao, 0);
         EXPECT_EQ(Contas(), balancete.linhas.size());
+        if (c.esquema) {
+            ASSERT_NO_FATAL_FAILURE(PreencherQuadros());
+        }
 
         std::optional<TAchadosValidacao> achados = Validar();
         ASSERT_TRUE(achados.has_value()) << historico(m_door.ui());
         EXPECT_EQ(achados->Erros, 0) << Achados(*achados, QString()).join(u'\n').toStdString();
+        if (c.esquema) {
+            const QString avisos = Achados(*achados, QString()).join(u'\n');
+            for (const QString &quadro : {u"Ativo Imobiliário"_s, u"Fundos Investimentos CRC"_s, u"Créditos e Débitos CRC"_s,
+                                          u"Lucro ou Prejuízo"_s})
+                EXPECT_FALSE(avisos.contains(u"uadro "_s + quadro)) << quadro.toStdString() << '\n' << avisos.toStdString();
+            EXPECT_FALSE(avisos.contains(u"Lucros ou Prejuizos"_s)) << avisos.toStdString();
+        }
         // The imported trial balance was checked again on the way and is now marked validated.
         EXPECT_EQ(m_db.scalar(u"select ValidouBalancete from operadora where id_trimestre = '%1'"_s.arg(m_trimestre)), u"S"_s);
 
