@@ -59,8 +59,7 @@ const QStringList &NaoConstruidos()
     static const QStringList nomes = {
         // Windows of the monthly edition opened by name.
         V::TFluxoCaixaMensalView, V::TBalanceteMensalImportaView, V::TBalanceteMensalExportaView,
-        V::TDemonstrativoMensalRelatorioView, V::TValidaCompetenciaMensalView, V::TXmlMensalEnviaView,
-        V::TXmlMensalImportaView, V::TOpcaoMensalView,
+        V::TDemonstrativoMensalRelatorioView, V::TValidaCompetenciaMensalView,
         // Views of the main window's actions.
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.

@@ -2,9 +2,15 @@
 
 #include "framework/ui/kv_view_router.h"
 #include "monthly/ui/main/main_mensal_view.h"
+#include "monthly/ui/options/opcao_mensal_view.h"
+#include "monthly/ui/xml/xml_mensal_envia_view.h"
+#include "monthly/ui/xml/xml_mensal_importa_view.h"
 #include "shell/core/diops_view_names.h"
 
 void MonthlyViews::Register()
 {
     KVViewRegistry::RegisterClass<TMainMensalView>(DiopsViews::TMainMensalView);
+    KVViewRegistry::RegisterClass<TXmlMensalEnviaView>(DiopsViews::TXmlMensalEnviaView);
+    KVViewRegistry::RegisterClass<TXmlMensalImportaView>(DiopsViews::TXmlMensalImportaView);
+    KVViewRegistry::RegisterClass<TOpcaoMensalView>(DiopsViews::TOpcaoMensalView);
 }

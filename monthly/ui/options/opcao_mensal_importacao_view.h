@@ -1,0 +1,16 @@
+#pragma once
+// The page of the monthly options: the import and validation choices, shown unticked.
+// Nothing reads or stores them.
+#include "framework/ui/kv_frm_form.h"
+
+class QCheckBox;
+
+class TOpcaoMensalImportacaoView : public TKVfrmForm {
+    Q_OBJECT
+public:
+    explicit TOpcaoMensalImportacaoView(QWidget *parent = nullptr);
+
+    QCheckBox *chkImportarSemValidarSinais = nullptr;
+    QCheckBox *chkNaoValidarNoEnvio = nullptr;
+    QCheckBox *chkValidarSaldosIniciais = nullptr;
+};

@@ -1,0 +1,43 @@
+#include "monthly/ui/options/opcao_mensal_view.h"
+
+#include "framework/ui/kv_windows_widgets.h"
+#include "monthly/ui/options/opcao_mensal_importacao_view.h"
+
+#include <QHBoxLayout>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+TOpcaoMensalView::TOpcaoMensalView(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setObjectName(u"TOpcaoMensalView"_s);
+    setWindowTitle(u"Opções DIOPS Mensal"_s);
+    resize(620, 340);
+    auto *linha = new QHBoxLayout(ClientArea());
+    linha->setContentsMargins(0, 0, 0, 0);
+    tvOpcoes = new QTreeWidget(ClientArea());
+    tvOpcoes->setObjectName(u"tvOpcoes"_s);
+    tvOpcoes->setHeaderHidden(true);
+    tvOpcoes->setFixedWidth(160);
+    KVWindows::ConfigureMainTreeView(tvOpcoes);
+    for (const QString &no : {u"Importação"_s, u"Validação"_s, u"Relatório"_s})
+        new QTreeWidgetItem(tvOpcoes, {no});
+    linha->addWidget(tvOpcoes);
+    pnlPagina = new QWidget(ClientArea());
+    pnlPagina->setObjectName(u"pnlPagina"_s);
+    linha->addWidget(pnlPagina, 1);
+}
+
+void TOpcaoMensalView::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    if (FMostrado)
+        return;
+    FMostrado = true;
+    if (!tvOpcoes->currentItem())
+        tvOpcoes->setCurrentItem(tvOpcoes->topLevelItem(0));
+    // The three nodes share one page; choosing another node leaves it as it is.
+    const QString no = tvOpcoes->currentItem()->text(0).toLower();
+    if (no == u"importação"_s || no == u"validação"_s || no == u"relatório"_s)
+        KVWindows::ShowFormInPanel<TOpcaoMensalImportacaoView>(pnlPagina);
+}

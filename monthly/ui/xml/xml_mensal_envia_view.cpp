@@ -1,0 +1,330 @@
+#include "monthly/ui/xml/xml_mensal_envia_view.h"
+
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/kv_view_router.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/period/competencia_mensal_vo.h"
+#include "monthly/period/opcao_mensal_dao.h"
+#include "monthly/ui/xml/xml_mensal_envia_controller.h"
+#include "monthly/xml/xml_mensal_envio.h"
+#include "monthly/xml/xml_mensal_gera_service.h"
+#include "shell/core/diops_view_names.h"
+#include "transmission/direct/zq_envia_diops_api.h"
+#include "transmission/java/zq_envia_diops_java.h"
+#include "transmission/receipt/zq_envia_diops_recibo.h"
+#include "transmission/settings/zq_transmissao_settings.h"
+#include "xml/ui/xml_primeira_exibicao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMensalCrLf = u"\r\n"_s;
+
+// Removes the send's XML file when the click ends, however it ends, unless kept.
+class TApagaXmlMensal {
+public:
+    TApagaXmlMensal(const QString &arquivo, const bool &manter) : m_arquivo(arquivo), m_manter(manter) {}
+    ~TApagaXmlMensal()
+    {
+        if (!m_manter && !m_arquivo.isEmpty())
+            QFile::remove(m_arquivo);
+    }
+    TApagaXmlMensal(const TApagaXmlMensal &) = delete;
+    TApagaXmlMensal &operator=(const TApagaXmlMensal &) = delete;
+
+private:
+    const QString &m_arquivo;
+    const bool &m_manter;
+};
+
+// The buttons stay disabled (and the window open) while a click runs; the password
+// is overwritten when it ends.
+class TCliqueXmlMensal {
+public:
+    TCliqueXmlMensal(QString &senha, std::initializer_list<QWidget *> botoes) : m_senha(senha), m_botoes(botoes)
+    {
+        for (QWidget *b : m_botoes)
+            b->setEnabled(false);
+    }
+    ~TCliqueXmlMensal()
+    {
+        m_senha.fill(u' ');
+        m_senha.clear();
+        for (QWidget *b : m_botoes)
+            b->setEnabled(true);
+    }
+    TCliqueXmlMensal(const TCliqueXmlMensal &) = delete;
+    TCliqueXmlMensal &operator=(const TCliqueXmlMensal &) = delete;
+
+private:
+    QString &m_senha;
+    std::vector<QWidget *> m_botoes;
+};
+
+// A window of the transmission by its registered name, or null after saying so.
+std::unique_ptr<QDialog> janelaXmlMensal(QLatin1StringView nome, const QString &titulo)
+{
+    if (KVViewRegistry::IsRegistered(nome))
+        return TKVViewRouter::CreateDialog(nome);
+    KVWindows::MessageBox(u"A janela \"%1\" não está disponível nesta versão do programa."_s.arg(titulo),
+                          u"Atenção"_s, KVMsg::IconWarning);
+    return nullptr;
+}
+
+} // namespace
+
+TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
+    : TKVfrmDialog(parent), FXSEnviaDIOPSJava(std::make_unique<TZQEnviaDIOPSJava>()),
+      FController(std::make_unique<TXmlMensalEnviaController>())
+{
+    setObjectName(u"TXmlMensalEnviaView"_s);
+    setWindowTitle(u"Enviar DIOPS Mensal para ANS"_s);
+    resize(560, 300);
+
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(12, 10, 12, 6);
+
+    auto *titulo = new QLabel(u"Enviar utilizando "_s, ClientArea());
+    titulo->setStyleSheet(u"font-weight: bold;"_s);
+    area->addWidget(titulo);
+    rbApiLocal = new QRadioButton(u"KELVORA Native API (não precisa do JAVA)"_s, ClientArea());
+    rbApiLocal->setObjectName(u"rbApiLocal"_s);
+    area->addWidget(rbApiLocal);
+    auto *linhaJava = new QHBoxLayout;
+    rbJava = new QRadioButton(u"JAVA "_s, ClientArea());
+    rbJava->setObjectName(u"rbJava"_s);
+    lblJavaVersao = new QLabel(u"?"_s, ClientArea());
+    lblJavaVersao->setObjectName(u"lblJavaVersao"_s);
+    lblJavaVersao->setWordWrap(true);
+    linhaJava->addWidget(rbJava);
+    linhaJava->addWidget(lblJavaVersao, 1);
+    area->addLayout(linhaJava);
+    area->addSpacing(8);
+
+    auto *grade = new QGridLayout;
+    grade->addWidget(new QLabel(u"Competência"_s, ClientArea()), 0, 0);
+    edtCompetencia = new QLineEdit(ClientArea());
+    edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    edtCompetencia->setReadOnly(true);
+    edtCompetencia->setAlignment(Qt::AlignCenter);
+    edtCompetencia->setFocusPolicy(Qt::NoFocus);
+    edtCompetencia->setMaximumWidth(90);
+    grade->addWidget(edtCompetencia, 0, 1, Qt::AlignLeft);
+    grade->addWidget(new QLabel(u"Pasta para salvar o recibo "_s, ClientArea()), 1, 0);
+    auto *linhaPasta = new QHBoxLayout;
+    edtPastaSalvar = new QLineEdit(ClientArea());
+    edtPastaSalvar->setObjectName(u"edtPastaSalvar"_s);
+    btnPastaSalvar = new QToolButton(ClientArea());
+    btnPastaSalvar->setObjectName(u"btnPastaSalvar"_s);
+    btnPastaSalvar->setText(u"..."_s);
+    linhaPasta->addWidget(edtPastaSalvar, 1);
+    linhaPasta->addWidget(btnPastaSalvar);
+    grade->addLayout(linhaPasta, 1, 1);
+    grade->setColumnStretch(1, 1);
+    area->addLayout(grade);
+    area->addStretch(1);
+
+    // The proxy button sits on the button row, at its left.
+    btnProxy = new QPushButton(u"&Proxy..."_s, pnLeft);
+    btnProxy->setObjectName(u"btnProxy"_s);
+    btnProxy->setMinimumSize(71, 25);
+    btnProxy->setAutoDefault(false);
+    if (auto *linha = qobject_cast<QHBoxLayout *>(pnLeft->layout())) {
+        linha->setContentsMargins(8, 0, 8, 0);
+        linha->insertWidget(0, btnProxy);
+    }
+
+    connect(btnPastaSalvar, &QToolButton::clicked, this, [this] { btnPastaSalvarClick(); });
+    connect(btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
+}
+
+TXmlMensalEnviaView::~TXmlMensalEnviaView() { FSenhaANS.fill(u' '); }
+
+void TXmlMensalEnviaView::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    XmlPrimeiraExibicao::Executar(*this, FMostrado, [this] { FormShow(); });
+}
+
+void TXmlMensalEnviaView::FormShow()
+{
+    rbApiLocal->setChecked(true);
+    edtCompetencia->setText(TCompetenciaMensalVO(TCompetenciaMensalDAO::CompetenciaAtual().mid(6, 6)).GetMaskedValue());
+    VerificarJava();
+    edtPastaSalvar->setText(TOpcaoMensalDAO().GetUltimaPasta());
+    edtPastaSalvar->setFocus();
+}
+
+void TXmlMensalEnviaView::VerificarJava()
+{
+    lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(*FXSEnviaDIOPSJava, FJavaUtilizavel));
+    if (!FJavaUtilizavel)
+        lblJavaVersao->setStyleSheet(u"color: red;"_s);
+    rbJava->setEnabled(FJavaUtilizavel);
+}
+
+void TXmlMensalEnviaView::btnPastaSalvarClick()
+{
+    const QString pasta = QFileDialog::getExistingDirectory(this, u"Pasta dos arquivos XML e Recibos"_s,
+                                                            edtPastaSalvar->text());
+    if (!pasta.isEmpty())
+        edtPastaSalvar->setText(QDir::toNativeSeparators(pasta));
+}
+
+void TXmlMensalEnviaView::btnProxyClick()
+{
+    try {
+        FController->MostrarProxyView();
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TXmlMensalEnviaView::done(int result)
+{
+    // Closing waits for a send under way (the waiting loop processes window events).
+    if (!btnCancel->isEnabled())
+        return;
+    TKVfrmDialog::done(result);
+}
+
+void TXmlMensalEnviaView::btnOKClick()
+{
+    const TCliqueXmlMensal clique(FSenhaANS, {btnOK, btnCancel, btnProxy});
+    try {
+        Enviar();
+    } catch (const EKVError &e) {
+        KVUserInterface::Current().ShowGlobalError(e.message());
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TXmlMensalEnviaView::Enviar()
+{
+    const QString pasta = KVString::Trim(edtPastaSalvar->text());
+    const QString recusa = XmlMensalEnvio::ValidarPasta(pasta);
+    if (!recusa.isEmpty()) {
+        KVWindows::MessageBox(recusa, u"Atenção"_s, KVMsg::IconWarning);
+        edtPastaSalvar->setFocus();
+        return;
+    }
+    TOpcaoMensalDAO opcao;
+    opcao.InsertDefault();
+    opcao.SetUltimaPasta(pasta);
+    if (!PedirSenha())
+        return;
+
+    FArquivoXML.clear();
+    FConteudoXML.clear();
+    FManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
+    // Whatever happens from here on, the file does not outlive the click unless kept.
+    const TApagaXmlMensal apaga(FArquivoXML, FManterArquivoXML);
+    Gerar(pasta);
+    FXSEnviaDIOPSJava->ManterArquivoXML = FManterArquivoXML;
+
+    TZQEnviaDIOPSRequest request = XmlMensalEnvio::PreencherRequest(TCompetenciaMensalDAO::CompetenciaAtual(),
+                                                                    FArquivoXML, FConteudoXML, pasta, FSenhaANS);
+    const TZQEnviaDIOPSResponse response = EnviarPelaRota(request);
+    request.SenhaANS.fill(u' ');
+    request.Proxy.Senha.fill(u' ');
+    if (!FManterArquivoXML)
+        QFile::remove(FArquivoXML);
+    MostrarResposta(response);
+}
+
+bool TXmlMensalEnviaView::PedirSenha()
+{
+    std::unique_ptr<QDialog> senha = janelaXmlMensal(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s);
+    if (!senha || senha->exec() != KVModalResult::mrOk)
+        return false;
+    QString digitada = senha->property("Senha").toString();
+    FSenhaANS = KVString::Trim(digitada);
+    digitada.fill(u' ');
+    return !FSenhaANS.isEmpty();
+}
+
+void TXmlMensalEnviaView::Gerar(const QString &pasta)
+{
+    TKVFrmProgress progresso(this);
+    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
+    progresso.SetCaption(u"Gerando arquivo XML Mensal"_s);
+    progresso.CanCancel = false;
+    progresso.ShowProgress = false;
+    progresso.ShowAnimateImage = true;
+    progresso.SetText(u"Gerando arquivo XML Mensal"_s);
+    progresso.setWindowModality(Qt::ApplicationModal);
+    progresso.show();
+    QCoreApplication::processEvents();
+    TXmlMensalGeraService service(TCompetenciaMensalDAO::CompetenciaAtual(), pasta);
+    service.GerarXml();
+    service.SalvarArquivo();
+    FArquivoXML = service.GetNomeArquivoXml();
+    FConteudoXML = service.GetConteudoStr();
+}
+
+TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
+{
+    // The busy window only animates; the send does not depend on it.
+    std::unique_ptr<QWidget> ocupado;
+    if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
+        ocupado.reset(TKVViewRouter::CreateView(DiopsViews::TFrmCircularProgress));
+        ocupado->setAttribute(Qt::WA_DeleteOnClose, false);
+        ocupado->setWindowTitle(u"Enviando XML..."_s);
+        ocupado->show();
+        QCoreApplication::processEvents();
+    }
+    if (rbJava->isChecked() && rbJava->isEnabled())
+        return FXSEnviaDIOPSJava->EnviarDIOPS(request);
+    return ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] { QCoreApplication::processEvents(); });
+}
+
+void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
+{
+    if (response.Enviado) {
+        if (KVWindows::MessageBox(response.Retorno + kMensalCrLf + kMensalCrLf +
+                                      u"Deseja visualizar o recibo de entrega ?"_s,
+                                  u"Arquivo enviado"_s, KVMsg::IconWarning | KVMsg::YesNo) == KVMsg::IdYes)
+            MostrarRecibo(response);
+        return;
+    }
+    if (!response.Retorno.isEmpty())
+        KVWindows::MessageBox(u"Resposta do Servidor da ANS: "_s + kMensalCrLf + kMensalCrLf + response.Retorno,
+                              u"Erro no envio"_s, KVMsg::IconStop);
+}
+
+void TXmlMensalEnviaView::MostrarRecibo(const TZQEnviaDIOPSResponse &response)
+{
+    if (response.ArquivoRecibo.isEmpty()) {
+        KVWindows::MessageBox(u"Não foi possível encontrar o arquivo de Recibo na pasta"_s + kMensalCrLf +
+                                  edtPastaSalvar->text(),
+                              u"Erro ao localizar arquivo"_s, KVMsg::IconWarning);
+        return;
+    }
+    TZQEnviaDIOPSRecibo recibo;
+    recibo.CriarSubpastas(response.PastaRecibo);
+    recibo.ExtrairImagens(response.PastaRecibo);
+    if (auto w = janelaXmlMensal(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s)) {
+        w->setProperty("FileName", response.ArquivoRecibo);
+        w->exec();
+    }
+}

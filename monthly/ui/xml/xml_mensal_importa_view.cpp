@@ -1,0 +1,66 @@
+#include "monthly/ui/xml/xml_mensal_importa_view.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_windows.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TXmlMensalImportaView::TXmlMensalImportaView(QWidget *parent) : TKVfrmDialogWH(parent)
+{
+    setObjectName(u"TXmlMensalImportaView"_s);
+    setWindowTitle(u"Importar arquivo XML Mensal"_s);
+    SetTextHeader(u"Esta rotina irá importar os dados a partir de um arquivo do DIOPS XML Mensal.<br><br>"
+                  u"Atenção: todos os dados serão substituídos !"_s);
+    SetImageHeader(u"KV_IMPORTXMLFILE32"_s);
+    resize(544, 260);
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(12, 10, 12, 6);
+    area->addWidget(new QLabel(u"Informe o nome do arquivo XML Mensal"_s, ClientArea()));
+    auto *linha = new QHBoxLayout;
+    edtNomeArquivo = new QLineEdit(ClientArea());
+    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
+    btnProcurar = new QToolButton(ClientArea());
+    btnProcurar->setObjectName(u"btnProcurar"_s);
+    btnProcurar->setText(u"..."_s);
+    linha->addWidget(edtNomeArquivo, 1);
+    linha->addWidget(btnProcurar);
+    area->addLayout(linha);
+    area->addStretch(1);
+    connect(btnProcurar, &QToolButton::clicked, this, [this] { btnProcurarClick(); });
+}
+
+void TXmlMensalImportaView::showEvent(QShowEvent *event)
+{
+    TKVfrmDialogWH::showEvent(event);
+    edtNomeArquivo->setFocus();
+}
+
+void TXmlMensalImportaView::btnProcurarClick()
+{
+    const QString nome = KVWindows::OpenDialog(u"Arquivos XML|*.xml|Todos os arquivos|*.*"_s, QString(),
+                                               QFileInfo(edtNomeArquivo->text()).absolutePath(), u"Abrir"_s,
+                                               edtNomeArquivo->text());
+    if (!nome.isEmpty())
+        edtNomeArquivo->setText(nome);
+    edtNomeArquivo->setFocus();
+}
+
+void TXmlMensalImportaView::btnOKClick()
+{
+    const QString nome = KVString::Trim(edtNomeArquivo->text());
+    if (nome.isEmpty())
+        KVWindows::MessageBox(u"Informe o nome do arquivo para importar."_s, u"Atenção"_s, KVMsg::IconWarning);
+    else if (QFileInfo(nome).isFile())
+        KVWindows::MessageBox(u"Ocorreu um erro ao tentar ler o arquivo XML."_s, u"Atenção"_s, KVMsg::IconWarning);
+    else
+        KVWindows::MessageBox(u"O arquivo informado não existe."_s, u"Atenção"_s, KVMsg::IconWarning);
+    // Nothing was imported: the window closes without OK.
+    done(KVModalResult::mrCancel);
+}

@@ -1,0 +1,70 @@
+#include "monthly/xml/xml_mensal_envio.h"
+
+#include "entities/registration/opcao_entity.h"
+#include "framework/data/kv_structs.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "transmission/java/zq_envia_diops_java.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace XmlMensalEnvio {
+
+QString ValidarPasta(const QString &pasta)
+{
+    const QString nome = KVString::Trim(pasta);
+    if (nome.isEmpty())
+        return u"Informe o nome da pasta para salvar os arquivos."_s;
+    if (!QFileInfo(nome).isDir())
+        return u"A pasta informada não existe.\r\n"_s + nome;
+    return QString();
+}
+
+TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
+                                      const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS)
+{
+    const TCompetenciaMensalEntity periodo = TCompetenciaMensalDAO().GetById(CompetenciaMensalID);
+    if (periodo.Fid.isEmpty())
+        throw EKVError(u"A Competência solicitada, não existe: "_s + CompetenciaMensalID);
+    TZQEnviaDIOPSRequest request;
+    request.TipoXML = XMLMensal;
+    request.Trimestre = CompetenciaMensalID.mid(6, 6);
+    request.ArquivoXML = ArquivoXML;
+    request.ConteudoXML = ConteudoXML;
+    request.PastaRecibo = PastaRecibo;
+    request.UsuarioANS = periodo.Fcnpj.left(8);
+    request.SenhaANS = KVString::Trim(SenhaANS);
+    request.RegistroANS = CompetenciaMensalID.left(6);
+    request.RazaoSocial = periodo.Fnome;
+    TKVProxyServerStruct proxy;
+    TOpcaoDAL().ConfigurarProxy(proxy);
+    request.Proxy.UsarProxy = proxy.EnableProxy;
+    if (proxy.EnableProxy) {
+        request.Proxy.Servidor = proxy.Host;
+        request.Proxy.Porta = proxy.Port;
+        request.Proxy.Usuario = proxy.Username;
+        request.Proxy.Senha = proxy.Password;
+    }
+    proxy.Password.fill(u' ');
+    return request;
+}
+
+QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel)
+{
+    QString motivo;
+    utilizavel = java.Disponivel(&motivo);
+    const TZQJVMRegistry &jvm = java.JVM();
+    if (utilizavel)
+        return u" (JVM: "_s + jvm.DLL() + u"  Versão: "_s + jvm.Version() + u") "_s;
+    if (jvm.DLL().isEmpty())
+        return u" (Não instalada, necessária versão 1.8 ou superior do JAVA) "_s;
+    if (!jvm.VersaoSuportada())
+        return u" (Versão "_s + jvm.Version() + u" instalada, não é compatível) "_s;
+    // A runtime that would do, but the regulator's client is not installed as it must be.
+    return u" ("_s + motivo + u") "_s;
+}
+
+} // namespace XmlMensalEnvio

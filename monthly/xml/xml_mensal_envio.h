@@ -1,0 +1,24 @@
+#pragma once
+// What the monthly sending window decides without drawing: whether the folder can
+// take the files, the send request of a period, and what the Java route's label says.
+#include "transmission/request/zq_envia_diops_types.h"
+
+#include <QString>
+
+class TZQEnviaDIOPSJava;
+
+namespace XmlMensalEnvio {
+
+// Empty when the folder exists, else the message for the user.
+QString ValidarPasta(const QString &pasta);
+
+// The request of one send of the period: kind XMLMensal, its month yyyymm, the user (the
+// first 8 characters of the period's CNPJ), registration and name of the period, the
+// proxy of the options row (its password decoded). Raises EKVError for a missing period.
+TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const QString &ArquivoXML,
+                                      const QString &ConteudoXML, const QString &PastaRecibo, const QString &SenhaANS);
+
+// The runtime and version of the Java route, or why it cannot be used; utilizavel tells which.
+QString DescricaoJava(const TZQEnviaDIOPSJava &java, bool &utilizavel);
+
+} // namespace XmlMensalEnvio

@@ -1,0 +1,67 @@
+// The monthly XML import window, whose import is not built: OK says why nothing was
+// imported, closes without OK, and leaves the database as it was.
+#include "monthly/ui/xml/xml_mensal_importa_view.h"
+
+#include "tests/support/test_files.h"
+#include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace xml_mensal_importa_view_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+class ImportaMensal : public MensalTest {};
+
+TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
+{
+    CriarPeriodoComPlano();
+    TempFolder pasta;
+    const QString existente = WriteFile(pasta.file(u"mensal.xml"_s), "<diops/>");
+    const int periodos = db.rowCount(u"competencia_mensal"_s);
+    const int contas = db.rowCount(u"balancete_mensal"_s);
+    const struct {
+        QString arquivo;
+        QString texto;
+    } casos[] = {
+        {u"  "_s, u"Informe o nome do arquivo para importar."_s},
+        {existente, u"Ocorreu um erro ao tentar ler o arquivo XML."_s},
+        {pasta.file(u"ausente.xml"_s), u"O arquivo informado não existe."_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        door.ui().ClearHistory();
+        TXmlMensalImportaView w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        int resultado = -1;
+        WhenModalThenClose([&](QWidget *) {
+            w.edtNomeArquivo->setText(c.arquivo);
+            w.btnOK->click();
+        });
+        resultado = w.exec();
+        EXPECT_NE(resultado, 1);
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(door.ui().History().size(), 1u);
+        EXPECT_EQ(door.ui().History().front().text, c.texto);
+    }
+    EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), periodos);
+    EXPECT_EQ(db.rowCount(u"balancete_mensal"_s), contas);
+}
+
+TEST_F(ImportaMensal, TheBrowseButtonPutsTheChosenFileInTheEdit)
+{
+    TXmlMensalImportaView w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(w.windowTitle(), u"Importar arquivo XML Mensal"_s);
+    door.ui().QueueFileName(u"/tmp/escolhido.xml"_s);
+    w.btnProcurar->click();
+    EXPECT_EQ(w.edtNomeArquivo->text(), u"/tmp/escolhido.xml"_s);
+}
+
+} // namespace xml_mensal_importa_view_test
