@@ -98,7 +98,7 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
 {
     setObjectName(u"TXmlMensalEnviaView"_s);
     setWindowTitle(u"Enviar DIOPS Mensal para ANS"_s);
-    resize(560, 300);
+    resize(560, 230);
 
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 6);

@@ -19,7 +19,7 @@ TXmlMensalImportaView::TXmlMensalImportaView(QWidget *parent) : TKVfrmDialogWH(p
     SetTextHeader(u"Esta rotina irá importar os dados a partir de um arquivo do DIOPS XML Mensal.<br><br>"
                   u"Atenção: todos os dados serão substituídos !"_s);
     SetImageHeader(u"KV_IMPORTXMLFILE32"_s);
-    resize(544, 260);
+    resize(544, 220);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 6);
     area->addWidget(new QLabel(u"Informe o nome do arquivo XML Mensal"_s, ClientArea()));

@@ -19,6 +19,7 @@
 #include "transmission/settings/zq_transmissao_settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,7 @@ struct TRoteiroMensal {
     int senhas = 0;
     bool senhaOK = true;
     QStringList recibos;
+    int ocupados = 0;
 };
 TRoteiroMensal g_mensal;
 
@@ -61,6 +64,11 @@ public:
         g_mensal.recibos << property("FileName").toString();
         return 2;
     }
+};
+
+class TOcupadoMensalStandIn : public QWidget {
+public:
+    TOcupadoMensalStandIn() { ++g_mensal.ocupados; }
 };
 
 bool mostrou(TKVScriptedUserInterface &ui, const QString &caption, const QString &parte = QString())
@@ -266,6 +274,41 @@ TEST_F(EnviaMensal, TheServersRefusalIsShownAndTheFileRemoved)
     enviar();
     EXPECT_TRUE(mostrou(door.ui(), u"Erro no envio"_s, u"Periodo ja entregue"_s)) << historico(door.ui());
     EXPECT_TRUE(arquivosXML().isEmpty());
+}
+
+TEST_F(EnviaMensal, WhileTheWorkerSendsTheBusyWindowIsShownAndTheWindowWaits)
+{
+    TSoapServer server(u"slow"_s);
+    ASSERT_TRUE(server.ok());
+    KVViewRegistry::RegisterClass<TOcupadoMensalStandIn>(DiopsViews::TFrmCircularProgress);
+    int ticks = 0;
+    bool esperando = false;
+    bool ocupadoVisivel = false;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        // Esc while the worker sends: the window waits for it.
+        if (++ticks == 3 && view) {
+            SendKey(view.get(), Qt::Key_Escape);
+            esperando = view->isVisible() && !view->btnOK->isEnabled() && !view->btnCancel->isEnabled();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (dynamic_cast<TOcupadoMensalStandIn *>(w) && w->isVisible())
+                    ocupadoVisivel = true;
+        }
+    });
+    relogio.start(100);
+    enviar();
+    relogio.stop();
+    KVViewRegistry::UnRegisterClass(DiopsViews::TFrmCircularProgress);
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(ocupadoVisivel);
+    EXPECT_EQ(g_mensal.ocupados, 1);
+    EXPECT_TRUE(mostrou(door.ui(), u"Arquivo enviado"_s)) << historico(door.ui());
+    // Gone with the send.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<TOcupadoMensalStandIn *>(w) && w->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->btnOK->isEnabled());
 }
 
 TEST_F(EnviaMensal, TheJavaRouteSendsTheWrittenFileThroughTheClientAndRemovesIt)
