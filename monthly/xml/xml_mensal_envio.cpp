@@ -1,11 +1,10 @@
 #include "monthly/xml/xml_mensal_envio.h"
 
-#include "entities/registration/opcao_entity.h"
-#include "framework/data/kv_structs.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "transmission/java/zq_envia_diops_java.h"
+#include "transmission/proxy/zq_proxy_opcao.h"
 
 #include <QFileInfo>
 
@@ -39,16 +38,7 @@ TZQEnviaDIOPSRequest PreencherRequest(const QString &CompetenciaMensalID, const 
     request.SenhaANS = KVString::Trim(SenhaANS);
     request.RegistroANS = CompetenciaMensalID.left(6);
     request.RazaoSocial = periodo.Fnome;
-    TKVProxyServerStruct proxy;
-    TOpcaoDAL().ConfigurarProxy(proxy);
-    request.Proxy.UsarProxy = proxy.EnableProxy;
-    if (proxy.EnableProxy) {
-        request.Proxy.Servidor = proxy.Host;
-        request.Proxy.Porta = proxy.Port;
-        request.Proxy.Usuario = proxy.Username;
-        request.Proxy.Senha = proxy.Password;
-    }
-    proxy.Password.fill(u' ');
+    request.Proxy = ZQProxyOpcao::ProxyDoEnvio();
     return request;
 }
 

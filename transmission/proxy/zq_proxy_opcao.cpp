@@ -2,6 +2,7 @@
 
 #include "entities/model/kv_entity_mananger.h"
 #include "entities/registration/opcao_entity.h"
+#include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -31,5 +32,21 @@ bool Validar(const TOpcaoModel &row, TKVAlertList &alerts)
 }
 
 void Gravar(TOpcaoModel &row) { TOpcaoDAL().InsertOrUpdate(row); }
+
+TZQEnviaDIOPSProxy ProxyDoEnvio()
+{
+    TKVProxyServerStruct proxy;
+    TOpcaoDAL().ConfigurarProxy(proxy);
+    TZQEnviaDIOPSProxy envio;
+    envio.UsarProxy = proxy.EnableProxy;
+    if (proxy.EnableProxy) {
+        envio.Servidor = proxy.Host;
+        envio.Porta = proxy.Port;
+        envio.Usuario = proxy.Username;
+        envio.Senha = proxy.Password;
+    }
+    proxy.Password.fill(u' ');
+    return envio;
+}
 
 } // namespace ZQProxyOpcao

@@ -3,6 +3,7 @@
 // ProxyPorta, ProxyUsuario, ProxySenha), as the proxy dialog and the options
 // dialog edit and check them.
 #include "entities/registration/opcao_base_entity.h"
+#include "transmission/request/zq_envia_diops_types.h"
 
 class TKVAlertList;
 
@@ -15,5 +16,8 @@ bool Abrir(TOpcaoModel &row);
 bool Validar(const TOpcaoModel &row, TKVAlertList &alerts);
 // Inserts or updates the row (the password is stored protected).
 void Gravar(TOpcaoModel &row);
+// The proxy of a send as the options row holds it, its password decoded; UsarProxy
+// false (and nothing else filled) when the row is missing or the proxy is off.
+TZQEnviaDIOPSProxy ProxyDoEnvio();
 
 } // namespace ZQProxyOpcao

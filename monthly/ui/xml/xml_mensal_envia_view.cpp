@@ -15,7 +15,7 @@
 #include "shell/core/diops_view_names.h"
 #include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
-#include "transmission/receipt/zq_envia_diops_recibo.h"
+#include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/ui/xml_primeira_exibicao.h"
 
@@ -36,25 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kMensalCrLf = u"\r\n"_s;
-
-// Removes the send's XML file when the click ends, however it ends, unless kept.
-class TApagaXmlMensal {
-public:
-    TApagaXmlMensal(const QString &arquivo, const bool &manter) : m_arquivo(arquivo), m_manter(manter) {}
-    ~TApagaXmlMensal()
-    {
-        if (!m_manter && !m_arquivo.isEmpty())
-            QFile::remove(m_arquivo);
-    }
-    TApagaXmlMensal(const TApagaXmlMensal &) = delete;
-    TApagaXmlMensal &operator=(const TApagaXmlMensal &) = delete;
-
-private:
-    const QString &m_arquivo;
-    const bool &m_manter;
-};
 
 // The buttons stay disabled (and the window open) while a click runs; the password
 // is overwritten when it ends.
@@ -238,7 +219,7 @@ void TXmlMensalEnviaView::Enviar()
     FConteudoXML.clear();
     FManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
     // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TApagaXmlMensal apaga(FArquivoXML, FManterArquivoXML);
+    const TZQApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
     Gerar(pasta);
     FXSEnviaDIOPSJava->ManterArquivoXML = FManterArquivoXML;
 
@@ -300,29 +281,8 @@ TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &
 
 void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {
-    if (response.Enviado) {
-        if (KVWindows::MessageBox(response.Retorno + kMensalCrLf + kMensalCrLf +
-                                      u"Deseja visualizar o recibo de entrega ?"_s,
-                                  u"Arquivo enviado"_s, KVMsg::IconWarning | KVMsg::YesNo) == KVMsg::IdYes)
-            MostrarRecibo(response);
+    if (!ZQEnviaDIOPSResposta::Informar(response, edtPastaSalvar->text()))
         return;
-    }
-    if (!response.Retorno.isEmpty())
-        KVWindows::MessageBox(u"Resposta do Servidor da ANS: "_s + kMensalCrLf + kMensalCrLf + response.Retorno,
-                              u"Erro no envio"_s, KVMsg::IconStop);
-}
-
-void TXmlMensalEnviaView::MostrarRecibo(const TZQEnviaDIOPSResponse &response)
-{
-    if (response.ArquivoRecibo.isEmpty()) {
-        KVWindows::MessageBox(u"Não foi possível encontrar o arquivo de Recibo na pasta"_s + kMensalCrLf +
-                                  edtPastaSalvar->text(),
-                              u"Erro ao localizar arquivo"_s, KVMsg::IconWarning);
-        return;
-    }
-    TZQEnviaDIOPSRecibo recibo;
-    recibo.CriarSubpastas(response.PastaRecibo);
-    recibo.ExtrairImagens(response.PastaRecibo);
     if (auto w = janelaXmlMensal(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s)) {
         w->setProperty("FileName", response.ArquivoRecibo);
         w->exec();

@@ -52,7 +52,6 @@ private:
     bool PedirSenha();
     void Gerar(const QString &pasta);
     TZQEnviaDIOPSResponse EnviarPelaRota(TZQEnviaDIOPSRequest &request);
-    void MostrarRecibo(const TZQEnviaDIOPSResponse &response);
     void btnPastaSalvarClick();
     void btnProxyClick();
 

@@ -5,7 +5,6 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
-#include "framework/data/kv_structs.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/files/kv_reference_folder.h"
@@ -21,7 +20,8 @@
 #include "shell/core/diops_view_names.h"
 #include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
-#include "transmission/receipt/zq_envia_diops_recibo.h"
+#include "transmission/proxy/zq_proxy_opcao.h"
+#include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/schema/kv_xml_valid.h"
@@ -47,8 +47,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kCrLfEnvio = u"\r\n"_s;
 
 // The XSD of a kind when the text declares none.
 QString SchemaDoTipoXML(TTipoXML tipo)
@@ -91,23 +89,6 @@ void MostrarJanelaInformativa(const QString &nome, const QString &titulo)
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }
 }
-
-// Removes the send's XML file when the click ends, however it ends.
-class TApagaArquivoXMLEnvio {
-public:
-    TApagaArquivoXMLEnvio(const QString &arquivo, bool manter) : m_arquivo(arquivo), m_manter(manter) {}
-    ~TApagaArquivoXMLEnvio()
-    {
-        if (!m_manter && !m_arquivo.isEmpty())
-            QFile::remove(m_arquivo);
-    }
-    TApagaArquivoXMLEnvio(const TApagaArquivoXMLEnvio &) = delete;
-    TApagaArquivoXMLEnvio &operator=(const TApagaArquivoXMLEnvio &) = delete;
-
-private:
-    const QString &m_arquivo;
-    const bool m_manter;
-};
 
 // Overwrites the password when the click ends.
 class TEsqueceSenhaEnvio {
@@ -352,7 +333,7 @@ void TGeraEnviaXMLFinanceiroView::Enviar()
         return;
 
     // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
+    const TZQApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
     if (!Gerar() || !ValidarEstrutura())
         return;
 
@@ -517,16 +498,7 @@ void TGeraEnviaXMLFinanceiroView::PreencherRequest(TZQEnviaDIOPSRequest &request
     request.RegistroANS = FID_Operadora;
     request.RazaoSocial = operadora.GetRazaoSocial();
     request.ConteudoXML = FConteudoXML;
-    TKVProxyServerStruct proxy;
-    TOpcaoDAL().ConfigurarProxy(proxy);
-    request.Proxy.UsarProxy = proxy.EnableProxy;
-    if (proxy.EnableProxy) {
-        request.Proxy.Servidor = proxy.Host;
-        request.Proxy.Porta = proxy.Port;
-        request.Proxy.Usuario = proxy.Username;
-        request.Proxy.Senha = proxy.Password;
-    }
-    proxy.Password.fill(u' ');
+    request.Proxy = ZQProxyOpcao::ProxyDoEnvio();
 }
 
 TZQEnviaDIOPSResponse TGeraEnviaXMLFinanceiroView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
@@ -553,27 +525,8 @@ void TGeraEnviaXMLFinanceiroView::ApagarArquivoXML()
 
 void TGeraEnviaXMLFinanceiroView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {
-    if (response.Enviado) {
-        if (KVWindows::MessageBox(response.Retorno + kCrLfEnvio + kCrLfEnvio + u"Deseja visualizar o recibo de entrega ?"_s,
-                                  u"Arquivo enviado"_s, KVMsg::IconWarning | KVMsg::YesNo) == KVMsg::IdYes)
-            MostrarRecibo(response);
+    if (!ZQEnviaDIOPSResposta::Informar(response, dbePastaRecibo->text()))
         return;
-    }
-    if (!response.Retorno.isEmpty())
-        KVWindows::MessageBox(u"Resposta do Servidor da ANS: "_s + kCrLfEnvio + kCrLfEnvio + response.Retorno, u"Erro no envio"_s,
-                              KVMsg::IconStop);
-}
-
-void TGeraEnviaXMLFinanceiroView::MostrarRecibo(const TZQEnviaDIOPSResponse &response)
-{
-    if (response.ArquivoRecibo.isEmpty()) {
-        KVWindows::MessageBox(u"Não foi possível encontrar o arquivo de Recibo na pasta"_s + kCrLfEnvio + dbePastaRecibo->text(),
-                              u"Erro ao localizar arquivo"_s, KVMsg::IconWarning);
-        return;
-    }
-    TZQEnviaDIOPSRecibo recibo;
-    recibo.CriarSubpastas(response.PastaRecibo);
-    recibo.ExtrairImagens(response.PastaRecibo);
     if (auto w = JanelaDoEnvio(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s, false)) {
         w->setProperty("FileName", response.ArquivoRecibo);
         w->exec();

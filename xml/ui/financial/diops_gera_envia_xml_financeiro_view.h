@@ -73,7 +73,6 @@ private:
     bool ValidarEstrutura();
     TZQEnviaDIOPSResponse EnviarPelaRota(TZQEnviaDIOPSRequest &request);
     void PreencherRequest(TZQEnviaDIOPSRequest &request) const;
-    void MostrarRecibo(const TZQEnviaDIOPSResponse &response);
     void ApagarArquivoXML();
 
     QString FTrimestre;

@@ -1,0 +1,34 @@
+#include "transmission/receipt/zq_envia_diops_resposta.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "transmission/receipt/zq_envia_diops_recibo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ZQEnviaDIOPSResposta {
+
+bool Informar(const TZQEnviaDIOPSResponse &response, const QString &pastaMostrada)
+{
+    const QString crlf = u"\r\n"_s;
+    if (!response.Enviado) {
+        if (!response.Retorno.isEmpty())
+            KVWindows::MessageBox(u"Resposta do Servidor da ANS: "_s + crlf + crlf + response.Retorno,
+                                  u"Erro no envio"_s, KVMsg::IconStop);
+        return false;
+    }
+    if (KVWindows::MessageBox(response.Retorno + crlf + crlf + u"Deseja visualizar o recibo de entrega ?"_s,
+                              u"Arquivo enviado"_s, KVMsg::IconWarning | KVMsg::YesNo) != KVMsg::IdYes)
+        return false;
+    if (response.ArquivoRecibo.isEmpty()) {
+        KVWindows::MessageBox(u"Não foi possível encontrar o arquivo de Recibo na pasta"_s + crlf + pastaMostrada,
+                              u"Erro ao localizar arquivo"_s, KVMsg::IconWarning);
+        return false;
+    }
+    TZQEnviaDIOPSRecibo recibo;
+    recibo.CriarSubpastas(response.PastaRecibo);
+    recibo.ExtrairImagens(response.PastaRecibo);
+    return true;
+}
+
+} // namespace ZQEnviaDIOPSResposta
