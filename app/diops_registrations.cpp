@@ -58,8 +58,7 @@ const QStringList &NaoConstruidos()
     namespace V = DiopsViews;
     static const QStringList nomes = {
         // Windows of the monthly edition opened by name.
-        V::TFluxoCaixaMensalView, V::TBalanceteMensalImportaView, V::TBalanceteMensalExportaView,
-        V::TDemonstrativoMensalRelatorioView, V::TValidaCompetenciaMensalView,
+        V::TValidaCompetenciaMensalView,
         // Views of the main window's actions.
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.

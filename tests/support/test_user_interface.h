@@ -3,9 +3,15 @@
 // test's scope; the previous one is given back at its end.
 #include "framework/system/kv_user_interface.h"
 
+#include <QList>
 #include <memory>
 
 namespace diops::test {
+
+// One save dialog the code asked for.
+struct TSaveDialogPedido {
+    QString filter, defaultExt, title, fileName;
+};
 
 class ScriptedScope {
 public:
@@ -14,9 +20,12 @@ public:
     ScriptedScope(const ScriptedScope &) = delete;
     ScriptedScope &operator=(const ScriptedScope &) = delete;
     TKVScriptedUserInterface &ui() { return *m_ui; }
+    // The save dialogs asked for, in order.
+    const QList<TSaveDialogPedido> &SaveDialogs() const { return m_saveDialogs; }
 
 private:
     TKVScriptedUserInterface *m_ui = nullptr;
+    QList<TSaveDialogPedido> m_saveDialogs;
     std::unique_ptr<IKVUserInterface> m_previous;
 };
 

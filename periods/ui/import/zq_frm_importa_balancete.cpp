@@ -137,6 +137,7 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : QWizard(parent
         janela.RegistroANS = OperadoraID;
         janela.CNPJ = CNPJ;
         janela.ContinuaMesmoComErro = continuar;
+        janela.ZQAppKey = ZQAppKey;
         return janela.exec() == KVModalResult::mrOk;
     };
 }
@@ -187,7 +188,7 @@ void TZQFrmImportaBalancete::procurar()
 {
     QString filtro = u"Arquivos de texto|*.txt;*.csv|Todos os arquivos|*.*"_s;
     if (rbXML->isChecked())
-        filtro = u"Arquivos XML financeiro|*.xml|Todos os arquivos|*.*"_s;
+        filtro = m_filtroXML;
     else if (rbExcel->isChecked())
         filtro = u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s;
     const QString nome = KVWindows::OpenDialog(filtro, QString(), QFileInfo(NomeArquivo()).absolutePath(), u"Abrir"_s,
@@ -235,7 +236,7 @@ bool TZQFrmImportaBalancete::carregarPreview()
     frmPreview->Clear();
     frmPreview->TipoArquivo = TipoArquivo();
     frmPreview->NomeArquivo = NomeArquivo().trimmed();
-    frmPreview->Layout = u"Linha;Código;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final"_s;
+    frmPreview->Layout = m_layoutPreview;
     frmPreview->NumLinhaMostrar = 10;
     frmPreview->PrimeiraLinhaCabecalho = false;
     try {
@@ -293,6 +294,7 @@ void TZQFrmImportaBalancete::concluir()
     m_progresso->show();
 
     TZQImportaBalancete motor(Trimestre, OperadoraID);
+    motor.ZQAppKey = ZQAppKey;
     motor.ZerosDireita = !xml && chkZerosDireita->isChecked();
     motor.SubstituirDEscricao = !xml && chkSubstituirDescricao->isChecked();
     motor.AddObserver(m_progresso.get());
@@ -324,7 +326,7 @@ void TZQFrmImportaBalancete::concluir()
         return;
     }
     if (resultado == TResultadoImportacao::Concluida) {
-        KVWindows::MessageBox(u"A importação do balancete foi concluida com sucesso"_s, u"Importação Concluída"_s,
+        KVWindows::MessageBox(m_mensagemSucesso, u"Importação Concluída"_s,
                               KVMsg::IconInformation);
         QWizard::done(KVModalResult::mrOk);
     }

@@ -42,6 +42,8 @@ public:
     QString CNPJ;
     bool NaoValidar7oDig = false;
     bool BalanceteZeroEsq = false;
+    // The edition whose trial balance the engine replaces; the error window follows it.
+    TEdicaoBalancete ZQAppKey = TEdicaoBalancete::Trimestral;
 
     QString NomeArquivo() const;
     void SetNomeArquivo(const QString &nome);
@@ -49,7 +51,7 @@ public:
 
     // Installation settings holding the addresses of the three layout descriptions.
     static const char *ConfiguracaoLayout(TTipoArquivo tipo);
-    void ExibirLayout(TTipoArquivo tipo);
+    virtual void ExibirLayout(TTipoArquivo tipo);
     // Opens the layout description whose address the named installation setting holds;
     // says which setting is missing when it is blank.
     static void ExibirLayoutConfigurado(const char *configuracao);
@@ -70,6 +72,12 @@ public:
     QCheckBox *chkSubstituirDescricao = nullptr;
     QCheckBox *chkZerosDireita = nullptr;
     QWidget *pnProgresso = nullptr;
+
+protected:
+    // The texts an edition of the wizard words its own way.
+    QString m_filtroXML = QStringLiteral("Arquivos XML financeiro|*.xml|Todos os arquivos|*.*");
+    QString m_layoutPreview = QStringLiteral("Linha;Código;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final");
+    QString m_mensagemSucesso = QStringLiteral("A importação do balancete foi concluida com sucesso");
 
 private:
     void procurar();

@@ -37,6 +37,8 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
     area->addWidget(chkAbrir);
     area->addStretch(1);
     AbrirArquivo = [](const QString &arquivo) { return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+    NomeProposto = [] { return ExportarBalancete::NomeProposto(); };
+    Exportar = [](TTipoExportacao tipo, const QString &arquivo) { ExportarBalancete::Exportar(tipo, arquivo); };
 }
 
 TTipoExportacao TFrmExportarBalancete::Tipo() const
@@ -52,10 +54,10 @@ void TFrmExportarBalancete::btnOKClick()
         arquivo = KVUserInterface::Current().SaveDialog(
             ExportarBalancete::Filtro(tipo), ExportarBalancete::Extensao(tipo), QString(),
             ExportarBalancete::TituloDialogo(tipo),
-            ExportarBalancete::NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
+            NomeProposto() + u"."_s + ExportarBalancete::Extensao(tipo));
         if (arquivo.isEmpty())
             return;
-        ExportarBalancete::Exportar(tipo, arquivo);
+        Exportar(tipo, arquivo);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao Exportar os Dados."_s + u"\r\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
                               KVMsg::IconStop);
@@ -67,5 +69,6 @@ void TFrmExportarBalancete::btnOKClick()
         KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: "_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s + u"Erro: "_s +
                                   u"o sistema não abriu o arquivo."_s,
                               u"Erro"_s, KVMsg::IconStop);
-    TKVfrmDialogWH::btnOKClick();
+    if (FecharAposExportar)
+        TKVfrmDialogWH::btnOKClick();
 }

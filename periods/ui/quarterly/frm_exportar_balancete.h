@@ -17,6 +17,12 @@ public:
     TTipoExportacao Tipo() const;
     // Opens the exported file; the desktop's opener unless replaced (tests).
     std::function<bool(const QString &)> AbrirArquivo;
+    // What is exported and the name proposed for it; the current quarter's trial
+    // balance unless replaced (the monthly edition's dialog).
+    std::function<QString()> NomeProposto;
+    std::function<void(TTipoExportacao, const QString &)> Exportar;
+    // Closes after an export; otherwise it stays open for another one.
+    bool FecharAposExportar = true;
 
     QRadioButton *rbExcel = nullptr;
     QRadioButton *rbCSV = nullptr;

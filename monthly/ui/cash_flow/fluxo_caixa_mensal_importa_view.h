@@ -1,0 +1,38 @@
+#pragma once
+// "Importar Fluxo de Caixa Mensal": the file (';'-separated text or a workbook) whose
+// values replace the current monthly period's cash flow. The dialog closes with OK
+// only when the import ran to its end; a refused file leaves it open with nothing
+// imported.
+#include "framework/ui/kv_frm_dialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+class TFluxoCaixaMensalImportaView : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    explicit TFluxoCaixaMensalImportaView(QWidget *parent = nullptr);
+
+    void SetDefaultFolder(const QString &DefaultFolder) { FDefaultFolder = DefaultFolder; }
+    // Installation settings holding the addresses of the two layout descriptions.
+    static const char *ConfiguracaoLayout(bool excel);
+
+    QRadioButton *rbCSV = nullptr;
+    QRadioButton *rbExcel = nullptr;
+    QLineEdit *edtNomeArquivo = nullptr;
+    QToolButton *btnProcurar = nullptr;
+    QCheckBox *chkPrimeiraLinhaCabecalho = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    void procurar();
+
+    QString FDefaultFolder;
+};

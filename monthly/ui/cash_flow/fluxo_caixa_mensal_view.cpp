@@ -1,0 +1,97 @@
+#include "monthly/ui/cash_flow/fluxo_caixa_mensal_view.h"
+
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/ui/cash_flow/fluxo_caixa_mensal_analise_view.h"
+#include "monthly/ui/cash_flow/fluxo_caixa_mensal_importa_view.h"
+#include "monthly/ui/cash_flow/fluxo_caixa_mensal_valores_model.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
+    : TKVfrmForm(parent), m_id(TCompetenciaMensalDAO::CompetenciaAtual())
+{
+    setObjectName(u"TFluxoCaixaMensalView"_s);
+    setWindowTitle(u"Fluxo Caixa Mensal"_s);
+    resize(900, 600);
+    // The grid takes Enter and the arrows.
+    SetKeyEnter(false);
+    SetKeyArrow(false);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+
+    actImportar = new QAction(KVRes::LoadIcon(u"KV_FileImport16"_s), u"Importar"_s, this);
+    actImportar->setObjectName(u"actImportar"_s);
+    connect(actImportar, &QAction::triggered, this, &TFluxoCaixaMensalView::Importar);
+    actImprimir = QuadroGradeView::AcaoImprimir(this, [this] { Imprimir(); });
+    actAnalisar = new QAction(u"Analisar"_s, this);
+    actAnalisar->setObjectName(u"actAnalisar"_s);
+    connect(actAnalisar, &QAction::triggered, this, &TFluxoCaixaMensalView::Analisar);
+    barTools = QuadroGradeView::BarraDeFerramentas(this, {actImportar, actImprimir});
+    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    root->addWidget(barTools);
+
+    cxGridFluxoCaixaMensal = QuadroGradeView::Grade(this, u"cxGridFluxoCaixaMensal"_s, false, {actImprimir});
+    m_modelo = new TFluxoCaixaMensalValoresModel(m_id, this);
+    cxGridFluxoCaixaMensal->SetDataModel(m_modelo);
+    QuadroGradeView::DefinirColunas(cxGridFluxoCaixaMensal,
+                                    {{u"codigo"_s, u"Código"_s, false, TKVUI::GetWidthString(7)},
+                                     {u"descricao"_s, u"Descrição"_s, false, TKVUI::GetWidthString(80)},
+                                     {u"valor"_s, u"Valor"_s, true, TKVUI::GetWidthString(17)}});
+    cxGridFluxoCaixaMensal->ColumnsModel()->Column(2).headerAlignment = Qt::AlignCenter;
+    QuadroGradeView::ProximaLinhaNoEnter(cxGridFluxoCaixaMensal);
+    connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this,
+            [](const QString &m) { KVWindows::MessageBox(m, u"Atenção"_s, KVMsg::IconWarning); });
+    root->addWidget(cxGridFluxoCaixaMensal, 1);
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+}
+
+void TFluxoCaixaMensalView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    Carregar();
+}
+
+void TFluxoCaixaMensalView::Carregar()
+{
+    try {
+        m_modelo->Carregar();
+        if (m_modelo->rowCount() > 0 && !cxGridFluxoCaixaMensal->currentIndex().isValid())
+            cxGridFluxoCaixaMensal->setCurrentIndex(cxGridFluxoCaixaMensal->model()->index(0, 2));
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFluxoCaixaMensalView::Importar()
+{
+    TFluxoCaixaMensalImportaView d(this);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (d.exec() == KVModalResult::mrOk)
+        Carregar();
+    cxGridFluxoCaixaMensal->setFocus();
+}
+
+void TFluxoCaixaMensalView::Imprimir()
+{
+    QuadroGradeView::Imprimir(TReportName::rptnSlateFluxoCaixaMensal, windowTitle());
+}
+
+void TFluxoCaixaMensalView::Analisar()
+{
+    TFluxoCaixaMensalAnaliseView d(this);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.exec();
+}

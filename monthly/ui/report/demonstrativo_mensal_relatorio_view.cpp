@@ -1,0 +1,93 @@
+#include "monthly/ui/report/demonstrativo_mensal_relatorio_view.h"
+
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "monthly/report/demonstrativo_mensal.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TDemonstrativoMensalRelatorioView::TDemonstrativoMensalRelatorioView(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setObjectName(u"TDemonstrativoMensalRelatorioView"_s);
+    setWindowTitle(u"Relatório Demonstrativo da Competência Mensal"_s);
+    resize(420, 220);
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(12, 10, 12, 8);
+    lblMarque = new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea());
+    area->addWidget(lblMarque);
+    chkBalancete = new QCheckBox(u"Balancete Mensal"_s, ClientArea());
+    chkFluxoCaixa = new QCheckBox(u"Fluxo de Caixa Mensal"_s, ClientArea());
+    chkInformacoes = new QCheckBox(u"Informações da Competência"_s, ClientArea());
+    for (QCheckBox *c : {chkBalancete, chkFluxoCaixa, chkInformacoes}) {
+        c->setChecked(true);
+        area->addWidget(c);
+    }
+    chkInformacoes->setVisible(false);
+    area->addStretch(1);
+    AbrirArquivo = [](const QString &arquivo) { return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+}
+
+void TDemonstrativoMensalRelatorioView::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    if (!event->spontaneous())
+        btnOK->setText(u"Salvar PDF"_s);
+}
+
+QString TDemonstrativoMensalRelatorioView::GetFileName()
+{
+    const QString arquivo =
+        KVUserInterface::Current().SaveDialog(u"PDF|*.pdf"_s, u"pdf"_s, QString(),
+                                              u"Salvar Relatório Demonstrativo Mensal"_s, TDemonstrativoMensal::NomeProposto());
+    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
+        return arquivo;
+    const QString pergunta = u"O Arquivo \""_s + arquivo + u"\" já existe. "_s + u"\r\n\r\n"_s + u"Deseja sustituir ?"_s;
+    if (KVWindows::MessageBox(pergunta, u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return {};
+    // The old file stays until the new statement is complete.
+    return arquivo;
+}
+
+void TDemonstrativoMensalRelatorioView::btnOKClick()
+{
+    TDemonstrativoMensal demonstrativo;
+    demonstrativo.Balancete = chkBalancete->isChecked();
+    demonstrativo.FluxoCaixa = chkFluxoCaixa->isChecked();
+    if (!demonstrativo.AlgumRelatorio()) {
+        KVWindows::MessageBox(u"Não foi selecionado nenhum Relatório para impressão."_s, u"Atenção"_s,
+                              KVMsg::IconWarning);
+        return;
+    }
+    btnOK->setEnabled(false);
+    const struct TReabilita {
+        QPushButton *botao;
+        ~TReabilita() { botao->setEnabled(true); }
+    } reabilita{btnOK};
+
+    QString arquivo;
+    try {
+        arquivo = GetFileName();
+        if (arquivo.isEmpty())
+            return;
+        demonstrativo.Salvar(arquivo);
+    } catch (const std::exception &e) {
+        KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
+        return;
+    }
+    const QString pergunta = u"O arquivo PDF foi gerado com sucesso:"_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s +
+                             u"Deseja abrir o arquivo (necessário ter visualizar instalado) ?"_s;
+    if (KVWindows::MessageBox(pergunta, u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) ==
+            KVMsg::IdYes &&
+        AbrirArquivo)
+        AbrirArquivo(arquivo);
+    done(KVModalResult::mrOk);
+}
