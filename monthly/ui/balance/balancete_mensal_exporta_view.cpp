@@ -14,7 +14,6 @@ TBalanceteMensalExportaView::TBalanceteMensalExportaView(QWidget *parent) : TFrm
     setWindowTitle(u"Exportar Balancete Mensal"_s);
     // The header of the dialog names the monthly trial balance.
     HTMLabel->setText(u"Esta opção permite exportar o Balancete Mensal para um arquivo no formato escolhido."_s);
-    SetImageHeader(u"KV_FILEEXPORT32"_s);
     chkAbrir->setChecked(true);
     FecharAposExportar = false;
     btnCancel->setText(u"&Fechar"_s);

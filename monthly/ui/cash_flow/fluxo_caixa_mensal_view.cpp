@@ -68,8 +68,13 @@ void TFluxoCaixaMensalView::Carregar()
 {
     try {
         m_modelo->Carregar();
-        if (m_modelo->rowCount() > 0 && !cxGridFluxoCaixaMensal->currentIndex().isValid())
-            cxGridFluxoCaixaMensal->setCurrentIndex(cxGridFluxoCaixaMensal->model()->index(0, 2));
+        // The first value that takes input becomes current.
+        if (!cxGridFluxoCaixaMensal->currentIndex().isValid())
+            for (int r = 0; r < m_modelo->rowCount(); ++r)
+                if (!TFluxoCaixaMensalEdicao::LinhaDeTotal(m_modelo->LinhasDoFluxo()[r].Codigo)) {
+                    cxGridFluxoCaixaMensal->setCurrentIndex(cxGridFluxoCaixaMensal->model()->index(r, 2));
+                    break;
+                }
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }
