@@ -2,6 +2,7 @@
 // monthly XML going straight to the last page, imports of the committed text, workbook
 // and monthly XML files, findings of pass 2 accepted and those of passes 1, 3 and 4
 // stopping with the stored trial balance unchanged.
+#include "framework/net/kv_net_settings.h"
 #include "framework/ui/kv_frm_form.h"
 #include "monthly/ui/balance/balancete_mensal_importa_view.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
@@ -84,6 +85,22 @@ TEST_F(ImportaBalanceteMensal, CaptionsAndThePeriodOfTheEngine)
     EXPECT_EQ(wizard->ZQAppKey, TEdicaoBalancete::Mensal);
     EXPECT_STREQ(TBalanceteMensalImportaView::ConfiguracaoLayoutMensal(TTipoArquivo::tpArqXML),
                  "Mensal/LayoutBalanceteXML");
+}
+
+TEST_F(ImportaBalanceteMensal, EachLayoutLinkNamesItsSettingWhenItIsBlank)
+{
+    struct Caso {
+        TTipoArquivo tipo;
+        const char *configuracao;
+    };
+    for (const Caso &c : {Caso{TTipoArquivo::tpArqCSV, "Mensal/LayoutBalanceteCSV"},
+                          Caso{TTipoArquivo::tpArqXML, "Mensal/LayoutBalanceteXML"},
+                          Caso{TTipoArquivo::tpArqExcel, "Mensal/LayoutBalanceteExcel"}}) {
+        qunsetenv(KVNetSettings::EnvironmentName(c.configuracao).toLatin1().constData());
+        door.ui().ClearHistory();
+        wizard->ExibirLayout(c.tipo);
+        EXPECT_TRUE(door.ui().LastText().contains(QString::fromLatin1(c.configuracao))) << c.configuracao;
+    }
 }
 
 TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
