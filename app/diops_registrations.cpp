@@ -57,8 +57,6 @@ const QStringList &NaoConstruidos()
 {
     namespace V = DiopsViews;
     static const QStringList nomes = {
-        // Windows of the monthly edition opened by name.
-        V::TValidaCompetenciaMensalView,
         // Views of the main window's actions.
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.

@@ -6,6 +6,7 @@
 #include "framework/report/kv_report_xlsx_writer.h"
 #include "framework/system/kv_exception.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -15,6 +16,21 @@ QString htmlText(const QString &text)
     QString t = text.toHtmlEscaped();
     t.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     return t;
+}
+
+// A picture cell as an inline PNG, as large as it prints.
+QString htmlPicture(const TKVReportCell &cell)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    cell.Picture.save(&buffer, "PNG");
+    const double side = std::max(1, std::max(cell.Picture.width(), cell.Picture.height()));
+    const double scale = cell.PictureSize / side;
+    return QStringLiteral("<img alt=\"\" style=\"width:%1pt;height:%2pt\" src=\"data:image/png;base64,")
+               .arg(cell.Picture.width() * scale, 0, 'f', 1)
+               .arg(cell.Picture.height() * scale, 0, 'f', 1) +
+           QString::fromLatin1(png.toBase64()) + QStringLiteral("\">");
 }
 
 const char *htmlAlign(TKVReportAlign a)
@@ -102,7 +118,8 @@ void KVReportExport::SaveHtml(const TKVReportDocument &document, const QString &
                     html += QStringLiteral(" colspan=\"") + QString::number(span) + QLatin1Char('"');
                 html += QStringLiteral(" style=\"text-align:") + QLatin1String(htmlAlign(c.Align)) +
                         (c.Bold && !caption && !band.Bold ? QStringLiteral(";font-weight:bold") : QString()) +
-                        QStringLiteral("\">") + htmlText(c.Text) + QStringLiteral("</") + tag + QLatin1Char('>');
+                        QStringLiteral("\">") + (c.Picture.isNull() ? htmlText(c.Text) : htmlPicture(c)) +
+                        QStringLiteral("</") + tag + QLatin1Char('>');
             }
             html += QStringLiteral("</tr>\n");
         }

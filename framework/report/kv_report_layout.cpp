@@ -300,6 +300,10 @@ private:
                 const QVariant value = row.Values.value(int(c));
                 TKVReportCell cl = cell(KVReportFormat::FormatValue(col, value), widths[c], col.Align, col.WordWrap);
                 cl.Bold = row.Bold;
+                if (col.Format == TKVReportFormat::Picture && value.canConvert<QImage>()) {
+                    cl.Picture = value.value<QImage>();
+                    cl.PictureSize = col.PictureSize;
+                }
                 if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
                     TKVCurrency amount;
                     if (KVReportFormat::ToCurrency(value, amount)) {
@@ -434,6 +438,23 @@ std::vector<TKVReportBand> KVReportBuildBands(const TKVReportDocument &document)
     return std::move(builder.Bands);
 }
 
+QRectF TKVReportBox::PictureRect() const
+{
+    if (Picture.isNull() || Picture.width() <= 0 || Picture.height() <= 0)
+        return QRectF();
+    const QRectF inner = Rect.adjusted(KVReportCellPadding::X, KVReportCellPadding::Y, -KVReportCellPadding::X,
+                                       -KVReportCellPadding::Y);
+    const double side = std::max(0.0, std::min({PictureSize, inner.width(), inner.height()}));
+    const double scale = side / std::max(Picture.width(), Picture.height());
+    const QSizeF size(Picture.width() * scale, Picture.height() * scale);
+    double x = inner.left();
+    if (Align == TKVReportAlign::Right)
+        x = inner.right() - size.width();
+    else if (Align == TKVReportAlign::Center)
+        x = inner.left() + (inner.width() - size.width()) / 2;
+    return QRectF(QPointF(x, inner.top()), size);
+}
+
 QString TKVReportPageContent::Text() const
 {
     QStringList lines;
@@ -495,8 +516,11 @@ namespace {
 double bandHeight(const TKVReportBand &band)
 {
     double h = 0;
-    for (const TKVReportCell &c : band.Cells)
+    for (const TKVReportCell &c : band.Cells) {
         h = std::max(h, KVReportFont::TextHeight(c.Text, band.FontSize, c.Bold || band.Bold, c.Width - 2 * KVReportCellPadding::X, c.Wrap));
+        if (!c.Picture.isNull())
+            h = std::max(h, std::min(c.PictureSize, c.Width - 2 * KVReportCellPadding::X));
+    }
     return h + 2 * KVReportCellPadding::Y;
 }
 
@@ -568,6 +592,8 @@ TKVReportPages KVReportPrepare(const TKVReportDocument &document, const TKVRepor
             box.FontSize = band.FontSize;
             box.Wrap = c.Wrap;
             box.Frame = band.Frame;
+            box.Picture = c.Picture;
+            box.PictureSize = c.PictureSize;
             page.Boxes.push_back(std::move(box));
             x += c.Width;
         }

@@ -34,6 +34,8 @@ struct TKVReportCell {
     double Width = 0; // points
     bool Wrap = false;
     bool Bold = false;
+    QImage Picture;          // a picture cell: drawn instead of text
+    double PictureSize = 0;  // points, the picture's largest side
 };
 
 struct TKVReportBand {
@@ -66,6 +68,10 @@ struct TKVReportBox {
     bool Frame = false;
     bool LineAbove = false;
     bool LineBelow = false;
+    QImage Picture;         // drawn at the top of the box, aligned as the text
+    double PictureSize = 0; // points
+    // The picture's place inside the box: its side fits PictureSize and the padded box.
+    QRectF PictureRect() const;
 };
 
 struct TKVReportPageText {

@@ -36,6 +36,17 @@ TKVReportColumn TKVReportColumn::Date(const QString &caption, double width)
     return c;
 }
 
+TKVReportColumn TKVReportColumn::Picture(const QString &caption, double width, double size)
+{
+    TKVReportColumn c;
+    c.Caption = caption;
+    c.Width = width;
+    c.Align = TKVReportAlign::Center;
+    c.Format = TKVReportFormat::Picture;
+    c.PictureSize = size;
+    return c;
+}
+
 void TKVReportTable::AddRow(const QVariantList &values, bool bold)
 {
     TKVReportRow row;
@@ -98,6 +109,8 @@ QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVarian
     switch (column.Format) {
     case TKVReportFormat::Text:
         return value.toString();
+    case TKVReportFormat::Picture:
+        return QString();
     case TKVReportFormat::Number: {
         if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
             return QString();

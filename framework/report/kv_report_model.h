@@ -8,6 +8,7 @@
 #include "framework/system/kv_system_currency.h"
 
 #include <QColor>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,8 +22,9 @@
 enum class TKVReportAlign { Left, Center, Right };
 
 // How a column shows its values. Number: the column's decimals, thousands
-// separated ("1.234,56"); Date/DateTime: DateFormat.
-enum class TKVReportFormat { Text, Number, Date, DateTime };
+// separated ("1.234,56"); Date/DateTime: DateFormat; Picture: the value is a QImage,
+// drawn at the top of its cell at most PictureSize points wide and high.
+enum class TKVReportFormat { Text, Number, Date, DateTime, Picture };
 
 struct TKVReportColumn {
     QString Caption;  // "\n" separates caption lines
@@ -33,10 +35,12 @@ struct TKVReportColumn {
     QString DateFormat = QStringLiteral("dd/MM/yyyy");
     bool WordWrap = false;
     bool Sum = false; // summed in the group footers and the table total
+    double PictureSize = 12; // points, for Picture columns
     // Builder helpers: TKVReportColumn::Text("Conta", 2), TKVReportColumn::Number("Valor", 3).
     static TKVReportColumn Text(const QString &caption, double width, bool wordWrap = false);
     static TKVReportColumn Number(const QString &caption, double width, int decimals = 2, bool sum = false);
     static TKVReportColumn Date(const QString &caption, double width);
+    static TKVReportColumn Picture(const QString &caption, double width, double size = 12);
 };
 
 // A caption printed above several columns ("Preço Pré-estabelecido" over two columns).
@@ -49,7 +53,7 @@ struct TKVReportCaptionSpan {
 struct TKVReportTable;
 
 struct TKVReportRow {
-    QVariantList Values; // one per column; numbers as integers, exact decimal text or double
+    QVariantList Values; // one per column; numbers as integers, exact decimal text or double; pictures as QImage
     bool Bold = false;
     QColor Shade;        // background; invalid = none
     bool Visible = true;
@@ -151,7 +155,7 @@ namespace KVReportFormat {
 // database gives it, or "1.234,56") exactly; doubles rounded once to four
 // decimals. False for anything else; empty and null count as 0.
 bool ToCurrency(const QVariant &value, TKVCurrency &amount);
-// The text a column shows for a value.
+// The text a column shows for a value (none for a picture).
 QString FormatValue(const TKVReportColumn &column, const QVariant &value);
 // "###,###,##0" with the program's thousands separator: 1234 -> "1.234".
 QString FormatInteger(qint64 value);

@@ -47,6 +47,8 @@ void KVReportRender::PaintPage(QPainter &painter, const TKVReportPages &pages, i
             painter.drawLine(box.Rect.topLeft(), box.Rect.topRight());
         if (box.LineBelow)
             painter.drawLine(box.Rect.bottomLeft(), box.Rect.bottomRight());
+        if (!box.Picture.isNull())
+            painter.drawImage(box.PictureRect(), box.Picture);
         if (box.Text.isEmpty())
             continue;
         if (box.FontSize != fontSize || box.Bold != fontBold) {

@@ -7,6 +7,7 @@
 #include "monthly/ui/main/main_mensal_view.h"
 #include "monthly/ui/options/opcao_mensal_view.h"
 #include "monthly/ui/report/demonstrativo_mensal_relatorio_view.h"
+#include "monthly/ui/validation/valida_competencia_mensal_view.h"
 #include "monthly/ui/xml/xml_mensal_envia_view.h"
 #include "monthly/ui/xml/xml_mensal_importa_view.h"
 #include "shell/core/diops_view_names.h"
@@ -21,4 +22,5 @@ void MonthlyViews::Register()
     KVViewRegistry::RegisterClass<TBalanceteMensalImportaView>(DiopsViews::TBalanceteMensalImportaView);
     KVViewRegistry::RegisterClass<TBalanceteMensalExportaView>(DiopsViews::TBalanceteMensalExportaView);
     KVViewRegistry::RegisterClass<TDemonstrativoMensalRelatorioView>(DiopsViews::TDemonstrativoMensalRelatorioView);
+    KVViewRegistry::RegisterClass<TValidaCompetenciaMensalView>(DiopsViews::TValidaCompetenciaMensalView);
 }

@@ -1,0 +1,36 @@
+#include "monthly/validation/valida_competencia_mensal_service.h"
+
+#include "monthly/validation/valida_fluxo_caixa_service.h"
+#include "monthly/validation/valida_mensal_balancete_service.h"
+
+using namespace Qt::StringLiterals;
+
+void TValidaCompetenciaMensalService::notificar(int global, const QString &texto)
+{
+    SubjectInfo().GlobalPosition = global;
+    if (!texto.isNull())
+        SubjectInfo().Text = texto;
+    NotifyObservers();
+}
+
+void TValidaCompetenciaMensalService::Validar(const QString &CompetenciaMensalID)
+{
+    TSubjectInfo &info = SubjectInfo();
+    // The overall text stays the same for the whole run.
+    info.GlobalText = u"Processo 1 de 3"_s;
+    info.GlobalMax = 3;
+    info.Position = 0;
+    notificar(0, u"Preparando"_s);
+    FValidaCore.PrepararValidacao(CompetenciaMensalID);
+    FValidaCore.CarregarDadosCompetencia(CompetenciaMensalID);
+
+    notificar(1, u"Validando Balancete"_s);
+    notificar(1, u"Validando Balancete"_s);
+    TValidaMensalBalanceteService().Executar(FValidaCore);
+
+    notificar(2, u"Validando Fluxo de Caixa"_s);
+    TValidaFluxoCaixaService().Executar(FValidaCore);
+
+    notificar(3, QString());
+    FValidaCore.UpdateTotalsWarningsErrors();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The store of the monthly validation: the period's row in valida and its findings in
+// valida_item, which go with the row (cascading key). Database errors reach the caller.
+#include "monthly/validation/valida_entity.h"
+
+#include <QString>
+
+class TValidaDAO {
+public:
+    // Zero counts and an invalid date when the period has no row.
+    TValidaEntity Get(const QString &CompetenciaMensalID);
+    bool Insert(const TValidaEntity &Entity);
+    void UpdateTotalsWarningsErrors(const QString &CompetenciaMensalID, int TotalWarnings, int TotalErrors);
+    // The row and its findings; true also when there was none.
+    bool Delete(const QString &id);
+};
+
+class TValidaItemDAO {
+public:
+    // The key comes from the table's generator.
+    bool Insert(const TValidaItemEntity &Entity);
+};

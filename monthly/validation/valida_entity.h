@@ -1,0 +1,26 @@
+#pragma once
+// A monthly period's validation (table valida, one row per period) and its findings
+// (table valida_item, one row each).
+#include <QDateTime>
+#include <QString>
+
+struct TValidaEntity {
+    QString Fid;
+    QDateTime Fdata_hora; // invalid when the period has no validation row
+    int Fquantidade_erro = 0;
+    int Fquantidade_aviso = 0;
+    int Fquantidade_informacao = 0;
+    QString FStatus;
+};
+
+struct TValidaItemEntity {
+    QString Fvalida_id;
+    QString Ftipo; // "E" error, "A" warning
+    QString Fcodigo_erro;
+    QString Fquadro;
+    QString Fdescricao;
+    QString Fdetalhe;
+    QString FStatus;
+
+    static TValidaItemEntity New() { return {}; }
+};

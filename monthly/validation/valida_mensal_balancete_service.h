@@ -1,0 +1,37 @@
+#pragma once
+// The rules of a monthly trial balance (BLC001 to BLC017, no BLC011), run in a fixed
+// order; each group reads the database itself and writes its findings at once through
+// the run's core service, under the quadro "Balancete". A finding never stops the
+// rules after it; a database error ends the run with the findings written so far.
+#include "monthly/balance/balancete_mensal_dao.h"
+
+#include <QString>
+
+class TValidaMensalCoreService;
+
+class TValidaMensalBalanceteService {
+public:
+    inline static const QString Quadro = QStringLiteral("Balancete");
+
+    void Executar(TValidaMensalCoreService &ValidaCore);
+
+private:
+    void saldosMesAnterior();
+    void saldosTrimestreAnterior();
+    void contasZeradas();
+    void resultadoAbertoEmJaneiro();
+    void receitaDespesaPositivas();
+    void conta1319();
+    void ativoPassivo();
+    void sinaisDoPlano();
+    void resultadoDoPeriodo();
+    void contasDeCompensacao();
+    void contasDeGrupo();
+
+    void erro(const QString &codigo, const QString &titulo, const QString &detalhe);
+    void aviso(const QString &codigo, const QString &titulo, const QString &detalhe);
+    QString id() const;
+
+    TBalanceteMensalDAO FBalanceteMensalDAO;
+    TValidaMensalCoreService *FValidaCore = nullptr;
+};

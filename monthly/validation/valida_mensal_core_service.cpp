@@ -1,0 +1,153 @@
+#include "monthly/validation/valida_mensal_core_service.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/period/competencia_mensal_id_vo.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString mascaraMes(const QString &competencia) { return KVString::ApplyEditMask(competencia, u"####/##;0"_s); }
+
+} // namespace
+
+void TValidaMensalCoreService::PrepararValidacao(const QString &CompetenciaMensalID)
+{
+    TValidaDAO dao;
+    dao.Delete(CompetenciaMensalID);
+    TValidaEntity e;
+    e.Fid = CompetenciaMensalID;
+    e.Fdata_hora = QDateTime::currentDateTime();
+    e.FStatus = u"P"_s;
+    dao.Insert(e);
+}
+
+QString TValidaMensalCoreService::TrimestreAnterior(const QString &Ano, const QString &Mes)
+{
+    const int ano = Ano.toInt();
+    if (Mes == u"01"_s)
+        return QString::number(ano - 1) + u"04"_s;
+    if (Mes == u"04"_s)
+        return Ano + u"01"_s;
+    if (Mes == u"07"_s)
+        return Ano + u"02"_s;
+    if (Mes == u"10"_s)
+        return Ano + u"03"_s;
+    return QString();
+}
+
+void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &CompetenciaMensalID)
+{
+    TCompetenciaMensalDAO dao;
+    const TCompetenciaMensalEntity periodo = dao.GetById(CompetenciaMensalID);
+    TCompetenciaInfoDTO &info = FCompetenciaInfo;
+    info = TCompetenciaInfoDTO();
+    info.FCompetenciaMensalID = CompetenciaMensalID;
+    info.FRegistroANS = periodo.Fregistro_ans;
+    info.FCompetencia = periodo.Fcompetencia;
+    info.FCnpj = periodo.Fcnpj;
+    info.FNome = periodo.Fnome;
+    info.FModalidadeId = periodo.Fmodalidade_id;
+    info.FCompetenciaMasked = mascaraMes(periodo.Fcompetencia);
+    info.FEAdministradora = dao.EAdministradora(CompetenciaMensalID);
+    info.FECooperativa = dao.ECooperativa(CompetenciaMensalID);
+
+    const TCompetenciaMensalIDVO id(CompetenciaMensalID);
+    info.FCompetenciaIDAnterior = id.GetCompetenciaMensalIDAnterior();
+    info.FCompetenciaAnterior = info.FCompetenciaIDAnterior.mid(6, 6);
+    info.FCompetenciaAnteriorMasked = mascaraMes(info.FCompetenciaAnterior);
+    info.FExisteCompetenciaAnterior = dao.Exists(info.FCompetenciaIDAnterior);
+    info.FCompetenciaIDPosterior = id.GetCompetenciaMensalIDPosterior();
+
+    info.FAno = CompetenciaMensalID.mid(6, 4);
+    info.FMes = CompetenciaMensalID.mid(10, 2);
+    info.FCompetenciaTrimestralAnterior = TrimestreAnterior(info.FAno, info.FMes);
+    info.FValidarCompetenciaTrimestral = !info.FCompetenciaTrimestralAnterior.isEmpty();
+    if (info.FValidarCompetenciaTrimestral) {
+        info.FCompetenciaTrimestralAnteriorMasked =
+            info.FCompetenciaTrimestralAnterior.left(4) + u"T"_s + info.FCompetenciaTrimestralAnterior.mid(5, 1);
+        info.FExisteCompetenciaTrimestralAnterior =
+            dao.ExisteCompetenciaTrimestral(info.FRegistroANS, info.FCompetenciaTrimestralAnterior);
+    }
+    info.FPlanoContaID = PlanoContaMensal;
+}
+
+void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro,
+                                         const QString &Descricao, const QString &Detalhe)
+{
+    TValidaItemEntity item = TValidaItemEntity::New();
+    item.Fvalida_id = FCompetenciaInfo.FCompetenciaMensalID;
+    item.Ftipo = Tipo;
+    item.Fquadro = Quadro;
+    item.Fcodigo_erro = CodigoErro;
+    item.Fdescricao = Descricao;
+    item.Fdetalhe = QString(Detalhe).replace(u"\\n"_s, u"\r\n"_s);
+    item.FStatus = u"P"_s;
+    FValidaItemDAO.Insert(item);
+    if (Tipo == TipoAviso)
+        ++FTotalWarnings;
+    else
+        ++FTotalErrors;
+}
+
+void TValidaMensalCoreService::AdicionarErro(const QString &Quadro, const QString &CodigoErro,
+                                             const QString &Descricao, const QString &Detalhe)
+{
+    adicionar(TipoErro, Quadro, CodigoErro, Descricao, Detalhe);
+}
+
+void TValidaMensalCoreService::AdicionarAviso(const QString &Quadro, const QString &CodigoErro,
+                                              const QString &Descricao, const QString &Detalhe)
+{
+    adicionar(TipoAviso, Quadro, CodigoErro, Descricao, Detalhe);
+}
+
+namespace {
+
+struct TMascaraNumero {
+    int decimais = 2;
+    bool milhares = true;
+};
+
+TMascaraNumero lerMascara(const QString &Mask)
+{
+    QString mascara = Mask.trimmed();
+    if (mascara.isEmpty())
+        mascara = u"###,###,###,##0.00"_s;
+    TMascaraNumero m;
+    const qsizetype ponto = mascara.indexOf(u'.');
+    m.decimais = ponto < 0 ? 0 : int(std::min<qsizetype>(4, mascara.size() - ponto - 1));
+    m.milhares = mascara.left(ponto < 0 ? mascara.size() : ponto).contains(u',');
+    return m;
+}
+
+} // namespace
+
+QString TValidaMensalCoreService::FormatNumber(double Number, const QString &Mask)
+{
+    const TMascaraNumero m = lerMascara(Mask);
+    if (!std::isfinite(Number) || QString::number(Number, 'g', 15).contains(u'e'))
+        Number = 0;
+    // The decimal text is rounded once, from the binary value, to the mask's decimals.
+    return TKVCurrency::ParseDecimal(QString::number(Number, 'f', m.decimais)).ToString(m.decimais, m.milhares);
+}
+
+QString TValidaMensalCoreService::FormatNumber(const TKVCurrency &Number, const QString &Mask)
+{
+    const TMascaraNumero m = lerMascara(Mask);
+    return Number.ToString(m.decimais, m.milhares);
+}
+
+QString TValidaMensalCoreService::ExtractCompetenciaFormatada(const QString &CompetenciaMensalID)
+{
+    return mascaraMes(CompetenciaMensalID.mid(6, 6));
+}
+
+void TValidaMensalCoreService::UpdateTotalsWarningsErrors()
+{
+    TValidaDAO().UpdateTotalsWarningsErrors(FCompetenciaInfo.FCompetenciaMensalID, FTotalWarnings, FTotalErrors);
+}

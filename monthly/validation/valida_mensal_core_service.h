@@ -1,0 +1,80 @@
+#pragma once
+// What every rule set of a monthly validation run shares: the period's validation row
+// (replaced at the start, its counts written at the end), what the rules need to know
+// about the period, the writing and counting of findings, and amounts as message text.
+// One service serves one run; database errors reach the caller.
+#include "framework/system/kv_system_currency.h"
+#include "monthly/validation/valida_dao.h"
+
+#include <QString>
+
+struct TCompetenciaInfoDTO {
+    QString FCompetenciaMensalID;
+    QString FRegistroANS;
+    QString FCompetencia; // yyyymm
+    QString FCnpj;
+    QString FNome;
+    QString FModalidadeId;
+    QString FMes;
+    QString FAno;
+    bool FECooperativa = false;
+    bool FEAdministradora = false;
+    QString FPlanoContaID;
+    QString FCompetenciaMasked; // yyyy/mm
+    bool FExisteCompetenciaAnterior = false;
+    QString FCompetenciaIDAnterior;
+    QString FCompetenciaAnterior;
+    QString FCompetenciaAnteriorMasked;
+    bool FExisteCompetenciaPosterior = false; // never set
+    QString FCompetenciaIDPosterior;
+    // The month opens a calendar quarter (01, 04, 07, 10): its opening balances are
+    // compared with the previous quarter's trial balance too.
+    bool FValidarCompetenciaTrimestral = false;
+    bool FExisteCompetenciaTrimestralAnterior = false;
+    QString FCompetenciaTrimestralAnterior;       // YYYYQQ
+    QString FCompetenciaTrimestralAnteriorMasked; // 2023T4
+};
+
+class TValidaMensalCoreService {
+public:
+    inline static const QString TipoErro = QStringLiteral("E");
+    inline static const QString TipoAviso = QStringLiteral("A");
+    // The chart whose signs the trial-balance rules read.
+    inline static const QString PlanoContaMensal = QStringLiteral("RN472");
+
+    // Deletes the period's validation row with its findings and writes a new one dated
+    // now, status "P", zero counts.
+    void PrepararValidacao(const QString &CompetenciaMensalID);
+    void CarregarDadosCompetencia(const QString &CompetenciaMensalID);
+    // The finding is stored at once (its "\n" markers as CR LF) and counted.
+    void AdicionarErro(const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
+                       const QString &Detalhe);
+    void AdicionarAviso(const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
+                        const QString &Detalhe);
+    // Brazilian text with the mask's decimals and thousands marks ("###,###,###,##0.00"
+    // when blank): 1234.5 gives 1.234,50. A value the general format writes with an
+    // exponent (a floating-point remainder such as 1E-7) counts as 0.
+    static QString FormatNumber(double Number, const QString &Mask = QString());
+    static QString FormatNumber(const TKVCurrency &Number, const QString &Mask = QString());
+    // Characters 7 to 12 of the id as yyyy/mm.
+    static QString ExtractCompetenciaFormatada(const QString &CompetenciaMensalID);
+    // The counts of the run into the period's row.
+    void UpdateTotalsWarningsErrors();
+
+    const TCompetenciaInfoDTO &CompetenciaInfo() const { return FCompetenciaInfo; }
+    int TotalWarnings() const { return FTotalWarnings; }
+    int TotalErrors() const { return FTotalErrors; }
+
+    // The previous quarter of a month that opens one (01, 04, 07, 10) as YYYYQQ; empty
+    // for any other month.
+    static QString TrimestreAnterior(const QString &Ano, const QString &Mes);
+
+private:
+    void adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
+                   const QString &Detalhe);
+
+    TCompetenciaInfoDTO FCompetenciaInfo;
+    TValidaItemDAO FValidaItemDAO;
+    int FTotalWarnings = 0;
+    int FTotalErrors = 0;
+};
