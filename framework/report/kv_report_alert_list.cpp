@@ -5,7 +5,8 @@
 
 #include <QDateTime>
 
-TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QString &reportTitle, const QDateTime &printed)
+TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QString &reportTitle, const QDateTime &printed,
+                                           const TPictures *pictures)
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     TKVReportDocument doc;
@@ -20,12 +21,17 @@ TKVReportDocument KVReportAlertList::Build(const TKVAlertList &list, const QStri
     doc.Header.Lines[1].Bold = true;
     TKVReportTable table;
     table.Columns = {TKVReportColumn::Text(QStringLiteral("Tipo"), 1), TKVReportColumn::Text(QStringLiteral("Descrição do Erro"), 9, true)};
+    if (pictures)
+        table.Columns.insert(table.Columns.begin(), TKVReportColumn::Picture(QString(), 0.3, 9));
     qint64 errors = 0, warnings = 0;
     for (int i = 0; i < list.Count(); ++i) {
         const TKVAlert &alert = list.At(i);
         const bool isError = alert.AlertType == TAlertType::atError;
         (isError ? errors : warnings) += 1;
-        table.AddRow({isError ? QStringLiteral("Erro") : QStringLiteral("Aviso"), alert.Text});
+        QVariantList values{isError ? QStringLiteral("Erro") : QStringLiteral("Aviso"), alert.Text};
+        if (pictures)
+            values.prepend(isError ? pictures->Error : pictures->Warning);
+        table.AddRow(values);
     }
     doc.AddPart().Items.push_back(table);
     TKVReportFields totals;

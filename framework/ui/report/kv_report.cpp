@@ -4,6 +4,7 @@
 #include "framework/report/kv_report_alert_list.h"
 #include "framework/system/framework_services.h"
 #include "framework/ui/kv_frm_alert_list.h"
+#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_frm_fast_report.h"
 
@@ -34,7 +35,10 @@ void KVReportServices::Register()
 {
     KVServiceRegistry::Register(
         KVFrameworkServices::ImprimirAlertas, [](const TKVAlertList &list, const QString &reportTitle) {
-            const TKVReportDocument doc = KVReportAlertList::Build(list, reportTitle, QDateTime::currentDateTime());
+            const KVReportAlertList::TPictures pictures{KVRes::LoadImage(QStringLiteral("KV_TICKERROR16")),
+                                                       KVRes::LoadImage(QStringLiteral("KV_TICKWARNING16"))};
+            const TKVReportDocument doc =
+                KVReportAlertList::Build(list, reportTitle, QDateTime::currentDateTime(), &pictures);
             TKVReport report(&doc);
             report.Preview();
         });

@@ -33,6 +33,30 @@ TEST(ReportAlertList, PrintsOneLinePerAlertAndTheCounts)
               QStringList{QStringLiteral("Total Erro(s): | 2 | Total Aviso(s): | 1")});
 }
 
+TEST(ReportAlertList, WithPicturesEachLineStartsWithItsKindsPicture)
+{
+    TKVAlertList list;
+    list.AddError(QStringLiteral("CNPJ inválido"));
+    list.AddWarning(QStringLiteral("Telefone sem DDD"));
+    QImage erro(16, 16, QImage::Format_ARGB32);
+    erro.fill(Qt::red);
+    QImage aviso(16, 16, QImage::Format_ARGB32);
+    aviso.fill(Qt::yellow);
+    const KVReportAlertList::TPictures pictures{erro, aviso};
+    const TKVReportPages pages =
+        KVReportPrepare(KVReportAlertList::Build(list, QStringLiteral("Operadora Exemplo"), QDateTime(), &pictures));
+    const auto &page = pages.Pages[0];
+    EXPECT_EQ(page.BandsOf(QStringLiteral("row")),
+              (QStringList{QStringLiteral(" | Erro | CNPJ inválido"), QStringLiteral(" | Aviso | Telefone sem DDD")}));
+    std::vector<QImage> printed;
+    for (const TKVReportBox &box : page.Boxes)
+        if (!box.Picture.isNull())
+            printed.push_back(box.Picture);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], erro);
+    EXPECT_EQ(printed[1], aviso);
+}
+
 TEST(ReportMail, SmtpClientIsConfiguredOnlyWithUserPasswordAndHost)
 {
     EXPECT_FALSE(TKVReportSmtpClient(nullptr).IsConfigured());
