@@ -300,9 +300,10 @@ private:
                 const QVariant value = row.Values.value(int(c));
                 TKVReportCell cl = cell(KVReportFormat::FormatValue(col, value), widths[c], col.Align, col.WordWrap);
                 cl.Bold = row.Bold;
-                if (col.Format == TKVReportFormat::Picture && value.canConvert<QImage>()) {
-                    cl.Picture = value.value<QImage>();
+                if (col.Format == TKVReportFormat::Picture) {
                     cl.PictureSize = col.PictureSize;
+                    if (value.canConvert<QImage>())
+                        cl.Picture = value.value<QImage>();
                 }
                 if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
                     TKVCurrency amount;
@@ -421,7 +422,8 @@ QString TKVReportBand::BandText() const
 {
     QStringList texts;
     for (const TKVReportCell &c : Cells)
-        texts << c.Text;
+        if (c.PictureSize <= 0 || !c.Text.isEmpty())
+            texts << c.Text;
     return texts.join(QStringLiteral(" | "));
 }
 

@@ -34,8 +34,8 @@ struct TKVReportCell {
     double Width = 0; // points
     bool Wrap = false;
     bool Bold = false;
-    QImage Picture;          // a picture cell: drawn instead of text
-    double PictureSize = 0;  // points, the picture's largest side
+    QImage Picture;          // drawn instead of text
+    double PictureSize = 0;  // points, the picture's largest side; above 0 in a picture column
 };
 
 struct TKVReportBand {
@@ -51,7 +51,7 @@ struct TKVReportBand {
     bool KeepWithNext = false;
     int Table = -1;         // index of the table this band belongs to (for repeating captions and exports)
     int CaptionOf = -1;     // for caption bands: the table they head
-    QString BandText() const; // the cells' texts joined by " | "
+    QString BandText() const; // the cells' texts joined by " | " (a picture cell has none)
 };
 
 // The flat bands of a document; the width available is the page's printable width.

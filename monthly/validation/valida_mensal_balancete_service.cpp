@@ -86,21 +86,10 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
                   "Competências Mensais"_s);
         return;
     }
-    TKVQueryPtr q = FBalanceteMensalDAO.GetSaldosDivergentesMes(id(), info.FCompetenciaIDAnterior);
-    for (; !q->Eof(); q->Next()) {
-        const QString conta = textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s);
-        const TKVCurrency inicial = valorDe(q, u"saldo_inicial"_s);
-        if (q->FieldByName(u"saldo_final"_s).isNull())
-            erro(u"BLC003"_s, u"Conta não existe na Competência Mensal Anterior"_s,
-                 u"A Conta "_s + conta + u" não existe na Competência Anterior "_s + prev + NL + u"Saldo inicial: "_s +
-                     fmtBalancete(inicial));
-        else
-            erro(u"BLC004"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
-                 u"A conta "_s + conta + u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x "
-                                         "Mensal: "_s +
-                     NL + prev + u" (saldo final)="_s + fmtBalancete(valorDe(q, u"saldo_final"_s)) + NL + cur +
-                     u" (saldo inicial)="_s + fmtBalancete(inicial));
-    }
+    compararSaldos(FBalanceteMensalDAO.GetSaldosDivergentesMes(id(), info.FCompetenciaIDAnterior),
+                   {u"BLC003"_s, u"Conta não existe na Competência Mensal Anterior"_s, u"Competência Anterior "_s,
+                    u"BLC004"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
+                    u"Mensal"_s, prev});
 }
 
 void TValidaMensalBalanceteService::saldosTrimestreAnterior()
@@ -108,7 +97,6 @@ void TValidaMensalBalanceteService::saldosTrimestreAnterior()
     const TCompetenciaInfoDTO &info = FValidaCore->CompetenciaInfo();
     if (!info.FValidarCompetenciaTrimestral)
         return;
-    const QString &cur = info.FCompetenciaMasked;
     const QString &qtr = info.FCompetenciaTrimestralAnteriorMasked;
     if (!info.FExisteCompetenciaTrimestralAnterior) {
         aviso(u"BLC005"_s, u"Competência Trimestral Anterior não cadastrada"_s,
@@ -117,20 +105,29 @@ void TValidaMensalBalanceteService::saldosTrimestreAnterior()
                   "Competências Mensal x Trimestral"_s);
         return;
     }
-    TKVQueryPtr q = FBalanceteMensalDAO.GetSaldosDivergentesTrimestre(id(), info.FCompetenciaTrimestralAnterior);
+    compararSaldos(FBalanceteMensalDAO.GetSaldosDivergentesTrimestre(id(), info.FCompetenciaTrimestralAnterior),
+                   {u"BLC006"_s, u"Conta não existe na Competência Trimestral Anterior"_s,
+                    u"Competência Trimestral Anterior "_s, u"BLC007"_s,
+                    u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
+                    u"Trimestral"_s, qtr});
+}
+
+void TValidaMensalBalanceteService::compararSaldos(const TKVQueryPtr &q, const TComparacao &c)
+{
+    const QString &cur = FValidaCore->CompetenciaInfo().FCompetenciaMasked;
     for (; !q->Eof(); q->Next()) {
         const QString conta = textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s);
         const TKVCurrency inicial = valorDe(q, u"saldo_inicial"_s);
         if (q->FieldByName(u"saldo_final"_s).isNull())
-            erro(u"BLC006"_s, u"Conta não existe na Competência Trimestral Anterior"_s,
-                 u"A Conta "_s + conta + u" não existe na Competência Trimestral Anterior "_s + qtr + NL +
-                     u"Saldo inicial: "_s + fmtBalancete(inicial));
+            erro(c.codigoAusente, c.tituloAusente,
+                 u"A Conta "_s + conta + u" não existe na "_s + c.anterior + c.rotulo + NL + u"Saldo inicial: "_s +
+                     fmtBalancete(inicial));
         else
-            erro(u"BLC007"_s, u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
-                 u"A conta "_s + conta +
-                     u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x Trimestral: "_s + NL +
-                     qtr + u" (saldo final)="_s + fmtBalancete(valorDe(q, u"saldo_final"_s)) + NL + cur +
-                     u" (saldo inicial)="_s + fmtBalancete(inicial));
+            erro(c.codigoDivergente, c.tituloDivergente,
+                 u"A conta "_s + conta + u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x "_s +
+                     c.tipo + u": "_s + NL + c.rotulo + u" (saldo final)="_s +
+                     fmtBalancete(valorDe(q, u"saldo_final"_s)) + NL + cur + u" (saldo inicial)="_s +
+                     fmtBalancete(inicial));
     }
 }
 

@@ -18,6 +18,17 @@ public:
 private:
     void saldosMesAnterior();
     void saldosTrimestreAnterior();
+    // BLC003/BLC004 and BLC006/BLC007: the rows of a comparison of opening balances.
+    struct TComparacao {
+        QString codigoAusente;
+        QString tituloAusente;
+        QString anterior; // "Competência Anterior "
+        QString codigoDivergente;
+        QString tituloDivergente;
+        QString tipo;   // "Mensal" or "Trimestral"
+        QString rotulo; // the other period as the messages show it
+    };
+    void compararSaldos(const TKVQueryPtr &q, const TComparacao &c);
     void contasZeradas();
     void resultadoAbertoEmJaneiro();
     void receitaDespesaPositivas();

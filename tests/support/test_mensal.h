@@ -141,6 +141,15 @@ inline void RecusarEscrita(const TestDatabase &db, const QString &tabela, const 
                  u" POSITION 0 AS BEGIN EXCEPTION E_TESTE_RECUSA; END"_s});
 }
 
+// A trigger that refuses to store the findings of one rule code.
+inline void RecusarAchado(const TestDatabase &db, const QString &codigo)
+{
+    db.exec({u"CREATE EXCEPTION E_TESTE_RECUSA 'achado recusado pelo teste'"_s,
+             u"CREATE TRIGGER TESTE_RECUSA_ACHADO FOR valida_item ACTIVE BEFORE INSERT POSITION 0 AS BEGIN"
+             " IF (NEW.codigo_erro = '"_s +
+                 codigo + u"') THEN EXCEPTION E_TESTE_RECUSA; END"_s});
+}
+
 } // namespace diops::test::mensal
 
 namespace diops::test {

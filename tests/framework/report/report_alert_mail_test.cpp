@@ -47,7 +47,7 @@ TEST(ReportAlertList, WithPicturesEachLineStartsWithItsKindsPicture)
         KVReportPrepare(KVReportAlertList::Build(list, QStringLiteral("Operadora Exemplo"), QDateTime(), &pictures));
     const auto &page = pages.Pages[0];
     EXPECT_EQ(page.BandsOf(QStringLiteral("row")),
-              (QStringList{QStringLiteral(" | Erro | CNPJ inválido"), QStringLiteral(" | Aviso | Telefone sem DDD")}));
+              (QStringList{QStringLiteral("Erro | CNPJ inválido"), QStringLiteral("Aviso | Telefone sem DDD")}));
     std::vector<QImage> printed;
     for (const TKVReportBox &box : page.Boxes)
         if (!box.Picture.isNull())

@@ -69,7 +69,7 @@ TEST(ReportPictureCell, PrintsInsideItsCellAndEveryCellTakesTheTallestHeight)
     EXPECT_TRUE(picture->Rect.contains(at));
     EXPECT_NEAR(at.center().x(), picture->Rect.center().x(), 0.01);
     EXPECT_LT(at.top() - picture->Rect.top(), 2.0);
-    EXPECT_EQ(page.BandsOf(QStringLiteral("row")), QStringList{QStringLiteral(" | BLC001 | ") + longDetail.trimmed()});
+    EXPECT_EQ(page.BandsOf(QStringLiteral("row")), QStringList{QStringLiteral("BLC001 | ") + longDetail.trimmed()});
 
     // Painted: the middle of the picture is red on the page image.
     const QImage image = KVReportRender::PageImage(pages, 0, 72);
@@ -86,6 +86,7 @@ TEST(ReportPictureCell, ARowWithoutPictureIsAsHighAsItsTextAndTheRowGrowsForAPic
         return d;
     }());
     EXPECT_EQ(boxWithPicture(none.Pages[0]), nullptr);
+    EXPECT_EQ(none.Pages[0].BandsOf(QStringLiteral("row")), QStringList{QStringLiteral("BLC001 | curto")});
     const TKVReportBox *shortRow = boxWithText(none.Pages[0], QStringLiteral("curto"));
     const TKVReportBox *tallRow = boxWithText(large.Pages[0], QStringLiteral("curto"));
     ASSERT_TRUE(shortRow && tallRow);

@@ -158,9 +158,7 @@ TEST_F(NucleoValidacaoMensal, AFailureInTheMiddleKeepsZeroCountsAndTheFindingsWr
 {
     // Every account at 0: BLC002, BLC008 and BLC010 come before BLC015, which fails.
     CriarPeriodoComPlano();
-    db.exec({u"CREATE EXCEPTION E_TESTE_RECUSA 'achado recusado pelo teste'"_s,
-             u"CREATE TRIGGER TESTE_RECUSA_RESULTADO FOR valida_item ACTIVE BEFORE INSERT POSITION 0 AS BEGIN"
-             " IF (NEW.codigo_erro = 'BLC015') THEN EXCEPTION E_TESTE_RECUSA; END"_s});
+    RecusarAchado(db, u"BLC015"_s);
     const QString falha = ErrorMessage([&] { TValidaCompetenciaMensalService().Validar(kId); });
     EXPECT_TRUE(falha.contains(u"achado recusado pelo teste"_s)) << falha.toStdString();
     const QStringList gravados = achados(kId);

@@ -47,10 +47,10 @@ TEST_F(RelatorioValidaMensal, OneBandPerFindingInWrittenOrderWithItsPicture)
     const TKVReportPageContent &page = pages.Pages[0];
     EXPECT_EQ(page.BandsOf(u"captions"_s), QStringList{u"Tipo | Quadro | Erro | Descrição | Detalhe | Status"_s});
     EXPECT_EQ(page.BandsOf(u"row"_s),
-              (QStringList{u" | Balancete | BLC004 | Saldos divergentes | Primeira linha\nSegunda linha\nTerceira "
+              (QStringList{u"Balancete | BLC004 | Saldos divergentes | Primeira linha\nSegunda linha\nTerceira "
                            "linha | Pendente"_s,
-                           u" | Balancete | BLC008 | Conta com saldo 0 | Uma linha | Pendente"_s,
-                           u" | Fluxo de Caixa | FLC001 | A conta 121 não consta no Balancete | Sem 121 | Corrigido"_s}));
+                           u"Balancete | BLC008 | Conta com saldo 0 | Uma linha | Pendente"_s,
+                           u"Fluxo de Caixa | FLC001 | A conta 121 não consta no Balancete | Sem 121 | Corrigido"_s}));
     EXPECT_TRUE(page.Text().contains(u"RELATÓRIO VALIDAÇÃO DA COMPETÊNCIA"_s));
     EXPECT_TRUE(page.Text().contains(u"Competência: 2024/02"_s)) << page.Text().toStdString();
 
@@ -88,7 +88,7 @@ TEST_F(RelatorioValidaMensal, TheKindToPrintLimitsTheBandsAndPrintGoesToThePrevi
         QStringList out;
         for (const TKVReportPageContent &p : KVReportPrepare(d).Pages)
             for (const QString &b : p.BandsOf(u"row"_s))
-                out << b.section(u" | "_s, 2, 2);
+                out << b.section(u" | "_s, 1, 1);
         return out;
     };
     EXPECT_EQ(codigos(previas[0].first), QStringList{u"BLC008"_s});

@@ -134,7 +134,7 @@ TEST_F(ValidaCompetenciaMensalView, ThePrintedListFollowsTheFilterWithItsPicture
         figuras = 0;
         for (const TKVReportPageContent &p : KVReportPrepare(d).Pages) {
             for (const QString &b : p.BandsOf(u"row"_s))
-                out << b.section(u" | "_s, 2, 2);
+                out << b.section(u" | "_s, 1, 1);
             for (const TKVReportBox &b : p.Boxes)
                 figuras += b.Picture.isNull() ? 0 : 1;
         }
@@ -153,9 +153,7 @@ TEST_F(ValidaCompetenciaMensalView, ThePrintedListFollowsTheFilterWithItsPicture
 
 TEST_F(ValidaCompetenciaMensalView, AFailureIsShownAndKeepsTheFindingsWrittenWithZeroCounts)
 {
-    db.exec({u"CREATE EXCEPTION E_TESTE_RECUSA 'achado recusado pelo teste'"_s,
-             u"CREATE TRIGGER TESTE_RECUSA_RESULTADO FOR valida_item ACTIVE BEFORE INSERT POSITION 0 AS BEGIN"
-             " IF (NEW.codigo_erro = 'BLC015') THEN EXCEPTION E_TESTE_RECUSA; END"_s});
+    RecusarAchado(db, u"BLC015"_s);
     TValidaCompetenciaMensalView w;
     w.show();
     w.actValidar->trigger();
