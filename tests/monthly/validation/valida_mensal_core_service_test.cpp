@@ -154,6 +154,35 @@ TEST_F(NucleoValidacaoMensal, ASecondRunLeavesOnlyItsOwnRowAndFindings)
     EXPECT_EQ(segunda.SubjectInfo().GlobalText, u"Processo 1 de 3"_s);
 }
 
+// Keeps what each notification of the run showed.
+class TObservadorPassos : public IObserver {
+public:
+    QStringList Passos;
+    void Update(TSubject *subject) override
+    {
+        const TSubjectInfo &i = subject->SubjectInfo();
+        Passos << u"%1/%2 %3 | %4"_s.arg(i.GlobalPosition).arg(i.GlobalMax).arg(i.GlobalText, i.Text);
+    }
+    bool UserCanceled() override { return true; }
+};
+
+TEST_F(NucleoValidacaoMensal, TheRunReportsItsThreeStepsAndIgnoresACancel)
+{
+    CriarPeriodoComPlano();
+    TValidaCompetenciaMensalService run;
+    TObservadorPassos observador;
+    run.AddObserver(&observador);
+    run.Validar(kId);
+    run.DeleteObserver(&observador);
+    EXPECT_EQ(observador.Passos,
+              (QStringList{u"0/3 Processo 1 de 3 | Preparando"_s, u"1/3 Processo 1 de 3 | Validando Balancete"_s,
+                           u"1/3 Processo 1 de 3 | Validando Balancete"_s,
+                           u"2/3 Processo 1 de 3 | Validando Fluxo de Caixa"_s,
+                           u"3/3 Processo 1 de 3 | Validando Fluxo de Caixa"_s}));
+    // The observer asked to cancel; the counts were written all the same.
+    EXPECT_GT(TValidaDAO().Get(kId).Fquantidade_aviso, 0);
+}
+
 TEST_F(NucleoValidacaoMensal, AFailureInTheMiddleKeepsZeroCountsAndTheFindingsWrittenSoFar)
 {
     // Every account at 0: BLC002, BLC008 and BLC010 come before BLC015, which fails.
