@@ -30,9 +30,9 @@ std::optional<TKVCurrency> saldoFinalDaConta(const QString &id, const QString &c
 }
 
 // "\n" is the two-character marker that the finding writer turns into a line break.
-const QString NL = u"\\n"_s;
-const QString CRLF = u"\r\n"_s;
-const QString Aspas = u"\""_s;
+const QString QuebraAchadoBalancete = u"\\n"_s;
+const QString CrLfBalancete = u"\r\n"_s;
+const QString AspasBalancete = u"\""_s;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
               u"A Competência "_s + cur +
                   u" é a primeira a ser entregue do DIOPS Mensal, portanto não haverá validação com os Saldos Finais e "
                   "Iniciais da Competência Mensal anterior "_s +
-                  prev + u"."_s + NL +
+                  prev + u"."_s + QuebraAchadoBalancete +
                   u"OBS: Se existir a Competência Trimestral 2023T4, a validação entre Saldos Iniciais e Finais será "
                   "feita através dela."_s);
         return;
@@ -120,13 +120,13 @@ void TValidaMensalBalanceteService::compararSaldos(const TKVQueryPtr &q, const T
         const TKVCurrency inicial = valorDe(q, u"saldo_inicial"_s);
         if (q->FieldByName(u"saldo_final"_s).isNull())
             erro(c.codigoAusente, c.tituloAusente,
-                 u"A Conta "_s + conta + u" não existe na "_s + c.anterior + c.rotulo + NL + u"Saldo inicial: "_s +
+                 u"A Conta "_s + conta + u" não existe na "_s + c.anterior + c.rotulo + QuebraAchadoBalancete + u"Saldo inicial: "_s +
                      fmtBalancete(inicial));
         else
             erro(c.codigoDivergente, c.tituloDivergente,
                  u"A conta "_s + conta + u" está com Saldo Final e Inicial divergentes entre as Competências Mensal x "_s +
-                     c.tipo + u": "_s + NL + c.rotulo + u" (saldo final)="_s +
-                     fmtBalancete(valorDe(q, u"saldo_final"_s)) + NL + cur + u" (saldo inicial)="_s +
+                     c.tipo + u": "_s + QuebraAchadoBalancete + c.rotulo + u" (saldo final)="_s +
+                     fmtBalancete(valorDe(q, u"saldo_final"_s)) + QuebraAchadoBalancete + cur + u" (saldo inicial)="_s +
                      fmtBalancete(inicial));
     }
 }
@@ -153,8 +153,8 @@ void TValidaMensalBalanceteService::resultadoAbertoEmJaneiro()
     for (; !q->Eof(); q->Next())
         erro(u"BLC009"_s, u"Conta com saldo inicial diferente de 0"_s,
              u"O saldo Inicial da conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
-                 u" está diferente de 0."_s + NL +
-                 u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s + NL +
+                 u" está diferente de 0."_s + QuebraAchadoBalancete +
+                 u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s + QuebraAchadoBalancete +
                  u"Saldo Inicial = "_s + fmtBalancete(valorDe(q, u"saldo_inicial"_s)));
 }
 
@@ -168,7 +168,7 @@ void TValidaMensalBalanceteService::receitaDespesaPositivas()
     for (; !q->Eof(); q->Next())
         erro(u"BLC010"_s, u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
              u"O saldo final da conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
-                 u" está igual a 0."_s + NL + u"Saldo Final = "_s + fmtBalancete(valorDe(q, u"saldo_final"_s)));
+                 u" está igual a 0."_s + QuebraAchadoBalancete + u"Saldo Final = "_s + fmtBalancete(valorDe(q, u"saldo_final"_s)));
 }
 
 void TValidaMensalBalanceteService::conta1319()
@@ -185,8 +185,8 @@ void TValidaMensalBalanceteService::conta1319()
         erro(u"BLC010"_s, u"Movimento indevido na conta 1319"_s,
              u"Você tem movimento na conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
                  u" que é exclusiva para Cooperativas. Sua Modalidade na Competência está definida como "_s +
-                 info.FModalidadeId + u"."_s + NL + u"Saldo Inicial = "_s +
-                 fmtBalancete(valorDe(q, u"saldo_inicial"_s)) + NL + u"Saldo Final = "_s +
+                 info.FModalidadeId + u"."_s + QuebraAchadoBalancete + u"Saldo Inicial = "_s +
+                 fmtBalancete(valorDe(q, u"saldo_inicial"_s)) + QuebraAchadoBalancete + u"Saldo Final = "_s +
                  fmtBalancete(valorDe(q, u"saldo_final"_s)));
 }
 
@@ -200,8 +200,8 @@ void TValidaMensalBalanceteService::ativoPassivo()
         return;
     if (FValidaCore->CompetenciaInfo().FMes == u"12"_s) {
         erro(u"BLC012"_s, u"Saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no Mês 12"_s,
-             u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + NL +
-                 u"Saldo final Ativo  = "_s + fmtBalancete(ativo) + NL + u"Saldo final Passivo = "_s +
+             u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete +
+                 u"Saldo final Ativo  = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete + u"Saldo final Passivo = "_s +
                  fmtBalancete(passivo));
         return;
     }
@@ -212,10 +212,10 @@ void TValidaMensalBalanceteService::ativoPassivo()
     if (fmtBalancete(ativo) == fmtBalancete(r))
         return;
     erro(u"BLC013"_s, u"A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61)"_s,
-         u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + NL + u"Total Ativo (1) = "_s +
-             fmtBalancete(ativo) + NL + u"Total Passivo (2) = "_s + fmtBalancete(passivo) + NL +
-             u"Total Receita (3) = "_s + fmtBalancete(receita) + NL + u"Total Despesa (4) = "_s +
-             fmtBalancete(despesa) + NL + u"Total (61) = "_s + fmtBalancete(resultado) + NL +
+         u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete + u"Total Ativo (1) = "_s +
+             fmtBalancete(ativo) + QuebraAchadoBalancete + u"Total Passivo (2) = "_s + fmtBalancete(passivo) + QuebraAchadoBalancete +
+             u"Total Receita (3) = "_s + fmtBalancete(receita) + QuebraAchadoBalancete + u"Total Despesa (4) = "_s +
+             fmtBalancete(despesa) + QuebraAchadoBalancete + u"Total (61) = "_s + fmtBalancete(resultado) + QuebraAchadoBalancete +
              u"Passivo + Receita - Despesa - Resultado = "_s + fmtBalancete(r));
 }
 
@@ -248,11 +248,11 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
         for (; !q->Eof(); q->Next()) {
             const QString conta = textoDe(q, u"conta"_s);
             QString detalhe = u"O "_s + passo.rotulo + u" da Conta "_s + conta +
-                              u" ("_s + textoDe(q, u"descricao"_s) + u") "_s + NL + u"deveria ser "_s + Aspas +
-                              textoDe(q, u"sinal"_s).trimmed() + Aspas +
+                              u" ("_s + textoDe(q, u"descricao"_s) + u") "_s + QuebraAchadoBalancete + u"deveria ser "_s + AspasBalancete +
+                              textoDe(q, u"sinal"_s).trimmed() + AspasBalancete +
                               u",  está divergente. A ANS poderá validar isto futuramente."_s;
             if (conta.trimmed().startsWith(u"25"_s))
-                detalhe += CRLF + u"Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos "
+                detalhe += CrLfBalancete + u"Observar se a empresa não encontra-se com Patrimônio Liquído negativo ou Prejuízos "
                                   "Acumulados"_s;
             detalhe += passo.rotulo + u" = "_s + fmtBalancete(valorDe(q, passo.campo));
             if (passo.erro)
@@ -288,8 +288,8 @@ void TValidaMensalBalanceteService::sinaisDoPlano()
         const TKVCurrency saldoFinal = valorDe(q, u"saldo_final"_s);
         if ((esperado == u"-"_s && saldoFinal > TKVCurrency()) || (esperado == u"+"_s && saldoFinal < TKVCurrency()))
             erro(u"BLC014"_s, u"Conta com sinal divergente do Plano de Contas"_s,
-                 u"O Saldo Final da Conta "_s + conta + u" ("_s + textoDe(q, u"descricao"_s) + u") "_s + NL +
-                     u"deveria ser "_s + Aspas + esperado + Aspas + u",  está divergente."_s + u"Saldo Final = "_s +
+                 u"O Saldo Final da Conta "_s + conta + u" ("_s + textoDe(q, u"descricao"_s) + u") "_s + QuebraAchadoBalancete +
+                     u"deveria ser "_s + AspasBalancete + esperado + AspasBalancete + u",  está divergente."_s + u"Saldo Final = "_s +
                      fmtBalancete(saldoFinal));
     }
 }
@@ -311,7 +311,7 @@ void TValidaMensalBalanceteService::resultadoDoPeriodo()
     const TKVCurrency r = receita - despesa - r61;
     if (r.IsZero())
         aviso(u"BLC015"_s, u"Resultado do Período"_s,
-              u"O Resultado do período (3 - 4 - 61) tem que ser diferente de 0"_s + NL + u"Resultado Calculado = "_s +
+              u"O Resultado do período (3 - 4 - 61) tem que ser diferente de 0"_s + QuebraAchadoBalancete + u"Resultado Calculado = "_s +
                   fmtBalancete(r));
 }
 
@@ -323,13 +323,13 @@ void TValidaMensalBalanceteService::contasDeCompensacao()
         return;
     if (ativo.Saldo_Inicial != passivo.Saldo_Inicial)
         erro(u"BLC016"_s, u"Saldo Inicial da 19 tem que igual da 29"_s,
-             NL + u"O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + NL +
-                 u"Saldo Inicial (19) = "_s + fmtBalancete(ativo.Saldo_Inicial) + NL + u"Saldo Inicial (29) = "_s +
+             QuebraAchadoBalancete + u"O Saldo Inicial da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + QuebraAchadoBalancete +
+                 u"Saldo Inicial (19) = "_s + fmtBalancete(ativo.Saldo_Inicial) + QuebraAchadoBalancete + u"Saldo Inicial (29) = "_s +
                  fmtBalancete(passivo.Saldo_Inicial));
     if (ativo.Saldo_Final != passivo.Saldo_Final)
         erro(u"BLC016"_s, u"Saldo Final da 19 tem que igual da 29"_s,
-             NL + u"O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + NL +
-                 u"Saldo Final (19) = "_s + fmtBalancete(ativo.Saldo_Final) + NL + u"Saldo Final (29) = "_s +
+             QuebraAchadoBalancete + u"O Saldo Final da Conta Compensação Ativo (19) deve ser igual ao da Conta Passivo (29)."_s + QuebraAchadoBalancete +
+                 u"Saldo Final (19) = "_s + fmtBalancete(ativo.Saldo_Final) + QuebraAchadoBalancete + u"Saldo Final (29) = "_s +
                  fmtBalancete(passivo.Saldo_Final));
 }
 
@@ -347,6 +347,6 @@ void TValidaMensalBalanceteService::contasDeGrupo()
         {u"1"_s, u"Ativo"_s}, {u"2"_s, u"Passivo"_s}, {u"3"_s, u"Receitas"_s}, {u"4"_s, u"Despesas"_s}};
     for (const auto &[conta, nome] : grupos)
         if (!presentes.contains(conta))
-            erro(u"BLC017"_s, u"A conta de grupo "_s + Aspas + conta + Aspas + u" "_s + nome + u", não foi encontrada."_s,
-                 u"A estrutura do Balancete é inválida, a conta de grupo "_s + Aspas + conta + Aspas + u" deve existir."_s);
+            erro(u"BLC017"_s, u"A conta de grupo "_s + AspasBalancete + conta + AspasBalancete + u" "_s + nome + u", não foi encontrada."_s,
+                 u"A estrutura do Balancete é inválida, a conta de grupo "_s + AspasBalancete + conta + AspasBalancete + u" deve existir."_s);
 }
