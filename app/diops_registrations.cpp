@@ -63,10 +63,7 @@ const QStringList &NaoConstruidos()
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView,
-        V::TfrmAgrupamentoContrato,
         V::TFrmComposicaoPFCDAView,
-        V::TFrmApuracaoCapitalCRC,
-        V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
     };
     return nomes;
 }

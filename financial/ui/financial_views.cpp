@@ -24,6 +24,10 @@
 #include "financial/ui/pesl/saldo_pesl_list_view.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "financial/ui/solvency/frm_solvencia_view.h"
+#include "financial/ui/crc/frm_apuracao_capital_crc.h"
+#include "financial/ui/default_rate/frm_inadimplencia_admbn_view.h"
+#include "financial/ui/grouping/frm_agrupamento_contrato.h"
+#include "financial/ui/market_risk/risco_mercado_list_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
@@ -84,6 +88,10 @@ void Register()
     KVViewRegistry::RegisterClass<TFrmCorresponsabilidadeView>(DiopsViews::TFrmCorresponsabilidadeView);
     KVViewRegistry::RegisterClass<TfrmCorresponsabilidadeCedidaView>(DiopsViews::TfrmCorresponsabilidadeCedidaView);
     KVViewRegistry::RegisterClass<TFrmIN20View>(DiopsViews::TFrmIN20View);
+    KVViewRegistry::RegisterClass<TFrmApuracaoCapitalCRC>(DiopsViews::TFrmApuracaoCapitalCRC);
+    KVViewRegistry::RegisterClass<TfrmAgrupamentoContrato>(DiopsViews::TfrmAgrupamentoContrato);
+    KVViewRegistry::RegisterClass<TFrmInadimplenciaAdmbnView>(DiopsViews::TFrmInadimplenciaAdmbnView);
+    KVViewRegistry::RegisterClass<TRiscoMercadoListView>(DiopsViews::TRiscoMercadoListView);
 }
 
 } // namespace FinancialViews

@@ -35,6 +35,10 @@
 #include "reports/solvency/rpt_solvencia_seguradora.h"
 #include "reports/taxes/rpt_in20.h"
 #include "reports/trial_balance/rpt_balancete.h"
+#include "reports/crc/rpt_creditos_debitos_crc.h"
+#include "reports/crc/rpt_fundos_investimentos_crc.h"
+#include "reports/default_rate/rpt_inadimplencia_admbn.h"
+#include "reports/grouping/rpt_quadro_analitico.h"
 
 #include <array>
 
@@ -124,6 +128,10 @@ const TFactory kFactories[] = {
     {"TRptIntercambioEventual", &criar<TRptIntercambioEventual>},
     {"TRptCorresponsabilidade", &criar<TRptCorresponsabilidade>},
     {"TRptCorresponsabilidadeCedida", &criar<TRptCorresponsabilidadeCedida>},
+    {"TRptCreditosDebitosCRC", &criar<TRptCreditosDebitosCRC>},
+    {"TRptFundosInvestimentosCRC", &criar<TRptFundosInvestimentosCRC>},
+    {"TrptQuadroAnalitico", &criar<TrptQuadroAnalitico>},
+    {"TRptInadimplenciaAdmbn", &criar<TRptInadimplenciaAdmbn>},
 };
 
 const TFactory *factory(const QString &className)

@@ -883,7 +883,11 @@ void TMainView::AbrirQuadro()
         if (formClass) {
             QWidget *view = formClass();
             if (view) {
-                ZQMain::LimparPainel(pnlConteudo);
+                // The docked view refused to close: it stays, the new one is dropped.
+                if (!ZQMain::LimparPainel(pnlConteudo)) {
+                    delete view;
+                    return;
+                }
                 KVWindows::ShowFormInPanel(view, pnlConteudo, false);
             } else {
                 // The registry's message, as everywhere a name is not registered.

@@ -1,6 +1,7 @@
 #include "shell/ui/main/zq_main.h"
 
 #include "framework/system/kv_service_registry.h"
+#include "framework/system/kv_system_environment.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
@@ -15,17 +16,26 @@
 #include <memory>
 
 namespace ZQMain {
-void LimparPainel(QWidget *panel)
+bool LimparPainel(QWidget *panel)
 {
     if (!panel)
-        return;
-    KVWindows::FreeFormsPanel(panel);
+        return true;
+    bool limpo = true;
     for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden())
+            continue;
+        const bool janela = qobject_cast<QDialog *>(w) || w->inherits("QMainWindow");
+        if (janela && !w->close()) {
+            limpo = false;
+            continue;
+        }
+        if (w->isHidden() && janela)
             continue;
         w->hide();
         w->deleteLater();
     }
+    KVEnvironment::GCCollector();
+    return limpo;
 }
 } // namespace ZQMain
 

@@ -46,6 +46,7 @@ public:
 
 namespace ZQMain {
 // Closes every window docked in the panel and removes any other widget left there,
-// so that what is docked next stands alone.
-void LimparPainel(QWidget *panel);
+// so that what is docked next stands alone. A docked window may refuse to close (its
+// checks failed): it stays docked and the answer is false.
+bool LimparPainel(QWidget *panel);
 } // namespace ZQMain

@@ -91,6 +91,10 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
         {R::rptnDependencia, "Dependencia_123456_2023T4"},
         {R::rptnOperadoraMunicipio, "Muncipio_Atuacao_123456_2023T4"},
         {R::rptnOperadoraNaoOperadora, "OPS_Nao_OPS_123456_2023T4"},
+        {R::rptnAgrupamentoContrato, "agrupamento_contrato_123456_2023T4"},
+        {R::rptnCreditosDebitosCRC, "CreditosDebitosCRC_123456_2023T4"},
+        {R::rptnFundosInvestimentosCRC, "FundosInvestimentosCRC_123456_2023T4"},
+        {R::rptnInadimplenciaAdmbn, "Inadimplencia_admbn_123456_2023T4"},
     };
     for (const auto &[kind, fileName] : cases) {
         TReportController::Execute(kind);
@@ -104,10 +108,6 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
 TEST_F(ReportController, AKindWithoutItsModuleSaysSoAndOpensNothing)
 {
     ReportsServices::Register();
-    EXPECT_EQ(message([] { TReportController::Execute(R::rptnInadimplenciaAdmbn); }),
-              "O relatório \"INADIMPLENCIA ADMINISTRADORA DE BENEFÍCIOS\" não está disponível nesta versão.");
-    EXPECT_EQ(message([] { executarPeloRegistro(int(R::rptnAgrupamentoContrato)); }),
-              "O relatório \"Movimentação de Agrupamento de Contratos\" não está disponível nesta versão.");
     // Statement windows ask by class name.
     EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptAtivoVinculado2016")); }),
               "O relatório \"ATIVOS GARANTIDORES\" não está disponível nesta versão.");

@@ -1,0 +1,90 @@
+#pragma once
+// Parcel 1 of the credit-risk capital as its windows edit it: the list of the current
+// quarter's counterparts, and one counterpart in its dialog with the nine amounts on
+// the template's fields (an in-memory table Campo, Descricao, Valor), checked in the
+// dialog's order before it is stored.
+#include "framework/data/kv_data_mem_table.h"
+#include "framework/system/kv_system_currency.h"
+
+#include <QList>
+#include <QString>
+
+struct TLinhaCreditosDebitosCRC {
+    int Id = 0;
+    QString RegistroANS;
+    QString Nome;
+};
+
+namespace CreditosDebitosCRCQuadro {
+
+// The quarter's rows ordered by registration.
+QList<TLinhaCreditosDebitosCRC> Carregar();
+void Excluir(int Id);
+QString PerguntaExcluir(const TLinhaCreditosDebitosCRC &Linha);
+// The typed registration as its integer value left-padded to six digits ("1234" gives
+// "001234"; a text that is not a number gives "000000").
+QString RegistroSeisDigitos(const QString &Texto);
+// The counterpart's name in TB_Operadora, "?" when it is not there.
+QString NomeDaOperadora(const QString &RegistroANS);
+// "#####-#": "123456" gives "12345-6".
+QString RegistroComMascara(const QString &RegistroANS);
+// The first row (from 0) whose name (porNome) or registration begins with the text,
+// case ignored; -1 when none. A registration is compared by its digits only.
+int Localizar(const QList<TLinhaCreditosDebitosCRC> &Linhas, bool porNome, const QString &Texto);
+
+} // namespace CreditosDebitosCRCQuadro
+
+class TCreditosDebitosCRCEdicao {
+public:
+    // Where the dialog puts the focus after a refused check.
+    enum class TFoco { Nenhum, Registro, Nome, Grade };
+    struct TResultado {
+        QString Mensagem; // empty: every check passed
+        TFoco Foco = TFoco::Nenhum;
+    };
+
+    // Id -1: a new counterpart of the current operator and quarter, every amount 0.
+    // Otherwise the stored row; a row that no longer exists raises EKVError.
+    void Carregar(int Id);
+    bool Novo() const { return FId < 0; }
+    int Id() const { return FId; }
+
+    QString RegistroANS;
+    QString Nome;
+    // One record per template field in its order: Campo, Descricao, Valor (exact decimal text).
+    TKVMemTable &Campos() { return FCampos; }
+    const TKVMemTable &Campos() const { return FCampos; }
+    TKVCurrency Valor(int linha) const;
+    // Stores the typed amount (rounded to the cent) in the record; a text that is no
+    // amount raises EKVError and changes nothing.
+    void SetValor(int linha, const QString &Texto);
+
+    // The six checks in order; the first that fails gives its message and focus.
+    TResultado Validar() const;
+    // Inserts the new counterpart or updates the row (registration, name and amounts).
+    // Database errors raise.
+    void Salvar();
+
+private:
+    void vaiPara(int linha) const;
+    int FId = -1;
+    mutable TKVMemTable FCampos;
+};
+
+class TFundosInvestimentosCRCQuadro {
+public:
+    // Creates the quarter's parcel-2 row when it is missing, then fills the editing
+    // table (Campo, Titulo, Descricao, Valor) from the template and the row.
+    void Carregar();
+    TKVMemTable &Campos() { return FCampos; }
+    int Linhas() const { return FCampos.RecordCount(); }
+    QString Texto(int linha, const QString &campo) const;
+    TKVCurrency Valor(int linha) const;
+    // Stores the typed amount of the record's field in the quarter's row (any sign)
+    // and in the record. A text that is no amount raises EKVError and changes nothing.
+    void GravarValor(int linha, const QString &Texto);
+
+private:
+    void vaiPara(int linha) const;
+    mutable TKVMemTable FCampos;
+};

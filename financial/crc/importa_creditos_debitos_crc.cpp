@@ -1,0 +1,189 @@
+#include "financial/crc/importa_creditos_debitos_crc.h"
+
+#include "financial/crc/creditos_debitos_crc_dao.h"
+#include "financial/crc/creditos_debitos_crc_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_text_file.h"
+#include "framework/files/zq_importa_erro.h"
+#include "framework/system/kv_exception.h"
+#include "framework/validation/kv_valid.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCrcCampos = 10;
+const QString kCrcSemCadastro = u" - Cadastrar em OPS e Não OPS"_s;
+
+bool crcSoDigitos(const QString &texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+TImportaCreditosDebitosCRC::TImportaCreditosDebitosCRC() : FZQImportaErro(std::make_unique<TZQImportaErro>()) {}
+
+TImportaCreditosDebitosCRC::~TImportaCreditosDebitosCRC() = default;
+
+bool TImportaCreditosDebitosCRC::LerValor(const QString &Campo, TKVCurrency &Valor)
+{
+    const QString texto = Campo.trimmed();
+    if (texto.isEmpty()) {
+        Valor = TKVCurrency();
+        return true;
+    }
+    static const QRegularExpression numero(u"^[+-]?[0-9]+(,[0-9]+)?$"_s);
+    if (!numero.match(texto).hasMatch())
+        return false;
+    // DECIMAL(15,2): at most thirteen digits before the comma; more than four
+    // decimals add nothing to the two the table keeps.
+    QString semSinal = texto;
+    if (semSinal.startsWith(u'+') || semSinal.startsWith(u'-'))
+        semSinal.remove(0, 1);
+    const qsizetype virgula = semSinal.indexOf(u',');
+    QString inteiro = virgula < 0 ? semSinal : semSinal.left(virgula);
+    while (inteiro.size() > 1 && inteiro.startsWith(u'0'))
+        inteiro.remove(0, 1);
+    if (inteiro.size() > 13)
+        return false;
+    QString lido = texto;
+    const qsizetype marca = lido.indexOf(u',');
+    if (marca >= 0 && lido.size() - marca - 1 > 4)
+        lido.truncate(marca + 5);
+    TKVCurrency v;
+    if (!TKVCurrency::TryParse(lido, v))
+        return false;
+    Valor = v.RoundTo(2);
+    return true;
+}
+
+QString TImportaCreditosDebitosCRC::NormalizarRegistro(const QString &Campo)
+{
+    QString registro = Campo.trimmed().left(6);
+    if (crcSoDigitos(registro) && registro.size() < 6)
+        registro = registro.rightJustified(6, u'0');
+    return registro;
+}
+
+QString TImportaCreditosDebitosCRC::nomeDaContraparte(const QString &registro) const
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT NOME FROM TB_OPERADORA WHERE ID_OPERADORA = :PID_OPERADORA"_s);
+    q->SetParam(u"PID_OPERADORA"_s, registro);
+    q->Open(u"consultar a operadora dos créditos e débitos CRC"_s);
+    if (q->Eof())
+        return registro + kCrcSemCadastro;
+    // NOME holds 60 characters.
+    return q->FieldByName(u"NOME"_s).toString().left(60);
+}
+
+void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QString &linha, int numero)
+{
+    if (valores.size() < kCrcCampos) {
+        FZQImportaErro->AddError(numero, linha,
+                                 u"Linha com quantidade inválida de campos: "_s + QString::number(valores.size()) +
+                                     u" deveria ser 10"_s);
+        return;
+    }
+    const QString registro = NormalizarRegistro(valores.at(0));
+    QStringList mensagens;
+    KVValid::ClearErrors();
+    if (!KVValid::ValidRegistroANS(registro))
+        mensagens << KVValid::GetErrors() + u": "_s + registro;
+    TCreditosDebitosCRCModel model;
+    for (int campo = 2; campo <= kCrcCampos; ++campo) {
+        const QString texto = valores.at(campo - 1);
+        if (!LerValor(texto, model.VL_CAMPO[size_t(campo - 2)]))
+            mensagens << u"Valor Campo"_s + QString::number(campo) + u" inválido: "_s + texto;
+    }
+    if (mensagens.isEmpty()) {
+        for (const TCreditosDebitosCRCModel &anterior : FLinhas)
+            if (anterior.REGISTRO_ANS == registro) {
+                mensagens << u"Registro ANS repetido no arquivo: "_s + registro;
+                break;
+            }
+    }
+    if (!mensagens.isEmpty()) {
+        FZQImportaErro->AddError(numero, linha, mensagens.join(u'\n'));
+        return;
+    }
+    model.ID_OPERADORA = FOperadoraID;
+    model.ID_TRIMESTRE = FTrimestreID;
+    model.REGISTRO_ANS = registro;
+    model.NOME = nomeDaContraparte(registro);
+    FLinhas.push_back(std::move(model));
+}
+
+void TImportaCreditosDebitosCRC::gravar() const
+{
+    TKVTransaction tx;
+    TCreditosDebitosCRCDAO dao;
+    dao.DeleteForTrimestre(FOperadoraID, FTrimestreID);
+    for (const TCreditosDebitosCRCModel &m : FLinhas) {
+        TCreditosDebitosCRCEntity e;
+        e.ID_OPERADORA = m.ID_OPERADORA;
+        e.ID_TRIMESTRE = m.ID_TRIMESTRE;
+        e.REGISTRO_ANS = m.REGISTRO_ANS;
+        e.NOME = m.NOME;
+        TKVCurrency *destino[] = {&e.VL_CAMPO2, &e.VL_CAMPO3, &e.VL_CAMPO4, &e.VL_CAMPO5, &e.VL_CAMPO6,
+                                  &e.VL_CAMPO7, &e.VL_CAMPO8, &e.VL_CAMPO9, &e.VL_CAMPO10};
+        for (size_t i = 0; i < m.VL_CAMPO.size(); ++i)
+            *destino[i] = m.VL_CAMPO[i];
+        dao.Save(e);
+    }
+    tx.Commit();
+}
+
+bool TImportaCreditosDebitosCRC::Executar(const QString &NomeArquivo)
+{
+    NotifyObservers();
+    FNomeArquivo = NomeArquivo;
+    FLinhas.clear();
+    FZQImportaErro = std::make_unique<TZQImportaErro>();
+    TKVApplication *app = TKVApplication::GetInstance();
+    FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
+    FTrimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
+    // The observers hear of the end however the run ends.
+    struct TAoFim {
+        TSubject *s;
+        ~TAoFim() { s->NotifyObservers(); }
+    } aoFim{this};
+
+    TKVDelimitedTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
+    arquivo.Delimiter = u';';
+    arquivo.SkipBlankLines = true;
+    arquivo.FirstLineIsHeader = PrimeiraLinhaCabecalho;
+    if (!arquivo.Open())
+        throw EKVError(u"Não foi possível abrir o arquivo. Verifique se ele não está aberto."_s);
+    SubjectInfo().Max = 100;
+    SubjectInfo().Position = 0;
+    int lidas = 0;
+    while (!arquivo.Eof()) {
+        const QString linha = arquivo.ReadLine();
+        if (++lidas % 100 == 0) {
+            NotifyObservers();
+            if (SubjectInfo().UserCanceled)
+                return false;
+        }
+        if (linha.trimmed().isEmpty())
+            continue;
+        SubjectInfo().Position = arquivo.GetReadParcent();
+        lerLinha(arquivo.values, arquivo.Line, arquivo.GetCurrentLineNumber());
+    }
+    arquivo.Close();
+    if (SubjectInfo().UserCanceled || FZQImportaErro->HasError())
+        return false;
+    gravar();
+    return true;
+}

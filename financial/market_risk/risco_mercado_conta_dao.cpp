@@ -1,0 +1,37 @@
+#include "financial/market_risk/risco_mercado_conta_dao.h"
+
+#include "framework/data/kv_data.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TRiscoMercadoContaEntity contaLida(const TKVQuery &q)
+{
+    return {q.FieldByName(u"CONTA"_s).toString(), q.FieldByName(u"DESCRICAO"_s).toString(),
+            q.FieldByName(u"PERCENTUAL"_s).toString()};
+}
+
+} // namespace
+
+bool TRiscoMercadoContaDAO::LoadByConta(TRiscoMercadoContaEntity &Entity)
+{
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL << u"SELECT * FROM RISCO_MERCADO_CONTA WHERE"_s << u"CONTA = :pConta"_s;
+    q->SetParam(u"pConta"_s, Entity.Conta);
+    q->Open(u"ler a conta do risco de mercado"_s);
+    if (q->Eof())
+        return false;
+    Entity = contaLida(*q);
+    return true;
+}
+
+QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM RISCO_MERCADO_CONTA\nORDER BY CONTA"_s, true,
+                                        u"ler as contas do risco de mercado"_s);
+    QList<TRiscoMercadoContaEntity> contas;
+    for (; !q->Eof(); q->Next())
+        contas.append(contaLida(*q));
+    return contas;
+}

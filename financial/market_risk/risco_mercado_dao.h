@@ -1,0 +1,61 @@
+#pragma once
+// The market-risk lines of a quarter (RISCO_MERCADO, from 202301): an account of the
+// market-risk list, an amount, a sign, an average term in months and an indexer; the
+// same account may appear on several lines. The key comes from the database.
+#include "framework/system/kv_system_currency.h"
+
+#include <QString>
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+class TRiscoMercadoEntity {
+public:
+    qint64 Risco_Mercado_Id = -1;
+    QString Id_operadora;
+    QString Id_Trimestre;
+    QString Conta_Contabil;
+    TKVCurrency Valor;
+    QString Sinal;
+    int Prazo_Medio = 0;
+    QString Indexador;
+};
+
+class TRiscoMercadoDAO {
+public:
+    // Insert and Update raise a database error as "Erro " + its message.
+    void Insert(const TRiscoMercadoEntity &Entity);
+    void Update(const TRiscoMercadoEntity &Entity);
+    // A new, empty line (reads nothing).
+    std::unique_ptr<TRiscoMercadoEntity> Load(qint64 RiscoMercadoId);
+    void Delete(qint64 RiscoMercadoId);
+    // The first line of the entity's operator, quarter and account; nullptr when none.
+    std::unique_ptr<TRiscoMercadoEntity> LoadByContaContabil(const TRiscoMercadoEntity &Entity);
+    // The line of that key; an empty entity when it does not exist (never nullptr).
+    std::unique_ptr<TRiscoMercadoEntity> Find(qint64 RiscoMercadoId);
+};
+
+// A line of the list view: the line with its account's description and factor.
+struct TLinhaRiscoMercado {
+    TRiscoMercadoEntity Linha;
+    QString Descricao;
+    QString Percentual;
+};
+
+namespace RiscoMercado {
+
+// The current operator and quarter's lines ordered by account (then by key).
+QList<TLinhaRiscoMercado> Carregar();
+// The confirmation asked before a line is deleted.
+QString PerguntaExcluir(const TLinhaRiscoMercado &Linha);
+
+// The indexers a line may take.
+const QStringList &Indexadores();
+// The term typed in the dialog as whole months: the nearest integer, halves to the
+// even one ("2,5" gives 2, "3,5" gives 4); 0 for a text that is no number.
+int PrazoEmMeses(const QString &Texto);
+// The dialog's checks, every failing one in order. descricao is what the dialog shows
+// beside the account ("?" when the account is not in the market-risk list).
+QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao);
+
+} // namespace RiscoMercado

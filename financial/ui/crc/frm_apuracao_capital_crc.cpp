@@ -1,0 +1,57 @@
+#include "financial/ui/crc/frm_apuracao_capital_crc.h"
+
+#include "financial/ui/crc/frm_creditos_debitos_crc_list.h"
+#include "financial/ui/crc/frm_fundos_investimentos_crc.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmApuracaoCapitalCRC::TFrmApuracaoCapitalCRC(QWidget *parent) : TKVfrmForm(parent)
+{
+    setObjectName(DiopsViews::TFrmApuracaoCapitalCRC);
+    setWindowTitle(u"Apuração Capital CRC"_s);
+    resize(980, 620);
+    auto *root = new QVBoxLayout(this);
+    auto *cabecalho = new QHBoxLayout;
+    if (KVRes::HasImage(u"KV_WARNING16"_s)) {
+        auto *img = new QLabel(this);
+        img->setPixmap(KVRes::LoadIcon(u"KV_WARNING16"_s).pixmap(16, 16));
+        cabecalho->addWidget(img, 0, Qt::AlignTop);
+    }
+    auto *nota = new QLabel(
+        u"Este quadro é de preenchimento obrigatório somente para operadoras que optaram pela antecipação do Capital "
+        "Baseado em Risco até 2022, e obrigatório para todas as operadoras a partir de 2023, conforme previsto na RN nº "
+        "451, de 2020."_s,
+        this);
+    nota->setObjectName(u"lblNota"_s);
+    nota->setWordWrap(true);
+    cabecalho->addWidget(nota, 1);
+    root->addLayout(cabecalho);
+    pgcParcelas = new QTabWidget(this);
+    pgcParcelas->setObjectName(u"pgcParcelas"_s);
+    tbsOperadoras = new QWidget(pgcParcelas);
+    tbsFundos = new QWidget(pgcParcelas);
+    pgcParcelas->addTab(tbsOperadoras, u"Operadoras (Parcela 1)"_s);
+    pgcParcelas->addTab(tbsFundos, u"Fundos (Parcela 2)"_s);
+    root->addWidget(pgcParcelas, 1);
+}
+
+void TFrmApuracaoCapitalCRC::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    pgcParcelas->setCurrentWidget(tbsOperadoras);
+    FrmLista = new TFrmOperadoraCreditosDebitosCRCList;
+    KVWindows::ShowFormInPanel(FrmLista, tbsOperadoras, false);
+    FrmFundos = new TFrmFundosInvestimentosCRC;
+    KVWindows::ShowFormInPanel(FrmFundos, tbsFundos, false);
+}

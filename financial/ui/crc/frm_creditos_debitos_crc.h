@@ -1,0 +1,37 @@
+#pragma once
+// The edit dialog of one counterpart of parcel 1: its registration (with the lookup of
+// other operators) and name, and the nine amounts in a grid. OK runs the six checks in
+// order; the first refusal is shown and the focus goes where it points.
+#include "financial/crc/creditos_debitos_crc_quadro.h"
+#include "framework/ui/kv_frm_dialog.h"
+
+class QLineEdit;
+class QToolButton;
+class TKVGridView;
+class TCreditosDebitosCRCGradeModel;
+
+class TFrmCreditosDebitosCRC : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    // FID: the row to edit (CREDITOS_DEBITOS_CRC_ID), -1 for a new counterpart.
+    explicit TFrmCreditosDebitosCRC(int FID, QWidget *parent = nullptr);
+
+    // Leaving the registration: six digits, then the name.
+    void edtRegistroANSExit();
+    void btnPesquisarClick();
+    TCreditosDebitosCRCEdicao &Edicao() { return m_edicao; }
+
+    QLineEdit *edtRegistroANS = nullptr;
+    QToolButton *btnPesquisar = nullptr;
+    QLineEdit *edtNome = nullptr;
+    TKVGridView *cxGrid = nullptr;
+
+protected:
+    void btnOKClick() override;
+
+private:
+    void procurarNome();
+    TCreditosDebitosCRCEdicao m_edicao;
+    QString m_registroProcurado;
+    TCreditosDebitosCRCGradeModel *m_modelo = nullptr;
+};

@@ -1,0 +1,43 @@
+#include "financial/ui/crc/frm_fundos_investimentos_crc.h"
+
+#include "financial/ui/crc/crc_grade_models.h"
+#include "financial/ui/quadro_grade_view.h"
+#include "framework/ui/kv_grid_view.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TFrmFundosInvestimentosCRC::TFrmFundosInvestimentosCRC(QWidget *parent) : TFrmQuadroView(parent)
+{
+    setObjectName(u"TFrmFundosInvestimentosCRC"_s);
+    const QString titulo =
+        u"Detalhamento de Fundos de Investimentos para Apuração do Capital Referente ao Risco de Crédito (Parcela 2)"_s;
+    setWindowTitle(titulo);
+    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
+    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
+    root->addWidget(barTools);
+    root->addWidget(QuadroGradeView::Titulo(this, titulo));
+    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
+    auto *modelo = new TFundosInvestimentosCRCGradeModel(m_quadro, this);
+    AcompanharModelo(modelo);
+    cxGrid->SetDataModel(modelo);
+    QuadroGradeView::DefinirColunas(cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
+                                             {u"Titulo"_s, u"Título"_s, false, 320},
+                                             {u"Descricao"_s, u"Descrição"_s, false, 460},
+                                             {u"Valor"_s, u"Valor"_s, true, 150}});
+    cxGrid->setWordWrap(true);
+    cxGrid->verticalHeader()->setDefaultSectionSize(125);
+    cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
+    root->addWidget(cxGrid, 1);
+}
+
+void TFrmFundosInvestimentosCRC::alImprimirExecute()
+{
+    QuadroGradeView::Imprimir(TReportName::rptnFundosInvestimentosCRC, windowTitle());
+}

@@ -1,0 +1,83 @@
+#include "financial/ui/market_risk/risco_mercado_conta_list_view.h"
+
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_windows_widgets.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString riscoPercentual(const QString &texto)
+{
+    bool ok = false;
+    const double v = texto.toDouble(&ok);
+    return ok ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 4) : QString();
+}
+
+} // namespace
+
+TRiscoMercadoContaListView::TRiscoMercadoContaListView(QWidget *parent) : TKVfrmDialog(parent)
+{
+    setObjectName(u"TRiscoMercadoContaListView"_s);
+    setWindowTitle(u"Contas"_s);
+    resize(720, 460);
+    auto *v = new QVBoxLayout(ClientArea());
+    cxGrid = new QTableWidget(0, 3, ClientArea());
+    cxGrid->setObjectName(u"cxGrid"_s);
+    cxGrid->setHorizontalHeaderLabels({u"Conta"_s, u"Descrição"_s, u"Percentual"_s});
+    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    cxGrid->verticalHeader()->hide();
+    cxGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    cxGrid->setColumnWidth(0, 110);
+    cxGrid->setColumnWidth(2, 90);
+    KVWindows::SetDefaultGridLayout(cxGrid);
+    connect(cxGrid, &QTableWidget::cellDoubleClicked, this, [this](int linha) { cxGridDblClick(linha); });
+    v->addWidget(cxGrid, 1);
+}
+
+void TRiscoMercadoContaListView::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    try {
+        m_contas = TRiscoMercadoContaDAO().Listar();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+    cxGrid->setRowCount(int(m_contas.size()));
+    int inicio = m_contas.isEmpty() ? -1 : 0;
+    bool achou = false;
+    for (int r = 0; r < m_contas.size(); ++r) {
+        const TRiscoMercadoContaEntity &c = m_contas[r];
+        cxGrid->setItem(r, 0, new QTableWidgetItem(c.Conta));
+        cxGrid->setItem(r, 1, new QTableWidgetItem(c.Descricao));
+        auto *p = new QTableWidgetItem(riscoPercentual(c.Percentual));
+        p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cxGrid->setItem(r, 2, p);
+        if (!achou && !Conta.isEmpty() && c.Conta.startsWith(Conta)) {
+            inicio = r;
+            achou = true;
+        }
+    }
+    if (inicio >= 0)
+        cxGrid->setCurrentCell(inicio, 0);
+    cxGrid->setFocus();
+}
+
+void TRiscoMercadoContaListView::cxGridDblClick(int linha)
+{
+    if (linha < 0 || linha >= m_contas.size())
+        return;
+    Conta = m_contas[linha].Conta;
+    btnOKClick();
+}

@@ -1,0 +1,157 @@
+// The market-risk windows offscreen from their navigation node in 202304: the list
+// with its actions, the edit dialog's checks in one box, the account pick list, and
+// an empty account list refusing every account.
+#include "financial/ui/market_risk/risco_mercado_conta_list_view.h"
+#include "financial/ui/market_risk/risco_mercado_edit_view.h"
+#include "financial/ui/market_risk/risco_mercado_list_view.h"
+#include "framework/ui/kv_view_router.h"
+#include "tests/support/ui/test_section_view.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace risco_mercado_list_view_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RiscoMercadoView : public SecaoViewTest {
+protected:
+    void SetUp() override
+    {
+        SecaoViewTest::SetUp();
+        TornarAtual(u"202304"_s);
+    }
+    void lista() const
+    {
+        // A small list of our own: the program ships the table empty.
+        db.exec({u"insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE A', 0.1594)"_s,
+                 u"insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE TESTE B', 0.0016)"_s});
+    }
+    std::unique_ptr<TRiscoMercadoListView> abrir()
+    {
+        return Mostrar<TRiscoMercadoListView>(KVViewRegistry::Create(ClasseDoNo(u"202304"_s, u"Risco de Mercado - ALM"_s)));
+    }
+    static void preencher(TRiscoMercadoEditView &d, const char *conta, const char *valor, int sinal, const char *prazo,
+                          int indexador)
+    {
+        d.edtConta->setText(QString::fromLatin1(conta));
+        d.ProcurarDescricao();
+        d.edtValor->setText(QString::fromLatin1(valor));
+        d.cbxSinal->setCurrentIndex(sinal);
+        d.edtPrazoMedio->setText(QString::fromLatin1(prazo));
+        d.cbxIndexador->setCurrentIndex(indexador);
+    }
+};
+
+} // namespace
+
+TEST_F(RiscoMercadoView, TheSameAccountTwiceListedWithItsDescription)
+{
+    lista();
+    auto w = abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s);
+    EXPECT_FALSE(w->alImportar->isVisible());
+    EXPECT_FALSE(w->alImprimir->isEnabled());
+    EXPECT_FALSE(w->alEditar->isEnabled());
+    int abertos = 0;
+    w->AbrirEdicao = [&](qint64 id) {
+        ++abertos;
+        TRiscoMercadoEditView d(id);
+        preencher(d, "238", "1.000,00", 1, "12", abertos == 1 ? 3 : 1);
+        d.btnOK->click();
+        return d.result() == QDialog::Accepted;
+    };
+    w->alNovo->trigger();
+    w->alNovo->trigger();
+    ASSERT_EQ(w->cxGrid->rowCount(), 2);
+    EXPECT_EQ(w->cxGrid->item(0, 1)->text(), u"CONTA DE TESTE A"_s);
+    EXPECT_EQ(w->cxGrid->item(0, 5)->text(), u"IPCA"_s);
+    EXPECT_EQ(w->cxGrid->item(1, 5)->text(), u"Pré-fixado"_s);
+    EXPECT_EQ(w->cxGrid->item(0, 2)->text(), u"1.000,00"_s);
+    EXPECT_EQ(w->cxGrid->item(0, 6)->text(), u"0,1594"_s);
+
+    w->cxGrid->setCurrentCell(1, 0);
+    m_ui->QueueAnswer(KVMsg::IdNo);
+    w->alExcluir->trigger();
+    EXPECT_EQ(m_ui->LastText(), u"Deseja excluir a conta ?\n\nConta: 238\nDescrição: CONTA DE TESTE A"_s);
+    EXPECT_EQ(w->cxGrid->rowCount(), 2);
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    w->alExcluir->trigger();
+    EXPECT_EQ(w->cxGrid->rowCount(), 1);
+}
+
+TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
+{
+    lista();
+    TRiscoMercadoEditView d;
+    d.edtConta->setText(u"23"_s);
+    d.ProcurarDescricao();
+    EXPECT_EQ(d.pnlDescricao->text(), u"?"_s);
+    d.edtPrazoMedio->setText(u"0"_s);
+    d.btnOK->click();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado\nInforme um valor diferente de 0\n"
+                                "Informe o sinal\nO Prazo médio deve ser maior que 0\nInforme o indexador"_s);
+    EXPECT_EQ(m_ui->History().back().caption, u"Atenção"_s);
+    EXPECT_NE(d.result(), QDialog::Accepted);
+
+    const std::pair<const char *, int> prazos[] = {{"2,5", 2}, {"3,5", 4}};
+    for (const auto &[prazo, meses] : prazos) {
+        TRiscoMercadoEditView novo;
+        preencher(novo, "238", "10,00", 2, prazo, 5);
+        EXPECT_EQ(novo.pnlDescricao->text(), u"CONTA DE TESTE A"_s);
+        novo.btnOK->click();
+        EXPECT_EQ(novo.result(), QDialog::Accepted) << m_ui->LastText().toStdString();
+        EXPECT_EQ(db.scalar(u"select prazo_medio from risco_mercado order by risco_mercado_id desc rows 1"_s),
+                  QString::number(meses));
+    }
+    const qint64 id = db.scalar(u"select min(risco_mercado_id) from risco_mercado"_s).toLongLong();
+    TRiscoMercadoEditView editar(id);
+    EXPECT_EQ(editar.edtConta->text(), u"238"_s);
+    EXPECT_EQ(editar.cbxSinal->currentText(), u"-"_s);
+    EXPECT_EQ(editar.cbxIndexador->currentText(), u"Cambial"_s);
+    editar.cbxIndexador->setCurrentIndex(4);
+    editar.btnOK->click();
+    EXPECT_EQ(db.scalar(u"select indexador from risco_mercado where risco_mercado_id = %1"_s.arg(id)), u"IGPM"_s);
+}
+
+TEST_F(RiscoMercadoView, ThePickListStartsOnTheTypedAccountAndADoubleClickPicks)
+{
+    lista();
+    TRiscoMercadoContaListView contas;
+    EXPECT_EQ(contas.windowTitle(), u"Contas"_s);
+    contas.Conta = u"2"_s;
+    contas.show();
+    ASSERT_EQ(contas.cxGrid->rowCount(), 2);
+    EXPECT_EQ(contas.cxGrid->currentRow(), 1);
+    contas.cxGridDblClick(0);
+    EXPECT_EQ(contas.result(), QDialog::Accepted);
+    EXPECT_EQ(contas.Conta, u"12211901"_s);
+
+    TRiscoMercadoEditView d;
+    d.EscolherConta = [](const QString &) { return u"12211901"_s; };
+    d.btnConta->click();
+    EXPECT_EQ(d.edtConta->text(), u"12211901"_s);
+    EXPECT_EQ(d.pnlDescricao->text(), u"CONTA DE TESTE B"_s);
+}
+
+TEST_F(RiscoMercadoView, AnEmptyAccountListRefusesEveryAccount)
+{
+    TRiscoMercadoEditView d;
+    preencher(d, "238", "10,00", 1, "1", 1);
+    EXPECT_EQ(d.pnlDescricao->text(), u"?"_s);
+    d.btnOK->click();
+    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado"_s);
+    EXPECT_EQ(db.count(u"select count(*) from risco_mercado"_s), 0);
+}
+
+} // namespace risco_mercado_list_view_test
