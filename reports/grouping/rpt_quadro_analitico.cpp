@@ -13,13 +13,13 @@ TrptQuadroAnalitico::TrptQuadroAnalitico()
         using namespace RptTable;
         TKVReportTable tabela = Build(
             qryMain,
-            {Text(u"Cobertura Assistencial com Preço Pré depois da Lei"_s, u"descricao"_s, 2.4),
-             Amount(u"Contraprestação\nEmitida"_s, u"vladesaocontraprestacao"_s, 1),
-             Amount(u"Eventos/Sinistros\nConhecido"_s, u"vladesaoevento"_s, 1),
-             Amount(u"Corresp\nCedida"_s, u"vladesaoccedida"_s, 1),
-             Amount(u"Contraprestação\nEmitida"_s, u"vlempresarialcontraprestacao"_s, 1),
-             Amount(u"Eventos/Sinistros\nConhecido"_s, u"vlempresarialevento"_s, 1),
-             Amount(u"Corresp\nCedida"_s, u"vlempresarialccedida"_s, 1)},
+            {Text(u"Cobertura Assistencial com Preço Pré depois da Lei"_s, u"descricao"_s, 2),
+             Amount(u"Contraprestação\nEmitida"_s, u"vladesaocontraprestacao"_s, 1.3),
+             Amount(u"Eventos/Sinistros\nConhecido"_s, u"vladesaoevento"_s, 1.3),
+             Amount(u"Corresp\nCedida"_s, u"vladesaoccedida"_s, 1.3),
+             Amount(u"Contraprestação\nEmitida"_s, u"vlempresarialcontraprestacao"_s, 1.3),
+             Amount(u"Eventos/Sinistros\nConhecido"_s, u"vlempresarialevento"_s, 1.3),
+             Amount(u"Corresp\nCedida"_s, u"vlempresarialccedida"_s, 1.3)},
             [](const TRptDataSet &data, int row, TKVReportRow &line) {
                 line.Bold = data.Text(row, u"codigo"_s) == u"-1"_s;
             });

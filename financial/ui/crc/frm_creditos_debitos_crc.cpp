@@ -52,7 +52,7 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int FID, QWidget *parent) : TKVfr
     cxGrid->SetDataModel(m_modelo);
     m_modelo->Atualizar();
     QuadroGradeView::DefinirColunas(cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
-                                             {u"Descricao"_s, u"Descrição"_s, false, 560},
+                                             {u"Descricao"_s, u"Descrição"_s, false, 540},
                                              {u"Valor"_s, u"Valor"_s, true, 150}});
     cxGrid->setWordWrap(true);
     cxGrid->verticalHeader()->setDefaultSectionSize(50);

@@ -100,6 +100,7 @@ TFrmCreditosDebitosCRCImportar::TFrmCreditosDebitosCRCImportar(QWidget *parent) 
     });
     MostrarErros = [this](TImportaCreditosDebitosCRC &imp) {
         TZQFrmImportaErro janela(this);
+        janela.setAttribute(Qt::WA_DeleteOnClose, false);
         janela.TituloRelatorio = u"Erros de Importação Débitos Créditos CRC"_s;
         janela.ImportaErro = &imp.ImportaErro();
         janela.FileName = imp.NomeArquivo();
@@ -133,6 +134,7 @@ bool TFrmCreditosDebitosCRCImportar::importar(const QString &nome)
     bool importado = false;
     {
         TKVFrmProgress progresso(this);
+        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
         progresso.SetCaption(u"Importar Créditos e Débitos CRC"_s);
         progresso.SetText(u"Importado"_s);
         progresso.ShowProgress = false;

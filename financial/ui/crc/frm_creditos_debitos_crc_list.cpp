@@ -126,6 +126,7 @@ void TFrmOperadoraCreditosDebitosCRCList::abrirDialogo(int id)
 {
     try {
         TFrmCreditosDebitosCRC dialogo(id, this);
+        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         if (dialogo.exec() == QDialog::Accepted)
             Recarregar();
     } catch (const EKVError &e) {
@@ -161,6 +162,7 @@ void TFrmOperadoraCreditosDebitosCRCList::alExcluirExecute()
 void TFrmOperadoraCreditosDebitosCRCList::alLocalizarExecute()
 {
     TFrmLocalizarCreditosDebitosCRC dialogo(this);
+    dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     dialogo.DataSet = m_linhas;
     if (dialogo.exec() != QDialog::Accepted)
         return;

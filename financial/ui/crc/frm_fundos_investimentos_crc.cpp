@@ -27,8 +27,8 @@ TFrmFundosInvestimentosCRC::TFrmFundosInvestimentosCRC(QWidget *parent) : TFrmQu
     AcompanharModelo(modelo);
     cxGrid->SetDataModel(modelo);
     QuadroGradeView::DefinirColunas(cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
-                                             {u"Titulo"_s, u"Título"_s, false, 320},
-                                             {u"Descricao"_s, u"Descrição"_s, false, 460},
+                                             {u"Titulo"_s, u"Título"_s, false, 270},
+                                             {u"Descricao"_s, u"Descrição"_s, false, 390},
                                              {u"Valor"_s, u"Valor"_s, true, 150}});
     cxGrid->setWordWrap(true);
     cxGrid->verticalHeader()->setDefaultSectionSize(125);

@@ -36,6 +36,7 @@ TFrmInadimplenciaAdmbnView::TFrmInadimplenciaAdmbnView(QWidget *parent) : TKVfrm
     cbxMetodologia = new QComboBox(corpo);
     cbxMetodologia->setObjectName(u"cbxMetodologia"_s);
     cbxMetodologia->addItems({u"Não"_s, u"Sim"_s});
+    cbxMetodologia->setMaximumWidth(120);
     edtPercentual = new QLineEdit(corpo);
     edtPercentual->setObjectName(u"edtPercentual"_s);
     edtPercentual->setMaximumWidth(120);

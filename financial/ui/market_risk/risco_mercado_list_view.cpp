@@ -82,6 +82,7 @@ TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TKVfrmForm(paren
     root->addWidget(cxGrid, 1);
     AbrirEdicao = [this](qint64 id) {
         TRiscoMercadoEditView dialogo(id, this);
+        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         return dialogo.exec() == QDialog::Accepted;
     };
 }
