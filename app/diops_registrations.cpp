@@ -61,10 +61,7 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
-        V::TFrmContratoEstipuladoView, V::TContratoListView,
-        V::TFrmCoberturaAssistencialView,
         V::TfrmAgrupamentoContrato,
-        V::TFrmComposicaoPFCDAView,
         V::TFrmApuracaoCapitalCRC,
         V::TFrmInadimplenciaAdmbnView, V::TRiscoMercadoListView,
     };
