@@ -116,6 +116,8 @@ void TContratoEditView::pesquisar()
 
 void TContratoEditView::dbeRegistro_AnsExit()
 {
+    if (FFechando)
+        return;
     if (FContratoId != -1 || dbeRegistro_Ans->text().trimmed().isEmpty())
         return;
     dbeRegistro_Ans->setText(ContratoEstipuladoQuadro::RegistroSeisDigitos(dbeRegistro_Ans->text()));
@@ -163,4 +165,10 @@ void TContratoEditView::btnOKClick()
         return;
     }
     accept();
+}
+
+void TContratoEditView::done(int r)
+{
+    FFechando = true;
+    TKVfrmDialog::done(r);
 }

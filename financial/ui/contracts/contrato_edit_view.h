@@ -32,9 +32,13 @@ public:
 
 protected:
     void btnOKClick() override;
+    void done(int r) override;
 
 private:
     void pesquisar();
+
+    // Leaving the registration as the dialog closes looks nothing up.
+    bool FFechando = false;
 
     qint64 FContratoId = -1;
     QString FTipoContrato;

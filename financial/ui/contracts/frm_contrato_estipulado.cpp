@@ -87,6 +87,8 @@ void TFrmContratoEstipulado::pesquisar()
 
 void TFrmContratoEstipulado::dbeId_Operadora_ansExit()
 {
+    if (FFechando)
+        return;
     if (!FNovo || dbeId_Operadora_ans->text().trimmed().isEmpty())
         return;
     dbeId_Operadora_ans->setText(ContratoEstipuladoQuadro::RegistroSeisDigitos(dbeId_Operadora_ans->text()));
@@ -123,4 +125,10 @@ void TFrmContratoEstipulado::btnOKClick()
         return;
     }
     accept();
+}
+
+void TFrmContratoEstipulado::done(int r)
+{
+    FFechando = true;
+    TKVfrmDialog::done(r);
 }

@@ -25,9 +25,13 @@ public:
 
 protected:
     void btnOKClick() override;
+    void done(int r) override;
 
 private:
     void pesquisar();
+
+    // Leaving the registration as the dialog closes looks nothing up.
+    bool FFechando = false;
 
     bool FNovo = true;
     qint64 FID = 0;

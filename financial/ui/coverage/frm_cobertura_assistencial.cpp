@@ -3,8 +3,6 @@
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data_mem_table.h"
 
-#include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +21,8 @@ TFrmCoberturaAssistencial::TFrmCoberturaAssistencial(TKVMemTable &Tabela, QWidge
             colunas << TColuna{u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]};
     }
     colunas << TColuna{u"PTotal"_s, u"TOTAL"_s, QString()};
+    if (odonto)
+        setMinimumWidth(550);
     Montar(colunas,
            {{QString(), u"Rede Própria:"_s, u"RP"_s},
             {QString(), u"Rede Contratada:"_s, u"RC"_s},
@@ -30,6 +30,5 @@ TFrmCoberturaAssistencial::TFrmCoberturaAssistencial(TKVMemTable &Tabela, QWidge
             {QString(), u"Intercâmbio Eventual:"_s, u"IE"_s},
             {QString(), u"TOTAL:"_s, u"TT"_s}},
            true);
-    QLineEdit *primeiro = Editor((odonto ? CoberturaAssistencialQuadro::FamiliaOdontologica() : u"valorConsulta"_s) + u"RP"_s);
-    QTimer::singleShot(0, primeiro, qOverload<>(&QWidget::setFocus));
+    FocoInicial((odonto ? CoberturaAssistencialQuadro::FamiliaOdontologica() : u"valorConsulta"_s) + u"RP"_s);
 }

@@ -3,8 +3,6 @@
 #include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "framework/data/kv_data_mem_table.h"
 
-#include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -44,5 +42,5 @@ TFrmCoberturaAssistencial2016::TFrmCoberturaAssistencial2016(TKVMemTable &Tabela
     else
         linhas << outras << total;
     Montar(colunasMedicas2016(), linhas, false);
-    QTimer::singleShot(0, Editor(u"valorConsultaRP"_s), qOverload<>(&QWidget::setFocus));
+    FocoInicial(u"valorConsultaRP"_s);
 }

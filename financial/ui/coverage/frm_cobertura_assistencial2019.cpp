@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -44,13 +43,15 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
         linhas << TLinha{u"PCC"_s, u"(-) Corresp Cedida"_s, u"CC"_s};
     linhas << TLinha{u"PMH"_s, u"Total de Eventos "_s, u"TT"_s};
     Montar(colunas, linhas, false);
-    QTimer::singleShot(0, Editor(u"valorConsultaRP"_s), qOverload<>(&QWidget::setFocus));
+    FocoInicial(u"valorConsultaRP"_s);
 }
 
 void TFrmCoberturaAssistencial2019::btnRepassarClick()
 {
     if (KVWindows::MessageBox(u"Deseja repassar os valores da Corresponsabilidade Cedida como negativos ?"_s,
                               u"Repassar com Negativo"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    if (FTabela.State() != TKVDataSetState::Edit)
         return;
     FDAL.RepassarCCComNegativo(FTabela);
     Recalcular();

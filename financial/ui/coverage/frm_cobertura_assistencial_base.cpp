@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,11 @@ void TFrmCoberturaAssistencialBase::Montar(const QList<TColuna> &Colunas, const 
                 connect(editor, &QLineEdit::editingFinished, this, [this, nome, editor] { digitado(nome, editor); });
             } else {
                 connect(editor, &QLineEdit::textEdited, this, [this, nome, editor] { digitado(nome, editor); });
+                // Leaving the editor shows the typed value in the amount format.
+                connect(editor, &QLineEdit::editingFinished, this, [this] {
+                    if (emEdicao())
+                        Preencher();
+                });
             }
             m_editores.insert(nome.toUpper(), editor);
             m_grade->addWidget(editor, i + 1, j + 1);
@@ -97,6 +103,15 @@ QLineEdit *TFrmCoberturaAssistencialBase::Editor(const QString &Campo) const { r
 
 QStringList TFrmCoberturaAssistencialBase::Rotulos() const { return m_rotulos; }
 
+void TFrmCoberturaAssistencialBase::FocoInicial(const QString &Campo)
+{
+    if (QLineEdit *e = Editor(Campo))
+        QTimer::singleShot(0, e, [e] {
+            e->setFocus();
+            e->selectAll();
+        });
+}
+
 void TFrmCoberturaAssistencialBase::Preencher()
 {
     m_preenchendo = true;
@@ -109,9 +124,15 @@ void TFrmCoberturaAssistencialBase::Preencher()
     m_preenchendo = false;
 }
 
+bool TFrmCoberturaAssistencialBase::emEdicao() const
+{
+    return FTabela.State() == TKVDataSetState::Edit || FTabela.State() == TKVDataSetState::Insert;
+}
+
 void TFrmCoberturaAssistencialBase::digitado(const QString &campo, QLineEdit *editor)
 {
-    if (m_preenchendo)
+    // Leaving an editor while the dialog closes comes after the row was posted or cancelled.
+    if (m_preenchendo || !emEdicao())
         return;
     const QString texto = editor->text().trimmed();
     TKVCurrency valor;
@@ -124,12 +145,16 @@ void TFrmCoberturaAssistencialBase::digitado(const QString &campo, QLineEdit *ed
 
 void TFrmCoberturaAssistencialBase::Recalcular()
 {
+    if (!emEdicao())
+        return;
     FDAL.CalcularTotaisCoberturaAssistencial(FTabela);
     Preencher();
 }
 
 void TFrmCoberturaAssistencialBase::btnZerarClick()
 {
+    if (!emEdicao())
+        return;
     FDAL.ZerarValores(FTabela);
     Recalcular();
     m_preenchendo = true;
@@ -164,8 +189,7 @@ void TFrmCoberturaAssistencialBase::btnOKClick()
 
 void TFrmCoberturaAssistencialBase::done(int r)
 {
-    if (r != KVModalResult::mrOk &&
-        (FTabela.State() == TKVDataSetState::Edit || FTabela.State() == TKVDataSetState::Insert))
+    if (r != KVModalResult::mrOk && emEdicao())
         FTabela.Cancel();
     TKVfrmDialogWH::done(r);
 }

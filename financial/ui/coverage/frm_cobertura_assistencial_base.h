@@ -52,12 +52,15 @@ protected:
     void done(int r) override;
     void Recalcular();
     void Preencher();
+    // The editor that has the focus when the dialog opens, its text selected for typing over.
+    void FocoInicial(const QString &Campo);
 
     TKVMemTable &FTabela;
     TCobert_AssistDAL FDAL;
 
 private:
     static QString campo(const TColuna &c, const TLinha &l);
+    bool emEdicao() const;
     void digitado(const QString &campo, QLineEdit *editor);
 
     QGridLayout *m_grade = nullptr;

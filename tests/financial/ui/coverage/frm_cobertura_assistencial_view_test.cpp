@@ -179,6 +179,8 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
             for (const Valor &v : c.totais)
                 EXPECT_EQ(mostrado(d, QString::fromLatin1(v.campo)), QString::fromLatin1(v.texto)) << v.campo;
             d.btnOK->click();
+            // The editor left as the dialog closes finds the row already written.
+            Q_EMIT d.Editor(QString::fromLatin1(c.digitados.front().campo))->editingFinished();
             return d.result();
         };
         w->alEditar->trigger();
