@@ -61,9 +61,6 @@ const QStringList &NaoConstruidos()
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
-        V::TFrmContratoEstipuladoView, V::TContratoListView,
-        V::TFrmCoberturaAssistencialView,
-        V::TFrmComposicaoPFCDAView,
     };
     return nomes;
 }

@@ -8,6 +8,9 @@
 #include "financial/ui/coresponsibility/frm_corresponsabilidade_cedida_view.h"
 #include "financial/ui/coresponsibility/frm_corresponsabilidade_view.h"
 #include "financial/ui/coresponsibility/frm_segregacao_corresp_view.h"
+#include "financial/ui/contracts/contrato_list_view.h"
+#include "financial/ui/contracts/frm_contrato_estipulado_view.h"
+#include "financial/ui/coverage/frm_cobertura_assistencial_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_receber_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
@@ -18,6 +21,7 @@
 #include "financial/ui/cash_flow/frm_fluxo_caixa_mensal_view.h"
 #include "financial/ui/cash_flow/frm_fluxo_caixa_trimestral_view.h"
 #include "financial/ui/pesl/frm_mov_pesl_validacao.h"
+#include "financial/ui/pfcda/frm_composicao_pfcda_view.h"
 #include "financial/ui/pesl/frm_movimentacao_pesl_view.h"
 #include "financial/ui/pesl/frm_pesl_view.h"
 #include "financial/ui/pesl/frm_tap_view.h"
@@ -92,6 +96,10 @@ void Register()
     KVViewRegistry::RegisterClass<TfrmAgrupamentoContrato>(DiopsViews::TfrmAgrupamentoContrato);
     KVViewRegistry::RegisterClass<TFrmInadimplenciaAdmbnView>(DiopsViews::TFrmInadimplenciaAdmbnView);
     KVViewRegistry::RegisterClass<TRiscoMercadoListView>(DiopsViews::TRiscoMercadoListView);
+    KVViewRegistry::RegisterClass<TFrmCoberturaAssistencialView>(DiopsViews::TFrmCoberturaAssistencialView);
+    KVViewRegistry::RegisterClass<TFrmContratoEstipuladoView>(DiopsViews::TFrmContratoEstipuladoView);
+    KVViewRegistry::RegisterClass<TContratoListView>(DiopsViews::TContratoListView);
+    KVViewRegistry::RegisterClass<TFrmComposicaoPFCDAView>(DiopsViews::TFrmComposicaoPFCDAView);
 }
 
 } // namespace FinancialViews

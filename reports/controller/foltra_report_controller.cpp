@@ -5,6 +5,8 @@
 #include "reports/capital/rpt_modelo_padrao_capital.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_mensal.h"
 #include "reports/cash_flow/rpt_fluxo_caixa_trimestral.h"
+#include "reports/contracts/rpt_contrato.h"
+#include "reports/contracts/rpt_contrato_estipulado.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade_cedida.h"
@@ -17,6 +19,7 @@
 #include "reports/premiums/rpt_cp_receber.h"
 #include "reports/premiums/rpt_cp_repassar.h"
 #include "reports/pesl/rpt_mov_pesl.h"
+#include "reports/pfcda/rpt_composicao_pfcda.h"
 #include "reports/pesl/rpt_saldo_pesl.h"
 #include "reports/pesl/rpt_segregacao_pesl.h"
 #include "reports/pesl/rpt_tap.h"
@@ -132,6 +135,9 @@ const TFactory kFactories[] = {
     {"TRptFundosInvestimentosCRC", &criar<TRptFundosInvestimentosCRC>},
     {"TrptQuadroAnalitico", &criar<TrptQuadroAnalitico>},
     {"TRptInadimplenciaAdmbn", &criar<TRptInadimplenciaAdmbn>},
+    {"TRptContratoEstipulado", &criar<TRptContratoEstipulado>},
+    {"TRptContrato", &criar<TRptContrato>},
+    {"TRptComposicaoPFCDA", &criar<TRptComposicaoPFCDA>},
 };
 
 const TFactory *factory(const QString &className)

@@ -19,6 +19,7 @@
 
 #include <QBrush>
 #include <QComboBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace frm_premios_views_test {

@@ -1,0 +1,169 @@
+#include "financial/coverage/importar_cobertura_assistencial.h"
+
+#include "entities/quadros/cobert_assist_entity.h"
+#include "financial/coverage/cobertura_assistencial_quadro.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
+#include "framework/files/kv_text_file.h"
+#include "framework/files/zq_importa_erro.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_currency.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool soDigitosCobertura(const QString &texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The amount of a field in cents: a text that is no number (for instance with a
+// thousands separator) counts as 0.
+qint64 centavosCobertura(const QString &campo)
+{
+    return std::llround(KVString::ToFloat(campo.trimmed(), 2) * 100.0);
+}
+
+} // namespace
+
+TImportarCoberturaAssistencial::TImportarCoberturaAssistencial(const QString &ID_Trimestre)
+    : FID_Trimestre(ID_Trimestre), FZQImportaErro(std::make_unique<TZQImportaErro>())
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"Select ID_Conta, Tipo From  Cobert_Assist "
+                                        "Where ID_Operadora =:pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->SetParam(u"pID_Trimestre"_s, FID_Trimestre);
+    q->Open(u"ler as contas da cobertura assistencial"_s);
+    for (; !q->Eof(); q->Next())
+        FDadosConta.insert(q->FieldByName(u"ID_Conta"_s).toString().trimmed(), q->FieldByName(u"Tipo"_s).toString().trimmed());
+}
+
+TImportarCoberturaAssistencial::~TImportarCoberturaAssistencial() = default;
+
+QString TImportarCoberturaAssistencial::Modo(const QString &Codigo, const QString &Trimestre)
+{
+    const QString c = Codigo.trimmed().toUpper();
+    if (c == u"RP"_s || c == u"RC"_s || c == u"RE"_s || c == u"IE"_s)
+        return c;
+    if (c == u"RO"_s)
+        return u"RE"_s;
+    if (c == u"CC"_s && Trimestre >= u"201901"_s)
+        return c;
+    return {};
+}
+
+void TImportarCoberturaAssistencial::rejeitar(int numero, const QString &linha, const QString &mensagem)
+{
+    FHasError = true;
+    FZQImportaErro->AddError(numero, linha, mensagem);
+}
+
+void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
+{
+    const QStringList campos = linha.split(u';');
+    const int n = static_cast<int>(campos.size());
+    if (n != 8 && n != 3) {
+        rejeitar(numero, linha,
+                 u"Layout do arquivo para linha está incorreto deveria ter 8 ou 3 campos, está com: "_s + QString::number(n));
+        return;
+    }
+    const QString conta = campos.at(0).trimmed();
+    if (!soDigitosCobertura(conta)) {
+        rejeitar(numero, linha, u"A Conta possui caracterer inválido : "_s + conta);
+        return;
+    }
+    const QString codigo = campos.at(1).trimmed();
+    const QString modo = Modo(codigo, FID_Trimestre);
+    if (modo.isEmpty()) {
+        rejeitar(numero, linha,
+                 u"Tipo inválido : "_s + codigo +
+                     (FID_Trimestre <= u"201804"_s
+                          ? u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso ou IE-Intercambio eventual "_s
+                          : u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso, IE-Intercambio eventual ou "
+                            "CC-Corresponsabilidade Cedida"_s));
+        return;
+    }
+    QString contaTrimestre = conta;
+    if (FID_Trimestre >= u"201901"_s && contaTrimestre.size() >= 4)
+        contaTrimestre[3] = u'X';
+    const auto tipo = FDadosConta.constFind(contaTrimestre);
+    if (tipo == FDadosConta.cend()) {
+        rejeitar(numero, linha, u"Conta inválida : "_s + conta);
+        return;
+    }
+    const bool medica = tipo.value() != u"O"_s;
+    if (medica && n != 8) {
+        rejeitar(numero, linha,
+                 u"A conta "_s + conta +
+                     u" é de assistência médico-hospitalar e a linha deve ter 8 campos (conta, tipo e os seis valores), "
+                     "está com: "_s + QString::number(n));
+        return;
+    }
+    QMap<QString, qint64> &somas = FSomas[contaTrimestre];
+    if (medica) {
+        const QStringList &familias = CoberturaAssistencialQuadro::FamiliasMedicas();
+        for (int i = 0; i < familias.size(); ++i)
+            somas[familias[i] + modo] += centavosCobertura(campos.at(2 + i));
+    } else {
+        somas[CoberturaAssistencialQuadro::FamiliaOdontologica() + modo] += centavosCobertura(campos.at(2));
+    }
+}
+
+void TImportarCoberturaAssistencial::Importar(const QString &NomeArquivo)
+{
+    FHasError = false;
+    FSomas.clear();
+    FZQImportaErro = std::make_unique<TZQImportaErro>();
+    try {
+        TKVTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
+        arquivo.SkipBlankLines = true;
+        if (!arquivo.Open())
+            throw EKVError(u"Não foi possível abrir o arquivo "_s + NomeArquivo);
+        bool primeira = true;
+        while (!arquivo.Eof()) {
+            const QString lida = arquivo.ReadLine();
+            if (KVString::Trim(lida).isEmpty())
+                continue;
+            if (primeira && FPrimeiraLinhaCabecalho) {
+                primeira = false;
+                continue;
+            }
+            primeira = false;
+            lerLinha(arquivo.GetCurrentLineNumber(), QString(lida).remove(u'"'));
+        }
+        arquivo.Close();
+    } catch (const std::exception &e) {
+        throw EKVError(QString::fromUtf8(e.what()));
+    }
+    if (!FHasError)
+        gravar();
+}
+
+void TImportarCoberturaAssistencial::gravar() const
+{
+    TKVTransaction transacao;
+    TKVMemTable tabela;
+    CoberturaAssistencialQuadro::Carregar(tabela, QString());
+    TCobert_AssistDAL dal;
+    for (tabela.First(); !tabela.Eof(); tabela.Next()) {
+        tabela.Edit();
+        dal.ZerarValores(tabela);
+        const auto somas = FSomas.constFind(tabela.FieldByName(u"id_conta"_s).toString().trimmed());
+        if (somas != FSomas.cend())
+            for (auto it = somas->cbegin(); it != somas->cend(); ++it)
+                tabela.SetFieldByName(it.key(), TKVCurrency::FromRaw(it.value() * (TKVCurrency::Scale / 100)).ToDouble());
+        dal.CalcularTotaisCoberturaAssistencial(tabela);
+        CoberturaAssistencialQuadro::Gravar(tabela);
+    }
+    transacao.Commit();
+}

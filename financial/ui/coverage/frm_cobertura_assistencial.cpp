@@ -1,0 +1,34 @@
+#include "financial/ui/coverage/frm_cobertura_assistencial.h"
+
+#include "financial/coverage/cobertura_assistencial_quadro.h"
+#include "framework/data/kv_data_mem_table.h"
+
+
+using namespace Qt::StringLiterals;
+
+TFrmCoberturaAssistencial::TFrmCoberturaAssistencial(TKVMemTable &Tabela, QWidget *parent)
+    : TFrmCoberturaAssistencialBase(Tabela, parent)
+{
+    setObjectName(u"TFrmCoberturaAssistencial"_s);
+    const bool odonto = FDAL.GetTipoCoberturaAssistencial(Tabela.FieldByName(u"id_conta"_s).toString()) == u"O"_s;
+    QList<TColuna> colunas;
+    if (odonto) {
+        colunas << TColuna{u"POdontologica"_s, u"Procedimentos Odontológicos"_s, CoberturaAssistencialQuadro::FamiliaOdontologica()};
+    } else {
+        const QStringList titulos{u"Consulta Médica"_s, u"Exames"_s, u"Terapias"_s, u"Internações"_s,
+                                  u"Outros Atendimentos"_s, u"Demais Despesas"_s};
+        for (int i = 0; i < titulos.size(); ++i)
+            colunas << TColuna{u"PMH"_s, titulos[i], CoberturaAssistencialQuadro::FamiliasMedicas()[i]};
+    }
+    colunas << TColuna{u"PTotal"_s, u"TOTAL"_s, QString()};
+    if (odonto)
+        setMinimumWidth(550);
+    Montar(colunas,
+           {{QString(), u"Rede Própria:"_s, u"RP"_s},
+            {QString(), u"Rede Contratada:"_s, u"RC"_s},
+            {QString(), u"Reembolso:"_s, u"RE"_s},
+            {QString(), u"Intercâmbio Eventual:"_s, u"IE"_s},
+            {QString(), u"TOTAL:"_s, u"TT"_s}},
+           true);
+    FocoInicial((odonto ? CoberturaAssistencialQuadro::FamiliaOdontologica() : u"valorConsulta"_s) + u"RP"_s);
+}
