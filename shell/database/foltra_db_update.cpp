@@ -200,8 +200,10 @@ bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
     QSqlQuery q(m_updater.Connection());
     if (q.exec(sql))
         return true;
-    if (ignorable)
+    if (ignorable) {
+        m_lastError = engineMessage(q.lastError());
         return false;
+    }
     throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
 }
 
@@ -217,8 +219,10 @@ void TFOLTRADBUpdateContext::Script(const QString &script)
 void TFOLTRADBUpdateContext::Commit()
 {
     QSqlDatabase db = m_updater.Connection();
-    if (!db.commit())
+    if (!db.commit()) {
+        m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    }
     if (!db.transaction())
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
 }
@@ -245,8 +249,10 @@ bool TFOLTRADBUpdateContext::Command(const QString &sql, const QVariantList &val
         if (q.exec())
             return true;
     }
-    if (ignorable)
+    if (ignorable) {
+        m_lastError = engineMessage(q.lastError());
         return false;
+    }
     throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
 }
 
@@ -314,8 +320,10 @@ int TFOLTRADBUpdateContext::Message(const QString &text, const QString &caption,
 void TFOLTRADBUpdateContext::HandOver()
 {
     QSqlDatabase db = m_updater.Connection();
-    if (!db.commit())
+    if (!db.commit()) {
+        m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    }
 }
 
 void TFOLTRADBUpdateContext::TakeBack()
@@ -385,6 +393,31 @@ void tellWhatIsNotCarried(const TFOLTRADBUpdatePass &pass)
         QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
 }
 
+// The engine's number of the connection's attachment.
+qint64 attachmentOf(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !q.next())
+        throw EKVError(QStringLiteral("Não foi possível ler a conexão do banco de dados.\n\n") + engineMessage(q.lastError()));
+    return q.value(0).toLongLong();
+}
+
+// A commit the engine refuses leaves the transaction open inside the engine, out of
+// the driver's reach, holding what the step did. Ending the updater's attachment from
+// another one rolls it back; the program's own connection is not touched.
+void endAttachment(const QSqlDatabase &connection, qint64 attachment)
+{
+    try {
+        TKVDBUpdate other(connection);
+        QSqlQuery q(other.Connection());
+        q.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"));
+        q.addBindValue(attachment);
+        q.exec();
+    } catch (const EKVError &) {
+        // Nothing more can be done here; the pass is already stopping with its error.
+    }
+}
+
 } // namespace
 
 TFOLTRADBUpdate::TFOLTRADBUpdate() : m_steps(Steps()) {}
@@ -426,6 +459,7 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
         // Every step compares with the version the database had at the start.
         const QString version = NormalizeVersion(updater.GetDBVersion());
         QSqlDatabase db = updater.Connection();
+        const qint64 attachment = attachmentOf(db);
         QList<const TFOLTRADBUpdateStep *> taken;
         for (const TFOLTRADBUpdateStep &step : m_steps) {
             if (VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version))
@@ -464,12 +498,16 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                                        record.lastQuery());
                 }
                 record.finish();
-                if (!db.commit())
+                if (!db.commit()) {
+                    pass.commitRefused = true;
                     throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()),
                                                    QStringLiteral("COMMIT"));
+                }
                 pass.ran << step.version;
             } catch (const EKVError &e) {
                 db.rollback();
+                if (pass.commitRefused)
+                    endAttachment(connection, attachment);
                 KVUserInterface::Current().ShowGlobalError(e.message());
                 tellWhatIsNotCarried(pass);
                 return false;

@@ -22,6 +22,7 @@ struct TFOLTRADBUpdatePass {
     QStringList ran;            // versions completed in this pass, oldest first
     QStringList chartsMissing;  // descriptions of charts of accounts not carried
     bool marketRiskListMissing = false;
+    bool commitRefused = false; // the engine refused a commit of the step under way
 };
 
 // What a step's actions run through: every statement goes into the step's own
@@ -101,6 +102,9 @@ public:
     // A message box through the user-interface door; returns the button pressed.
     int Message(const QString &text, const QString &caption, int flags);
 
+    // The engine's message of the last ignorable statement that failed.
+    QString LastError() const { return m_lastError; }
+
     TFOLTRADBUpdatePass &Pass() { return m_pass; }
     TKVDBUpdate &Updater() { return m_updater; }
 
@@ -111,6 +115,7 @@ private:
     TKVDBUpdate &m_updater;
     TFOLTRADBUpdatePass m_ownPass;
     TFOLTRADBUpdatePass &m_pass;
+    QString m_lastError;
 };
 
 // A statement of a step that failed: the step is rolled back and the pass stops.

@@ -541,9 +541,6 @@ void v2380(Step &s)
 
 void v2390(Step &s)
 {
-    TSubject progress;
-    progress.SubjectInfo().Text = QStringLiteral("Atualizando Banco de Dados... Aguarde...");
-    progress.NotifyObservers();
     ignored(s, {"CREATE TABLE PLANOCONTA (PLANOCONTAID VARCHAR(10) NOT NULL, DESCRICAO VARCHAR(20), "
                 "CONSTRAINT PLANOCONTA_PKEY PRIMARY KEY (PLANOCONTAID))",
                 "CREATE TABLE PLANOCONTAPERIODO (PLANOCONTAPERIODOID INTEGER NOT NULL, PLANOCONTAID VARCHAR(10), "
@@ -1438,9 +1435,7 @@ void chartYear(Step &s, const char *year)
                    {s.NextId(QStringLiteral("PLANOCONTAPERIODO"), QStringLiteral("PLANOCONTAPERIODOID")),
                     QStringLiteral("RN435"), u8(year)},
                    true))
-        s.Message(QStringLiteral("Erro: não foi possível gravar o ano ") + u8(year) +
-                      QStringLiteral(" do plano de contas RN435."),
-                  QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
+        s.Message(QStringLiteral("Erro: ") + s.LastError(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
 }
 
 void v4720(Step &s)
@@ -1541,11 +1536,13 @@ void v4747(Step &s)
             if (plain)
                 value = QString::number(p, 'f', 6);
         }
-        if (f.size() < 3 || !value.isValid() || !s.Command(insert, {f[0].trimmed(), f[1].trimmed(), value}, true))
-            s.Message(QStringLiteral("Não foi possível gravar a linha %1 da lista de contas do risco de mercado. Conta: ")
-                              .arg(i + 1) +
+        if (f.size() < 3 || !value.isValid())
+            s.Message(QStringLiteral("A linha %1 da lista não tem conta, descrição e percentual. Conta: ").arg(i + 1) +
                           f.value(0),
                       QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
+        else if (!s.Command(insert, {f[0].trimmed(), f[1].trimmed(), value}, true))
+            s.Message(s.LastError() + QStringLiteral(" Conta: ") + f[0].trimmed(), QStringLiteral("Erro"),
+                      KVMsg::OK | KVMsg::IconStop);
     }
 }
 
@@ -1563,9 +1560,7 @@ void v4750(Step &s)
     for (const QString &p : pairs) {
         const QStringList f = p.split(u' ');
         if (!s.Command(QStringLiteral("UPDATE fluxo_caixa SET codigo = ? WHERE id_sequencia = ?"), {f[1], f[0]}, true)) {
-            s.Message(QStringLiteral("Erro: não foi possível gravar o código ") + f[1] +
-                          QStringLiteral(" das linhas do fluxo de caixa ") + f[0] + u'.',
-                      QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
+            s.Message(QStringLiteral("Erro: ") + s.LastError(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconStop);
             break;
         }
     }
