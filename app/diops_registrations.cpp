@@ -16,6 +16,7 @@
 #include "reports/reports_services.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/shell_services.h"
+#include "shell/core/zq_main.h"
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "shell/ui/options/zq_shell_options_views.h"
@@ -51,6 +52,8 @@ void Registrar()
     ImportaXmlViews::Register();
     MonthlyServices::Register();
     MonthlyViews::Register();
+    EntitiesServices::Register();
+    ZQMain::RegistrarServicos();
 }
 
 const QStringList &NaoConstruidos()

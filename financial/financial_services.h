@@ -5,6 +5,7 @@
 // report controller's key of reports/reports_services.h.
 #include "framework/system/kv_service_registry.h"
 #include "periods/periods_financial_services.h"
+#include "shell/database/shell_database_services.h"
 
 #include <QString>
 
@@ -17,8 +18,8 @@ inline constexpr const auto &CreateTrimestreCPPeriodoCobertura = PeriodsFinancia
 // The schema updater recomputes the subtotals and fixes the signs of every stored
 // line of the considerations receivable. TContraprestacaoReceber::RecalcularTodosTrimestres()
 // and TContraprestacaoReceber::ConfigurarSinal().
-inline constexpr TKVServiceKey<void()> RecalcularTodosTrimestresCPReceber{"TContraprestacaoReceber.RecalcularTodosTrimestres"};
-inline constexpr TKVServiceKey<void()> ConfigurarSinalCPReceber{"TContraprestacaoReceber.ConfigurarSinal"};
+inline constexpr const auto &RecalcularTodosTrimestresCPReceber = ShellDatabaseServices::RecalcularTodosTrimestresCPReceber;
+inline constexpr const auto &ConfigurarSinalCPReceber = ShellDatabaseServices::ConfigurarSinalCPReceber;
 // Template rows of a new quarter, called by quarter creation for the operator and quarter.
 inline constexpr const auto &TTAPCreateTrimestre = PeriodsFinancialServices::TAPCreateTrimestre;
 inline constexpr const auto &TSaldoPeslDAOCriarTemplate = PeriodsFinancialServices::SaldoPeslCriarTemplate;

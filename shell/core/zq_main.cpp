@@ -12,6 +12,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "shell/database/kv_backup.h"
+#include "shell/database/shell_database_services.h"
 #include "shell/database/zq_backup_lib.h"
 #include "shell/database/zq_database_choice.h"
 
@@ -384,4 +385,10 @@ void TZQMain::ExcluirArquivosTemporariosAtualizacao()
              << QStringLiteral("log.txt") << QStringLiteral("Filzip.ini");
     for (const QString &arquivo : std::as_const(arquivos))
         TKVFile::Delete(pasta.filePath(arquivo));
+}
+
+void ZQMain::RegistrarServicos()
+{
+    KVServiceRegistry::Register(ShellDatabaseServices::ExcluirArquivosTemporariosAtualizacao,
+                                [] { TZQMain().ExcluirArquivosTemporariosAtualizacao(); });
 }

@@ -5,12 +5,16 @@
 #include "framework/data/kv_sql_script.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/files/kv_reference_folder.h"
 #include "shell/database/foltra_db_template.h"
+#include "shell/database/foltra_db_update_steps.h"
 #include "shell/database/foltra_reference_lists.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -97,6 +101,18 @@ bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
     static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
     static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)\\s"), opts);
     static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+(\\w+)\\s"), opts);
+    static const RE createTable(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\("), opts);
+    static const RE dropTable(QStringLiteral("^DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
+    static const RE dropColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+(?!CONSTRAINT\\b)(\\w+)\\s*$"), opts);
+    const QString tableSql = QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
+    const QString columnSql =
+        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?");
+    if (auto m = createTable.match(statement); m.hasMatch())
+        return catalogueHas(db, tableSql, {m.captured(1)});
+    if (auto m = dropTable.match(statement); m.hasMatch())
+        return !catalogueHas(db, tableSql, {m.captured(1)});
+    if (auto m = dropColumn.match(statement); m.hasMatch())
+        return !catalogueHas(db, columnSql, {m.captured(1), m.captured(2)});
     const QString constraintSql = QStringLiteral(
         "SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ? AND RDB$CONSTRAINT_NAME = ?");
     if (auto m = addConstraint.match(statement); m.hasMatch())
@@ -150,9 +166,10 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
     "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3",
     };
+    const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
     for (const char *v : versions)
-        steps.append({QString::fromLatin1(v), {}, false});
+        steps.append({QString::fromLatin1(v), older.value(QString::fromLatin1(v)), false});
     for (TFOLTRADBUpdateStep &s : steps) {
         if (s.version == u"4.7.6.0")
             s.actions = recreateMonthlyTables;
@@ -183,8 +200,10 @@ bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
     QSqlQuery q(m_updater.Connection());
     if (q.exec(sql))
         return true;
-    if (ignorable)
+    if (ignorable) {
+        m_lastError = engineMessage(q.lastError());
         return false;
+    }
     throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
 }
 
@@ -200,8 +219,10 @@ void TFOLTRADBUpdateContext::Script(const QString &script)
 void TFOLTRADBUpdateContext::Commit()
 {
     QSqlDatabase db = m_updater.Connection();
-    if (!db.commit())
+    if (!db.commit()) {
+        m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    }
     if (!db.transaction())
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
 }
@@ -218,6 +239,186 @@ void TFOLTRADBUpdateContext::ScriptOnce(const QString &script)
             Command(st.text, false);
     }
 }
+
+bool TFOLTRADBUpdateContext::Command(const QString &sql, const QVariantList &values, bool ignorable)
+{
+    QSqlQuery q(m_updater.Connection());
+    if (q.prepare(sql)) {
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (q.exec())
+            return true;
+    }
+    if (ignorable) {
+        m_lastError = engineMessage(q.lastError());
+        return false;
+    }
+    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+}
+
+bool TFOLTRADBUpdateContext::ScriptSwallowed(const QString &script)
+{
+    for (const KVSqlScript::Statement &st : KVSqlScript::Split(script)) {
+        if (!Command(st.text, true))
+            return false;
+    }
+    return true;
+}
+
+QList<QVariantList> TFOLTRADBUpdateContext::Rows(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(m_updater.Connection());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql))
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+QVariant TFOLTRADBUpdateContext::Value(const QString &sql, const QVariantList &values)
+{
+    const QList<QVariantList> rows = Rows(sql, values);
+    return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().first();
+}
+
+bool TFOLTRADBUpdateContext::HasTable(const QString &table)
+{
+    return catalogueHas(m_updater.Connection(),
+                        QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table});
+}
+
+bool TFOLTRADBUpdateContext::HasColumn(const QString &table, const QString &column)
+{
+    return catalogueHas(m_updater.Connection(),
+                        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                       "AND RDB$FIELD_NAME = ?"),
+                        {table, column});
+}
+
+qint64 TFOLTRADBUpdateContext::NextId(const QString &table, const QString &field)
+{
+    const QVariant max = Value(QStringLiteral("SELECT MAX(") + field + QStringLiteral(") FROM ") + table);
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+int TFOLTRADBUpdateContext::Message(const QString &text, const QString &caption, int flags)
+{
+    return KVUserInterface::Current().MessageBox(text, caption, flags);
+}
+
+void TFOLTRADBUpdateContext::HandOver()
+{
+    QSqlDatabase db = m_updater.Connection();
+    if (!db.commit()) {
+        m_pass.commitRefused = true;
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    }
+}
+
+void TFOLTRADBUpdateContext::TakeBack()
+{
+    QSqlDatabase db = m_updater.Connection();
+    if (!db.transaction())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
+}
+
+QString TFOLTRADBUpdate::TemplateObjects(const QStringList &tables)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE table(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\("), opts);
+    static const RE constraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\b"), opts);
+    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+\\w+\\s+ON\\s+(\\w+)\\b"), opts);
+    static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+\\w+\\s+FOR\\s+(\\w+)\\b"), opts);
+    static const RE usesGenerator(QStringLiteral("GEN_ID\\s*\\(\\s*(\\w+)"), opts);
+    static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
+
+    QSet<QString> wanted;
+    for (const QString &t : tables)
+        wanted.insert(t.toUpper());
+    const auto statements =
+        KVSqlScript::Split(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("template")));
+    QSet<QString> generators;
+    for (const KVSqlScript::Statement &st : statements) {
+        if (auto m = trigger.match(st.text); m.hasMatch() && wanted.contains(m.captured(1).toUpper())) {
+            if (auto g = usesGenerator.match(st.text); g.hasMatch())
+                generators.insert(g.captured(1).toUpper());
+        }
+    }
+    QStringList out;
+    for (const KVSqlScript::Statement &st : statements) {
+        bool take = false;
+        for (const RE *re : {&table, &constraint, &index, &trigger}) {
+            if (auto m = re->match(st.text); m.hasMatch()) {
+                take = wanted.contains(m.captured(1).toUpper());
+                break;
+            }
+        }
+        if (auto m = generator.match(st.text); m.hasMatch())
+            take = generators.contains(m.captured(1).toUpper());
+        if (take)
+            out << st.text + QStringLiteral(";");
+    }
+    return out.join(u'\n');
+}
+
+namespace {
+
+// The one notice of a pass about the reference lists this version does not carry.
+void tellWhatIsNotCarried(const TFOLTRADBUpdatePass &pass)
+{
+    QStringList parts;
+    if (!pass.chartsMissing.isEmpty())
+        parts << QStringLiteral("os planos de contas ") + pass.chartsMissing.join(QStringLiteral(", "));
+    if (pass.marketRiskListMissing)
+        parts << QStringLiteral("a lista de contas do risco de mercado (RISCO_MERCADO_CONTAS.txt)");
+    if (parts.isEmpty())
+        return;
+    KVUserInterface::Current().MessageBox(
+        QStringLiteral("Esta versão do programa não traz ") + parts.join(QStringLiteral(" nem ")) +
+            QStringLiteral(". O banco de dados foi atualizado e as contas já gravadas ficaram como estavam; "
+                           "coloque os arquivos na pasta de referência e carregue-os quando precisar deles. ") +
+            KVReferenceFolder::FolderHint(),
+        QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+}
+
+// The engine's number of the connection's attachment.
+qint64 attachmentOf(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !q.next())
+        throw EKVError(QStringLiteral("Não foi possível ler a conexão do banco de dados.\n\n") + engineMessage(q.lastError()));
+    return q.value(0).toLongLong();
+}
+
+// A commit the engine refuses leaves the transaction open inside the engine, out of
+// the driver's reach, holding what the step did. Ending the updater's attachment from
+// another one rolls it back; the program's own connection is not touched.
+void endAttachment(const QSqlDatabase &connection, qint64 attachment)
+{
+    try {
+        TKVDBUpdate other(connection);
+        QSqlQuery q(other.Connection());
+        q.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"));
+        q.addBindValue(attachment);
+        q.exec();
+    } catch (const EKVError &) {
+        // Nothing more can be done here; the pass is already stopping with its error.
+    }
+}
+
+} // namespace
 
 TFOLTRADBUpdate::TFOLTRADBUpdate() : m_steps(Steps()) {}
 
@@ -258,10 +459,20 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
         // Every step compares with the version the database had at the start.
         const QString version = NormalizeVersion(updater.GetDBVersion());
         QSqlDatabase db = updater.Connection();
+        const qint64 attachment = attachmentOf(db);
+        QList<const TFOLTRADBUpdateStep *> taken;
         for (const TFOLTRADBUpdateStep &step : m_steps) {
-            const bool take = VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version);
-            if (!take)
-                continue;
+            if (VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version))
+                taken << &step;
+        }
+        TFOLTRADBUpdatePass pass;
+        m_progress.SubjectInfo().Max = static_cast<int>(taken.size()) - 1;
+        for (int position = 0; position < taken.size(); ++position) {
+            const TFOLTRADBUpdateStep &step = *taken[position];
+            m_progress.SubjectInfo().Text = QStringLiteral("Atualizando Banco de Dados... Aguarde... (versão ") +
+                                            step.version + u')';
+            m_progress.SubjectInfo().Position = position;
+            m_progress.NotifyObservers();
             try {
                 if (!step.actions)
                     throw EFOLTRADBUpdateStepError(
@@ -271,7 +482,7 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                         QString());
                 if (!db.transaction())
                     throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
-                TFOLTRADBUpdateContext context(updater);
+                TFOLTRADBUpdateContext context(updater, pass);
                 step.actions(context);
                 QSqlQuery record(db);
                 record.prepare(QStringLiteral("UPDATE DBINFO SET VERSION = ?"));
@@ -287,15 +498,22 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                                        record.lastQuery());
                 }
                 record.finish();
-                if (!db.commit())
+                if (!db.commit()) {
+                    pass.commitRefused = true;
                     throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()),
                                                    QStringLiteral("COMMIT"));
+                }
+                pass.ran << step.version;
             } catch (const EKVError &e) {
                 db.rollback();
+                if (pass.commitRefused)
+                    endAttachment(connection, attachment);
                 KVUserInterface::Current().ShowGlobalError(e.message());
+                tellWhatIsNotCarried(pass);
                 return false;
             }
         }
+        tellWhatIsNotCarried(pass);
     }
     // The rest of the program must see the new metadata.
     connection.close();

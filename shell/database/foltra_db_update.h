@@ -8,31 +8,114 @@
 #include <QString>
 #include <functional>
 
+#include "framework/files/kv_patterns.h"
+#include "framework/system/kv_service_registry.h"
+
+#include <QVariant>
+#include <type_traits>
+
 class TKVDBUpdate;
+
+// What one pass of the updater has seen, for the steps that depend on an earlier
+// step of the same pass and for the one notice of what this version does not carry.
+struct TFOLTRADBUpdatePass {
+    QStringList ran;            // versions completed in this pass, oldest first
+    QStringList chartsMissing;  // descriptions of charts of accounts not carried
+    bool marketRiskListMissing = false;
+    bool commitRefused = false; // the engine refused a commit of the step under way
+};
 
 // What a step's actions run through: every statement goes into the step's own
 // transaction on the updater's connection.
 class TFOLTRADBUpdateContext {
 public:
-    explicit TFOLTRADBUpdateContext(TKVDBUpdate &updater) : m_updater(updater) {}
+    TFOLTRADBUpdateContext(TKVDBUpdate &updater, TFOLTRADBUpdatePass &pass) : m_updater(updater), m_pass(pass) {}
+    explicit TFOLTRADBUpdateContext(TKVDBUpdate &updater) : m_updater(updater), m_pass(m_ownPass) {}
     // Runs one statement. When it fails: an ignorable statement changes nothing and
     // the step goes on (returns false); any other ends the step (raises).
     bool Command(const QString &sql, bool ignorable = false);
+    // The same with values bound to the statement's parameters, in order.
+    bool Command(const QString &sql, const QVariantList &values, bool ignorable = false);
     // Runs every statement of a script; the first that fails ends the step.
     void Script(const QString &script);
+    // Runs the statements of a script until one fails; the failing one changes
+    // nothing, the rest are not run, and the step goes on. False when one failed.
+    bool ScriptSwallowed(const QString &script);
     // Ends the step's transaction here and starts the next one, for a statement that
     // must see a column added before it. What is committed stays when a later
     // statement fails, so every part must leave the data whole.
     void Commit();
-    // Runs a script that may have run in part before: a column, generator, trigger,
-    // constraint or index already there is not created again, a constraint already
-    // gone is not dropped, a column already NOT NULL is not altered, and a COMMIT
-    // statement calls Commit(). The other statements must be safe to repeat.
+    // Runs a script that may have run in part before: a table, column, generator,
+    // trigger, constraint or index already there is not created again, a table,
+    // column or constraint already gone is not dropped, a column already NOT NULL is
+    // not altered, and a COMMIT statement calls Commit(). The other statements must
+    // be safe to repeat.
     void ScriptOnce(const QString &script);
+
+    // Rows of a query with values bound in order (QSql::HighPrecision for amounts).
+    QList<QVariantList> Rows(const QString &sql, const QVariantList &values = {});
+    // The first value of the first row; invalid when there is no row.
+    QVariant Value(const QString &sql, const QVariantList &values = {});
+    bool HasTable(const QString &table);
+    bool HasColumn(const QString &table, const QString &column);
+    // max(field) + 1 of the table on the updater's connection (1 when empty). Both
+    // names are the program's own, never input.
+    qint64 NextId(const QString &table, const QString &field);
+
+    // Calls a service of a later library, which works on the program's connection:
+    // what the step did so far is committed first so that the service sees it, and
+    // the step's next transaction starts after it. A service nobody registered
+    // raises the registry's message before anything is committed.
+    template <class Signature, class... Args>
+    auto Call(const TKVServiceKey<Signature> &key, Args &&...args)
+    {
+        std::function<Signature> service = KVServiceRegistry::Get(key);
+        HandOver();
+        try {
+            if constexpr (std::is_void_v<decltype(service(std::forward<Args>(args)...))>) {
+                service(std::forward<Args>(args)...);
+                TakeBack();
+            } else {
+                auto result = service(std::forward<Args>(args)...);
+                TakeBack();
+                return result;
+            }
+        } catch (...) {
+            TakeBack();
+            throw;
+        }
+    }
+
+    // Runs work that calls several services (KVServiceRegistry::Get) as one hand-over.
+    void OnProgramConnection(const std::function<void()> &work)
+    {
+        HandOver();
+        try {
+            work();
+        } catch (...) {
+            TakeBack();
+            throw;
+        }
+        TakeBack();
+    }
+
+    // A message box through the user-interface door; returns the button pressed.
+    int Message(const QString &text, const QString &caption, int flags);
+
+    // The engine's message of the last ignorable statement that failed.
+    QString LastError() const { return m_lastError; }
+
+    TFOLTRADBUpdatePass &Pass() { return m_pass; }
     TKVDBUpdate &Updater() { return m_updater; }
 
 private:
+    void HandOver();
+    void TakeBack();
+
     TKVDBUpdate &m_updater;
+    TFOLTRADBUpdatePass m_ownPass;
+    TFOLTRADBUpdatePass &m_pass;
+    QString m_lastError;
 };
 
 // A statement of a step that failed: the step is rolled back and the pass stops.
@@ -56,6 +139,10 @@ public:
     TFOLTRADBUpdate(); // the product's register
     explicit TFOLTRADBUpdate(QList<TFOLTRADBUpdateStep> steps);
 
+    // Observers of the pass: one notification per step taken (Text names the work,
+    // Position the step among those taken, Max the last position).
+    void AddObserver(IObserver *observer) { m_progress.AddObserver(observer); }
+
     // Runs, oldest first, each step newer than the version the database had at the
     // start; each in its own transaction, with its version recorded in DBINFO in that
     // same transaction. A failing step is rolled back, shown in the window
@@ -78,6 +165,12 @@ public:
     // Versions compare as text, character code by character code.
     static bool VersionBelow(const QString &a, const QString &b);
 
+    // The statements of the template that make the tables named (upper case): each
+    // table, its constraints added afterwards, its indexes and the generator and
+    // trigger that number its key, in the template's order.
+    static QString TemplateObjects(const QStringList &tables);
+
 private:
     QList<TFOLTRADBUpdateStep> m_steps;
+    TSubject m_progress;
 };

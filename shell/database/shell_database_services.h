@@ -61,4 +61,52 @@ inline constexpr TKVServiceKey<void(const QString &ID_Operadora)> CopiarDadosPar
 // TMovimentacaoPESL::ConfigurarSinal(DataSet, FieldName) on the data set's current record.
 inline constexpr TKVServiceKey<void(TKVDataSet &DataSet, const QString &FieldName)> ConfigurarSinalMovPESL{
     "TMovimentacaoPESL.ConfigurarSinal"};
+
+// The coverage rows of a stored quarter, rebuilt by the quarter creator, registered by
+// the reporting periods (PeriodsServices::Register). TFOLTRACriaTrimestre::CriarCoberturaAssistencial.
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> CriarCoberturaAssistencial{
+    "TFOLTRACriaTrimestre.CriarCoberturaAssistencial"};
+
+// The considerations receivable of every stored month, registered by the financial
+// sections (FinancialServices::Register). TContraprestacaoReceber::RecalcularTodosTrimestres()
+// and TContraprestacaoReceber::ConfigurarSinal().
+inline constexpr TKVServiceKey<void()> RecalcularTodosTrimestresCPReceber{
+    "TContraprestacaoReceber.RecalcularTodosTrimestres"};
+inline constexpr TKVServiceKey<void()> ConfigurarSinalCPReceber{"TContraprestacaoReceber.ConfigurarSinal"};
+
+// The entity library's operations the schema steps reach, registered by
+// EntitiesServices::Register.
+inline constexpr TKVServiceKey<void()> CorrigirTabelaOpcao{"TOpcaoDAL.CorrigirTabela"};
+inline constexpr TKVServiceKey<void()> DeletarDuplicadosSegregacaoBeneficiario{
+    "TSegregacao_BeneficiarioDAL.DeletarDuplicados"};
+inline constexpr TKVServiceKey<void()> AtualizarTabelaTBFluxoCaixa{"TTB_FluxoCaixaDAL.AtualizarTabela"};
+inline constexpr TKVServiceKey<void()> AtualizarTabela2TBFluxoCaixa{"TTB_FluxoCaixaDAL.AtualizarTabela2"};
+inline constexpr TKVServiceKey<void()> AtualizarSequencia2016FluxoCaixa{"TFluxo_CaixaDAL.AtualizarSequencia2016"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> RecalcularTotaisFluxoCaixa{
+    "TFluxo_CaixaDAL.RecalcularTotais"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)>
+    RecalcularTotaisMensaisFluxoCaixa{"TFluxo_CaixaDAL.RecalcularTotaisMensais"};
+inline constexpr TKVServiceKey<void()> AtualizarTabelaTBLucroPrejuizo{"TTB_Lucro_PrejuizoDAL.AtualizarTabela"};
+inline constexpr TKVServiceKey<void()> RecriarEstruturaCPReceber{"TCPReceberDAL.RecriarEstruturaTodosTrimestres"};
+inline constexpr TKVServiceKey<void()> RecriarEstruturaCPRepassar{"TCPRepassarDAL.RecriarEstruturaTodosTrimestres"};
+inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> CriarNovoQuadroAnalitico{
+    "TQuadroAnaliticoDAL.CriarNovo"};
+inline constexpr TKVServiceKey<void(const QString &PlanoContaID, const QString &Descricao)> InserirNovoPlanoConta{
+    "TPlanoContaDAL.InserirNovo"};
+inline constexpr TKVServiceKey<void(const QString &PlanoContaID, const QString &Periodo)> InserirNovoPlanoContaPeriodo{
+    "TPlanoContaPeriodoDAL.InserirNovo"};
+// Replaces the chart's accounts by those of the chart resource (all or nothing).
+inline constexpr TKVServiceKey<void(const QString &PlanoContaID, const QString &NomeRecurso,
+                                    const QString &DescricaoPlano)>
+    CriarNovoPlanoContaEstrutura{"TPlanoContaEstruturaDAL.CriarNovo"};
+inline constexpr TKVServiceKey<bool(const QString &PlanoContaID, const QString &Conta)> ContaExistsPlanoContaEstrutura{
+    "TPlanoContaEstruturaDAL.ContaExists"};
+inline constexpr TKVServiceKey<void(const QString &Ano)> IncluirDadosParaAnoMovimentacaoDIOPS{
+    "TMovimentacaoDIOPS.IncluirDadosParaAno"};
+inline constexpr TKVServiceKey<void()> Atualizar2018MovimentacaoDIOPS{"TMovimentacaoDIOPS.Atualizar2018"};
+
+// The files left in the program folder by the self-update, registered by the shell's
+// main window (ZQMain::RegistrarServicos). TZQMain::ExcluirArquivosTemporariosAtualizacao.
+inline constexpr TKVServiceKey<void()> ExcluirArquivosTemporariosAtualizacao{
+    "TZQMain.ExcluirArquivosTemporariosAtualizacao"};
 } // namespace ShellDatabaseServices

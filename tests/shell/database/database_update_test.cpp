@@ -92,7 +92,8 @@ TEST_F(UpdateTest, RegisterHoldsEveryStepInOrder)
 TEST_F(UpdateTest, OlderDatabaseStopsAtAStepThisProgramCannotRun)
 {
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.4.9'"));
-    EXPECT_FALSE(run(TFOLTRADBUpdate()));
+    QList<TFOLTRADBUpdateStep> steps{{QStringLiteral("4.7.5.0"), {}, false}, TFOLTRADBUpdate::Steps().last()};
+    EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
     EXPECT_EQ(version(), QStringLiteral("4.7.4.9"));
     ASSERT_EQ(errorsShown(), 1);
     EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("4.7.5.0"))) << m_ui->LastText().toStdString();
