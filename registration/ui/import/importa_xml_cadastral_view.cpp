@@ -4,7 +4,9 @@
 #include "framework/ui/kv_frm_progress.h"
 #include "registration/import/importa_xml_cadastral.h"
 
+#include <QLabel>
 #include <QStandardPaths>
+#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +18,11 @@ TImportaXMLCadastralView::TImportaXMLCadastralView(QWidget *parent)
                             parent)
 {
     setObjectName(u"TImportaXMLCadastralView"_s);
+    // The check column has no caption; validity shows as the red text, the CNPJ not at all.
+    cxGridView->horizontalHeaderItem(ColumnMarcado)->setText(QString());
+    cxGridView->setColumnHidden(ColumnArquivoValido, true);
+    cxGridView->setColumnHidden(ColumnCNPJ, true);
+    lblAviso->setStyleSheet(u"color: red;"_s);
 }
 
 std::vector<TArquivoXMLImportavel> TImportaXMLCadastralView::Listar(const QString &pasta, const QString &operadoraAtual)

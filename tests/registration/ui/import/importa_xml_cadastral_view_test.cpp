@@ -105,6 +105,8 @@ TEST_F(RegistrationImportWizard, ListsChecksTheOperatorsFilesAndImportsEachIntoI
     EXPECT_EQ(linhas(), (QStringList{u"|2024/02|12345-6|a_2024.xml marcável"_s, u"|2016/01|12345-6|b_2016.xml.bak marcável"_s,
                                      u"|2024/02|65432-1|c_outra.xml vermelha"_s}));
     EXPECT_FALSE(w.lblLegenda->isHidden());
+    EXPECT_TRUE(w.cxGridView->isColumnHidden(TImportaXMLAssistente::ColumnArquivoValido));
+    EXPECT_TRUE(w.cxGridView->isColumnHidden(TImportaXMLAssistente::ColumnCNPJ));
     const QString imagem = qEnvironmentVariable("DIOPS_SCREENSHOT");
     if (!imagem.isEmpty())
         w.grab().save(imagem);
