@@ -60,8 +60,6 @@ const QStringList &NaoConstruidos()
 {
     namespace V = DiopsViews;
     static const QStringList nomes = {
-        // Views of the main window's actions.
-        V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
         V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
     };

@@ -5,10 +5,12 @@
 #include "registration/ui/branches/frm_dependencia_view.h"
 #include "registration/ui/controlled/frm_controlada_view.h"
 #include "registration/ui/copy/copia_cadastral_view.h"
+#include "registration/ui/import/importa_xml_cadastral_view.h"
 #include "registration/ui/operator/frm_operadora_view.h"
 #include "registration/ui/opsnops/frm_opsnops_view.h"
 #include "registration/ui/representatives/frm_representante_view.h"
 #include "registration/ui/responsible/frm_responsavel_view.h"
+#include "registration/ui/send/gera_envia_xml_cadastral_view.h"
 #include "registration/ui/shareholders/frm_acionista_view.h"
 #include "registration/ui/statement/demonstrativo_cadastral_view.h"
 #include "registration/ui/validation/valida_cadastral_view.h"
@@ -29,6 +31,8 @@ void Register()
     KVViewRegistry::RegisterClass<TCopiaCadastralView>(DiopsViews::TCopiaCadastralView);
     KVViewRegistry::RegisterClass<TValidaCadastralView>(DiopsViews::TValidaCadastralView);
     KVViewRegistry::RegisterClass<TFrmOPSNOPSView>(DiopsViews::TFrmOPSNOPSView);
+    KVViewRegistry::RegisterClass<TGeraEnviaXMLCadastralView>(DiopsViews::TGeraEnviaXMLCadastralView);
+    KVViewRegistry::RegisterClass<TImportaXMLCadastralView>(DiopsViews::TImportaXMLCadastralView);
 }
 
 } // namespace RegistrationViews

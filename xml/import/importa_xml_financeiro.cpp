@@ -283,25 +283,9 @@ bool importaXmlIdentificar(const QString &caminho, TArquivoXMLFinanceiro &arquiv
 
 std::vector<TArquivoXMLFinanceiro> ListarPasta(const QString &pasta, const QString &operadoraAtual)
 {
-    std::vector<TArquivoXMLFinanceiro> lista;
-    QDir dir(pasta);
-    // Without QDir::CaseSensitive the pattern takes "ARQUIVO.XML" as well.
-    dir.setNameFilters({u"*.xml*"_s});
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name)) {
-        TArquivoXMLFinanceiro arquivo;
-        arquivo.CaminhoArquivo = info.absoluteFilePath();
-        arquivo.NomeArquivo = info.fileName();
-        if (!importaXmlIdentificar(arquivo.CaminhoArquivo, arquivo))
-            continue;
-        arquivo.ArquivoValido = arquivo.RegistroANS == operadoraAtual ? u"S"_s : u"N"_s;
-        lista.push_back(arquivo);
-    }
-    std::stable_sort(lista.begin(), lista.end(), [](const TArquivoXMLFinanceiro &a, const TArquivoXMLFinanceiro &b) {
-        if (a.ArquivoValido != b.ArquivoValido)
-            return a.ArquivoValido > b.ArquivoValido;
-        return a.Trimestre > b.Trimestre;
+    return ImportaXMLLista::ListarPasta(pasta, operadoraAtual, [](TArquivoXMLImportavel &arquivo) {
+        return importaXmlIdentificar(arquivo.CaminhoArquivo, arquivo);
     });
-    return lista;
 }
 
 } // namespace ImportaXMLFinanceiroLista

@@ -5,6 +5,7 @@
 // runs in one transaction, committed only after its marks are set: a failing file
 // leaves nothing of itself, and the files imported before it stay.
 #include "framework/files/kv_patterns.h"
+#include "xml/import/importa_xml_lista.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,15 +43,7 @@ private:
 };
 
 // One financial XML file of a folder as the import lists it.
-struct TArquivoXMLFinanceiro {
-    QString CaminhoArquivo;
-    QString NomeArquivo;
-    // "S" for a file of the current operator, which alone can be marked.
-    QString ArquivoValido;
-    QString RegistroANS;
-    QString CNPJ;
-    QString Trimestre;
-};
+using TArquivoXMLFinanceiro = TArquivoXMLImportavel;
 
 namespace ImportaXMLFinanceiroLista {
 // The financial XML files of the folder ("*.xml*"), read from their identification

@@ -1,0 +1,150 @@
+#include "registration/ui/send/gera_envia_xml_cadastral_view.h"
+
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/period/zq_competencia_trimestral_base.h"
+#include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/kv_res.h"
+#include "shell/core/diops_view_names.h"
+#include "transmission/receipt/zq_envia_diops_resposta.h"
+#include "xml/registration/diops_gerar_xml_cadastral.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDicaDataAlteracao =
+    u"<b>Data Alteração</b><br>No primeiro envio, o usuário deverá informar a data de<br>prenchimento dos dados "
+    u"Cadastrais.<br>Posteriormente, sempre que houver alteração(ões) da(s)<br>informação(ções) cadastrais, o usuário "
+    u"fica obrigado a<br>notificar a ANS, devendo constar, neste campo, a data<br>da efetiva alteração.<br>Portanto, "
+    u"este campo deve ser preenchido somente quando<br>do envio de informações cadastrais atualizadas."_s;
+
+} // namespace
+
+TGeraEnviaXMLCadastralView::TGeraEnviaXMLCadastralView(QWidget *parent)
+    : TGeraEnviaXMLBaseView(u"[Não instalada, necessária versão 1.8 do JAVA]"_s, parent)
+{
+    setObjectName(u"TGeraEnviaXMLCadastralView"_s);
+    setWindowTitle(u"Gerar e Enviar Arquivo XML Cadastral"_s);
+    SetTextHeader(u"Esta rotina irá Gerar e enviar o arquivo XML Cadastral do DIOPS. <br><br>Você deverá ter a senha "
+                  u"junto a ANS para o envio.<br><br>"_s);
+    resize(580, 500);
+
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(10, 8, 10, 8);
+
+    auto *pnlTipoEnvio = new QGroupBox(u"XML  Cadastral "_s, ClientArea());
+    pnlTipoEnvio->setObjectName(u"pnlTipoEnvio"_s);
+    auto *tipo = new QVBoxLayout(pnlTipoEnvio);
+    auto *linhaData = new QHBoxLayout;
+    lblDTAlteracao = new QLabel(u"Data Alteração"_s, pnlTipoEnvio);
+    lblDTAlteracao->setObjectName(u"lblDTAlteracao"_s);
+    dbeData_Alteracao = new QLineEdit(pnlTipoEnvio);
+    dbeData_Alteracao->setObjectName(u"dbeData_Alteracao"_s);
+    dbeData_Alteracao->setInputMask(u"99/99/9999;_"_s);
+    dbeData_Alteracao->setMaximumWidth(110);
+    lblDTAlteracao->setBuddy(dbeData_Alteracao);
+    ImgDataAlteracao = new QLabel(pnlTipoEnvio);
+    ImgDataAlteracao->setObjectName(u"ImgDataAlteracao"_s);
+    ImgDataAlteracao->setPixmap(KVRes::LoadIcon(u"KV_FastInfo16"_s).pixmap(16, 16));
+    ImgDataAlteracao->setToolTip(kDicaDataAlteracao);
+    linhaData->addWidget(lblDTAlteracao);
+    linhaData->addWidget(dbeData_Alteracao);
+    linhaData->addWidget(ImgDataAlteracao);
+    linhaData->addStretch(1);
+    linhaData->addWidget(lblAtivo);
+    linhaData->addWidget(btnProxy);
+    tipo->addLayout(linhaData);
+    chkManterArquivoXML = new QCheckBox(
+        u"Manter o arquivo XML na pasta do recibo (o arquivo contém o hash da senha junto a ANS)"_s, pnlTipoEnvio);
+    chkManterArquivoXML->setObjectName(u"chkManterArquivoXML"_s);
+    tipo->addWidget(chkManterArquivoXML);
+
+    area->addWidget(pnlTipoEnvio);
+    area->addWidget(pnlPastaRecibo);
+    area->addWidget(pnlEnviarUtilizando);
+    area->addStretch(1);
+}
+
+void TGeraEnviaXMLCadastralView::FormShowProprio()
+{
+    chkManterArquivoXML->setChecked(false);
+    const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
+    if (!trimestre.isEmpty())
+        dbeData_Alteracao->setText(TZQVigenciaTrimestralBase::CompetenciaParaData(trimestre).toString(u"dd/MM/yyyy"_s));
+}
+
+QDate TGeraEnviaXMLCadastralView::DataAlteracaoValida(const QString &texto)
+{
+    const QDate data = QDate::fromString(texto.trimmed(), u"dd/MM/yyyy"_s);
+    return data.isValid() && data.year() >= 2000 ? data : QDate();
+}
+
+bool TGeraEnviaXMLCadastralView::ValidarData()
+{
+    if (DataAlteracaoValida(dbeData_Alteracao->text()).isValid())
+        return true;
+    KVWindows::MessageBox(u"Data de Alteração Cadastral Inválida. "_s + dbeData_Alteracao->text(), u"Data Inválida"_s,
+                          KVMsg::OK);
+    dbeData_Alteracao->setFocus();
+    return false;
+}
+
+void TGeraEnviaXMLCadastralView::Enviar()
+{
+    FTipoXML = XMLCadastral;
+    FManterArquivoXML = chkManterArquivoXML->isChecked();
+    if (!ValidarRota() || !ValidarData() || !ValidarPasta())
+        return;
+    if (!Validar(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s, u"cadastral"_s) || !PedirSenha())
+        return;
+
+    // Whatever happens from here on, the file does not outlive the click unless kept.
+    const TZQApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
+    if (!Gerar())
+        return;
+    EnviarGerado();
+}
+
+bool TGeraEnviaXMLCadastralView::Gerar()
+{
+    TDIOPSGerarXMLCadastral writer(FPastaRecibo, FSenhaANS);
+    writer.SetDataAlteracao(KVString::ToDate(dbeData_Alteracao->text()));
+    bool gerado = false;
+    {
+        TKVFrmProgress progresso(this);
+        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
+        progresso.SetCaption(u"Gerando arquivo XML Cadastral"_s);
+        progresso.CanCancel = false;
+        progresso.ShowProgress = false;
+        progresso.ShowAnimateImage = true;
+        progresso.SetText(u"Gerando arquivo XML Cadastral"_s);
+        progresso.setWindowModality(Qt::ApplicationModal);
+        progresso.show();
+        QCoreApplication::processEvents();
+        writer.AddObserver(&progresso);
+        gerado = writer.GerarXML();
+        writer.DeleteObserver(&progresso);
+        progresso.hide();
+    }
+    if (!gerado) {
+        KVWindows::AlertBox(writer.GetAlertList(), u"Erro ao gerar arquivo XML Cadastral"_s);
+        return false;
+    }
+    FConteudoXML = writer.GetConteudoStr();
+    FArquivoXML = writer.ObterNomeArquivoXML();
+    GravarSeNecessario();
+    return true;
+}

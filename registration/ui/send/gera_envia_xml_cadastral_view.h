@@ -1,0 +1,33 @@
+#pragma once
+// "Gerar e Enviar Arquivo XML Cadastral": the operator's registration filing of the
+// current quarter, with its date of change, validated by the registration validation
+// window, generated and sent by the chosen route; the window stays open after a send.
+// The XML file is kept only when the user ticks the box (unticked at every opening).
+#include "xml/ui/send/gera_envia_xml_base_view.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+class TGeraEnviaXMLCadastralView : public TGeraEnviaXMLBaseView {
+    Q_OBJECT
+public:
+    explicit TGeraEnviaXMLCadastralView(QWidget *parent = nullptr);
+
+    QLabel *lblDTAlteracao = nullptr;
+    QLineEdit *dbeData_Alteracao = nullptr;
+    QLabel *ImgDataAlteracao = nullptr;
+    QCheckBox *chkManterArquivoXML = nullptr;
+
+    // The change date typed (dd/mm/yyyy) when it can be the period of a filing: a
+    // real date from 01/01/2000 on; otherwise an invalid date.
+    static QDate DataAlteracaoValida(const QString &texto);
+
+protected:
+    void Enviar() override;
+    void FormShowProprio() override;
+
+private:
+    bool ValidarData();
+    bool Gerar();
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The wizard that imports filed XML files of one kind: it lists the files of a folder
+// with their operator and quarter, lets the user mark files of the current operator
+// (another operator's files are shown red and cannot be marked) and imports the marked
+// ones one after the other under a progress window inside its last page. After a
+// failed run it stays open with its buttons back; the files imported before the
+// failing one stay imported.
+#include "xml/import/importa_xml_lista.h"
+
+#include <QStringList>
+#include <QWizard>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+class TKVFrmProgress;
+
+class TImportaXMLAssistente : public QWizard {
+    Q_OBJECT
+public:
+    enum Pagina { dxWizardSelecionar, dxWizardConfirmar, dxWizardConcluir };
+    enum Coluna { ColumnMarcado, ColumnTrimestre, ColumnRegistroANs, ColumnNomeArquivo, ColumnArquivoValido, ColumnCNPJ };
+
+    // The texts of one kind of filing.
+    struct TTextos {
+        QString caption;        // the window's caption
+        QString descricao;      // the first page's description
+        QString rotuloPasta;    // the label above the folder edit
+        QString tituloProgresso; // the progress window's caption
+    };
+
+    ~TImportaXMLAssistente() override;
+
+    // The folder dialog; replaced by the tests.
+    std::function<QString(const QString &atual)> SelecionarPasta;
+
+    // The listed files in the grid's order.
+    const std::vector<TArquivoXMLImportavel> &Arquivos() const { return FArquivos; }
+    // The paths of the marked rows, in the grid's order.
+    QStringList Marcados() const;
+
+    // Where the folder dialog starts when the edit is empty.
+    virtual QString PastaInicial() const;
+
+    bool validateCurrentPage() override;
+    void done(int result) override;
+
+    QLineEdit *edtPathXml = nullptr;
+    QToolButton *btnPathXml = nullptr;
+    QTableWidget *cxGridView = nullptr;
+    QCheckBox *cbxTodos = nullptr;
+    QLabel *lblLegenda = nullptr;
+    QStatusBar *stbStatus = nullptr;
+    QWidget *pnlProgress = nullptr;
+    QLabel *lblAviso = nullptr;
+    QLabel *lblConcluir = nullptr;
+
+protected:
+    TImportaXMLAssistente(const TTextos &textos, QWidget *parent);
+
+    void showEvent(QShowEvent *event) override;
+
+    // The files of the folder that this import reads.
+    virtual std::vector<TArquivoXMLImportavel> Listar(const QString &pasta, const QString &operadoraAtual) = 0;
+    // Imports the marked files in their order, observed by the progress window. True
+    // when all were imported; false after telling the user; an exception is shown in
+    // the box "Erro na importação do XML do DIOPS".
+    virtual bool ImportarMarcados(const QStringList &arquivos, TKVFrmProgress &progresso) = 0;
+private:
+    void edtPathXmlPropertiesButtonClick();
+    void listarPasta(const QString &pasta);
+    void cbxTodosClick(bool marcado);
+    void concluir();
+    void mostrarRotulos(bool visiveis);
+
+    TTextos FTextos;
+    std::vector<TArquivoXMLImportavel> FArquivos;
+    int FQtdMarcado = 0;
+    bool m_executando = false;
+    bool m_mostrada = false;
+};

@@ -1,0 +1,118 @@
+#pragma once
+// What every window that generates a filing and sends it to the regulator shares:
+// the proxy button with its "Ativo" mark, the routes (the regulator's Java client, the
+// direct SOAP route on a worker thread, the relay shown and never offered) with the
+// Java status, the receipt folder remembered in the options, the folder checks, the
+// validation window run in automatic mode, the password, the request, the send by the
+// chosen route and the reply with its receipt. The windows of the libraries above this
+// one (validation, transmission) are opened by name through the view router.
+//
+// The file of a send holds the digest of the regulator password: a window writes it
+// (readable by the user only) only to keep it or for the Java route, and removes it
+// after the send and after every failure unless kept. The password typed for a send
+// is overwritten when the click ends.
+#include "framework/ui/kv_frm_dialog_wh.h"
+#include "transmission/request/zq_envia_diops_types.h"
+
+#include <QString>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TZQEnviaDIOPSJava;
+
+class TGeraEnviaXMLBaseView : public TKVfrmDialogWH {
+    Q_OBJECT
+public:
+    ~TGeraEnviaXMLBaseView() override;
+
+    QPushButton *btnProxy = nullptr;
+    QLabel *lblAtivo = nullptr;
+    QGroupBox *pnlEnviarUtilizando = nullptr;
+    QRadioButton *rbJAVA = nullptr;
+    QRadioButton *rbAPILocal = nullptr;
+    QRadioButton *rbAPIRemota = nullptr;
+    QLabel *lblJavaInstalado = nullptr;
+    QLabel *lblConfigFirewall = nullptr;
+    QGroupBox *pnlPastaRecibo = nullptr;
+    QLineEdit *dbePastaRecibo = nullptr;
+    QToolButton *btnPastaRecibo = nullptr;
+
+    // State of the last OK, for the caller and the tests.
+    TTipoXML TipoXML() const { return FTipoXML; }
+    const QString &ArquivoXML() const { return FArquivoXML; }
+    bool JavaOK() const { return FJavaOK; }
+    // The reply of one send: the receipt offered, the server's text, or nothing for
+    // a failure without text.
+    void MostrarResposta(const TZQEnviaDIOPSResponse &response);
+
+protected:
+    // textoJavaAusente: the Java status shown when no runtime was found.
+    TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QWidget *parent);
+
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+    // One OK click after the shared set-up (application variables read, text and
+    // file name cleared, password forgotten at the end); exceptions reach the error window.
+    virtual void Enviar() = 0;
+    // Whether "JAVA local" is checked when the runtime is usable (otherwise the direct
+    // route is the default).
+    virtual bool JavaPorPadrao() const { return false; }
+    // The window's own part of the first show, after the shared one.
+    virtual void FormShowProprio() {}
+
+    // Route chosen and folder given and existing (FPastaRecibo trimmed, one trailing
+    // separator removed); false after telling the user.
+    bool ValidarRotaEPasta() { return ValidarRota() && ValidarPasta(); }
+    bool ValidarRota();
+    bool ValidarPasta();
+    // The validation window of the filing (by its registered name) in automatic mode,
+    // unless the options say to send without validating; true to go on.
+    bool Validar(QLatin1StringView janela, const QString &tituloJanela, const QString &nomeValidacao);
+    // The password dialog; true with FSenhaANS trimmed and not empty.
+    bool PedirSenha();
+    // The text generated, written to FArquivoXML only when kept or for the Java route.
+    void GravarSeNecessario();
+    void PreencherRequest(TZQEnviaDIOPSRequest &request) const;
+    TZQEnviaDIOPSResponse EnviarPelaRota(TZQEnviaDIOPSRequest &request);
+    // The whole tail of a send: request, route, file removed unless kept, reply.
+    void EnviarGerado();
+
+    QString FTrimestre;
+    QString FID_Operadora;
+    TTipoXML FTipoXML = XMLIndefinido;
+    QString FPastaRecibo;
+    QString FSenhaANS;
+    QString FArquivoXML;
+    QString FConteudoXML;
+    bool FManterArquivoXML = false;
+    bool FJavaOK = false;
+    std::unique_ptr<TZQEnviaDIOPSJava> FZQEnviaDIOPSJava;
+
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
+    void FormShow();
+    void VerificarJava();
+    void AtualizarProxyAtivo();
+    void btnProxyClick();
+    void lblConfigFirewallClick();
+    void edtNomePastaPropertiesButtonClick();
+
+    QString FTextoJavaAusente;
+    bool FMostrado = false;
+};
+
+namespace GeraEnviaXMLJanelas {
+// A window of a later library by its registered name, or null after telling the user
+// that it is missing from this version (and, for a step of the send, that nothing was sent).
+std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio = true);
+// An information window of the send, shown modally; what fails in it is shown.
+void MostrarJanelaInformativa(const QString &nome, const QString &titulo);
+} // namespace GeraEnviaXMLJanelas
