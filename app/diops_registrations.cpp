@@ -60,7 +60,6 @@ const QStringList &NaoConstruidos()
         // Views of the main window's actions.
         V::TGeraEnviaXMLCadastralView, V::TImportaXMLCadastralView,
         // The section views of the navigation menu.
-        V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
         V::TFrmContratoEstipuladoView, V::TContratoListView,
         V::TFrmCoberturaAssistencialView,
         V::TFrmComposicaoPFCDAView,
