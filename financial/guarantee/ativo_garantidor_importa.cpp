@@ -202,6 +202,7 @@ bool TAtivoGarantidorImporta::ValidarDados()
         ValidarImobiliario();
     else
         ValidarInvestimento();
+    NotifyObservers();
     return FAlertList.Count() == 0;
 }
 
@@ -282,6 +283,7 @@ void TAtivoGarantidorImporta::SalvarDados()
     else
         SalvarInvestimento();
     transacao.Commit();
+    NotifyObservers();
 }
 
 void TAtivoGarantidorImporta::SalvarImobiliario()

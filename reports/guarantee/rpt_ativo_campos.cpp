@@ -24,6 +24,11 @@ TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos)
     return bloco;
 }
 
+QString CodigoDescricao(const QString &codigo, const QString &descricao)
+{
+    return codigo.trimmed().isEmpty() ? QString() : codigo + QStringLiteral(" - ") + descricao;
+}
+
 QString SimNao(const QString &valor)
 {
     return valor == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não");

@@ -15,6 +15,8 @@ namespace RptAtivo {
 TKVReportText Titulo(const QString &texto);
 // The asset's label/value pairs, two a line, framed.
 TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos);
+// "código - descrição"; empty when there is no code.
+QString CodigoDescricao(const QString &codigo, const QString &descricao);
 // "Sim" for "S", "Não" otherwise.
 QString SimNao(const QString &valor);
 // "##.###.###/####-##;0; "; empty stays empty.

@@ -19,7 +19,7 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
             imobiliario.Items.push_back(RptAtivo::Bloco({
                 {u"RGI:"_s, campo("id_rgi")},
                 {u"Tipo Ativo:"_s, campo("tipo_ativo")},
-                {u"Tipo Bem:"_s, RptCadastro::CodigoDescricao(campo("id_tipo_bem_imobiliario"), campo("descricao"))},
+                {u"Tipo Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_imobiliario"), campo("descricao"))},
                 {u"Nome Cartório:"_s, campo("nome_cartorio")},
                 {u"Área:"_s, RptCadastro::Valor(qryMain.Value(row, u"area_imovel"_s))},
                 {u"Data Aquisição:"_s, campo("data_aquisicao")},
@@ -35,7 +35,7 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
                 {u"Número:"_s, campo("numero")},
                 {u"Complemento:"_s, campo("complemento_endereco")},
                 {u"Bairro:"_s, campo("bairro")},
-                {u"Município:"_s, RptCadastro::CodigoDescricao(campo("id_municipio"), campo("municipiodescricao"))},
+                {u"Município:"_s, RptAtivo::CodigoDescricao(campo("id_municipio"), campo("municipiodescricao"))},
                 {u"CEP:"_s, CEP(campo("cep"))},
             }));
         }
@@ -50,7 +50,7 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
                 {u"Data Emissão:"_s, campo("data_emissao")},
                 {u"Data Vencimento:"_s, campo("data_vencimento")},
                 {u"Tipo Outro:"_s, campo("tipo")},
-                {u"Tipo do Bem:"_s, RptCadastro::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
+                {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
                 {u"Quantidade:"_s, RptCadastro::Quantidade(inv.Value(row, u"quantidade"_s))},
                 {u"Preço Unitário:"_s, RptCadastro::Valor(inv.Value(row, u"preco_unitario"_s))},
                 {u"Valor Contábil:"_s, RptCadastro::Valor(inv.Value(row, u"valor_contabil"_s))},

@@ -42,7 +42,7 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
                 {u"Custódia:"_s, campo("id_tipo_custodia")},
                 {u"Data Vencimento:"_s, campo("data_vencimento")},
                 {u"Tipo Outro:"_s, campo("tipo")},
-                {u"Tipo do Bem:"_s, RptCadastro::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
+                {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
                 {u"Quantidade:"_s, RptCadastro::Quantidade(inv.Value(row, u"quantidade"_s))},
                 {u"Preço Unitário:"_s, RptCadastro::Valor(inv.Value(row, u"preco_unitario"_s))},
                 {u"Valor Contábil:"_s, RptCadastro::Valor(inv.Value(row, u"valor_contabil"_s))},

@@ -224,6 +224,7 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
         for (int c = 0; c < textos.size(); ++c)
             AtivoCampos::Celula(g, r, c, textos.at(c), c >= 5 && c <= 8 ? TAlinhamento::Direita : TAlinhamento::Esquerda);
     }
+    g->resizeColumnsToContents();
     if (!m_investimentosMostrados.isEmpty())
         g->setCurrentCell(std::clamp(antes, 0, int(m_investimentosMostrados.size()) - 1), 0);
     lblTotalInvestimento->setText(

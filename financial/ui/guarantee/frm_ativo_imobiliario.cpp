@@ -244,7 +244,9 @@ void TFrmAtivoImobiliario::lerCampos()
     FRegistro.insert(u"id_rgi"_s, edtRGI->text());
     FRegistro.insert(u"id_tipo_bem_imobiliario"_s, inteiroOuNulo(edtTipoBem));
     FRegistro.insert(u"nome_cartorio"_s, AtivoCampos::LerTexto(edtNomeCartorio));
-    FRegistro.insert(u"area_imovel"_s, AtivoCampos::LerValor(edtArea));
+    // The area shows no decimals: an untouched box keeps the stored value whole.
+    if (edtArea->isModified())
+        FRegistro.insert(u"area_imovel"_s, AtivoCampos::LerValor(edtArea));
     FRegistro.insert(u"data_aquisicao"_s, AtivoCampos::LerData(edtDataAquisicao));
     FRegistro.insert(u"data_avaliacao"_s, AtivoCampos::LerData(edtDataAvaliacao));
     FRegistro.insert(u"data_venda"_s, AtivoCampos::LerData(edtDataVenda));

@@ -28,7 +28,8 @@ TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registr
     auto *root = new QVBoxLayout(ClientArea());
     const bool aviso = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString() >= u"201801"_s;
     if (aviso) {
-        pnAviso = TKVUI::ShowMessageAlert(TextoAviso(), ClientArea(), 85);
+        // Tall enough for the whole text at the dialog's width.
+        pnAviso = TKVUI::ShowMessageAlert(TextoAviso(), ClientArea(), 110);
         for (QLabel *l : pnAviso->findChildren<QLabel *>())
             connect(l, &QLabel::linkActivated, this, [](const QString &url) { TKVWeb::OpenURL(url); });
     }
@@ -48,7 +49,7 @@ TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registr
     form->addRow(u"Valor Contábil:"_s, edtValorContabil);
     root->addLayout(form);
     root->addStretch(1);
-    resize(544, aviso ? 290 : 200);
+    resize(aviso ? 720 : 544, aviso ? 330 : 200);
 
     edtRGI->setText(FRegistro.value(u"id_rgi"_s).toString());
     AtivoCampos::EscreverLista(cbxRedePropria, FRegistro.value(u"rede_propria"_s));

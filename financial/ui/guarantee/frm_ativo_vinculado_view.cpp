@@ -151,6 +151,7 @@ void TFrmAtivoVinculadoView::Recarregar()
         AtivoCampos::Celula(g, r, 9, valorVinculado(a.value(u"valor_contabil"_s)), TAlinhamento::Direita);
         AtivoCampos::Celula(g, r, 10, a.value(u"tipo_ativo"_s).toString(), TAlinhamento::Esquerda);
     }
+    g->resizeColumnsToContents();
     if (!m_imobiliarios.isEmpty())
         g->setCurrentCell(std::clamp(antes, 0, int(m_imobiliarios.size()) - 1), 0);
     lblTotalImobiliario->setText(totalVinculado(AtivoGarantidorDados::Soma(m_imobiliarios, u"valor_contabil"_s)));
@@ -171,6 +172,7 @@ void TFrmAtivoVinculadoView::Recarregar()
         AtivoCampos::Celula(g, r, 7, valorVinculado(a.value(u"preco_unitario"_s)), TAlinhamento::Direita);
         AtivoCampos::Celula(g, r, 8, valorVinculado(a.value(u"valor_contabil"_s)), TAlinhamento::Direita);
     }
+    g->resizeColumnsToContents();
     if (!m_investimentos.isEmpty())
         g->setCurrentCell(std::clamp(antes, 0, int(m_investimentos.size()) - 1), 0);
     lblTotalInvestimento->setText(totalVinculado(AtivoGarantidorDados::Soma(m_investimentos, u"valor_contabil"_s)));

@@ -490,6 +490,20 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     i.edtTipoBem->setText(u"3001"_s);
     i.atualizarDescricoes();
     EXPECT_EQ(i.lblTipoBemDescricao->text(), u"Imóvel rede própria urbano"_s);
+
+    // The area shows no decimals; saving an untouched row keeps them.
+    db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, area_imovel, "
+             "data_aquisicao, rede_propria, valor_contabil, endereco, cep, id_municipio, tipo_ativo) values ('123456', "
+             "'201204', '555', 3001, 300.75, '2010-05-06', 'S', 10, 'RUA UM', '12345678', 3550308, 'Próprio')"_s});
+    const TAtivoRegistro linha = AtivoGarantidorDados::Imobiliarios().value(0);
+    TFrmAtivoImobiliario e(linha, u"555"_s);
+    e.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(e.edtArea->text(), u"301"_s);
+    e.edtNomeCartorio->setText(u"CARTORIO NOVO"_s);
+    e.btnOK->click();
+    EXPECT_EQ(e.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select area_imovel || '|' || nome_cartorio from ativo_imobiliario where id_rgi = '555'"_s),
+              u"300.75|CARTORIO NOVO"_s);
 }
 
 TEST_F(AtivoJanelas, ThePostalCodeButtonFillsTheAddressOrSaysWhy)
