@@ -1,6 +1,6 @@
 #pragma once
 // What the guarantee-asset reports print of a row: the framed heading and block of
-// one asset, "Sim"/"Não" of a flag, the issuer's CNPJ through its mask and the total
+// one asset, "Sim"/"Não" of a flag, the CNPJ of the "Emissor" through its mask and the total
 // of the book values under a part.
 #include "framework/report/kv_report_model.h"
 #include "reports/base/rpt_data_set.h"

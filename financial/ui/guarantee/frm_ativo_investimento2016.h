@@ -1,6 +1,6 @@
 #pragma once
 // "Ativo de Investimento" of the layout from 2016: custody, asset code, dates, type of
-// asset (searched by F5) or "Tipo Outros", amounts, issuer and the internal "Vinculado"
+// asset (searched by F5) or "Tipo Outros", amounts, "Emissor" and the internal "Vinculado"
 // mark. The custody "OUTROS" locks the type of asset, any other custody "Tipo Outros".
 // OK checks the row (rule, repeated custody and code, type of asset) and saves it.
 #include "financial/guarantee/ativo_garantidor_dados.h"
