@@ -78,7 +78,7 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent) : QWizar
     setPage(pgInicial, inicial);
 
     auto *arquivo = configurarPagina(new QWizardPage, u"Escolha o Arquivo"_s, u"Escolha o arquivo que deseja importar"_s,
-                                     u"KV_FILEOPEN32"_s);
+                                     u"KV_FILEIMPORT32"_s);
     auto *la = new QVBoxLayout(arquivo);
     auto *grupoFormato = new QGroupBox(u" Formato do Arquivo "_s, arquivo);
     auto *gf = new QVBoxLayout(grupoFormato);
