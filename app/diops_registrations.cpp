@@ -56,14 +56,4 @@ void Registrar()
     ZQMain::RegistrarServicos();
 }
 
-const QStringList &NaoConstruidos()
-{
-    namespace V = DiopsViews;
-    static const QStringList nomes = {
-        // The section views of the navigation menu.
-        V::TFrmAtivoVinculadoView, V::TFrmAtivoGarantidorView,
-    };
-    return nomes;
-}
-
 } // namespace DiopsRegistrations

@@ -11,6 +11,8 @@
 #include "financial/ui/contracts/contrato_list_view.h"
 #include "financial/ui/contracts/frm_contrato_estipulado_view.h"
 #include "financial/ui/coverage/frm_cobertura_assistencial_view.h"
+#include "financial/ui/guarantee/frm_ativo_garantidor_view.h"
+#include "financial/ui/guarantee/frm_ativo_vinculado_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_receber_view.h"
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
@@ -86,6 +88,8 @@ void Register()
     KVViewRegistry::RegisterClass<TfrmModeloPadraoCapitalView>(DiopsViews::TfrmModeloPadraoCapitalView);
     KVViewRegistry::RegisterClass<TfrmSegregacaoCorrespView>(DiopsViews::TfrmSegregacaoCorrespView);
     KVViewRegistry::RegisterClass<TFrmContrapEventos2018View>(DiopsViews::TFrmContrapEventos2018View);
+    KVViewRegistry::RegisterClass<TFrmAtivoGarantidorView>(DiopsViews::TFrmAtivoGarantidorView);
+    KVViewRegistry::RegisterClass<TFrmAtivoVinculadoView>(DiopsViews::TFrmAtivoVinculadoView);
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaMensalView>(DiopsViews::TFrmFluxoCaixaMensalView);
     KVViewRegistry::RegisterClass<TFrmFluxoCaixaTrimestralView>(DiopsViews::TFrmFluxoCaixaTrimestralView);
     KVViewRegistry::RegisterClass<TFrmSolvenciaView>(DiopsViews::TFrmSolvenciaView);

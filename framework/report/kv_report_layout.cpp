@@ -124,6 +124,7 @@ private:
             TKVReportBand band;
             band.Kind = TKVReportBandKind::Fields;
             band.FontSize = fields.FontSize;
+            band.Frame = fields.Frame;
             for (size_t k = i; k < std::min(fields.Fields.size(), i + size_t(perLine)); ++k) {
                 band.Cells.push_back(cell(fields.Fields[k].Label, pairWidth * share, TKVReportAlign::Left, true));
                 band.Cells.back().Bold = true;

@@ -98,6 +98,7 @@ struct TKVReportFields {
     int PerLine = 2;
     double LabelShare = 0.35; // part of each pair's width taken by the label
     double FontSize = 8;
+    bool Frame = false;       // a box around every label and value
 };
 
 using TKVReportItem = std::variant<TKVReportText, TKVReportFields, TKVReportTable>;

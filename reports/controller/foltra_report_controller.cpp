@@ -13,6 +13,8 @@
 #include "reports/coresponsibility/rpt_segregacao_corresp.h"
 #include "reports/coverage/rpt_cobertura_assistencial.h"
 #include "reports/coverage/rpt_cobertura_assistencial2016.h"
+#include "reports/guarantee/rpt_ativo_vinculado.h"
+#include "reports/guarantee/rpt_ativo_vinculado2016.h"
 #include "reports/intercambio/rpt_intercambio.h"
 #include "reports/intercambio/rpt_intercambio_eventual.h"
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
@@ -138,6 +140,8 @@ const TFactory kFactories[] = {
     {"TRptContratoEstipulado", &criar<TRptContratoEstipulado>},
     {"TRptContrato", &criar<TRptContrato>},
     {"TRptComposicaoPFCDA", &criar<TRptComposicaoPFCDA>},
+    {"TRptAtivoVinculado2016", &criar<TRptAtivoVinculado2016>},
+    {"TRptAtivoVinculado", &criar<TRptAtivoVinculado>},
 };
 
 const TFactory *factory(const QString &className)

@@ -1,5 +1,4 @@
-// The program registers every view and service its menu and windows name, or lists
-// it as belonging to a part not built yet; nothing is both.
+// The program registers every view and service its menu and windows name.
 #include "app/diops_registrations.h"
 #include "entities/model/entities_services.h"
 #include "financial/financial_services.h"
@@ -19,20 +18,14 @@ namespace diops_registrations_test {
 
 namespace {
 
-bool listado(const QString &nome)
-{
-    return DiopsRegistrations::NaoConstruidos().contains(nome, Qt::CaseInsensitive);
-}
-
-// Registered or listed as not built, never both.
 template <class Signature>
 void conferir(const TKVServiceKey<Signature> &key, QStringList &conferidos)
 {
-    EXPECT_NE(KVServiceRegistry::IsRegistered(key), listado(key.Name())) << key.name;
+    EXPECT_TRUE(KVServiceRegistry::IsRegistered(key)) << key.name;
     conferidos << key.Name();
 }
 
-TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetBuilt)
+TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegistered)
 {
     DiopsRegistrations::Registrar();
 
@@ -51,7 +44,7 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     for (const QString &classe : FOLTRAMenuSecoes::ClassesDeJanela())
         views << classe;
     for (const QString &view : std::as_const(views))
-        EXPECT_NE(KVViewRegistry::IsRegistered(view), listado(view)) << view.toStdString();
+        EXPECT_TRUE(KVViewRegistry::IsRegistered(view)) << view.toStdString();
 
     QStringList servicos;
     conferir(KVFrameworkServices::OpenURL, servicos);
@@ -88,22 +81,13 @@ TEST(ProgramRegistrations, EveryViewAndServiceNamedIsRegisteredOrListedAsNotYetB
     conferir(ReportsServices::ReportControllerExecute, servicos);
     conferir(ReportsServices::FluxoCaixaMensalReportImprimir, servicos);
     conferir(ReportsServices::BalanceteMensalReportImprimir, servicos);
-
-    // The list names only what the program uses.
-    for (const QString &nome : DiopsRegistrations::NaoConstruidos())
-        EXPECT_TRUE(views.contains(nome, Qt::CaseInsensitive) || servicos.contains(nome)) << nome.toStdString();
 }
 
-TEST(ProgramRegistrations, AViewNotBuiltYetRaisesTheRouterMessage)
+TEST(ProgramRegistrations, AnUnregisteredViewRaisesTheRouterMessage)
 {
     DiopsRegistrations::Registrar();
-    // A view of the list: one that is not registered.
-    QString nome;
-    for (const QString &n : DiopsRegistrations::NaoConstruidos())
-        if (nome.isEmpty() && n.startsWith(QLatin1Char('T')) && !KVViewRegistry::IsRegistered(n) &&
-            !n.contains(QLatin1Char('.')))
-            nome = n;
-    ASSERT_FALSE(nome.isEmpty());
+    const QString nome = QStringLiteral("TViewSemRegistro");
+    ASSERT_FALSE(KVViewRegistry::IsRegistered(nome));
     try {
         TKVViewRouter().ShowModal(nome);
         ADD_FAILURE() << "no error raised";

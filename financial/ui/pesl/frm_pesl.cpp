@@ -1,6 +1,7 @@
 #include "financial/ui/pesl/frm_pesl.h"
 
 #include "financial/valor_digitado.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
 #include <QGridLayout>

@@ -95,6 +95,7 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
         {R::rptnCreditosDebitosCRC, "CreditosDebitosCRC_123456_2023T4"},
         {R::rptnFundosInvestimentosCRC, "FundosInvestimentosCRC_123456_2023T4"},
         {R::rptnInadimplenciaAdmbn, "Inadimplencia_admbn_123456_2023T4"},
+        {R::rptnAtivoGarantidor, "Ativo_Vinculado_123456_2023T4"},
     };
     for (const auto &[kind, fileName] : cases) {
         TReportController::Execute(kind);
@@ -108,9 +109,19 @@ TEST_F(ReportController, EachKindPrintsItsModuleUnderItsFileName)
 TEST_F(ReportController, AKindWithoutItsModuleSaysSoAndOpensNothing)
 {
     ReportsServices::Register();
-    // Statement windows ask by class name.
-    EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptAtivoVinculado2016")); }),
-              "O relatório \"ATIVOS GARANTIDORES\" não está disponível nesta versão.");
+    // Every kind whose module this version does not build, asked for by kind, by the
+    // registered ordinal and, as the statement windows do, by class name.
+    for (int ordinal = 0; ordinal < TReportNameCount; ++ordinal) {
+        const TReport::TKind &kind = TReport::Kind(R(ordinal));
+        if (ordinal == int(R::rptnSlateFluxoCaixaMensal) || ordinal == int(R::rptnSlateBalancete) ||
+            TReport::ModuloDisponivel(QString::fromLatin1(kind.ModuleClass)))
+            continue;
+        SCOPED_TRACE(kind.ModuleClass);
+        const std::string esperada = "O relatório \"" + std::string(kind.Title) + "\" não está disponível nesta versão.";
+        EXPECT_EQ(message([&] { TReportController::Execute(R(ordinal)); }), esperada);
+        EXPECT_EQ(message([&] { executarPeloRegistro(ordinal); }), esperada);
+        EXPECT_EQ(message([&] { TReport::CriarModulo(QString::fromLatin1(kind.ModuleClass)); }), esperada);
+    }
     EXPECT_EQ(message([] { TReport::CriarModulo(QStringLiteral("TRptQualquerOutro")); }),
               "O relatório \"TRptQualquerOutro\" não está disponível nesta versão.");
     EXPECT_TRUE(previews().empty());

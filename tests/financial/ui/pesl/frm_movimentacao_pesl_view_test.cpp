@@ -14,6 +14,7 @@
 #include "validation/result/lista_validacao.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>

@@ -1,0 +1,60 @@
+#pragma once
+// The guarantee assets of the current operator and quarter as the section views and
+// their dialogs work on them: the rows of Ativo_Imobiliario and Ativo_Investimento,
+// their checks, saving one row and deleting one.
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_system_currency.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+// One row by lower-case column name; NUMERIC columns as exact decimal text ("1500.5"),
+// dates as QDate, a null column as a null value or no entry.
+using TAtivoRegistro = QVariantMap;
+
+namespace AtivoGarantidorDados {
+
+// The rows of the current operator and quarter: real estate by RGI, investments by
+// asset code (and custody, when PorCustodia).
+QList<TAtivoRegistro> Imobiliarios();
+QList<TAtivoRegistro> Investimentos(bool PorCustodia);
+
+// A new row of the layout before 2016 starts as the operator's own asset
+// (tipo_ativo "Próprio"), real estate also outside the own network (rede_propria "N").
+TAtivoRegistro NovoImobiliario();
+TAtivoRegistro NovoInvestimento();
+
+// The checks of the dialogs; the alerts are appended. The investment checks trim the
+// asset code and "Tipo Outros" in the row first. From 2016: the business rule, a
+// repeated custody and code, and a type of asset that does not exist (0 is none).
+// Before 2016: the business rule and a type of asset that does not exist (0 included).
+void ValidarImobiliario(const TAtivoRegistro &Registro, TKVAlertList &Alertas);
+void ValidarInvestimento2016(TAtivoRegistro &Registro, TKVAlertList &Alertas);
+void ValidarInvestimento(TAtivoRegistro &Registro, TKVAlertList &Alertas);
+
+// Writes the row for the current operator and quarter: real estate inserted when
+// RgiOriginal is empty, else the row of that RGI updated; an investment without its
+// key gets the next one (stored back into the row). Errors of the database propagate.
+void SalvarImobiliario(TAtivoRegistro &Registro, const QString &RgiOriginal);
+void SalvarInvestimento(TAtivoRegistro &Registro);
+void ExcluirImobiliario(const QString &Rgi);
+void ExcluirInvestimento(qint64 AtivoInvestimentoID);
+
+// The questions of "Excluir"; the real-estate one names the address when ComEndereco.
+QString PerguntaExcluirImobiliario(const TAtivoRegistro &Registro, bool ComEndereco);
+QString PerguntaExcluirInvestimento(const TAtivoRegistro &Registro);
+
+// The sum of a NUMERIC column over the rows.
+TKVCurrency Soma(const QList<TAtivoRegistro> &Registros, const QString &Coluna);
+// The sum of valor_contabil of the quarter's real estate.
+TKVCurrency TotalValorContabilImobiliario();
+
+// "Sim" for "S", "Não" for "N", the value otherwise.
+QString SimNao(const QVariant &Valor);
+// A NUMERIC column's value as money text ("1.234,56"); empty for null.
+QString Dinheiro(const QVariant &Valor);
+// The exact amount of a NUMERIC column's value (0 for null or unreadable).
+TKVCurrency Valor(const QVariant &Valor);
+
+} // namespace AtivoGarantidorDados

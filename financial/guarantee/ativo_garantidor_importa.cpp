@@ -1,0 +1,339 @@
+#include "financial/guarantee/ativo_garantidor_importa.h"
+
+#include "entities/model/zq_lib.h"
+#include "entities/quadros/ativo_imobiliario_entity.h"
+#include "entities/quadros/ativo_investimento_entity.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
+#include "framework/files/kv_spreadsheet_reader.h"
+#include "framework/files/kv_text_file.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_date.h"
+#include "framework/system/kv_system_environment.h"
+#include "framework/system/kv_system_strings.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fields each step reads of a line.
+constexpr int kCamposImobiliario = 4;
+constexpr int kCamposInvestimentoValidar = 11;
+constexpr int kCamposInvestimentoSalvar = 12;
+// Columns of a sheet row read into a line.
+constexpr int kColunasPlanilha = 13;
+
+QString variavelApp(const QString &nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
+
+// A text field, or null when empty.
+QVariant textoOuNulo(const QString &texto) { return texto.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto); }
+
+QVariant dataOuNula(const QDate &data) { return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)); }
+
+QString primeiraLetraMaiuscula(const QString &texto) { return KVString::ToUpper(texto.left(1)); }
+
+} // namespace
+
+TKVCurrency TAtivoGarantidorImporta::Numero(const QString &Texto)
+{
+    // Decimal comma and nothing else, as the process number format reads it.
+    static const QRegularExpression simples(u"^([+-]?)(\\d*)(?:,(\\d*))?$"_s);
+    const QString texto = KVString::Trim(Texto);
+    const QRegularExpressionMatch m = simples.match(texto);
+    if (m.hasMatch() && (!m.captured(2).isEmpty() || !m.captured(3).isEmpty())) {
+        const QString inteiro = m.captured(2).isEmpty() ? u"0"_s : m.captured(2);
+        const QString decimais = m.captured(3).left(2);
+        TKVCurrency valor;
+        if (TKVCurrency::TryParse(m.captured(1) + inteiro + (decimais.isEmpty() ? QString() : u","_s + decimais), valor))
+            return valor;
+        return {};
+    }
+    // An exponent ("1,5E3") is read as the process reads it.
+    const double d = KVString::ToFloat(texto, 2);
+    if (d == 0.0)
+        return {};
+    try {
+        return TKVCurrency::FromDouble(d).RoundTo(2);
+    } catch (const EKVError &) {
+        return {};
+    }
+}
+
+TKVCurrency TAtivoGarantidorImporta::Quantidade(const QString &Texto)
+{
+    return Numero(KVString::CorrigirDecimal(Texto));
+}
+
+QDate TAtivoGarantidorImporta::Data(const QString &Texto)
+{
+    const TDateTime d = KVString::ToDate(Texto);
+    return d == 0 ? QDate() : KVDate::ToQDate(d);
+}
+
+int TAtivoGarantidorImporta::TipoBem(const QString &Texto)
+{
+    return KVString::ToInteger(QString(Texto).remove(u'.'));
+}
+
+void TAtivoGarantidorImporta::ExcluirDadosTrimestre(const QString &Tabela)
+{
+    QString tabela;
+    for (const QString &permitida : {u"Ativo_Imobiliario"_s, u"Ativo_Investimento"_s})
+        if (Tabela.compare(permitida, Qt::CaseInsensitive) == 0)
+            tabela = permitida;
+    if (tabela.isEmpty())
+        throw EKVError(u"A tabela \"%1\" não pertence à importação dos ativos garantidores."_s.arg(Tabela));
+    TKVQueryPtr q = KVData::CreateQuery(u"Delete from "_s + tabela +
+                                        u" where ID_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre"_s);
+    q->SetParam(u"pID_Operadora"_s, variavelApp(KVAppVars::IdOperadora));
+    q->SetParam(u"pID_Trimestre"_s, variavelApp(KVAppVars::IdTrimestre));
+    q->ExecSQL(u"excluir os ativos garantidores do trimestre"_s);
+}
+
+void TAtivoGarantidorImporta::AtualizarProgresso(int &Contador)
+{
+    ++SubjectInfo().Position;
+    if (++Contador < 100)
+        return;
+    Contador = 0;
+    NotifyObservers();
+}
+
+bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo TipoArquivo)
+{
+    SubjectInfo().Position = 0;
+    NotifyObservers();
+    FFileContent.clear();
+    FAlertList.Clear();
+    bool carregou = false;
+    switch (TipoArquivo) {
+    case TTipoArquivo::tpArqCSV: carregou = CarregarArquivoTexto(NomeArquivo); break;
+    case TTipoArquivo::tpArqExcel: carregou = CarregarArquivoExcel(NomeArquivo); break;
+    default: return false;
+    }
+    if (!carregou || FFileContent.isEmpty())
+        return carregou;
+    if (PrimeiraLinhaCabecalho)
+        FFileContent.removeFirst();
+    if (ValidarDados()) {
+        SalvarDados();
+        return true;
+    }
+    if (MostrarAlertas)
+        MostrarAlertas(LayoutImportacao, FAlertList);
+    return false;
+}
+
+bool TAtivoGarantidorImporta::CarregarArquivoTexto(const QString &NomeArquivo)
+{
+    TKVDelimitedTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
+    arquivo.Delimiter = u';';
+    arquivo.AutomaticFillFields = false;
+    arquivo.SkipBlankLines = true;
+    if (!arquivo.Open())
+        throw EKVError(u"Não foi possível abrir o arquivo \"%1\"."_s.arg(NomeArquivo));
+    int contador = 0;
+    while (!arquivo.Eof()) {
+        const QString linha = arquivo.ReadLine();
+        if (!KVString::Trim(linha).isEmpty())
+            FFileContent << linha;
+        AtualizarProgresso(contador);
+    }
+    arquivo.Close();
+    return true;
+}
+
+bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
+{
+    SubjectInfo().VarText = u"Carregando Arquivo"_s;
+    NotifyObservers();
+    FFileContent.clear();
+    const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(NomeArquivo);
+    int contador = 0;
+    for (int r = 0; r < linhas.size(); ++r) {
+        try {
+            const TKVSheetRow &linha = linhas.at(r);
+            QString texto;
+            bool temCelula = false;
+            for (int c = 0; c < kColunasPlanilha; ++c) {
+                const bool existe = c < linha.size() && !linha.at(c).IsEmpty();
+                if (existe) {
+                    if (c > 0)
+                        texto += u';';
+                    texto += linha.at(c).Text();
+                    temCelula = true;
+                } else if (c >= 1 && c <= 11) {
+                    texto += u';';
+                }
+                AtualizarProgresso(contador);
+            }
+            if (!temCelula)
+                break;
+            FFileContent << texto;
+        } catch (const std::exception &e) {
+            throw EKVError(u"Linha:"_s + QString::number(r) + KVEnvironment::NewLine() + KVEnvironment::NewLine() +
+                           QString::fromUtf8(e.what()));
+        }
+    }
+    return true;
+}
+
+QStringList TAtivoGarantidorImporta::Campos(int Indice, int Minimo) const
+{
+    QStringList campos;
+    KVString::Split(FFileContent.at(Indice), campos, u';');
+    if (campos.size() < Minimo)
+        throw EKVError(u"A linha %1 do arquivo tem %2 campo(s); o layout pede %3."_s.arg(Indice + 1).arg(campos.size()).arg(Minimo));
+    return campos;
+}
+
+bool TAtivoGarantidorImporta::ValidarDados()
+{
+    SubjectInfo().Position = 0;
+    SubjectInfo().Max = int(FFileContent.size());
+    SubjectInfo().VarText = u"Validando Dados"_s;
+    NotifyObservers();
+    if (TipoAtivo == TTipoAtivo::taImobiliario)
+        ValidarImobiliario();
+    else
+        ValidarInvestimento();
+    NotifyObservers();
+    return FAlertList.Count() == 0;
+}
+
+void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas)
+{
+    for (const auto &a : Alertas.GetAlertList()) {
+        auto alerta = std::make_unique<TKVAlert>(a->AlertType, a->Text);
+        alerta->AlertID = a->AlertID;
+        alerta->Field = a->Field;
+        alerta->Solution = a->Solution;
+        alerta->Content = FConteudo;
+        FAlertList.AddAlert(std::move(alerta));
+    }
+}
+
+void TAtivoGarantidorImporta::ValidarImobiliario()
+{
+    TAtivo_Imobiliario ativo;
+    int contador = 0;
+    for (int i = 0; i < FFileContent.size(); ++i) {
+        AtualizarProgresso(contador);
+        const QStringList campos = Campos(i, kCamposImobiliario);
+        TAtivo_ImobiliarioModel &m = ativo.Model();
+        m.Clear();
+        m.SetValue(u"id_operadora"_s, variavelApp(KVAppVars::IdOperadora));
+        m.SetValue(u"id_trimestre"_s, variavelApp(KVAppVars::IdTrimestre));
+        m.SetValue(u"id_rgi"_s, campos.at(0));
+        m.SetValue(u"rede_propria"_s, primeiraLetraMaiuscula(campos.at(1)));
+        m.SetValue(u"Assistencial"_s, campos.at(2).left(1));
+        m.SetValue(u"valor_contabil"_s, Numero(campos.at(3)).ToDouble());
+        ativo.BLL().GetAlertList().Clear();
+        if (!ativo.BLL().IsValid(m, false)) {
+            FConteudo = QString::number(i + 1) + u';' + FFileContent.at(i);
+            AdicionarAlertas(ativo.BLL().GetAlertList());
+        }
+    }
+}
+
+void TAtivoGarantidorImporta::ValidarInvestimento()
+{
+    TAtivo_Investimento ativo;
+    int contador = 0;
+    for (int i = 0; i < FFileContent.size(); ++i) {
+        AtualizarProgresso(contador);
+        const QStringList c = Campos(i, kCamposInvestimentoValidar);
+        TAtivo_InvestimentoModel &m = ativo.Model();
+        m.Clear();
+        m.SetValue(u"id_operadora"_s, variavelApp(KVAppVars::IdOperadora));
+        m.SetValue(u"id_trimestre"_s, variavelApp(KVAppVars::IdTrimestre));
+        m.SetValue(u"id_tipo_custodia"_s, c.at(0).left(6));
+        m.SetValue(u"codigo_ativo"_s, c.at(1).left(50));
+        m.SetValue(u"data_emissao"_s, Data(c.at(2)));
+        m.SetValue(u"data_vencimento"_s, Data(c.at(3)));
+        m.SetValue(u"tipo"_s, c.at(4).left(20));
+        m.SetValue(u"id_tipo_bem_investimento"_s, TipoBem(c.at(5)));
+        m.SetValue(u"preco_unitario"_s, Numero(c.at(6)).ToDouble());
+        m.SetValue(u"quantidade"_s, Quantidade(c.at(7)).ToDouble());
+        m.SetValue(u"valor_contabil"_s, Numero(c.at(8)).ToDouble());
+        m.SetValue(u"Emissor"_s, c.at(9).left(60));
+        m.SetValue(u"CNPJEmissor"_s, c.at(10).left(14));
+        ativo.BLL().GetAlertList().Clear();
+        if (!ativo.BLL().IsValid(m, false)) {
+            FConteudo = QString::number(i + 1) + u';' + FFileContent.at(i);
+            AdicionarAlertas(ativo.BLL().GetAlertList());
+        }
+    }
+}
+
+void TAtivoGarantidorImporta::SalvarDados()
+{
+    SubjectInfo().Position = 0;
+    SubjectInfo().Max = int(FFileContent.size()) - 1;
+    NotifyObservers();
+    // The deletion and every insertion stand or fall together.
+    TKVTransaction transacao;
+    if (TipoAtivo == TTipoAtivo::taImobiliario)
+        SalvarImobiliario();
+    else
+        SalvarInvestimento();
+    transacao.Commit();
+    NotifyObservers();
+}
+
+void TAtivoGarantidorImporta::SalvarImobiliario()
+{
+    SubjectInfo().VarText = u"Salvando Dados..."_s;
+    ExcluirDadosTrimestre(u"Ativo_Imobiliario"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, ID_RGI, Rede_Propria, Assistencial, Valor_contabil) "
+        "values (:pid_operadora, :pid_trimestre, :pid_rgi, :prede_propria, :passistencial, :pvalor_contabil)"_s);
+    int contador = 0;
+    for (int i = 0; i < FFileContent.size(); ++i) {
+        const QStringList c = Campos(i, kCamposImobiliario);
+        TZQLib::AtribuiOperadoraTrimestre(*ins);
+        ins->SetParam(u"pid_rgi"_s, c.at(0));
+        ins->SetParam(u"prede_propria"_s, textoOuNulo(primeiraLetraMaiuscula(c.at(1))));
+        ins->SetParam(u"passistencial"_s, textoOuNulo(primeiraLetraMaiuscula(c.at(2))));
+        ins->SetParam(u"pvalor_contabil"_s, Numero(c.at(3)).ToDecimalText(2));
+        ins->ExecSQL(u"incluir o ativo imobiliário da linha %1"_s.arg(i + 1));
+        AtualizarProgresso(contador);
+    }
+}
+
+void TAtivoGarantidorImporta::SalvarInvestimento()
+{
+    SubjectInfo().VarText = u"Salvando Dados"_s;
+    NotifyObservers();
+    ExcluirDadosTrimestre(u"Ativo_Investimento"_s);
+    TKVQueryPtr ins = KVData::CreateQuery(
+        u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, ID_Tipo_Custodia, Codigo_Ativo, "
+        "Data_Emissao, Data_Vencimento, tipo, ID_Tipo_Bem_Investimento, preco_unitario, quantidade, Valor_Contabil, Emissor, "
+        "CNPJEmissor, Vinculado) values (:pid, :pid_operadora, :pid_trimestre, :pcustodia, :pcodigo, :pemissao, :pvencimento, "
+        ":ptipo, :ptipo_bem, :ppreco, :pquantidade, :pvalor, :pemissor, :pcnpj, :pvinculado)"_s);
+    int contador = 0;
+    for (int i = 0; i < FFileContent.size(); ++i) {
+        const QStringList c = Campos(i, kCamposInvestimentoSalvar);
+        TZQLib::AtribuiOperadoraTrimestre(*ins);
+        ins->SetParam(u"pid"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
+        ins->SetParam(u"pcustodia"_s, textoOuNulo(c.at(0)));
+        ins->SetParam(u"pcodigo"_s, textoOuNulo(c.at(1)));
+        ins->SetParam(u"pemissao"_s, dataOuNula(Data(c.at(2))));
+        ins->SetParam(u"pvencimento"_s, dataOuNula(Data(c.at(3))));
+        ins->SetParam(u"ptipo"_s, textoOuNulo(c.at(4)));
+        ins->SetParam(u"ptipo_bem"_s, c.at(5).isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(TipoBem(c.at(5))));
+        ins->SetParam(u"ppreco"_s, Numero(c.at(6)).ToDecimalText(2));
+        ins->SetParam(u"pquantidade"_s, Quantidade(c.at(7)).ToDecimalText(2));
+        ins->SetParam(u"pvalor"_s, Numero(c.at(8)).ToDecimalText(2));
+        ins->SetParam(u"pemissor"_s, textoOuNulo(c.at(9)));
+        ins->SetParam(u"pcnpj"_s, textoOuNulo(c.at(10)));
+        ins->SetParam(u"pvinculado"_s, textoOuNulo(primeiraLetraMaiuscula(c.at(11))));
+        ins->ExecSQL(u"incluir o ativo de investimento da linha %1"_s.arg(i + 1));
+        AtualizarProgresso(contador);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The import of the current operator's guarantee assets of one kind (real estate or
+// investments) from a ';'-delimited text file or the first sheet of a workbook. Every
+// line is checked with the asset's business rule; only when no line has an alert are
+// the quarter's rows of that kind replaced by the file's lines, in one transaction.
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/files/kv_patterns.h"
+#include "framework/files/kv_types.h"
+#include "framework/system/kv_system_currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+enum class TTipoAtivo { taImobiliario, taInvestimento };
+
+class TAtivoGarantidorImporta : public TSubject {
+public:
+    // Shows the alerts of a refused file (the import's layout text and its alert list).
+    using TMostrarAlertas = std::function<void(const QString &LayoutImportacao, const TKVAlertList &Alertas)>;
+
+    TAtivoGarantidorImporta() = default;
+
+    // Imports the file. True when it was imported, or when it held no line at all;
+    // false for a kind of file that is neither text nor workbook, or when any line had
+    // an alert (shown through MostrarAlertas; nothing in the database changed).
+    // Errors of reading, of the spreadsheet reader and of the database reach the caller;
+    // a failure while saving leaves the quarter's rows as they were.
+    bool Execute(const QString &NomeArquivo, TTipoArquivo TipoArquivo);
+
+    bool PrimeiraLinhaCabecalho = false;
+    QString LayoutImportacao;
+    TTipoAtivo TipoAtivo = TTipoAtivo::taImobiliario;
+    TMostrarAlertas MostrarAlertas;
+
+    // The data lines of the last file read and the alerts of its check.
+    const QStringList &FileContent() const { return FFileContent; }
+    const TKVAlertList &AlertList() const { return FAlertList; }
+
+    // The conversions of the file's fields. A number has a decimal comma and no
+    // thousands mark, two decimals kept (cut): "1500,50" is 1500.50, "1.500,50" is 0.
+    static TKVCurrency Numero(const QString &Texto);
+    // The last '.' or ',' is the decimal mark: "1.000,5", "1,000.5" and "1000.5" give 1000.50.
+    static TKVCurrency Quantidade(const QString &Texto);
+    // dd/mm/yyyy or yyyy-mm-dd; a null date when empty or unreadable.
+    static QDate Data(const QString &Texto);
+    // Every "." removed, then an integer; 0 when empty or unreadable.
+    static int TipoBem(const QString &Texto);
+
+    // Deletes the current operator's quarter rows of one of the two tables of this
+    // import (Ativo_Imobiliario or Ativo_Investimento); any other name is refused.
+    static void ExcluirDadosTrimestre(const QString &Tabela);
+
+private:
+    bool CarregarArquivoTexto(const QString &NomeArquivo);
+    bool CarregarArquivoExcel(const QString &NomeArquivo);
+    bool ValidarDados();
+    void ValidarImobiliario();
+    void ValidarInvestimento();
+    void AdicionarAlertas(const TKVAlertList &Alertas);
+    void SalvarDados();
+    void SalvarImobiliario();
+    void SalvarInvestimento();
+    void AtualizarProgresso(int &Contador);
+    // The fields of line Indice (0-based); raises when it has fewer than Minimo.
+    QStringList Campos(int Indice, int Minimo) const;
+
+    QStringList FFileContent;
+    TKVAlertList FAlertList;
+    QString FConteudo;
+};

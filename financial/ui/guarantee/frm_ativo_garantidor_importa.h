@@ -1,0 +1,56 @@
+#pragma once
+// "Ativo Garantidor - Importação": the wizard of the guarantee-asset import. The kind
+// of asset, the file format and the file, a look at the first lines under the layout
+// of the kind, then the import under its progress window docked in the last page;
+// lines with alerts are listed by the alert window and change nothing.
+#include "financial/guarantee/ativo_garantidor_importa.h"
+
+#include <QWizard>
+#include <functional>
+
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class TKVFrmPreview;
+
+class TfrmAtivoGarantidorImporta : public QWizard {
+    Q_OBJECT
+public:
+    enum Pagina { pgInicial, pgEscolherArquivo, pgPreview, pgConcluir };
+
+    explicit TfrmAtivoGarantidorImporta(QWidget *parent = nullptr);
+    ~TfrmAtivoGarantidorImporta() override;
+
+    // The layout texts of the two kinds (titles of the preview and of the alert list).
+    static QString Layout(TTipoAtivo tipo);
+    // Excel when "Excel" is checked, text when "CSV" is, unknown otherwise.
+    TTipoArquivo TipoArquivo() const;
+    TTipoAtivo FTipoAtivo = TTipoAtivo::taImobiliario;
+    QString FLayoutImportacao;
+    bool FHasError = false;
+
+    // Shows the alerts of a refused file; the alert window unless replaced (tests).
+    TAtivoGarantidorImporta::TMostrarAlertas MostrarErros;
+    // Opens a layout page (link key 110 for text, 111 for Excel) in the browser.
+    void ExibirLayout(TTipoArquivo tipo);
+    void btnProcurarClick();
+
+    bool validateCurrentPage() override;
+    void done(int result) override;
+
+    QRadioButton *rbImobiliario = nullptr;
+    QRadioButton *rbInvestimento = nullptr;
+    QRadioButton *rbCSV = nullptr;
+    QRadioButton *rbExcel = nullptr;
+    QLineEdit *edtNomeArquivo = nullptr;
+    QToolButton *btnProcurar = nullptr;
+    TKVFrmPreview *FKVFrmPreview = nullptr;
+    QWidget *pnProgresso = nullptr;
+
+private:
+    bool verificarArquivo();
+    void montarPreview();
+    void concluir();
+    bool m_executando = false;
+};

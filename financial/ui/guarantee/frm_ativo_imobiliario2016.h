@@ -1,0 +1,34 @@
+#pragma once
+// "Ativo Imobiliário" of the layout from 2016: RGI, own network, care property and
+// book value of one property; from 2018 a warning that operational real estate no
+// longer counts. OK checks the row with the asset's rule and saves it.
+#include "financial/guarantee/ativo_garantidor_dados.h"
+#include "framework/ui/kv_frm_dialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class TFrmAtivoImobiliario2016 : public TKVfrmDialog {
+    Q_OBJECT
+public:
+    // The row to edit; RgiOriginal empty for a new one.
+    TFrmAtivoImobiliario2016(const TAtivoRegistro &Registro, const QString &RgiOriginal, QWidget *parent = nullptr);
+
+    // The warning of 2018 on ("RN 419", link key 127).
+    static QString TextoAviso();
+    const TAtivoRegistro &Registro() const { return FRegistro; }
+
+    QLineEdit *edtRGI = nullptr;
+    QComboBox *cbxRedePropria = nullptr;
+    QComboBox *cbxAssistencial = nullptr;
+    QLineEdit *edtValorContabil = nullptr;
+    QWidget *pnAviso = nullptr;
+
+protected:
+    void btnOKClick() override;
+
+private:
+    TAtivoRegistro FRegistro;
+    QString FRgiOriginal;
+};

@@ -1,0 +1,260 @@
+#include "financial/ui/guarantee/frm_ativo_vinculado_view.h"
+
+#include "financial/ui/guarantee/ativo_campos.h"
+#include "financial/ui/guarantee/frm_ativo_imobiliario.h"
+#include "financial/ui/guarantee/frm_ativo_investimento.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
+#include "reports/guarantee/rpt_ativo_vinculado.h"
+#include "shell/core/diops_view_names.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using AtivoCampos::TAlinhamento;
+
+namespace {
+
+QAction *acaoVinculado(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
+{
+    auto *a = new QAction(texto, parent);
+    a->setObjectName(nome);
+    if (KVRes::HasImage(imagem))
+        a->setIcon(KVRes::LoadIcon(imagem));
+    return a;
+}
+
+QWidget *abaVinculado(QWidget *parent, const QString &nome, QTableWidget *grade, QLabel **total)
+{
+    auto *aba = new QWidget(parent);
+    aba->setObjectName(nome);
+    auto *l = new QVBoxLayout(aba);
+    grade->setParent(aba);
+    l->addWidget(grade, 1);
+    *total = new QLabel(aba);
+    (*total)->setAlignment(Qt::AlignRight);
+    l->addWidget(*total);
+    return aba;
+}
+
+// "###,###,###,##0.00;0; ": a zero shows nothing.
+QString valorVinculado(const QVariant &v)
+{
+    return AtivoGarantidorDados::Valor(v).IsZero() ? QString() : AtivoGarantidorDados::Dinheiro(v);
+}
+
+QString totalVinculado(const TKVCurrency &v) { return u"Total Valor Contábil: "_s + (v.IsZero() ? QString() : v.ToString(2, true)); }
+
+} // namespace
+
+TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TKVfrmForm(parent)
+{
+    setObjectName(DiopsViews::TFrmAtivoVinculadoView);
+    setWindowTitle(u"Ativos Vinculados"_s);
+    resize(1000, 520);
+    auto *root = new QVBoxLayout(this);
+    alIncluir = acaoVinculado(this, u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
+    alEditar = acaoVinculado(this, u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
+    alExcluir = acaoVinculado(this, u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
+    alImprimir = acaoVinculado(this, u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
+    connect(alIncluir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alIncluirExecute);
+    connect(alEditar, &QAction::triggered, this, &TFrmAtivoVinculadoView::alEditarExecute);
+    connect(alExcluir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alExcluirExecute);
+    connect(alImprimir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alImprimirExecute);
+    barTools = new QToolBar(this);
+    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    KVWindows::SetDefaultBarManagerConfigure(barTools);
+    for (QAction *a : {alIncluir, alEditar, alExcluir, alImprimir})
+        barTools->addAction(a);
+    root->addWidget(barTools);
+
+    pgcAtivos = new QTabWidget(this);
+    pgcAtivos->setObjectName(u"pgcAtivos"_s);
+    cxGridImobiliario = AtivoCampos::CriarGrade(
+        pgcAtivos, u"cxGridImobiliario"_s,
+        {u"RGI"_s, u"Tipo do Bem"_s, u"Nome Cartório"_s, u"Área"_s, u"Data Aquisição"_s, u"Data Venda"_s,
+         u"Data Avaliação"_s, u"Rede Própria"_s, u"Preço Unitário"_s, u"Valor Contábil"_s, u"Tipo Ativo"_s});
+    cxGridInvestimento = AtivoCampos::CriarGrade(
+        pgcAtivos, u"cxGridInvestimento"_s,
+        {u"Tipo Bem"_s, u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s, u"Data Vencimento"_s, u"Tipo Outros"_s,
+         u"Quantidade"_s, u"Preço Unitário"_s, u"Valor Contábil"_s});
+    tabImobiliario = abaVinculado(pgcAtivos, u"tabImobiliario"_s, cxGridImobiliario, &lblTotalImobiliario);
+    tabInvestimento = abaVinculado(pgcAtivos, u"tabInvestimento"_s, cxGridInvestimento, &lblTotalInvestimento);
+    pgcAtivos->addTab(tabImobiliario, u"Imobiliário"_s);
+    pgcAtivos->addTab(tabInvestimento, u"Investimentos"_s);
+    root->addWidget(pgcAtivos, 1);
+    for (QTableWidget *g : {cxGridImobiliario, cxGridInvestimento}) {
+        g->addActions({alIncluir, alEditar, alExcluir, alImprimir});
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
+            if (alEditar->isEnabled())
+                alEditarExecute();
+        });
+    }
+    connect(pgcAtivos, &QTabWidget::currentChanged, this, [this] {
+        FTipoAtivo = pgcAtivos->currentWidget() == tabImobiliario ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+        atualizarAcoes();
+    });
+}
+
+void TFrmAtivoVinculadoView::showEvent(QShowEvent *event)
+{
+    TKVfrmForm::showEvent(event);
+    if (m_carregado)
+        return;
+    m_carregado = true;
+    const QString ano = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString().left(4);
+    if (ano == u"2010"_s || ano == u"2011"_s) {
+        // Those years' layout has investments only.
+        pgcAtivos->removeTab(pgcAtivos->indexOf(tabImobiliario));
+        tabImobiliario->hide();
+        FTipoAtivo = TTipoAtivo::taInvestimento;
+    } else {
+        FTipoAtivo = TTipoAtivo::taImobiliario;
+    }
+    pgcAtivos->setCurrentIndex(0);
+    try {
+        Recarregar();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+}
+
+void TFrmAtivoVinculadoView::Recarregar()
+{
+    m_imobiliarios = AtivoGarantidorDados::Imobiliarios();
+    m_investimentos = AtivoGarantidorDados::Investimentos(false);
+    QTableWidget *g = cxGridImobiliario;
+    int antes = g->currentRow();
+    g->setRowCount(int(m_imobiliarios.size()));
+    for (int r = 0; r < m_imobiliarios.size(); ++r) {
+        const TAtivoRegistro &a = m_imobiliarios.at(r);
+        const QVariant tipo = a.value(u"id_tipo_bem_imobiliario"_s);
+        AtivoCampos::Celula(g, r, 0, a.value(u"id_rgi"_s).toString(), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 1, tipo.isNull() ? QString() : tipo.toString(), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 2, a.value(u"nome_cartorio"_s).toString(), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 3, valorVinculado(a.value(u"area_imovel"_s)), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 4, AtivoCampos::TextoData(a.value(u"data_aquisicao"_s)), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 5, AtivoCampos::TextoData(a.value(u"data_venda"_s)), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 6, AtivoCampos::TextoData(a.value(u"data_avaliacao"_s)), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 7, AtivoGarantidorDados::SimNao(a.value(u"rede_propria"_s)), TAlinhamento::Centro);
+        AtivoCampos::Celula(g, r, 8, valorVinculado(a.value(u"preco_unitario"_s)), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 9, valorVinculado(a.value(u"valor_contabil"_s)), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 10, a.value(u"tipo_ativo"_s).toString(), TAlinhamento::Esquerda);
+    }
+    g->resizeColumnsToContents();
+    if (!m_imobiliarios.isEmpty())
+        g->setCurrentCell(std::clamp(antes, 0, int(m_imobiliarios.size()) - 1), 0);
+    lblTotalImobiliario->setText(totalVinculado(AtivoGarantidorDados::Soma(m_imobiliarios, u"valor_contabil"_s)));
+
+    g = cxGridInvestimento;
+    antes = g->currentRow();
+    g->setRowCount(int(m_investimentos.size()));
+    for (int r = 0; r < m_investimentos.size(); ++r) {
+        const TAtivoRegistro &a = m_investimentos.at(r);
+        const QVariant tipo = a.value(u"id_tipo_bem_investimento"_s);
+        AtivoCampos::Celula(g, r, 0, tipo.isNull() ? QString() : tipo.toString(), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 1, a.value(u"id_tipo_custodia"_s).toString(), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 2, a.value(u"codigo_ativo"_s).toString(), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 3, AtivoCampos::TextoData(a.value(u"data_emissao"_s)), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 4, AtivoCampos::TextoData(a.value(u"data_vencimento"_s)), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 5, a.value(u"tipo"_s).toString(), TAlinhamento::Esquerda);
+        AtivoCampos::Celula(g, r, 6, AtivoGarantidorDados::Dinheiro(a.value(u"quantidade"_s)), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 7, valorVinculado(a.value(u"preco_unitario"_s)), TAlinhamento::Direita);
+        AtivoCampos::Celula(g, r, 8, valorVinculado(a.value(u"valor_contabil"_s)), TAlinhamento::Direita);
+    }
+    g->resizeColumnsToContents();
+    if (!m_investimentos.isEmpty())
+        g->setCurrentCell(std::clamp(antes, 0, int(m_investimentos.size()) - 1), 0);
+    lblTotalInvestimento->setText(totalVinculado(AtivoGarantidorDados::Soma(m_investimentos, u"valor_contabil"_s)));
+    atualizarAcoes();
+}
+
+void TFrmAtivoVinculadoView::atualizarAcoes()
+{
+    const bool temLinhas =
+        FTipoAtivo == TTipoAtivo::taImobiliario ? !m_imobiliarios.isEmpty() : !m_investimentos.isEmpty();
+    for (QAction *a : {alEditar, alExcluir, alImprimir})
+        a->setEnabled(temLinhas);
+}
+
+const TAtivoRegistro *TFrmAtivoVinculadoView::atual() const
+{
+    if (FTipoAtivo == TTipoAtivo::taImobiliario) {
+        const int r = cxGridImobiliario->currentRow();
+        return r >= 0 && r < m_imobiliarios.size() ? &m_imobiliarios[r] : nullptr;
+    }
+    const int r = cxGridInvestimento->currentRow();
+    return r >= 0 && r < m_investimentos.size() ? &m_investimentos[r] : nullptr;
+}
+
+void TFrmAtivoVinculadoView::editar(bool novo)
+{
+    const TAtivoRegistro *a = novo ? nullptr : atual();
+    if (!novo && !a)
+        return;
+    int resultado = KVModalResult::mrCancel;
+    if (FTipoAtivo == TTipoAtivo::taImobiliario) {
+        TFrmAtivoImobiliario dialogo(a ? *a : AtivoGarantidorDados::NovoImobiliario(),
+                                     a ? a->value(u"id_rgi"_s).toString() : QString(), this);
+        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
+        resultado = dialogo.exec();
+    } else {
+        TFrmAtivoInvestimento dialogo(a ? *a : AtivoGarantidorDados::NovoInvestimento(), this);
+        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
+        resultado = dialogo.exec();
+    }
+    if (resultado == KVModalResult::mrOk)
+        Recarregar();
+}
+
+void TFrmAtivoVinculadoView::alIncluirExecute() { editar(true); }
+
+void TFrmAtivoVinculadoView::alEditarExecute()
+{
+    if (alEditar->isEnabled())
+        editar(false);
+}
+
+void TFrmAtivoVinculadoView::alExcluirExecute()
+{
+    const TAtivoRegistro *a = alExcluir->isEnabled() ? atual() : nullptr;
+    if (!a)
+        return;
+    const bool imobiliario = FTipoAtivo == TTipoAtivo::taImobiliario;
+    const QString pergunta = imobiliario ? AtivoGarantidorDados::PerguntaExcluirImobiliario(*a, true)
+                                         : AtivoGarantidorDados::PerguntaExcluirInvestimento(*a);
+    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+        return;
+    try {
+        if (imobiliario)
+            AtivoGarantidorDados::ExcluirImobiliario(a->value(u"id_rgi"_s).toString());
+        else
+            AtivoGarantidorDados::ExcluirInvestimento(a->value(u"ativo_investimentoid"_s).toLongLong());
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+    Recarregar();
+}
+
+void TFrmAtivoVinculadoView::alImprimirExecute()
+{
+    if (!alImprimir->isEnabled())
+        return;
+    try {
+        TRptAtivoVinculado rpt;
+        rpt.FTotalValorContabilImobiliario = AtivoGarantidorDados::TotalValorContabilImobiliario();
+        rpt.Imprimir();
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
+}

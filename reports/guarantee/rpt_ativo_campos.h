@@ -1,0 +1,27 @@
+#pragma once
+// What the guarantee-asset reports print of a row: the framed heading and block of
+// one asset, "Sim"/"Não" of a flag, the CNPJ of the "Emissor" through its mask and the total
+// of the book values under a part.
+#include "framework/report/kv_report_model.h"
+#include "reports/base/rpt_data_set.h"
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+namespace RptAtivo {
+
+// The heading of an asset's block, bold and framed.
+TKVReportText Titulo(const QString &texto);
+// The asset's label/value pairs, two a line, framed.
+TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos);
+// "código - descrição"; empty when there is no code.
+QString CodigoDescricao(const QString &codigo, const QString &descricao);
+// "Sim" for "S", "Não" otherwise.
+QString SimNao(const QString &valor);
+// "##.###.###/####-##;0; "; empty stays empty.
+QString CNPJ(const QString &digitos);
+// "Total Valor Contábil: " and the exact sum of the column, two decimals.
+TKVReportText Total(const TRptDataSet &data, const QString &coluna);
+
+} // namespace RptAtivo

@@ -1,0 +1,81 @@
+#include "reports/guarantee/rpt_ativo_vinculado.h"
+
+#include "framework/system/kv_system_strings.h"
+#include "reports/guarantee/rpt_ativo_campos.h"
+#include "reports/registration/rpt_cadastro_campos.h"
+
+using namespace Qt::StringLiterals;
+
+TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qryAtivo_Investimento"_s))
+{
+    LerOperadoraTrimestre();
+    SetTitulo(u"ATIVO VINCULADO"_s);
+    CarregarDados();
+    frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
+        TKVReportPart &imobiliario = document.AddPart(u"ATIVOS VINCULADOS (IMOBILIÁRIO)"_s);
+        for (int row = 0; row < qryMain.RecordCount(); ++row) {
+            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+            imobiliario.Items.push_back(RptAtivo::Titulo(u"Dados do Imóvel"_s));
+            imobiliario.Items.push_back(RptAtivo::Bloco({
+                {u"RGI:"_s, campo("id_rgi")},
+                {u"Tipo Ativo:"_s, campo("tipo_ativo")},
+                {u"Tipo Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_imobiliario"), campo("descricao"))},
+                {u"Nome Cartório:"_s, campo("nome_cartorio")},
+                {u"Área:"_s, RptCadastro::Valor(qryMain.Value(row, u"area_imovel"_s))},
+                {u"Data Aquisição:"_s, campo("data_aquisicao")},
+                {u"Data Venda:"_s, campo("data_venda")},
+                {u"Data Avaliação:"_s, campo("data_avaliacao")},
+                {u"Preço Unitário:"_s, RptCadastro::Valor(qryMain.Value(row, u"preco_unitario"_s))},
+                {u"Valor Contábil:"_s, RptCadastro::Valor(qryMain.Value(row, u"valor_contabil"_s))},
+                {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
+            }));
+            imobiliario.Items.push_back(RptAtivo::Titulo(u"Endereço do Imóvel"_s));
+            imobiliario.Items.push_back(RptAtivo::Bloco({
+                {u"Logradouro:"_s, campo("endereco")},
+                {u"Número:"_s, campo("numero")},
+                {u"Complemento:"_s, campo("complemento_endereco")},
+                {u"Bairro:"_s, campo("bairro")},
+                {u"Município:"_s, RptAtivo::CodigoDescricao(campo("id_municipio"), campo("municipiodescricao"))},
+                {u"CEP:"_s, CEP(campo("cep"))},
+            }));
+        }
+        imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
+        TKVReportPart &investimento = document.AddPart(
+            u"ATIVOS VINCULADOS (INVESTIMENTO)"_s, qryMain.IsEmpty() ? TKVReportNewPage::Never : TKVReportNewPage::Always);
+        const TRptDataSet &inv = qryAtivo_Investimento;
+        for (int row = 0; row < inv.RecordCount(); ++row) {
+            const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
+            investimento.Items.push_back(RptAtivo::Bloco({
+                {u"Código Ativo:"_s, campo("codigo_ativo")},
+                {u"Data Emissão:"_s, campo("data_emissao")},
+                {u"Data Vencimento:"_s, campo("data_vencimento")},
+                {u"Tipo Outro:"_s, campo("tipo")},
+                {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
+                {u"Quantidade:"_s, RptCadastro::Quantidade(inv.Value(row, u"quantidade"_s))},
+                {u"Preço Unitário:"_s, RptCadastro::Valor(inv.Value(row, u"preco_unitario"_s))},
+                {u"Valor Contábil:"_s, RptCadastro::Valor(inv.Value(row, u"valor_contabil"_s))},
+            }));
+        }
+        investimento.Items.push_back(RptAtivo::Total(inv, u"valor_contabil"_s));
+    });
+    DataModuleCreate();
+}
+
+QString TRptAtivoVinculado::CEP(const QString &digitos)
+{
+    const QString d = KVString::Trim(digitos);
+    return d.isEmpty() ? QString() : KVString::ApplyEditMask(d, u"#####-###;0; "_s);
+}
+
+void TRptAtivoVinculado::CarregarDados()
+{
+    qryMain.Open({u"select t1.*, t2.descricao, t3.descricao as MunicipioDescricao from Ativo_Imobiliario t1"_s,
+                  u"left join TB_Tipo_Bem_Imobiliario t2 on t1.ID_TIPO_BEM_IMOBILIARIO = t2.ID_TIPO_BEM_IMOBILIARIO"_s,
+                  u"left join tb_municipio t3 on t1.id_municipio = t3.id_municipio"_s,
+                  u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_rgi"_s},
+                 ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
+    qryAtivo_Investimento.Open({u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
+                                "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
+                                u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s},
+                               ParamsOperadoraTrimestre(), u"ler os ativos de investimento do trimestre"_s);
+}

@@ -1,0 +1,71 @@
+#include "reports/guarantee/rpt_ativo_vinculado2016.h"
+
+#include "reports/guarantee/rpt_ativo_campos.h"
+#include "reports/registration/rpt_cadastro_campos.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool investimentoPedido(const QString &trimestre) { return trimestre < u"201801"_s; }
+
+} // namespace
+
+TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddDataSet(u"qryAtivo_Investimento"_s))
+{
+    LerOperadoraTrimestre();
+    SetTitulo(u"ATIVOS GARANTIDORES"_s);
+    CarregarDados();
+    frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
+        TKVReportPart &imobiliario = document.AddPart(u"ATIVOS GARANTIDORES (IMOBILIÁRIO)"_s);
+        for (int row = 0; row < qryMain.RecordCount(); ++row) {
+            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+            imobiliario.Items.push_back(RptAtivo::Titulo(u"Dados do Imóvel"_s));
+            imobiliario.Items.push_back(RptAtivo::Bloco({
+                {u"RGI:"_s, campo("id_rgi")},
+                {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
+                {u"Assistencial:"_s, RptAtivo::SimNao(campo("assistencial"))},
+                {u"Valor Contábil:"_s, RptCadastro::Valor(qryMain.Value(row, u"valor_contabil"_s))},
+            }));
+        }
+        imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
+        if (!investimentoPedido(FID_Trimestre))
+            return;
+        TKVReportPart &investimento = document.AddPart(
+            u"ATIVOS GARANTIDORES (INVESTIMENTO)"_s, qryMain.IsEmpty() ? TKVReportNewPage::Never : TKVReportNewPage::Always);
+        const TRptDataSet &inv = qryAtivo_Investimento;
+        for (int row = 0; row < inv.RecordCount(); ++row) {
+            const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
+            investimento.Items.push_back(RptAtivo::Bloco({
+                {u"Código Ativo:"_s, campo("codigo_ativo")},
+                {u"Data Emissão:"_s, campo("data_emissao")},
+                {u"Custódia:"_s, campo("id_tipo_custodia")},
+                {u"Data Vencimento:"_s, campo("data_vencimento")},
+                {u"Tipo Outro:"_s, campo("tipo")},
+                {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
+                {u"Quantidade:"_s, RptCadastro::Quantidade(inv.Value(row, u"quantidade"_s))},
+                {u"Preço Unitário:"_s, RptCadastro::Valor(inv.Value(row, u"preco_unitario"_s))},
+                {u"Valor Contábil:"_s, RptCadastro::Valor(inv.Value(row, u"valor_contabil"_s))},
+                {u"Emissor:"_s, campo("emissor")},
+                {u"CNPJ Emissor:"_s, RptAtivo::CNPJ(campo("cnpjemissor"))},
+            }));
+        }
+        investimento.Items.push_back(RptAtivo::Total(inv, u"valor_contabil"_s));
+    });
+    DataModuleCreate();
+}
+
+void TRptAtivoVinculado2016::CarregarDados()
+{
+    qryMain.Open({u"select * from Ativo_Imobiliario where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
+                  "order by id_rgi"_s},
+                 ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
+    const QString onde = investimentoPedido(FID_Trimestre)
+                             ? u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s
+                             : u"where 1=2"_s;
+    qryAtivo_Investimento.Open({u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
+                                "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
+                                onde},
+                               investimentoPedido(FID_Trimestre) ? ParamsOperadoraTrimestre() : TRptDataSet::TParams(),
+                               u"ler os ativos de investimento do trimestre"_s);
+}

@@ -1,0 +1,214 @@
+// The guarantee-asset import: the conversions of the fields, the lines of text files
+// and of the first sheet of workbooks, the alerts that block the whole file, and the
+// replacement of the quarter's rows that stands or falls as one.
+#include "financial/guarantee/ativo_garantidor_importa.h"
+#include "tests/support/test_financial.h"
+#include "tests/support/test_operadora.h"
+#include "tests/support/test_support.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace ativo_garantidor_importa_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOp = u"123456"_s;
+
+class AtivoImporta : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.CriarTrimestre(kOp, u"201704"_s);
+        SetCurrent(kOp, u"201704"_s);
+    }
+    QString arquivo(const QByteArray &conteudo) const
+    {
+        const QString nome = pasta.file(u"ativos.csv"_s);
+        QFile f(nome);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\xEF\xBB\xBF" + conteudo);
+        return nome;
+    }
+    QString imobiliario() const
+    {
+        return db.scalar(u"select list(id_rgi || '|' || coalesce(rede_propria, 'null') || '|' || coalesce(assistencial, 'null') "
+                        "|| '|' || valor_contabil, ' / ') from (select * from ativo_imobiliario order by id_rgi)"_s);
+    }
+    QString investimento() const { return db.Conteudo({u"Ativo_Investimento"_s}); }
+    void existentes() const
+    {
+        db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, valor_contabil) "
+                 "values ('123456', '201704', '900', 'S', 'S', 9)"_s,
+                 u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, "
+                 "id_tipo_custodia, valor_contabil) values (7, '123456', '201704', 'ANTIGO', 'SELIC', 5)"_s});
+    }
+    static std::unique_ptr<TAtivoGarantidorImporta> motor(TTipoAtivo tipo, bool cabecalho = false)
+    {
+        auto m = std::make_unique<TAtivoGarantidorImporta>();
+        m->TipoAtivo = tipo;
+        m->PrimeiraLinhaCabecalho = cabecalho;
+        m->LayoutImportacao = u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s;
+        return m;
+    }
+
+    FinancialTestDatabase db;
+    TempFolder pasta;
+};
+
+// A good investment line: custody OUTROS with its own type, no type of asset.
+const QByteArray kInvestimento =
+    "OUTROS;CODIGO1;01/01/2017;31/12/2099;TIPOX;;10,00;1.000,5;10005,00;EMISSOR;11222333000181;s";
+
+} // namespace
+
+TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
+{
+    const struct {
+        const char *texto;
+        const char *numero;
+        const char *quantidade;
+    } numeros[] = {
+        {"1500,50", "1500.50", "1500.50"}, {"1.500,50", "0.00", "1500.50"}, {"1,234.56", "0.00", "1234.56"},
+        {"1234.56", "0.00", "1234.56"},    {"12,345", "12.34", "12.34"},    {"1.000,5", "0.00", "1000.50"},
+        {"", "0.00", "0.00"},              {"abc", "0.00", "0.00"},         {"-7,5", "-7.50", "-7.50"},
+        {" 42 ", "42.00", "42.00"},
+    };
+    for (const auto &n : numeros) {
+        SCOPED_TRACE(n.texto);
+        EXPECT_EQ(TAtivoGarantidorImporta::Numero(QString::fromUtf8(n.texto)).ToDecimalText(2), QString::fromUtf8(n.numero));
+        EXPECT_EQ(TAtivoGarantidorImporta::Quantidade(QString::fromUtf8(n.texto)).ToDecimalText(2),
+                  QString::fromUtf8(n.quantidade));
+    }
+    EXPECT_EQ(TAtivoGarantidorImporta::Data(u"31/12/2017"_s), QDate(2017, 12, 31));
+    EXPECT_EQ(TAtivoGarantidorImporta::Data(u"2017-12-31"_s), QDate(2017, 12, 31));
+    EXPECT_FALSE(TAtivoGarantidorImporta::Data(QString()).isValid());
+    EXPECT_FALSE(TAtivoGarantidorImporta::Data(u"32/01/2017"_s).isValid());
+    EXPECT_EQ(TAtivoGarantidorImporta::TipoBem(u"1.234"_s), 1234);
+    EXPECT_EQ(TAtivoGarantidorImporta::TipoBem(QString()), 0);
+    EXPECT_EQ(TAtivoGarantidorImporta::TipoBem(u"x"_s), 0);
+}
+
+TEST_F(AtivoImporta, ARealEstateLineIsSavedConvertedAndReplacesTheQuarter)
+{
+    existentes();
+    auto m = motor(TTipoAtivo::taImobiliario);
+    EXPECT_TRUE(m->Execute(arquivo("123;s;n;1500,50\n\n124;N;S;10;a mais\n"), TTipoArquivo::tpArqCSV));
+    EXPECT_EQ(m->AlertList().Count(), 0);
+    EXPECT_EQ(imobiliario(), u"123|S|N|1500.50 / 124|N|S|10.00"_s);
+    // The other kind of the quarter stays.
+    EXPECT_TRUE(investimento().contains(u"ANTIGO"_s));
+}
+
+TEST_F(AtivoImporta, AnInvestmentLineKeepsItsQuantityAndAnEmptyTypeOfAssetIsNull)
+{
+    auto m = motor(TTipoAtivo::taInvestimento);
+    ASSERT_TRUE(m->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV)) << m->AlertList().ToStringMessage().toStdString();
+    EXPECT_EQ(db.scalar(u"select quantidade || '|' || coalesce(id_tipo_bem_investimento, -1) || '|' || vinculado || '|' || "
+                       "valor_contabil || '|' || ativo_investimentoid || '|' || data_emissao from ativo_investimento"_s),
+              u"1000.50|-1|S|10005.00|1|2017-01-01"_s);
+}
+
+TEST_F(AtivoImporta, FailingLinesAreAllReportedWithTheirNumbersAndNothingChanges)
+{
+    existentes();
+    const QString antes = imobiliario();
+    auto m = motor(TTipoAtivo::taImobiliario, true);
+    QString layoutMostrado;
+    int mostrados = 0;
+    m->MostrarAlertas = [&](const QString &layout, const TKVAlertList &alertas) {
+        layoutMostrado = layout;
+        mostrados = alertas.Count();
+    };
+    // After the header: line 1 has no RGI and no value, line 2 is good, line 3 has a bad own-network flag.
+    EXPECT_FALSE(m->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n;S;S;0\n500;S;N;1,00\n501;X;N;2,00\n"), TTipoArquivo::tpArqCSV));
+    ASSERT_EQ(m->AlertList().Count(), 3);
+    EXPECT_EQ(mostrados, 3);
+    EXPECT_EQ(layoutMostrado, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
+    // Alerts of one line keep the rule's order.
+    EXPECT_EQ(m->AlertList().At(0).Content, u"1;;S;S;0"_s);
+    EXPECT_EQ(m->AlertList().At(0).Text, u"O RGI não foi informado."_s);
+    EXPECT_EQ(m->AlertList().At(1).Text, u"O Valor Contábil não foi informado."_s);
+    EXPECT_TRUE(m->AlertList().At(2).Content.startsWith(u"3;"_s));
+    EXPECT_EQ(m->AlertList().At(2).Text, u"Rede Própria inválida."_s);
+    EXPECT_EQ(imobiliario(), antes);
+}
+
+TEST_F(AtivoImporta, AnEmptyFileChangesNothingAndAHeaderAloneEmptiesTheQuarter)
+{
+    existentes();
+    const QString antes = imobiliario();
+    EXPECT_TRUE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo(""), TTipoArquivo::tpArqCSV));
+    EXPECT_TRUE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo("\n  \n"), TTipoArquivo::tpArqCSV));
+    EXPECT_EQ(imobiliario(), antes);
+    EXPECT_TRUE(motor(TTipoAtivo::taImobiliario, true)->Execute(arquivo("RGI;REDE;ASSIST;VALOR\n"), TTipoArquivo::tpArqCSV));
+    EXPECT_EQ(imobiliario(), QString());
+    EXPECT_FALSE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo("1;S;S;1\n"), TTipoArquivo::tpArqXML));
+}
+
+TEST_F(AtivoImporta, AShortLineOrARefusedRowLeavesTheQuarterAsItWas)
+{
+    existentes();
+    const QString imoveis = imobiliario();
+    const QString investimentos = investimento();
+    const struct {
+        TTipoAtivo tipo;
+        QByteArray conteudo;
+        const char *erro;
+    } casos[] = {
+        {TTipoAtivo::taImobiliario, "600;S;N;1,00\n601;S;N\n", "A linha 2 do arquivo tem 3 campo(s); o layout pede 4."},
+        // The same RGI twice passes the check; the table's key refuses the second row.
+        {TTipoAtivo::taImobiliario, "600;S;N;1,00\n600;N;N;2,00\n", "incluir o ativo imobiliário da linha 2"},
+        // An RGI longer than its column.
+        {TTipoAtivo::taImobiliario, "600;S;N;1,00\n" + QByteArray(60, '7') + ";S;N;1,00\n", "linha 2"},
+        // Eleven fields pass the check; the save reads twelve.
+        {TTipoAtivo::taInvestimento, kInvestimento + "\n" + kInvestimento.left(kInvestimento.lastIndexOf(';')) + "\n",
+         "A linha 2 do arquivo tem 11 campo(s); o layout pede 12."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.erro);
+        const QString erro = ErrorMessage([&] { motor(c.tipo)->Execute(arquivo(c.conteudo), TTipoArquivo::tpArqCSV); });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_EQ(imobiliario(), imoveis);
+        EXPECT_EQ(investimento(), investimentos);
+    }
+}
+
+TEST_F(AtivoImporta, WorkbookRowsReadTheirFirstThirteenColumns)
+{
+    for (const char *ext : {"xls", "xlsx"}) {
+        SCOPED_TRACE(ext);
+        auto m = motor(TTipoAtivo::taImobiliario);
+        ASSERT_TRUE(m->Execute(DataPath(u"ativo_imobiliario_dois_imoveis_coluna_14."_s + QLatin1String(ext)),
+                               TTipoArquivo::tpArqExcel))
+            << m->AlertList().ToStringMessage().toStdString();
+        // Four values and eight empty columns; the value in column 14 is not read.
+        EXPECT_EQ(m->FileContent(), (QStringList{u"101;S;N;1500,5;;;;;;;;"_s, u"102;n;s;200;;;;;;;;"_s}));
+        EXPECT_EQ(imobiliario(), u"101|S|N|1500.50 / 102|N|S|200.00"_s);
+
+        auto so13 = motor(TTipoAtivo::taImobiliario);
+        EXPECT_FALSE(so13->Execute(DataPath(u"ativo_garantidor_so_coluna_13."_s + QLatin1String(ext)), TTipoArquivo::tpArqExcel));
+        EXPECT_EQ(so13->FileContent(), QStringList{u";;;;;;;;;;;;SO13"_s});
+        ASSERT_GT(so13->AlertList().Count(), 0);
+        EXPECT_EQ(so13->AlertList().At(0).Content, u"1;;;;;;;;;;;;;SO13"_s);
+    }
+}
+
+TEST_F(AtivoImporta, TheQuarterDeletionTakesOnlyTheTablesOfThisImport)
+{
+    existentes();
+    db.CriarTrimestre(kOp, u"201703"_s);
+    db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, valor_contabil) values ('123456', '201703', '1', 1)"_s});
+    EXPECT_EQ(ErrorMessage([] { TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"operadora"_s); }),
+              u"A tabela \"operadora\" não pertence à importação dos ativos garantidores."_s);
+    EXPECT_EQ(ErrorMessage([] { TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"ativo_imobiliario where 1=1 or 1"_s); }),
+              u"A tabela \"ativo_imobiliario where 1=1 or 1\" não pertence à importação dos ativos garantidores."_s);
+    EXPECT_NE(db.scalar(u"select count(*) from operadora"_s), u"0"_s);
+    TAtivoGarantidorImporta::ExcluirDadosTrimestre(u"ATIVO_IMOBILIARIO"_s);
+    EXPECT_EQ(db.scalar(u"select list(id_trimestre) from ativo_imobiliario"_s), u"201703"_s);
+}
+
+} // namespace ativo_garantidor_importa_test

@@ -1,0 +1,543 @@
+// The guarantee-asset windows offscreen: the import wizard on text and workbook files,
+// the alert list of a refused file, the view from 2016 (before and from 2018) and the
+// linked-assets view before 2016 from their navigation nodes, and their dialogs.
+#include "entities/model/entities_services.h"
+#include "financial/ui/guarantee/frm_ativo_garantidor_importa.h"
+#include "financial/ui/guarantee/frm_ativo_garantidor_view.h"
+#include "financial/ui/guarantee/frm_ativo_imobiliario.h"
+#include "financial/ui/guarantee/frm_ativo_imobiliario2016.h"
+#include "financial/ui/guarantee/frm_ativo_investimento.h"
+#include "financial/ui/guarantee/frm_ativo_investimento2016.h"
+#include "financial/ui/guarantee/frm_ativo_vinculado_view.h"
+#include "financial/ui/guarantee/frm_erro_importacao_ativo_garantidor.h"
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_frm_preview.h"
+#include "framework/ui/kv_view_router.h"
+#include "framework/ui/zq_frm_pagina_aviso.h"
+#include "shell/database/foltra_model_dados.h"
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
+#include "tests/support/ui/test_modal_wait.h"
+#include "tests/support/ui/test_section_view.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace frm_ativo_garantidor_windows_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AtivoJanelas : public SecaoViewTest {
+protected:
+    void Atual(const QString &trimestre)
+    {
+        TornarAtual(trimestre);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
+        TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
+        db.exec({u"update or insert into tb_tipo_bem_investimento (id_tipo_bem_investimento, descricao) values (5, "
+                 "'TITULOS PUBLICOS') matching (id_tipo_bem_investimento)"_s});
+    }
+    template <class T>
+    std::unique_ptr<T> abrir(const QString &trimestre, const QString &no)
+    {
+        Atual(trimestre);
+        const QString classe = ClasseDoNo(trimestre, no);
+        EXPECT_FALSE(classe.isEmpty()) << no.toStdString();
+        return Mostrar<T>(KVViewRegistry::Create(classe));
+    }
+    QString arquivo(const QString &nome, const QByteArray &conteudo) const
+    {
+        QFile f(pasta.file(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        return f.fileName();
+    }
+    QString imoveis() const
+    {
+        return db.scalar(u"select list(id_rgi || '|' || valor_contabil, ' / ') from (select * from ativo_imobiliario order by id_rgi)"_s);
+    }
+    void investimentos(const QString &trimestre) const
+    {
+        db.exec({u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia, "
+                 "data_emissao, data_vencimento, id_tipo_bem_investimento, quantidade, preco_unitario, valor_contabil, emissor, "
+                 "vinculado, cnpjemissor) values (%2, '123456', '%1', 'LTN2020', 'SELIC', '2017-01-02', '2020-01-01', 5, 10, 100, "
+                 "1000, 'TESOURO', 'S', '11222333000181')"_s.arg(trimestre).arg(trimestre.mid(2).toInt() * 10),
+                 u"insert into ativo_investimento (ativo_investimentoid, id_operadora, id_trimestre, codigo_ativo, id_tipo_custodia, "
+                 "quantidade, preco_unitario, valor_contabil) values (%2, '123456', '%1', 'CDB01', 'CETIP', 2.5, 10, 25)"_s.arg(trimestre)
+                     .arg(trimestre.mid(2).toInt() * 10 + 1)});
+    }
+    void imovel(const QString &trimestre, const QString &rgi = u"777"_s) const
+    {
+        db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, valor_contabil, "
+                 "endereco, cep) values ('123456', '%1', '%2', 'S', 'N', 1234.5, 'RUA UM', '12345678')"_s.arg(trimestre, rgi)});
+    }
+    // The wizard taken to its last page on the file; false when a page refused to move on.
+    static bool ateConcluir(TfrmAtivoGarantidorImporta &w, bool investimento, bool excel, const QString &nome)
+    {
+        (investimento ? w.rbInvestimento : w.rbImobiliario)->setChecked(true);
+        w.next();
+        (excel ? w.rbExcel : w.rbCSV)->click();
+        w.edtNomeArquivo->setText(nome);
+        w.next();
+        if (w.currentId() != TfrmAtivoGarantidorImporta::pgPreview)
+            return false;
+        w.next();
+        return w.currentId() == TfrmAtivoGarantidorImporta::pgConcluir;
+    }
+
+    TempFolder pasta;
+};
+
+} // namespace
+
+TEST_F(AtivoJanelas, TheWizardImportsTextAndWorkbookFiles)
+{
+    Atual(u"201704"_s);
+    const struct {
+        bool excel;
+        QString nome;
+        const char *esperado;
+    } casos[] = {
+        {false, arquivo(u"ativos.csv"_s, "RGI;REDE;ASSIST;VALOR\n321;S;N;12,50\n"), "321|12.50"},
+        {true, DataPath(u"ativo_imobiliario_dois_imoveis_coluna_14.xlsx"_s), "101|1500.50 / 102|200.00"},
+        {true, DataPath(u"ativo_imobiliario_dois_imoveis_coluna_14.xls"_s), "101|1500.50 / 102|200.00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        TfrmAtivoGarantidorImporta w;
+        w.show();
+        EXPECT_EQ(w.windowTitle(), u"Ativo Garantidor - Importação"_s);
+        ASSERT_TRUE(ateConcluir(w, false, c.excel, c.nome)) << m_ui->LastText().toStdString();
+        EXPECT_EQ(w.FLayoutImportacao, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
+        if (!c.excel) {
+            w.back();
+            w.FKVFrmPreview->chkPrimeiraLinhaCabecalho->setChecked(true);
+            w.next();
+        }
+        m_ui->ClearHistory();
+        w.button(QWizard::FinishButton)->click();
+        EXPECT_EQ(m_ui->LastText(), u"Importação concluída com sucesso"_s);
+        EXPECT_EQ(w.result(), KVModalResult::mrOk);
+        EXPECT_EQ(imoveis(), QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
+{
+    Atual(u"201704"_s);
+    TfrmAtivoGarantidorImporta w;
+    w.show();
+    w.next();
+    ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgEscolherArquivo);
+    w.next();
+    EXPECT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgEscolherArquivo);
+    EXPECT_EQ(m_ui->History().back().caption, u"Nome do Arquivo"_s);
+    EXPECT_EQ(m_ui->LastText(), u"Informe o arquivo que contém os Ativos Garantidores a ser importado"_s);
+    const QString ausente = pasta.file(u"nao_existe.csv"_s);
+    w.edtNomeArquivo->setText(ausente);
+    w.next();
+    EXPECT_EQ(m_ui->History().back().caption, u"Arquivo não encontrado"_s);
+    EXPECT_EQ(m_ui->LastText(), u"O arquivo \""_s + ausente + u"\" não foi encontrado"_s);
+    // Another format asks for another file.
+    w.rbExcel->click();
+    EXPECT_TRUE(w.edtNomeArquivo->text().isEmpty());
+    w.rbCSV->click();
+
+    w.edtNomeArquivo->setText(arquivo(u"cinco.csv"_s, "1;S;N;10,00;sobra\n2;S;N;5,00;sobra\n"));
+    w.next();
+    ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
+    EXPECT_TRUE(w.FHasError);
+    EXPECT_TRUE(w.FKVFrmPreview->lblLayoutIncorreto->isVisible());
+    EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
+    w.next();
+    EXPECT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
+
+    // Fewer fields pass the preview; the engine's alerts keep the wizard open.
+    w.back();
+    w.edtNomeArquivo->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
+    w.next();
+    EXPECT_FALSE(w.FHasError);
+    EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled());
+    w.back();
+    w.edtNomeArquivo->setText(arquivo(u"alertas.csv"_s, ";S;N;10,00\n"));
+    w.next();
+    w.next();
+    int mostrados = 0;
+    w.MostrarErros = [&](const QString &, const TKVAlertList &alertas) { mostrados = alertas.Count(); };
+    m_ui->ClearHistory();
+    w.button(QWizard::FinishButton)->click();
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_TRUE(m_ui->History().empty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.button(QWizard::FinishButton)->isEnabled());
+
+    // A line too short for the engine: its error, the wizard open.
+    w.back();
+    w.edtNomeArquivo->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
+    w.next();
+    w.next();
+    w.button(QWizard::FinishButton)->click();
+    ASSERT_FALSE(m_ui->History().empty());
+    EXPECT_EQ(m_ui->History().back().kind, u"error"_s);
+    EXPECT_EQ(m_ui->LastText(), u"Ocorreu um erro ao tentar importar o arquivo.\r\n\r\nA linha 1 do arquivo tem 3 campo(s); o layout pede 4."_s);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(imoveis(), QString());
+}
+
+TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
+{
+    TKVAlertList alertas;
+    const auto add = [&](TAlertType tipo, const QString &texto, const QString &conteudo) {
+        auto a = std::make_unique<TKVAlert>(tipo, texto);
+        a->Content = conteudo;
+        alertas.AddAlert(std::move(a));
+    };
+    add(TAlertType::atError, u"O RGI não foi informado."_s, u"2;;S;S;0"_s);
+    add(TAlertType::atError, u"O Valor Contábil não foi informado."_s, u"2;;S;S;0"_s);
+    add(TAlertType::atError, u"O Campo Assistencial é obrigatório"_s, u"2;;S;S;0"_s);
+    add(TAlertType::atError, u"Rede Própria inválida."_s, u"5;55;X;N;1,00;;;;;;;;"_s);
+    TFrmErroImportacaoAtivoGarantidor w(TfrmAtivoGarantidorImporta::Layout(TTipoAtivo::taImobiliario), alertas);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), u"Erros de Importação dos Ativos Garantidores"_s);
+    ASSERT_EQ(w.LinhasMostradas(), 2);
+    EXPECT_EQ(w.Valor(0, 1), u"2"_s);
+    EXPECT_EQ(w.Valor(0, 7), u"O RGI não foi informado.\nO Valor Contábil não foi informado.\nO Campo Assistencial é obrigatório"_s);
+    // The line's four fields under the layout's titles; fields beyond them are not shown.
+    EXPECT_EQ((QStringList{w.Valor(1, 1), w.Valor(1, 2), w.Valor(1, 3), w.Valor(1, 4), w.Valor(1, 5)}),
+              (QStringList{u"5"_s, u"55"_s, u"X"_s, u"N"_s, u"1,00"_s}));
+    EXPECT_EQ(w.edtConteudoOriginal->text(), u"2;;S;S;0"_s);
+    EXPECT_EQ(w.lblErros->text(), u"Erros: 4"_s);
+    EXPECT_EQ(w.lblAvisos->text(), u"Avisos: 0"_s);
+    w.rbAvisos->setChecked(true);
+    EXPECT_EQ(w.LinhasMostradas(), 0);
+    EXPECT_EQ(w.FRowCount, 0);
+    EXPECT_TRUE(w.memErro->toPlainText().isEmpty());
+    w.rbErros->setChecked(true);
+    EXPECT_EQ(w.LinhasMostradas(), 2);
+    w.rbTodos->setChecked(true);
+    EXPECT_EQ(w.LinhasMostradas(), 2);
+    EXPECT_EQ(w.FRowCount, 4);
+
+    // A line whose warning comes before its error is an error row.
+    TKVAlertList misto;
+    auto aviso = std::make_unique<TKVAlert>(TAlertType::atWarning, u"aviso"_s);
+    aviso->Content = u"1;1;S;N;1"_s;
+    misto.AddAlert(std::move(aviso));
+    auto erro = std::make_unique<TKVAlert>(TAlertType::atError, u"erro"_s);
+    erro->Content = u"1;1;S;N;1"_s;
+    misto.AddAlert(std::move(erro));
+    TFrmErroImportacaoAtivoGarantidor m(TfrmAtivoGarantidorImporta::Layout(TTipoAtivo::taImobiliario), misto);
+    m.setAttribute(Qt::WA_DeleteOnClose, false);
+    m.show();
+    m.rbAvisos->setChecked(true);
+    EXPECT_EQ(m.LinhasMostradas(), 0);
+    m.rbErros->setChecked(true);
+    EXPECT_EQ(m.LinhasMostradas(), 1);
+}
+
+TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
+{
+    {
+        Atual(u"201704"_s);
+        imovel(u"201704"_s);
+        investimentos(u"201704"_s);
+        auto w = Mostrar<TFrmAtivoGarantidorView>(KVViewRegistry::Create(ClasseDoNo(u"201704"_s, u"Ativos Garantidores"_s)));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), u"Ativo Garantidor"_s);
+        ASSERT_EQ(w->cxGridImobiliario->rowCount(), 1);
+        EXPECT_EQ(w->cxGridImobiliario->item(0, 1)->text(), u"Sim"_s);
+        EXPECT_EQ(w->cxGridImobiliario->item(0, 2)->text(), u"Não"_s);
+        EXPECT_EQ(w->cxGridImobiliario->item(0, 3)->text(), u"1.234,50"_s);
+        ASSERT_EQ(w->cxGridInvestimento->rowCount(), 2);
+        EXPECT_EQ(w->cxGridInvestimento->item(0, 1)->text(), u"CDB01"_s);
+        EXPECT_EQ(w->cxGridInvestimento->item(1, 10)->text(), u"11.222.333/0001-81"_s);
+        EXPECT_EQ(w->lblTotalInvestimento->text(), u"Quantidade: 12,50     Valor Contábil: 1.025,00"_s);
+        EXPECT_EQ(w->frmAviso, nullptr);
+        for (QAction *a : {w->alIncluir, w->alEditar, w->alExcluir, w->alImprimir, w->alImportar})
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        // "Vinculados" hides a row whose mark is null; "Todos" shows it again.
+        w->pgcAtivos->setCurrentWidget(w->tabInvestimento);
+        w->rbVinculados->setChecked(true);
+        ASSERT_EQ(w->cxGridInvestimento->rowCount(), 1);
+        EXPECT_EQ(w->cxGridInvestimento->item(0, 1)->text(), u"LTN2020"_s);
+        w->rbNaoVinculados->setChecked(true);
+        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 0);
+        EXPECT_FALSE(w->alEditar->isEnabled());
+        w->rbTodos->setChecked(true);
+        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 2);
+
+        std::vector<QString> arquivos;
+        KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                    [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
+        w->alImprimir->trigger();
+        KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
+        ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();
+        EXPECT_EQ(arquivos[0], u"Ativo_Vinculado_123456_2017T4"_s);
+
+        w->cxGridInvestimento->setCurrentCell(1, 0);
+        m_ui->QueueAnswer(KVMsg::IdYes);
+        w->alExcluir->trigger();
+        EXPECT_EQ(m_ui->History().back().text,
+                  u"Deseja excluir o Ativo de Investimento ?\r\n\r\nCustódia: SELIC\r\nCódigo Ativo: LTN2020"_s);
+        EXPECT_EQ(db.scalar(u"select list(codigo_ativo) from ativo_investimento"_s), u"CDB01"_s);
+    }
+    {
+        Atual(u"201804"_s);
+        imovel(u"201804"_s);
+        investimentos(u"201804"_s);
+        auto w = Mostrar<TFrmAtivoGarantidorView>(KVViewRegistry::Create(ClasseDoNo(u"201804"_s, u"Ativos Garantidores"_s)));
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->frmAviso, nullptr);
+        EXPECT_TRUE(w->frmAviso->aviso().contains(u"quadro de detalhamento</a>"_s));
+        EXPECT_TRUE(w->frmAviso->aviso().startsWith(u"A ANS retirou o preenchimento"_s));
+        EXPECT_EQ(w->cxGridImobiliario->rowCount(), 1);
+        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 0);
+        EXPECT_TRUE(w->alIncluir->isEnabled());
+        w->pgcAtivos->setCurrentWidget(w->tabInvestimento);
+        for (QAction *a : {w->alIncluir, w->alEditar, w->alExcluir, w->alImprimir, w->alImportar})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        w->alIncluirExecute();
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        w->pgcAtivos->setCurrentWidget(w->tabImobiliario);
+        EXPECT_TRUE(w->alImportar->isEnabled());
+    }
+}
+
+TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
+{
+    auto w = abrir<TFrmAtivoGarantidorView>(u"201704"_s, u"Ativos Garantidores"_s);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->alEditar->isEnabled());
+    // OK in the dialog a view opened: saved, the view reloads and lives on.
+    WhenModalOfClass<TFrmAtivoImobiliario2016>([this](TFrmAtivoImobiliario2016 *d) {
+        EXPECT_EQ(d->pnAviso, nullptr);
+        d->edtRGI->setText(u"4321"_s);
+        d->btnOK->click();
+        EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
+        EXPECT_TRUE(m_ui->LastText().contains(u"Rede Própria inválida."_s)) << m_ui->LastText().toStdString();
+        d->cbxRedePropria->setCurrentIndex(0);
+        d->cbxAssistencial->setCurrentIndex(1);
+        d->edtValorContabil->setText(u"1.000,25"_s);
+        d->btnOK->click();
+    });
+    w->alIncluir->trigger();
+    EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
+    ASSERT_EQ(w->cxGridImobiliario->rowCount(), 1);
+    EXPECT_TRUE(w->alEditar->isEnabled());
+    // Cancelling a new row leaves nothing behind.
+    WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
+        d->edtRGI->setText(u"99"_s);
+        d->btnCancel->click();
+    });
+    w->alIncluir->trigger();
+    EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
+    // Editing changes the RGI of the row itself.
+    WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
+        EXPECT_EQ(d->edtValorContabil->text(), u"1.000,25"_s);
+        d->edtRGI->setText(u"4322"_s);
+        d->btnOK->click();
+    });
+    w->alEditar->trigger();
+    EXPECT_EQ(imoveis(), u"4322|1000.25"_s);
+
+    TornarAtual(u"201804"_s);
+    TFrmAtivoImobiliario2016 d2018{TAtivoRegistro(), QString()};
+    d2018.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_NE(d2018.pnAviso, nullptr);
+    EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().contains(u"\">RN 419</a>, de 2016, em seu artigo 34-A:<br /> "_s));
+    EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().endsWith(u"a partir de 1º de janeiro de 2018.<br /> "_s));
+}
+
+TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCustody)
+{
+    Atual(u"201704"_s);
+    investimentos(u"201704"_s);
+    const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &custodia) {
+        d.cbxCustodia->setCurrentText(custodia);
+        d.edtCodigoAtivo->setText(u"  LTN2020 "_s);
+        d.edtDataEmissao->setText(u"01/02/2017"_s);
+        d.edtDataVencimento->setText(u"01/01/2021"_s);
+        d.edtTipoBem->setText(u"5"_s);
+        d.edtQuantidade->setText(u"3,00"_s);
+        d.edtPrecoUnitario->setText(u"10,00"_s);
+        d.edtValorContabil->setText(u"30,00"_s);
+        d.edtCNPJEmissor->setText(u"11222333000181"_s);
+    };
+    TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
+    repetido.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(repetido, u"SELIC"_s);
+    repetido.btnOK->click();
+    EXPECT_NE(repetido.result(), KVModalResult::mrOk);
+    EXPECT_TRUE(m_ui->LastText().contains(u"Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "
+                                          "\r\nCustódia: SELIC     Código Ativo: LTN2020"_s))
+        << m_ui->LastText().toStdString();
+
+    TFrmAtivoInvestimento2016 outra{TAtivoRegistro()};
+    outra.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(outra, u"CBLC"_s);
+    outra.btnOK->click();
+    EXPECT_EQ(outra.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select codigo_ativo || '|' || id_tipo_custodia || '|' || ativo_investimentoid from ativo_investimento "
+                        "where id_tipo_custodia = 'CBLC'"_s),
+              u"LTN2020|CBLC|17042"_s);
+
+    // An unknown type of asset is an error of its own.
+    TFrmAtivoInvestimento2016 tipo{TAtivoRegistro()};
+    tipo.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(tipo, u"CETIP"_s);
+    tipo.edtTipoBem->setText(u"99"_s);
+    tipo.btnOK->click();
+    EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 99"_s));
+
+    TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.edtTipoBem->setText(u"5"_s);
+    d.edtTipoBemExit();
+    EXPECT_EQ(d.lblTipoBemDescricao->text(), u"TITULOS PUBLICOS"_s);
+    d.cbxCustodia->setCurrentText(u"OUTROS"_s);
+    EXPECT_FALSE(d.edtTipoBem->isEnabled());
+    EXPECT_TRUE(d.edtTipoBem->text().isEmpty());
+    EXPECT_TRUE(d.lblTipoBemDescricao->text().isEmpty());
+    EXPECT_TRUE(d.edtTipoOutros->isEnabled());
+    d.edtTipoOutros->setText(u"DEBENTURE"_s);
+    d.cbxCustodia->setCurrentText(u"SELIC"_s);
+    EXPECT_FALSE(d.edtTipoOutros->isEnabled());
+    EXPECT_TRUE(d.edtTipoOutros->text().isEmpty());
+    EXPECT_TRUE(d.edtTipoBem->isEnabled());
+}
+
+TEST_F(AtivoJanelas, Before2016TheTabsFollowTheYear)
+{
+    {
+        auto w = abrir<TFrmAtivoVinculadoView>(u"201104"_s, u"Ativos Vinculados"_s);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), u"Ativos Vinculados"_s);
+        ASSERT_EQ(w->pgcAtivos->count(), 1);
+        EXPECT_EQ(w->pgcAtivos->tabText(0), u"Investimentos"_s);
+        EXPECT_EQ(w->FTipoAtivo, TTipoAtivo::taInvestimento);
+        EXPECT_FALSE(w->alEditar->isEnabled());
+        // A double click on an empty grid does nothing while "Editar" is disabled.
+        Q_EMIT w->cxGridInvestimento->cellDoubleClicked(0, 0);
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+    {
+        Atual(u"201204"_s);
+        imovel(u"201204"_s);
+        investimentos(u"201204"_s);
+        auto w = Mostrar<TFrmAtivoVinculadoView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->pgcAtivos->count(), 2);
+        EXPECT_EQ(w->pgcAtivos->currentWidget(), w->tabImobiliario);
+        EXPECT_EQ(w->FTipoAtivo, TTipoAtivo::taImobiliario);
+        ASSERT_EQ(w->cxGridImobiliario->rowCount(), 1);
+        EXPECT_EQ(w->cxGridImobiliario->item(0, 7)->text(), u"Sim"_s);
+        EXPECT_EQ(w->lblTotalImobiliario->text(), u"Total Valor Contábil: 1.234,50"_s);
+        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 2);
+        EXPECT_EQ(w->lblTotalInvestimento->text(), u"Total Valor Contábil: 1.025,00"_s);
+        m_ui->QueueAnswer(KVMsg::IdNo);
+        w->alExcluir->trigger();
+        EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o Ativo Imobiliario ?\r\n\r\nRGI: 777\r\nEndereço: RUA UM"_s);
+        std::vector<TKVReportDocument> docs;
+        KVServiceRegistry::Register(EntitiesServices::ReportPreview,
+                                    [&](const TKVReportDocument &doc, const QString &) { docs.push_back(doc); });
+        w->alImprimir->trigger();
+        KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
+        ASSERT_EQ(docs.size(), 1u) << m_ui->LastText().toStdString();
+        EXPECT_EQ(docs[0].Name, u"ATIVO VINCULADO"_s);
+    }
+}
+
+TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed)
+{
+    Atual(u"201204"_s);
+    TFrmAtivoInvestimento d(AtivoGarantidorDados::NovoInvestimento());
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    // Not a self-managed operator with a maintainer: the owner stays "Próprio".
+    EXPECT_FALSE(d.cbxTipoAtivo->isEnabled());
+    EXPECT_EQ(d.cbxTipoAtivo->currentText(), u"Próprio"_s);
+    d.cbxCustodia->setCurrentText(u"SELIC"_s);
+    d.edtCodigoAtivo->setText(u"NTNB"_s);
+    d.edtPrecoUnitario->setText(u"1,00"_s);
+    d.edtValorContabil->setText(u"1,00"_s);
+    d.btnOK->click();
+    EXPECT_NE(d.result(), KVModalResult::mrOk);
+    EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 0"_s))
+        << m_ui->LastText().toStdString();
+
+    TFrmAtivoImobiliario i(AtivoGarantidorDados::NovoImobiliario(), QString());
+    i.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(i.cbxTipoAtivo->isEnabled());
+    EXPECT_EQ(i.cbxTipoAtivo->currentText(), u"Próprio"_s);
+    EXPECT_EQ(i.cbxRedePropria->currentText(), u"Não"_s);
+    i.edtTipoBem->setText(u"3001"_s);
+    i.atualizarDescricoes();
+    EXPECT_EQ(i.lblTipoBemDescricao->text(), u"Imóvel rede própria urbano"_s);
+
+    // The area shows no decimals; saving an untouched row keeps them.
+    db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, area_imovel, "
+             "data_aquisicao, rede_propria, valor_contabil, endereco, cep, id_municipio, tipo_ativo) values ('123456', "
+             "'201204', '555', 3001, 300.75, '2010-05-06', 'S', 10, 'RUA UM', '12345678', 3550308, 'Próprio')"_s});
+    const TAtivoRegistro linha = AtivoGarantidorDados::Imobiliarios().value(0);
+    TFrmAtivoImobiliario e(linha, u"555"_s);
+    e.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(e.edtArea->text(), u"301"_s);
+    e.edtNomeCartorio->setText(u"CARTORIO NOVO"_s);
+    e.btnOK->click();
+    EXPECT_EQ(e.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select area_imovel || '|' || nome_cartorio from ativo_imobiliario where id_rgi = '555'"_s),
+              u"300.75|CARTORIO NOVO"_s);
+}
+
+TEST_F(AtivoJanelas, ThePostalCodeButtonFillsTheAddressOrSaysWhy)
+{
+    Atual(u"201204"_s);
+    TPythonServer server(u"net_http_server.py"_s, {u"--user"_s, u"servico"_s, u"--password"_s, u"SenhaDoServico-17"_s});
+    ASSERT_TRUE(server.ok()) << server.errors().toStdString();
+    TKVAPIServerClient *cliente = Tdmdb2::Instance()->APIClient();
+    ASSERT_NE(cliente, nullptr);
+    cliente->SetAddress(u"http://127.0.0.1:%1"_s.arg(server.port()));
+    cliente->BasicAuthentication().Username = u"servico"_s;
+    cliente->BasicAuthentication().Password = u"SenhaDoServico-17"_s;
+
+    TFrmAtivoImobiliario d(AtivoGarantidorDados::NovoImobiliario(), QString());
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.edtLogradouro->setText(u"RUA ANTIGA"_s);
+    d.edtCEP->setText(u"99999999"_s);
+    d.btnBuscarCEPClick();
+    EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar acessar o API"_s);
+    EXPECT_EQ(m_ui->LastText(), u"O CEP não foi encontrado na base de dados"_s);
+    EXPECT_EQ(d.edtLogradouro->text(), u"RUA ANTIGA"_s);
+
+    d.edtCEP->setText(u"01310100"_s);
+    d.btnBuscarCEPClick();
+    EXPECT_EQ(d.edtLogradouro->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(d.edtMunicipio->text(), u"355030"_s);
+    EXPECT_EQ(d.edtCEP->text(), u"01310100"_s);
+
+    // No server behind the address: the call's own failure.
+    cliente->SetAddress(u"http://127.0.0.1:1"_s);
+    d.edtLogradouro->setText(u"RUA ANTIGA"_s);
+    d.btnBuscarCEPClick();
+    EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar carregar dados da nuvem"_s);
+    EXPECT_EQ(d.edtLogradouro->text(), u"RUA ANTIGA"_s);
+}
+
+} // namespace frm_ativo_garantidor_windows_test
