@@ -1,7 +1,6 @@
 #include "framework/ui/zq_tree_view.h"
 
 #include "framework/system/kv_exception.h"
-#include "framework/system/kv_system_environment.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QStyledItemDelegate>
@@ -145,5 +144,6 @@ void TZQTreeView::FillTreeview(QTreeWidget *tree)
     }
     tree->setUpdatesEnabled(true);
     tree->expandAll();
-    KVEnvironment::GCCollector();
+    // No event loop here: a key typed meanwhile would refill the tree under its caller,
+    // which then keeps the records of a tree no longer shown.
 }

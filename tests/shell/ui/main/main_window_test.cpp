@@ -25,8 +25,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSplitter>
 #include <QToolBar>
@@ -321,6 +323,43 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
     w.edtPesquisa->clear();
     EXPECT_EQ(w.NosMenuCount(), full);
     EXPECT_NE(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
+}
+
+// Pumps the event loop whenever long work asks to, as the widget interface does.
+class TPumpingUserInterface : public TKVScriptedUserInterface {
+public:
+    void ProcessMessages() override { QCoreApplication::processEvents(); }
+};
+
+TEST_F(MainWindow, AKeyTypedWhileTheTreeIsRefilledLeavesItemsOnLiveRecords)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202104");
+    TMainView &w = start();
+    ASSERT_GT(w.TreeView->topLevelItemCount(), 0);
+    w.edtPesquisa->setText(QStringLiteral("mod"));
+    const int soMod = w.NosMenuCount();
+    w.edtPesquisa->setText(QStringLiteral("m"));
+    ASSERT_NE(w.NosMenuCount(), soMod);
+    w.edtPesquisa->clear();
+
+    // A fast typist's next key is already queued when the first one refills the tree.
+    std::unique_ptr<IKVUserInterface> scripted = KVUserInterface::Install(std::make_unique<TPumpingUserInterface>());
+    const auto restore = qScopeGuard([&scripted] { KVUserInterface::Install(std::move(scripted)); });
+    QCoreApplication::postEvent(w.edtPesquisa, new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o")));
+    QCoreApplication::postEvent(w.edtPesquisa, new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
+    w.edtPesquisa->setText(QStringLiteral("m"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.edtPesquisa->text(), QStringLiteral("mod"));
+    // The records kept are those of the tree shown: the items never point at freed ones.
+    ASSERT_EQ(w.NosMenuCount(), soMod);
+    QTreeWidgetItem *item = findItem(w.TreeView, QStringLiteral("Modelo Padrão Capital em Riscos"));
+    ASSERT_NE(item, nullptr);
+    w.TreeView->setCurrentItem(item);
+    w.AbrirQuadro();
+    EXPECT_EQ(w.lblGrupo->text(), item->parent()->text(0));
+    EXPECT_TRUE(w.pnlCentral->isEnabled());
 }
 
 TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
