@@ -8,10 +8,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +122,40 @@ QLabel *CriarInformacao(QWidget *parent, const QString &nome, const QString &dic
     const QString titulo = barra < 0 ? QString() : dica.left(barra);
     const QString texto = barra < 0 ? dica : dica.mid(barra + 1);
     l->setToolTip(u"<b>"_s + titulo.toHtmlEscaped() + u"</b><br>"_s + texto);
+    return l;
+}
+
+QWidget *LinhaComInformacao(QWidget *parent, QWidget *editor, QLabel *info)
+{
+    auto *w = new QWidget(parent);
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(editor);
+    h->addWidget(info);
+    h->addStretch(1);
+    return w;
+}
+
+TLinhaTipoBem CriarLinhaTipoBem(QWidget *parent)
+{
+    TLinhaTipoBem l;
+    l.linha = new QWidget(parent);
+    auto *ht = new QHBoxLayout(l.linha);
+    ht->setContentsMargins(0, 0, 0, 0);
+    l.codigo = new QLineEdit(l.linha);
+    l.codigo->setObjectName(u"edtTipoBem"_s);
+    l.codigo->setValidator(new QIntValidator(0, 999999999, l.codigo));
+    l.codigo->setMaximumWidth(90);
+    l.codigo->setToolTip(u"F5 para pesquisar"_s);
+    l.botao = new QToolButton(l.linha);
+    l.botao->setObjectName(u"btnTipoBem"_s);
+    l.botao->setText(u"..."_s);
+    l.descricao = new QLabel(l.linha);
+    l.descricao->setObjectName(u"lblTipoBemDescricao"_s);
+    l.descricao->setMinimumWidth(260);
+    ht->addWidget(l.codigo);
+    ht->addWidget(l.botao);
+    ht->addWidget(l.descricao, 1);
     return l;
 }
 

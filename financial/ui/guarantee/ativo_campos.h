@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QToolButton;
 class QWidget;
 
 namespace AtivoCampos {
@@ -38,6 +39,19 @@ QVariant LerTexto(const QLineEdit *editor);
 
 // The information picture with a hint "Título|texto" (the text may hold <br>).
 QLabel *CriarInformacao(QWidget *parent, const QString &nome, const QString &dica);
+
+// The editor followed by its information picture, on one line.
+QWidget *LinhaComInformacao(QWidget *parent, QWidget *editor, QLabel *info);
+
+// The investment-type line: the code (F5 looks it up), the lookup button and the
+// description of the code.
+struct TLinhaTipoBem {
+    QWidget *linha = nullptr;
+    QLineEdit *codigo = nullptr;
+    QToolButton *botao = nullptr;
+    QLabel *descricao = nullptr;
+};
+TLinhaTipoBem CriarLinhaTipoBem(QWidget *parent);
 
 // A read-only grid of whole rows with these captions and the actions as its menu.
 QTableWidget *CriarGrade(QWidget *parent, const QString &nome, const QStringList &titulos);

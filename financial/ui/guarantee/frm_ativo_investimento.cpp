@@ -20,21 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QWidget *comInformacaoAtivo(QWidget *parent, QWidget *editor, QLabel *info)
-{
-    auto *w = new QWidget(parent);
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(editor);
-    h->addWidget(info);
-    h->addStretch(1);
-    return w;
-}
-
-} // namespace
-
 TFrmAtivoInvestimento::TFrmAtivoInvestimento(const TAtivoRegistro &Registro, QWidget *parent)
     : TKVfrmDialog(parent), FRegistro(Registro)
 {
@@ -51,23 +36,10 @@ TFrmAtivoInvestimento::TFrmAtivoInvestimento(const TAtivoRegistro &Registro, QWi
     edtTipoOutros = new QLineEdit(area);
     edtTipoOutros->setObjectName(u"edtTipoOutros"_s);
     edtTipoOutros->setMaxLength(20);
-    auto *linhaTipo = new QWidget(area);
-    auto *ht = new QHBoxLayout(linhaTipo);
-    ht->setContentsMargins(0, 0, 0, 0);
-    edtTipoBem = new QLineEdit(linhaTipo);
-    edtTipoBem->setObjectName(u"edtTipoBem"_s);
-    edtTipoBem->setValidator(new QIntValidator(0, 999999999, edtTipoBem));
-    edtTipoBem->setMaximumWidth(90);
-    edtTipoBem->setToolTip(u"F5 para pesquisar"_s);
-    btnTipoBem = new QToolButton(linhaTipo);
-    btnTipoBem->setObjectName(u"btnTipoBem"_s);
-    btnTipoBem->setText(u"..."_s);
-    lblTipoBemDescricao = new QLabel(linhaTipo);
-    lblTipoBemDescricao->setObjectName(u"lblTipoBemDescricao"_s);
-    lblTipoBemDescricao->setMinimumWidth(260);
-    ht->addWidget(edtTipoBem);
-    ht->addWidget(btnTipoBem);
-    ht->addWidget(lblTipoBemDescricao, 1);
+    const AtivoCampos::TLinhaTipoBem linhaTipo = AtivoCampos::CriarLinhaTipoBem(area);
+    edtTipoBem = linhaTipo.codigo;
+    btnTipoBem = linhaTipo.botao;
+    lblTipoBemDescricao = linhaTipo.descricao;
     edtQuantidade = AtivoCampos::CriarValor(area, u"edtQuantidade"_s, u"###,###,##0.00"_s);
     edtPrecoUnitario = AtivoCampos::CriarValor(area, u"edtPrecoUnitario"_s, u"###,###,###,###0.00"_s);
     edtValorContabil = AtivoCampos::CriarValor(area, u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
@@ -75,19 +47,19 @@ TFrmAtivoInvestimento::TFrmAtivoInvestimento(const TAtivoRegistro &Registro, QWi
 
     form->addRow(u"Custódia:"_s, cbxCustodia);
     form->addRow(u"Código Ativo:"_s,
-                 comInformacaoAtivo(area, edtCodigoAtivo,
+                 AtivoCampos::LinhaComInformacao(area, edtCodigoAtivo,
                                     AtivoCampos::CriarInformacao(area, u"imgCodigoAtivo"_s,
                                                                  u"Código Ativo|Obtenha este código junto a instituição<br>"
                                                                  "detentora do investimento."_s)));
     form->addRow(u"Data Emissão:"_s, edtDataEmissao);
     form->addRow(u"Data Vencimento:"_s,
-                 comInformacaoAtivo(area, edtDataVencimento,
+                 AtivoCampos::LinhaComInformacao(area, edtDataVencimento,
                                     AtivoCampos::CriarInformacao(area, u"imgDataVencimento"_s,
                                                                  u"Data de Vencimento|Todo o título deve ter uma data de "
                                                                  "Vencimento.<br>Caso não saiba, informe uma data distante, "
                                                                  "ex. 31/12/2099"_s)));
     form->addRow(u"Tipo Outros:"_s, edtTipoOutros);
-    form->addRow(u"Tipo do Bem:"_s, linhaTipo);
+    form->addRow(u"Tipo do Bem:"_s, linhaTipo.linha);
     form->addRow(u"Quantidade:"_s, edtQuantidade);
     form->addRow(u"Preço Unitário:"_s, edtPrecoUnitario);
     form->addRow(u"Valor Contábil:"_s, edtValorContabil);

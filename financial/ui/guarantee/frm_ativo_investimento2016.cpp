@@ -22,17 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *linhaComInformacao(QWidget *parent, QWidget *editor, QLabel *info)
-{
-    auto *w = new QWidget(parent);
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(editor);
-    h->addWidget(info);
-    h->addStretch(1);
-    return w;
-}
-
 const QString kXml = u"Este campo não será gerado no XML."_s;
 const QString kControle = u"Ele serve apenas para controle interno do software."_s;
 
@@ -54,23 +43,10 @@ TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Regis
     edtTipoOutros = new QLineEdit(area);
     edtTipoOutros->setObjectName(u"edtTipoOutros"_s);
     edtTipoOutros->setMaxLength(20);
-    auto *linhaTipo = new QWidget(area);
-    auto *ht = new QHBoxLayout(linhaTipo);
-    ht->setContentsMargins(0, 0, 0, 0);
-    edtTipoBem = new QLineEdit(linhaTipo);
-    edtTipoBem->setObjectName(u"edtTipoBem"_s);
-    edtTipoBem->setValidator(new QIntValidator(0, 999999999, edtTipoBem));
-    edtTipoBem->setMaximumWidth(90);
-    edtTipoBem->setToolTip(u"F5 para pesquisar"_s);
-    btnTipoBem = new QToolButton(linhaTipo);
-    btnTipoBem->setObjectName(u"btnTipoBem"_s);
-    btnTipoBem->setText(u"..."_s);
-    lblTipoBemDescricao = new QLabel(linhaTipo);
-    lblTipoBemDescricao->setObjectName(u"lblTipoBemDescricao"_s);
-    lblTipoBemDescricao->setMinimumWidth(260);
-    ht->addWidget(edtTipoBem);
-    ht->addWidget(btnTipoBem);
-    ht->addWidget(lblTipoBemDescricao, 1);
+    const AtivoCampos::TLinhaTipoBem linhaTipo = AtivoCampos::CriarLinhaTipoBem(area);
+    edtTipoBem = linhaTipo.codigo;
+    btnTipoBem = linhaTipo.botao;
+    lblTipoBemDescricao = linhaTipo.descricao;
     edtQuantidade = AtivoCampos::CriarValor(area, u"edtQuantidade"_s, u"###,###,##0.00"_s);
     edtPrecoUnitario = AtivoCampos::CriarValor(area, u"edtPrecoUnitario"_s, u"###,###,###,###0.00"_s);
     edtValorContabil = AtivoCampos::CriarValor(area, u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
@@ -85,26 +61,26 @@ TFrmAtivoInvestimento2016::TFrmAtivoInvestimento2016(const TAtivoRegistro &Regis
 
     form->addRow(u"Custódia:"_s, cbxCustodia);
     form->addRow(u"Código Ativo:"_s,
-                 linhaComInformacao(area, edtCodigoAtivo,
+                 AtivoCampos::LinhaComInformacao(area, edtCodigoAtivo,
                                     AtivoCampos::CriarInformacao(area, u"imgCodigoAtivo"_s,
                                                                  u"Código Ativo|Obtenha este código junto a instituição<br>"
                                                                  "detentora do investimento."_s)));
     form->addRow(u"Data Emissão:"_s, edtDataEmissao);
     form->addRow(u"Data Vencimento:"_s,
-                 linhaComInformacao(area, edtDataVencimento,
+                 AtivoCampos::LinhaComInformacao(area, edtDataVencimento,
                                     AtivoCampos::CriarInformacao(area, u"imgDataVencimento"_s,
                                                                  u"Data de Vencimento|Todo o título deve ter uma data de "
                                                                  "Vencimento.<br>Caso não saiba, informe uma data distante, "
                                                                  "ex. 31/12/2099."_s)));
     form->addRow(u"Tipo Outros:"_s, edtTipoOutros);
-    form->addRow(u"Tipo do Bem:"_s, linhaTipo);
+    form->addRow(u"Tipo do Bem:"_s, linhaTipo.linha);
     form->addRow(u"Quantidade:"_s, edtQuantidade);
     form->addRow(u"Preço Unitário:"_s, edtPrecoUnitario);
     form->addRow(u"Valor Contábil:"_s, edtValorContabil);
-    form->addRow(u"Nome Emissor:"_s, linhaComInformacao(area, edtEmissor,
+    form->addRow(u"Nome Emissor:"_s, AtivoCampos::LinhaComInformacao(area, edtEmissor,
                                                         AtivoCampos::CriarInformacao(area, u"imgEmissor"_s,
                                                                                      u"Emissor|"_s + kXml + u"<br>"_s + kControle)));
-    form->addRow(u"Vinculado:"_s, linhaComInformacao(area, cbxVinculado,
+    form->addRow(u"Vinculado:"_s, AtivoCampos::LinhaComInformacao(area, cbxVinculado,
                                                      AtivoCampos::CriarInformacao(area, u"imgVinculado"_s,
                                                                                   u"Vinculado|"_s + kXml + u"<br>"_s + kControle)));
     form->addRow(u"CNPJ Emissor:"_s, edtCNPJEmissor);
