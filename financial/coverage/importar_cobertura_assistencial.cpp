@@ -17,16 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool soDigitosCobertura(const QString &texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // The amount of a field in cents: a text that is no number (for instance with a
 // thousands separator) counts as 0.
 qint64 centavosCobertura(const QString &campo)
@@ -78,7 +68,7 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
         return;
     }
     const QString conta = campos.at(0).trimmed();
-    if (!soDigitosCobertura(conta)) {
+    if (!KVString::IsNumeric(conta)) {
         rejeitar(numero, linha, u"A Conta possui caracterer inválido : "_s + conta);
         return;
     }

@@ -9,6 +9,7 @@
 #include "framework/files/kv_text_file.h"
 #include "framework/files/zq_importa_erro.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
 #include "framework/validation/kv_valid.h"
 
 #include <QHash>
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int kCrcCampos = 10;
 const QString kCrcSemCadastro = u" - Cadastrar em OPS e Não OPS"_s;
-
-bool crcSoDigitos(const QString &texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -72,7 +63,7 @@ bool TImportaCreditosDebitosCRC::LerValor(const QString &Campo, TKVCurrency &Val
 QString TImportaCreditosDebitosCRC::NormalizarRegistro(const QString &Campo)
 {
     QString registro = Campo.trimmed().left(6);
-    if (crcSoDigitos(registro) && registro.size() < 6)
+    if (KVString::IsNumeric(registro) && registro.size() < 6)
         registro = registro.rightJustified(6, u'0');
     return registro;
 }
