@@ -40,3 +40,16 @@ void TPlanoContaPeriodoDAL::InserirNovo(const QString &PlanoContaID, const QStri
     q->SetParam(u"pPeriodo"_s, Periodo);
     q->ExecSQL(u"incluir o ano "_s + Periodo + u" do plano de contas "_s + PlanoContaID);
 }
+
+bool TPlanoContaPeriodoDAL::AlemDaVersao(const QString &Periodo)
+{
+    bool ok = false;
+    const int ano = Periodo.left(4).toInt(&ok);
+    return ok && ano > UltimoAnoDaVersao;
+}
+
+QString TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
+{
+    return u"Esta versão do programa traz os anos até %1; para um ano posterior é necessário atualizar o programa."_s.arg(
+        UltimoAnoDaVersao);
+}

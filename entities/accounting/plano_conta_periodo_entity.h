@@ -15,4 +15,11 @@ public:
     QString GetPlanoContaDescricao(const QString &Trimestre);
     // Adds a year of a chart with the next row id. A refused insert raises.
     void InserirNovo(const QString &PlanoContaID, const QString &Periodo);
+
+    // The last year whose chart and filing this version of the program carries.
+    static constexpr int UltimoAnoDaVersao = 2026;
+    // True when the period's year (its first four characters) comes after it.
+    static bool AlemDaVersao(const QString &Periodo);
+    // The sentence that follows a refusal of such a year.
+    static QString MensagemAtualizarPrograma();
 };

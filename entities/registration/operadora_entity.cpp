@@ -380,7 +380,10 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
             FAlerts.AddError(KVValid::GetErrors());
         if (TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(idTrimestre).isEmpty())
             FAlerts.AddError(u"Não existe Plano de Contas definido para o trimestre "_s + idTrimestre +
-                             u". Este trimestre não pode ser criado."_s);
+                             u". Este trimestre não pode ser criado."_s +
+                             (TPlanoContaPeriodoDAL::AlemDaVersao(idTrimestre)
+                                  ? u" "_s + TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
+                                  : QString()));
         if (TOperadoraDAL().ExisteOperadoraCompetencia(idOperadora, idTrimestre))
             FAlerts.AddError(u"A Operadora e o Trimestre Informado já Existem !"_s);
     } else {

@@ -1,5 +1,6 @@
 #include "monthly/period/competencia_mensal_edicao.h"
 
+#include "entities/accounting/plano_conta_periodo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/validation/kv_valid.h"
 #include "monthly/period/competencia_mensal_dao.h"
@@ -50,8 +51,14 @@ void validarCompetenciaNova(const TCompetenciaMensalEntity &e, TKVAlertList &ale
     if (numero < 1 || numero > 12)
         alertas.AddError(u"O mês "_s + (competenciaSoDigitos(mes) ? QString::number(numero) : mes) +
                          u" da competência é inválido. Informe um mês entre 01 e 12."_s);
-    if (competencia.mid(0, 4) != u"2024"_s)
-        alertas.AddError(u"O ano da competência deve ser 2024."_s);
+    const QString ano = competencia.mid(0, 4);
+    const QString primeiroAno = TCompetenciaMensalDAO::PrimeiraCompetencia().left(4);
+    const QString ultimoAno = QString::number(TPlanoContaPeriodoDAL::UltimoAnoDaVersao);
+    if (ano < primeiroAno || ano > ultimoAno || !competenciaSoDigitos(ano))
+        alertas.AddError(u"O ano da competência deve ser de "_s + primeiroAno + u" a "_s + ultimoAno + u"."_s +
+                         (TPlanoContaPeriodoDAL::AlemDaVersao(ano)
+                              ? u" "_s + TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
+                              : QString()));
     if (!registro.isEmpty() && TCompetenciaMensalDAO().Exists(registro, competencia))
         alertas.AddError(u"O Registro ANS "_s + registro + u" e a Competência "_s + competencia +
                          u" informados, já existem !"_s);

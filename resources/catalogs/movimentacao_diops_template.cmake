@@ -1,7 +1,7 @@
 # Writes the template's list of table MOVIMENTACAODIOPS from the one code list
 # (movimentacao_diops.txt, "code;IDENTIFICADOR;description" per line), one row per
 # layout year and code the template carries:
-#   2016: codes 0 to 79; 2017: 33 to 60, 65 to 81; 2018 to 2024: 33 to 60, 65 to 83.
+#   2016: codes 0 to 79; 2017: 33 to 60, 65 to 81; 2018 to 2026: 33 to 60, 65 to 83.
 #   cmake -DIN=movimentacao_diops.txt -DOUT=dir/movimentacaodiops.csv -P movimentacao_diops_template.cmake
 file(READ "${IN}" content ENCODING UTF-8)
 string(ASCII 1 sep)
@@ -25,7 +25,7 @@ function(in_year year code out)
 endfunction()
 
 set(csv "ANO;CODIGO;IDENTIFICADOR;DESCRICAO\n")
-foreach(year RANGE 2016 2024)
+foreach(year RANGE 2016 2026)
   foreach(line IN LISTS lines)
     string(FIND "${line}" "${sep}" pos)
     string(SUBSTRING "${line}" 0 ${pos} code)

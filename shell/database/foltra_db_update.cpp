@@ -9,6 +9,7 @@
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update_steps.h"
 #include "shell/database/foltra_reference_lists.h"
+#include "shell/database/shell_database_services.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -74,6 +75,23 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
             repeated);
     q.finish();
     step.ScriptOnce(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3")));
+}
+
+// 4.7.6.4: the years 2025 and 2026 under the chart in force RN472, each with the
+// movement catalogue of its year. A year that already has its chart or its codes keeps
+// them, so the step may run again (a database made from the template carries both years).
+void addYears2025And2026(TFOLTRADBUpdateContext &step)
+{
+    for (const char *year : {"2025", "2026"}) {
+        const QString ano = QString::fromLatin1(year);
+        const QVariant chart =
+            step.Value(QStringLiteral("SELECT FIRST 1 PlanoContaID FROM PlanoContaPeriodo WHERE Periodo = ?"), {ano});
+        if (chart.isNull())
+            step.Call(ShellDatabaseServices::InserirNovoPlanoContaPeriodo, QStringLiteral("RN472"), ano);
+        const QVariant codes = step.Value(QStringLiteral("SELECT COUNT(*) FROM MovimentacaoDIOPS WHERE Ano = ?"), {ano});
+        if (codes.toInt() == 0)
+            step.Call(ShellDatabaseServices::IncluirDadosParaAnoMovimentacaoDIOPS, ano);
+    }
 }
 
 // True when the catalogue query (names bound as parameters) returns a row.
@@ -164,7 +182,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0", "4.7.2.0", "4.7.3.0",
     "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
-    "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3",
+    "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3", "4.7.6.4",
     };
     const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
@@ -181,6 +199,9 @@ QList<TFOLTRADBUpdateStep> productSteps()
             s.rerunAtItsVersion = true;
         } else if (s.version == u"4.7.6.3") {
             s.actions = keyInstitutionRegister;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.4") {
+            s.actions = addYears2025And2026;
             s.rerunAtItsVersion = true;
         }
     }

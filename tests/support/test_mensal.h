@@ -46,11 +46,10 @@ inline void CriarTabelasMensais(const TestDatabase &db)
     }
 }
 
-// The chart into RN472 (in force 2022 to 2024) and in force in 2025 as well.
+// The chart into RN472 (in force from 2022 to 2026 in the template).
 inline void CarregarPlanoMensal()
 {
     balancete::carregarPlano(u"RN472"_s, balancete::plano(ContasPlano()));
-    TPlanoContaPeriodoDAL().InserirNovo(u"RN472"_s, u"2025"_s);
 }
 
 inline void SetCompetenciaAtual(const QString &id)

@@ -52,18 +52,18 @@ std::vector<int> codesOf(const std::vector<YearRow> &rows)
 } // namespace
 
 // The template carries 2016 with codes 0 to 79, 2017 with 33-60, 65-81 and the
-// later years also with 82 and 83: 454 rows, keys 1 to 454 in year and code order.
+// later years to 2026 also with 82 and 83: 548 rows, keys 1 to 548 in year and code order.
 TEST(MovimentacaoDIOPS, TemplateRowsPerYear)
 {
     TestDatabase db{TDatabaseContent::Template};
-    EXPECT_EQ(db.count(u"select count(*) from MovimentacaoDIOPS"_s), 454);
-    EXPECT_EQ(db.count(u"select max(MovimentacaoDIOPSID) from MovimentacaoDIOPS"_s), 454);
+    EXPECT_EQ(db.count(u"select count(*) from MovimentacaoDIOPS"_s), 548);
+    EXPECT_EQ(db.count(u"select max(MovimentacaoDIOPSID) from MovimentacaoDIOPS"_s), 548);
     EXPECT_EQ(codesOf(rowsOf(u"2016"_s)), codes({{0, 79}}));
     EXPECT_EQ(codesOf(rowsOf(u"2017"_s)), codes({{33, 60}, {65, 81}}));
-    for (int y = 2018; y <= 2024; ++y)
+    for (int y = 2018; y <= 2026; ++y)
         EXPECT_EQ(codesOf(rowsOf(QString::number(y))), codes({{33, 60}, {65, 83}})) << y;
     EXPECT_TRUE(rowsOf(u"2015"_s).empty());
-    EXPECT_TRUE(rowsOf(u"2025"_s).empty());
+    EXPECT_TRUE(rowsOf(u"2027"_s).empty());
     auto first = rowsOf(u"2016"_s);
     EXPECT_EQ(first[0].identificador, u"SI_MES"_s);
     EXPECT_EQ(first[0].descricao, u"Saldo inicial do mês"_s);

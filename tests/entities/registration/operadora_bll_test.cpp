@@ -65,6 +65,11 @@ TEST(OperadoraBLL, ValidationMessages)
          {u"O CNPJ 00.000.000/0000-00 é inválido."_s}},
         {"trimestre sem plano", true, [](TOperadoraModel &m) { set(m, u"id_trimestre", u"199901"_s); },
          {semPlano199901}},
+        {"trimestre 2025/04", true, [](TOperadoraModel &m) { set(m, u"id_trimestre", u"202504"_s); }, {}},
+        {"trimestre 2026/03", true, [](TOperadoraModel &m) { set(m, u"id_trimestre", u"2026/03"_s); }, {}},
+        {"trimestre 2027/01 alem da versao", true, [](TOperadoraModel &m) { set(m, u"id_trimestre", u"202701"_s); },
+         {u"Não existe Plano de Contas definido para o trimestre 202701. Este trimestre não pode ser criado. Esta "
+          u"versão do programa traz os anos até 2026; para um ano posterior é necessário atualizar o programa."_s}},
         {"trimestre em branco", true, [](TOperadoraModel &m) { set(m, u"id_trimestre", QString()); },
          {u"O Trimestre não foi informado."_s,
           u"Não existe Plano de Contas definido para o trimestre . Este trimestre não pode ser criado."_s}},

@@ -31,14 +31,18 @@ protected:
 TEST_F(EdicaoCompetencia, MonthRulesGiveTheirMessages)
 {
     const QString maior = u"A Competência para o DIOPS Mensal deve ser maior ou igual a 2024/01."_s;
-    const QString ano = u"O ano da competência deve ser 2024."_s;
+    const QString ano = u"O ano da competência deve ser de 2024 a 2026."_s;
+    const QString atualizar =
+        u" Esta versão do programa traz os anos até 2026; para um ano posterior é necessário atualizar o programa."_s;
     const struct {
         const char *competencia;
         QStringList esperado;
     } casos[] = {
         {"202401", {}},
         {"202412", {}},
-        {"202501", {ano}},
+        {"202501", {}},
+        {"202612", {}},
+        {"202701", {ano + atualizar}},
         {"202312", {maior, ano}},
         {"202413", {u"O mês 13 da competência é inválido. Informe um mês entre 01 e 12."_s}},
         // Below 202401 as text too.

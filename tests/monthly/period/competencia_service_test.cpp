@@ -124,9 +124,9 @@ TEST_F(CompetenciaService, AFailedReplacementKeepsTheOldPeriod)
 
 TEST_F(CompetenciaService, AYearWithoutAChartGivesAnEmptyTrialBalance)
 {
-    criar(QStringLiteral("202601"), true);
-    EXPECT_TRUE(Linhas(QStringLiteral("123456202601")).isEmpty());
-    EXPECT_EQ(Fluxo(QStringLiteral("123456202601")).size(), linhasFluxo2016());
+    criar(QStringLiteral("202701"), true);
+    EXPECT_TRUE(Linhas(QStringLiteral("123456202701")).isEmpty());
+    EXPECT_EQ(Fluxo(QStringLiteral("123456202701")).size(), linhasFluxo2016());
 }
 
 TEST_F(CompetenciaService, DeletingAPeriodTakesItsRowsWithIt)

@@ -246,9 +246,9 @@ TEST_F(OlderStepsTest, DatabaseOfVersion4650ReachesTheSchemaOfANewDatabase)
 
     EXPECT_EQ(rows(QStringLiteral("SELECT ID_TRIMESTRE FROM OPERADORA ORDER BY 1")), QStringLiteral("201804 201901"));
     EXPECT_EQ(rows(QStringLiteral("SELECT PLANOCONTAID, PERIODO FROM PLANOCONTAPERIODO WHERE PERIODO >= '2020' ORDER BY 2")),
-              QStringLiteral("RN435|2020 RN435|2021 RN472|2022 RN472|2023 RN472|2024"));
+              QStringLiteral("RN435|2020 RN435|2021 RN472|2022 RN472|2023 RN472|2024 RN472|2025 RN472|2026"));
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT ANO FROM MOVIMENTACAODIOPS WHERE ANO >= '2020' ORDER BY 1")),
-              QStringLiteral("2020 2021 2022 2023 2024"));
+              QStringLiteral("2020 2021 2022 2023 2024 2025 2026"));
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CREDITOS_DEBITOS_CRC_TPL")),
               fresh.scalar(QStringLiteral("SELECT COUNT(*) FROM CREDITOS_DEBITOS_CRC_TPL")));
     // RN-472 and the market-risk list are not carried: one notice names both.

@@ -242,6 +242,8 @@ TEST_F(RoadTrimestral, FromANewQuarterToAStoredReceipt)
         bool esquema;
     } casos[] = {
         {"202304", XMLFinanceiro2023, "/diops/financeiro/v2024/service", true},
+        {"202504", XMLFinanceiro2023, "/diops/financeiro/v2024/service", true},
+        {"202603", XMLFinanceiro2023, "/diops/financeiro/v2024/service", true},
         {"201504", XMLFinanceiroAte2015, "/srvDiopsFinanceiro", false},
     };
     for (const auto &c : casos) {

@@ -54,13 +54,13 @@ TEST_F(CompetenciaMensalDialogs, InvalidFieldsGiveTheAlertWindowAndStoreNothing)
 {
     TCompetenciaMensalEditView d;
     d.show();
-    preencher(d, u"202501"_s);
+    preencher(d, u"202701"_s);
     d.btnOK->click();
     EXPECT_EQ(d.result(), 0);
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History().back().kind, u"alert"_s);
-    EXPECT_TRUE(door.ui().History().back().text.contains(u"O ano da competência deve ser 2024."_s));
+    EXPECT_TRUE(door.ui().History().back().text.contains(u"O ano da competência deve ser de 2024 a 2026. Esta versão do programa traz os anos até 2026"_s));
     EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 0);
 }
 
