@@ -130,6 +130,38 @@ QString TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(const QString &nomeRe
     return planoNaoInstalado(nomeRecurso, descricaoPlano) + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
 }
 
+bool TPlanoContaEstruturaDAL::TemContas(const QString &planoContaID)
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        QStringLiteral("select first 1 ID_Conta from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"));
+    q->SetParam(QStringLiteral("pPlanoContaID"), planoContaID);
+    q->Open(QStringLiteral("ler as contas do plano de contas"));
+    return !q->Eof();
+}
+
+QString TPlanoContaEstruturaDAL::InstalarSeVazio(const QString &planoContaID, IObserver *observer)
+{
+    const QString id = KVString::Trim(planoContaID);
+    if (id.isEmpty() || TemContas(id))
+        return QString();
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select Descricao from PlanoConta where PlanoContaID = :pPlanoContaID"));
+    q->SetParam(QStringLiteral("pPlanoContaID"), id);
+    q->Open(QStringLiteral("ler a descrição do plano de contas"));
+    const QString lida = q->Eof() ? QString() : KVString::Trim(q->FieldValue(0).toString());
+    q.reset();
+    const QString descricao = lida.isEmpty() ? id : lida;
+    const QString recurso = QStringLiteral("PLANO_") + id;
+    const bool noPrograma = QFile::exists(QStringLiteral(":/planos/") + recurso);
+    if (!noPrograma && KVReferenceFolder::FindFile(ArquivoPlano(recurso)).isEmpty())
+        return MensagemPlanoNaoInstalado(recurso, descricao);
+    try {
+        CriarNovo(id, recurso, descricao, observer);
+    } catch (const EKVError &e) {
+        return e.message() + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
+    }
+    return TemContas(id) ? QString() : MensagemPlanoNaoInstalado(recurso, descricao);
+}
+
 void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QString &nomeRecurso,
                                         const QString &descricaoPlano, IObserver *observer)
 {

@@ -32,6 +32,15 @@ public:
     void CriarNovo(const QString &planoContaID, const QByteArray &conteudo, const QString &origem,
                    const QString &descricaoPlano, IObserver *observer = nullptr);
 
+    // True when the chart has at least one account in this database.
+    bool TemContas(const QString &planoContaID);
+    // A chart without accounts is read from its file in the reference folder (or the
+    // build's resource), so that a file put there is used when next needed. Empty when
+    // the chart has its accounts now; otherwise the one warning to show: the chart is
+    // not installed (MensagemPlanoNaoInstalado) or its file was refused, and why. Never
+    // raises for a missing or damaged file. An empty planoContaID gives an empty text.
+    QString InstalarSeVazio(const QString &planoContaID, IObserver *observer = nullptr);
+
     // "Criando Plano de Contas " + the description with its first "472" shown as "528".
     static QString TituloProgresso(const QString &descricaoPlano);
     // The file of the reference folder that holds the chart nomeRecurso ("PLANO_RN472.txt").

@@ -1,6 +1,9 @@
 #include "monthly/balance/balancete_mensal_service.h"
 
+#include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
 #include "monthly/balance/excluir_conta_sem_movimento_service.h"
 #include "monthly/balance/recalcular_saldo_mensal_service.h"
 #include "monthly/balance/restaura_conta_excluida_mensal_service.h"
@@ -16,6 +19,14 @@ QString TBalanceteMensalService::PlanoContaDoPeriodo(const QString &CompetenciaM
 void TBalanceteMensalService::CriarBalancetePadrao()
 {
     const QString plano = PlanoContaDoPeriodo(m_id);
+    // A chart without accounts is read from the reference folder first; without its
+    // file the month gets an empty trial balance, and the user is told once.
+    const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(plano);
+    if (!semPlano.isEmpty())
+        KVWindows::MessageBox(u"O balancete padrão da competência "_s +
+                                  TCompetenciaMensalIDVO(m_id).GetCompetencia().GetMaskedValue() +
+                                  u" foi criado sem contas. "_s + semPlano,
+                              u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
     TKVTransaction tx;
     m_dao.Delete(m_id);
     TKVQueryPtr q = TBalanceteMensalDAO::Consulta(

@@ -1,5 +1,6 @@
 #include "periods/balance/cria_balancete_padrao.h"
 
+#include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/registration/operadora_entity.h"
@@ -9,6 +10,8 @@
 #include "framework/period/competencia.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
 #include "periods/balance/balancete_entity.h"
 
 #include <QList>
@@ -87,6 +90,14 @@ QString TCriaBalancetePadrao::ObterMsgCopiarSaldoAnterior() const
 
 bool TCriaBalancetePadrao::Criar()
 {
+    // A chart without accounts is read from the reference folder first; without its
+    // file the quarter gets an empty trial balance, and the user is told once.
+    const QString semPlano =
+        TPlanoContaEstruturaDAL().InstalarSeVazio(TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(Trimestre));
+    if (!semPlano.isEmpty())
+        KVWindows::MessageBox(u"O balancete padrão do trimestre "_s + TCompetenciaTrimestral::IncluirBarra(Trimestre) +
+                                  u" foi criado sem contas. "_s + semPlano,
+                              u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
     VariaveisDoBalancete variaveis;
     try {
         TKVTransaction tx;

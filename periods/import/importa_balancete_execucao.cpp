@@ -3,6 +3,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_environment.h"
+#include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,8 @@ TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const 
         return R::Cancelada;
     if (doArquivo && parar(false))
         return R::ParouEmAlertas;
+    if (!motor.AvisoPlano().isEmpty())
+        KVWindows::MessageBox(motor.AvisoPlano(), u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
     if (!motor.Passo2())
         return R::Cancelada;
     if (motor.AlertList().Count() > 0) {

@@ -1,6 +1,7 @@
 #include "periods/import/zq_importa_balancete.h"
 
 #include "entities/accounting/balancete_tmp_entity.h"
+#include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
@@ -89,6 +90,7 @@ QString TZQImportaBalancete::TextoAlertaLivreUtilizacao()
 void TZQImportaBalancete::carregarPlano()
 {
     m_planoContaID = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(m_competencia);
+    const QString naoInstalado = TPlanoContaEstruturaDAL().InstalarSeVazio(m_planoContaID);
     TKVQueryPtr q = KVData::CreateQuery(
         u"select ID_Conta, Descricao, Sinal from PlanoContaEstrutura where PlanoContaID = :pPlanoContaID"_s);
     q->SetParam(u"pPlanoContaID"_s, m_planoContaID);
@@ -101,6 +103,11 @@ void TZQImportaBalancete::carregarPlano()
         m_contasPlano.append(conta);
     }
     m_contasPlano.sort();
+    m_semPlano = !m_planoContaID.isEmpty() && m_plano.isEmpty();
+    if (m_semPlano)
+        m_avisoPlano = u"As contas do balancete não puderam ser conferidas com o Plano de Contas Padrão da ANS; as "
+                       "demais conferências foram feitas. "_s +
+                       (naoInstalado.isEmpty() ? u"O plano de contas não tem contas."_s : naoInstalado);
 }
 
 QString TZQImportaBalancete::descricaoPadrao(const QString &conta) const
@@ -353,7 +360,8 @@ bool TZQImportaBalancete::Passo1()
                                      u"\" tem mais de 20 dígitos."_s + nl());
             continue;
         }
-        if (ZerosDireita && conta.endsWith(QLatin1Char('0'))) {
+        // Without the chart nothing says which zeros are padding: the account stays as written.
+        if (ZerosDireita && !m_semPlano && conta.endsWith(QLatin1Char('0'))) {
             for (qsizetype n = conta.size(); n >= 1; --n) {
                 const QString prefixo = conta.left(n);
                 if (!prefixo.endsWith(QLatin1Char('0')) || noPlano(prefixo)) {
@@ -437,7 +445,7 @@ void TZQImportaBalancete::passo2Atual(std::vector<TLinhaTMP> &linhas)
         const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
         if (c.size() > 13)
             marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos."_s);
-        else if (c.size() <= 6 && !noPlano(c))
+        else if (c.size() <= 6 && foraDoPlano(c))
             marcarErro(l, naoExiste);
         else if (c.size() == 7)
             marcarErro(l, naoExiste);
@@ -472,7 +480,7 @@ void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
             marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos"_s);
             continue;
         }
-        if (c.size() <= 8 && !noPlano(c)) {
+        if (c.size() <= 8 && foraDoPlano(c)) {
             marcarErro(l, naoExiste);
             continue;
         }
@@ -486,7 +494,7 @@ void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
             marcarErro(l, livre);
             continue;
         }
-        if (conta4615 && in24a46 && !noPlano(comDigito(c, 8, QLatin1Char('0'))))
+        if (conta4615 && in24a46 && foraDoPlano(comDigito(c, 8, QLatin1Char('0'))))
             marcarErro(l, naoExiste);
     }
     SubjectInfo().Position = static_cast<int>(linhas.size());
@@ -628,7 +636,7 @@ bool TZQImportaBalancete::passo3Atual(std::vector<TLinhaTMP> &linhas)
                 marcarErro(l, u"O 7o dígito não deve ser alterado para não Cooperativas. Modalidade no cadastro da operadora: "_s + mod);
         }
         if (n == 8 || n == 9) {
-            if (!noPlano(c)) {
+            if (foraDoPlano(c)) {
                 valida = false;
                 const bool grupoCoop = g == QLatin1Char('3') || g == QLatin1Char('4') || g == QLatin1Char('6') ||
                                        (g == QLatin1Char('7') && NaoValidar7oDig);
@@ -704,7 +712,7 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
         const bool produto9 = produtos.contains(c.left(3));
         const bool conta4615 = c.startsWith(u"46151900"_s);
         bool valida = true;
-        if (n == 9 && !noPlano(c) && !((g == QLatin1Char('3') || g == QLatin1Char('4')) && noPlano(c.left(8) + u"0"_s)))
+        if (n == 9 && foraDoPlano(c) && !((g == QLatin1Char('3') || g == QLatin1Char('4')) && noPlano(c.left(8) + u"0"_s)))
             valida = false;
         if (!valida)
             marcarErro(l, u"A conta não existe no Plano de Contas Padrão da ANS"_s);

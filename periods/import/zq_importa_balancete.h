@@ -61,6 +61,12 @@ public:
     bool Passo5();
     bool CarregarBalanceteTMPComBalancete();
 
+    // While the chart in force of the period has no accounts (its file is not in the
+    // reference folder), the checks against the chart are passed over and this is the
+    // one warning that says so; empty when the chart is installed.
+    QString AvisoPlano() const { return m_avisoPlano; }
+    bool SemPlano() const { return m_semPlano; }
+
     QString Competencia() const { return m_competencia; }
     QString OperadoraID() const { return m_operadoraID; }
     TNormativaBalancete Normativa() const { return m_normativa; }
@@ -88,6 +94,8 @@ private:
 
     void carregarPlano();
     bool noPlano(const QString &conta) const { return m_plano.contains(conta); }
+    // An account the chart would refuse; never while the chart is not installed.
+    bool foraDoPlano(const QString &conta) const { return !m_semPlano && !m_plano.contains(conta); }
     QString descricaoPadrao(const QString &conta) const;
     QStringList lerArquivo();
     QString id() const { return m_operadoraID + m_competencia; }
@@ -128,6 +136,8 @@ private:
     QString m_operadoraID;
     TNormativaBalancete m_normativa = TNormativaBalancete::nbIndefinido;
     QString m_planoContaID;
+    QString m_avisoPlano;
+    bool m_semPlano = false;
     QHash<QString, TContaPlano> m_plano;
     QStringList m_contasPlano; // ordered
     QStringList m_prefixosProduto;

@@ -2,6 +2,7 @@
 // against the previous quarter.
 #include "validation/financial/valida_financeiro.h"
 
+#include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
@@ -117,6 +118,16 @@ void TValidaFinanceiro::ValidarIN09xIN24()
 
 void TValidaFinanceiro::ValidarSinaisPlanoContas()
 {
+    // Without the chart's accounts no sign can be checked: one warning says so.
+    const QString semPlano =
+        TPlanoContaEstruturaDAL().InstalarSeVazio(TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FIDTrimestre));
+    if (!semPlano.isEmpty()) {
+        AdicionarErro(kAvisoBalancete, kBalancete,
+                      QStringLiteral("Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da "
+                                     "ANS. ") +
+                          semPlano);
+        return;
+    }
     const QHash<QString, TContaDoPlanoValidado> plano = lerPlanoDoTrimestre(FIDTrimestre);
     const auto observacao = [](const QString &conta) {
         return conta.startsWith(QLatin1String("25")) ? kQuebraBalancete + kObservacaoPatrimonio : QString();
