@@ -16,3 +16,11 @@ QString TTB_CargoDAL::MensagemCargoInvalido()
     return IsEmpty() ? FOLTRAReferenceLists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO"))
                      : QStringLiteral("O código do Cargo é inválido.");
 }
+
+QString TTB_CargoDAL::AvisoCargoSemLista(int cargoID)
+{
+    if (cargoID <= 0 || !IsEmpty())
+        return QString();
+    return FOLTRAReferenceLists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO")) +
+           QStringLiteral(" O código de Cargo %1 foi aceito sem descrição.").arg(cargoID);
+}

@@ -9,6 +9,10 @@ public:
     // The error of a code TB_Cargo does not hold: "O código do Cargo é inválido.", or,
     // while the table is empty, that the list is not installed and where it comes from.
     QString MensagemCargoInvalido();
+    // While TB_Cargo is empty a whole-number code is kept, without a description: the
+    // one warning that says so, naming the missing file. Empty when the list is there
+    // or the code is not a whole number above 0 (then MensagemCargoInvalido applies).
+    QString AvisoCargoSemLista(int cargoID);
 };
 
 class TTB_CargoBLL : public TTB_CargoBaseBLL {};

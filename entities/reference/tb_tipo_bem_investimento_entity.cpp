@@ -17,3 +17,11 @@ QString TTB_Tipo_Bem_InvestimentoDAL::GetDescricao(int ID_Tipo_Bem_Investimento)
     q->Open(u"consultar o tipo de bem de investimento"_s);
     return q->Eof() ? u"?"_s : q->FieldByName(u"descricao"_s).toString();
 }
+
+bool TTB_Tipo_Bem_InvestimentoDAL::ExisteAlemDoZero()
+{
+    TKVQueryPtr q =
+        KVData::CreateQuery(u"select first 1 id_tipo_bem_investimento from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s);
+    q->Open(u"consultar os tipos de bem de investimento"_s);
+    return !q->Eof();
+}

@@ -8,4 +8,6 @@ public:
     bool ExistsID(int ID_Tipo_Bem_Investimento);
     // Description of that id; "?" when the list has no such row.
     QString GetDescricao(int ID_Tipo_Bem_Investimento);
+    // True when the list holds a type besides the row 0 every database has.
+    bool ExisteAlemDoZero();
 };

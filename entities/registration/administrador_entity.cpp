@@ -85,8 +85,12 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
     if (!KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) &&
         !KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)))
         FAlerts.AddError(KVValid::GetErrors());
-    if (TTB_CargoDAL cargos; !cargos.ExisteCargoID(cargo))
-        FAlerts.AddError(cargos.MensagemCargoInvalido());
+    if (TTB_CargoDAL cargos; !cargos.ExisteCargoID(cargo)) {
+        if (const QString aviso = cargos.AvisoCargoSemLista(cargo); !aviso.isEmpty())
+            FAlerts.AddWarning(aviso);
+        else
+            FAlerts.AddError(cargos.MensagemCargoInvalido());
+    }
 
     // Dates as the program keeps them: the empty date is day 0 (30/12/1899).
     const TDateTime inicio = KVDate::FromQDate(model.AsDate(u"data_inicio_mandato"_s));

@@ -82,10 +82,20 @@ bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
             FAlerts.AddError(u"O número do endereço não foi informado"_s);
         if (KVString::Empty(model.AsString(u"bairro"_s)))
             FAlerts.AddError(u"O bairro não foi informado"_s);
-        if (!found<TTB_Paises>(model.AsInteger(u"id_pais"_s)))
-            FAlerts.AddError(TTB_PaisesDAL().MensagemPaisInvalido());
-        if (!found<TTB_Cargo>(model.AsInteger(u"id_cargo"_s)))
-            FAlerts.AddError(TTB_CargoDAL().MensagemCargoInvalido());
+        const int pais = model.AsInteger(u"id_pais"_s);
+        if (!found<TTB_Paises>(pais)) {
+            if (const QString aviso = TTB_PaisesDAL().AvisoPaisSemLista(pais); !aviso.isEmpty())
+                FAlerts.AddWarning(aviso);
+            else
+                FAlerts.AddError(TTB_PaisesDAL().MensagemPaisInvalido());
+        }
+        const int cargo = model.AsInteger(u"id_cargo"_s);
+        if (!found<TTB_Cargo>(cargo)) {
+            if (const QString aviso = TTB_CargoDAL().AvisoCargoSemLista(cargo); !aviso.isEmpty())
+                FAlerts.AddWarning(aviso);
+            else
+                FAlerts.AddError(TTB_CargoDAL().MensagemCargoInvalido());
+        }
     }
 
     if (!KVValid::ValidEmail(model.AsString(u"email"_s), true))

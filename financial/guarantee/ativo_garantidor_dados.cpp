@@ -10,6 +10,7 @@
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
+#include "shell/database/foltra_reference_lists.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,10 +85,16 @@ void tipoBemInexistente(const TAtivoRegistro &r, bool zeroConta, TKVAlertList &a
     const int tipo = r.value(u"id_tipo_bem_investimento"_s).toInt();
     if (tipo == 0 && !zeroConta)
         return;
-    if (tipo != 0 && TTB_Tipo_Bem_InvestimentoDAL().ExistsID(tipo))
+    TTB_Tipo_Bem_InvestimentoDAL tipos;
+    if (tipo != 0 && tipos.ExistsID(tipo))
         return;
+    // Only the row 0 that every database has: the list's file was not loaded.
+    const bool semLista = !tipos.ExisteAlemDoZero();
     alertas.AddError(u"O código do Tipo do Bem informado não existe."_s + KVEnvironment::NewLine() + u"Informado: "_s +
-                     QString::number(tipo));
+                     QString::number(tipo) +
+                     (semLista ? KVEnvironment::NewLine() +
+                                     FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_TIPO_BEM_INVESTIMENTO"_s)
+                               : QString()));
 }
 
 } // namespace

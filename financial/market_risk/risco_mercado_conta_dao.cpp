@@ -35,3 +35,10 @@ QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()
         contas.append(contaLida(*q));
     return contas;
 }
+
+bool TRiscoMercadoContaDAO::Vazia()
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT FIRST 1 CONTA FROM RISCO_MERCADO_CONTA"_s);
+    q->Open(u"ler as contas do risco de mercado"_s);
+    return q->Eof();
+}

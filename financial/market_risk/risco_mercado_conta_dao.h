@@ -18,6 +18,8 @@ public:
     bool LoadByConta(TRiscoMercadoContaEntity &Entity);
     // The whole list ordered by account.
     QList<TRiscoMercadoContaEntity> Listar();
+    // True while the list has no account (its file was not loaded).
+    bool Vazia();
 };
 
 class TRiscoMercadoContaController {

@@ -1,8 +1,10 @@
 #include "financial/market_risk/risco_mercado_dao.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/market_risk/risco_mercado_conta_dao.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
+#include "shell/database/foltra_reference_lists.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -145,7 +147,11 @@ QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao)
     if (Entity.Conta_Contabil.trimmed().isEmpty())
         m << u"Informe o código da Conta"_s;
     if (descricao == u"?"_s)
-        m << u"Informe uma conta válida para o Risco de Mercado"_s;
+        // Without the list every account is refused: the message says which file is missing.
+        m << (TRiscoMercadoContaDAO().Vazia()
+                  ? u"Informe uma conta válida para o Risco de Mercado. "_s +
+                        FOLTRAReferenceLists::MensagemListaNaoInstalada(u"RISCO_MERCADO_CONTA"_s)
+                  : u"Informe uma conta válida para o Risco de Mercado"_s);
     if (Entity.Valor.IsZero())
         m << u"Informe um valor diferente de 0"_s;
     if (Entity.Sinal != u"+"_s && Entity.Sinal != u"-"_s)

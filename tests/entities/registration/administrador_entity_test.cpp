@@ -167,17 +167,33 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
     }
 }
 
-TEST(AdministradorBLL, PostWithoutTheListSaysTheListIsNotInstalled)
+// While the list of posts is missing a whole-number post is kept with one warning that
+// names the missing file; a post left empty is still refused.
+TEST(AdministradorBLL, PostWithoutTheListIsKeptWithOneWarning)
 {
     TestDatabase db{TDatabaseContent::Template};
     diops::test::ReferenceFolder referencia;
     InsertOperadora(u"123456"_s, u"202301"_s);
     SetCurrent(u"123456"_s, u"202301"_s);
-    TAdministrador a;
-    preencher(a.Model());
-    EXPECT_FALSE(a.BLL().IsValid(a.Model(), true));
-    EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()),
-              QStringList{FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s)});
+    const QString semLista = FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s);
+    const struct {
+        int cargo;
+        bool erro;
+        QString texto;
+    } casos[] = {
+        {1, false, u"aviso: "_s + semLista + u" O código de Cargo 1 foi aceito sem descrição."_s},
+        {4711, false, u"aviso: "_s + semLista + u" O código de Cargo 4711 foi aceito sem descrição."_s},
+        {0, true, semLista},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cargo);
+        TAdministrador a;
+        preencher(a.Model());
+        a.Model().SetValue(u"id_cargo"_s, c.cargo);
+        a.BLL().IsValid(a.Model(), true);
+        EXPECT_EQ(AlertTexts(a.BLL().GetAlertList()), QStringList{c.texto});
+        EXPECT_EQ(a.BLL().GetAlertList().HasError(), c.erro);
+    }
 }
 
 TEST(AdministradorBLL, WarningsOnlyGiveFalseWithoutErrors)

@@ -141,18 +141,37 @@ TEST(RepresentanteBLL, AlertTexts)
     }
 }
 
-TEST(RepresentanteBLL, CountryAndPostWithoutTheirListsSayTheListIsNotInstalled)
+// While the lists of countries and posts are missing an RN117 representative keeps its
+// whole-number codes, with one warning per missing list; an empty code is still refused.
+TEST(RepresentanteBLL, CountryAndPostWithoutTheirListsAreKeptWithOneWarningEach)
 {
     TestDatabase db{TDatabaseContent::Template};
     diops::test::ReferenceFolder referencia;
     InsertOperadora(u"123456"_s, u"202301"_s);
     SetCurrent(u"123456"_s, u"202301"_s);
+    const QString semPaises = FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_PAISES"_s);
+    const QString semCargos = FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s);
+    // Each alert as "kind: text".
+    const auto alertas = [](const TKVAlertList &lista) {
+        QStringList out;
+        for (const auto &a : lista.GetAlertList())
+            out << (a->AlertType == TAlertType::atError ? u"erro: "_s : u"aviso: "_s) + a->Text;
+        return out;
+    };
     TRepresentante r;
     preencher(r.Model(), u"RN117"_s);
-    EXPECT_FALSE(r.BLL().IsValid(r.Model(), true));
-    EXPECT_EQ(texts(r.BLL().GetAlertList()),
-              (QStringList{FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_PAISES"_s),
-                           FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_CARGO"_s)}));
+    r.BLL().IsValid(r.Model(), true);
+    EXPECT_EQ(alertas(r.BLL().GetAlertList()),
+              (QStringList{u"aviso: "_s + semPaises + u" O código de País 1058 foi aceito sem descrição."_s,
+                           u"aviso: "_s + semCargos + u" O código de Cargo 1 foi aceito sem descrição."_s}));
+    EXPECT_FALSE(r.BLL().GetAlertList().HasError());
+
+    r.Model().SetValue(u"id_pais"_s, 0);
+    r.BLL().IsValid(r.Model(), true);
+    EXPECT_EQ(alertas(r.BLL().GetAlertList()),
+              (QStringList{u"erro: "_s + semPaises,
+                           u"aviso: "_s + semCargos + u" O código de Cargo 1 foi aceito sem descrição."_s}));
+    EXPECT_TRUE(r.BLL().GetAlertList().HasError());
 }
 
 TEST(RepresentanteTelefone, PhonesPerCpfReplacedAsAWhole)

@@ -5,6 +5,7 @@
 #include "financial/ui/market_risk/risco_mercado_edit_view.h"
 #include "financial/ui/market_risk/risco_mercado_list_view.h"
 #include "framework/ui/kv_view_router.h"
+#include "shell/database/foltra_reference_lists.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -150,7 +151,10 @@ TEST_F(RiscoMercadoView, AnEmptyAccountListRefusesEveryAccount)
     preencher(d, "238", "10,00", 1, "1", 1);
     EXPECT_EQ(d.pnlDescricao->text(), u"?"_s);
     d.btnOK->click();
-    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado"_s);
+    // The list's file is named with the folder the program looks in.
+    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado. "_s +
+                                    FOLTRAReferenceLists::MensagemListaNaoInstalada(u"RISCO_MERCADO_CONTA"_s));
+    EXPECT_TRUE(m_ui->LastText().contains(u"RISCO_MERCADO_CONTA.csv"_s)) << m_ui->LastText().toStdString();
     EXPECT_EQ(db.count(u"select count(*) from risco_mercado"_s), 0);
 }
 
