@@ -155,7 +155,7 @@ bool TOpcaoDAL::RN322NaoValidar7oDig()
 {
     TKVQueryPtr q = currentRow(QStringLiteral(
         "select RN322_7oDig from opcao Where id_operadora = :pID_Operadora and id_trimestre = :pID_Trimestre"));
-    return firstValue(*q, QString()) == u"S";
+    return KVString::ToBoolean(KVString::Trim(firstValue(*q, QString())));
 }
 
 bool TOpcaoDAL::RetornaValidarSinal()
@@ -175,7 +175,7 @@ bool TOpcaoDAL::GetBalanceteZeroEsq()
 {
     TKVQueryPtr q = currentRow(QStringLiteral(
         "select BalanceteZeroEsq from Opcao where id_operadora = :pID_Operadora and id_trimestre = :pid_trimestre"));
-    return KVString::ToBoolean(firstValue(*q, QString()));
+    return KVString::ToBoolean(KVString::Trim(firstValue(*q, QString())));
 }
 
 QString TOpcaoDAL::GetCalcMovPESLAuto()

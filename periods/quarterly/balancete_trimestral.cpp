@@ -8,6 +8,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_strings.h"
 #include "periods/balance/balancete_entity.h"
 #include "periods/pesl/mov_pesl_parametrizacao_model.h"
 
@@ -423,9 +424,9 @@ TOpcoesImportacao LerOpcoesImportacao()
     TOpcaoModel model;
     TOpcoesImportacao o;
     if (TOpcaoDAL().GetAtivo(model)) {
-        o.NaoValidar7oDig = model.AsString(u"RN322_7oDig"_s).trimmed() == u"S"_s;
+        o.NaoValidar7oDig = KVString::ToBoolean(model.AsString(u"RN322_7oDig"_s).trimmed());
         o.NomeArquivo = model.AsString(u"nome_arquivo_balancete"_s);
-        o.BalanceteZeroEsq = model.AsString(u"BalanceteZeroEsq"_s).trimmed() == u"S"_s;
+        o.BalanceteZeroEsq = KVString::ToBoolean(model.AsString(u"BalanceteZeroEsq"_s).trimmed());
     }
     return o;
 }

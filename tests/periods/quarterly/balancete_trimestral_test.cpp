@@ -3,6 +3,7 @@
 // deletion of an account with its sibling rules, the auditor read-out and the import
 // options, each with a database failure half-way that leaves the trial balance whole.
 #include "entities/quadros/quadro_valor.h"
+#include "entities/registration/opcao_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/system/kv_exception.h"
 #include "periods/quarterly/balancete_trimestral.h"
@@ -334,6 +335,27 @@ TEST_F(Trimestral, OnlyAnImportThatEndedWithOKClearsTheMarkAndRecordsTheOrigin)
     EXPECT_EQ(db.scalar(u"select validoubalancete from operadora"_s), u"N"_s);
     EXPECT_EQ(db.scalar(u"select origem_balancete from operadora"_s), u"Importado"_s);
     EXPECT_EQ(db.count(u"select count(*) from opcao"_s), 1);
+}
+
+// The import options RN322_7oDig and BalanceteZeroEsq read as Boolean texts, any case.
+TEST_F(Trimestral, ImportOptionsReadAsBooleanTexts)
+{
+    Trimestre(u"202402"_s);
+    const struct {
+        const char *texto;
+        bool valor;
+    } casos[] = {{"S", true}, {"s", true}, {"N", false}, {"n", false}, {"", false}, {"X", false}, {"1", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        db.exec({u"delete from opcao"_s,
+                 u"insert into opcao (opcaoid, id_operadora, id_trimestre, rn322_7odig, balancetezeroesq) values "
+                 "(1, '%1', '202402', '%2', '%2')"_s.arg(kOp, QString::fromLatin1(c.texto))});
+        const BT::TOpcoesImportacao o = BT::LerOpcoesImportacao();
+        EXPECT_EQ(o.NaoValidar7oDig, c.valor);
+        EXPECT_EQ(o.BalanceteZeroEsq, c.valor);
+        EXPECT_EQ(TOpcaoDAL().RN322NaoValidar7oDig(), c.valor);
+        EXPECT_EQ(TOpcaoDAL().GetBalanceteZeroEsq(), c.valor);
+    }
 }
 
 } // namespace balancete_trimestral_test
