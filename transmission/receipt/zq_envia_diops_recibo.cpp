@@ -22,7 +22,8 @@ QString textoHtml(const QString &text)
 }
 
 // What a protocol text may put into a file name: no separators, no control or
-// reserved characters, a bounded length.
+// reserved characters, no blanks at either end (the server sends the protocol with a
+// leading blank), a bounded length.
 QString protocoloParaArquivo(const QString &protocolo)
 {
     static const QString reserved = QStringLiteral("/\\<>:\"|?*");
@@ -32,8 +33,8 @@ QString protocoloParaArquivo(const QString &protocolo)
             continue;
         name += c;
     }
-    name = name.left(80);
-    if (name.trimmed().isEmpty() || name.trimmed() == QLatin1String(".") || name.trimmed() == QLatin1String(".."))
+    name = name.trimmed().left(80).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"));
     return name;
 }

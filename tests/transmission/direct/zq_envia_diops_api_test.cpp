@@ -101,16 +101,16 @@ TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
     } cases[] = {
         {XMLCadastral, registrationFiling(), "/srvDiopsCadastral?WSDL", "/srvDiopsCadastral",
          QStringLiteral("{http://ans.exemplo/padroes/diops/schemas}diopsCadastral"), "protocolo 4242",
-         "RECIBO_ANS_DIOPS_CADASTRAL_ 4242.HTML"},
+         "RECIBO_ANS_DIOPS_CADASTRAL_4242.HTML"},
         {XMLFinanceiroAte2015, legacyFinancialFiling(), "/padroes/diops/schemas/diopsFinanceiro.wsdl", "/srvDiopsFinanceiro",
          QStringLiteral("{http://ans.exemplo/padroes/diops/schemas}diopsFinanc"), "protocolo 4242",
-         "RECIBO_ANS_DIOPS_TRIMESTRAL_ 4242.HTML"},
+         "RECIBO_ANS_DIOPS_TRIMESTRAL_4242.HTML"},
         {XMLFinanceiro2019, currentFiling(), "/diops/financeiro/v2024/service?wsdl", "/diops/financeiro/v2024/service",
          QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"), "Arquivo recebido com sucesso. Protocolo 987654",
-         "RECIBO_ANS_DIOPS_TRIMESTRAL_ 987654.HTML"},
+         "RECIBO_ANS_DIOPS_TRIMESTRAL_987654.HTML"},
         {XMLMensal, currentFiling(), "/diops/financeiro/v2024/service?wsdl", "/diops/financeiro/v2024/service",
          QStringLiteral("{http://ans.exemplo/ws/diops/financeiro}enviar"), "Arquivo recebido com sucesso. Protocolo 987654",
-         "RECIBO_ANS_DIOPS_MENSAL_ 987654.HTML"},
+         "RECIBO_ANS_DIOPS_MENSAL_987654.HTML"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.endpoint);

@@ -46,10 +46,10 @@ TEST(ZQEnviaDIOPSRecibo, FileNameFromHostileProtocolTexts)
         const char *protocol;
         const char *name; // empty: dated
     } cases[] = {
-        {" 123", "RECIBO_ANS_DIOPS_TRIMESTRAL_ 123.HTML"},
-        {" ../../etc/passwd", "RECIBO_ANS_DIOPS_TRIMESTRAL_ ....etcpasswd.HTML"},
+        {" 123", "RECIBO_ANS_DIOPS_TRIMESTRAL_123.HTML"},
+        {" ../../etc/passwd", "RECIBO_ANS_DIOPS_TRIMESTRAL_....etcpasswd.HTML"},
         {"..\\..\\x", "RECIBO_ANS_DIOPS_TRIMESTRAL_....x.HTML"},
-        {" a<b>:c\"d|e?f*g\r\nh\t", "RECIBO_ANS_DIOPS_TRIMESTRAL_ abcdefgh.HTML"},
+        {" a<b>:c\"d|e?f*g\r\nh\t", "RECIBO_ANS_DIOPS_TRIMESTRAL_abcdefgh.HTML"},
         {"", ""},
         {" /", ""},
         {"..", ""},
@@ -166,7 +166,7 @@ TEST(ZQEnviaDiopsLib, GerarReciboFillsAnEmptyFolderWithTheUsersDataFolder)
         qputenv("XDG_DATA_HOME", oldHome);
     EXPECT_EQ(request.PastaRecibo, expected);
     EXPECT_TRUE(expected.startsWith(tmp.path()));
-    EXPECT_EQ(response.ArquivoRecibo, QDir(expected).filePath(QStringLiteral("Recibo/RECIBO_ANS_DIOPS_MENSAL_ 42.HTML")));
+    EXPECT_EQ(response.ArquivoRecibo, QDir(expected).filePath(QStringLiteral("Recibo/RECIBO_ANS_DIOPS_MENSAL_42.HTML")));
     EXPECT_EQ(KVAnsi::Decode(readAll(response.ArquivoRecibo)), response.TextoRecibo);
     EXPECT_TRUE(QFileInfo(QDir(expected).filePath(QStringLiteral("Recibo/Imagens"))).isDir());
 }
