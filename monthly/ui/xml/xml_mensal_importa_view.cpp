@@ -58,7 +58,9 @@ void TXmlMensalImportaView::btnOKClick()
     if (nome.isEmpty())
         KVWindows::MessageBox(u"Informe o nome do arquivo para importar."_s, u"Atenção"_s, KVMsg::IconWarning);
     else if (QFileInfo(nome).isFile())
-        KVWindows::MessageBox(u"Ocorreu um erro ao tentar ler o arquivo XML."_s, u"Atenção"_s, KVMsg::IconWarning);
+        KVWindows::MessageBox(u"Esta versão do programa não importa arquivos XML Mensais. O balancete de um arquivo "
+                              u"XML Mensal é lido pela importação do balancete, com a origem \"XML Mensal\"."_s,
+                              u"Atenção"_s, KVMsg::IconWarning);
     else
         KVWindows::MessageBox(u"O arquivo informado não existe."_s, u"Atenção"_s, KVMsg::IconWarning);
     // Nothing was imported: the window closes without OK.
