@@ -5,6 +5,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
+#include "periods/ui/import/zq_frm_importa_balancete.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -15,11 +16,13 @@
 
 using namespace Qt::StringLiterals;
 
+const char *TfrmImportaIN20::ConfiguracaoLayout() { return "ImportaIN20/Layout"; }
+
 TfrmImportaIN20::TfrmImportaIN20(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     setObjectName(u"TfrmImportaIN20"_s);
     setWindowTitle(u"Importar IN 20"_s);
-    resize(520, 210);
+    resize(520, 230);
     SetTextHeader(u"Esta rotina importa a IN 20 a partir de um arquivo em texto com os campos separados por \";\"."_s);
     SetImageHeader(u"KV_FileImport32"_s);
     auto *area = new QVBoxLayout(ClientArea());
@@ -34,7 +37,12 @@ TfrmImportaIN20::TfrmImportaIN20(QWidget *parent) : TKVfrmDialogWH(parent)
     linha->addWidget(edtNomeArquivo, 1);
     linha->addWidget(btnArquivo);
     area->addLayout(linha);
+    lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação </a>"_s, ClientArea());
+    lblLayout->setObjectName(u"lblLayout"_s);
+    area->addWidget(lblLayout);
     area->addStretch(1);
+    connect(lblLayout, &QLabel::linkActivated, this,
+            [] { TZQFrmImportaBalancete::ExibirLayoutConfigurado(ConfiguracaoLayout()); });
     connect(btnArquivo, &QPushButton::clicked, this, [this] {
         const QString nome = KVUserInterface::Current().OpenDialog(
             u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s, u"txt"_s,

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TImportaIN20;
@@ -17,6 +18,9 @@ public:
 
     QLineEdit *edtNomeArquivo = nullptr;
     QPushButton *btnArquivo = nullptr;
+    // "Exibir Layout do arquivo de Importação ": the address set as ConfiguracaoLayout.
+    QLabel *lblLayout = nullptr;
+    static const char *ConfiguracaoLayout();
     // Shows the failing lines; the error window unless replaced (tests).
     std::function<void(TImportaIN20 &)> MostrarErros;
 

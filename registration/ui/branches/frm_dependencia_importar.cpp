@@ -1,5 +1,7 @@
 #include "registration/ui/branches/frm_dependencia_importar.h"
 
+#include "entities/model/foltra_lib.h"
+#include "framework/net/kv_web.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/zq_frm_importa_erro.h"
@@ -36,6 +38,9 @@ TFrmDependenciaImportar::TFrmDependenciaImportar(QWidget *parent) : QWizard(pare
     auto *csv = new QRadioButton(u"CSV"_s, grupo);
     csv->setChecked(true);
     g->addWidget(csv);
+    lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout</a>"_s, grupo);
+    lblLayout->setObjectName(u"lblLayout"_s);
+    g->addWidget(lblLayout);
     l->addWidget(grupo);
     l->addWidget(new QLabel(u"Nome Arquivo:"_s, bemVindo));
     auto *arq = new QHBoxLayout;
@@ -64,6 +69,8 @@ TFrmDependenciaImportar::TFrmDependenciaImportar(QWidget *parent) : QWizard(pare
         if (!nome.isEmpty())
             edtNomeArquivo->setText(nome);
     });
+    // The help page on the file's layout: entry 104 of the link catalogue.
+    connect(lblLayout, &QLabel::linkActivated, this, [] { TKVWeb::OpenURL(TFOLTRALib::GetURL(104)); });
     MostrarErros = [this](TImportaDependencia &imp) {
         TZQFrmImportaErro janela(this);
         janela.ImportaErro = &imp.ImportaErro();

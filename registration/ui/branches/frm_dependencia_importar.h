@@ -4,6 +4,7 @@
 #include <QWizard>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +16,7 @@ public:
     QLineEdit *edtNomeArquivo = nullptr;
     QPushButton *btnArquivo = nullptr;
     QCheckBox *chkCabecalho = nullptr;
+    QLabel *lblLayout = nullptr; // "Exibir Layout"
 
     bool validateCurrentPage() override;
 

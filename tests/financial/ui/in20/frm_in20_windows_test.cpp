@@ -12,9 +12,13 @@
 #include "financial/in20/importa_in20.h"
 #include "financial/ui/financial_views.h"
 #include "framework/files/zq_importa_erro.h"
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/framework_services.h"
+#include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_in20.h"
+#include "tests/support/test_servers.h"
 #include "tests/support/test_user_interface.h"
 
 #include <QAction>
@@ -321,6 +325,28 @@ TEST_F(In20Janelas, TheImportWindowStoresOnlyAFileWithoutFailingLines)
     EXPECT_EQ(ui().LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(Contas(), QStringList{u"215310011 1.00 0.00 0.00 1.00"_s});
+}
+
+// The layout link opens the address of its setting; without one the message names it.
+TEST_F(In20Janelas, TheImportWindowsLayoutLinkOpensItsSetting)
+{
+    TfrmImportaIN20 d;
+    ASSERT_NE(d.lblLayout, nullptr);
+    EXPECT_TRUE(d.lblLayout->text().contains(u"Exibir Layout do arquivo de Importação "_s));
+    QStringList abertos;
+    KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&abertos](const QString &url) { abertos << url; });
+    {
+        TEnvSetting vazio{TfrmImportaIN20::ConfiguracaoLayout(), QString()};
+        Q_EMIT d.lblLayout->linkActivated(u"#"_s);
+        EXPECT_TRUE(ui().LastText().contains(u"ImportaIN20/Layout"_s)) << ui().LastText().toStdString();
+        EXPECT_TRUE(ui().LastText().contains(KVNetSettings::EnvironmentName(TfrmImportaIN20::ConfiguracaoLayout())));
+    }
+    {
+        TEnvSetting endereco{TfrmImportaIN20::ConfiguracaoLayout(), u"https://ajuda.exemplo/in20"_s};
+        Q_EMIT d.lblLayout->linkActivated(u"#"_s);
+    }
+    KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
+    EXPECT_EQ(abertos, QStringList{u"https://ajuda.exemplo/in20"_s});
 }
 
 TEST_F(In20Janelas, TheNodeOpensTheViewOnA201703Quarter)

@@ -1,4 +1,7 @@
+#include "framework/system/framework_services.h"
+#include "framework/net/kv_net_settings.h"
 #include "registration/ui/branches/frm_dependencia.h"
+#include "registration/ui/branches/frm_dependencia_importar.h"
 #include "registration/ui/branches/frm_dependencia_view.h"
 #include "registration/ui/phones/frm_telefone.h"
 #include "registration/ui/registration_views.h"
@@ -219,6 +222,30 @@ TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
     EXPECT_FALSE(view->alEditar->isEnabled());
     EXPECT_FALSE(view->alExportar->isEnabled());
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone"_s), 0);
+}
+
+// The import wizard's "Exibir Layout" opens entry 104 of the link catalogue, or says
+// that its address is not set.
+TEST_F(BranchWindows, ImportWizardLayoutLinkOpensItsCatalogueEntry)
+{
+    TFrmDependenciaImportar w;
+    ASSERT_NE(w.lblLayout, nullptr);
+    EXPECT_TRUE(w.lblLayout->text().contains(u"Exibir Layout"_s));
+    QStringList abertos;
+    KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&abertos](const QString &url) { abertos << url; });
+    {
+        TEnvSetting semEndereco{KVNetSettings::HelpWiki, QString()};
+        Q_EMIT w.lblLayout->linkActivated(u"#"_s);
+        EXPECT_EQ(scripted.ui().LastText(), u"O endereço desta página não está configurado."_s);
+    }
+    {
+        TEnvSetting wiki{KVNetSettings::HelpWiki, u"ajuda.exemplo"_s};
+        Q_EMIT w.lblLayout->linkActivated(u"#"_s);
+    }
+    KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos.first().startsWith(u"https://ajuda.exemplo/"_s)) << abertos.first().toStdString();
+    EXPECT_TRUE(abertos.first().contains(u"Depend"_s)) << abertos.first().toStdString();
 }
 
 } // namespace frm_dependencia_test
