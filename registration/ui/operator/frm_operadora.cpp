@@ -11,6 +11,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_res.h"
 #include "registration/operator/operadora_gravacao.h"
 #include "registration/ui/operator/frm_regiao_atuacao.h"
 #include "shell/database/foltra_model_dados.h"
@@ -43,6 +44,34 @@ const TCodigo kCodigos[] = {{"id_natureza_juridica", "tb_natureza_juridica"},
                             {"id_municipio", "tb_municipio"},
                             {"id_municipio_correspondencia", "tb_municipio"}};
 
+// The hints of the information pictures: the part before "|" is the hint's title.
+const char *const kDicaNatureza = "Naruteza Jurídica|Prencher com a natureza de operação conforme<br>Lista fornecida pela "
+                                  "ANS.<br>Para Seguradoras deve ser sempre SOCIA";
+const char *const kDicaModalidade =
+    "Modalidade|Prencher com a modalidade conforme Lista fornecida<br>pela ANS. Para Seguradoras deve ser sempre SGSAU";
+const char *const kDicaSegmentacao =
+    "Segmentação|Prencher com a Segmentação conforme<br>Lista fornecida pela ANS.<br>Para Seguradoras deve ser sempre SEM";
+const char *const kDicaSPC = "Esta opção aplica-se as operadoras vinculadas<br>à SPC/MPS. Ela permite a utilização da "
+                             "Tabela<br>de Correlação entre o Plano de Contas SPC e o <br>o Plano de Contas ANS, bem como "
+                             "Balancetes até o<br>4º Dígito.";
+
+// "Title|text" as the rich text of a tool tip.
+QString textoDica(const char *dica)
+{
+    const QString d = QString::fromUtf8(dica);
+    const qsizetype barra = d.indexOf(u'|');
+    return barra < 0 ? d : u"<b>"_s + d.left(barra) + u"</b><br>"_s + d.mid(barra + 1);
+}
+
+QLabel *imagemInformacao(QWidget *parent, const QString &nome, const char *dica)
+{
+    auto *img = new QLabel(parent);
+    img->setObjectName(nome);
+    img->setPixmap(KVRes::LoadIcon(u"KV_FastInfo16"_s).pixmap(16, 16));
+    img->setToolTip(textoDica(dica));
+    return img;
+}
+
 QString valorDe(TKVMemTable &t, const QString &campo)
 {
     return t.FieldIndex(campo) >= 0 ? t.FieldByName(campo).toString().trimmed() : QString();
@@ -72,7 +101,7 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
         g->addWidget(new QLabel(rotulo, ClientArea()), r, 0);
         g->addWidget(w, r++, 1, 1, span);
     };
-    auto codigo = [&](const QString &rotulo, const QString &coluna, int tamanho) {
+    auto codigo = [&](const QString &rotulo, const QString &coluna, int tamanho, const char *dica) {
         auto *box = new QWidget(ClientArea());
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
@@ -91,6 +120,11 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
         h->addWidget(e);
         h->addWidget(b);
         h->addWidget(d, 1);
+        if (dica) {
+            QLabel *img = imagemInformacao(box, u"img_"_s + coluna, dica);
+            m_informacoes.insert(coluna, img);
+            h->addWidget(img);
+        }
         connect(b, &QPushButton::clicked, this, [this, coluna] { pesquisar(coluna); });
         connect(e, &QLineEdit::editingFinished, this, [this, coluna] {
             if (coluna == u"id_modalidade"_s)
@@ -116,9 +150,9 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     linha(u"Razão Social:"_s, novoCampo(u"nome"_s, 0));
     linha(u"Nome Fantasia:"_s, novoCampo(u"nome_fantasia"_s, 0));
     linha(u"E-mail:"_s, novoCampo(u"email"_s, 0));
-    codigo(u"Natureza Jurídica:"_s, u"id_natureza_juridica"_s, 5);
-    codigo(u"Modalidade:"_s, u"id_modalidade"_s, 5);
-    codigo(u"Segmentação:"_s, u"id_segmentacao"_s, 5);
+    codigo(u"Natureza Jurídica:"_s, u"id_natureza_juridica"_s, 5, kDicaNatureza);
+    codigo(u"Modalidade:"_s, u"id_modalidade"_s, 5, kDicaModalidade);
+    codigo(u"Segmentação:"_s, u"id_segmentacao"_s, 5, kDicaSegmentacao);
     pnSPC = new QWidget(ClientArea());
     auto *hs = new QHBoxLayout(pnSPC);
     hs->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +160,9 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     cbUsarDePara = new QComboBox(pnSPC);
     cbUsarDePara->addItems({u"Sim"_s, u"Não"_s});
     hs->addWidget(cbUsarDePara);
+    QLabel *imgSPC = imagemInformacao(pnSPC, u"img_usar_de_para"_s, kDicaSPC);
+    m_informacoes.insert(u"usar_de_para"_s, imgSPC);
+    hs->addWidget(imgSPC);
     hs->addStretch(1);
     g->addWidget(pnSPC, r++, 1, 1, 3);
 
@@ -140,7 +177,7 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
         linha(u"Número:"_s, novoCampo(u"numero"_s + sufixo, 0), 1);
         linha(u"Complemento:"_s, novoCampo(u"complemento"_s + sufixo, 0));
         linha(u"Bairro:"_s, novoCampo(u"bairro"_s + sufixo, 0));
-        codigo(u"Município:"_s, u"id_municipio"_s + sufixo, 7);
+        codigo(u"Município:"_s, u"id_municipio"_s + sufixo, 7, nullptr);
         auto *cep = new QWidget(grupo);
         auto *hc = new QHBoxLayout(cep);
         hc->setContentsMargins(0, 0, 0, 0);

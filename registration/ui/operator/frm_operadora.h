@@ -24,6 +24,9 @@ public:
     // The edit box of a column of Operadora (nullptr for one the dialog does not show).
     QLineEdit *Campo(const QString &coluna) const { return m_campos.value(coluna.toLower()); }
     QLabel *Descricao(const QString &coluna) const { return m_descricoes.value(coluna.toLower()); }
+    // The information picture beside legal nature, modality, segmentation and the SPC
+    // option (usar_de_para), with its hint.
+    QLabel *Informacao(const QString &coluna) const { return m_informacoes.value(coluna.toLower()); }
     QComboBox *cbUsarDePara = nullptr;
     QWidget *pnSPC = nullptr;
     QComboBox *cbBloquear = nullptr;
@@ -67,6 +70,7 @@ private:
     TOperadoraModel m_modelo;
     QMap<QString, QLineEdit *> m_campos;
     QMap<QString, QLabel *> m_descricoes;
+    QMap<QString, QLabel *> m_informacoes;
     std::vector<TMunicipioAtuacao> m_municipios;
     std::vector<TUFAtuacao> m_ufs;
     QString FModalidadeIDAnterior;

@@ -139,6 +139,34 @@ TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
     EXPECT_FALSE(d->Descricao(u"id_modalidade"_s)->text().isEmpty());
 }
 
+// An information picture with its hint beside legal nature, modality, segmentation and the SPC option.
+TEST_F(OperatorWindows, FourInformationPicturesWithTheirHints)
+{
+    Aberto d;
+    const struct {
+        const char *coluna;
+        QString dica;
+    } casos[] = {
+        {"id_natureza_juridica", u"<b>Naruteza Jurídica</b><br>Prencher com a natureza de operação conforme<br>Lista "
+                                 u"fornecida pela ANS.<br>Para Seguradoras deve ser sempre SOCIA"_s},
+        {"id_modalidade", u"<b>Modalidade</b><br>Prencher com a modalidade conforme Lista fornecida<br>pela ANS. Para "
+                          u"Seguradoras deve ser sempre SGSAU"_s},
+        {"id_segmentacao", u"<b>Segmentação</b><br>Prencher com a Segmentação conforme<br>Lista fornecida pela "
+                           u"ANS.<br>Para Seguradoras deve ser sempre SEM"_s},
+        {"usar_de_para", u"Esta opção aplica-se as operadoras vinculadas<br>à SPC/MPS. Ela permite a utilização da "
+                         u"Tabela<br>de Correlação entre o Plano de Contas SPC e o <br>o Plano de Contas ANS, bem como "
+                         u"Balancetes até o<br>4º Dígito."_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        QLabel *img = d->Informacao(QString::fromLatin1(c.coluna));
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(img->toolTip(), c.dica);
+        EXPECT_FALSE(img->pixmap().isNull());
+    }
+    EXPECT_EQ(d->Informacao(u"id_municipio"_s), nullptr);
+}
+
 TEST_F(OperatorWindows, LookupPrefersAnEarlierQuarter)
 {
     InsertOperadora(u"123456"_s, u"202204"_s, u"MEGRP"_s);
