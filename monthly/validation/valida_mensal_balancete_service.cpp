@@ -1,5 +1,6 @@
 #include "monthly/validation/valida_mensal_balancete_service.h"
 
+#include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/validation/valida_mensal_core_service.h"
@@ -222,6 +223,12 @@ void TValidaMensalBalanceteService::ativoPassivo()
 void TValidaMensalBalanceteService::sinaisDoPlano()
 {
     const QString plano = FValidaCore->CompetenciaInfo().FPlanoContaID;
+    // Without the chart's accounts no sign can be checked: one warning says so.
+    if (const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(plano); !semPlano.isEmpty()) {
+        aviso(u"BLC014"_s, u"Plano de Contas não instalado"_s,
+              u"Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da ANS. "_s + semPlano);
+        return;
+    }
     // Passes 1 and 2: the opening (a warning) and the closing balances (an error)
     // against the sign of the same account in the chart.
     struct TPasso {

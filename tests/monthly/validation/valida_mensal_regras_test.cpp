@@ -282,6 +282,16 @@ std::vector<TCaso> casos()
           {u"BLC014"_s, u"E"_s, u"Conta com sinal divergente do Plano de Contas"_s,
            u"O Saldo Final da Conta 311111111 (CONTA DE TESTE 311111111) "_s + CRLF +
                u"deveria ser \"-\",  está divergente.Saldo Final = 5,00"_s}}},
+        {"sinais sem o plano de contas instalado", u"202402"_s,
+         [](const QString &id) {
+             KVData::CreateQuery(u"delete from PlanoContaEstrutura where PlanoContaID = 'RN472'"_s)
+                 ->ExecSQL(u"apagar o plano do teste"_s);
+             Gravar(id, u"211111111"_s, "0", "7", "0", "-7");
+         },
+         {u"BLC014"_s},
+         {{u"BLC014"_s, u"A"_s, u"Plano de Contas não instalado"_s,
+           u"Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da ANS. "_s +
+               TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(u"PLANO_RN472"_s, u"RN-472"_s)}}},
         {"resultado do periodo zero", u"202402"_s,
          [](const QString &id) {
              gruposCorretos(id);

@@ -265,6 +265,8 @@ TEST_F(CriaTrimestre, AnExistingPeslSettingsRowIsLeftAsItWas)
 
 TEST_F(CriaTrimestre, CopyAskedWithoutAPreviousQuarterCopiesNothingAndSaysNothing)
 {
+    // With the chart installed: a chart without accounts would be the one thing said.
+    carregarPlano(u"RN472"_s, plano({u"1"_s, u"2"_s}));
     Criar(u"202401"_s, true);
     EXPECT_EQ(Linhas(u"Operadora"_s, u"202401"_s), 1);
     EXPECT_EQ(db.texts(u"select nome from operadora where id_trimestre = '202401'"_s), QStringList{u"OPERADORA DE TESTE"_s});
