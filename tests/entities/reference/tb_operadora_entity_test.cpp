@@ -203,7 +203,7 @@ TEST_F(Register, UpdateKeepsEveryRowAndIsSafeToRunAgain)
     ASSERT_EQ(before.size(), 1156);
 
     ASSERT_TRUE(update());
-    EXPECT_EQ(version(), u"4.7.6.3"_s);
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(m_db.count(u"select count(distinct tb_operadoraid) from tb_operadora"_s), 1156);
     EXPECT_EQ(m_db.count(u"select max(tb_operadoraid) from tb_operadora"_s), 1156);
@@ -236,7 +236,7 @@ TEST_F(Register, InterruptedUpdateIsCompletedWithoutRenumbering)
     const QStringList before = rows();
 
     ASSERT_TRUE(update());
-    EXPECT_EQ(version(), u"4.7.6.3"_s);
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(m_db.count(u"select count(distinct tb_operadoraid) from tb_operadora"_s), before.size());
     EXPECT_EQ(m_db.count(u"select tb_operadoraid from tb_operadora where id_operadora = "
@@ -270,7 +270,7 @@ TEST_F(Register, FailingUpdateReportsAndKeepsRowsAndVersion)
     // With the copy removed the next run completes.
     m_db.exec({u"delete from tb_operadora where nome = 'Copia Indevida Ltda'"_s});
     ASSERT_TRUE(update()) << m_ui->LastText().toStdString();
-    EXPECT_EQ(version(), u"4.7.6.3"_s);
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
     EXPECT_EQ(m_db.count(u"select count(distinct tb_operadoraid) from tb_operadora"_s), before.size() - 1);
 }
 
