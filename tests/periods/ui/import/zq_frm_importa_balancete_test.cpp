@@ -133,6 +133,23 @@ TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserCont
     EXPECT_EQ(achar(linhas(kOp, u"201603"_s), u"1211110111"_s), nullptr);
 }
 
+TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
+{
+    const QStringList certo = BalanceteCorreto();
+    wizard.edtNomeArquivo->setText(
+        csv(certo + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s}));
+    concluir();
+    EXPECT_EQ(janelas, QList<bool>{true});
+    const QStringList vistas = caixas();
+    ASSERT_GE(vistas.size(), 2);
+    EXPECT_EQ(vistas.at(0), u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s +
+                                TZQImportaBalancete::TextoAlertaLinhasDoArquivo() + u"\r\n"_s);
+    EXPECT_EQ(vistas.at(1), u"Linhas não importadas: Estas 2 linhas ficaram de fora da importação:\r\n\r\nLinha %1, conta "
+                            u"1211110111\r\nLinha %2"_s.arg(certo.size() + 1).arg(certo.size() + 2));
+    EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
+    EXPECT_EQ(linhas(kOp, u"201603"_s).size(), certo.size());
+}
+
 TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)
 {
     const QString arquivo = csv(semConta(BalanceteCorreto(), u"3211"_s));
