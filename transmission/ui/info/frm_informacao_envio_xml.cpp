@@ -2,6 +2,7 @@
 
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,10 +25,7 @@ TFrmInformacaoEnvioXML::TFrmInformacaoEnvioXML(QWidget *parent) : TKVfrmDialog(p
     HTMLabel->setWordWrap(true);
     HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HTMLabel->setMargin(12);
-    HTMLabel->setAutoFillBackground(true);
-    QPalette p = HTMLabel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    HTMLabel->setPalette(p);
+    TKVUI::SetPanelColor(HTMLabel, Qt::white);
     layout->addWidget(HTMLabel, 1);
     btnCancel->hide();
     resize(520, 330);
