@@ -7,6 +7,7 @@
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/import/importa_balancete_fonte.h"
+#include "periods/import/importa_balancete_layout.h"
 #include "periods/import/importa_balancete_valor.h"
 
 #include <QFileInfo>
@@ -16,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CamposLinhaBalancete = 6;
+// The field count of a line comes from the layout the help window shows.
+const int CamposLinhaBalancete = static_cast<int>(ImportaBalanceteLayout::Colunas().size());
 constexpr int MaxDigitosConta = 20;
 constexpr int TamanhoDescricao = 100;
 constexpr int TamanhoConteudoOriginal = 255;
