@@ -190,7 +190,7 @@ void SetPanelColor(QWidget *panel, const QColor &background)
     auto *painter = new PanelLinkPainter(panel, paint);
     panel->installEventFilter(painter);
     if (auto *self = qobject_cast<QLabel *>(panel))
-        painter->Watch(self);
+        paint(self);
     for (QLabel *label : panel->findChildren<QLabel *>())
         painter->Watch(label);
 }

@@ -2,7 +2,6 @@
 
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_system_strings.h"
-#include "framework/ui/kv_ui.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +24,8 @@ TFrmInformacaoEnvioXML::TFrmInformacaoEnvioXML(QWidget *parent) : TKVfrmDialog(p
     HTMLabel->setWordWrap(true);
     HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HTMLabel->setMargin(12);
-    TKVUI::SetPanelColor(HTMLabel, Qt::white);
+    // Black on white whatever the skin's text colour.
+    HTMLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
     layout->addWidget(HTMLabel, 1);
     btnCancel->hide();
     resize(520, 330);
