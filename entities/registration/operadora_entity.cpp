@@ -407,7 +407,9 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
             FAlerts.AddError(u"O Município de Correspondência não foi informado."_s);
     }
 
-    if (!KVValid::ValidRazaoSocial(Model.AsString(u"nome"_s), false))
+    // A saved registration needs its company name: the filings carry it. A new
+    // operator-and-quarter row gets its name later, in the registration dialog.
+    if (!KVValid::ValidRazaoSocial(Model.AsString(u"nome"_s), !isInserting))
         FAlerts.AddError(KVValid::GetErrors());
     if (blank(u"nome_fantasia"_s))
         FAlerts.AddError(u"O Nome fantasia não foi informado."_s);

@@ -129,11 +129,7 @@ QWidget *Informativo(QWidget *parent, const QString &texto, QLabel **rotulo)
 {
     auto *painel = new QWidget(parent);
     painel->setObjectName(u"pnlInformativo"_s);
-    painel->setAutoFillBackground(true);
-    QPalette pal = painel->palette();
-    pal.setColor(QPalette::Window, TKVColors::WarningAlert());
-    pal.setColor(QPalette::WindowText, Qt::black);
-    painel->setPalette(pal);
+    TKVUI::SetPanelColor(painel, TKVColors::WarningAlert());
     auto *l = new QHBoxLayout(painel);
     l->setContentsMargins(6, 3, 6, 3);
     auto *imagem = new QLabel(painel);

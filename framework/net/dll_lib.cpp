@@ -7,12 +7,12 @@
 namespace TDLL_Lib {
 
 namespace {
-// scheme://host + path (+ ?query); empty when the site's host is not configured.
+// scheme://host + path (+ ?query); empty when the site's host is not configured
+// or not an address. The setting may carry its own scheme; this one is used.
 QString address(const QString &scheme, const char *site, const QString &path, const QString &query = QString())
 {
-    QString host = KVString::Trim(KVNetSettings::Value(site));
-    while (host.endsWith(QLatin1Char('/')))
-        host.chop(1);
+    // A malformed setting is no address; the send path reports it by name.
+    const QString host = KVNetSettings::Site(site).Host;
     if (host.isEmpty())
         return QString();
     QString url = scheme + QStringLiteral("://") + host + path;

@@ -30,4 +30,16 @@ QString Value(const char *name);
 // Name of the environment variable read for a setting (for the installer and tests).
 QString EnvironmentName(const char *name);
 
+// A site setting (the Links/... names) as host[:port][/path]: an "http://" or
+// "https://" in front and slashes at the end are dropped, so the setting may be
+// written with or without its scheme. Empty when the setting is not set.
+struct TSite {
+    QString Host;
+    QString Error; // not empty when the value is no address; names the setting
+    bool Valid() const { return Error.isEmpty(); }
+};
+TSite Site(const char *name);
+// The host of Site(name); raises EKVError with its message when it is no address.
+QString SiteHost(const char *name);
+
 } // namespace KVNetSettings

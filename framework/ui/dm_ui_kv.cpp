@@ -4,6 +4,7 @@
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -12,11 +13,26 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QWidget>
 
 namespace {
 TdmUIKV *g_instance = nullptr;
+
+// The views' own default delegate, but a cell drawn on a background of its own
+// keeps a text colour that reads on it under every skin.
+class ReadableCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        TKVUI::KeepCellReadable(option);
+    }
+};
 
 struct Skin {
     const char *name;
@@ -79,7 +95,8 @@ QPalette paletteOf(const Skin &s)
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
     p.setColor(QPalette::PlaceholderText, s.dark ? QColor(170, 170, 170) : QColor(110, 110, 110));
-    p.setColor(QPalette::Link, s.dark ? QColor(140, 190, 255) : QColor(0, 70, 160));
+    p.setColor(QPalette::Link, s.dark ? QColor(175, 210, 255) : QColor(0, 70, 160));
+    p.setColor(QPalette::LinkVisited, p.color(QPalette::Link));
     return p;
 }
 
@@ -89,12 +106,13 @@ void keepReadable(QPalette &p)
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
         {QPalette::WindowText, QPalette::Window},        {QPalette::Text, QPalette::Base},
         {QPalette::ButtonText, QPalette::Button},        {QPalette::HighlightedText, QPalette::Highlight},
-        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},   {QPalette::Link, QPalette::Window},
+        {QPalette::Link, QPalette::Base},
     };
     for (const auto &[fore, back] : pairs)
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            if (TKVColors::ContrastRatio(p.color(group, fore), p.color(group, back)) < 4.5)
-                p.setColor(group, fore, TKVColors::TextOn(p.color(group, back)));
+            if (TKVColors::ContrastRatio(p.color(group, fore), p.color(group, back)) < TKVColors::MinimumContrast)
+                p.setColor(group, fore, TKVColors::Readable(p.color(group, fore), p.color(group, back)));
 }
 
 QColor headerText(const Skin &s)
@@ -218,6 +236,12 @@ TdmUIKV::Hint TdmUIKV::FormatHint(const QString &shownText, const QString &contr
 
 bool TdmUIKV::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Polish) {
+        auto *view = qobject_cast<QAbstractItemView *>(watched);
+        if (view && view->itemDelegate() && view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+            view->setItemDelegate(new ReadableCellDelegate(view));
+        return false;
+    }
     // Every dialog of the program shows its whole title and contents.
     if (event->type() == QEvent::Show) {
         auto *dialog = qobject_cast<QDialog *>(watched);

@@ -223,9 +223,12 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringL
     if (rows.empty())
         HasError = true;
     const int offset = PrimeiraLinhaCabecalho ? 2 : 1;
+    const int layoutColumns = tbDados->columnCount();
+    std::vector<bool> wideRows;
     for (int r = 0; r < int(rows.size()); ++r) {
         QStringList values = rows[size_t(r)];
         values.prepend(QString::number(r + offset));
+        wideRows.push_back(values.size() > layoutColumns);
         while (values.size() > tbDados->columnCount()) {
             const int column = tbDados->columnCount();
             tbDados->setColumnCount(column + 1);
@@ -245,12 +248,28 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringL
                            && tbDados->horizontalHeaderItem(c)->text() == ErrorColumnCaption();
         for (int r = 0; r < tbDados->rowCount(); ++r) {
             QStandardItem *item = tbDados->item(r, c);
+            // Columns added for a wider row later in the file have no items in
+            // the rows read before it.
+            if (!item) {
+                item = new QStandardItem;
+                item->setEditable(false);
+                tbDados->setItem(r, c, item);
+            }
             // Amounts from the fourth column on.
             item->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
             if (error)
                 item->setForeground(Qt::red);
         }
         cxGrid->setColumnWidth(c, c == 0 ? 30 : 90);
+    }
+    // The line number of a row with more values than the layout is marked too,
+    // so that the faulty line is found without scrolling to the right.
+    for (int r = 0; r < int(wideRows.size()); ++r) {
+        if (!wideRows[size_t(r)])
+            continue;
+        QStandardItem *number = tbDados->item(r, 0);
+        number->setForeground(Qt::red);
+        number->setToolTip(QStringLiteral("A linha tem mais campos que o layout."));
     }
     cxGrid->setUpdatesEnabled(true);
     lblLayoutIncorreto->setVisible(HasError);

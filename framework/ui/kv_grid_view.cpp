@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/kv_grid_filter.h"
+#include "framework/ui/kv_ui.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -201,6 +202,7 @@ QString TKVGridDelegate::TextFor(const TKVGridColumn &column, const QVariant &va
 void TKVGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    TKVUI::KeepCellReadable(option);
     if (!m_columns || !index.isValid() || index.column() >= m_columns->columnCount())
         return;
     const TKVGridColumn &col = m_columns->Columns()[static_cast<size_t>(index.column())];

@@ -9,10 +9,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QChildEvent>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace TKVColors {
@@ -40,7 +43,63 @@ QColor TextOn(const QColor &background)
     return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white) ? QColor(Qt::black)
                                                                                          : QColor(Qt::white);
 }
+QColor Readable(const QColor &text, const QColor &background)
+{
+    if (ContrastRatio(text, background) >= MinimumContrast)
+        return text;
+    // A grey (the skin's text) becomes black or white outright.
+    if (text.hslSaturationF() < 0.2f)
+        return TextOn(background);
+    // Towards black on a light background, towards white on a dark one.
+    const bool darker = TextOn(background) == QColor(Qt::black);
+    QColor c = text;
+    for (int step = 0; step < 20; ++step) {
+        const float l = darker ? std::max(0.0f, c.lightnessF() - 0.05f) : std::min(1.0f, c.lightnessF() + 0.05f);
+        c = QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), l);
+        if (ContrastRatio(c, background) >= MinimumContrast)
+            return c;
+    }
+    return TextOn(background);
+}
 } // namespace TKVColors
+
+namespace {
+// Gives the labels added to a coloured panel the panel's link colour.
+class PanelLinkPainter : public QObject {
+public:
+    PanelLinkPainter(QWidget *panel, std::function<void(QLabel *)> paint) : QObject(panel), m_paint(std::move(paint)) {}
+    void Watch(QLabel *label)
+    {
+        label->installEventFilter(this);
+        m_paint(label);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildPolished:
+            if (watched == parent())
+                if (auto *label = qobject_cast<QLabel *>(static_cast<QChildEvent *>(event)->child()))
+                    Watch(label);
+            break;
+        // A change of skin polishes the labels again and gives them the
+        // application's link colour back.
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+            if (auto *label = qobject_cast<QLabel *>(watched))
+                m_paint(label);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QLabel *)> m_paint;
+};
+} // namespace
 
 namespace TKVUI {
 
@@ -82,6 +141,16 @@ int GetWidthString(int value)
     return GetWidthString(QString(std::max(0, value), QLatin1Char('0'))) + 15;
 }
 
+void KeepCellReadable(QStyleOptionViewItem *option)
+{
+    if (!option || option->backgroundBrush.style() == Qt::NoBrush)
+        return;
+    const QColor back = option->backgroundBrush.color();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        option->palette.setColor(group, QPalette::Text,
+                                 TKVColors::Readable(option->palette.color(group, QPalette::Text), back));
+}
+
 QString AlertHtml(const QString &msg)
 {
     QString html = msg;
@@ -101,10 +170,29 @@ void SetPanelColor(QWidget *panel, const QColor &background)
     pal.setColor(QPalette::Window, background);
     pal.setColor(QPalette::WindowText, text);
     pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Link, TKVColors::Readable(QColor(0, 70, 160), background));
     panel->setPalette(pal);
     // Under the skin's style sheet the children take the application's palette,
     // not the panel's: their text colour is set by a style sheet of the panel.
     panel->setStyleSheet(QStringLiteral("QLabel, QCheckBox, QRadioButton { color: %1; }").arg(text.name()));
+    // Links have no style-sheet property: each label of the panel, now or added
+    // later, gets the panel's link colour in its own palette.
+    const QColor link = pal.color(QPalette::Link);
+    const auto paint = [link](QLabel *label) {
+        if (label->palette().color(QPalette::Link) == link)
+            return;
+        QPalette p = label->palette();
+        p.setColor(QPalette::Link, link);
+        p.setColor(QPalette::LinkVisited, link);
+        label->setPalette(p);
+    };
+    delete panel->findChild<PanelLinkPainter *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *painter = new PanelLinkPainter(panel, paint);
+    panel->installEventFilter(painter);
+    if (auto *self = qobject_cast<QLabel *>(panel))
+        paint(self);
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        painter->Watch(label);
 }
 
 QWidget *ShowMessageAlert(const QString &msg, QWidget *parent, int height)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QStyleOptionViewItem;
 class QTableView;
 class QWidget;
 
@@ -19,6 +20,12 @@ inline QColor Total() { return QColor(192, 192, 192); }
 double ContrastRatio(const QColor &a, const QColor &b);
 // Black or white, whichever reads better on background.
 QColor TextOn(const QColor &background);
+// The lowest contrast at which a text counts as readable.
+constexpr double MinimumContrast = 4.5;
+// text itself when it reads on background (contrast of at least
+// MinimumContrast); else the same hue made darker or lighter until it does, so
+// that a red amount stays red; black or white when no shade of it reads.
+QColor Readable(const QColor &text, const QColor &background);
 } // namespace TKVColors
 
 namespace TKVUI {
@@ -36,6 +43,9 @@ QWidget *ShowMessageAlert(const QString &msg, QWidget *parent, int height = 0);
 // those of the labels and boxes inside it) black or white, whichever reads
 // better, whatever the skin around it.
 void SetPanelColor(QWidget *panel, const QColor &background);
+// A cell drawn on a background of its own (the model's BackgroundRole) gets a
+// text colour that reads on it, whatever the skin's text colour is.
+void KeepCellReadable(QStyleOptionViewItem *option);
 // The HTML text ShowMessageAlert shows for msg.
 QString AlertHtml(const QString &msg);
 } // namespace TKVUI

@@ -11,6 +11,9 @@
 #include "framework/ui/kv_frm_form.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -375,6 +378,38 @@ void ProcessStart(const QString &app, const QStringList &arguments)
     if (app.trimmed().isEmpty())
         return;
     QProcess::startDetached(app, arguments);
+}
+
+namespace {
+std::function<bool(const QString &)> &openSavedFileProgram()
+{
+    static std::function<bool(const QString &)> open = [](const QString &file) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // Without the desktop's opener nothing can show the file.
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            return false;
+#endif
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    };
+    return open;
+}
+} // namespace
+
+void SetOpenSavedFileProgram(std::function<bool(const QString &file)> open)
+{
+    openSavedFileProgram() = std::move(open);
+}
+
+bool OpenSavedFile(const QString &file)
+{
+    if (openSavedFileProgram() && openSavedFileProgram()(file))
+        return true;
+    KVWindows::MessageBox(QStringLiteral("Não foi possível abrir o arquivo:\r\n%1\r\n\r\nNenhum programa para abrir "
+                                         "arquivos deste tipo está instalado. O arquivo foi salvo e pode ser aberto "
+                                         "depois por um visualizador.")
+                              .arg(QDir::toNativeSeparators(file)),
+                          QStringLiteral("Arquivo não aberto"), KVMsg::IconWarning);
+    return false;
 }
 
 void SetCalculatorProgram(const QString &program)

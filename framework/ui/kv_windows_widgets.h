@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <type_traits>
 #include <QStringList>
+#include <functional>
 #include <QWidget>
 
 class QAction;
@@ -133,6 +134,11 @@ int ShowForm(bool modal = false)
 void ShowAbout(TKVApplication *app);
 // Runs a program with its arguments (never through a shell); no result.
 void ProcessStart(const QString &app, const QStringList &arguments = QStringList());
+// Opens a saved file with the desktop's program for its kind; when none can open
+// it, says so and names the file (it stays saved). False when it was not opened.
+bool OpenSavedFile(const QString &file);
+// How OpenSavedFile hands the file to the desktop (tests replace it).
+void SetOpenSavedFileProgram(std::function<bool(const QString &file)> open);
 // The calculator program named by SetCalculatorProgram, else the first of the
 // desktop's usual calculators found on the path; a clear message when there is
 // none or it does not start.

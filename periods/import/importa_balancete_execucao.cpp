@@ -10,6 +10,21 @@ using namespace Qt::StringLiterals;
 
 namespace ImportaBalanceteExecucao {
 
+void DizerLinhasDeixadasDeFora(const QStringList &linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    constexpr int maximo = 25;
+    QString texto = (linhas.size() == 1 ? u"Esta linha ficou de fora da importação:"_s
+                                        : u"Estas %1 linhas ficaram de fora da importação:"_s.arg(linhas.size())) +
+                    KVEnvironment::NewLine();
+    for (int i = 0; i < linhas.size() && i < maximo; ++i)
+        texto += KVEnvironment::NewLine() + linhas.at(i);
+    if (linhas.size() > maximo)
+        texto += KVEnvironment::NewLine() + u"... e mais %1 (todas estão na lista de erros da importação)."_s.arg(linhas.size() - maximo);
+    KVWindows::MessageBox(texto, u"Linhas não importadas"_s, KVMsg::IconInformation);
+}
+
 TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros)
 {
     using R = TResultadoImportacao;
@@ -33,6 +48,7 @@ TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const 
         KVWindows::MessageBox(texto, u"Atenção"_s);
         if (parar(true))
             return R::ParouEmAlertas;
+        DizerLinhasDeixadasDeFora(motor.LinhasDeixadasDeFora());
     }
     if (!motor.ValidarSinal)
         KVWindows::MessageBox(u"A opção para não validar sinal durante a importação está ativada."_s, u"Atenção"_s);

@@ -26,6 +26,9 @@ using TMostrarErros = std::function<bool(bool continuar)>;
 // goes on only when the user continues. Exceptions of the passes reach the caller.
 TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros);
 
+// Tells the user which lines the run leaves out after they chose to go on.
+void DizerLinhasDeixadasDeFora(const QStringList &linhas);
+
 } // namespace ImportaBalanceteExecucao
 
 // One row of the work table as the error window lists it.

@@ -8,6 +8,7 @@
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/import/importa_balancete_fonte.h"
+#include "periods/import/importa_balancete_layout.h"
 #include "periods/import/importa_balancete_valor.h"
 
 #include <QFileInfo>
@@ -17,7 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int CamposLinhaBalancete = 6;
+// The field count of a line comes from the layout the help window shows.
+const int CamposLinhaBalancete = static_cast<int>(ImportaBalanceteLayout::Colunas().size());
 constexpr int MaxDigitosConta = 20;
 constexpr int TamanhoDescricao = 100;
 constexpr int TamanhoConteudoOriginal = 255;
@@ -85,6 +87,57 @@ QString TZQImportaBalancete::TextoAlertaLivreUtilizacao()
     return u"Foram encontradas contas de Livre Utilização que não impedem a continuação normal"_s + nl() +
            u"do processo de importação."_s + nl(2) + u"Estas contas serão eliminadas automaticamente, apenas pressione"_s +
            nl() + u"o botão CONTINUAR na próxima tela."_s;
+}
+
+QString TZQImportaBalancete::TextoAlertaLinhasDoArquivo()
+{
+    return u"Foram encontradas linhas do arquivo que não puderam ser lidas como estão; a mensagem de cada uma"_s +
+           nl() + u"está na próxima tela."_s + nl(2) +
+           u"Pressione CONTINUAR para importar as demais linhas; as linhas que não puderam ser lidas"_s + nl() +
+           u"ficam de fora da importação."_s;
+}
+
+namespace {
+
+// A row that pass 1 wrote for a line of the file it could not take as it stands
+// (wrong field count, empty account, a value read as 0); it already carries its
+// message, and it holds no account for the chart checks.
+bool LinhaDoArquivoBalancete(const QString &conta) { return conta.startsWith(u"Linha: "_s); }
+
+} // namespace
+
+QStringList TZQImportaBalancete::LinhasDeixadasDeFora() const
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"select Linha, Conta, TipoAlerta from BalanceteTMP where OperadoraID = :pOperadoraID "
+                                        "and Competencia = :pCompetencia order by Linha, BalanceteTMPID"_s);
+    q->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    q->SetParam(u"pCompetencia"_s, m_competencia);
+    q->Open(u"ler as linhas deixadas de fora da importação"_s);
+    // A line whose account row stays is imported, even when a note row of the
+    // same line goes (a value read as 0).
+    QSet<int> ficam;
+    std::vector<std::pair<int, QString>> saem;
+    for (; !q->Eof(); q->Next()) {
+        const int linha = q->FieldValue(0).toInt();
+        const QString conta = q->FieldValue(1).toString().trimmed();
+        if (q->FieldValue(2).toString().trimmed().isEmpty())
+            ficam.insert(linha);
+        else
+            saem.emplace_back(linha, conta);
+    }
+    QStringList out;
+    for (const auto &[linha, conta] : saem) {
+        if (linha > 0 && ficam.contains(linha))
+            continue;
+        if (LinhaDoArquivoBalancete(conta))
+            out << u"Linha "_s + QString::number(linha);
+        else if (linha > 0)
+            out << u"Linha "_s + QString::number(linha) + u", conta "_s + conta;
+        else
+            out << u"Conta "_s + conta;
+    }
+    out.removeDuplicates();
+    return out;
 }
 
 void TZQImportaBalancete::carregarPlano()
@@ -352,7 +405,11 @@ bool TZQImportaBalancete::Passo1()
         }
         QString conta = KVString::RetornaNumerico(campos.at(0)).trimmed();
         if (conta.isEmpty()) {
-            aviso(numero, linha, u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s + nl());
+            // A first line without an account is most often the column headers.
+            const QString cabecalhoDica =
+                i == 0 ? u" Se esta linha é o cabeçalho das colunas, marque \"Primeira linha cabeçalho\"."_s : QString();
+            aviso(numero, linha, u"A linha "_s + QString::number(numero) + u" não foi importada: o código da conta está vazio."_s +
+                                     cabecalhoDica + nl());
             continue;
         }
         if (conta.size() > MaxDigitosConta) {
@@ -431,6 +488,10 @@ bool TZQImportaBalancete::Passo2()
         m_alertList.AddError(TextoAlertaLivreUtilizacao());
         m_hasError = true;
     }
+    if (std::any_of(linhas.begin(), linhas.end(), [](const TLinhaTMP &l) { return LinhaDoArquivoBalancete(l.Conta); })) {
+        m_alertList.AddError(TextoAlertaLinhasDoArquivo());
+        m_hasError = true;
+    }
     return true;
 }
 
@@ -442,6 +503,8 @@ void TZQImportaBalancete::passo2Atual(std::vector<TLinhaTMP> &linhas)
             return;
         TLinhaTMP &l = linhas[i];
         const QString &c = l.Conta;
+        if (LinhaDoArquivoBalancete(c))
+            continue;
         const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
         if (c.size() > 13)
             marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos."_s);
@@ -470,6 +533,8 @@ void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
             return;
         TLinhaTMP &l = linhas[i];
         const QString &c = l.Conta;
+        if (LinhaDoArquivoBalancete(c))
+            continue;
         const bool conta4615 = c.startsWith(u"46151900"_s);
         const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
         if (c.size() == 12 && !(m_competencia >= u"200901"_s && conta4615)) {

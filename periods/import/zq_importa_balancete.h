@@ -73,8 +73,15 @@ public:
 
     static TNormativaBalancete NormativaDoPeriodo(const QString &periodo);
 
+    // The lines of the file that pass 3 will leave out of the import, in file
+    // order ("Linha 7, conta 1211" or "Linha 3" for a line that could not be
+    // read); empty when every line stays. Read between passes 2 and 3.
+    QStringList LinhasDeixadasDeFora() const;
+
     // The alert texts that end passes 2 and 1, 3, 4.
     static QString TextoAlertaLivreUtilizacao();
+    // Pass 2's alert when pass 1 listed lines of the file it could not take as they stand.
+    static QString TextoAlertaLinhasDoArquivo();
     static QString TextoAlertaErro() { return QStringLiteral("Erro"); }
 
 private:

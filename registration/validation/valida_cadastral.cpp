@@ -81,18 +81,30 @@ bool TValidaCadastral::Validar()
     QString modalidade, segmentacao;
     {
         TKVQueryPtr op = consulta(u"select * from operadora"_s + doTrimestre);
-        bool incompleto = op->Eof();
-        if (!op->Eof()) {
-            for (const QString &campo : {u"nome"_s, u"endereco"_s, u"bairro"_s, u"endereco_correspondencia"_s})
-                if (op->FieldByName(campo).toString().trimmed().isEmpty())
-                    incompleto = true;
-            modalidade = op->FieldByName(u"id_modalidade"_s).toString();
-            segmentacao = op->FieldByName(u"id_segmentacao"_s).toString();
-        }
-        if (incompleto)
+        if (op->Eof()) {
             adicionar(kAviso, u"Operadora"_s,
                       u"O Cadastro de Operadora está incompleto, faltando Nome, Endereço, Endereço Correspondência ou"
                       u" Bairro."_s);
+        } else {
+            // The finding names the fields that are missing; a filing without the
+            // company name is refused, so that one is an error.
+            QStringList faltando;
+            bool semNome = false;
+            const std::pair<QString, QString> campos[] = {{u"nome"_s, u"Razão Social"_s},
+                                                          {u"endereco"_s, u"Endereço"_s},
+                                                          {u"bairro"_s, u"Bairro"_s},
+                                                          {u"endereco_correspondencia"_s, u"Endereço Correspondência"_s}};
+            for (const auto &[campo, rotulo] : campos)
+                if (op->FieldByName(campo).toString().trimmed().isEmpty()) {
+                    faltando << rotulo;
+                    semNome = semNome || campo == u"nome"_s;
+                }
+            if (!faltando.isEmpty())
+                adicionar(semNome ? kErro : kAviso, u"Operadora"_s,
+                          u"O Cadastro de Operadora está incompleto, faltando: "_s + faltando.join(u", "_s) + u'.');
+            modalidade = op->FieldByName(u"id_modalidade"_s).toString();
+            segmentacao = op->FieldByName(u"id_segmentacao"_s).toString();
+        }
     }
     // 3. The classification as stored.
     {

@@ -127,10 +127,8 @@ struct TResposta {
 
 TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, const QString &usuario, const QString &senha)
 {
+    ZQEnviaDiopsAPI::ConferirConfiguracao(request.TipoXML, true);
     const QUrl servidor = servidorConfigurado();
-    if (ZQTransmissaoSettings::NamespaceBase().isEmpty())
-        throw EKVError(QStringLiteral("O endereço da ANS dos namespaces dos serviços não está configurado (") +
-                       QString::fromLatin1(KVNetSettings::RegulatorSite) + QStringLiteral(")."));
     if (!KVAnsi::CanEncode(texto))
         throw EKVError(QStringLiteral("O arquivo XML contém caracteres que não existem no código de página Windows-1252 "
                                       "e não pode ser enviado sem perdê-los."));
@@ -138,8 +136,6 @@ TResposta enviar(const TZQEnviaDIOPSRequest &request, const QString &texto, cons
     QByteArray envelope;
     const bool cadastral = request.TipoXML == XMLCadastral;
     const bool legadoFinanceiro = request.TipoXML == XMLFinanceiroAte2015;
-    if ((cadastral || legadoFinanceiro) && ZQWSDIOPS::SchemaNamespace().isEmpty())
-        throw EKVError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
     if (cadastral) {
         servico = ZQWSDIOPSCadastral::Servico();
         envelope = ZQWSDIOPSCadastral::Requisicao(texto);
@@ -237,6 +233,21 @@ void TZQEnviaDiopsAPIThread::run()
 }
 
 namespace ZQEnviaDiopsAPI {
+
+void ConferirConfiguracao(TTipoXML tipo, bool direta)
+{
+    // Raises, naming the setting, when the regulator's site is written wrongly.
+    const QString base = ZQTransmissaoSettings::NamespaceBase();
+    if (!direta)
+        return;
+    servidorConfigurado();
+    if (base.isEmpty())
+        throw EKVError(QStringLiteral("O endereço da ANS dos namespaces dos serviços não está configurado (") +
+                       QString::fromLatin1(KVNetSettings::RegulatorSite) + QStringLiteral(")."));
+    if ((tipo == XMLCadastral || tipo == XMLFinanceiroAte2015) && ZQWSDIOPS::SchemaNamespace().isEmpty())
+        throw EKVError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
+}
+
 
 TZQEnviaDIOPSResponse EnviarPelaRotaDireta(TZQEnviaDIOPSRequest &request, const std::function<void()> &aguardar)
 {

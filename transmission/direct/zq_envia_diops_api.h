@@ -57,4 +57,10 @@ namespace ZQEnviaDiopsAPI {
 // request) before the worker is freed.
 TZQEnviaDIOPSResponse EnviarPelaRotaDireta(TZQEnviaDIOPSRequest &request, const std::function<void()> &aguardar);
 
+// The settings a send of that kind needs (server, namespaces of its services),
+// checked before anything is asked of the user; raises EKVError naming the
+// setting that is missing or malformed. direta: the direct route (the Java
+// client reads the server from its own files).
+void ConferirConfiguracao(TTipoXML tipo, bool direta);
+
 } // namespace ZQEnviaDiopsAPI

@@ -18,7 +18,7 @@ bool Informar(const TZQEnviaDIOPSResponse &response, const QString &pastaMostrad
         return false;
     }
     if (KVWindows::MessageBox(response.Retorno + crlf + crlf + u"Deseja visualizar o recibo de entrega ?"_s,
-                              u"Arquivo enviado"_s, KVMsg::IconWarning | KVMsg::YesNo) != KVMsg::IdYes)
+                              u"Arquivo enviado"_s, KVMsg::IconInformation | KVMsg::YesNo) != KVMsg::IdYes)
         return false;
     if (response.ArquivoRecibo.isEmpty()) {
         KVWindows::MessageBox(u"Não foi possível encontrar o arquivo de Recibo na pasta"_s + crlf + pastaMostrada,

@@ -7,9 +7,8 @@ namespace ZQTransmissaoSettings {
 
 QString NamespaceBase()
 {
-    QString site = KVString::Trim(KVNetSettings::Value(KVNetSettings::RegulatorSite));
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
+    // The namespaces are "http://" names whatever scheme the setting is written with.
+    const QString site = KVNetSettings::SiteHost(KVNetSettings::RegulatorSite);
     return site.isEmpty() ? QString() : QStringLiteral("http://") + site;
 }
 

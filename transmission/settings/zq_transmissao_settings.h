@@ -34,7 +34,8 @@ inline const char *const ManterArquivoXML = "Transmissao/ManterArquivoXML";
 bool ManterArquivoXMLAtivo();
 
 // "http://" + the regulator's site (Links/RegulatorSite): the base of the
-// namespaces of its services; empty when not configured.
+// namespaces of its services; empty when not configured. Raises EKVError
+// naming the setting when its value is no address.
 QString NamespaceBase();
 
 } // namespace ZQTransmissaoSettings

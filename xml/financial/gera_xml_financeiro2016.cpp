@@ -101,10 +101,7 @@ bool TGeraXMLFinanceiro2016::Aplica(TQuadroDIOPS quadro, bool administradora, bo
 
 QString TGeraXMLFinanceiro2016::HostRegulador()
 {
-    QString host = KVString::Trim(KVNetSettings::Value(KVNetSettings::RegulatorSite));
-    while (host.endsWith(u'/'))
-        host.chop(1);
-    return host;
+    return KVNetSettings::SiteHost(KVNetSettings::RegulatorSite);
 }
 
 QString TGeraXMLFinanceiro2016::CabecalhoSchema(int leiaute, const QString &trimestre,

@@ -65,7 +65,7 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
     status->setSizeGripEnabled(false);
     lblRegistros = new QLabel(QStringLiteral("Registros:"), status);
     lblTotal = new QLabel(status);
-    lblAjuda = new QLabel(QStringLiteral(" Clique em OK, ou dê um duplo clique para selecionar"), status);
+    lblAjuda = new QLabel(QStringLiteral(" Clique em Selecionar, ou dê um duplo clique na linha"), status);
     status->addWidget(lblRegistros);
     status->addWidget(lblTotal);
     status->addWidget(lblAjuda, 1);

@@ -62,7 +62,7 @@ TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *pa
     root->addWidget(cxGrid, 1);
     lblLegenda = new QLabel(u"Campos que recebem entrada de dados"_s, this);
     lblLegenda->setObjectName(u"lblLegenda"_s);
-    lblLegenda->setStyleSheet(u"QLabel { background: %1; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name()));
+    lblLegenda->setStyleSheet(u"QLabel { background: %1; color: %2; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name(), TKVColors::TextOn(TKVColors::FieldAcceptValueGrid()).name()));
     root->addWidget(lblLegenda, 0, Qt::AlignLeft);
     SetKeyEnter(false);
 }

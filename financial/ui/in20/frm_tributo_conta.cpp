@@ -37,7 +37,7 @@ QLabel *tcTitulo(QWidget *parent, const QString &antes, const QString &azul, con
 {
     auto *l = new QLabel(u"<b>"_s + antes + u"<font color=\"#0000FF\">"_s + azul + u"</font>"_s + depois + u"</b>"_s,
                          parent);
-    l->setStyleSheet(u"background: white; padding: 4px"_s);
+    l->setStyleSheet(u"background: white; color: black; padding: 4px"_s);
     return l;
 }
 

@@ -8,7 +8,6 @@
 #include "framework/ui/report/kv_frm_send_mail.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -189,7 +188,7 @@ TKVfrmFastReport::TKVfrmFastReport(QWidget *owner, const TKVReportDocument *repo
         TKVFrmSendMail window(message, client, this);
         return window.exec();
     };
-    OpenFile = [](const QString &file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    OpenFile = [](const QString &file) { KVWindows::OpenSavedFile(file); };
 
     setRunning(true); // the page actions wait for the first run
     if (prepareReport)

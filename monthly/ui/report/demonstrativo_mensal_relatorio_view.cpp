@@ -2,10 +2,10 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "monthly/report/demonstrativo_mensal.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +33,7 @@ TDemonstrativoMensalRelatorioView::TDemonstrativoMensalRelatorioView(QWidget *pa
     }
     chkInformacoes->setVisible(false);
     area->addStretch(1);
-    AbrirArquivo = [](const QString &arquivo) { return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+    AbrirArquivo = [](const QString &arquivo) { return KVWindows::OpenSavedFile(arquivo); };
 }
 
 void TDemonstrativoMensalRelatorioView::showEvent(QShowEvent *event)

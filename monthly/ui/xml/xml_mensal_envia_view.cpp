@@ -212,6 +212,14 @@ void TXmlMensalEnviaView::Enviar()
     TOpcaoMensalDAO opcao;
     opcao.InsertDefault();
     opcao.SetUltimaPasta(pasta);
+    // The settings first: a wrong one is named before the password is asked.
+    try {
+        ZQEnviaDiopsAPI::ConferirConfiguracao(XMLMensal, !rbJava->isChecked());
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
+                              KVMsg::IconWarning);
+        return;
+    }
     if (!PedirSenha())
         return;
 

@@ -1,5 +1,7 @@
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
+#include "periods/ui/import/frm_layout_balancete.h"
+
 #include "entities/registration/opcao_entity.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
@@ -11,6 +13,7 @@
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
+#include "periods/ui/import/frm_layout_balancete.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
 
@@ -169,7 +172,17 @@ const char *TZQFrmImportaBalancete::ConfiguracaoLayout(TTipoArquivo tipo)
     }
 }
 
-void TZQFrmImportaBalancete::ExibirLayout(TTipoArquivo tipo) { ExibirLayoutConfigurado(ConfiguracaoLayout(tipo)); }
+void TZQFrmImportaBalancete::ExibirLayout(TTipoArquivo tipo)
+{
+    // Without an address of its own, the text and workbook layouts are shown from
+    // the layout the import reads with.
+    if (tipo != TTipoArquivo::tpArqXML && KVNetSettings::Value(ConfiguracaoLayout(tipo)).trimmed().isEmpty()) {
+        TFrmLayoutBalancete janela(tipo == TTipoArquivo::tpArqExcel, this);
+        MostrarLayout(janela);
+        return;
+    }
+    ExibirLayoutConfigurado(ConfiguracaoLayout(tipo));
+}
 
 void TZQFrmImportaBalancete::ExibirLayoutConfigurado(const char *nome)
 {

@@ -5,6 +5,7 @@
 // passes of the import engine under the progress window, problems listed in the
 // error window. Closes with OK only after the trial balance was saved.
 #include "periods/import/importa_balancete_execucao.h"
+#include "periods/import/importa_balancete_layout.h"
 
 #include <QWizard>
 #include <functional>
@@ -56,6 +57,9 @@ public:
     // says which setting is missing when it is blank.
     static void ExibirLayoutConfigurado(const char *configuracao);
 
+    // The built-in layout window (shown when no address is configured); modal unless replaced (tests).
+    std::function<void(QDialog &janela)> MostrarLayout = [](QDialog &janela) { janela.exec(); };
+
     // The error window of a run; modal unless replaced (tests). True when the user continued.
     std::function<bool(bool continuar)> MostrarErros;
 
@@ -76,7 +80,7 @@ public:
 protected:
     // The texts an edition of the wizard words its own way.
     QString m_filtroXML = QStringLiteral("Arquivos XML financeiro|*.xml|Todos os arquivos|*.*");
-    QString m_layoutPreview = QStringLiteral("Linha;Código;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final");
+    QString m_layoutPreview = ImportaBalanceteLayout::CaptionsPreview();
     QString m_mensagemSucesso = QStringLiteral("A importação do balancete foi concluida com sucesso");
 
 private:

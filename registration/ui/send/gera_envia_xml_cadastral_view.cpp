@@ -106,7 +106,7 @@ void TGeraEnviaXMLCadastralView::Enviar()
 {
     FTipoXML = XMLCadastral;
     FManterArquivoXML = chkManterArquivoXML->isChecked();
-    if (!ValidarRota() || !ValidarData() || !ValidarPasta())
+    if (!ValidarRota() || !ValidarData() || !ValidarPasta() || !ConfiguracaoDoEnvioValida())
         return;
     if (!Validar(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s, u"cadastral"_s) || !PedirSenha())
         return;

@@ -5,10 +5,10 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "registration/ui/statement/demonstrativo_cadastral.h"
 #include "shell/core/foltra_menu_secoes.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,7 +53,7 @@ TDemonstrativoCadastralView::TDemonstrativoCadastralView(QWidget *parent) : TKVf
     lblAction->hide();
     layout->addWidget(lblAction);
     resize(460, 420);
-    AbrirArquivo = [](const QString &arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
+    AbrirArquivo = [](const QString &arquivo) { KVWindows::OpenSavedFile(arquivo); };
     carregar();
     connect(TreeListCadastral, &QTreeWidget::itemChanged, this, &TDemonstrativoCadastralView::propagar);
 }

@@ -156,6 +156,32 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
+TEST(ImportPreview, WiderLinesAfterAFittingOneAreShownAndMarked)
+{
+    ScriptedScope scope;
+    TempFolder dir;
+    // The first line fits; later lines carry two values beyond the layout, so
+    // the error columns appear only after a row was already in the grid.
+    const QString csv = dir.file(QStringLiteral("largo_depois.csv"));
+    WriteFile(csv, "1;A;1,00\r\n2;B;2,00;extra;9\r\n3;C;3,00;extra\r\n");
+    TKVFrmPreview preview;
+    preview.Layout = kLayout;
+    preview.NomeArquivo = csv;
+    preview.Carregar();
+    EXPECT_TRUE(preview.HasError);
+    EXPECT_FALSE(preview.lblLayoutIncorreto->isHidden());
+    EXPECT_EQ(Headers(preview.tbDados), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#", "#ERRO#"}));
+    EXPECT_EQ(Rows(preview.tbDados), QStringList({"1|1|A|1,00||", "2|2|B|2,00|extra|9", "3|3|C|3,00|extra|"}));
+    EXPECT_NE(preview.tbDados->item(0, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(preview.tbDados->item(1, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(preview.tbDados->item(2, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(preview.tbDados->item(0, 5)->foreground().color(), QColor(Qt::red));
+    // Painting every cell (what the window does when shown) must not fail either.
+    preview.cxGrid->resize(600, 300);
+    preview.cxGrid->grab();
+    EXPECT_TRUE(scope.ui().History().empty());
+}
+
 TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
 {
     ScriptedScope scope;

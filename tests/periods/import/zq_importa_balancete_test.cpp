@@ -256,6 +256,60 @@ TEST_F(ImportaBalanceteTest, PassTwoChartChecksOfBothVariants)
     }
 }
 
+// Every faulty line carries one message, its own; pass 2 adds nothing to it, and
+// says which lines the import leaves out when the user continues.
+TEST_F(ImportaBalanceteTest, EachFaultyLineKeepsOneMessageThroughPassTwo)
+{
+    struct Caso {
+        const char *nome;
+        const char *periodo;
+        QString linha;
+        QString inicio; // the start of the line's only message
+        bool foraDaImportacao;
+    };
+    const Caso casos[] = {
+        {"more fields", "201603", u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s,
+         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 8 campos"_s, true},
+        {"fewer fields", "201603", u"121;DISPONIVEL;1,00"_s,
+         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 3 campos"_s, true},
+        {"no account", "201603", u"CONTA;DISPONIVEL;1;2;3;4"_s, u"A linha 2 não foi importada: o código da conta está vazio."_s,
+         true},
+        {"amount not a number", "201603", u"1211;DISPONIVEL;abc;0;0;0"_s, u"Linha 2, conta 1211: o valor \"abc\""_s,
+         false},
+        {"earlier chart, more fields", "201204", u"121;DISPONIVEL;1;2;3;4;5"_s,
+         u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos"_s, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto m = motor(QString::fromLatin1(c.periodo), {u"12;ATIVO;0;0;0;0"_s, c.linha});
+        ASSERT_TRUE(m->Passo1());
+        ASSERT_TRUE(m->Passo2());
+        const QList<LinhaTMP> rows = tmp();
+        const LinhaTMP *nota = acharTMP(rows, u"Linha: 2"_s);
+        ASSERT_NE(nota, nullptr);
+        EXPECT_EQ(nota->erro.count(u"\r\n"_s), 1) << nota->erro.toStdString();
+        EXPECT_TRUE(nota->erro.startsWith(c.inicio)) << nota->erro.toStdString();
+        EXPECT_FALSE(nota->erro.contains(u"livre utilização"_s)) << nota->erro.toStdString();
+        ASSERT_EQ(m->AlertList().Count(), 1);
+        EXPECT_EQ(m->AlertList().At(0).Text, TZQImportaBalancete::TextoAlertaLinhasDoArquivo());
+        EXPECT_EQ(m->LinhasDeixadasDeFora(), c.foraDaImportacao ? QStringList{u"Linha 2"_s} : QStringList{});
+    }
+}
+
+// A workbook's or file's column headers read as data: one message, with the hint.
+TEST_F(ImportaBalanceteTest, AHeaderRowReadAsDataGetsOneMessageWithTheHint)
+{
+    auto m = motor(u"201603"_s, {u"Conta;Descrição;Saldo Anterior;Débito;Crédito;Saldo Final"_s, u"12;ATIVO;0;0;0;0"_s});
+    ASSERT_TRUE(m->Passo1());
+    ASSERT_TRUE(m->Passo2());
+    const QList<LinhaTMP> rows = tmp();
+    const LinhaTMP *nota = acharTMP(rows, u"Linha: 1"_s);
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->erro, u"A linha 1 não foi importada: o código da conta está vazio. Se esta linha é o cabeçalho das"
+                          u" colunas, marque \"Primeira linha cabeçalho\".\r\n"_s);
+    EXPECT_EQ(m->LinhasDeixadasDeFora(), QStringList{u"Linha 1"_s});
+}
+
 TEST_F(ImportaBalanceteTest, EmptyWorkTablePassesTwoAndThreeWithoutAlerts)
 {
     TZQImportaBalancete vazio(u"201603"_s, kOp);
@@ -277,7 +331,11 @@ TEST_F(ImportaBalanceteTest, PassThreeDropsFlaggedRowsAndChecksTheStructure)
     linhas << u"1211110111;LIVRE;0;0;0;0"_s << u"a;b;c"_s;
     auto m = motor(u"201603"_s, linhas);
     ASSERT_TRUE(ate(*m, 2));
-    EXPECT_EQ(m->AlertList().Count(), 1);
+    ASSERT_EQ(m->AlertList().Count(), 2);
+    EXPECT_EQ(m->AlertList().At(0).Text, TZQImportaBalancete::TextoAlertaLivreUtilizacao());
+    EXPECT_EQ(m->AlertList().At(1).Text, TZQImportaBalancete::TextoAlertaLinhasDoArquivo());
+    EXPECT_EQ(m->LinhasDeixadasDeFora(),
+              (QStringList{u"Linha %1, conta 1211110111"_s.arg(linhas.size() - 1), u"Linha %1"_s.arg(linhas.size())}));
     ASSERT_TRUE(m->Passo3());
     EXPECT_EQ(m->AlertList().Count(), 0);
     EXPECT_EQ(acharTMP(tmp(), u"1211110111"_s), nullptr);

@@ -88,6 +88,47 @@ protected:
     }
 };
 
+// The regulator's site may be written with or without its scheme; anything else
+// that is no address is refused with a message naming the setting, before any send.
+TEST(RegulatorSiteSetting, WithOrWithoutSchemeAndMalformedValuesNamed)
+{
+    struct Case {
+        QString value;
+        QString base; // empty: refused (or not set, for an empty value)
+    };
+    const Case cases[] = {
+        {QStringLiteral("ans.exemplo"), QStringLiteral("http://ans.exemplo")},
+        {QStringLiteral("https://ans.exemplo/"), QStringLiteral("http://ans.exemplo")},
+        {QStringLiteral(" HTTP://www.ans.exemplo "), QStringLiteral("http://www.ans.exemplo")},
+        {QStringLiteral("ans.exemplo:8443/base/"), QStringLiteral("http://ans.exemplo:8443/base")},
+        {QStringLiteral("ftp://ans.exemplo"), QString()},
+        {QStringLiteral("http://http://ans.exemplo"), QString()},
+        {QStringLiteral("https://"), QString()},
+        {QStringLiteral("ans exemplo"), QString()},
+        {QStringLiteral("ans.exemplo?x=1"), QString()},
+    };
+    TEnvSetting server{ZQTransmissaoSettings::WebServiceHost, QStringLiteral("recepcao.exemplo")};
+    TEnvSetting schema{TFOLTRAXMLLib::NamespaceDIOPSSetting, QStringLiteral("http://ans.exemplo/padroes/diops/schemas")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        TEnvSetting site{KVNetSettings::RegulatorSite, c.value};
+        if (!c.base.isEmpty()) {
+            EXPECT_EQ(ZQTransmissaoSettings::NamespaceBase(), c.base);
+            EXPECT_NO_THROW(ZQEnviaDiopsAPI::ConferirConfiguracao(XMLFinanceiro2024, true));
+            continue;
+        }
+        for (const bool direta : {true, false}) {
+            const QString message = diops::test::ErrorMessage([&] { ZQEnviaDiopsAPI::ConferirConfiguracao(XMLCadastral, direta); });
+            EXPECT_TRUE(message.contains(QStringLiteral("Links/RegulatorSite"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(c.value.trimmed())) << message.toStdString();
+        }
+    }
+    TEnvSetting none{KVNetSettings::RegulatorSite, QString()};
+    EXPECT_TRUE(ZQTransmissaoSettings::NamespaceBase().isEmpty());
+    EXPECT_TRUE(diops::test::ErrorMessage([] { ZQEnviaDiopsAPI::ConferirConfiguracao(XMLCadastral, true); })
+                    .contains(QStringLiteral("não está configurado")));
+}
+
 TEST_F(DirectRoute, EachRouteSendsWhatTheServerExpects)
 {
     const struct {

@@ -24,10 +24,8 @@ TFrmInformacaoEnvioXML::TFrmInformacaoEnvioXML(QWidget *parent) : TKVfrmDialog(p
     HTMLabel->setWordWrap(true);
     HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     HTMLabel->setMargin(12);
-    HTMLabel->setAutoFillBackground(true);
-    QPalette p = HTMLabel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    HTMLabel->setPalette(p);
+    // Black on white whatever the skin's text colour.
+    HTMLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
     layout->addWidget(HTMLabel, 1);
     btnCancel->hide();
     resize(520, 330);

@@ -10,6 +10,7 @@
 #include "framework/ui/kv_grid_filter.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/base/cabecalho_relatorio.h"
 #include "reports/base/rpt_report.h"
@@ -51,11 +52,7 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
 
     pnHeader = new QWidget(this);
     pnHeader->setObjectName(u"pnHeader"_s);
-    pnHeader->setAutoFillBackground(true);
-    QPalette branco = pnHeader->palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    branco.setColor(QPalette::WindowText, Qt::black);
-    pnHeader->setPalette(branco);
+    TKVUI::SetPanelColor(pnHeader, Qt::white);
     auto *cabecalho = new QHBoxLayout(pnHeader);
     auto *textos = new QVBoxLayout;
     lblTitulo = new QLabel(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a validação."_s, pnHeader);
@@ -138,10 +135,7 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     QWidget *painelAvisos = painelComFigura(imgAvisos, pnAvisos, u"Avisos:"_s);
     pnQtdAvisos = new QLabel(textoContador(0), dxStatusBar);
     for (QLabel *contador : {pnQtdErros, pnQtdAvisos}) {
-        contador->setAutoFillBackground(true);
-        QPalette prata = contador->palette();
-        prata.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        contador->setPalette(prata);
+        TKVUI::SetPanelColor(contador, QColor(0xC0, 0xC0, 0xC0));
         contador->setMinimumWidth(60);
         contador->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -9,6 +9,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_tree_view.h"
 #include "reports/base/rpt_module.h"
 #include "reports/controller/foltra_report_controller.h"
@@ -16,7 +17,6 @@
 #include "xml/ui/xml_primeira_exibicao.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -277,5 +277,5 @@ void TDemonstrativoFinanceiroView::GerarPDF()
     if (ui.MessageBox(u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
                           u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
                       u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+        KVWindows::OpenSavedFile(arquivo);
 }

@@ -92,7 +92,7 @@ void TGeraEnviaXMLFinanceiroView::Enviar()
     }
     FManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
     FTipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(FTrimestre);
-    if (!ValidarRotaEPasta())
+    if (!ValidarRotaEPasta() || !ConfiguracaoDoEnvioValida())
         return;
 
     if (FTipoXML == XMLFinanceiro2017)

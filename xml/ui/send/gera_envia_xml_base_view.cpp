@@ -329,6 +329,18 @@ bool TGeraEnviaXMLBaseView::Validar(QLatin1StringView janela, const QString &tit
     return DiopsValidacaoView::PodeContinuar(*valida);
 }
 
+bool TGeraEnviaXMLBaseView::ConfiguracaoDoEnvioValida()
+{
+    try {
+        ZQEnviaDiopsAPI::ConferirConfiguracao(FTipoXML, !rbJAVA->isChecked());
+    } catch (const EKVError &e) {
+        KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
+                              KVMsg::IconWarning);
+        return false;
+    }
+    return true;
+}
+
 bool TGeraEnviaXMLBaseView::PedirSenha()
 {
     std::unique_ptr<QDialog> senha = JanelaDoEnvio(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s);

@@ -74,6 +74,9 @@ protected:
     // The validation window of the filing (by its registered name) in automatic mode,
     // unless the options say to send without validating; true to go on.
     bool Validar(QLatin1StringView janela, const QString &tituloJanela, const QString &nomeValidacao);
+    // The settings the chosen route needs for FTipoXML; false after naming the one
+    // that is missing or malformed (asked before the password and the validation).
+    bool ConfiguracaoDoEnvioValida();
     // The password dialog; true with FSenhaANS trimmed and not empty.
     bool PedirSenha();
     // The text generated, written to FArquivoXML only when kept or for the Java route.

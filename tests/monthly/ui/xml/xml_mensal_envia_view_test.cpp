@@ -133,6 +133,8 @@ protected:
     TempFolder pasta;
     TEnvSetting site{KVNetSettings::RegulatorSite, u"ans.exemplo"_s};
     TEnvSetting recepcao{ZQTransmissaoSettings::ServidorRecepcao, u"https://recepcao.exemplo"_s};
+    // The send checks its settings before it asks the password; a test's own server overrides the host.
+    TEnvSetting servidor{ZQTransmissaoSettings::WebServiceHost, u"recepcao.exemplo"_s};
     TEnvSetting manter{ZQTransmissaoSettings::ManterArquivoXML, QString()};
     std::unique_ptr<TXmlMensalEnviaView> view;
 };

@@ -4,6 +4,7 @@
 // filter, search and report.
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
+#include "periods/ui/import/frm_layout_balancete.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace zq_frm_importa_balancete_test {
@@ -131,6 +133,61 @@ TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserCont
     EXPECT_EQ(caixas().first(), u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s);
     EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
     EXPECT_EQ(achar(linhas(kOp, u"201603"_s), u"1211110111"_s), nullptr);
+}
+
+TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
+{
+    const QStringList certo = BalanceteCorreto();
+    wizard.edtNomeArquivo->setText(
+        csv(certo + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s}));
+    concluir();
+    EXPECT_EQ(janelas, QList<bool>{true});
+    const QStringList vistas = caixas();
+    ASSERT_GE(vistas.size(), 2);
+    EXPECT_EQ(vistas.at(0), u"Atenção: "_s + TZQImportaBalancete::TextoAlertaLivreUtilizacao() + u"\r\n"_s +
+                                TZQImportaBalancete::TextoAlertaLinhasDoArquivo() + u"\r\n"_s);
+    EXPECT_EQ(vistas.at(1), u"Linhas não importadas: Estas 2 linhas ficaram de fora da importação:\r\n\r\nLinha %1, conta "
+                            u"1211110111\r\nLinha %2"_s.arg(certo.size() + 1).arg(certo.size() + 2));
+    EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
+    EXPECT_EQ(linhas(kOp, u"201603"_s).size(), certo.size());
+}
+
+// Without a configured address the text and workbook links show the layout the
+// import reads with; the preview's captions come from the same definition.
+TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
+{
+    QStringList vistos;
+    wizard.MostrarLayout = [&](QDialog &janela) {
+        auto &layout = dynamic_cast<TFrmLayoutBalancete &>(janela);
+        QStringList linhas;
+        for (int r = 0; r < layout.tbColunas->rowCount(); ++r)
+            linhas << layout.tbColunas->item(r, 0)->text() + u'|' + layout.tbColunas->item(r, 1)->text() + u'|' +
+                          layout.tbColunas->item(r, 3)->text();
+        vistos << janela.windowTitle() + u": "_s + linhas.join(u", "_s) + u" / "_s + layout.lblExemplo->text();
+    };
+    ui->ClearHistory();
+    wizard.ExibirLayout(TTipoArquivo::tpArqCSV);
+    wizard.ExibirLayout(TTipoArquivo::tpArqExcel);
+    const QString colunas = u"Código|121111011, %1Descrição|CAIXA, %2Saldo Anterior|185.000,50, %3Débito|2.380.000,00, "
+                            u"%4Crédito|1.680.500,50, %5Saldo Final|884.500,00"_s;
+    const QString exemplo = u" / 121111011;CAIXA;185.000,50;2.380.000,00;1.680.500,50;884.500,00"_s;
+    EXPECT_EQ(vistos, (QStringList{u"Layout do Balancete (CSV): 1|"_s + colunas.arg(u"2|"_s, u"3|"_s, u"4|"_s, u"5|"_s, u"6|"_s) + exemplo,
+                                   u"Layout do Balancete (Excel): A|"_s + colunas.arg(u"B|"_s, u"C|"_s, u"D|"_s, u"E|"_s, u"F|"_s) + exemplo}));
+    EXPECT_TRUE(caixas().isEmpty());
+    // The XML layout has no built-in description: the missing setting is named.
+    wizard.ExibirLayout(TTipoArquivo::tpArqXML);
+    ASSERT_EQ(caixas().size(), 1);
+    EXPECT_TRUE(caixas().first().contains(u"ImportaBalancete/LayoutXML"_s));
+
+    // The preview shows the same columns, and the example line imports without a word.
+    wizard.edtNomeArquivo->setText(csv({ImportaBalanceteLayout::LinhaExemplo()}));
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
+    QStringList captions;
+    for (int c = 0; c < wizard.frmPreview->tbDados->columnCount(); ++c)
+        captions << wizard.frmPreview->tbDados->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(captions.join(u';'), ImportaBalanceteLayout::CaptionsPreview());
+    EXPECT_FALSE(wizard.frmPreview->HasError);
 }
 
 TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)

@@ -129,6 +129,20 @@ TEST_F(OperatorWindows, AFailedSaveLeavesEverythingAndTheDialogOpen)
     EXPECT_EQ(state(), antes);
 }
 
+TEST_F(OperatorWindows, AnEmptyCompanyNameIsRefusedByName)
+{
+    db.exec({u"update operadora set nome = 'OPERADORA ANTIGA'"_s});
+    const QStringList antes = state();
+    Aberto d;
+    d->Campo(u"nome"_s)->setText(u"   "_s);
+    d->btnOK->click();
+    EXPECT_EQ(d.resultado, -1);
+    ASSERT_FALSE(scripted.ui().History().empty());
+    EXPECT_TRUE(scripted.ui().LastText().contains(u"O preenchimento do campo Razão Social é obrigatório"_s))
+        << scripted.ui().LastText().toStdString();
+    EXPECT_EQ(state(), antes);
+}
+
 TEST_F(OperatorWindows, SgsauFillsTheOnlySegmentation)
 {
     Aberto d;

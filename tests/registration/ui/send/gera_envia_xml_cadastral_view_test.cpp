@@ -156,6 +156,8 @@ protected:
     TempFolder m_recibos;
     TEnvSetting m_site{KVNetSettings::RegulatorSite, u"ans.exemplo"_s};
     TEnvSetting m_recepcao{ZQTransmissaoSettings::ServidorRecepcao, u"https://recepcao.exemplo"_s};
+    // The send checks its settings before it asks the password; a test's own server overrides the host.
+    TEnvSetting m_servidor{ZQTransmissaoSettings::WebServiceHost, u"recepcao.exemplo"_s};
     TEnvSetting m_ns{TFOLTRAXMLLib::NamespaceDIOPSSetting, TSoapServer::NsBase() + u"/padroes/diops/schemas"_s};
     std::unique_ptr<TGeraEnviaXMLCadastralView> m_view;
 };

@@ -170,6 +170,8 @@ protected:
     TEnvSetting m_pasta{KVReferenceFolder::FolderSetting, m_referencia.path()};
     TEnvSetting m_site{KVNetSettings::RegulatorSite, u"ans.exemplo"_s};
     TEnvSetting m_recepcao{ZQTransmissaoSettings::ServidorRecepcao, u"https://recepcao.exemplo"_s};
+    // The send checks its settings before it asks the password; a test's own server overrides the host.
+    TEnvSetting m_servidor{ZQTransmissaoSettings::WebServiceHost, u"recepcao.exemplo"_s};
     TEnvSetting m_ns{TFOLTRAXMLLib::NamespaceDIOPSSetting, TSoapServer::NsBase() + u"/padroes/diops/schemas"_s};
     TEnvSetting m_manter{ZQTransmissaoSettings::ManterArquivoXML, QString()};
     std::unique_ptr<TGeraEnviaXMLFinanceiroView> m_view;
