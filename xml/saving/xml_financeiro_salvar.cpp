@@ -126,7 +126,7 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : Lista) {
         ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
-        ins->SetParam(u"tipobem"_s, XSL::Inteiro(a->TipoBem, u"tipo do bem de investimento"_s));
+        ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem de investimento"_s));
         ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
         if (!in24) {
             ins->SetParam(u"codigo"_s, a->Codigo);
@@ -163,7 +163,7 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : Lista) {
         ins->SetParam(u"rgi"_s, a->RGI.left(50));
-        ins->SetParam(u"tipobem"_s, XSL::Inteiro(a->TipoBem, u"tipo do bem imobiliário"_s));
+        ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s));
         ins->SetParam(u"cartorio"_s, a->NomeCartorio.left(50));
         ins->SetParam(u"area"_s, XSL::Valor(a->Area));
         ins->SetParam(u"aquisicao"_s, XSL::Data(a->Aquisicao));
@@ -173,11 +173,11 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
         ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
         ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
         ins->SetParam(u"endereco"_s, a->Logradouro.left(60));
-        ins->SetParam(u"numero"_s, XSL::Inteiro(a->NumLogradouro, u"número do logradouro"_s));
+        ins->SetParam(u"numero"_s, XSL::InteiroOuNulo(a->NumLogradouro, u"número do logradouro"_s));
         ins->SetParam(u"complemento"_s, a->Complemento.left(60));
         ins->SetParam(u"bairro"_s, a->bairro.left(60));
         ins->SetParam(u"cep"_s, a->CEP);
-        ins->SetParam(u"municipio"_s, XSL::Inteiro(a->MunicipioIBGE, u"município IBGE"_s));
+        ins->SetParam(u"municipio"_s, XSL::InteiroOuNulo(a->MunicipioIBGE, u"município IBGE"_s));
         ins->SetParam(u"tipoativo"_s, salvarLegadoTipoAtivo(a->Proprio));
         try {
             ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));

@@ -41,6 +41,13 @@ int Inteiro(const QString &texto, const QString &campo)
     return valor;
 }
 
+QVariant InteiroOuNulo(const QString &texto, const QString &campo)
+{
+    if (texto.trimmed().isEmpty())
+        return QVariant(QMetaType(QMetaType::Int));
+    return Inteiro(texto, campo);
+}
+
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
 {
     auto ins = KVData::CreateQuery(

@@ -34,6 +34,9 @@ QString SN(bool sim);
 bool Verdadeiro(const QString &texto);
 // The text as an integer; raises naming the field when it is not one.
 int Inteiro(const QString &texto, const QString &campo);
+// The same for a column that may be null: an empty element, which the writer gives a null
+// column, comes back as null.
+QVariant InteiroOuNulo(const QString &texto, const QString &campo);
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);

@@ -14,6 +14,7 @@
 #include "tests/support/test_xml_financeiro.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,8 +119,9 @@ protected:
     }
     QString gravar(const QString &nome, const QString &texto)
     {
+        // As the program writes a filing: Windows-1252 bytes under its declaration.
         const QString arquivo = m_pasta.file(nome);
-        WriteFile(arquivo, texto.toUtf8());
+        TXMLGenerator::GravarArquivo(arquivo, texto);
         return arquivo;
     }
 
@@ -185,6 +187,12 @@ protected:
                                         {u"id_tipo_bem_investimento"_s, 0}, {u"quantidade"_s, u"1.5"_s},
                                         {u"preco_unitario"_s, u"2"_s}, {u"valor_contabil"_s, u"3"_s},
                                         {u"data_emissao"_s, QDate(2008, 3, 1)}, {u"data_vencimento"_s, QDate(2020, 3, 1)}});
+        // "OUTROS" custody without a type code: written as an empty element.
+        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 804}, {u"tipo_ativo"_s, u"Próprio"_s},
+                                        {u"codigo_ativo"_s, u"FUNDO1"_s}, {u"id_tipo_custodia"_s, u"OUTROS"_s},
+                                        {u"tipo"_s, u"FUNDO ÚNICO"_s}, {u"quantidade"_s, u"4"_s},
+                                        {u"preco_unitario"_s, u"1"_s}, {u"valor_contabil"_s, u"4"_s},
+                                        {u"data_emissao"_s, QDate(2009, 3, 1)}, {u"data_vencimento"_s, QDate(2021, 3, 1)}});
         linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s}, {u"id_tipo_bem_imobiliario"_s, 3001},
                                        {u"nome_cartorio"_s, u"CARTORIO"_s}, {u"area_imovel"_s, u"120.5"_s},
                                        {u"data_aquisicao"_s, QDate(2005, 6, 1)}, {u"rede_propria"_s, u"S"_s},
