@@ -20,6 +20,14 @@ public:
     QString Operadora_ANS;
 };
 
+// A value of a file that the saver could not store: where it stands in the file and
+// why. The import lists them instead of dropping them in silence.
+struct TValorNaoGravado {
+    QString elemento;
+    QString motivo;
+};
+using TValoresNaoGravados = std::vector<TValorNaoGravado>;
+
 namespace XMLFinanceiroSalvarLib {
 
 // Money of the file bound as its exact decimal text.
@@ -86,14 +94,17 @@ struct TPassivoIN24 {
     int dias = -1;
     QString eventos, comercial, deboper, outrosdeb, deposito, prestador, outrospagar, carteira;
     double titulos = 0, sus = 0;
+    QString vencimento; // the file's code, to name the row
 };
 template <class P>
 TPassivoIN24 PassivoIN24(const P &p, int dias)
 {
     return {dias,         p.Eventos,     p.Comercial,      p.DebOper,       p.OutrosDebOper, p.DepBenConSegRec,
-            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS};
+            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS, QString()};
 }
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas);
+// A row whose band the quarter's table does not hold is listed in naoGravados (when given).
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas,
+                                 TValoresNaoGravados *naoGravados = nullptr);
 
 // One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
 struct TTributoConta {

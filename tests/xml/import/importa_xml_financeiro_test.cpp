@@ -32,6 +32,7 @@ namespace {
 
 const QString kCooperativa = u"222222"_s;
 const QString kAdministradora = u"111111"_s;
+const QString kOdontologia = u"333333"_s;
 
 QByteArray envHost() { return KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite).toLatin1(); }
 QByteArray envNamespace() { return KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1(); }
@@ -134,6 +135,7 @@ protected:
         try {
             TImportaXMLFinanceiro importa;
             EXPECT_TRUE(importa.Importar(arquivo));
+            m_naoGravados = elementosNaoGravados(importa);
         } catch (const EKVError &e) {
             ADD_FAILURE() << e.message().toStdString();
             return QString();
@@ -216,6 +218,17 @@ protected:
                                    {u"qtdeparcelas"_s, 3}});
     }
 
+    // Where the values the import listed as not stored stand, without the file's name.
+    static QStringList elementosNaoGravados(TImportaXMLFinanceiro &importa)
+    {
+        QStringList out;
+        TKVMemTable &t = importa.ImportaErro().GetDataset();
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.FieldByName(u"LinhaConteudo"_s).toString().section(u": "_s, 1);
+        return out;
+    }
+
+    QStringList m_naoGravados;
     std::optional<TestDatabase> m_db;
     std::optional<XmlFinanceiroQuarter> m_quarter;
     TempFolder m_pasta;
@@ -227,16 +240,18 @@ protected:
 // A quarter built by the test support is written, imported into a fresh database and
 // written again; that text, imported once more, gives itself back exactly. The first
 // import may only add what quarter creation gives every quarter (template lines without
-// values) and drop what a rule drops:
-// - the market-risk quadro, which the import does not read;
-// - the rows of the test support's quarter whose codes the quarter's template lines do
-//   not have: the liabilities ageing band 830, the co-responsibility segregation code 3,
-//   the PESL balance of contract PCE with notice A30, the liability-adequacy type IND.
+// values) and leave out the rows of the test support's quarter whose codes the quarter's
+// template lines do not have: the liabilities ageing band 830, the co-responsibility
+// segregation code 3, the PESL balance of contract PCE with notice A30, the
+// liability-adequacy type IND. Each of those it names in its error list. Quarters of
+// every layout from 2016 (2016/1 to 2024/4), a medical cooperative, a dental group and a
+// benefit administrator.
 TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
 {
-    for (const QString &t : {u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s}) {
+    for (const QString &t : {u"201601"_s, u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s,
+                             u"202404"_s}) {
         for (const auto &[operadora, modalidade] : std::initializer_list<std::pair<QString, QString>>{
-                 {kCooperativa, u"COOPM"_s}, {kAdministradora, u"ADMIN"_s}}) {
+                 {kCooperativa, u"COOPM"_s}, {kOdontologia, u"ODGRP"_s}, {kAdministradora, u"ADMIN"_s}}) {
             SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
             novaBase();
             m_quarter->Trimestre(operadora, t, modalidade);
@@ -244,10 +259,22 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
             linhasDoModelo(operadora, t);
             const QString escrito = gerar(operadora, t);
             const QString primeira = reimportar(operadora, t, modalidade, escrito);
+            QStringList listados = m_naoGravados;
             const QString segunda = reimportar(operadora, t, modalidade, primeira);
+            EXPECT_EQ(m_naoGravados, QStringList());
             EXPECT_EQ(elementos(segunda), elementos(primeira));
-            QString regra = semElemento(escrito, u"quadroRiscoMercado"_s);
-            regra = semElemento(regra, u"passivo"_s, u"<vencimento>830</vencimento>"_s);
+            // What the first import leaves out, it lists.
+            QStringList esperados{u"idadeSaldo, passivo, vencimento 830"_s};
+            if (modalidade != u"ADMIN"_s) {
+                if (t.left(4) == u"2018"_s)
+                    esperados << u"segregacaoCorresponsabilidade, movimentação 3"_s;
+                if (t >= u"201901"_s)
+                    esperados << u"testeAdequacaoPassivo, IND"_s;
+                if (t >= u"202201"_s)
+                    esperados << u"saldoProvEventosSinistrosLiq, contrato PCE, aviso A30"_s;
+            }
+            EXPECT_EQ(listados, esperados);
+            QString regra = semElemento(escrito, u"passivo"_s, u"<vencimento>830</vencimento>"_s);
             regra = semElemento(regra, u"lancEventoCorresponsabilidade"_s, u"<movimentacao>3</movimentacao>"_s);
             regra = semElemento(regra, u"lancSaldoProvEventosSinistrosLiq"_s, u"<contrato>PCE</contrato>"_s);
             regra = semElemento(regra, u"lancTesteAdequacaoPassivo"_s, u"<tipoAgregacaoContratos>IND<"_s);

@@ -21,6 +21,7 @@
 #include "tests/support/ui/test_widgets.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/ui/import/importa_xml_financeiro_view.h"
+#include "framework/files/zq_importa_erro.h"
 #include "xml/ui/import/importa_xml_views.h"
 
 #include <QAbstractButton>
@@ -253,6 +254,35 @@ TEST_F(ImportaXmlFinanceiroJanela, AFailingSecondFileKeepsTheWizardOpenWithItsBu
     EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
               QStringList{u"202301"_s});
     EXPECT_EQ(textos(u"select distinct id_trimestre from balancete"_s), QStringList{u"202301"_s});
+}
+
+// A value the file holds and the database cannot take is shown in the list of what was
+// not imported; the rest of the file is imported.
+TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun)
+{
+    arquivo(u"risco.xml"_s, kOperadora, u"202302"_s);
+    Exec(conexao(), {u"delete from RISCO_MERCADO_CONTA"_s});
+    Exec(conexao(), {u"update opcao set pastaimportaxml = '%1'"_s.arg(pasta.path())});
+    QStringList listados;
+    abrir([&](TImportaXMLFinanceiroView &w) {
+        w.MostrarNaoGravados = [&](TZQImportaErro &erros) {
+            TKVMemTable &t = erros.GetDataset();
+            for (t.First(); !t.Eof(); t.Next())
+                listados << t.FieldByName(u"LinhaConteudo"_s).toString() + u" | "_s +
+                                t.FieldByName(u"Mensagem"_s).toString();
+        };
+        w.next();
+        w.cbxTodos->click();
+        w.next();
+        w.button(QWizard::FinishButton)->click();
+        if (w.isVisible())
+            w.reject();
+    });
+    EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado, conta 121110001 | A conta \"121110001\" não está "
+                                    u"na lista de contas do risco de mercado; a linha não foi importada."_s});
+    EXPECT_EQ(caixas(), QStringList{u"Atenção!: Importação concluída com sucesso!"_s});
+    EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
+              QStringList{u"202302"_s});
 }
 
 } // namespace importa_xml_financeiro_view_test
