@@ -255,6 +255,7 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
         AvancarEtapa(etapa.texto);
         etapa.executar(leitor, salvar);
     }
+    FNaoGravados = salvar.NaoGravados();
 }
 
 void TImportaXMLFinanceiro::ImportarArquivos(const QStringList &arquivos)

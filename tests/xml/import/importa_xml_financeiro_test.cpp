@@ -170,9 +170,9 @@ protected:
 
     // A small quarter of the layout before 2016: a row in the table of every section the
     // writer takes from its own rows.
-    void trimestreAnterior(const QString &operadora, const QString &t)
+    void trimestreAnterior(const QString &operadora, const QString &t, const QString &modalidade)
     {
-        m_quarter->Trimestre(operadora, t, u"COOPM"_s);
+        m_quarter->Trimestre(operadora, t, modalidade);
         m_db->exec({u"update operadora set nome = 'OPERADORA ' || id_operadora"_s});
         const auto linha = [&](const QString &table, QVariantMap values) {
             values.insert(u"id_operadora"_s, operadora);
@@ -295,13 +295,21 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
 //   quantity are kept (no owner), so that they are not written again.
 TEST_F(ImportaXmlFinanceiro, QuartersOfTheOlderLayoutComeBackAsTheSameText)
 {
-    for (const QString &t : {u"200804"_s, u"200904"_s, u"201202"_s, u"201503"_s}) {
-        SCOPED_TRACE(t.toStdString());
+    for (const auto &[t, operadora, modalidade] : std::initializer_list<std::tuple<QString, QString, QString>>{
+             {u"200804"_s, kCooperativa, u"COOPM"_s},
+             {u"200904"_s, kCooperativa, u"COOPM"_s},
+             {u"201202"_s, kCooperativa, u"COOPM"_s},
+             {u"201204"_s, kCooperativa, u"COOPM"_s},
+             {u"201204"_s, kOdontologia, u"ODGRP"_s},
+             {u"201204"_s, kAdministradora, u"ADMIN"_s},
+             {u"201503"_s, kCooperativa, u"COOPM"_s}}) {
+        SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
         novaBase();
-        trimestreAnterior(kCooperativa, t);
-        const QString escrito = gerar(kCooperativa, t);
-        const QString primeira = reimportar(kCooperativa, t, u"COOPM"_s, escrito);
-        const QString segunda = reimportar(kCooperativa, t, u"COOPM"_s, primeira);
+        trimestreAnterior(operadora, t, modalidade);
+        const QString escrito = gerar(operadora, t);
+        const QString primeira = reimportar(operadora, t, modalidade, escrito);
+        EXPECT_EQ(m_naoGravados, QStringList()) << "nothing the writer wrote is left out";
+        const QString segunda = reimportar(operadora, t, modalidade, primeira);
         EXPECT_EQ(elementos(segunda), elementos(primeira));
         QString regra = semElemento(escrito, u"ans:hash"_s);
         if (t < u"200901"_s)

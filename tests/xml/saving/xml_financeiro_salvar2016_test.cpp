@@ -196,6 +196,11 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
     EXPECT_EQ(linhas(u"select dias || ':' || total from idade_saldo_ativo_in24 where id_operadora = '%1' "
                      "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
               (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
+    // The unknown code is listed, not dropped in silence.
+    QStringList listados;
+    for (const TValorNaoGravado &v : saver.NaoGravados())
+        listados << v.elemento;
+    EXPECT_EQ(listados, QStringList{u"idadeSaldo, passivo, vencimento 123"_s});
 }
 
 TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)

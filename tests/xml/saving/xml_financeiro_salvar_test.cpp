@@ -157,6 +157,9 @@ TEST_F(SalvarAnterior, PayablesBand200In201003ChangesNothingWhileReceivablesBand
     EXPECT_EQ(linhas(u"select count(*) from idade_saldo_passivo_in24 where id_operadora = '%1' and id_trimestre = '%2' "
                      "and evento_liquidar <> 0"_s),
               QStringList{u"0"_s});
+    // What the quarter has no band for is listed, not dropped in silence.
+    ASSERT_EQ(s.NaoGravados().size(), 1u);
+    EXPECT_EQ(s.NaoGravados()[0].elemento, u"idadeSaldo, passivo, vencimento 200"_s);
 }
 
 TEST_F(SalvarAnterior, IntercambioRegistersOperatorsByRegistrationAndOthersByCnpj)
@@ -233,6 +236,8 @@ TEST_F(SalvarAnterior, ACoverageEntryWithoutALineChangesNothingAndTheTotalsStill
     EXPECT_EQ(linhas(u"select count(*) from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
                      "and totaltt is null"_s),
               QStringList{u"0"_s});
+    ASSERT_EQ(s.NaoGravados().size(), 1u);
+    EXPECT_EQ(s.NaoGravados()[0].elemento, u"coberturaAssistencial, tipo X, cobertura 9, plano NADA"_s);
 }
 
 TEST_F(SalvarAnterior, AFailingDeletionOfGuaranteeAssetsRaisesInsteadOfGoingOn)
