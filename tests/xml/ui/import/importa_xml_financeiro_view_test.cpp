@@ -8,7 +8,9 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
+#include "framework/files/zq_importa_erro.h"
 #include "framework/ui/kv_frm_form.h"
+#include "framework/ui/zq_frm_importa_erro.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/zq_main.h"
@@ -21,7 +23,6 @@
 #include "tests/support/ui/test_widgets.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/ui/import/importa_xml_financeiro_view.h"
-#include "framework/files/zq_importa_erro.h"
 #include "xml/ui/import/importa_xml_views.h"
 
 #include <QAbstractButton>
@@ -270,6 +271,14 @@ TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun
             for (t.First(); !t.Eof(); t.Next())
                 listados << t.FieldByName(u"LinhaConteudo"_s).toString() + u" | "_s +
                                 t.FieldByName(u"Mensagem"_s).toString();
+            const QString imagem = qEnvironmentVariable("DIOPS_SCREENSHOT_NAO_GRAVADOS");
+            if (!imagem.isEmpty()) {
+                TZQFrmImportaErro janela(&w);
+                janela.TituloRelatorio = u"Valores do XML Financeiro que não foram importados"_s;
+                janela.ImportaErro = &erros;
+                janela.show();
+                janela.grab().save(imagem);
+            }
         };
         w.next();
         w.cbxTodos->click();
