@@ -102,7 +102,8 @@ bool TGeraXMLFinanceiro::GerarXML()
     TKVApplication *app = TKVApplication::GetInstance();
     FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
     FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
-    FArquivoXML = TGeraXMLFinanceiro2016::NomeArquivo(FPastaXML, FID_Operadora, QDateTime::currentDateTime());
+    FArquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
+        [&](const QDateTime &momento) { return TGeraXMLFinanceiro2016::NomeArquivo(FPastaXML, FID_Operadora, momento); });
     if (FNamespace.isEmpty()) {
         FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
         return false;

@@ -169,7 +169,8 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     const int ano = FID_trimestre.left(4).toInt(&numero);
     if (!numero)
         throw EKVError(u"O trimestre \"%1\" não é válido."_s.arg(FID_trimestre));
-    FArquivoXML = NomeArquivo(FPastaXML, FID_Operadora, QDateTime::currentDateTime());
+    FArquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
+        [&](const QDateTime &momento) { return NomeArquivo(FPastaXML, FID_Operadora, momento); });
     if (ano < 2016) {
         FAlertList.AddError(u"O trimestre %1 é anterior ao leiaute do XML financeiro de 2016."_s.arg(FID_trimestre));
         return false;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 
@@ -33,6 +34,8 @@ struct TEtapaImportaXML2016 {
 bool importaXmlSempre(const QString &) { return true; }
 bool importaXmlAte202104(const QString &t) { return t <= u"202104"_s; }
 bool importaXmlApos202104(const QString &t) { return t > u"202104"_s; }
+// The writer files the market-risk quadro from the quarter 202302 on.
+bool importaXmlDesde202302(const QString &t) { return t >= u"202302"_s; }
 
 const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
 {
@@ -98,6 +101,8 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
         {u"Contrato Administrado"_s, importaXmlApos202104, [](L &l, S &s) { l.LerContrato(); s.SalvarContrato(l.ListContrato); }},
         {u"Percentual Inadimplência"_s, importaXmlApos202104,
          [](L &l, S &s) { l.LerInadimplenciaADMBN(); s.SalvarInadimplenciaADMBN(l.ListLancInadimplenciaADMBN); }},
+        {u"Risco de Mercado"_s, importaXmlDesde202302,
+         [](L &l, S &s) { l.LerRiscoMercado(); s.SalvarRiscoMercado(l.ListRiscoMercado); }},
     };
     return etapas;
 }
@@ -143,6 +148,9 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
 
 } // namespace
 
+TImportaXMLFinanceiro::TImportaXMLFinanceiro() : FImportaErro(std::make_unique<TZQImportaErro>()) {}
+TImportaXMLFinanceiro::~TImportaXMLFinanceiro() = default;
+
 bool TImportaXMLFinanceiro::EModeloNovo(const QString &NomeArquivo) { return TZQLeDIOPSFinanceiroLib::EModeloNovo(NomeArquivo); }
 
 void TImportaXMLFinanceiro::SetMaxGlobalProgress(int max)
@@ -180,6 +188,7 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
     SubjectInfo().VarText.clear();
     NotifyObservers();
     FMSGErro.clear();
+    FNaoGravados.clear();
     // The file's quadros, its validated mark and its origin are written together or not at all.
     TKVTransaction transacao;
     if (EModeloNovo(NomeArquivo))
@@ -189,6 +198,15 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
     TFOLTRALib::AtualizarValidouBalancete(false, FOperadora, FTrimestre);
     TFOLTRALib::AtualizarOrigemBalancete(FOperadora, FTrimestre, u"Importado"_s);
     transacao.Commit();
+    const QString arquivo = QFileInfo(NomeArquivo).fileName();
+    // One entry per element: the three kinds of care of a PESL line share one reason.
+    QSet<QString> listados;
+    for (const TValorNaoGravado &v : FNaoGravados)
+        if (!listados.contains(v.elemento + v.motivo)) {
+            listados.insert(v.elemento + v.motivo);
+            FImportaErro->AddError(0, arquivo + u": "_s + v.elemento, v.motivo);
+        }
+    FNaoGravados.clear();
     return true;
 }
 
@@ -210,6 +228,7 @@ void TImportaXMLFinanceiro::ImportarModeloNovo(const QString &NomeArquivo)
             AvancarEtapa(etapa.texto);
             etapa.executar(leitor, salvar);
         }
+        FNaoGravados = salvar.NaoGravados();
     } catch (const EKVError &e) {
         FMSGErro = u"Ocorreu um erro ao tentar importar a tabela: "_s + SubjectInfo().VarText + u"\n\nErro: "_s + e.message();
         throw EKVError(FMSGErro);
@@ -236,6 +255,7 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
         AvancarEtapa(etapa.texto);
         etapa.executar(leitor, salvar);
     }
+    FNaoGravados = salvar.NaoGravados();
 }
 
 void TImportaXMLFinanceiro::ImportarArquivos(const QStringList &arquivos)

@@ -5,14 +5,20 @@
 // runs in one transaction, committed only after its marks are set: a failing file
 // leaves nothing of itself, and the files imported before it stay.
 #include "framework/files/kv_patterns.h"
+#include "framework/files/zq_importa_erro.h"
 #include "xml/import/importa_xml_lista.h"
+#include "xml/saving/xml_financeiro_salvar_lib.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class TImportaXMLFinanceiro : public TSubject {
 public:
+    TImportaXMLFinanceiro();
+    ~TImportaXMLFinanceiro();
+
     // Imports one file; true when done. Any failure raises and rolls the file back.
     bool Importar(const QString &NomeArquivo);
     static bool EModeloNovo(const QString &NomeArquivo);
@@ -26,6 +32,10 @@ public:
     // file imported and counted. The first failure ends the run and raises.
     void ImportarArquivos(const QStringList &arquivos);
 
+    // The values the imported files held and their savers could not store, one error
+    // each, naming the file and the element; a file that failed adds nothing.
+    TZQImportaErro &ImportaErro() { return *FImportaErro; }
+
     QString Trimestre() const { return FTrimestre; }
     QString Operadora() const { return FOperadora; }
 
@@ -38,6 +48,8 @@ private:
     void AvancarEtapa(const QString &texto);
 
     QString FMSGErro;
+    std::unique_ptr<TZQImportaErro> FImportaErro;
+    TValoresNaoGravados FNaoGravados;
     QString FTrimestre;
     QString FOperadora;
 };

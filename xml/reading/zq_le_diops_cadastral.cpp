@@ -119,7 +119,8 @@ QList<TKVPropriedade> TDependente::Propriedades()
             {u"RazaoSocial"_s, &RazaoSocial},
             {u"CNPJ"_s, &CNPJ},
             {u"EnderecoDependente"_s, static_cast<TKVPublicado *>(EnderecoDependente.get())},
-            {u"Telefone"_s, TKVOutro{}}};
+            {u"Telefone"_s, TKVOutro{}},
+            {u"EMail"_s, &EMail}};
 }
 
 QList<TKVPropriedade> TAcionistaPessoaFisica::Propriedades()

@@ -140,6 +140,7 @@ public:
     QString Tipo, RazaoSocial, CNPJ;
     std::unique_ptr<Tendereco> EnderecoDependente = std::make_unique<Tendereco>();
     TLista<TTelefone> Telefone;
+    QString EMail;
     QList<TKVPropriedade> Propriedades() override;
 };
 

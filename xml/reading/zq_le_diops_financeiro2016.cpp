@@ -272,6 +272,17 @@ QList<TKVPropriedade> TlancSaldoProvEventosSinistrosLiq::Propriedades()
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
+QList<TKVPropriedade> TRiscoMercado::Propriedades()
+{
+    return {{u"nrAnoReferencia"_s, &AnoReferencia},
+            {u"tpTrimestreReferencia"_s, &TrimestreReferencia},
+            {u"cdContaContabil"_s, &ContaContabil},
+            {u"vlValor"_s, &Valor},
+            {u"tpSinal"_s, &Sinal},
+            {u"vlPrazoPonderadoFluxo"_s, &PrazoPonderado},
+            {u"tpIndexador"_s, &Indexador}};
+}
+
 } // namespace ZQxmlFinanceiro2016
 
 using namespace ZQxmlFinanceiro2016;
@@ -604,6 +615,12 @@ void TZQLeDIOPSFinanceiro2016::LerInadimplenciaADMBN()
 {
     ListLancInadimplenciaADMBN.clear();
     cadaFilho(secao(u"inadimplenciaADMBN"_s), ListLancInadimplenciaADMBN);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerRiscoMercado()
+{
+    ListRiscoMercado.clear();
+    cadaFilho(secao(u"quadroRiscoMercado"_s), ListRiscoMercado);
 }
 
 void TZQLeDIOPSFinanceiro2016::LerTodos()

@@ -308,6 +308,20 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
+// One market-risk line: the quarter the file gives it, an account of the market-risk list,
+// the amount as written, "P" or "N", the term in months and the indexer's code.
+class TRiscoMercado : public TKVPublicado {
+public:
+    QString AnoReferencia;
+    QString TrimestreReferencia;
+    QString ContaContabil;
+    QString Valor;
+    QString Sinal;
+    QString PrazoPonderado;
+    QString Indexador;
+    QList<TKVPropriedade> Propriedades() override;
+};
+
 class TAtivoVinculado {
 public:
     TLista<TAtivoImobiliario> ListAtivoImobiliario;
@@ -358,6 +372,7 @@ public:
     void LerCreditosDebitosCRC();
     void LerTesteAdequacaoPassivo();
     void LerInadimplenciaADMBN();
+    void LerRiscoMercado();
     void LerTodos();
 
     QString Competencia;
@@ -389,6 +404,7 @@ public:
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> ListContrato;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> ListLancInadimplenciaADMBN;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> ListlancSaldoProvEventosSinistrosLiq;
+    ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TRiscoMercado> ListRiscoMercado;
 
 private:
     QString semPrefixo(const TKVXMLNode &no) const;

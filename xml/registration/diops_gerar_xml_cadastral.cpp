@@ -97,8 +97,10 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     TKVApplication *app = TKVApplication::GetInstance();
     FID_operadora = app->GetVar(KVAppVars::IdOperadora).toString();
     FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
-    FArquivoXML = QDir(FPastaXML).filePath(u"X"_s + FID_operadora + u"_CADASTRAL_"_s +
-                                           QDateTime::currentDateTime().toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
+    FArquivoXML = TFOLTRAXMLLib::NomeArquivoLivre([&](const QDateTime &momento) {
+        return QDir(FPastaXML).filePath(u"X"_s + FID_operadora + u"_CADASTRAL_"_s +
+                                        momento.toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
+    });
 
     if (FNamespace.isEmpty()) {
         FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());

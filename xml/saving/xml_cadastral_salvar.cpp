@@ -32,6 +32,14 @@ int cadastralInteiro(const QString &texto)
     return ok ? valor : 0;
 }
 
+// A number column that may be null: the writer gives a null one an empty element.
+QVariant cadastralInteiroOuNulo(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return QVariant(QMetaType(QMetaType::Int));
+    return texto.trimmed();
+}
+
 } // namespace
 
 double TXMLCadastralSalvar::Percentual(double parte, double total) { return total > 0 ? parte * 100 / total : 100; }
@@ -262,16 +270,16 @@ void TXMLCadastralSalvar::SalvarRepresentante(const ZCad::TRepresentante &lista)
         ins->SetParam(u"nome"_s, r->Nome.left(60));
         ins->SetParam(u"email"_s, r->EMail.left(100));
         ins->SetParam(u"endereco"_s, e.Logradouro.left(80));
-        ins->SetParam(u"numero"_s, e.NumLogradouro);
+        ins->SetParam(u"numero"_s, cadastralInteiroOuNulo(e.NumLogradouro));
         ins->SetParam(u"complemento"_s, e.Complemento.left(20));
         ins->SetParam(u"bairro"_s, e.Bairro.left(20));
         ins->SetParam(u"cep"_s, e.CEP.left(8));
-        ins->SetParam(u"municipio"_s, e.MunicipioIBGE);
+        ins->SetParam(u"municipio"_s, cadastralInteiroOuNulo(e.MunicipioIBGE));
         ins->SetParam(u"rg"_s, r->NumeroRG.left(15));
         ins->SetParam(u"expedicao"_s, cadastralData(r->DataExpedicao));
         ins->SetParam(u"validade"_s, cadastralData(r->DataValidade));
         ins->SetParam(u"orgao"_s, r->OrgaoExpedidor.left(10));
-        ins->SetParam(u"pais"_s, r->Pais);
+        ins->SetParam(u"pais"_s, cadastralInteiroOuNulo(r->Pais));
         ins->SetParam(u"cargo"_s, r->Cargo);
         ins->ExecSQL(u"gravar o representante da RN 117"_s);
         cadastralTelefones(u"Representante_telefone"_s, u"Representante_telefoneid"_s, id_operadora, Trimeste, r->CPF,
@@ -372,8 +380,8 @@ void TXMLCadastralSalvar::SalvarDependente(const ZCad::TLista<ZCad::TDependente>
     Excluir(u"Dependencia"_s);
     Excluir(u"Dependencia_telefone"_s);
     auto ins = KVData::CreateQuery(u"insert into Dependencia (id_operadora, id_trimestre, cpf_cnpj, nome, tipo, endereco, numero, "
-                                   "complemento_endereco, bairro, id_municipio, cep) values (:o, :t, :cnpj, :nome, :tipo, "
-                                   ":endereco, :numero, :complemento, :bairro, :municipio, :cep)"_s);
+                                   "complemento_endereco, bairro, id_municipio, cep, email) values (:o, :t, :cnpj, :nome, :tipo, "
+                                   ":endereco, :numero, :complemento, :bairro, :municipio, :cep, :email)"_s);
     ins->SetParam(u"o"_s, id_operadora);
     ins->SetParam(u"t"_s, Trimeste);
     for (const auto &d : lista) {
@@ -382,11 +390,12 @@ void TXMLCadastralSalvar::SalvarDependente(const ZCad::TLista<ZCad::TDependente>
         ins->SetParam(u"nome"_s, d->RazaoSocial);
         ins->SetParam(u"tipo"_s, d->Tipo);
         ins->SetParam(u"endereco"_s, e.Logradouro);
-        ins->SetParam(u"numero"_s, e.NumLogradouro);
+        ins->SetParam(u"numero"_s, cadastralInteiroOuNulo(e.NumLogradouro));
         ins->SetParam(u"complemento"_s, e.Complemento);
         ins->SetParam(u"bairro"_s, e.Bairro);
-        ins->SetParam(u"municipio"_s, e.MunicipioIBGE);
+        ins->SetParam(u"municipio"_s, cadastralInteiroOuNulo(e.MunicipioIBGE));
         ins->SetParam(u"cep"_s, e.CEP);
+        ins->SetParam(u"email"_s, d->EMail);
         ins->ExecSQL(u"gravar a dependência %1"_s.arg(d->RazaoSocial));
         cadastralTelefones(u"dependencia_telefone"_s, u"dependencia_telefoneid"_s, id_operadora, Trimeste, d->CNPJ, d->Telefone,
                            false);

@@ -126,7 +126,7 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : Lista) {
         ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
-        ins->SetParam(u"tipobem"_s, XSL::Inteiro(a->TipoBem, u"tipo do bem de investimento"_s));
+        ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem de investimento"_s));
         ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));
         if (!in24) {
             ins->SetParam(u"codigo"_s, a->Codigo);
@@ -163,7 +163,7 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
     ins->SetParam(u"t"_s, FTrimestre);
     for (const auto &a : Lista) {
         ins->SetParam(u"rgi"_s, a->RGI.left(50));
-        ins->SetParam(u"tipobem"_s, XSL::Inteiro(a->TipoBem, u"tipo do bem imobiliário"_s));
+        ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s));
         ins->SetParam(u"cartorio"_s, a->NomeCartorio.left(50));
         ins->SetParam(u"area"_s, XSL::Valor(a->Area));
         ins->SetParam(u"aquisicao"_s, XSL::Data(a->Aquisicao));
@@ -173,11 +173,11 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
         ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
         ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
         ins->SetParam(u"endereco"_s, a->Logradouro.left(60));
-        ins->SetParam(u"numero"_s, XSL::Inteiro(a->NumLogradouro, u"número do logradouro"_s));
+        ins->SetParam(u"numero"_s, XSL::InteiroOuNulo(a->NumLogradouro, u"número do logradouro"_s));
         ins->SetParam(u"complemento"_s, a->Complemento.left(60));
         ins->SetParam(u"bairro"_s, a->bairro.left(60));
         ins->SetParam(u"cep"_s, a->CEP);
-        ins->SetParam(u"municipio"_s, XSL::Inteiro(a->MunicipioIBGE, u"município IBGE"_s));
+        ins->SetParam(u"municipio"_s, XSL::InteiroOuNulo(a->MunicipioIBGE, u"município IBGE"_s));
         ins->SetParam(u"tipoativo"_s, salvarLegadoTipoAtivo(a->Proprio));
         try {
             ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
@@ -227,6 +227,10 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
             ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
             ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
             ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+            if (ativo->RowsAffected() == 0)
+                FNaoGravados.push_back({u"idadeSaldo, ativo, dias %1"_s.arg(a->Dias),
+                                        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores "
+                                        u"não foram importados."_s.arg(a->Dias)});
         }
         auto passivo = KVData::CreateQuery(
             u"update Idade_Saldo_Passivo set evento_liquidar = :eventos, debito_com_operadora = :deboper, "
@@ -241,6 +245,10 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
             passivo->SetParam(u"comercial"_s, XSL::Valor(XSL::Texto(p->Comercial)));
             passivo->SetParam(u"outros"_s, XSL::Valor(XSL::Texto(p->OutrosDebOper)));
             passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
+            if (passivo->RowsAffected() == 0)
+                FNaoGravados.push_back({u"idadeSaldo, passivo, dias %1"_s.arg(p->Dias),
+                                        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores "
+                                        u"não foram importados."_s.arg(p->Dias)});
         }
     } else {
         auto ativo = KVData::CreateQuery(
@@ -268,11 +276,17 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
             ativo->SetParam(u"outrosnp"_s, XSL::Valor(a->outrosCredSemPlano));
             ativo->SetParam(u"total"_s, XSL::Valor(total));
             ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+            if (ativo->RowsAffected() == 0)
+                FNaoGravados.push_back({u"idadeSaldo, ativo, dias %1"_s.arg(a->Dias),
+                                        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores "
+                                        u"não foram importados."_s.arg(a->Dias)});
         }
         std::vector<XSL::TPassivoIN24> passivo;
-        for (const auto &p : ListIdadeSaldoPassivo)
+        for (const auto &p : ListIdadeSaldoPassivo) {
             passivo.push_back(XSL::PassivoIN24(*p, ConverterDiasPassivo(p->Dias)));
-        XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo);
+            passivo.back().vencimento = p->Dias;
+        }
+        XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo, &FNaoGravados);
     }
     TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
@@ -458,6 +472,11 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLeg
         for (int i = 0; i < nomes.size(); ++i)
             upd->SetParam(nomes[i], XSL::Valor(valores[static_cast<size_t>(i)]));
         upd->ExecSQL(u"gravar a cobertura assistencial"_s);
+        if (upd->RowsAffected() == 0)
+            FNaoGravados.push_back({u"coberturaAssistencial, tipo %1, cobertura %2, plano %3"_s.arg(tipo, cobertura, planoDto),
+                                    u"O trimestre não tem a linha da cobertura assistencial do tipo \"%1\", cobertura "
+                                    u"\"%2\" e plano \"%3\"; os valores não foram importados."_s.arg(tipo, cobertura,
+                                                                                                      planoDto)});
     };
     for (const auto &h : Hospitalar)
         atualizar(colunas, h->Tipo, h->Cobertura, h->Plano,

@@ -6,6 +6,7 @@
 // transaction, and any failure raises, so a failing file leaves nothing behind.
 #include "periods/creation/foltra_cria_trimestre.h"
 #include "xml/reading/zq_le_diops_financeiro.h"
+#include "xml/saving/xml_financeiro_salvar_lib.h"
 
 #include <QHash>
 #include <QString>
@@ -58,6 +59,10 @@ public:
     // chart "RN322" and the ninth in the others. Empty when it has no variant.
     static QString ContaSemDigitoAto(const QString &conta, const QString &planoConta, QChar &digito);
 
+    // The values of the file this saver could not store (a band or coverage line the
+    // quarter does not have), in the file's order.
+    const TValoresNaoGravados &NaoGravados() const { return FNaoGravados; }
+
 private:
     void ExcluirTabela(const QString &tabela);
     void SalvarAtivoVinculadoInvestimento(
@@ -72,4 +77,5 @@ private:
     QString FCNPJ;
     QString FPlanoConta_ID;
     TFOLTRACriaTrimestre FcriaBalancete;
+    TValoresNaoGravados FNaoGravados;
 };

@@ -19,6 +19,7 @@
 #include "financial/crc/creditos_debitos_crc_entity.h"
 #include "financial/crc/fundos_investimentos_crc_dao.h"
 #include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "financial/market_risk/risco_mercado_dao.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_currency.h"
@@ -45,7 +46,8 @@ const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
     static const QStringList tabelas{u"Balancete"_s,         u"Ativo_Investimento"_s, u"Ativo_Imobiliario"_s,
                                      u"Contrato_Estipulado"_s, u"QUADROANALITICO"_s,  u"SEGREGACAOCORRESP"_s,
                                      u"ComposicaoPFCDA"_s,
-                                     u"Contrato"_s,          u"Intercambio_eventual"_s, u"Tributo_Conta"_s};
+                                     u"Contrato"_s,          u"Intercambio_eventual"_s, u"Tributo_Conta"_s,
+                                     u"RISCO_MERCADO"_s};
     return tabelas;
 }
 
@@ -214,11 +216,17 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
         ativo->SetParam(u"taxa"_s, XSL::Valor(a->CredAdminBenef));
         ativo->SetParam(u"total"_s, XSL::Valor(total));
         ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
+        if (ativo->RowsAffected() == 0)
+            FNaoGravados.push_back({u"idadeSaldo, ativo, vencimento %1"_s.arg(a->Vencimento),
+                                    u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos créditos; "
+                                    u"os valores não foram importados."_s.arg(a->Vencimento)});
     }
     std::vector<XSL::TPassivoIN24> passivo;
-    for (const auto &p : ListIdadeSaldoPassivo)
+    for (const auto &p : ListIdadeSaldoPassivo) {
         passivo.push_back(XSL::PassivoIN24(*p, ConverterDias(p->Vencimento)));
-    XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo);
+        passivo.back().vencimento = p->Vencimento;
+    }
+    XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo, &FNaoGravados);
     TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
     return true;
@@ -297,6 +305,10 @@ void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTes
         upd->SetParam(u"metodo"_s, l->metodoInterpolacao);
         upd->SetParam(u"estimativa"_s, XSL::Valor(l->valorEstFluxoCaixa));
         upd->ExecSQL(u"gravar o teste de adequação do passivo"_s);
+        if (upd->RowsAffected() == 0)
+            FNaoGravados.push_back({u"testeAdequacaoPassivo, %1"_s.arg(l->tipoAgregacaoContratos),
+                                    u"O trimestre não tem a linha \"%1\" do teste de adequação do passivo; "
+                                    u"os valores não foram importados."_s.arg(l->tipoAgregacaoContratos)});
     }
 }
 
@@ -458,6 +470,10 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
         if (upd->RowsAffected() > 0) {
             despesas += TKVCurrency::FromDouble(s->DespesasEventos);
             peona += TKVCurrency::FromDouble(s->DespesasOutros);
+        } else {
+            FNaoGravados.push_back({u"segregacaoCorresponsabilidade, movimentação %1"_s.arg(s->Movimentacao),
+                                    u"O trimestre não tem a movimentação %1 da segregação da corresponsabilidade; "
+                                    u"os valores não foram importados."_s.arg(s->Movimentacao)});
         }
     }
     upd->SetParam(u"c"_s, -1);
@@ -612,6 +628,10 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
         upd->SetParam(u"a"_s, s->aviso);
         upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
         upd->ExecSQL(u"gravar o saldo da PESL"_s);
+        if (upd->RowsAffected() == 0)
+            FNaoGravados.push_back({u"saldoProvEventosSinistrosLiq, contrato %1, aviso %2"_s.arg(s->contrato, s->aviso),
+                                    u"O trimestre não tem a linha do contrato \"%1\" com o aviso \"%2\" no saldo da "
+                                    u"PESL; o valor não foi importado."_s.arg(s->contrato, s->aviso)});
     }
 }
 
@@ -656,6 +676,73 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         ins->SetParam(u"p"_s, i->possuiMetodologia);
         ins->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
         ins->ExecSQL(u"gravar a inadimplência"_s);
+    }
+}
+
+namespace {
+
+// The indexer the market-risk window keeps for a code of the file; empty for an unknown one.
+QString salvar2016Indexador(const QString &codigo)
+{
+    const QString c = codigo.trimmed().toUpper();
+    if (c == u"PRE"_s)
+        return u"Pré-fixado"_s;
+    if (c == u"POS"_s)
+        return u"Pós-fixado"_s;
+    for (const QString &indexador : RiscoMercado::Indexadores())
+        if (indexador.toUpper() == c)
+            return indexador;
+    return QString();
+}
+
+} // namespace
+
+void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &List)
+{
+    ExcluirTabela(u"RISCO_MERCADO"_s);
+    auto conta = KVData::CreateQuery(u"select count(*) from RISCO_MERCADO_CONTA where CONTA = :c"_s);
+    TRiscoMercadoDAO dao;
+    for (const auto &r : List) {
+        const QString onde = u"quadroRiscoMercado, conta %1"_s.arg(r->ContaContabil);
+        const auto recusar = [&](const QString &motivo) { FNaoGravados.push_back({onde, motivo}); };
+        conta->SetParam(u"c"_s, r->ContaContabil);
+        conta->Open(u"procurar a conta do risco de mercado"_s);
+        const bool existe = conta->FieldValue(0).toInt() > 0;
+        conta->Close();
+        if (!existe) {
+            recusar(u"A conta \"%1\" não está na lista de contas do risco de mercado; a linha não foi importada."_s
+                        .arg(r->ContaContabil));
+            continue;
+        }
+        TRiscoMercadoEntity e;
+        e.Id_operadora = FOperadora_ID;
+        e.Id_Trimestre = FTrimestre;
+        e.Conta_Contabil = r->ContaContabil;
+        const QString sinal = r->Sinal.trimmed().toUpper();
+        if (sinal != u"P"_s && sinal != u"N"_s) {
+            recusar(u"O sinal \"%1\" não é \"P\" nem \"N\"; a linha não foi importada."_s.arg(r->Sinal));
+            continue;
+        }
+        e.Sinal = sinal == u"P"_s ? u"+"_s : u"-"_s;
+        bool ok = false;
+        e.Prazo_Medio = r->PrazoPonderado.trimmed().toInt(&ok);
+        if (!ok || e.Prazo_Medio < 0) {
+            recusar(u"O prazo médio \"%1\" não é um número de meses; a linha não foi importada."_s.arg(r->PrazoPonderado));
+            continue;
+        }
+        e.Indexador = salvar2016Indexador(r->Indexador);
+        if (e.Indexador.isEmpty()) {
+            recusar(u"O indexador \"%1\" não é um dos indexadores do risco de mercado; a linha não foi importada."_s
+                        .arg(r->Indexador));
+            continue;
+        }
+        try {
+            e.Valor = XSL::Texto(r->Valor);
+        } catch (const EKVError &) {
+            recusar(u"O valor \"%1\" não é um valor válido; a linha não foi importada."_s.arg(r->Valor));
+            continue;
+        }
+        dao.Insert(e);
     }
 }
 

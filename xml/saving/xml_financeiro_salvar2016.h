@@ -71,6 +71,13 @@ public:
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> &List);
     void SalvarContrato(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TContrato> &List);
     void SalvarInadimplenciaADMBN(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TLancInadimplenciaADMBN> &List);
+    // Replaces the quarter's market-risk lines. A line whose account is not in the
+    // market-risk list, or whose sign, term or indexer the table cannot hold, is left
+    // out and listed in NaoGravados.
+    void SalvarRiscoMercado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TRiscoMercado> &List);
+
+    // The values of the file this saver could not store, in the file's order.
+    const TValoresNaoGravados &NaoGravados() const { return FNaoGravados; }
 
     // The day band stored for a due-date code of the file; -1 for a code without one.
     static int ConverterDias(const QString &vencimento);
@@ -93,4 +100,5 @@ private:
     QString FOperadora_ID;
     QString FCNPJ;
     TFOLTRACriaTrimestre FCriaTrimestre;
+    TValoresNaoGravados FNaoGravados;
 };

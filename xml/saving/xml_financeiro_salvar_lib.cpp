@@ -41,6 +41,13 @@ int Inteiro(const QString &texto, const QString &campo)
     return valor;
 }
 
+QVariant InteiroOuNulo(const QString &texto, const QString &campo)
+{
+    if (texto.trimmed().isEmpty())
+        return QVariant(QMetaType(QMetaType::Int));
+    return Inteiro(texto, campo);
+}
+
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
 {
     auto ins = KVData::CreateQuery(
@@ -158,7 +165,8 @@ void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exerc
     ins->ExecSQL(u"gravar a quantidade de beneficiários"_s);
 }
 
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas)
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas,
+                                 TValoresNaoGravados *naoGravados)
 {
     auto passivo = KVData::CreateQuery(
         u"update Idade_Saldo_Passivo_IN24 set evento_liquidar = :eventos, comercializacao_s_operacoes = :comercial, "
@@ -186,6 +194,10 @@ void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimes
         passivo->SetParam(u"sus"_s, Valor(p.sus));
         passivo->SetParam(u"carteira"_s, Valor(carteira));
         passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
+        if (naoGravados && passivo->RowsAffected() == 0)
+            naoGravados->push_back({u"idadeSaldo, passivo, vencimento %1"_s.arg(p.vencimento),
+                                    u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos débitos; "
+                                    u"os valores não foram importados."_s.arg(p.vencimento)});
     }
 }
 

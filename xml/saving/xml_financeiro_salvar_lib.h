@@ -20,6 +20,14 @@ public:
     QString Operadora_ANS;
 };
 
+// A value of a file that the saver could not store: where it stands in the file and
+// why. The import lists them instead of dropping them in silence.
+struct TValorNaoGravado {
+    QString elemento;
+    QString motivo;
+};
+using TValoresNaoGravados = std::vector<TValorNaoGravado>;
+
 namespace XMLFinanceiroSalvarLib {
 
 // Money of the file bound as its exact decimal text.
@@ -34,6 +42,9 @@ QString SN(bool sim);
 bool Verdadeiro(const QString &texto);
 // The text as an integer; raises naming the field when it is not one.
 int Inteiro(const QString &texto, const QString &campo);
+// The same for a column that may be null: an empty element, which the writer gives a null
+// column, comes back as null.
+QVariant InteiroOuNulo(const QString &texto, const QString &campo);
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
@@ -83,14 +94,17 @@ struct TPassivoIN24 {
     int dias = -1;
     QString eventos, comercial, deboper, outrosdeb, deposito, prestador, outrospagar, carteira;
     double titulos = 0, sus = 0;
+    QString vencimento; // the file's code, to name the row
 };
 template <class P>
 TPassivoIN24 PassivoIN24(const P &p, int dias)
 {
     return {dias,         p.Eventos,     p.Comercial,      p.DebOper,       p.OutrosDebOper, p.DepBenConSegRec,
-            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS};
+            p.PrestServAS, p.OutrosDebPagar, p.DepAquisCarre, p.titulosencargos, p.EventosSUS, QString()};
 }
-void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas);
+// A row whose band the quarter's table does not hold is listed in naoGravados (when given).
+void GravarIdadeSaldoPassivoIN24(const QString &operadora, const QString &trimestre, const std::vector<TPassivoIN24> &linhas,
+                                 TValoresNaoGravados *naoGravados = nullptr);
 
 // One tax account of the IN 20; the date of the file as "yyyy-mm-dd".
 struct TTributoConta {

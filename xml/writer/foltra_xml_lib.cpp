@@ -7,6 +7,9 @@
 #include "framework/system/kv_system_strings.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +59,33 @@ QString NamespaceDIOPSAusente()
         .arg(setting.mid(slash + 1), setting.left(slash),
              QDir::toNativeSeparators(TKVApplication::GetInstance()->ConfigFile()),
              KVNetSettings::EnvironmentName(NamespaceDIOPSSetting));
+}
+
+QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear)
+{
+    return NomeArquivoLivre(nomear, [] { return QDateTime::currentDateTime(); },
+                            [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
+}
+
+QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear,
+                         const std::function<QDateTime()> &relogio, const std::function<void(int ms)> &esperar)
+{
+    QDateTime momento = relogio();
+    QString nome = nomear(momento);
+    // A few seconds are enough for the files this process writes; a folder whose names
+    // keep being taken is reported instead of waited on for ever.
+    for (int tentativa = 0; QFileInfo::exists(nome); ++tentativa) {
+        if (tentativa >= 5)
+            throw EKVError(u"Não foi possível escolher um nome livre para o arquivo XML: \"%1\" já existe."_s
+                               .arg(QDir::toNativeSeparators(nome)));
+        const QDateTime segundo = momento.addSecs(1);
+        const QDateTime proximo(segundo.date(), QTime(segundo.time().hour(), segundo.time().minute(), segundo.time().second()));
+        for (QDateTime agora = relogio(); agora < proximo; agora = relogio())
+            esperar(int(std::clamp<qint64>(agora.msecsTo(proximo), 1, 1000)));
+        momento = relogio();
+        nome = nomear(momento);
+    }
+    return nome;
 }
 
 } // namespace TFOLTRAXMLLib

@@ -4,7 +4,9 @@
 // option it depends on, and the namespace of the older DIOPS schema.
 #include "framework/system/kv_system_date.h"
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace TFOLTRAXMLLib {
 
@@ -30,5 +32,14 @@ inline const char *const NamespaceDIOPSSetting = "XML/DIOPSNamespace";
 QString NamespaceDIOPS();
 // What the user reads when it is not set: the setting and where to write it.
 QString NamespaceDIOPSAusente();
+
+// The name nomear gives the moment the clock tells. While a file of that name exists,
+// waits for the next second and names again, so that two filings written in the same
+// second never share a name (the regulator's name form carries no quarter). Raises,
+// naming the file, when the name is still taken after a few seconds.
+QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear);
+// The same with the clock and the pause of the caller (tests).
+QString NomeArquivoLivre(const std::function<QString(const QDateTime &)> &nomear,
+                         const std::function<QDateTime()> &relogio, const std::function<void(int ms)> &esperar);
 
 } // namespace TFOLTRAXMLLib

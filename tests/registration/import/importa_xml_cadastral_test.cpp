@@ -9,7 +9,14 @@
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
 
+#include "framework/net/kv_net_settings.h"
+#include "framework/system/kv_system_date.h"
+#include "xml/registration/diops_gerar_xml_cadastral.h"
+#include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
+
 #include <QDir>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +165,130 @@ TEST_F(RegistrationImport, AFileRefusedHalfWayLeavesItsQuarterAsItWas)
     EXPECT_EQ(controladas(u"202402"_s), QStringList{u"ANTERIOR S.A."_s});
     EXPECT_EQ(m_db.scalar(u"select nome from operadora where id_trimestre = '202402'"_s), antes);
     EXPECT_EQ(m_db.count(u"select count(*) from dependencia where id_trimestre = '202402'"_s), 1);
+}
+
+// The registration of a group-medicine operator filled through the tables the program
+// keeps it in (accented texts and names at their length limit), written, imported into a
+// fresh database and written again.
+class RegistrationRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv(envNamespace().constData(), "http://diops.exemplo.test/padroes/diops/schemas");
+        SetCurrent(kOp, kTri);
+    }
+    void TearDown() override { qunsetenv(envNamespace().constData()); }
+    static QByteArray envNamespace()
+    {
+        return KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1();
+    }
+
+    void semear()
+    {
+        InsertOperadora(kOp, kTri, u"MEGRP"_s, u"MEDHO"_s);
+        const auto linha = [&](const QString &table, QVariantMap values) {
+            values.insert(u"id_operadora"_s, kOp);
+            values.insert(u"id_trimestre"_s, kTri);
+            InsertRow(table, values);
+        };
+        m_db->exec({u"update operadora set cpf_cnpj = '11444777000161', nome = '%1'"_s.arg(kNome60)});
+        for (const int municipio : {355030, 350950})
+            linha(u"operadora_municipio"_s, {{u"id_uf"_s, u"SP"_s}, {u"id_municipio"_s, municipio}});
+        // Every municipality of a state: written as the state alone.
+        for (const QString &m : m_db->texts(u"select id_municipio from tb_municipio where id_uf = 'AC'"_s))
+            linha(u"operadora_municipio"_s, {{u"id_uf"_s, u"AC"_s}, {u"id_municipio"_s, m.toInt()}});
+        linha(u"acionista_total"_s, {{u"pulverizado"_s, u"Não"_s}, {u"quotas_total"_s, 1000}});
+        linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo_pessoa"_s, u"Física"_s},
+                               {u"nome"_s, u"José Conceição Araújo"_s}, {u"quantidade"_s, 600}});
+        linha(u"acionista"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"tipo_pessoa"_s, u"Jurídica"_s},
+                               {u"nome"_s, kNome60}, {u"quantidade"_s, 400}});
+        linha(u"controlada"_s, {{u"cpf_cnpj"_s, u"11222333000262"_s}, {u"nome"_s, u"Hospital São José & Cia <Ltda>"_s},
+                                {u"tipo_vinculo"_s, u"L-Coligada"_s}, {u"classificacao"_s, u"H-Hospital"_s},
+                                {u"quantidade_acoes"_s, 10}, {u"total_acoes"_s, 40}});
+        linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11444777000242"_s}, {u"nome"_s, u"FILIAL NORTE"_s},
+                                 {u"tipo"_s, u"Filial"_s}, {u"email"_s, u"filial.norte@exemplo.com.br"_s},
+                                 {u"endereco"_s, u"AVENIDA BRASIL"_s}, {u"numero"_s, 1500},
+                                 {u"complemento_endereco"_s, u"SALA 2"_s}, {u"bairro"_s, u"CENTRO"_s},
+                                 {u"id_municipio"_s, 355030}, {u"cep"_s, u"01001000"_s}});
+        linha(u"dependencia"_s, {{u"cpf_cnpj"_s, u"11444777000323"_s}, {u"nome"_s, u"FILIAL SUL"_s},
+                                 {u"tipo"_s, u"Sucursal"_s}, {u"endereco"_s, u"RUA SEM NUMERO"_s},
+                                 {u"bairro"_s, u"JARDIM"_s}, {u"id_municipio"_s, 350950}, {u"cep"_s, u"13000000"_s}});
+        int fone = 0;
+        for (const auto &[cnpj, tipo, numero] : std::initializer_list<std::tuple<QString, QString, QString>>{
+                 {u"11444777000242"_s, u"T-Telefone"_s, u"33334444"_s},
+                 {u"11444777000242"_s, u"F-Fax"_s, u"33335555"_s},
+                 {u"11444777000323"_s, u"T-Telefone"_s, u"32221111"_s}})
+            linha(u"dependencia_telefone"_s, {{u"dependencia_telefoneid"_s, ++fone}, {u"cpf_cnpj"_s, cnpj},
+                                              {u"tipo"_s, tipo}, {u"ddi"_s, u"55"_s}, {u"ddd"_s, u"11"_s},
+                                              {u"numero"_s, numero}, {u"ramal"_s, u"12"_s}});
+        // Sections the registration filing does not carry: they stay in the quarter they
+        // were typed in and never come back from a filing.
+        linha(u"administrador"_s, {{u"administradorid"_s, 1}, {u"cpf_cnpj"_s, u"52998224725"_s},
+                                   {u"nome"_s, u"Ana Souza"_s}, {u"id_cargo"_s, 147}});
+        linha(u"responsavel"_s, {{u"cpf_cnpj"_s, u"11144477735"_s}, {u"tipo"_s, u"C-Contabilidade"_s}, {u"nome"_s, u"Bruno"_s}});
+        linha(u"responsavel"_s, {{u"cpf_cnpj"_s, u"11144477735"_s}, {u"tipo"_s, u"T-Atuária"_s}, {u"nome"_s, u"Bruno"_s}});
+        linha(u"responsavel"_s, {{u"cpf_cnpj"_s, u"11222333000181"_s}, {u"tipo"_s, u"U-Auditoria"_s}, {u"nome"_s, u"Aud"_s}});
+        linha(u"representante"_s, {{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo_representante"_s, u"ANS"_s},
+                                   {u"nome"_s, u"Ana Souza"_s}, {u"email"_s, u"ana@exemplo.com.br"_s}});
+        linha(u"representante"_s, {{u"cpf_cnpj"_s, u"11144477735"_s}, {u"tipo_representante"_s, u"RN117"_s},
+                                   {u"nome"_s, u"Bruno"_s}});
+    }
+    QString gerar()
+    {
+        TDIOPSGerarXMLCadastral xml(m_pasta.path(), u"senha"_s);
+        xml.SetDataAlteracao(KVDate::EncodeDate(2024, 5, 2));
+        EXPECT_TRUE(xml.GerarXML()) << xml.GetAlertList().ToStringMessage().toStdString();
+        return xml.GetConteudoStr();
+    }
+    // The values of the sections the filing carries, as the tables hold them.
+    QStringList tabelas() const
+    {
+        QStringList out;
+        for (const QString &sql :
+             {u"select id_uf || '|' || id_municipio from operadora_municipio order by id_uf, id_municipio"_s,
+              u"select pulverizado || '|' || quotas_total from acionista_total"_s,
+              u"select cpf_cnpj || '|' || tipo_pessoa || '|' || nome || '|' || quantidade from acionista order by cpf_cnpj"_s,
+              u"select cpf_cnpj || '|' || nome || '|' || tipo_vinculo || '|' || classificacao || '|' || quantidade_acoes || '|' "
+              "|| total_acoes from controlada order by cpf_cnpj"_s,
+              u"select cpf_cnpj || '|' || nome || '|' || tipo || '|' || coalesce(email, 'null') || '|' || endereco || '|' || "
+              "coalesce(numero, 'null') || '|' || complemento_endereco || '|' || bairro || '|' || id_municipio || '|' || cep "
+              "from dependencia order by cpf_cnpj"_s,
+              u"select cpf_cnpj || '|' || tipo || '|' || ddi || '|' || ddd || '|' || numero || '|' || ramal "
+              "from dependencia_telefone order by cpf_cnpj, tipo"_s})
+            out << m_db->texts(sql);
+        return out;
+    }
+
+    inline static const QString kTri = u"202402"_s;
+    // Sixty characters, accents included.
+    inline static const QString kNome60 = u"ASSOCIAÇÃO DE SAÚDE SUPLEMENTAR DO ESTADO DE SÃO PAULO LTDA."_s;
+    std::optional<TestDatabase> m_db{std::in_place, TDatabaseContent::Template};
+    TempFolder m_pasta;
+};
+
+TEST_F(RegistrationRoundTrip, WrittenImportedIntoAFreshDatabaseAndWrittenAgainGivesTheSameFile)
+{
+    ASSERT_EQ(kNome60.size(), 60);
+    semear();
+    const QStringList antes = tabelas();
+    const QString escrito = gerar();
+    // As the send window writes it.
+    const QString arquivo = m_pasta.file(u"X123456_CADASTRAL.XML"_s);
+    TXMLGenerator::GravarArquivo(arquivo, escrito);
+
+    m_db.reset();
+    m_db.emplace(TDatabaseContent::Template);
+    // The modality and segmentation come from the quarter's registration, which a filing
+    // of a group-medicine operator does not name.
+    InsertOperadora(kOp, kTri, u"MEGRP"_s, u"MEDHO"_s);
+    TImportaXMLCadastral importa;
+    ASSERT_TRUE(importa.Importar(arquivo)) << importa.GetMsgErro().toStdString();
+    EXPECT_EQ(tabelas(), antes);
+    const auto partes = [](const QString &texto) { return QString(texto).replace(u"><"_s, u">\n<"_s).split(u'\n'); };
+    EXPECT_EQ(partes(gerar()), partes(escrito));
+    EXPECT_TRUE(escrito.contains(u"<ans:eMail>filial.norte@exemplo.com.br</ans:eMail>"_s));
+    EXPECT_TRUE(escrito.contains(u"<ans:acionistaPF>"_s) && escrito.contains(u"<ans:acionistaPJ>"_s));
+    EXPECT_TRUE(escrito.contains(u"<ans:todosMunicipios>S</ans:todosMunicipios>"_s));
 }
 
 } // namespace

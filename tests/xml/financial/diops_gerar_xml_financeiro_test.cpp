@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -477,6 +478,21 @@ TEST_F(LegacyFinancialXml, WhatStopsTheBuildIsAnAlert)
         EXPECT_FALSE(xml.GerarXML());
         EXPECT_TRUE(xml.GetAlertList().ToStringMessage().contains(u"não tem cadastro no trimestre 201003"_s));
     }
+}
+
+// This writer saves its file itself: a second filing of the same second, of another
+// quarter of the operator, gets its own file and the first one stays whole.
+TEST_F(LegacyFinancialXml, TwoFilingsOfTheSameSecondKeepBothFiles)
+{
+    trimestre(u"201204"_s);
+    gerar();
+    const QString primeiro = m_arquivo;
+    const QByteArray conteudo = ReadExistingFile(primeiro);
+    trimestre(u"201203"_s);
+    gerar();
+    EXPECT_NE(m_arquivo, primeiro);
+    EXPECT_TRUE(QFileInfo::exists(m_arquivo));
+    EXPECT_EQ(ReadExistingFile(primeiro), conteudo);
 }
 
 } // namespace diops_gerar_xml_financeiro_test

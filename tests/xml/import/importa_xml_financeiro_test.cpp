@@ -14,6 +14,7 @@
 #include "tests/support/test_xml_financeiro.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ namespace {
 
 const QString kCooperativa = u"222222"_s;
 const QString kAdministradora = u"111111"_s;
+const QString kOdontologia = u"333333"_s;
 
 QByteArray envHost() { return KVNetSettings::EnvironmentName(KVNetSettings::RegulatorSite).toLatin1(); }
 QByteArray envNamespace() { return KVNetSettings::EnvironmentName(TFOLTRAXMLLib::NamespaceDIOPSSetting).toLatin1(); }
@@ -118,8 +120,9 @@ protected:
     }
     QString gravar(const QString &nome, const QString &texto)
     {
+        // As the program writes a filing: Windows-1252 bytes under its declaration.
         const QString arquivo = m_pasta.file(nome);
-        WriteFile(arquivo, texto.toUtf8());
+        TXMLGenerator::GravarArquivo(arquivo, texto);
         return arquivo;
     }
 
@@ -132,6 +135,7 @@ protected:
         try {
             TImportaXMLFinanceiro importa;
             EXPECT_TRUE(importa.Importar(arquivo));
+            m_naoGravados = elementosNaoGravados(importa);
         } catch (const EKVError &e) {
             ADD_FAILURE() << e.message().toStdString();
             return QString();
@@ -166,9 +170,9 @@ protected:
 
     // A small quarter of the layout before 2016: a row in the table of every section the
     // writer takes from its own rows.
-    void trimestreAnterior(const QString &operadora, const QString &t)
+    void trimestreAnterior(const QString &operadora, const QString &t, const QString &modalidade)
     {
-        m_quarter->Trimestre(operadora, t, u"COOPM"_s);
+        m_quarter->Trimestre(operadora, t, modalidade);
         m_db->exec({u"update operadora set nome = 'OPERADORA ' || id_operadora"_s});
         const auto linha = [&](const QString &table, QVariantMap values) {
             values.insert(u"id_operadora"_s, operadora);
@@ -185,6 +189,12 @@ protected:
                                         {u"id_tipo_bem_investimento"_s, 0}, {u"quantidade"_s, u"1.5"_s},
                                         {u"preco_unitario"_s, u"2"_s}, {u"valor_contabil"_s, u"3"_s},
                                         {u"data_emissao"_s, QDate(2008, 3, 1)}, {u"data_vencimento"_s, QDate(2020, 3, 1)}});
+        // "OUTROS" custody without a type code: written as an empty element.
+        linha(u"ativo_investimento"_s, {{u"ativo_investimentoid"_s, 804}, {u"tipo_ativo"_s, u"Próprio"_s},
+                                        {u"codigo_ativo"_s, u"FUNDO1"_s}, {u"id_tipo_custodia"_s, u"OUTROS"_s},
+                                        {u"tipo"_s, u"FUNDO ÚNICO"_s}, {u"quantidade"_s, u"4"_s},
+                                        {u"preco_unitario"_s, u"1"_s}, {u"valor_contabil"_s, u"4"_s},
+                                        {u"data_emissao"_s, QDate(2009, 3, 1)}, {u"data_vencimento"_s, QDate(2021, 3, 1)}});
         linha(u"ativo_imobiliario"_s, {{u"id_rgi"_s, u"RGI-1"_s}, {u"id_tipo_bem_imobiliario"_s, 3001},
                                        {u"nome_cartorio"_s, u"CARTORIO"_s}, {u"area_imovel"_s, u"120.5"_s},
                                        {u"data_aquisicao"_s, QDate(2005, 6, 1)}, {u"rede_propria"_s, u"S"_s},
@@ -208,6 +218,17 @@ protected:
                                    {u"qtdeparcelas"_s, 3}});
     }
 
+    // Where the values the import listed as not stored stand, without the file's name.
+    static QStringList elementosNaoGravados(TImportaXMLFinanceiro &importa)
+    {
+        QStringList out;
+        TKVMemTable &t = importa.ImportaErro().GetDataset();
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.FieldByName(u"LinhaConteudo"_s).toString().section(u": "_s, 1);
+        return out;
+    }
+
+    QStringList m_naoGravados;
     std::optional<TestDatabase> m_db;
     std::optional<XmlFinanceiroQuarter> m_quarter;
     TempFolder m_pasta;
@@ -219,16 +240,18 @@ protected:
 // A quarter built by the test support is written, imported into a fresh database and
 // written again; that text, imported once more, gives itself back exactly. The first
 // import may only add what quarter creation gives every quarter (template lines without
-// values) and drop what a rule drops:
-// - the market-risk quadro, which the import does not read;
-// - the rows of the test support's quarter whose codes the quarter's template lines do
-//   not have: the liabilities ageing band 830, the co-responsibility segregation code 3,
-//   the PESL balance of contract PCE with notice A30, the liability-adequacy type IND.
+// values) and leave out the rows of the test support's quarter whose codes the quarter's
+// template lines do not have: the liabilities ageing band 830, the co-responsibility
+// segregation code 3, the PESL balance of contract PCE with notice A30, the
+// liability-adequacy type IND. Each of those it names in its error list. Quarters of
+// every layout from 2016 (2016/1 to 2024/4), a medical cooperative, a dental group and a
+// benefit administrator.
 TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
 {
-    for (const QString &t : {u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s}) {
+    for (const QString &t : {u"201601"_s, u"201604"_s, u"201704"_s, u"201804"_s, u"201904"_s, u"202204"_s, u"202302"_s,
+                             u"202404"_s}) {
         for (const auto &[operadora, modalidade] : std::initializer_list<std::pair<QString, QString>>{
-                 {kCooperativa, u"COOPM"_s}, {kAdministradora, u"ADMIN"_s}}) {
+                 {kCooperativa, u"COOPM"_s}, {kOdontologia, u"ODGRP"_s}, {kAdministradora, u"ADMIN"_s}}) {
             SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
             novaBase();
             m_quarter->Trimestre(operadora, t, modalidade);
@@ -236,10 +259,22 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
             linhasDoModelo(operadora, t);
             const QString escrito = gerar(operadora, t);
             const QString primeira = reimportar(operadora, t, modalidade, escrito);
+            QStringList listados = m_naoGravados;
             const QString segunda = reimportar(operadora, t, modalidade, primeira);
+            EXPECT_EQ(m_naoGravados, QStringList());
             EXPECT_EQ(elementos(segunda), elementos(primeira));
-            QString regra = semElemento(escrito, u"quadroRiscoMercado"_s);
-            regra = semElemento(regra, u"passivo"_s, u"<vencimento>830</vencimento>"_s);
+            // What the first import leaves out, it lists.
+            QStringList esperados{u"idadeSaldo, passivo, vencimento 830"_s};
+            if (modalidade != u"ADMIN"_s) {
+                if (t.left(4) == u"2018"_s)
+                    esperados << u"segregacaoCorresponsabilidade, movimentação 3"_s;
+                if (t >= u"201901"_s)
+                    esperados << u"testeAdequacaoPassivo, IND"_s;
+                if (t >= u"202201"_s)
+                    esperados << u"saldoProvEventosSinistrosLiq, contrato PCE, aviso A30"_s;
+            }
+            EXPECT_EQ(listados, esperados);
+            QString regra = semElemento(escrito, u"passivo"_s, u"<vencimento>830</vencimento>"_s);
             regra = semElemento(regra, u"lancEventoCorresponsabilidade"_s, u"<movimentacao>3</movimentacao>"_s);
             regra = semElemento(regra, u"lancSaldoProvEventosSinistrosLiq"_s, u"<contrato>PCE</contrato>"_s);
             regra = semElemento(regra, u"lancTesteAdequacaoPassivo"_s, u"<tipoAgregacaoContratos>IND<"_s);
@@ -260,13 +295,21 @@ TEST_F(ImportaXmlFinanceiro, WrittenQuartersComeBackAsTheSameText)
 //   quantity are kept (no owner), so that they are not written again.
 TEST_F(ImportaXmlFinanceiro, QuartersOfTheOlderLayoutComeBackAsTheSameText)
 {
-    for (const QString &t : {u"200804"_s, u"200904"_s, u"201202"_s, u"201503"_s}) {
-        SCOPED_TRACE(t.toStdString());
+    for (const auto &[t, operadora, modalidade] : std::initializer_list<std::tuple<QString, QString, QString>>{
+             {u"200804"_s, kCooperativa, u"COOPM"_s},
+             {u"200904"_s, kCooperativa, u"COOPM"_s},
+             {u"201202"_s, kCooperativa, u"COOPM"_s},
+             {u"201204"_s, kCooperativa, u"COOPM"_s},
+             {u"201204"_s, kOdontologia, u"ODGRP"_s},
+             {u"201204"_s, kAdministradora, u"ADMIN"_s},
+             {u"201503"_s, kCooperativa, u"COOPM"_s}}) {
+        SCOPED_TRACE(QString(modalidade + u' ' + t).toStdString());
         novaBase();
-        trimestreAnterior(kCooperativa, t);
-        const QString escrito = gerar(kCooperativa, t);
-        const QString primeira = reimportar(kCooperativa, t, u"COOPM"_s, escrito);
-        const QString segunda = reimportar(kCooperativa, t, u"COOPM"_s, primeira);
+        trimestreAnterior(operadora, t, modalidade);
+        const QString escrito = gerar(operadora, t);
+        const QString primeira = reimportar(operadora, t, modalidade, escrito);
+        EXPECT_EQ(m_naoGravados, QStringList()) << "nothing the writer wrote is left out";
+        const QString segunda = reimportar(operadora, t, modalidade, primeira);
         EXPECT_EQ(elementos(segunda), elementos(primeira));
         QString regra = semElemento(escrito, u"ans:hash"_s);
         if (t < u"200901"_s)

@@ -7,8 +7,10 @@
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_tools.h"
 #include "xml/writer/foltra_xml_lib.h"
+#include "xml/writer/u_util_xml.h"
 
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariantMap>
 
@@ -358,6 +360,19 @@ TEST_F(RegistrationXml, FileNameCarriesOperatorDateAndTime)
     EXPECT_EQ(m.captured(1), m_pasta.path());
     const QDateTime quando = QDateTime::fromString(m.captured(2), u"yyyy-MM-dd_HHmmss"_s);
     EXPECT_TRUE(quando >= antes.addMSecs(-antes.time().msec()) && quando <= depois) << nome.toStdString();
+}
+
+// The send window writes the file under the writer's name: a second filing of the same
+// second must not get the first one's name.
+TEST_F(RegistrationXml, TwoFilingsOfTheSameSecondGetTwoNames)
+{
+    TDIOPSGerarXMLCadastral xml(m_pasta.path(), kSenha);
+    gerar(xml);
+    const QString primeiro = xml.ObterNomeArquivoXML();
+    TXMLGenerator::GravarArquivo(primeiro, xml.GetConteudoStr());
+    gerar(xml);
+    EXPECT_NE(xml.ObterNomeArquivoXML(), primeiro);
+    EXPECT_FALSE(QFileInfo::exists(xml.ObterNomeArquivoXML()));
 }
 
 } // namespace diops_gerar_xml_cadastral_test

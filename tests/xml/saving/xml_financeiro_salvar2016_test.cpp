@@ -196,6 +196,11 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
     EXPECT_EQ(linhas(u"select dias || ':' || total from idade_saldo_ativo_in24 where id_operadora = '%1' "
                      "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
               (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
+    // The unknown code is listed, not dropped in silence.
+    QStringList listados;
+    for (const TValorNaoGravado &v : saver.NaoGravados())
+        listados << v.elemento;
+    EXPECT_EQ(listados, QStringList{u"idadeSaldo, passivo, vencimento 123"_s});
 }
 
 TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
@@ -553,6 +558,51 @@ TEST_F(Salvar2016, PremiumsToPassOnAndToReceiveFillTheQuartersLines)
                        "or l.contraprestacaoindividual <> 0)"_s),
               QStringList{u"201606|1.00|2.00|3.00|4.00"_s});
     EXPECT_EQ(db.texts(u"select receitaprorata from cpreceber where operadoraid = '654321'"_s), QStringList{u"N"_s});
+}
+
+// The market-risk lines replace the quarter's; each code of the file comes back as the
+// window keeps it, and a line the table cannot hold is listed, not dropped in silence.
+TEST_F(Salvar2016, MarketRiskLinesReplaceTheQuartersAndTheOnesThatCannotBeStoredAreListed)
+{
+    db.exec({u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('121110001', 'CONTA A')"_s,
+             u"insert into RISCO_MERCADO (id_operadora, id_trimestre, conta_contabil, valor, sinal, prazo_medio, indexador) "
+             "values ('654321', '201902', '121110001', 99, '+', 1, 'IGPM')"_s});
+    const struct {
+        const char16_t *conta, *valor, *sinal, *prazo, *indexador;
+    } linhasArquivo[] = {
+        {u"121110001", u"1500.5", u"P", u"005", u"PRE"},    {u"121110001", u"-2.25", u"N", u"000", u"POS"},
+        {u"121110001", u"3", u"P", u"120", u"CAMBIAL"},    {u"999999999", u"1", u"P", u"001", u"IPCA"},
+        {u"121110001", u"1", u"X", u"001", u"IPCA"},       {u"121110001", u"1", u"P", u"A1", u"IPCA"},
+        {u"121110001", u"1", u"P", u"001", u"SELIC"},
+    };
+    Z::TLista<Z::TRiscoMercado> lista;
+    for (const auto &l : linhasArquivo)
+        add(lista, [&](Z::TRiscoMercado &r) {
+            r.ContaContabil = QString::fromUtf16(l.conta);
+            r.Valor = QString::fromUtf16(l.valor);
+            r.Sinal = QString::fromUtf16(l.sinal);
+            r.PrazoPonderado = QString::fromUtf16(l.prazo);
+            r.Indexador = QString::fromUtf16(l.indexador);
+        });
+    saver.SalvarRiscoMercado(lista);
+    EXPECT_EQ(linhas(u"select conta_contabil || '|' || valor || '|' || sinal || '|' || prazo_medio || '|' || indexador "
+                     "from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' order by risco_mercado_id"_s),
+              (QStringList{u"121110001|1500.50|+|5|Pré-fixado"_s, u"121110001|-2.25|-|0|Pós-fixado"_s,
+                           u"121110001|3.00|+|120|Cambial"_s}));
+    QStringList motivos;
+    for (const TValorNaoGravado &v : saver.NaoGravados())
+        motivos << v.elemento + u" - "_s + v.motivo.section(u' ', 0, 2);
+    EXPECT_EQ(motivos, (QStringList{u"quadroRiscoMercado, conta 999999999 - A conta \"999999999\""_s,
+                                    u"quadroRiscoMercado, conta 121110001 - O sinal \"X\""_s,
+                                    u"quadroRiscoMercado, conta 121110001 - O prazo médio"_s,
+                                    u"quadroRiscoMercado, conta 121110001 - O indexador \"SELIC\""_s}));
+
+    // A file without the quadro leaves the quarter without lines.
+    TXMLFinanceiroSalvar2016 outro{kArq, kTriArq};
+    outro.SalvarRiscoMercado({});
+    EXPECT_EQ(linhas(u"select count(*) from risco_mercado where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"0"_s});
+    EXPECT_TRUE(outro.NaoGravados().empty());
 }
 
 } // namespace xml_financeiro_salvar2016_test

@@ -157,6 +157,9 @@ TEST_F(SalvarAnterior, PayablesBand200In201003ChangesNothingWhileReceivablesBand
     EXPECT_EQ(linhas(u"select count(*) from idade_saldo_passivo_in24 where id_operadora = '%1' and id_trimestre = '%2' "
                      "and evento_liquidar <> 0"_s),
               QStringList{u"0"_s});
+    // What the quarter has no band for is listed, not dropped in silence.
+    ASSERT_EQ(s.NaoGravados().size(), 1u);
+    EXPECT_EQ(s.NaoGravados()[0].elemento, u"idadeSaldo, passivo, vencimento 200"_s);
 }
 
 TEST_F(SalvarAnterior, IntercambioRegistersOperatorsByRegistrationAndOthersByCnpj)
@@ -233,6 +236,8 @@ TEST_F(SalvarAnterior, ACoverageEntryWithoutALineChangesNothingAndTheTotalsStill
     EXPECT_EQ(linhas(u"select count(*) from cobert_assist where id_operadora = '%1' and id_trimestre = '%2' "
                      "and totaltt is null"_s),
               QStringList{u"0"_s});
+    ASSERT_EQ(s.NaoGravados().size(), 1u);
+    EXPECT_EQ(s.NaoGravados()[0].elemento, u"coberturaAssistencial, tipo X, cobertura 9, plano NADA"_s);
 }
 
 TEST_F(SalvarAnterior, AFailingDeletionOfGuaranteeAssetsRaisesInsteadOfGoingOn)
@@ -244,6 +249,49 @@ TEST_F(SalvarAnterior, AFailingDeletionOfGuaranteeAssetsRaisesInsteadOfGoingOn)
              u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi) values ('654321', '201202', 'R1')"_s});
     L::TAtivoVinculado ativos;
     EXPECT_THROW(s.SalvarAtivoVinculado(ativos), EKVError);
+}
+
+// The writer gives a null type, number or municipality an empty element; the import
+// gives it back as null, not as a refusal of the whole file.
+TEST_F(SalvarAnterior, EmptyCodesOfGuaranteeAssetsComeBackAsNull)
+{
+    auto &s = saver(u"201204"_s);
+    L::TAtivoVinculado ativos;
+    novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
+        a.Codigo = u"FUNDO"_s;
+        a.Custodia = u"OUTROS"_s;
+        a.TipoBem = QString();
+        a.Quantidade = 1;
+    });
+    novo(ativos.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) {
+        a.Codigo = u"CDB"_s;
+        a.Custodia = u"SELIC"_s;
+        a.TipoBem = u" 0 "_s;
+    });
+    novo(ativos.ListAtivoImobiliario, [](L::TAtivoImobiliario &a) {
+        a.RGI = u"R1"_s;
+        a.TipoBem = u""_s;
+        a.NumLogradouro = u" "_s;
+        a.MunicipioIBGE = QString();
+    });
+    EXPECT_TRUE(s.SalvarAtivoVinculado(ativos));
+    EXPECT_EQ(linhas(u"select codigo_ativo || '|' || coalesce(id_tipo_bem_investimento, 'null') from ativo_investimento "
+                     "where id_operadora = '%1' and id_trimestre = '%2' order by codigo_ativo"_s),
+              (QStringList{u"CDB|0"_s, u"FUNDO|null"_s}));
+    EXPECT_EQ(linhas(u"select id_rgi || '|' || coalesce(id_tipo_bem_imobiliario, 'null') || '|' || "
+                     "coalesce(numero, 'null') || '|' || coalesce(id_municipio, 'null') from ativo_imobiliario "
+                     "where id_operadora = '%1' and id_trimestre = '%2'"_s),
+              QStringList{u"R1|null|null|null"_s});
+
+    // A text that is not a number is still refused, naming the field.
+    L::TAtivoVinculado errado;
+    novo(errado.ListAtivoInvestimento, [](L::TAtivoInvestimento &a) { a.Codigo = u"X"_s; a.TipoBem = u"A1"_s; });
+    try {
+        s.SalvarAtivoVinculado(errado);
+        ADD_FAILURE() << "sem erro";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().contains(u"tipo do bem de investimento"_s)) << e.message().toStdString();
+    }
 }
 
 } // namespace xml_financeiro_salvar_test

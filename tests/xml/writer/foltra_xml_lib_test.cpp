@@ -5,7 +5,11 @@
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_database.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace foltra_xml_lib_test {
@@ -69,6 +73,42 @@ TEST(TFOLTRAXMLLib, NamespaceIsASettingWithoutDefault)
     qputenv(env.constData(), " urn:exemplo:diops ");
     EXPECT_EQ(TFOLTRAXMLLib::NamespaceDIOPS(), u"urn:exemplo:diops"_s);
     qunsetenv(env.constData());
+}
+
+// Two filings named in the same second: the second waits for the next second instead of
+// taking (and later replacing) the first one's file.
+TEST(TFOLTRAXMLLib, ATakenFileNameWaitsForTheNextSecond)
+{
+    QTemporaryDir pasta;
+    const auto nomear = [&](const QDateTime &m) {
+        return QDir(pasta.path()).filePath(u"X123456_FINANCEIRO_"_s + m.toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
+    };
+    QDateTime agora(QDate(2024, 5, 2), QTime(14, 30, 15, 400));
+    QList<int> pausas;
+    const auto relogio = [&] { return agora; };
+    const auto esperar = [&](int ms) {
+        pausas << ms;
+        agora = agora.addMSecs(ms);
+    };
+    const QString primeiro = TFOLTRAXMLLib::NomeArquivoLivre(nomear, relogio, esperar);
+    EXPECT_TRUE(primeiro.endsWith(u"X123456_FINANCEIRO_2024-05-02_143015.XML"_s)) << primeiro.toStdString();
+    EXPECT_TRUE(pausas.isEmpty()) << "a free name is taken at once";
+
+    QFile arquivo(primeiro);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const QString segundo = TFOLTRAXMLLib::NomeArquivoLivre(nomear, relogio, esperar);
+    EXPECT_TRUE(segundo.endsWith(u"X123456_FINANCEIRO_2024-05-02_143016.XML"_s)) << segundo.toStdString();
+    EXPECT_EQ(pausas, QList<int>{600});
+
+    // A folder whose names stay taken is reported, naming the file.
+    const auto sempreOcupado = [&](const QDateTime &) { return primeiro; };
+    try {
+        TFOLTRAXMLLib::NomeArquivoLivre(sempreOcupado, relogio, esperar);
+        ADD_FAILURE() << "sem erro";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().contains(QFileInfo(primeiro).fileName())) << e.message().toStdString();
+    }
 }
 
 } // namespace foltra_xml_lib_test

@@ -1,6 +1,7 @@
 #include "xml/ui/import/importa_xml_financeiro_view.h"
 
 #include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/zq_frm_importa_erro.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +11,12 @@ TImportaXMLFinanceiroView::TImportaXMLFinanceiroView(QWidget *parent)
                              u"Importando XML Financeiro"_s},
                             parent)
 {
+    MostrarNaoGravados = [this](TZQImportaErro &erros) {
+        TZQFrmImportaErro janela(this);
+        janela.TituloRelatorio = u"Valores do XML Financeiro que não foram importados"_s;
+        janela.ImportaErro = &erros;
+        janela.exec();
+    };
 }
 
 std::vector<TArquivoXMLImportavel> TImportaXMLFinanceiroView::Listar(const QString &pasta, const QString &operadoraAtual)
@@ -26,6 +33,17 @@ bool TImportaXMLFinanceiroView::ImportarMarcados(const QStringList &arquivos, TK
         TKVFrmProgress &p;
         ~TDesliga() { i.DeleteObserver(&p); }
     } desliga{importa, progresso};
-    importa.ImportarArquivos(arquivos);
+    const auto mostrar = [&] {
+        if (importa.ImportaErro().HasError() && MostrarNaoGravados)
+            MostrarNaoGravados(importa.ImportaErro());
+    };
+    try {
+        importa.ImportarArquivos(arquivos);
+    } catch (...) {
+        // The files imported before the failing one stay, with what they left out.
+        mostrar();
+        throw;
+    }
+    mostrar();
     return true;
 }

@@ -8,7 +8,9 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
+#include "framework/files/zq_importa_erro.h"
 #include "framework/ui/kv_frm_form.h"
+#include "framework/ui/zq_frm_importa_erro.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
 #include "shell/core/zq_main.h"
@@ -253,6 +255,43 @@ TEST_F(ImportaXmlFinanceiroJanela, AFailingSecondFileKeepsTheWizardOpenWithItsBu
     EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
               QStringList{u"202301"_s});
     EXPECT_EQ(textos(u"select distinct id_trimestre from balancete"_s), QStringList{u"202301"_s});
+}
+
+// A value the file holds and the database cannot take is shown in the list of what was
+// not imported; the rest of the file is imported.
+TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun)
+{
+    arquivo(u"risco.xml"_s, kOperadora, u"202302"_s);
+    Exec(conexao(), {u"delete from RISCO_MERCADO_CONTA"_s});
+    Exec(conexao(), {u"update opcao set pastaimportaxml = '%1'"_s.arg(pasta.path())});
+    QStringList listados;
+    abrir([&](TImportaXMLFinanceiroView &w) {
+        w.MostrarNaoGravados = [&](TZQImportaErro &erros) {
+            TKVMemTable &t = erros.GetDataset();
+            for (t.First(); !t.Eof(); t.Next())
+                listados << t.FieldByName(u"LinhaConteudo"_s).toString() + u" | "_s +
+                                t.FieldByName(u"Mensagem"_s).toString();
+            const QString imagem = qEnvironmentVariable("DIOPS_SCREENSHOT_NAO_GRAVADOS");
+            if (!imagem.isEmpty()) {
+                TZQFrmImportaErro janela(&w);
+                janela.TituloRelatorio = u"Valores do XML Financeiro que não foram importados"_s;
+                janela.ImportaErro = &erros;
+                janela.show();
+                janela.grab().save(imagem);
+            }
+        };
+        w.next();
+        w.cbxTodos->click();
+        w.next();
+        w.button(QWizard::FinishButton)->click();
+        if (w.isVisible())
+            w.reject();
+    });
+    EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado, conta 121110001 | A conta \"121110001\" não está "
+                                    u"na lista de contas do risco de mercado; a linha não foi importada."_s});
+    EXPECT_EQ(caixas(), QStringList{u"Atenção!: Importação concluída com sucesso!"_s});
+    EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
+              QStringList{u"202302"_s});
 }
 
 } // namespace importa_xml_financeiro_view_test
