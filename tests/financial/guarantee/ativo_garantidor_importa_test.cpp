@@ -72,8 +72,8 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         const char *numero;
         const char *quantidade;
     } numeros[] = {
-        {"1500,50", "1500.50", "1500.50"}, {"1.500,50", "0.00", "1500.50"}, {"1,234.56", "0.00", "1234.56"},
-        {"1234.56", "0.00", "1234.56"},    {"12,345", "12.34", "12.34"},    {"1.000,5", "0.00", "1000.50"},
+        {"1500,50", "1500.50", "1500.50"}, {"1.500,50", "1500.50", "1500.50"}, {"1,234.56", "1234.56", "1234.56"},
+        {"1234.56", "1234.56", "1234.56"}, {"12,345", "12.34", "12.34"},      {"1.000,5", "1000.50", "1000.50"},
         {"", "0.00", "0.00"},              {"abc", "0.00", "0.00"},         {"-7,5", "-7.50", "-7.50"},
         {" 42 ", "42.00", "42.00"},
     };
@@ -82,6 +82,24 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         EXPECT_EQ(TAtivoGarantidorImporta::Numero(QString::fromUtf8(n.texto)).ToDecimalText(2), QString::fromUtf8(n.numero));
         EXPECT_EQ(TAtivoGarantidorImporta::Quantidade(QString::fromUtf8(n.texto)).ToDecimalText(2),
                   QString::fromUtf8(n.quantidade));
+    }
+    using TSituacao = TAtivoGarantidorImporta::TValorLido::TSituacao;
+    const struct {
+        const char *texto;
+        TSituacao situacao;
+        const char *valor;
+    } valores[] = {
+        {"1.500,50", TSituacao::Lido, "1500.50"},     {"R$ 1.500,50", TSituacao::Lido, "1500.50"},
+        {"(1.500,50)", TSituacao::Lido, "-1500.50"},  {"1.234.567", TSituacao::Lido, "1234567.00"},
+        {"1,234,567.5", TSituacao::Lido, "1234567.50"}, {"1.500", TSituacao::Ambiguo, "0.00"},
+        {"", TSituacao::Vazio, "0.00"},               {"  ", TSituacao::Vazio, "0.00"},
+        {"abc", TSituacao::Invalido, "0.00"},         {"1.2.3", TSituacao::Invalido, "0.00"},
+    };
+    for (const auto &v : valores) {
+        SCOPED_TRACE(v.texto);
+        const auto lido = TAtivoGarantidorImporta::LerValor(QString::fromUtf8(v.texto));
+        EXPECT_EQ(lido.Situacao, v.situacao);
+        EXPECT_EQ(lido.Valor.ToDecimalText(2), QString::fromUtf8(v.valor));
     }
     EXPECT_EQ(TAtivoGarantidorImporta::Data(u"31/12/2017"_s), QDate(2017, 12, 31));
     EXPECT_EQ(TAtivoGarantidorImporta::Data(u"2017-12-31"_s), QDate(2017, 12, 31));
