@@ -153,7 +153,7 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     EXPECT_TRUE(rows[4].erro.contains(u"linha 5 não foi importada"_s)) << rows[4].erro.toStdString();
     EXPECT_TRUE(rows[5].erro.contains(u"123456789012345678901"_s)) << rows[5].erro.toStdString();
     EXPECT_EQ(rows[6].descricao, u"TITULOS"_s);
-    EXPECT_EQ(rows[7].erro, u"Conta Informada mais de uma vez. Conta: 121111011"_s);
+    EXPECT_EQ(rows[7].erro, u"Conta Informada mais de uma vez. Conta: 121111011, linha 8 (já informada na linha 1)."_s);
     EXPECT_EQ(rows[8].valores, u"0.00|1.23|0.00|0.00"_s);
     EXPECT_TRUE(rows[9].erro.contains(u"\"abc\" do campo Saldo Anterior não é um número"_s)) << rows[9].erro.toStdString();
     EXPECT_TRUE(rows[9].erro.contains(u"\"1.234\" do campo Débito foi lido como 1,23"_s)) << rows[9].erro.toStdString();
