@@ -129,6 +129,8 @@ private:
                 band.Cells.push_back(cell(fields.Fields[k].Label, pairWidth * share, TKVReportAlign::Left, true));
                 band.Cells.back().Bold = true;
                 band.Cells.push_back(cell(fields.Fields[k].Value, pairWidth * (1 - share), TKVReportAlign::Left, true));
+                band.Cells.back().Number = fields.Fields[k].Number;
+                band.Cells.back().Decimals = fields.Fields[k].Decimals;
             }
             push(std::move(band));
         }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 
 TKVReportColumn TKVReportColumn::Text(const QString &caption, double width, bool wordWrap)
 {
@@ -12,6 +13,23 @@ TKVReportColumn TKVReportColumn::Text(const QString &caption, double width, bool
     c.Width = width;
     c.WordWrap = wordWrap;
     return c;
+}
+
+TKVReportField TKVReportField::Amount(const QString &label, const QVariant &value, int decimals)
+{
+    TKVReportField field;
+    field.Label = label;
+    field.Decimals = std::clamp(decimals, 0, 4);
+    TKVCurrency amount;
+    if (value.isNull() || value.toString().isEmpty())
+        return field;
+    if (!KVReportFormat::ToCurrency(value, amount)) {
+        field.Value = value.toString();
+        return field;
+    }
+    field.Value = amount.ToString(field.Decimals);
+    field.Number = amount.Raw();
+    return field;
 }
 
 TKVReportColumn TKVReportColumn::Number(const QString &caption, double width, int decimals, bool sum)

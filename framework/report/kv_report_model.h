@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -88,8 +89,19 @@ struct TKVReportText {
 };
 
 struct TKVReportField {
+    TKVReportField() = default;
+    TKVReportField(QString label, QString value) : Label(std::move(label)), Value(std::move(value)) {}
+
     QString Label; // "Razão Social:"
     QString Value;
+    // The exact amount that Value shows (TKVCurrency::Raw() as qint64), so that
+    // the spreadsheet export writes a number; invalid for a text.
+    QVariant Number;
+    int Decimals = 2;
+
+    // An amount printed with its decimals, thousands separated; an empty value
+    // gives an empty text, an unreadable one its own text, and neither a number.
+    static TKVReportField Amount(const QString &label, const QVariant &value, int decimals = 2);
 };
 
 // Label/value pairs, PerLine pairs to a line.
