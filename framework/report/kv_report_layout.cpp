@@ -503,6 +503,9 @@ QFont KVReportFont::Font(double pointSize, bool bold)
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // No shaping for Latin text: "fi" and "fl" stay two letters instead of a
+    // ligature glyph, so the PDF's text layer can be searched and copied.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
