@@ -308,7 +308,11 @@ private:
                     if (value.canConvert<QImage>())
                         cl.Picture = value.value<QImage>();
                 }
-                if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
+                if (KVReportFormat::IsAmount(value) && col.Format != TKVReportFormat::Number) {
+                    const auto amount = value.value<TKVReportAmount>();
+                    cl.Number = amount.Value.Raw();
+                    cl.Decimals = amount.Decimals;
+                } else if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
                     TKVCurrency amount;
                     if (KVReportFormat::ToCurrency(value, amount)) {
                         cl.Number = amount.Raw();
