@@ -4,10 +4,10 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_text_codec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -67,13 +67,7 @@ QStringList TImportarCorresponsabilidade::LerArquivo(const QString &NomeArquivo)
     QFile arquivo(NomeArquivo);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EKVError(u"Não foi possível abrir o arquivo, verifique se o mesmo não está em uso !"_s);
-    const QByteArray bytes = arquivo.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8(bytes);
-    if (utf8.hasError())
-        texto = QString::fromLatin1(bytes);
-    if (texto.startsWith(QChar(0xFEFF)))
-        texto.remove(0, 1);
+    QString texto = KVTextCodec::Decode(arquivo.readAll());
     texto.replace(u"\r\n"_s, u"\n"_s);
     texto.replace(u'\r', u'\n');
     if (texto.isEmpty())

@@ -14,8 +14,11 @@
 #include "framework/system/kv_system_date.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
+#include "periods/import/importa_balancete_valor.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -39,28 +42,68 @@ QString primeiraLetraMaiuscula(const QString &texto) { return KVString::ToUpper(
 
 } // namespace
 
+TAtivoGarantidorImporta::TValorLido TAtivoGarantidorImporta::LerValor(const QString &Texto)
+{
+    using TSituacao = TValorLido::TSituacao;
+    TValorLido lido;
+    QString texto = KVString::Trim(Texto);
+    if (texto.isEmpty())
+        return lido;
+    const bool pontos = texto.contains(u'.');
+    const bool virgulas = texto.contains(u',');
+    // Only one kind of mark, written more than once, with three digits after
+    // each: thousands marks of an integer ("1.234.567", "1,234,567").
+    static const QRegularExpression milhares(u"^[^.,]*\\d{1,3}([.,])\\d{3}(\\1\\d{3})+[^.,\\d]*$"_s);
+    if (pontos != virgulas && milhares.match(texto).hasMatch())
+        texto.remove(pontos ? u'.' : u',');
+    const TValorBalancete v = ImportaBalanceteValor::Ler(texto, QString(), false);
+    if (v.Convertido) {
+        lido.Valor = v.Valor;
+        // "1.500": a Brazilian thousands mark or a decimal point.
+        lido.Situacao = v.TresDigitosAposSeparador && texto.count(u'.') == 1 && !texto.contains(u',')
+                            ? TSituacao::Ambiguo
+                            : TSituacao::Lido;
+        if (lido.Situacao == TSituacao::Ambiguo)
+            lido.Valor = TKVCurrency();
+        return lido;
+    }
+    // An exponent ("1,5E3") is read as the spreadsheet writes it.
+    if (texto.contains(u'E', Qt::CaseInsensitive)) {
+        const double d = KVString::ToFloat(texto, 2);
+        if (d != 0.0 && std::isfinite(d)) {
+            try {
+                lido.Valor = TKVCurrency::FromDouble(d).RoundTo(2);
+                lido.Situacao = TSituacao::Lido;
+                return lido;
+            } catch (const EKVError &) {
+            }
+        }
+    }
+    lido.Situacao = TSituacao::Invalido;
+    return lido;
+}
+
 TKVCurrency TAtivoGarantidorImporta::Numero(const QString &Texto)
 {
-    // Decimal comma and nothing else, as the process number format reads it.
-    static const QRegularExpression simples(u"^([+-]?)(\\d*)(?:,(\\d*))?$"_s);
-    const QString texto = KVString::Trim(Texto);
-    const QRegularExpressionMatch m = simples.match(texto);
-    if (m.hasMatch() && (!m.captured(2).isEmpty() || !m.captured(3).isEmpty())) {
-        const QString inteiro = m.captured(2).isEmpty() ? u"0"_s : m.captured(2);
-        const QString decimais = m.captured(3).left(2);
-        TKVCurrency valor;
-        if (TKVCurrency::TryParse(m.captured(1) + inteiro + (decimais.isEmpty() ? QString() : u","_s + decimais), valor))
-            return valor;
-        return {};
-    }
-    // An exponent ("1,5E3") is read as the process reads it.
-    const double d = KVString::ToFloat(texto, 2);
-    if (d == 0.0)
-        return {};
-    try {
-        return TKVCurrency::FromDouble(d).RoundTo(2);
-    } catch (const EKVError &) {
-        return {};
+    const TValorLido lido = LerValor(Texto);
+    return lido.Situacao == TValorLido::TSituacao::Lido ? lido.Valor : TKVCurrency();
+}
+
+void TAtivoGarantidorImporta::RecusarValor(const QString &Campo, const QString &Texto,
+                                           QList<QPair<QString, QString>> &Recusas)
+{
+    switch (LerValor(Texto).Situacao) {
+    case TValorLido::TSituacao::Invalido:
+        Recusas.append({Campo, u"O %1 informado não é um valor válido: \"%2\"."_s.arg(Campo, KVString::Trim(Texto))});
+        break;
+    case TValorLido::TSituacao::Ambiguo:
+        Recusas.append({Campo, u"O %1 informado é ambíguo: em \"%2\" o ponto pode ser separador de milhar ou vírgula "
+                               "decimal. Informe o valor com os centavos (por exemplo 1.500,00 ou 1,50)."_s
+                                   .arg(Campo, KVString::Trim(Texto))});
+        break;
+    case TValorLido::TSituacao::Vazio:
+    case TValorLido::TSituacao::Lido:
+        break;
     }
 }
 
@@ -172,9 +215,10 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
                 }
                 AtualizarProgresso(contador);
             }
-            if (!temCelula)
-                break;
-            FFileContent << texto;
+            // An empty row is passed over like a blank line of a text file;
+            // the rows below it are read.
+            if (temCelula)
+                FFileContent << texto;
         } catch (const std::exception &e) {
             throw EKVError(u"Linha:"_s + QString::number(r) + KVEnvironment::NewLine() + KVEnvironment::NewLine() +
                            QString::fromUtf8(e.what()));
@@ -206,13 +250,26 @@ bool TAtivoGarantidorImporta::ValidarDados()
     return FAlertList.Count() == 0;
 }
 
-void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas)
+void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas, const QList<QPair<QString, QString>> &Recusas)
 {
+    const auto recusado = [&Recusas](const QString &texto) {
+        for (const auto &[campo, mensagem] : Recusas)
+            if (texto == u"O %1 não foi informado."_s.arg(campo))
+                return true;
+        return false;
+    };
     for (const auto &a : Alertas.GetAlertList()) {
+        if (recusado(a->Text))
+            continue;
         auto alerta = std::make_unique<TKVAlert>(a->AlertType, a->Text);
         alerta->AlertID = a->AlertID;
         alerta->Field = a->Field;
         alerta->Solution = a->Solution;
+        alerta->Content = FConteudo;
+        FAlertList.AddAlert(std::move(alerta));
+    }
+    for (const auto &[campo, mensagem] : Recusas) {
+        auto alerta = std::make_unique<TKVAlert>(TAlertType::atError, mensagem);
         alerta->Content = FConteudo;
         FAlertList.AddAlert(std::move(alerta));
     }
@@ -233,10 +290,12 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
         m.SetValue(u"rede_propria"_s, primeiraLetraMaiuscula(campos.at(1)));
         m.SetValue(u"Assistencial"_s, campos.at(2).left(1));
         m.SetValue(u"valor_contabil"_s, Numero(campos.at(3)).ToDouble());
+        QList<QPair<QString, QString>> recusas;
+        RecusarValor(u"Valor Contábil"_s, campos.at(3), recusas);
         ativo.BLL().GetAlertList().Clear();
-        if (!ativo.BLL().IsValid(m, false)) {
+        if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
             FConteudo = QString::number(i + 1) + u';' + FFileContent.at(i);
-            AdicionarAlertas(ativo.BLL().GetAlertList());
+            AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
         }
     }
 }
@@ -263,10 +322,13 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         m.SetValue(u"valor_contabil"_s, Numero(c.at(8)).ToDouble());
         m.SetValue(u"Emissor"_s, c.at(9).left(60));
         m.SetValue(u"CNPJEmissor"_s, c.at(10).left(14));
+        QList<QPair<QString, QString>> recusas;
+        RecusarValor(u"Preço Unitário"_s, c.at(6), recusas);
+        RecusarValor(u"Valor Contábil"_s, c.at(8), recusas);
         ativo.BLL().GetAlertList().Clear();
-        if (!ativo.BLL().IsValid(m, false)) {
+        if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
             FConteudo = QString::number(i + 1) + u';' + FFileContent.at(i);
-            AdicionarAlertas(ativo.BLL().GetAlertList());
+            AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
         }
     }
 }

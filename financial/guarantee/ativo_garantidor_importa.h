@@ -37,8 +37,19 @@ public:
     const QStringList &FileContent() const { return FFileContent; }
     const TKVAlertList &AlertList() const { return FAlertList; }
 
-    // The conversions of the file's fields. A number has a decimal comma and no
-    // thousands mark, two decimals kept (cut): "1500,50" is 1500.50, "1.500,50" is 0.
+    // How an amount field of the file reads.
+    struct TValorLido {
+        enum class TSituacao { Vazio, Lido, Invalido, Ambiguo };
+        TSituacao Situacao = TSituacao::Vazio;
+        TKVCurrency Valor;
+    };
+    // An amount as the trial-balance import reads it: Brazilian or international
+    // separators ("1.500,50", "1,500.50", "1500.50"), sign in parentheses or
+    // trailing, "R$", two decimals kept (cut). A run of thousands marks alone
+    // ("1.234.567") is an integer. A single '.' followed by exactly three digits
+    // ("1.500") could be a thousands mark or a decimal point: ambiguous.
+    static TValorLido LerValor(const QString &Texto);
+    // The amount LerValor reads; 0 when empty, not valid or ambiguous.
     static TKVCurrency Numero(const QString &Texto);
     // The last '.' or ',' is the decimal mark: "1.000,5", "1,000.5" and "1000.5" give 1000.50.
     static TKVCurrency Quantidade(const QString &Texto);
@@ -57,7 +68,11 @@ private:
     bool ValidarDados();
     void ValidarImobiliario();
     void ValidarInvestimento();
-    void AdicionarAlertas(const TKVAlertList &Alertas);
+    // Copies the business rule's alerts; the rule's "not informed" alert of a
+    // field whose text was refused gives way to the refusal, given by Recusas.
+    void AdicionarAlertas(const TKVAlertList &Alertas, const QList<QPair<QString, QString>> &Recusas = {});
+    // The refusal of an amount field's text (campo, message), when it is refused.
+    static void RecusarValor(const QString &Campo, const QString &Texto, QList<QPair<QString, QString>> &Recusas);
     void SalvarDados();
     void SalvarImobiliario();
     void SalvarInvestimento();

@@ -5,11 +5,10 @@
 #include "entities/reference/tb_operadora_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
-#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_text_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
-#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -37,17 +36,7 @@ TKVCurrency TIntercambioImportacao::Valor_Decimal(const QString &texto)
 
 QString TIntercambioImportacao::Decodificar(const QByteArray &bytes)
 {
-    const auto com = [&](QStringDecoder::Encoding encoding, qsizetype marca) {
-        QStringDecoder decoder(encoding);
-        return QString(decoder(bytes.mid(marca)));
-    };
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return com(QStringDecoder::Utf8, 3);
-    if (bytes.startsWith("\xFF\xFE"))
-        return com(QStringDecoder::Utf16LE, 2);
-    if (bytes.startsWith("\xFE\xFF"))
-        return com(QStringDecoder::Utf16BE, 2);
-    return KVAnsi::Decode(bytes);
+    return KVTextCodec::Decode(bytes);
 }
 
 int TIntercambioImportacao::QtdErros() const

@@ -41,6 +41,44 @@ TKVSheetCell Error(const QString &code)
     return cell;
 }
 
+TKVSheetCell Date(double serial)
+{
+    TKVSheetCell cell = Number(serial);
+    cell.IsDate = true;
+    return cell;
+}
+
+bool FormatShowsDate(const QString &format)
+{
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i).toLower();
+        if (c == QLatin1Char('"')) {
+            i = format.indexOf(QLatin1Char('"'), i + 1);
+            if (i < 0)
+                return false;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = format.indexOf(QLatin1Char(']'), i);
+            const QString inside = format.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
+            if (!inside.isEmpty() && (inside.at(0) == QLatin1Char('h') || inside.at(0) == QLatin1Char('m')
+                                      || inside.at(0) == QLatin1Char('s')))
+                return true; // elapsed time
+            if (end < 0)
+                return false;
+            i = end;
+        } else if (QStringLiteral("dmyhs").contains(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BuiltInDateFormat(int format)
+{
+    return (format >= 14 && format <= 22) || (format >= 45 && format <= 47);
+}
+
 } // namespace KVSheetCells
 
 void TKVSheetRows::Set(int row, int column, TKVSheetCell cell)
@@ -63,13 +101,8 @@ void TKVSheetRows::Set(int row, int column, TKVSheetCell cell)
     cells[column] = std::move(cell);
 }
 
-QList<TKVSheetRow> TKVSheetRows::LeadingRows() const
+QList<TKVSheetRow> TKVSheetRows::Rows() const
 {
-    QList<TKVSheetRow> result;
-    for (const TKVSheetRow &row : m_rows) {
-        if (row.isEmpty())
-            break;
-        result.append(row);
-    }
-    return result;
+    // Set() leaves out empty cells, so the last row kept always has a value.
+    return m_rows;
 }

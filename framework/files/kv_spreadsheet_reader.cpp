@@ -5,6 +5,7 @@
 #include "framework/files/kv_xlsx_reader.h"
 #include "framework/system/kv_exception.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,7 +51,7 @@ QString TKVSheetCell::Text() const
     case TKVCellKind::ckError:
         return Value;
     case TKVCellKind::ckNumber:
-        return KVSpreadsheet::NumberToText(Number);
+        return IsDate ? KVSpreadsheet::SerialToDateText(Number) : KVSpreadsheet::NumberToText(Number);
     case TKVCellKind::ckBoolean:
         return Number != 0 ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO");
     case TKVCellKind::ckEmpty:
@@ -102,6 +103,29 @@ QString NumberToText(double value)
     if (text == QStringLiteral("-0"))
         text = QStringLiteral("0");
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString SerialToDateText(double serial)
+{
+    // The last day any spreadsheet program shows is 31/12/9999.
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466)
+        return QString();
+    // Whole seconds, rounded, so that 0.99999999 of a day is the next midnight.
+    const qint64 seconds = std::llround(serial * 86400.0);
+    const qint64 days = seconds / 86400;
+    const qint64 time = seconds % 86400;
+    const QString clock = QStringLiteral("%1:%2:%3")
+                              .arg(time / 3600, 2, 10, QLatin1Char('0'))
+                              .arg(time / 60 % 60, 2, 10, QLatin1Char('0'))
+                              .arg(time % 60, 2, 10, QLatin1Char('0'));
+    if (days == 0)
+        return clock;
+    // Day 60 is the 29/02/1900 the 1900 system counts; the days before it are
+    // one nearer the epoch.
+    const QDate epoch(1899, 12, 30);
+    const QString date = days == 60 ? QStringLiteral("29/02/1900")
+                                    : epoch.addDays(days < 60 ? days + 1 : days).toString(QStringLiteral("dd/MM/yyyy"));
+    return time == 0 ? date : date + QLatin1Char(' ') + clock;
 }
 
 } // namespace KVSpreadsheet

@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data_field.h"
 #include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_text_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
@@ -14,6 +15,20 @@ namespace {
 
 const QString kNewLine = QStringLiteral("\r\n");
 constexpr qsizetype kReadChunk = 256 * 1024;
+
+// The whole file is valid UTF-8 and holds non-ASCII text (read in chunks).
+bool IsUtf8WithoutMark(QFile &file)
+{
+    KVTextCodec::TUtf8Check check;
+    QByteArray chunk;
+    while (!file.atEnd()) {
+        chunk = file.read(kReadChunk);
+        if (chunk.isEmpty())
+            return false;
+        check.Feed(chunk.constData(), chunk.size());
+    }
+    return check.NonAscii() && check.Valid();
+}
 
 // Blank: nothing left after trimming blanks and control characters.
 bool IsBlank(const QString &line)
@@ -149,8 +164,13 @@ bool TKVTextFile::Open()
     m_utf8 = false;
     if (info.exists() && info.isFile()) {
         QFile probe(FileName);
-        if (probe.open(QIODevice::ReadOnly))
-            m_utf8 = probe.read(2) == QByteArrayLiteral("\xEF\xBB");
+        if (probe.open(QIODevice::ReadOnly)) {
+            m_utf8 = probe.peek(2) == QByteArrayLiteral("\xEF\xBB");
+            // A file read without a mark is UTF-8 when its bytes are valid
+            // UTF-8 holding non-ASCII text; a file written keeps the mark's rule.
+            if (!m_utf8 && Mode == TModeFile::tmfOpenRead)
+                m_utf8 = IsUtf8WithoutMark(probe);
+        }
     }
 
     m_reading = Mode == TModeFile::tmfOpenRead;

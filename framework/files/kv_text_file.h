@@ -1,7 +1,8 @@
 #pragma once
 // Line-by-line text files for imports and the few delimited exports.
 // A file whose first two bytes are EF BB is UTF-8 (its byte-order mark is
-// dropped from the first line); any other file is Windows-1252.
+// dropped from the first line); so is a file read without a mark whose bytes
+// are valid UTF-8 holding non-ASCII text; any other file is Windows-1252.
 #include "framework/data/kv_windows_alert_list.h"
 
 #include <QByteArray>

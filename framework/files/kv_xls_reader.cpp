@@ -30,9 +30,6 @@ enum : quint16 {
     kBof = 0x0809,
 };
 
-// Days between the 1904 date system's epoch and the 1900 one's.
-constexpr double k1904Offset = 1462;
-
 // Reads the fields of one record and of the CONTINUE records that follow it.
 // A run of characters that goes on in a CONTINUE record starts there with a
 // new flags byte saying whether its characters take one byte or two.
@@ -158,39 +155,6 @@ QString ErrorCode(int code)
     }
 }
 
-// True when a number format shows a date or a time: a day, month, year, hour
-// or second code outside quoted text, escapes and [colour] brackets.
-bool FormatShowsDate(const QString &format)
-{
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i).toLower();
-        if (c == QLatin1Char('"')) {
-            i = format.indexOf(QLatin1Char('"'), i + 1);
-            if (i < 0)
-                return false;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            ++i;
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype end = format.indexOf(QLatin1Char(']'), i);
-            const QString inside = format.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
-            if (!inside.isEmpty() && (inside.at(0) == QLatin1Char('h') || inside.at(0) == QLatin1Char('m')
-                                      || inside.at(0) == QLatin1Char('s')))
-                return true; // elapsed time
-            if (end < 0)
-                return false;
-            i = end;
-        } else if (QStringLiteral("dmyhs").contains(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool BuiltInDateFormat(int format)
-{
-    return (format >= 14 && format <= 22) || (format >= 45 && format <= 47);
-}
-
 } // namespace
 
 QList<TKVSheetRow> TKVXlsReader::ReadFirstSheet()
@@ -207,7 +171,7 @@ QList<TKVSheetRow> TKVXlsReader::ReadFirstSheet()
     if (m_firstSheet < 0)
         TKVSpreadsheetFault::Raise(TKVSpreadsheetFault::TKind::NoSheet);
     ReadSheet(m_firstSheet);
-    return m_rows.LeadingRows();
+    return m_rows.Rows();
 }
 
 bool TKVXlsReader::NextRecord(Record &record)
@@ -400,9 +364,9 @@ void TKVXlsReader::ReadCellRecord(const Record &record)
 TKVSheetCell TKVXlsReader::NumberCell(int xf, double value) const
 {
     // Cells report dates as days from 30/12/1899 whatever the workbook's system.
-    if (m_date1904 && IsDateFormat(xf))
-        value += k1904Offset;
-    return KVSheetCells::Number(value);
+    if (!IsDateFormat(xf))
+        return KVSheetCells::Number(value);
+    return KVSheetCells::Date(m_date1904 ? value + KVSheetCells::k1904Offset : value);
 }
 
 bool TKVXlsReader::IsDateFormat(int xf) const
@@ -411,5 +375,5 @@ bool TKVXlsReader::IsDateFormat(int xf) const
         return false;
     const int format = m_xfFormats.at(xf);
     const auto custom = m_formats.constFind(format);
-    return custom != m_formats.cend() ? FormatShowsDate(*custom) : BuiltInDateFormat(format);
+    return custom != m_formats.cend() ? KVSheetCells::FormatShowsDate(*custom) : KVSheetCells::BuiltInDateFormat(format);
 }

@@ -161,6 +161,7 @@ QList<TKVSheetRow> TKVXlsxReader::ReadFirstSheet()
     if (sheetEntry.isEmpty() || !Has(sheetEntry))
         TKVSpreadsheetFault::Damaged(QStringLiteral("A primeira aba não foi encontrada no arquivo."));
     ReadSharedStrings(rels);
+    ReadStyles(rels);
     return ReadSheet(sheetEntry);
 }
 
@@ -253,6 +254,10 @@ QString TKVXlsxReader::FirstSheetId(const QString &workbook)
                 continue;
             if (xml.name() == QStringLiteral("workbook"))
                 sawWorkbook = true;
+            if (xml.name() == QStringLiteral("workbookPr")) {
+                const QStringView system = xml.attributes().value(QStringLiteral("date1904"));
+                m_date1904 = system == QStringLiteral("1") || system == QStringLiteral("true");
+            }
             if (xml.name() == QStringLiteral("sheet")) {
                 for (const QXmlStreamAttribute &a : xml.attributes()) {
                     if (a.name() == QStringLiteral("id") && !a.namespaceUri().isEmpty())
@@ -283,6 +288,38 @@ void TKVXlsxReader::ReadSharedStrings(const Relationships &rels)
     }
 }
 
+void TKVXlsxReader::ReadStyles(const Relationships &rels)
+{
+    for (const Relationship &rel : rels) {
+        if (!rel.type.endsWith(QStringLiteral("/styles")) || !Has(rel.target))
+            continue;
+        QHash<int, QString> custom;
+        Parse(rel.target, [&](QXmlStreamReader &xml) {
+            bool inCellFormats = false;
+            while (Next(xml)) {
+                if (xml.isEndElement() && xml.name() == QStringLiteral("cellXfs"))
+                    inCellFormats = false;
+                if (!xml.isStartElement())
+                    continue;
+                const auto attrs = xml.attributes();
+                if (xml.name() == QStringLiteral("numFmt")) {
+                    custom.insert(attrs.value(QStringLiteral("numFmtId")).toInt(),
+                                  attrs.value(QStringLiteral("formatCode")).toString());
+                } else if (xml.name() == QStringLiteral("cellXfs")) {
+                    inCellFormats = true;
+                } else if (inCellFormats && xml.name() == QStringLiteral("xf")) {
+                    const int id = attrs.value(QStringLiteral("numFmtId")).toInt();
+                    const auto code = custom.constFind(id);
+                    m_dateFormats.append(code != custom.cend() ? KVSheetCells::FormatShowsDate(*code)
+                                                               : KVSheetCells::BuiltInDateFormat(id));
+                    xml.skipCurrentElement();
+                }
+            }
+        });
+        return;
+    }
+}
+
 QList<TKVSheetRow> TKVXlsxReader::ReadSheet(const QString &sheetEntry)
 {
     TKVSheetRows rows;
@@ -310,19 +347,18 @@ QList<TKVSheetRow> TKVXlsxReader::ReadSheet(const QString &sheetEntry)
                     return;
                 }
             }
-            if (rowNumber != expectedRow)
-                return; // the rows in between are empty: the data ends here
-            ++expectedRow;
-            if (!ReadRow(xml, rowNumber - 1, rows))
+            // Rows left out in between are empty; the rows below them are read.
+            expectedRow = rowNumber + 1;
+            ReadRow(xml, rowNumber - 1, rows);
+            if (xml.hasError())
                 return;
         }
     });
-    return rows.LeadingRows();
+    return rows.Rows();
 }
 
-bool TKVXlsxReader::ReadRow(QXmlStreamReader &xml, int row, TKVSheetRows &rows)
+void TKVXlsxReader::ReadRow(QXmlStreamReader &xml, int row, TKVSheetRows &rows)
 {
-    bool any = false;
     int nextColumn = 0;
     while (xml.readNextStartElement()) {
         if (xml.name() != QStringLiteral("c")) {
@@ -335,22 +371,23 @@ bool TKVXlsxReader::ReadRow(QXmlStreamReader &xml, int row, TKVSheetRows &rows)
             column = ColumnOf(ref);
             if (column < 0) {
                 xml.raiseError(QStringLiteral("Célula com referência inválida: %1").arg(ref));
-                return false;
+                return;
             }
         }
         nextColumn = column + 1;
         TKVSheetCell cell = ReadCell(xml);
         if (xml.hasError())
-            return false;
-        any = any || !cell.IsEmpty();
+            return;
         rows.Set(row, column, std::move(cell));
     }
-    return any && !xml.hasError();
 }
 
 TKVSheetCell TKVXlsxReader::ReadCell(QXmlStreamReader &xml)
 {
     const QString type = xml.attributes().value(QStringLiteral("t")).toString();
+    bool styled = false;
+    const int style = xml.attributes().value(QStringLiteral("s")).toInt(&styled);
+    const bool showsDate = styled && style >= 0 && style < m_dateFormats.size() && m_dateFormats.at(style);
     QString value;
     QString inlineText;
     bool hasValue = false;
@@ -386,7 +423,7 @@ TKVSheetCell TKVXlsxReader::ReadCell(QXmlStreamReader &xml)
         return KVSheetCells::Boolean(value.trimmed() == QStringLiteral("1"));
     if (type == QStringLiteral("d")) {
         double serial = 0;
-        return DateTextToSerial(value, serial) ? KVSheetCells::Number(serial) : KVSheetCells::Text(value);
+        return DateTextToSerial(value, serial) ? KVSheetCells::Date(serial) : KVSheetCells::Text(value);
     }
     if (value.trimmed().isEmpty())
         return TKVSheetCell();
@@ -395,5 +432,8 @@ TKVSheetCell TKVXlsxReader::ReadCell(QXmlStreamReader &xml)
         xml.raiseError(QStringLiteral("Número inválido: %1").arg(value));
         return TKVSheetCell();
     }
-    return KVSheetCells::Number(number);
+    if (!showsDate)
+        return KVSheetCells::Number(number);
+    // Cells report dates as days from 30/12/1899 whatever the workbook's system.
+    return KVSheetCells::Date(m_date1904 ? number + KVSheetCells::k1904Offset : number);
 }

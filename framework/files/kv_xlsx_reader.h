@@ -35,11 +35,15 @@ private:
     QString WorkbookEntry();
     QString FirstSheetId(const QString &workbook);
     void ReadSharedStrings(const Relationships &rels);
+    // Which cell formats (by index) show a date or a time.
+    void ReadStyles(const Relationships &rels);
     QList<TKVSheetRow> ReadSheet(const QString &sheetEntry);
-    // Reads the cells of one <row>; false when it holds no value.
-    bool ReadRow(QXmlStreamReader &xml, int row, TKVSheetRows &rows);
+    // Reads the cells of one <row>.
+    void ReadRow(QXmlStreamReader &xml, int row, TKVSheetRows &rows);
     TKVSheetCell ReadCell(QXmlStreamReader &xml);
 
     QuaZip m_zip;
     QStringList m_shared;
+    QList<bool> m_dateFormats; // per cell format: it shows a date or time
+    bool m_date1904 = false;
 };

@@ -129,6 +129,8 @@ private:
                 band.Cells.push_back(cell(fields.Fields[k].Label, pairWidth * share, TKVReportAlign::Left, true));
                 band.Cells.back().Bold = true;
                 band.Cells.push_back(cell(fields.Fields[k].Value, pairWidth * (1 - share), TKVReportAlign::Left, true));
+                band.Cells.back().Number = fields.Fields[k].Number;
+                band.Cells.back().Decimals = fields.Fields[k].Decimals;
             }
             push(std::move(band));
         }
@@ -306,7 +308,11 @@ private:
                     if (value.canConvert<QImage>())
                         cl.Picture = value.value<QImage>();
                 }
-                if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
+                if (KVReportFormat::IsAmount(value) && col.Format != TKVReportFormat::Number) {
+                    const auto amount = value.value<TKVReportAmount>();
+                    cl.Number = amount.Value.Raw();
+                    cl.Decimals = amount.Decimals;
+                } else if (col.Format == TKVReportFormat::Number && !cl.Text.isEmpty()) {
                     TKVCurrency amount;
                     if (KVReportFormat::ToCurrency(value, amount)) {
                         cl.Number = amount.Raw();
@@ -501,6 +507,9 @@ QFont KVReportFont::Font(double pointSize, bool bold)
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // No shaping for Latin text: "fi" and "fl" stay two letters instead of a
+    // ligature glyph, so the PDF's text layer can be searched and copied.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 
 TKVReportColumn TKVReportColumn::Text(const QString &caption, double width, bool wordWrap)
 {
@@ -12,6 +13,33 @@ TKVReportColumn TKVReportColumn::Text(const QString &caption, double width, bool
     c.Width = width;
     c.WordWrap = wordWrap;
     return c;
+}
+
+QVariant TKVReportAmount::Of(const TKVCurrency &value, int decimals)
+{
+    return QVariant::fromValue(TKVReportAmount{value, std::clamp(decimals, 0, 4)});
+}
+
+bool KVReportFormat::IsAmount(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<TKVReportAmount>();
+}
+
+TKVReportField TKVReportField::Amount(const QString &label, const QVariant &value, int decimals)
+{
+    TKVReportField field;
+    field.Label = label;
+    field.Decimals = std::clamp(decimals, 0, 4);
+    TKVCurrency amount;
+    if (value.isNull() || value.toString().isEmpty())
+        return field;
+    if (!KVReportFormat::ToCurrency(value, amount)) {
+        field.Value = value.toString();
+        return field;
+    }
+    field.Value = amount.ToString(field.Decimals);
+    field.Number = amount.Raw();
+    return field;
 }
 
 TKVReportColumn TKVReportColumn::Number(const QString &caption, double width, int decimals, bool sum)
@@ -71,6 +99,10 @@ TKVReportPart &TKVReportDocument::AddPart(const QString &caption, TKVReportNewPa
 
 bool KVReportFormat::ToCurrency(const QVariant &value, TKVCurrency &amount)
 {
+    if (IsAmount(value)) {
+        amount = value.value<TKVReportAmount>().Value;
+        return true;
+    }
     try {
         switch (value.typeId()) {
         case QMetaType::Int:
@@ -106,6 +138,10 @@ QString KVReportFormat::FormatValue(const TKVReportColumn &column, const QVarian
 {
     if (!value.isValid() || value.isNull())
         return QString();
+    if (IsAmount(value)) {
+        const auto amount = value.value<TKVReportAmount>();
+        return amount.Value.ToString(std::clamp(amount.Decimals, 0, 4));
+    }
     switch (column.Format) {
     case TKVReportFormat::Text:
         return value.toString();

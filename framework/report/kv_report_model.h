@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,16 @@ struct TKVReportCaptionSpan {
 };
 
 struct TKVReportTable;
+
+// An amount with decimals of its own, for a cell of a column that mixes
+// amounts and counts: printed thousands separated with those decimals, and
+// written to the spreadsheet export as a number.
+struct TKVReportAmount {
+    TKVCurrency Value;
+    int Decimals = 2;
+
+    static QVariant Of(const TKVCurrency &value, int decimals = 2);
+};
 
 struct TKVReportRow {
     QVariantList Values; // one per column; numbers as integers, exact decimal text or double; pictures as QImage
@@ -88,8 +99,19 @@ struct TKVReportText {
 };
 
 struct TKVReportField {
+    TKVReportField() = default;
+    TKVReportField(QString label, QString value) : Label(std::move(label)), Value(std::move(value)) {}
+
     QString Label; // "Razão Social:"
     QString Value;
+    // The exact amount that Value shows (TKVCurrency::Raw() as qint64), so that
+    // the spreadsheet export writes a number; invalid for a text.
+    QVariant Number;
+    int Decimals = 2;
+
+    // An amount printed with its decimals, thousands separated; an empty value
+    // gives an empty text, an unreadable one its own text, and neither a number.
+    static TKVReportField Amount(const QString &label, const QVariant &value, int decimals = 2);
 };
 
 // Label/value pairs, PerLine pairs to a line.
@@ -151,12 +173,17 @@ public:
     TKVReportPart &AddPart(const QString &caption = QString(), TKVReportNewPage newPage = TKVReportNewPage::Never);
 };
 
+Q_DECLARE_METATYPE(TKVReportAmount)
+
 namespace KVReportFormat {
 // The exact amount of a cell value: integers and decimal text ("1234.56" as the
 // database gives it, or "1.234,56") exactly; doubles rounded once to four
 // decimals. False for anything else; empty and null count as 0.
 bool ToCurrency(const QVariant &value, TKVCurrency &amount);
-// The text a column shows for a value (none for a picture).
+// An amount with decimals of its own (TKVReportAmount) in value.
+bool IsAmount(const QVariant &value);
+// The text a column shows for a value (none for a picture); an amount with
+// decimals of its own shows them in any column.
 QString FormatValue(const TKVReportColumn &column, const QVariant &value);
 // "###,###,##0" with the program's thousands separator: 1234 -> "1.234".
 QString FormatInteger(qint64 value);

@@ -195,8 +195,9 @@ std::vector<QStringList> TKVFrmPreview::readWorkbook(int columns)
             bool any = false;
             for (int c = 0; c < columns && !any; ++c)
                 any = present(c);
+            // An empty row is passed over, as a blank line of a text file.
             if (!any)
-                break;
+                continue;
             // Every column but the last, empty or not; the last only when it holds
             // a value (one value more than the layout's file columns).
             QStringList values;

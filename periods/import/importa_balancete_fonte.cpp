@@ -1,35 +1,19 @@
 #include "periods/import/importa_balancete_fonte.h"
 
 #include "framework/files/kv_spreadsheet_reader.h"
-#include "framework/system/kv_ansi_codec.h"
+#include "framework/system/kv_text_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
 #include "periods/periods_xml_services.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace ImportaBalanceteFonte {
 
 namespace {
 
 constexpr int CamposLinha = 6;
-
-QString decodificar(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder d(QStringDecoder::Utf16LE);
-        return d(bytes.mid(2));
-    }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(QStringDecoder::Utf16BE);
-        return d(bytes.mid(2));
-    }
-    return KVAnsi::Decode(bytes);
-}
 
 // A line break at the very end closes the last line and opens none.
 QStringList linhas(const QString &texto)
@@ -75,7 +59,7 @@ QStringList LerTexto(const QString &arquivo)
     if (f.error() != QFileDevice::NoError)
         throw EKVError(QStringLiteral("Não foi possível abrir o arquivo, verifique se o mesmo não está em uso !") +
                        KVEnvironment::NewLine() + f.errorString());
-    return linhas(decodificar(bytes));
+    return linhas(KVTextCodec::Decode(bytes));
 }
 
 QStringList LerPlanilha(const QString &arquivo)
@@ -94,9 +78,9 @@ QStringList LerPlanilha(const QString &arquivo)
             campos.append(KVSpreadsheet::CellText(row, c));
             algum = algum || (c < row.size() && !row.at(c).IsEmpty());
         }
-        if (!algum)
-            break;
-        out.append(campos.join(QLatin1Char(';')));
+        // An empty row reads as a blank line of a text file: the import names
+        // it, and the rows below it are read.
+        out.append(algum ? campos.join(QLatin1Char(';')) : QString());
     }
     return out;
 }

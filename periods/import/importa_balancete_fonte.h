@@ -9,12 +9,13 @@
 
 namespace ImportaBalanceteFonte {
 
-// The lines of a text file: UTF-8 or UTF-16 by its byte-order mark, otherwise
-// Windows-1252; lines end with CR LF, LF or CR.
+// The lines of a text file: UTF-8 or UTF-16 by its byte-order mark, UTF-8 when
+// its bytes are valid UTF-8 with non-ASCII text, otherwise Windows-1252; lines
+// end with CR LF, LF or CR.
 QStringList LerTexto(const QString &arquivo);
 
-// One line per row of the first sheet (its first six columns joined by ';'), up
-// to the first row whose six cells are all empty.
+// One line per row of the first sheet (its first six columns joined by ';'); a
+// row whose six cells are all empty gives an empty line, as a blank text line.
 QStringList LerPlanilha(const QString &arquivo);
 
 // What a filed XML must carry to be the trial balance being imported.

@@ -377,7 +377,7 @@ bool TZQImportaBalancete::Passo1()
 
     static const char *const nomesCampos[] = {"Saldo Anterior", "Débito", "Crédito", "Saldo Final"};
     const bool cabecalho = PrimeiraLinhaCabecalho && TipoArquivoBalancete != TTipoArquivo::tpArqXML;
-    QSet<QString> contas;
+    QHash<QString, int> contas; // account -> line where it first came
     bool parou = false;
     QStringList campos;
     for (qsizetype i = 0; i < arquivo.size(); ++i) {
@@ -429,12 +429,14 @@ bool TZQImportaBalancete::Passo1()
         }
         QString tipo;
         QString erro;
-        if (contas.contains(conta)) {
+        if (const auto antes = contas.constFind(conta); antes != contas.cend()) {
             tipo = u"E"_s;
-            erro = u"Conta Informada mais de uma vez. Conta: "_s + conta;
+            erro = u"Conta Informada mais de uma vez. Conta: "_s + conta + u", linha "_s + QString::number(numero) +
+                   u" (já informada na linha "_s + QString::number(*antes) + u")."_s;
             ++m_erros;
+        } else {
+            contas.insert(conta, numero);
         }
-        contas.insert(conta);
         QString descricao = campos.at(1).trimmed().left(TamanhoDescricao);
         descricao.remove(QLatin1Char(';'));
         if (descricao.isEmpty())

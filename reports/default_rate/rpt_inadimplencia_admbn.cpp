@@ -15,10 +15,11 @@ TRptInadimplenciaAdmbn::TRptInadimplenciaAdmbn()
         TKVReportFields campos;
         campos.PerLine = 1;
         campos.LabelShare = 0.5;
-        const QString percentual =
-            qryMain.IsEmpty() ? QString() : QuadroValor::FromField(qryMain.Value(0, u"percentual_apurado"_s)).ToString(2);
+        const QVariant percentual = qryMain.IsEmpty()
+                                        ? QVariant()
+                                        : QVariant(QuadroValor::FromField(qryMain.Value(0, u"percentual_apurado"_s)).ToDecimalText(2));
         campos.Fields = {{u"Possui Metodologia Própria Autorizada ?"_s, FMetodologiaPropria},
-                         {u"Se possui, informe o % apurado (*)"_s, percentual}};
+                         TKVReportField::Amount(u"Se possui, informe o % apurado (*)"_s, percentual)};
         parte.Items.push_back(campos);
         TKVReportText nota;
         nota.Text = u"* Percentual válido para o último mês do trimestre de acordo com o metodologia autorizada"_s;

@@ -14,13 +14,13 @@ TKVReportText Titulo(const QString &texto)
     return t;
 }
 
-TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos)
+TKVReportFields Bloco(std::initializer_list<TKVReportField> campos)
 {
     TKVReportFields bloco;
     bloco.PerLine = 2;
     bloco.Frame = true;
-    for (const auto &[rotulo, valor] : campos)
-        bloco.Fields.push_back({rotulo, valor});
+    for (const TKVReportField &campo : campos)
+        bloco.Fields.push_back(campo);
     return bloco;
 }
 
@@ -39,7 +39,7 @@ QString CNPJ(const QString &digitos)
     return digitos.trimmed().isEmpty() ? QString() : KVString::FormatMask(digitos, TFormatMask::fmCNPJ);
 }
 
-TKVReportText Total(const TRptDataSet &data, const QString &coluna)
+TKVReportFields Total(const TRptDataSet &data, const QString &coluna)
 {
     TKVCurrency total;
     for (int row = 0; row < data.RecordCount(); ++row) {
@@ -47,10 +47,10 @@ TKVReportText Total(const TRptDataSet &data, const QString &coluna)
         if (KVReportFormat::ToCurrency(data.Value(row, coluna), valor))
             total += valor;
     }
-    TKVReportText t;
-    t.Text = QStringLiteral("Total Valor Contábil: ") + total.ToString(2, true);
-    t.Bold = true;
-    t.Align = TKVReportAlign::Right;
+    TKVReportFields t;
+    t.PerLine = 1;
+    t.LabelShare = 0.75;
+    t.Fields.push_back(TKVReportField::Amount(QStringLiteral("Total Valor Contábil:"), total.ToDecimalText(2)));
     return t;
 }
 

@@ -14,14 +14,15 @@ namespace RptAtivo {
 // The heading of an asset's block, bold and framed.
 TKVReportText Titulo(const QString &texto);
 // The asset's label/value pairs, two a line, framed.
-TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos);
+TKVReportFields Bloco(std::initializer_list<TKVReportField> campos);
 // "código - descrição"; empty when there is no code.
 QString CodigoDescricao(const QString &codigo, const QString &descricao);
 // "Sim" for "S", "Não" otherwise.
 QString SimNao(const QString &valor);
 // "##.###.###/####-##;0; "; empty stays empty.
 QString CNPJ(const QString &digitos);
-// "Total Valor Contábil: " and the exact sum of the column, two decimals.
-TKVReportText Total(const TRptDataSet &data, const QString &coluna);
+// "Total Valor Contábil:" and the exact sum of the column, two decimals, as a
+// label and its amount (a number in the spreadsheet export).
+TKVReportFields Total(const TRptDataSet &data, const QString &coluna);
 
 } // namespace RptAtivo

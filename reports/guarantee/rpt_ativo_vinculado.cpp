@@ -21,12 +21,12 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
                 {u"Tipo Ativo:"_s, campo("tipo_ativo")},
                 {u"Tipo Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_imobiliario"), campo("descricao"))},
                 {u"Nome Cartório:"_s, campo("nome_cartorio")},
-                {u"Área:"_s, RptCadastro::Valor(qryMain.Value(row, u"area_imovel"_s))},
+                TKVReportField::Amount(u"Área:"_s, qryMain.Value(row, u"area_imovel"_s)),
                 {u"Data Aquisição:"_s, campo("data_aquisicao")},
                 {u"Data Venda:"_s, campo("data_venda")},
                 {u"Data Avaliação:"_s, campo("data_avaliacao")},
-                {u"Preço Unitário:"_s, RptCadastro::Valor(qryMain.Value(row, u"preco_unitario"_s))},
-                {u"Valor Contábil:"_s, RptCadastro::Valor(qryMain.Value(row, u"valor_contabil"_s))},
+                TKVReportField::Amount(u"Preço Unitário:"_s, qryMain.Value(row, u"preco_unitario"_s)),
+                TKVReportField::Amount(u"Valor Contábil:"_s, qryMain.Value(row, u"valor_contabil"_s)),
                 {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
             }));
             imobiliario.Items.push_back(RptAtivo::Titulo(u"Endereço do Imóvel"_s));
@@ -51,9 +51,9 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
                 {u"Data Vencimento:"_s, campo("data_vencimento")},
                 {u"Tipo Outro:"_s, campo("tipo")},
                 {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
-                {u"Quantidade:"_s, RptCadastro::Quantidade(inv.Value(row, u"quantidade"_s))},
-                {u"Preço Unitário:"_s, RptCadastro::Valor(inv.Value(row, u"preco_unitario"_s))},
-                {u"Valor Contábil:"_s, RptCadastro::Valor(inv.Value(row, u"valor_contabil"_s))},
+                TKVReportField::Amount(u"Quantidade:"_s, inv.Value(row, u"quantidade"_s), 0),
+                TKVReportField::Amount(u"Preço Unitário:"_s, inv.Value(row, u"preco_unitario"_s)),
+                TKVReportField::Amount(u"Valor Contábil:"_s, inv.Value(row, u"valor_contabil"_s)),
             }));
         }
         investimento.Items.push_back(RptAtivo::Total(inv, u"valor_contabil"_s));

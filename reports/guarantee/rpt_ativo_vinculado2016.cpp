@@ -25,7 +25,7 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
                 {u"RGI:"_s, campo("id_rgi")},
                 {u"Rede Própria:"_s, RptAtivo::SimNao(campo("rede_propria"))},
                 {u"Assistencial:"_s, RptAtivo::SimNao(campo("assistencial"))},
-                {u"Valor Contábil:"_s, RptCadastro::Valor(qryMain.Value(row, u"valor_contabil"_s))},
+                TKVReportField::Amount(u"Valor Contábil:"_s, qryMain.Value(row, u"valor_contabil"_s)),
             }));
         }
         imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
@@ -43,9 +43,9 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
                 {u"Data Vencimento:"_s, campo("data_vencimento")},
                 {u"Tipo Outro:"_s, campo("tipo")},
                 {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
-                {u"Quantidade:"_s, RptCadastro::Quantidade(inv.Value(row, u"quantidade"_s))},
-                {u"Preço Unitário:"_s, RptCadastro::Valor(inv.Value(row, u"preco_unitario"_s))},
-                {u"Valor Contábil:"_s, RptCadastro::Valor(inv.Value(row, u"valor_contabil"_s))},
+                TKVReportField::Amount(u"Quantidade:"_s, inv.Value(row, u"quantidade"_s), 0),
+                TKVReportField::Amount(u"Preço Unitário:"_s, inv.Value(row, u"preco_unitario"_s)),
+                TKVReportField::Amount(u"Valor Contábil:"_s, inv.Value(row, u"valor_contabil"_s)),
                 {u"Emissor:"_s, campo("emissor")},
                 {u"CNPJ Emissor:"_s, RptAtivo::CNPJ(campo("cnpjemissor"))},
             }));

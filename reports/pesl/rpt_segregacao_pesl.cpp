@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString valorSegregacao(const TRptReport &r, const QString &variavel)
+QVariant valorSegregacao(const TRptReport &r, const QString &variavel)
 {
-    return QuadroValor::FromField(r.Variable(variavel)).ToString(2);
+    return TKVReportAmount::Of(QuadroValor::FromField(r.Variable(variavel)), 2);
 }
 
 TKVReportColumn colunaValorSegregacao(const QString &caption)
@@ -29,7 +29,7 @@ TRptSegregacaoPESL::TRptSegregacaoPESL()
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &r, TKVReportDocument &document) {
         const QString dias = r.Text(u"varDias"_s);
-        const QString qtd = TKVCurrency::FromInteger(r.Variable(u"varQtd"_s).toLongLong()).ToString(0);
+        const QVariant qtd = TKVReportAmount::Of(TKVCurrency::FromInteger(r.Variable(u"varQtd"_s).toLongLong()), 0);
         const QString linhas[] = {u"Quantidade de Beneficiários em "_s + r.Text(u"varAno"_s),
                                   u"Eventos/Sinistros conhecidos ou avisados nos últimos "_s + dias + u" dias (*)"_s,
                                   u"Eventos/Sinistros conhecidos ou avisados há mais de "_s + dias + u" dias"_s,
@@ -46,7 +46,7 @@ TRptSegregacaoPESL::TRptSegregacaoPESL()
         } else {
             for (const QString &c : {u"Carteira Própria"_s, u"Carteira Assumida\nCorresp."_s, u"Total"_s})
                 t.Columns.push_back(colunaValorSegregacao(c));
-            valores = {{qtd, QString(), QString()},
+            valores = {{qtd, QVariant(), QVariant()},
                        {valorSegregacao(r, u"valor_ate_30dias"_s), valorSegregacao(r, u"valor_ate_30diasCA"_s),
                         valorSegregacao(r, u"varTotalAte30dias"_s)},
                        {valorSegregacao(r, u"valor_mais_30dias"_s), valorSegregacao(r, u"valor_mais_30diasCA"_s),

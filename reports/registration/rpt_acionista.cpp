@@ -25,9 +25,9 @@ TRptAcionista::TRptAcionista()
         TKVReportPart &part = document.AddPart();
         part.Items.push_back(RptCadastro::Bloco({
             {u"Totalmente Pulverizado:"_s, report.Text(kVarPulverizado)},
-            {u"Total Ações/Quotas:"_s, RptCadastro::Quantidade(report.Variable(kVarAcoesQuotas))},
-            {u"Total em Porcentagem:"_s, RptCadastro::Valor(report.Variable(kVarPorcentagem))},
-            {u"Ações/Quotas Restantes:"_s, RptCadastro::Quantidade(report.Variable(kVarAcoesQuotasRestantes))},
+            TKVReportField::Amount(u"Total Ações/Quotas:"_s, report.Variable(kVarAcoesQuotas), 0),
+            TKVReportField::Amount(u"Total em Porcentagem:"_s, report.Variable(kVarPorcentagem)),
+            TKVReportField::Amount(u"Ações/Quotas Restantes:"_s, report.Variable(kVarAcoesQuotasRestantes), 0),
         }));
         using namespace RptTable;
         part.Items.push_back(Build(qryMain,

@@ -49,12 +49,12 @@ QString CodigoDescricao(const QString &codigo, const QString &descricao)
     return codigo + QStringLiteral(" - ") + descricao;
 }
 
-TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos, int porLinha)
+TKVReportFields Bloco(std::initializer_list<TKVReportField> campos, int porLinha)
 {
     TKVReportFields bloco;
     bloco.PerLine = porLinha;
-    for (const auto &[rotulo, valor] : campos)
-        bloco.Fields.push_back({rotulo, valor});
+    for (const TKVReportField &campo : campos)
+        bloco.Fields.push_back(campo);
     return bloco;
 }
 

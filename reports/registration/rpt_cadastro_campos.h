@@ -25,6 +25,6 @@ QString Valor(const QVariant &value);
 QString CodigoDescricao(const QString &codigo, const QString &descricao);
 
 // One record as label/value pairs, two pairs a line.
-TKVReportFields Bloco(std::initializer_list<std::pair<QString, QString>> campos, int porLinha = 2);
+TKVReportFields Bloco(std::initializer_list<TKVReportField> campos, int porLinha = 2);
 
 } // namespace RptCadastro

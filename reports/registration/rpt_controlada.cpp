@@ -19,9 +19,9 @@ TRptControlada::TRptControlada()
                 {u"Nome:"_s, campo("nome")},
                 {u"Tipo:"_s, campo("tipo_vinculo")},
                 {u"Classificação:"_s, campo("classificacao")},
-                {u"Qtdade Ações:"_s, RptCadastro::Quantidade(valor("quantidade_acoes"))},
-                {u"Total Ações:"_s, RptCadastro::Valor(valor("total_acoes"))},
-                {u"Percentual:"_s, RptCadastro::Valor(valor("percentual"))},
+                TKVReportField::Amount(u"Qtdade Ações:"_s, valor("quantidade_acoes"), 0),
+                TKVReportField::Amount(u"Total Ações:"_s, valor("total_acoes")),
+                TKVReportField::Amount(u"Percentual:"_s, valor("percentual")),
             }));
         }
     });

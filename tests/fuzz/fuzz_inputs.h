@@ -61,10 +61,14 @@ inline void ReadDelimitedText(const QByteArray &input, const QString &path)
 inline void ReadWorkbookFile(const QString &path)
 {
     try {
-        for (const TKVSheetRow &row : KVSpreadsheet::ReadFirstSheet(path)) {
-            // The reader keeps no empty row and no empty cell at a row's end.
-            if (row.isEmpty() || row.last().IsEmpty())
-                qFatal("an empty row or trailing empty cell came out of the reader");
+        const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(path);
+        // Empty rows stay between rows with values, never after the last one,
+        // and no row ends with an empty cell.
+        if (!rows.isEmpty() && rows.last().isEmpty())
+            qFatal("an empty row came out of the reader after the last value");
+        for (const TKVSheetRow &row : rows) {
+            if (!row.isEmpty() && row.last().IsEmpty())
+                qFatal("a trailing empty cell came out of the reader");
             for (const TKVSheetCell &cell : row)
                 cell.Text();
         }

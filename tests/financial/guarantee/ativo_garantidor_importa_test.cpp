@@ -72,8 +72,8 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         const char *numero;
         const char *quantidade;
     } numeros[] = {
-        {"1500,50", "1500.50", "1500.50"}, {"1.500,50", "0.00", "1500.50"}, {"1,234.56", "0.00", "1234.56"},
-        {"1234.56", "0.00", "1234.56"},    {"12,345", "12.34", "12.34"},    {"1.000,5", "0.00", "1000.50"},
+        {"1500,50", "1500.50", "1500.50"}, {"1.500,50", "1500.50", "1500.50"}, {"1,234.56", "1234.56", "1234.56"},
+        {"1234.56", "1234.56", "1234.56"}, {"12,345", "12.34", "12.34"},      {"1.000,5", "1000.50", "1000.50"},
         {"", "0.00", "0.00"},              {"abc", "0.00", "0.00"},         {"-7,5", "-7.50", "-7.50"},
         {" 42 ", "42.00", "42.00"},
     };
@@ -82,6 +82,24 @@ TEST(AtivoImportaConversao, FieldsReadAsTheFileWritesThem)
         EXPECT_EQ(TAtivoGarantidorImporta::Numero(QString::fromUtf8(n.texto)).ToDecimalText(2), QString::fromUtf8(n.numero));
         EXPECT_EQ(TAtivoGarantidorImporta::Quantidade(QString::fromUtf8(n.texto)).ToDecimalText(2),
                   QString::fromUtf8(n.quantidade));
+    }
+    using TSituacao = TAtivoGarantidorImporta::TValorLido::TSituacao;
+    const struct {
+        const char *texto;
+        TSituacao situacao;
+        const char *valor;
+    } valores[] = {
+        {"1.500,50", TSituacao::Lido, "1500.50"},     {"R$ 1.500,50", TSituacao::Lido, "1500.50"},
+        {"(1.500,50)", TSituacao::Lido, "-1500.50"},  {"1.234.567", TSituacao::Lido, "1234567.00"},
+        {"1,234,567.5", TSituacao::Lido, "1234567.50"}, {"1.500", TSituacao::Ambiguo, "0.00"},
+        {"", TSituacao::Vazio, "0.00"},               {"  ", TSituacao::Vazio, "0.00"},
+        {"abc", TSituacao::Invalido, "0.00"},         {"1.2.3", TSituacao::Invalido, "0.00"},
+    };
+    for (const auto &v : valores) {
+        SCOPED_TRACE(v.texto);
+        const auto lido = TAtivoGarantidorImporta::LerValor(QString::fromUtf8(v.texto));
+        EXPECT_EQ(lido.Situacao, v.situacao);
+        EXPECT_EQ(lido.Valor.ToDecimalText(2), QString::fromUtf8(v.valor));
     }
     EXPECT_EQ(TAtivoGarantidorImporta::Data(u"31/12/2017"_s), QDate(2017, 12, 31));
     EXPECT_EQ(TAtivoGarantidorImporta::Data(u"2017-12-31"_s), QDate(2017, 12, 31));
@@ -195,6 +213,43 @@ TEST_F(AtivoImporta, WorkbookRowsReadTheirFirstThirteenColumns)
         ASSERT_GT(so13->AlertList().Count(), 0);
         EXPECT_EQ(so13->AlertList().At(0).Content, u"1;;;;;;;;;;;;;SO13"_s);
     }
+}
+
+TEST_F(AtivoImporta, DateCellsOfBothDateSystemsAndBothFormatsReadAsTheDateShown)
+{
+    // Written by Gnumeric: date cells (dd/mm/yyyy), amounts in #,##0.00 cells,
+    // an empty row before the last asset.
+    for (const char *nome : {"ativo_investimento_datas_1900.xlsx", "ativo_investimento_datas_1900.xls",
+                             "ativo_investimento_datas_1904.xlsx", "ativo_investimento_datas_1904.xls"}) {
+        SCOPED_TRACE(nome);
+        auto m = motor(TTipoAtivo::taInvestimento, true);
+        ASSERT_TRUE(m->Execute(DataPath(QString::fromUtf8(nome)), TTipoArquivo::tpArqExcel))
+            << m->AlertList().ToStringMessage().toStdString();
+        EXPECT_EQ(db.scalar(u"select list(codigo_ativo || '|' || data_emissao || '|' || data_vencimento || '|' || "
+                           "preco_unitario || '|' || quantidade || '|' || valor_contabil || '|' || cnpjemissor, ' / ') "
+                           "from (select * from ativo_investimento order by codigo_ativo)"_s),
+                  u"CODIGO1|2021-02-27|2030-12-31|10.50|1000.50|10505.25|11222333000181 / "
+                  "CODIGO2|2020-03-15|2025-03-15|1500.50|2.00|3001.00|11222333000181 / "
+                  "CODIGO3|2019-01-01|2029-01-01|1.00|100.00|100.00|11222333000181"_s);
+    }
+}
+
+TEST_F(AtivoImporta, AmountsWithThousandsMarksAreReadAndABadOneIsCalledNotValid)
+{
+    // CSV files saved by Gnumeric in UTF-8 without a mark, amounts as shown.
+    auto m = motor(TTipoAtivo::taImobiliario, true);
+    ASSERT_TRUE(m->Execute(DataPath(u"ativo_imobiliario_milhares.csv"_s), TTipoArquivo::tpArqCSV))
+        << m->AlertList().ToStringMessage().toStdString();
+    EXPECT_EQ(imobiliario(), u"123|S|N|1500.50 / 124|N|S|987654.30"_s);
+
+    auto recusado = motor(TTipoAtivo::taImobiliario, true);
+    EXPECT_FALSE(recusado->Execute(DataPath(u"ativo_imobiliario_valor_invalido.csv"_s), TTipoArquivo::tpArqCSV));
+    ASSERT_EQ(recusado->AlertList().Count(), 2);
+    EXPECT_EQ(recusado->AlertList().At(0).Content, u"1;125;S;S;1.2.3"_s);
+    EXPECT_EQ(recusado->AlertList().At(0).Text, u"O Valor Contábil informado não é um valor válido: \"1.2.3\"."_s);
+    // An empty value is still one that was not informed.
+    EXPECT_EQ(recusado->AlertList().At(1).Text, u"O Valor Contábil não foi informado."_s);
+    EXPECT_EQ(imobiliario(), u"123|S|N|1500.50 / 124|N|S|987654.30"_s);
 }
 
 TEST_F(AtivoImporta, TheQuarterDeletionTakesOnlyTheTablesOfThisImport)

@@ -43,15 +43,19 @@ protected:
     QString Fixture(const char *name) const { return DataPath(QString::fromUtf8(name) + QString::fromUtf8(GetParam())); }
 };
 
-TEST_P(BothFormats, TrialBalanceEndsAtTheFirstEmptyRow)
+TEST_P(BothFormats, TrialBalanceGoesOnAfterAnEmptyRow)
 {
     const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(Fixture("planilha_balancete_com_linha_vazia"));
+    // The empty row stays in its place and the row below it is read.
     EXPECT_EQ(Texts(rows), QStringList({
                                "Conta|Descrição|Saldo Anterior|Débito|Crédito|Saldo Final",
                                "1|ATIVO|1000,5|200|100,25|1100,25",
                                "11|Ativo Circulante|-50,75||10|-60,75",
                                "1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
+                               "",
+                               "2|Depois da linha vazia|1|2|3|4",
                            }));
+    EXPECT_TRUE(rows.at(4).isEmpty());
     // The empty debit keeps its place, so the credit stays in column 5.
     ASSERT_EQ(rows.at(2).size(), 6);
     EXPECT_TRUE(rows.at(2).at(3).IsEmpty());
@@ -68,13 +72,17 @@ TEST_P(BothFormats, CellKinds)
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(Texts(rows), QStringList({
                                "Texto|Número|Data|Vazio|Fim",
-                               "0123|1234567,891|45337||fim",
-                               "Texto; com ponto e vírgula|-0,5|2",
-                               "  espaços  |12345678901234|45351||x",
+                               "0123|1234567,891|15/02/2024||fim",
+                               "Texto; com ponto e vírgula|-0,5|02/01/1900",
+                               "  espaços  |12345678901234|29/02/2024||x",
                                "||||só no fim",
-                           }));
-    // Dates come as serial day counts: 15/02/2024 and 29/02/2024.
+                           }))
+        << Texts(rows).join(QLatin1Char('\n')).toStdString();
+    // Date cells read as the date they show (the column's date format makes
+    // the 2 of row 3 a date too); their number is the serial day count.
     EXPECT_EQ(rows.at(1).at(2).Kind, TKVCellKind::ckNumber);
+    EXPECT_TRUE(rows.at(1).at(2).IsDate);
+    EXPECT_FALSE(rows.at(1).at(1).IsDate);
     EXPECT_DOUBLE_EQ(rows.at(1).at(2).Number, 45337);
     EXPECT_DOUBLE_EQ(rows.at(3).at(2).Number, 45351);
     EXPECT_EQ(rows.at(1).at(0).Kind, TKVCellKind::ckText); // a code kept as text keeps its zero
@@ -199,8 +207,10 @@ TEST(Spreadsheet, PartsWrittenByOtherPrograms)
         "<row r=\"5\"><c r=\"A5\"><v>9</v></c></row>",
         "<si><r><t>Des</t></r><r><t xml:space=\"preserve\">crição </t></r><rPh><t>XX</t></rPh></si><si><t/></si>");
     const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(path);
-    // Row 3 holds only an empty text: the data ends there; row 5 is never reached.
-    EXPECT_EQ(Texts(rows), QStringList({"Conta|Descrição ||fórmula", "1500||45337,5||FALSO"}));
+    // Row 3 holds only an empty text and row 4 is left out: both are empty
+    // rows, and row 5 is read.
+    EXPECT_EQ(Texts(rows),
+              QStringList({"Conta|Descrição ||fórmula", "1500||15/02/2024 12:00:00||FALSO", "", "", "9"}));
 }
 
 TEST(Spreadsheet, BrokenPartsAreReportedAsDamage)
@@ -413,15 +423,15 @@ TEST(XlsReader, CellRecordsAndSharedTextsAcrossContinueRecords)
                              + Record(0x0205, Cell(2, 0) + QByteArray("\x01\x00", 2))
                              + Record(0x0205, Cell(2, 1) + QByteArray("\x07\x01", 2))
                              + Record(0x0204, Cell(2, 2) + Le16(3) + QByteArray(1, '\0') + "lbl")
-                             + Record(0x0203, Cell(4, 0) + F64(9)); // after the empty row 4: not read
+                             + Record(0x0203, Cell(4, 0) + F64(9)); // after the empty row 4
     diops::test::TempFolder dir;
     const QString path = WriteXls(dir, CompoundFile(Workbook(sst, cells)).Bytes());
     EXPECT_EQ(Texts(KVSpreadsheet::ReadFirstSheet(path)),
-              QStringList({"Conta|Saúde€!||ok", "-1234,5|123,45|1|7", "VERDADEIRO|#DIV/0!|lbl"}))
+              QStringList({"Conta|Saúde€!||ok", "-1234,5|123,45|1|7", "VERDADEIRO|#DIV/0!|lbl", "", "9"}))
         << ErrorOf(path).toStdString();
 }
 
-TEST(XlsReader, DatesOfThe1904SystemComeAsDaysFrom1899)
+TEST(XlsReader, DatesOfThe1904SystemReadAsTheDateShown)
 {
     // Cell format 1 shows a built-in date, 2 a format of the workbook's own,
     // 0 a plain number.
@@ -433,7 +443,11 @@ TEST(XlsReader, DatesOfThe1904SystemComeAsDaysFrom1899)
                              + Record(0x0203, Cell(0, 2, 0) + F64(10));
     diops::test::TempFolder dir;
     const QString path = WriteXls(dir, CompoundFile(Workbook(globals, cells)).Bytes());
-    EXPECT_EQ(Texts(KVSpreadsheet::ReadFirstSheet(path)), QStringList({"1462|1463,5|10"})) << ErrorOf(path).toStdString();
+    const QList<TKVSheetRow> rows = KVSpreadsheet::ReadFirstSheet(path);
+    EXPECT_EQ(Texts(rows), QStringList({"01/01/1904|02/01/1904 12:00:00|10"})) << ErrorOf(path).toStdString();
+    // The serial counts from 30/12/1899 whatever the workbook's system.
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows.at(0).at(1).Number, 1463.5);
 }
 
 TEST(XlsReader, PasswordAndMissingWorkbookStream)

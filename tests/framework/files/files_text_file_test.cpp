@@ -22,7 +22,7 @@ QStringList ReadAll(TKVTextFile &file)
     return lines;
 }
 
-TEST(TextFile, EncodingFollowsTheFirstTwoBytes)
+TEST(TextFile, EncodingFollowsTheMarkOrTheBytes)
 {
     struct Case {
         const char *what;
@@ -37,9 +37,16 @@ TEST(TextFile, EncodingFollowsTheFirstTwoBytes)
         {"UTF-8 with mark and header", QByteArray("\xEF\xBB\xBF") + "conta;valor\r\n" + acentos.toUtf8() + "\r\n",
          true, true, {acentos}},
         {"Windows-1252", QByteArray("Opera\xE7\xE3o;Sa\xFA" "de;\x80\r\n"), false, false, {acentos}},
-        // Each byte of the UTF-8 text becomes one Windows-1252 character.
-        {"UTF-8 without mark is read as Windows-1252", QByteArray("a\xC3\xA7\xE2\x82\xAC\n"), false, false,
-         {QStringLiteral("a\u00C3\u00A7\u00E2\u201A\u00AC")}},
+        // Bytes that are valid UTF-8 with non-ASCII text are UTF-8, mark or not.
+        {"UTF-8 without mark", QByteArray("a\xC3\xA7\xE2\x82\xAC\n"), false, true, {QStringLiteral("a\u00E7\u20AC")}},
+        {"UTF-8 without mark, with header", QByteArray("c\xC3\xB3" "digo\r\nAPLICA\xC3\x87\xC3\x95" "ES\r\n"), true, true,
+         {QStringLiteral("APLICA\u00C7\u00D5ES")}},
+        // One byte that UTF-8 cannot hold, and the whole file is Windows-1252.
+        {"UTF-8 look-alike with a Windows-1252 byte", QByteArray("a\xC3\xA7\r\nSa\xFA" "de\r\n"), false, false,
+         {QStringLiteral("a\u00C3\u00A7"), QStringLiteral("Sa\u00FAde")}},
+        {"a UTF-8 sequence cut at the end", QByteArray("a\xC3\xA7\xE2\x82"), false, false,
+         {QStringLiteral("a\u00C3\u00A7\u00E2\u201A")}},
+        {"plain ASCII", QByteArray("a;b\n"), false, false, {QStringLiteral("a;b")}},
         {"EF BB without the third byte is still UTF-8", QByteArray("\xEF\xBB" "a;b\n"), false, true,
          {QStringLiteral("\uFFFD\uFFFDa;b")}},
     };

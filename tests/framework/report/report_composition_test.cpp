@@ -124,6 +124,22 @@ TEST(ReportComposition, PortraitAndLandscapeReportsShareOnePdfEachPageKeepingIts
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
 }
 
+TEST(ReportComposition, ThePdfTextLayerHasNoLigatures)
+{
+    // "fi", "fl" and "ff" would otherwise come out as one ligature glyph, which
+    // a search for the word does not find.
+    TKVReportComposition composition;
+    composition.Append(report(QStringLiteral("Beneficiários financeiros fluxo efetivo"), QPageLayout::Portrait, 2));
+    TempFolder dir;
+    const QString file = dir.file(QStringLiteral("idade.pdf"));
+    composition.SavePdf(file, QStringLiteral("Idade"));
+    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Beneficiários"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("fluxo efetivo"))) << text.toStdString();
+    for (char16_t ligature = 0xFB00; ligature <= 0xFB06; ++ligature)
+        EXPECT_FALSE(text.contains(QChar(ligature))) << text.toStdString();
+}
+
 TEST(ReportComposition, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
     TempFolder dir;

@@ -195,7 +195,8 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
     EXPECT_EQ(preview.tbDados->columnCount(), 7);
     EXPECT_EQ(Rows(preview.tbDados), QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25",
                                                   "3|11|Ativo Circulante|-50,75||10|-60,75",
-                                                  "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1"}));
+                                                  "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
+                                                  "5|2|Depois da linha vazia|1|2|3|4"}));
 
     // A layout one column short: the sheet's last column is a value too many.
     preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito");

@@ -19,7 +19,7 @@ using namespace diops::test::balancete;
 using namespace diops::test::importacao;
 using namespace Qt::StringLiterals;
 
-TEST(ImportaBalanceteFonteTexto, EncodingsByByteOrderMarkElseWindows1252)
+TEST(ImportaBalanceteFonteTexto, EncodingsByByteOrderMarkOrValidUtf8ElseWindows1252)
 {
     TempFolder pasta;
     const QString texto = u"1;AÇÃO é;1,00;0;0;1,00\r\n2;PASSIVO\n3;RECEITA\r4;FIM"_s;
@@ -28,6 +28,7 @@ TEST(ImportaBalanceteFonteTexto, EncodingsByByteOrderMarkElseWindows1252)
     const QList<QPair<const char *, QByteArray>> casos = {
         {"windows-1252", QByteArray("1;A\xC7\xC3O \xE9;1,00;0;0;1,00\r\n2;PASSIVO\n3;RECEITA\r4;FIM")},
         {"utf-8 bom", QByteArray("\xEF\xBB\xBF") + texto.toUtf8()},
+        {"utf-8 without bom", texto.toUtf8()},
         {"utf-16le bom", QByteArray("\xFF\xFE") + QByteArray(le(texto))},
         {"utf-16be bom", QByteArray("\xFE\xFF") + QByteArray(be(texto))},
     };
@@ -40,15 +41,18 @@ TEST(ImportaBalanceteFonteTexto, EncodingsByByteOrderMarkElseWindows1252)
               (QStringList{u"a"_s, QString(), u"b"_s}));
 }
 
-TEST(ImportaBalanceteFontePlanilha, CommittedWorkbooksStopAtTheFirstEmptyRow)
+TEST(ImportaBalanceteFontePlanilha, CommittedWorkbooksGoOnAfterAnEmptyRow)
 {
     for (const QString &nome : {u"planilha_balancete_com_linha_vazia.xlsx"_s, u"planilha_balancete_com_linha_vazia.xls"_s}) {
         SCOPED_TRACE(nome.toStdString());
         const QStringList linhas = ImportaBalanceteFonte::LerPlanilha(DataPath(nome));
-        ASSERT_EQ(linhas.size(), 4);
+        ASSERT_EQ(linhas.size(), 6);
         EXPECT_EQ(linhas.at(1), u"1;ATIVO;1000,5;200;100,25;1100,25"_s);
         // An empty debit cell still gives six fields.
         EXPECT_EQ(linhas.at(2), u"11;Ativo Circulante;-50,75;;10;-60,75"_s);
+        // The empty row is a blank line in its place; the row below it is read.
+        EXPECT_EQ(linhas.at(4), QString());
+        EXPECT_EQ(linhas.at(5), u"2;Depois da linha vazia;1;2;3;4"_s);
     }
     EXPECT_TRUE(ErrorMessage([] { ImportaBalanceteFonte::LerPlanilha(DataPath(u"planilha_danificada.xlsx"_s)); })
                     .startsWith(u"Linha:0\r\n\r\n"_s));

@@ -153,7 +153,7 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     EXPECT_TRUE(rows[4].erro.contains(u"linha 5 não foi importada"_s)) << rows[4].erro.toStdString();
     EXPECT_TRUE(rows[5].erro.contains(u"123456789012345678901"_s)) << rows[5].erro.toStdString();
     EXPECT_EQ(rows[6].descricao, u"TITULOS"_s);
-    EXPECT_EQ(rows[7].erro, u"Conta Informada mais de uma vez. Conta: 121111011"_s);
+    EXPECT_EQ(rows[7].erro, u"Conta Informada mais de uma vez. Conta: 121111011, linha 8 (já informada na linha 1)."_s);
     EXPECT_EQ(rows[8].valores, u"0.00|1.23|0.00|0.00"_s);
     EXPECT_TRUE(rows[9].erro.contains(u"\"abc\" do campo Saldo Anterior não é um número"_s)) << rows[9].erro.toStdString();
     EXPECT_TRUE(rows[9].erro.contains(u"\"1.234\" do campo Débito foi lido como 1,23"_s)) << rows[9].erro.toStdString();
@@ -173,6 +173,45 @@ TEST_F(ImportaBalanceteTest, HeaderLineIsSkippedAndLinesKeepTheirNumbers)
         EXPECT_EQ(rows.last().linha, 2);
         EXPECT_EQ(rows.first().linha, cabecalho ? 2 : 1);
         EXPECT_EQ(m->AlertList().Count(), 0);
+    }
+}
+
+TEST_F(ImportaBalanceteTest, Utf8FileWithoutMarkKeepsItsAccentsAndCents)
+{
+    // Saved by Gnumeric as UTF-8 without a byte-order mark.
+    TZQImportaBalancete m(u"201603"_s, kOp);
+    m.NomeArquivo = DataPath(u"balancete_utf8_sem_bom.csv"_s);
+    m.PrimeiraLinhaCabecalho = true;
+    ASSERT_TRUE(m.Passo1());
+    QStringList vistas;
+    for (const LinhaTMP &l : tmp())
+        vistas << l.conta + u'|' + l.descricao + u'|' + l.valores + u'|' + l.tipo;
+    EXPECT_EQ(vistas, (QStringList{u"1|ATIVO|1500.50|200.00|100.25|1600.25|"_s,
+                                   u"12|APLICAÇÕES FINANCEIRAS|-50.75|0.00|10.00|-60.75|"_s,
+                                   u"1211|Títulos de Renda Fixa — Públicos|1234567.89|0.10|0.00|1234567.99|"_s}));
+}
+
+TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsNamedAndTheRowsBelowItAreRead)
+{
+    // Written by Gnumeric; row 4 of the sheet is empty.
+    for (const char *nome : {"balancete_linha_vazia_no_meio.xlsx", "balancete_linha_vazia_no_meio.xls"}) {
+        SCOPED_TRACE(nome);
+        db.exec({u"delete from BalanceteTMP"_s});
+        TZQImportaBalancete m(u"201603"_s, kOp);
+        m.NomeArquivo = DataPath(QString::fromUtf8(nome));
+        m.TipoArquivoBalancete = TTipoArquivo::tpArqExcel;
+        m.PrimeiraLinhaCabecalho = true;
+        ASSERT_TRUE(m.Passo1());
+        QStringList vistas;
+        for (const LinhaTMP &l : tmp())
+            vistas << l.conta + u'|' + l.valores + u'|' + l.tipo + u'|' + QString::number(l.linha);
+        EXPECT_EQ(vistas, (QStringList{u"1|1500.50|200.00|100.25|1600.25||2"_s, u"12|-50.75|0.00|10.00|-60.75||3"_s,
+                                       u"Linha: 4|0.00|0.00|0.00|0.00|A|4"_s, u"2|-1000.00|0.00|500.50|-1500.50||5"_s,
+                                       u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
+        // The empty row is listed with its number, never passed over in silence.
+        const QList<LinhaTMP> linhas = tmp();
+        ASSERT_EQ(linhas.size(), 5);
+        EXPECT_TRUE(linhas.at(2).erro.contains(u"linha 4"_s)) << linhas.at(2).erro.toStdString();
     }
 }
 

@@ -4,7 +4,10 @@
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/guarantee/rpt_ativo_vinculado.h"
 #include "reports/guarantee/rpt_ativo_vinculado2016.h"
+#include "framework/files/kv_spreadsheet_reader.h"
+#include "framework/report/kv_report_export.h"
 #include "tests/support/test_report_context.h"
+#include "tests/support/test_support.h"
 
 namespace rpt_ativo_vinculado_test {
 
@@ -66,8 +69,8 @@ TEST_F(RptAtivo, From2016TheInvestmentsFollowOnTheirOwnPageUntil2018)
     EXPECT_TRUE(campos.contains(u"Valor Contábil: | 15.000,00 | Emissor: | TESOURO"_s));
     EXPECT_TRUE(campos.contains(u"CNPJ Emissor: | 11.222.333/0001-81"_s));
     const QStringList textos = Bands(doc, u"text"_s);
-    EXPECT_TRUE(textos.contains(u"Total Valor Contábil: 1.244,50"_s)) << textos.join(u'\n').toStdString();
-    EXPECT_TRUE(textos.contains(u"Total Valor Contábil: 15.000,00"_s));
+    EXPECT_TRUE(campos.contains(u"Total Valor Contábil: | 1.244,50"_s)) << campos.join(u'\n').toStdString();
+    EXPECT_TRUE(campos.contains(u"Total Valor Contábil: | 15.000,00"_s));
     EXPECT_EQ(textos.count(u"Dados do Imóvel"_s), 2);
 }
 
@@ -110,7 +113,44 @@ TEST_F(RptAtivo, Before2016EachPropertyPrintsItsRegistryAndAddress)
     EXPECT_EQ(TRptAtivoVinculado::CEP(QString()), QString());
     const QStringList textos = Bands(doc, u"text"_s);
     EXPECT_TRUE(textos.contains(u"Endereço do Imóvel"_s));
-    EXPECT_TRUE(textos.contains(u"Total Valor Contábil: 1.234,50"_s));
+    EXPECT_TRUE(campos.contains(u"Total Valor Contábil: | 1.234,50"_s));
+}
+
+TEST_F(RptAtivo, TheSpreadsheetExportWritesEveryAmountAsANumber)
+{
+    SetCurrentQuarter(u"201704"_s);
+    imovel(u"201704"_s, u"777"_s, "987654.3");
+    imovel(u"201704"_s, u"778"_s, "10");
+    investimento(u"201704"_s);
+    const TRptAtivoVinculado2016 rpt;
+    diops::test::TempFolder pasta;
+    const QString arquivo = pasta.file(u"ativos.xlsx"_s);
+    KVReportExport::SaveXlsx(rpt.Documento(), arquivo);
+    const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(arquivo);
+    // The first cell with a value right of each amount's label, read back:
+    // (label, number) in sheet order.
+    QList<QPair<QString, double>> valores;
+    for (const TKVSheetRow &linha : linhas)
+        for (qsizetype c = 0; c + 1 < linha.size(); ++c) {
+            const QString rotulo = linha.at(c).Text();
+            if (rotulo == u"Valor Contábil:"_s || rotulo == u"Total Valor Contábil:"_s || rotulo == u"Preço Unitário:"_s ||
+                rotulo == u"Quantidade:"_s) {
+                qsizetype v = c + 1;
+                while (v + 1 < linha.size() && linha.at(v).IsEmpty())
+                    ++v;
+                const TKVSheetCell &valor = linha.at(v);
+                EXPECT_EQ(valor.Kind, TKVCellKind::ckNumber) << rotulo.toStdString() << " " << valor.Text().toStdString();
+                EXPECT_FALSE(valor.IsDate);
+                valores.append({rotulo, valor.Number});
+            }
+        }
+    EXPECT_EQ(valores, (QList<QPair<QString, double>>{{u"Valor Contábil:"_s, 987654.3},
+                                                      {u"Valor Contábil:"_s, 10},
+                                                      {u"Total Valor Contábil:"_s, 987664.3},
+                                                      {u"Quantidade:"_s, 1500},
+                                                      {u"Preço Unitário:"_s, 10},
+                                                      {u"Valor Contábil:"_s, 15000},
+                                                      {u"Total Valor Contábil:"_s, 15000}}));
 }
 
 } // namespace rpt_ativo_vinculado_test

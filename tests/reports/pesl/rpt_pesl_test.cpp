@@ -4,7 +4,10 @@
 #include "reports/pesl/rpt_saldo_pesl.h"
 #include "reports/pesl/rpt_segregacao_pesl.h"
 #include "reports/pesl/rpt_tap.h"
+#include "framework/files/kv_spreadsheet_reader.h"
+#include "framework/report/kv_report_export.h"
 #include "tests/support/test_report_context.h"
+#include "tests/support/test_support.h"
 
 namespace rpt_pesl_test {
 
@@ -54,6 +57,29 @@ TEST_F(RptPesl, SegregationLayoutOfTheQuarterAndWindowOfDays)
     // A quarter without its row prints zeros.
     SetCurrentQuarter(QStringLiteral("201904"));
     EXPECT_EQ(Bands(TRptSegregacaoPESL().Documento(), QStringLiteral("row")).last(), QStringLiteral("Total Provisão | 0,00 | 0,00 | 0,00"));
+}
+
+TEST_F(RptPesl, SegregationAmountsAndCountExportAsNumbers)
+{
+    beneficiarios(QStringLiteral("2017"), 100000);
+    db().exec({QStringLiteral("insert into segregacao values ('%1', '201804', 1000.10, 2000.20, 300.03, 400.04)").arg(SeedOperadora)});
+    SetCurrentQuarter(QStringLiteral("201804"));
+    TempFolder dir;
+    const QString file = dir.file(QStringLiteral("pesl.xlsx"));
+    KVReportExport::SaveXlsx(TRptSegregacaoPESL().Documento(), file);
+    QStringList rows;
+    for (const TKVSheetRow &row : KVSpreadsheet::ReadFirstSheet(file)) {
+        const QString first = row.isEmpty() ? QString() : row.first().Text();
+        if (!first.startsWith(QStringLiteral("Total Provisão")) && !first.startsWith(QStringLiteral("Quantidade")))
+            continue;
+        QStringList cells;
+        for (qsizetype c = 1; c < row.size(); ++c)
+            if (!row.at(c).IsEmpty())
+                cells << (row.at(c).Kind == TKVCellKind::ckNumber ? QString::number(row.at(c).Number, 'f', 2)
+                                                                   : QStringLiteral("texto ") + row.at(c).Text());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("100000.00"), QStringLiteral("3000.30|700.07|3700.37")}));
 }
 
 TEST_F(RptPesl, BalanceByMaturityPrintsEachContractWithItsSums)

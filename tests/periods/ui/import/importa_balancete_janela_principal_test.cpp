@@ -159,11 +159,13 @@ TEST_F(ImportaBalanceteDaJanelaPrincipal, TextFileOf201204)
 
 TEST_F(ImportaBalanceteDaJanelaPrincipal, WorkbookOf201603)
 {
-    // With the header option; the row after the empty one is not read.
+    // With the header option. The row after the empty one (account 999999999,
+    // not in the chart) is read too, so the wizard shows its alerts; cancelled
+    // there, the import stores nothing.
     importar(u"201603"_s, &TZQFrmImportaBalancete::rbExcel, DataPath(u"balancete_importacao_201603.xlsx"_s), true);
-    EXPECT_FALSE(wizardMostrouErros);
-    EXPECT_TRUE(caixas().contains(u"Importação Concluída"_s)) << caixas().toStdString();
-    EXPECT_EQ(contas(u"201603"_s), BalanceteCorreto().size());
+    EXPECT_TRUE(wizardMostrouErros);
+    EXPECT_FALSE(caixas().contains(u"Importação Concluída"_s)) << caixas().toStdString();
+    EXPECT_EQ(contas(u"201603"_s), 0);
 }
 
 TEST_F(ImportaBalanceteDaJanelaPrincipal, FiledXmlOfBothLayouts)
