@@ -10,6 +10,9 @@
 #include "shell/database/foltra_db_update_steps.h"
 #include "shell/database/foltra_reference_lists.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -23,6 +26,60 @@ const QString kEngineErrorClass = KVData::EngineErrorClass();
 QString engineMessage(const QSqlError &error)
 {
     return KVData::EngineMessage(error, KVData::TKVEngineText::DriverAndDatabase);
+}
+
+// The statement that takes back what a statement made (empty when it makes nothing a
+// failed step must remove); *removes tells whether it removes an object.
+QString undoOf(const QString &statement, bool *removes)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"), opts);
+    static const RE generator(QStringLiteral("^\\s*CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)"), opts);
+    static const RE index(QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)"), opts);
+    static const RE trigger(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(\\w+)"), opts);
+    static const RE addConstraint(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)"), opts);
+    static const RE addColumn(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?!CONSTRAINT\\b|PRIMARY\\b|UNIQUE\\b|FOREIGN\\b|CHECK\\b)(\\w+)\\s"), opts);
+    static const RE dropping(
+        QStringLiteral("^\\s*(?:DROP\\s+TABLE\\b|ALTER\\s+TABLE\\s+\\w+\\s+DROP\\s+(?!CONSTRAINT\\b))"), opts);
+    *removes = dropping.match(statement).hasMatch();
+    if (auto m = createTable.match(statement); m.hasMatch())
+        return QStringLiteral("DROP TABLE ") + m.captured(1);
+    if (auto m = generator.match(statement); m.hasMatch())
+        return QStringLiteral("DROP GENERATOR ") + m.captured(1);
+    if (auto m = index.match(statement); m.hasMatch())
+        return QStringLiteral("DROP INDEX ") + m.captured(1);
+    if (auto m = trigger.match(statement); m.hasMatch())
+        return QStringLiteral("DROP TRIGGER ") + m.captured(1);
+    if (auto m = addConstraint.match(statement); m.hasMatch())
+        return QStringLiteral("ALTER TABLE ") + m.captured(1) + QStringLiteral(" DROP CONSTRAINT ") + m.captured(2);
+    if (auto m = addColumn.match(statement); m.hasMatch())
+        return QStringLiteral("ALTER TABLE ") + m.captured(1) + QStringLiteral(" DROP ") + m.captured(2);
+    return QString();
+}
+
+// The table whose rows the statement deletes or drops, when they are the user's:
+// the reference lists that steps load again (TB_…, charts, codes, templates) are not
+// announced.
+QString userTableEmptied(const QString &statement, bool *drops)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE del(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"), opts);
+    static const RE drop(QStringLiteral("^\\s*DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
+    static const RE reference(
+        QStringLiteral("^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO)$"),
+        RE::CaseInsensitiveOption);
+    QString table;
+    if (auto m = del.match(statement); m.hasMatch()) {
+        table = m.captured(1).toUpper();
+        *drops = false;
+    } else if (auto d = drop.match(statement); d.hasMatch()) {
+        table = d.captured(1).toUpper();
+        *drops = true;
+    }
+    return reference.match(table).hasMatch() ? QString() : table;
 }
 
 // 4.7.6.0: the tables of the monthly edition, dropped (with their rows) and created
@@ -73,7 +130,16 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
                                "dados novamente."),
             repeated);
     q.finish();
-    step.ScriptOnce(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3")));
+    // The old key is found through the catalogue: an older database may carry it under
+    // a name the engine made. A key already on the new column stays.
+    QString script = KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3"));
+    static const QString oldKeyDrop = QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT TB_OPERADORA_PKEY;");
+    QString drops;
+    for (const QString &key : step.Constraints(QStringLiteral("TB_OPERADORA"), QStringLiteral("PRIMARY KEY")))
+        if (step.ColumnsOf(key) != u"TB_OPERADORAID")
+            drops += QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT ") + key + u';';
+    script.replace(oldKeyDrop, drops);
+    step.ScriptOnce(script);
 }
 
 // True when the catalogue query (names bound as parameters) returns a row.
@@ -195,11 +261,53 @@ EFOLTRADBUpdateStepError::EFOLTRADBUpdateStepError(const QString &errorClass, co
 {
 }
 
+void TFOLTRADBUpdateContext::BeforeStatement(const QString &sql)
+{
+    bool drops = false;
+    const QString table = userTableEmptied(sql, &drops);
+    m_dropCount = -1;
+    if (drops && HasTable(table)) {
+        // Counted on a connection of its own: a table read by the step's transaction
+        // could not be dropped in it.
+        TKVDBUpdate other(m_updater.Connection());
+        QSqlQuery q(other.Connection());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next())
+            m_dropCount = q.value(0).toLongLong();
+    }
+}
+
+void TFOLTRADBUpdateContext::AfterStatement(const QString &sql, const QSqlQuery &done)
+{
+    bool removes = false;
+    const QString undo = undoOf(sql, &removes);
+    if (!undo.isEmpty())
+        m_pass.undoPending << undo;
+    m_pass.removedPending = m_pass.removedPending || removes;
+    bool drops = false;
+    const QString table = userTableEmptied(sql, &drops);
+    if (table.isEmpty())
+        return;
+    const qint64 rows = drops ? m_dropCount : done.numRowsAffected();
+    if (rows > 0)
+        m_pass.rowsRemovedStep[table] += rows;
+}
+
+void TFOLTRADBUpdateContext::Committed()
+{
+    m_pass.undoCommitted << m_pass.undoPending;
+    m_pass.undoPending.clear();
+    m_pass.removedCommitted = m_pass.removedCommitted || m_pass.removedPending;
+    m_pass.removedPending = false;
+}
+
 bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
 {
     QSqlQuery q(m_updater.Connection());
-    if (q.exec(sql))
+    BeforeStatement(sql);
+    if (q.exec(sql)) {
+        AfterStatement(sql, q);
         return true;
+    }
     if (ignorable) {
         m_lastError = engineMessage(q.lastError());
         return false;
@@ -223,6 +331,7 @@ void TFOLTRADBUpdateContext::Commit()
         m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
     }
+    Committed();
     if (!db.transaction())
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
 }
@@ -243,11 +352,14 @@ void TFOLTRADBUpdateContext::ScriptOnce(const QString &script)
 bool TFOLTRADBUpdateContext::Command(const QString &sql, const QVariantList &values, bool ignorable)
 {
     QSqlQuery q(m_updater.Connection());
+    BeforeStatement(sql);
     if (q.prepare(sql)) {
         for (const QVariant &v : values)
             q.addBindValue(v);
-        if (q.exec())
+        if (q.exec()) {
+            AfterStatement(sql, q);
             return true;
+        }
     }
     if (ignorable) {
         m_lastError = engineMessage(q.lastError());
@@ -298,6 +410,34 @@ bool TFOLTRADBUpdateContext::HasTable(const QString &table)
                         QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table});
 }
 
+QStringList TFOLTRADBUpdateContext::Constraints(const QString &table, const QString &type, const QString &references)
+{
+    QStringList names;
+    const QList<QVariantList> rows = Rows(
+        QStringLiteral("SELECT TRIM(rc.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS rc "
+                       "LEFT JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = rc.RDB$CONSTRAINT_NAME "
+                       "LEFT JOIN RDB$RELATION_CONSTRAINTS u ON u.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                       "WHERE rc.RDB$RELATION_NAME = ? AND rc.RDB$CONSTRAINT_TYPE = ? "
+                       "AND (COALESCE(CAST(? AS VARCHAR(63)), '') = '' OR u.RDB$RELATION_NAME = ?) ORDER BY 1"),
+        {table.toUpper(), type.toUpper(), references.toUpper(), references.toUpper()});
+    for (const QVariantList &r : rows)
+        names << r.value(0).toString();
+    return names;
+}
+
+QString TFOLTRADBUpdateContext::ColumnsOf(const QString &constraintOrIndex)
+{
+    QStringList columns;
+    const QList<QVariantList> rows = Rows(
+        QStringLiteral("SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = COALESCE("
+                       "(SELECT rc.RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$CONSTRAINT_NAME = ?), ?) "
+                       "ORDER BY s.RDB$FIELD_POSITION"),
+        {constraintOrIndex.toUpper(), constraintOrIndex.toUpper()});
+    for (const QVariantList &r : rows)
+        columns << r.value(0).toString();
+    return columns.join(u',');
+}
+
 bool TFOLTRADBUpdateContext::HasColumn(const QString &table, const QString &column)
 {
     return catalogueHas(m_updater.Connection(),
@@ -324,6 +464,7 @@ void TFOLTRADBUpdateContext::HandOver()
         m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
     }
+    Committed();
 }
 
 void TFOLTRADBUpdateContext::TakeBack()
@@ -439,8 +580,122 @@ QString TFOLTRADBUpdate::NormalizeVersion(const QString &version)
 
 bool TFOLTRADBUpdate::VersionBelow(const QString &a, const QString &b) { return QString::compare(a, b) < 0; }
 
+namespace {
+
+// The version the database records, read without changing anything ("" when it has
+// neither DBINFO nor VERSAO, which the pass reports itself).
+QString recordedVersion(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT VERSION FROM DBINFO")))
+        return q.next() ? q.value(0).toString().trimmed() : QString();
+    if (q.exec(QStringLiteral("SELECT VERSAO FROM VERSAO")))
+        return q.next() ? q.value(0).toString().trimmed() : QStringLiteral("0.0.0.0");
+    return QString();
+}
+
+// Whether the database holds anything of the user's: a new database made from the
+// template holds no operator and no monthly period, and needs no copy.
+bool holdsUserRows(const QSqlDatabase &db)
+{
+    for (const char *sql : {"SELECT FIRST 1 1 FROM OPERADORA", "SELECT FIRST 1 1 FROM COMPETENCIA_MENSAL"}) {
+        QSqlQuery q(db);
+        if (q.exec(QString::fromLatin1(sql)) && q.next())
+            return true;
+    }
+    return false;
+}
+
+// Copies the closed database file beside it, readable by its owner only, under a name
+// with the version it had and the date. Raises EKVError when the copy cannot be made.
+QString keepCopy(const QString &database, const QString &version)
+{
+    const QFileInfo info(database);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("fdb") : info.suffix();
+    const QString name = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-versao-") + version +
+                         u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'.' + suffix;
+    QFile in(database);
+    QFile out(name);
+    bool ok = in.open(QIODevice::ReadOnly) &&
+              out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (ok && !in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        ok = !block.isEmpty() && out.write(block) == block.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.flush();
+    const QString cause = !in.errorString().isEmpty() && in.error() != QFileDevice::NoError ? in.errorString()
+                                                                                          : out.errorString();
+    out.close();
+    if (!ok) {
+        QFile::remove(name);
+        throw EKVError(QStringLiteral("Não foi possível guardar uma cópia do Banco de Dados \"") + database +
+                       QStringLiteral("\" antes de atualizá-lo da versão ") + version + QStringLiteral(" em \"") + name +
+                       QStringLiteral("\". O banco de dados não foi alterado.\n\n") + cause);
+    }
+    return name;
+}
+
+// The one notice of a pass that changed an older database: where its copy is and
+// which rows the steps removed.
+QString updateNotice(const QString &database, const QString &from, const QString &copy,
+                     const QMap<QString, qint64> &removed)
+{
+    QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") + from +
+                   QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
+    if (!copy.isEmpty())
+        text += QStringLiteral("\n\nUma cópia dele como estava antes da atualização foi guardada em \"") + copy +
+                QStringLiteral("\".");
+    if (!removed.isEmpty()) {
+        text += QStringLiteral("\n\nA atualização removeu, como pedem as mudanças desta versão:");
+        for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) +
+                    (it.value() == 1 ? QStringLiteral(" linha") : QStringLiteral(" linhas"));
+    }
+    return text;
+}
+
+// Takes back, on the given connection, what a failed step made and committed; each
+// statement on its own, as one that fails must not keep the others from running.
+void takeBack(QSqlDatabase db, const QStringList &undo)
+{
+    for (auto it = undo.crbegin(); it != undo.crend(); ++it) {
+        if (!db.transaction())
+            return;
+        QSqlQuery q(db);
+        if (q.exec(*it))
+            db.commit();
+        else
+            db.rollback();
+    }
+}
+
+} // namespace
+
 bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
 {
+    const QString database = connection.databaseName();
+    const QString from = NormalizeVersion(recordedVersion(connection));
+    // A database that a step will change for the first time is copied first, closed.
+    QString copy;
+    bool older = false;
+    for (const TFOLTRADBUpdateStep &step : m_steps)
+        older = older || VersionBelow(from, step.version);
+    if (older && holdsUserRows(connection)) {
+        connection.close();
+        try {
+            copy = keepCopy(database, from.isEmpty() || from == u".0" ? QStringLiteral("0.0.0.0") : from);
+        } catch (const EKVError &e) {
+            if (!connection.open())
+                throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + database +
+                               QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+            KVUserInterface::Current().ShowGlobalError(e.message());
+            return false;
+        }
+        if (!connection.open())
+            throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + database +
+                           QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    }
+    TFOLTRADBUpdatePass pass;
     {
         TKVDBUpdate updater(connection);
 
@@ -465,7 +720,6 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
             if (VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version))
                 taken << &step;
         }
-        TFOLTRADBUpdatePass pass;
         m_progress.SubjectInfo().Max = static_cast<int>(taken.size()) - 1;
         for (int position = 0; position < taken.size(); ++position) {
             const TFOLTRADBUpdateStep &step = *taken[position];
@@ -473,6 +727,10 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                             step.version + u')';
             m_progress.SubjectInfo().Position = position;
             m_progress.NotifyObservers();
+            pass.undoPending.clear();
+            pass.undoCommitted.clear();
+            pass.removedPending = pass.removedCommitted = false;
+            pass.rowsRemovedStep.clear();
             try {
                 if (!step.actions)
                     throw EFOLTRADBUpdateStepError(
@@ -504,15 +762,45 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                                    QStringLiteral("COMMIT"));
                 }
                 pass.ran << step.version;
+                for (auto it = pass.rowsRemovedStep.cbegin(); it != pass.rowsRemovedStep.cend(); ++it)
+                    pass.rowsRemoved[it.key()] += it.value();
             } catch (const EKVError &e) {
                 db.rollback();
                 if (pass.commitRefused)
                     endAttachment(connection, attachment);
-                KVUserInterface::Current().ShowGlobalError(e.message());
+                // What the step made in parts already committed goes again, so that the
+                // next opening runs it from its start; not when a committed part removed
+                // what was there before, as the new objects may hold what it moved.
+                if (!pass.removedCommitted && !pass.undoCommitted.isEmpty()) {
+                    if (pass.commitRefused) {
+                        try {
+                            TKVDBUpdate other(connection);
+                            takeBack(other.Connection(), pass.undoCommitted);
+                        } catch (const EKVError &) {
+                            // The error below is shown all the same.
+                        }
+                    } else {
+                        takeBack(db, pass.undoCommitted);
+                    }
+                }
+                const QString previous = pass.ran.isEmpty() ? version : pass.ran.last();
+                QString text = QStringLiteral("A atualização do Banco de Dados \"") + database +
+                               QStringLiteral("\" falhou na etapa da versão ") + step.version +
+                               QStringLiteral(".\nO banco de dados ficou na versão ") + previous +
+                               QStringLiteral(", a da última etapa concluída; a etapa ") + step.version +
+                               QStringLiteral(" será executada de novo na próxima abertura.");
+                if (!copy.isEmpty())
+                    text += QStringLiteral("\nUma cópia do banco de dados como estava antes da atualização está em \"") +
+                            copy + QStringLiteral("\".");
+                KVUserInterface::Current().ShowGlobalError(text + QStringLiteral("\n\n") + e.message());
                 tellWhatIsNotCarried(pass);
                 return false;
             }
         }
+        if (!copy.isEmpty() || !pass.rowsRemoved.isEmpty())
+            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass.rowsRemoved),
+                                                  QStringLiteral("Banco de Dados atualizado"),
+                                                  KVMsg::OK | KVMsg::IconInformation);
         tellWhatIsNotCarried(pass);
     }
     // The rest of the program must see the new metadata.

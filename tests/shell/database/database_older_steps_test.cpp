@@ -142,11 +142,20 @@ protected:
         setVersion(QStringLiteral("2.0.0.0"));
         return run(TFOLTRADBUpdate(chosenSteps(versions)));
     }
+    // What was shown of a kind, the notice of an updated older database aside.
     QStringList shown(const QString &kind) const
     {
         QStringList out;
         for (const auto &s : m_ui->History())
-            if (s.kind == kind)
+            if (s.kind == kind && s.caption != u"Banco de Dados atualizado")
+                out << s.text;
+        return out;
+    }
+    QStringList updateNotices() const
+    {
+        QStringList out;
+        for (const auto &s : m_ui->History())
+            if (s.caption == u"Banco de Dados atualizado")
                 out << s.text;
         return out;
     }

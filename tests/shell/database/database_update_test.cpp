@@ -168,7 +168,13 @@ TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
               QStringLiteral("1"));
     EXPECT_TRUE(ran.steps.isEmpty());
     ASSERT_EQ(errorsShown(), 1);
-    EXPECT_TRUE(m_ui->LastText().startsWith(QStringLiteral("Erro ao tentar executar o script.\n\n")));
+    // The window names the step, the file and the version the file was left at.
+    EXPECT_TRUE(m_ui->LastText().startsWith(QStringLiteral("A atualização do Banco de Dados \"") +
+                                            m_db->handle().databaseName() +
+                                            QStringLiteral("\" falhou na etapa da versão 4.7.5.6.\nO banco de dados "
+                                                           "ficou na versão 4.7.5.5")))
+        << m_ui->LastText().toStdString();
+    EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("\n\nErro ao tentar executar o script.\n\n")));
     EXPECT_TRUE(m_ui->LastText().endsWith(QStringLiteral("\n\nALTER TABLE NAO_EXISTE ADD B INTEGER")))
         << m_ui->LastText().toStdString();
 }
