@@ -4,11 +4,13 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/data/kv_sql_script.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/files/kv_reference_folder.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update_steps.h"
 #include "shell/database/foltra_reference_lists.h"
+#include "shell/database/kv_data_fbe_fix.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -103,11 +105,25 @@ void recreateDigitCountTrigger(TFOLTRADBUpdateContext &step)
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.1")));
 }
 
-// 4.7.6.2: room for the encrypted proxy and SMTP passwords (a clear value left by an
-// older version stays readable and is encrypted when the options are next saved).
+// 4.7.6.2: room for the encrypted proxy and SMTP passwords, and the clear values an
+// older version stored encrypted in the same step. Their clear copies left in the
+// file's old record versions go when the pass rebuilds the file at its end.
 void widenPasswordColumns(TFOLTRADBUpdateContext &step)
 {
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.2")));
+    // The wider columns take the protected text only after the change is committed.
+    step.Commit();
+    const auto clear = [](const QVariant &v) { return !v.isNull() && !v.toString().isEmpty() && !KVSecret::IsProtected(v.toString()); };
+    const QList<QVariantList> rows =
+        step.Rows(QStringLiteral("SELECT OPCAOID, PROXYSENHA, SMTPSENHA FROM OPCAO ORDER BY OPCAOID"));
+    for (const QVariantList &r : rows) {
+        if (!clear(r[1]) && !clear(r[2]))
+            continue;
+        const auto protect = [&clear](const QVariant &v) { return clear(v) ? QVariant(KVSecret::Protect(v.toString())) : v; };
+        step.Command(QStringLiteral("UPDATE OPCAO SET PROXYSENHA = ?, SMTPSENHA = ? WHERE OPCAOID = ?"),
+                     {protect(r[1]), protect(r[2]), r[0]});
+        step.Pass().passwordsProtected = true;
+    }
 }
 
 // 4.7.6.3: the other-institution register keyed by a number of its own. Safe to run
@@ -638,13 +654,16 @@ QString keepCopy(const QString &database, const QString &version)
 // The one notice of a pass that changed an older database: where its copy is and
 // which rows the steps removed.
 QString updateNotice(const QString &database, const QString &from, const QString &copy,
-                     const QMap<QString, qint64> &removed)
+                     const QMap<QString, qint64> &removed, bool passwordsProtected)
 {
     QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") + from +
                    QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
     if (!copy.isEmpty())
         text += QStringLiteral("\n\nUma cópia dele como estava antes da atualização foi guardada em \"") + copy +
-                QStringLiteral("\".");
+                QStringLiteral("\".") +
+                (passwordsProtected ? QStringLiteral(" Ela guarda as senhas das opções como a versão anterior as "
+                                                     "gravava, em claro: apague-a depois de conferir a atualização.")
+                                    : QString());
     if (!removed.isEmpty()) {
         text += QStringLiteral("\n\nA atualização removeu, como pedem as mudanças desta versão:");
         for (auto it = removed.cbegin(); it != removed.cend(); ++it)
@@ -667,6 +686,28 @@ void takeBack(QSqlDatabase db, const QStringList &undo)
         else
             db.rollback();
     }
+}
+
+// The clear passwords the update protected still lie in the file's old record
+// versions: the closed file is rebuilt from its current rows. A failure is told, not
+// raised, as the update itself is complete.
+void sweepClearPasswords(const QString &database)
+{
+    QString cause;
+    try {
+        TKVFBEFix fix;
+        if (!fix.Compactar(database))
+            cause = fix.GetLog().trimmed();
+    } catch (const EKVError &e) {
+        cause = e.message();
+    }
+    if (!cause.isEmpty())
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("As senhas gravadas por uma versão anterior foram cifradas, mas cópias antigas delas, em "
+                           "claro, podem continuar no arquivo do banco de dados. Compacte o banco de dados em "
+                           "\"Manutenção de Banco de Dados\" para eliminá-las.\r\n\r\n") +
+                cause,
+            QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
 }
 
 } // namespace
@@ -798,13 +839,15 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
             }
         }
         if (!copy.isEmpty() || !pass.rowsRemoved.isEmpty())
-            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass.rowsRemoved),
+            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass.rowsRemoved, pass.passwordsProtected),
                                                   QStringLiteral("Banco de Dados atualizado"),
                                                   KVMsg::OK | KVMsg::IconInformation);
         tellWhatIsNotCarried(pass);
     }
     // The rest of the program must see the new metadata.
     connection.close();
+    if (pass.passwordsProtected)
+        sweepClearPasswords(database);
     if (!connection.open())
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + connection.databaseName() +
                        QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));

@@ -25,6 +25,7 @@ struct TFOLTRADBUpdatePass {
     QStringList chartsMissing;  // descriptions of charts of accounts not carried
     bool marketRiskListMissing = false;
     bool commitRefused = false; // the engine refused a commit of the step under way
+    bool passwordsProtected = false; // clear passwords of an older version were encrypted
     // What the step under way made: the statements that take it back, those since its
     // last commit apart from those already committed, and whether a committed part
     // removed an object that was there before (then nothing is taken back, as what the

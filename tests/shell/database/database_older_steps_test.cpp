@@ -13,12 +13,16 @@
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <optional>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace database_older_steps_test {
 
@@ -80,6 +84,13 @@ QStringList catalogue(const QSqlDatabase &db)
     }
     lines.sort();
     return lines;
+}
+
+// The permission bits of a file (-1 when it is missing).
+int fileMode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 QStringList minus(const QStringList &a, const QStringList &b)
@@ -265,6 +276,101 @@ TEST_F(OlderStepsTest, DatabaseOfVersion4650ReachesTheSchemaOfANewDatabase)
     ASSERT_EQ(notices.size(), 1) << notices.join(u'\n').toStdString();
     EXPECT_TRUE(notices.first().contains(QStringLiteral("RN-472 (PLANO_RN472.txt)"))) << notices.first().toStdString();
     EXPECT_TRUE(notices.first().contains(QStringLiteral("RISCO_MERCADO_CONTAS.txt")));
+    // A copy of the older file was kept beside it, for its owner only, and the user was
+    // told once where it is and which rows went.
+    const QStringList updated4650 = updateNotices();
+    ASSERT_EQ(updated4650.size(), 1);
+    const QStringList copies =
+        QDir(QFileInfo(m_db->path()).absolutePath())
+            .entryList({QFileInfo(m_db->path()).completeBaseName() + QStringLiteral("-versao-4.6.5.0-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copyPath = QFileInfo(m_db->path()).absolutePath() + u'/' + copies.first();
+    EXPECT_TRUE(updated4650.first().contains(u'"' + copyPath + u'"')) << updated4650.first().toStdString();
+    EXPECT_TRUE(updated4650.first().contains(QStringLiteral("\n- OPERADORA: 1 linha")))
+        << updated4650.first().toStdString();
+    EXPECT_EQ(fileMode(copyPath), 0600);
+    {
+        TestDatabase copy(TExistingFile{copyPath});
+        EXPECT_EQ(copy.scalar(QStringLiteral("SELECT VERSION FROM DBINFO")), QStringLiteral("4.6.5.0"));
+        EXPECT_EQ(copy.count(QStringLiteral("SELECT COUNT(*) FROM OPERADORA")), 3);
+    }
+}
+
+TEST_F(OlderStepsTest, KeyOfTheInstitutionRegisterWithAnEngineMadeNameIsReplaced)
+{
+    exec({QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT TB_OPERADORA_PKEY"),
+          QStringLiteral("ALTER TABLE TB_OPERADORA ADD PRIMARY KEY (ID_OPERADORA)")});
+    ASSERT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
+                                         "'TB_OPERADORA' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND "
+                                         "RDB$CONSTRAINT_NAME STARTING WITH 'INTEG_'")),
+              1);
+    setVersion(QStringLiteral("4.7.5.0"));
+    for (int opening = 1; opening <= 2; ++opening) {
+        ASSERT_TRUE(run(TFOLTRADBUpdate())) << opening << shown(QStringLiteral("error")).join(u'\n').toStdString();
+        EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRIM(rc.RDB$CONSTRAINT_NAME) || ':' || TRIM(s.RDB$FIELD_NAME) FROM "
+                                      "RDB$RELATION_CONSTRAINTS rc JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
+                                      "rc.RDB$INDEX_NAME WHERE rc.RDB$RELATION_NAME = 'TB_OPERADORA' AND "
+                                      "rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")),
+                  QStringLiteral("PK_TB_OPERADORA:TB_OPERADORAID"));
+    }
+    EXPECT_TRUE(shown(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(OlderStepsTest, StepThatFailsHalfwayLeavesNothingOfItselfAndRunsAgainFromItsStart)
+{
+    bool failHalfway = true;
+    QList<TFOLTRADBUpdateStep> steps;
+    steps.append({QStringLiteral("4.7.5.5"),
+                  [&failHalfway](TFOLTRADBUpdateContext &s) {
+                      s.ScriptOnce(QStringLiteral("CREATE TABLE ETAPA_PARCIAL (A INTEGER);\n"
+                                                  "CREATE GENERATOR GEN_ETAPA_PARCIAL;\nCOMMIT;\n"
+                                                  "ALTER TABLE TB_UF ADD COLUNA_PARCIAL INTEGER;\nCOMMIT;\n"
+                                                  "INSERT INTO ETAPA_PARCIAL VALUES (1);\nCOMMIT;"));
+                      if (failHalfway)
+                          s.Command(QStringLiteral("ALTER TABLE NAO_EXISTE ADD B INTEGER"));
+                  },
+                  false});
+    setVersion(QStringLiteral("4.7.5.0"));
+    EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
+    EXPECT_EQ(version(), QStringLiteral("4.7.5.0"));
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ETAPA_PARCIAL'")), 0);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_ETAPA_PARCIAL'")), 0);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'COLUNA_PARCIAL'")), 0);
+    const QStringList errors = shown(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("A atualização do Banco de Dados \"") + m_db->path() +
+                                          QStringLiteral("\" falhou na etapa da versão 4.7.5.5.\nO banco de dados ficou "
+                                                         "na versão 4.7.5.0")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("ALTER TABLE NAO_EXISTE ADD B INTEGER")));
+
+    failHalfway = false;
+    ASSERT_TRUE(run(TFOLTRADBUpdate(steps))) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), QStringLiteral("4.7.5.5"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT A FROM ETAPA_PARCIAL")), QStringLiteral("1"));
+}
+
+// A database below 3.0.8.0 once failed at every opening: the step wrote a key column
+// that only 4.0.1.0 adds.
+TEST_F(OlderStepsTest, ProfitAndLossListOfADatabaseBelow3080)
+{
+    exec({QStringLiteral("DROP TABLE TB_LUCRO_PREJUIZO"),
+          QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), ANO VARCHAR(4), "
+                         "ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50))"),
+          QStringLiteral("INSERT INTO TB_LUCRO_PREJUIZO VALUES ('ANTIGO', '2008', '01', 'Antigo')")});
+    ASSERT_TRUE(runSteps({QStringLiteral("3.0.8.0")})) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), QStringLiteral("3.0.8.0"));
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                         "'TB_LUCRO_PREJUIZO' AND RDB$FIELD_NAME = 'TB_LUCRO_PREJUIZOID'")),
+              0);
+    const int lines = m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE CODIGO IS NOT NULL"));
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE ID_IDENTIFICADOR = 'ANTIGO'")), 0);
+    // 4.0.1.0 then numbers the lines as the table's key.
+    ASSERT_TRUE(runSteps({QStringLiteral("4.0.1.0")})) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT TB_LUCRO_PREJUIZOID), MIN(TB_LUCRO_PREJUIZOID) FROM TB_LUCRO_PREJUIZO")),
+              QString::number(lines) + QStringLiteral("|1"));
 }
 
 struct StepCase {
