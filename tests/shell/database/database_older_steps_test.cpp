@@ -8,6 +8,9 @@
 #include "shell/core/zq_main.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
+#include "shell/database/kv_backup.h"
+#include "framework/files/kv_io.h"
+#include "framework/system/kv_secret_store.h"
 #include "shell/database/shell_database_services.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_reference_folder.h"
@@ -349,6 +352,62 @@ TEST_F(OlderStepsTest, StepThatFailsHalfwayLeavesNothingOfItselfAndRunsAgainFrom
     ASSERT_TRUE(run(TFOLTRADBUpdate(steps))) << shown(QStringLiteral("error")).join(u'\n').toStdString();
     EXPECT_EQ(version(), QStringLiteral("4.7.5.5"));
     EXPECT_EQ(rows(QStringLiteral("SELECT A FROM ETAPA_PARCIAL")), QStringLiteral("1"));
+}
+
+// Whether the bytes hold the text in one of the forms a program may write it in.
+bool holdsText(const QByteArray &bytes, const QString &text)
+{
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes.contains(text.toLatin1()) || bytes.contains(text.toUtf8()) || bytes.contains(utf16);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(OlderStepsTest, ClearPasswordsOfAnOlderDatabaseAreProtectedByTheUpdateAndLeaveNoTrace)
+{
+    TempFolder keys;
+    KVSecret::SetKeyFile(keys.file(QStringLiteral("senhas.key")));
+    struct ResetKey {
+        ~ResetKey() { KVSecret::SetKeyFile(QString()); }
+    } resetKey;
+    const QString proxy = QStringLiteral("ProxyClara-7391");
+    const QString smtp = QStringLiteral("SmtpClara-2846");
+    exec({QStringLiteral("DELETE FROM OPCAO"),
+          QStringLiteral("INSERT INTO OPCAO (OPCAOID, PROXYSENHA, SMTPSENHA) VALUES (1, '%1', '%2')").arg(proxy, smtp)});
+    setVersion(QStringLiteral("4.7.5.0"));
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+    EXPECT_TRUE(shown(QStringLiteral("message")).isEmpty()) << shown(QStringLiteral("message")).join(u'\n').toStdString();
+
+    const QString storedProxy = m_db->scalar(QStringLiteral("SELECT PROXYSENHA FROM OPCAO"));
+    const QString storedSmtp = m_db->scalar(QStringLiteral("SELECT SMTPSENHA FROM OPCAO"));
+    EXPECT_TRUE(KVSecret::IsProtected(storedProxy));
+    EXPECT_EQ(KVSecret::Unprotect(storedProxy), proxy);
+    EXPECT_EQ(KVSecret::Unprotect(storedSmtp), smtp);
+
+    // Neither the file nor a backup of it holds the clear values, not even in the old
+    // record versions the update left.
+    m_db->handle().close();
+    const QByteArray file = fileBytes(m_db->path());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(holdsText(file, proxy));
+    EXPECT_FALSE(holdsText(file, smtp));
+    const QString backup = keys.file(QStringLiteral("copia.zip"));
+    ASSERT_TRUE(TKVBackup(m_db->path(), backup).Backup());
+    EXPECT_EQ(fileMode(backup), 0600);
+    const QString inflated = keys.file(QStringLiteral("expandido.foltrad"));
+    ASSERT_TRUE(TKVFile::FileUnZip(backup, inflated));
+    EXPECT_EQ(fileMode(inflated), 0600);
+    const QByteArray expanded = fileBytes(inflated);
+    EXPECT_EQ(expanded.size(), file.size());
+    EXPECT_FALSE(holdsText(expanded, proxy));
+    EXPECT_FALSE(holdsText(expanded, smtp));
+    EXPECT_FALSE(holdsText(fileBytes(backup), proxy));
+    m_db->connection()->Open(); // the backup closed the program's connection
 }
 
 // A database below 3.0.8.0 once failed at every opening: the step wrote a key column
