@@ -158,6 +158,29 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
     step.ScriptOnce(script);
 }
 
+// 4.7.6.5: what the history of the steps leaves different from a new database. A
+// database that went through the older steps keeps the legacy version table, a
+// register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0, and cascading
+// keys of the phone tables that a new database does not have. Each part is skipped
+// when found done, so the step can run at every opening.
+void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
+{
+    if (step.HasTable(QStringLiteral("VERSAO")))
+        step.Command(QStringLiteral("DROP TABLE VERSAO"));
+    // The register the updater made for a database without one lacks the template's index.
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX DBINFO_IDX0 ON DBINFO (DBINFOID);"));
+    if (step.HasColumn(QStringLiteral("QUADROANALITICO"), QStringLiteral("DESCRICAO")))
+        step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO DROP DESCRICAO"));
+    if (step.Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'QUADROANALITICO' "
+                                  "AND RDB$FIELD_NAME = 'CODIGO' AND RDB$NULL_FLAG = 1"))
+            .isValid())
+        step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO ALTER CODIGO DROP NOT NULL"));
+    for (const char *table : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
+        for (const QString &key : step.Constraints(QString::fromLatin1(table), QStringLiteral("FOREIGN KEY")))
+            step.Command(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(table) +
+                         QStringLiteral(" DROP CONSTRAINT ") + key);
+}
+
 // True when the catalogue query (names bound as parameters) returns a row.
 bool catalogueHas(const QSqlDatabase &db, const QString &sql, const QStringList &names)
 {
@@ -247,6 +270,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
     "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3",
+    "4.7.6.5",
     };
     const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
@@ -263,6 +287,9 @@ QList<TFOLTRADBUpdateStep> productSteps()
             s.rerunAtItsVersion = true;
         } else if (s.version == u"4.7.6.3") {
             s.actions = keyInstitutionRegister;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.5") {
+            s.actions = reconcileWithNewDatabase;
             s.rerunAtItsVersion = true;
         }
     }

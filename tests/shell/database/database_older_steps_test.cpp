@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <optional>
 #include <QSqlError>
@@ -96,12 +98,36 @@ int fileMode(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// The catalogue with the names of constraints, indexes, generators and triggers left
+// out: what an older database reaches through the steps, whose objects the steps of
+// their time named otherwise than a new database does.
+QStringList shapeOf(const QSqlDatabase &db)
+{
+    static const QRegularExpression named(QStringLiteral("^(constraint \\S+ (?:PRIMARY KEY|FOREIGN KEY|UNIQUE)|index \\S+) \\S+"));
+    static const QRegularExpression trigger(QStringLiteral("^trigger (\\S+) \\S+ (\\S+)$"));
+    QStringList lines;
+    for (QString line : catalogue(db)) {
+        if (line.startsWith(u"generator "))
+            line = QStringLiteral("generator");
+        line.replace(named, QStringLiteral("\\1 *"));
+        line.replace(trigger, QStringLiteral("trigger \\1 \\2"));
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+// The lines of a that b lacks, each as many times as a holds it more than b.
 QStringList minus(const QStringList &a, const QStringList &b)
 {
-    const QSet<QString> other(b.begin(), b.end());
+    QHash<QString, int> other;
+    for (const QString &x : b)
+        ++other[x];
     QStringList out;
     for (const QString &x : a)
-        if (!other.contains(x))
+        if (other.value(x) > 0)
+            --other[x];
+        else
             out << x;
     return out;
 }
@@ -353,6 +379,135 @@ TEST_F(OlderStepsTest, StepThatFailsHalfwayLeavesNothingOfItselfAndRunsAgainFrom
     EXPECT_EQ(version(), QStringLiteral("4.7.5.5"));
     EXPECT_EQ(rows(QStringLiteral("SELECT A FROM ETAPA_PARCIAL")), QStringLiteral("1"));
 }
+
+// A new database put back by hand into the form an older version left: the tables and
+// columns the later steps make are taken away, those they drop or rename are put back,
+// the keys carry the names the engine made, and the version is the older one.
+QStringList olderForm(const QString &version)
+{
+    const auto below = [&version](const char *v) { return TFOLTRADBUpdate::VersionBelow(version, QString::fromLatin1(v)); };
+    QStringList sql;
+    // Tables of the later steps, children first, with their generators.
+    struct Later {
+        const char *since, *table, *generator;
+    };
+    static const Later later[] = {
+        {"4.7.4.7", "RISCO_MERCADO", "GEN_RISCO_MERCADO"},     {"4.7.4.7", "RISCO_MERCADO_CONTA", nullptr},
+        {"4.7.4.1", "CONTRATO", "GEN_CONTRATO"},               {"4.7.4.2", "SALDO_PESL", "GEN_SALDO_PESL"},
+        {"4.7.3.9", "INADIMPLENCIA_ADMBN", "GEN_INADIMPLENCIA_ADMBN"},
+        {"4.7.3.3", "CREDITOS_DEBITOS_CRC", "GEN_CREDITOS_DEBITOS_CRC"}, {"4.7.3.3", "CREDITOS_DEBITOS_CRC_TPL", nullptr},
+        {"4.7.3.3", "FUNDOS_INVESTIMENTOS_CRC", "GEN_FUNDOS_INVESTIMENTOS_CRC"},
+        {"4.7.3.3", "FUNDOS_INVESTIMENTOS_CRC_TPL", nullptr},
+        {"4.7.0.0", "CONTRAPCORRESP2018", "GEN_CONTRAPCORRESP2018"}, {"4.7.0.0", "CONTRAPEVENTO2018", "GEN_CONTRAPEVENTO2018"},
+        {"4.6.5.0", "CORRESPCEDIDA", nullptr},                 {"4.6.4.0", "MODELOPADRAOCAPITAL", nullptr},
+        {"4.4.4.0", "TAP", nullptr},                           {"4.4.3.0", "CPPERIODOCOBERTURA", nullptr},
+        {"4.3.4.0", "COMPOSICAOPFCDA", nullptr},               {"4.3.3.0", "SEGREGACAOCORRESP", nullptr},
+        {"4.1.9.0", "MOVEVENTOINDENIZAVEL", nullptr},          {"4.1.3.0", "QUADROANALITICO", nullptr},
+        {"4.0.2.0", "SYSSEQUENCELOG", "SYSSEQUENCELOGID_GEN1"}, {"4.0.2.0", "SYSSEQUENCE", "SYSSEQUENCEID_GEN0"},
+    };
+    for (const Later &l : later) {
+        if (!below(l.since))
+            continue;
+        sql << QStringLiteral("DROP TABLE ") + QString::fromLatin1(l.table);
+        if (l.generator)
+            sql << QStringLiteral("DROP GENERATOR ") + QString::fromLatin1(l.generator);
+    }
+    struct Column {
+        const char *since, *table, *column;
+    };
+    static const Column columns[] = {
+        {"4.7.5.0", "FLUXO_CAIXA", "CODIGO"},
+        {"4.6.6.0", "OPERADORA", "DTREGISTROCORRESPCEDIDA"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORCONSULTAEI"},        {"4.4.9.0", "COBERT_ASSIST", "VALORTERAPIAEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALOREXAMEEI"},           {"4.4.9.0", "COBERT_ASSIST", "VALORINTERNEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORATENDIMENTOEI"},     {"4.4.9.0", "COBERT_ASSIST", "VALORDESPESASEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "TOTALEI"},                {"4.4.8.0", "COBERT_ASSIST", "VALORTERAPIACC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORCONSULTACC"},        {"4.4.5.0", "COBERT_ASSIST", "VALOREXAMECC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORINTERNCC"},          {"4.4.5.0", "COBERT_ASSIST", "VALORATENDIMENTOCC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORDESPESASCC"},        {"4.4.5.0", "COBERT_ASSIST", "TOTALCC"},
+        {"4.3.7.0", "IDADE_SALDO_ATIVO_IN24", "CREDITO_OPERADORAS_PRE"},
+        {"4.3.7.0", "IDADE_SALDO_ATIVO_IN24", "CREDITO_OPERADORAS_POS"},
+        {"4.3.2.0", "SEGREGACAO", "VALOR_ATE_30DIASCA"},        {"4.3.2.0", "SEGREGACAO", "VALOR_MAIS_30DIASCA"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORCONSULTAAC"},        {"4.2.9.0", "COBERT_ASSIST", "VALOREXAMEAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORTERAPIAAC"},         {"4.2.9.0", "COBERT_ASSIST", "VALORINTERNAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORATENDIMENTOAC"},     {"4.2.9.0", "COBERT_ASSIST", "VALORDESPESASAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "TOTALAC"},                {"4.2.8.0", "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO"},
+    };
+    for (const Column &c : columns)
+        if (below(c.since))
+            sql << QStringLiteral("ALTER TABLE %1 DROP %2").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column));
+    if (below("4.4.0.0")) // the older key of the taxes, under a name the engine made
+        sql << QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT FK_TRIBUTO_SALDO")
+            << QStringLiteral("ALTER TABLE TRIBUTO_SALDO ADD FOREIGN KEY (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) "
+                              "REFERENCES TRIBUTO_CONTA (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA)");
+    if (below("4.1.0.0"))
+        sql << QStringLiteral("ALTER TABLE MOVPESLLANCAMENTO DROP CONSTRAINT UQ_MOVPESLLANCAMENTO_IDX0");
+    if (below("4.0.8.0"))
+        sql << QStringLiteral("DELETE FROM TB_MUNICIPIO WHERE ID_MUNICIPIO IN ('150475', '220672', '422000', '421265', "
+                              "'431454', '500627')");
+    if (below("4.0.5.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO ADD PASTAIMPORTABALANCETE VARCHAR(255)");
+    if (below("4.0.3.0"))
+        sql << QStringLiteral("DELETE FROM TB_TIPO_BEM_INVESTIMENTO WHERE ID_TIPO_BEM_INVESTIMENTO = 0");
+    // Reference rows of the later layout years.
+    const QString year = version.left(1) == u"3" ? QStringLiteral("2017") : QStringLiteral("2018");
+    sql << QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '%1'").arg(year)
+        << QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO >= '%1'").arg(year);
+    if (below("4.0.0.0")) // the version still lives in the legacy table
+        sql << QStringLiteral("DROP TABLE DBINFO") << QStringLiteral("CREATE TABLE VERSAO (VERSAO VARCHAR(10))")
+            << QStringLiteral("INSERT INTO VERSAO VALUES ('%1')").arg(version);
+    else
+        sql << QStringLiteral("UPDATE DBINFO SET VERSION = '%1'").arg(version);
+    return sql;
+}
+
+class OlderVersions : public OlderStepsTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(OlderVersions, DatabaseReachesTheCatalogueOfANewDatabase)
+{
+    const QString from = QString::fromLatin1(GetParam());
+    exec(olderForm(from));
+    addOperator(QStringLiteral("000001"), {QStringLiteral("201604"), QStringLiteral("201701")});
+    exec({QStringLiteral("INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE, NUMERO) "
+                         "VALUES (1, '000001', '201701', '33334444')"),
+          QStringLiteral("INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE, NUMERO) "
+                         "VALUES (2, '999999', '201701', '55556666')")});
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+    EXPECT_TRUE(shown(QStringLiteral("error")).isEmpty()) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+
+    TestDatabase fresh(TDatabaseContent::Template, QStringLiteral("nova"));
+    {
+        QSqlDatabase h = fresh.handle();
+        ASSERT_TRUE(TFOLTRADBUpdate().Execute(h));
+    }
+    const QStringList updated = shapeOf(m_db->handle());
+    const QStringList created = shapeOf(fresh.handle());
+    EXPECT_GT(created.size(), 1000);
+    EXPECT_EQ(minus(updated, created), QStringList()) << minus(updated, created).join(u'\n').toStdString();
+    EXPECT_EQ(minus(created, updated), QStringList()) << minus(created, updated).join(u'\n').toStdString();
+    EXPECT_EQ(updated.size(), created.size());
+
+    // Below 4.0.1.0 the orphan phone went; the user was told once what went and where
+    // the copy is.
+    const bool orphansGo = TFOLTRADBUpdate::VersionBelow(from, QStringLiteral("4.0.1.0"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM OPERADORA_TELEFONE ORDER BY 1")),
+              orphansGo ? QStringLiteral("33334444") : QStringLiteral("33334444 55556666"));
+    const QStringList notices = updateNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("foi atualizado da versão ") + from)) << notices.first().toStdString();
+    EXPECT_EQ(notices.first().contains(QStringLiteral("\n- OPERADORA_TELEFONE: 1 linha")), orphansGo)
+        << notices.first().toStdString();
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("-versao-") + from + u'-')) << notices.first().toStdString();
+    // A second opening changes nothing more.
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(shapeOf(m_db->handle()), updated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("3.9.0.0", "4.0.5.0"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return QString::fromLatin1(info.param).remove(u'.').toStdString();
+                         });
 
 // Whether the bytes hold the text in one of the forms a program may write it in.
 bool holdsText(const QByteArray &bytes, const QString &text)

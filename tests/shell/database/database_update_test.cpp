@@ -67,14 +67,14 @@ protected:
 TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 {
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.3"));
-    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.3"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.5"));
+    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.5"));
     EXPECT_EQ(errorsShown(), 0);
     // Run again (the last step is taken at its own version) and once more from 4.7.5.0.
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.5.0'"));
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.3"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.5"));
     EXPECT_EQ(m_db->rowCount(QStringLiteral("balancete_mensal")), 0);
     EXPECT_EQ(errorsShown(), 0);
 }
@@ -82,7 +82,7 @@ TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 TEST_F(UpdateTest, RegisterHoldsEveryStepInOrder)
 {
     const auto &steps = TFOLTRADBUpdate::Steps();
-    ASSERT_EQ(steps.size(), 172);
+    ASSERT_EQ(steps.size(), 173);
     EXPECT_EQ(steps.first().version, QStringLiteral("2.0.6.0"));
     for (int i = 1; i < steps.size(); ++i)
         EXPECT_TRUE(TFOLTRADBUpdate::VersionBelow(steps[i - 1].version, steps[i].version)) << i;
@@ -237,7 +237,7 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
     EXPECT_TRUE(connection->Connected());
     {
         TKVDBUpdate updater;
-        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.3"));
+        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.5"));
         EXPECT_EQ(updater.GetAppKey(), QStringLiteral("foltra"));
     }
     connection->Close();
