@@ -163,6 +163,30 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
 // register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0, and cascading
 // keys of the phone tables that a new database does not have. Each part is skipped
 // when found done, so the step can run at every opening.
+// The pair a new database has on the columns of a table (the unique constraint
+// UQ_<table>_IDX0 and the unique index <table>_IDX0), in place of the unique index an
+// older step made on them under another name.
+void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QString &columns)
+{
+    const QString wanted = QString(columns).remove(u' ');
+    bool constraint = false;
+    for (const QString &c : step.Constraints(table, QStringLiteral("UNIQUE")))
+        constraint = constraint || step.ColumnsOf(c) == wanted;
+    if (!constraint)
+        step.Command(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD CONSTRAINT UQ_") + table +
+                     QStringLiteral("_IDX0 UNIQUE (") + columns + u')');
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + table + QStringLiteral("_IDX0 ON ") + table + QStringLiteral(" (") +
+                    columns + QStringLiteral(");"));
+    const QList<QVariantList> others = step.Rows(
+        QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i WHERE i.RDB$RELATION_NAME = ? AND "
+                       "i.RDB$UNIQUE_FLAG = 1 AND i.RDB$INDEX_NAME <> ? AND NOT EXISTS (SELECT 1 FROM "
+                       "RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME)"),
+        {table, QString(table + QStringLiteral("_IDX0"))});
+    for (const QVariantList &o : others)
+        if (step.ColumnsOf(o.value(0).toString()) == wanted)
+            step.Command(QStringLiteral("DROP INDEX ") + o.value(0).toString());
+}
+
 void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
 {
     if (step.HasTable(QStringLiteral("VERSAO")))
@@ -175,6 +199,9 @@ void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
                                   "AND RDB$FIELD_NAME = 'CODIGO' AND RDB$NULL_FLAG = 1"))
             .isValid())
         step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO ALTER CODIGO DROP NOT NULL"));
+    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("ANO, CODIGO"));
+    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("OPERADORAID, TRIMESTREID"));
+    uniquePair(step, QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("ID_IDENTIFICADOR, ANO"));
     for (const char *table : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
         for (const QString &key : step.Constraints(QString::fromLatin1(table), QStringLiteral("FOREIGN KEY")))
             step.Command(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(table) +

@@ -449,6 +449,39 @@ QStringList olderForm(const QString &version)
         sql << QStringLiteral("ALTER TABLE OPCAO ADD PASTAIMPORTABALANCETE VARCHAR(255)");
     if (below("4.0.3.0"))
         sql << QStringLiteral("DELETE FROM TB_TIPO_BEM_INVESTIMENTO WHERE ID_TIPO_BEM_INVESTIMENTO = 0");
+    if (below("4.0.0.0")) { // unique indexes of the 3.x steps in place of the pairs of a new database
+        for (const char *t : {"MOVIMENTACAODIOPS", "CPRECEBER"})
+            sql << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT UQ_%1_IDX0").arg(QString::fromLatin1(t))
+                << QStringLiteral("DROP INDEX %1_IDX0").arg(QString::fromLatin1(t));
+        sql << QStringLiteral("CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS (ANO, CODIGO)");
+        if (!below("3.7.2.0"))
+            sql << QStringLiteral("CREATE UNIQUE INDEX IDX_CPRECEBER ON CPRECEBER (OPERADORAID, TRIMESTREID)");
+    }
+    if (below("3.8.0.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO DROP PASTAIMPORTAXML");
+    if (below("3.7.6.0"))
+        sql << QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO DROP CNPJEMISSOR");
+    if (below("3.7.4.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO DROP BALANCETEZEROESQ");
+    if (below("3.7.3.0"))
+        sql << QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO DROP VINCULADO");
+    if (below("3.6.6.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO DROP CALCMOVPESLAUTO");
+    if (below("3.1.9.0"))
+        sql << QStringLiteral("DROP TABLE MOVPESLVALIDACAO");
+    if (below("3.1.2.0")) { // the older names of the other-coverage columns
+        static const char *renames[][2] = {{"VALORCONSULTAOU", "VALOROUTRASCONS"},   {"VALOREXAMEOU", "VALOROUTROSEXAMES"},
+                                           {"VALORTERAPIAOU", "VALOROUTRASTERAPIA"}, {"VALORINTERNOU", "VALOROUTRASINTERN"},
+                                           {"VALORATENDIMENTOOU", "VALOROUTROSATEND"}, {"VALORDESPESASOU", "VALOROUTRASDESP"},
+                                           {"TOTALOU", "VALORTTOUTRAS"}};
+        for (const auto &r : renames)
+            sql << QStringLiteral("ALTER TABLE COBERT_ASSIST ALTER COLUMN %1 TO %2")
+                       .arg(QString::fromLatin1(r[0]), QString::fromLatin1(r[1]));
+    }
+    if (below("3.0.8.0")) // the profit-and-loss list before its code and its key
+        sql << QStringLiteral("DROP TABLE TB_LUCRO_PREJUIZO")
+            << QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), ANO VARCHAR(4), "
+                              "ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50))");
     // Reference rows of the later layout years.
     const QString year = version.left(1) == u"3" ? QStringLiteral("2017") : QStringLiteral("2018");
     sql << QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '%1'").arg(year)
@@ -504,7 +537,7 @@ TEST_P(OlderVersions, DatabaseReachesTheCatalogueOfANewDatabase)
     EXPECT_EQ(shapeOf(m_db->handle()), updated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("3.9.0.0", "4.0.5.0"),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("3.0.7.0", "3.9.0.0", "4.0.5.0"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return QString::fromLatin1(info.param).remove(u'.').toStdString();
                          });
