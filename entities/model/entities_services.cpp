@@ -32,6 +32,11 @@ void Register()
                                     TFluxo_CaixaDAL().RecalcularTotaisMensais(operadora, trimestre);
                                 });
     KVServiceRegistry::Register(AtualizarTabelaTBLucroPrejuizo, [] { TTB_Lucro_PrejuizoDAL().AtualizarTabela(); });
+    KVServiceRegistry::Register(TabelaTBLucroPrejuizo, [] {
+        QStringList lines;
+        TTB_Lucro_PrejuizoBLL().GetSLTabela(lines);
+        return lines;
+    });
     KVServiceRegistry::Register(RecriarEstruturaCPReceber, [] { TCPReceberDAL().RecriarEstruturaTodosTrimestres(); });
     KVServiceRegistry::Register(RecriarEstruturaCPRepassar, [] { TCPRepassarDAL().RecriarEstruturaTodosTrimestres(); });
     KVServiceRegistry::Register(CriarNovoQuadroAnalitico, [](const QString &operadora, const QString &trimestre) {

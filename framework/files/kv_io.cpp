@@ -45,6 +45,14 @@ QString zMessage(const z_stream &zs, int rc)
     }
 }
 
+// A database and its backups hold the operator's accounts: a file made new is
+// readable and writable by its owner only; one that is replaced keeps its mode.
+void ownerOnlyWhenNew(QSaveFile &out, const QString &fileTarget)
+{
+    if (!QFileInfo::exists(fileTarget))
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 namespace TKVFile {
@@ -144,6 +152,7 @@ bool FileZip(const QString &fileSource, const QString &fileTarget)
     QSaveFile out(fileTarget);
     if (!out.open(QIODevice::WriteOnly))
         failed(QStringLiteral("compactar"), fileSource, out.errorString());
+    ownerOnlyWhenNew(out, fileTarget);
 
     z_stream zs{};
     if (deflateInit2(&zs, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -194,6 +203,7 @@ bool FileUnZip(const QString &fileSource, const QString &fileTarget, qint64 maxT
     QSaveFile out(fileTarget);
     if (!out.open(QIODevice::WriteOnly))
         failed(QStringLiteral("descompactar"), fileSource, out.errorString());
+    ownerOnlyWhenNew(out, fileTarget);
 
     z_stream zs{};
     if (inflateInit2(&zs, 15) != Z_OK)

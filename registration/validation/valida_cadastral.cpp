@@ -140,10 +140,10 @@ bool TValidaCadastral::Validar()
                 if (!bll.ValidarCRMCRO(registro))
                     adicionar(kErro, u"Administrador"_s,
                               u"O campo \"CRM/CRO\" contém caracteres Inválidos. Os valores permitidos são letras de"
-                              u" A..Z, e números de 0..9.\n"
-                              u"Os símblos  \"-\" (traço), \"_\" (underline) e \"/\" (ponto) também são permitidos.\n"
-                              u"Atenção: Não pode conter espaços em branco.\nNome: "_s
-                                  + adm->FieldByName(u"nome"_s).toString() + u"\nValor inválido é: "_s + registro);
+                              u" A..Z, e números de 0..9.\r\n"
+                              u"Os símblos  \"-\" (traço), \"_\" (underline) e \"/\" (ponto) também são permitidos.\r\n"
+                              u"Atenção: Não pode conter espaços em branco.\r\nNome: "_s
+                                  + adm->FieldByName(u"nome"_s).toString() + u"\r\nValor inválido é: "_s + registro);
             }
         }
         const QString responsaveis = u"select count(*) as total from responsavel"_s + doTrimestre;
@@ -153,12 +153,12 @@ bool TValidaCadastral::Validar()
         if (contar(responsaveis + u" and left(tipo, 1) = 'T'"_s) == 0)
             adicionar(kAviso, u"Atuário"_s,
                       u"Você não informou o responsável técnico ATUÁRIO, portanto o DIOPS Foltra irá gerar o XML"
-                      u" CADASTRAL e enviará sem esta informação.\n"
+                      u" CADASTRAL e enviará sem esta informação.\r\n"
                       u"Informamos que somente as Operadoras no segmento de ADMINISTRADORAS DE PLANOS (ADMPL) estão"
-                      u" dispensadas do envio desta informação.\n"
+                      u" dispensadas do envio desta informação.\r\n"
                       u"Como a ANS AINDA não esta validando esta informação é de responsabilidade da operadora o"
                       u" correto preenchimento, isentando o DIOPS Foltra de quaisquer sansões que futuramente poderão"
-                      u" ser impostas pela ANS.\n"
+                      u" ser impostas pela ANS.\r\n"
                       u"Obs: Conforme RN 124 em seu Art. 37. Encaminhar à ANS os documentos ou as informações devidas,"
                       u" contendo incorreções ou omissões esta sujeito a multa de R$ 10.000,00 podendo chegar a"
                       u" multiplicação 20x dependendo do porte da operadora."_s);

@@ -36,10 +36,17 @@ void CreateDatabase(const QString &fileName)
     } catch (const EKVError &e) {
         throw failure(e.message());
     }
+    const bool replaces = QFileInfo::exists(fileName);
     QSaveFile out(fileName);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
         throw failure(out.errorString());
+    // The operator's accounts are for its owner only; a file replaced keeps its mode.
+    if (!replaces && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        throw failure(why);
+    }
     if (out.write(bytes) != bytes.size()) {
         const QString why = out.errorString();
         out.cancelWriting();

@@ -4,13 +4,18 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/data/kv_sql_script.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/files/kv_reference_folder.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update_steps.h"
 #include "shell/database/foltra_reference_lists.h"
+#include "shell/database/kv_data_fbe_fix.h"
 #include "shell/database/shell_database_services.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -24,6 +29,60 @@ const QString kEngineErrorClass = KVData::EngineErrorClass();
 QString engineMessage(const QSqlError &error)
 {
     return KVData::EngineMessage(error, KVData::TKVEngineText::DriverAndDatabase);
+}
+
+// The statement that takes back what a statement made (empty when it makes nothing a
+// failed step must remove); *removes tells whether it removes an object.
+QString undoOf(const QString &statement, bool *removes)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"), opts);
+    static const RE generator(QStringLiteral("^\\s*CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)"), opts);
+    static const RE index(QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)"), opts);
+    static const RE trigger(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(\\w+)"), opts);
+    static const RE addConstraint(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)"), opts);
+    static const RE addColumn(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?!CONSTRAINT\\b|PRIMARY\\b|UNIQUE\\b|FOREIGN\\b|CHECK\\b)(\\w+)\\s"), opts);
+    static const RE dropping(
+        QStringLiteral("^\\s*(?:DROP\\s+TABLE\\b|ALTER\\s+TABLE\\s+\\w+\\s+DROP\\s+(?!CONSTRAINT\\b))"), opts);
+    *removes = dropping.match(statement).hasMatch();
+    if (auto m = createTable.match(statement); m.hasMatch())
+        return QStringLiteral("DROP TABLE ") + m.captured(1);
+    if (auto m = generator.match(statement); m.hasMatch())
+        return QStringLiteral("DROP GENERATOR ") + m.captured(1);
+    if (auto m = index.match(statement); m.hasMatch())
+        return QStringLiteral("DROP INDEX ") + m.captured(1);
+    if (auto m = trigger.match(statement); m.hasMatch())
+        return QStringLiteral("DROP TRIGGER ") + m.captured(1);
+    if (auto m = addConstraint.match(statement); m.hasMatch())
+        return QStringLiteral("ALTER TABLE ") + m.captured(1) + QStringLiteral(" DROP CONSTRAINT ") + m.captured(2);
+    if (auto m = addColumn.match(statement); m.hasMatch())
+        return QStringLiteral("ALTER TABLE ") + m.captured(1) + QStringLiteral(" DROP ") + m.captured(2);
+    return QString();
+}
+
+// The table whose rows the statement deletes or drops, when they are the user's:
+// the reference lists that steps load again (TB_…, charts, codes, templates) are not
+// announced.
+QString userTableEmptied(const QString &statement, bool *drops)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE del(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"), opts);
+    static const RE drop(QStringLiteral("^\\s*DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
+    static const RE reference(
+        QStringLiteral("^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO)$"),
+        RE::CaseInsensitiveOption);
+    QString table;
+    if (auto m = del.match(statement); m.hasMatch()) {
+        table = m.captured(1).toUpper();
+        *drops = false;
+    } else if (auto d = drop.match(statement); d.hasMatch()) {
+        table = d.captured(1).toUpper();
+        *drops = true;
+    }
+    return reference.match(table).hasMatch() ? QString() : table;
 }
 
 // 4.7.6.0: the tables of the monthly edition, dropped (with their rows) and created
@@ -47,11 +106,25 @@ void recreateDigitCountTrigger(TFOLTRADBUpdateContext &step)
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.1")));
 }
 
-// 4.7.6.2: room for the encrypted proxy and SMTP passwords (a clear value left by an
-// older version stays readable and is encrypted when the options are next saved).
+// 4.7.6.2: room for the encrypted proxy and SMTP passwords, and the clear values an
+// older version stored encrypted in the same step. Their clear copies left in the
+// file's old record versions go when the pass rebuilds the file at its end.
 void widenPasswordColumns(TFOLTRADBUpdateContext &step)
 {
     step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.2")));
+    // The wider columns take the protected text only after the change is committed.
+    step.Commit();
+    const auto clear = [](const QVariant &v) { return !v.isNull() && !v.toString().isEmpty() && !KVSecret::IsProtected(v.toString()); };
+    const QList<QVariantList> rows =
+        step.Rows(QStringLiteral("SELECT OPCAOID, PROXYSENHA, SMTPSENHA FROM OPCAO ORDER BY OPCAOID"));
+    for (const QVariantList &r : rows) {
+        if (!clear(r[1]) && !clear(r[2]))
+            continue;
+        const auto protect = [&clear](const QVariant &v) { return clear(v) ? QVariant(KVSecret::Protect(v.toString())) : v; };
+        step.Command(QStringLiteral("UPDATE OPCAO SET PROXYSENHA = ?, SMTPSENHA = ? WHERE OPCAOID = ?"),
+                     {protect(r[1]), protect(r[2]), r[0]});
+        step.Pass().passwordsProtected = true;
+    }
 }
 
 // 4.7.6.3: the other-institution register keyed by a number of its own. Safe to run
@@ -74,7 +147,66 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
                                "dados novamente."),
             repeated);
     q.finish();
-    step.ScriptOnce(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3")));
+    // The old key is found through the catalogue: an older database may carry it under
+    // a name the engine made. A key already on the new column stays.
+    QString script = KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3"));
+    static const QString oldKeyDrop = QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT TB_OPERADORA_PKEY;");
+    QString drops;
+    for (const QString &key : step.Constraints(QStringLiteral("TB_OPERADORA"), QStringLiteral("PRIMARY KEY")))
+        if (step.ColumnsOf(key) != u"TB_OPERADORAID")
+            drops += QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT ") + key + u';';
+    script.replace(oldKeyDrop, drops);
+    step.ScriptOnce(script);
+}
+
+// 4.7.6.5: what the history of the steps leaves different from a new database. A
+// database that went through the older steps keeps the legacy version table, a
+// register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0, and cascading
+// keys of the phone tables that a new database does not have. Each part is skipped
+// when found done, so the step can run at every opening.
+// The pair a new database has on the columns of a table (the unique constraint
+// UQ_<table>_IDX0 and the unique index <table>_IDX0), in place of the unique index an
+// older step made on them under another name.
+void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QString &columns)
+{
+    const QString wanted = QString(columns).remove(u' ');
+    bool constraint = false;
+    for (const QString &c : step.Constraints(table, QStringLiteral("UNIQUE")))
+        constraint = constraint || step.ColumnsOf(c) == wanted;
+    if (!constraint)
+        step.Command(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD CONSTRAINT UQ_") + table +
+                     QStringLiteral("_IDX0 UNIQUE (") + columns + u')');
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + table + QStringLiteral("_IDX0 ON ") + table + QStringLiteral(" (") +
+                    columns + QStringLiteral(");"));
+    const QList<QVariantList> others = step.Rows(
+        QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i WHERE i.RDB$RELATION_NAME = ? AND "
+                       "i.RDB$UNIQUE_FLAG = 1 AND i.RDB$INDEX_NAME <> ? AND NOT EXISTS (SELECT 1 FROM "
+                       "RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME)"),
+        {table, QString(table + QStringLiteral("_IDX0"))});
+    for (const QVariantList &o : others)
+        if (step.ColumnsOf(o.value(0).toString()) == wanted)
+            step.Command(QStringLiteral("DROP INDEX ") + o.value(0).toString());
+}
+
+void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
+{
+    if (step.HasTable(QStringLiteral("VERSAO")))
+        step.Command(QStringLiteral("DROP TABLE VERSAO"));
+    // The register the updater made for a database without one lacks the template's index.
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX DBINFO_IDX0 ON DBINFO (DBINFOID);"));
+    if (step.HasColumn(QStringLiteral("QUADROANALITICO"), QStringLiteral("DESCRICAO")))
+        step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO DROP DESCRICAO"));
+    if (step.Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'QUADROANALITICO' "
+                                  "AND RDB$FIELD_NAME = 'CODIGO' AND RDB$NULL_FLAG = 1"))
+            .isValid())
+        step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO ALTER CODIGO DROP NOT NULL"));
+    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("ANO, CODIGO"));
+    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("OPERADORAID, TRIMESTREID"));
+    uniquePair(step, QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("ID_IDENTIFICADOR, ANO"));
+    for (const char *table : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
+        for (const QString &key : step.Constraints(QString::fromLatin1(table), QStringLiteral("FOREIGN KEY")))
+            step.Command(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(table) +
+                         QStringLiteral(" DROP CONSTRAINT ") + key);
 }
 
 // 4.7.6.4: the years 2025 and 2026 under the chart in force RN472, each with the
@@ -183,6 +315,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
     "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3", "4.7.6.4",
+    "4.7.6.5",
     };
     const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
@@ -203,6 +336,9 @@ QList<TFOLTRADBUpdateStep> productSteps()
         } else if (s.version == u"4.7.6.4") {
             s.actions = addYears2025And2026;
             s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.5") {
+            s.actions = reconcileWithNewDatabase;
+            s.rerunAtItsVersion = true;
         }
     }
     return steps;
@@ -216,11 +352,53 @@ EFOLTRADBUpdateStepError::EFOLTRADBUpdateStepError(const QString &errorClass, co
 {
 }
 
+void TFOLTRADBUpdateContext::BeforeStatement(const QString &sql)
+{
+    bool drops = false;
+    const QString table = userTableEmptied(sql, &drops);
+    m_dropCount = -1;
+    if (drops && HasTable(table)) {
+        // Counted on a connection of its own: a table read by the step's transaction
+        // could not be dropped in it.
+        TKVDBUpdate other(m_updater.Connection());
+        QSqlQuery q(other.Connection());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next())
+            m_dropCount = q.value(0).toLongLong();
+    }
+}
+
+void TFOLTRADBUpdateContext::AfterStatement(const QString &sql, const QSqlQuery &done)
+{
+    bool removes = false;
+    const QString undo = undoOf(sql, &removes);
+    if (!undo.isEmpty())
+        m_pass.undoPending << undo;
+    m_pass.removedPending = m_pass.removedPending || removes;
+    bool drops = false;
+    const QString table = userTableEmptied(sql, &drops);
+    if (table.isEmpty())
+        return;
+    const qint64 rows = drops ? m_dropCount : done.numRowsAffected();
+    if (rows > 0)
+        m_pass.rowsRemovedStep[table] += rows;
+}
+
+void TFOLTRADBUpdateContext::Committed()
+{
+    m_pass.undoCommitted << m_pass.undoPending;
+    m_pass.undoPending.clear();
+    m_pass.removedCommitted = m_pass.removedCommitted || m_pass.removedPending;
+    m_pass.removedPending = false;
+}
+
 bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
 {
     QSqlQuery q(m_updater.Connection());
-    if (q.exec(sql))
+    BeforeStatement(sql);
+    if (q.exec(sql)) {
+        AfterStatement(sql, q);
         return true;
+    }
     if (ignorable) {
         m_lastError = engineMessage(q.lastError());
         return false;
@@ -244,6 +422,7 @@ void TFOLTRADBUpdateContext::Commit()
         m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
     }
+    Committed();
     if (!db.transaction())
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
 }
@@ -264,11 +443,14 @@ void TFOLTRADBUpdateContext::ScriptOnce(const QString &script)
 bool TFOLTRADBUpdateContext::Command(const QString &sql, const QVariantList &values, bool ignorable)
 {
     QSqlQuery q(m_updater.Connection());
+    BeforeStatement(sql);
     if (q.prepare(sql)) {
         for (const QVariant &v : values)
             q.addBindValue(v);
-        if (q.exec())
+        if (q.exec()) {
+            AfterStatement(sql, q);
             return true;
+        }
     }
     if (ignorable) {
         m_lastError = engineMessage(q.lastError());
@@ -319,6 +501,34 @@ bool TFOLTRADBUpdateContext::HasTable(const QString &table)
                         QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table});
 }
 
+QStringList TFOLTRADBUpdateContext::Constraints(const QString &table, const QString &type, const QString &references)
+{
+    QStringList names;
+    const QList<QVariantList> rows = Rows(
+        QStringLiteral("SELECT TRIM(rc.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS rc "
+                       "LEFT JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = rc.RDB$CONSTRAINT_NAME "
+                       "LEFT JOIN RDB$RELATION_CONSTRAINTS u ON u.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                       "WHERE rc.RDB$RELATION_NAME = ? AND rc.RDB$CONSTRAINT_TYPE = ? "
+                       "AND (COALESCE(CAST(? AS VARCHAR(63)), '') = '' OR u.RDB$RELATION_NAME = ?) ORDER BY 1"),
+        {table.toUpper(), type.toUpper(), references.toUpper(), references.toUpper()});
+    for (const QVariantList &r : rows)
+        names << r.value(0).toString();
+    return names;
+}
+
+QString TFOLTRADBUpdateContext::ColumnsOf(const QString &constraintOrIndex)
+{
+    QStringList columns;
+    const QList<QVariantList> rows = Rows(
+        QStringLiteral("SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = COALESCE("
+                       "(SELECT rc.RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$CONSTRAINT_NAME = ?), ?) "
+                       "ORDER BY s.RDB$FIELD_POSITION"),
+        {constraintOrIndex.toUpper(), constraintOrIndex.toUpper()});
+    for (const QVariantList &r : rows)
+        columns << r.value(0).toString();
+    return columns.join(u',');
+}
+
 bool TFOLTRADBUpdateContext::HasColumn(const QString &table, const QString &column)
 {
     return catalogueHas(m_updater.Connection(),
@@ -345,6 +555,7 @@ void TFOLTRADBUpdateContext::HandOver()
         m_pass.commitRefused = true;
         throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
     }
+    Committed();
 }
 
 void TFOLTRADBUpdateContext::TakeBack()
@@ -460,8 +671,147 @@ QString TFOLTRADBUpdate::NormalizeVersion(const QString &version)
 
 bool TFOLTRADBUpdate::VersionBelow(const QString &a, const QString &b) { return QString::compare(a, b) < 0; }
 
+namespace {
+
+// The version the database records, read without changing anything ("" when it has
+// neither DBINFO nor VERSAO, which the pass reports itself).
+QString recordedVersion(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT VERSION FROM DBINFO")))
+        return q.next() ? q.value(0).toString().trimmed() : QString();
+    if (q.exec(QStringLiteral("SELECT VERSAO FROM VERSAO")))
+        return q.next() ? q.value(0).toString().trimmed() : QStringLiteral("0.0.0.0");
+    return QString();
+}
+
+// Whether the database holds anything of the user's: a new database made from the
+// template holds no operator and no monthly period, and needs no copy.
+bool holdsUserRows(const QSqlDatabase &db)
+{
+    for (const char *sql : {"SELECT FIRST 1 1 FROM OPERADORA", "SELECT FIRST 1 1 FROM COMPETENCIA_MENSAL"}) {
+        QSqlQuery q(db);
+        if (q.exec(QString::fromLatin1(sql)) && q.next())
+            return true;
+    }
+    return false;
+}
+
+// Copies the closed database file beside it, readable by its owner only, under a name
+// with the version it had and the date. Raises EKVError when the copy cannot be made.
+QString keepCopy(const QString &database, const QString &version)
+{
+    const QFileInfo info(database);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("fdb") : info.suffix();
+    const QString name = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-versao-") + version +
+                         u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'.' + suffix;
+    QFile in(database);
+    QFile out(name);
+    bool ok = in.open(QIODevice::ReadOnly) &&
+              out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (ok && !in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        ok = !block.isEmpty() && out.write(block) == block.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.flush();
+    const QString cause = !in.errorString().isEmpty() && in.error() != QFileDevice::NoError ? in.errorString()
+                                                                                          : out.errorString();
+    out.close();
+    if (!ok) {
+        QFile::remove(name);
+        throw EKVError(QStringLiteral("Não foi possível guardar uma cópia do Banco de Dados \"") + database +
+                       QStringLiteral("\" antes de atualizá-lo da versão ") + version + QStringLiteral(" em \"") + name +
+                       QStringLiteral("\". O banco de dados não foi alterado.\n\n") + cause);
+    }
+    return name;
+}
+
+// The one notice of a pass that changed an older database: where its copy is and
+// which rows the steps removed.
+QString updateNotice(const QString &database, const QString &from, const QString &copy,
+                     const QMap<QString, qint64> &removed, bool passwordsProtected)
+{
+    QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") + from +
+                   QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
+    if (!copy.isEmpty())
+        text += QStringLiteral("\n\nUma cópia dele como estava antes da atualização foi guardada em \"") + copy +
+                QStringLiteral("\".") +
+                (passwordsProtected ? QStringLiteral(" Ela guarda as senhas das opções como a versão anterior as "
+                                                     "gravava, em claro: apague-a depois de conferir a atualização.")
+                                    : QString());
+    if (!removed.isEmpty()) {
+        text += QStringLiteral("\n\nA atualização removeu, como pedem as mudanças desta versão:");
+        for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) +
+                    (it.value() == 1 ? QStringLiteral(" linha") : QStringLiteral(" linhas"));
+    }
+    return text;
+}
+
+// Takes back, on the given connection, what a failed step made and committed; each
+// statement on its own, as one that fails must not keep the others from running.
+void takeBack(QSqlDatabase db, const QStringList &undo)
+{
+    for (auto it = undo.crbegin(); it != undo.crend(); ++it) {
+        if (!db.transaction())
+            return;
+        QSqlQuery q(db);
+        if (q.exec(*it))
+            db.commit();
+        else
+            db.rollback();
+    }
+}
+
+// The clear passwords the update protected still lie in the file's old record
+// versions: the closed file is rebuilt from its current rows. A failure is told, not
+// raised, as the update itself is complete.
+void sweepClearPasswords(const QString &database)
+{
+    QString cause;
+    try {
+        TKVFBEFix fix;
+        if (!fix.Compactar(database))
+            cause = fix.GetLog().trimmed();
+    } catch (const EKVError &e) {
+        cause = e.message();
+    }
+    if (!cause.isEmpty())
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("As senhas gravadas por uma versão anterior foram cifradas, mas cópias antigas delas, em "
+                           "claro, podem continuar no arquivo do banco de dados. Compacte o banco de dados em "
+                           "\"Manutenção de Banco de Dados\" para eliminá-las.\r\n\r\n") +
+                cause,
+            QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+}
+
+} // namespace
+
 bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
 {
+    const QString database = connection.databaseName();
+    const QString from = NormalizeVersion(recordedVersion(connection));
+    // A database that a step will change for the first time is copied first, closed.
+    QString copy;
+    bool older = false;
+    for (const TFOLTRADBUpdateStep &step : m_steps)
+        older = older || VersionBelow(from, step.version);
+    if (older && holdsUserRows(connection)) {
+        connection.close();
+        try {
+            copy = keepCopy(database, from.isEmpty() || from == u".0" ? QStringLiteral("0.0.0.0") : from);
+        } catch (const EKVError &e) {
+            if (!connection.open())
+                throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + database +
+                               QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+            KVUserInterface::Current().ShowGlobalError(e.message());
+            return false;
+        }
+        if (!connection.open())
+            throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + database +
+                           QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    }
+    TFOLTRADBUpdatePass pass;
     {
         TKVDBUpdate updater(connection);
 
@@ -486,7 +836,6 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
             if (VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version))
                 taken << &step;
         }
-        TFOLTRADBUpdatePass pass;
         m_progress.SubjectInfo().Max = static_cast<int>(taken.size()) - 1;
         for (int position = 0; position < taken.size(); ++position) {
             const TFOLTRADBUpdateStep &step = *taken[position];
@@ -494,6 +843,10 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                             step.version + u')';
             m_progress.SubjectInfo().Position = position;
             m_progress.NotifyObservers();
+            pass.undoPending.clear();
+            pass.undoCommitted.clear();
+            pass.removedPending = pass.removedCommitted = false;
+            pass.rowsRemovedStep.clear();
             try {
                 if (!step.actions)
                     throw EFOLTRADBUpdateStepError(
@@ -525,19 +878,51 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                                                    QStringLiteral("COMMIT"));
                 }
                 pass.ran << step.version;
+                for (auto it = pass.rowsRemovedStep.cbegin(); it != pass.rowsRemovedStep.cend(); ++it)
+                    pass.rowsRemoved[it.key()] += it.value();
             } catch (const EKVError &e) {
                 db.rollback();
                 if (pass.commitRefused)
                     endAttachment(connection, attachment);
-                KVUserInterface::Current().ShowGlobalError(e.message());
+                // What the step made in parts already committed goes again, so that the
+                // next opening runs it from its start; not when a committed part removed
+                // what was there before, as the new objects may hold what it moved.
+                if (!pass.removedCommitted && !pass.undoCommitted.isEmpty()) {
+                    if (pass.commitRefused) {
+                        try {
+                            TKVDBUpdate other(connection);
+                            takeBack(other.Connection(), pass.undoCommitted);
+                        } catch (const EKVError &) {
+                            // The error below is shown all the same.
+                        }
+                    } else {
+                        takeBack(db, pass.undoCommitted);
+                    }
+                }
+                const QString previous = pass.ran.isEmpty() ? version : pass.ran.last();
+                QString text = QStringLiteral("A atualização do Banco de Dados \"") + database +
+                               QStringLiteral("\" falhou na etapa da versão ") + step.version +
+                               QStringLiteral(".\nO banco de dados ficou na versão ") + previous +
+                               QStringLiteral(", a da última etapa concluída; a etapa ") + step.version +
+                               QStringLiteral(" será executada de novo na próxima abertura.");
+                if (!copy.isEmpty())
+                    text += QStringLiteral("\nUma cópia do banco de dados como estava antes da atualização está em \"") +
+                            copy + QStringLiteral("\".");
+                KVUserInterface::Current().ShowGlobalError(text + QStringLiteral("\n\n") + e.message());
                 tellWhatIsNotCarried(pass);
                 return false;
             }
         }
+        if (!copy.isEmpty() || !pass.rowsRemoved.isEmpty())
+            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass.rowsRemoved, pass.passwordsProtected),
+                                                  QStringLiteral("Banco de Dados atualizado"),
+                                                  KVMsg::OK | KVMsg::IconInformation);
         tellWhatIsNotCarried(pass);
     }
     // The rest of the program must see the new metadata.
     connection.close();
+    if (pass.passwordsProtected)
+        sweepClearPasswords(database);
     if (!connection.open())
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + connection.databaseName() +
                        QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));

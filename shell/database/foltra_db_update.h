@@ -4,7 +4,9 @@
 #include "framework/system/kv_exception.h"
 
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 
@@ -23,6 +25,18 @@ struct TFOLTRADBUpdatePass {
     QStringList chartsMissing;  // descriptions of charts of accounts not carried
     bool marketRiskListMissing = false;
     bool commitRefused = false; // the engine refused a commit of the step under way
+    bool passwordsProtected = false; // clear passwords of an older version were encrypted
+    // What the step under way made: the statements that take it back, those since its
+    // last commit apart from those already committed, and whether a committed part
+    // removed an object that was there before (then nothing is taken back, as what the
+    // step made may hold what it moved out of the removed object).
+    QStringList undoPending;
+    QStringList undoCommitted;
+    bool removedCommitted = false;
+    bool removedPending = false;
+    // Rows the steps of the pass deleted, by table, for the one notice at the end.
+    QMap<QString, qint64> rowsRemoved;
+    QMap<QString, qint64> rowsRemovedStep; // of the step under way
 };
 
 // What a step's actions run through: every statement goes into the step's own
@@ -57,6 +71,12 @@ public:
     // The first value of the first row; invalid when there is no row.
     QVariant Value(const QString &sql, const QVariantList &values = {});
     bool HasTable(const QString &table);
+    // Names of the constraints of a type ("PRIMARY KEY", "FOREIGN KEY", "UNIQUE") on a
+    // table, read from the catalogue, whatever names they were given; for foreign
+    // keys, only those to the table named in references when it is given.
+    QStringList Constraints(const QString &table, const QString &type, const QString &references = QString());
+    // The columns of a constraint or index, in order, joined by ",".
+    QString ColumnsOf(const QString &constraintOrIndex);
     bool HasColumn(const QString &table, const QString &column);
     // max(field) + 1 of the table on the updater's connection (1 when empty). Both
     // names are the program's own, never input.
@@ -111,11 +131,17 @@ public:
 private:
     void HandOver();
     void TakeBack();
+    // What a statement that ran made and removed, kept in the pass.
+    void BeforeStatement(const QString &sql);
+    void AfterStatement(const QString &sql, const QSqlQuery &done);
+    // The part of the step so far is committed.
+    void Committed();
 
     TKVDBUpdate &m_updater;
     TFOLTRADBUpdatePass m_ownPass;
     TFOLTRADBUpdatePass &m_pass;
     QString m_lastError;
+    qint64 m_dropCount = -1; // rows of the table the statement under way drops
 };
 
 // A statement of a step that failed: the step is rolled back and the pass stops.

@@ -771,7 +771,23 @@ void v3080(Step &s)
                                     "CREATE UNIQUE INDEX IDX_TB_LUCRO_PREJUIZO ON TB_LUCRO_PREJUIZO(ID_IDENTIFICADOR,ANO);\n"
                                     "COMMIT;"));
     }
-    s.Call(Svc::AtualizarTabelaTBLucroPrejuizo);
+    // The lines are written here with the columns the table has at this version: its
+    // key column only comes with 4.0.1.0.
+    const QStringList lines = KVServiceRegistry::Get(Svc::TabelaTBLucroPrejuizo)();
+    const bool withId = s.HasColumn(QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("TB_LUCRO_PREJUIZOID"));
+    s.Command(QStringLiteral("DELETE FROM TB_LUCRO_PREJUIZO"));
+    qint64 id = 1;
+    for (const QString &line : lines) {
+        const QStringList f = line.split(u';');
+        QVariantList values{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4)};
+        if (withId)
+            values.prepend(id++);
+        s.Command(withId ? QStringLiteral("INSERT INTO TB_LUCRO_PREJUIZO (TB_LUCRO_PREJUIZOID, CODIGO, ID_SEQUENCIA, "
+                                          "ID_IDENTIFICADOR, DESCRICAO, ANO) VALUES (?, ?, ?, ?, ?, ?)")
+                         : QStringLiteral("INSERT INTO TB_LUCRO_PREJUIZO (CODIGO, ID_SEQUENCIA, ID_IDENTIFICADOR, "
+                                          "DESCRICAO, ANO) VALUES (?, ?, ?, ?, ?)"),
+                  values);
+    }
 }
 
 void v3100(Step &s)
@@ -1339,8 +1355,14 @@ void v4380(Step &s)
 
 void v4400(Step &s)
 {
-    s.ScriptOnce(QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT FK_TRIBUTO_SALDO_1;\n"
-                                "ALTER TABLE TRIBUTO_SALDO ADD CONSTRAINT FK_TRIBUTO_SALDO FOREIGN KEY "
+    // The old key to TRIBUTO_CONTA is found through the catalogue, whatever its name.
+    for (const QString &key : s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY")))
+        if (key == u"FK_TRIBUTO_SALDO_1" ||
+            (key != u"FK_TRIBUTO_SALDO" &&
+             s.Constraints(QStringLiteral("TRIBUTO_SALDO"), QStringLiteral("FOREIGN KEY"), QStringLiteral("TRIBUTO_CONTA"))
+                 .contains(key)))
+            s.Command(QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT ") + key);
+    s.ScriptOnce(QStringLiteral("ALTER TABLE TRIBUTO_SALDO ADD CONSTRAINT FK_TRIBUTO_SALDO FOREIGN KEY "
                                 "(ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) REFERENCES TRIBUTO_CONTA "
                                 "(ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) ON UPDATE CASCADE ON DELETE CASCADE;"));
 }

@@ -87,6 +87,9 @@ inline constexpr TKVServiceKey<void(const QString &operadora, const QString &tri
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)>
     RecalcularTotaisMensaisFluxoCaixa{"TFluxo_CaixaDAL.RecalcularTotaisMensais"};
 inline constexpr TKVServiceKey<void()> AtualizarTabelaTBLucroPrejuizo{"TTB_Lucro_PrejuizoDAL.AtualizarTabela"};
+// The built-in profit-and-loss lines ("codigo;sequencia;identificador;descricao;ano"),
+// for a step that writes them with the columns of its own version.
+inline constexpr TKVServiceKey<QStringList()> TabelaTBLucroPrejuizo{"TTB_Lucro_PrejuizoBLL.GetSLTabela"};
 inline constexpr TKVServiceKey<void()> RecriarEstruturaCPReceber{"TCPReceberDAL.RecriarEstruturaTodosTrimestres"};
 inline constexpr TKVServiceKey<void()> RecriarEstruturaCPRepassar{"TCPRepassarDAL.RecriarEstruturaTodosTrimestres"};
 inline constexpr TKVServiceKey<void(const QString &operadora, const QString &trimestre)> CriarNovoQuadroAnalitico{

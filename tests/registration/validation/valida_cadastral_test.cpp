@@ -3,6 +3,7 @@
 #include "tests/support/test_cadastro_completo.h"
 #include "tests/support/test_operadora.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace valida_cadastral_test {
@@ -100,6 +101,32 @@ TEST_F(RegistrationValidator, RulesByModalityAndSection)
         for (int i = 0; i < a.size(); ++i)
             EXPECT_TRUE(a.at(i).startsWith(c.esperado.at(i))) << a.at(i).toStdString();
     }
+}
+
+// Every finding breaks its lines with CR LF, the form of the enquadramento rule.
+TEST_F(RegistrationValidator, FindingsBreakTheirLinesWithCrLf)
+{
+    db.exec({u"update administrador set registro = 'CRM 123', nome = 'Ana'"_s, u"delete from responsavel"_s,
+             u"update operadora set id_modalidade = 'AUTOG', id_segmentacao = 'PATRM'"_s});
+    TValidaCadastral v;
+    EXPECT_TRUE(v.Validar());
+    const QStringList a = achados(v);
+    EXPECT_TRUE(a.contains(u"erro|Administrador|O campo \"CRM/CRO\" contém caracteres Inválidos. Os valores "
+                           u"permitidos são letras de A..Z, e números de 0..9.\r\nOs símblos  \"-\" (traço), \"_\" "
+                           u"(underline) e \"/\" (ponto) também são permitidos.\r\nAtenção: Não pode conter espaços "
+                           u"em branco.\r\nNome: Ana\r\nValor inválido é: CRM 123"_s))
+        << a.join(u'\n').toStdString();
+    const auto atuario = std::find_if(a.cbegin(), a.cend(), [](const QString &f) { return f.contains(u"ATUÁRIO"_s); });
+    ASSERT_NE(atuario, a.cend());
+    EXPECT_EQ(atuario->count(u"\r\n"_s), 3) << atuario->toStdString();
+    int withBreaks = 0;
+    for (const QString &f : a) {
+        QString rest = f;
+        withBreaks += rest.contains(u"\r\n"_s) ? 1 : 0;
+        rest.remove(u"\r\n"_s);
+        EXPECT_FALSE(rest.contains(u'\n') || rest.contains(u'\r')) << f.toStdString();
+    }
+    EXPECT_GE(withBreaks, 3) << a.join(u'\n').toStdString(); // CRM/CRO, actuary and the enquadramento
 }
 
 TEST(RegistrationModalityElement, ByModalityAndSegmentation)

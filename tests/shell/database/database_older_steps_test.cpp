@@ -8,17 +8,26 @@
 #include "shell/core/zq_main.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
+#include "shell/database/kv_backup.h"
+#include "framework/files/kv_io.h"
+#include "framework/system/kv_secret_store.h"
 #include "shell/database/shell_database_services.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <optional>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace database_older_steps_test {
 
@@ -82,12 +91,43 @@ QStringList catalogue(const QSqlDatabase &db)
     return lines;
 }
 
+// The permission bits of a file (-1 when it is missing).
+int fileMode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The catalogue with the names of constraints, indexes, generators and triggers left
+// out: what an older database reaches through the steps, whose objects the steps of
+// their time named otherwise than a new database does.
+QStringList shapeOf(const QSqlDatabase &db)
+{
+    static const QRegularExpression named(QStringLiteral("^(constraint \\S+ (?:PRIMARY KEY|FOREIGN KEY|UNIQUE)|index \\S+) \\S+"));
+    static const QRegularExpression trigger(QStringLiteral("^trigger (\\S+) \\S+ (\\S+)$"));
+    QStringList lines;
+    for (QString line : catalogue(db)) {
+        if (line.startsWith(u"generator "))
+            line = QStringLiteral("generator");
+        line.replace(named, QStringLiteral("\\1 *"));
+        line.replace(trigger, QStringLiteral("trigger \\1 \\2"));
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+// The lines of a that b lacks, each as many times as a holds it more than b.
 QStringList minus(const QStringList &a, const QStringList &b)
 {
-    const QSet<QString> other(b.begin(), b.end());
+    QHash<QString, int> other;
+    for (const QString &x : b)
+        ++other[x];
     QStringList out;
     for (const QString &x : a)
-        if (!other.contains(x))
+        if (other.value(x) > 0)
+            --other[x];
+        else
             out << x;
     return out;
 }
@@ -142,11 +182,20 @@ protected:
         setVersion(QStringLiteral("2.0.0.0"));
         return run(TFOLTRADBUpdate(chosenSteps(versions)));
     }
+    // What was shown of a kind, the notice of an updated older database aside.
     QStringList shown(const QString &kind) const
     {
         QStringList out;
         for (const auto &s : m_ui->History())
-            if (s.kind == kind)
+            if (s.kind == kind && s.caption != u"Banco de Dados atualizado")
+                out << s.text;
+        return out;
+    }
+    QStringList updateNotices() const
+    {
+        QStringList out;
+        for (const auto &s : m_ui->History())
+            if (s.caption == u"Banco de Dados atualizado")
                 out << s.text;
         return out;
     }
@@ -256,6 +305,319 @@ TEST_F(OlderStepsTest, DatabaseOfVersion4650ReachesTheSchemaOfANewDatabase)
     ASSERT_EQ(notices.size(), 1) << notices.join(u'\n').toStdString();
     EXPECT_TRUE(notices.first().contains(QStringLiteral("RN-472 (PLANO_RN472.txt)"))) << notices.first().toStdString();
     EXPECT_TRUE(notices.first().contains(QStringLiteral("RISCO_MERCADO_CONTAS.txt")));
+    // A copy of the older file was kept beside it, for its owner only, and the user was
+    // told once where it is and which rows went.
+    const QStringList updated4650 = updateNotices();
+    ASSERT_EQ(updated4650.size(), 1);
+    const QStringList copies =
+        QDir(QFileInfo(m_db->path()).absolutePath())
+            .entryList({QFileInfo(m_db->path()).completeBaseName() + QStringLiteral("-versao-4.6.5.0-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copyPath = QFileInfo(m_db->path()).absolutePath() + u'/' + copies.first();
+    EXPECT_TRUE(updated4650.first().contains(u'"' + copyPath + u'"')) << updated4650.first().toStdString();
+    EXPECT_TRUE(updated4650.first().contains(QStringLiteral("\n- OPERADORA: 1 linha")))
+        << updated4650.first().toStdString();
+    EXPECT_EQ(fileMode(copyPath), 0600);
+    {
+        TestDatabase copy(TExistingFile{copyPath});
+        EXPECT_EQ(copy.scalar(QStringLiteral("SELECT VERSION FROM DBINFO")), QStringLiteral("4.6.5.0"));
+        EXPECT_EQ(copy.count(QStringLiteral("SELECT COUNT(*) FROM OPERADORA")), 3);
+    }
+}
+
+TEST_F(OlderStepsTest, KeyOfTheInstitutionRegisterWithAnEngineMadeNameIsReplaced)
+{
+    exec({QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT TB_OPERADORA_PKEY"),
+          QStringLiteral("ALTER TABLE TB_OPERADORA ADD PRIMARY KEY (ID_OPERADORA)")});
+    ASSERT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = "
+                                         "'TB_OPERADORA' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND "
+                                         "RDB$CONSTRAINT_NAME STARTING WITH 'INTEG_'")),
+              1);
+    setVersion(QStringLiteral("4.7.5.0"));
+    for (int opening = 1; opening <= 2; ++opening) {
+        ASSERT_TRUE(run(TFOLTRADBUpdate())) << opening << shown(QStringLiteral("error")).join(u'\n').toStdString();
+        EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+        EXPECT_EQ(rows(QStringLiteral("SELECT TRIM(rc.RDB$CONSTRAINT_NAME) || ':' || TRIM(s.RDB$FIELD_NAME) FROM "
+                                      "RDB$RELATION_CONSTRAINTS rc JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = "
+                                      "rc.RDB$INDEX_NAME WHERE rc.RDB$RELATION_NAME = 'TB_OPERADORA' AND "
+                                      "rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")),
+                  QStringLiteral("PK_TB_OPERADORA:TB_OPERADORAID"));
+    }
+    EXPECT_TRUE(shown(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(OlderStepsTest, StepThatFailsHalfwayLeavesNothingOfItselfAndRunsAgainFromItsStart)
+{
+    bool failHalfway = true;
+    QList<TFOLTRADBUpdateStep> steps;
+    steps.append({QStringLiteral("4.7.5.5"),
+                  [&failHalfway](TFOLTRADBUpdateContext &s) {
+                      s.ScriptOnce(QStringLiteral("CREATE TABLE ETAPA_PARCIAL (A INTEGER);\n"
+                                                  "CREATE GENERATOR GEN_ETAPA_PARCIAL;\nCOMMIT;\n"
+                                                  "ALTER TABLE TB_UF ADD COLUNA_PARCIAL INTEGER;\nCOMMIT;\n"
+                                                  "INSERT INTO ETAPA_PARCIAL VALUES (1);\nCOMMIT;"));
+                      if (failHalfway)
+                          s.Command(QStringLiteral("ALTER TABLE NAO_EXISTE ADD B INTEGER"));
+                  },
+                  false});
+    setVersion(QStringLiteral("4.7.5.0"));
+    EXPECT_FALSE(run(TFOLTRADBUpdate(steps)));
+    EXPECT_EQ(version(), QStringLiteral("4.7.5.0"));
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ETAPA_PARCIAL'")), 0);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_ETAPA_PARCIAL'")), 0);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'COLUNA_PARCIAL'")), 0);
+    const QStringList errors = shown(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("A atualização do Banco de Dados \"") + m_db->path() +
+                                          QStringLiteral("\" falhou na etapa da versão 4.7.5.5.\nO banco de dados ficou "
+                                                         "na versão 4.7.5.0")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("ALTER TABLE NAO_EXISTE ADD B INTEGER")));
+
+    failHalfway = false;
+    ASSERT_TRUE(run(TFOLTRADBUpdate(steps))) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), QStringLiteral("4.7.5.5"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT A FROM ETAPA_PARCIAL")), QStringLiteral("1"));
+}
+
+// A new database put back by hand into the form an older version left: the tables and
+// columns the later steps make are taken away, those they drop or rename are put back,
+// the keys carry the names the engine made, and the version is the older one.
+QStringList olderForm(const QString &version)
+{
+    const auto below = [&version](const char *v) { return TFOLTRADBUpdate::VersionBelow(version, QString::fromLatin1(v)); };
+    QStringList sql;
+    // Tables of the later steps, children first, with their generators.
+    struct Later {
+        const char *since, *table, *generator;
+    };
+    static const Later later[] = {
+        {"4.7.4.7", "RISCO_MERCADO", "GEN_RISCO_MERCADO"},     {"4.7.4.7", "RISCO_MERCADO_CONTA", nullptr},
+        {"4.7.4.1", "CONTRATO", "GEN_CONTRATO"},               {"4.7.4.2", "SALDO_PESL", "GEN_SALDO_PESL"},
+        {"4.7.3.9", "INADIMPLENCIA_ADMBN", "GEN_INADIMPLENCIA_ADMBN"},
+        {"4.7.3.3", "CREDITOS_DEBITOS_CRC", "GEN_CREDITOS_DEBITOS_CRC"}, {"4.7.3.3", "CREDITOS_DEBITOS_CRC_TPL", nullptr},
+        {"4.7.3.3", "FUNDOS_INVESTIMENTOS_CRC", "GEN_FUNDOS_INVESTIMENTOS_CRC"},
+        {"4.7.3.3", "FUNDOS_INVESTIMENTOS_CRC_TPL", nullptr},
+        {"4.7.0.0", "CONTRAPCORRESP2018", "GEN_CONTRAPCORRESP2018"}, {"4.7.0.0", "CONTRAPEVENTO2018", "GEN_CONTRAPEVENTO2018"},
+        {"4.6.5.0", "CORRESPCEDIDA", nullptr},                 {"4.6.4.0", "MODELOPADRAOCAPITAL", nullptr},
+        {"4.4.4.0", "TAP", nullptr},                           {"4.4.3.0", "CPPERIODOCOBERTURA", nullptr},
+        {"4.3.4.0", "COMPOSICAOPFCDA", nullptr},               {"4.3.3.0", "SEGREGACAOCORRESP", nullptr},
+        {"4.1.9.0", "MOVEVENTOINDENIZAVEL", nullptr},          {"4.1.3.0", "QUADROANALITICO", nullptr},
+        {"4.0.2.0", "SYSSEQUENCELOG", "SYSSEQUENCELOGID_GEN1"}, {"4.0.2.0", "SYSSEQUENCE", "SYSSEQUENCEID_GEN0"},
+    };
+    for (const Later &l : later) {
+        if (!below(l.since))
+            continue;
+        sql << QStringLiteral("DROP TABLE ") + QString::fromLatin1(l.table);
+        if (l.generator)
+            sql << QStringLiteral("DROP GENERATOR ") + QString::fromLatin1(l.generator);
+    }
+    struct Column {
+        const char *since, *table, *column;
+    };
+    static const Column columns[] = {
+        {"4.7.5.0", "FLUXO_CAIXA", "CODIGO"},
+        {"4.6.6.0", "OPERADORA", "DTREGISTROCORRESPCEDIDA"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORCONSULTAEI"},        {"4.4.9.0", "COBERT_ASSIST", "VALORTERAPIAEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALOREXAMEEI"},           {"4.4.9.0", "COBERT_ASSIST", "VALORINTERNEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "VALORATENDIMENTOEI"},     {"4.4.9.0", "COBERT_ASSIST", "VALORDESPESASEI"},
+        {"4.4.9.0", "COBERT_ASSIST", "TOTALEI"},                {"4.4.8.0", "COBERT_ASSIST", "VALORTERAPIACC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORCONSULTACC"},        {"4.4.5.0", "COBERT_ASSIST", "VALOREXAMECC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORINTERNCC"},          {"4.4.5.0", "COBERT_ASSIST", "VALORATENDIMENTOCC"},
+        {"4.4.5.0", "COBERT_ASSIST", "VALORDESPESASCC"},        {"4.4.5.0", "COBERT_ASSIST", "TOTALCC"},
+        {"4.3.7.0", "IDADE_SALDO_ATIVO_IN24", "CREDITO_OPERADORAS_PRE"},
+        {"4.3.7.0", "IDADE_SALDO_ATIVO_IN24", "CREDITO_OPERADORAS_POS"},
+        {"4.3.2.0", "SEGREGACAO", "VALOR_ATE_30DIASCA"},        {"4.3.2.0", "SEGREGACAO", "VALOR_MAIS_30DIASCA"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORCONSULTAAC"},        {"4.2.9.0", "COBERT_ASSIST", "VALOREXAMEAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORTERAPIAAC"},         {"4.2.9.0", "COBERT_ASSIST", "VALORINTERNAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "VALORATENDIMENTOAC"},     {"4.2.9.0", "COBERT_ASSIST", "VALORDESPESASAC"},
+        {"4.2.9.0", "COBERT_ASSIST", "TOTALAC"},                {"4.2.8.0", "OPERADORA", "BLOQUEAR_ENVIO_FINANCEIRO"},
+    };
+    for (const Column &c : columns)
+        if (below(c.since))
+            sql << QStringLiteral("ALTER TABLE %1 DROP %2").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column));
+    if (below("4.4.0.0")) // the older key of the taxes, under a name the engine made
+        sql << QStringLiteral("ALTER TABLE TRIBUTO_SALDO DROP CONSTRAINT FK_TRIBUTO_SALDO")
+            << QStringLiteral("ALTER TABLE TRIBUTO_SALDO ADD FOREIGN KEY (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA) "
+                              "REFERENCES TRIBUTO_CONTA (ID_OPERADORA, ID_TRIMESTRE, ID_CONTA)");
+    if (below("4.1.0.0"))
+        sql << QStringLiteral("ALTER TABLE MOVPESLLANCAMENTO DROP CONSTRAINT UQ_MOVPESLLANCAMENTO_IDX0");
+    if (below("4.0.8.0"))
+        sql << QStringLiteral("DELETE FROM TB_MUNICIPIO WHERE ID_MUNICIPIO IN ('150475', '220672', '422000', '421265', "
+                              "'431454', '500627')");
+    if (below("4.0.5.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO ADD PASTAIMPORTABALANCETE VARCHAR(255)");
+    if (below("4.0.3.0"))
+        sql << QStringLiteral("DELETE FROM TB_TIPO_BEM_INVESTIMENTO WHERE ID_TIPO_BEM_INVESTIMENTO = 0");
+    if (below("4.0.0.0")) { // unique indexes of the 3.x steps in place of the pairs of a new database
+        for (const char *t : {"MOVIMENTACAODIOPS", "CPRECEBER"})
+            sql << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT UQ_%1_IDX0").arg(QString::fromLatin1(t))
+                << QStringLiteral("DROP INDEX %1_IDX0").arg(QString::fromLatin1(t));
+        sql << QStringLiteral("CREATE UNIQUE INDEX IDX_MOVIMENTACAODIOPS ON MOVIMENTACAODIOPS (ANO, CODIGO)");
+        if (!below("3.7.2.0"))
+            sql << QStringLiteral("CREATE UNIQUE INDEX IDX_CPRECEBER ON CPRECEBER (OPERADORAID, TRIMESTREID)");
+    }
+    if (below("3.8.0.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO DROP PASTAIMPORTAXML");
+    if (below("3.7.6.0"))
+        sql << QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO DROP CNPJEMISSOR");
+    if (below("3.7.4.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO DROP BALANCETEZEROESQ");
+    if (below("3.7.3.0"))
+        sql << QStringLiteral("ALTER TABLE ATIVO_INVESTIMENTO DROP VINCULADO");
+    if (below("3.6.6.0"))
+        sql << QStringLiteral("ALTER TABLE OPCAO DROP CALCMOVPESLAUTO");
+    if (below("3.1.9.0"))
+        sql << QStringLiteral("DROP TABLE MOVPESLVALIDACAO");
+    if (below("3.1.2.0")) { // the older names of the other-coverage columns
+        static const char *renames[][2] = {{"VALORCONSULTAOU", "VALOROUTRASCONS"},   {"VALOREXAMEOU", "VALOROUTROSEXAMES"},
+                                           {"VALORTERAPIAOU", "VALOROUTRASTERAPIA"}, {"VALORINTERNOU", "VALOROUTRASINTERN"},
+                                           {"VALORATENDIMENTOOU", "VALOROUTROSATEND"}, {"VALORDESPESASOU", "VALOROUTRASDESP"},
+                                           {"TOTALOU", "VALORTTOUTRAS"}};
+        for (const auto &r : renames)
+            sql << QStringLiteral("ALTER TABLE COBERT_ASSIST ALTER COLUMN %1 TO %2")
+                       .arg(QString::fromLatin1(r[0]), QString::fromLatin1(r[1]));
+    }
+    if (below("3.0.8.0")) // the profit-and-loss list before its code and its key
+        sql << QStringLiteral("DROP TABLE TB_LUCRO_PREJUIZO")
+            << QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), ANO VARCHAR(4), "
+                              "ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50))");
+    // Reference rows of the later layout years.
+    const QString year = version.left(1) == u"3" ? QStringLiteral("2017") : QStringLiteral("2018");
+    sql << QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '%1'").arg(year)
+        << QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO >= '%1'").arg(year);
+    if (below("4.0.0.0")) // the version still lives in the legacy table
+        sql << QStringLiteral("DROP TABLE DBINFO") << QStringLiteral("CREATE TABLE VERSAO (VERSAO VARCHAR(10))")
+            << QStringLiteral("INSERT INTO VERSAO VALUES ('%1')").arg(version);
+    else
+        sql << QStringLiteral("UPDATE DBINFO SET VERSION = '%1'").arg(version);
+    return sql;
+}
+
+class OlderVersions : public OlderStepsTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(OlderVersions, DatabaseReachesTheCatalogueOfANewDatabase)
+{
+    const QString from = QString::fromLatin1(GetParam());
+    exec(olderForm(from));
+    addOperator(QStringLiteral("000001"), {QStringLiteral("201604"), QStringLiteral("201701")});
+    exec({QStringLiteral("INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE, NUMERO) "
+                         "VALUES (1, '000001', '201701', '33334444')"),
+          QStringLiteral("INSERT INTO OPERADORA_TELEFONE (OPERADORA_TELEFONEID, ID_OPERADORA, ID_TRIMESTRE, NUMERO) "
+                         "VALUES (2, '999999', '201701', '55556666')")});
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+    EXPECT_TRUE(shown(QStringLiteral("error")).isEmpty()) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+
+    TestDatabase fresh(TDatabaseContent::Template, QStringLiteral("nova"));
+    {
+        QSqlDatabase h = fresh.handle();
+        ASSERT_TRUE(TFOLTRADBUpdate().Execute(h));
+    }
+    const QStringList updated = shapeOf(m_db->handle());
+    const QStringList created = shapeOf(fresh.handle());
+    EXPECT_GT(created.size(), 1000);
+    EXPECT_EQ(minus(updated, created), QStringList()) << minus(updated, created).join(u'\n').toStdString();
+    EXPECT_EQ(minus(created, updated), QStringList()) << minus(created, updated).join(u'\n').toStdString();
+    EXPECT_EQ(updated.size(), created.size());
+
+    // Below 4.0.1.0 the orphan phone went; the user was told once what went and where
+    // the copy is.
+    const bool orphansGo = TFOLTRADBUpdate::VersionBelow(from, QStringLiteral("4.0.1.0"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM OPERADORA_TELEFONE ORDER BY 1")),
+              orphansGo ? QStringLiteral("33334444") : QStringLiteral("33334444 55556666"));
+    const QStringList notices = updateNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("foi atualizado da versão ") + from)) << notices.first().toStdString();
+    EXPECT_EQ(notices.first().contains(QStringLiteral("\n- OPERADORA_TELEFONE: 1 linha")), orphansGo)
+        << notices.first().toStdString();
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("-versao-") + from + u'-')) << notices.first().toStdString();
+    // A second opening changes nothing more.
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(shapeOf(m_db->handle()), updated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("3.0.7.0", "3.9.0.0", "4.0.5.0"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return QString::fromLatin1(info.param).remove(u'.').toStdString();
+                         });
+
+// Whether the bytes hold the text in one of the forms a program may write it in.
+bool holdsText(const QByteArray &bytes, const QString &text)
+{
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes.contains(text.toLatin1()) || bytes.contains(text.toUtf8()) || bytes.contains(utf16);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(OlderStepsTest, ClearPasswordsOfAnOlderDatabaseAreProtectedByTheUpdateAndLeaveNoTrace)
+{
+    TempFolder keys;
+    KVSecret::SetKeyFile(keys.file(QStringLiteral("senhas.key")));
+    struct ResetKey {
+        ~ResetKey() { KVSecret::SetKeyFile(QString()); }
+    } resetKey;
+    const QString proxy = QStringLiteral("ProxyClara-7391");
+    const QString smtp = QStringLiteral("SmtpClara-2846");
+    exec({QStringLiteral("DELETE FROM OPCAO"),
+          QStringLiteral("INSERT INTO OPCAO (OPCAOID, PROXYSENHA, SMTPSENHA) VALUES (1, '%1', '%2')").arg(proxy, smtp)});
+    setVersion(QStringLiteral("4.7.5.0"));
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+    EXPECT_TRUE(shown(QStringLiteral("message")).isEmpty()) << shown(QStringLiteral("message")).join(u'\n').toStdString();
+
+    const QString storedProxy = m_db->scalar(QStringLiteral("SELECT PROXYSENHA FROM OPCAO"));
+    const QString storedSmtp = m_db->scalar(QStringLiteral("SELECT SMTPSENHA FROM OPCAO"));
+    EXPECT_TRUE(KVSecret::IsProtected(storedProxy));
+    EXPECT_EQ(KVSecret::Unprotect(storedProxy), proxy);
+    EXPECT_EQ(KVSecret::Unprotect(storedSmtp), smtp);
+
+    // Neither the file nor a backup of it holds the clear values, not even in the old
+    // record versions the update left.
+    m_db->handle().close();
+    const QByteArray file = fileBytes(m_db->path());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(holdsText(file, proxy));
+    EXPECT_FALSE(holdsText(file, smtp));
+    const QString backup = keys.file(QStringLiteral("copia.zip"));
+    ASSERT_TRUE(TKVBackup(m_db->path(), backup).Backup());
+    EXPECT_EQ(fileMode(backup), 0600);
+    const QString inflated = keys.file(QStringLiteral("expandido.foltrad"));
+    ASSERT_TRUE(TKVFile::FileUnZip(backup, inflated));
+    EXPECT_EQ(fileMode(inflated), 0600);
+    const QByteArray expanded = fileBytes(inflated);
+    EXPECT_EQ(expanded.size(), file.size());
+    EXPECT_FALSE(holdsText(expanded, proxy));
+    EXPECT_FALSE(holdsText(expanded, smtp));
+    EXPECT_FALSE(holdsText(fileBytes(backup), proxy));
+    m_db->connection()->Open(); // the backup closed the program's connection
+}
+
+// A database below 3.0.8.0 once failed at every opening: the step wrote a key column
+// that only 4.0.1.0 adds.
+TEST_F(OlderStepsTest, ProfitAndLossListOfADatabaseBelow3080)
+{
+    exec({QStringLiteral("DROP TABLE TB_LUCRO_PREJUIZO"),
+          QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), ANO VARCHAR(4), "
+                         "ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50))"),
+          QStringLiteral("INSERT INTO TB_LUCRO_PREJUIZO VALUES ('ANTIGO', '2008', '01', 'Antigo')")});
+    ASSERT_TRUE(runSteps({QStringLiteral("3.0.8.0")})) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), QStringLiteral("3.0.8.0"));
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                         "'TB_LUCRO_PREJUIZO' AND RDB$FIELD_NAME = 'TB_LUCRO_PREJUIZOID'")),
+              0);
+    const int lines = m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE CODIGO IS NOT NULL"));
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(m_db->count(QStringLiteral("SELECT COUNT(*) FROM TB_LUCRO_PREJUIZO WHERE ID_IDENTIFICADOR = 'ANTIGO'")), 0);
+    // 4.0.1.0 then numbers the lines as the table's key.
+    ASSERT_TRUE(runSteps({QStringLiteral("4.0.1.0")})) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DISTINCT TB_LUCRO_PREJUIZOID), MIN(TB_LUCRO_PREJUIZOID) FROM TB_LUCRO_PREJUIZO")),
+              QString::number(lines) + QStringLiteral("|1"));
 }
 
 struct StepCase {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace database_template_test {
 
@@ -102,6 +103,30 @@ TEST(DatabaseTemplate, ReplacesAnExistingFile)
     EXPECT_EQ(QFileInfo(file).size(), FOLTRADBTemplate::Bytes().size());
     TestDatabase db(TExistingFile{file});
     EXPECT_EQ(db.rowCount(QStringLiteral("TB_UF")), 27);
+}
+
+int templateFileMode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// A new database is for its owner only; a file it replaces keeps the mode it had.
+TEST(DatabaseTemplate, NewFileIsReadableByItsOwnerOnlyAndAReplacedOneKeepsItsMode)
+{
+    TempFolder folder;
+    const QString fresh = folder.file(QStringLiteral("novo.foltrad"));
+    FOLTRADBTemplate::CreateDatabase(fresh);
+    EXPECT_EQ(templateFileMode(fresh), 0600);
+    const QString shared = folder.file(QStringLiteral("grupo.foltrad"));
+    {
+        QFile f(shared);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0640), 0);
+    FOLTRADBTemplate::CreateDatabase(shared);
+    EXPECT_EQ(templateFileMode(shared), 0640);
 }
 
 TEST(DatabaseTemplate, FailureNamesTheFileAndLeavesNothing)

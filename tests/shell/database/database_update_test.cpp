@@ -67,14 +67,14 @@ protected:
 TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 {
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.4"));
-    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.4"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.5"));
+    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.5"));
     EXPECT_EQ(errorsShown(), 0);
     // Run again (the last step is taken at its own version) and once more from 4.7.5.0.
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.5.0'"));
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.4"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.5"));
     EXPECT_EQ(m_db->rowCount(QStringLiteral("balancete_mensal")), 0);
     EXPECT_EQ(errorsShown(), 0);
 }
@@ -168,7 +168,13 @@ TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
               QStringLiteral("1"));
     EXPECT_TRUE(ran.steps.isEmpty());
     ASSERT_EQ(errorsShown(), 1);
-    EXPECT_TRUE(m_ui->LastText().startsWith(QStringLiteral("Erro ao tentar executar o script.\n\n")));
+    // The window names the step, the file and the version the file was left at.
+    EXPECT_TRUE(m_ui->LastText().startsWith(QStringLiteral("A atualização do Banco de Dados \"") +
+                                            m_db->handle().databaseName() +
+                                            QStringLiteral("\" falhou na etapa da versão 4.7.5.6.\nO banco de dados "
+                                                           "ficou na versão 4.7.5.5")))
+        << m_ui->LastText().toStdString();
+    EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("\n\nErro ao tentar executar o script.\n\n")));
     EXPECT_TRUE(m_ui->LastText().endsWith(QStringLiteral("\n\nALTER TABLE NAO_EXISTE ADD B INTEGER")))
         << m_ui->LastText().toStdString();
 }
@@ -231,7 +237,7 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
     EXPECT_TRUE(connection->Connected());
     {
         TKVDBUpdate updater;
-        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.4"));
+        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.5"));
         EXPECT_EQ(updater.GetAppKey(), QStringLiteral("foltra"));
     }
     connection->Close();
