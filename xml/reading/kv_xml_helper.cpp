@@ -156,7 +156,7 @@ std::unique_ptr<TKVXMLNode> TKVXMLHelper::GetElement(const QString &Filename, co
             if (abertos.empty())
                 return raiz;
         } else if (token == QXmlStreamReader::Characters && !abertos.empty()) {
-            abertos.back()->AcrescentarTexto(v.Leitor.text().toString());
+            abertos.back()->AcrescentarTexto(v.Leitor.text());
         }
     }
     return raiz;

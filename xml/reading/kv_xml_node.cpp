@@ -111,7 +111,7 @@ std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
             break;
         case QXmlStreamReader::Characters:
             if (!abertos.empty())
-                abertos.back()->AcrescentarTexto(leitor.text().toString());
+                abertos.back()->AcrescentarTexto(leitor.text());
             break;
         default:
             break;

@@ -18,7 +18,7 @@ public:
     const QString &Nome() const { return m_nome; }
     // The element's own character data, not that of its children.
     const QString &Texto() const { return m_texto; }
-    void AcrescentarTexto(const QString &texto) { m_texto += texto; }
+    void AcrescentarTexto(QStringView texto) { m_texto += texto; }
     const std::vector<std::unique_ptr<TKVXMLNode>> &Filhos() const { return m_filhos; }
     TKVXMLNode *AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho);
     void DefinirAtributo(const QString &nome, const QString &valor) { m_atributos.append({nome, valor}); }

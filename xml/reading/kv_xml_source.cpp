@@ -148,7 +148,7 @@ std::optional<TExcesso> ProcurarExcesso(QStringView texto)
             const qsizetype inicioNome = i;
             while (i < n && nomeChar(texto[i]))
                 ++i;
-            const QString elemento = texto.mid(inicioNome, i - inicioNome).toString();
+            const QStringView elemento = texto.mid(inicioNome, i - inicioNome);
             const qint64 linhaElemento = linha;
             int atributos = 0;
             bool vazio = false;
@@ -168,12 +168,12 @@ std::optional<TExcesso> ProcurarExcesso(QStringView texto)
                 if (c == QLatin1Char('\n'))
                     ++linha;
                 else if (c == QLatin1Char('=') && ++atributos > MaximoAtributos)
-                    return TExcesso{true, linhaElemento, elemento};
+                    return TExcesso{true, linhaElemento, elemento.toString()};
                 ++i;
             }
             i += vazio ? 2 : 1;
             if (!vazio && ++profundidade > ProfundidadeMaxima)
-                return TExcesso{false, linhaElemento, elemento};
+                return TExcesso{false, linhaElemento, elemento.toString()};
         }
     }
     return std::nullopt;
