@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <arpa/inet.h>
+#include <climits>
 #include <cstring>
 #include <mutex>
 
@@ -131,26 +132,110 @@ void TTransfer::SetUpload(const QByteArray &data)
     curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
 }
 
+void TTransfer::SetDeadline(const QDeadlineTimer &deadline, const QString &message)
+{
+    m_deadline = deadline;
+    m_deadlineMessage = message;
+}
+
+namespace {
+
+// What failed, in the user's words, for a libcurl result and its text.
+QString curlCause(CURLcode code, const QString &text)
+{
+    const QString lower = text.toLower();
+    switch (code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+        if (lower.contains(QLatin1String("subject name")) || lower.contains(QLatin1String("does not match")) ||
+            lower.contains(QLatin1String("host name")))
+            return QStringLiteral("O nome do servidor não confere com o nome do seu certificado.");
+        return QStringLiteral("O certificado do servidor não é confiável.");
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+        return QStringLiteral("Os certificados de autoridades configurados não puderam ser lidos.");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("A conexão segura (TLS) com o servidor falhou.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("A conexão com o servidor foi recusada ou não pôde ser feita.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("O endereço do servidor não foi encontrado.");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("O endereço do servidor proxy não foi encontrado.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("Tempo de espera esgotado na comunicação com o servidor.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return QStringLiteral("A conexão com o servidor foi interrompida.");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("O servidor encerrou a conexão sem responder.");
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("A resposta do servidor chegou incompleta.");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("O endereço usa um protocolo que não é permitido aqui.");
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("O endereço do servidor é inválido.");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("O servidor recusou o usuário ou a senha.");
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("O servidor redirecionou o pedido vezes demais.");
+    default:
+        return QStringLiteral("Falha na comunicação com o servidor.");
+    }
+}
+
+} // namespace
+
+QString TTransfer::ErrorText() const
+{
+    if (m_detail.isEmpty())
+        return m_error;
+    return m_error + QStringLiteral(" Detalhe: ") + m_detail;
+}
+
 bool TTransfer::Perform()
 {
     m_body.clear();
     m_headers.clear();
     m_error.clear();
+    m_detail.clear();
     m_errorBuffer[0] = '\0';
     m_uploadPos = 0;
     m_readTimedOut = false;
+    m_deadlinePassed = false;
+    m_tooLarge = false;
     m_lastActivity = nowMs();
     m_lastBytes = -1;
+    const bool reused = m_performed;
+    m_performed = true;
+    m_mayBeReused = reused;
+    if (!m_deadline.isForever()) {
+        const qint64 left = m_deadline.remainingTime();
+        if (left <= 0) {
+            m_code = CURLE_OPERATION_TIMEDOUT;
+            m_deadlinePassed = true;
+            m_error = m_deadlineMessage;
+            return false;
+        }
+        curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(qMin<qint64>(left, LONG_MAX)));
+    }
     const CURLcode code = curl_easy_perform(m_curl);
     m_code = code;
     if (code == CURLE_OK)
         return true;
-    if (m_readTimedOut)
+    const QString libraryText =
+        m_errorBuffer[0] != '\0' ? QString::fromUtf8(m_errorBuffer).trimmed() : QString::fromUtf8(curl_easy_strerror(code));
+    if (m_deadlinePassed || (!m_deadline.isForever() && m_deadline.hasExpired())) {
+        m_deadlinePassed = true;
+        m_error = m_deadlineMessage;
+    } else if (m_tooLarge) {
+        m_error = QStringLiteral("A resposta do servidor passou do limite de %1 MB e a leitura foi interrompida.")
+                      .arg(m_maxBody / (1024 * 1024));
+    } else if (m_readTimedOut) {
         m_error = QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 ms.").arg(m_readTimeoutMs);
-    else if (m_errorBuffer[0] != '\0')
-        m_error = QString::fromUtf8(m_errorBuffer).trimmed();
-    else
-        m_error = QString::fromUtf8(curl_easy_strerror(code));
+    } else {
+        m_error = curlCause(code, libraryText);
+        m_detail = libraryText;
+    }
     return false;
 }
 
@@ -164,7 +249,13 @@ long TTransfer::Status() const
 size_t TTransfer::onWrite(char *data, size_t size, size_t count, void *self)
 {
     auto *t = static_cast<TTransfer *>(self);
-    t->m_body.append(data, qsizetype(size * count));
+    const qsizetype n = qsizetype(size * count);
+    if (t->m_maxBody > 0 && t->m_body.size() + n > t->m_maxBody) {
+        // Nothing past the ceiling is kept; a short count stops the transfer.
+        t->m_tooLarge = true;
+        return 0;
+    }
+    t->m_body.append(data, n);
     return size * count;
 }
 
@@ -196,13 +287,20 @@ size_t TTransfer::onRead(char *data, size_t size, size_t count, void *self)
 int TTransfer::onProgress(void *self, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t ulNow)
 {
     auto *t = static_cast<TTransfer *>(self);
+    if (!t->m_deadline.isForever() && t->m_deadline.hasExpired()) {
+        t->m_deadlinePassed = true;
+        return 1;
+    }
     if (t->m_readTimeoutMs <= 0)
         return 0;
     curl_off_t connectTime = 0;
     curl_easy_getinfo(t->m_curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     const qint64 now = nowMs();
     const curl_off_t bytes = dlNow + ulNow;
-    if (connectTime == 0 || bytes != t->m_lastBytes) {
+    // A reused connection reports no connect time at all: silence counts from the
+    // start then, as it does once a new connection is made.
+    const bool connecting = connectTime == 0 && !t->m_mayBeReused;
+    if (connecting || bytes != t->m_lastBytes) {
         // Still connecting (the connect time-out applies), or data moved.
         t->m_lastBytes = bytes;
         t->m_lastActivity = now;

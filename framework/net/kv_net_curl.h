@@ -4,6 +4,7 @@
 // environment, a connect time-out and a read time-out (no byte moved for that
 // long once connected). Internal to framework/net.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -34,7 +35,15 @@ public:
     void SetURL(const QString &url);
     // Header lines "name: value"; replaces earlier ones.
     void SetHeaders(const QStringList &lines);
+    // The silence limit holds from the start of each Perform on a reused
+    // connection, and from the connection on a new one.
     void SetTimeouts(int connectMs, int readMs);
+    // An overall limit shared by every Perform of this transfer (and any other
+    // given the same deadline); past it Perform stops, or does not start, and
+    // ErrorText() gives message.
+    void SetDeadline(const QDeadlineTimer &deadline, const QString &message);
+    // The most bytes of a reply body held; past it the transfer stops. 0: no limit.
+    void SetMaxBody(qint64 bytes) { m_maxBody = bytes; }
     // nullptr or a disabled proxy: a direct connection, whatever the environment says.
     void SetProxy(const TKVProxyServerStruct *proxy);
     void SetProxy(const QString &host, int port, const QString &user, const QString &password);
@@ -49,7 +58,12 @@ public:
     const QByteArray &Body() const { return m_body; }
     // Headers of the last response in arrival order (name, value), trimmed.
     const QList<QPair<QString, QString>> &Headers() const { return m_headers; }
-    QString ErrorText() const { return m_error; }
+    // A Portuguese sentence of what failed, then "Detalhe: " and the library's own
+    // text when there is one.
+    QString ErrorText() const;
+    // The Portuguese sentence alone, and the library's text alone (may be empty).
+    QString Cause() const { return m_error; }
+    QString Detail() const { return m_detail; }
     CURLcode Code() const { return m_code; }
 
 private:
@@ -65,10 +79,18 @@ private:
     qsizetype m_uploadPos = 0;
     QList<QPair<QString, QString>> m_headers;
     QString m_error;
+    QString m_detail;
     CURLcode m_code = CURLE_OK;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
     int m_readTimeoutMs = 0;
     bool m_readTimedOut = false;
+    bool m_performed = false;
+    bool m_mayBeReused = false;
+    QDeadlineTimer m_deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    QString m_deadlineMessage;
+    bool m_deadlinePassed = false;
+    qint64 m_maxBody = 0;
+    bool m_tooLarge = false;
     qint64 m_lastActivity = 0;
     curl_off_t m_lastBytes = -1;
 };

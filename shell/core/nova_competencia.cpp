@@ -52,6 +52,17 @@ QString TNovaCompetencia::Descricao(const char *tabela, const char *chave, const
     const QString c = KVString::Trim(codigo);
     if (c.isEmpty())
         return QString();
+    // A code longer than the key column cannot be stored there, so it is simply not
+    // found (the engine would refuse to compare it with a truncation error).
+    auto tamanho = KVData::CreateQuery();
+    tamanho->SQL = QStringList{QStringLiteral(
+        "select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+        "where rf.rdb$relation_name = :pTabela and rf.rdb$field_name = :pChave")};
+    tamanho->SetParam(QStringLiteral("pTabela"), QString::fromLatin1(tabela).toUpper());
+    tamanho->SetParam(QStringLiteral("pChave"), QString::fromLatin1(chave).toUpper());
+    tamanho->Open(QStringLiteral("ler o tamanho do código"));
+    if (!tamanho->Eof() && !tamanho->FieldValue(0).isNull() && c.size() > tamanho->FieldValue(0).toInt())
+        return QString();
     // Table and key names are fixed by the callers; the code is bound.
     auto qry = KVData::CreateQuery();
     qry->SQL = QStringList{QStringLiteral("select descricao from ") + QLatin1String(tabela) + QStringLiteral(" where ") +

@@ -69,6 +69,9 @@ class Handler(BaseHTTPRequestHandler):
         path, _ = self.route()
         if path is None:
             return
+        if path in HOSTILE_GET:
+            HOSTILE_GET[path](self)
+            return
         if path.startswith("/redirect/"):
             self.reply(302, "", "text/plain", {"Location": "/files/" + path[len("/redirect/"):]})
             return
@@ -157,6 +160,45 @@ class Handler(BaseHTTPRequestHandler):
             self.reply(200, json.dumps({"result": result}))
         else:
             self.reply(404, "rota desconhecida", "text/plain")
+
+
+def get_trickle(handler):
+    """A reply that never ends: one byte every 0.2 s."""
+    handler.send_response(200)
+    handler.send_header("Content-Type", "text/plain")
+    handler.send_header("Content-Length", "1000000")
+    handler.end_headers()
+    try:
+        while True:
+            handler.wfile.write(b".")
+            handler.wfile.flush()
+            time.sleep(0.2)
+    except OSError:
+        pass
+
+
+def get_flood(handler):
+    """A reply of 1 GB, as fast as the client takes it."""
+    handler.send_response(200)
+    handler.send_header("Content-Type", "text/plain")
+    handler.send_header("Content-Length", str(1 << 30))
+    handler.end_headers()
+    chunk = b"x" * 65536
+    try:
+        for _ in range((1 << 30) // len(chunk)):
+            handler.wfile.write(chunk)
+    except OSError:
+        pass
+
+
+def get_delay(handler):
+    """The reply after 3 s of silence."""
+    time.sleep(3)
+    handler.reply(200, "tarde", "text/plain")
+
+
+HOSTILE_GET = {"/trickle": get_trickle, "/flood": get_flood, "/delay": get_delay,
+               "/ok": lambda handler: handler.reply(200, "ok", "text/plain")}
 
 
 def make_certificate(folder):

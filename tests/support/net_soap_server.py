@@ -117,6 +117,8 @@ class SoapHandler(BaseHTTPRequestHandler):
         self.wfile.write(data)
 
     def do_GET(self):
+        if ARGS.scenario == "slow-wsdl":
+            time.sleep(3)
         record({"method": "GET", "path": self.path, "authorization": "Authorization" in self.headers})
         if self.path not in DESCRIPTIONS:
             self.reply(404, b"not found", "text/plain")
@@ -151,6 +153,9 @@ class SoapHandler(BaseHTTPRequestHandler):
             return
         if ARGS.scenario == "slow":
             time.sleep(1.5)
+        if ARGS.scenario in HOSTILE:
+            HOSTILE[ARGS.scenario](self)
+            return
         status, body = response
         self.reply(status, body)
 
@@ -262,6 +267,49 @@ class ProxyHandler(BaseHTTPRequestHandler):
         finally:
             upstream.close()
             self.close_connection = True
+
+
+def hostile_trickle(handler):
+    """A reply that never ends: one byte every 0.2 s."""
+    handler.send_response(200)
+    handler.send_header("Content-Type", "text/xml; charset=utf-8")
+    handler.send_header("Content-Length", "1000000")
+    handler.end_headers()
+    try:
+        while True:
+            handler.wfile.write(b" ")
+            handler.wfile.flush()
+            time.sleep(0.2)
+    except OSError:
+        pass
+
+
+def hostile_flood(handler):
+    """A reply of 1 GB, sent as fast as the client takes it."""
+    handler.send_response(200)
+    handler.send_header("Content-Type", "text/xml; charset=utf-8")
+    handler.send_header("Content-Length", str(1 << 30))
+    handler.end_headers()
+    chunk = b"<a/>" * 16384
+    try:
+        for _ in range((1 << 30) // len(chunk)):
+            handler.wfile.write(chunk)
+    except OSError:
+        pass
+
+
+def hostile_nest(handler):
+    """A reply nested 100,000 levels deep."""
+    handler.reply(200, b"<a>" * 100000 + b"</a>" * 100000)
+
+
+def hostile_delay(handler):
+    """The reply on the connection the description came on, after 3 s of silence."""
+    time.sleep(3)
+    handler.reply(200, envelope(""))
+
+
+HOSTILE = {"trickle": hostile_trickle, "flood": hostile_flood, "nest": hostile_nest, "delay": hostile_delay}
 
 
 def make_certificate(folder):

@@ -13,6 +13,7 @@
 #include "transmission/soap/zq_wsdiops_financeiro_ate2016.h"
 #include "xml/writer/foltra_xml_lib.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QUrl>
 #include <memory>
@@ -20,8 +21,8 @@
 namespace {
 
 constexpr int ConnectTimeoutMs = 30000;
-// The regulator checks a filing before it answers.
-constexpr int ReadTimeoutMs = 300000;
+// A filing's reply is a few KB.
+constexpr qint64 TamanhoMaximoResposta = 16LL * 1024 * 1024;
 
 // The configured web-service host as an https address; raises when missing or malformed.
 QUrl servidorConfigurado()
@@ -71,7 +72,16 @@ public:
         const QString caFile = KVString::Trim(KVNetSettings::Value(ZQTransmissaoSettings::CAFile));
         if (!caFile.isEmpty())
             curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(caFile).constData());
-        m_transfer.SetTimeouts(ConnectTimeoutMs, ReadTimeoutMs);
+        // The regulator checks a filing before it answers: the silence limit is long,
+        // and the whole exchange has a limit of its own.
+        m_transfer.SetTimeouts(ConnectTimeoutMs, ZQTransmissaoSettings::TempoLimiteRespostaSegundos() * 1000);
+        const int limite = ZQTransmissaoSettings::TempoLimiteEnvioSegundos();
+        m_transfer.SetDeadline(QDeadlineTimer(qint64(limite) * 1000),
+                               QStringLiteral("O envio passou do tempo limite de %1 segundos (%2) e foi interrompido; "
+                                              "nada mais foi enviado.")
+                                   .arg(limite)
+                                   .arg(QString::fromLatin1(ZQTransmissaoSettings::TempoLimiteEnvio)));
+        m_transfer.SetMaxBody(TamanhoMaximoResposta);
         if (proxy.UsarProxy && !KVString::Trim(proxy.Servidor).isEmpty())
             m_transfer.SetProxy(proxy.Servidor, proxy.Porta, proxy.Usuario, proxy.Senha);
     }
@@ -80,10 +90,17 @@ public:
     {
         m_transfer.SetURL(url);
         curl_easy_setopt(m_transfer.handle(), CURLOPT_HTTPGET, 1L);
-        if (!m_transfer.Perform())
-            throw EKVError(QStringLiteral("Unable to load WSDL file ") + url + QStringLiteral(": ") + m_transfer.ErrorText());
+        const QString falha = QStringLiteral("Não foi possível obter a descrição do serviço (") + url + QStringLiteral("). ");
+        // The library's text stays as the detail, in the form the probable causes know.
+        const QString legado = QStringLiteral(" Detalhe: Unable to load WSDL file ") + url + QStringLiteral(": ");
+        if (!m_transfer.Perform()) {
+            if (m_transfer.Detail().isEmpty())
+                throw EKVError(falha + m_transfer.Cause());
+            throw EKVError(falha + m_transfer.Cause() + legado + m_transfer.Detail());
+        }
         if (m_transfer.Status() != 200)
-            throw EKVError(QStringLiteral("Unable to load WSDL file ") + url + QStringLiteral(": ") + textoHttp(m_transfer.Status()));
+            throw EKVError(falha + QStringLiteral("O servidor respondeu com o código HTTP %1.").arg(m_transfer.Status()) + legado +
+                           textoHttp(m_transfer.Status()));
         return m_transfer.Body();
     }
 
@@ -102,7 +119,7 @@ public:
         const bool ok = m_transfer.Perform();
         curl_easy_setopt(h, CURLOPT_PASSWORD, "");
         if (!ok)
-            throw EKVError(m_transfer.ErrorText());
+            throw EKVError(QStringLiteral("O arquivo não pôde ser enviado. ") + m_transfer.ErrorText());
         const long status = m_transfer.Status();
         const QByteArray body = m_transfer.Body();
         // A SOAP fault comes with status 500 and is read with the reply.
@@ -113,7 +130,7 @@ public:
                           });
         if (status == 200 || (status == 500 && soap))
             return body;
-        throw EKVError(textoHttp(status));
+        throw EKVError(QStringLiteral("O servidor recusou o envio com o código HTTP %1. Detalhe: ").arg(status) + textoHttp(status));
     }
 
 private:

@@ -33,6 +33,14 @@ inline const char *const JavaClientePacoteAnterior = "Transmissao/JavaClientePac
 inline const char *const ManterArquivoXML = "Transmissao/ManterArquivoXML";
 bool ManterArquivoXMLAtivo();
 
+// Seconds one send may take in all (the service description and the call
+// together); past it the send stops. Default 600.
+inline const char *const TempoLimiteEnvio = "Transmissao/TempoLimiteEnvio";
+int TempoLimiteEnvioSegundos();
+// Seconds the send waits for the next byte of a reply. Default 300.
+inline const char *const TempoLimiteResposta = "Transmissao/TempoLimiteResposta";
+int TempoLimiteRespostaSegundos();
+
 // "http://" + the regulator's site (Links/RegulatorSite): the base of the
 // namespaces of its services; empty when not configured. Raises EKVError
 // naming the setting when its value is no address.

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_exception.h"
 #include "transmission/settings/zq_transmissao_settings.h"
+#include "xml/reading/kv_xml_source.h"
 #include "xml/writer/foltra_xml_lib.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,21 @@ namespace ZQWSDIOPS {
 
 namespace {
 const QString wsdlNamespace = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+
+// A reply is checked for the limits of the filed-XML readers before the document
+// parser sees it, whose time grows fast with the nesting.
+void conferirLimites(const QByteArray &xml, const QString &oQue)
+{
+    const std::optional<KVXMLSource::TExcesso> excesso = KVXMLSource::ProcurarExcesso(QString::fromUtf8(xml));
+    if (!excesso)
+        return;
+    const QString limite = excesso->Atributos
+                               ? QStringLiteral("com mais de %1 atributos").arg(KVXMLSource::MaximoAtributos)
+                               : QStringLiteral("aninhado em mais de %1 níveis").arg(KVXMLSource::ProfundidadeMaxima);
+    throw EKVError(oQue + QStringLiteral(" tem, na linha %1, o elemento \"%2\" %3, e não foi lida.")
+                              .arg(excesso->Linha)
+                              .arg(excesso->Elemento, limite));
+}
 
 QString falhaLeitura(const QString &what, const QString &error, qint64 line, qint64 column)
 {
@@ -97,6 +113,7 @@ QDomDocument LerEnvelope(const QByteArray &reply)
     QString error;
     int line = 0;
     int column = 0;
+    conferirLimites(reply, QStringLiteral("A resposta do servidor"));
     if (!document.setContent(reply, true, &error, &line, &column))
         throw EKVError(falhaLeitura(QStringLiteral("A resposta do servidor não é uma mensagem SOAP"), error, line, column));
     return document;
@@ -140,6 +157,7 @@ QString EnderecoDaPorta(const QByteArray &wsdl, const QString &servico, const QS
     QString error;
     int line = 0;
     int column = 0;
+    conferirLimites(wsdl, QStringLiteral("A descrição do serviço"));
     if (!document.setContent(wsdl, true, &error, &line, &column))
         throw EKVError(falhaLeitura(QStringLiteral("Unable to load WSDL file: a descrição do serviço não pôde ser lida"), error,
                                     line, column));

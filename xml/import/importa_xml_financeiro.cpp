@@ -7,6 +7,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "xml/reading/kv_xml_helper.h"
 #include "xml/reading/kv_xml_node.h"
+#include "xml/reading/kv_xml_source.h"
 #include "xml/reading/zq_le_diops_financeiro.h"
 #include "xml/reading/zq_le_diops_financeiro2016.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
@@ -191,6 +192,8 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
     FNaoGravados.clear();
     // The file's quadros, its validated mark and its origin are written together or not at all.
     TKVTransaction transacao;
+    // The layout detection and the reader share one decoded text.
+    const KVXMLSource::TTextoCompartilhado texto(NomeArquivo);
     if (EModeloNovo(NomeArquivo))
         ImportarModeloNovo(NomeArquivo);
     else
@@ -278,6 +281,7 @@ namespace {
 bool importaXmlIdentificar(const QString &caminho, TArquivoXMLFinanceiro &arquivo)
 {
     try {
+        const KVXMLSource::TTextoCompartilhado texto(caminho);
         const QString prefixo = TKVXMLHelper::GetPrefix(caminho);
         if (TZQLeDIOPSFinanceiroLib::EModeloNovo(caminho)) {
             ZQxmlFinanceiro2016::TIdentificador id;

@@ -20,14 +20,46 @@ bool mesmoNome(QStringView nome, const QString &tag)
     return nome.trimmed().compare(QStringView(tag).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// One scan of a file: the reader over its decoded text.
+// One scan of a file: the reader over its decoded text, given to the reader a piece
+// at a time, so that a scan that stops at the head of a large file costs no more
+// than the head.
 struct TVarredura {
-    explicit TVarredura(const QString &arquivo) : Arquivo(arquivo) { KVXMLSource::Preparar(Leitor, KVXMLSource::LerTexto(arquivo)); }
+    explicit TVarredura(const QString &arquivo) : Arquivo(arquivo), Texto(KVXMLSource::LerTexto(arquivo))
+    {
+        KVXMLSource::Preparar(Leitor, QString());
+        Acrescentar();
+    }
     // A file that ends early (none of its elements, or cut after the head the scan
     // looks at) ends the scan; any other fault raises.
-    QXmlStreamReader::TokenType Proximo(bool fimAceito = true) { return KVXMLSource::Proximo(Leitor, Arquivo, fimAceito); }
+    QXmlStreamReader::TokenType Proximo(bool fimAceito = true)
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = Leitor.readNext();
+            if (token == QXmlStreamReader::Invalid && Leitor.error() == QXmlStreamReader::PrematureEndOfDocumentError &&
+                Posicao < Texto.size()) {
+                Acrescentar();
+                continue;
+            }
+            return KVXMLSource::Classificar(Leitor, token, Arquivo, fimAceito);
+        }
+    }
     QString Arquivo;
+    QString Texto;
+    qsizetype Posicao = 0;
     QXmlStreamReader Leitor;
+
+private:
+    void Acrescentar()
+    {
+        constexpr qsizetype pedaco = 64 * 1024;
+        qsizetype fim = qMin(Texto.size(), Posicao + pedaco);
+        // A character outside the basic plane is not split between two pieces.
+        if (fim < Texto.size() && Texto.at(fim - 1).isHighSurrogate())
+            ++fim;
+        // Preparar locked the reader to UTF-8, whatever the declaration says.
+        Leitor.addData(QStringView(Texto).mid(Posicao, fim - Posicao).toUtf8());
+        Posicao = fim;
+    }
 };
 
 } // namespace
@@ -65,8 +97,14 @@ QString TKVXMLHelper::GetTagValue(const QString &Filename, const QString &Tag, i
     int vistos = 0;
     bool dentro = false;
     bool procurado = false;
+    // The reader may give one text in pieces where the file is handed over in pieces.
+    QString texto;
+    bool lendoTexto = false;
     while (!v.Leitor.atEnd()) {
-        switch (v.Proximo()) {
+        const QXmlStreamReader::TokenType token = v.Proximo();
+        if (lendoTexto && token != QXmlStreamReader::Characters)
+            return texto;
+        switch (token) {
         case QXmlStreamReader::StartElement:
             // Past the limit no element is compared any more; the one open may still
             // give its text.
@@ -80,14 +118,16 @@ QString TKVXMLHelper::GetTagValue(const QString &Filename, const QString &Tag, i
             dentro = false;
             break;
         case QXmlStreamReader::Characters:
-            if (dentro && procurado)
-                return v.Leitor.text().toString();
+            if (dentro && procurado) {
+                texto += v.Leitor.text();
+                lendoTexto = true;
+            }
             break;
         default:
             break;
         }
     }
-    return QString();
+    return texto;
 }
 
 std::unique_ptr<TKVXMLNode> TKVXMLHelper::GetElement(const QString &Filename, const QString &Tag)
@@ -116,7 +156,7 @@ std::unique_ptr<TKVXMLNode> TKVXMLHelper::GetElement(const QString &Filename, co
             if (abertos.empty())
                 return raiz;
         } else if (token == QXmlStreamReader::Characters && !abertos.empty()) {
-            abertos.back()->AcrescentarTexto(v.Leitor.text().toString());
+            abertos.back()->AcrescentarTexto(v.Leitor.text());
         }
     }
     return raiz;

@@ -4,6 +4,7 @@
 #include "xml/reading/kv_xml_source.h"
 
 #include <QXmlStreamReader>
+#include <unordered_map>
 
 TKVXMLNode *TKVXMLNode::AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho)
 {
@@ -27,8 +28,18 @@ bool TKVXMLNode::TemAtributo(const QString &nome) const
     return false;
 }
 
+void TKVXMLNode::IndexarPrimeiro(const QString &nomeDobrado, const TKVXMLNode *no)
+{
+    if (!m_indice)
+        m_indice = std::make_unique<QHash<QString, const TKVXMLNode *>>();
+    if (!m_indice->contains(nomeDobrado))
+        m_indice->insert(nomeDobrado, no);
+}
+
 const TKVXMLNode *TKVXMLNode::Procurar(const QString &nome) const
 {
+    if (m_indice)
+        return m_indice->value(nome.toCaseFolded(), nullptr);
     if (m_nome.compare(nome, Qt::CaseInsensitive) == 0)
         return this;
     for (const auto &filho : m_filhos)
@@ -39,6 +50,33 @@ const TKVXMLNode *TKVXMLNode::Procurar(const QString &nome) const
 
 namespace KVXMLNode {
 
+namespace {
+
+// One shared copy of each element name of a document (a large file repeats a few
+// names millions of times) with its case-folded form for the index.
+class TNomesDoDocumento {
+public:
+    struct TNome {
+        QString Nome;
+        QString Dobrado;
+        bool Indexado = false;
+    };
+    TNome &Obter(QStringView nome)
+    {
+        std::vector<TNome> &balde = m_baldes[qHash(nome)];
+        for (TNome &n : balde)
+            if (n.Nome == nome)
+                return n;
+        balde.push_back(TNome{nome.toString(), nome.toString().toCaseFolded()});
+        return balde.back();
+    }
+
+private:
+    std::unordered_map<size_t, std::vector<TNome>> m_baldes;
+};
+
+} // namespace
+
 std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
 {
     const QString texto = KVXMLSource::LerTexto(arquivo);
@@ -46,10 +84,12 @@ std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
     KVXMLSource::Preparar(leitor, texto);
     std::unique_ptr<TKVXMLNode> raiz;
     std::vector<TKVXMLNode *> abertos;
+    TNomesDoDocumento nomes;
     while (!leitor.atEnd()) {
         switch (KVXMLSource::Proximo(leitor, arquivo)) {
         case QXmlStreamReader::StartElement: {
-            auto no = std::make_unique<TKVXMLNode>(leitor.qualifiedName().toString());
+            TNomesDoDocumento::TNome &nome = nomes.Obter(leitor.qualifiedName());
+            auto no = std::make_unique<TKVXMLNode>(nome.Nome);
             for (const QXmlStreamAttribute &a : leitor.attributes())
                 no->DefinirAtributo(a.qualifiedName().toString(), a.value().toString());
             TKVXMLNode *atual = no.get();
@@ -58,6 +98,12 @@ std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
             else
                 abertos.back()->AcrescentarFilho(std::move(no));
             abertos.push_back(atual);
+            // Elements after the root's end are a malformed document; the reader
+            // raises on the next token.
+            if (!nome.Indexado) {
+                raiz->IndexarPrimeiro(nome.Dobrado, atual);
+                nome.Indexado = true;
+            }
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -65,7 +111,7 @@ std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
             break;
         case QXmlStreamReader::Characters:
             if (!abertos.empty())
-                abertos.back()->AcrescentarTexto(leitor.text().toString());
+                abertos.back()->AcrescentarTexto(leitor.text());
             break;
         default:
             break;

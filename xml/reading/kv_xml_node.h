@@ -2,6 +2,7 @@
 // A loaded XML document as the readers of filed XML walk it: elements with their
 // full names (prefix kept), attributes, and their own text kept as written (blanks
 // included). Loaded through KVXMLSource, so the same safety rules hold.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,7 +18,7 @@ public:
     const QString &Nome() const { return m_nome; }
     // The element's own character data, not that of its children.
     const QString &Texto() const { return m_texto; }
-    void AcrescentarTexto(const QString &texto) { m_texto += texto; }
+    void AcrescentarTexto(QStringView texto) { m_texto += texto; }
     const std::vector<std::unique_ptr<TKVXMLNode>> &Filhos() const { return m_filhos; }
     TKVXMLNode *AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho);
     void DefinirAtributo(const QString &nome, const QString &valor) { m_atributos.append({nome, valor}); }
@@ -27,13 +28,20 @@ public:
 
     // The first element, this one included, in document order (each element before
     // its children) whose name equals nome without regard to case; nullptr if none.
+    // A node that keeps an index (the root of a loaded file) answers from it.
     const TKVXMLNode *Procurar(const QString &nome) const;
+
+    // The first element of each name below and including this one, filled by the
+    // loading in document order so that a search does not walk the whole tree.
+    void IndexarPrimeiro(const QString &nomeDobrado, const TKVXMLNode *no);
 
 private:
     QString m_nome;
     QString m_texto;
     QList<QPair<QString, QString>> m_atributos;
     std::vector<std::unique_ptr<TKVXMLNode>> m_filhos;
+    // Case-folded name to the first element of that name; only on an indexed root.
+    std::unique_ptr<QHash<QString, const TKVXMLNode *>> m_indice;
 };
 
 namespace KVXMLNode {

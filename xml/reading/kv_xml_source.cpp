@@ -62,23 +62,169 @@ QString Decodificar(const QByteArray &bytes, const QString &arquivo)
                        .arg(arquivo, encoding));
 }
 
-QString LerTexto(const QString &arquivo)
+namespace {
+
+thread_local TTextoCompartilhado *compartilhadoAtual = nullptr;
+
+QString caminhoAbsoluto(const QString &arquivo) { return QFileInfo(arquivo).absoluteFilePath(); }
+
+QString lerDoDisco(const QString &arquivo)
 {
     QFile file(arquivo);
     if (!file.open(QIODevice::ReadOnly))
         throw EKVError(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(arquivo, file.errorString()));
-    if (file.size() > TamanhoMaximo)
+    const qint64 tamanho = file.size();
+    if (tamanho > TamanhoMaximo)
         throw EKVError(QStringLiteral("O arquivo XML \"%1\" tem %2 bytes, acima do limite de %3 bytes, e não foi lido.")
                            .arg(arquivo)
-                           .arg(file.size())
+                           .arg(tamanho)
                            .arg(TamanhoMaximo));
-    // Read no further than the limit, in case the file grows while it is read.
-    const QByteArray bytes = file.read(TamanhoMaximo + 1);
+    // What the file holds, and one byte more to see it grow past the limit while
+    // it is read; a file whose size the system does not tell is read in pieces.
+    QByteArray bytes;
+    if (tamanho > 0) {
+        bytes = file.read(tamanho + 1);
+    }
+    while (!file.atEnd() && bytes.size() <= TamanhoMaximo) {
+        const QByteArray parte = file.read(qMin<qint64>(1 << 20, TamanhoMaximo + 1 - bytes.size()));
+        if (parte.isEmpty())
+            break;
+        bytes += parte;
+    }
     if (bytes.size() > TamanhoMaximo)
         throw EKVError(QStringLiteral("O arquivo XML \"%1\" passa do limite de %2 bytes e não foi lido.")
                            .arg(arquivo)
                            .arg(TamanhoMaximo));
-    return Decodificar(bytes, arquivo);
+    QString texto = Decodificar(bytes, arquivo);
+    bytes = QByteArray();
+    ConferirLimites(texto, arquivo);
+    return texto;
+}
+
+bool nomeChar(QChar c)
+{
+    return !c.isSpace() && c != QLatin1Char('/') && c != QLatin1Char('>') && c != QLatin1Char('=');
+}
+
+} // namespace
+
+std::optional<TExcesso> ProcurarExcesso(QStringView texto)
+{
+    const qsizetype n = texto.size();
+    qint64 linha = 1;
+    int profundidade = 0;
+    qsizetype i = 0;
+    // Moves i past the first occurrence of fim, counting lines; to the end if none.
+    const auto pularAte = [&](QStringView fim) {
+        const qsizetype achado = texto.indexOf(fim, i);
+        const qsizetype ate = achado < 0 ? n : achado + fim.size();
+        linha += texto.mid(i, ate - i).count(QLatin1Char('\n'));
+        i = ate;
+    };
+    while (i < n) {
+        const qsizetype menor = texto.indexOf(QLatin1Char('<'), i);
+        if (menor < 0)
+            break;
+        linha += texto.mid(i, menor - i).count(QLatin1Char('\n'));
+        i = menor;
+        const QStringView resto = texto.mid(i);
+        if (resto.startsWith(u"<!--")) {
+            i += 4;
+            pularAte(u"-->");
+        } else if (resto.startsWith(u"<![CDATA[")) {
+            i += 9;
+            pularAte(u"]]>");
+        } else if (resto.startsWith(u"<?")) {
+            i += 2;
+            pularAte(u"?>");
+        } else if (resto.startsWith(u"<!")) {
+            return std::nullopt;
+        } else if (resto.startsWith(u"</")) {
+            i += 2;
+            pularAte(u">");
+            --profundidade;
+        } else {
+            ++i;
+            const qsizetype inicioNome = i;
+            while (i < n && nomeChar(texto[i]))
+                ++i;
+            const QStringView elemento = texto.mid(inicioNome, i - inicioNome);
+            const qint64 linhaElemento = linha;
+            int atributos = 0;
+            bool vazio = false;
+            while (i < n) {
+                const QChar c = texto[i];
+                if (c == QLatin1Char('>'))
+                    break;
+                if (c == QLatin1Char('/') && i + 1 < n && texto[i + 1] == QLatin1Char('>')) {
+                    vazio = true;
+                    break;
+                }
+                if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    ++i;
+                    pularAte(QStringView(&c, 1));
+                    continue;
+                }
+                if (c == QLatin1Char('\n'))
+                    ++linha;
+                else if (c == QLatin1Char('=') && ++atributos > MaximoAtributos)
+                    return TExcesso{true, linhaElemento, elemento.toString()};
+                ++i;
+            }
+            i += vazio ? 2 : 1;
+            if (!vazio && ++profundidade > ProfundidadeMaxima)
+                return TExcesso{false, linhaElemento, elemento.toString()};
+        }
+    }
+    return std::nullopt;
+}
+
+void ConferirLimites(QStringView texto, const QString &arquivo)
+{
+    const std::optional<TExcesso> excesso = ProcurarExcesso(texto);
+    if (!excesso)
+        return;
+    if (excesso->Atributos)
+        throw EKVError(QStringLiteral("O arquivo XML \"%1\" tem, na linha %2, o elemento \"%3\" com mais de %4 atributos, "
+                                      "e não foi lido.")
+                           .arg(arquivo)
+                           .arg(excesso->Linha)
+                           .arg(excesso->Elemento)
+                           .arg(MaximoAtributos));
+    throw EKVError(QStringLiteral("O arquivo XML \"%1\" tem, na linha %2, o elemento \"%3\" aninhado em mais de %4 níveis, "
+                                  "e não foi lido.")
+                       .arg(arquivo)
+                       .arg(excesso->Linha)
+                       .arg(excesso->Elemento)
+                       .arg(ProfundidadeMaxima));
+}
+
+TTextoCompartilhado::TTextoCompartilhado(const QString &arquivo)
+    : m_caminho(caminhoAbsoluto(arquivo)), m_anterior(compartilhadoAtual)
+{
+    compartilhadoAtual = this;
+}
+
+TTextoCompartilhado::~TTextoCompartilhado() { compartilhadoAtual = m_anterior; }
+
+QString LerTexto(const QString &arquivo)
+{
+    TTextoCompartilhado *compartilhado = nullptr;
+    if (compartilhadoAtual) {
+        const QString caminho = caminhoAbsoluto(arquivo);
+        for (TTextoCompartilhado *c = compartilhadoAtual; c; c = c->m_anterior)
+            if (c->m_caminho == caminho) {
+                compartilhado = c;
+                break;
+            }
+    }
+    if (!compartilhado)
+        return lerDoDisco(arquivo);
+    if (!compartilhado->m_lido) {
+        compartilhado->m_texto = lerDoDisco(arquivo);
+        compartilhado->m_lido = true;
+    }
+    return compartilhado->m_texto;
 }
 
 void Preparar(QXmlStreamReader &leitor, const QString &texto)
@@ -91,7 +237,12 @@ void Preparar(QXmlStreamReader &leitor, const QString &texto)
 
 QXmlStreamReader::TokenType Proximo(QXmlStreamReader &leitor, const QString &arquivo, bool fimAceito)
 {
-    const QXmlStreamReader::TokenType token = leitor.readNext();
+    return Classificar(leitor, leitor.readNext(), arquivo, fimAceito);
+}
+
+QXmlStreamReader::TokenType Classificar(QXmlStreamReader &leitor, QXmlStreamReader::TokenType token, const QString &arquivo,
+                                        bool fimAceito)
+{
     if (token == QXmlStreamReader::Invalid && fimAceito && leitor.error() == QXmlStreamReader::PrematureEndOfDocumentError)
         return QXmlStreamReader::EndDocument;
     if (token == QXmlStreamReader::DTD)

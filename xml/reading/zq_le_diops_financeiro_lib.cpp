@@ -2,6 +2,7 @@
 
 #include "xml/reading/kv_xml_helper.h"
 #include "xml/reading/kv_xml_node.h"
+#include "xml/reading/kv_xml_source.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 bool TZQLeDIOPSFinanceiroLib::EModeloNovo(const QString &NomeArquivo)
@@ -14,6 +15,7 @@ QString TZQLeDIOPSFinanceiroLib::GetTrimestreFromXML(const QString &NomeArquivo)
 {
     // Only the identification element is read, so the quarter of a file is known
     // even when the file is cut further on.
+    const KVXMLSource::TTextoCompartilhado texto(NomeArquivo);
     const QString prefixo = TKVXMLHelper::GetPrefix(NomeArquivo);
     if (EModeloNovo(NomeArquivo)) {
         ZQxmlFinanceiro2016::TIdentificador identificador;

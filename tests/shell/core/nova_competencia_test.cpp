@@ -165,6 +165,30 @@ TEST_F(OperadoraTrimestreSemJanela, LastQuarterIsLookedUpOnlyForASixDigitRegistr
     }
 }
 
+TEST_F(OperadoraTrimestreSemJanela, ALookupCodeLongerThanItsColumnIsSimplyNotFound)
+{
+    const struct {
+        const char *tabela;
+        const char *chave;
+        QString codigo;
+        bool encontra;
+    } casos[] = {
+        {"tb_modalidade", "id_modalidade", QStringLiteral("COOPM"), true},
+        {"tb_modalidade", "id_modalidade", QStringLiteral(" COOPM "), true},
+        {"tb_modalidade", "id_modalidade", QStringLiteral("COOPM").repeated(40), false},
+        {"tb_natureza_juridica", "id_natureza_juridica", QStringLiteral("ASSOC"), true},
+        {"tb_natureza_juridica", "id_natureza_juridica", QString(QLatin1Char('A')).repeated(500), false},
+        {"tb_segmentacao", "id_segmentacao", QStringLiteral("ST"), true},
+        {"tb_segmentacao", "id_segmentacao", QStringLiteral("ST").repeated(100), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tabela) + " " + c.codigo.left(20).toStdString());
+        QString descricao;
+        EXPECT_NO_THROW(descricao = TNovaCompetencia::Descricao(c.tabela, c.chave, c.codigo));
+        EXPECT_EQ(!descricao.isEmpty(), c.encontra) << descricao.toStdString();
+    }
+}
+
 TEST(SelecaoOperadoraCompetencia, FilterAndRowLimit)
 {
     const std::vector<TLinha> lista = {

@@ -13,6 +13,7 @@
 #include "transmission/soap/zq_wsdiops_soap.h"
 #include "xml/writer/foltra_xml_lib.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -214,9 +215,12 @@ TEST_F(DirectRoute, FailuresComeBackAsTheTextWithItsCause)
         QString start;    // Retorno begins with it
         QString contains; // and holds it
     } cases[] = {
-        {"ok", XMLMensal, QStringLiteral("errada"), QStringLiteral("HTTP 401 Unauthorized\r\n\r\nPoss\u00edveis causas:"),
+        {"ok", XMLMensal, QStringLiteral("errada"),
+         QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401. Detalhe: HTTP 401 Unauthorized\r\n\r\n"
+                        "Poss\u00edveis causas:"),
          QStringLiteral("A senha junto ANS est\u00e1 incorreta")},
-        {"ok", XMLCadastral, QStringLiteral("errada"), QStringLiteral("HTTP 401 Unauthorized"), QStringLiteral("sobrecarregado")},
+        {"ok", XMLCadastral, QStringLiteral("errada"), QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401."),
+         QStringLiteral("sobrecarregado")},
         {"hash", XMLCadastral, Password, QStringLiteral("Hash do arquivo inv\u00e1lido"), QString()},
         {"versao", XMLFinanceiroAte2015, Password, QStringLiteral("Vers\u00e3o do leiaute inv\u00e1lida"), QString()},
         {"diopsexception", XMLFinanceiro2023, Password, QStringLiteral("Periodo ja entregue"), QString()},
@@ -296,7 +300,9 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
     request.Proxy.Senha = QStringLiteral("outra");
     const TZQEnviaDIOPSResponse refused = Send(request);
     EXPECT_FALSE(refused.Enviado);
-    EXPECT_TRUE(refused.Retorno.startsWith(QLatin1String("Unable to load WSDL file"))) << refused.Retorno.toStdString();
+    EXPECT_TRUE(refused.Retorno.startsWith(QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o")))
+        << refused.Retorno.toStdString();
+    EXPECT_TRUE(refused.Retorno.contains(QLatin1String("Detalhe: Unable to load WSDL file"))) << refused.Retorno.toStdString();
     EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 1);
 }
 
@@ -307,7 +313,7 @@ TEST_F(DirectRoute, NoCredentialLeavesForAnUntrustedOrForeignPeer)
         bool distrust;
         QString contains;
     } cases[] = {
-        {"ok", true, QStringLiteral("certificate")},
+        {"ok", true, QStringLiteral("O certificado do servidor n\u00e3o \u00e9 confi\u00e1vel. Detalhe: ")},
         {"wsdl-http", false, QStringLiteral("(http://127.0.0.1:")},
         {"wsdl-otherhost", false, QStringLiteral("(https://localhost:")},
     };
@@ -330,6 +336,55 @@ TEST_F(DirectRoute, NoCredentialLeavesForAnUntrustedOrForeignPeer)
     }
 }
 
+TEST_F(DirectRoute, HostileRepliesStopWithinTheLimitsAndWriteNoReceipt)
+{
+    const struct {
+        const char *scenario;
+        const char *envio;    // Transmissao/TempoLimiteEnvio, seconds
+        const char *resposta; // Transmissao/TempoLimiteResposta, seconds
+        QString contains;
+        int posts; // what reached the server
+    } cases[] = {
+        // A byte every 0.2 s keeps the silence limit quiet; the overall one ends it.
+        {"trickle", "2", "300", QStringLiteral("O envio passou do tempo limite de 2 segundos (Transmissao/TempoLimiteEnvio)"), 1},
+        // The limit counts the service description too: the call is never made.
+        {"slow-wsdl", "2", "300", QStringLiteral("O envio passou do tempo limite de 2 segundos"), 0},
+        // The reply comes on the connection the description used.
+        {"delay", "600", "1", QStringLiteral("Tempo de espera esgotado: o servidor n\u00e3o respondeu em 1000 ms."), 1},
+        {"flood", "600", "300", QStringLiteral("A resposta do servidor passou do limite de 16 MB"), 1},
+        {"nest", "600", "300", QStringLiteral("aninhado em mais de 256 n\u00edveis"), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scenario);
+        TEnvSetting envio(ZQTransmissaoSettings::TempoLimiteEnvio, QString::fromLatin1(c.envio));
+        TEnvSetting resposta(ZQTransmissaoSettings::TempoLimiteResposta, QString::fromLatin1(c.resposta));
+        TSoapServer server(QString::fromLatin1(c.scenario));
+        ASSERT_TRUE(server.ok());
+        TZQEnviaDIOPSRequest request = Request(XMLFinanceiro2023, currentFiling());
+        bool replied = true;
+        const TZQEnviaDIOPSResponse response = Send(request, &replied);
+        EXPECT_FALSE(replied);
+        EXPECT_FALSE(response.Enviado);
+        EXPECT_TRUE(response.Retorno.contains(c.contains)) << response.Retorno.toStdString();
+        EXPECT_FALSE(response.Retorno.contains(QLatin1String("bad_alloc")));
+        EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), c.posts);
+        EXPECT_TRUE(response.ArquivoRecibo.isEmpty());
+        EXPECT_TRUE(QDir(receipts.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+}
+
+TEST(DirectRouteSettings, LimitsComeFromTheSettingsWithTheirDefaults)
+{
+    EXPECT_EQ(ZQTransmissaoSettings::TempoLimiteEnvioSegundos(), 600);
+    EXPECT_EQ(ZQTransmissaoSettings::TempoLimiteRespostaSegundos(), 300);
+    for (const char *invalido : {"0", "-5", "x", ""}) {
+        TEnvSetting envio(ZQTransmissaoSettings::TempoLimiteEnvio, QString::fromLatin1(invalido));
+        EXPECT_EQ(ZQTransmissaoSettings::TempoLimiteEnvioSegundos(), 600) << invalido;
+    }
+    TEnvSetting envio(ZQTransmissaoSettings::TempoLimiteEnvio, QStringLiteral(" 42 "));
+    EXPECT_EQ(ZQTransmissaoSettings::TempoLimiteEnvioSegundos(), 42);
+}
+
 TEST_F(DirectRoute, UnreachableHostGivesTheErrorAndItsCause)
 {
     TEnvSetting host(ZQTransmissaoSettings::WebServiceHost, QStringLiteral("127.0.0.1:1"));
@@ -338,7 +393,12 @@ TEST_F(DirectRoute, UnreachableHostGivesTheErrorAndItsCause)
     const TZQEnviaDIOPSResponse response = Send(request, &replied);
     EXPECT_FALSE(replied);
     EXPECT_FALSE(response.Enviado);
-    EXPECT_TRUE(response.Retorno.startsWith(QLatin1String("Unable to load WSDL file https://127.0.0.1:1/srvDiopsCadastral?WSDL: ")));
+    // A Portuguese sentence first, the library's text as the detail.
+    EXPECT_TRUE(response.Retorno.startsWith(
+        QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o (https://127.0.0.1:1/srvDiopsCadastral?WSDL). "
+                       "A conex\u00e3o com o servidor foi recusada")))
+        << response.Retorno.toStdString();
+    EXPECT_TRUE(response.Retorno.contains(QLatin1String(" Detalhe: Unable to load WSDL file https://127.0.0.1:1/srvDiopsCadastral?WSDL: ")));
     EXPECT_TRUE(response.Retorno.contains(QStringLiteral("\r\n\r\nPoss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o")));
 }
 

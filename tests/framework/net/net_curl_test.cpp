@@ -1,0 +1,108 @@
+// The limits every transfer of the program can be given, against the loopback
+// HTTP server: a reply that trickles, floods or waits, and the Portuguese sentence
+// in front of each failure of the library.
+#include "framework/net/kv_net_curl.h"
+
+#include "tests/support/test_servers.h"
+#include "tests/support/test_support.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace net_curl_test {
+
+using diops::test::TempFolder;
+using diops::test::TPythonServer;
+
+QString endereco(const TPythonServer &server, const char *path, const char *scheme = "http")
+{
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(QString::fromLatin1(scheme)).arg(server.port()).arg(QString::fromLatin1(path));
+}
+
+TEST(NetCurlLimits, AReplyPastTheCeilingIsCutWithAMessage)
+{
+    TPythonServer server(QStringLiteral("net_http_server.py"), {});
+    ASSERT_TRUE(server.ok());
+    KVNetCurl::TTransfer t;
+    t.SetURL(endereco(server, "/flood"));
+    t.SetTimeouts(5000, 5000);
+    t.SetMaxBody(1024 * 1024);
+    EXPECT_FALSE(t.Perform());
+    EXPECT_EQ(t.ErrorText(), QStringLiteral("A resposta do servidor passou do limite de 1 MB e a leitura foi interrompida."));
+    EXPECT_LE(t.Body().size(), 1024 * 1024);
+}
+
+TEST(NetCurlLimits, TheDeadlineEndsATrickleAndStopsLaterCalls)
+{
+    TPythonServer server(QStringLiteral("net_http_server.py"), {});
+    ASSERT_TRUE(server.ok());
+    KVNetCurl::TTransfer t;
+    t.SetTimeouts(5000, 5000); // the trickle never falls silent
+    t.SetDeadline(QDeadlineTimer(1500), QStringLiteral("prazo esgotado"));
+    t.SetURL(endereco(server, "/trickle"));
+    EXPECT_FALSE(t.Perform());
+    EXPECT_EQ(t.ErrorText(), QStringLiteral("prazo esgotado"));
+    // Past the deadline nothing more goes out.
+    t.SetURL(endereco(server, "/ok"));
+    EXPECT_FALSE(t.Perform());
+    EXPECT_EQ(t.ErrorText(), QStringLiteral("prazo esgotado"));
+}
+
+TEST(NetCurlLimits, TheSilenceLimitHoldsOnAReusedConnection)
+{
+    TPythonServer server(QStringLiteral("net_http_server.py"), {});
+    ASSERT_TRUE(server.ok());
+    KVNetCurl::TTransfer t;
+    t.SetTimeouts(5000, 1000);
+    t.SetURL(endereco(server, "/ok"));
+    ASSERT_TRUE(t.Perform()) << t.ErrorText().toStdString();
+    t.SetURL(endereco(server, "/delay"));
+    EXPECT_FALSE(t.Perform());
+    EXPECT_EQ(t.ErrorText(), QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em 1000 ms."));
+}
+
+TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrarysText)
+{
+    TempFolder dir;
+    const QString cert = dir.file(QStringLiteral("cert.pem"));
+    TPythonServer tls(QStringLiteral("net_http_server.py"), {QStringLiteral("--tls"), QStringLiteral("--cert-out"), cert});
+    ASSERT_TRUE(tls.ok());
+    const struct {
+        const char *caso;
+        QString url;
+        bool confiar;
+        const char *resolver; // name given the loopback address
+        QString inicio;
+    } casos[] = {
+        {"recusada", QStringLiteral("http://127.0.0.1:1/"), false, nullptr,
+         QStringLiteral("A conexão com o servidor foi recusada ou não pôde ser feita. Detalhe: ")},
+        {"certificado", endereco(tls, "/ok", "https"), false, nullptr,
+         QStringLiteral("O certificado do servidor não é confiável. Detalhe: ")},
+        {"nome", QStringLiteral("https://outro.exemplo:%1/ok").arg(tls.port()), true, "outro.exemplo",
+         QStringLiteral("O nome do servidor não confere com o nome do seu certificado. Detalhe: ")},
+        {"endereco", QStringLiteral("http://nao-existe.invalid/"), false, nullptr,
+         QStringLiteral("O endereço do servidor não foi encontrado. Detalhe: ")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        KVNetCurl::TTransfer t;
+        t.SetURL(c.url);
+        t.SetTimeouts(5000, 5000);
+        if (c.confiar)
+            curl_easy_setopt(t.handle(), CURLOPT_CAINFO, QFile::encodeName(cert).constData());
+        curl_slist *resolve = nullptr;
+        if (c.resolver) {
+            resolve = curl_slist_append(
+                resolve, QStringLiteral("%1:%2:127.0.0.1").arg(QString::fromLatin1(c.resolver)).arg(tls.port()).toUtf8().constData());
+            curl_easy_setopt(t.handle(), CURLOPT_RESOLVE, resolve);
+        }
+        EXPECT_FALSE(t.Perform());
+        EXPECT_TRUE(t.ErrorText().startsWith(c.inicio)) << t.ErrorText().toStdString();
+        EXPECT_FALSE(t.Detail().isEmpty());
+        EXPECT_TRUE(t.ErrorText().endsWith(t.Detail()));
+        curl_slist_free_all(resolve);
+    }
+}
+
+} // namespace net_curl_test
