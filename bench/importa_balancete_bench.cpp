@@ -1,6 +1,10 @@
 // A trial balance of 50,000 lines through the five passes of the import, beside the
 // bare prepared insert of the same rows into the trial-balance table in one
-// transaction, measured in the same run ("razao" is passes / insert).
+// transaction, measured in the same run ("razao" is passes / insert). Then the passes
+// that empty the work table first, on the first and the tenth import of the same file
+// (goal: at most 1.5 times), and the passes 2 and 3 of the same file with 10,000 of its
+// accounts unknown to the chart, beside the file with every account known (goal: at
+// most 3 times).
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
@@ -15,6 +19,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 const QString kOperadora = QStringLiteral("123455");
@@ -23,6 +31,7 @@ const QString kTrimestre = QStringLiteral("201603");
 struct Fixture {
     QTemporaryDir dir;
     QString csv;
+    QString csvDesconhecidas; // the same lines, 10,000 of their accounts outside the chart
     QStringList contas;
     QMap<QString, int> analiticasSob; // account -> 9-digit accounts under it (itself for one)
     Fixture()
@@ -68,6 +77,41 @@ struct Fixture {
         QFile f(csv);
         f.open(QIODevice::WriteOnly);
         f.write(KVAnsi::Encode(texto));
+        csvDesconhecidas = dir.filePath(QStringLiteral("desconhecidas.csv"));
+        QFile d(csvDesconhecidas);
+        d.open(QIODevice::WriteOnly);
+        d.write(KVAnsi::Encode(comDesconhecidas()));
+    }
+
+    // Nine-digit accounts turned into ones the chart lacks but whose neighbours it has
+    // (the 9th, the 8th or the 7th digit changed), as a mistyped file would bring them.
+    QString comDesconhecidas() const
+    {
+        QSet<QString> usadas(contas.begin(), contas.end());
+        int trocadas = 0;
+        QString texto;
+        for (const QString &c : contas) {
+            QString linha = c;
+            if (c.size() == 9 && trocadas < 10000) {
+                const QChar d8 = c.at(7), d9 = c.at(8);
+                QString outra;
+                if (d8 == u'1')
+                    outra = c.left(7) + u'0' + d9;
+                else if (d9 == u'1')
+                    outra = c.left(8) + u'0';
+                else if (d8 == d9 && (d8 == u'2' || d8 == u'3'))
+                    outra = c.left(6) + u'9' + c.mid(7);
+                if (!outra.isEmpty() && !usadas.contains(outra)) {
+                    usadas.insert(outra);
+                    linha = outra;
+                    ++trocadas;
+                }
+            }
+            const QString v = QString::number(analiticasSob.value(c)) + QStringLiteral(",00");
+            texto += linha + QStringLiteral(";CONTA ") + linha + u';' + v + u';' + v + u';' + v + u';' + v +
+                     QStringLiteral("\r\n");
+        }
+        return texto;
     }
 };
 
@@ -149,6 +193,66 @@ void BM_ImportaBalancete50000(benchmark::State &state)
     state.counters["razao"] = somaPassos / somaInsert;
 }
 
+// The seconds of each of the first `quantos` passes of one import of the file.
+std::vector<double> passos(const QString &arquivo, int quantos)
+{
+    TZQImportaBalancete m(kTrimestre, kOperadora);
+    m.NomeArquivo = arquivo;
+    m.ValidarSinal = true;
+    const std::function<bool()> todos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
+                                           [&] { return m.Passo3(); }};
+    std::vector<double> s;
+    for (int p = 0; p < quantos; ++p) {
+        QElapsedTimer t;
+        t.start();
+        todos[p]();
+        s.push_back(t.nsecsElapsed() / 1e9);
+    }
+    return s;
+}
+
+void imprimir(const char *o_que, double medido, double base, double meta)
+{
+    fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f  meta <= %.1f  %s\n", o_que, medido, base, medido / base,
+            meta, medido / base <= meta ? "ok" : "FORA DA META");
+}
+
+// Ten imports of the same file one after the other, the work table left as each
+// import leaves it: the passes that begin by emptying it, the tenth beside the first.
+void BM_PrimeiraEDecimaImportacao(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        std::vector<std::vector<double>> rodadas;
+        for (int i = 0; i < 10; ++i)
+            rodadas.push_back(passos(f.csv, 3));
+        imprimir("passo 1 (esvazia BalanceteTMP), 10a importacao / 1a", rodadas[9][0], rodadas[0][0], 1.5);
+        imprimir("passo 3 (apaga as marcas), 10a importacao / 1a", rodadas[9][2], rodadas[0][2], 1.5);
+        double maior = 0;
+        for (const auto &r : rodadas)
+            maior = std::max(maior, r[2]);
+        imprimir("passo 3, a mais lenta das 10 / 1a", maior, rodadas[0][2], 1.5);
+        state.SetIterationTime(rodadas[9][2]);
+    }
+}
+
+// The passes 2 and 3 of the file with 10,000 accounts the chart lacks, beside the
+// same file with every account known, each after its own pass 1.
+void BM_ContasDesconhecidas(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        const std::vector<double> conhecidas = passos(f.csv, 3);
+        const std::vector<double> desconhecidas = passos(f.csvDesconhecidas, 3);
+        imprimir("passo 2, 10.000 contas desconhecidas / todas conhecidas", desconhecidas[1], conhecidas[1], 3);
+        imprimir("passo 3 (sugestoes), 10.000 desconhecidas / todas conhecidas", desconhecidas[2], conhecidas[2], 3);
+        state.SetIterationTime(desconhecidas[1] + desconhecidas[2]);
+    }
+}
+
+// Registered first: the first import meets the work table as the template leaves it.
+BENCHMARK(BM_PrimeiraEDecimaImportacao)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_ContasDesconhecidas)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_ImportaBalancete50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace

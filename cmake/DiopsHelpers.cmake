@@ -211,8 +211,15 @@ function(diops_subsystem name)
   endif()
 endfunction()
 
+# How the test programs meet CTest. A process pays the embedded engine's start (its
+# libraries, its character tables) once, so by default a program runs as
+# DIOPS_TEST_SHARDS CTest tests, each a GoogleTest shard of its cases in one process;
+# DIOPS_TEST_PER_CASE makes every case a CTest test of its own (a process each).
+set(DIOPS_TEST_SHARDS 3 CACHE STRING "CTest tests per test program, each one process running a share of its cases")
+option(DIOPS_TEST_PER_CASE "Every test case a CTest test in a process of its own" OFF)
+
 # diops_test(<target> LABEL <label> SOURCES ... LINKS ... [GUI])
-# One GoogleTest binary; every test case becomes a CTest test with the label.
+# One GoogleTest binary, run by CTest under the label as shards (see above).
 function(diops_test target)
   cmake_parse_arguments(ARG "GUI" "LABEL" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -229,9 +236,20 @@ function(diops_test target)
   diops_use_pch(${target} tests)
   diops_test_code(${target})
   diops_unity(${target})
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_LABEL}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DIOPS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  set(environment QT_QPA_PLATFORM=offscreen DIOPS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data)
+  if(DIOPS_TEST_PER_CASE)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${ARG_LABEL}
+                 ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${DIOPS_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${target}:${shard} COMMAND ${target})
+    set_tests_properties(${target}:${shard} PROPERTIES
+      LABELS ${ARG_LABEL}
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${DIOPS_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

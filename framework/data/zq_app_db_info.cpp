@@ -1,5 +1,6 @@
 #include "framework/data/zq_app_db_info.h"
 
+#include "diops_engine_icu.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_structs.h"
 #include "framework/system/kv_exception.h"
@@ -9,8 +10,30 @@
 #include <QMutex>
 #include <QUuid>
 
+#include <cstring>
 #include <dlfcn.h>
 #include <firebird/Interface.h>
+#include <string>
+
+// The embedded engine looks for ICU by bare library names, some five hundred of them,
+// older versions first, before it comes to the installed one; every miss searched the
+// loader's path and mapped and unmapped its cache, and each unmapping stops every
+// processor the process runs on (the first attach of a process cost ten times a later
+// one). Bare ICU names are looked up in the folder of the ICU found when the program was
+// configured: the installed version loads at the first name that names it, and each
+// other name fails at once, without a search. Every other name goes to the loader as asked.
+extern "C" void *dlopen(const char *file, int mode) noexcept
+{
+    using TDlopen = void *(*)(const char *, int);
+    static const auto next = reinterpret_cast<TDlopen>(dlsym(RTLD_NEXT, "dlopen"));
+    static const std::string folder = DIOPS_ICU_FOLDER;
+    const auto icu = [file] {
+        return std::strncmp(file, "libicuuc.so.", 12) == 0 || std::strncmp(file, "libicui18n.so.", 14) == 0;
+    };
+    if (file && !folder.empty() && !std::strchr(file, '/') && icu())
+        return next((folder + '/' + file).c_str(), mode);
+    return next(file, mode);
+}
 
 namespace {
 

@@ -153,9 +153,10 @@ void TZQImportaBalancete::carregarPlano()
         if (conta.isEmpty() || m_plano.contains(conta))
             continue;
         m_plano.insert(conta, {q->FieldValue(1).toString(), q->FieldValue(2).toString().trimmed()});
-        m_contasPlano.append(conta);
+        m_contasPorTamanho[conta.size()].append(conta);
     }
-    m_contasPlano.sort();
+    for (QStringList &contas : m_contasPorTamanho)
+        contas.sort();
     m_semPlano = !m_planoContaID.isEmpty() && m_plano.isEmpty();
     if (m_semPlano)
         m_avisoPlano = u"As contas do balancete não puderam ser conferidas com o Plano de Contas Padrão da ANS; as "
@@ -294,6 +295,21 @@ void TZQImportaBalancete::gravarMarcas(std::vector<TLinhaTMP> &linhas)
     for (TLinhaTMP &l : linhas)
         l.Alterada = false;
     m_linhasLidas = &linhas == &m_linhas;
+}
+
+void TZQImportaBalancete::apagarMarcadas(const std::vector<TLinhaTMP> &linhas)
+{
+    // By key, the rows known to carry a finding: a delete by condition would read the
+    // whole work table, and with it every row version the previous import left there.
+    TKVTransaction tx;
+    TKVQueryPtr del = KVData::CreateQuery(u"delete from BalanceteTMP where BalanceteTMPID = :pBalanceteTMPID"_s);
+    for (const TLinhaTMP &l : linhas) {
+        if (l.TipoAlerta.isEmpty())
+            continue;
+        del->SetParam(u"pBalanceteTMPID"_s, l.ID);
+        del->ExecSQL(u"apagar os erros e alertas do balancete importado"_s);
+    }
+    tx.Commit();
 }
 
 // ---------------------------------------------------------------- pass 1
@@ -616,12 +632,18 @@ QString TZQImportaBalancete::modalidade()
 
 QString TZQImportaBalancete::sugestoes(const QString &conta) const
 {
+    // The accounts of the same length that share the longest prefix, found by range in
+    // the ordered list of that length rather than by reading the whole chart per level.
+    const auto mesmoTamanho = m_contasPorTamanho.constFind(conta.size());
+    if (mesmoTamanho == m_contasPorTamanho.constEnd())
+        return QString();
+    const QStringList &contas = *mesmoTamanho;
     for (qsizetype n = conta.size() - 1; n >= 1; --n) {
         const QString prefixo = conta.left(n);
         QString lista;
-        for (const QString &p : m_contasPlano)
-            if (p.size() == conta.size() && p.startsWith(prefixo))
-                lista += QLatin1Char(' ') + p;
+        for (auto it = std::lower_bound(contas.cbegin(), contas.cend(), prefixo); it != contas.cend() && it->startsWith(prefixo);
+             ++it)
+            lista += QLatin1Char(' ') + *it;
         if (!lista.isEmpty())
             return u"Sugestão de Contas: "_s + lista;
     }
@@ -661,7 +683,7 @@ bool TZQImportaBalancete::Passo3()
 {
     iniciarPasso(3);
     std::vector<TLinhaTMP> &linhas = linhasTMP();
-    TBalanceteTMPDAL().DeleteErrosEAlertas(m_competencia, m_operadoraID);
+    apagarMarcadas(linhas);
     std::erase_if(linhas, [](const TLinhaTMP &l) { return !l.TipoAlerta.isEmpty(); });
     SubjectInfo().Max = static_cast<int>(linhas.size());
     const bool fim = m_normativa == TNormativaBalancete::RN322 || m_normativa == TNormativaBalancete::RN390
@@ -818,10 +840,8 @@ bool TZQImportaBalancete::passo3Anterior(std::vector<TLinhaTMP> &linhas)
             }
         }
         if (n >= 4 && n <= 8 && valida && !prefixosDe9.contains(c)) {
-            QString possiveis;
-            for (const QString &p : m_contasPlano)
-                if (p.size() == n && p == c)
-                    possiveis += QLatin1Char(' ') + p;
+            // The chart lists each account once: the only possible one is the account itself.
+            const QString possiveis = noPlano(c) ? QLatin1Char(' ') + c : QString();
             marcarErro(l, (produtos.contains(c.left(3)) ? u"Falta conta Sintética de 9 digítos"_s
                                                          : u"Falta conta Analítica de 9 digítos"_s) +
                               nl() + u"Possíveis: "_s + possiveis);

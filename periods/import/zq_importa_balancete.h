@@ -115,6 +115,8 @@ private:
     void ordenar(std::vector<TLinhaTMP> &linhas);
     // Writes the rows marked since the last call, in one transaction.
     void gravarMarcas(std::vector<TLinhaTMP> &linhas);
+    // Deletes from the work table the rows of linhas that carry a finding.
+    void apagarMarcadas(const std::vector<TLinhaTMP> &linhas);
     // The flag routine: the kind, the message appended with a line break, one error counted.
     void marcar(TLinhaTMP &linha, const QString &tipo, const QString &mensagem);
     void marcarErro(TLinhaTMP &linha, const QString &mensagem) { marcar(linha, QStringLiteral("E"), mensagem); }
@@ -146,7 +148,7 @@ private:
     QString m_avisoPlano;
     bool m_semPlano = false;
     QHash<QString, TContaPlano> m_plano;
-    QStringList m_contasPlano; // ordered
+    QHash<qsizetype, QStringList> m_contasPorTamanho; // the chart's accounts by length, each list ordered
     QStringList m_prefixosProduto;
     int m_erros = 0;
     bool m_hasError = false;

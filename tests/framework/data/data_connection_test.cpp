@@ -5,9 +5,14 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 
+#include "diops_engine_icu.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <dlfcn.h>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,32 @@ TEST(AppDBInfo, RegistersTheFileForTheEmbeddedEngine)
     EXPECT_FALSE(c->SpecificOption(QStringLiteral("InterBase.ClientLibrary")).isEmpty());
     EXPECT_FALSE(c->Connected());
     reg->DeleteConnection(QStringLiteral("aux"));
+}
+
+// The engine's bare ICU names are answered from the folder of the installed ICU: the
+// installed version loads under its bare name, another version fails with the loader's
+// message (the engine then tries its next name), and other bare names take the loader's path.
+TEST(EngineIcu, BareIcuNamesAreAnsweredFromTheInstalledFolder)
+{
+    const QString folder = QString::fromLocal8Bit(DIOPS_ICU_FOLDER);
+    ASSERT_FALSE(folder.isEmpty()) << "no ICU was found when the tree was configured";
+    const QStringList installed =
+        QDir(folder).entryList({QStringLiteral("libicuuc.so.[0-9][0-9]")}, QDir::Files | QDir::System);
+    ASSERT_FALSE(installed.isEmpty()) << folder.toStdString();
+    void *found = dlopen(QFile::encodeName(installed.first()).constData(), RTLD_LAZY | RTLD_LOCAL);
+    EXPECT_NE(found, nullptr) << dlerror();
+    if (found)
+        dlclose(found);
+    dlerror();
+    EXPECT_EQ(dlopen("libicuuc.so.4_19", RTLD_LAZY | RTLD_LOCAL), nullptr);
+    const char *why = dlerror();
+    ASSERT_NE(why, nullptr);
+    const QString asked = folder + QStringLiteral("/libicuuc.so.4_19");
+    EXPECT_NE(std::string(why).find(asked.toStdString()), std::string::npos) << why;
+    void *other = dlopen("libz.so.1", RTLD_LAZY | RTLD_LOCAL);
+    EXPECT_NE(other, nullptr) << dlerror();
+    if (other)
+        dlclose(other);
 }
 
 TEST(CreateDatabase, RefusesAnExistingFile)

@@ -41,6 +41,9 @@ ino_t inodeOf(const QString &path)
 void startChild(QProcess &child, const QString &test, const QList<QPair<QString, QString>> &variables)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A shard of this program run by CTest: the child runs its one test whatever its shard.
+    for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(shard));
     for (const auto &[name, value] : variables)
         env.insert(name, value);
     child.setProcessEnvironment(env);

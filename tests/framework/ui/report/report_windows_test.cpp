@@ -53,7 +53,12 @@ protected:
         ui = scripted.get();
         previous = KVUserInterface::Install(std::move(scripted));
     }
-    void TearDown() override { KVUserInterface::Install(std::move(previous)); }
+    void TearDown() override
+    {
+        // The tests that register the printing of alert lists leave the process without it.
+        KVServiceRegistry::Unregister(KVFrameworkServices::ImprimirAlertas);
+        KVUserInterface::Install(std::move(previous));
+    }
 
     static TKVReportDocument report(int rows)
     {
