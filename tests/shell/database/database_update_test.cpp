@@ -82,7 +82,7 @@ TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 TEST_F(UpdateTest, RegisterHoldsEveryStepInOrder)
 {
     const auto &steps = TFOLTRADBUpdate::Steps();
-    ASSERT_EQ(steps.size(), 173);
+    ASSERT_EQ(steps.size(), 174);
     EXPECT_EQ(steps.first().version, QStringLiteral("2.0.6.0"));
     for (int i = 1; i < steps.size(); ++i)
         EXPECT_TRUE(TFOLTRADBUpdate::VersionBelow(steps[i - 1].version, steps[i].version)) << i;

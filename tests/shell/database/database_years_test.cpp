@@ -91,7 +91,7 @@ TEST_F(YearsTest, NewDatabaseCarries2025And2026)
 {
     m_db = std::make_unique<TestDatabase>(TDatabaseContent::Template);
     ASSERT_TRUE(update());
-    EXPECT_EQ(m_db->scalar(u"select version from dbinfo"_s), u"4.7.6.4"_s);
+    EXPECT_EQ(m_db->scalar(u"select version from dbinfo"_s), TFOLTRADBUpdate::CurrentVersion());
     expectBothYears();
 }
 
@@ -104,7 +104,7 @@ TEST_F(YearsTest, DatabaseOf4763GainsBothYears)
                 u"update dbinfo set version = '4.7.6.3'"_s});
     ASSERT_EQ(years(), QStringList{u"2024 RN472 47"_s});
     ASSERT_TRUE(update());
-    EXPECT_EQ(m_db->scalar(u"select version from dbinfo"_s), u"4.7.6.4"_s);
+    EXPECT_EQ(m_db->scalar(u"select version from dbinfo"_s), TFOLTRADBUpdate::CurrentVersion());
     // Run again at its own version: nothing doubles.
     ASSERT_TRUE(update());
     expectBothYears();
