@@ -102,6 +102,9 @@ TEST_F(ImportaBalanceteFalhas, AKillDuringTheReplacementLeavesTheStoredTrialBala
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kFilhoBanco), banco);
     env.insert(QString::fromLatin1(kFilhoArquivo), arquivo);
+    // The child runs its one test whatever shard of the test program this one is.
+    for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(shard));
     filho.setProcessEnvironment(env);
     filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=ImportaBalanceteFilho.*"_s});
     ASSERT_TRUE(filho.waitForStarted());
