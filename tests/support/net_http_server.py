@@ -18,6 +18,7 @@ import tempfile
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+import net_hostile_replies
 
 ARGS = None
 
@@ -163,32 +164,11 @@ class Handler(BaseHTTPRequestHandler):
 
 
 def get_trickle(handler):
-    """A reply that never ends: one byte every 0.2 s."""
-    handler.send_response(200)
-    handler.send_header("Content-Type", "text/plain")
-    handler.send_header("Content-Length", "1000000")
-    handler.end_headers()
-    try:
-        while True:
-            handler.wfile.write(b".")
-            handler.wfile.flush()
-            time.sleep(0.2)
-    except OSError:
-        pass
+    net_hostile_replies.trickle(handler, "text/plain", b".")
 
 
 def get_flood(handler):
-    """A reply of 1 GB, as fast as the client takes it."""
-    handler.send_response(200)
-    handler.send_header("Content-Type", "text/plain")
-    handler.send_header("Content-Length", str(1 << 30))
-    handler.end_headers()
-    chunk = b"x" * 65536
-    try:
-        for _ in range((1 << 30) // len(chunk)):
-            handler.wfile.write(chunk)
-    except OSError:
-        pass
+    net_hostile_replies.flood(handler, "text/plain", b"x" * 65536)
 
 
 def get_delay(handler):

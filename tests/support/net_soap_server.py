@@ -28,6 +28,7 @@ import tempfile
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+import net_hostile_replies
 
 from lxml import etree
 
@@ -270,32 +271,11 @@ class ProxyHandler(BaseHTTPRequestHandler):
 
 
 def hostile_trickle(handler):
-    """A reply that never ends: one byte every 0.2 s."""
-    handler.send_response(200)
-    handler.send_header("Content-Type", "text/xml; charset=utf-8")
-    handler.send_header("Content-Length", "1000000")
-    handler.end_headers()
-    try:
-        while True:
-            handler.wfile.write(b" ")
-            handler.wfile.flush()
-            time.sleep(0.2)
-    except OSError:
-        pass
+    net_hostile_replies.trickle(handler, "text/xml; charset=utf-8", b" ")
 
 
 def hostile_flood(handler):
-    """A reply of 1 GB, sent as fast as the client takes it."""
-    handler.send_response(200)
-    handler.send_header("Content-Type", "text/xml; charset=utf-8")
-    handler.send_header("Content-Length", str(1 << 30))
-    handler.end_headers()
-    chunk = b"<a/>" * 16384
-    try:
-        for _ in range((1 << 30) // len(chunk)):
-            handler.wfile.write(chunk)
-    except OSError:
-        pass
+    net_hostile_replies.flood(handler, "text/xml; charset=utf-8", b"<a/>" * 16384)
 
 
 def hostile_nest(handler):
