@@ -6,6 +6,8 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_windows_widgets.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -261,7 +263,8 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringL
             if (error)
                 item->setForeground(Qt::red);
         }
-        cxGrid->setColumnWidth(c, c == 0 ? 30 : 90);
+        // Never narrower than its caption ("Linha", "Saldo Anterior").
+        cxGrid->setColumnWidth(c, std::max(c == 0 ? 30 : 90, cxGrid->horizontalHeader()->sectionSizeHint(c)));
     }
     // The line number of a row with more values than the layout is marked too,
     // so that the faulty line is found without scrolling to the right.

@@ -42,7 +42,9 @@ TFrmLayoutBalancete::TFrmLayoutBalancete(bool planilha, QWidget *parent) : QDial
     tbColunas->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tbColunas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     tbColunas->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    tbColunas->resizeRowsToContents();
+    // Rows follow the wrapped text as the stretched column gets its width, so every
+    // column of the layout shows without scrolling.
+    tbColunas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     root->addWidget(tbColunas, 1);
 
     root->addWidget(new QLabel(planilha ? u"Exemplo de linha (cada valor na sua coluna):"_s : u"Exemplo de linha:"_s, this));
@@ -61,5 +63,5 @@ TFrmLayoutBalancete::TFrmLayoutBalancete(bool planilha, QWidget *parent) : QDial
     botoes->button(QDialogButtonBox::Close)->setText(u"&Fechar"_s);
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     root->addWidget(botoes);
-    resize(760, 380);
+    resize(760, 440);
 }
