@@ -303,4 +303,39 @@ QString MensagemListaNaoInstalada(const QString &table)
                        .arg(QFileInfo(file).fileName(), QDir::toNativeSeparators(folder));
 }
 
+QString CarregarSeVazia(QSqlDatabase &db, const QString &table, const QString &folder)
+{
+    const TReferenceList &list = List(table);
+    const QString start = QStringLiteral("A lista de %1 (%2) não está instalada").arg(list.caption, list.table);
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    try {
+        if (rowCount(db, list) > 0)
+            return QString();
+    } catch (const EKVError &e) {
+        return start + QStringLiteral(": ") + e.message();
+    }
+    const TLoadResult r = Load(db, list, folder);
+    switch (r.outcome) {
+    case TLoadOutcome::Loaded:
+    case TLoadOutcome::TableHasRows:
+        return QString();
+    case TLoadOutcome::FileMissing:
+        return start + QStringLiteral(": ") + KVReferenceFolder::MissingFileText(list.fileName, folder) +
+               QStringLiteral(". Coloque o arquivo %1 nessa pasta; ele será lido na próxima vez que a lista for "
+                              "aberta. ")
+                   .arg(list.fileName) +
+               KVReferenceFolder::FolderHint();
+    case TLoadOutcome::Refused:
+        break;
+    }
+    return start + QStringLiteral(": o arquivo %1 da pasta %2 foi recusado e nenhuma linha dele foi gravada. %3 "
+                                  "Corrija o arquivo; ele será lido na próxima vez que a lista for aberta.")
+                       .arg(QFileInfo(r.file).fileName(), shownFolder, r.message);
+}
+
+QString CarregarSeVazia(QSqlDatabase &db, const QString &table)
+{
+    return CarregarSeVazia(db, table, KVReferenceFolder::Folder());
+}
+
 } // namespace FOLTRAReferenceLists

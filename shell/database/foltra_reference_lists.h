@@ -71,4 +71,13 @@ bool AnyFileInFolder();
 // again, naming the file and the folder.
 QString MensagemListaNaoInstalada(const QString &table);
 
+// For a window about to show the rows of the table: while the table is empty (the
+// reserved row aside) its file of folder is loaded now, so that a file put in the
+// folder while the program runs is read the next time the list is needed. Empty when
+// the table has rows afterwards; otherwise the text that says which file is missing,
+// or why it was refused, and in which folder it is looked for.
+QString CarregarSeVazia(QSqlDatabase &db, const QString &table, const QString &folder);
+// The same with the reference folder.
+QString CarregarSeVazia(QSqlDatabase &db, const QString &table);
+
 } // namespace FOLTRAReferenceLists

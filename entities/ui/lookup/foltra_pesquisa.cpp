@@ -11,6 +11,8 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "entities/ui/lookup/pesquisa.h"
+#include "framework/data/kv_data_connection.h"
+#include "shell/database/foltra_reference_lists.h"
 
 #include <QApplication>
 #include <memory>
@@ -66,6 +68,12 @@ TFOLTRAPesquisaDef Contas(const QString &caption, const QString &condicao, const
 QString Pesquisar(const TFOLTRAPesquisaDef &def)
 {
     QString result;
+    // An empty reference list is read from the folder now, or the window says why it is missing.
+    QString aviso;
+    if (!def.ReferenceTable.isEmpty()) {
+        QSqlDatabase db = TKVDBConnection::GetInstance()->GetConnection()->Handle();
+        aviso = FOLTRAReferenceLists::CarregarSeVazia(db, def.ReferenceTable);
+    }
     auto qry = KVData::CreateQuery();
     qry->SQL = QStringList{def.SQL};
     for (auto it = def.Params.constBegin(); it != def.Params.constEnd(); ++it)
@@ -96,6 +104,7 @@ QString Pesquisar(const TFOLTRAPesquisaDef &def)
     window.setWindowTitle(QStringLiteral("Pesquisar - ") + def.Caption);
     window.SetApplyBestFit(def.ApplyBestFit);
     window.DefaultSearchField = def.DefaultSearchField;
+    window.MostrarAviso(aviso);
     if (window.exec() == QDialog::Accepted) {
         const int row = window.CurrentRow();
         const int column = ColumnOf(window.DataModel(), def.KeyField);
@@ -180,8 +189,10 @@ TFOLTRAPesquisaDef DefOperadoraANS2()
 
 TFOLTRAPesquisaDef DefPais()
 {
-    return Simples(QStringLiteral("Países"), QStringLiteral("tb_paises"), QStringLiteral("id_pais"),
-                   QStringLiteral("Código"));
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Países"), QStringLiteral("tb_paises"), QStringLiteral("id_pais"),
+                                     QStringLiteral("Código"));
+    def.ReferenceTable = QStringLiteral("TB_PAISES");
+    return def;
 }
 
 TFOLTRAPesquisaDef DefContaBalancete()
@@ -206,8 +217,10 @@ TFOLTRAPesquisaDef DefContaTributoRN390()
 
 TFOLTRAPesquisaDef DefCargo()
 {
-    return Simples(QStringLiteral("Cargos"), QStringLiteral("tb_cargo"), QStringLiteral("id_cargo"),
-                   QStringLiteral("Código"));
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Cargos"), QStringLiteral("tb_cargo"), QStringLiteral("id_cargo"),
+                                     QStringLiteral("Código"));
+    def.ReferenceTable = QStringLiteral("TB_CARGO");
+    return def;
 }
 
 TFOLTRAPesquisaDef DefTipoBemImobiliario()
@@ -218,8 +231,10 @@ TFOLTRAPesquisaDef DefTipoBemImobiliario()
 
 TFOLTRAPesquisaDef DefTipoBemInvestimento()
 {
-    return Simples(QStringLiteral("Tipos de Bem Investimento"), QStringLiteral("tb_tipo_bem_Investimento"),
-                   QStringLiteral("id_tipo_bem_investimento"), QStringLiteral("Código"));
+    TFOLTRAPesquisaDef def = Simples(QStringLiteral("Tipos de Bem Investimento"), QStringLiteral("tb_tipo_bem_Investimento"),
+                                     QStringLiteral("id_tipo_bem_investimento"), QStringLiteral("Código"));
+    def.ReferenceTable = QStringLiteral("TB_TIPO_BEM_INVESTIMENTO");
+    return def;
 }
 
 TFOLTRAPesquisaDef DefSegmentacao(const QString &idModalidade)

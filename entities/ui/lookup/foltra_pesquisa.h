@@ -17,6 +17,9 @@ struct TFOLTRAPesquisaDef {
     bool ApplyBestFit = false;
     // "field;label;mask;width" (mask and width optional).
     QStringList Columns;
+    // The reference list the lookup shows (such as "TB_CARGO"), loaded from the
+    // reference folder when the table is empty; empty for other tables.
+    QString ReferenceTable;
 };
 
 namespace TFOLTRAPesquisa {

@@ -51,6 +51,15 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
     connect(alSelecionar, &QAction::triggered, this, [this] { done(KVModalResult::mrOk); });
     connect(alCancelar, &QAction::triggered, this, [this] { done(KVModalResult::mrCancel); });
 
+    lblAviso = new QLabel(this);
+    lblAviso->setObjectName(QStringLiteral("lblAviso"));
+    lblAviso->setWordWrap(true);
+    lblAviso->setTextFormat(Qt::PlainText);
+    lblAviso->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblAviso->setContentsMargins(8, 6, 8, 6);
+    lblAviso->setVisible(false);
+    root->addWidget(lblAviso);
+
     cxGridPesquisaView = new TKVGridView(this);
     KVWindows::SetDefaultGridLayout(cxGridPesquisaView);
     cxGridPesquisaView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,6 +111,12 @@ void TfrmPesquisa::AtualizarTotal()
     // The rows the grid shows: after a filter, only those that pass it.
     const int total = cxGridPesquisaView->model() ? cxGridPesquisaView->model()->rowCount() : 0;
     lblTotal->setText(total == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total));
+}
+
+void TfrmPesquisa::MostrarAviso(const QString &text)
+{
+    lblAviso->setText(text);
+    lblAviso->setVisible(!text.isEmpty());
 }
 
 void TfrmPesquisa::formShow()

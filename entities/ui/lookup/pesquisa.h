@@ -33,6 +33,9 @@ public:
     void AplicarFiltro(const QString &fieldName, const QString &text);
     // "Registros:" shows the number of rows the grid shows.
     void AtualizarTotal();
+    // Shows text above the rows, whole and wrapped (why the list is empty); an empty
+    // text hides it.
+    void MostrarAviso(const QString &text);
 
     QToolBar *barTools = nullptr;
     QAction *alLocalizar = nullptr;
@@ -43,6 +46,7 @@ public:
     QLabel *lblRegistros = nullptr;
     QLabel *lblTotal = nullptr;
     QLabel *lblAjuda = nullptr;
+    QLabel *lblAviso = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

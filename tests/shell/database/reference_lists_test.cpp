@@ -10,6 +10,7 @@
 #include "tests/support/test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -229,6 +230,56 @@ TEST_F(ReferenceListsTest, MessageOfAListNotInstalledNamesItsFileAndFolder)
                   QStringLiteral(" é carregado quando o banco de dados é aberto: abra o banco de dados novamente para "
                                  "carregá-lo."));
     EXPECT_THROW(Lists::MensagemListaNaoInstalada(QStringLiteral("TB_UF")), EKVError);
+}
+
+TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesTheMissingFile)
+{
+    create(); // no file in the folder: every list stays empty
+    const QString folder = QDir::toNativeSeparators(m_reference.path());
+    struct Case {
+        QString table;
+        QString file;
+        QString fixture;
+        int rows; // rows after the load, the reserved one included
+    };
+    const QList<Case> cases{
+        {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("lista_cargos_utf8_com_bom.csv"), 3},
+        {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("lista_paises_windows1252.csv"), 2},
+        {QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
+         QStringLiteral("lista_tipos_bem_utf8_sem_bom_linha_vazia.csv"), 3},
+        {QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO_CONTA.csv"),
+         QStringLiteral("lista_contas_risco_mercado_percentuais.csv"), 3},
+    };
+    QSqlDatabase h = m_db->handle();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        const Lists::TReferenceList &list = Lists::List(c.table);
+        const QString count = QStringLiteral("COUNT(*)");
+        // Missing: the text names the list, the file and the folder, and says when it is read.
+        EXPECT_EQ(Lists::CarregarSeVazia(h, c.table, m_reference.path()),
+                  QStringLiteral("A lista de ") + list.caption + QStringLiteral(" (") + c.table +
+                      QStringLiteral(") não está instalada: o arquivo ") + c.file +
+                      QStringLiteral(" não foi encontrado na pasta ") + folder + QStringLiteral(". Coloque o arquivo ") +
+                      c.file + QStringLiteral(" nessa pasta; ele será lido na próxima vez que a lista for aberta. ") +
+                      KVReferenceFolder::FolderHint());
+        // A refused file writes nothing and says why, naming the file and the folder.
+        m_reference.put(c.file, "cabecalho\n");
+        const QString refused = Lists::CarregarSeVazia(h, c.table, m_reference.path());
+        EXPECT_TRUE(refused.startsWith(QStringLiteral("A lista de ") + list.caption + QStringLiteral(" (") + c.table +
+                                       QStringLiteral(") não está instalada: o arquivo ") + c.file +
+                                       QStringLiteral(" da pasta ") + folder + QStringLiteral(" foi recusado")))
+            << refused.toStdString();
+        EXPECT_TRUE(refused.contains(QStringLiteral("não tem nenhuma linha depois do cabeçalho"))) << refused.toStdString();
+        // The file put in the folder while the program runs is read the next time.
+        m_reference.putFixture(c.file, c.fixture);
+        EXPECT_EQ(Lists::CarregarSeVazia(h, c.table, m_reference.path()), QString());
+        EXPECT_EQ(rows(c.table, count, QStringLiteral("1")), QStringList{QString::number(c.rows)});
+        // A table with rows is left alone, even when its file goes away.
+        QFile::remove(m_reference.path() + QLatin1Char('/') + c.file);
+        EXPECT_EQ(Lists::CarregarSeVazia(h, c.table, m_reference.path()), QString());
+        EXPECT_EQ(rows(c.table, count, QStringLiteral("1")), QStringList{QString::number(c.rows)});
+    }
+    EXPECT_TRUE(m_ui->History().empty());
 }
 
 } // namespace reference_lists_test

@@ -3,12 +3,14 @@
 #include "entities/registration/operadora_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "entities/ui/lookup/pesquisa.h"
+#include "shell/database/foltra_reference_lists.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_frm_db_locate.h"
 #include "framework/ui/kv_grid_view.h"
 #include "tests/support/test_database.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
 
@@ -260,5 +262,46 @@ TEST_F(Lookup, SegmentationLookupByModality)
 }
 
 } // namespace
+
+TEST_F(Lookup, OverAnEmptyListSaysAtOnceWhichFileIsMissingAndReadsItOnceItIsThere)
+{
+    ReferenceFolder reference;
+    QSqlDatabase h = m_conn->Handle();
+    const QString expected = FOLTRAReferenceLists::CarregarSeVazia(h, QStringLiteral("TB_CARGO"));
+    ASSERT_TRUE(expected.contains(QStringLiteral("TB_CARGO.csv")));
+    QString shown;
+    bool visible = false;
+    bool whole = false;
+    int rows = -1;
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        shown = window->lblAviso->text();
+        visible = window->lblAviso->isVisible();
+        // Wrapped inside the window, never cut.
+        whole = window->lblAviso->wordWrap() && window->lblAviso->height() >= window->lblAviso->heightForWidth(window->lblAviso->width()) &&
+                window->lblAviso->geometry().right() <= window->width();
+        rows = window->DataModel()->rowCount();
+        window->alCancelar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(rows, 0);
+
+    // The file put in the folder while the program runs is read when the lookup opens.
+    reference.putFixture(QStringLiteral("TB_CARGO.csv"), QStringLiteral("lista_cargos_utf8_com_bom.csv"));
+    Modal([&](QWidget *w) {
+        auto *window = qobject_cast<TfrmPesquisa *>(w);
+        ASSERT_NE(window, nullptr);
+        visible = window->lblAviso->isVisible();
+        rows = window->DataModel()->rowCount();
+        window->alCancelar->trigger();
+    });
+    EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(rows, 3);
+}
 
 } // namespace foltra_pesquisa_test
