@@ -92,6 +92,23 @@ TEST_F(OperatorWindows, RegionConfirmedThenDialogCancelledWritesNothing)
     EXPECT_EQ(state(), antes);
 }
 
+TEST_F(OperatorWindows, TheRegionDialogOpensBigEnoughToUse)
+{
+    Aberto d;
+    QSize tamanho;
+    int busca = 0;
+    d->ExecutarDialogo = [&](QDialog &w) {
+        auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
+        tamanho = r.size();
+        busca = r.edtLocalizar->minimumWidth();
+        return KVModalResult::mrCancel;
+    };
+    d->EditarRegiao();
+    EXPECT_GE(tamanho.height(), 560);
+    EXPECT_GE(tamanho.width(), 900);
+    EXPECT_GE(busca, 200);
+}
+
 TEST_F(OperatorWindows, SavedTogetherAfterTheRegion)
 {
     Aberto d;
