@@ -109,6 +109,20 @@ TEST_F(OperatorWindows, TheRegionDialogOpensBigEnoughToUse)
     EXPECT_GE(busca, 200);
 }
 
+TEST_F(OperatorWindows, TheCnpjShowsMaskedAndWholeAndIsStoredAsDigits)
+{
+    {
+        Aberto d;
+        QLineEdit *cnpj = d->Campo(u"cpf_cnpj"_s);
+        EXPECT_EQ(cnpj->text(), u"11.444.777/0001-61"_s);
+        EXPECT_GE(cnpj->width(), cnpj->fontMetrics().horizontalAdvance(cnpj->text()) + 8);
+        d->Campo(u"nome"_s)->setText(u"OPERADORA GRAVADA"_s);
+        d->btnOK->click();
+        ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    }
+    EXPECT_EQ(db.texts(u"select cpf_cnpj from operadora"_s), QStringList{u"11444777000161"_s});
+}
+
 TEST_F(OperatorWindows, SavedTogetherAfterTheRegion)
 {
     Aberto d;
@@ -223,7 +237,7 @@ TEST_F(OperatorWindows, LookupFromTheServerAndItsFailure)
         Aberto d;
         d->BuscarOperadora();
         EXPECT_EQ(d->Campo(u"nome"_s)->text(), u"Operadora Exemplo S.A."_s);
-        EXPECT_EQ(d->Campo(u"cpf_cnpj"_s)->text(), u"11222333000181"_s);
+        EXPECT_EQ(d->Campo(u"cpf_cnpj"_s)->text(), u"11.222.333/0001-81"_s);
     }
     client->BasicAuthentication().Password = u"errada"_s;
     scripted.ui().ClearHistory();
