@@ -52,6 +52,7 @@ std::unique_ptr<QSocketNotifier> instalarSinais()
 
 int main(int argc, char *argv[])
 {
+    KVTranslations::PrepareSystemDates();
     QApplication qapp(argc, argv);
     // Qt's own texts in Portuguese before the first question ("Sim"/"Não").
     KVTranslations::Install();

@@ -215,6 +215,21 @@ void TKVGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModel
 
 QString TKVGridDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
+    // Whole numbers in the grids are codes (municipality, account, plan): the locale's
+    // thousands separator would show 350950 as "350.950". Amounts come as decimals.
+    switch (value.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toString();
+    default:
+        break;
+    }
     return QStyledItemDelegate::displayText(value, locale);
 }
 

@@ -4,7 +4,41 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+// Texts whose context Qt renamed after its Portuguese file was written: the file
+// dialogs would call every folder "Folder".
+class KVMissingQtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "Folder") == 0 || qstrcmp(sourceText, "File Folder") == 0)
+            return QStringLiteral("Pasta");
+        if (qstrcmp(sourceText, "Drive") == 0)
+            return QStringLiteral("Unidade");
+        if (qstrcmp(sourceText, "File") == 0)
+            return QStringLiteral("Arquivo");
+        if (qstrcmp(sourceText, "%1 File") == 0)
+            return QStringLiteral("Arquivo %1");
+        return QString();
+    }
+};
+
+} // namespace
+
 namespace KVTranslations {
+
+void PrepareSystemDates()
+{
+    // The stock file dialogs date files with the system's locale, read once from the
+    // environment: without a Portuguese one they show "16 Dec 2026".
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_TIME", "pt_BR.UTF-8");
+}
 
 bool Install()
 {
@@ -15,6 +49,7 @@ bool Install()
             auto *tr = new QTranslator(QCoreApplication::instance());
             if (tr->load(QLatin1String(file), dir)) {
                 QCoreApplication::installTranslator(tr);
+                QCoreApplication::installTranslator(new KVMissingQtTexts(QCoreApplication::instance()));
                 return tr;
             }
             delete tr;

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -23,11 +26,42 @@ QMessageBox::Icon iconOf(int flags)
     default: return QMessageBox::NoIcon;
     }
 }
+
+// A message box fixes its size anew on every show and theme or font change, counting
+// only its own title: each time, it grows back to the width the title bar needs.
+class TKVTitledMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        fitTitle();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            fitTitle();
+    }
+
+private:
+    void fitTitle()
+    {
+        int needed = KVWindows::TitleWidth(this);
+        if (const QScreen *screen = this->screen())
+            needed = std::min(needed, screen->availableGeometry().width());
+        if (width() < needed)
+            setFixedSize(needed, height());
+    }
+};
+
 } // namespace
 
 int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
 {
-    QMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, KVWindows::DialogOwner());
+    TKVTitledMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, KVWindows::DialogOwner());
     struct Btn { QMessageBox::StandardButton button; int result; };
     std::vector<Btn> buttons;
     switch (flags & 0x0F) {

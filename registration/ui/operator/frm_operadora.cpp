@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -138,7 +139,9 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     hi->setContentsMargins(0, 0, 0, 0);
     QLineEdit *ans = novoCampo(u"id_operadora"_s, 6);
     ans->setReadOnly(true);
-    QLineEdit *cnpj = novoCampo(u"cpf_cnpj"_s, 14);
+    QLineEdit *cnpj = novoCampo(u"cpf_cnpj"_s, 0);
+    cnpj->setInputMask(u"99.999.999/9999-99; "_s);
+    cnpj->setMinimumWidth(cnpj->fontMetrics().horizontalAdvance(u"99.999.999/9999-99"_s) + 24);
     cnpj->setReadOnly(true);
     btnOperadoraNuvem = new QPushButton(u"Buscar dados da Operadora"_s, ident);
     btnOperadoraNuvem->setAutoDefault(false);
@@ -247,8 +250,14 @@ void TFrmOperadora::doModelo(const TOperadoraModel &m)
 
 void TFrmOperadora::paraModelo(TOperadoraModel &m) const
 {
-    for (auto it = m_campos.begin(); it != m_campos.end(); ++it)
-        m.SetValue(it.key(), it.value()->text().trimmed());
+    static const QRegularExpression naoDigito(u"\\D"_s);
+    for (auto it = m_campos.begin(); it != m_campos.end(); ++it) {
+        QString texto = it.value()->text().trimmed();
+        // A masked field is stored without the mask's dots, slash and dash.
+        if (!it.value()->inputMask().isEmpty())
+            texto.remove(naoDigito);
+        m.SetValue(it.key(), texto);
+    }
     m.SetValue(u"id_regiao"_s, m_idRegiao);
     if (!pnSPC->isHidden())
         m.SetValue(u"usar_de_para"_s, cbUsarDePara->currentText());

@@ -1,6 +1,7 @@
 #include "registration/ui/operator/frm_regiao_atuacao.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +80,7 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
     filtro->addWidget(new QLabel(u"Localizar"_s, ClientArea()));
     edtLocalizar = new QLineEdit(ClientArea());
     edtLocalizar->setObjectName(u"edtLocalizar"_s);
+    edtLocalizar->setMinimumWidth(220); // room for a whole municipality name
     filtro->addWidget(edtLocalizar);
     g->addLayout(filtro, 0, 1);
     g->addWidget(cxGridMunicipio, 1, 1);
@@ -122,6 +124,8 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
         redesenhar();
     });
     SelecionarUF(0);
+    // Both lists show a screenful of rows from the start.
+    resize(std::max(width(), 980), std::max(height(), 600));
 }
 
 void TFrmRegiaoAtuacao::SelecionarUF(int linha)

@@ -75,7 +75,7 @@ TZQMainUI::TZQMainUI(QWidget *FrmMain) : FFrmMain(FrmMain) {}
 void TZQMainUI::MostrarBancoDados(const QString &nome)
 {
     if (QLabel *painel = PainelBancoDados())
-        painel->setText(nome.toLower());
+        painel->setText(nome); // as written: paths are case-sensitive here
 }
 
 void TZQMainUI::ConfigurarTema()

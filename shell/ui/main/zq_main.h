@@ -30,7 +30,7 @@ public:
     // Keeps the main window (not owned), where the status bar named "statusbar" is.
     explicit TZQMainUI(QWidget *FrmMain);
 
-    // The open database file, in lower case, in the status bar's database panel.
+    // The open database file, exactly as named, in the status bar's database panel.
     void MostrarBancoDados(const QString &nome);
     // Gives the stored theme (LerTema) to the look-and-feel controller.
     void ConfigurarTema();

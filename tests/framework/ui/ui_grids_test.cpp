@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeWidget>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 namespace ui_grids_test {
@@ -145,6 +146,25 @@ TEST(GridView, BoundColumnsMasksAndCurrency)
 
     EXPECT_EQ(KVWindows::MoneyFormatOfMask(QString()).decimals, 2);
     EXPECT_EQ(KVWindows::MoneyFormatOfMask(QStringLiteral("###,##0.000")).decimals, 3);
+}
+
+TEST(GridView, WholeNumbersShowWithoutThousandsSeparators)
+{
+    const TKVGridDelegate delegate(nullptr);
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const struct {
+        QVariant value;
+        const char *shown;
+    } cases[] = {
+        {QVariant(int(350950)), "350950"},
+        {QVariant(qlonglong(3509502)), "3509502"},
+        {QVariant(uint(1000)), "1000"},
+        {QVariant(short(-1200)), "-1200"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(delegate.displayText(c.value, brasil), QString::fromLatin1(c.shown)) << c.shown;
+    // Decimals keep the locale's form.
+    EXPECT_EQ(delegate.displayText(1234.5, brasil), QStyledItemDelegate().displayText(1234.5, brasil));
 }
 
 TEST(LocateDialog, OptionsDecideTheMatchAndNotFoundKeepsItOpen)

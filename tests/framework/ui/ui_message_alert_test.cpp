@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -115,6 +116,27 @@ TEST(WidgetMessageBox, AShortMessageWithALongTitleShowsTheWholeTitle)
     EXPECT_GT(needed, 0);
     EXPECT_GE(width, needed);
     QApplication::setApplicationDisplayName(QString());
+}
+
+TEST(WidgetMessageBox, TheTitleStaysWholeWhenTheBoxSizesItselfAgain)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("DIOPS"));
+    const auto restore = qScopeGuard([] { QApplication::setApplicationDisplayName(QString()); });
+    TKVWidgetUserInterface ui;
+    int width = 0, needed = 0;
+    WhenModal([&](QWidget *w) {
+        QTimer::singleShot(0, w, [&, w] {
+            // A theme or font change makes the box compute its size anew.
+            QEvent mudanca(QEvent::StyleChange);
+            QApplication::sendEvent(w, &mudanca);
+            width = w->width();
+            needed = KVWindows::TitleWidth(w);
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+        });
+    });
+    ui.MessageBox(QStringLiteral("Feito."), QStringLiteral("Atenção"), KVMsg::IconWarning);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(width, needed);
 }
 
 namespace {

@@ -7,9 +7,11 @@
 #include "framework/ui/kv_translations.h"
 #include "tests/support/test_support.h"
 
+#include <QAbstractFileIconProvider>
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QMessageBox>
@@ -218,6 +220,9 @@ TEST(Resources, PortugueseTextsCanBeInstalledBeforeAnyWindowOrTheSharedLook)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
+    // The file dialogs' type column.
+    const diops::test::TempFolder pasta;
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(pasta.path())), QStringLiteral("Pasta"));
 }
 
 } // namespace ui_resources_test

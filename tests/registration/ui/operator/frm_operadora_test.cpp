@@ -92,6 +92,37 @@ TEST_F(OperatorWindows, RegionConfirmedThenDialogCancelledWritesNothing)
     EXPECT_EQ(state(), antes);
 }
 
+TEST_F(OperatorWindows, TheRegionDialogOpensBigEnoughToUse)
+{
+    Aberto d;
+    QSize tamanho;
+    int busca = 0;
+    d->ExecutarDialogo = [&](QDialog &w) {
+        auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
+        tamanho = r.size();
+        busca = r.edtLocalizar->minimumWidth();
+        return KVModalResult::mrCancel;
+    };
+    d->EditarRegiao();
+    EXPECT_GE(tamanho.height(), 560);
+    EXPECT_GE(tamanho.width(), 900);
+    EXPECT_GE(busca, 200);
+}
+
+TEST_F(OperatorWindows, TheCnpjShowsMaskedAndWholeAndIsStoredAsDigits)
+{
+    {
+        Aberto d;
+        QLineEdit *cnpj = d->Campo(u"cpf_cnpj"_s);
+        EXPECT_EQ(cnpj->text(), u"11.444.777/0001-61"_s);
+        EXPECT_GE(cnpj->width(), cnpj->fontMetrics().horizontalAdvance(cnpj->text()) + 8);
+        d->Campo(u"nome"_s)->setText(u"OPERADORA GRAVADA"_s);
+        d->btnOK->click();
+        ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
+    }
+    EXPECT_EQ(db.texts(u"select cpf_cnpj from operadora"_s), QStringList{u"11444777000161"_s});
+}
+
 TEST_F(OperatorWindows, SavedTogetherAfterTheRegion)
 {
     Aberto d;
@@ -206,7 +237,7 @@ TEST_F(OperatorWindows, LookupFromTheServerAndItsFailure)
         Aberto d;
         d->BuscarOperadora();
         EXPECT_EQ(d->Campo(u"nome"_s)->text(), u"Operadora Exemplo S.A."_s);
-        EXPECT_EQ(d->Campo(u"cpf_cnpj"_s)->text(), u"11222333000181"_s);
+        EXPECT_EQ(d->Campo(u"cpf_cnpj"_s)->text(), u"11.222.333/0001-81"_s);
     }
     client->BasicAuthentication().Password = u"errada"_s;
     scripted.ui().ClearHistory();

@@ -178,10 +178,18 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     EXPECT_TRUE(enabled("alSelecionarPeriodo"));
     EXPECT_FALSE(enabled("actValidaFinanceiro"));
     EXPECT_TRUE(w.pnlCentral->isHidden());
-    EXPECT_EQ(w.StatusPanel2->text(), dbPath().toLower());
+    EXPECT_EQ(w.StatusPanel2->text(), dbPath());
     // The updater ran: the database is at the program's schema version.
     EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
               TFOLTRADBUpdate::CurrentVersion());
+}
+
+TEST_F(MainWindow, StatusBarShowsTheDatabasePathWithItsOwnCase)
+{
+    TMainView &w = start();
+    const QString nome = QStringLiteral("/Dados/Operadora 419761/Foltra.FOLTRAD");
+    TZQMainUI(&w).MostrarBancoDados(nome);
+    EXPECT_EQ(w.StatusPanel2->text(), nome);
 }
 
 TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
