@@ -321,6 +321,10 @@ void TValidaDadosView::AplicarFiltro()
 
 void TValidaDadosView::AbrirQuadroDaLinha(int linha)
 {
+    // A list of findings is shown by the section window they are about, which is still
+    // waiting for this window: replacing it in the main window would free it under itself.
+    if (m_lista)
+        return;
     const QList<TLinhaMostrada> linhas = LinhasMostradas();
     if (linha < 0 || linha >= linhas.size())
         return;

@@ -65,7 +65,8 @@ public:
     };
     QList<TLinhaMostrada> LinhasMostradas() const;
     // A double click on a shown row: the main window opens the row's section
-    // (TSecaoDoAchado) and this window closes, except in automatic mode.
+    // (TSecaoDoAchado) and this window closes, except in automatic mode; nothing for a
+    // list of findings (MostrarLista).
     void AbrirQuadroDaLinha(int linha);
 
     // Shows the printout; the program's preview unless replaced (tests).

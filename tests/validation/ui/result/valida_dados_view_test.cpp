@@ -106,6 +106,20 @@ protected:
     std::vector<TKVReportDocument> previas;
 };
 
+// A user's double click on a cell: press, release, double click, release.
+void clicarDuasVezes(TKVGridView &grade, int linha, int coluna)
+{
+    QWidget *area = grade.viewport();
+    const QPointF ponto = grade.visualRect(grade.model()->index(linha, coluna)).center();
+    const QPointF global = area->mapToGlobal(ponto);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, global, Qt::LeftButton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+    }
+}
+
 TEST_F(ValidaDadosJanela, OpensUnvalidatedWithOnlyTudoAndCountersAtZero)
 {
     auto w = Abrir();
@@ -280,20 +294,13 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     EXPECT_EQ(mensagens, (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"), QStringLiteral("c: terceira")}));
     // The rows are the window's now.
     EXPECT_EQ(tabela.Dataset().RecordCount(), 0);
-}
-
-// A user's double click on a cell: press, release, double click, release.
-void clicarDuasVezes(TKVGridView &grade, int linha, int coluna)
-{
-    QWidget *area = grade.viewport();
-    const QPointF ponto = grade.visualRect(grade.model()->index(linha, coluna)).center();
-    const QPointF global = area->mapToGlobal(ponto);
-    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease}) {
-        QMouseEvent e(tipo, ponto, global, Qt::LeftButton,
-                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-    }
+    // Its caller is the section window: a double click opens nothing over it.
+    int pedidos = 0;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &) { return ++pedidos > 0; });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    clicarDuasVezes(*w->cxGridValida, 0, 2);
+    EXPECT_EQ(pedidos, 0);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAndMakesWay)
