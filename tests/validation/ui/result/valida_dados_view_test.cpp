@@ -303,6 +303,29 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindowWaitsForItsButtons)
+{
+    int pedidos = 0;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &) { return ++pedidos > 0; });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    g_rodadas = {std::vector<Achado>{kAviso, kAviso2}};
+    std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
+    janela->setProperty(DiopsValidacaoView::FAutomatico, true);
+    auto *v = qobject_cast<TValidaDadosView *>(janela.get());
+    ASSERT_NE(v, nullptr);
+    bool aberta = false;
+    const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
+        clicarDuasVezes(*w.cxGridValida, 0, 2);
+        aberta = w.isVisible();
+        w.btnFechar->click();
+    });
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(aberta);
+    // Only warnings: the caller goes on through "Continuar >>" as before.
+    EXPECT_TRUE(DiopsValidacaoView::PodeContinuar(*janela));
+    EXPECT_EQ(resultado, KVModalResult::mrCancel);
+}
+
 TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAndMakesWay)
 {
     QList<QStringList> pedidos;
