@@ -8,6 +8,7 @@
 #include "periods/periods_services.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QTreeWidget;
@@ -25,4 +26,8 @@ inline constexpr const auto &NovoTrimestre = PeriodsServices::NovoTrimestre;
 inline constexpr TKVServiceKey<std::shared_ptr<TFOLTRAMenu>(const QString &trimestre, QTreeWidget *treeList,
                                                              TKVImageList *imgList, const QString &grupo)>
     FOLTRAMenuCarregarTreeList{"TFOLTRAMenu.CarregarTreeList"};
+// Opens in the main window the first of the section windows (class names) that the
+// quarter's navigation tree lists, as a click on its node does; false when the tree
+// lists none of them. Registered by the main window while it exists.
+inline constexpr TKVServiceKey<bool(const QStringList &views)> AbrirQuadro{"TMainView.AbrirQuadro"};
 } // namespace ShellServices

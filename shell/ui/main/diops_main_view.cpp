@@ -26,6 +26,7 @@
 #include "shell/core/diops_main_dados.h"
 #include "shell/core/diops_opcao.h"
 #include "shell/core/diops_view_names.h"
+#include "shell/core/shell_services.h"
 #include "shell/database/foltra_db_template.h"
 #include "shell/database/foltra_db_update.h"
 #include "shell/database/foltra_model_dados.h"
@@ -55,6 +56,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,10 +121,13 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     criarCentro();
     KVWindows::ConfigureMainTreeView(TreeView);
     HabilitarAcoes(false, false);
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro,
+                                [this](const QStringList &views) { return AbrirQuadroDaView(views); });
 }
 
 TMainView::~TMainView()
 {
+    KVServiceRegistry::Unregister(ShellServices::AbrirQuadro);
     FViewRouter.reset();
     FOperadoraDAL.reset();
     DesconectarBancoDados();
@@ -898,6 +903,20 @@ void TMainView::AbrirQuadro()
         }
     }
     AtualizarTitulo(caption);
+}
+
+bool TMainView::AbrirQuadroDaView(const QStringList &views)
+{
+    for (const QString &nome : views)
+        for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
+            const TZQTreeNode *node = NodeOfItem(*it);
+            if (node && node->FFormClass && node->FormClassName.compare(nome, Qt::CaseInsensitive) == 0) {
+                TreeView->setCurrentItem(*it);
+                treeViewClick();
+                return true;
+            }
+        }
+    return false;
 }
 
 void TMainView::AtualizarTitulo(const QString &caption)

@@ -61,6 +61,9 @@ public:
     void PesquisarMenu(const QString &filtro);
     void LiberarNosMenu();
     void AbrirQuadro();
+    // Selects the node of the first of the windows (class names) the tree lists and
+    // opens it; false when it lists none (ShellServices::AbrirQuadro).
+    bool AbrirQuadroDaView(const QStringList &views);
     void AtualizarTitulo(const QString &caption);
     bool QuadroDisponivel(int EnumID);
     void MostrarAviso(const QString &aviso);

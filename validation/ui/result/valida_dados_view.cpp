@@ -14,6 +14,8 @@
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/base/cabecalho_relatorio.h"
 #include "reports/base/rpt_report.h"
+#include "shell/core/shell_services.h"
+#include "validation/result/secao_do_achado.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
 #include <QEvent>
@@ -149,6 +151,8 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     connect(btnPrint, &QPushButton::clicked, this, &TValidaDadosView::btnPrintClick);
     connect(cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &, const QModelIndex &) { mostrarMensagemAtual(); });
+    connect(cxGridValida, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &indice) { AbrirQuadroDaLinha(indice.row()); });
 
     ShowReport = [](const TKVReportDocument &documento) { TFOLTRALib::ReportPreview(documento, QString()); };
 
@@ -204,6 +208,7 @@ void TValidaDadosView::showEvent(QShowEvent *event)
     m_mostrada = true;
     idOperadora = variavelApp(KVAppVars::IdOperadora);
     idTrimestre = variavelApp(KVAppVars::IdTrimestre);
+    m_automatico = FAutomatico;
     if (FAutomatico && !m_lista) {
         btnValidar->setEnabled(false);
         btnFechar->setText(u"Continuar >>"_s);
@@ -312,6 +317,31 @@ void TValidaDadosView::AplicarFiltro()
     if (cxGridValida->model()->rowCount() > 0)
         cxGridValida->setCurrentIndex(cxGridValida->model()->index(0, cgvErro));
     mostrarMensagemAtual();
+}
+
+void TValidaDadosView::AbrirQuadroDaLinha(int linha)
+{
+    // A list of findings is shown by the section window they are about, which is still
+    // waiting for this window: replacing it in the main window would free it under itself.
+    if (m_lista)
+        return;
+    const QList<TLinhaMostrada> linhas = LinhasMostradas();
+    if (linha < 0 || linha >= linhas.size())
+        return;
+    const QString &quadro = linhas.at(linha).Quadro;
+    const QStringList views = TSecaoDoAchado::Views(quadro);
+    // Outside the main window (or for a finding of no section) there is nothing to open.
+    if (views.isEmpty() || !KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro))
+        return;
+    if (!KVServiceRegistry::Get(ShellServices::AbrirQuadro)(views)) {
+        KVWindows::MessageBox(u"O quadro \""_s + quadro + u"\" não está disponível no menu deste trimestre."_s,
+                              u"Atenção"_s);
+        return;
+    }
+    // The section is docked behind this modal window: make way for it, unless a send
+    // is waiting for this run (automatic mode), which must go on only through its buttons.
+    if (!m_automatico)
+        reject();
 }
 
 void TValidaDadosView::mostrarMensagemAtual()

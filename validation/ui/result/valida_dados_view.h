@@ -64,6 +64,10 @@ public:
         QString Tipo, Quadro, Erro;
     };
     QList<TLinhaMostrada> LinhasMostradas() const;
+    // A double click on a shown row: the main window opens the row's section
+    // (TSecaoDoAchado) and this window closes, except in automatic mode; nothing for a
+    // list of findings (MostrarLista).
+    void AbrirQuadroDaLinha(int linha);
 
     // Shows the printout; the program's preview unless replaced (tests).
     std::function<void(const TKVReportDocument &)> ShowReport;
@@ -120,4 +124,6 @@ private:
     bool FConcluida = false;
     bool m_lista = false;
     bool m_mostrada = false;
+    // Shown in automatic mode (FAutomatico itself ends with the run).
+    bool m_automatico = false;
 };

@@ -333,6 +333,27 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
     EXPECT_NE(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
 }
 
+TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201604");
+    g_selecao.modalidade = QStringLiteral("ADMIN");
+    g_selecao.segmentacao = QStringLiteral("ADMBF");
+    TMainView &w = start();
+    ASSERT_TRUE(KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro));
+    const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
+    EXPECT_FALSE(abrir({QStringLiteral("TJanelaQueNaoExiste")}));
+    // The first name the tree lists wins; the node is selected and opened as by a click.
+    ASSERT_TRUE(abrir({QStringLiteral("TJanelaQueNaoExiste"), QString(DiopsViews::TFrmIntercambioEventualView)}));
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), QStringLiteral("Intercâmbio Eventual"));
+    EXPECT_EQ(w.lblTitulo->text(), QStringLiteral(" Intercâmbio Eventual"));
+    auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("Este quadro não deve ser preenchido"))) << aviso->aviso().toStdString();
+}
+
 // Pumps the event loop whenever long work asks to, as the widget interface does.
 class TPumpingUserInterface : public TKVScriptedUserInterface {
 public:

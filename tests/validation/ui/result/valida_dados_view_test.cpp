@@ -11,12 +11,17 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_validacao_view.h"
+#include "shell/core/diops_view_names.h"
+#include "shell/core/shell_services.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/test_validacao.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +105,20 @@ protected:
     TKVScriptedUserInterface *ui = &door.ui();
     std::vector<TKVReportDocument> previas;
 };
+
+// A user's double click on a cell: press, release, double click, release.
+void clicarDuasVezes(TKVGridView &grade, int linha, int coluna)
+{
+    QWidget *area = grade.viewport();
+    const QPointF ponto = grade.visualRect(grade.model()->index(linha, coluna)).center();
+    const QPointF global = area->mapToGlobal(ponto);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, global, Qt::LeftButton,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+    }
+}
 
 TEST_F(ValidaDadosJanela, OpensUnvalidatedWithOnlyTudoAndCountersAtZero)
 {
@@ -275,6 +294,67 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     EXPECT_EQ(mensagens, (QStringList{QStringLiteral("a: primeira"), QStringLiteral("b: segunda"), QStringLiteral("c: terceira")}));
     // The rows are the window's now.
     EXPECT_EQ(tabela.Dataset().RecordCount(), 0);
+    // Its caller is the section window: a double click opens nothing over it.
+    int pedidos = 0;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &) { return ++pedidos > 0; });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    clicarDuasVezes(*w->cxGridValida, 0, 2);
+    EXPECT_EQ(pedidos, 0);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindowWaitsForItsButtons)
+{
+    int pedidos = 0;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &) { return ++pedidos > 0; });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    g_rodadas = {std::vector<Achado>{kAviso, kAviso2}};
+    std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
+    janela->setProperty(DiopsValidacaoView::FAutomatico, true);
+    auto *v = qobject_cast<TValidaDadosView *>(janela.get());
+    ASSERT_NE(v, nullptr);
+    bool aberta = false;
+    const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
+        clicarDuasVezes(*w.cxGridValida, 0, 2);
+        aberta = w.isVisible();
+        w.btnFechar->click();
+    });
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(aberta);
+    // Only warnings: the caller goes on through "Continuar >>" as before.
+    EXPECT_TRUE(DiopsValidacaoView::PodeContinuar(*janela));
+    EXPECT_EQ(resultado, KVModalResult::mrCancel);
+}
+
+TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAndMakesWay)
+{
+    QList<QStringList> pedidos;
+    bool abre = true;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&](const QStringList &views) {
+        pedidos.append(views);
+        return abre;
+    });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}, std::vector<Achado>{kErro, kAviso, kAviso2}};
+
+    // Shown rows: the "Balancete" warning, the "Fluxo Caixa" warning, the "Balancete" error.
+    auto w = Abrir();
+    w->btnValidar->click();
+    abre = false;
+    clicarDuasVezes(*w->cxGridValida, 1, 2);
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.at(0), QStringList{QString(DiopsViews::TFrmFluxoCaixaTrimestralView)});
+    // Not in this quarter's menu: said so, and the window stays.
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_TRUE(ui->LastText().contains(QStringLiteral("\"Fluxo Caixa\""))) << ui->LastText().toStdString();
+    EXPECT_TRUE(w->isVisible());
+
+    abre = true;
+    clicarDuasVezes(*w->cxGridValida, 2, 1);
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(pedidos.at(1), QStringList{QString(DiopsViews::TFrmBalanceteTrimestralView)});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), KVModalResult::mrCancel);
 }
 
 } // namespace valida_dados_view_test
