@@ -139,6 +139,8 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     hi->setContentsMargins(0, 0, 0, 0);
     QLineEdit *ans = novoCampo(u"id_operadora"_s, 6);
     ans->setReadOnly(true);
+    // The wider CNPJ beside it must not squeeze the registration out of sight.
+    ans->setMinimumWidth(ans->fontMetrics().horizontalAdvance(u"9999999"_s) + 16);
     QLineEdit *cnpj = novoCampo(u"cpf_cnpj"_s, 0);
     cnpj->setInputMask(u"99.999.999/9999-99; "_s);
     cnpj->setMinimumWidth(cnpj->fontMetrics().horizontalAdvance(u"99.999.999/9999-99"_s) + 24);
