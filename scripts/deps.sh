@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-ibase
   firebird3.0-server-core firebird3.0-utils firebird-dev
-  libxml2-dev libxml2-utils zlib1g-dev libssl-dev libcurl4-openssl-dev
+  libxml2-dev libxml2-utils zlib1g-dev libssl-dev libcurl4-openssl-dev libicu-dev
   libquazip1-qt6-dev
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
