@@ -21,6 +21,8 @@ TKVfrmForm::~TKVfrmForm()
         qApp->removeEventFilter(this);
 }
 
+bool TKVfrmForm::SelecionarLinha(const QString &) { return false; }
+
 void TKVfrmForm::reject()
 {
     done(KVModalResult::mrCancel);

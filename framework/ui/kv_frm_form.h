@@ -35,6 +35,12 @@ public:
     // Cancel, Esc and the close box end a modal run with mrCancel.
     void reject() override;
 
+    // Selects the row that key names (a validation finding's row: the account code of a
+    // trial-balance row...), also when the window has not read its rows yet. False when
+    // the window lists no rows by key or has no row of that key. Windows that list their
+    // rows by a key override it.
+    virtual bool SelecionarLinha(const QString &chave);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -20,6 +20,62 @@ std::vector<TFOLTRAGrupo> Grupos()
             {GrupoInformacoesContabeis, QStringLiteral("FOLTRA_Gerencial16")}};
 }
 
+namespace {
+
+// The picture of each section window (resources/images/icons.txt says which picture of
+// the icon theme each name is). A section whose window changed over the years keeps one
+// picture; a window not listed here gets the plain folder.
+QString imagemDaJanela(const QString &formClass)
+{
+    namespace V = DiopsViews;
+    static const struct {
+        QLatin1StringView janela;
+        const char *imagem;
+    } imagens[] = {
+        {V::TFrmAtivoVinculadoView, "FOLTRA_ATIVOVINCULADO16"},
+        {V::TFrmAtivoGarantidorView, "FOLTRA_ATIVOGARANTIDOR16"},
+        {V::TFrmFluxoCaixaTrimestralView, "FOLTRA_FLUXOCAIXA16"},
+        {V::TFrmIdadeSaldoIN09View, "FOLTRA_IDADESALDO16"},
+        {V::TFrmIdadeSaldoIN24View, "FOLTRA_IDADESALDO16"},
+        {V::TFrmIdadeSaldoIN36View, "FOLTRA_IDADESALDO16"},
+        {V::TFrmIdadeSaldoIN290View, "FOLTRA_IDADESALDO16"},
+        {V::TFrmLucroPrejuizoView, "FOLTRA_LUCROPREJUIZO16"},
+        {V::TFrmSolvenciaView, "FOLTRA_SOLVENCIA16"},
+        {V::TFrmIntercambioView, "FOLTRA_INTERCAMBIO16"},
+        {V::TFrmCorresponsabilidadeView, "FOLTRA_CORRESPONSABILIDADE16"},
+        {V::TFrmPESLView, "FOLTRA_SEGREGACAOPESL16"},
+        {V::TSaldoPESLListView, "FOLTRA_SEGREGACAOPESL16"},
+        {V::TFrmContratoEstipuladoView, "FOLTRA_CONTRATOS16"},
+        {V::TContratoListView, "FOLTRA_CONTRATOS16"},
+        {V::TFrmCoberturaAssistencialView, "FOLTRA_COBERTURA16"},
+        {V::TFrmIntercambioEventualView, "FOLTRA_INTERCAMBIOEVENTUAL16"},
+        {V::TFrmIN20View, "FOLTRA_IN20COOPERADOS16"},
+        {V::TfrmMovimentacaoPESLView, "FOLTRA_MOVIMENTACAOPESL16"},
+        {V::TFrmContraprestacaoReceberView, "FOLTRA_CONTRAPRESTACAORECEBER16"},
+        {V::TFrmContraprestacaoRepassarView, "FOLTRA_CONTRAPRESTACAOREPASSAR16"},
+        {V::TfrmAgrupamentoContrato, "FOLTRA_AGRUPAMENTOCONTRATO16"},
+        {V::TfrmSegregacaoCorrespView, "FOLTRA_SEGREGACAOCORRESP16"},
+        {V::TFrmComposicaoPFCDAView, "FOLTRA_PFCDA16"},
+        {V::TfrmCorresponsabilidadeCedidaView, "FOLTRA_CORRESPCEDIDA16"},
+        {V::TFrmCPPeriodoCoberturaView, "FOLTRA_CPPERIODOCOBERTURA16"},
+        {V::TFrmTAPView, "FOLTRA_TAP16"},
+        {V::TfrmModeloPadraoCapitalView, "FOLTRA_MODELOCAPITAL16"},
+        {V::TFrmApuracaoCapitalCRC, "FOLTRA_CAPITALCRC16"},
+        {V::TFrmInadimplenciaAdmbnView, "FOLTRA_INADIMPLENCIA16"},
+        {V::TFrmContrapEventos2018View, "FOLTRA_CONTRAPEVENTOS16"},
+        {V::TRiscoMercadoListView, "FOLTRA_RISCOMERCADO16"},
+        {V::TFrmFluxoCaixaMensalView, "FOLTRA_FLUXOCAIXADETALHADO16"},
+        {V::TFrmSPCView, "FOLTRA_SPC16"},
+        {V::TFrmOPSNOPSView, "FOLTRA_OPSNOPS16"},
+    };
+    for (const auto &i : imagens)
+        if (formClass == i.janela)
+            return QString::fromLatin1(i.imagem);
+    return QStringLiteral("KV_Folder16");
+}
+
+} // namespace
+
 std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
 {
     const QString &q = trimestre;
@@ -36,7 +92,7 @@ std::vector<TFOLTRASecao> Secoes(const QString &trimestre)
     auto add = [&s](const QString &text, const QString &captionForm, const QString &grupo, int enumID,
                     const QString &formClass, const QString &image = QString()) {
         s.push_back({text, captionForm.isEmpty() ? text : captionForm, grupo, enumID, formClass,
-                     image.isEmpty() ? QStringLiteral("KV_Folder16") : image});
+                     image.isEmpty() ? imagemDaJanela(formClass) : image});
     };
 
     add(QStringLiteral("Operadora e Competência"), {}, cad, 1, V::TfrmOperadoraView, QStringLiteral("ZQ_Operadora16"));

@@ -27,7 +27,9 @@ inline constexpr TKVServiceKey<std::shared_ptr<TFOLTRAMenu>(const QString &trime
                                                              TKVImageList *imgList, const QString &grupo)>
     FOLTRAMenuCarregarTreeList{"TFOLTRAMenu.CarregarTreeList"};
 // Opens in the main window the first of the section windows (class names) that the
-// quarter's navigation tree lists, as a click on its node does; false when the tree
-// lists none of them. Registered by the main window while it exists.
-inline constexpr TKVServiceKey<bool(const QStringList &views)> AbrirQuadro{"TMainView.AbrirQuadro"};
+// quarter's navigation tree lists, as a click on its node does, and selects there the
+// row that chave names (TKVfrmForm::SelecionarLinha; none when empty); false when the
+// tree lists none of them. Registered by the main window while it exists.
+inline constexpr TKVServiceKey<bool(const QStringList &views, const QString &chave)> AbrirQuadro{
+    "TMainView.AbrirQuadro"};
 } // namespace ShellServices

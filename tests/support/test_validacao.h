@@ -24,6 +24,7 @@ struct Achado {
     QString tipo;
     QString quadro;
     QString erro;
+    QString chave = {}; // the key of the finding's row; the readers here leave it empty
     bool operator==(const Achado &) const = default;
 };
 

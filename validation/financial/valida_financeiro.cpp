@@ -270,9 +270,10 @@ bool TValidaFinanceiro::ValoresIguais(const TKVCurrency &a, const TKVCurrency &b
     return FormatarValor(a) == FormatarValor(b);
 }
 
-void TValidaFinanceiro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro)
+void TValidaFinanceiro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+                                      const QString &Chave)
 {
-    FZQTBValidaErro->AdicionarErro(Tipo, Quadro, Erro);
+    FZQTBValidaErro->AdicionarErro(Tipo, Quadro, Erro, Chave);
 }
 
 void TValidaFinanceiro::SetCorrespondenciaIN09xIN24(std::unique_ptr<TTBIN09xIN24> correspondencia)

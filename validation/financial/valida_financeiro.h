@@ -64,7 +64,9 @@ public:
     static QString FormatarValor(const TKVCurrency &Valor);
     static bool ValoresIguais(const TKVCurrency &a, const TKVCurrency &b);
 
-    void AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro);
+    // Chave: the key of the row the finding is about, when there is one (see TZQTBValidaErro).
+    void AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+                       const QString &Chave = QString());
 
     // One cell of the ageing quadro (column Coluna of side "Ativo" or "Passivo", row
     // Dias) against the sum of the final balances of Contas; a first code written

@@ -66,7 +66,8 @@ void TValidaFinanceiro::ValidarContasSemMovimento()
         if (c.SaldoAnterior.IsZero() && c.Debito.IsZero() && c.Credito.IsZero() && c.SaldoFinal.IsZero())
             AdicionarErro(kAvisoBalancete, kBalancete,
                           QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto.") + kQuebraBalancete +
-                              QStringLiteral("Conta: ") + c.Conta + QStringLiteral("  ") + c.Descricao);
+                              QStringLiteral("Conta: ") + c.Conta + QStringLiteral("  ") + c.Descricao,
+                          c.Conta);
 }
 
 void TValidaFinanceiro::ValidarIN09xIN24()
@@ -141,7 +142,8 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
                           QStringLiteral(") ") + kQuebraBalancete + QStringLiteral("deveria ser ") + entreAspas(it->Sinal) +
                           QStringLiteral(",  está divergente. A ANS poderá validar isto futuramente.") +
                           observacao(c.Conta) + kQuebraBalancete + QStringLiteral("Valor Balancete = ") +
-                          FormatarValor(c.SaldoAnterior));
+                          FormatarValor(c.SaldoAnterior),
+                      c.Conta);
     }
     for (const TContaBalancete &c : FBalancete.Contas()) {
         const auto it = plano.constFind(c.Conta);
@@ -151,7 +153,8 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
                       QStringLiteral("O Saldo Final da Conta ") + c.Conta + QStringLiteral(" (") + c.Descricao +
                           QStringLiteral(") ") + kQuebraBalancete + QStringLiteral("que deveria ser obrigatoriamente ") +
                           entreAspas(it->Sinal) + QStringLiteral(",  está divergente.") + observacao(c.Conta) +
-                          kQuebraBalancete + QStringLiteral("Valor Balancete = ") + FormatarValor(c.SaldoFinal));
+                          kQuebraBalancete + QStringLiteral("Valor Balancete = ") + FormatarValor(c.SaldoFinal),
+                      c.Conta);
     }
     for (const TContaBalancete &c : FBalancete.Contas()) {
         if (c.SaldoFinal.IsZero() || c.Conta.size() < 9 ||
@@ -169,7 +172,8 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
                       QStringLiteral("O Saldo Final da Conta ") + conta + QStringLiteral(" (") + it->Descricao +
                           QStringLiteral(") ") + kQuebraBalancete + QStringLiteral("que deveria ser obrigatoriamente ") +
                           entreAspas(it->Sinal) + QStringLiteral(",  está divergente.") + kQuebraBalancete +
-                          QStringLiteral("Valor Balancete = ") + FormatarValor(c.SaldoFinal));
+                          QStringLiteral("Valor Balancete = ") + FormatarValor(c.SaldoFinal),
+                      conta);
     }
 }
 
@@ -206,14 +210,16 @@ void TValidaFinanceiro::ValidarTrimestreAnterior()
                               QStringLiteral("O saldo Inicial da conta ") + entreAspas(c.Conta) + QStringLiteral(" é maior que 0.") +
                                   kQuebraBalancete +
                                   QStringLiteral("Para o 1o Trimestre, as contas do grupo 3, 4, 6 e 7 devem ser 0.") +
-                                  kQuebraBalancete + QStringLiteral("Saldo Inicial = ") + FormatarValor(c.SaldoAnterior));
+                                  kQuebraBalancete + QStringLiteral("Saldo Inicial = ") + FormatarValor(c.SaldoAnterior),
+                              c.Conta);
             continue;
         }
         if (c.Conta == QLatin1String("7") && (!c.SaldoAnterior.IsZero() || !c.SaldoFinal.IsZero()))
             AdicionarErro(kErroBalancete, kBalancete,
                           QStringLiteral("Os saldos Anterior e Final do Grupo 7 devem ser sempre 0.") + kQuebraBalancete +
                               QStringLiteral("Anterior = ") + FormatarValor(c.SaldoAnterior) + kQuebraBalancete +
-                              QStringLiteral("Final = ") + FormatarValor(c.SaldoFinal));
+                              QStringLiteral("Final = ") + FormatarValor(c.SaldoFinal),
+                          c.Conta);
         if (FIDTrimestre == QLatin1String("201901") && c.Conta.size() > 3)
             continue;
         if (const TContaBalancete *p = anterior.Conta(c.Conta)) {
@@ -222,7 +228,8 @@ void TValidaFinanceiro::ValidarTrimestreAnterior()
                               QStringLiteral("O saldo Inicial da conta ") + entreAspas(c.Conta) +
                                   QStringLiteral(" diverge do Saldo Anterior") + kQuebraBalancete + QStringLiteral("Inicial = ") +
                                   FormatarValor(c.SaldoAnterior) + kQuebraBalancete + QStringLiteral("Anterior  = ") +
-                                  FormatarValor(p->SaldoFinal));
+                                  FormatarValor(p->SaldoFinal),
+                              c.Conta);
             continue;
         }
         if (FIDTrimestre == QLatin1String("200903") && c.Conta.startsWith(QLatin1String("4615")) && c.Conta.size() > 9)
@@ -232,7 +239,8 @@ void TValidaFinanceiro::ValidarTrimestreAnterior()
                           QStringLiteral("Conta com Saldo Inicial ") + entreAspas(FormatarValor(c.SaldoAnterior)) +
                               QStringLiteral(" porém não existe no Trimestre Anterior.") + kQuebraBalancete +
                               QStringLiteral("Conta = ") + c.Conta + kQuebraBalancete + QStringLiteral("Descrição = ") +
-                              c.Descricao);
+                              c.Descricao,
+                          c.Conta);
     }
 }
 
@@ -266,7 +274,8 @@ void TValidaFinanceiro::ValidarGrupos3e4Positivos()
         if ((c.Conta == QLatin1String("3") || c.Conta == QLatin1String("4")) && c.SaldoFinal <= TKVCurrency())
             AdicionarErro(kErroBalancete, kBalancete,
                           QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0") + kQuebraBalancete +
-                              QStringLiteral("Conta: ") + c.Conta);
+                              QStringLiteral("Conta: ") + c.Conta,
+                          c.Conta);
 }
 
 void TValidaFinanceiro::ValidarSubniveisResultado()
@@ -288,7 +297,8 @@ void TValidaFinanceiro::ValidarSubniveisResultado()
             if (!achada) {
                 AdicionarErro(kErroBalancete, kBalancete,
                               QStringLiteral("A Conta não possui ") + QString::fromUtf8(faltas[n]) + QStringLiteral(" digítos") +
-                                  kQuebraBalancete + QStringLiteral("Conta: ") + c.Conta);
+                                  kQuebraBalancete + QStringLiteral("Conta: ") + c.Conta,
+                              c.Conta);
                 break;
             }
             k = achada->Conta;

@@ -5,8 +5,8 @@
 // the first one its menu lists (a section that changed window over the years has
 // more than one). A finding of no section (or of the registration data) has none.
 //
-// The findings carry no key of the row they are about, so the window opens on its
-// own first row.
+// A finding that names its row (TZQTBValidaErro's "Chave") has the opened window
+// select it; the others open the window on its own first row.
 #include <QString>
 #include <QStringList>
 

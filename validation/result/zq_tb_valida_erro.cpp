@@ -23,6 +23,7 @@ TZQTBValidaErro::TZQTBValidaErro()
     FDataset.AddField(QStringLiteral("Img"), TKVDataType::Blob);
     FDataset.AddField(QStringLiteral("Quadro"), TKVDataType::String, 255);
     FDataset.AddField(QStringLiteral("Erro"), TKVDataType::WideMemo);
+    FDataset.AddField(QStringLiteral("Chave"), TKVDataType::String, 100);
     FDataset.Open();
     FDataset.SetIndexFieldNames(QStringLiteral("Tipo,Quadro"));
     LoadImages();
@@ -44,7 +45,8 @@ bool TZQTBValidaErro::contemMensagem(const QString &Erro) const
     return false;
 }
 
-bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro)
+bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+                                    const QString &Chave)
 {
     const QString tipo = Tipo.toLower();
     if (FRemoveDuplicate && contemMensagem(Erro))
@@ -59,6 +61,7 @@ bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, 
     FDataset.SetFieldByName(QStringLiteral("Tipo"), tipo);
     FDataset.SetFieldByName(QStringLiteral("Quadro"), Quadro);
     FDataset.SetFieldByName(QStringLiteral("Erro"), Erro);
+    FDataset.SetFieldByName(QStringLiteral("Chave"), Chave);
     FDataset.SetFieldByName(QStringLiteral("Img"), erro ? FPngError : FPngWarning);
     FDataset.Post();
     return true;

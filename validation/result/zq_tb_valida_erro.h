@@ -1,7 +1,9 @@
 #pragma once
 // The findings of one validation run: one row per error ("erro") or warning
 // ("aviso") with its section and message, and the running counts of both. Rows
-// read kind first, then section (warnings before errors).
+// read kind first, then section (warnings before errors). A finding about one row of
+// its section also carries that row's key ("Chave": the account code for the trial
+// balance), with which the section's window selects the row; empty otherwise.
 #include "framework/data/kv_data_mem_table.h"
 
 #include <QByteArray>
@@ -15,7 +17,8 @@ public:
 
     // Tipo in any case: "erro" counts as an error, anything else as a warning.
     // False when RemoveDuplicate is set and the same message text is already there.
-    bool AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro);
+    bool AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
+                       const QString &Chave = QString());
     int GetQtdErros() const { return FErro; }
     int GetQtdAvisos() const { return FAviso; }
     // Warnings count too.

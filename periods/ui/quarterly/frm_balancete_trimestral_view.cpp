@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 namespace BT = BalanceteTrimestral;
@@ -232,6 +233,8 @@ void TFrmBalanceteTrimestralView::showEvent(QShowEvent *event)
     lblDigito->setText(varDaViewBT(KVAppVars::DigitoBalancete));
     alEditarConta->setVisible(BT::Trimestre() < u"201601"_s);
     ConfigurarGrupo();
+    if (!m_contaPedida.isEmpty())
+        SelecionarLinha(std::exchange(m_contaPedida, QString()));
 }
 
 TGrupoBalancete TFrmBalanceteTrimestralView::GrupoSelecionado() const
@@ -263,6 +266,39 @@ void TFrmBalanceteTrimestralView::SelecionarConta(const QString &conta)
     const QModelIndex i = cxGrid->model()->index(row, 1);
     cxGrid->setCurrentIndex(i);
     cxGrid->scrollTo(i);
+}
+
+QRadioButton *TFrmBalanceteTrimestralView::botaoDoGrupo(const QString &conta) const
+{
+    // The groups as the model loads them: 1, 2, 3, and 4 to 7 under "Despesa".
+    switch (conta.isEmpty() ? '\0' : conta.at(0).toLatin1()) {
+    case '1': return rdgAtivo;
+    case '2': return rdgPassivo;
+    case '3': return rdgReceita;
+    case '4': case '5': case '6': case '7': return rdgDespesa;
+    default: return nullptr;
+    }
+}
+
+bool TFrmBalanceteTrimestralView::SelecionarLinha(const QString &chave)
+{
+    const QString conta = chave.trimmed();
+    QRadioButton *grupo = botaoDoGrupo(conta);
+    if (!grupo)
+        return false;
+    if (!m_mostrado) {
+        m_contaPedida = conta;
+        return true;
+    }
+    if (!grupo->isChecked()) {
+        grupo->setChecked(true);
+        ConfigurarGrupo();
+    }
+    const int row = m_modelo->LinhaDaConta(conta);
+    if (row < 0)
+        return false;
+    SelecionarConta(conta);
+    return true;
 }
 
 void TFrmBalanceteTrimestralView::CarregarBalancete()

@@ -28,6 +28,10 @@ public:
     // The account of the current row; empty when none.
     QString ContaSelecionada() const;
     void SelecionarConta(const QString &conta);
+    // The account's group is chosen and its row selected; before the first show the
+    // account is kept and selected then. False for an account of no group, or one the
+    // loaded group does not list.
+    bool SelecionarLinha(const QString &chave) override;
     TBalanceteGradeModel *Modelo() const { return m_modelo; }
 
     void CarregarBalancete();
@@ -90,6 +94,8 @@ private:
     void recusar(const QString &texto);
     void erro(const std::exception &e);
     int executar(QDialog &d);
+    QRadioButton *botaoDoGrupo(const QString &conta) const;
     TBalanceteGradeModel *m_modelo = nullptr;
     bool m_mostrado = false;
+    QString m_contaPedida;
 };

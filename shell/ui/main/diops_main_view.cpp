@@ -122,7 +122,7 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     KVWindows::ConfigureMainTreeView(TreeView);
     HabilitarAcoes(false, false);
     KVServiceRegistry::Register(ShellServices::AbrirQuadro,
-                                [this](const QStringList &views) { return AbrirQuadroDaView(views); });
+                                [this](const QStringList &views, const QString &chave) { return AbrirQuadroDaView(views, chave); });
 }
 
 TMainView::~TMainView()
@@ -882,6 +882,7 @@ void TMainView::AbrirQuadro()
     }
     if (!FOperadoraDAL)
         FOperadoraDAL = std::make_unique<TOperadoraDAL>();
+    m_quadroAberto.clear();
     pnlCentral->setEnabled(false);
     const auto reativar = qScopeGuard([this] { pnlCentral->setEnabled(true); });
     if (QuadroDisponivel(enumID)) {
@@ -894,6 +895,7 @@ void TMainView::AbrirQuadro()
                     return;
                 }
                 KVWindows::ShowFormInPanel(view, pnlConteudo, false);
+                m_quadroAberto = qobject_cast<TKVfrmForm *>(view);
             } else {
                 // The registry's message, as everywhere a name is not registered.
                 MostrarAviso(TKVViewRouter::NotFoundMessage(className));
@@ -905,7 +907,7 @@ void TMainView::AbrirQuadro()
     AtualizarTitulo(caption);
 }
 
-bool TMainView::AbrirQuadroDaView(const QStringList &views)
+bool TMainView::AbrirQuadroDaView(const QStringList &views, const QString &chave)
 {
     for (const QString &nome : views)
         for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
@@ -913,6 +915,9 @@ bool TMainView::AbrirQuadroDaView(const QStringList &views)
             if (node && node->FFormClass && node->FormClassName.compare(nome, Qt::CaseInsensitive) == 0) {
                 TreeView->setCurrentItem(*it);
                 treeViewClick();
+                // Nothing to select when a notice was docked instead of the section.
+                if (!chave.isEmpty() && m_quadroAberto)
+                    m_quadroAberto->SelecionarLinha(chave);
                 return true;
             }
         }

@@ -3,11 +3,13 @@
 // the current operator and quarter, the navigation tree of the quarter's sections,
 // the content area where the selected section is docked, and the status bar. Its
 // first show and first activation open the last database and load the quarter.
+#include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_resource_manager.h"
 #include "shell/ui/main/zq_frm_main.h"
 
 #include <QKeySequence>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -62,8 +64,9 @@ public:
     void LiberarNosMenu();
     void AbrirQuadro();
     // Selects the node of the first of the windows (class names) the tree lists and
-    // opens it; false when it lists none (ShellServices::AbrirQuadro).
-    bool AbrirQuadroDaView(const QStringList &views);
+    // opens it, then has the docked window select the row chave names (when given);
+    // false when it lists none (ShellServices::AbrirQuadro).
+    bool AbrirQuadroDaView(const QStringList &views, const QString &chave = QString());
     void AtualizarTitulo(const QString &caption);
     bool QuadroDisponivel(int EnumID);
     void MostrarAviso(const QString &aviso);
@@ -86,6 +89,8 @@ public:
     bool FPrimeiroAcesso = false;
     std::unique_ptr<TKVViewRouter> FViewRouter;
     std::unique_ptr<TOperadoraDAL> FOperadoraDAL;
+    // The section window the last AbrirQuadro docked; null once freed or replaced.
+    QPointer<TKVfrmForm> m_quadroAberto;
     std::unique_ptr<TZQMainUI> FZQMain;
 
     // Header bar.

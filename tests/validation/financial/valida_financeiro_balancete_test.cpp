@@ -2,6 +2,7 @@
 
 #include "tests/support/test_validacao.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace valida_financeiro_balancete_test {
@@ -107,6 +108,42 @@ TEST_F(TrialBalanceChecks, GroupsThreeAndFourMustEndAboveZero)
     ASSERT_EQ(achados.size(), 2u);
     EXPECT_EQ(achados[0].erro, Linhas({QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0"), QStringLiteral("Conta: 3")}));
     EXPECT_EQ(achados[1].erro, Linhas({QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0"), QStringLiteral("Conta: 4")}));
+}
+
+// The beginning of each finding's message with the key of the row it is about.
+std::vector<std::pair<QString, QString>> InicioEChave(TZQTBValidaErro &t, const QStringList &inicios)
+{
+    std::vector<std::pair<QString, QString>> out;
+    TKVMemTable &d = t.Dataset();
+    for (d.First(); !d.Eof(); d.Next()) {
+        const QString erro = d.FieldByName(QStringLiteral("Erro")).toString();
+        for (const QString &inicio : inicios)
+            if (erro.startsWith(inicio))
+                out.emplace_back(inicio, d.FieldByName(QStringLiteral("Chave")).toString());
+    }
+    return out;
+}
+
+TEST_F(TrialBalanceChecks, FindingsAboutOneAccountCarryItsCodeAndTotalsNone)
+{
+    Conta(QStringLiteral("1"), "0", "100");
+    Conta(QStringLiteral("2"), "0", "90");
+    Conta(QStringLiteral("211"), "0", "0", QString(), "0", "0");
+    Conta(QStringLiteral("3"), "0", "0");
+    Conta(QStringLiteral("4"), "0", "-1");
+    Validar();
+    const QString semMovimento = QStringLiteral("A conta está com Saldo 0");
+    const QString positivas = QStringLiteral("As contas 3,4");
+    const QString equacao = QStringLiteral("A validação do Balancete");
+    const QString semAnterior = QStringLiteral("Não foi possível comparar Saldo Anterior");
+    auto achados = InicioEChave(validador->ZQTBValidaErro(), {semMovimento, positivas, equacao, semAnterior});
+    std::sort(achados.begin(), achados.end());
+    EXPECT_EQ(achados, (std::vector<std::pair<QString, QString>>{{semMovimento, QStringLiteral("211")},
+                                                                 {semMovimento, QStringLiteral("3")},
+                                                                 {equacao, QString()},
+                                                                 {positivas, QStringLiteral("3")},
+                                                                 {positivas, QStringLiteral("4")},
+                                                                 {semAnterior, QString()}}));
 }
 
 TEST_F(TrialBalanceChecks, AResultOfZeroIsAWarningInEveryQuarter)

@@ -33,8 +33,20 @@ TEST(ZQTBValidaErro, AnEmptyTableHasNoErrorAndTheColumnsInOrder)
     EXPECT_EQ(t.GetQtdAvisos(), 0);
     EXPECT_FALSE(t.RemoveDuplicate());
     EXPECT_EQ(t.Dataset().FieldNames(), (QStringList{QStringLiteral("Tipo"), QStringLiteral("Imagem"), QStringLiteral("Img"),
-                                                     QStringLiteral("Quadro"), QStringLiteral("Erro")}));
+                                                     QStringLiteral("Quadro"), QStringLiteral("Erro"), QStringLiteral("Chave")}));
     EXPECT_TRUE(t.Dataset().IsEmpty());
+}
+
+TEST(ZQTBValidaErro, AFindingKeepsTheKeyOfItsRowOrNone)
+{
+    TZQTBValidaErro t;
+    t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("com conta"), QStringLiteral("121"));
+    t.AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Balancete"), QStringLiteral("sem conta"));
+    QStringList chaves;
+    for (t.Dataset().First(); !t.Dataset().Eof(); t.Dataset().Next())
+        chaves << t.Dataset().FieldByName(QStringLiteral("Erro")).toString() + QLatin1Char('=') +
+                      t.Dataset().FieldByName(QStringLiteral("Chave")).toString();
+    EXPECT_EQ(chaves, (QStringList{QStringLiteral("com conta=121"), QStringLiteral("sem conta=")}));
 }
 
 TEST(ZQTBValidaErro, TheIconsArePngPicturesOfTheProgram)

@@ -333,7 +333,7 @@ void TValidaDadosView::AbrirQuadroDaLinha(int linha)
     // Outside the main window (or for a finding of no section) there is nothing to open.
     if (views.isEmpty() || !KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro))
         return;
-    if (!KVServiceRegistry::Get(ShellServices::AbrirQuadro)(views)) {
+    if (!KVServiceRegistry::Get(ShellServices::AbrirQuadro)(views, linhas.at(linha).Chave)) {
         KVWindows::MessageBox(u"O quadro \""_s + quadro + u"\" não está disponível no menu deste trimestre."_s,
                               u"Atenção"_s);
         return;
@@ -363,12 +363,13 @@ QList<TValidaDadosView::TLinhaMostrada> TValidaDadosView::LinhasMostradas() cons
     const int tipo = m_linhas->FieldIndex(u"Tipo"_s);
     const int quadro = m_linhas->FieldIndex(u"Quadro"_s);
     const int erro = m_linhas->FieldIndex(u"Erro"_s);
+    const int chave = m_linhas->FieldIndex(u"Chave"_s);
     const auto texto = [this](int linha, int coluna) {
         return coluna < 0 ? QString() : m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString();
     };
     for (int r = 0; r < cxGridValida->model()->rowCount(); ++r) {
         const int linha = cxGridValida->SourceRow(r);
-        out.append({texto(linha, tipo), texto(linha, quadro), texto(linha, erro)});
+        out.append({texto(linha, tipo), texto(linha, quadro), texto(linha, erro), texto(linha, chave)});
     }
     return out;
 }

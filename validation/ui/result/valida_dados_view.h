@@ -62,10 +62,11 @@ public:
     // The rows the grid shows, each its kind ("erro", "aviso"), section and message.
     struct TLinhaMostrada {
         QString Tipo, Quadro, Erro;
+        QString Chave; // the key of the finding's row in its section; empty when none
     };
     QList<TLinhaMostrada> LinhasMostradas() const;
     // A double click on a shown row: the main window opens the row's section
-    // (TSecaoDoAchado) and this window closes, except in automatic mode; nothing for a
+    // (TSecaoDoAchado) on the finding's row when it carries a key, and this window closes, except in automatic mode; nothing for a
     // list of findings (MostrarLista).
     void AbrirQuadroDaLinha(int linha);
 

@@ -94,6 +94,48 @@ TEST_F(View, GroupsDecideTheRowsAndTheAccountActions)
     EXPECT_FALSE(w->alEditarConta->isVisible());
 }
 
+TEST_F(View, AFindingsAccountChoosesItsGroupAndSelectsItsRow)
+{
+    Trimestre(u"202402"_s);
+    for (const char *c : {"1", "11", "2", "21", "3", "4", "41", "6"})
+        inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
+    const auto contaAtual = [](TFrmBalanceteTrimestralView &w) {
+        const int linha = w.cxGrid->SourceRow(w.cxGrid->currentIndex().row());
+        return linha < 0 ? QString() : w.Modelo()->Linha(linha).Conta;
+    };
+    // Asked before the window is shown (as the main window docks it): selected at the show.
+    std::unique_ptr<TFrmBalanceteTrimestralView> antes(
+        qobject_cast<TFrmBalanceteTrimestralView *>(TKVViewRouter::CreateView(DiopsViews::TFrmBalanceteTrimestralView)));
+    antes->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(antes->SelecionarLinha(u"21"_s));
+    antes->show();
+    EXPECT_TRUE(antes->rdgPassivo->isChecked());
+    EXPECT_EQ(contaAtual(*antes), u"21"_s);
+
+    auto w = view();
+    struct Caso {
+        QString chave;
+        bool achou;
+        QRadioButton *TFrmBalanceteTrimestralView::*grupo;
+        QString conta; // the row selected afterwards
+    } casos[] = {
+        {u"41"_s, true, &TFrmBalanceteTrimestralView::rdgDespesa, u"41"_s},
+        {u" 6 "_s, true, &TFrmBalanceteTrimestralView::rdgDespesa, u"6"_s},
+        {u"11"_s, true, &TFrmBalanceteTrimestralView::rdgAtivo, u"11"_s},
+        {u"3"_s, true, &TFrmBalanceteTrimestralView::rdgReceita, u"3"_s},
+        // An account of no group, or none: the selection stays where it was.
+        {u"9"_s, false, &TFrmBalanceteTrimestralView::rdgReceita, u"3"_s},
+        {QString(), false, &TFrmBalanceteTrimestralView::rdgReceita, u"3"_s},
+        // Its group is shown, but it lists no such row.
+        {u"2999"_s, false, &TFrmBalanceteTrimestralView::rdgPassivo, u"2"_s},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(w->SelecionarLinha(c.chave), c.achou) << c.chave.toStdString();
+        EXPECT_TRUE((w.get()->*c.grupo)->isChecked()) << c.chave.toStdString();
+        EXPECT_EQ(contaAtual(*w), c.conta) << c.chave.toStdString();
+    }
+}
+
 TEST_F(View, ATypedDebitIsRoundedMadePositiveAndRolledUp)
 {
     Trimestre(u"202402"_s);

@@ -3,6 +3,7 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
+#include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "shell/core/diops_view_names.h"
@@ -343,15 +344,53 @@ TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
     TMainView &w = start();
     ASSERT_TRUE(KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro));
     const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
-    EXPECT_FALSE(abrir({QStringLiteral("TJanelaQueNaoExiste")}));
+    EXPECT_FALSE(abrir({QStringLiteral("TJanelaQueNaoExiste")}, QString()));
     // The first name the tree lists wins; the node is selected and opened as by a click.
-    ASSERT_TRUE(abrir({QStringLiteral("TJanelaQueNaoExiste"), QString(DiopsViews::TFrmIntercambioEventualView)}));
+    ASSERT_TRUE(abrir({QStringLiteral("TJanelaQueNaoExiste"), QString(DiopsViews::TFrmIntercambioEventualView)},
+                      QStringLiteral("1")));
     ASSERT_NE(w.TreeView->currentItem(), nullptr);
     EXPECT_EQ(w.TreeView->currentItem()->text(0), QStringLiteral("Intercâmbio Eventual"));
     EXPECT_EQ(w.lblTitulo->text(), QStringLiteral(" Intercâmbio Eventual"));
     auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
     ASSERT_NE(aviso, nullptr);
     EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("Este quadro não deve ser preenchido"))) << aviso->aviso().toStdString();
+}
+
+// A section window that lists its rows by key: records the keys it is asked to select.
+class TSecaoComChave : public TKVfrmForm {
+public:
+    explicit TSecaoComChave(QStringList &pedidas) : m_pedidas(pedidas) {}
+    bool SelecionarLinha(const QString &chave) override
+    {
+        m_pedidas << chave;
+        return true;
+    }
+
+private:
+    QStringList &m_pedidas;
+};
+
+TEST_F(MainWindow, ASectionOpenedWithARowsKeyIsAskedToSelectThatRow)
+{
+    QStringList pedidas;
+    KVViewRegistry::RegisterClass(DiopsViews::TFrmBalanceteTrimestralView,
+                                  [&pedidas] { return static_cast<QWidget *>(new TSecaoComChave(pedidas)); });
+    const auto remover = qScopeGuard([] { KVViewRegistry::UnRegisterClass(DiopsViews::TFrmBalanceteTrimestralView); });
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("201604");
+    TMainView &w = start();
+    const auto abrir = KVServiceRegistry::Get(ShellServices::AbrirQuadro);
+    const QStringList balancete{QString(DiopsViews::TFrmBalanceteTrimestralView)};
+
+    ASSERT_TRUE(abrir(balancete, QStringLiteral("121111011")));
+    EXPECT_NE(dynamic_cast<TSecaoComChave *>(docked(w)), nullptr);
+    EXPECT_EQ(w.lblTitulo->text(), QStringLiteral(" Balancete Trimestral"));
+    EXPECT_EQ(pedidas, QStringList{QStringLiteral("121111011")});
+    // Without a key the window opens as before, asked for no row.
+    ASSERT_TRUE(abrir(balancete, QString()));
+    EXPECT_NE(dynamic_cast<TSecaoComChave *>(docked(w)), nullptr);
+    EXPECT_EQ(pedidas, QStringList{QStringLiteral("121111011")});
 }
 
 // Pumps the event loop whenever long work asks to, as the widget interface does.

@@ -1,9 +1,13 @@
+#include "framework/period/competencia.h"
+#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_resource_manager.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/zq_tree_view.h"
+#include "shell/core/foltra_menu_secoes.h"
 #include "shell/ui/navigation/foltra_menu.h"
 
 #include <QAbstractItemDelegate>
+#include <QImage>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
@@ -123,9 +127,28 @@ TEST(Menu, NodesCarryCaptionsGroupsImagesAndOrder)
     const TZQTreeNode *fluxo = Secao(menu, QStringLiteral("Fluxo de Caixa Trimestral"));
     ASSERT_NE(fluxo, nullptr);
     EXPECT_EQ(fluxo->CaptionForm, fluxo->Text);
-    EXPECT_EQ(fluxo->ImageResource, QStringLiteral("KV_Folder16"));
+    EXPECT_EQ(fluxo->ImageResource, QStringLiteral("FOLTRA_FLUXOCAIXA16"));
     for (const auto &n : q)
         EXPECT_TRUE(n->Report) << n->Text.toStdString();
+}
+
+TEST(Menu, EverySectionOfAQuarterHasItsOwnPicture)
+{
+    const QImage pasta = KVRes::LoadImage(QStringLiteral("KV_Folder16"));
+    ASSERT_FALSE(pasta.isNull());
+    for (const QString &trimestre : TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), false)) {
+        SCOPED_TRACE(trimestre.toStdString());
+        std::vector<std::pair<QString, QImage>> vistas; // section caption, its picture
+        for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(trimestre)) {
+            EXPECT_NE(s.Image.toUpper(), QStringLiteral("KV_FOLDER16")) << s.Text.toStdString();
+            ASSERT_TRUE(KVRes::HasImage(s.Image)) << s.Image.toStdString();
+            const QImage img = KVRes::LoadImage(s.Image);
+            EXPECT_NE(img, pasta) << s.Text.toStdString();
+            for (const auto &[outra, imagem] : vistas)
+                EXPECT_NE(img, imagem) << s.Text.toStdString() << " / " << outra.toStdString();
+            vistas.emplace_back(s.Text, img);
+        }
+    }
 }
 
 TEST(Menu, FormClassCreatesTheRegisteredViewOrNothing)

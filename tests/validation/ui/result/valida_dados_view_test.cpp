@@ -59,7 +59,7 @@ protected:
             return std::nullopt;
         TZQTBValidaErro tabela;
         for (const Achado &a : *rodada)
-            tabela.AdicionarErro(a.tipo, a.quadro, a.erro);
+            tabela.AdicionarErro(a.tipo, a.quadro, a.erro, a.chave);
         return TAchadosValidacao::Tomar(tabela);
     }
 };
@@ -296,7 +296,7 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     EXPECT_EQ(tabela.Dataset().RecordCount(), 0);
     // Its caller is the section window: a double click opens nothing over it.
     int pedidos = 0;
-    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &) { return ++pedidos > 0; });
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
     clicarDuasVezes(*w->cxGridValida, 0, 2);
     EXPECT_EQ(pedidos, 0);
@@ -306,7 +306,7 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
 TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindowWaitsForItsButtons)
 {
     int pedidos = 0;
-    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &) { return ++pedidos > 0; });
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
     g_rodadas = {std::vector<Achado>{kAviso, kAviso2}};
     std::unique_ptr<QDialog> janela = TKVViewRouter::CreateDialog(kNome);
@@ -330,8 +330,9 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
 {
     QList<QStringList> pedidos;
     bool abre = true;
-    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&](const QStringList &views) {
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&](const QStringList &views, const QString &chave) {
         pedidos.append(views);
+        EXPECT_TRUE(chave.isEmpty()) << chave.toStdString();
         return abre;
     });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
@@ -355,6 +356,33 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
     EXPECT_EQ(pedidos.at(1), QStringList{QString(DiopsViews::TFrmBalanceteTrimestralView)});
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->result(), KVModalResult::mrCancel);
+}
+
+TEST_F(ValidaDadosJanela, AFindingWithItsRowsKeyAsksForThatRowAndOneWithoutForNone)
+{
+    QList<std::pair<QStringList, QString>> pedidos;
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&](const QStringList &views, const QString &chave) {
+        pedidos.append({views, chave});
+        return false;
+    });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    Achado comConta = kErro;
+    comConta.chave = QStringLiteral("121111011");
+    g_rodadas = {std::vector<Achado>{comConta, kAviso2}};
+
+    // Shown rows: the "Balancete" warning without a key, then the error about the account.
+    auto w = Abrir();
+    w->btnValidar->click();
+    const QList<TValidaDadosView::TLinhaMostrada> linhas = w->LinhasMostradas();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas.at(0).Chave, QString());
+    EXPECT_EQ(linhas.at(1).Chave, QStringLiteral("121111011"));
+    clicarDuasVezes(*w->cxGridValida, 1, 2);
+    clicarDuasVezes(*w->cxGridValida, 0, 2);
+    const QStringList balancete{QString(DiopsViews::TFrmBalanceteTrimestralView)};
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(pedidos.at(0), std::make_pair(balancete, QStringLiteral("121111011")));
+    EXPECT_EQ(pedidos.at(1), std::make_pair(balancete, QString()));
 }
 
 } // namespace valida_dados_view_test
