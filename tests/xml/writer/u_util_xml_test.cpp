@@ -1,5 +1,7 @@
 #include "xml/writer/u_util_xml.h"
 
+#include "framework/system/kv_ansi_codec.h"
+
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_tools.h"
@@ -23,6 +25,8 @@ QString leafText(const TXMLGenerator &xml, const QString &name)
     const TXMLElement *leaf = xml.FindNode(name);
     return leaf ? leaf->Text() : u"<ausente>"_s;
 }
+
+QByteArray KVAnsiEncodeForTest(const QString &text) { return KVAnsi::Encode(text); }
 
 mode_t fileMode(const QString &file)
 {
@@ -262,6 +266,83 @@ TEST(TXMLGenerator, FileIsWrittenWholeOrNotAtAllAndReadableByTheUserOnly)
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"antigo.XML"_s});
+}
+
+// The same calls on the tree form and on the streaming form: the stream is the tree's
+// serialisation after its root start tag, between the opening and the closing text.
+TEST(TXMLGenerator, StreamWritesTheTreeSerialisationWithoutTheRootStartTag)
+{
+    const auto escrever = [](TXMLGenerator &xml) {
+        TXMLElement *grupo = xml.AddNode(u"ans:g"_s);
+        xml.AddAttributes(grupo, u"tipo"_s, u"a\"b<c>&\td\n\r"_s);
+        xml.AddAttributes(grupo, u"z"_s, u"1"_s);
+        xml.AddAttributes(grupo, u"tipo"_s, u"x&y"_s);
+        xml.AddText(u"ans:t"_s, u"  a<b & c>d \"q\" ]]> 'e' “ç”\r\n  "_s);
+        xml.AddText(u"ans:vazio"_s, QString());
+        xml.AddNumber(u"ans:n"_s, u"12.345"_s);
+        xml.AddNode(u"ans:semFilhos"_s);
+        xml.LevelUpNode(u"ans:g"_s);
+        xml.AddNode(u"ans:folhaVazia"_s, true);
+        TXMLElement *sub = xml.AddNode(u"ans:sub"_s);
+        xml.AddAttributes(sub, u"a"_s, u"b"_s);
+        xml.AddNode(u"ans:fundo"_s);
+        xml.AddText(u"ans:x"_s, u"1"_s);
+        xml.LevelUpNode(u"ans:r"_s);
+        xml.AddText(u"ans:z"_s, u"2"_s);
+        xml.AddNode(u"ans:aberto"_s);
+        xml.AddNode(u"ans:dentro"_s);
+    };
+    TXMLGenerator arvore(u"ans:r"_s, QString(), QString());
+    escrever(arvore);
+    auto fluxo = TXMLGenerator::Fluxo(u"ans:r"_s, u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s, nullptr);
+    escrever(*fluxo);
+    fluxo->Fim(u"\r\n"_s);
+    EXPECT_EQ(fluxo->Bytes(),
+              KVAnsiEncodeForTest(u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s + arvore.XMLSemTagRaiz() + u"\r\n"_s));
+    EXPECT_EQ(fluxo->CriaHashXML(), arvore.CriaHashXML());
+    EXPECT_THROW(fluxo->AddText(u"ans:depois"_s, u"1"_s), EGenerica);
+}
+
+TEST(TXMLGenerator, StreamOfARootWithoutContentIsTheOpeningAndTheClosing)
+{
+    auto fluxo = TXMLGenerator::Fluxo(u"r"_s, u"A"_s, nullptr);
+    fluxo->Fim(u"B"_s);
+    EXPECT_EQ(fluxo->Bytes(), QByteArray("AB"));
+}
+
+// The filter sees every text and attribute value once, in document order, the text of an
+// element before its attributes, and what it returns is what is written.
+TEST(TXMLGenerator, StreamFiltersEachValueInDocumentOrder)
+{
+    QStringList vistos;
+    auto fluxo = TXMLGenerator::Fluxo(u"r"_s, QString(), [&](const QString &elemento, const QString &valor) {
+        if (!valor.isEmpty())
+            vistos << elemento + u'=' + valor;
+        return valor.toUpper();
+    });
+    TXMLElement *g = fluxo->AddNode(u"g"_s);
+    fluxo->AddAttributes(g, u"t"_s, u"at"_s);
+    fluxo->AddText(u"a"_s, u"um"_s);
+    fluxo->LevelUpNode(u"r"_s);
+    fluxo->AddText(u"b"_s, u"dois"_s);
+    fluxo->Fim(QString());
+    EXPECT_EQ(vistos, (QStringList{u"g=at"_s, u"a=um"_s, u"b=dois"_s}));
+    EXPECT_EQ(fluxo->Bytes(), QByteArray("<g t=\"AT\"><a>UM</a></g><b>DOIS</b></r>"));
+}
+
+// What a stream cannot do raises instead of writing a document that differs from the tree's.
+TEST(TXMLGenerator, StreamRefusesWhatWouldNeedTheTree)
+{
+    auto fluxo = TXMLGenerator::Fluxo(u"r"_s, QString(), nullptr);
+    TXMLElement *g = fluxo->AddNode(u"g"_s);
+    fluxo->AddText(u"a"_s, u"1"_s);
+    EXPECT_THROW(fluxo->AddAttributes(g, u"t"_s, u"x"_s), EGenerica);
+    EXPECT_THROW(fluxo->AddText(u"b"_s, u"2"_s, u"g"_s), EGenerica);
+    EXPECT_THROW(fluxo->LevelUpNode(u"a"_s), EGenerica);
+    fluxo->LevelUpNode(u"r"_s);
+    EXPECT_THROW(fluxo->LevelUpNode(u"g"_s), EGenerica);
+    fluxo->Fim(QString());
+    EXPECT_EQ(fluxo->Bytes(), QByteArray("<g><a>1</a></g></r>"));
 }
 
 } // namespace u_util_xml_test
