@@ -182,6 +182,30 @@ double gerar(const Fixture &f)
     return segundos(t);
 }
 
+// The floor of the generation's reading: the trial balance read as the writer reads it
+// (its four groups, every column the writer uses, as text).
+double lerBalancete(const Fixture &)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 caracteres = 0;
+    for (const auto &[ini, fim] : {std::pair{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "7"}}) {
+        auto q = KVData::CreateQuery(QStringLiteral(
+            "select * from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
+            "left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"));
+        q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
+        q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
+        q->SetParam(QStringLiteral("pini"), QString::fromLatin1(ini));
+        q->SetParam(QStringLiteral("pfim"), QString::fromLatin1(fim));
+        q->Open(QStringLiteral("ler o balancete"));
+        for (; !q->Eof(); q->Next())
+            for (const char *coluna : {"id_conta", "saldo_anterior", "debito", "credito", "saldo_final", "descricao"})
+                caracteres += q->FieldByName(QString::fromLatin1(coluna)).toString().size();
+    }
+    benchmark::DoNotOptimize(caracteres);
+    return segundos(t);
+}
+
 // The schema check of the file written.
 double validar(const Fixture &f)
 {
@@ -245,7 +269,7 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
     Fixture &f = fixture();
     const int n = int(state.range(0));
     Fixture::contas(n);
-    std::vector<double> geracao, checagem, soma, lint;
+    std::vector<double> geracao, checagem, soma, lint, leitura;
     qint64 picoGeracao = 0, picoChecagem = 0;
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
@@ -253,6 +277,7 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
             checagem.push_back(validar(f));
             soma.push_back(geracao.back() + checagem.back());
             lint.push_back(xmllint(f));
+            leitura.push_back(lerBalancete(f));
         }
         picoGeracao = picoAcima(f, gerar);
         picoChecagem = picoAcima(f, validar);
@@ -273,6 +298,7 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
     std::printf("  %-34s %9s %9s %7s %5s\n", "", "etapa", "piso", "razão", "meta");
     std::printf("  %-34s %8.3fs %8.3fs %7.2f %5s\n", "geração+esquema x xmllint --schema", g, l, g / l, "<= 2");
     std::printf("  %-34s %8.3fs %8.3fs %7.2f\n", "  geração x xmllint", mediana(geracao), l, mediana(geracao) / l);
+    std::printf("  %-34s %8.3fs\n", "  (leitura do balancete na geração)", mediana(leitura));
     std::printf("  %-34s %8.3fs %8.3fs %7.2f\n", "  esquema x xmllint", mediana(checagem), l, mediana(checagem) / l);
     std::printf("  %-34s %7.1fMB %7.1fMB %7.2f %5s\n", "pico de memória x arquivo", pico / mb, tamanho / mb,
                 pico / tamanho, "<= 2");

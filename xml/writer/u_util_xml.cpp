@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,11 +67,38 @@ const QRegularExpression &numberPattern()
     return pattern;
 }
 
+// The pattern's test for plain ASCII text, which nearly every value is; anything else
+// goes to the pattern.
+bool isNumber(const QString &value)
+{
+    const char16_t *c = reinterpret_cast<const char16_t *>(value.utf16());
+    const char16_t *end = c + value.size();
+    // The pattern's "$" also matches before a last line feed.
+    if (std::any_of(c, end, [](char16_t x) { return x > 0x7F; }) || value.endsWith(u'\n'))
+        return numberPattern().match(value).hasMatch();
+    if (c != end && (*c == u'+' || *c == u'-'))
+        ++c;
+    const auto digits = [&] {
+        const char16_t *start = c;
+        while (c != end && *c >= u'0' && *c <= u'9')
+            ++c;
+        return c - start;
+    };
+    const auto whole = digits();
+    bool point = false;
+    if (c != end && *c == u'.') {
+        point = true;
+        ++c;
+    }
+    const auto decimals = point ? digits() : 0;
+    return c == end && (whole > 0 || decimals > 0);
+}
+
 QString numberText(const QString &value)
 {
     if (value.isEmpty())
         return u"0.0"_s;
-    if (!numberPattern().match(value).hasMatch())
+    if (!isNumber(value))
         throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(value));
     const qsizetype point = value.indexOf(u'.');
     if (point < 0)
@@ -90,10 +118,12 @@ TXMLGenerator::TXMLGenerator(const QString &ARoot, const QString &docType, const
 {
 }
 
-std::unique_ptr<TXMLGenerator> TXMLGenerator::Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro)
+std::unique_ptr<TXMLGenerator> TXMLGenerator::Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro,
+                                                    bool Resumo)
 {
     std::unique_ptr<TXMLGenerator> xml(new TXMLGenerator(ARoot, QString(), QString()));
     xml->m_fluxo = true;
+    xml->m_resumo = Resumo;
     xml->m_filtro = std::move(filtro);
     xml->escrever(Abertura);
     return xml;
@@ -125,20 +155,30 @@ void TXMLGenerator::escreverPendente(bool fechando)
     const auto filtrado = [&](const QString &valor) { return m_filtro ? m_filtro(e->NodeName(), valor) : valor; };
     // The text is filtered before the attributes: the order in which a refused value is found.
     const QString texto = filtrado(e->Text());
-    QString tag = QLatin1Char('<') + e->NodeName();
-    for (const auto &attribute : e->Attributes())
-        tag += QLatin1Char(' ') + attribute.first + QLatin1String("=\"") +
-               TXMLEscape::Attribute(filtrado(attribute.second)) + QLatin1Char('"');
+    m_pedaco += QLatin1Char('<');
+    m_pedaco += e->NodeName();
+    for (const auto &attribute : e->Attributes()) {
+        m_pedaco += QLatin1Char(' ');
+        m_pedaco += attribute.first;
+        m_pedaco += QLatin1String("=\"");
+        m_pedaco += TXMLEscape::Attribute(filtrado(attribute.second));
+        m_pedaco += QLatin1Char('"');
+    }
     if (e == m_folha.get()) {
-        if (texto.isEmpty())
-            tag += QLatin1String("/>");
-        else
-            tag += QLatin1Char('>') + TXMLEscape::Text(texto) + QLatin1String("</") + e->NodeName() + QLatin1Char('>');
+        if (texto.isEmpty()) {
+            m_pedaco += QLatin1String("/>");
+        } else {
+            m_pedaco += QLatin1Char('>');
+            m_pedaco += TXMLEscape::Text(texto);
+            m_pedaco += QLatin1String("</");
+            m_pedaco += e->NodeName();
+            m_pedaco += QLatin1Char('>');
+        }
         m_folha.reset();
     } else {
-        tag += fechando ? QLatin1String("/>") : QLatin1String(">");
+        m_pedaco += fechando ? QLatin1String("/>") : QLatin1String(">");
     }
-    escrever(tag);
+    escrever(QString());
 }
 
 void TXMLGenerator::fecharAte(std::size_t profundidade)
@@ -205,9 +245,10 @@ TXMLElement *TXMLGenerator::addLeaf(const QString &NodeName, const QString &text
 {
     TXMLElement *leaf = AddNode(NodeName, true, NodeRootName);
     leaf->SetText(text);
-    if (m_fluxo)
-        m_hash.addData(KVAnsi::Encode(text));
-    else
+    if (m_fluxo) {
+        if (m_resumo)
+            m_hash.addData(KVAnsi::Encode(text));
+    } else
         m_conteudoHash += text;
     return leaf;
 }
@@ -272,7 +313,7 @@ QString TXMLGenerator::CriaHashXML() const
 {
     // Every value was made declarable before it entered, so the bytes are exact.
     if (m_fluxo)
-        return QString::fromLatin1(m_hash.result().toHex());
+        return m_resumo ? QString::fromLatin1(m_hash.result().toHex()) : QString();
     return hexMd5(KVAnsi::Encode(m_conteudoHash));
 }
 
@@ -331,6 +372,9 @@ void TXMLGenerator::GravarArquivo(const QString &FileName, const QList<QByteArra
 
 QString TXMLGenerator::TextoDeclaravel(const QString &NodeName, const QString &Value)
 {
+    // Nearly every value is declarable already and comes back as it is.
+    if (std::all_of(Value.begin(), Value.end(), [](QChar c) { return declarable(c.unicode()); }))
+        return Value;
     QString result;
     result.reserve(Value.size());
     // By code point, so that a character beyond the 16-bit range is named whole.

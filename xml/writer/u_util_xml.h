@@ -52,7 +52,9 @@ public:
     // enclose it: AddNode without NodeRootName, LevelUpNode, and AddAttributes on the
     // element just added, before anything below it. The serialisation is the one of
     // the tree form, the root's own start tag left out. Fim() closes what is open.
-    static std::unique_ptr<TXMLGenerator> Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro);
+    // The hash content is kept only when Resumo (CriaHashXML() is "" otherwise).
+    static std::unique_ptr<TXMLGenerator> Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro,
+                                                bool Resumo = false);
     // Closes every open element, the root included, and appends Fecho; nothing can be
     // added afterwards.
     void Fim(const QString &Fecho);
@@ -144,6 +146,7 @@ private:
     TXSDParseManager m_parser;
 
     bool m_fluxo = false;
+    bool m_resumo = true;
     bool m_fim = false;
     // Open elements, the root first; the root's start tag is never written.
     std::vector<std::unique_ptr<TXMLElement>> m_abertos;

@@ -47,6 +47,7 @@ TEST(TXMLGenerator, NumberLeaves)
         {u"12.05", u"12.05"}, {u"12.345", u"12.34"}, {u"12.00", u"12.0"}, {u"12.0", u"12.0"},
         {u"12.", u"12.0"},    {u"-0.75", u"-0.75"},  {u"12.5", u"12.5"},  {u"12.999", u"12.99"},
         {u"  12.5 ", u"12.5"}, {u"\t7\r\n", u"7.0"}, {u"1234567890123.456", u"1234567890123.45"},
+        {u"+5", u"+5.0"},     {u".5", u".5"},        {u"-.25", u"-.25"},
     };
     for (const auto &c : cases) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
@@ -59,7 +60,8 @@ TEST(TXMLGenerator, NumberLeaves)
 
 TEST(TXMLGenerator, NotANumberRaisesAndAddsNothing)
 {
-    for (const QString &value : {u"1.2.3"_s, u"12,5"_s, u"abc"_s, u"1e5"_s, u"-"_s, u"."_s, u"1 000"_s, u"R$ 10"_s}) {
+    for (const QString &value : {u"1.2.3"_s, u"12,5"_s, u"abc"_s, u"1e5"_s, u"-"_s, u"."_s, u"1 000"_s, u"R$ 10"_s,
+                               u"+"_s, u"+."_s, u"5-"_s, u"--5"_s, u"\u0665"_s}) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
         try {
             xml.AddNumber(u"n"_s, u" "_s + value + u" "_s);
@@ -294,13 +296,17 @@ TEST(TXMLGenerator, StreamWritesTheTreeSerialisationWithoutTheRootStartTag)
     };
     TXMLGenerator arvore(u"ans:r"_s, QString(), QString());
     escrever(arvore);
-    auto fluxo = TXMLGenerator::Fluxo(u"ans:r"_s, u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s, nullptr);
+    auto fluxo = TXMLGenerator::Fluxo(u"ans:r"_s, u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s, nullptr, true);
     escrever(*fluxo);
     fluxo->Fim(u"\r\n"_s);
     EXPECT_EQ(fluxo->Bytes(),
               KVAnsiEncodeForTest(u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s + arvore.XMLSemTagRaiz() + u"\r\n"_s));
     EXPECT_EQ(fluxo->CriaHashXML(), arvore.CriaHashXML());
     EXPECT_THROW(fluxo->AddText(u"ans:depois"_s, u"1"_s), EGenerica);
+    // Without the hash content the stream keeps none.
+    auto semResumo = TXMLGenerator::Fluxo(u"ans:r"_s, QString(), nullptr);
+    escrever(*semResumo);
+    EXPECT_EQ(semResumo->CriaHashXML(), QString());
 }
 
 TEST(TXMLGenerator, StreamOfARootWithoutContentIsTheOpeningAndTheClosing)
