@@ -18,6 +18,7 @@
 #include "shell/database/foltra_db_template.h"
 #include "tests/support/test_balancete_estrada.h"
 #include "validation/financial/valida_financeiro_execucao.h"
+#include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/schema/kv_xml_valid.h"
 #include "xml/writer/u_util_xml.h"
@@ -196,12 +197,15 @@ double gerarEValidar(const Fixture &f)
     IGeraXmlFinanceiroPtr writer = TGeraXmlFinanceiroFactory::New(kTrimestre, QStringLiteral("senha"), f.dir.path());
     if (!writer->GerarXML())
         throw std::runtime_error(writer->GetAlertList().ToStringMessage().toStdString());
+    // The 2016+ filing writes its bytes once, and the check reads the written file.
+    if (const auto *fluxo = dynamic_cast<const TGeraXMLFinanceiro2016 *>(writer.get()))
+        fluxo->Gravar(f.xml);
+    else
+        TXMLGenerator::GravarArquivo(f.xml, writer->GetConteudoStr());
     TKVXMLValid valida;
-    if (!valida.ValidFromContentXML(writer->GetConteudoStr(), f.esquema, kNS, true))
+    if (!valida.ValidFromFileXML(f.xml, f.esquema, kNS, true))
         throw std::runtime_error(valida.ObterErro().toStdString());
-    const double s = segundos(t);
-    TXMLGenerator::GravarArquivo(f.xml, writer->GetConteudoStr());
-    return s;
+    return segundos(t);
 }
 
 double xmllint(const Fixture &f)

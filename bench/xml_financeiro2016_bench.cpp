@@ -1,6 +1,8 @@
-// The financial XML from 2016 of a full quarter of a cooperative (5,000 accounts and
-// rows in every block), generated and validated with TKVXMLValid against the tests'
-// schema, beside xmllint --noout --schema on the same file and schema in the same run.
+// The financial XML from 2016 of a full quarter of a cooperative (1,000 to 200,000
+// accounts and rows in every block), generated to its file and that file checked with
+// TKVXMLValid against the tests' schema, beside xmllint --noout --schema on the same
+// file and schema in the same run (goal at most 2x), and the peak memory of the
+// generation and check beside the file's size (goal at most 2x).
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_db_info.h"
@@ -8,12 +10,19 @@
 #include "shell/database/foltra_db_template.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/schema/kv_xml_valid.h"
+#include "xml/writer/u_util_xml.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -57,13 +66,7 @@ struct Fixture {
                 "insert into operadora (id_operadora, id_trimestre, nome, cpf_cnpj, id_modalidade, id_segmentacao) "
                 "values (%1, 'COOPERATIVA DE TESTE', '11444777000161', 'COOPM', 'MEDHO')")
                 .arg(k));
-        // 5,000 accounts: 9 and 10 digits, described, in the four groups.
-        linhas(5000,
-               QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, "
-                              "debito, credito, saldo_final) values (%1, (MOD(:i, 4) + 1) || LPAD(:i, 9, '0'), "
-                              "'Conta de teste número ' || :i || ' – provisão', :i / 100.0, MOD(:i * 7, 1000) / 10.0, "
-                              "MOD(:i * 3, 1000) / 10.0, :i / 50.0)")
-                   .arg(k));
+        contas(1000);
         sql(QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_final) "
                            "values (%1, '1319', 'TRIBUTOS', 1)")
                 .arg(k));
@@ -137,17 +140,29 @@ struct Fixture {
                        "'2023-06-30', 12)")
                        .arg(k));
         arquivo = dir.filePath(QStringLiteral("financeiro.xml"));
-        QFile f(arquivo);
-        f.open(QIODevice::WriteOnly);
-        f.write(gerar().toUtf8());
     }
 
-    static QString gerar()
+    // The trial balance of n accounts: 9 and 10 digits, described, in the four groups,
+    // beside the one tax account the blocks read.
+    static void contas(int n)
+    {
+        const QString k = QStringLiteral("'%1', '%2'").arg(kOperadora, kTrimestre);
+        sql(QStringLiteral("delete from balancete where id_conta <> '1319'"));
+        linhas(n,
+               QStringLiteral("insert into balancete (id_operadora, id_trimestre, id_conta, descricao, saldo_anterior, "
+                              "debito, credito, saldo_final) values (%1, (MOD(:i, 4) + 1) || LPAD(:i, 9, '0'), "
+                              "'Conta de teste número ' || :i || ' – provisão', :i / 100.0, MOD(:i * 7, 1000) / 10.0, "
+                              "MOD(:i * 3, 1000) / 10.0, :i / 50.0)")
+                   .arg(k));
+    }
+
+    // The filing written to the fixture's file.
+    void gerar() const
     {
         TGeraXMLFinanceiro2016 xml(kTrimestre, QString(), QDir::tempPath());
         if (!xml.GerarXML())
             qFatal("%s", qPrintable(xml.GetAlertList().ToStringMessage()));
-        return xml.GetConteudoStr();
+        xml.Gravar(arquivo);
     }
 };
 
@@ -157,53 +172,150 @@ Fixture &fixture()
     return f;
 }
 
-void BM_Gerar(benchmark::State &state)
+double segundos(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
+
+double gerar(const Fixture &f)
 {
-    fixture();
-    qint64 bytes = 0;
-    for (auto _ : state)
-        bytes = Fixture::gerar().size();
-    state.counters["KB"] = bytes / 1024.0;
+    QElapsedTimer t;
+    t.start();
+    f.gerar();
+    return segundos(t);
 }
 
-void BM_GerarEValidar(benchmark::State &state)
+// The floor of the generation's reading: the trial balance read as the writer reads it
+// (its four groups, every column the writer uses, as text).
+double lerBalancete(const Fixture &)
 {
-    fixture();
-    for (auto _ : state) {
-        const QString texto = Fixture::gerar();
-        TKVXMLValid valid;
-        if (!valid.ValidFromContentXML(texto, esquema(), kNS, true))
-            state.SkipWithError(qPrintable(valid.ObterErro()));
+    QElapsedTimer t;
+    t.start();
+    qint64 caracteres = 0;
+    for (const auto &[ini, fim] : {std::pair{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "7"}}) {
+        auto q = KVData::CreateQuery(QStringLiteral(
+            "select * from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
+            "left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"));
+        q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
+        q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
+        q->SetParam(QStringLiteral("pini"), QString::fromLatin1(ini));
+        q->SetParam(QStringLiteral("pfim"), QString::fromLatin1(fim));
+        q->Open(QStringLiteral("ler o balancete"));
+        for (; !q->Eof(); q->Next())
+            for (const char *coluna : {"id_conta", "saldo_anterior", "debito", "credito", "saldo_final", "descricao"})
+                caracteres += q->FieldByName(QString::fromLatin1(coluna)).toString().size();
     }
+    benchmark::DoNotOptimize(caracteres);
+    return segundos(t);
 }
 
-void BM_ValidarTKVXMLValid(benchmark::State &state)
+// The schema check of the file written.
+double validar(const Fixture &f)
+{
+    QElapsedTimer t;
+    t.start();
+    TKVXMLValid valid;
+    if (!valid.ValidFromFileXML(f.arquivo, esquema(), kNS, true))
+        qFatal("%s", qPrintable(valid.ObterErro()));
+    return segundos(t);
+}
+
+double xmllint(const Fixture &f)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema(), f.arquivo});
+    p.waitForFinished(-1);
+    const double s = segundos(t);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qFatal("%s", p.readAllStandardError().constData());
+    return s;
+}
+
+// kB of a line of /proc/self/status ("VmRSS", "VmHWM").
+qint64 statusKB(const char *campo)
+{
+    // Read with stdio: /proc files tell a size of 0.
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    const QByteArray prefixo = QByteArray(campo) + ':';
+    qint64 kb = 0;
+    char linha[256];
+    while (std::fgets(linha, sizeof linha, status))
+        if (QByteArray(linha).startsWith(prefixo))
+            kb = QByteArray(linha).mid(prefixo.size()).trimmed().split(' ').first().toLongLong();
+    std::fclose(status);
+    return kb;
+}
+
+// Peak resident memory of one generation and check above the resident memory before it,
+// in bytes. Writing 5 to clear_refs sets the peak back to what is resident now.
+qint64 picoAcima(const Fixture &f, double (*etapa)(const Fixture &))
+{
+    // What earlier runs freed goes back to the system first, so that reusing it counts.
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+    refs.close();
+    const qint64 base = statusKB("VmRSS");
+    etapa(f);
+    return (statusKB("VmHWM") - base) * 1024;
+}
+
+// Generation plus schema check beside xmllint --schema on the same file and schema
+// (medians of alternating runs), and the peak memory of each beside the file's size.
+void BM_GerarEValidarXmllint(benchmark::State &state)
 {
     Fixture &f = fixture();
+    const int n = int(state.range(0));
+    Fixture::contas(n);
+    std::vector<double> geracao, checagem, soma, lint, leitura;
+    qint64 picoGeracao = 0, picoChecagem = 0;
     for (auto _ : state) {
-        TKVXMLValid valid;
-        if (!valid.ValidFromFileXML(f.arquivo, esquema(), kNS, true))
-            state.SkipWithError(qPrintable(valid.ObterErro()));
+        for (int i = 0; i < 3; ++i) {
+            geracao.push_back(gerar(f));
+            checagem.push_back(validar(f));
+            soma.push_back(geracao.back() + checagem.back());
+            lint.push_back(xmllint(f));
+            leitura.push_back(lerBalancete(f));
+        }
+        picoGeracao = picoAcima(f, gerar);
+        picoChecagem = picoAcima(f, validar);
     }
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double g = mediana(soma), l = mediana(lint);
+    const double tamanho = double(QFileInfo(f.arquivo).size());
+    const double pico = double(std::max(picoGeracao, picoChecagem));
+    if (const QByteArray copia = qgetenv("DIOPS_BENCH_XML_COPIA"); !copia.isEmpty())
+        QFile::copy(f.arquivo, QString::fromLocal8Bit(copia) + QStringLiteral("/financeiro2016_%1.xml").arg(n));
+    state.counters["razao"] = g / l;
+    state.counters["memoria_razao"] = pico / tamanho;
+    const double mb = 1048576.0;
+    std::printf("\ncontas: %d   arquivo: %.1f MB\n", n, tamanho / mb);
+    std::printf("  %-34s %9s %9s %7s %5s\n", "", "etapa", "piso", "razão", "meta");
+    std::printf("  %-34s %8.3fs %8.3fs %7.2f %5s\n", "geração+esquema x xmllint --schema", g, l, g / l, "<= 2");
+    std::printf("  %-34s %8.3fs %8.3fs %7.2f\n", "  geração x xmllint", mediana(geracao), l, mediana(geracao) / l);
+    std::printf("  %-34s %8.3fs\n", "  (leitura do balancete na geração)", mediana(leitura));
+    std::printf("  %-34s %8.3fs %8.3fs %7.2f\n", "  esquema x xmllint", mediana(checagem), l, mediana(checagem) / l);
+    std::printf("  %-34s %7.1fMB %7.1fMB %7.2f %5s\n", "pico de memória x arquivo", pico / mb, tamanho / mb,
+                pico / tamanho, "<= 2");
+    std::printf("  %-34s %7.1fMB %7.1fMB %7.2f\n", "  da geração", double(picoGeracao) / mb, tamanho / mb,
+                double(picoGeracao) / tamanho);
+    std::printf("  %-34s %7.1fMB %7.1fMB %7.2f\n\n", "  do esquema", double(picoChecagem) / mb, tamanho / mb,
+                double(picoChecagem) / tamanho);
 }
 
-void BM_XmllintSchema(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    for (auto _ : state) {
-        QProcess p;
-        p.start(QStringLiteral("xmllint"),
-                {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema(), f.arquivo});
-        p.waitForFinished(-1);
-        if (p.exitCode() != 0)
-            state.SkipWithError(p.readAllStandardError().constData());
-    }
-}
-
-BENCHMARK(BM_Gerar)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_GerarEValidar)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_ValidarTKVXMLValid)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_XmllintSchema)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_GerarEValidarXmllint)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 

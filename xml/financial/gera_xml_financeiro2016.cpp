@@ -14,6 +14,7 @@
 #include "xml/writer/u_util_xml.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +166,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     FAlertList.Clear();
     FGerado = false;
     FXML.reset();
+    FConteudo.clear();
     bool numero = false;
     const int ano = FID_trimestre.left(4).toInt(&numero);
     if (!numero)
@@ -189,7 +191,14 @@ bool TGeraXMLFinanceiro2016::GerarXML()
 
     const int leiaute = Leiaute(ano);
     FSchemas = CabecalhoSchema(leiaute, FID_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
-    FXML = std::make_unique<TXMLGenerator>(kFinRaiz, QString(), FSchemas);
+    const QString crlf = u"\r\n"_s;
+    FRecusa.reset();
+    // Written as it is built: the values made ASCII on the way, the first that cannot be
+    // remembered and reported only when the build itself ends well.
+    FXML = TXMLGenerator::Fluxo(
+        kFinRaiz,
+        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf),
+        [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
     // One transaction for the whole reading: the filing sees one state of the quarter, and
     // the engine starts one transaction instead of one per statement. The rows the blocks
     // complete on the way (template and zero rows) are kept whether or not the build ends.
@@ -222,10 +231,15 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         throw;
     }
     leitura.Commit();
-    if (!tornarASCII(*FXML->Root())) {
+    // The last elements are written, and their values filtered, when the document closes.
+    FXML->Fim(crlf);
+    if (FRecusa) {
+        FAlertList.AddAlert(std::move(FRecusa));
         FXML.reset();
         return false;
     }
+    FConteudo = FXML->TakePedacos();
+    FXML.reset();
     FGerado = true;
     return true;
 }
@@ -298,49 +312,41 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
     }
 }
 
-bool TGeraXMLFinanceiro2016::tornarASCII(TXMLElement &element)
+QString TGeraXMLFinanceiro2016::ascii(const QString &elemento, const QString &valor)
 {
-    const auto recusar = [&](const QString &valor, const QString &ascii) {
-        QChar fora;
-        for (QChar c : ascii)
-            if (c.unicode() > 0x7F) {
-                fora = c;
-                break;
-            }
-        if (fora.isNull())
-            return false;
-        auto alert = std::make_unique<TKVAlert>(
+    const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(valor);
+    if (FRecusa)
+        return texto;
+    const auto fora = std::find_if(texto.begin(), texto.end(), [](QChar c) { return c.unicode() > 0x7F; });
+    if (fora != texto.end()) {
+        FRecusa = std::make_unique<TKVAlert>(
             TAlertType::atError,
             u"O elemento \"%1\" tem o caractere \"%2\", que o XML financeiro não aceita, no valor \"%3\". Corrija o "
-            u"valor e gere o XML novamente."_s.arg(element.NodeName(), QString(fora), valor));
-        alert->Field = element.NodeName();
-        FAlertList.AddAlert(std::move(alert));
-        return true;
-    };
-    const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(element.Text());
-    if (recusar(element.Text(), texto))
-        return false;
-    element.SetText(texto);
-    const auto atributos = element.Attributes();
-    for (const auto &[nome, valor] : atributos) {
-        const QString ascii = TDIOPSGerarXMLQuadro::TextoASCII(valor);
-        if (recusar(valor, ascii))
-            return false;
-        if (ascii != valor)
-            element.SetAttribute(nome, ascii);
+            u"valor e gere o XML novamente."_s.arg(elemento, QString(*fora), valor));
+        FRecusa->Field = elemento;
     }
-    for (const auto &child : element.ChildNodes())
-        if (!tornarASCII(*child))
-            return false;
-    return true;
+    return texto;
 }
 
 QString TGeraXMLFinanceiro2016::GetConteudoStr() const
 {
-    if (!FGerado || !FXML)
+    if (!FGerado)
         return QString();
-    const QString crlf = u"\r\n"_s;
-    const QString texto =
-        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
-    return TDIOPSGerarXMLQuadro::TextoASCII(texto);
+    qsizetype tamanho = 0;
+    for (const QByteArray &pedaco : FConteudo)
+        tamanho += pedaco.size();
+    QString texto;
+    texto.reserve(tamanho);
+    // Every byte is ASCII.
+    for (const QByteArray &pedaco : FConteudo)
+        texto += QLatin1StringView(pedaco);
+    return texto;
+}
+
+void TGeraXMLFinanceiro2016::Gravar(const QString &arquivo) const
+{
+    if (!FGerado)
+        throw EKVError(u"O XML financeiro não foi gerado: não há o que gravar em \"%1\"."_s.arg(
+            QDir::toNativeSeparators(arquivo)));
+    TXMLGenerator::GravarArquivo(arquivo, FConteudo);
 }

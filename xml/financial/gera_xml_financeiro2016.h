@@ -8,6 +8,7 @@
 #include "xml/financial/gera_xml_financeiro_intf.h"
 #include "xml/financial/quadro_diops.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -33,6 +34,9 @@ public:
     // The declaration, the schema header and the document after its own root start
     // tag, each line ended by CR LF; empty before a successful build.
     QString GetConteudoStr() const override;
+    // Writes the document's bytes (the same text) to the file, as
+    // TXMLGenerator::GravarArquivo does; raises before a successful build.
+    void Gravar(const QString &arquivo) const;
 
     // The block of a layout routine: the section that decides applicability, and the
     // section its writer is called with (they differ only for the guarantee assets).
@@ -59,8 +63,8 @@ private:
     void gerarDocumento(int leiaute);
     void gerarIdentificacao();
     void escreverBloco(const TBloco &bloco);
-    // Every text and attribute value made ASCII; false (alert added) at the first that cannot be.
-    bool tornarASCII(TXMLElement &element);
+    // The value made ASCII; the first value that cannot be is kept in FRecusa.
+    QString ascii(const QString &elemento, const QString &valor);
 
     QString FID_trimestre;
     QString FID_Operadora;
@@ -73,5 +77,8 @@ private:
     std::unique_ptr<TXMLGenerator> FXML;
     std::unique_ptr<TDIOPSGerarXMLQuadro> FDIOPSGerarXMLQuadro;
     TKVAlertList FAlertList;
+    std::unique_ptr<TKVAlert> FRecusa;
+    // The document, in the pieces the writer produced.
+    QList<QByteArray> FConteudo;
     bool FGerado = false;
 };

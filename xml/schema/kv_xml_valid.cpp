@@ -3,6 +3,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -247,7 +248,10 @@ bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &
     FXSDFileName = XSDFileName;
     FURLSchemas = URLSchemas;
     try {
-        return validate(ContentXML.toUtf8(), true);
+        QByteArray bytes = ContentXML.toUtf8();
+        QBuffer entrada(&bytes);
+        entrada.open(QIODevice::ReadOnly);
+        return validate(entrada, true);
     } catch (const EKVError &e) {
         throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
     }
@@ -264,13 +268,21 @@ bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName, const QString &XS
         if (!file.open(QIODevice::ReadOnly))
             throw EKVError(u"O arquivo %1 não pôde ser lido: %2."_s.arg(QDir::toNativeSeparators(XMLFileName),
                                                                         file.errorString()));
-        return validate(file.readAll(), false);
+        return validate(file, false);
     } catch (const EKVError &e) {
         throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
     }
 }
 
-bool TKVXMLValid::validate(const QByteArray &bytes, bool isText)
+namespace {
+int kvValidLer(void *entrada, char *buffer, int tamanho)
+{
+    return int(static_cast<QIODevice *>(entrada)->read(buffer, tamanho));
+}
+int kvValidFechar(void *) { return 0; }
+} // namespace
+
+bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
 {
     FslErros.clear();
     FErrosCount = 0;
@@ -292,7 +304,9 @@ bool TKVXMLValid::validate(const QByteArray &bytes, bool isText)
     run.schemaFolder.clear();
 
     TLibXml<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> valid(xmlSchemaNewValidCtxt(schema.schema.get()));
-    TLibXml<xmlParserCtxt, freeParser> parser(xmlCreateMemoryParserCtxt(bytes.constData(), int(bytes.size())));
+    // The file is read as the parser goes: it is never held whole.
+    TLibXml<xmlParserCtxt, freeParser> parser(
+        xmlCreateIOParserCtxt(nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada, XML_CHAR_ENCODING_NONE));
     if (!valid || !parser)
         throw std::bad_alloc();
     run.parser = parser.get();
@@ -304,6 +318,19 @@ bool TKVXMLValid::validate(const QByteArray &bytes, bool isText)
     if (isText)
         xmlSwitchEncoding(run.parser, XML_CHAR_ENCODING_UTF8);
     xmlSchemaSetValidStructuredErrors(valid.get(), &TKVXMLValidRun::documentError, nullptr);
+    // The schema validates the events as they come: no tree of the document is built,
+    // so a large file costs no more than its bytes. The document node and its internal
+    // subset are still kept, for the entity declarations.
+    xmlSAXHandler *sax = run.parser->sax;
+    sax->startElementNs = nullptr;
+    sax->endElementNs = nullptr;
+    sax->startElement = nullptr;
+    sax->endElement = nullptr;
+    sax->characters = nullptr;
+    sax->ignorableWhitespace = nullptr;
+    sax->cdataBlock = nullptr;
+    sax->comment = nullptr;
+    sax->processingInstruction = nullptr;
     TLibXml<xmlSchemaSAXPlugStruct, unplug> plug(xmlSchemaSAXPlug(valid.get(), &run.parser->sax, &run.parser->userData));
     if (!plug)
         throw EKVError(u"A validação não pôde ser preparada.\r\n%1"_s.arg(causes(run)));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 class TKVXMLValid : public TSubject {
 public:
     TKVXMLValid() = default;
@@ -41,7 +43,8 @@ public:
 
 private:
     friend struct TKVXMLValidRun;
-    bool validate(const QByteArray &bytes, bool isText);
+    // Reads the document from the device a piece at a time.
+    bool validate(QIODevice &entrada, bool isText);
     // True while the run should go on.
     bool addError(const QString &reason, int line, int position);
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,11 +67,38 @@ const QRegularExpression &numberPattern()
     return pattern;
 }
 
+// The pattern's test for plain ASCII text, which nearly every value is; anything else
+// goes to the pattern.
+bool isNumber(const QString &value)
+{
+    const char16_t *c = reinterpret_cast<const char16_t *>(value.utf16());
+    const char16_t *end = c + value.size();
+    // The pattern's "$" also matches before a last line feed.
+    if (std::any_of(c, end, [](char16_t x) { return x > 0x7F; }) || value.endsWith(u'\n'))
+        return numberPattern().match(value).hasMatch();
+    if (c != end && (*c == u'+' || *c == u'-'))
+        ++c;
+    const auto digits = [&] {
+        const char16_t *start = c;
+        while (c != end && *c >= u'0' && *c <= u'9')
+            ++c;
+        return c - start;
+    };
+    const auto whole = digits();
+    bool point = false;
+    if (c != end && *c == u'.') {
+        point = true;
+        ++c;
+    }
+    const auto decimals = point ? digits() : 0;
+    return c == end && (whole > 0 || decimals > 0);
+}
+
 QString numberText(const QString &value)
 {
     if (value.isEmpty())
         return u"0.0"_s;
-    if (!numberPattern().match(value).hasMatch())
+    if (!isNumber(value))
         throw EGenerica(u"O valor \"%1\" não é um número válido, verifique na planilha."_s.arg(value));
     const qsizetype point = value.indexOf(u'.');
     if (point < 0)
@@ -90,8 +118,117 @@ TXMLGenerator::TXMLGenerator(const QString &ARoot, const QString &docType, const
 {
 }
 
+std::unique_ptr<TXMLGenerator> TXMLGenerator::Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro,
+                                                    bool Resumo)
+{
+    std::unique_ptr<TXMLGenerator> xml(new TXMLGenerator(ARoot, QString(), QString()));
+    xml->m_fluxo = true;
+    xml->m_resumo = Resumo;
+    xml->m_filtro = std::move(filtro);
+    xml->escrever(Abertura);
+    return xml;
+}
+
+void TXMLGenerator::escrever(const QString &texto)
+{
+    m_pedaco += texto;
+    // Pieces of this size keep the text in memory small and the encoding calls few.
+    if (m_pedaco.size() >= 65536)
+        encodarPedaco();
+}
+
+void TXMLGenerator::encodarPedaco()
+{
+    if (!KVAnsi::CanEncode(m_pedaco))
+        throw EGenerica(u"O texto do XML tem caracteres que a página de código Windows-1252 não representa."_s);
+    if (!m_pedaco.isEmpty())
+        m_pedacos.append(KVAnsi::Encode(m_pedaco));
+    m_pedaco.clear();
+}
+
+void TXMLGenerator::escreverPendente(bool fechando)
+{
+    if (!m_pendente)
+        return;
+    TXMLElement *e = m_pendente;
+    m_pendente = nullptr;
+    const auto filtrado = [&](const QString &valor) { return m_filtro ? m_filtro(e->NodeName(), valor) : valor; };
+    // The text is filtered before the attributes: the order in which a refused value is found.
+    const QString texto = filtrado(e->Text());
+    m_pedaco += QLatin1Char('<');
+    m_pedaco += e->NodeName();
+    for (const auto &attribute : e->Attributes()) {
+        m_pedaco += QLatin1Char(' ');
+        m_pedaco += attribute.first;
+        m_pedaco += QLatin1String("=\"");
+        m_pedaco += TXMLEscape::Attribute(filtrado(attribute.second));
+        m_pedaco += QLatin1Char('"');
+    }
+    if (e == m_folha.get()) {
+        if (texto.isEmpty()) {
+            m_pedaco += QLatin1String("/>");
+        } else {
+            m_pedaco += QLatin1Char('>');
+            m_pedaco += TXMLEscape::Text(texto);
+            m_pedaco += QLatin1String("</");
+            m_pedaco += e->NodeName();
+            m_pedaco += QLatin1Char('>');
+        }
+        m_folha.reset();
+    } else {
+        m_pedaco += fechando ? QLatin1String("/>") : QLatin1String(">");
+    }
+    escrever(QString());
+}
+
+void TXMLGenerator::fecharAte(std::size_t profundidade)
+{
+    if (m_pendente && m_pendente == m_folha.get())
+        escreverPendente(false);
+    while (m_abertos.size() > profundidade) {
+        if (m_pendente == m_abertos.back().get())
+            escreverPendente(true);
+        else
+            escrever(QLatin1String("</") + m_abertos.back()->NodeName() + QLatin1Char('>'));
+        m_abertos.pop_back();
+    }
+    m_currentNode = m_abertos.empty() ? Root() : m_abertos.back().get();
+}
+
+void TXMLGenerator::Fim(const QString &Fecho)
+{
+    if (!m_fluxo)
+        throw EGenerica(u"O documento XML não está sendo escrito em fluxo."_s);
+    if (m_fim)
+        return;
+    fecharAte(0);
+    if (m_raizComConteudo)
+        escrever(QLatin1String("</") + RootName() + QLatin1Char('>'));
+    escrever(Fecho);
+    encodarPedaco();
+    m_fim = true;
+}
+
 TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, const QString &NodeRootName)
 {
+    if (m_fluxo) {
+        if (m_fim)
+            throw EGenerica(u"O documento XML já foi fechado; o elemento \"%1\" não pode ser incluído."_s.arg(NodeName));
+        if (!NodeRootName.isEmpty())
+            throw EGenerica(u"O elemento \"%1\" não pode ser procurado: o documento XML é escrito em sequência."_s.arg(
+                NodeRootName));
+        escreverPendente(false);
+        m_raizComConteudo = true;
+        auto node = std::make_unique<TXMLElement>(NodeName);
+        m_pendente = node.get();
+        if (AddingText) {
+            m_folha = std::move(node);
+        } else {
+            m_abertos.push_back(std::move(node));
+            m_currentNode = m_pendente;
+        }
+        return m_pendente;
+    }
     TXMLElement *parent = m_currentNode;
     if (!NodeRootName.isEmpty()) {
         parent = FindNode(NodeRootName);
@@ -108,7 +245,11 @@ TXMLElement *TXMLGenerator::addLeaf(const QString &NodeName, const QString &text
 {
     TXMLElement *leaf = AddNode(NodeName, true, NodeRootName);
     leaf->SetText(text);
-    m_conteudoHash += text;
+    if (m_fluxo) {
+        if (m_resumo)
+            m_hash.addData(KVAnsi::Encode(text));
+    } else
+        m_conteudoHash += text;
     return leaf;
 }
 
@@ -126,11 +267,27 @@ void TXMLGenerator::AddNumber(const QString &NodeName, const QString &AText, con
 
 void TXMLGenerator::AddAttributes(TXMLElement *NodeBase, const QString &name, const QString &Value)
 {
+    if (m_fluxo && NodeBase != m_pendente)
+        throw EGenerica(u"O atributo \"%1\" só pode ser dado ao elemento recém-incluído: o documento XML é escrito em "
+                        u"sequência."_s.arg(name));
     NodeBase->SetAttribute(name, Value);
 }
 
 void TXMLGenerator::LevelUpNode(const QString &NodeName)
 {
+    if (m_fluxo) {
+        for (std::size_t i = m_abertos.size(); i > 0; --i)
+            if (m_abertos[i - 1]->NodeName() == NodeName) {
+                fecharAte(i);
+                return;
+            }
+        if (RootName() == NodeName) {
+            fecharAte(0);
+            return;
+        }
+        throw EGenerica(u"O elemento \"%1\" não envolve o elemento atual \"%2\" do documento XML."_s.arg(
+            NodeName, m_currentNode->NodeName()));
+    }
     for (TXMLElement *node = m_currentNode; node; node = node->ParentNode()) {
         if (node->NodeName() == NodeName) {
             m_currentNode = node;
@@ -155,6 +312,8 @@ TXMLElement *TXMLGenerator::FindNode(const QString &NodeName) const
 QString TXMLGenerator::CriaHashXML() const
 {
     // Every value was made declarable before it entered, so the bytes are exact.
+    if (m_fluxo)
+        return m_resumo ? QString::fromLatin1(m_hash.result().toHex()) : QString();
     return hexMd5(KVAnsi::Encode(m_conteudoHash));
 }
 
@@ -190,12 +349,18 @@ void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Texto)
     if (!KVAnsi::CanEncode(Texto))
         throw EKVError(u"O arquivo XML não foi gravado: o texto tem caracteres que a página de código Windows-1252 "
                        u"não representa.\n\nArquivo: %1"_s.arg(arquivo));
-    const QByteArray bytes = KVAnsi::Encode(Texto);
+    GravarArquivo(FileName, QList<QByteArray>{KVAnsi::Encode(Texto)});
+}
+
+void TXMLGenerator::GravarArquivo(const QString &FileName, const QList<QByteArray> &pedacos)
+{
+    const QString arquivo = QDir::toNativeSeparators(QFileInfo(FileName).absoluteFilePath());
     QSaveFile out(FileName);
     bool ok = out.open(QIODevice::WriteOnly);
     // Set before the first byte: the file holds the password digest.
     ok = ok && out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ok = ok && out.write(bytes) == bytes.size();
+    for (const QByteArray &bytes : pedacos)
+        ok = ok && out.write(bytes) == bytes.size();
     if (!ok) {
         const QString causa = out.errorString();
         out.cancelWriting();
@@ -207,6 +372,9 @@ void TXMLGenerator::GravarArquivo(const QString &FileName, const QString &Texto)
 
 QString TXMLGenerator::TextoDeclaravel(const QString &NodeName, const QString &Value)
 {
+    // Nearly every value is declarable already and comes back as it is.
+    if (std::all_of(Value.begin(), Value.end(), [](QChar c) { return declarable(c.unicode()); }))
+        return Value;
     QString result;
     result.reserve(Value.size());
     // By code point, so that a character beyond the 16-bit range is named whole.

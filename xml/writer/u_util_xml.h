@@ -12,7 +12,13 @@
 #include "xml/schema/xsd_parse_manager.h"
 #include "xml/writer/xml_document.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
 // The writer's error: a value that is not a number, an element that is not there.
 class EGenerica : public EKVError {
@@ -35,6 +41,28 @@ public:
     // place of the document's own (with the namespaces, which the document does not
     // declare).
     TXMLGenerator(const QString &ARoot, const QString &docType, const QString &Schema);
+
+    // Changes every text and attribute value as it is written (the element's name
+    // without change, the value); it may remember a value it refuses.
+    using TFiltroValor = std::function<QString(const QString &elemento, const QString &valor)>;
+    // The streaming form: no tree is kept. Abertura (the text before the root's
+    // content: declaration and root start tag) is written at once, then every element
+    // as soon as what follows it is known, in Windows-1252 bytes, into one buffer that
+    // the caller writes once. The elements are the current node and the ones that
+    // enclose it: AddNode without NodeRootName, LevelUpNode, and AddAttributes on the
+    // element just added, before anything below it. The serialisation is the one of
+    // the tree form, the root's own start tag left out. Fim() closes what is open.
+    // The hash content is kept only when Resumo (CriaHashXML() is "" otherwise).
+    static std::unique_ptr<TXMLGenerator> Fluxo(const QString &ARoot, const QString &Abertura, TFiltroValor filtro,
+                                                bool Resumo = false);
+    // Closes every open element, the root included, and appends Fecho; nothing can be
+    // added afterwards.
+    void Fim(const QString &Fecho);
+    // The document's bytes after Fim, in pieces of a few kilobytes, so that it is held
+    // once and never copied whole.
+    QList<QByteArray> TakePedacos() { return std::move(m_pedacos); }
+    // The pieces joined (a copy, for small documents).
+    QByteArray Bytes() const { return m_pedacos.join(); }
     TXMLGenerator(const TXMLGenerator &) = delete;
     TXMLGenerator &operator=(const TXMLGenerator &) = delete;
 
@@ -89,6 +117,8 @@ public:
     // name is replaced only when everything was written), readable by the user only,
     // since filings carry the password digest. Raises EKVError naming the file.
     static void GravarArquivo(const QString &FileName, const QString &Texto);
+    // The same for bytes already encoded, written one piece after the other.
+    static void GravarArquivo(const QString &FileName, const QList<QByteArray> &pedacos);
 
     // The value with Windows-1252's typographic characters (0x80-0x9F) replaced by
     // plain ones (quotes, hyphen, "...", "EUR"...). Raises ECaractereNaoPermitido
@@ -99,6 +129,14 @@ public:
 
 private:
     TXMLElement *addLeaf(const QString &NodeName, const QString &text, const QString &NodeRootName);
+    // Streaming: the start tag of the element still waiting (with "/>" when it is a
+    // leaf without text or closed before any content), and the element after it.
+    void escreverPendente(bool fechando);
+    // Text for the buffer; encoded a piece at a time.
+    void escrever(const QString &texto);
+    void encodarPedaco();
+    // Streaming: closes the open elements until profundidade of them are left.
+    void fecharAte(std::size_t profundidade);
 
     TXMLDocument m_document;
     TXMLElement *m_currentNode = nullptr;
@@ -106,4 +144,18 @@ private:
     QString m_schema;
     QString m_conteudoHash;
     TXSDParseManager m_parser;
+
+    bool m_fluxo = false;
+    bool m_resumo = true;
+    bool m_fim = false;
+    // Open elements, the root first; the root's start tag is never written.
+    std::vector<std::unique_ptr<TXMLElement>> m_abertos;
+    // The element whose start tag is still to be written: a leaf or m_abertos.back().
+    std::unique_ptr<TXMLElement> m_folha;
+    TXMLElement *m_pendente = nullptr;
+    TFiltroValor m_filtro;
+    bool m_raizComConteudo = false;
+    QString m_pedaco;
+    QList<QByteArray> m_pedacos;
+    QCryptographicHash m_hash{QCryptographicHash::Md5};
 };

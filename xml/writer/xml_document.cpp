@@ -1,10 +1,19 @@
 #include "xml/writer/xml_document.h"
 
+#include <algorithm>
+
 namespace TXMLEscape {
 
 namespace {
 QString escape(const QString &value, bool attribute)
 {
+    // Nearly every value has nothing to escape and comes back as it is.
+    if (std::none_of(value.begin(), value.end(), [attribute](QChar c) {
+            const char16_t u = c.unicode();
+            return u == u'&' || u == u'<' || u == u'>' || u == u'\r' ||
+                   (attribute && (u == u'"' || u == u'\t' || u == u'\n'));
+        }))
+        return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {

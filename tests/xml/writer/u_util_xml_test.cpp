@@ -1,5 +1,7 @@
 #include "xml/writer/u_util_xml.h"
 
+#include "framework/system/kv_ansi_codec.h"
+
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_tools.h"
@@ -24,6 +26,8 @@ QString leafText(const TXMLGenerator &xml, const QString &name)
     return leaf ? leaf->Text() : u"<ausente>"_s;
 }
 
+QByteArray KVAnsiEncodeForTest(const QString &text) { return KVAnsi::Encode(text); }
+
 mode_t fileMode(const QString &file)
 {
     struct stat st {};
@@ -43,6 +47,7 @@ TEST(TXMLGenerator, NumberLeaves)
         {u"12.05", u"12.05"}, {u"12.345", u"12.34"}, {u"12.00", u"12.0"}, {u"12.0", u"12.0"},
         {u"12.", u"12.0"},    {u"-0.75", u"-0.75"},  {u"12.5", u"12.5"},  {u"12.999", u"12.99"},
         {u"  12.5 ", u"12.5"}, {u"\t7\r\n", u"7.0"}, {u"1234567890123.456", u"1234567890123.45"},
+        {u"+5", u"+5.0"},     {u".5", u".5"},        {u"-.25", u"-.25"},
     };
     for (const auto &c : cases) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
@@ -55,7 +60,8 @@ TEST(TXMLGenerator, NumberLeaves)
 
 TEST(TXMLGenerator, NotANumberRaisesAndAddsNothing)
 {
-    for (const QString &value : {u"1.2.3"_s, u"12,5"_s, u"abc"_s, u"1e5"_s, u"-"_s, u"."_s, u"1 000"_s, u"R$ 10"_s}) {
+    for (const QString &value : {u"1.2.3"_s, u"12,5"_s, u"abc"_s, u"1e5"_s, u"-"_s, u"."_s, u"1 000"_s, u"R$ 10"_s,
+                               u"+"_s, u"+."_s, u"5-"_s, u"--5"_s, u"\u0665"_s}) {
         TXMLGenerator xml(u"r"_s, QString(), QString());
         try {
             xml.AddNumber(u"n"_s, u" "_s + value + u" "_s);
@@ -262,6 +268,87 @@ TEST(TXMLGenerator, FileIsWrittenWholeOrNotAtAllAndReadableByTheUserOnly)
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"antigo.XML"_s});
+}
+
+// The same calls on the tree form and on the streaming form: the stream is the tree's
+// serialisation after its root start tag, between the opening and the closing text.
+TEST(TXMLGenerator, StreamWritesTheTreeSerialisationWithoutTheRootStartTag)
+{
+    const auto escrever = [](TXMLGenerator &xml) {
+        TXMLElement *grupo = xml.AddNode(u"ans:g"_s);
+        xml.AddAttributes(grupo, u"tipo"_s, u"a\"b<c>&\td\n\r"_s);
+        xml.AddAttributes(grupo, u"z"_s, u"1"_s);
+        xml.AddAttributes(grupo, u"tipo"_s, u"x&y"_s);
+        xml.AddText(u"ans:t"_s, u"  a<b & c>d \"q\" ]]> 'e' “ç”\r\n  "_s);
+        xml.AddText(u"ans:vazio"_s, QString());
+        xml.AddNumber(u"ans:n"_s, u"12.345"_s);
+        xml.AddNode(u"ans:semFilhos"_s);
+        xml.LevelUpNode(u"ans:g"_s);
+        xml.AddNode(u"ans:folhaVazia"_s, true);
+        TXMLElement *sub = xml.AddNode(u"ans:sub"_s);
+        xml.AddAttributes(sub, u"a"_s, u"b"_s);
+        xml.AddNode(u"ans:fundo"_s);
+        xml.AddText(u"ans:x"_s, u"1"_s);
+        xml.LevelUpNode(u"ans:r"_s);
+        xml.AddText(u"ans:z"_s, u"2"_s);
+        xml.AddNode(u"ans:aberto"_s);
+        xml.AddNode(u"ans:dentro"_s);
+    };
+    TXMLGenerator arvore(u"ans:r"_s, QString(), QString());
+    escrever(arvore);
+    auto fluxo = TXMLGenerator::Fluxo(u"ans:r"_s, u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s, nullptr, true);
+    escrever(*fluxo);
+    fluxo->Fim(u"\r\n"_s);
+    EXPECT_EQ(fluxo->Bytes(),
+              KVAnsiEncodeForTest(u"<?xml?>\r\n<ans:r xmlns=\"n\">\r\n"_s + arvore.XMLSemTagRaiz() + u"\r\n"_s));
+    EXPECT_EQ(fluxo->CriaHashXML(), arvore.CriaHashXML());
+    EXPECT_THROW(fluxo->AddText(u"ans:depois"_s, u"1"_s), EGenerica);
+    // Without the hash content the stream keeps none.
+    auto semResumo = TXMLGenerator::Fluxo(u"ans:r"_s, QString(), nullptr);
+    escrever(*semResumo);
+    EXPECT_EQ(semResumo->CriaHashXML(), QString());
+}
+
+TEST(TXMLGenerator, StreamOfARootWithoutContentIsTheOpeningAndTheClosing)
+{
+    auto fluxo = TXMLGenerator::Fluxo(u"r"_s, u"A"_s, nullptr);
+    fluxo->Fim(u"B"_s);
+    EXPECT_EQ(fluxo->Bytes(), QByteArray("AB"));
+}
+
+// The filter sees every text and attribute value once, in document order, the text of an
+// element before its attributes, and what it returns is what is written.
+TEST(TXMLGenerator, StreamFiltersEachValueInDocumentOrder)
+{
+    QStringList vistos;
+    auto fluxo = TXMLGenerator::Fluxo(u"r"_s, QString(), [&](const QString &elemento, const QString &valor) {
+        if (!valor.isEmpty())
+            vistos << elemento + u'=' + valor;
+        return valor.toUpper();
+    });
+    TXMLElement *g = fluxo->AddNode(u"g"_s);
+    fluxo->AddAttributes(g, u"t"_s, u"at"_s);
+    fluxo->AddText(u"a"_s, u"um"_s);
+    fluxo->LevelUpNode(u"r"_s);
+    fluxo->AddText(u"b"_s, u"dois"_s);
+    fluxo->Fim(QString());
+    EXPECT_EQ(vistos, (QStringList{u"g=at"_s, u"a=um"_s, u"b=dois"_s}));
+    EXPECT_EQ(fluxo->Bytes(), QByteArray("<g t=\"AT\"><a>UM</a></g><b>DOIS</b></r>"));
+}
+
+// What a stream cannot do raises instead of writing a document that differs from the tree's.
+TEST(TXMLGenerator, StreamRefusesWhatWouldNeedTheTree)
+{
+    auto fluxo = TXMLGenerator::Fluxo(u"r"_s, QString(), nullptr);
+    TXMLElement *g = fluxo->AddNode(u"g"_s);
+    fluxo->AddText(u"a"_s, u"1"_s);
+    EXPECT_THROW(fluxo->AddAttributes(g, u"t"_s, u"x"_s), EGenerica);
+    EXPECT_THROW(fluxo->AddText(u"b"_s, u"2"_s, u"g"_s), EGenerica);
+    EXPECT_THROW(fluxo->LevelUpNode(u"a"_s), EGenerica);
+    fluxo->LevelUpNode(u"r"_s);
+    EXPECT_THROW(fluxo->LevelUpNode(u"g"_s), EGenerica);
+    fluxo->Fim(QString());
+    EXPECT_EQ(fluxo->Bytes(), QByteArray("<g><a>1</a></g></r>"));
 }
 
 } // namespace u_util_xml_test
