@@ -4,12 +4,40 @@
 #include "xml/reading/kv_xml_source.h"
 
 #include <QXmlStreamReader>
+#include <new>
 #include <unordered_map>
+
+void TKVXMLNodeDestruidor::operator()(TKVXMLNode *no) const
+{
+    if (NaArena)
+        no->~TKVXMLNode();
+    else
+        delete no;
+}
+
+TKVXMLNode::~TKVXMLNode()
+{
+    // The children before the arena that holds them.
+    m_filhos.clear();
+}
 
 TKVXMLNode *TKVXMLNode::AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho)
 {
-    m_filhos.push_back(std::move(filho));
+    m_filhos.push_back(TKVXMLNodePtr(filho.release(), TKVXMLNodeDestruidor{false}));
     return m_filhos.back().get();
+}
+
+TKVXMLNode *TKVXMLNode::NovoFilho(const QString &nome)
+{
+    if (!m_arena) {
+        m_arenaPropria = std::make_unique<std::pmr::monotonic_buffer_resource>(64 * 1024);
+        m_arena = m_arenaPropria.get();
+    }
+    void *memoria = m_arena->allocate(sizeof(TKVXMLNode), alignof(TKVXMLNode));
+    auto *filho = new (memoria) TKVXMLNode(nome);
+    filho->m_arena = m_arena;
+    m_filhos.push_back(TKVXMLNodePtr(filho, TKVXMLNodeDestruidor{true}));
+    return filho;
 }
 
 QString TKVXMLNode::Atributo(const QString &nome) const
@@ -89,14 +117,15 @@ std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
         switch (KVXMLSource::Proximo(leitor, arquivo)) {
         case QXmlStreamReader::StartElement: {
             TNomesDoDocumento::TNome &nome = nomes.Obter(leitor.qualifiedName());
-            auto no = std::make_unique<TKVXMLNode>(nome.Nome);
+            TKVXMLNode *atual = nullptr;
+            if (abertos.empty()) {
+                raiz = std::make_unique<TKVXMLNode>(nome.Nome);
+                atual = raiz.get();
+            } else {
+                atual = abertos.back()->NovoFilho(nome.Nome);
+            }
             for (const QXmlStreamAttribute &a : leitor.attributes())
-                no->DefinirAtributo(a.qualifiedName().toString(), a.value().toString());
-            TKVXMLNode *atual = no.get();
-            if (abertos.empty())
-                raiz = std::move(no);
-            else
-                abertos.back()->AcrescentarFilho(std::move(no));
+                atual->DefinirAtributo(a.qualifiedName().toString(), a.value().toString());
             abertos.push_back(atual);
             // Elements after the root's end are a malformed document; the reader
             // raises on the next token.

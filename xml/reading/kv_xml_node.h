@@ -7,11 +7,23 @@
 #include <QPair>
 #include <QString>
 #include <memory>
+#include <memory_resource>
 #include <vector>
+
+class TKVXMLNode;
+
+// Frees a child: one made in its document's arena is only destroyed (the arena's
+// memory goes with the root), one made on its own is deleted.
+struct TKVXMLNodeDestruidor {
+    bool NaArena = false;
+    void operator()(TKVXMLNode *no) const;
+};
+using TKVXMLNodePtr = std::unique_ptr<TKVXMLNode, TKVXMLNodeDestruidor>;
 
 class TKVXMLNode {
 public:
     explicit TKVXMLNode(const QString &nome) : m_nome(nome) {}
+    ~TKVXMLNode();
     TKVXMLNode(const TKVXMLNode &) = delete;
     TKVXMLNode &operator=(const TKVXMLNode &) = delete;
 
@@ -19,8 +31,11 @@ public:
     // The element's own character data, not that of its children.
     const QString &Texto() const { return m_texto; }
     void AcrescentarTexto(QStringView texto) { m_texto += texto; }
-    const std::vector<std::unique_ptr<TKVXMLNode>> &Filhos() const { return m_filhos; }
+    const std::vector<TKVXMLNodePtr> &Filhos() const { return m_filhos; }
     TKVXMLNode *AcrescentarFilho(std::unique_ptr<TKVXMLNode> filho);
+    // A new last child named nome, made in the arena of this node's document (a large
+    // file has millions of elements: one allocation each would cost more than the parse).
+    TKVXMLNode *NovoFilho(const QString &nome);
     void DefinirAtributo(const QString &nome, const QString &valor) { m_atributos.append({nome, valor}); }
     // Null when the element has no such attribute (exact name).
     QString Atributo(const QString &nome) const;
@@ -36,10 +51,14 @@ public:
     void IndexarPrimeiro(const QString &nomeDobrado, const TKVXMLNode *no);
 
 private:
+    // The root's own arena, created with its first child; every node of the document
+    // points to it. Declared first so that it goes after the children.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> m_arenaPropria;
+    std::pmr::memory_resource *m_arena = nullptr;
     QString m_nome;
     QString m_texto;
     QList<QPair<QString, QString>> m_atributos;
-    std::vector<std::unique_ptr<TKVXMLNode>> m_filhos;
+    std::vector<TKVXMLNodePtr> m_filhos;
     // Case-folded name to the first element of that name; only on an indexed root.
     std::unique_ptr<QHash<QString, const TKVXMLNode *>> m_indice;
 };

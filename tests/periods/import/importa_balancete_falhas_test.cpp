@@ -1,12 +1,17 @@
 // A trial-balance import stopped from outside: the process killed in the middle of
-// the replacement of the stored trial balance. The import runs in a child copy of
-// this test program, which the test kills once the replacement is under way.
+// the replacement of the stored trial balance, or its writes failing as on a full disk
+// or a read-only file. The import runs in a child copy of this test program, which the
+// test kills once the replacement is under way or whose writes it makes fail.
 #include "framework/system/kv_ansi_codec.h"
 #include "periods/import/zq_importa_balancete.h"
+#include "framework/system/kv_exception.h"
+#include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_importa_balancete.h"
 #include "tests/support/test_user_interface.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
@@ -23,6 +28,8 @@ namespace {
 
 const char *const kFilhoBanco = "DIOPS_TESTE_FILHO_BANCO";
 const char *const kFilhoArquivo = "DIOPS_TESTE_FILHO_ARQUIVO";
+const char *const kFilhoFalha = "DIOPS_TESTE_FILHO_FALHA";
+const char *const kFilhoNoPasso5 = "DIOPS_TESTE_FILHO_NO_PASSO5";
 const QString kOperadora = u"123455"_s;
 const QString kPeriodo = u"201603"_s;
 
@@ -59,6 +66,29 @@ private:
     int m_vistas = 0;
 };
 
+// In the child: sets the write fault up in the middle of the replacement (pass 5), once
+// the old trial balance was deleted and some lines were written.
+class FalhaNoPasso5 : public IObserver {
+public:
+    FalhaNoPasso5(TFalhaGravacao falha, QString banco) : m_falha(falha), m_banco(std::move(banco)) {}
+    void Update(TSubject *subject) override
+    {
+        if (m_feita || subject->SubjectInfo().Tag / 10 != 5 || ++m_vistas != 20)
+            return;
+        m_feita = true;
+        QString motivo;
+        if (!ProvocarFalha(m_falha, m_banco, &motivo))
+            DizerAoPai(u"SEM_FALHA"_s, motivo);
+    }
+    bool UserCanceled() override { return false; }
+
+private:
+    TFalhaGravacao m_falha;
+    QString m_banco;
+    bool m_feita = false;
+    int m_vistas = 0;
+};
+
 } // namespace
 
 // Runs only as the child of the test below.
@@ -76,6 +106,42 @@ TEST(ImportaBalanceteFilho, ReplacesTheStoredTrialBalanceUntilKilled)
     importar(m);
     std::printf("FIM\n");
     std::fflush(stdout);
+}
+
+// Runs only as the child of the write-fault test below: the import with the database's
+// writes failing; tells the parent how it ended.
+TEST(ImportaBalanceteFilho, ImportsWhileWritesFail)
+{
+    if (!qEnvironmentVariableIsSet(kFilhoFalha))
+        GTEST_SKIP() << "run by ImportaBalanceteFalhas as its child";
+    const TFalhaGravacao falha = FalhaDeNome(qEnvironmentVariable(kFilhoFalha));
+    const QString banco = qEnvironmentVariable(kFilhoBanco);
+    QString motivo;
+    if (falha == TFalhaGravacao::SomenteLeitura && !ProvocarFalha(falha, banco, &motivo)) {
+        DizerAoPai(u"SEM_FALHA"_s, motivo);
+        return;
+    }
+    const bool noPasso5 = qEnvironmentVariableIsSet(kFilhoNoPasso5);
+    ScriptedScope door;
+    FalhaNoPasso5 observador(falha, banco);
+    try {
+        OpenAsDefault(banco);
+        SetCurrent(kOperadora, u"202402"_s);
+        if (falha != TFalhaGravacao::SomenteLeitura && !noPasso5 && !ProvocarFalha(falha, banco, &motivo)) {
+            DizerAoPai(u"SEM_FALHA"_s, motivo);
+            return;
+        }
+        TZQImportaBalancete m(kPeriodo, kOperadora);
+        m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
+        if (noPasso5)
+            m.AddObserver(&observador);
+        if (importar(m))
+            DizerAoPai(u"SUCESSO"_s, QString());
+        else
+            DizerAoPai(u"ALERTAS"_s, m.AlertList().ToStringMessage());
+    } catch (const EKVError &e) {
+        DizerAoPai(u"ERRO"_s, e.message());
+    }
 }
 
 class ImportaBalanceteFalhas : public BalanceteTest {
@@ -124,6 +190,75 @@ TEST_F(ImportaBalanceteFalhas, AKillDuringTheReplacementLeavesTheStoredTrialBala
     ASSERT_TRUE(importar(m));
     EXPECT_EQ(linhas(kOp, kPeriodo).size(), BalanceteCorreto().size());
     EXPECT_EQ(achar(linhas(kOp, kPeriodo), u"999999999"_s), nullptr);
+}
+
+// A full disk (the file cannot grow), a file that stops taking writes (from the start or
+// once the replacement of the stored trial balance began) and a read-only file: the
+// import ends with the engine's failure under a Portuguese sentence, the process goes
+// on, nothing is reported as done, and every table of the file is as it was; the same
+// import then runs to its end on the sound file, which grows to take it.
+TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
+{
+    inserir(kOp, kPeriodo, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
+    // Large enough that the file must grow to take it.
+    QStringList grande = BalanceteCorreto();
+    for (int i = 0; i < 20000; ++i)
+        grande << u"5%1;CONTA SEM MOVIMENTO NUMERO %1 DO BALANCETE GRANDE;0,00;0,00;0,00;0,00"_s.arg(i, 8, 10, QChar(u'0'));
+    const QString arquivo =
+        WriteFile(pasta.file(u"balancete.csv"_s), KVAnsi::Encode(grande.join(u"\r\n"_s) + u"\r\n"_s));
+    const QString banco = db.path();
+    CloseDefault();
+    const QString modelo = pasta.file(u"antes.foltrad"_s);
+    ASSERT_TRUE(QFile::copy(banco, modelo));
+    const QMap<QString, QStringList> antes = DumpTables(modelo);
+    const qint64 tamanho = QFileInfo(banco).size();
+
+    const std::pair<TFalhaGravacao, bool> casos[] = {{TFalhaGravacao::DiscoCheio, false},
+                                                     {TFalhaGravacao::GravacaoRecusada, false},
+                                                     {TFalhaGravacao::GravacaoRecusada, true},
+                                                     {TFalhaGravacao::SomenteLeitura, false}};
+    for (const auto &[falha, noPasso5] : casos) {
+        SCOPED_TRACE(NomeFalha(falha).toStdString() + (noPasso5 ? " no passo 5" : ""));
+        QFile::remove(banco);
+        ASSERT_TRUE(QFile::copy(modelo, banco));
+        QMap<QString, QString> variaveis{{QString::fromLatin1(kFilhoBanco), banco},
+                                         {QString::fromLatin1(kFilhoArquivo), arquivo},
+                                         {QString::fromLatin1(kFilhoFalha), NomeFalha(falha)}};
+        if (noPasso5)
+            variaveis.insert(QString::fromLatin1(kFilhoNoPasso5), u"1"_s);
+        const TResultadoFilho r = RodarFilho(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s, variaveis);
+        if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull()) {
+            ADD_FAILURE() << "the fault could not be set up: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_TRUE(LinhaDoFilho(r.saida, u"SUCESSO"_s).isNull()) << "a failed write reported as success";
+        // A Portuguese sentence of what failed, the engine's text after it.
+        const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
+        EXPECT_TRUE(erro.startsWith(u"Não foi possível "_s)) << r.saida.toStdString();
+        EXPECT_TRUE(erro.contains(falha == TFalhaGravacao::SomenteLeitura ? u"read-write access"_s : u"File too large"_s))
+            << erro.toStdString();
+        // Passes 1 to 4 commit the file's lines to the import's work table, as they do when the
+        // user stops after pass 2's alerts; the stored data is what the replacement guards.
+        QMap<QString, QStringList> depois = DumpTables(banco), esperado = antes;
+        if (noPasso5) {
+            ASSERT_TRUE(depois.contains(u"BALANCETETMP"_s));
+            depois.remove(u"BALANCETETMP"_s);
+            esperado.remove(u"BALANCETETMP"_s);
+        }
+        EXPECT_EQ(depois, esperado);
+    }
+
+    // The faults needed the file to grow: the sound file takes the same import, and grows.
+    QFile::remove(banco);
+    ASSERT_TRUE(QFile::copy(modelo, banco));
+    OpenAsDefault(banco);
+    TZQImportaBalancete m(kPeriodo, kOp);
+    m.NomeArquivo = arquivo;
+    ASSERT_TRUE(importar(m)) << m.AlertList().ToStringMessage().toStdString();
+    EXPECT_EQ(linhas(kOp, kPeriodo).size(), BalanceteCorreto().size());
+    CloseDefault();
+    EXPECT_GT(QFileInfo(banco).size(), tamanho);
 }
 
 } // namespace importa_balancete_falhas_test

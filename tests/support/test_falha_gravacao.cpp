@@ -1,0 +1,132 @@
+#include "tests/support/test_falha_gravacao.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <cerrno>
+#include <cstdio>
+#include <csignal>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+namespace diops::test {
+
+using namespace Qt::StringLiterals;
+
+QString NomeFalha(TFalhaGravacao falha)
+{
+    switch (falha) {
+    case TFalhaGravacao::DiscoCheio:
+        return u"cheio"_s;
+    case TFalhaGravacao::GravacaoRecusada:
+        return u"recusada"_s;
+    case TFalhaGravacao::SomenteLeitura:
+        break;
+    }
+    return u"leitura"_s;
+}
+
+TFalhaGravacao FalhaDeNome(const QString &nome)
+{
+    if (nome == u"cheio"_s)
+        return TFalhaGravacao::DiscoCheio;
+    return nome == u"recusada"_s ? TFalhaGravacao::GravacaoRecusada : TFalhaGravacao::SomenteLeitura;
+}
+
+namespace {
+
+QString erroDoSistema(const char *passo)
+{
+    return QString::fromLatin1(passo) + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+bool ProvocarFalha(TFalhaGravacao falha, const QString &arquivo, QString *motivo)
+{
+    if (falha != TFalhaGravacao::SomenteLeitura) {
+        // A write past the limit then fails with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t tamanho = falha == TFalhaGravacao::DiscoCheio ? static_cast<rlim_t>(QFileInfo(arquivo).size()) : 0;
+        const rlimit limite{tamanho, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0) {
+            *motivo = erroDoSistema("setrlimit");
+            return false;
+        }
+        return true;
+    }
+    // The folder mounted read-only over itself, seen by this process only.
+    const QByteArray pasta = QFileInfo(arquivo).absolutePath().toLocal8Bit();
+    if (unshare(CLONE_NEWNS) != 0) {
+        *motivo = erroDoSistema("unshare");
+        return false;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        *motivo = erroDoSistema("mount private");
+        return false;
+    }
+    if (mount(pasta.constData(), pasta.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, pasta.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        *motivo = erroDoSistema("mount read-only");
+        return false;
+    }
+    return true;
+}
+
+TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis)
+{
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
+        env.insert(it.key(), it.value());
+    // The child runs its test whatever shard of the test program this one is.
+    for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(shard));
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + filtro});
+    TResultadoFilho r;
+    if (!filho.waitForStarted())
+        return r;
+    if (!filho.waitForFinished(120000)) {
+        filho.kill();
+        filho.waitForFinished();
+    } else {
+        r.terminou = filho.exitStatus() == QProcess::NormalExit;
+        r.codigo = filho.exitCode();
+    }
+    r.saida = filho.readAllStandardOutput();
+    r.erros = filho.readAllStandardError();
+    return r;
+}
+
+void DizerAoPai(const QString &marca, const QString &texto)
+{
+    const QString linha = marca + u": "_s + QString(texto).replace(u"\\"_s, u"\\\\"_s).replace(u"\n"_s, u"\\n"_s);
+    std::printf("%s\n", linha.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QString LinhaDoFilho(const QByteArray &saida, const QString &marca)
+{
+    const QString prefixo = marca + u": "_s;
+    for (const QString &linha : QString::fromUtf8(saida).split(u'\n')) {
+        if (!linha.startsWith(prefixo))
+            continue;
+        QString texto;
+        for (qsizetype i = prefixo.size(); i < linha.size(); ++i) {
+            if (linha[i] == u'\\' && i + 1 < linha.size()) {
+                ++i;
+                texto += linha[i] == u'n' ? u'\n' : linha[i];
+            } else {
+                texto += linha[i];
+            }
+        }
+        return texto.isNull() ? u""_s : texto;
+    }
+    return QString();
+}
+
+} // namespace diops::test

@@ -1,0 +1,45 @@
+#pragma once
+// Writes that fail under an operation, as a full disk or a file that turned read-only
+// make them fail. Each fault is set up in a child copy of the test program (it changes
+// the whole process for good); the parent then reopens the file and looks at it.
+#include <QByteArray>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+
+namespace diops::test {
+
+enum class TFalhaGravacao {
+    DiscoCheio,       // the file cannot grow: writes past its current end fail (EFBIG)
+    GravacaoRecusada, // the open file turned unwritable: every write to it fails (EFBIG)
+    SomenteLeitura,   // the file's folder is mounted read-only (a private mount namespace)
+};
+
+// The fault's name in a child's environment ("cheio", "recusada", "leitura") and back.
+QString NomeFalha(TFalhaGravacao falha);
+TFalhaGravacao FalhaDeNome(const QString &nome);
+
+// In the child: sets the fault up for the database file. The two write faults are set
+// after the file was opened (a limit on the size of every file the process writes: the
+// engine's other files are small), the read-only mount before it is opened (the engine
+// then refuses to open it). False, with the reason, when the system does not allow it.
+bool ProvocarFalha(TFalhaGravacao falha, const QString &arquivo, QString *motivo);
+
+// What a child run of the test program gave.
+struct TResultadoFilho {
+    bool terminou = false;       // it ended by itself (no crash, no kill)
+    int codigo = -1;             // its exit code
+    QByteArray saida;            // its standard output
+    QByteArray erros;            // its standard error
+};
+
+// Runs this test program's tests matching filtro as a child, with the variables added to
+// its environment (a shard of the parent does not restrict it), waiting up to two minutes.
+TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis);
+
+// In the child: prints "marca: texto" on a line of its own (line breaks kept as "\\n").
+void DizerAoPai(const QString &marca, const QString &texto);
+// In the parent: the text of the child's line with that mark; null when there is none.
+QString LinhaDoFilho(const QByteArray &saida, const QString &marca);
+
+} // namespace diops::test
