@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -217,6 +218,27 @@ void imprimir(const char *o_que, double medido, double base, double meta)
             meta, medido / base <= meta ? "ok" : "FORA DA META");
 }
 
+// With DIOPS_BENCH_PASSOS set, one import's passes and what this connection has done to
+// the work table so far (the engine's own counters, cumulative), with the file's size:
+// whether something grows from one import to the next.
+void imprimirImportacao(const Fixture &f, int numero, const std::vector<double> &s)
+{
+    if (!qEnvironmentVariableIsSet("DIOPS_BENCH_PASSOS"))
+        return;
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
+        "select r.MON$RECORD_SEQ_READS, r.MON$RECORD_IDX_READS, r.MON$RECORD_INSERTS, r.MON$RECORD_DELETES, "
+        "r.MON$RECORD_EXPUNGES, r.MON$BACKVERSION_READS from MON$TABLE_STATS t "
+        "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID join MON$ATTACHMENTS a on a.MON$STAT_ID = t.MON$STAT_ID "
+        "where t.MON$TABLE_NAME = 'BALANCETETMP' and a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    q->Open(QStringLiteral("ler os contadores do banco"));
+    const auto n = [&q](int c) { return q->Eof() ? 0LL : q->FieldValue(c).toLongLong(); };
+    fprintf(stderr,
+            "importacao %2d: passo 1 %.3f s, passo 2 %.3f s, passo 3 %.3f s; BalanceteTMP: leituras %lld, pelo indice %lld, "
+            "insercoes %lld, exclusoes %lld, recolhidas %lld, versoes antigas lidas %lld; arquivo %lld bytes\n",
+            numero, s[0], s[1], s[2], n(0), n(1), n(2), n(3), n(4), n(5),
+            static_cast<long long>(QFileInfo(f.dir.filePath(QStringLiteral("importa.foltrad"))).size()));
+}
+
 // Ten imports of the same file one after the other, the work table left as each
 // import leaves it: the passes that begin by emptying it, the tenth beside the first.
 void BM_PrimeiraEDecimaImportacao(benchmark::State &state)
@@ -224,8 +246,10 @@ void BM_PrimeiraEDecimaImportacao(benchmark::State &state)
     Fixture &f = fixture();
     for (auto _ : state) {
         std::vector<std::vector<double>> rodadas;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 10; ++i) {
             rodadas.push_back(passos(f.csv, 3));
+            imprimirImportacao(f, i + 1, rodadas.back());
+        }
         imprimir("passo 1 (esvazia BalanceteTMP), 10a importacao / 1a", rodadas[9][0], rodadas[0][0], 1.5);
         imprimir("passo 3 (apaga as marcas), 10a importacao / 1a", rodadas[9][2], rodadas[0][2], 1.5);
         double maior = 0;

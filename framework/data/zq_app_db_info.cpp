@@ -91,11 +91,10 @@ void TZQAppDBInfo::CheckEngine()
     const QString folder = EngineFolder();
     bool ok = !clientLibraryPath().isEmpty() && !folder.isEmpty();
     if (ok) {
-        // Loading the provider proves the engine and its own dependencies are present.
-        void *handle = dlopen(QFile::encodeName(engineFile()).constData(), RTLD_LAZY | RTLD_LOCAL);
-        ok = handle != nullptr;
-        if (handle)
-            dlclose(handle);
+        // Loading the provider proves the engine and its own dependencies are present. It
+        // stays loaded: the first attach loads it anyway, and unloading it here only made
+        // that attach map and relocate its 7 MB again.
+        ok = dlopen(QFile::encodeName(engineFile()).constData(), RTLD_LAZY | RTLD_LOCAL) != nullptr;
     }
     if (!ok)
         throw EKVError(QStringLiteral("Não foi possível localizar a pasta de configuração do banco de dados.") +

@@ -107,7 +107,6 @@ private:
     void ValidarIntercambioEventual();
     void ValidarIntercambioEventualReceber();
     void ValidarIntercambioEventualPagar();
-    bool ExisteTributoConta(const QString &ID_Conta);
     void ExcluirTributoSaldoSemConta();
 
     // Trial-balance structure.

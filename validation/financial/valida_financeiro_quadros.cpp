@@ -2,7 +2,6 @@
 // and 2012, the IN 20 sections with account 1319, and the PFCDA composition entries.
 #include "validation/financial/valida_financeiro.h"
 
-#include "entities/quadros/composicao_pfcda_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_data.h"
@@ -185,13 +184,14 @@ void TValidaFinanceiro::ValidarComposicaoPFCDA() { ValidarLancamentoZeradoPFCDA(
 void TValidaFinanceiro::ValidarLancamentoZeradoPFCDA()
 {
     TKVQueryPtr q = KVData::CreateQuery(
-        QStringLiteral("select ComposicaoPFCDAID, ProgramaFundo, SaldoCredor, SaldoDevedor, Identificador, PartFundo "
-                       "from ComposicaoPFCDA where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre "
+        // Whether a row has no amount is read with the row, not asked again for each row.
+        QStringLiteral("select ComposicaoPFCDAID, ProgramaFundo, SaldoCredor, SaldoDevedor, Identificador, PartFundo, "
+                       "case when (SaldoCredor is null or SaldoCredor = 0) and (SaldoDevedor is null or SaldoDevedor = 0) "
+                       "then 1 else 0 end as Zerado from ComposicaoPFCDA where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre "
                        "order by ComposicaoPFCDAID"));
     q->SetParam(QStringLiteral("pID_Operadora"), FIDOperadora);
     q->SetParam(QStringLiteral("pID_Trimestre"), FIDTrimestre);
     q->Open(QStringLiteral("ler a composição do PFCDA"));
-    TComposicaoPFCDADAL dal;
     for (; !q->Eof(); q->Next()) {
         const QString identificador = q->FieldByName(QStringLiteral("Identificador")).toString();
         const QString texto = KVString::FormatMask(identificador, identificador.size() == 6 ? TFormatMask::fmRegistroANS
@@ -199,7 +199,7 @@ void TValidaFinanceiro::ValidarLancamentoZeradoPFCDA()
         const QString rotulo = q->FieldByName(QStringLiteral("PartFundo")).toString() == QLatin1String("FCA")
                                    ? QStringLiteral("Registro ANS da Operadora Participante: ")
                                    : QStringLiteral("CNPJ ou nº Registro ANS da administradora: ");
-        if (dal.LancamentoZerado(q->FieldByName(QStringLiteral("ComposicaoPFCDAID")).toInt()))
+        if (q->FieldByName(QStringLiteral("Zerado")).toInt() == 1)
             AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Composição PFCDA"),
                           QStringLiteral("O lançamento não possui valor lançado") + kQuebraQuadros + kQuebraQuadros + rotulo +
                               texto + kQuebraQuadros + QStringLiteral("Denominação do Programa/Fundo: ") +

@@ -6,30 +6,19 @@
 #include "framework/data/kv_data_connection.h"
 #include "periods/balance/balancete_entity.h"
 
-bool TValidaFinanceiro::ExisteTributoConta(const QString &ID_Conta)
-{
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select ID_Conta from Tributo_Conta where id_operadora = "
-                                                           ":pid_operadora and id_trimestre = :pid_trimestre and ID_Conta = "
-                                                           ":pID_Conta"),
-                                            FIDOperadora, FIDTrimestre);
-    q->SetParam(QStringLiteral("pID_Conta"), ID_Conta);
-    q->Open(QStringLiteral("procurar a conta do quadro IN 20"));
-    return !q->Eof();
-}
-
 void TValidaFinanceiro::ExcluirTributoSaldoSemConta()
 {
     QStringList semConta;
     {
-        TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select distinct(ID_conta) as conta from tributo_Saldo where "
-                                                               "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-                                                FIDOperadora, FIDTrimestre);
-        q->Open(QStringLiteral("ler as contas da discriminação do quadro IN 20"));
-        for (; !q->Eof(); q->Next()) {
-            const QString conta = q->FieldValue(0).toString();
-            if (!ExisteTributoConta(conta))
-                semConta << conta;
-        }
+        // One statement, not one look-up per account of the section.
+        TKVQueryPtr q = TBalanceteDAL::Consulta(
+            QStringLiteral("select distinct(s.ID_conta) as conta from tributo_Saldo s where s.id_operadora = :pid_operadora "
+                           "and s.id_trimestre = :pid_trimestre and not exists (select 1 from Tributo_Conta c where "
+                           "c.id_operadora = s.id_operadora and c.id_trimestre = s.id_trimestre and c.ID_Conta = s.ID_conta)"),
+            FIDOperadora, FIDTrimestre);
+        q->Open(QStringLiteral("ler as contas da discriminação do quadro IN 20 sem conta"));
+        for (; !q->Eof(); q->Next())
+            semConta << q->FieldValue(0).toString();
     }
     if (semConta.isEmpty())
         return;
