@@ -4,7 +4,7 @@
 // filter, search and report.
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
-#include "periods/ui/import/frm_layout_balancete.h"
+#include "framework/ui/zq_frm_layout_importacao.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
@@ -158,7 +158,7 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
 {
     QStringList vistos;
     wizard.MostrarLayout = [&](QDialog &janela) {
-        auto &layout = dynamic_cast<TFrmLayoutBalancete &>(janela);
+        auto &layout = dynamic_cast<TZQFrmLayoutImportacao &>(janela);
         QStringList linhas;
         for (int r = 0; r < layout.tbColunas->rowCount(); ++r)
             linhas << layout.tbColunas->item(r, 0)->text() + u'|' + layout.tbColunas->item(r, 1)->text() + u'|' +
@@ -180,7 +180,7 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     EXPECT_TRUE(caixas().first().contains(u"ImportaBalancete/LayoutXML"_s));
 
     // The preview shows the same columns, and the example line imports without a word.
-    wizard.edtNomeArquivo->setText(csv({ImportaBalanceteLayout::LinhaExemplo()}));
+    wizard.edtNomeArquivo->setText(csv({ImportaBalanceteLayout::Layout().LinhaExemplo()}));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
     QStringList captions;
