@@ -288,7 +288,13 @@ void TZQFrmImportaBalancete::done(int result)
         concluir();
         return;
     }
-    QWizard::done(result == QDialog::Accepted ? int(KVModalResult::mrOk) : int(KVModalResult::mrCancel));
+    if (result == QDialog::Accepted) {
+        QWizard::done(int(KVModalResult::mrOk));
+        return;
+    }
+    // QWizard checks the current page before closing with any result other than
+    // Rejected: cancelling must close without the checks of "Próximo".
+    QDialog::done(int(KVModalResult::mrCancel));
 }
 
 void TZQFrmImportaBalancete::concluir()

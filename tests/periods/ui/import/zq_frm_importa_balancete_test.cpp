@@ -208,6 +208,23 @@ TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageFor
     EXPECT_EQ(linhas(kOp, u"201603"_s).size(), BalanceteCorreto().size());
 }
 
+// Cancelling closes from every page without the checks of "Próximo" (an empty or
+// missing file name on the first page).
+TEST_F(ImportaBalanceteJanelas, CancelClosesWithoutCheckingThePage)
+{
+    for (const QString &nome : {QString(), u"/nao/existe.csv"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        wizard.restart();
+        wizard.show();
+        wizard.edtNomeArquivo->setText(nome);
+        ui->ClearHistory();
+        wizard.button(QWizard::CancelButton)->click();
+        EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), KVModalResult::mrCancel);
+    }
+}
+
 TEST_F(ImportaBalanceteJanelas, AFailureOfPassFiveShowsItsMessageAndClosesWithCancel)
 {
     inserir(kOp, u"201603"_s, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
