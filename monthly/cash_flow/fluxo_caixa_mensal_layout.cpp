@@ -30,7 +30,7 @@ const TZQLayoutImportacao &Layout()
         const QString listaFaixas = faixas.mid(0, faixas.size() - 1).join(u", "_s) + u" ou "_s + faixas.last();
         TZQLayoutImportacao l;
         l.Nome = u"Fluxo de Caixa Mensal"_s;
-        l.Linha = u"uma linha por linha do fluxo de caixa"_s;
+        l.Linha = u"uma linha por item do fluxo de caixa"_s;
         l.Colunas = {
             {u"Código"_s,
              u"Código da linha do fluxo de caixa, "_s + listaFaixas +
