@@ -6,6 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/cash_flow/fluxo_caixa_mensal_dao.h"
+#include "monthly/cash_flow/fluxo_caixa_mensal_layout.h"
 #include "periods/import/importa_balancete_valor.h"
 
 #include <QFileInfo>
@@ -16,12 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kCrLf = u"\r\n"_s;
-
-bool codigoPermitido(const QString &codigo)
-{
-    const auto entre = [&codigo](const QString &a, const QString &b) { return codigo >= a && codigo <= b; };
-    return entre(u"101"_s, u"115"_s) || entre(u"201"_s, u"210"_s) || entre(u"301"_s, u"308"_s);
-}
 
 TKVCurrency lerValorFluxo(const QString &campo)
 {
@@ -48,9 +43,10 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
 {
     if (linha.trimmed() == u";;"_s)
         return;
-    if (campos.size() != 3)
-        throw EKVError(u"Linha "_s + QString::number(numero) +
-                       u" com formato inválido, deveria conter 3 campos e contém "_s + QString::number(campos.size()) +
+    const int quantidade = FluxoCaixaMensalLayout::Layout().QuantidadeCampos();
+    if (campos.size() != quantidade)
+        throw EKVError(u"Linha "_s + QString::number(numero) + u" com formato inválido, deveria conter "_s +
+                       QString::number(quantidade) + u" campos e contém "_s + QString::number(campos.size()) +
                        kCrLf + linha);
     try {
         QString codigo = campos.at(0);
@@ -58,7 +54,7 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
         if (codigo.isEmpty() || !(codigo.at(0) >= u'0' && codigo.at(0) <= u'9') || codigo.size() > 3)
             return;
         const TKVCurrency valor = lerValorFluxo(campos.at(2));
-        if (!codigoPermitido(codigo))
+        if (!FluxoCaixaMensalLayout::CodigoPermitido(codigo))
             throw EKVError(u"Código "_s + codigo + u" é inválido"_s);
         FRegisters.append({codigo, campos.at(1), valor});
     } catch (const std::exception &e) {
@@ -97,7 +93,7 @@ void TFluxoCaixaMensalImportaService::ImportExcelFile()
         while (usadas > 0 && linhas[i][usadas - 1].IsEmpty())
             --usadas;
         QStringList campos;
-        for (qsizetype c = 0; c < std::max<qsizetype>(usadas, 3); ++c)
+        for (qsizetype c = 0; c < std::max<qsizetype>(usadas, FluxoCaixaMensalLayout::Layout().QuantidadeCampos()); ++c)
             campos << KVSpreadsheet::CellText(linhas[i], static_cast<int>(c));
         lerLinha(campos, campos.join(u';'), i + 1);
     }

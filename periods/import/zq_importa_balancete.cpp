@@ -18,8 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The field count of a line comes from the layout the help window shows.
-const int CamposLinhaBalancete = static_cast<int>(ImportaBalanceteLayout::Colunas().size());
+// The field count of a line comes from the layout the help window shows (the same
+// in both editions).
+const int CamposLinhaBalancete = ImportaBalanceteLayout::Layout().QuantidadeCampos();
 constexpr int MaxDigitosConta = 20;
 constexpr int TamanhoDescricao = 100;
 constexpr int TamanhoConteudoOriginal = 255;
@@ -391,7 +392,9 @@ bool TZQImportaBalancete::Passo1()
         inserir(u"Linha: "_s + QString::number(linha), QString(), nullptr, linha, u"A"_s, original, mensagens);
     };
 
-    static const char *const nomesCampos[] = {"Saldo Anterior", "Débito", "Crédito", "Saldo Final"};
+    // The amount fields, named as the layout of this edition names them.
+    const std::vector<TZQColunaLayout> &colunasLayout =
+        ImportaBalanceteLayout::Layout(ZQAppKey == TEdicaoBalancete::Mensal).Colunas;
     const bool cabecalho = PrimeiraLinhaCabecalho && TipoArquivoBalancete != TTipoArquivo::tpArqXML;
     QHash<QString, int> contas; // account -> line where it first came
     bool parou = false;
@@ -464,7 +467,7 @@ bool TZQImportaBalancete::Passo1()
             const bool saldo = c == 0 || c == 3;
             const TValorBalancete v = ImportaBalanceteValor::Ler(texto, conta, saldo);
             valores[c] = v.Valor;
-            const QString campo = QString::fromUtf8(nomesCampos[c]);
+            const QString &campo = colunasLayout[static_cast<size_t>(c) + 2].Nome;
             if (!v.Convertido)
                 avisos += u"Linha "_s + QString::number(numero) + u", conta "_s + conta + u": o valor \""_s +
                           texto.trimmed() + u"\" do campo "_s + campo + u" não é um número e foi lido como 0."_s + nl();

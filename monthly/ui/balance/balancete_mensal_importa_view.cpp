@@ -18,7 +18,6 @@ TBalanceteMensalImportaView::TBalanceteMensalImportaView(QWidget *parent) : TZQF
     setWindowTitle(u"Importar Balancete Mensal"_s);
     rbXML->setText(u"XML Mensal"_s);
     m_filtroXML = u"Arquivos XML DIOPS Mensal|*.xml|Todos os arquivos|*.*"_s;
-    m_layoutPreview = u"Linha;Código;Descrição;Saldo Inicial;Débito;Crédito;Saldo Final"_s;
     m_mensagemSucesso = u"A importação do balancete foi concluída com sucesso"_s;
     ZQAppKey = TEdicaoBalancete::Mensal;
 
@@ -54,7 +53,7 @@ const char *TBalanceteMensalImportaView::ConfiguracaoLayoutMensal(TTipoArquivo t
 
 void TBalanceteMensalImportaView::ExibirLayout(TTipoArquivo tipo)
 {
-    ExibirLayoutConfigurado(ConfiguracaoLayoutMensal(tipo));
+    ExibirLayoutDaEdicao(tipo, ConfiguracaoLayoutMensal(tipo));
 }
 
 void TBalanceteMensalImportaView::showEvent(QShowEvent *event)

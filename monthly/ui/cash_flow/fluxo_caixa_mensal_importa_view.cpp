@@ -1,8 +1,11 @@
 #include "monthly/ui/cash_flow/fluxo_caixa_mensal_importa_view.h"
 
+#include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/zq_frm_layout_importacao.h"
 #include "monthly/cash_flow/fluxo_caixa_mensal_importa_service.h"
+#include "monthly/cash_flow/fluxo_caixa_mensal_layout.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
 #include <QCheckBox>
@@ -32,8 +35,7 @@ TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TK
         auto *rb = new QRadioButton(texto, grupo);
         auto *link = new QLabel(u"<a href=\"#\">Exibir Layout</a>"_s, grupo);
         link->setObjectName(u"lnkLayout"_s + texto);
-        connect(link, &QLabel::linkActivated, this,
-                [excel] { TZQFrmImportaBalancete::ExibirLayoutConfigurado(ConfiguracaoLayout(excel)); });
+        connect(link, &QLabel::linkActivated, this, [this, excel] { ExibirLayout(excel); });
         linha->addWidget(rb);
         linha->addWidget(link);
         linha->addStretch(1);
@@ -61,6 +63,18 @@ TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TK
 const char *TFluxoCaixaMensalImportaView::ConfiguracaoLayout(bool excel)
 {
     return excel ? "Mensal/LayoutFluxoCaixaExcel" : "Mensal/LayoutFluxoCaixaCSV";
+}
+
+void TFluxoCaixaMensalImportaView::ExibirLayout(bool excel)
+{
+    // Without an address of its own, the layout is shown from the definition the
+    // importer reads with.
+    if (KVNetSettings::Value(ConfiguracaoLayout(excel)).trimmed().isEmpty()) {
+        TZQFrmLayoutImportacao janela(FluxoCaixaMensalLayout::Layout(), excel, this);
+        MostrarLayout(janela);
+        return;
+    }
+    TZQFrmImportaBalancete::ExibirLayoutConfigurado(ConfiguracaoLayout(excel));
 }
 
 void TFluxoCaixaMensalImportaView::showEvent(QShowEvent *event)

@@ -5,6 +5,9 @@
 // imported.
 #include "framework/ui/kv_frm_dialog.h"
 
+#include <QDialog>
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -18,6 +21,11 @@ public:
     void SetDefaultFolder(const QString &DefaultFolder) { FDefaultFolder = DefaultFolder; }
     // Installation settings holding the addresses of the two layout descriptions.
     static const char *ConfiguracaoLayout(bool excel);
+    // "Exibir Layout" of a choice: its configured description, or, without one, the
+    // built-in layout window.
+    void ExibirLayout(bool excel);
+    // The built-in layout window; modal unless replaced (tests).
+    std::function<void(QDialog &janela)> MostrarLayout = [](QDialog &janela) { janela.exec(); };
 
     QRadioButton *rbCSV = nullptr;
     QRadioButton *rbExcel = nullptr;

@@ -257,7 +257,9 @@ void TMainMensalView::FormActivate()
         return;
     FStarted = true;
     try {
-        KVWindows::SetTheme(KVWindows::ThemeNameToTheme(FController.GetTemaAtual()));
+        // The theme of the quarterly options is the program's look, which the main window
+        // applied and keeps for every window: the monthly window is drawn in it and
+        // changes nothing at application level (that would restyle the main window too).
         if (FController.GetQuantidadeCompetenciasCadastradas() > 0) {
             const QString ultima = FController.GetUltimaCompetenciaID();
             if (!AbrirCompetencia(ultima)) {

@@ -1,7 +1,5 @@
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 
-#include "periods/ui/import/frm_layout_balancete.h"
-
 #include "entities/registration/opcao_entity.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/net/kv_web.h"
@@ -13,7 +11,7 @@
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
-#include "periods/ui/import/frm_layout_balancete.h"
+#include "framework/ui/zq_frm_layout_importacao.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
 
@@ -172,16 +170,19 @@ const char *TZQFrmImportaBalancete::ConfiguracaoLayout(TTipoArquivo tipo)
     }
 }
 
-void TZQFrmImportaBalancete::ExibirLayout(TTipoArquivo tipo)
+void TZQFrmImportaBalancete::ExibirLayout(TTipoArquivo tipo) { ExibirLayoutDaEdicao(tipo, ConfiguracaoLayout(tipo)); }
+
+void TZQFrmImportaBalancete::ExibirLayoutDaEdicao(TTipoArquivo tipo, const char *configuracao)
 {
     // Without an address of its own, the text and workbook layouts are shown from
-    // the layout the import reads with.
-    if (tipo != TTipoArquivo::tpArqXML && KVNetSettings::Value(ConfiguracaoLayout(tipo)).trimmed().isEmpty()) {
-        TFrmLayoutBalancete janela(tipo == TTipoArquivo::tpArqExcel, this);
+    // the layout the import of this edition reads with.
+    if (tipo != TTipoArquivo::tpArqXML && KVNetSettings::Value(configuracao).trimmed().isEmpty()) {
+        TZQFrmLayoutImportacao janela(ImportaBalanceteLayout::Layout(ZQAppKey == TEdicaoBalancete::Mensal),
+                                      tipo == TTipoArquivo::tpArqExcel, this);
         MostrarLayout(janela);
         return;
     }
-    ExibirLayoutConfigurado(ConfiguracaoLayout(tipo));
+    ExibirLayoutConfigurado(configuracao);
 }
 
 void TZQFrmImportaBalancete::ExibirLayoutConfigurado(const char *nome)
@@ -249,7 +250,7 @@ bool TZQFrmImportaBalancete::carregarPreview()
     frmPreview->Clear();
     frmPreview->TipoArquivo = TipoArquivo();
     frmPreview->NomeArquivo = NomeArquivo().trimmed();
-    frmPreview->Layout = m_layoutPreview;
+    frmPreview->Layout = ImportaBalanceteLayout::CaptionsPreview(ZQAppKey == TEdicaoBalancete::Mensal);
     frmPreview->NumLinhaMostrar = 10;
     frmPreview->PrimeiraLinhaCabecalho = false;
     try {
@@ -287,7 +288,13 @@ void TZQFrmImportaBalancete::done(int result)
         concluir();
         return;
     }
-    QWizard::done(result == QDialog::Accepted ? int(KVModalResult::mrOk) : int(KVModalResult::mrCancel));
+    if (result == QDialog::Accepted) {
+        QWizard::done(int(KVModalResult::mrOk));
+        return;
+    }
+    // QWizard checks the current page before closing with any result other than
+    // Rejected: cancelling must close without the checks of "Próximo".
+    QDialog::done(int(KVModalResult::mrCancel));
 }
 
 void TZQFrmImportaBalancete::concluir()

@@ -52,6 +52,8 @@ public:
 
     // Installation settings holding the addresses of the three layout descriptions.
     static const char *ConfiguracaoLayout(TTipoArquivo tipo);
+    // "Exibir Layout" of a source: its configured description, or, without one, the
+    // built-in layout window of the text and workbook files of this edition.
     virtual void ExibirLayout(TTipoArquivo tipo);
     // Opens the layout description whose address the named installation setting holds;
     // says which setting is missing when it is blank.
@@ -78,9 +80,11 @@ public:
     QWidget *pnProgresso = nullptr;
 
 protected:
+    // ExibirLayout of this edition, with the setting that holds the description's address.
+    void ExibirLayoutDaEdicao(TTipoArquivo tipo, const char *configuracao);
+
     // The texts an edition of the wizard words its own way.
     QString m_filtroXML = QStringLiteral("Arquivos XML financeiro|*.xml|Todos os arquivos|*.*");
-    QString m_layoutPreview = ImportaBalanceteLayout::CaptionsPreview();
     QString m_mensagemSucesso = QStringLiteral("A importação do balancete foi concluida com sucesso");
 
 private:

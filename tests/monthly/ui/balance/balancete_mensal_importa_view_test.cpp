@@ -87,20 +87,17 @@ TEST_F(ImportaBalanceteMensal, CaptionsAndThePeriodOfTheEngine)
                  "Mensal/LayoutBalanceteXML");
 }
 
-TEST_F(ImportaBalanceteMensal, EachLayoutLinkNamesItsSettingWhenItIsBlank)
+// The text and workbook links show the built-in layout window without an address
+// (tests/monthly/ui/import_layouts_test.cpp); the monthly XML has no column layout.
+TEST_F(ImportaBalanceteMensal, TheXmlLayoutLinkNamesItsSettingWhenItIsBlank)
 {
-    struct Caso {
-        TTipoArquivo tipo;
-        const char *configuracao;
-    };
-    for (const Caso &c : {Caso{TTipoArquivo::tpArqCSV, "Mensal/LayoutBalanceteCSV"},
-                          Caso{TTipoArquivo::tpArqXML, "Mensal/LayoutBalanceteXML"},
-                          Caso{TTipoArquivo::tpArqExcel, "Mensal/LayoutBalanceteExcel"}}) {
-        qunsetenv(KVNetSettings::EnvironmentName(c.configuracao).toLatin1().constData());
-        door.ui().ClearHistory();
-        wizard->ExibirLayout(c.tipo);
-        EXPECT_TRUE(door.ui().LastText().contains(QString::fromLatin1(c.configuracao))) << c.configuracao;
-    }
+    qunsetenv(KVNetSettings::EnvironmentName("Mensal/LayoutBalanceteXML").toLatin1().constData());
+    bool janela = false;
+    wizard->MostrarLayout = [&janela](QDialog &) { janela = true; };
+    door.ui().ClearHistory();
+    wizard->ExibirLayout(TTipoArquivo::tpArqXML);
+    EXPECT_FALSE(janela);
+    EXPECT_TRUE(door.ui().LastText().contains(u"Mensal/LayoutBalanceteXML"_s));
 }
 
 TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)

@@ -1,3 +1,6 @@
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/ui/dm_ui_kv.h"
 #include "monthly/period/opcao_mensal_dao.h"
 #include "monthly/ui/balance/balancete_mensal_view.h"
 #include "monthly/ui/main/main_mensal_view.h"
@@ -8,6 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QPalette>
+#include <QStyle>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -187,6 +193,58 @@ TEST_F(MainMensalView, HelpNamesItsSettingAndFeedbackButtonsDoNothing)
         EXPECT_TRUE(d->isVisible());
     });
     w.Acao(u"actComentarios"_s)->trigger();
+}
+
+// The look belongs to the program: the monthly window opens in it and leaves it as
+// it was, the style, its palette and the style sheet the main window is drawn with.
+TEST_F(MainMensalView, OpeningAndClosingLeaveTheProgramsLookAsItWas)
+{
+    TdmUIKV *ui = TdmUIKV::Create();
+    struct Restaurar {
+        TdmUIKV *ui;
+        ~Restaurar()
+        {
+            ui->SetSkinName(u"Office2010Blue"_s);
+            TKVApplication::GetInstance()->ResetVariablesForTests();
+        }
+    } restaurar{ui};
+    // The quarter open in the program, whose options keep the theme the main window shows.
+    db.exec({u"insert into opcao (opcaoid, tema, id_operadora, id_trimestre) values (1, 'Office2010Black', '123456', "
+             u"'202304')"_s});
+    TKVApplication *app = TKVApplication::GetInstance();
+    app->SetVar(KVAppVars::IdOperadora, u"123456"_s);
+    app->SetVar(KVAppVars::IdTrimestre, u"202304"_s);
+    periodo(u"202401"_s);
+    TOpcaoMensalDAO().SetUltimaCompetencia(u"123456202401"_s);
+
+    for (const QString &tema : {u"Office2010Black"_s, u"Office2007Pink"_s, QString()}) {
+        SCOPED_TRACE(tema.toStdString());
+        ui->SetSkinName(tema);
+        QMainWindow principal;
+        principal.show();
+        const auto aparencia = [&principal, ui] {
+            const QPalette p = QApplication::palette();
+            return QStringList{ui->SkinName(), QApplication::style()->name(), qApp->styleSheet(),
+                               p.color(QPalette::Window).name(), p.color(QPalette::WindowText).name(),
+                               p.color(QPalette::Base).name(), p.color(QPalette::Highlight).name(),
+                               principal.palette().color(QPalette::Window).name(), principal.style()->name()};
+        };
+        const QStringList antes = aparencia();
+        {
+            TMainMensalView w;
+            w.show();
+            w.FormActivate();
+            ASSERT_TRUE(w.CompetenciaAberta());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(aparencia(), antes);
+            // The monthly window itself is drawn in the program's look.
+            EXPECT_EQ(w.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+            EXPECT_EQ(w.style()->name(), QApplication::style()->name());
+            w.close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(aparencia(), antes);
+    }
 }
 
 } // namespace main_mensal_view_test

@@ -4,7 +4,7 @@
 // filter, search and report.
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
-#include "periods/ui/import/frm_layout_balancete.h"
+#include "framework/ui/zq_frm_layout_importacao.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
@@ -158,7 +158,7 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
 {
     QStringList vistos;
     wizard.MostrarLayout = [&](QDialog &janela) {
-        auto &layout = dynamic_cast<TFrmLayoutBalancete &>(janela);
+        auto &layout = dynamic_cast<TZQFrmLayoutImportacao &>(janela);
         QStringList linhas;
         for (int r = 0; r < layout.tbColunas->rowCount(); ++r)
             linhas << layout.tbColunas->item(r, 0)->text() + u'|' + layout.tbColunas->item(r, 1)->text() + u'|' +
@@ -180,7 +180,7 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     EXPECT_TRUE(caixas().first().contains(u"ImportaBalancete/LayoutXML"_s));
 
     // The preview shows the same columns, and the example line imports without a word.
-    wizard.edtNomeArquivo->setText(csv({ImportaBalanceteLayout::LinhaExemplo()}));
+    wizard.edtNomeArquivo->setText(csv({ImportaBalanceteLayout::Layout().LinhaExemplo()}));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
     QStringList captions;
@@ -206,6 +206,23 @@ TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageFor
     wizard.button(QWizard::FinishButton)->click();
     EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
     EXPECT_EQ(linhas(kOp, u"201603"_s).size(), BalanceteCorreto().size());
+}
+
+// Cancelling closes from every page without the checks of "Próximo" (an empty or
+// missing file name on the first page).
+TEST_F(ImportaBalanceteJanelas, CancelClosesWithoutCheckingThePage)
+{
+    for (const QString &nome : {QString(), u"/nao/existe.csv"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        wizard.restart();
+        wizard.show();
+        wizard.edtNomeArquivo->setText(nome);
+        ui->ClearHistory();
+        wizard.button(QWizard::CancelButton)->click();
+        EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), KVModalResult::mrCancel);
+    }
 }
 
 TEST_F(ImportaBalanceteJanelas, AFailureOfPassFiveShowsItsMessageAndClosesWithCancel)

@@ -1,6 +1,4 @@
-#include "periods/ui/import/frm_layout_balancete.h"
-
-#include "periods/import/importa_balancete_layout.h"
+#include "framework/ui/zq_frm_layout_importacao.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -12,19 +10,36 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmLayoutBalancete::TFrmLayoutBalancete(bool planilha, QWidget *parent) : QDialog(parent)
+namespace {
+
+QString nomeDoSeparador(QChar separador)
 {
-    setWindowTitle(planilha ? u"Layout do Balancete (Excel)"_s : u"Layout do Balancete (CSV)"_s);
+    if (separador == u';')
+        return u"ponto e vírgula (;)"_s;
+    if (separador == u',')
+        return u"vírgula (,)"_s;
+    if (separador == u'\t')
+        return u"tabulação"_s;
+    return u"\""_s + separador + u'"';
+}
+
+} // namespace
+
+TZQFrmLayoutImportacao::TZQFrmLayoutImportacao(const TZQLayoutImportacao &layout, bool planilha, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(u"Layout do "_s + layout.Nome + (planilha ? u" (Excel)"_s : u" (CSV)"_s));
     auto *root = new QVBoxLayout(this);
-    auto *intro = new QLabel(planilha ? u"A primeira planilha da pasta de trabalho, uma linha por conta, com as colunas "
-                                        u"abaixo nesta ordem (a partir da coluna A)."_s
-                                      : u"Um arquivo de texto (.csv ou .txt), uma linha por conta, com os campos abaixo "
-                                        u"nesta ordem, separados por ponto e vírgula (;)."_s,
-                             this);
+    const QString descricao = planilha ? QString(u"A primeira planilha da pasta de trabalho, "_s + layout.Linha +
+                                                 u", com as colunas abaixo nesta ordem (a partir da coluna A)."_s)
+                                       : QString(u"Um arquivo de texto (.csv ou .txt), "_s + layout.Linha +
+                                                 u", com os campos abaixo nesta ordem, separados por "_s +
+                                                 nomeDoSeparador(layout.Separador) + u'.');
+    auto *intro = new QLabel(descricao, this);
     intro->setWordWrap(true);
     root->addWidget(intro);
 
-    const auto &colunas = ImportaBalanceteLayout::Colunas();
+    const auto &colunas = layout.Colunas;
     tbColunas = new QTableWidget(static_cast<int>(colunas.size()), 4, this);
     tbColunas->setObjectName(u"tbColunas"_s);
     tbColunas->setHorizontalHeaderLabels({u"Coluna"_s, u"Campo"_s, u"Formato"_s, u"Exemplo"_s});
@@ -32,7 +47,7 @@ TFrmLayoutBalancete::TFrmLayoutBalancete(bool planilha, QWidget *parent) : QDial
     tbColunas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbColunas->setWordWrap(true);
     for (int r = 0; r < static_cast<int>(colunas.size()); ++r) {
-        const TColunaLayoutBalancete &c = colunas[static_cast<size_t>(r)];
+        const TZQColunaLayout &c = colunas[static_cast<size_t>(r)];
         const QString posicao = planilha ? QString(QChar(u'A' + r)) : QString::number(r + 1);
         const QString textos[] = {posicao, c.Nome, c.Formato, c.Exemplo};
         for (int k = 0; k < 4; ++k)
@@ -48,16 +63,17 @@ TFrmLayoutBalancete::TFrmLayoutBalancete(bool planilha, QWidget *parent) : QDial
     root->addWidget(tbColunas, 1);
 
     root->addWidget(new QLabel(planilha ? u"Exemplo de linha (cada valor na sua coluna):"_s : u"Exemplo de linha:"_s, this));
-    lblExemplo = new QLabel(ImportaBalanceteLayout::LinhaExemplo(), this);
+    lblExemplo = new QLabel(layout.LinhaExemplo(), this);
     lblExemplo->setObjectName(u"lblExemplo"_s);
     lblExemplo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lblExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     root->addWidget(lblExemplo);
-    auto *nota = new QLabel(u"Se a primeira linha for o cabeçalho das colunas, marque \"Primeira linha cabeçalho\" na "
-                            u"pré-visualização."_s,
-                            this);
-    nota->setWordWrap(true);
-    root->addWidget(nota);
+    if (!layout.Observacao.isEmpty()) {
+        auto *nota = new QLabel(layout.Observacao, this);
+        nota->setObjectName(u"lblObservacao"_s);
+        nota->setWordWrap(true);
+        root->addWidget(nota);
+    }
 
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Close, this);
     botoes->button(QDialogButtonBox::Close)->setText(u"&Fechar"_s);
