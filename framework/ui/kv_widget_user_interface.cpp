@@ -45,6 +45,15 @@ protected:
         if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
             fitTitle();
     }
+    // The box fixes its size again on each layout request after it is shown (on a real
+    // display that comes after the show event), which would cut the title once more.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            fitTitle();
+        return handled;
+    }
 
 private:
     void fitTitle()

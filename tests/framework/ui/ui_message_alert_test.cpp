@@ -122,21 +122,25 @@ TEST(WidgetMessageBox, TheTitleStaysWholeWhenTheBoxSizesItselfAgain)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("DIOPS"));
     const auto restore = qScopeGuard([] { QApplication::setApplicationDisplayName(QString()); });
-    TKVWidgetUserInterface ui;
-    int width = 0, needed = 0;
-    WhenModal([&](QWidget *w) {
-        QTimer::singleShot(0, w, [&, w] {
-            // A theme or font change makes the box compute its size anew.
-            QEvent mudanca(QEvent::StyleChange);
-            QApplication::sendEvent(w, &mudanca);
-            width = w->width();
-            needed = KVWindows::TitleWidth(w);
-            qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+    // A theme or font change, and each layout request a real display sends after the
+    // show, make the box compute its size anew.
+    for (const QEvent::Type again : {QEvent::StyleChange, QEvent::LayoutRequest}) {
+        SCOPED_TRACE(again);
+        TKVWidgetUserInterface ui;
+        int width = 0, needed = 0;
+        WhenModal([&](QWidget *w) {
+            QTimer::singleShot(0, w, [&, w] {
+                QEvent mudanca(again);
+                QApplication::sendEvent(w, &mudanca);
+                width = w->width();
+                needed = KVWindows::TitleWidth(w);
+                qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+            });
         });
-    });
-    ui.MessageBox(QStringLiteral("Feito."), QStringLiteral("Atenção"), KVMsg::IconWarning);
-    EXPECT_GT(needed, 0);
-    EXPECT_GE(width, needed);
+        ui.MessageBox(QStringLiteral("Feito."), QStringLiteral("Já existe uma instância em execução"), KVMsg::IconWarning);
+        EXPECT_GT(needed, 0);
+        EXPECT_GE(width, needed);
+    }
 }
 
 namespace {
