@@ -11,26 +11,13 @@ namespace ZQLeDIOPSFinanceiro {
 
 QList<TKVPropriedade> TBalancete::Propriedades()
 {
-    return {{u"Conta"_s, &Conta},
-            {u"SaldoAnterior"_s, TKVDouble{&SaldoAnterior}},
-            {u"Debitos"_s, TKVDouble{&Debitos}},
-            {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
-            {u"Descricao"_s, &Descricao}};
+    return QList<TKVPropriedade>{{u"SaldoAnterior"_s, TKVDouble{&SaldoAnterior}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 {
-    return {{u"Custodia"_s, &Custodia},
-            {u"Codigo"_s, &Codigo},
-            {u"DataEmissao"_s, TKVData{&DataEmissao}},
-            {u"DataVencimento"_s, TKVData{&DataVencimento}},
-            {u"TipoOutros"_s, &TipoOutros},
-            {u"TipoBem"_s, &TipoBem},
-            {u"Quantidade"_s, TKVDouble{&Quantidade}},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
-            {u"Proprio"_s, &Proprio}};
+    return QList<TKVPropriedade>{{u"TipoOutros"_s, &TipoOutros}, {u"TipoBem"_s, &TipoBem}, {u"Proprio"_s, &Proprio}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
@@ -55,52 +42,18 @@ QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
             {u"Proprio"_s, &Proprio}};
 }
 
-QList<TKVPropriedade> TFluxoCaixa::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
-}
-
-QList<TKVPropriedade> TLucroPrejuizo::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
-}
-
 QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 {
-    return {{u"Dias"_s, &Dias},
-            {u"Eventos"_s, &Eventos},
-            {u"Comercial"_s, &Comercial},
-            {u"DebOper"_s, &DebOper},
-            {u"OutrosDebOper"_s, &OutrosDebOper},
-            {u"DepBenConSegRec"_s, &DepBenConSegRec},
-            {u"PrestServAS"_s, &PrestServAS},
-            {u"DepAquisCarre"_s, &DepAquisCarre},
-            {u"OutrosDebPagar"_s, &OutrosDebPagar},
-            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
-            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+    return QList<TKVPropriedade>{{u"Dias"_s, &Dias}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return {{u"Dias"_s, &Dias},
-            {u"individualPre"_s, TKVDouble{&individualPre}},
-            {u"individualPos"_s, TKVDouble{&individualPos}},
-            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
-            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
-            {u"convReceber"_s, TKVDouble{&convReceber}},
-            {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
-            {u"partBenefES"_s, TKVDouble{&partBenefES}},
-            {u"credOper"_s, TKVDouble{&credOper}},
-            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
-            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
-}
-
-QList<TKVPropriedade> TSolvenciaLancInformacoes::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return QList<TKVPropriedade>{{u"Dias"_s, &Dias},
+                                 {u"convReceber"_s, TKVDouble{&convReceber}},
+                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
+                                 {u"partBenefES"_s, TKVDouble{&partBenefES}}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
@@ -193,19 +146,7 @@ QList<TKVPropriedade> TIN20::Propriedades()
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 {
-    return {{u"tipoImposto"_s, &tipoImposto},
-            {u"nomeImposto"_s, &nomeImposto},
-            {u"dataCompetencia"_s, TKVData{&dataCompetencia}},
-            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
-            {u"qtdeParcelas"_s, &qtdeParcelas},
-            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
-            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
-            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
-            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+    return QList<TKVPropriedade>{{u"dataCompetencia"_s, TKVData{&dataCompetencia}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
@@ -221,21 +162,11 @@ QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 
 using namespace ZQLeDIOPSFinanceiro;
 
-TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro() : TKVXMLReaderBase(TKVVarianteMapeamento::Financeiro) {}
+TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro()
+    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro, u"identificador"_s, {u"ans:"_s})
+{
+}
 TZQLeDIOPSFinanceiro::~TZQLeDIOPSFinanceiro() = default;
-
-void TZQLeDIOPSFinanceiro::AbrirArquivo(const QString &NomeArquivo)
-{
-    carregar(NomeArquivo);
-    GetPrefixo();
-}
-
-QString TZQLeDIOPSFinanceiro::GetPrefixo()
-{
-    arquivoAberto();
-    FPrefixo = FDocXML->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
-    return FPrefixo;
-}
 
 QString TZQLeDIOPSFinanceiro::RetornaTrimestre(TDateTime dData)
 {
@@ -259,13 +190,6 @@ bool TZQLeDIOPSFinanceiro::IsValidXMLFinanceiro()
 {
     LerIdentificador();
     return Identificador.Transacao == u"ENVIO_DIOPS_FINANCEIRO";
-}
-
-QString TZQLeDIOPSFinanceiro::GetCompetencia()
-{
-    if (Competencia.isEmpty())
-        LerIdentificador();
-    return Competencia;
 }
 
 void TZQLeDIOPSFinanceiro::LerBalancete()
@@ -378,25 +302,17 @@ void TZQLeDIOPSFinanceiro::LerSolvencia()
 
 void TZQLeDIOPSFinanceiro::LerIntercambio()
 {
-    for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
-                                     std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}}) {
-        const size_t antes = ListIntercambio.size();
-        cadaFilho(secao(nome), ListIntercambio);
-        for (size_t i = antes; i < ListIntercambio.size(); ++i)
-            ListIntercambio[i]->TipoIntercambio = tipo;
-    }
+    cadaSecaoDoTipo({std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
+                     std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}},
+                    ListIntercambio, &TIntercambio::TipoIntercambio);
 }
 
 void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
 {
-    for (const auto &[nome, tipo] :
-         {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
-          std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}}) {
-        const size_t antes = ListCorresponsabilidade.size();
-        cadaFilho(secao(nome), ListCorresponsabilidade);
-        for (size_t i = antes; i < ListCorresponsabilidade.size(); ++i)
-            ListCorresponsabilidade[i]->TTipoCorresponsabilidade = tipo;
-    }
+    cadaSecaoDoTipo(
+        {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
+         std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}},
+        ListCorresponsabilidade, &TCorresponsabilidade::TTipoCorresponsabilidade);
 }
 
 void TZQLeDIOPSFinanceiro::LerSegregacao()
@@ -474,13 +390,9 @@ void TZQLeDIOPSFinanceiro::LerIN20()
 
 void TZQLeDIOPSFinanceiro::LerIntercambioEventual()
 {
-    for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
-                                     std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}}) {
-        const size_t antes = ListIntercambioEventual.size();
-        cadaFilho(secao(nome), ListIntercambioEventual);
-        for (size_t i = antes; i < ListIntercambioEventual.size(); ++i)
-            ListIntercambioEventual[i]->TipoIntercambio = tipo;
-    }
+    cadaSecaoDoTipo({std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
+                     std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}},
+                    ListIntercambioEventual, &TIntercambioEventual::TipoIntercambio);
 }
 
 void TZQLeDIOPSFinanceiro::LerHash()

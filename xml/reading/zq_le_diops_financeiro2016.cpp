@@ -15,12 +15,7 @@ namespace ZQxmlFinanceiro2016 {
 
 QList<TKVPropriedade> TBalancete::Propriedades()
 {
-    return {{u"Conta"_s, &Conta},
-            {u"SaldoInicial"_s, TKVDouble{&SaldoInicial}},
-            {u"Debitos"_s, TKVDouble{&Debitos}},
-            {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
-            {u"Descricao"_s, &Descricao}};
+    return QList<TKVPropriedade>{{u"SaldoInicial"_s, TKVDouble{&SaldoInicial}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
@@ -33,21 +28,7 @@ QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 
 QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 {
-    return {{u"Codigo"_s, &Codigo},
-            {u"DataEmissao"_s, TKVData{&DataEmissao}},
-            {u"DataVencimento"_s, TKVData{&DataVencimento}},
-            {u"Quantidade"_s, TKVDouble{&Quantidade}},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
-            {u"Emissor"_s, &Emissor},
-            {u"Custodia"_s, &Custodia},
-            {u"Tipo"_s, &Tipo}};
-}
-
-QList<TKVPropriedade> TFluxoCaixa::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return QList<TKVPropriedade>{{u"Emissor"_s, &Emissor}, {u"Tipo"_s, &Tipo}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
@@ -66,12 +47,6 @@ QList<TKVPropriedade> TSegregacaoCorresponsabilidade::Propriedades()
             {u"DespesasOutros"_s, TKVDouble{&DespesasOutros}}};
 }
 
-QList<TKVPropriedade> TLucroPrejuizo::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
-}
-
 QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 {
     return {{u"Operadora"_s, &Operadora},
@@ -80,33 +55,17 @@ QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 
 QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 {
-    return {{u"Vencimento"_s, &Vencimento},
-            {u"Eventos"_s, &Eventos},
-            {u"Comercial"_s, &Comercial},
-            {u"DebOper"_s, &DebOper},
-            {u"OutrosDebOper"_s, &OutrosDebOper},
-            {u"DepBenConSegRec"_s, &DepBenConSegRec},
-            {u"PrestServAS"_s, &PrestServAS},
-            {u"DepAquisCarre"_s, &DepAquisCarre},
-            {u"OutrosDebPagar"_s, &OutrosDebPagar},
-            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
-            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+    return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return {{u"Vencimento"_s, &Vencimento},
-            {u"individualPre"_s, TKVDouble{&individualPre}},
-            {u"individualPos"_s, TKVDouble{&individualPos}},
-            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
-            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
-            {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
-            {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
-            {u"credOper"_s, TKVDouble{&credOper}},
-            {u"credOperPre"_s, TKVDouble{&credOperPre}},
-            {u"credOperPos"_s, TKVDouble{&credOperPos}},
-            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
-            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
+    return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento},
+                                 {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
+                                 {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
+                                 {u"credOperPre"_s, TKVDouble{&credOperPre}},
+                                 {u"credOperPos"_s, TKVDouble{&credOperPos}}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIN20::Propriedades()
@@ -122,19 +81,7 @@ QList<TKVPropriedade> TIN20::Propriedades()
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 {
-    return {{u"tipoImposto"_s, &tipoImposto},
-            {u"nomeImposto"_s, &nomeImposto},
-            {u"DataCompetencia"_s, TKVData{&DataCompetencia}},
-            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
-            {u"qtdeParcelas"_s, &qtdeParcelas},
-            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
-            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
-            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
-            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+    return QList<TKVPropriedade>{{u"DataCompetencia"_s, TKVData{&DataCompetencia}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
@@ -154,11 +101,9 @@ QList<TKVPropriedade> TIntercambioEventual::Propriedades()
             {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 
-QList<TKVPropriedade> TCPRepassar::Propriedades()
+QList<TKVPropriedade> TMovimentacaoMensal::Propriedades()
 {
-    return {{u"AnoMes"_s, &AnoMes},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"AnoMes"_s, &AnoMes}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TCPReceberLancamento::Propriedades()
@@ -168,13 +113,6 @@ QList<TKVPropriedade> TCPReceberLancamento::Propriedades()
             {u"PlanosIndividuais"_s, TKVDouble{&PlanosIndividuais}},
             {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}},
             {u"TipoPlano"_s, &TipoPlano}};
-}
-
-QList<TKVPropriedade> TMovPESL::Propriedades()
-{
-    return {{u"AnoMes"_s, &AnoMes},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TQuadroAnalitico::Propriedades()
@@ -287,26 +225,11 @@ QList<TKVPropriedade> TRiscoMercado::Propriedades()
 
 using namespace ZQxmlFinanceiro2016;
 
-TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016() : TKVXMLReaderBase(TKVVarianteMapeamento::Financeiro2016) {}
+TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016()
+    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro2016, u"identificacao"_s, {u"ans:"_s, u"tns:"_s})
+{
+}
 TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
-
-void TZQLeDIOPSFinanceiro2016::AbrirArquivo(const QString &NomeArquivo)
-{
-    carregar(NomeArquivo);
-    GetPrefixo();
-}
-
-QString TZQLeDIOPSFinanceiro2016::GetPrefixo()
-{
-    arquivoAberto();
-    if (FDocXML->Procurar(u"ans:identificacao"_s))
-        FPrefixo = u"ans:"_s;
-    else if (FDocXML->Procurar(u"tns:identificacao"_s))
-        FPrefixo = u"tns:"_s;
-    else
-        FPrefixo.clear();
-    return FPrefixo;
-}
 
 QString TZQLeDIOPSFinanceiro2016::semPrefixo(const TKVXMLNode &no) const
 {
@@ -340,13 +263,6 @@ bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
 {
     LerIdentificador();
     return identificador.Transacao.trimmed().compare(u"FINANCEIRO"_s, Qt::CaseInsensitive) == 0;
-}
-
-QString TZQLeDIOPSFinanceiro2016::GetCompetencia()
-{
-    if (Competencia.isEmpty())
-        LerIdentificador();
-    return Competencia;
 }
 
 void TZQLeDIOPSFinanceiro2016::LerBalancete()

@@ -2,33 +2,22 @@
 // Reads a filed financial XML of the layouts from 2016 (root "diops"; prefix "ans:",
 // "tns:" or none) into lists of data objects that it owns. Writes nothing; the only
 // database reads are the cash-flow and profit-and-loss code look-ups.
-#include "xml/reading/kv_xml_properties.h"
-#include "xml/reading/kv_xml_reader_base.h"
+#include "xml/reading/zq_le_diops_financeiro_comum.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
-#include <memory>
-#include <vector>
 
 class TKVXMLNode;
 
 namespace ZQxmlFinanceiro2016 {
 
-template <class T>
-using TLista = std::vector<std::unique_ptr<T>>;
-
-enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
+using ZQLeDIOPSFinanceiroComum::TLista;
+using ZQLeDIOPSFinanceiroComum::TTipoSinistro;
 enum class TTipoIntercambio { IntercambioAReceber, IntercambioAPagar, IntercambioAFaturar };
 
-class TBalancete : public TKVPublicado {
+class TBalancete : public ZQLeDIOPSFinanceiroComum::TBalanceteValores {
 public:
-    QString Conta;
     double SaldoInicial = 0;
-    double Debitos = 0;
-    double Creditos = 0;
-    double SaldoFinal = 0;
-    // Written only for the operator's own sub-accounts, which no chart holds.
-    QString Descricao;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -41,26 +30,14 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TAtivoInvestimento : public TKVPublicado {
+class TAtivoInvestimento : public ZQLeDIOPSFinanceiroComum::TAtivoInvestimentoValores {
 public:
-    QString Codigo;
-    TDateTime DataEmissao = 0;
-    TDateTime DataVencimento = 0;
-    double Quantidade = 0;
-    double PrecoUnitario = 0;
-    double ValorContabil = 0;
-    QString Emissor;
-    QString Custodia;
-    QString Tipo;
+    QString Emissor, Tipo;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TFluxoCaixa : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
+class TFluxoCaixa : public ZQLeDIOPSFinanceiroComum::TContaValor {};
+class TLucroPrejuizo : public ZQLeDIOPSFinanceiroComum::TContaValor {};
 
 class TSegregacao : public TKVPublicado {
 public:
@@ -80,13 +57,6 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TLucroPrejuizo : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
-
 class TContratoEstipulado : public TKVPublicado {
 public:
     QString Operadora;
@@ -94,36 +64,16 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIdadeSaldoPassivo : public TKVPublicado {
+class TIdadeSaldoPassivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoPassivoValores {
 public:
     QString Vencimento;
-    QString Eventos;
-    QString Comercial;
-    QString DebOper;
-    QString OutrosDebOper;
-    QString DepBenConSegRec;
-    QString PrestServAS;
-    QString DepAquisCarre;
-    QString OutrosDebPagar;
-    double EventosSUS = 0;
-    double titulosencargos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIdadeSaldoAtivo : public TKVPublicado {
+class TIdadeSaldoAtivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoAtivoValores {
 public:
     QString Vencimento;
-    double individualPre = 0;
-    double individualPos = 0;
-    double coletivoPre = 0;
-    double coletivoPos = 0;
-    double CredAdminBenef = 0;
-    double PartBenefES = 0;
-    double credOper = 0;
-    double credOperPre = 0;
-    double credOperPos = 0;
-    double outrosCredComPlano = 0;
-    double outrosCredSemPlano = 0;
+    double CredAdminBenef = 0, PartBenefES = 0, credOperPre = 0, credOperPos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -139,21 +89,9 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TlancContaCorrenteCooperado : public TKVPublicado {
+class TlancContaCorrenteCooperado : public ZQLeDIOPSFinanceiroComum::TLancContaCorrenteCooperadoValores {
 public:
-    QString tipoImposto;
-    QString nomeImposto;
     TDateTime DataCompetencia = 0;
-    TDateTime dataAdesaoRefis = 0;
-    int qtdeParcelas = 0;
-    double valorTotalFinanciado = 0;
-    double valorTotalPago = 0;
-    double valorSaldoTrim = 0;
-    int qtdeParcelasDevidas = 0;
-    double ValorPagoTrim = 0;
-    int qtdeParcelasPagas = 0;
-    double ValorAtualMone = 0;
-    double valorSaldoFinalTrim = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -176,13 +114,16 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TCPRepassar : public TKVPublicado {
+// One month's entry of a movement: the month, the movement's code and its amount.
+class TMovimentacaoMensal : public TKVPublicado {
 public:
     QString AnoMes;
     int Movimentacao = 0;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
+
+class TCPRepassar : public TMovimentacaoMensal {};
 
 class TCPReceberLancamento : public TKVPublicado {
 public:
@@ -194,13 +135,7 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TMovPESL : public TKVPublicado {
-public:
-    QString AnoMes;
-    int Movimentacao = 0;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
+class TMovPESL : public TMovimentacaoMensal {};
 
 class TQuadroAnalitico : public TKVPublicado {
 public:
@@ -322,11 +257,7 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TAtivoVinculado {
-public:
-    TLista<TAtivoImobiliario> ListAtivoImobiliario;
-    TLista<TAtivoInvestimento> ListAtivoInvestimento;
-};
+using TAtivoVinculado = ZQLeDIOPSFinanceiroComum::TAtivoVinculadoDe<TAtivoImobiliario, TAtivoInvestimento>;
 
 class TCPReceber {
 public:
@@ -336,16 +267,13 @@ public:
 
 } // namespace ZQxmlFinanceiro2016
 
-class TZQLeDIOPSFinanceiro2016 : public TKVXMLReaderBase {
+class TZQLeDIOPSFinanceiro2016 : public TZQLeDIOPSFinanceiroBase {
 public:
     TZQLeDIOPSFinanceiro2016();
-    ~TZQLeDIOPSFinanceiro2016();
+    ~TZQLeDIOPSFinanceiro2016() override;
 
-    void AbrirArquivo(const QString &NomeArquivo);
-    QString GetPrefixo();
-    void LerIdentificador();
+    void LerIdentificador() override;
     bool IsValidXMLFinanceiro();
-    QString GetCompetencia();
 
     void LerBalancete();
     void LerAtivoVinculado();
@@ -375,7 +303,6 @@ public:
     void LerRiscoMercado();
     void LerTodos();
 
-    QString Competencia;
     ZQxmlFinanceiro2016::TIdentificador identificador;
     ZQxmlFinanceiro2016::TAtivoVinculado AtivoVinculado;
     ZQxmlFinanceiro2016::TCPReceber CPReceber;
@@ -412,5 +339,4 @@ private:
     // further child gives one object through criar(month, entry).
     template <class F>
     void cadaMes(const TKVXMLNode *quadro, F &&criar);
-
 };
