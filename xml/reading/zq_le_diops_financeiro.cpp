@@ -22,23 +22,12 @@ QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 {
-    return {{u"Logradouro"_s, &Logradouro},
-            {u"NumLogradouro"_s, &NumLogradouro},
-            {u"Complemento"_s, &Complemento},
-            {u"MunicipioIBGE"_s, &MunicipioIBGE},
-            {u"SiglaUF"_s, &SiglaUF},
-            {u"CEP"_s, &CEP},
-            {u"bairro"_s, &bairro},
-            {u"RGI"_s, &RGI},
-            {u"TipoBem"_s, &TipoBem},
-            {u"NomeCartorio"_s, &NomeCartorio},
-            {u"Area"_s, TKVDouble{&Area}},
-            {u"Aquisicao"_s, TKVData{&Aquisicao}},
-            {u"DataVenda"_s, TKVData{&DataVenda}},
-            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}},
-            {u"RedePropria"_s, &RedePropria},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+    return {{u"Logradouro"_s, &Logradouro}, {u"NumLogradouro"_s, &NumLogradouro}, {u"Complemento"_s, &Complemento},
+            {u"MunicipioIBGE"_s, &MunicipioIBGE}, {u"SiglaUF"_s, &SiglaUF}, {u"CEP"_s, &CEP}, {u"bairro"_s, &bairro},
+            {u"RGI"_s, &RGI}, {u"TipoBem"_s, &TipoBem}, {u"NomeCartorio"_s, &NomeCartorio},
+            {u"Area"_s, TKVDouble{&Area}}, {u"Aquisicao"_s, TKVData{&Aquisicao}}, {u"DataVenda"_s, TKVData{&DataVenda}},
+            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}}, {u"RedePropria"_s, &RedePropria},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}}, {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
             {u"Proprio"_s, &Proprio}};
 }
 
@@ -49,39 +38,31 @@ QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return QList<TKVPropriedade>{{u"Dias"_s, &Dias},
-                                 {u"convReceber"_s, TKVDouble{&convReceber}},
-                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
-                                 {u"partBenefES"_s, TKVDouble{&partBenefES}}}
+    return QList<TKVPropriedade>{{u"Dias"_s, &Dias}, {u"convReceber"_s, TKVDouble{&convReceber}},
+                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}}, {u"partBenefES"_s, TKVDouble{&partBenefES}}}
            + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
 {
-    return {{u"CNPJ"_s, &CNPJ},
-            {u"Valor"_s, TKVDouble{&Valor}},
-            {u"Tipo"_s, TKVOutro{}}};
+    return {{u"CNPJ"_s, &CNPJ}, {u"Valor"_s, TKVDouble{&Valor}}, {u"Tipo"_s, TKVOutro{}}};
 }
 
 QList<TKVPropriedade> TIntercambio::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}},
-            {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
-            {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
+            {u"RegistroOperadora"_s, &RegistroOperadora}, {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TCorresponsabilidade::Propriedades()
 {
-    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}},
-            {u"RegistroOperadora"_s, &RegistroOperadora},
+    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}}, {u"RegistroOperadora"_s, &RegistroOperadora},
             {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
-    return {{u"TipoSinistro"_s, TKVOutro{}},
-            {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
+    return {{u"TipoSinistro"_s, TKVOutro{}}, {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
             {u"EventoSinistrosPos"_s, TKVDouble{&EventoSinistrosPos}}};
 }
 
@@ -93,40 +74,26 @@ QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo},
-            {u"Cobertura"_s, &Cobertura},
-            {u"Plano"_s, &Plano},
-            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}},
-            {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
-            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}},
-            {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
-            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}},
-            {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
-            {u"valorExameIE"_s, TKVDouble{&valorExameIE}},
-            {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
-            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}},
-            {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
-            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}},
-            {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
-            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}},
-            {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
-            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}},
-            {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
+    return {{u"Tipo"_s, &Tipo}, {u"Cobertura"_s, &Cobertura}, {u"Plano"_s, &Plano},
+            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}}, {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
+            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}}, {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
+            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}}, {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
+            {u"valorExameIE"_s, TKVDouble{&valorExameIE}}, {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
+            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}}, {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
+            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}}, {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
+            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}}, {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
+            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}}, {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
             {u"ValorAtendimentoRP"_s, TKVDouble{&ValorAtendimentoRP}},
             {u"ValorAtendimentoRC"_s, TKVDouble{&ValorAtendimentoRC}},
             {u"ValorAtendimentoRE"_s, TKVDouble{&ValorAtendimentoRE}},
             {u"ValorAtendimentoIE"_s, TKVDouble{&ValorAtendimentoIE}},
-            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}},
-            {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
-            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}},
-            {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
+            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}}, {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
+            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}}, {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo},
-            {u"Cobertura"_s, &Cobertura},
-            {u"Plano"_s, &Plano},
+    return {{u"Tipo"_s, &Tipo}, {u"Cobertura"_s, &Cobertura}, {u"Plano"_s, &Plano},
             {u"valorOdontologicoRP"_s, TKVDouble{&valorOdontologicoRP}},
             {u"valorOdontologicoRC"_s, TKVDouble{&valorOdontologicoRC}},
             {u"valorOdontologicoRE"_s, TKVDouble{&valorOdontologicoRE}},
@@ -135,13 +102,11 @@ QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
 
 QList<TKVPropriedade> TIN20::Propriedades()
 {
-    return {{u"Codigo"_s, &Codigo},
-            {u"DTCompetencia"_s, &DTCompetencia},
-            {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
-            {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+    return QList<TKVPropriedade>{{u"DTCompetencia"_s, &DTCompetencia},
+                                 {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
+                                 {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+                                 {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
@@ -151,10 +116,8 @@ QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}},
-            {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}},
-            {u"TipoCobertura"_s, &TipoCobertura},
+    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}, {u"TipoCobertura"_s, &TipoCobertura},
             {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 

@@ -30,23 +30,11 @@ public:
 
 class TAtivoImobiliario : public TKVPublicado {
 public:
-    QString Logradouro;
-    QString NumLogradouro;
-    QString Complemento;
-    QString MunicipioIBGE;
-    QString SiglaUF;
-    QString CEP;
-    QString bairro;
-    QString RGI;
-    QString TipoBem;
-    QString NomeCartorio;
+    QString Logradouro, NumLogradouro, Complemento, MunicipioIBGE, SiglaUF, CEP, bairro, RGI, TipoBem, NomeCartorio;
     double Area = 0;
-    TDateTime Aquisicao = 0;
-    TDateTime DataVenda = 0;
-    TDateTime DataAvaliacao = 0;
+    TDateTime Aquisicao = 0, DataVenda = 0, DataAvaliacao = 0;
     QString RedePropria;
-    double PrecoUnitario = 0;
-    double ValorContabil = 0;
+    double PrecoUnitario = 0, ValorContabil = 0;
     QString Proprio;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -79,8 +67,7 @@ public:
 class TIntercambio : public TKVPublicado {
 public:
     TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
-    QString cnpjNaoOperadora;
-    QString RegistroOperadora;
+    QString cnpjNaoOperadora, RegistroOperadora;
     double SaldoIntercambio = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -97,8 +84,7 @@ public:
 class TSegregacao : public TKVPublicado {
 public:
     TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq30;
-    double EventoSinistrosAte = 0;
-    double EventoSinistrosPos = 0;
+    double EventoSinistrosAte = 0, EventoSinistrosPos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -111,57 +97,26 @@ public:
 
 class TCoberturaAssistencialHospitalar : public TKVPublicado {
 public:
-    QString Tipo;
-    QString Cobertura;
-    QString Plano;
-    double ValorConsultaRP = 0;
-    double ValorConsultaRC = 0;
-    double ValorConsultaIE = 0;
-    double ValorConsultaRE = 0;
-    double ValorExameRC = 0;
-    double ValorExameRP = 0;
-    double valorExameIE = 0;
-    double valorExameRE = 0;
-    double valorTerapiaRC = 0;
-    double ValorTerapiaIE = 0;
-    double ValorTerapiaRP = 0;
-    double ValorTerapiaRE = 0;
-    double ValorInternRC = 0;
-    double valorInternIE = 0;
-    double ValorInternRP = 0;
-    double valorInternRE = 0;
-    double ValorAtendimentoRP = 0;
-    double ValorAtendimentoRC = 0;
-    double ValorAtendimentoRE = 0;
-    double ValorAtendimentoIE = 0;
-    double valorDespesasRC = 0;
-    double valorDespesasRP = 0;
-    double valorDespesasRE = 0;
-    double valorDespesasIE = 0;
+    QString Tipo, Cobertura, Plano;
+    double ValorConsultaRP = 0, ValorConsultaRC = 0, ValorConsultaIE = 0, ValorConsultaRE = 0, ValorExameRC = 0,
+           ValorExameRP = 0, valorExameIE = 0, valorExameRE = 0, valorTerapiaRC = 0, ValorTerapiaIE = 0,
+           ValorTerapiaRP = 0, ValorTerapiaRE = 0, ValorInternRC = 0, valorInternIE = 0, ValorInternRP = 0,
+           valorInternRE = 0, ValorAtendimentoRP = 0, ValorAtendimentoRC = 0, ValorAtendimentoRE = 0,
+           ValorAtendimentoIE = 0, valorDespesasRC = 0, valorDespesasRP = 0, valorDespesasRE = 0, valorDespesasIE = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TCoberturaAssistencialOdontologica : public TKVPublicado {
 public:
-    QString Tipo;
-    QString Cobertura;
-    QString Plano;
-    double valorOdontologicoRP = 0;
-    double valorOdontologicoRC = 0;
-    double valorOdontologicoRE = 0;
-    double valorOdontologicoIE = 0;
+    QString Tipo, Cobertura, Plano;
+    double valorOdontologicoRP = 0, valorOdontologicoRC = 0, valorOdontologicoRE = 0, valorOdontologicoIE = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIN20 : public TKVPublicado {
+class TIN20 : public ZQLeDIOPSFinanceiroComum::TIN20Valores {
 public:
-    QString Codigo;
     QString DTCompetencia;
-    QString PeriodoCompetencia;
-    double ValorInicialTrim = 0;
-    double ValorAtualMone = 0;
-    double ValorPagoTrim = 0;
-    double valorSaldoFinalTrim = 0;
+    double ValorInicialTrim = 0, ValorPagoTrim = 0, valorSaldoFinalTrim = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 

@@ -23,8 +23,7 @@ public:
 
 class TAtivoImobiliario : public TKVPublicado {
 public:
-    QString RGI;
-    QString RedePropria;
+    QString RGI, RedePropria;
     double ValorContabil = 0;
     QString Assistencial;
     QList<TKVPropriedade> Propriedades() override;
@@ -42,18 +41,15 @@ class TLucroPrejuizo : public ZQLeDIOPSFinanceiroComum::TContaValor {};
 class TSegregacao : public TKVPublicado {
 public:
     TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq60;
-    double EventosSinistrosAte = 0;
-    double EventosSinistrosPos = 0;
-    double EventosSinistrosCorrespAte = 0;
-    double EventosSinistrosCorrespPos = 0;
+    double EventosSinistrosAte = 0, EventosSinistrosPos = 0, EventosSinistrosCorrespAte = 0,
+           EventosSinistrosCorrespPos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TSegregacaoCorresponsabilidade : public TKVPublicado {
 public:
     int Movimentacao = 0;
-    double DespesasEventos = 0;
-    double DespesasOutros = 0;
+    double DespesasEventos = 0, DespesasOutros = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -77,15 +73,10 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIN20 : public TKVPublicado {
+class TIN20 : public ZQLeDIOPSFinanceiroComum::TIN20Valores {
 public:
-    QString Codigo;
     QString DataCompetencia;
-    QString PeriodoCompetencia;
-    double ValorInicial = 0;
-    double ValorAtualMone = 0;
-    double ValorPago = 0;
-    double valorSaldoFinal = 0;
+    double ValorInicial = 0, ValorPago = 0, valorSaldoFinal = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -98,8 +89,7 @@ public:
 class TCoberturaAssistencialHospitalar : public TKVPublicado {
 public:
     QString Plano;
-    int Procedimento = 0;
-    int Origem = 0;
+    int Procedimento = 0, Origem = 0;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -129,8 +119,7 @@ class TCPReceberLancamento : public TKVPublicado {
 public:
     QString AnoMes;
     int Movimentacao = 0;
-    double PlanosIndividuais = 0;
-    double PlanosColetivos = 0;
+    double PlanosIndividuais = 0, PlanosColetivos = 0;
     QString TipoPlano;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -141,50 +130,36 @@ class TQuadroAnalitico : public TKVPublicado {
 public:
     QString Plano;
     int Movimentacao = 0;
-    double ContraEmitida = 0;
-    double CorrespCedida = 0;
-    double EventosConhecidos = 0;
+    double ContraEmitida = 0, CorrespCedida = 0, EventosConhecidos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TComposicaoPFCDA : public TKVPublicado {
 public:
-    QString PartFundo;
-    QString ProgramaFundo;
-    double SaldoCredor = 0;
-    double SaldoDevedor = 0;
-    QString regANSCnpj;
-    QString registroAns;
+    QString PartFundo, ProgramaFundo;
+    double SaldoCredor = 0, SaldoDevedor = 0;
+    QString regANSCnpj, registroAns;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TContraprestacaoPecuniaria : public TKVPublicado {
 public:
-    QString Plano;
-    QString Cobertura;
-    double ValorLiquido = 0;
-    double ValorRecebido = 0;
-    double ValorVencido = 0;
-    double ValorVencer = 0;
+    QString Plano, Cobertura;
+    double ValorLiquido = 0, ValorRecebido = 0, ValorVencido = 0, ValorVencer = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TModeloPadraoCapital : public TKVPublicado {
 public:
-    double ContrapBenefRemissaoTemp = 0;
-    double ContrapBenefRemissaoVital = 0;
-    int BenefRemissaoTemp = 0;
-    int BenefRemissaoVital = 0;
-    double DespBenefRemissaoTemp = 0;
-    double DespBenefRemissaoVital = 0;
+    double ContrapBenefRemissaoTemp = 0, ContrapBenefRemissaoVital = 0;
+    int BenefRemissaoTemp = 0, BenefRemissaoVital = 0;
+    double DespBenefRemissaoTemp = 0, DespBenefRemissaoVital = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TcorresponsabilidadeCedida : public TKVPublicado {
 public:
-    QString Mes;
-    QString Tipo;
-    QString Movimentacao;
+    QString Mes, Tipo, Movimentacao;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -198,30 +173,23 @@ public:
 
 class TCreditosDebitosCRC : public TKVPublicado {
 public:
-    QString Operadora;
-    QString Movimentacao;
+    QString Operadora, Movimentacao;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TLancTesteAdequacaoPassivo : public TKVPublicado {
 public:
-    QString tipoAgregacaoContratos;
-    QString ajusteTabuaBiometrica;
-    double percentTxCancContratos = 0;
-    double percentInflacaoMedica = 0;
-    double percentReajPlanoInd = 0;
-    double percentReajPlanoCol = 0;
-    QString utilizacaoFaixaEtaria;
-    QString metodoInterpolacao;
+    QString tipoAgregacaoContratos, ajusteTabuaBiometrica;
+    double percentTxCancContratos = 0, percentInflacaoMedica = 0, percentReajPlanoInd = 0, percentReajPlanoCol = 0;
+    QString utilizacaoFaixaEtaria, metodoInterpolacao;
     double valorEstFluxoCaixa = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TContrato : public TKVPublicado {
 public:
-    QString tipoContrato;
-    QString Operadora;
+    QString tipoContrato, Operadora;
     int quantidadeVidas = 0;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
@@ -236,9 +204,7 @@ public:
 
 class TlancSaldoProvEventosSinistrosLiq : public TKVPublicado {
 public:
-    QString contrato;
-    QString aviso;
-    QString atendimento;
+    QString contrato, aviso, atendimento;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -247,13 +213,7 @@ public:
 // the amount as written, "P" or "N", the term in months and the indexer's code.
 class TRiscoMercado : public TKVPublicado {
 public:
-    QString AnoReferencia;
-    QString TrimestreReferencia;
-    QString ContaContabil;
-    QString Valor;
-    QString Sinal;
-    QString PrazoPonderado;
-    QString Indexador;
+    QString AnoReferencia, TrimestreReferencia, ContaContabil, Valor, Sinal, PrazoPonderado, Indexador;
     QList<TKVPropriedade> Propriedades() override;
 };
 

@@ -68,6 +68,16 @@ protected:
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
+// A tax account of the IN 20: the fields both layouts name alike.
+class TIN20Valores : public TKVPublicado {
+public:
+    QString Codigo, PeriodoCompetencia;
+    double ValorAtualMone = 0;
+
+protected:
+    QList<TKVPropriedade> PropriedadesComuns();
+};
+
 // A cooperative's current-account entry but its competence date, which each layout
 // names its own way.
 class TLancContaCorrenteCooperadoValores : public TKVPublicado {
