@@ -145,7 +145,7 @@ QString TZQLeDIOPSFinanceiro::DDMMAAAA(const QString &cDataUSA)
 void TZQLeDIOPSFinanceiro::LerIdentificador()
 {
     arquivoAberto();
-    ZQLeDIOPSFinanceiro::LerIdentificacao(FDocXML->Procurar(FPrefixo + u"identificador"_s), FPrefixo, FNomeArquivo,
+    ZQLeDIOPSFinanceiro::LerIdentificacao(m_docXml->Procurar(m_prefixo + u"identificador"_s), m_prefixo, m_nomeArquivo,
                                           Identificador, Competencia);
 }
 
@@ -286,7 +286,7 @@ void TZQLeDIOPSFinanceiro::LerSegregacao()
     const TKVXMLNode &primeiro = *s->Filhos().front();
     auto seg = std::make_unique<TSegregacao>();
     mapear(*seg, &primeiro);
-    seg->TipoSinistro = primeiro.Nome().trimmed().compare(FPrefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
+    seg->TipoSinistro = primeiro.Nome().trimmed().compare(m_prefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
                             ? TTipoSinistro::ProvEventoSinistrosLiq60
                             : TTipoSinistro::ProvEventoSinistrosLiq30;
     ListSegregacao.push_back(std::move(seg));
@@ -304,7 +304,7 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
         return;
     // Dental entries written in the hospital form, summed into the dental form below.
     TLista<TCoberturaAssistencialHospitalar> odontologicasNaFormaHospitalar;
-    const QString odontologico = (FPrefixo + u"valorodontologico"_s).toLower();
+    const QString odontologico = (m_prefixo + u"valorodontologico"_s).toLower();
     for (const auto &entrada : s->Filhos()) {
         for (const auto &filho : entrada->Filhos()) {
             if (!e(*filho, u"tipo"_s))

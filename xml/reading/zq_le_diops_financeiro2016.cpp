@@ -190,7 +190,7 @@ TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
 
 QString TZQLeDIOPSFinanceiro2016::semPrefixo(const TKVXMLNode &no) const
 {
-    return no.Nome().startsWith(FPrefixo) ? no.Nome().mid(FPrefixo.size()) : no.Nome();
+    return no.Nome().startsWith(m_prefixo) ? no.Nome().mid(m_prefixo.size()) : no.Nome();
 }
 
 template <class F>
@@ -211,7 +211,7 @@ void TZQLeDIOPSFinanceiro2016::cadaMes(const TKVXMLNode *quadro, F &&criar)
 void TZQLeDIOPSFinanceiro2016::LerIdentificador()
 {
     arquivoAberto();
-    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(FDocXML->Procurar(FPrefixo + u"identificacao"_s), FPrefixo,
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(m_docXml->Procurar(m_prefixo + u"identificacao"_s), m_prefixo,
                                                         identificador);
     identificador.Transacao = secao(u"financeiro"_s) ? u"FINANCEIRO"_s : QString();
 }

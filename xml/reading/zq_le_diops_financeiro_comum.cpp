@@ -69,14 +69,14 @@ void TZQLeDIOPSFinanceiroBase::AbrirArquivo(const QString &NomeArquivo)
 QString TZQLeDIOPSFinanceiroBase::GetPrefixo()
 {
     arquivoAberto();
-    FPrefixo.clear();
+    m_prefixo.clear();
     for (const QString &prefixo : m_prefixos) {
-        if (FDocXML->Procurar(prefixo + m_elementoIdentificacao)) {
-            FPrefixo = prefixo;
+        if (m_docXml->Procurar(prefixo + m_elementoIdentificacao)) {
+            m_prefixo = prefixo;
             break;
         }
     }
-    return FPrefixo;
+    return m_prefixo;
 }
 
 QString TZQLeDIOPSFinanceiroBase::GetCompetencia()
