@@ -17,13 +17,8 @@ using TLista = std::vector<std::unique_ptr<T>>;
 
 enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
 
-// An account and its amount: cash flow, profit and loss, solvency entries.
-class TContaValor : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
+// The shared records below publish the table of their own fields in PropriedadesComuns;
+// each layout's record adds the fields it names its own way.
 
 // A trial-balance line but its opening balance, which each layout names its own way.
 class TBalanceteValores : public TKVPublicado {
@@ -32,8 +27,6 @@ public:
     double Debitos = 0, Creditos = 0, SaldoFinal = 0;
     // From 2016 written only for the operator's own sub-accounts, which no chart holds.
     QString Descricao;
-
-protected:
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -43,8 +36,6 @@ public:
     QString Custodia, Codigo;
     TDateTime DataEmissao = 0, DataVencimento = 0;
     double Quantidade = 0, PrecoUnitario = 0, ValorContabil = 0;
-
-protected:
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -53,8 +44,6 @@ class TIdadeSaldoPassivoValores : public TKVPublicado {
 public:
     QString Eventos, Comercial, DebOper, OutrosDebOper, DepBenConSegRec, PrestServAS, DepAquisCarre, OutrosDebPagar;
     double EventosSUS = 0, titulosencargos = 0;
-
-protected:
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -63,8 +52,6 @@ class TIdadeSaldoAtivoValores : public TKVPublicado {
 public:
     double individualPre = 0, individualPos = 0, coletivoPre = 0, coletivoPos = 0, credOper = 0,
            outrosCredComPlano = 0, outrosCredSemPlano = 0;
-
-protected:
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -73,8 +60,6 @@ class TIN20Valores : public TKVPublicado {
 public:
     QString Codigo, PeriodoCompetencia;
     double ValorAtualMone = 0;
-
-protected:
     QList<TKVPropriedade> PropriedadesComuns();
 };
 
@@ -87,9 +72,15 @@ public:
     int qtdeParcelas = 0, qtdeParcelasDevidas = 0, qtdeParcelasPagas = 0;
     double valorTotalFinanciado = 0, valorTotalPago = 0, valorSaldoTrim = 0, ValorPagoTrim = 0, ValorAtualMone = 0,
            valorSaldoFinalTrim = 0;
-
-protected:
     QList<TKVPropriedade> PropriedadesComuns();
+};
+
+// An account and its amount: cash flow, profit and loss, solvency entries.
+class TContaValor : public TKVPublicado {
+public:
+    QString Conta;
+    double Valor = 0;
+    QList<TKVPropriedade> Propriedades() override;
 };
 
 template <class TImovel, class TInvestimento>
