@@ -4,19 +4,19 @@
 
 void TKVXMLReaderBase::carregar(const QString &NomeArquivo)
 {
-    FNomeArquivo = NomeArquivo;
-    FDocXML.reset();
-    FDocXML = KVXMLNode::Carregar(NomeArquivo);
+    m_nomeArquivo = NomeArquivo;
+    m_docXml.reset();
+    m_docXml = KVXMLNode::Carregar(NomeArquivo);
 }
 
 void TKVXMLReaderBase::arquivoAberto() const
 {
-    if (!FDocXML)
+    if (!m_docXml)
         throw EKVError(QStringLiteral("Erro. O arquivo não está aberto"));
 }
 
 const TKVXMLNode *TKVXMLReaderBase::secao(const QString &nome) const
 {
     arquivoAberto();
-    return FDocXML->Procurar(FPrefixo + nome);
+    return m_docXml->Procurar(m_prefixo + nome);
 }

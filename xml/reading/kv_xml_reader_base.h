@@ -11,8 +11,8 @@
 
 class TKVXMLReaderBase {
 public:
-    explicit TKVXMLReaderBase(TKVVarianteMapeamento variante) : FVariante(variante) {}
-    QString GetNomeArquivo() const { return FNomeArquivo; }
+    explicit TKVXMLReaderBase(TKVVarianteMapeamento variante) : m_variante(variante) {}
+    QString GetNomeArquivo() const { return m_nomeArquivo; }
 
 protected:
     // Loads the file through the safe loading; raises its error.
@@ -22,10 +22,10 @@ protected:
     // The first element named prefix + nome, case ignored; nullptr if none.
     const TKVXMLNode *secao(const QString &nome) const;
     // The entry's full name is prefix + nome, exactly.
-    bool e(const TKVXMLNode &no, const QString &nome) const { return no.Nome() == FPrefixo + nome; }
+    bool e(const TKVXMLNode &no, const QString &nome) const { return no.Nome() == m_prefixo + nome; }
     void mapear(TKVPublicado &obj, const TKVXMLNode *no) const
     {
-        KVXMLMapeamento::PreencherObjeto(obj, no, !FPrefixo.isEmpty(), FVariante);
+        KVXMLMapeamento::PreencherObjeto(obj, no, !m_prefixo.isEmpty(), m_variante);
     }
     // One object per child of the section, mapped from the child, appended.
     template <class T>
@@ -40,10 +40,10 @@ protected:
         }
     }
 
-    QString FNomeArquivo;
-    QString FPrefixo;
-    std::unique_ptr<TKVXMLNode> FDocXML;
+    QString m_nomeArquivo;
+    QString m_prefixo;
+    std::unique_ptr<TKVXMLNode> m_docXml;
 
 private:
-    TKVVarianteMapeamento FVariante;
+    TKVVarianteMapeamento m_variante;
 };

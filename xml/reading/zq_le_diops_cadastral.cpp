@@ -156,12 +156,12 @@ void TZQLeDIOPSCadastral::AbrirArquivo(const QString &NomeArquivo)
         throw EKVError(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + NomeArquivo
                        + u"\r\n\r\n"_s + e.message());
     }
-    FPrefixo = FDocXML->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
+    m_prefixo = m_docXml->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
 }
 
 QString TZQLeDIOPSCadastral::GetPrefixo() const
 {
-    return FPrefixo;
+    return m_prefixo;
 }
 
 bool TZQLeDIOPSCadastral::ArquivoAberto() const
@@ -183,13 +183,13 @@ double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value)
 void TZQLeDIOPSCadastral::LerIdentificador()
 {
     ArquivoAberto();
-    const QString tag = FPrefixo + u"identificador"_s;
-    const TKVXMLNode *no = FDocXML->Procurar(tag);
+    const QString tag = m_prefixo + u"identificador"_s;
+    const TKVXMLNode *no = m_docXml->Procurar(tag);
     if (!no)
         throw EKVError(u"Ocorreu um erro ao localizar a TAG "_s + tag);
     ConvertNodeToClass(Identificador, no);
     if (Identificador.Transacao != u"ENVIO_DIOPS_CADASTRAL")
-        throw EKVError(u"O arquivo "_s + FNomeArquivo + u" não é um arquivo XML Cadastral do DIOPS"_s);
+        throw EKVError(u"O arquivo "_s + m_nomeArquivo + u" não é um arquivo XML Cadastral do DIOPS"_s);
     ListOperadora.RazaoSocial = Identificador.RazaoSocial;
 }
 

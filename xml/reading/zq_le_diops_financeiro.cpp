@@ -11,124 +11,58 @@ namespace ZQLeDIOPSFinanceiro {
 
 QList<TKVPropriedade> TBalancete::Propriedades()
 {
-    return {{u"Conta"_s, &Conta},
-            {u"SaldoAnterior"_s, TKVDouble{&SaldoAnterior}},
-            {u"Debitos"_s, TKVDouble{&Debitos}},
-            {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
-            {u"Descricao"_s, &Descricao}};
+    return QList<TKVPropriedade>{{u"SaldoAnterior"_s, TKVDouble{&SaldoAnterior}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 {
-    return {{u"Custodia"_s, &Custodia},
-            {u"Codigo"_s, &Codigo},
-            {u"DataEmissao"_s, TKVData{&DataEmissao}},
-            {u"DataVencimento"_s, TKVData{&DataVencimento}},
-            {u"TipoOutros"_s, &TipoOutros},
-            {u"TipoBem"_s, &TipoBem},
-            {u"Quantidade"_s, TKVDouble{&Quantidade}},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
-            {u"Proprio"_s, &Proprio}};
+    return QList<TKVPropriedade>{{u"TipoOutros"_s, &TipoOutros}, {u"TipoBem"_s, &TipoBem}, {u"Proprio"_s, &Proprio}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 {
-    return {{u"Logradouro"_s, &Logradouro},
-            {u"NumLogradouro"_s, &NumLogradouro},
-            {u"Complemento"_s, &Complemento},
-            {u"MunicipioIBGE"_s, &MunicipioIBGE},
-            {u"SiglaUF"_s, &SiglaUF},
-            {u"CEP"_s, &CEP},
-            {u"bairro"_s, &bairro},
-            {u"RGI"_s, &RGI},
-            {u"TipoBem"_s, &TipoBem},
-            {u"NomeCartorio"_s, &NomeCartorio},
-            {u"Area"_s, TKVDouble{&Area}},
-            {u"Aquisicao"_s, TKVData{&Aquisicao}},
-            {u"DataVenda"_s, TKVData{&DataVenda}},
-            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}},
-            {u"RedePropria"_s, &RedePropria},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+    return {{u"Logradouro"_s, &Logradouro}, {u"NumLogradouro"_s, &NumLogradouro}, {u"Complemento"_s, &Complemento},
+            {u"MunicipioIBGE"_s, &MunicipioIBGE}, {u"SiglaUF"_s, &SiglaUF}, {u"CEP"_s, &CEP}, {u"bairro"_s, &bairro},
+            {u"RGI"_s, &RGI}, {u"TipoBem"_s, &TipoBem}, {u"NomeCartorio"_s, &NomeCartorio},
+            {u"Area"_s, TKVDouble{&Area}}, {u"Aquisicao"_s, TKVData{&Aquisicao}}, {u"DataVenda"_s, TKVData{&DataVenda}},
+            {u"DataAvaliacao"_s, TKVData{&DataAvaliacao}}, {u"RedePropria"_s, &RedePropria},
+            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}}, {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
             {u"Proprio"_s, &Proprio}};
-}
-
-QList<TKVPropriedade> TFluxoCaixa::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
-}
-
-QList<TKVPropriedade> TLucroPrejuizo::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 {
-    return {{u"Dias"_s, &Dias},
-            {u"Eventos"_s, &Eventos},
-            {u"Comercial"_s, &Comercial},
-            {u"DebOper"_s, &DebOper},
-            {u"OutrosDebOper"_s, &OutrosDebOper},
-            {u"DepBenConSegRec"_s, &DepBenConSegRec},
-            {u"PrestServAS"_s, &PrestServAS},
-            {u"DepAquisCarre"_s, &DepAquisCarre},
-            {u"OutrosDebPagar"_s, &OutrosDebPagar},
-            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
-            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+    return QList<TKVPropriedade>{{u"Dias"_s, &Dias}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return {{u"Dias"_s, &Dias},
-            {u"individualPre"_s, TKVDouble{&individualPre}},
-            {u"individualPos"_s, TKVDouble{&individualPos}},
-            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
-            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
-            {u"convReceber"_s, TKVDouble{&convReceber}},
-            {u"taxaAdm"_s, TKVDouble{&taxaAdm}},
-            {u"partBenefES"_s, TKVDouble{&partBenefES}},
-            {u"credOper"_s, TKVDouble{&credOper}},
-            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
-            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
-}
-
-QList<TKVPropriedade> TSolvenciaLancInformacoes::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return QList<TKVPropriedade>{{u"Dias"_s, &Dias}, {u"convReceber"_s, TKVDouble{&convReceber}},
+                                 {u"taxaAdm"_s, TKVDouble{&taxaAdm}}, {u"partBenefES"_s, TKVDouble{&partBenefES}}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSolvenciaParticipacaoCogenere::Propriedades()
 {
-    return {{u"CNPJ"_s, &CNPJ},
-            {u"Valor"_s, TKVDouble{&Valor}},
-            {u"Tipo"_s, TKVOutro{}}};
+    return {{u"CNPJ"_s, &CNPJ}, {u"Valor"_s, TKVDouble{&Valor}}, {u"Tipo"_s, TKVOutro{}}};
 }
 
 QList<TKVPropriedade> TIntercambio::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}},
-            {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
-            {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
+    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"cnpjNaoOperadora"_s, &cnpjNaoOperadora},
+            {u"RegistroOperadora"_s, &RegistroOperadora}, {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TCorresponsabilidade::Propriedades()
 {
-    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}},
-            {u"RegistroOperadora"_s, &RegistroOperadora},
+    return {{u"TTipoCorresponsabilidade"_s, TKVOutro{}}, {u"RegistroOperadora"_s, &RegistroOperadora},
             {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}};
 }
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
-    return {{u"TipoSinistro"_s, TKVOutro{}},
-            {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
+    return {{u"TipoSinistro"_s, TKVOutro{}}, {u"EventoSinistrosAte"_s, TKVDouble{&EventoSinistrosAte}},
             {u"EventoSinistrosPos"_s, TKVDouble{&EventoSinistrosPos}}};
 }
 
@@ -140,40 +74,26 @@ QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo},
-            {u"Cobertura"_s, &Cobertura},
-            {u"Plano"_s, &Plano},
-            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}},
-            {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
-            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}},
-            {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
-            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}},
-            {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
-            {u"valorExameIE"_s, TKVDouble{&valorExameIE}},
-            {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
-            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}},
-            {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
-            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}},
-            {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
-            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}},
-            {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
-            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}},
-            {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
+    return {{u"Tipo"_s, &Tipo}, {u"Cobertura"_s, &Cobertura}, {u"Plano"_s, &Plano},
+            {u"ValorConsultaRP"_s, TKVDouble{&ValorConsultaRP}}, {u"ValorConsultaRC"_s, TKVDouble{&ValorConsultaRC}},
+            {u"ValorConsultaIE"_s, TKVDouble{&ValorConsultaIE}}, {u"ValorConsultaRE"_s, TKVDouble{&ValorConsultaRE}},
+            {u"ValorExameRC"_s, TKVDouble{&ValorExameRC}}, {u"ValorExameRP"_s, TKVDouble{&ValorExameRP}},
+            {u"valorExameIE"_s, TKVDouble{&valorExameIE}}, {u"valorExameRE"_s, TKVDouble{&valorExameRE}},
+            {u"valorTerapiaRC"_s, TKVDouble{&valorTerapiaRC}}, {u"ValorTerapiaIE"_s, TKVDouble{&ValorTerapiaIE}},
+            {u"ValorTerapiaRP"_s, TKVDouble{&ValorTerapiaRP}}, {u"ValorTerapiaRE"_s, TKVDouble{&ValorTerapiaRE}},
+            {u"ValorInternRC"_s, TKVDouble{&ValorInternRC}}, {u"valorInternIE"_s, TKVDouble{&valorInternIE}},
+            {u"ValorInternRP"_s, TKVDouble{&ValorInternRP}}, {u"valorInternRE"_s, TKVDouble{&valorInternRE}},
             {u"ValorAtendimentoRP"_s, TKVDouble{&ValorAtendimentoRP}},
             {u"ValorAtendimentoRC"_s, TKVDouble{&ValorAtendimentoRC}},
             {u"ValorAtendimentoRE"_s, TKVDouble{&ValorAtendimentoRE}},
             {u"ValorAtendimentoIE"_s, TKVDouble{&ValorAtendimentoIE}},
-            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}},
-            {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
-            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}},
-            {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
+            {u"valorDespesasRC"_s, TKVDouble{&valorDespesasRC}}, {u"valorDespesasRP"_s, TKVDouble{&valorDespesasRP}},
+            {u"valorDespesasRE"_s, TKVDouble{&valorDespesasRE}}, {u"valorDespesasIE"_s, TKVDouble{&valorDespesasIE}}};
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
 {
-    return {{u"Tipo"_s, &Tipo},
-            {u"Cobertura"_s, &Cobertura},
-            {u"Plano"_s, &Plano},
+    return {{u"Tipo"_s, &Tipo}, {u"Cobertura"_s, &Cobertura}, {u"Plano"_s, &Plano},
             {u"valorOdontologicoRP"_s, TKVDouble{&valorOdontologicoRP}},
             {u"valorOdontologicoRC"_s, TKVDouble{&valorOdontologicoRC}},
             {u"valorOdontologicoRE"_s, TKVDouble{&valorOdontologicoRE}},
@@ -182,38 +102,22 @@ QList<TKVPropriedade> TCoberturaAssistencialOdontologica::Propriedades()
 
 QList<TKVPropriedade> TIN20::Propriedades()
 {
-    return {{u"Codigo"_s, &Codigo},
-            {u"DTCompetencia"_s, &DTCompetencia},
-            {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
-            {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+    return QList<TKVPropriedade>{{u"DTCompetencia"_s, &DTCompetencia},
+                                 {u"ValorInicialTrim"_s, TKVDouble{&ValorInicialTrim}},
+                                 {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
+                                 {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 {
-    return {{u"tipoImposto"_s, &tipoImposto},
-            {u"nomeImposto"_s, &nomeImposto},
-            {u"dataCompetencia"_s, TKVData{&dataCompetencia}},
-            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
-            {u"qtdeParcelas"_s, &qtdeParcelas},
-            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
-            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
-            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
-            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+    return QList<TKVPropriedade>{{u"dataCompetencia"_s, TKVData{&dataCompetencia}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}},
-            {u"RegistroOperadora"_s, &RegistroOperadora},
-            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}},
-            {u"TipoCobertura"_s, &TipoCobertura},
+    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"RegistroOperadora"_s, &RegistroOperadora},
+            {u"SaldoIntercambio"_s, TKVDouble{&SaldoIntercambio}}, {u"TipoCobertura"_s, &TipoCobertura},
             {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 
@@ -221,21 +125,11 @@ QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 
 using namespace ZQLeDIOPSFinanceiro;
 
-TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro() : TKVXMLReaderBase(TKVVarianteMapeamento::Financeiro) {}
+TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro()
+    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro, u"identificador"_s, {u"ans:"_s})
+{
+}
 TZQLeDIOPSFinanceiro::~TZQLeDIOPSFinanceiro() = default;
-
-void TZQLeDIOPSFinanceiro::AbrirArquivo(const QString &NomeArquivo)
-{
-    carregar(NomeArquivo);
-    GetPrefixo();
-}
-
-QString TZQLeDIOPSFinanceiro::GetPrefixo()
-{
-    arquivoAberto();
-    FPrefixo = FDocXML->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
-    return FPrefixo;
-}
 
 QString TZQLeDIOPSFinanceiro::RetornaTrimestre(TDateTime dData)
 {
@@ -251,7 +145,7 @@ QString TZQLeDIOPSFinanceiro::DDMMAAAA(const QString &cDataUSA)
 void TZQLeDIOPSFinanceiro::LerIdentificador()
 {
     arquivoAberto();
-    ZQLeDIOPSFinanceiro::LerIdentificacao(FDocXML->Procurar(FPrefixo + u"identificador"_s), FPrefixo, FNomeArquivo,
+    ZQLeDIOPSFinanceiro::LerIdentificacao(m_docXml->Procurar(m_prefixo + u"identificador"_s), m_prefixo, m_nomeArquivo,
                                           Identificador, Competencia);
 }
 
@@ -259,13 +153,6 @@ bool TZQLeDIOPSFinanceiro::IsValidXMLFinanceiro()
 {
     LerIdentificador();
     return Identificador.Transacao == u"ENVIO_DIOPS_FINANCEIRO";
-}
-
-QString TZQLeDIOPSFinanceiro::GetCompetencia()
-{
-    if (Competencia.isEmpty())
-        LerIdentificador();
-    return Competencia;
 }
 
 void TZQLeDIOPSFinanceiro::LerBalancete()
@@ -378,25 +265,17 @@ void TZQLeDIOPSFinanceiro::LerSolvencia()
 
 void TZQLeDIOPSFinanceiro::LerIntercambio()
 {
-    for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
-                                     std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}}) {
-        const size_t antes = ListIntercambio.size();
-        cadaFilho(secao(nome), ListIntercambio);
-        for (size_t i = antes; i < ListIntercambio.size(); ++i)
-            ListIntercambio[i]->TipoIntercambio = tipo;
-    }
+    cadaSecaoDoTipo({std::pair{u"intercambioAReceber"_s, TTipoIntercambio::IntercambioAReceber},
+                     std::pair{u"intercambioAPagar"_s, TTipoIntercambio::IntercambioAPagar}},
+                    ListIntercambio, &TIntercambio::TipoIntercambio);
 }
 
 void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
 {
-    for (const auto &[nome, tipo] :
-         {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
-          std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}}) {
-        const size_t antes = ListCorresponsabilidade.size();
-        cadaFilho(secao(nome), ListCorresponsabilidade);
-        for (size_t i = antes; i < ListCorresponsabilidade.size(); ++i)
-            ListCorresponsabilidade[i]->TTipoCorresponsabilidade = tipo;
-    }
+    cadaSecaoDoTipo(
+        {std::pair{u"corresponsabilidadeAssumida"_s, TTipoCorresponsabilidade::CorresponsabilidadeAssumida},
+         std::pair{u"corresponsabilidadeTransferida"_s, TTipoCorresponsabilidade::CorresponsabilidadeTransferida}},
+        ListCorresponsabilidade, &TCorresponsabilidade::TTipoCorresponsabilidade);
 }
 
 void TZQLeDIOPSFinanceiro::LerSegregacao()
@@ -407,7 +286,7 @@ void TZQLeDIOPSFinanceiro::LerSegregacao()
     const TKVXMLNode &primeiro = *s->Filhos().front();
     auto seg = std::make_unique<TSegregacao>();
     mapear(*seg, &primeiro);
-    seg->TipoSinistro = primeiro.Nome().trimmed().compare(FPrefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
+    seg->TipoSinistro = primeiro.Nome().trimmed().compare(m_prefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
                             ? TTipoSinistro::ProvEventoSinistrosLiq60
                             : TTipoSinistro::ProvEventoSinistrosLiq30;
     ListSegregacao.push_back(std::move(seg));
@@ -425,7 +304,7 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
         return;
     // Dental entries written in the hospital form, summed into the dental form below.
     TLista<TCoberturaAssistencialHospitalar> odontologicasNaFormaHospitalar;
-    const QString odontologico = (FPrefixo + u"valorodontologico"_s).toLower();
+    const QString odontologico = (m_prefixo + u"valorodontologico"_s).toLower();
     for (const auto &entrada : s->Filhos()) {
         for (const auto &filho : entrada->Filhos()) {
             if (!e(*filho, u"tipo"_s))
@@ -474,13 +353,9 @@ void TZQLeDIOPSFinanceiro::LerIN20()
 
 void TZQLeDIOPSFinanceiro::LerIntercambioEventual()
 {
-    for (const auto &[nome, tipo] : {std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
-                                     std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}}) {
-        const size_t antes = ListIntercambioEventual.size();
-        cadaFilho(secao(nome), ListIntercambioEventual);
-        for (size_t i = antes; i < ListIntercambioEventual.size(); ++i)
-            ListIntercambioEventual[i]->TipoIntercambio = tipo;
-    }
+    cadaSecaoDoTipo({std::pair{u"intercambioAReceberEventual"_s, TTipoIntercambio::IntercambioAReceber},
+                     std::pair{u"intercambioAPagarEventual"_s, TTipoIntercambio::IntercambioAPagar}},
+                    ListIntercambioEventual, &TIntercambioEventual::TipoIntercambio);
 }
 
 void TZQLeDIOPSFinanceiro::LerHash()

@@ -1,125 +1,58 @@
 #pragma once
 // Reads a filed financial XML of the layout before 2016 (root "diopsFinanc", with the
 // "ans:" prefix or none) into lists of data objects that it owns. Writes nothing.
-#include "xml/reading/kv_xml_properties.h"
-#include "xml/reading/kv_xml_reader_base.h"
+#include "xml/reading/zq_le_diops_financeiro_comum.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
-#include <memory>
-#include <vector>
 
 class TKVXMLNode;
 
 namespace ZQLeDIOPSFinanceiro {
 
-template <class T>
-using TLista = std::vector<std::unique_ptr<T>>;
-
-enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
+using ZQLeDIOPSFinanceiroComum::TLista;
+using ZQLeDIOPSFinanceiroComum::TTipoSinistro;
 enum class TTipoCorresponsabilidade { CorresponsabilidadeAssumida, CorresponsabilidadeTransferida };
 enum class TTipoIntercambio { IntercambioAReceber, IntercambioAPagar };
 enum class TTIpoSolvencia { Operadora, Seguradora };
 
-class TBalancete : public TKVPublicado {
+class TBalancete : public ZQLeDIOPSFinanceiroComum::TBalanceteValores {
 public:
-    QString Conta;
     double SaldoAnterior = 0;
-    double Debitos = 0;
-    double Creditos = 0;
-    double SaldoFinal = 0;
-    QString Descricao;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TAtivoInvestimento : public TKVPublicado {
+class TAtivoInvestimento : public ZQLeDIOPSFinanceiroComum::TAtivoInvestimentoValores {
 public:
-    QString Custodia;
-    QString Codigo;
-    TDateTime DataEmissao = 0;
-    TDateTime DataVencimento = 0;
-    QString TipoOutros;
-    QString TipoBem;
-    double Quantidade = 0;
-    double PrecoUnitario = 0;
-    double ValorContabil = 0;
-    QString Proprio;
+    QString TipoOutros, TipoBem, Proprio;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TAtivoImobiliario : public TKVPublicado {
 public:
-    QString Logradouro;
-    QString NumLogradouro;
-    QString Complemento;
-    QString MunicipioIBGE;
-    QString SiglaUF;
-    QString CEP;
-    QString bairro;
-    QString RGI;
-    QString TipoBem;
-    QString NomeCartorio;
+    QString Logradouro, NumLogradouro, Complemento, MunicipioIBGE, SiglaUF, CEP, bairro, RGI, TipoBem, NomeCartorio;
     double Area = 0;
-    TDateTime Aquisicao = 0;
-    TDateTime DataVenda = 0;
-    TDateTime DataAvaliacao = 0;
+    TDateTime Aquisicao = 0, DataVenda = 0, DataAvaliacao = 0;
     QString RedePropria;
-    double PrecoUnitario = 0;
-    double ValorContabil = 0;
+    double PrecoUnitario = 0, ValorContabil = 0;
     QString Proprio;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TFluxoCaixa : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
+class TFluxoCaixa : public ZQLeDIOPSFinanceiroComum::TContaValor {};
+class TLucroPrejuizo : public ZQLeDIOPSFinanceiroComum::TContaValor {};
+class TSolvenciaLancInformacoes : public ZQLeDIOPSFinanceiroComum::TContaValor {};
 
-class TLucroPrejuizo : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
-
-class TIdadeSaldoPassivo : public TKVPublicado {
+class TIdadeSaldoPassivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoPassivoValores {
 public:
     QString Dias;
-    QString Eventos;
-    QString Comercial;
-    QString DebOper;
-    QString OutrosDebOper;
-    QString DepBenConSegRec;
-    QString PrestServAS;
-    QString DepAquisCarre;
-    QString OutrosDebPagar;
-    double EventosSUS = 0;
-    double titulosencargos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIdadeSaldoAtivo : public TKVPublicado {
+class TIdadeSaldoAtivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoAtivoValores {
 public:
     QString Dias;
-    double individualPre = 0;
-    double individualPos = 0;
-    double coletivoPre = 0;
-    double coletivoPos = 0;
-    double convReceber = 0;
-    double taxaAdm = 0;
-    double partBenefES = 0;
-    double credOper = 0;
-    double outrosCredComPlano = 0;
-    double outrosCredSemPlano = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
-
-class TSolvenciaLancInformacoes : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
+    double convReceber = 0, taxaAdm = 0, partBenefES = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -134,8 +67,7 @@ public:
 class TIntercambio : public TKVPublicado {
 public:
     TTipoIntercambio TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
-    QString cnpjNaoOperadora;
-    QString RegistroOperadora;
+    QString cnpjNaoOperadora, RegistroOperadora;
     double SaldoIntercambio = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -152,8 +84,7 @@ public:
 class TSegregacao : public TKVPublicado {
 public:
     TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq30;
-    double EventoSinistrosAte = 0;
-    double EventoSinistrosPos = 0;
+    double EventoSinistrosAte = 0, EventoSinistrosPos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -166,75 +97,32 @@ public:
 
 class TCoberturaAssistencialHospitalar : public TKVPublicado {
 public:
-    QString Tipo;
-    QString Cobertura;
-    QString Plano;
-    double ValorConsultaRP = 0;
-    double ValorConsultaRC = 0;
-    double ValorConsultaIE = 0;
-    double ValorConsultaRE = 0;
-    double ValorExameRC = 0;
-    double ValorExameRP = 0;
-    double valorExameIE = 0;
-    double valorExameRE = 0;
-    double valorTerapiaRC = 0;
-    double ValorTerapiaIE = 0;
-    double ValorTerapiaRP = 0;
-    double ValorTerapiaRE = 0;
-    double ValorInternRC = 0;
-    double valorInternIE = 0;
-    double ValorInternRP = 0;
-    double valorInternRE = 0;
-    double ValorAtendimentoRP = 0;
-    double ValorAtendimentoRC = 0;
-    double ValorAtendimentoRE = 0;
-    double ValorAtendimentoIE = 0;
-    double valorDespesasRC = 0;
-    double valorDespesasRP = 0;
-    double valorDespesasRE = 0;
-    double valorDespesasIE = 0;
+    QString Tipo, Cobertura, Plano;
+    double ValorConsultaRP = 0, ValorConsultaRC = 0, ValorConsultaIE = 0, ValorConsultaRE = 0, ValorExameRC = 0,
+           ValorExameRP = 0, valorExameIE = 0, valorExameRE = 0, valorTerapiaRC = 0, ValorTerapiaIE = 0,
+           ValorTerapiaRP = 0, ValorTerapiaRE = 0, ValorInternRC = 0, valorInternIE = 0, ValorInternRP = 0,
+           valorInternRE = 0, ValorAtendimentoRP = 0, ValorAtendimentoRC = 0, ValorAtendimentoRE = 0,
+           ValorAtendimentoIE = 0, valorDespesasRC = 0, valorDespesasRP = 0, valorDespesasRE = 0, valorDespesasIE = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TCoberturaAssistencialOdontologica : public TKVPublicado {
 public:
-    QString Tipo;
-    QString Cobertura;
-    QString Plano;
-    double valorOdontologicoRP = 0;
-    double valorOdontologicoRC = 0;
-    double valorOdontologicoRE = 0;
-    double valorOdontologicoIE = 0;
+    QString Tipo, Cobertura, Plano;
+    double valorOdontologicoRP = 0, valorOdontologicoRC = 0, valorOdontologicoRE = 0, valorOdontologicoIE = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIN20 : public TKVPublicado {
+class TIN20 : public ZQLeDIOPSFinanceiroComum::TIN20Valores {
 public:
-    QString Codigo;
     QString DTCompetencia;
-    QString PeriodoCompetencia;
-    double ValorInicialTrim = 0;
-    double ValorAtualMone = 0;
-    double ValorPagoTrim = 0;
-    double valorSaldoFinalTrim = 0;
+    double ValorInicialTrim = 0, ValorPagoTrim = 0, valorSaldoFinalTrim = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TlancContaCorrenteCooperado : public TKVPublicado {
+class TlancContaCorrenteCooperado : public ZQLeDIOPSFinanceiroComum::TLancContaCorrenteCooperadoValores {
 public:
-    QString tipoImposto;
-    QString nomeImposto;
     TDateTime dataCompetencia = 0;
-    TDateTime dataAdesaoRefis = 0;
-    int qtdeParcelas = 0;
-    double valorTotalFinanciado = 0;
-    double valorTotalPago = 0;
-    double valorSaldoTrim = 0;
-    int qtdeParcelasDevidas = 0;
-    double ValorPagoTrim = 0;
-    int qtdeParcelasPagas = 0;
-    double ValorAtualMone = 0;
-    double valorSaldoFinalTrim = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -248,25 +136,17 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TAtivoVinculado {
-public:
-    TLista<TAtivoImobiliario> ListAtivoImobiliario;
-    TLista<TAtivoInvestimento> ListAtivoInvestimento;
-};
+using TAtivoVinculado = ZQLeDIOPSFinanceiroComum::TAtivoVinculadoDe<TAtivoImobiliario, TAtivoInvestimento>;
 
 } // namespace ZQLeDIOPSFinanceiro
 
-class TZQLeDIOPSFinanceiro : public TKVXMLReaderBase {
+class TZQLeDIOPSFinanceiro : public TZQLeDIOPSFinanceiroBase {
 public:
     TZQLeDIOPSFinanceiro();
-    ~TZQLeDIOPSFinanceiro();
+    ~TZQLeDIOPSFinanceiro() override;
 
-    // Loads the file (the safe loading of every filed-XML reader) and sets the prefix.
-    void AbrirArquivo(const QString &NomeArquivo);
-    QString GetPrefixo();
-    void LerIdentificador();
+    void LerIdentificador() override;
     bool IsValidXMLFinanceiro();
-    QString GetCompetencia();
 
     // Only LerBalancete empties its list first; the others append.
     void LerBalancete();
@@ -290,7 +170,6 @@ public:
     // "YYYY-MM-DD" as "DD/MM/YYYY".
     static QString DDMMAAAA(const QString &cDataUSA);
 
-    QString Competencia;
     ZQLeDIOPSFinanceiro::TIdentificador Identificador;
     ZQLeDIOPSFinanceiro::TAtivoVinculado AtivoVinculado;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TBalancete> ListBalancete;
@@ -309,7 +188,4 @@ public:
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialOdontologica> ListCoberturaAssistencialOdontologica;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambioEventual> ListIntercambioEventual;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
-
-private:
-
 };

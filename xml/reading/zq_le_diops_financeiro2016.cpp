@@ -15,45 +15,23 @@ namespace ZQxmlFinanceiro2016 {
 
 QList<TKVPropriedade> TBalancete::Propriedades()
 {
-    return {{u"Conta"_s, &Conta},
-            {u"SaldoInicial"_s, TKVDouble{&SaldoInicial}},
-            {u"Debitos"_s, TKVDouble{&Debitos}},
-            {u"Creditos"_s, TKVDouble{&Creditos}},
-            {u"SaldoFinal"_s, TKVDouble{&SaldoFinal}},
-            {u"Descricao"_s, &Descricao}};
+    return QList<TKVPropriedade>{{u"SaldoInicial"_s, TKVDouble{&SaldoInicial}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TAtivoImobiliario::Propriedades()
 {
-    return {{u"RGI"_s, &RGI},
-            {u"RedePropria"_s, &RedePropria},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
+    return {{u"RGI"_s, &RGI}, {u"RedePropria"_s, &RedePropria}, {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
             {u"Assistencial"_s, &Assistencial}};
 }
 
 QList<TKVPropriedade> TAtivoInvestimento::Propriedades()
 {
-    return {{u"Codigo"_s, &Codigo},
-            {u"DataEmissao"_s, TKVData{&DataEmissao}},
-            {u"DataVencimento"_s, TKVData{&DataVencimento}},
-            {u"Quantidade"_s, TKVDouble{&Quantidade}},
-            {u"PrecoUnitario"_s, TKVDouble{&PrecoUnitario}},
-            {u"ValorContabil"_s, TKVDouble{&ValorContabil}},
-            {u"Emissor"_s, &Emissor},
-            {u"Custodia"_s, &Custodia},
-            {u"Tipo"_s, &Tipo}};
-}
-
-QList<TKVPropriedade> TFluxoCaixa::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return QList<TKVPropriedade>{{u"Emissor"_s, &Emissor}, {u"Tipo"_s, &Tipo}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TSegregacao::Propriedades()
 {
-    return {{u"TipoSinistro"_s, TKVOutro{}},
-            {u"EventosSinistrosAte"_s, TKVDouble{&EventosSinistrosAte}},
+    return {{u"TipoSinistro"_s, TKVOutro{}}, {u"EventosSinistrosAte"_s, TKVDouble{&EventosSinistrosAte}},
             {u"EventosSinistrosPos"_s, TKVDouble{&EventosSinistrosPos}},
             {u"EventosSinistrosCorrespAte"_s, TKVDouble{&EventosSinistrosCorrespAte}},
             {u"EventosSinistrosCorrespPos"_s, TKVDouble{&EventosSinistrosCorrespPos}}};
@@ -61,148 +39,82 @@ QList<TKVPropriedade> TSegregacao::Propriedades()
 
 QList<TKVPropriedade> TSegregacaoCorresponsabilidade::Propriedades()
 {
-    return {{u"Movimentacao"_s, &Movimentacao},
-            {u"DespesasEventos"_s, TKVDouble{&DespesasEventos}},
+    return {{u"Movimentacao"_s, &Movimentacao}, {u"DespesasEventos"_s, TKVDouble{&DespesasEventos}},
             {u"DespesasOutros"_s, TKVDouble{&DespesasOutros}}};
-}
-
-QList<TKVPropriedade> TLucroPrejuizo::Propriedades()
-{
-    return {{u"Conta"_s, &Conta},
-            {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TContratoEstipulado::Propriedades()
 {
-    return {{u"Operadora"_s, &Operadora},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Operadora"_s, &Operadora}, {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TIdadeSaldoPassivo::Propriedades()
 {
-    return {{u"Vencimento"_s, &Vencimento},
-            {u"Eventos"_s, &Eventos},
-            {u"Comercial"_s, &Comercial},
-            {u"DebOper"_s, &DebOper},
-            {u"OutrosDebOper"_s, &OutrosDebOper},
-            {u"DepBenConSegRec"_s, &DepBenConSegRec},
-            {u"PrestServAS"_s, &PrestServAS},
-            {u"DepAquisCarre"_s, &DepAquisCarre},
-            {u"OutrosDebPagar"_s, &OutrosDebPagar},
-            {u"EventosSUS"_s, TKVDouble{&EventosSUS}},
-            {u"titulosencargos"_s, TKVDouble{&titulosencargos}}};
+    return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIdadeSaldoAtivo::Propriedades()
 {
-    return {{u"Vencimento"_s, &Vencimento},
-            {u"individualPre"_s, TKVDouble{&individualPre}},
-            {u"individualPos"_s, TKVDouble{&individualPos}},
-            {u"coletivoPre"_s, TKVDouble{&coletivoPre}},
-            {u"coletivoPos"_s, TKVDouble{&coletivoPos}},
-            {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
-            {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
-            {u"credOper"_s, TKVDouble{&credOper}},
-            {u"credOperPre"_s, TKVDouble{&credOperPre}},
-            {u"credOperPos"_s, TKVDouble{&credOperPos}},
-            {u"outrosCredComPlano"_s, TKVDouble{&outrosCredComPlano}},
-            {u"outrosCredSemPlano"_s, TKVDouble{&outrosCredSemPlano}}};
+    return QList<TKVPropriedade>{{u"Vencimento"_s, &Vencimento}, {u"CredAdminBenef"_s, TKVDouble{&CredAdminBenef}},
+                                 {u"PartBenefES"_s, TKVDouble{&PartBenefES}},
+                                 {u"credOperPre"_s, TKVDouble{&credOperPre}},
+                                 {u"credOperPos"_s, TKVDouble{&credOperPos}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TIN20::Propriedades()
 {
-    return {{u"Codigo"_s, &Codigo},
-            {u"DataCompetencia"_s, &DataCompetencia},
-            {u"PeriodoCompetencia"_s, &PeriodoCompetencia},
-            {u"ValorInicial"_s, TKVDouble{&ValorInicial}},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"ValorPago"_s, TKVDouble{&ValorPago}},
-            {u"valorSaldoFinal"_s, TKVDouble{&valorSaldoFinal}}};
+    return QList<TKVPropriedade>{{u"DataCompetencia"_s, &DataCompetencia}, {u"ValorInicial"_s, TKVDouble{&ValorInicial}},
+                                 {u"ValorPago"_s, TKVDouble{&ValorPago}},
+                                 {u"valorSaldoFinal"_s, TKVDouble{&valorSaldoFinal}}}
+           + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TlancContaCorrenteCooperado::Propriedades()
 {
-    return {{u"tipoImposto"_s, &tipoImposto},
-            {u"nomeImposto"_s, &nomeImposto},
-            {u"DataCompetencia"_s, TKVData{&DataCompetencia}},
-            {u"dataAdesaoRefis"_s, TKVData{&dataAdesaoRefis}},
-            {u"qtdeParcelas"_s, &qtdeParcelas},
-            {u"valorTotalFinanciado"_s, TKVDouble{&valorTotalFinanciado}},
-            {u"valorTotalPago"_s, TKVDouble{&valorTotalPago}},
-            {u"valorSaldoTrim"_s, TKVDouble{&valorSaldoTrim}},
-            {u"qtdeParcelasDevidas"_s, &qtdeParcelasDevidas},
-            {u"ValorPagoTrim"_s, TKVDouble{&ValorPagoTrim}},
-            {u"qtdeParcelasPagas"_s, &qtdeParcelasPagas},
-            {u"ValorAtualMone"_s, TKVDouble{&ValorAtualMone}},
-            {u"valorSaldoFinalTrim"_s, TKVDouble{&valorSaldoFinalTrim}}};
+    return QList<TKVPropriedade>{{u"DataCompetencia"_s, TKVData{&DataCompetencia}}} + PropriedadesComuns();
 }
 
 QList<TKVPropriedade> TCoberturaAssistencialHospitalar::Propriedades()
 {
-    return {{u"Plano"_s, &Plano},
-            {u"Procedimento"_s, &Procedimento},
-            {u"Origem"_s, &Origem},
+    return {{u"Plano"_s, &Plano}, {u"Procedimento"_s, &Procedimento}, {u"Origem"_s, &Origem},
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 {
-    return {{u"TipoIntercambio"_s, TKVOutro{}},
-            {u"Operadora"_s, &Operadora},
-            {u"Saldo"_s, TKVDouble{&Saldo}},
-            {u"Assistencia"_s, &Assistencia},
-            {u"DataVencimento"_s, TKVData{&DataVencimento}}};
+    return {{u"TipoIntercambio"_s, TKVOutro{}}, {u"Operadora"_s, &Operadora}, {u"Saldo"_s, TKVDouble{&Saldo}},
+            {u"Assistencia"_s, &Assistencia}, {u"DataVencimento"_s, TKVData{&DataVencimento}}};
 }
 
-QList<TKVPropriedade> TCPRepassar::Propriedades()
+QList<TKVPropriedade> TMovimentacaoMensal::Propriedades()
 {
-    return {{u"AnoMes"_s, &AnoMes},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"AnoMes"_s, &AnoMes}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TCPReceberLancamento::Propriedades()
 {
-    return {{u"AnoMes"_s, &AnoMes},
-            {u"Movimentacao"_s, &Movimentacao},
+    return {{u"AnoMes"_s, &AnoMes}, {u"Movimentacao"_s, &Movimentacao},
             {u"PlanosIndividuais"_s, TKVDouble{&PlanosIndividuais}},
-            {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}},
-            {u"TipoPlano"_s, &TipoPlano}};
-}
-
-QList<TKVPropriedade> TMovPESL::Propriedades()
-{
-    return {{u"AnoMes"_s, &AnoMes},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+            {u"PlanosColetivos"_s, TKVDouble{&PlanosColetivos}}, {u"TipoPlano"_s, &TipoPlano}};
 }
 
 QList<TKVPropriedade> TQuadroAnalitico::Propriedades()
 {
-    return {{u"Plano"_s, &Plano},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"ContraEmitida"_s, TKVDouble{&ContraEmitida}},
-            {u"CorrespCedida"_s, TKVDouble{&CorrespCedida}},
-            {u"EventosConhecidos"_s, TKVDouble{&EventosConhecidos}}};
+    return {{u"Plano"_s, &Plano}, {u"Movimentacao"_s, &Movimentacao}, {u"ContraEmitida"_s, TKVDouble{&ContraEmitida}},
+            {u"CorrespCedida"_s, TKVDouble{&CorrespCedida}}, {u"EventosConhecidos"_s, TKVDouble{&EventosConhecidos}}};
 }
 
 QList<TKVPropriedade> TComposicaoPFCDA::Propriedades()
 {
-    return {{u"PartFundo"_s, &PartFundo},
-            {u"ProgramaFundo"_s, &ProgramaFundo},
-            {u"SaldoCredor"_s, TKVDouble{&SaldoCredor}},
-            {u"SaldoDevedor"_s, TKVDouble{&SaldoDevedor}},
-            {u"regANSCnpj"_s, &regANSCnpj},
-            {u"registroAns"_s, &registroAns}};
+    return {{u"PartFundo"_s, &PartFundo}, {u"ProgramaFundo"_s, &ProgramaFundo},
+            {u"SaldoCredor"_s, TKVDouble{&SaldoCredor}}, {u"SaldoDevedor"_s, TKVDouble{&SaldoDevedor}},
+            {u"regANSCnpj"_s, &regANSCnpj}, {u"registroAns"_s, &registroAns}};
 }
 
 QList<TKVPropriedade> TContraprestacaoPecuniaria::Propriedades()
 {
-    return {{u"Plano"_s, &Plano},
-            {u"Cobertura"_s, &Cobertura},
-            {u"ValorLiquido"_s, TKVDouble{&ValorLiquido}},
-            {u"ValorRecebido"_s, TKVDouble{&ValorRecebido}},
-            {u"ValorVencido"_s, TKVDouble{&ValorVencido}},
+    return {{u"Plano"_s, &Plano}, {u"Cobertura"_s, &Cobertura}, {u"ValorLiquido"_s, TKVDouble{&ValorLiquido}},
+            {u"ValorRecebido"_s, TKVDouble{&ValorRecebido}}, {u"ValorVencido"_s, TKVDouble{&ValorVencido}},
             {u"ValorVencer"_s, TKVDouble{&ValorVencer}}};
 }
 
@@ -210,31 +122,24 @@ QList<TKVPropriedade> TModeloPadraoCapital::Propriedades()
 {
     return {{u"ContrapBenefRemissaoTemp"_s, TKVDouble{&ContrapBenefRemissaoTemp}},
             {u"ContrapBenefRemissaoVital"_s, TKVDouble{&ContrapBenefRemissaoVital}},
-            {u"BenefRemissaoTemp"_s, &BenefRemissaoTemp},
-            {u"BenefRemissaoVital"_s, &BenefRemissaoVital},
+            {u"BenefRemissaoTemp"_s, &BenefRemissaoTemp}, {u"BenefRemissaoVital"_s, &BenefRemissaoVital},
             {u"DespBenefRemissaoTemp"_s, TKVDouble{&DespBenefRemissaoTemp}},
             {u"DespBenefRemissaoVital"_s, TKVDouble{&DespBenefRemissaoVital}}};
 }
 
 QList<TKVPropriedade> TcorresponsabilidadeCedida::Propriedades()
 {
-    return {{u"Mes"_s, &Mes},
-            {u"Tipo"_s, &Tipo},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Mes"_s, &Mes}, {u"Tipo"_s, &Tipo}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TFundosInvestimentosCRC::Propriedades()
 {
-    return {{u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TCreditosDebitosCRC::Propriedades()
 {
-    return {{u"Operadora"_s, &Operadora},
-            {u"Movimentacao"_s, &Movimentacao},
-            {u"Valor"_s, TKVDouble{&Valor}}};
+    return {{u"Operadora"_s, &Operadora}, {u"Movimentacao"_s, &Movimentacao}, {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TLancTesteAdequacaoPassivo::Propriedades()
@@ -245,72 +150,47 @@ QList<TKVPropriedade> TLancTesteAdequacaoPassivo::Propriedades()
             {u"percentInflacaoMedica"_s, TKVDouble{&percentInflacaoMedica}},
             {u"percentReajPlanoInd"_s, TKVDouble{&percentReajPlanoInd}},
             {u"percentReajPlanoCol"_s, TKVDouble{&percentReajPlanoCol}},
-            {u"utilizacaoFaixaEtaria"_s, &utilizacaoFaixaEtaria},
-            {u"metodoInterpolacao"_s, &metodoInterpolacao},
+            {u"utilizacaoFaixaEtaria"_s, &utilizacaoFaixaEtaria}, {u"metodoInterpolacao"_s, &metodoInterpolacao},
             {u"valorEstFluxoCaixa"_s, TKVDouble{&valorEstFluxoCaixa}}};
 }
 
 QList<TKVPropriedade> TContrato::Propriedades()
 {
-    return {{u"tipoContrato"_s, &tipoContrato},
-            {u"Operadora"_s, &Operadora},
-            {u"quantidadeVidas"_s, &quantidadeVidas},
+    return {{u"tipoContrato"_s, &tipoContrato}, {u"Operadora"_s, &Operadora}, {u"quantidadeVidas"_s, &quantidadeVidas},
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TLancInadimplenciaADMBN::Propriedades()
 {
-    return {{u"possuiMetodologia"_s, &possuiMetodologia},
-            {u"percentualApurado"_s, TKVDouble{&percentualApurado}}};
+    return {{u"possuiMetodologia"_s, &possuiMetodologia}, {u"percentualApurado"_s, TKVDouble{&percentualApurado}}};
 }
 
 QList<TKVPropriedade> TlancSaldoProvEventosSinistrosLiq::Propriedades()
 {
-    return {{u"contrato"_s, &contrato},
-            {u"aviso"_s, &aviso},
-            {u"atendimento"_s, &atendimento},
+    return {{u"contrato"_s, &contrato}, {u"aviso"_s, &aviso}, {u"atendimento"_s, &atendimento},
             {u"Valor"_s, TKVDouble{&Valor}}};
 }
 
 QList<TKVPropriedade> TRiscoMercado::Propriedades()
 {
-    return {{u"nrAnoReferencia"_s, &AnoReferencia},
-            {u"tpTrimestreReferencia"_s, &TrimestreReferencia},
-            {u"cdContaContabil"_s, &ContaContabil},
-            {u"vlValor"_s, &Valor},
-            {u"tpSinal"_s, &Sinal},
-            {u"vlPrazoPonderadoFluxo"_s, &PrazoPonderado},
-            {u"tpIndexador"_s, &Indexador}};
+    return {{u"nrAnoReferencia"_s, &AnoReferencia}, {u"tpTrimestreReferencia"_s, &TrimestreReferencia},
+            {u"cdContaContabil"_s, &ContaContabil}, {u"vlValor"_s, &Valor}, {u"tpSinal"_s, &Sinal},
+            {u"vlPrazoPonderadoFluxo"_s, &PrazoPonderado}, {u"tpIndexador"_s, &Indexador}};
 }
 
 } // namespace ZQxmlFinanceiro2016
 
 using namespace ZQxmlFinanceiro2016;
 
-TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016() : TKVXMLReaderBase(TKVVarianteMapeamento::Financeiro2016) {}
+TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016()
+    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro2016, u"identificacao"_s, {u"ans:"_s, u"tns:"_s})
+{
+}
 TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
-
-void TZQLeDIOPSFinanceiro2016::AbrirArquivo(const QString &NomeArquivo)
-{
-    carregar(NomeArquivo);
-    GetPrefixo();
-}
-
-QString TZQLeDIOPSFinanceiro2016::GetPrefixo()
-{
-    arquivoAberto();
-    if (FDocXML->Procurar(u"ans:identificacao"_s))
-        FPrefixo = u"ans:"_s;
-    else if (FDocXML->Procurar(u"tns:identificacao"_s))
-        FPrefixo = u"tns:"_s;
-    else
-        FPrefixo.clear();
-    return FPrefixo;
-}
 
 QString TZQLeDIOPSFinanceiro2016::semPrefixo(const TKVXMLNode &no) const
 {
-    return no.Nome().startsWith(FPrefixo) ? no.Nome().mid(FPrefixo.size()) : no.Nome();
+    return no.Nome().startsWith(m_prefixo) ? no.Nome().mid(m_prefixo.size()) : no.Nome();
 }
 
 template <class F>
@@ -331,7 +211,7 @@ void TZQLeDIOPSFinanceiro2016::cadaMes(const TKVXMLNode *quadro, F &&criar)
 void TZQLeDIOPSFinanceiro2016::LerIdentificador()
 {
     arquivoAberto();
-    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(FDocXML->Procurar(FPrefixo + u"identificacao"_s), FPrefixo,
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(m_docXml->Procurar(m_prefixo + u"identificacao"_s), m_prefixo,
                                                         identificador);
     identificador.Transacao = secao(u"financeiro"_s) ? u"FINANCEIRO"_s : QString();
 }
@@ -340,13 +220,6 @@ bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
 {
     LerIdentificador();
     return identificador.Transacao.trimmed().compare(u"FINANCEIRO"_s, Qt::CaseInsensitive) == 0;
-}
-
-QString TZQLeDIOPSFinanceiro2016::GetCompetencia()
-{
-    if (Competencia.isEmpty())
-        LerIdentificador();
-    return Competencia;
 }
 
 void TZQLeDIOPSFinanceiro2016::LerBalancete()

@@ -2,88 +2,54 @@
 // Reads a filed financial XML of the layouts from 2016 (root "diops"; prefix "ans:",
 // "tns:" or none) into lists of data objects that it owns. Writes nothing; the only
 // database reads are the cash-flow and profit-and-loss code look-ups.
-#include "xml/reading/kv_xml_properties.h"
-#include "xml/reading/kv_xml_reader_base.h"
+#include "xml/reading/zq_le_diops_financeiro_comum.h"
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
-#include <memory>
-#include <vector>
 
 class TKVXMLNode;
 
 namespace ZQxmlFinanceiro2016 {
 
-template <class T>
-using TLista = std::vector<std::unique_ptr<T>>;
-
-enum class TTipoSinistro { ProvEventoSinistrosLiq30, ProvEventoSinistrosLiq60 };
+using ZQLeDIOPSFinanceiroComum::TLista;
+using ZQLeDIOPSFinanceiroComum::TTipoSinistro;
 enum class TTipoIntercambio { IntercambioAReceber, IntercambioAPagar, IntercambioAFaturar };
 
-class TBalancete : public TKVPublicado {
+class TBalancete : public ZQLeDIOPSFinanceiroComum::TBalanceteValores {
 public:
-    QString Conta;
     double SaldoInicial = 0;
-    double Debitos = 0;
-    double Creditos = 0;
-    double SaldoFinal = 0;
-    // Written only for the operator's own sub-accounts, which no chart holds.
-    QString Descricao;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TAtivoImobiliario : public TKVPublicado {
 public:
-    QString RGI;
-    QString RedePropria;
+    QString RGI, RedePropria;
     double ValorContabil = 0;
     QString Assistencial;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TAtivoInvestimento : public TKVPublicado {
+class TAtivoInvestimento : public ZQLeDIOPSFinanceiroComum::TAtivoInvestimentoValores {
 public:
-    QString Codigo;
-    TDateTime DataEmissao = 0;
-    TDateTime DataVencimento = 0;
-    double Quantidade = 0;
-    double PrecoUnitario = 0;
-    double ValorContabil = 0;
-    QString Emissor;
-    QString Custodia;
-    QString Tipo;
+    QString Emissor, Tipo;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TFluxoCaixa : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
+class TFluxoCaixa : public ZQLeDIOPSFinanceiroComum::TContaValor {};
+class TLucroPrejuizo : public ZQLeDIOPSFinanceiroComum::TContaValor {};
 
 class TSegregacao : public TKVPublicado {
 public:
     TTipoSinistro TipoSinistro = TTipoSinistro::ProvEventoSinistrosLiq60;
-    double EventosSinistrosAte = 0;
-    double EventosSinistrosPos = 0;
-    double EventosSinistrosCorrespAte = 0;
-    double EventosSinistrosCorrespPos = 0;
+    double EventosSinistrosAte = 0, EventosSinistrosPos = 0, EventosSinistrosCorrespAte = 0,
+           EventosSinistrosCorrespPos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TSegregacaoCorresponsabilidade : public TKVPublicado {
 public:
     int Movimentacao = 0;
-    double DespesasEventos = 0;
-    double DespesasOutros = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
-
-class TLucroPrejuizo : public TKVPublicado {
-public:
-    QString Conta;
-    double Valor = 0;
+    double DespesasEventos = 0, DespesasOutros = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
@@ -94,74 +60,36 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIdadeSaldoPassivo : public TKVPublicado {
+class TIdadeSaldoPassivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoPassivoValores {
 public:
     QString Vencimento;
-    QString Eventos;
-    QString Comercial;
-    QString DebOper;
-    QString OutrosDebOper;
-    QString DepBenConSegRec;
-    QString PrestServAS;
-    QString DepAquisCarre;
-    QString OutrosDebPagar;
-    double EventosSUS = 0;
-    double titulosencargos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIdadeSaldoAtivo : public TKVPublicado {
+class TIdadeSaldoAtivo : public ZQLeDIOPSFinanceiroComum::TIdadeSaldoAtivoValores {
 public:
     QString Vencimento;
-    double individualPre = 0;
-    double individualPos = 0;
-    double coletivoPre = 0;
-    double coletivoPos = 0;
-    double CredAdminBenef = 0;
-    double PartBenefES = 0;
-    double credOper = 0;
-    double credOperPre = 0;
-    double credOperPos = 0;
-    double outrosCredComPlano = 0;
-    double outrosCredSemPlano = 0;
+    double CredAdminBenef = 0, PartBenefES = 0, credOperPre = 0, credOperPos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TIN20 : public TKVPublicado {
+class TIN20 : public ZQLeDIOPSFinanceiroComum::TIN20Valores {
 public:
-    QString Codigo;
     QString DataCompetencia;
-    QString PeriodoCompetencia;
-    double ValorInicial = 0;
-    double ValorAtualMone = 0;
-    double ValorPago = 0;
-    double valorSaldoFinal = 0;
+    double ValorInicial = 0, ValorPago = 0, valorSaldoFinal = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TlancContaCorrenteCooperado : public TKVPublicado {
+class TlancContaCorrenteCooperado : public ZQLeDIOPSFinanceiroComum::TLancContaCorrenteCooperadoValores {
 public:
-    QString tipoImposto;
-    QString nomeImposto;
     TDateTime DataCompetencia = 0;
-    TDateTime dataAdesaoRefis = 0;
-    int qtdeParcelas = 0;
-    double valorTotalFinanciado = 0;
-    double valorTotalPago = 0;
-    double valorSaldoTrim = 0;
-    int qtdeParcelasDevidas = 0;
-    double ValorPagoTrim = 0;
-    int qtdeParcelasPagas = 0;
-    double ValorAtualMone = 0;
-    double valorSaldoFinalTrim = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TCoberturaAssistencialHospitalar : public TKVPublicado {
 public:
     QString Plano;
-    int Procedimento = 0;
-    int Origem = 0;
+    int Procedimento = 0, Origem = 0;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -176,80 +104,62 @@ public:
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TCPRepassar : public TKVPublicado {
+// One month's entry of a movement: the month, the movement's code and its amount.
+class TMovimentacaoMensal : public TKVPublicado {
 public:
     QString AnoMes;
     int Movimentacao = 0;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
+
+class TCPRepassar : public TMovimentacaoMensal {};
 
 class TCPReceberLancamento : public TKVPublicado {
 public:
     QString AnoMes;
     int Movimentacao = 0;
-    double PlanosIndividuais = 0;
-    double PlanosColetivos = 0;
+    double PlanosIndividuais = 0, PlanosColetivos = 0;
     QString TipoPlano;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TMovPESL : public TKVPublicado {
-public:
-    QString AnoMes;
-    int Movimentacao = 0;
-    double Valor = 0;
-    QList<TKVPropriedade> Propriedades() override;
-};
+class TMovPESL : public TMovimentacaoMensal {};
 
 class TQuadroAnalitico : public TKVPublicado {
 public:
     QString Plano;
     int Movimentacao = 0;
-    double ContraEmitida = 0;
-    double CorrespCedida = 0;
-    double EventosConhecidos = 0;
+    double ContraEmitida = 0, CorrespCedida = 0, EventosConhecidos = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TComposicaoPFCDA : public TKVPublicado {
 public:
-    QString PartFundo;
-    QString ProgramaFundo;
-    double SaldoCredor = 0;
-    double SaldoDevedor = 0;
-    QString regANSCnpj;
-    QString registroAns;
+    QString PartFundo, ProgramaFundo;
+    double SaldoCredor = 0, SaldoDevedor = 0;
+    QString regANSCnpj, registroAns;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TContraprestacaoPecuniaria : public TKVPublicado {
 public:
-    QString Plano;
-    QString Cobertura;
-    double ValorLiquido = 0;
-    double ValorRecebido = 0;
-    double ValorVencido = 0;
-    double ValorVencer = 0;
+    QString Plano, Cobertura;
+    double ValorLiquido = 0, ValorRecebido = 0, ValorVencido = 0, ValorVencer = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TModeloPadraoCapital : public TKVPublicado {
 public:
-    double ContrapBenefRemissaoTemp = 0;
-    double ContrapBenefRemissaoVital = 0;
-    int BenefRemissaoTemp = 0;
-    int BenefRemissaoVital = 0;
-    double DespBenefRemissaoTemp = 0;
-    double DespBenefRemissaoVital = 0;
+    double ContrapBenefRemissaoTemp = 0, ContrapBenefRemissaoVital = 0;
+    int BenefRemissaoTemp = 0, BenefRemissaoVital = 0;
+    double DespBenefRemissaoTemp = 0, DespBenefRemissaoVital = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TcorresponsabilidadeCedida : public TKVPublicado {
 public:
-    QString Mes;
-    QString Tipo;
-    QString Movimentacao;
+    QString Mes, Tipo, Movimentacao;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -263,30 +173,23 @@ public:
 
 class TCreditosDebitosCRC : public TKVPublicado {
 public:
-    QString Operadora;
-    QString Movimentacao;
+    QString Operadora, Movimentacao;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TLancTesteAdequacaoPassivo : public TKVPublicado {
 public:
-    QString tipoAgregacaoContratos;
-    QString ajusteTabuaBiometrica;
-    double percentTxCancContratos = 0;
-    double percentInflacaoMedica = 0;
-    double percentReajPlanoInd = 0;
-    double percentReajPlanoCol = 0;
-    QString utilizacaoFaixaEtaria;
-    QString metodoInterpolacao;
+    QString tipoAgregacaoContratos, ajusteTabuaBiometrica;
+    double percentTxCancContratos = 0, percentInflacaoMedica = 0, percentReajPlanoInd = 0, percentReajPlanoCol = 0;
+    QString utilizacaoFaixaEtaria, metodoInterpolacao;
     double valorEstFluxoCaixa = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
 
 class TContrato : public TKVPublicado {
 public:
-    QString tipoContrato;
-    QString Operadora;
+    QString tipoContrato, Operadora;
     int quantidadeVidas = 0;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
@@ -301,9 +204,7 @@ public:
 
 class TlancSaldoProvEventosSinistrosLiq : public TKVPublicado {
 public:
-    QString contrato;
-    QString aviso;
-    QString atendimento;
+    QString contrato, aviso, atendimento;
     double Valor = 0;
     QList<TKVPropriedade> Propriedades() override;
 };
@@ -312,21 +213,11 @@ public:
 // the amount as written, "P" or "N", the term in months and the indexer's code.
 class TRiscoMercado : public TKVPublicado {
 public:
-    QString AnoReferencia;
-    QString TrimestreReferencia;
-    QString ContaContabil;
-    QString Valor;
-    QString Sinal;
-    QString PrazoPonderado;
-    QString Indexador;
+    QString AnoReferencia, TrimestreReferencia, ContaContabil, Valor, Sinal, PrazoPonderado, Indexador;
     QList<TKVPropriedade> Propriedades() override;
 };
 
-class TAtivoVinculado {
-public:
-    TLista<TAtivoImobiliario> ListAtivoImobiliario;
-    TLista<TAtivoInvestimento> ListAtivoInvestimento;
-};
+using TAtivoVinculado = ZQLeDIOPSFinanceiroComum::TAtivoVinculadoDe<TAtivoImobiliario, TAtivoInvestimento>;
 
 class TCPReceber {
 public:
@@ -336,16 +227,13 @@ public:
 
 } // namespace ZQxmlFinanceiro2016
 
-class TZQLeDIOPSFinanceiro2016 : public TKVXMLReaderBase {
+class TZQLeDIOPSFinanceiro2016 : public TZQLeDIOPSFinanceiroBase {
 public:
     TZQLeDIOPSFinanceiro2016();
-    ~TZQLeDIOPSFinanceiro2016();
+    ~TZQLeDIOPSFinanceiro2016() override;
 
-    void AbrirArquivo(const QString &NomeArquivo);
-    QString GetPrefixo();
-    void LerIdentificador();
+    void LerIdentificador() override;
     bool IsValidXMLFinanceiro();
-    QString GetCompetencia();
 
     void LerBalancete();
     void LerAtivoVinculado();
@@ -375,7 +263,6 @@ public:
     void LerRiscoMercado();
     void LerTodos();
 
-    QString Competencia;
     ZQxmlFinanceiro2016::TIdentificador identificador;
     ZQxmlFinanceiro2016::TAtivoVinculado AtivoVinculado;
     ZQxmlFinanceiro2016::TCPReceber CPReceber;
@@ -412,5 +299,4 @@ private:
     // further child gives one object through criar(month, entry).
     template <class F>
     void cadaMes(const TKVXMLNode *quadro, F &&criar);
-
 };
