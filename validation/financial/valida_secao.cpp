@@ -65,12 +65,7 @@ QString formatarDecimal(const QString &mascara, const QString &decimal)
 
 } // namespace
 
-TValidaContexto::TValidaContexto()
-    : BalanceteDAL(std::make_unique<TBalanceteDAL>()),
-      ContaServices(std::make_unique<TContaServices>()),
-      Erros(std::make_unique<TZQTBValidaErro>())
-{
-}
+TValidaContexto::TValidaContexto() : BalanceteDAL(std::make_unique<TBalanceteDAL>()) {}
 
 TValidaContexto::~TValidaContexto() = default;
 

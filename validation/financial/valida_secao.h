@@ -31,9 +31,11 @@ struct TValidaContexto {
     void AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
                        const QString &Chave = QString());
 
+    // Data access and the findings list of the run.
     std::unique_ptr<TBalanceteDAL> BalanceteDAL;
-    std::unique_ptr<TContaServices> ContaServices;
-    std::unique_ptr<TZQTBValidaErro> Erros;
+    std::unique_ptr<TContaServices> ContaServices = std::make_unique<TContaServices>();
+    std::unique_ptr<TZQTBValidaErro> Erros = std::make_unique<TZQTBValidaErro>();
+    // The operator and quarter being validated, and their kind.
     QString IdOperadora;
     QString IdTrimestre;
     bool EAdministradoraBeneficio = false;
