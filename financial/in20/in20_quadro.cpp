@@ -6,8 +6,6 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,12 +85,29 @@ std::optional<TSaldosBalancete> SaldosDoBalancete(const QString &conta)
                             q->FieldValue(3).toDouble()};
 }
 
-double SaldoFinalConta(double inicial, double pago, double atualizacao)
+TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao)
 {
-    return std::round((inicial - pago + atualizacao) * 100.0) / 100.0;
+    return inicial - pago + atualizacao;
 }
 
-double SaldoFinalDiscriminacao(double inicial, double pago, double atualizacao) { return inicial - pago + atualizacao; }
+TKVCurrency SaldoFinalConta(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao)
+{
+    return SaldoFinalDiscriminacao(inicial, pago, atualizacao).RoundTo(2);
+}
+
+double SaldoFinalConta(double inicial, double pago, double atualizacao)
+{
+    return SaldoFinalConta(TKVCurrency::FromDouble(inicial), TKVCurrency::FromDouble(pago),
+                           TKVCurrency::FromDouble(atualizacao))
+        .ToDouble();
+}
+
+double SaldoFinalDiscriminacao(double inicial, double pago, double atualizacao)
+{
+    return SaldoFinalDiscriminacao(TKVCurrency::FromDouble(inicial), TKVCurrency::FromDouble(pago),
+                                   TKVCurrency::FromDouble(atualizacao))
+        .ToDouble();
+}
 
 void GravarConta(const TTributo_ContaModel &conta, const QString &contaInicial,
                  const std::vector<TTributo_SaldoModel> &saldos)

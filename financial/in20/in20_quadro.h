@@ -5,6 +5,7 @@
 // in one transaction.
 #include "entities/quadros/tributo_conta_base_entity.h"
 #include "financial/in20/tributo_saldo_base_entity.h"
+#include "framework/system/kv_system_currency.h"
 
 #include <QList>
 #include <QPair>
@@ -36,9 +37,12 @@ struct TSaldosBalancete {
 };
 std::optional<TSaldosBalancete> SaldosDoBalancete(const QString &conta);
 
-// Final balance of an account, rounded to the cent.
+// Final balance of an account (start - paid + update), rounded to the cent, halves
+// to even. Computed in exact money; the double forms serve the windows' spin boxes.
+TKVCurrency SaldoFinalConta(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao);
 double SaldoFinalConta(double inicial, double pago, double atualizacao);
-// Final balance of a discrimination row, as computed.
+// Final balance of a discrimination row, exact and not rounded.
+TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao);
 double SaldoFinalDiscriminacao(double inicial, double pago, double atualizacao);
 
 // Stores the account row (contaInicial empty: a new row; otherwise the row stored

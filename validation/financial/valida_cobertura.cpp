@@ -1,6 +1,6 @@
 // The check of the assistance-coverage section against the event accounts of the
 // trial balance, its other forms of payment and its ceded co-responsibility.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_cobertura.h"
 
 #include "entities/quadros/cobert_assist_entity.h"
 #include "entities/quadros/quadro_valor.h"
@@ -44,10 +44,10 @@ QStringList contasDoEvento2019(const QString &conta)
 
 } // namespace
 
-void TValidaFinanceiro::ValidarCoberturaAssistencial()
+void TValidaCobertura::ValidarCoberturaAssistencial()
 {
-    FNomeQuadro = QStringLiteral("Cobertura Assistencial");
-    const QString &t = FIDTrimestre;
+    m_contexto.NomeQuadro = QStringLiteral("Cobertura Assistencial");
+    const QString &t = m_contexto.IdTrimestre;
     const auto aspas = [](const QString &s) -> QString { return QLatin1Char('"') + s + QLatin1Char('"'); };
     const auto lerLinhas = [this](bool soContasDeEvento) {
         QString sql = QStringLiteral("select id_conta, descricao, TotalTT, TotalOU, TotalCC from Cobert_Assist where "
@@ -61,7 +61,7 @@ void TValidaFinanceiro::ValidarCoberturaAssistencial()
                 marcas << QStringLiteral(":pconta%1").arg(i);
             sql += QStringLiteral(" and id_conta in (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
-        TKVQueryPtr q = TBalanceteDAL::Consulta(sql + QStringLiteral(" order by tipo"), FIDOperadora, FIDTrimestre);
+        TKVQueryPtr q = TBalanceteDAL::Consulta(sql + QStringLiteral(" order by tipo"), m_contexto.IdOperadora, m_contexto.IdTrimestre);
         if (soContasDeEvento)
             for (qsizetype i = 0; i < eventos.size(); ++i)
                 q->SetParam(QStringLiteral("pconta%1").arg(i), eventos.at(i));
@@ -75,10 +75,10 @@ void TValidaFinanceiro::ValidarCoberturaAssistencial()
     };
     const auto comparar = [&](const TLinhaCobertura &l, const TKVCurrency &quadro, const QStringList &contas,
                               const QString &complemento) {
-        const TKVCurrency balancete = FBalancete.SomaSaldoFinal(contas);
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         if (ValoresIguais(quadro, balancete))
             return;
-        AdicionarErro(QStringLiteral("Erro"), FNomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
                       QStringLiteral("O saldo da conta ") + aspas(l.Conta + QStringLiteral(" - ") + l.Descricao) + complemento +
                           QStringLiteral(" diverge do Balancete") + kQuebraCobertura + QStringLiteral("Quadro = ") +
                           FormatarValor(quadro) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
@@ -105,9 +105,9 @@ void TValidaFinanceiro::ValidarCoberturaAssistencial()
         QStringList contas;
         for (int d = 0; d <= 9; ++d)
             contas << QStringLiteral("411111") + QString::number(d) + QStringLiteral("9");
-        const TKVCurrency balancete = FBalancete.SomaSaldoFinal(contas);
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         if (!ValoresIguais(balancete, outrasFormas))
-            AdicionarErro(QStringLiteral("Erro"), FNomeQuadro,
+            AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
                           QStringLiteral("O Total de outras formas de pagamentos  diverge da conta 41111109 do Balancete") +
                               kQuebraCobertura + QStringLiteral("Total outras formas de pagamento = ") +
                               FormatarValor(outrasFormas) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
@@ -116,7 +116,7 @@ void TValidaFinanceiro::ValidarCoberturaAssistencial()
 
     if (t != QLatin1String("201602") && t < QLatin1String("201604"))
         return;
-    const QString segmentacao = TOperadoraDAL().ObterSegmentacao(FIDOperadora, FIDTrimestre).trimmed().toUpper();
+    const QString segmentacao = TOperadoraDAL().ObterSegmentacao(m_contexto.IdOperadora, m_contexto.IdTrimestre).trimmed().toUpper();
     if (segmentacao == QLatin1String("SOT") || segmentacao == QLatin1String("ST")) {
         TCobert_AssistDAL cobertura;
         const double contratada = cobertura.GetTotalCampo(QStringLiteral("TOTALRC"));
@@ -132,7 +132,7 @@ void TValidaFinanceiro::ValidarCoberturaAssistencial()
                 textoPercentual = QStringLiteral("INF");
             else
                 FormatarValor(QString(), textoPercentual, percentual);
-            AdicionarErro(QStringLiteral("Aviso"), FNomeQuadro,
+            AdicionarErro(QStringLiteral("Aviso"), m_contexto.NomeQuadro,
                           QStringLiteral("O Total de outras formas de pagamentos deve ser menor que 30% do total de Rede "
                                          "Contratada ") +
                               kQuebraCobertura + kQuebraCobertura + QStringLiteral("Total de outras formas de pagamentos: ") +

@@ -1,7 +1,7 @@
 // The checks of the premium sections: premiums to pass on against account 2136, and
 // the premiums by coverage period against the receivables ageing and against their
 // own lines.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_contraprestacoes.h"
 
 #include "entities/quadros/cp_repassar_entity.h"
 #include "entities/quadros/quadro_valor.h"
@@ -27,12 +27,12 @@ QString colunaPermitidaCP(const QString &coluna, std::initializer_list<const cha
 
 } // namespace
 
-void TValidaFinanceiro::ValidarContraprestacaoRepassar()
+void TValidaContraprestacoes::ValidarContraprestacaoRepassar()
 {
     const QString quadro = QStringLiteral("Contraprestação Repassar");
-    const QString ultimoMes = TZQVigenciaTrimestralBase::ConverterParaMensal(FIDTrimestre);
+    const QString ultimoMes = TZQVigenciaTrimestralBase::ConverterParaMensal(m_contexto.IdTrimestre);
     const TKVCurrency valorQuadro = TCPRepassarDAL().GetTotal(ultimoMes);
-    const TKVCurrency balancete = FBalancete.SaldoFinal(QStringLiteral("2136"));
+    const TKVCurrency balancete = m_contexto.Balancete.SaldoFinal(QStringLiteral("2136"));
     if (valorQuadro != balancete)
         AdicionarErro(QStringLiteral("Erro"), quadro,
                       QStringLiteral("O Valor informado no quadro Contraprestação Repassar para a competência: ") +
@@ -45,7 +45,7 @@ void TValidaFinanceiro::ValidarContraprestacaoRepassar()
     TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select first 1 valor from CPRepassar where OperadoraID = :pOperadoraID "
                                                        "and (AnoMes = :pAnoMes1 or AnoMes = :pAnoMes2 or AnoMes = :pAnoMes3) "
                                                        "and valor <> 0"));
-    q->SetParam(QStringLiteral("pOperadoraID"), FIDOperadora);
+    q->SetParam(QStringLiteral("pOperadoraID"), m_contexto.IdOperadora);
     q->SetParam(QStringLiteral("pAnoMes1"), ultimoMes);
     q->SetParam(QStringLiteral("pAnoMes2"), TZQVigenciaMensalBase::GetAnterior(ultimoMes));
     q->SetParam(QStringLiteral("pAnoMes3"), TZQVigenciaMensalBase::GetNAnterior(ultimoMes, 2));
@@ -55,7 +55,7 @@ void TValidaFinanceiro::ValidarContraprestacaoRepassar()
                       QStringLiteral("O quadro Contraprestação Repassar não foi preenchido com nenhum valor"));
 }
 
-TKVCurrency TValidaFinanceiro::GetTotalIdadeSaldoDias(const QString &Coluna, const QString &Tipo)
+TKVCurrency TValidaContraprestacoes::GetTotalIdadeSaldoDias(const QString &Coluna, const QString &Tipo)
 {
     const QString coluna = colunaPermitidaCP(Coluna, {"individual_pre", "coletivo_pre"});
     const bool vencido = Tipo.compare(QLatin1String("vencido"), Qt::CaseInsensitive) == 0;
@@ -63,38 +63,38 @@ TKVCurrency TValidaFinanceiro::GetTotalIdadeSaldoDias(const QString &Coluna, con
                                                 QStringLiteral(") as Total from Idade_Saldo_Ativo_IN24 where id_operadora = "
                                                                ":pid_operadora and id_trimestre = :pid_trimestre and "
                                                                "(dias >= :pdias_inicial and dias <= :pdias_final)"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pdias_inicial"), vencido ? 30 : 0);
     q->SetParam(QStringLiteral("pdias_final"), vencido ? 366 : 0);
     q->Open(QStringLiteral("somar o quadro Idade de Saldos"));
     return QuadroValor::FromField(q->FieldByName(QStringLiteral("Total")));
 }
 
-TKVCurrency TValidaFinanceiro::GetTotaisContraprestacoesPecuniarias(const QString &Coluna)
+TKVCurrency TValidaContraprestacoes::GetTotaisContraprestacoesPecuniarias(const QString &Coluna)
 {
     const QString coluna = colunaPermitidaCP(Coluna, {"MValorVencido", "FValorVencido", "MValorVencer", "FValorVencer"});
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(") + coluna +
                                                 QStringLiteral(") as Total from CPPeriodoCobertura where id_operadora = "
                                                                ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("somar o quadro Contraprestações Pecuniárias"));
     return QuadroValor::FromField(q->FieldByName(QStringLiteral("Total")));
 }
 
-TKVCurrency TValidaFinanceiro::GetValorContraprestacoesPecuniarias(const QString &Coluna, const QString &Identificador)
+TKVCurrency TValidaContraprestacoes::GetValorContraprestacoesPecuniarias(const QString &Coluna, const QString &Identificador)
 {
     const QString coluna = colunaPermitidaCP(Coluna, {"MVALORVENCIDO", "FVALORVENCIDO"});
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select ") + coluna +
                                                 QStringLiteral(" as Total from CPPeriodoCobertura where id_operadora = "
                                                                ":pid_operadora and id_trimestre = :pid_trimestre and "
                                                                "identificador = :pIdentificador"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pIdentificador"), Identificador);
     q->Open(QStringLiteral("ler a linha do quadro Contraprestações Pecuniárias"));
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(QStringLiteral("Total")));
 }
 
-void TValidaFinanceiro::ValidarContraprestacoesPecuniarias()
+void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
 {
     const QString aspas = QStringLiteral("\"");
     const QString obs = QStringLiteral("OBS: O valor validado acima considera os lançamentos brutos de PPSC, visto não haver "
@@ -168,13 +168,13 @@ void TValidaFinanceiro::ValidarContraprestacoesPecuniarias()
     ValidarLinhasContraprestacoesPecuniarias();
 }
 
-void TValidaFinanceiro::ValidarLinhasContraprestacoesPecuniarias()
+void TValidaContraprestacoes::ValidarLinhasContraprestacoesPecuniarias()
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         QStringLiteral("select IDENTIFICADOR, descricao, MVALOREMITIDO, MVALORRECEBIDO, MVALORVENCIDO, MVALORVENCER, "
                        "FVALOREMITIDO, FVALORRECEBIDO, FVALORVENCIDO, FVALORVENCER from CPPeriodoCobertura where "
                        "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by CPPERIODOCOBERTURAID"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler as linhas do quadro Contraprestações Pecuniárias"));
     for (; !q->Eof(); q->Next()) {
         if (q->FieldValue(0).toString().trimmed() == QLatin1String("116"))

@@ -1,6 +1,6 @@
 // The checks of the stipulated-contracts and the contract-grouping sections against
 // the trial balance.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_contratos.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
@@ -12,37 +12,37 @@ const QString kQuebraContratos = QStringLiteral("\r\n");
 
 } // namespace
 
-TKVCurrency TValidaFinanceiro::saldoPadraoSetimoDigito(const QString &Padrao) const
+TKVCurrency TValidaContratos::saldoPadraoSetimoDigito(const QString &Padrao) const
 {
     // "311111X4": the seventh character stands for any digit.
     QStringList contas;
     for (int d = 0; d <= 9; ++d)
         contas << QString(Padrao).replace(6, 1, QString::number(d));
-    return FBalancete.SomaSaldoFinal(contas);
+    return m_contexto.Balancete.SomaSaldoFinal(contas);
 }
 
-void TValidaFinanceiro::ValidarContratoEstipulado()
+void TValidaContratos::ValidarContratoEstipulado()
 {
-    FNomeQuadro = QStringLiteral("Contrato Estipulado");
-    const bool de2012 = FIDTrimestre < QLatin1String("201301");
-    const bool de2013 = !de2012 && FIDTrimestre < QLatin1String("201401");
+    m_contexto.NomeQuadro = QStringLiteral("Contrato Estipulado");
+    const bool de2012 = m_contexto.IdTrimestre < QLatin1String("201301");
+    const bool de2013 = !de2012 && m_contexto.IdTrimestre < QLatin1String("201401");
     const QString c1 = de2012 ? QStringLiteral("123219121") : QStringLiteral("123219021");
     const QString c2 = de2012 ? QStringLiteral("123229121") : QStringLiteral("123229021");
-    const TKVCurrency balancete = FBalancete.SomaSaldoFinal({c1, c2});
+    const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal({c1, c2});
 
-    if (!FEAdministradoraBeneficio && TKVCurrency() < balancete && (de2012 || de2013))
-        AdicionarErro(QStringLiteral("Erro"), FNomeQuadro,
+    if (!m_contexto.EAdministradoraBeneficio && TKVCurrency() < balancete && (de2012 || de2013))
+        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
                       QStringLiteral("Foram apontados valores para as contas %1 e/ou %2, ").arg(c1, c2) + kQuebraContratos +
                           QStringLiteral("porém a operadora não é Administradora de Benefícios."));
 
-    if (FEAdministradoraBeneficio) {
+    if (m_contexto.EAdministradoraBeneficio) {
         TKVQueryPtr q = KVData::CreateQuery(
             QStringLiteral("select first 1 id_operadora from Contrato_Estipulado where id_operadora = :pID_Operadora"));
-        q->SetParam(QStringLiteral("pID_Operadora"), FIDOperadora);
+        q->SetParam(QStringLiteral("pID_Operadora"), m_contexto.IdOperadora);
         q->Open(QStringLiteral("ler o quadro Contrato Estipulado"));
         if (q->Eof())
             AdicionarErro(
-                QStringLiteral("Aviso"), FNomeQuadro,
+                QStringLiteral("Aviso"), m_contexto.NomeQuadro,
                 QStringLiteral("Não identificamos preenchimento no quadro \"Contrato Estipulado\", caso a operadora tenha "
                                "contrato estipulado com outra operadora (IN 33)") +
                     kQuebraContratos +
@@ -54,7 +54,7 @@ void TValidaFinanceiro::ValidarContratoEstipulado()
         return;
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(total) as ttotal from contrato_estipulado where "
                                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("somar o quadro Contrato Estipulado"));
     const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("ttotal")));
     if (!ValoresIguais(quadro, balancete))
@@ -64,18 +64,18 @@ void TValidaFinanceiro::ValidarContratoEstipulado()
                           kQuebraContratos + QStringLiteral("Balancete = ") + FormatarValor(balancete));
 }
 
-void TValidaFinanceiro::ValidarAgrupamentoContratos()
+void TValidaContratos::ValidarAgrupamentoContratos()
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         QStringLiteral("select VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
                        "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento from QUADROANALITICO where id_operadora = :pid_operadora "
                        "and id_trimestre = :pid_trimestre and codigo = -1"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o total do quadro Agrupamento de Contratos"));
     const auto coluna = [&q](const char *nome) {
         return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(QString::fromLatin1(nome)));
     };
-    const bool de2019 = FIDTrimestre >= QLatin1String("201901");
+    const bool de2019 = m_contexto.IdTrimestre >= QLatin1String("201901");
     // Events from 2019 sum the pattern over every digit 1 to 9 in the fourth place.
     const auto eventos = [this, de2019](const QString &padrao) {
         if (!de2019)

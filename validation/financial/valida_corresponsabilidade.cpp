@@ -1,6 +1,6 @@
 // The checks of the ceded co-responsibility movement and of the 2018 considerations
 // and events detail against the trial balance.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_corresponsabilidade.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/segregacao_corresponsabilidade_entity.h"
@@ -29,12 +29,12 @@ QStringList contasCedidas(const char *sufixo)
 
 } // namespace
 
-QDate TValidaFinanceiro::lerDataRegistroCorrespCedida() const
+QDate TValidaCorresponsabilidade::lerDataRegistroCorrespCedida() const
 {
     // Read as stored: the validation writes nothing here, so an empty date stays empty.
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select DTRegistroCorrespCedida from operadora where "
                                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler a data de registro da corresponsabilidade cedida"));
     if (q->Eof())
         return QDate();
@@ -43,7 +43,7 @@ QDate TValidaFinanceiro::lerDataRegistroCorrespCedida() const
     return TKVTableModel::IsEmptyDate(d) ? QDate() : d;
 }
 
-void TValidaFinanceiro::ValidarCorresponsabilidadeCedida()
+void TValidaCorresponsabilidade::ValidarCorresponsabilidadeCedida()
 {
     const QDate registro = lerDataRegistroCorrespCedida();
     if (!registro.isValid())
@@ -55,9 +55,9 @@ void TValidaFinanceiro::ValidarCorresponsabilidadeCedida()
 
     // January of the quarter's year to the quarter's last month.
     QStringList meses;
-    const int ultimo = FIDTrimestre.mid(4, 2).toInt() * 3;
+    const int ultimo = m_contexto.IdTrimestre.mid(4, 2).toInt() * 3;
     for (int m = 1; m <= ultimo; ++m)
-        meses << FIDTrimestre.left(4) + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        meses << m_contexto.IdTrimestre.left(4) + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
 
     const struct {
         const char *identificador;
@@ -68,7 +68,7 @@ void TValidaFinanceiro::ValidarCorresponsabilidadeCedida()
     for (const auto &c : comparacoes) {
         const TKVCurrency quadro = dal.GetTotalQuadro(QString::fromLatin1(c.identificador), meses);
         const TKVCurrency balancete =
-            FBalancete.SomaSaldoFinal(TCorresponsabilidadeCedidaDAL::ContasComVariantes(contasCedidas(c.sufixo)));
+            m_contexto.Balancete.SomaSaldoFinal(TCorresponsabilidadeCedidaDAL::ContasComVariantes(contasCedidas(c.sufixo)));
         if (ValoresIguais(quadro, balancete))
             continue;
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Corresponsabilidade Cedida 3117"),
@@ -80,7 +80,7 @@ void TValidaFinanceiro::ValidarCorresponsabilidadeCedida()
     }
 }
 
-TKVCurrency TValidaFinanceiro::GetValorContrapEvento2018(const QString &PrePos)
+TKVCurrency TValidaCorresponsabilidade::GetValorContrapEvento2018(const QString &PrePos)
 {
     const QString tipo = PrePos.toUpper();
     if (tipo != QLatin1String("PRE") && tipo != QLatin1String("POS"))
@@ -88,7 +88,7 @@ TKVCurrency TValidaFinanceiro::GetValorContrapEvento2018(const QString &PrePos)
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select VLPRECRASS, VLPOSCRASS from CONTRAPEVENTO2018 where "
                                                            "ID_Operadora = :pid_operadora and ID_Trimestre = :pid_trimestre "
                                                            "and Conta = :pConta"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pConta"), QStringLiteral("8"));
     q->Open(QStringLiteral("ler o quadro de Eventos de Corresponsabilidade 2018"));
     if (q->Eof())
@@ -97,11 +97,11 @@ TKVCurrency TValidaFinanceiro::GetValorContrapEvento2018(const QString &PrePos)
                                                                                 : QStringLiteral("VLPOSCRASS")));
 }
 
-void TValidaFinanceiro::ValidarContrapEventos2018()
+void TValidaCorresponsabilidade::ValidarContrapEventos2018()
 {
     const QString quadro = QStringLiteral("Contraprestações e Eventos 2018");
     const QString de2018 = QStringLiteral("201804");
-    if (!TOperadoraDAL().ExisteOperadoraCompetencia(FIDOperadora, de2018)) {
+    if (!TOperadoraDAL().ExisteOperadoraCompetencia(m_contexto.IdOperadora, de2018)) {
         AdicionarErro(QStringLiteral("Aviso"), quadro,
                       QStringLiteral("O quadro de Contraprestações e Eventos de Corresponsabilidade - 2018, não será validado, "
                                      "pois não existe Balancete para o trimestre 2018/04."));
@@ -130,7 +130,7 @@ void TValidaFinanceiro::ValidarContrapEventos2018()
          true},
     };
     for (const auto &c : comparacoes) {
-        const TKVCurrency balancete = FBalanceteDAL->GetSFConta(QStringList{c.conta}, de2018);
+        const TKVCurrency balancete = m_contexto.BalanceteDAL->GetSFConta(QStringList{c.conta}, de2018);
         if (c.quadro == balancete)
             continue;
         QString texto;
@@ -148,7 +148,7 @@ void TValidaFinanceiro::ValidarContrapEventos2018()
     }
 }
 
-void TValidaFinanceiro::ValidarSegregacaoCorresponsabilidade()
+void TValidaCorresponsabilidade::ValidarSegregacaoCorresponsabilidade()
 {
     const QString quadro = QStringLiteral("Segregação Corresponsabilidade");
     const QList<TTipoContaModalidade> precos{TTipoContaModalidade::tcmPRE, TTipoContaModalidade::tcmPOS};
@@ -157,14 +157,14 @@ void TValidaFinanceiro::ValidarSegregacaoCorresponsabilidade()
     TSegregacaoCorresponsabilidadeDAL segregacao;
 
     const TKVCurrency eventosBalancete =
-        FBalancete.SomaSaldoFinal(contas.GetArrayContas({TTipoConta::ttcEvento}, precos, coberturas, false));
-    const TKVCurrency eventosQuadro = segregacao.GetTotalDespesaEventoAvisado(FIDOperadora, FIDTrimestre);
+        m_contexto.Balancete.SomaSaldoFinal(contas.GetArrayContas({TTipoConta::ttcEvento}, precos, coberturas, false));
+    const TKVCurrency eventosQuadro = segregacao.GetTotalDespesaEventoAvisado(m_contexto.IdOperadora, m_contexto.IdTrimestre);
 
     QStringList outras = contas.GetArrayContas(
         {TTipoConta::ttcGlosa, TTipoConta::ttcCoparticipacao, TTipoConta::ttcOutrasFormas}, precos, coberturas, false);
     outras << QStringLiteral("414");
-    const TKVCurrency outrasBalancete = FBalancete.SomaSaldoFinal(outras);
-    const TKVCurrency outrasQuadro = segregacao.GetTotalGlosaRecuperacaoVarPEONA(FIDOperadora, FIDTrimestre);
+    const TKVCurrency outrasBalancete = m_contexto.Balancete.SomaSaldoFinal(outras);
+    const TKVCurrency outrasQuadro = segregacao.GetTotalGlosaRecuperacaoVarPEONA(m_contexto.IdOperadora, m_contexto.IdTrimestre);
 
     const struct {
         TKVCurrency quadro;

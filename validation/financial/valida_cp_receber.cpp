@@ -1,19 +1,19 @@
 // The check of the premiums-receivable section of the 2016 layout: the pro-rata
 // revenue answer, an empty section and the roll-forward of each month.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_cp_receber.h"
 
 #include "entities/quadros/cp_receber_lancamento_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
 
-void TValidaFinanceiro::ValidarContraprestacaoReceber()
+void TValidaContraprestacaoReceber::ValidarContraprestacaoReceber()
 {
     const QString quadro = QStringLiteral("Contraprestação Receber");
     const QString quebra = QStringLiteral("\r\n");
     TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select CPReceberID, ReceitaProRata from CPReceber where OperadoraID = "
                                                        ":pOperadoraID and TrimestreID = :pTrimestreID"));
-    q->SetParam(QStringLiteral("pOperadoraID"), FIDOperadora);
-    q->SetParam(QStringLiteral("pTrimestreID"), FIDTrimestre);
+    q->SetParam(QStringLiteral("pOperadoraID"), m_contexto.IdOperadora);
+    q->SetParam(QStringLiteral("pTrimestreID"), m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Contraprestação Receber"));
     const QVariant cabecalho = q->Eof() ? QVariant() : q->FieldValue(0);
     if (q->Eof() || q->FieldValue(1).toString().trimmed().isEmpty())

@@ -1,6 +1,6 @@
 // The checks of the two risk-based capital sections: the investment funds and the
 // credits and debits, against themselves and against the trial balance.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_crc.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "periods/balance/balancete_entity.h"
@@ -19,15 +19,15 @@ bool percentualValido(const TKVCurrency &v) { return v >= TKVCurrency() && v <= 
 
 } // namespace
 
-void TValidaFinanceiro::ValidarFundosInvestimentosCRC()
+void TValidaCRC::ValidarFundosInvestimentosCRC()
 {
-    if (FIDTrimestre < QLatin1String("202101"))
+    if (m_contexto.IdTrimestre < QLatin1String("202101"))
         return;
     const QString quadro = QStringLiteral("Fundos Investimentos CRC");
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("SELECT VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, VL_CAMPO5 "
                                                            "FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :pid_operadora "
                                                            "and ID_TRIMESTRE = :pid_trimestre"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Fundos Investimentos CRC"));
     TKVCurrency campo[6];
     if (!q->Eof())
@@ -51,28 +51,28 @@ void TValidaFinanceiro::ValidarFundosInvestimentosCRC()
                       QStringLiteral("O valor do CAMPO5 deve coincidir com a soma dos valores do CAMPO1 e CAMPO3.") + kQuebraCrc +
                           QStringLiteral("Valor CAMPO5: ") + FormatarValor(campo[5]) + kQuebraCrc +
                           QStringLiteral("Valor CAMPO1 + CAMPO3: ") + FormatarValor(soma));
-    FContaServices->AddValues({QStringLiteral("12211902"), QStringLiteral("12212902"), QStringLiteral("12213901"),
+    m_contexto.ContaServices->AddValues({QStringLiteral("12211902"), QStringLiteral("12212902"), QStringLiteral("12213901"),
                                QStringLiteral("12221902"), QStringLiteral("12222902"), QStringLiteral("12223901"),
                                QStringLiteral("13111902"), QStringLiteral("13112902"), QStringLiteral("13113901"),
                                QStringLiteral("13121902"), QStringLiteral("13122902"), QStringLiteral("13123901")},
                               true);
-    const TKVCurrency balancete = FBalancete.SomaSaldoFinal(FContaServices->Value());
+    const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(m_contexto.ContaServices->Value());
     if (!ValoresIguais(balancete, campo[5]))
         AdicionarErro(QStringLiteral("Erro"), quadro,
                       QStringLiteral("O valor do CAMPO5 deve ser o mesmo do total nas contas contábeis ") +
-                          FContaServices->ToString(QStringLiteral(", ")) + kQuebraCrc + QStringLiteral("Valor no quadro: ") +
+                          m_contexto.ContaServices->ToString(QStringLiteral(", ")) + kQuebraCrc + QStringLiteral("Valor no quadro: ") +
                           FormatarValor(campo[5]) + kQuebraCrc + QStringLiteral("Valor no Balancete: ") + FormatarValor(balancete));
 }
 
-void TValidaFinanceiro::ValidarCreditosDebitosCRC()
+void TValidaCRC::ValidarCreditosDebitosCRC()
 {
-    if (FIDTrimestre < QLatin1String("202101"))
+    if (m_contexto.IdTrimestre < QLatin1String("202101"))
         return;
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         QStringLiteral("SELECT COUNT(ID_OPERADORA) AS RECORDCOUNT, SUM(VL_CAMPO2) AS TT_CAMPO2, SUM(VL_CAMPO3) AS TT_CAMPO3, "
                        "SUM(VL_CAMPO8) AS TT_CAMPO8, SUM(VL_CAMPO9) AS TT_CAMPO9, SUM(VL_CAMPO10) AS TT_CAMPO10 "
                        "FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora and ID_TRIMESTRE = :pid_trimestre"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Créditos e Débitos CRC"));
     if (q->Eof() || q->FieldByName(QStringLiteral("RECORDCOUNT")).toLongLong() == 0) {
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Créditos e Débitos CRCC"),
@@ -106,12 +106,12 @@ void TValidaFinanceiro::ValidarCreditosDebitosCRC()
          QStringLiteral("O Total dos valores dos Débitos do CAMPO10 deve ser o mesmo Total agregado das contas Contábeis ")},
     };
     for (const auto &c : comparacoes) {
-        FContaServices->AddValues(c.contas, true);
-        const TKVCurrency balancete = FBalancete.SomaSaldoFinal(FContaServices->Value());
+        m_contexto.ContaServices->AddValues(c.contas, true);
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(m_contexto.ContaServices->Value());
         if (ValoresIguais(balancete, c.quadro))
             continue;
         AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Créditos e Débitos CRC"),
-                      c.mensagem + FContaServices->ToString(QStringLiteral(", ")) + kQuebraCrc +
+                      c.mensagem + m_contexto.ContaServices->ToString(QStringLiteral(", ")) + kQuebraCrc +
                           QStringLiteral("Valor no quadro: ") + FormatarValor(c.quadro) + kQuebraCrc +
                           QStringLiteral("Valor no Balancete: ") + FormatarValor(balancete));
     }

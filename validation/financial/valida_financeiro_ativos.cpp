@@ -1,6 +1,6 @@
 // The guarantee-asset checks: the two sections filled and valid by their rules, no
 // investment entered twice, and their totals against the trial balance.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_financeiro_ativos.h"
 
 #include "entities/quadros/ativo_imobiliario_entity.h"
 #include "entities/quadros/ativo_investimento_entity.h"
@@ -26,15 +26,15 @@ TKVCurrency somaValorContabilDe(const QString &tabela, const QString &operadora,
 
 } // namespace
 
-void TValidaFinanceiro::ValidarAtivoImobiliario()
+void TValidaAtivosGarantidores::ValidarAtivoImobiliario()
 {
-    FNomeQuadro = QStringLiteral("Ativo Imobiliário");
-    if (FIDTrimestre >= QLatin1String("201001") && FIDTrimestre < QLatin1String("201201"))
+    m_contexto.NomeQuadro = QStringLiteral("Ativo Imobiliário");
+    if (m_contexto.IdTrimestre >= QLatin1String("201001") && m_contexto.IdTrimestre < QLatin1String("201201"))
         return;
     const QString quadro = QStringLiteral("Ativo Imobiliários");
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select * from ativo_imobiliario where id_operadora = :pid_operadora "
                                                            "and id_trimestre = :pid_trimestre order by id_rgi"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Ativo Imobiliário"));
     if (q->Eof()) {
         AdicionarErro(QStringLiteral("Aviso"), quadro, QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido."));
@@ -52,15 +52,15 @@ void TValidaFinanceiro::ValidarAtivoImobiliario()
     }
 }
 
-void TValidaFinanceiro::ValidarAtivoInvestimento()
+void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
 {
-    if (FIDTrimestre >= QLatin1String("201801"))
+    if (m_contexto.IdTrimestre >= QLatin1String("201801"))
         return;
-    FNomeQuadro = QStringLiteral("Ativo Investimento");
+    m_contexto.NomeQuadro = QStringLiteral("Ativo Investimento");
     const QString quadro = QStringLiteral("Ativo Investimentos");
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select * from ativo_investimento where id_operadora = :pid_operadora "
                                                            "and id_trimestre = :pid_trimestre order by ativo_investimentoid"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Ativo Investimento"));
     if (q->Eof())
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Ativo Invetimentos"),
@@ -88,32 +88,32 @@ void TValidaFinanceiro::ValidarAtivoInvestimento()
     }
 }
 
-TKVCurrency TValidaFinanceiro::GetTotalAtivoInvestimento()
+TKVCurrency TValidaAtivosGarantidores::GetTotalAtivoInvestimento()
 {
-    return somaValorContabilDe(QStringLiteral("Ativo_Investimento"), FIDOperadora, FIDTrimestre,
+    return somaValorContabilDe(QStringLiteral("Ativo_Investimento"), m_contexto.IdOperadora, m_contexto.IdTrimestre,
                                QStringLiteral("somar o valor contábil dos investimentos"));
 }
 
-TKVCurrency TValidaFinanceiro::GetTotalAtivoImobiliario()
+TKVCurrency TValidaAtivosGarantidores::GetTotalAtivoImobiliario()
 {
-    return somaValorContabilDe(QStringLiteral("Ativo_Imobiliario"), FIDOperadora, FIDTrimestre,
+    return somaValorContabilDe(QStringLiteral("Ativo_Imobiliario"), m_contexto.IdOperadora, m_contexto.IdTrimestre,
                                QStringLiteral("somar o valor contábil dos imóveis"));
 }
 
-void TValidaFinanceiro::ValidarSaldosAtivosGarantidores()
+void TValidaAtivosGarantidores::ValidarSaldosAtivosGarantidores()
 {
-    const QString nome = FIDTrimestre <= QLatin1String("201504") ? QStringLiteral("Ativos Vinculados")
+    const QString nome = m_contexto.IdTrimestre <= QLatin1String("201504") ? QStringLiteral("Ativos Vinculados")
                                                                   : QStringLiteral("Ativos Garantidores");
     const TKVCurrency g1 =
-        FBalancete.SaldoFinal(FIDTrimestre < QLatin1String("201301") ? QStringLiteral("13111") : QStringLiteral("1311"));
-    const TKVCurrency g2 = FBalancete.SaldoFinal(QStringLiteral("1221"));
+        m_contexto.Balancete.SaldoFinal(m_contexto.IdTrimestre < QLatin1String("201301") ? QStringLiteral("13111") : QStringLiteral("1311"));
+    const TKVCurrency g2 = m_contexto.Balancete.SaldoFinal(QStringLiteral("1221"));
     if (!(g1 > TKVCurrency()) && !(g2 > TKVCurrency()))
         return;
     TKVQueryPtr contagem = TBalanceteDAL::Consulta(
         QStringLiteral("select (select count(id_operadora) from ativo_imobiliario where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre) + (select count(id_operadora) from ativo_investimento where "
                        "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) as qtd from rdb$database"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     contagem->Open(QStringLiteral("contar os ativos garantidores"));
     if (contagem->FieldByName(QStringLiteral("qtd")).toInt() == 0)
         AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Ativos Vinculados"),
@@ -127,7 +127,7 @@ void TValidaFinanceiro::ValidarSaldosAtivosGarantidores()
                           FormatarValor(g1) + QStringLiteral(") + 1221 (") + FormatarValor(g2) + QStringLiteral(") = ") +
                           FormatarValor(g1 + g2) + kQuebraAtivos + QStringLiteral("Valor Contábil ") + nome +
                           QStringLiteral(": ") + FormatarValor(investimentos));
-    const TKVCurrency imoveis = FBalancete.SomaSaldoFinal({QStringLiteral("133119012"), QStringLiteral("133119092"),
+    const TKVCurrency imoveis = m_contexto.Balancete.SomaSaldoFinal({QStringLiteral("133119012"), QStringLiteral("133119092"),
                                                           QStringLiteral("133129012"), QStringLiteral("133129092"),
                                                           QStringLiteral("133119022"), QStringLiteral("133119031"),
                                                           QStringLiteral("133129022"), QStringLiteral("133129031")});

@@ -1,6 +1,6 @@
 // The checks of the trial balance on its own, against the chart of the period and
 // against the previous quarter.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_financeiro_balancete.h"
 
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
@@ -49,20 +49,20 @@ const QString kObservacaoPatrimonio =
 
 } // namespace
 
-bool TValidaFinanceiro::ValidarGruposBalancete()
+bool TValidaBalancete::ValidarGruposBalancete()
 {
     static const char *const grupos[][2] = {{"1", "Ativo"}, {"2", "Passivo"}, {"3", "Receitas"}, {"4", "Despesas"}};
     for (const auto &grupo : grupos)
-        if (!FBalancete.Conta(QString::fromLatin1(grupo[0])))
+        if (!m_contexto.Balancete.Conta(QString::fromLatin1(grupo[0])))
             AdicionarErro(kErroBalancete, kBalancete,
                           QStringLiteral("A conta \"%1\" %2, não foi encontrada.")
                               .arg(QString::fromLatin1(grupo[0]), QString::fromLatin1(grupo[1])));
     return true;
 }
 
-void TValidaFinanceiro::ValidarContasSemMovimento()
+void TValidaBalancete::ValidarContasSemMovimento()
 {
-    for (const TContaBalancete &c : FBalancete.Contas())
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas())
         if (c.SaldoAnterior.IsZero() && c.Debito.IsZero() && c.Credito.IsZero() && c.SaldoFinal.IsZero())
             AdicionarErro(kAvisoBalancete, kBalancete,
                           QStringLiteral("A conta está com Saldo 0, verifique se o Saldo está correto.") + kQuebraBalancete +
@@ -70,20 +70,20 @@ void TValidaFinanceiro::ValidarContasSemMovimento()
                           c.Conta);
 }
 
-void TValidaFinanceiro::ValidarIN09xIN24()
+void TValidaBalancete::ValidarIN09xIN24()
 {
-    if (FIDTrimestre != QLatin1String("200901"))
+    if (m_contexto.IdTrimestre != QLatin1String("200901"))
         return;
     const QString quadro = QStringLiteral("IN-09 x IN-24");
-    if (!FCorrespondencia)
-        FCorrespondencia = std::make_unique<TTBIN09xIN24>();
+    if (!m_contexto.Correspondencia)
+        m_contexto.Correspondencia = std::make_unique<TTBIN09xIN24>();
     TBalanceteTrimestre anterior;
-    anterior.Carregar(FIDOperadora, TCompetenciaTrimestral::GetAnterior(FIDTrimestre));
+    anterior.Carregar(m_contexto.IdOperadora, TCompetenciaTrimestral::GetAnterior(m_contexto.IdTrimestre));
     bool avisouIndisponivel = false;
     for (const TContaBalancete &antiga : anterior.Contas()) {
         if (!antiga.Conta.startsWith(QLatin1Char('1')) && !antiga.Conta.startsWith(QLatin1Char('2')))
             continue;
-        if (!FCorrespondencia->Disponivel()) {
+        if (!m_contexto.Correspondencia->Disponivel()) {
             // Without the correspondence every account would read as missing.
             if (!avisouIndisponivel)
                 AdicionarErro(kAvisoBalancete, quadro,
@@ -95,7 +95,7 @@ void TValidaFinanceiro::ValidarIN09xIN24()
             continue;
         }
         QString contaIN24;
-        if (!FCorrespondencia->Localizar(antiga.Conta, contaIN24)) {
+        if (!m_contexto.Correspondencia->Localizar(antiga.Conta, contaIN24)) {
             AdicionarErro(kAvisoBalancete, quadro,
                           QStringLiteral("A Conta ") + entreAspas(antiga.Conta) +
                               QStringLiteral(" da IN-09 não possui uma correlação na tabela De-Para IN-24.") +
@@ -104,7 +104,7 @@ void TValidaFinanceiro::ValidarIN09xIN24()
                               kQuebraBalancete + QStringLiteral("Estamos aguardando uma definição por parte da ANS."));
             continue;
         }
-        const TContaBalancete *nova = FBalancete.Conta(contaIN24);
+        const TContaBalancete *nova = m_contexto.Balancete.Conta(contaIN24);
         const TKVCurrency inicial = nova ? nova->SaldoAnterior : TKVCurrency();
         if (ValoresIguais(antiga.SaldoFinal, inicial))
             continue;
@@ -117,11 +117,11 @@ void TValidaFinanceiro::ValidarIN09xIN24()
     }
 }
 
-void TValidaFinanceiro::ValidarSinaisPlanoContas()
+void TValidaBalancete::ValidarSinaisPlanoContas()
 {
     // Without the chart's accounts no sign can be checked: one warning says so.
     const QString semPlano =
-        TPlanoContaEstruturaDAL().InstalarSeVazio(TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FIDTrimestre));
+        TPlanoContaEstruturaDAL().InstalarSeVazio(TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(m_contexto.IdTrimestre));
     if (!semPlano.isEmpty()) {
         AdicionarErro(kAvisoBalancete, kBalancete,
                       QStringLiteral("Os sinais das contas não puderam ser conferidos com o Plano de Contas Padrão da "
@@ -129,11 +129,11 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
                           semPlano);
         return;
     }
-    const QHash<QString, TContaDoPlanoValidado> plano = lerPlanoDoTrimestre(FIDTrimestre);
+    const QHash<QString, TContaDoPlanoValidado> plano = lerPlanoDoTrimestre(m_contexto.IdTrimestre);
     const auto observacao = [](const QString &conta) {
         return conta.startsWith(QLatin1String("25")) ? kQuebraBalancete + kObservacaoPatrimonio : QString();
     };
-    for (const TContaBalancete &c : FBalancete.Contas()) {
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         const auto it = plano.constFind(c.Conta);
         if (it == plano.constEnd() || !sinalDivergente(it->Sinal, c.SaldoAnterior))
             continue;
@@ -145,7 +145,7 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
                           FormatarValor(c.SaldoAnterior),
                       c.Conta);
     }
-    for (const TContaBalancete &c : FBalancete.Contas()) {
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         const auto it = plano.constFind(c.Conta);
         if (it == plano.constEnd() || !sinalDivergente(it->Sinal, c.SaldoFinal))
             continue;
@@ -156,14 +156,14 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
                           kQuebraBalancete + QStringLiteral("Valor Balancete = ") + FormatarValor(c.SaldoFinal),
                       c.Conta);
     }
-    for (const TContaBalancete &c : FBalancete.Contas()) {
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         if (c.SaldoFinal.IsZero() || c.Conta.size() < 9 ||
             !(c.Conta.startsWith(QLatin1Char('3')) || c.Conta.startsWith(QLatin1Char('4'))))
             continue;
         const QString conta = c.Conta.trimmed();
         if (conta.size() == 9 && conta.at(8) == QLatin1Char('0'))
             continue;
-        if (FIDTrimestre >= QLatin1String("200901") && conta.startsWith(QLatin1String("4615")))
+        if (m_contexto.IdTrimestre >= QLatin1String("200901") && conta.startsWith(QLatin1String("4615")))
             continue;
         const auto it = plano.constFind(conta.left(8) + QLatin1Char('0'));
         if (it == plano.constEnd() || !sinalDivergente(it->Sinal, c.SaldoFinal))
@@ -177,29 +177,29 @@ void TValidaFinanceiro::ValidarSinaisPlanoContas()
     }
 }
 
-void TValidaFinanceiro::AvisarMudancaPlano()
+void TValidaBalancete::AvisarMudancaPlano()
 {
     static const char *const mudancas[][2] = {
         {"200901", "IN 09/24"}, {"201001", "IN 24/36"}, {"201101", "IN 36/46"}, {"201201", "RN-290"}, {"201301", "RN-322"}};
     for (const auto &m : mudancas)
-        if (FIDTrimestre == QLatin1String(m[0]))
+        if (m_contexto.IdTrimestre == QLatin1String(m[0]))
             AdicionarErro(kAvisoBalancete, kBalancete,
                           QStringLiteral("O Saldo Anterior não será comparado automaticamente devido as mudanças da ") +
                               QString::fromLatin1(m[1]) + QStringLiteral(". Somente totais do Grupo 1 e 2."));
 }
 
-void TValidaFinanceiro::ValidarTrimestreAnterior()
+void TValidaBalancete::ValidarTrimestreAnterior()
 {
     TBalanceteTrimestre anterior;
-    anterior.Carregar(FIDOperadora, TCompetenciaTrimestral::GetAnterior(FIDTrimestre));
+    anterior.Carregar(m_contexto.IdOperadora, TCompetenciaTrimestral::GetAnterior(m_contexto.IdTrimestre));
     if (anterior.Vazio())
         AdicionarErro(kAvisoBalancete, kBalancete,
                       QStringLiteral("Não foi possível comparar Saldo Anterior, pois não existe Balancete do Trimestre Anterior."));
-    const bool soGrupos = FIDTrimestre == QLatin1String("200901") || FIDTrimestre == QLatin1String("201001") ||
-                          FIDTrimestre == QLatin1String("201101") || FIDTrimestre == QLatin1String("201201") ||
-                          FIDTrimestre == QLatin1String("201301");
-    const bool primeiroTrimestre = FIDTrimestre.mid(4, 2) == QLatin1String("01");
-    for (const TContaBalancete &c : FBalancete.Contas()) {
+    const bool soGrupos = m_contexto.IdTrimestre == QLatin1String("200901") || m_contexto.IdTrimestre == QLatin1String("201001") ||
+                          m_contexto.IdTrimestre == QLatin1String("201101") || m_contexto.IdTrimestre == QLatin1String("201201") ||
+                          m_contexto.IdTrimestre == QLatin1String("201301");
+    const bool primeiroTrimestre = m_contexto.IdTrimestre.mid(4, 2) == QLatin1String("01");
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         if (soGrupos && c.Conta != QLatin1String("1") && c.Conta != QLatin1String("2"))
             continue;
         const QChar grupo = c.Conta.isEmpty() ? QChar() : c.Conta.at(0);
@@ -220,7 +220,7 @@ void TValidaFinanceiro::ValidarTrimestreAnterior()
                               QStringLiteral("Anterior = ") + FormatarValor(c.SaldoAnterior) + kQuebraBalancete +
                               QStringLiteral("Final = ") + FormatarValor(c.SaldoFinal),
                           c.Conta);
-        if (FIDTrimestre == QLatin1String("201901") && c.Conta.size() > 3)
+        if (m_contexto.IdTrimestre == QLatin1String("201901") && c.Conta.size() > 3)
             continue;
         if (const TContaBalancete *p = anterior.Conta(c.Conta)) {
             if (!ValoresIguais(c.SaldoAnterior, p->SaldoFinal))
@@ -232,7 +232,7 @@ void TValidaFinanceiro::ValidarTrimestreAnterior()
                               c.Conta);
             continue;
         }
-        if (FIDTrimestre == QLatin1String("200903") && c.Conta.startsWith(QLatin1String("4615")) && c.Conta.size() > 9)
+        if (m_contexto.IdTrimestre == QLatin1String("200903") && c.Conta.startsWith(QLatin1String("4615")) && c.Conta.size() > 9)
             continue;
         if (!anterior.Vazio() && c.SaldoAnterior > TKVCurrency())
             AdicionarErro(kErroBalancete, kBalancete,
@@ -244,23 +244,23 @@ void TValidaFinanceiro::ValidarTrimestreAnterior()
     }
 }
 
-void TValidaFinanceiro::ValidarEquacaoBalancete()
+void TValidaBalancete::ValidarEquacaoBalancete()
 {
-    const TKVCurrency ativo = FBalancete.SaldoFinal(QStringLiteral("1"));
-    const TKVCurrency passivo = FBalancete.SaldoFinal(QStringLiteral("2"));
+    const TKVCurrency ativo = m_contexto.Balancete.SaldoFinal(QStringLiteral("1"));
+    const TKVCurrency passivo = m_contexto.Balancete.SaldoFinal(QStringLiteral("2"));
     if (ValoresIguais(ativo, passivo))
         return;
-    if (FIDTrimestre.mid(4, 2) == QLatin1String("04")) {
+    if (m_contexto.IdTrimestre.mid(4, 2) == QLatin1String("04")) {
         AdicionarErro(kErroBalancete, kBalancete,
                       QStringLiteral("O saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no 4T.") +
                           kQuebraBalancete + QStringLiteral("Saldo Final Ativo : ") + FormatarValor(ativo) +
                           kQuebraBalancete + QStringLiteral("Saldo Final Passivo:") + FormatarValor(passivo));
         return;
     }
-    if (!FBalancete.Conta(QStringLiteral("1")))
+    if (!m_contexto.Balancete.Conta(QStringLiteral("1")))
         AdicionarErro(kErroBalancete, kBalancete, QStringLiteral("A conta \"1\" Ativo, não foi encontrada."));
-    const TKVCurrency esperado = passivo + FBalancete.SaldoFinal(QStringLiteral("3")) -
-                                 FBalancete.SaldoFinal(QStringLiteral("4")) - FBalancete.SaldoFinal(QStringLiteral("61"));
+    const TKVCurrency esperado = passivo + m_contexto.Balancete.SaldoFinal(QStringLiteral("3")) -
+                                 m_contexto.Balancete.SaldoFinal(QStringLiteral("4")) - m_contexto.Balancete.SaldoFinal(QStringLiteral("61"));
     if (!ValoresIguais(ativo, esperado))
         AdicionarErro(kErroBalancete, kBalancete,
                       QStringLiteral("A validação do Balancete não está correta (1 = 2 + 3 - 4 - 61).") + kQuebraBalancete +
@@ -268,9 +268,9 @@ void TValidaFinanceiro::ValidarEquacaoBalancete()
                           QStringLiteral("Passivo + Receita - Despesa - Resultado: ") + FormatarValor(esperado));
 }
 
-void TValidaFinanceiro::ValidarGrupos3e4Positivos()
+void TValidaBalancete::ValidarGrupos3e4Positivos()
 {
-    for (const TContaBalancete &c : FBalancete.Contas())
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas())
         if ((c.Conta == QLatin1String("3") || c.Conta == QLatin1String("4")) && c.SaldoFinal <= TKVCurrency())
             AdicionarErro(kErroBalancete, kBalancete,
                           QStringLiteral("As contas 3,4 devem ter Saldo Final maior que 0") + kQuebraBalancete +
@@ -278,18 +278,18 @@ void TValidaFinanceiro::ValidarGrupos3e4Positivos()
                           c.Conta);
 }
 
-void TValidaFinanceiro::ValidarSubniveisResultado()
+void TValidaBalancete::ValidarSubniveisResultado()
 {
     static const char *const faltas[] = {"nível superior de 10, 11 e 13", "nível superior de 11 e 13", "Analítica de 13"};
     static const int niveis[] = {10, 11, 13};
-    for (const TContaBalancete &c : FBalancete.Contas()) {
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         if (c.Conta.size() != 9 || !(c.Conta.startsWith(QLatin1String("311")) || c.Conta.startsWith(QLatin1String("411")) ||
                                      c.Conta.startsWith(QLatin1String("412")) || c.Conta.startsWith(QLatin1String("413"))))
             continue;
         QString k = c.Conta;
         for (int n = 0; n < 3; ++n) {
             const TContaBalancete *achada = nullptr;
-            for (const TContaBalancete &s : FBalancete.Contas())
+            for (const TContaBalancete &s : m_contexto.Balancete.Contas())
                 if (s.Conta.startsWith(k) && s.Conta.trimmed().size() == niveis[n]) {
                     achada = &s;
                     break;
@@ -306,21 +306,21 @@ void TValidaFinanceiro::ValidarSubniveisResultado()
     }
 }
 
-void TValidaFinanceiro::ValidarResultadoPeriodo()
+void TValidaBalancete::ValidarResultadoPeriodo()
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(
         QStringLiteral("select valor from lucro_prejuizo where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre and id_identificador = :pid_identificador"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pid_identificador"), QStringLiteral("RESULTADO_PERIODO"));
     q->Open(QStringLiteral("ler o resultado do período informado"));
     const TKVCurrency informado = q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
     const auto movimento = [this](const char *conta) {
         const QString c = QString::fromLatin1(conta);
-        return FBalancete.SaldoFinal(c) - FBalancete.SaldoAnterior(c);
+        return m_contexto.Balancete.SaldoFinal(c) - m_contexto.Balancete.SaldoAnterior(c);
     };
     const TKVCurrency calculado = movimento("3") - movimento("4") - movimento("61");
-    if (FIDTrimestre <= QLatin1String("201504") && !ValoresIguais(informado, calculado))
+    if (m_contexto.IdTrimestre <= QLatin1String("201504") && !ValoresIguais(informado, calculado))
         AdicionarErro(kErroBalancete, QStringLiteral("Lucros ou Prejuízos"),
                       QStringLiteral("O Resultado do período Informado diverge do Calculado.") + kQuebraBalancete +
                           QStringLiteral("Informado: ") + FormatarValor(informado) + kQuebraBalancete +
@@ -332,10 +332,10 @@ void TValidaFinanceiro::ValidarResultadoPeriodo()
                           QStringLiteral("Calculado: ") + FormatarValor(calculado));
 }
 
-void TValidaFinanceiro::ValidarContasCompensacao()
+void TValidaBalancete::ValidarContasCompensacao()
 {
-    const TContaBalancete *ativo = FBalancete.Conta(QStringLiteral("19"));
-    const TContaBalancete *passivo = FBalancete.Conta(QStringLiteral("29"));
+    const TContaBalancete *ativo = m_contexto.Balancete.Conta(QStringLiteral("19"));
+    const TContaBalancete *passivo = m_contexto.Balancete.Conta(QStringLiteral("29"));
     if (!ativo || !passivo)
         return;
     // Compared exactly, not through their texts.
@@ -351,10 +351,10 @@ void TValidaFinanceiro::ValidarContasCompensacao()
                           kQuebraBalancete + QStringLiteral("Saldo Final (29): ") + FormatarValor(passivo->SaldoFinal));
 }
 
-void TValidaFinanceiro::ValidarGrupo46151900()
+void TValidaBalancete::ValidarGrupo46151900()
 {
     QString contas;
-    for (const TContaBalancete &c : FBalancete.Contas()) {
+    for (const TContaBalancete &c : m_contexto.Balancete.Contas()) {
         const QString conta = c.Conta.trimmed();
         if (c.Conta.startsWith(QLatin1String("46151")) && conta.size() == 9 && conta.at(8) != QLatin1Char('0'))
             contas += c.Conta + QLatin1Char(' ');

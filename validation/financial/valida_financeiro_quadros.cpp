@@ -1,6 +1,6 @@
 // The inline checks of sections against the trial balance: co-responsibility of 2011
 // and 2012, the IN 20 sections with account 1319, and the PFCDA composition entries.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_financeiro_quadros.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "entities/registration/operadora_entity.h"
@@ -29,10 +29,10 @@ struct TTributoConta {
 
 } // namespace
 
-void TValidaFinanceiro::ValidarCorresponsabilidadeBalancete()
+void TValidaQuadrosDoBalancete::ValidarCorresponsabilidadeBalancete()
 {
-    FNomeQuadro = QStringLiteral("Corresponsabilidade");
-    const bool de2011 = FIDTrimestre < QLatin1String("201201");
+    m_contexto.NomeQuadro = QStringLiteral("Corresponsabilidade");
+    const bool de2011 = m_contexto.IdTrimestre < QLatin1String("201201");
     const QStringList assumidas = de2011 ? QStringList{QStringLiteral("123411110"), QStringLiteral("123412110"),
                                                        QStringLiteral("123421110"), QStringLiteral("123422110")}
                                          : QStringList{QStringLiteral("123411100"), QStringLiteral("123412100"),
@@ -46,11 +46,11 @@ void TValidaFinanceiro::ValidarCorresponsabilidadeBalancete()
         const char *nome;
     } passes[] = {{assumidas, "A", "Assumida"}, {transferidas, "T", "Transferida"}};
     for (const auto &passe : passes) {
-        const TKVCurrency balancete = FBalancete.SomaSaldoFinal(passe.contas);
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(passe.contas);
         TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(saldo) as total from Corresponsabilidade where "
                                                                "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
                                                                "and tipo = :ptipo"),
-                                                FIDOperadora, FIDTrimestre);
+                                                m_contexto.IdOperadora, m_contexto.IdTrimestre);
         q->SetParam(QStringLiteral("ptipo"), QString::fromLatin1(passe.tipo));
         q->Open(QStringLiteral("somar o quadro de corresponsabilidade"));
         const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
@@ -64,14 +64,14 @@ void TValidaFinanceiro::ValidarCorresponsabilidadeBalancete()
     }
 }
 
-void TValidaFinanceiro::ValidarIN20Conta1319()
+void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
 {
     const auto erro = [this](const QString &texto) { AdicionarErro(QStringLiteral("Erro"), kIN20, texto); };
-    const TContaBalancete *c1319 = FBalancete.Conta(QStringLiteral("1319"));
+    const TContaBalancete *c1319 = m_contexto.Balancete.Conta(QStringLiteral("1319"));
     const TKVCurrency a1319 = c1319 ? c1319->SaldoAnterior : TKVCurrency();
     const TKVCurrency f1319 = c1319 ? c1319->SaldoFinal : TKVCurrency();
 
-    if (!TOperadoraDAL().ECooperativa(FIDOperadora, FIDTrimestre) && (!a1319.IsZero() || !f1319.IsZero()))
+    if (!TOperadoraDAL().ECooperativa(m_contexto.IdOperadora, m_contexto.IdTrimestre) && (!a1319.IsZero() || !f1319.IsZero()))
         erro(QStringLiteral("Você tem movimento na conta 1319 que é exclusiva para Cooperativas.") + kQuebraQuadros +
              QStringLiteral("Saldo Inicial = ") + FormatarValor(a1319) + kQuebraQuadros + QStringLiteral("Saldo Final  = ") +
              FormatarValor(f1319));
@@ -81,7 +81,7 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
         TKVQueryPtr q = TBalanceteDAL::Consulta(
             QStringLiteral("select id_conta, valorInicialTrim, valorSaldoFinalTrim from Tributo_Conta where "
                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_conta"),
-            FIDOperadora, FIDTrimestre);
+            m_contexto.IdOperadora, m_contexto.IdTrimestre);
         q->Open(QStringLiteral("ler as contas do quadro IN 20"));
         for (; !q->Eof(); q->Next())
             contas.push_back({q->FieldValue(0).toString(), centavos(QuadroValor::FromField(q->FieldValue(1))),
@@ -90,7 +90,7 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
     TKVQueryPtr preenchidas = TBalanceteDAL::Consulta(
         QStringLiteral("select count(valorInicialTrim) as qtd from Tributo_Conta where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     preenchidas->Open(QStringLiteral("contar as contas do quadro IN 20"));
     if (!c1319 && preenchidas->FieldByName(QStringLiteral("qtd")).toInt() > 0)
         erro(QStringLiteral("Consta apontamentos no quadro IN-20, porém a conta 1319 não foi encontrada no balancete."));
@@ -98,7 +98,7 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
     TKVQueryPtr negativos = TBalanceteDAL::Consulta(
         QStringLiteral("select distinct ID_Conta from Tributo_Saldo where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre and VALORSALDOFINALTRIM < 0"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     negativos->Open(QStringLiteral("ler as discriminações com saldo final negativo"));
     QStringList contasNegativas;
     for (; !negativos->Eof(); negativos->Next())
@@ -115,7 +115,7 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
         TKVQueryPtr q = TBalanceteDAL::Consulta(
             QStringLiteral("select id_conta, sum(valorSaldoTrim), sum(valorSaldoFinalTrim) from Tributo_Saldo where "
                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre group by id_conta"),
-            FIDOperadora, FIDTrimestre);
+            m_contexto.IdOperadora, m_contexto.IdTrimestre);
         q->Open(QStringLiteral("somar a discriminação do quadro IN 20"));
         for (; !q->Eof(); q->Next()) {
             const TKVCurrency inicial = QuadroValor::FromField(q->FieldValue(1));
@@ -125,7 +125,7 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
             tf += final_;
         }
     }
-    if (FIDTrimestre.mid(4, 2) != QLatin1String("01") && !ValoresIguais(ti, a1319))
+    if (m_contexto.IdTrimestre.mid(4, 2) != QLatin1String("01") && !ValoresIguais(ti, a1319))
         erro(QStringLiteral("O saldo Inicial da conta 1319 está divergente do Saldo Inicial Total no quadro IN 20 - Cooperados.") +
              kQuebraQuadros + QStringLiteral("Quadro = ") + FormatarValor(ti) + kQuebraQuadros + QStringLiteral("Balancete  = ") +
              FormatarValor(a1319));
@@ -135,7 +135,7 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
              FormatarValor(f1319));
 
     for (const TTributoConta &c : contas) {
-        const TContaBalancete *b = FBalancete.Conta(c.Conta);
+        const TContaBalancete *b = m_contexto.Balancete.Conta(c.Conta);
         const TKVCurrency ba = centavos(b ? b->SaldoAnterior : TKVCurrency());
         const TKVCurrency bf = centavos(b ? b->SaldoFinal : TKVCurrency());
         if (!b && c.Inicial.IsZero() && c.Final.IsZero())
@@ -179,9 +179,9 @@ void TValidaFinanceiro::ValidarIN20Conta1319()
              QStringLiteral("Quadro Discriminação  = ") + FormatarValor(tf));
 }
 
-void TValidaFinanceiro::ValidarComposicaoPFCDA() { ValidarLancamentoZeradoPFCDA(); }
+void TValidaQuadrosDoBalancete::ValidarComposicaoPFCDA() { ValidarLancamentoZeradoPFCDA(); }
 
-void TValidaFinanceiro::ValidarLancamentoZeradoPFCDA()
+void TValidaQuadrosDoBalancete::ValidarLancamentoZeradoPFCDA()
 {
     TKVQueryPtr q = KVData::CreateQuery(
         // Whether a row has no amount is read with the row, not asked again for each row.
@@ -189,8 +189,8 @@ void TValidaFinanceiro::ValidarLancamentoZeradoPFCDA()
                        "case when (SaldoCredor is null or SaldoCredor = 0) and (SaldoDevedor is null or SaldoDevedor = 0) "
                        "then 1 else 0 end as Zerado from ComposicaoPFCDA where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre "
                        "order by ComposicaoPFCDAID"));
-    q->SetParam(QStringLiteral("pID_Operadora"), FIDOperadora);
-    q->SetParam(QStringLiteral("pID_Trimestre"), FIDTrimestre);
+    q->SetParam(QStringLiteral("pID_Operadora"), m_contexto.IdOperadora);
+    q->SetParam(QStringLiteral("pID_Trimestre"), m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler a composição do PFCDA"));
     for (; !q->Eof(); q->Next()) {
         const QString identificador = q->FieldByName(QStringLiteral("Identificador")).toString();

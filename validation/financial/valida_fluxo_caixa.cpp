@@ -1,6 +1,6 @@
 // The quarterly cash flow against the variation of the cash accounts and against the
 // sum of its three months.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_fluxo_caixa.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "periods/balance/balancete_entity.h"
@@ -12,13 +12,13 @@ const QString kQuadroFluxo = QStringLiteral("Fluxo Caixa");
 
 } // namespace
 
-void TValidaFinanceiro::ValidarFluxoCaixaBalancete()
+void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
 {
-    FNomeQuadro = QStringLiteral("Fluxo de Caixa");
+    m_contexto.NomeQuadro = QStringLiteral("Fluxo de Caixa");
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor) as total from Fluxo_Caixa where "
                                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
                                                            "(id_sequencia = :pa or id_sequencia = :pb or id_sequencia = :pc)"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pa"), QStringLiteral("A00"));
     q->SetParam(QStringLiteral("pb"), QStringLiteral("B00"));
     q->SetParam(QStringLiteral("pc"), QStringLiteral("C00"));
@@ -28,13 +28,13 @@ void TValidaFinanceiro::ValidarFluxoCaixaBalancete()
     const auto variacao = [this](const QStringList &contas) {
         TKVCurrency total;
         for (const QString &c : contas)
-            if (const TContaBalancete *conta = FBalancete.Conta(c))
+            if (const TContaBalancete *conta = m_contexto.Balancete.Conta(c))
                 total += conta->SaldoFinal - conta->SaldoAnterior;
         return FormatarValor(total);
     };
-    if (FIDTrimestre <= QLatin1String("202104")) {
+    if (m_contexto.IdTrimestre <= QLatin1String("202104")) {
         const QStringList contas{QStringLiteral("1211"), QStringLiteral("1213")};
-        if (!FBalancete.Conta(contas[0]) && !FBalancete.Conta(contas[1])) {
+        if (!m_contexto.Balancete.Conta(contas[0]) && !m_contexto.Balancete.Conta(contas[1])) {
             AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo, QStringLiteral("As contas 1211 e 1213 não constam no Balancete."));
             return;
         }
@@ -48,7 +48,7 @@ void TValidaFinanceiro::ValidarFluxoCaixaBalancete()
                                              "1213).  OBS: 1212 não entra."));
         return;
     }
-    if (!FBalancete.Conta(QStringLiteral("121"))) {
+    if (!m_contexto.Balancete.Conta(QStringLiteral("121"))) {
         AdicionarErro(QStringLiteral("Erro"), kQuadroFluxo, QStringLiteral("A conta 121 não consta no Balancete."));
         return;
     }
@@ -63,12 +63,12 @@ void TValidaFinanceiro::ValidarFluxoCaixaBalancete()
                                          "disponível para conferencia da variação liquida de caixa."));
 }
 
-void TValidaFinanceiro::ValidarFluxoCaixaMensal()
+void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
 {
     TKVQueryPtr somas = TBalanceteDAL::Consulta(
         QStringLiteral("select sum(valor_mes1) as total1, sum(valor_mes2) as total2, sum(valor_mes3) as total3 from "
                        "Fluxo_Caixa where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     somas->Open(QStringLiteral("somar os meses do Fluxo de Caixa"));
     if (QuadroValor::FromField(somas->FieldByName(QStringLiteral("total1"))).IsZero() &&
         QuadroValor::FromField(somas->FieldByName(QStringLiteral("total2"))).IsZero() &&
@@ -81,7 +81,7 @@ void TValidaFinanceiro::ValidarFluxoCaixaMensal()
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select descricao, valor, valor_mes1, valor_mes2, valor_mes3 from "
                                                            "Fluxo_Caixa where id_operadora = :pid_operadora and "
                                                            "id_trimestre = :pid_trimestre order by id_identificador"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler as linhas do Fluxo de Caixa"));
     for (; !q->Eof(); q->Next()) {
         const TKVCurrency mensal = QuadroValor::FromField(q->FieldValue(2)) + QuadroValor::FromField(q->FieldValue(3)) +

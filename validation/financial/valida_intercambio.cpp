@@ -1,6 +1,6 @@
 // The intercâmbio quadros (balances with other operators for care given to each
 // other's beneficiaries) against the trial-balance accounts that hold them.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_intercambio.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "periods/balance/balancete_entity.h"
@@ -14,9 +14,9 @@ const QString kQuadroEventual = QStringLiteral("Intercâmbio Eventual");
 
 } // namespace
 
-TKVCurrency TValidaFinanceiro::SomaQuadroIntercambio(const QString &sql, const QString &tipo, const QString &cobertura)
+TKVCurrency TValidaIntercambio::SomaQuadroIntercambio(const QString &sql, const QString &tipo, const QString &cobertura)
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(sql, FIDOperadora, FIDTrimestre);
+    TKVQueryPtr q = TBalanceteDAL::Consulta(sql, m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("ptipo"), tipo);
     if (!cobertura.isEmpty())
         q->SetParam(QStringLiteral("ptipoCobertura"), cobertura);
@@ -24,7 +24,7 @@ TKVCurrency TValidaFinanceiro::SomaQuadroIntercambio(const QString &sql, const Q
     return QuadroValor::FromField(q->FieldValue(0));
 }
 
-void TValidaFinanceiro::CompararIntercambio(const QStringList &receber, const QStringList &pagar)
+void TValidaIntercambio::CompararIntercambio(const QStringList &receber, const QStringList &pagar)
 {
     const struct {
         const QStringList &contas;
@@ -32,7 +32,7 @@ void TValidaFinanceiro::CompararIntercambio(const QStringList &receber, const QS
         const char *lado;
     } lados[] = {{receber, "R", "Receber"}, {pagar, "P", "Pagar"}};
     for (const auto &l : lados) {
-        const TKVCurrency balancete = FBalancete.SomaSaldoFinal(l.contas);
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(l.contas);
         const TKVCurrency quadro = SomaQuadroIntercambio(
             QStringLiteral("select sum(saldo) as Total_Saldo from Intercambio where id_operadora = :pid_operadora and "
                            "id_trimestre = :pid_trimestre and tipo = :ptipo"),
@@ -47,34 +47,34 @@ void TValidaFinanceiro::CompararIntercambio(const QStringList &receber, const QS
     }
 }
 
-void TValidaFinanceiro::ValidarIntercambio2010()
+void TValidaIntercambio::ValidarIntercambio2010()
 {
-    FNomeQuadro = QStringLiteral("Demonstrativo Intercâmbio");
+    m_contexto.NomeQuadro = QStringLiteral("Demonstrativo Intercâmbio");
     CompararIntercambio({QStringLiteral("123411300"), QStringLiteral("123412300"), QStringLiteral("123421300"),
                          QStringLiteral("123422300")},
                         {QStringLiteral("213519300"), QStringLiteral("213529300")});
 }
 
-void TValidaFinanceiro::ValidarIntercambio2011()
+void TValidaIntercambio::ValidarIntercambio2011()
 {
     CompararIntercambio({QStringLiteral("124119210"), QStringLiteral("124219210")}, {QStringLiteral("214119210")});
 }
 
-void TValidaFinanceiro::ValidarIntercambio2012()
+void TValidaIntercambio::ValidarIntercambio2012()
 {
     CompararIntercambio({QStringLiteral("124119220"), QStringLiteral("124219220")}, {QStringLiteral("214119200")});
 }
 
-void TValidaFinanceiro::ValidarIntercambioEventual()
+void TValidaIntercambio::ValidarIntercambioEventual()
 {
-    FNomeQuadro = kQuadroEventual;
+    m_contexto.NomeQuadro = kQuadroEventual;
     ValidarIntercambioEventualReceber();
     ValidarIntercambioEventualPagar();
 }
 
-void TValidaFinanceiro::CompararIntercambioEventual(const QString &tipo, const QString &cobertura, const QStringList &contas)
+void TValidaIntercambio::CompararIntercambioEventual(const QString &tipo, const QString &cobertura, const QStringList &contas)
 {
-    const TKVCurrency balancete = FBalancete.SomaSaldoFinal(contas);
+    const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
     const TKVCurrency quadro = SomaQuadroIntercambio(
         QStringLiteral("select sum(saldoIntercambio) as Total_Saldo from Intercambio_Eventual where id_operadora = "
                        ":pid_operadora and id_trimestre = :pid_trimestre and tipo = :ptipo and tipoCobertura = "
@@ -92,9 +92,9 @@ void TValidaFinanceiro::CompararIntercambioEventual(const QString &tipo, const Q
                       QStringLiteral(" Balancete = ") + FormatarValor(balancete));
 }
 
-void TValidaFinanceiro::ValidarIntercambioEventualReceber()
+void TValidaIntercambio::ValidarIntercambioEventualReceber()
 {
-    const bool de2017 = FIDTrimestre >= QLatin1String("201701");
+    const bool de2017 = m_contexto.IdTrimestre >= QLatin1String("201701");
     CompararIntercambioEventual(QStringLiteral("R"), QStringLiteral("H"),
                                 de2017 ? QStringList{QStringLiteral("124119022"), QStringLiteral("124119021")}
                                        : QStringList{QStringLiteral("124119022")});
@@ -103,7 +103,7 @@ void TValidaFinanceiro::ValidarIntercambioEventualReceber()
                                        : QStringList{QStringLiteral("124129022")});
 }
 
-void TValidaFinanceiro::ValidarIntercambioEventualPagar()
+void TValidaIntercambio::ValidarIntercambioEventualPagar()
 {
     CompararIntercambioEventual(QStringLiteral("P"), QStringLiteral("H"), {QStringLiteral("211119033")});
     CompararIntercambioEventual(QStringLiteral("P"), QStringLiteral("O"), {QStringLiteral("211129033")});
@@ -112,7 +112,7 @@ void TValidaFinanceiro::ValidarIntercambioEventualPagar()
         QStringLiteral("select registroOperadora, dataVencimento from Intercambio_Eventual where id_operadora = "
                        ":pid_operadora and id_trimestre = :pid_trimestre and tipo = :ptipo order by dataVencimento, "
                        "registroOperadora"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     receber->SetParam(QStringLiteral("ptipo"), QStringLiteral("R"));
     receber->Open(QStringLiteral("ler os valores a receber do Intercâmbio Eventual"));
     for (; !receber->Eof(); receber->Next()) {
@@ -122,7 +122,7 @@ void TValidaFinanceiro::ValidarIntercambioEventualPagar()
             QStringLiteral("select first 1 registroOperadora from Intercambio_Eventual where id_operadora = :pid_operadora "
                            "and id_trimestre = :pid_trimestre and tipo = :ptipo and dataVencimento = :pDataVencimento and "
                            "registroOperadora = :pregistroOperadora"),
-            FIDOperadora, FIDTrimestre);
+            m_contexto.IdOperadora, m_contexto.IdTrimestre);
         pagar->SetParam(QStringLiteral("ptipo"), QStringLiteral("P"));
         pagar->SetParam(QStringLiteral("pDataVencimento"), vencimento);
         pagar->SetParam(QStringLiteral("pregistroOperadora"), registro);

@@ -1,7 +1,7 @@
 // The profit-and-loss quadro against the variation of group 256, and the solvency
 // quadros of the layouts before 2016 with their participations' link to the
 // controlled companies.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_lucro_solvencia.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_system_strings.h"
@@ -14,37 +14,37 @@ const QString kQuebraSolvencia = QStringLiteral("\r\n");
 
 } // namespace
 
-TKVCurrency TValidaFinanceiro::GetTotalLucroPrejuizo()
+TKVCurrency TValidaLucroSolvencia::GetTotalLucroPrejuizo()
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select valor from Lucro_Prejuizo where id_operadora = :pid_operadora "
                                                            "and id_trimestre = :pid_trimestre and id_identificador = "
                                                            ":pid_identificador"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pid_identificador"), QStringLiteral("TOTAL"));
     q->Open(QStringLiteral("ler o total do quadro Lucros ou Prejuízos"));
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
 }
 
-TKVCurrency TValidaFinanceiro::GetVariacaoConta256()
+TKVCurrency TValidaLucroSolvencia::GetVariacaoConta256()
 {
-    const TContaBalancete *conta = FBalancete.Conta(QStringLiteral("256"));
+    const TContaBalancete *conta = m_contexto.Balancete.Conta(QStringLiteral("256"));
     return conta ? conta->SaldoFinal - conta->SaldoAnterior : TKVCurrency();
 }
 
-void TValidaFinanceiro::ValidarLucroPrejuizo()
+void TValidaLucroSolvencia::ValidarLucroPrejuizo()
 {
-    FNomeQuadro = QStringLiteral("Lucros e Prejuizo");
+    m_contexto.NomeQuadro = QStringLiteral("Lucros e Prejuizo");
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select first 1 id_identificador from lucro_prejuizo where "
                                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
                                                            "valor <> 0"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Lucros ou Prejuízos"));
     if (q->Eof()) {
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Lucros ou Prejuízos"),
                       QStringLiteral("O Quadro Lucro ou Prejuízo não foi preenchido."));
         return;
     }
-    if (FIDTrimestre < QLatin1String("201201"))
+    if (m_contexto.IdTrimestre < QLatin1String("201201"))
         return;
     const TKVCurrency total = GetTotalLucroPrejuizo();
     const TKVCurrency variacao = GetVariacaoConta256();
@@ -60,26 +60,26 @@ void TValidaFinanceiro::ValidarLucroPrejuizo()
                           textoVariacao);
 }
 
-bool TValidaFinanceiro::ControladaCongenere(const QString &Cnpj)
+bool TValidaLucroSolvencia::ControladaCongenere(const QString &Cnpj)
 {
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select classificacao from CONTROLADA where id_operadora = "
                                                            ":pid_operadora and id_trimestre = :pid_trimestre and cpf_cnpj = :pcnpj"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->SetParam(QStringLiteral("pcnpj"), Cnpj);
     q->Open(QStringLiteral("ler a classificação da controlada"));
     return !q->Eof() && q->FieldValue(0).toString().startsWith(QLatin1Char('C'));
 }
 
-void TValidaFinanceiro::ValidarSolvencia()
+void TValidaLucroSolvencia::ValidarSolvencia()
 {
-    if (FIDTrimestre >= QLatin1String("201601"))
+    if (m_contexto.IdTrimestre >= QLatin1String("201601"))
         return;
-    FNomeQuadro = QStringLiteral("Solvência");
+    m_contexto.NomeQuadro = QStringLiteral("Solvência");
     QString tipo = QStringLiteral("Operadora");
-    if (FIDTrimestre < QLatin1String("201001")) {
+    if (m_contexto.IdTrimestre < QLatin1String("201001")) {
         TKVQueryPtr op = TBalanceteDAL::Consulta(QStringLiteral("select id_modalidade from operadora where id_operadora = "
                                                                 ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                                 FIDOperadora, FIDTrimestre);
+                                                 m_contexto.IdOperadora, m_contexto.IdTrimestre);
         op->Open(QStringLiteral("ler a modalidade da operadora"));
         const QString modalidade = op->Eof() ? QString() : op->FieldValue(0).toString().trimmed().toUpper();
         if (modalidade == QLatin1String("SEGUR") || modalidade == QLatin1String("SGSAU"))
@@ -88,7 +88,7 @@ void TValidaFinanceiro::ValidarSolvencia()
     TKVQueryPtr patrimonio = TBalanceteDAL::Consulta(
         QStringLiteral("select first 1 id_identificador from solvencia_patrimonio where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa and valor > 0"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     patrimonio->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     patrimonio->Open(QStringLiteral("ler o quadro Solvência (Patrimônio)"));
     if (patrimonio->Eof())
@@ -98,7 +98,7 @@ void TValidaFinanceiro::ValidarSolvencia()
     TKVQueryPtr participacoes = TBalanceteDAL::Consulta(
         QStringLiteral("select cpf_cnpj from solvencia_participacao where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa order by cpf_cnpj"),
-        FIDOperadora, FIDTrimestre);
+        m_contexto.IdOperadora, m_contexto.IdTrimestre);
     participacoes->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     participacoes->Open(QStringLiteral("ler o quadro Solvência (Participações)"));
     if (participacoes->Eof())

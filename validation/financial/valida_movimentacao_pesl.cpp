@@ -2,7 +2,7 @@
 // indemnifiable events): the settings the checks need, the months filled, the stored
 // quarters against their trial balances and the final balance with the settings that
 // the regulator refuses.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_movimentacao_pesl.h"
 
 #include "entities/model/kv_entity_base.h"
 #include "framework/data/kv_data.h"
@@ -17,9 +17,9 @@
 
 #include <QStringList>
 
-void TValidaFinanceiro::ValidarMovimentacaoPESL()
+void TValidaMovimentacaoPESL::ValidarMovimentacaoPESL()
 {
-    const bool de2017 = FIDTrimestre >= QLatin1String("201701");
+    const bool de2017 = m_contexto.IdTrimestre >= QLatin1String("201701");
     const QString quadro = de2017 ? QStringLiteral("Mov Eventos Indenizáveis") : QStringLiteral("Movimentação PESL");
     const QString tabela = de2017 ? TMovPESLLancamentoDAL::TabelaLayout2017 : TMovPESLLancamentoDAL::TabelaLayout2016;
     if (!ParametrizacaoMovPESLPreenchida()) {
@@ -34,29 +34,29 @@ void TValidaFinanceiro::ValidarMovimentacaoPESL()
     ValidarSaldosMovPESL(quadro);
 }
 
-bool TValidaFinanceiro::ParametrizacaoMovPESLPreenchida() { return TMovPESLValidacaoDAL().TabelaPreenchida(); }
+bool TValidaMovimentacaoPESL::ParametrizacaoMovPESLPreenchida() { return TMovPESLValidacaoDAL().TabelaPreenchida(); }
 
-bool TValidaFinanceiro::DataRegistroMovPESLInformada() const
+bool TValidaMovimentacaoPESL::DataRegistroMovPESLInformada() const
 {
     // Read as stored: the movement's month list would otherwise store the quarter's first
     // day as the start date, and the validation writes nothing here.
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select DTRegistro from operadora where id_operadora = "
                                                            ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler a data de início da movimentação PESL"));
     if (q->Eof() || q->FieldValue(0).isNull())
         return false;
     return !TKVTableModel::IsEmptyDate(q->FieldValue(0).toDate());
 }
 
-void TValidaFinanceiro::ObterMesesMovPESL(QStringList &Lista)
+void TValidaMovimentacaoPESL::ObterMesesMovPESL(QStringList &Lista)
 {
     Lista.clear();
     if (DataRegistroMovPESLInformada())
         TMovPESLLancamentoDAL().GetSLAnoMes(Lista);
 }
 
-void TValidaFinanceiro::ValidarPreenchimentoMovPESL(const QString &Tabela, const QString &Quadro)
+void TValidaMovimentacaoPESL::ValidarPreenchimentoMovPESL(const QString &Tabela, const QString &Quadro)
 {
     QStringList meses;
     ObterMesesMovPESL(meses);
@@ -64,7 +64,7 @@ void TValidaFinanceiro::ValidarPreenchimentoMovPESL(const QString &Tabela, const
         AdicionarErro(QStringLiteral("Aviso"), Quadro, QStringLiteral("A data de inicio de preenchimento do quadro não foi informada"));
         return;
     }
-    if (FIDTrimestre >= QLatin1String("201701"))
+    if (m_contexto.IdTrimestre >= QLatin1String("201701"))
         return;
     // Only the two movement tables reach this statement; the operator and every month are bound.
     if (Tabela != TMovPESLLancamentoDAL::TabelaLayout2016 && Tabela != TMovPESLLancamentoDAL::TabelaLayout2017)
@@ -75,7 +75,7 @@ void TValidaFinanceiro::ValidarPreenchimentoMovPESL(const QString &Tabela, const
     TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select first 1 valor from ") + Tabela +
                                         QStringLiteral(" where ID_Operadora = :pID_Operadora and (") +
                                         marcas.join(QStringLiteral(" or ")) + QStringLiteral(") and valor > 0"));
-    q->SetParam(QStringLiteral("pID_Operadora"), FIDOperadora);
+    q->SetParam(QStringLiteral("pID_Operadora"), m_contexto.IdOperadora);
     for (qsizetype i = 0; i < meses.size(); ++i)
         q->SetParam(QStringLiteral("pAnoMes%1").arg(i), meses[i]);
     q->Open(QStringLiteral("ler os valores do quadro ") + Quadro);
@@ -84,11 +84,11 @@ void TValidaFinanceiro::ValidarPreenchimentoMovPESL(const QString &Tabela, const
                       QStringLiteral("O quadro ") + Quadro + QStringLiteral(" não foi preenchido com nenhum valor"));
 }
 
-void TValidaFinanceiro::ValidarMesesMovPESL(const QString &Quadro)
+void TValidaMovimentacaoPESL::ValidarMesesMovPESL(const QString &Quadro)
 {
     if (!DataRegistroMovPESLInformada())
         return;
-    const QString mes = TZQVigenciaTrimestralBase::ConverterParaMensal(FIDTrimestre);
+    const QString mes = TZQVigenciaTrimestralBase::ConverterParaMensal(m_contexto.IdTrimestre);
     TMovPESLLancamentoDAL dal;
     QStringList trimestres;
     dal.GetListaAnoMesTrimestral(mes, trimestres);
@@ -101,12 +101,12 @@ void TValidaFinanceiro::ValidarMesesMovPESL(const QString &Quadro)
                       alerta->Text);
 }
 
-void TValidaFinanceiro::ValidarSaldosMovPESL(const QString &Quadro)
+void TValidaMovimentacaoPESL::ValidarSaldosMovPESL(const QString &Quadro)
 {
     TMovPESLParametrizacaoModel parametros;
     parametros.CarregarDados();
     QString mensagem;
-    if (!TMovPESLLancamentoBLL().ValidarSaldoFinal(FIDTrimestre, mensagem))
+    if (!TMovPESLLancamentoBLL().ValidarSaldoFinal(m_contexto.IdTrimestre, mensagem))
         AdicionarErro(QStringLiteral("Aviso"), Quadro, mensagem);
     if (!TMovimentacaoPESL::ValidarRessarcimentoSUS(parametros.ResarcimentoSUS, mensagem))
         AdicionarErro(QStringLiteral("Aviso"), Quadro, mensagem);

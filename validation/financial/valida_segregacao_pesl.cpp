@@ -1,6 +1,6 @@
 // The checks of the sections that segregate the claims provision (by age up to 2021,
 // by contract and coverage from 2022) against its accounts in the trial balance.
-#include "validation/financial/valida_financeiro.h"
+#include "validation/financial/valida_segregacao_pesl.h"
 
 #include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/segregacao_beneficiario_entity.h"
@@ -31,41 +31,41 @@ QStringList contasSegregacaoPESL(const QString &t)
 
 } // namespace
 
-int TValidaFinanceiro::ObterQuantidadeBeneficiarios() { return TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario(); }
+int TValidaSegregacaoPESL::ObterQuantidadeBeneficiarios() { return TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario(); }
 
-void TValidaFinanceiro::ValidarSegregacaoPESL()
+void TValidaSegregacaoPESL::ValidarSegregacaoPESL()
 {
-    FNomeQuadro = QStringLiteral("Segregação PESL");
-    const QStringList contas = contasSegregacaoPESL(FIDTrimestre);
-    const TKVCurrency balancete = FBalancete.SomaSaldoFinal(contas);
+    m_contexto.NomeQuadro = QStringLiteral("Segregação PESL");
+    const QStringList contas = contasSegregacaoPESL(m_contexto.IdTrimestre);
+    const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
 
     TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select valor_ate_30dias, valor_mais_30dias, valor_ate_30diasCA, "
                                                            "valor_mais_30diasCA from segregacao where id_operadora = "
                                                            ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                            FIDOperadora, FIDTrimestre);
+                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler o quadro Segregação PESL"));
     TKVCurrency quadro;
     if (!q->Eof()) {
         quadro = QuadroValor::FromField(q->FieldValue(0)) + QuadroValor::FromField(q->FieldValue(1));
         // From 2018 the co-responsibility columns are no part of the total.
-        if (FIDTrimestre < QLatin1String("201801"))
+        if (m_contexto.IdTrimestre < QLatin1String("201801"))
             quadro += QuadroValor::FromField(q->FieldValue(2)) + QuadroValor::FromField(q->FieldValue(3));
     }
     if (!ValoresIguais(quadro, balancete))
-        AdicionarErro(QStringLiteral("Erro"), FNomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
                       QStringLiteral("Total das contas ") + contas.join(QStringLiteral(" + ")) +
                           QStringLiteral(" está divergente do Quadro de Segregação PESL ") + kQuebraPesl +
                           QStringLiteral("Quadro Segregação PESL = ") + FormatarValor(quadro) + kQuebraPesl +
                           QStringLiteral("Balancete = ") + FormatarValor(balancete));
     if (TKVCurrency() < quadro && ObterQuantidadeBeneficiarios() < 1)
-        AdicionarErro(QStringLiteral("Erro"), FNomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
                       QStringLiteral("Foi informado valor para o quadro Segregação da PESL, porém a quantidade de "
                                      "Beneficiários está zerada."));
 }
 
-void TValidaFinanceiro::ValidarSaldoSegregacaoPESL()
+void TValidaSegregacaoPESL::ValidarSaldoSegregacaoPESL()
 {
-    FNomeQuadro = QStringLiteral("Saldo Segregação PESL");
+    m_contexto.NomeQuadro = QStringLiteral("Saldo Segregação PESL");
     TSaldoPeslDAO saldo;
     const QString outros = QStringLiteral("\"PESL-OUTROS Carteira Própria + PESL-OUTROS\"");
     const struct {
@@ -94,13 +94,13 @@ void TValidaFinanceiro::ValidarSaldoSegregacaoPESL()
         const QString fim = QString::fromLatin1(c.meio);
         const QStringList contas{QStringLiteral("21111") + fim, QStringLiteral("21112") + fim, QStringLiteral("23111") + fim,
                                  QStringLiteral("23112") + fim};
-        const TKVCurrency balancete = FBalancete.SomaSaldoFinal(contas);
+        const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
         const QString aviso = QString::fromLatin1(c.aviso);
-        const TKVCurrency quadro = c.pre ? saldo.GetTotalPre(FIDOperadora, FIDTrimestre, aviso)
-                                         : saldo.GetTotalPos(FIDOperadora, FIDTrimestre, aviso);
+        const TKVCurrency quadro = c.pre ? saldo.GetTotalPre(m_contexto.IdOperadora, m_contexto.IdTrimestre, aviso)
+                                         : saldo.GetTotalPos(m_contexto.IdOperadora, m_contexto.IdTrimestre, aviso);
         if (ValoresIguais(quadro, balancete))
             continue;
-        AdicionarErro(QStringLiteral("Erro"), FNomeQuadro,
+        AdicionarErro(QStringLiteral("Erro"), m_contexto.NomeQuadro,
                       c.inicio + contas.join(QStringLiteral(" + ")) + QStringLiteral(" do Balancete.") + kQuebraPesl + c.rotulo +
                           FormatarValor(quadro) + kQuebraPesl + QStringLiteral("Balancete = ") + FormatarValor(balancete));
     }

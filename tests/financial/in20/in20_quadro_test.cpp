@@ -46,6 +46,31 @@ TEST_F(QuadroIN20, FinalBalances)
     EXPECT_DOUBLE_EQ(In20Quadro::SaldoFinalDiscriminacao(10.004, 0, 0.002), 10.006);
 }
 
+// Amounts that binary floating point gets wrong: 0,10 - 0,30 + 0,20 leaves a residue
+// there, and 8,345 or 1,0049 + 0,0001 land just beside the half cent.
+TEST_F(QuadroIN20, FinalBalancesAreExact)
+{
+    const auto m = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
+    struct Caso {
+        const char *inicial, *pago, *atualizacao, *conta, *discriminacao;
+    };
+    const Caso casos[] = {
+        {"0.10", "0.30", "0.20", "0", "0"},
+        {"8.345", "0", "0", "8.34", "8.345"},
+        {"1.0049", "0", "0.0001", "1.00", "1.005"},
+        {"999999999999.99", "0.01", "0", "999999999999.98", "999999999999.98"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.inicial);
+        EXPECT_EQ(In20Quadro::SaldoFinalConta(m(c.inicial), m(c.pago), m(c.atualizacao)), m(c.conta));
+        EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(m(c.inicial), m(c.pago), m(c.atualizacao)),
+                  m(c.discriminacao));
+    }
+    // The windows' double form goes through the same exact sums.
+    EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(0.10, 0.30, 0.20), 0.0);
+    EXPECT_EQ(In20Quadro::SaldoFinalConta(8.345, 0, 0), 8.34);
+}
+
 TEST_F(QuadroIN20, TheAccountAndItsRowsAreStoredTogether)
 {
     In20Quadro::GravarConta(conta(kTributoA), QString(), {linha(u"A"_s), linha(u"B"_s), linha(u"C"_s)});

@@ -77,8 +77,8 @@ TEST(PassosValidaFinanceiro, FortyTwoStepsInOrderAllBuilt)
     QSet<int> construidos;
     for (size_t i = 0; i < passos.size(); ++i) {
         EXPECT_EQ(passos[i].Numero, static_cast<int>(i) + 1);
-        EXPECT_EQ(passos[i].Construido(), passos[i].Aplica != nullptr) << passos[i].Numero;
-        if (passos[i].Construido())
+        EXPECT_NE(passos[i].Aplica, nullptr) << passos[i].Numero;
+        if (passos[i].Executar != nullptr)
             construidos.insert(passos[i].Numero);
     }
     EXPECT_EQ(construidos, (QSet<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
