@@ -19,6 +19,22 @@ QVariant Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalTe
 
 QVariant Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
 
+QVariantList Valores(std::initializer_list<double> valores)
+{
+    QVariantList lista;
+    for (double v : valores)
+        lista << Valor(v);
+    return lista;
+}
+
+TKVCurrency Soma(std::initializer_list<double> valores)
+{
+    TKVCurrency soma;
+    for (double v : valores)
+        soma += TKVCurrency::FromDouble(v);
+    return soma;
+}
+
 TKVCurrency Texto(const QString &texto) { return TKVCurrency::Parse(KVString::StringValueParser(texto)); }
 
 QVariant Data(TDateTime data)
@@ -63,6 +79,61 @@ void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
         ins->SetParam(u"ans"_s, entidade.Operadora_ANS);
         ins->SetParam(u"chave"_s, chave);
         ins->ExecSQL(u"registrar a operadora %1"_s.arg(chave));
+    }
+}
+
+TAtualizaLinhas::TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves,
+                                 const QString &operadora, const QString &trimestre)
+{
+    QStringList sets;
+    for (int i = 0; i < colunas.size(); ++i)
+        sets << u"%1 = :v%2"_s.arg(colunas[i]).arg(i);
+    QString onde = u" where id_operadora = :o and id_trimestre = :t"_s;
+    for (int i = 0; i < chaves.size(); ++i)
+        onde += u" and %1 = :k%2"_s.arg(chaves[i]).arg(i);
+    m_query = KVData::CreateQuery(u"update "_s + tabela + u" set "_s + sets.join(u", "_s) + onde);
+    m_query->SetParam(u"o"_s, operadora);
+    m_query->SetParam(u"t"_s, trimestre);
+}
+
+bool TAtualizaLinhas::Gravar(const QVariantList &valores, const QVariantList &chaves, const QString &acao)
+{
+    for (int i = 0; i < valores.size(); ++i)
+        m_query->SetParam(u"v"_s + QString::number(i), valores[i]);
+    for (int i = 0; i < chaves.size(); ++i)
+        m_query->SetParam(u"k"_s + QString::number(i), chaves[i]);
+    m_query->ExecSQL(acao);
+    return m_query->RowsAffected() != 0;
+}
+
+void RegistrarOperadorasANS(const QStringList &registros, const QString &nome)
+{
+    std::vector<TOperadoraEntity> operadoras;
+    for (const QString &registro : registros) {
+        TOperadoraEntity entidade;
+        entidade.ID_Operadora = registro;
+        entidade.Nome = nome;
+        entidade.Operadora_ANS = u"S"_s;
+        operadoras.push_back(entidade);
+    }
+    RegistrarOperadoras(operadoras);
+}
+
+void GravarContratoEstipulado(const QString &operadora, const QString &trimestre,
+                              const std::vector<TLinhaContratoEstipulado> &contratos)
+{
+    if (contratos.empty())
+        return;
+    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
+    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
+                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
+    ins->SetParam(u"o"_s, operadora);
+    ins->SetParam(u"t"_s, trimestre);
+    for (const TLinhaContratoEstipulado &c : contratos) {
+        ins->SetParam(u"id"_s, chave++);
+        ins->SetParam(u"ans"_s, c.operadora);
+        ins->SetParam(u"total"_s, Valor(c.total));
+        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c.operadora));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the savers of filed financial XML of both layouts share: the values of a file
 // bound as the database keeps them, and the register of counterparties.
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 
@@ -33,6 +34,10 @@ namespace XMLFinanceiroSalvarLib {
 // Money of the file bound as its exact decimal text.
 QVariant Valor(double valor);
 QVariant Valor(const TKVCurrency &valor);
+// Money of the file bound as its exact decimal text, one value a column.
+QVariantList Valores(std::initializer_list<double> valores);
+// The exact sum of money values of the file.
+TKVCurrency Soma(std::initializer_list<double> valores);
 // An amount the reader keeps as text: any money form of the file.
 TKVCurrency Texto(const QString &texto);
 // A date of the file; null for the empty date.
@@ -48,6 +53,31 @@ QVariant InteiroOuNulo(const QString &texto, const QString &campo);
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
+
+// Updates lines that quarter creation made in a quadro of the quarter: one statement,
+// prepared once, that sets the given columns of the line found by its key columns.
+class TAtualizaLinhas {
+public:
+    TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves, const QString &operadora,
+                    const QString &trimestre);
+    // The values in the order of the columns, the keys in the order of the key columns.
+    // False when the quarter has no such line.
+    bool Gravar(const QVariantList &valores, const QVariantList &chaves, const QString &acao);
+
+private:
+    TKVQueryPtr m_query;
+};
+
+// Registers, once each, the counterparty operators of a file by their registrations.
+void RegistrarOperadorasANS(const QStringList &registros, const QString &nome);
+
+// One estipulated contract of a file: the operator's registration and the total.
+struct TLinhaContratoEstipulado {
+    QString operadora;
+    double total = 0;
+};
+void GravarContratoEstipulado(const QString &operadora, const QString &trimestre,
+                              const std::vector<TLinhaContratoEstipulado> &contratos);
 
 // The chart of accounts in force in the quarter: its id and its accounts' descriptions.
 struct TPlanoTrimestre {
