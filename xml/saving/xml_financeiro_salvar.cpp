@@ -189,12 +189,7 @@ bool TXMLFinanceiroSalvar::SalvarFluxoCaixa(const ZLegado::TLista<ZLegado::TFlux
 
 int TXMLFinanceiroSalvar::ConverterDiasPassivo(const QString &dias)
 {
-    const int codigo = XSL::Inteiro(dias, u"dias"_s);
-    switch (codigo) {
-    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
-    case 999: return 366;
-    default: return -1;
-    }
+    return XSL::FaixaDias(dias, u"dias"_s);
 }
 
 void TXMLFinanceiroSalvar::FaixaNaoGravada(const QString &lado, const QString &dias)

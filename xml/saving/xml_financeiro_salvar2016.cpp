@@ -159,16 +159,7 @@ bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListF
 
 int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
 {
-    const int codigo = XSL::Inteiro(vencimento, u"vencimento"_s);
-    switch (codigo) {
-    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
-    case 200: return 801;
-    case 300: return 802;
-    case 350: return 815;
-    case 400: return 830;
-    case 999: return 366;
-    default: return -1;
-    }
+    return XSL::FaixaDias(vencimento, u"vencimento"_s, {{200, 801}, {300, 802}, {350, 815}, {400, 830}});
 }
 
 namespace {
@@ -227,14 +218,7 @@ bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo>
 bool TXMLFinanceiroSalvar2016::SemLinhas(const QString &tabela) const
 {
     static const QStringList tabelas{u"CPPeriodoCobertura"_s, u"TAP"_s};
-    if (!tabelas.contains(tabela, Qt::CaseInsensitive))
-        throw EKVError(u"A tabela %1 não pode ser consultada pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"select count(*) from "_s + tabela +
-                                 u" where id_operadora = :o and id_trimestre = :t"_s);
-    q->SetParam(u"o"_s, m_operadoraId);
-    q->SetParam(u"t"_s, m_trimestre);
-    q->Open(u"contar as linhas da tabela "_s + tabela);
-    return q->FieldValue(0).toInt() == 0;
+    return XSL::TrimestreSemLinhas(tabelas, tabela, m_operadoraId, m_trimestre);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List)

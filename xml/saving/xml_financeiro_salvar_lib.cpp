@@ -64,6 +64,20 @@ QVariant InteiroOuNulo(const QString &texto, const QString &campo)
     return Inteiro(texto, campo);
 }
 
+int FaixaDias(const QString &codigo, const QString &campo, std::initializer_list<std::pair<int, int>> proprias)
+{
+    const int numero = Inteiro(codigo, campo);
+    switch (numero) {
+    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return numero;
+    case 999: return 366;
+    default: break;
+    }
+    for (const auto &[codigoProprio, faixa] : proprias)
+        if (codigoProprio == numero)
+            return faixa;
+    return -1;
+}
+
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
 {
     auto ins = KVData::CreateQuery(
@@ -186,16 +200,34 @@ void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const 
     dal.RecalcularTotais(operadora, trimestre);
 }
 
+namespace {
+// A statement over the quarter's rows of a table; the name goes into the statement text,
+// so only a name of the caller's fixed list is accepted; uso says what the refusal names.
+TKVQueryPtr salvarLibDoTrimestre(const QString &inicio, const QStringList &permitidas, const QString &tabela,
+                                 const QString &uso, const QString &operadora, const QString &trimestre)
+{
+    if (!permitidas.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser %2 pela importação do XML."_s.arg(tabela, uso));
+    auto q = KVData::CreateQuery(inicio + tabela + u" where id_operadora = :o and id_trimestre = :t"_s);
+    q->SetParam(u"o"_s, operadora);
+    q->SetParam(u"t"_s, trimestre);
+    return q;
+}
+} // namespace
+
 void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
                         const QString &trimestre)
 {
-    if (!permitidas.contains(tabela, Qt::CaseInsensitive))
-        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
-                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
-    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+    salvarLibDoTrimestre(u"delete from "_s, permitidas, tabela, u"excluída"_s, operadora, trimestre)
+        ->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+}
+
+bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre)
+{
+    auto q = salvarLibDoTrimestre(u"select count(*) from "_s, permitidas, tabela, u"consultada"_s, operadora, trimestre);
+    q->Open(u"contar as linhas da tabela "_s + tabela);
+    return q->FieldValue(0).toInt() == 0;
 }
 
 QString DescricaoAtoCooperativo(const QString &descricao, QChar digito)

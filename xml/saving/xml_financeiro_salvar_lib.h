@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // One counterparty operator registered in TB_Operadora.
@@ -50,6 +52,10 @@ int Inteiro(const QString &texto, const QString &campo);
 // The same for a column that may be null: an empty element, which the writer gives a null
 // column, comes back as null.
 QVariant InteiroOuNulo(const QString &texto, const QString &campo);
+// The day band stored for a due-date code of a file: the bands of every layout, then
+// the layout's own (code, band) pairs; -1 for a code without one. campo names the
+// element when the code is not a number.
+int FaixaDias(const QString &codigo, const QString &campo, std::initializer_list<std::pair<int, int>> proprias = {});
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
@@ -108,6 +114,9 @@ void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const 
 // Deletes the quarter's rows of a table; the name goes into the statement text, so only
 // a name of the caller's fixed list is accepted.
 void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre);
+// True when the quarter holds no row of the table, one of the caller's fixed list.
+bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
                         const QString &trimestre);
 
 // The chart description of a cooperative-act account with the suffix of its digit.
