@@ -246,15 +246,9 @@ bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdad
             if (!ativo.Gravar(valores, {dias}, acaoAtivo))
                 FaixaNaoGravada(u"ativo"_s, a->Dias);
         }
-        std::vector<XSL::TPassivoIN24> passivo;
-        for (const auto &p : ListIdadeSaldoPassivo) {
-            passivo.push_back(XSL::PassivoIN24(*p, ConverterDiasPassivo(p->Dias)));
-            passivo.back().vencimento = p->Dias;
-        }
-        XSL::GravarIdadeSaldoPassivoIN24(m_operadoraId, m_trimestre, passivo, &m_naoGravados);
+        GravarPassivoIN24(ListIdadeSaldoPassivo, &ZLegado::TIdadeSaldoPassivo::Dias, &ConverterDiasPassivo);
     }
-    TIdade_Saldo_Passivo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
-    TIdade_Saldo_Ativo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
+    TotalizarIdadeSaldo();
     return true;
 }
 
@@ -361,27 +355,11 @@ bool TXMLFinanceiroSalvar::SalvarContratoEstipulado(const ZLegado::TLista<ZLegad
 
 void TXMLFinanceiroSalvar::TotalizarCobertura()
 {
-    // One statement: every right-hand side reads the row as it was before the update.
-    static const QStringList prefixos{u"valorConsulta"_s,    u"valorExame"_s,    u"valorTerapia"_s,      u"valorIntern"_s,
-                                      u"valorAtendimento"_s, u"valorDespesas"_s, u"valorOdontologico"_s};
-    const auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce("_s + p + s + u", 0)"_s; };
-    const auto tt = [&](const QString &p) -> QString {
-        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s);
-    };
-    QStringList sets;
-    for (const QString &p : prefixos)
-        sets << p + u"TT = "_s + tt(p);
-    for (const QString &s : {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s}) {
-        QStringList partes;
-        for (const QString &p : prefixos)
-            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
-        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
-    }
-    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
-                                   u" where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, m_operadoraId);
-    upd->SetParam(u"t"_s, m_trimestre);
-    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+    static const QStringList procedimentos{u"valorConsulta"_s,    u"valorExame"_s,    u"valorTerapia"_s,
+                                           u"valorIntern"_s,      u"valorAtendimento"_s, u"valorDespesas"_s,
+                                           u"valorOdontologico"_s};
+    static const QStringList origens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s};
+    XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, origens, origens + QStringList{u"TT"_s});
 }
 
 bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLegado::TCoberturaAssistencialHospitalar> &Hospitalar,

@@ -187,14 +187,8 @@ bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo>
                        u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos créditos; "
                        u"os valores não foram importados."_s.arg(a->Vencimento));
     }
-    std::vector<XSL::TPassivoIN24> passivo;
-    for (const auto &p : ListIdadeSaldoPassivo) {
-        passivo.push_back(XSL::PassivoIN24(*p, ConverterDias(p->Vencimento)));
-        passivo.back().vencimento = p->Vencimento;
-    }
-    XSL::GravarIdadeSaldoPassivoIN24(m_operadoraId, m_trimestre, passivo, &m_naoGravados);
-    TIdade_Saldo_Passivo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
-    TIdade_Saldo_Ativo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
+    GravarPassivoIN24(ListIdadeSaldoPassivo, &TIdadeSaldoPassivo::Vencimento, &ConverterDias);
+    TotalizarIdadeSaldo();
     return true;
 }
 
@@ -741,27 +735,11 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TList
 
 void TXMLFinanceiroSalvar2016::TotalizarCobertura()
 {
-    // One statement: every right-hand side reads the row as it was before the update,
-    // so the totals of totals are written out in full.
-    auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce(Valor"_s + p + s + u", 0)"_s; };
-    auto tt = [&](const QString &p) -> QString {
-        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s) +
-               u" + "_s + col(p, u"AC"_s);
-    };
-    QStringList sets;
+    QStringList procedimentos;
     for (const QString &p : kCoberturaProcedimentos)
-        sets << u"Valor"_s + p + u"TT = "_s + tt(p);
-    for (const QString &s : QStringList{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s}) {
-        QStringList partes;
-        for (const QString &p : kCoberturaProcedimentos)
-            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
-        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
-    }
-    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
-                                   u" where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, m_operadoraId);
-    upd->SetParam(u"t"_s, m_trimestre);
-    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+        procedimentos << u"Valor"_s + p;
+    XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"AC"_s},
+                            {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s});
 }
 
 void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual> &ListIntercambio)

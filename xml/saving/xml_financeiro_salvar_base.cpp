@@ -1,5 +1,8 @@
 #include "xml/saving/xml_financeiro_salvar_base.h"
 
+#include "financial/ageing/idade_saldo_ativo_in24_entity.h"
+#include "financial/ageing/idade_saldo_passivo_in24_entity.h"
+
 namespace XSL = XMLFinanceiroSalvarLib;
 
 TXMLFinanceiroSalvarBase::TXMLFinanceiroSalvarBase(const QString &operadora, const QString &trimestre,
@@ -18,6 +21,12 @@ XSL::TAtualizaLinhas TXMLFinanceiroSalvarBase::Atualizar(const QString &tabela, 
                                                          const QStringList &chaves) const
 {
     return XSL::TAtualizaLinhas(tabela, colunas, chaves, m_operadoraId, m_trimestre);
+}
+
+void TXMLFinanceiroSalvarBase::TotalizarIdadeSaldo()
+{
+    TIdade_Saldo_Passivo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
+    TIdade_Saldo_Ativo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
 }
 
 QString TXMLFinanceiroSalvarBase::DescricaoConta(const QHash<QString, QString> &plano, const QString &conta,

@@ -47,6 +47,22 @@ protected:
         XMLFinanceiroSalvarLib::GravarFluxoCaixa(m_operadoraId, m_trimestre, linhas, porCodigo2016);
     }
 
+    // The IN 24 liabilities ageing rows of a file, each in the band faixa gives the code
+    // the row carries in its member codigo; a band the quarter lacks is listed as not stored.
+    template <class Lista, class Item>
+    void GravarPassivoIN24(const Lista &lista, QString Item::*codigo, int (*faixa)(const QString &))
+    {
+        std::vector<XMLFinanceiroSalvarLib::TPassivoIN24> passivo;
+        for (const auto &p : lista) {
+            const QString &vencimento = (*p).*codigo;
+            passivo.push_back(XMLFinanceiroSalvarLib::PassivoIN24(*p, faixa(vencimento)));
+            passivo.back().vencimento = vencimento;
+        }
+        XMLFinanceiroSalvarLib::GravarIdadeSaldoPassivoIN24(m_operadoraId, m_trimestre, passivo, &m_naoGravados);
+    }
+    // The total lines of both sides of the quarter's IN 24 ageing.
+    void TotalizarIdadeSaldo();
+
     QString m_trimestre;
     QString m_operadoraId;
     QString m_cnpj;

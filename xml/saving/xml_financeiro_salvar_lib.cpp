@@ -253,6 +253,34 @@ void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre)
     total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
 }
 
+void TotalizarCobertura(const QString &operadora, const QString &trimestre, const QStringList &procedimentos,
+                        const QStringList &origensTT, const QStringList &totais)
+{
+    // One statement: every right-hand side reads the row as it was before the update,
+    // so the totals of totals are written out in full.
+    const auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce("_s + p + s + u", 0)"_s; };
+    const auto tt = [&](const QString &p) -> QString {
+        QStringList partes;
+        for (const QString &o : origensTT)
+            partes << col(p, o);
+        return partes.join(u" + "_s);
+    };
+    QStringList sets;
+    for (const QString &p : procedimentos)
+        sets << p + u"TT = "_s + tt(p);
+    for (const QString &s : totais) {
+        QStringList partes;
+        for (const QString &p : procedimentos)
+            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
+        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
+    }
+    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+                                   u" where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, operadora);
+    upd->SetParam(u"t"_s, trimestre);
+    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+}
+
 void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade)
 {
     auto del = KVData::CreateQuery(u"delete from segregacao_beneficiario where id_operadora = :o and id_exercicio = :e"_s);

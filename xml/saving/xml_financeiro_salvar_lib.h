@@ -125,6 +125,12 @@ QString DescricaoAtoCooperativo(const QString &descricao, QChar digito);
 // The total line 99 of the profit and loss: the sum of the other lines.
 void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre);
 
+// The totals of the quarter's coverage lines: each procedure's column ("ValorConsulta" …)
+// with the suffix TT takes the sum of its origins in origensTT, and each total column
+// ("Total" + a suffix of totais) the sum over the procedures, TT summing their origins.
+void TotalizarCobertura(const QString &operadora, const QString &trimestre, const QStringList &procedimentos,
+                        const QStringList &origensTT, const QStringList &totais);
+
 // Replaces the beneficiary count of the operator's exercise.
 void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade);
 
