@@ -295,37 +295,23 @@ bool TXMLFinanceiroSalvar::SalvarIntercambio(const ZLegado::TLista<ZLegado::TInt
         operadoras.push_back(entidade);
     }
     XSL::RegistrarOperadoras(operadoras);
-    auto ins = KVData::CreateQuery(u"insert into Intercambio (IntercambioID, id_operadora, id_trimestre, Tipo, "
-                                   "Id_operadora_ANS, Saldo, cnpj) values (:id, :o, :t, :tipo, :ans, :saldo, :cnpj)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
-    qint64 chave = KVData::GetNextId(u"Intercambio"_s, u"IntercambioID"_s);
-    for (const auto &i : ListIntercambio) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"tipo"_s, i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s);
-        ins->SetParam(u"ans"_s, i->RegistroOperadora);
-        ins->SetParam(u"saldo"_s, XSL::Valor(i->SaldoIntercambio));
-        ins->SetParam(u"cnpj"_s, i->cnpjNaoOperadora);
-        ins->ExecSQL(u"gravar o intercâmbio"_s);
-    }
+    auto ins = Inserir(u"Intercambio"_s, u"IntercambioID"_s, {u"Tipo"_s, u"Id_operadora_ANS"_s, u"Saldo"_s, u"cnpj"_s});
+    for (const auto &i : ListIntercambio)
+        ins.Gravar({i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
+                    i->RegistroOperadora, XSL::Valor(i->SaldoIntercambio), i->cnpjNaoOperadora},
+                   u"gravar o intercâmbio"_s);
     return true;
 }
 
 bool TXMLFinanceiroSalvar::SalvarCorresponsabilidade(const ZLegado::TLista<ZLegado::TCorresponsabilidade> &Lista)
 {
     ExcluirTabela(u"Corresponsabilidade"_s);
-    auto ins = KVData::CreateQuery(u"insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, "
-                                   "saldo) values (:o, :t, :tipo, :ans, :saldo)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
-    for (const auto &c : Lista) {
-        ins->SetParam(u"tipo"_s, c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida
-                                      ? u"T"_s
-                                      : u"A"_s);
-        ins->SetParam(u"ans"_s, c->RegistroOperadora);
-        ins->SetParam(u"saldo"_s, XSL::Valor(c->SaldoIntercambio));
-        ins->ExecSQL(u"gravar a corresponsabilidade"_s);
-    }
+    auto ins = Inserir(u"Corresponsabilidade"_s, QString(), {u"tipo"_s, u"id_operadora_ans"_s, u"saldo"_s});
+    for (const auto &c : Lista)
+        ins.Gravar({c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida ? u"T"_s
+                                                                                                                  : u"A"_s,
+                    c->RegistroOperadora, XSL::Valor(c->SaldoIntercambio)},
+                   u"gravar a corresponsabilidade"_s);
     return true;
 }
 

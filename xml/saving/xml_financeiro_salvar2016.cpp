@@ -415,21 +415,12 @@ void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFC
     ExcluirTabela(u"ComposicaoPFCDA"_s);
     if (List.empty())
         return;
-    qint64 chave = KVData::GetNextId(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s);
-    auto ins = KVData::CreateQuery(u"insert into COMPOSICAOPFCDA (COMPOSICAOPFCDAID, ID_OPERADORA, ID_TRIMESTRE, SALDOCREDOR, "
-                                   "SALDODEVEDOR, IDENTIFICADOR, PARTFUNDO, PROGRAMAFUNDO) values (:id, :o, :t, :credor, "
-                                   ":devedor, :identificador, :part, :programa)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
-    for (const auto &c : List) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"credor"_s, XSL::Valor(c->SaldoCredor));
-        ins->SetParam(u"devedor"_s, XSL::Valor(c->SaldoDevedor));
-        ins->SetParam(u"identificador"_s, c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj);
-        ins->SetParam(u"part"_s, c->PartFundo);
-        ins->SetParam(u"programa"_s, c->ProgramaFundo);
-        ins->ExecSQL(u"gravar a composição do PFCDA"_s);
-    }
+    auto ins = Inserir(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s,
+                       {u"SALDOCREDOR"_s, u"SALDODEVEDOR"_s, u"IDENTIFICADOR"_s, u"PARTFUNDO"_s, u"PROGRAMAFUNDO"_s});
+    for (const auto &c : List)
+        ins.Gravar({XSL::Valor(c->SaldoCredor), XSL::Valor(c->SaldoDevedor),
+                    c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj, c->PartFundo, c->ProgramaFundo},
+                   u"gravar a composição do PFCDA"_s);
 }
 
 void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
@@ -568,19 +559,11 @@ void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
     if (List.empty())
         return;
     ExcluirTabela(u"Contrato"_s);
-    qint64 chave = KVData::GetNextId(u"CONTRATO"_s, u"CONTRATO_ID"_s);
-    auto ins = KVData::CreateQuery(u"insert into Contrato (CONTRATO_ID, id_operadora, id_trimestre, tipo_contrato, registro_ans, "
-                                   "quantidade_vida, valor) values (:id, :o, :t, :tipo, :ans, :vidas, :v)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
-    for (const auto &c : List) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"tipo"_s, c->tipoContrato);
-        ins->SetParam(u"ans"_s, c->Operadora);
-        ins->SetParam(u"vidas"_s, c->quantidadeVidas);
-        ins->SetParam(u"v"_s, XSL::Valor(c->Valor));
-        ins->ExecSQL(u"gravar o contrato administrado"_s);
-    }
+    auto ins = Inserir(u"CONTRATO"_s, u"CONTRATO_ID"_s,
+                       {u"tipo_contrato"_s, u"registro_ans"_s, u"quantidade_vida"_s, u"valor"_s});
+    for (const auto &c : List)
+        ins.Gravar({c->tipoContrato, c->Operadora, c->quantidadeVidas, XSL::Valor(c->Valor)},
+                   u"gravar o contrato administrado"_s);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadimplenciaADMBN> &List)

@@ -29,6 +29,12 @@ void TXMLFinanceiroSalvarBase::TotalizarIdadeSaldo()
     TIdade_Saldo_Ativo_IN24DAL().Totalizar(m_operadoraId, m_trimestre);
 }
 
+XSL::TInsereLinhas TXMLFinanceiroSalvarBase::Inserir(const QString &tabela, const QString &colunaId,
+                                                     const QStringList &colunas) const
+{
+    return XSL::TInsereLinhas(tabela, colunaId, colunas, m_operadoraId, m_trimestre);
+}
+
 QString TXMLFinanceiroSalvarBase::DescricaoConta(const QHash<QString, QString> &plano, const QString &conta,
                                                  const QString &variante, QChar digito)
 {

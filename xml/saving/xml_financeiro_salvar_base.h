@@ -29,6 +29,9 @@ protected:
     // The statement that sets the columns of the quarter's line found by the key columns.
     XMLFinanceiroSalvarLib::TAtualizaLinhas Atualizar(const QString &tabela, const QStringList &colunas,
                                                       const QStringList &chaves = {}) const;
+    // The statement that inserts rows of the quarter, the key column (when given) numbered.
+    XMLFinanceiroSalvarLib::TInsereLinhas Inserir(const QString &tabela, const QString &colunaId,
+                                                  const QStringList &colunas) const;
     void NaoGravado(const QString &elemento, const QString &motivo) { m_naoGravados.push_back({elemento, motivo}); }
     // The chart description of an account: its own, else that of its variant (the account
     // with "0" for its cooperative-act digit) with the digit's suffix; empty without either.

@@ -120,6 +120,37 @@ bool TAtualizaLinhas::Gravar(const QVariantList &valores, const QVariantList &ch
     return m_query->RowsAffected() != 0;
 }
 
+TInsereLinhas::TInsereLinhas(const QString &tabela, const QString &colunaId, const QStringList &colunas,
+                             const QString &operadora, const QString &trimestre)
+    : m_comId(!colunaId.isEmpty())
+{
+    if (m_comId)
+        m_proximoId = KVData::GetNextId(tabela, colunaId);
+    QStringList nomes{u"id_operadora"_s, u"id_trimestre"_s};
+    QStringList valores{u":o"_s, u":t"_s};
+    if (m_comId) {
+        nomes.prepend(colunaId);
+        valores.prepend(u":id"_s);
+    }
+    for (int i = 0; i < colunas.size(); ++i) {
+        nomes << colunas[i];
+        valores << u":v"_s + QString::number(i);
+    }
+    m_query = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
+                                  valores.join(u", "_s) + u")"_s);
+    m_query->SetParam(u"o"_s, operadora);
+    m_query->SetParam(u"t"_s, trimestre);
+}
+
+void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
+{
+    if (m_comId)
+        m_query->SetParam(u"id"_s, m_proximoId++);
+    for (int i = 0; i < valores.size(); ++i)
+        m_query->SetParam(u"v"_s + QString::number(i), valores[i]);
+    m_query->ExecSQL(acao);
+}
+
 void RegistrarOperadorasANS(const QStringList &registros, const QString &nome)
 {
     std::vector<TOperadoraEntity> operadoras;
@@ -138,17 +169,10 @@ void GravarContratoEstipulado(const QString &operadora, const QString &trimestre
 {
     if (contratos.empty())
         return;
-    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
-    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
-                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
-    ins->SetParam(u"o"_s, operadora);
-    ins->SetParam(u"t"_s, trimestre);
-    for (const TLinhaContratoEstipulado &c : contratos) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"ans"_s, c.operadora);
-        ins->SetParam(u"total"_s, Valor(c.total));
-        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c.operadora));
-    }
+    TInsereLinhas ins(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s, {u"ID_operadora_ans"_s, u"total"_s}, operadora,
+                      trimestre);
+    for (const TLinhaContratoEstipulado &c : contratos)
+        ins.Gravar({c.operadora, Valor(c.total)}, u"gravar o contrato estipulado da operadora %1"_s.arg(c.operadora));
 }
 
 TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)

@@ -74,6 +74,22 @@ private:
     TKVQueryPtr m_query;
 };
 
+// Inserts rows of the quarter into a table: one statement, prepared once, for the
+// operator, the quarter and the given columns; with colunaId, the key column takes the
+// table's next numbers, counted from when the inserter is made.
+class TInsereLinhas {
+public:
+    TInsereLinhas(const QString &tabela, const QString &colunaId, const QStringList &colunas, const QString &operadora,
+                  const QString &trimestre);
+    // The values in the order of the columns.
+    void Gravar(const QVariantList &valores, const QString &acao);
+
+private:
+    TKVQueryPtr m_query;
+    bool m_comId = false;
+    qint64 m_proximoId = 0;
+};
+
 // Registers, once each, the counterparty operators of a file by their registrations.
 void RegistrarOperadorasANS(const QStringList &registros, const QString &nome);
 
