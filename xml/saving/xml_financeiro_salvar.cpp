@@ -147,34 +147,31 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
 void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista<ZLegado::TAtivoImobiliario> &Lista)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, nome_cartorio, "
-        "area_imovel, data_aquisicao, data_venda, data_avaliacao, rede_propria, preco_unitario, valor_contabil, endereco, "
-        "numero, complemento_endereco, bairro, cep, id_municipio, tipo_ativo) values (:o, :t, :rgi, :tipobem, :cartorio, "
-        ":area, :aquisicao, :venda, :avaliacao, :rede, :preco, :valor, :endereco, :numero, :complemento, :bairro, :cep, "
-        ":municipio, :tipoativo)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
+    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(),
+                       {u"id_rgi"_s,         u"id_tipo_bem_imobiliario"_s, u"nome_cartorio"_s, u"area_imovel"_s,
+                        u"data_aquisicao"_s, u"data_venda"_s,  u"data_avaliacao"_s, u"rede_propria"_s,
+                        u"preco_unitario"_s, u"valor_contabil"_s, u"endereco"_s,   u"numero"_s,
+                        u"complemento_endereco"_s, u"bairro"_s, u"cep"_s, u"id_municipio"_s, u"tipo_ativo"_s});
     for (const auto &a : Lista) {
-        ins->SetParam(u"rgi"_s, a->RGI.left(50));
-        ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s));
-        ins->SetParam(u"cartorio"_s, a->NomeCartorio.left(50));
-        ins->SetParam(u"area"_s, XSL::Valor(a->Area));
-        ins->SetParam(u"aquisicao"_s, XSL::Data(a->Aquisicao));
-        ins->SetParam(u"venda"_s, XSL::Data(a->DataVenda));
-        ins->SetParam(u"avaliacao"_s, XSL::Data(a->DataAvaliacao));
-        ins->SetParam(u"rede"_s, a->RedePropria);
-        ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
-        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
-        ins->SetParam(u"endereco"_s, a->Logradouro.left(60));
-        ins->SetParam(u"numero"_s, XSL::InteiroOuNulo(a->NumLogradouro, u"número do logradouro"_s));
-        ins->SetParam(u"complemento"_s, a->Complemento.left(60));
-        ins->SetParam(u"bairro"_s, a->bairro.left(60));
-        ins->SetParam(u"cep"_s, a->CEP);
-        ins->SetParam(u"municipio"_s, XSL::InteiroOuNulo(a->MunicipioIBGE, u"município IBGE"_s));
-        ins->SetParam(u"tipoativo"_s, salvarLegadoTipoAtivo(a->Proprio));
+        const QVariantList valores{a->RGI.left(50),
+                                   XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s),
+                                   a->NomeCartorio.left(50),
+                                   XSL::Valor(a->Area),
+                                   XSL::Data(a->Aquisicao),
+                                   XSL::Data(a->DataVenda),
+                                   XSL::Data(a->DataAvaliacao),
+                                   a->RedePropria,
+                                   XSL::Valor(a->PrecoUnitario),
+                                   XSL::Valor(a->ValorContabil),
+                                   a->Logradouro.left(60),
+                                   XSL::InteiroOuNulo(a->NumLogradouro, u"número do logradouro"_s),
+                                   a->Complemento.left(60),
+                                   a->bairro.left(60),
+                                   a->CEP,
+                                   XSL::InteiroOuNulo(a->MunicipioIBGE, u"município IBGE"_s),
+                                   salvarLegadoTipoAtivo(a->Proprio)};
         try {
-            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+            ins.Gravar(valores, u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
             throw EKVError(u"Erro ao tentar salvar o ativo imobiliário no banco.\n\n"_s + e.message());
         }
@@ -269,16 +266,11 @@ bool TXMLFinanceiroSalvar::SalvarSolvencia(const ZLegado::TLista<ZLegado::TSolve
     auto upd = Atualizar(u"Solvencia_Patrimonio"_s, {u"valor"_s}, {u"id_identificador"_s});
     for (const auto &s : Informacoes)
         upd.Gravar({XSL::Valor(s->Valor)}, {s->Conta}, u"gravar o patrimônio da solvência"_s);
-    auto ins = KVData::CreateQuery(u"insert into Solvencia_Participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa, "
-                                   "valor) values (:o, :t, :c, :tipo, :v)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
-    for (const auto &p : Participacoes) {
-        ins->SetParam(u"c"_s, p->CNPJ);
-        ins->SetParam(u"tipo"_s, p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s);
-        ins->SetParam(u"v"_s, XSL::Valor(p->Valor));
-        ins->ExecSQL(u"gravar a participação da solvência"_s);
-    }
+    auto ins = Inserir(u"Solvencia_Participacao"_s, QString(), {u"cpf_cnpj"_s, u"tipo_empresa"_s, u"valor"_s});
+    for (const auto &p : Participacoes)
+        ins.Gravar({p->CNPJ, p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s,
+                    XSL::Valor(p->Valor)},
+                   u"gravar a participação da solvência"_s);
     return true;
 }
 

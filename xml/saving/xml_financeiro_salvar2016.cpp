@@ -132,18 +132,12 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAtivoImobiliario> &ListAtivoImobiliario)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, valor_contabil, Assistencial) "
-        "values (:o, :t, :rgi, :rede, :valor, :assistencial)"_s);
-    ins->SetParam(u"o"_s, m_operadoraId);
-    ins->SetParam(u"t"_s, m_trimestre);
+    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(), {u"id_rgi"_s, u"rede_propria"_s, u"valor_contabil"_s, u"Assistencial"_s});
     for (const auto &a : ListAtivoImobiliario) {
-        ins->SetParam(u"rgi"_s, a->RGI);
-        ins->SetParam(u"rede"_s, XSL::SN(XSL::Verdadeiro(a->RedePropria)));
-        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
-        ins->SetParam(u"assistencial"_s, XSL::SN(XSL::Verdadeiro(a->Assistencial)));
+        const QVariantList valores{a->RGI, XSL::SN(XSL::Verdadeiro(a->RedePropria)), XSL::Valor(a->ValorContabil),
+                                   XSL::SN(XSL::Verdadeiro(a->Assistencial))};
         try {
-            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+            ins.Gravar(valores, u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
             throw EKVError(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s + e.message());
         }

@@ -188,20 +188,12 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
 
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
 {
-    auto ins = KVData::CreateQuery(
-        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
-        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
-    ins->SetParam(u"o"_s, operadora);
-    ins->SetParam(u"t"_s, trimestre);
-    for (const TContaBalancete &b : contas) {
-        ins->SetParam(u"c"_s, b.conta);
-        ins->SetParam(u"d"_s, b.descricao);
-        ins->SetParam(u"sa"_s, Valor(b.anterior));
-        ins->SetParam(u"db"_s, Valor(b.debitos));
-        ins->SetParam(u"cr"_s, Valor(b.creditos));
-        ins->SetParam(u"sf"_s, Valor(b.final));
-        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b.conta));
-    }
+    TInsereLinhas ins(u"Balancete"_s, QString(),
+                      {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
+                      operadora, trimestre);
+    for (const TContaBalancete &b : contas)
+        ins.Gravar({b.conta, b.descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
+                   u"gravar a conta %1 do balancete"_s.arg(b.conta));
     TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, operadora, trimestre);
     TOperadoraDAL().SetBalanceteValidado(false, operadora, trimestre);
 }
@@ -427,20 +419,13 @@ void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, co
 void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
                                const std::vector<TLinhaIntercambioEventual> &linhas)
 {
-    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
-                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
-                                   ":saldo, :cob, :id)"_s);
-    ins->SetParam(u"o"_s, operadora);
-    ins->SetParam(u"t"_s, trimestre);
-    for (const TLinhaIntercambioEventual &l : linhas) {
-        ins->SetParam(u"tipo"_s, l.tipo);
-        ins->SetParam(u"reg"_s, l.operadora);
-        ins->SetParam(u"venc"_s, Data(l.vencimento));
-        ins->SetParam(u"saldo"_s, Valor(l.saldo));
-        ins->SetParam(u"cob"_s, l.cobertura);
-        ins->SetParam(u"id"_s, l.id);
-        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
-    }
+    TInsereLinhas ins(u"Intercambio_eventual"_s, QString(),
+                      {u"Tipo"_s, u"registroOperadora"_s, u"DataVencimento"_s, u"saldoIntercambio"_s, u"TipoCobertura"_s,
+                       u"ID"_s},
+                      operadora, trimestre);
+    for (const TLinhaIntercambioEventual &l : linhas)
+        ins.Gravar({l.tipo, l.operadora, Data(l.vencimento), Valor(l.saldo), l.cobertura, l.id},
+                   u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
 }
 
 } // namespace XMLFinanceiroSalvarLib
