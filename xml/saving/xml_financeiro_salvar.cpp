@@ -21,8 +21,15 @@ using namespace Qt::StringLiterals;
 namespace XSL = XMLFinanceiroSalvarLib;
 namespace ZLegado = ZQLeDIOPSFinanceiro;
 
+namespace {
+// The tables whose quarter rows the saver may delete.
+const QStringList kLegadoTabelasExcluiveis{u"Balancete"_s,   u"Ativo_Investimento"_s,  u"Ativo_Imobiliario"_s,
+                                           u"Intercambio"_s, u"Corresponsabilidade"_s, u"Contrato_Estipulado"_s,
+                                           u"Intercambio_eventual"_s, u"Tributo_Conta"_s, u"Tributo_Saldo"_s};
+} // namespace
+
 TXMLFinanceiroSalvar::TXMLFinanceiroSalvar(const QString &Operadora_ID, const QString &trimestre)
-    : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FcriaBalancete(Operadora_ID, trimestre)
+    : TXMLFinanceiroSalvarBase(Operadora_ID, trimestre, kLegadoTabelasExcluiveis)
 {
 }
 
@@ -30,22 +37,14 @@ void TXMLFinanceiroSalvar::setTrimestre(const QString &value)
 {
     if (value.trimmed().isEmpty())
         throw EKVError(u"O trimestre do arquivo XML não foi informado."_s);
-    FTrimestre = value;
+    m_trimestre = value;
 }
 
 void TXMLFinanceiroSalvar::setOperadora_ID(const QString &value)
 {
     if (value.trimmed().isEmpty())
         throw EKVError(u"O registro ANS da operadora do arquivo XML não foi informado."_s);
-    FOperadora_ID = value;
-}
-
-void TXMLFinanceiroSalvar::ExcluirTabela(const QString &tabela)
-{
-    static const QStringList tabelas{u"Balancete"_s,   u"Ativo_Investimento"_s,  u"Ativo_Imobiliario"_s,
-                                     u"Intercambio"_s, u"Corresponsabilidade"_s, u"Contrato_Estipulado"_s,
-                                     u"Intercambio_eventual"_s, u"Tributo_Conta"_s, u"Tributo_Saldo"_s};
-    XSL::ExcluirDoTrimestre(tabelas, tabela, FOperadora_ID, FTrimestre);
+    m_operadoraId = value;
 }
 
 void TXMLFinanceiroSalvar::SalvarOperadora(const ZLegado::TIdentificador &identificador)
@@ -75,26 +74,21 @@ QString TXMLFinanceiroSalvar::ContaSemDigitoAto(const QString &conta, const QStr
 
 QString TXMLFinanceiroSalvar::ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const
 {
-    const auto achada = plano.constFind(conta);
-    if (achada != plano.constEnd())
-        return achada.value();
     QChar digito;
-    const auto variante = plano.constFind(ContaSemDigitoAto(conta, FPlanoConta_ID, digito));
-    if (variante == plano.constEnd())
-        return QString();
-    return XSL::DescricaoAtoCooperativo(variante.value(), digito);
+    const QString variante = ContaSemDigitoAto(conta, m_planoContaId, digito);
+    return DescricaoConta(plano, conta, variante, digito);
 }
 
 bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalancete> &ListBalancete)
 {
     ExcluirTabela(u"Balancete"_s);
-    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(FTrimestre);
-    FPlanoConta_ID = plano.id;
+    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
+    m_planoContaId = plano.id;
     std::vector<XSL::TContaBalancete> contas;
     for (const auto &b : ListBalancete)
         contas.push_back({b->Conta, ObterDescricaoConta(plano.descricoes, b->Conta), b->SaldoAnterior, b->Debitos,
                           b->Creditos, b->SaldoFinal});
-    XSL::GravarBalancete(FOperadora_ID, FTrimestre, contas);
+    XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
     return true;
 }
 
@@ -113,7 +107,7 @@ QString salvarLegadoTipoAtivo(const QString &proprio) { return proprio == u"N"_s
 void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TLista<ZLegado::TAtivoInvestimento> &Lista)
 {
     ExcluirTabela(u"Ativo_Investimento"_s);
-    const bool in24 = FTrimestre >= u"200901"_s;
+    const bool in24 = m_trimestre >= u"200901"_s;
     auto ins = KVData::CreateQuery(
         in24 ? u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
                "id_tipo_custodia, data_emissao, data_vencimento, tipo, ID_tipo_bem_investimento, quantidade, "
@@ -122,8 +116,8 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
              : u"insert into Ativo_Investimento (Ativo_InvestimentoID, id_operadora, id_trimestre, codigo_ativo, "
                "id_tipo_custodia, ID_tipo_bem_investimento, quantidade) values (:id, :o, :t, :codigo, :custodia, "
                ":tipobem, :quantidade)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
+    ins->SetParam(u"o"_s, m_operadoraId);
+    ins->SetParam(u"t"_s, m_trimestre);
     for (const auto &a : Lista) {
         ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
         ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem de investimento"_s));
@@ -153,34 +147,31 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
 void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista<ZLegado::TAtivoImobiliario> &Lista)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, nome_cartorio, "
-        "area_imovel, data_aquisicao, data_venda, data_avaliacao, rede_propria, preco_unitario, valor_contabil, endereco, "
-        "numero, complemento_endereco, bairro, cep, id_municipio, tipo_ativo) values (:o, :t, :rgi, :tipobem, :cartorio, "
-        ":area, :aquisicao, :venda, :avaliacao, :rede, :preco, :valor, :endereco, :numero, :complemento, :bairro, :cep, "
-        ":municipio, :tipoativo)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
+    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(),
+                       {u"id_rgi"_s,         u"id_tipo_bem_imobiliario"_s, u"nome_cartorio"_s, u"area_imovel"_s,
+                        u"data_aquisicao"_s, u"data_venda"_s,  u"data_avaliacao"_s, u"rede_propria"_s,
+                        u"preco_unitario"_s, u"valor_contabil"_s, u"endereco"_s,   u"numero"_s,
+                        u"complemento_endereco"_s, u"bairro"_s, u"cep"_s, u"id_municipio"_s, u"tipo_ativo"_s});
     for (const auto &a : Lista) {
-        ins->SetParam(u"rgi"_s, a->RGI.left(50));
-        ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s));
-        ins->SetParam(u"cartorio"_s, a->NomeCartorio.left(50));
-        ins->SetParam(u"area"_s, XSL::Valor(a->Area));
-        ins->SetParam(u"aquisicao"_s, XSL::Data(a->Aquisicao));
-        ins->SetParam(u"venda"_s, XSL::Data(a->DataVenda));
-        ins->SetParam(u"avaliacao"_s, XSL::Data(a->DataAvaliacao));
-        ins->SetParam(u"rede"_s, a->RedePropria);
-        ins->SetParam(u"preco"_s, XSL::Valor(a->PrecoUnitario));
-        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
-        ins->SetParam(u"endereco"_s, a->Logradouro.left(60));
-        ins->SetParam(u"numero"_s, XSL::InteiroOuNulo(a->NumLogradouro, u"número do logradouro"_s));
-        ins->SetParam(u"complemento"_s, a->Complemento.left(60));
-        ins->SetParam(u"bairro"_s, a->bairro.left(60));
-        ins->SetParam(u"cep"_s, a->CEP);
-        ins->SetParam(u"municipio"_s, XSL::InteiroOuNulo(a->MunicipioIBGE, u"município IBGE"_s));
-        ins->SetParam(u"tipoativo"_s, salvarLegadoTipoAtivo(a->Proprio));
+        const QVariantList valores{a->RGI.left(50),
+                                   XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem imobiliário"_s),
+                                   a->NomeCartorio.left(50),
+                                   XSL::Valor(a->Area),
+                                   XSL::Data(a->Aquisicao),
+                                   XSL::Data(a->DataVenda),
+                                   XSL::Data(a->DataAvaliacao),
+                                   a->RedePropria,
+                                   XSL::Valor(a->PrecoUnitario),
+                                   XSL::Valor(a->ValorContabil),
+                                   a->Logradouro.left(60),
+                                   XSL::InteiroOuNulo(a->NumLogradouro, u"número do logradouro"_s),
+                                   a->Complemento.left(60),
+                                   a->bairro.left(60),
+                                   a->CEP,
+                                   XSL::InteiroOuNulo(a->MunicipioIBGE, u"município IBGE"_s),
+                                   salvarLegadoTipoAtivo(a->Proprio)};
         try {
-            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+            ins.Gravar(valores, u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
             throw EKVError(u"Erro ao tentar salvar o ativo imobiliário no banco.\n\n"_s + e.message());
         }
@@ -189,149 +180,97 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoImobiliario(const ZLegado::TLista
 
 bool TXMLFinanceiroSalvar::SalvarFluxoCaixa(const ZLegado::TLista<ZLegado::TFluxoCaixa> &ListFluxoCaixa)
 {
-    FcriaBalancete.CriarFluxoCaixa();
-    std::vector<XSL::TLinhaFluxoCaixa> linhas;
-    for (const auto &f : ListFluxoCaixa)
-        linhas.push_back({f->Conta, f->Valor});
-    XSL::GravarFluxoCaixa(FOperadora_ID, FTrimestre, linhas, false);
+    GravarFluxoCaixa(ListFluxoCaixa, false);
     return false;
 }
 
 int TXMLFinanceiroSalvar::ConverterDiasPassivo(const QString &dias)
 {
-    const int codigo = XSL::Inteiro(dias, u"dias"_s);
-    switch (codigo) {
-    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
-    case 999: return 366;
-    default: return -1;
-    }
+    return XSL::FaixaDias(dias, u"dias"_s);
 }
+
+void TXMLFinanceiroSalvar::FaixaNaoGravada(const QString &lado, const QString &dias)
+{
+    NaoGravado(u"idadeSaldo, %1, dias %2"_s.arg(lado, dias),
+               u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores não foram importados."_s.arg(dias));
+}
+
+namespace {
+// The ageing columns of the quarters before 2009, then of the IN 24, in the order the
+// saver gives their values.
+const QStringList kLegadoColunasAtivo{u"plano_individual"_s, u"plano_coletivo_pre"_s, u"plano_coletivo_pos"_s,
+                                      u"taxa_adm"_s,         u"creditos_de_operadoras"_s, u"outros_creditos"_s};
+const QStringList kLegadoColunasPassivo{u"evento_liquidar"_s, u"debito_com_operadora"_s, u"comercializacao_s_operacoes"_s,
+                                        u"outros_debitos"_s};
+const QStringList kLegadoColunasAtivoIN24{
+    u"individual_pre"_s,  u"individual_pos"_s,  u"coletivo_pre"_s,    u"coletivo_pos"_s,
+    u"convenio_receber"_s, u"taxa_adm"_s,       u"credito_operadoras"_s, u"participacao_beneficiario"_s,
+    u"outros_creditos"_s, u"outros_creditos_nao_planos"_s, u"total"_s};
+} // namespace
 
 bool TXMLFinanceiroSalvar::SalvarIdadeSaldo(const ZLegado::TLista<ZLegado::TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
                                             const ZLegado::TLista<ZLegado::TIdadeSaldoAtivo> &ListIdadeSaldoAtivo)
 {
-    FcriaBalancete.CriarIdadeSaldo();
-    if (FTrimestre < u"200901"_s) {
-        auto ativo = KVData::CreateQuery(
-            u"update Idade_Saldo_Ativo set plano_individual = :ind, plano_coletivo_pre = :cpre, plano_coletivo_pos = :cpos, "
-            "taxa_adm = :taxa, creditos_de_operadoras = :cop, outros_creditos = :outros "
-            "where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
-        ativo->SetParam(u"o"_s, FOperadora_ID);
-        ativo->SetParam(u"t"_s, FTrimestre);
+    m_criaTrimestre.CriarIdadeSaldo();
+    const QString acaoAtivo = u"gravar a idade de saldo dos créditos"_s;
+    if (m_trimestre < u"200901"_s) {
+        auto ativo = Atualizar(u"Idade_Saldo_Ativo"_s, kLegadoColunasAtivo, {u"dias"_s});
         for (const auto &a : ListIdadeSaldoAtivo) {
-            ativo->SetParam(u"dias"_s, TXMLFinanceiroSalvar2016::ConverterDias(a->Dias));
-            ativo->SetParam(u"ind"_s, XSL::Valor(a->individualPre));
-            ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
-            ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
-            ativo->SetParam(u"taxa"_s, XSL::Valor(a->taxaAdm));
-            ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
-            ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
-            ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
-            if (ativo->RowsAffected() == 0)
-                FNaoGravados.push_back({u"idadeSaldo, ativo, dias %1"_s.arg(a->Dias),
-                                        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores "
-                                        u"não foram importados."_s.arg(a->Dias)});
+            const int dias = TXMLFinanceiroSalvar2016::ConverterDias(a->Dias);
+            if (!ativo.Gravar(XSL::Valores({a->individualPre, a->coletivoPre, a->coletivoPos, a->taxaAdm, a->credOper,
+                                            a->outrosCredComPlano}),
+                              {dias}, acaoAtivo))
+                FaixaNaoGravada(u"ativo"_s, a->Dias);
         }
-        auto passivo = KVData::CreateQuery(
-            u"update Idade_Saldo_Passivo set evento_liquidar = :eventos, debito_com_operadora = :deboper, "
-            "comercializacao_s_operacoes = :comercial, outros_debitos = :outros "
-            "where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
-        passivo->SetParam(u"o"_s, FOperadora_ID);
-        passivo->SetParam(u"t"_s, FTrimestre);
+        auto passivo = Atualizar(u"Idade_Saldo_Passivo"_s, kLegadoColunasPassivo, {u"dias"_s});
         for (const auto &p : ListIdadeSaldoPassivo) {
-            passivo->SetParam(u"dias"_s, TXMLFinanceiroSalvar2016::ConverterDias(p->Dias));
-            passivo->SetParam(u"eventos"_s, XSL::Valor(XSL::Texto(p->Eventos)));
-            passivo->SetParam(u"deboper"_s, XSL::Valor(XSL::Texto(p->DebOper)));
-            passivo->SetParam(u"comercial"_s, XSL::Valor(XSL::Texto(p->Comercial)));
-            passivo->SetParam(u"outros"_s, XSL::Valor(XSL::Texto(p->OutrosDebOper)));
-            passivo->ExecSQL(u"gravar a idade de saldo dos débitos"_s);
-            if (passivo->RowsAffected() == 0)
-                FNaoGravados.push_back({u"idadeSaldo, passivo, dias %1"_s.arg(p->Dias),
-                                        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores "
-                                        u"não foram importados."_s.arg(p->Dias)});
+            const int dias = TXMLFinanceiroSalvar2016::ConverterDias(p->Dias);
+            const QVariantList valores{XSL::Valor(XSL::Texto(p->Eventos)), XSL::Valor(XSL::Texto(p->DebOper)),
+                                       XSL::Valor(XSL::Texto(p->Comercial)), XSL::Valor(XSL::Texto(p->OutrosDebOper))};
+            if (!passivo.Gravar(valores, {dias}, u"gravar a idade de saldo dos débitos"_s))
+                FaixaNaoGravada(u"passivo"_s, p->Dias);
         }
     } else {
-        auto ativo = KVData::CreateQuery(
-            u"update Idade_Saldo_Ativo_IN24 set individual_pre = :ipre, individual_pos = :ipos, coletivo_pre = :cpre, "
-            "coletivo_pos = :cpos, convenio_receber = :conv, taxa_adm = :taxa, credito_operadoras = :cop, "
-            "participacao_beneficiario = :part, outros_creditos = :outros, outros_creditos_nao_planos = :outrosnp, "
-            "total = :total where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
-        ativo->SetParam(u"o"_s, FOperadora_ID);
-        ativo->SetParam(u"t"_s, FTrimestre);
+        auto ativo = Atualizar(u"Idade_Saldo_Ativo_IN24"_s, kLegadoColunasAtivoIN24, {u"dias"_s});
         for (const auto &a : ListIdadeSaldoAtivo) {
-            TKVCurrency total;
-            for (double v : {a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->convReceber, a->taxaAdm,
-                             a->credOper, a->partBenefES, a->outrosCredComPlano})
-                total += TKVCurrency::FromDouble(v);
-            ativo->SetParam(u"dias"_s, TXMLFinanceiroSalvar2016::ConverterDias(a->Dias));
-            ativo->SetParam(u"ipre"_s, XSL::Valor(a->individualPre));
-            ativo->SetParam(u"ipos"_s, XSL::Valor(a->individualPos));
-            ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
-            ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
-            ativo->SetParam(u"conv"_s, XSL::Valor(a->convReceber));
-            ativo->SetParam(u"taxa"_s, XSL::Valor(a->taxaAdm));
-            ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
-            ativo->SetParam(u"part"_s, XSL::Valor(a->partBenefES));
-            ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
-            ativo->SetParam(u"outrosnp"_s, XSL::Valor(a->outrosCredSemPlano));
-            ativo->SetParam(u"total"_s, XSL::Valor(total));
-            ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
-            if (ativo->RowsAffected() == 0)
-                FNaoGravados.push_back({u"idadeSaldo, ativo, dias %1"_s.arg(a->Dias),
-                                        u"O trimestre não tem a faixa de dias \"%1\" na idade de saldos; os valores "
-                                        u"não foram importados."_s.arg(a->Dias)});
+            const int dias = TXMLFinanceiroSalvar2016::ConverterDias(a->Dias);
+            QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
+                                                 a->convReceber, a->taxaAdm, a->credOper, a->partBenefES,
+                                                 a->outrosCredComPlano, a->outrosCredSemPlano});
+            valores << XSL::Valor(XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos,
+                                             a->convReceber, a->taxaAdm, a->credOper, a->partBenefES,
+                                             a->outrosCredComPlano}));
+            if (!ativo.Gravar(valores, {dias}, acaoAtivo))
+                FaixaNaoGravada(u"ativo"_s, a->Dias);
         }
-        std::vector<XSL::TPassivoIN24> passivo;
-        for (const auto &p : ListIdadeSaldoPassivo) {
-            passivo.push_back(XSL::PassivoIN24(*p, ConverterDiasPassivo(p->Dias)));
-            passivo.back().vencimento = p->Dias;
-        }
-        XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo, &FNaoGravados);
+        GravarPassivoIN24(ListIdadeSaldoPassivo, &ZLegado::TIdadeSaldoPassivo::Dias, &ConverterDiasPassivo);
     }
-    TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
-    TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    TotalizarIdadeSaldo();
     return true;
 }
 
 bool TXMLFinanceiroSalvar::SalvarLucroPrejuizos(const ZLegado::TLista<ZLegado::TLucroPrejuizo> &ListLucroPrejuizo)
 {
-    FcriaBalancete.CriarLucroPrejuizo();
-    auto upd = KVData::CreateQuery(u"UPDATE Lucro_Prejuizo SET valor = :v WHERE id_operadora = :o AND id_trimestre = :t "
-                                   "AND id_identificador = :i"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    for (const auto &l : ListLucroPrejuizo) {
-        upd->SetParam(u"i"_s, l->Conta);
-        upd->SetParam(u"v"_s, XSL::Valor(l->Valor));
-        upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
-    }
-    XSL::TotalizarLucroPrejuizo(FOperadora_ID, FTrimestre);
+    m_criaTrimestre.CriarLucroPrejuizo();
+    auto upd = Atualizar(u"Lucro_Prejuizo"_s, {u"valor"_s}, {u"id_identificador"_s});
+    for (const auto &l : ListLucroPrejuizo)
+        upd.Gravar({XSL::Valor(l->Valor)}, {l->Conta}, u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
+    XSL::TotalizarLucroPrejuizo(m_operadoraId, m_trimestre);
     return true;
 }
 
 bool TXMLFinanceiroSalvar::SalvarSolvencia(const ZLegado::TLista<ZLegado::TSolvenciaLancInformacoes> &Informacoes,
                                            const ZLegado::TLista<ZLegado::TSolvenciaParticipacaoCogenere> &Participacoes)
 {
-    FcriaBalancete.CriarSolvencia();
-    auto upd = KVData::CreateQuery(u"update Solvencia_Patrimonio set valor = :v where id_operadora = :o and "
-                                   "id_trimestre = :t and id_identificador = :i"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    for (const auto &s : Informacoes) {
-        upd->SetParam(u"i"_s, s->Conta);
-        upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
-        upd->ExecSQL(u"gravar o patrimônio da solvência"_s);
-    }
-    auto ins = KVData::CreateQuery(u"insert into Solvencia_Participacao (id_operadora, id_trimestre, cpf_cnpj, tipo_empresa, "
-                                   "valor) values (:o, :t, :c, :tipo, :v)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &p : Participacoes) {
-        ins->SetParam(u"c"_s, p->CNPJ);
-        ins->SetParam(u"tipo"_s, p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s);
-        ins->SetParam(u"v"_s, XSL::Valor(p->Valor));
-        ins->ExecSQL(u"gravar a participação da solvência"_s);
-    }
+    m_criaTrimestre.CriarSolvencia();
+    auto upd = Atualizar(u"Solvencia_Patrimonio"_s, {u"valor"_s}, {u"id_identificador"_s});
+    for (const auto &s : Informacoes)
+        upd.Gravar({XSL::Valor(s->Valor)}, {s->Conta}, u"gravar o patrimônio da solvência"_s);
+    auto ins = Inserir(u"Solvencia_Participacao"_s, QString(), {u"cpf_cnpj"_s, u"tipo_empresa"_s, u"valor"_s});
+    for (const auto &p : Participacoes)
+        ins.Gravar({p->CNPJ, p->Tipo == ZLegado::TTIpoSolvencia::Seguradora ? u"Seguradora"_s : u"Operadora"_s,
+                    XSL::Valor(p->Valor)},
+                   u"gravar a participação da solvência"_s);
     return true;
 }
 
@@ -348,55 +287,36 @@ bool TXMLFinanceiroSalvar::SalvarIntercambio(const ZLegado::TLista<ZLegado::TInt
         operadoras.push_back(entidade);
     }
     XSL::RegistrarOperadoras(operadoras);
-    auto ins = KVData::CreateQuery(u"insert into Intercambio (IntercambioID, id_operadora, id_trimestre, Tipo, "
-                                   "Id_operadora_ANS, Saldo, cnpj) values (:id, :o, :t, :tipo, :ans, :saldo, :cnpj)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    qint64 chave = KVData::GetNextId(u"Intercambio"_s, u"IntercambioID"_s);
-    for (const auto &i : ListIntercambio) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"tipo"_s, i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s);
-        ins->SetParam(u"ans"_s, i->RegistroOperadora);
-        ins->SetParam(u"saldo"_s, XSL::Valor(i->SaldoIntercambio));
-        ins->SetParam(u"cnpj"_s, i->cnpjNaoOperadora);
-        ins->ExecSQL(u"gravar o intercâmbio"_s);
-    }
+    auto ins = Inserir(u"Intercambio"_s, u"IntercambioID"_s, {u"Tipo"_s, u"Id_operadora_ANS"_s, u"Saldo"_s, u"cnpj"_s});
+    for (const auto &i : ListIntercambio)
+        ins.Gravar({i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
+                    i->RegistroOperadora, XSL::Valor(i->SaldoIntercambio), i->cnpjNaoOperadora},
+                   u"gravar o intercâmbio"_s);
     return true;
 }
 
 bool TXMLFinanceiroSalvar::SalvarCorresponsabilidade(const ZLegado::TLista<ZLegado::TCorresponsabilidade> &Lista)
 {
     ExcluirTabela(u"Corresponsabilidade"_s);
-    auto ins = KVData::CreateQuery(u"insert into Corresponsabilidade (id_operadora, id_trimestre, tipo, id_operadora_ans, "
-                                   "saldo) values (:o, :t, :tipo, :ans, :saldo)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &c : Lista) {
-        ins->SetParam(u"tipo"_s, c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida
-                                      ? u"T"_s
-                                      : u"A"_s);
-        ins->SetParam(u"ans"_s, c->RegistroOperadora);
-        ins->SetParam(u"saldo"_s, XSL::Valor(c->SaldoIntercambio));
-        ins->ExecSQL(u"gravar a corresponsabilidade"_s);
-    }
+    auto ins = Inserir(u"Corresponsabilidade"_s, QString(), {u"tipo"_s, u"id_operadora_ans"_s, u"saldo"_s});
+    for (const auto &c : Lista)
+        ins.Gravar({c->TTipoCorresponsabilidade == ZLegado::TTipoCorresponsabilidade::CorresponsabilidadeTransferida ? u"T"_s
+                                                                                                                  : u"A"_s,
+                    c->RegistroOperadora, XSL::Valor(c->SaldoIntercambio)},
+                   u"gravar a corresponsabilidade"_s);
     return true;
 }
 
 bool TXMLFinanceiroSalvar::SalvarSegregacao(const ZLegado::TLista<ZLegado::TSegregacao> &ListSegregacao)
 {
-    FcriaBalancete.CriarSegregacaoPESL();
+    m_criaTrimestre.CriarSegregacaoPESL();
     if (ListSegregacao.empty())
         return false;
     const ZLegado::TSegregacao &s = *ListSegregacao.front();
-    auto upd = KVData::CreateQuery(u"UPDATE Segregacao SET Valor_Ate_30dias = :a, Valor_Mais_30dias = :b "
-                                   "where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    upd->SetParam(u"a"_s, XSL::Valor(s.EventoSinistrosAte));
-    upd->SetParam(u"b"_s, XSL::Valor(s.EventoSinistrosPos));
-    upd->ExecSQL(u"gravar a segregação da PESL"_s);
+    Atualizar(u"Segregacao"_s, {u"Valor_Ate_30dias"_s, u"Valor_Mais_30dias"_s})
+        .Gravar(XSL::Valores({s.EventoSinistrosAte, s.EventoSinistrosPos}), {}, u"gravar a segregação da PESL"_s);
     // The count stored for the previous exercise carries the file's 30 or 60 days.
-    XSL::GravarQuantidadeBeneficiario(FOperadora_ID, TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(FTrimestre),
+    XSL::GravarQuantidadeBeneficiario(m_operadoraId, TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_trimestre),
                                       s.TipoSinistro == ZLegado::TTipoSinistro::ProvEventoSinistrosLiq60 ? 99999 : 100000);
     return true;
 }
@@ -404,49 +324,26 @@ bool TXMLFinanceiroSalvar::SalvarSegregacao(const ZLegado::TLista<ZLegado::TSegr
 bool TXMLFinanceiroSalvar::SalvarContratoEstipulado(const ZLegado::TLista<ZLegado::TContratoEstipulado> &Lista)
 {
     ExcluirTabela(u"Contrato_Estipulado"_s);
-    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
-    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
-                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &c : Lista) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"ans"_s, c->RegistroOperadora);
-        ins->SetParam(u"total"_s, XSL::Valor(c->ValorContratoEstipulado));
-        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->RegistroOperadora));
-    }
+    std::vector<XSL::TLinhaContratoEstipulado> contratos;
+    for (const auto &c : Lista)
+        contratos.push_back({c->RegistroOperadora, c->ValorContratoEstipulado});
+    XSL::GravarContratoEstipulado(m_operadoraId, m_trimestre, contratos);
     return true;
 }
 
 void TXMLFinanceiroSalvar::TotalizarCobertura()
 {
-    // One statement: every right-hand side reads the row as it was before the update.
-    static const QStringList prefixos{u"valorConsulta"_s,    u"valorExame"_s,    u"valorTerapia"_s,      u"valorIntern"_s,
-                                      u"valorAtendimento"_s, u"valorDespesas"_s, u"valorOdontologico"_s};
-    const auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce("_s + p + s + u", 0)"_s; };
-    const auto tt = [&](const QString &p) -> QString {
-        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s);
-    };
-    QStringList sets;
-    for (const QString &p : prefixos)
-        sets << p + u"TT = "_s + tt(p);
-    for (const QString &s : {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s}) {
-        QStringList partes;
-        for (const QString &p : prefixos)
-            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
-        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
-    }
-    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
-                                   u" where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+    static const QStringList procedimentos{u"valorConsulta"_s,    u"valorExame"_s,    u"valorTerapia"_s,
+                                           u"valorIntern"_s,      u"valorAtendimento"_s, u"valorDespesas"_s,
+                                           u"valorOdontologico"_s};
+    static const QStringList origens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s};
+    XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, origens, origens + QStringList{u"TT"_s});
 }
 
 bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLegado::TCoberturaAssistencialHospitalar> &Hospitalar,
                                                       const ZLegado::TLista<ZLegado::TCoberturaAssistencialOdontologica> &Odontologica)
 {
-    FcriaBalancete.CriarCoberturaAssistencial();
+    m_criaTrimestre.CriarCoberturaAssistencial();
     static const QStringList colunas{
         u"ValorConsultaRP"_s,    u"ValorConsultaRC"_s,    u"ValorConsultaRE"_s,    u"ValorConsultaIE"_s,
         u"ValorExameRP"_s,       u"ValorExameRC"_s,       u"valorExameRE"_s,       u"valorExameIE"_s,
@@ -456,40 +353,30 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLeg
         u"valorDespesasRP"_s,    u"valorDespesasRC"_s,    u"valorDespesasRE"_s,    u"valorDespesasIE"_s};
     static const QStringList odonto{u"valorOdontologicoRP"_s, u"valorOdontologicoRC"_s, u"valorOdontologicoRE"_s,
                                     u"valorOdontologicoIE"_s};
-    const auto atualizar = [&](const QStringList &nomes, const QString &tipo, const QString &cobertura, const QString &planoDto,
-                               const std::vector<double> &valores) {
-        QStringList sets;
-        for (const QString &n : nomes)
-            sets << n + u" = :"_s + n;
-        auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
-                                       u" where id_operadora = :o and id_trimestre = :t and tipo = :tipo and "
-                                       "cobertura = :cobertura and plano = :plano"_s);
-        upd->SetParam(u"o"_s, FOperadora_ID);
-        upd->SetParam(u"t"_s, FTrimestre);
-        upd->SetParam(u"tipo"_s, tipo);
-        upd->SetParam(u"cobertura"_s, cobertura);
-        upd->SetParam(u"plano"_s, planoDto);
-        for (int i = 0; i < nomes.size(); ++i)
-            upd->SetParam(nomes[i], XSL::Valor(valores[static_cast<size_t>(i)]));
-        upd->ExecSQL(u"gravar a cobertura assistencial"_s);
-        if (upd->RowsAffected() == 0)
-            FNaoGravados.push_back({u"coberturaAssistencial, tipo %1, cobertura %2, plano %3"_s.arg(tipo, cobertura, planoDto),
+    const QStringList chaves{u"tipo"_s, u"cobertura"_s, u"plano"_s};
+    auto hospitalar = Atualizar(u"Cobert_Assist"_s, colunas, chaves);
+    auto odontologica = Atualizar(u"Cobert_Assist"_s, odonto, chaves);
+    const auto atualizar = [&](XSL::TAtualizaLinhas &linhas, const QString &tipo, const QString &cobertura,
+                               const QString &planoDto, const QVariantList &valores) {
+        if (!linhas.Gravar(valores, {tipo, cobertura, planoDto}, u"gravar a cobertura assistencial"_s))
+            m_naoGravados.push_back({u"coberturaAssistencial, tipo %1, cobertura %2, plano %3"_s.arg(tipo, cobertura, planoDto),
                                     u"O trimestre não tem a linha da cobertura assistencial do tipo \"%1\", cobertura "
                                     u"\"%2\" e plano \"%3\"; os valores não foram importados."_s.arg(tipo, cobertura,
                                                                                                       planoDto)});
     };
     for (const auto &h : Hospitalar)
-        atualizar(colunas, h->Tipo, h->Cobertura, h->Plano,
-                  {h->ValorConsultaRP,    h->ValorConsultaRC,    h->ValorConsultaRE,    h->ValorConsultaIE,
+        atualizar(hospitalar, h->Tipo, h->Cobertura, h->Plano,
+                  XSL::Valores({h->ValorConsultaRP,    h->ValorConsultaRC,    h->ValorConsultaRE,    h->ValorConsultaIE,
                    h->ValorExameRP,       h->ValorExameRC,       h->valorExameRE,       h->valorExameIE,
                    h->ValorTerapiaRP,     h->valorTerapiaRC,     h->ValorTerapiaRE,     h->ValorTerapiaIE,
                    h->ValorInternRP,      h->ValorInternRC,      h->valorInternRE,      h->valorInternIE,
                    h->ValorAtendimentoRP, h->ValorAtendimentoRC, h->ValorAtendimentoRE, h->ValorAtendimentoIE,
-                   h->valorDespesasRP,    h->valorDespesasRC,    h->valorDespesasRE,    h->valorDespesasIE});
+                   h->valorDespesasRP,    h->valorDespesasRC,    h->valorDespesasRE,    h->valorDespesasIE}));
     TotalizarCobertura();
     for (const auto &o : Odontologica)
-        atualizar(odonto, o->Tipo, o->Cobertura, o->Plano,
-                  {o->valorOdontologicoRP, o->valorOdontologicoRC, o->valorOdontologicoRE, o->valorOdontologicoIE});
+        atualizar(odontologica, o->Tipo, o->Cobertura, o->Plano,
+                  XSL::Valores({o->valorOdontologicoRP, o->valorOdontologicoRC, o->valorOdontologicoRE,
+                                o->valorOdontologicoIE}));
     TotalizarCobertura();
     return true;
 }
@@ -497,15 +384,10 @@ bool TXMLFinanceiroSalvar::SalvarCoberturaAssistecial(const ZLegado::TLista<ZLeg
 bool TXMLFinanceiroSalvar::SalvarIntercambioEventual(const ZLegado::TLista<ZLegado::TIntercambioEventual> &Lista)
 {
     ExcluirTabela(u"Intercambio_eventual"_s);
-    std::vector<TOperadoraEntity> operadoras;
-    for (const auto &i : Lista) {
-        TOperadoraEntity entidade;
-        entidade.ID_Operadora = i->RegistroOperadora;
-        entidade.Nome = u"**Operadora importada do XML**"_s;
-        entidade.Operadora_ANS = u"S"_s;
-        operadoras.push_back(entidade);
-    }
-    XSL::RegistrarOperadoras(operadoras);
+    QStringList registros;
+    for (const auto &i : Lista)
+        registros << i->RegistroOperadora;
+    XSL::RegistrarOperadorasANS(registros, u"**Operadora importada do XML**"_s);
     std::vector<XSL::TLinhaIntercambioEventual> linhas;
     int posicao = 0;
     for (const auto &i : Lista)
@@ -513,7 +395,7 @@ bool TXMLFinanceiroSalvar::SalvarIntercambioEventual(const ZLegado::TLista<ZLega
             linhas, {i->TipoIntercambio == ZLegado::TTipoIntercambio::IntercambioAReceber ? u"R"_s : u"P"_s,
                      i->RegistroOperadora, i->TipoCobertura, i->DataVencimento,
                      TKVCurrency::FromDouble(i->SaldoIntercambio), ++posicao});
-    XSL::GravarIntercambioEventual(FOperadora_ID, FTrimestre, linhas);
+    XSL::GravarIntercambioEventual(m_operadoraId, m_trimestre, linhas);
     return true;
 }
 
@@ -526,12 +408,12 @@ bool TXMLFinanceiroSalvar::SalvarIN20(const ZLegado::TLista<ZLegado::TIN20> &Lis
     for (const auto &i : ListIN20)
         contas.push_back({i->Codigo, i->DTCompetencia, i->ValorInicialTrim, i->ValorPagoTrim, i->ValorAtualMone,
                           i->valorSaldoFinalTrim});
-    XSL::GravarTributoContas(FOperadora_ID, FTrimestre, contas);
+    XSL::GravarTributoContas(m_operadoraId, m_trimestre, contas);
     if (ListIN20.empty())
         return false;
     std::vector<XSL::TLancamentoCooperado> lancamentos;
     for (const auto &l : Lancamentos)
         lancamentos.push_back(XSL::LancamentoCooperado(*l, l->dataCompetencia));
-    XSL::GravarContaCorrenteCooperado(FOperadora_ID, FTrimestre, ListIN20.front()->Codigo, lancamentos);
+    XSL::GravarContaCorrenteCooperado(m_operadoraId, m_trimestre, ListIN20.front()->Codigo, lancamentos);
     return true;
 }

@@ -4,24 +4,19 @@
 // replacing what the quarter held. Every row carries the file's operator and quarter.
 // The saver never commits: the import runs all operations of one file inside one
 // transaction, and any failure raises, so a failing file leaves nothing behind.
-#include "periods/creation/foltra_cria_trimestre.h"
 #include "xml/reading/zq_le_diops_financeiro.h"
-#include "xml/saving/xml_financeiro_salvar_lib.h"
+#include "xml/saving/xml_financeiro_salvar_base.h"
 
 #include <QHash>
 #include <QString>
 
-class TXMLFinanceiroSalvar {
+class TXMLFinanceiroSalvar : public TXMLFinanceiroSalvarBase {
 public:
     TXMLFinanceiroSalvar(const QString &Operadora_ID, const QString &trimestre);
 
-    QString trimestre() const { return FTrimestre; }
     // An empty quarter or registration is refused.
     void setTrimestre(const QString &value);
-    QString Operadora_ID() const { return FOperadora_ID; }
     void setOperadora_ID(const QString &value);
-    QString Cnpj() const { return FCNPJ; }
-    void setCnpj(const QString &value) { FCNPJ = value; }
 
     // Inserts the quarter's Operadora row (name and CNPJ of the file) when it has none.
     void SalvarOperadora(const ZQLeDIOPSFinanceiro::TIdentificador &identificador);
@@ -59,23 +54,15 @@ public:
     // chart "RN322" and the ninth in the others. Empty when it has no variant.
     static QString ContaSemDigitoAto(const QString &conta, const QString &planoConta, QChar &digito);
 
-    // The values of the file this saver could not store (a band or coverage line the
-    // quarter does not have), in the file's order.
-    const TValoresNaoGravados &NaoGravados() const { return FNaoGravados; }
-
 private:
-    void ExcluirTabela(const QString &tabela);
     void SalvarAtivoVinculadoInvestimento(
         const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TAtivoInvestimento> &ListAtivoInvestimento);
     void SalvarAtivoVinculadoImobiliario(
         const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TAtivoImobiliario> &ListAtivoImobiliario);
     QString ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const;
     void TotalizarCobertura();
+    // A day band of the quarter's ageing that the file names and the quarter lacks.
+    void FaixaNaoGravada(const QString &lado, const QString &dias);
 
-    QString FTrimestre;
-    QString FOperadora_ID;
-    QString FCNPJ;
-    QString FPlanoConta_ID;
-    TFOLTRACriaTrimestre FcriaBalancete;
-    TValoresNaoGravados FNaoGravados;
+    QString m_planoContaId;
 };

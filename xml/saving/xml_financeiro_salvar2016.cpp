@@ -37,7 +37,7 @@ using namespace ZQxmlFinanceiro2016;
 namespace XSL = XMLFinanceiroSalvarLib;
 
 TXMLFinanceiroSalvar2016::TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre)
-    : FTrimestre(trimestre), FOperadora_ID(Operadora_ID), FCriaTrimestre(Operadora_ID, trimestre)
+    : TXMLFinanceiroSalvarBase(Operadora_ID, trimestre, TabelasExcluiveis())
 {
 }
 
@@ -49,11 +49,6 @@ const QStringList &TXMLFinanceiroSalvar2016::TabelasExcluiveis()
                                      u"Contrato"_s,          u"Intercambio_eventual"_s, u"Tributo_Conta"_s,
                                      u"RISCO_MERCADO"_s};
     return tabelas;
-}
-
-void TXMLFinanceiroSalvar2016::ExcluirTabela(const QString &tabela)
-{
-    XSL::ExcluirDoTrimestre(TabelasExcluiveis(), tabela, FOperadora_ID, FTrimestre);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarOperadora(const TIdentificador &identificador)
@@ -72,21 +67,15 @@ void TXMLFinanceiroSalvar2016::SalvarOperadora(const TIdentificador &identificad
 
 QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const
 {
-    const auto achada = plano.constFind(conta);
-    if (achada != plano.constEnd())
-        return achada.value();
+    // The cooperative-act digit is the seventh character of the account in every chart of these layouts.
     if (conta.size() != 8 && conta.size() != 9)
-        return QString();
-    const QChar digito = conta.at(6);
-    const auto variante = plano.constFind(conta.left(6) + u'0' + conta.mid(7));
-    if (variante == plano.constEnd())
-        return QString();
-    return XSL::DescricaoAtoCooperativo(variante.value(), digito);
+        return DescricaoConta(plano, conta, QString(), QChar());
+    return DescricaoConta(plano, conta, conta.left(6) + u'0' + conta.mid(7), conta.at(6));
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
 {
-    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(FTrimestre);
+    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
     ExcluirTabela(u"Balancete"_s);
     std::vector<XSL::TContaBalancete> contas;
     for (const auto &b : ListBalancete) {
@@ -95,7 +84,7 @@ bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016:
         contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoInicial,
                           b->Debitos, b->Creditos, b->SaldoFinal});
     }
-    XSL::GravarBalancete(FOperadora_ID, FTrimestre, contas);
+    XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
     return true;
 }
 
@@ -116,8 +105,8 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
         "id_tipo_custodia, data_emissao, data_vencimento, quantidade, preco_unitario, valor_contabil, CNPJEmissor, "
         "Emissor, tipo, ID_tipo_bem_investimento) values (:id, :o, :t, :codigo, :custodia, :emissao, :vencimento, "
         ":quantidade, :preco, :valor, :cnpj, :emissor, :tipo, :tipobem)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
+    ins->SetParam(u"o"_s, m_operadoraId);
+    ins->SetParam(u"t"_s, m_trimestre);
     for (const auto &a : ListAtivoInvestimento) {
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"codigo"_s, a->Codigo);
@@ -143,18 +132,12 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAtivoImobiliario> &ListAtivoImobiliario)
 {
     ExcluirTabela(u"Ativo_Imobiliario"_s);
-    auto ins = KVData::CreateQuery(
-        u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, valor_contabil, Assistencial) "
-        "values (:o, :t, :rgi, :rede, :valor, :assistencial)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
+    auto ins = Inserir(u"Ativo_Imobiliario"_s, QString(), {u"id_rgi"_s, u"rede_propria"_s, u"valor_contabil"_s, u"Assistencial"_s});
     for (const auto &a : ListAtivoImobiliario) {
-        ins->SetParam(u"rgi"_s, a->RGI);
-        ins->SetParam(u"rede"_s, XSL::SN(XSL::Verdadeiro(a->RedePropria)));
-        ins->SetParam(u"valor"_s, XSL::Valor(a->ValorContabil));
-        ins->SetParam(u"assistencial"_s, XSL::SN(XSL::Verdadeiro(a->Assistencial)));
+        const QVariantList valores{a->RGI, XSL::SN(XSL::Verdadeiro(a->RedePropria)), XSL::Valor(a->ValorContabil),
+                                   XSL::SN(XSL::Verdadeiro(a->Assistencial))};
         try {
-            ins->ExecSQL(u"gravar o imóvel %1"_s.arg(a->RGI));
+            ins.Gravar(valores, u"gravar o imóvel %1"_s.arg(a->RGI));
         } catch (const EKVError &e) {
             throw EKVError(u"Ocorreu um erro ao tentar salvar um registro na tabela Ativo_Imobiliario.\n\n"_s + e.message());
         }
@@ -164,151 +147,99 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoImobiliario(const TLista<TAti
 
 bool TXMLFinanceiroSalvar2016::SalvarFluxoCaixa(const TLista<TFluxoCaixa> &ListFluxoCaixa)
 {
-    FCriaTrimestre.CriarFluxoCaixa();
-    std::vector<XSL::TLinhaFluxoCaixa> linhas;
-    for (const auto &f : ListFluxoCaixa)
-        linhas.push_back({f->Conta, f->Valor});
-    XSL::GravarFluxoCaixa(FOperadora_ID, FTrimestre, linhas, true);
+    GravarFluxoCaixa(ListFluxoCaixa, true);
     return false;
 }
 
 int TXMLFinanceiroSalvar2016::ConverterDias(const QString &vencimento)
 {
-    const int codigo = XSL::Inteiro(vencimento, u"vencimento"_s);
-    switch (codigo) {
-    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return codigo;
-    case 200: return 801;
-    case 300: return 802;
-    case 350: return 815;
-    case 400: return 830;
-    case 999: return 366;
-    default: return -1;
-    }
+    return XSL::FaixaDias(vencimento, u"vencimento"_s, {{200, 801}, {300, 802}, {350, 815}, {400, 830}});
 }
+
+namespace {
+// The IN 24 ageing columns of the credits, in the order the saver gives their values.
+const QStringList kColunasAtivoIN24{u"individual_pre"_s,     u"individual_pos"_s,         u"coletivo_pre"_s,
+                                    u"coletivo_pos"_s,       u"credito_operadoras"_s,     u"credito_operadoras_pre"_s,
+                                    u"credito_operadoras_pos"_s, u"participacao_beneficiario"_s, u"outros_creditos"_s,
+                                    u"outros_creditos_nao_planos"_s, u"TAXA_ADM"_s,       u"total"_s};
+} // namespace
 
 bool TXMLFinanceiroSalvar2016::SalvarIdadeSaldo(const TLista<TIdadeSaldoPassivo> &ListIdadeSaldoPassivo,
                                                 const TLista<TIdadeSaldoAtivo> &ListIdadeSaldoAtivo)
 {
-    FCriaTrimestre.CriarIdadeSaldo();
-    auto ativo = KVData::CreateQuery(
-        u"update Idade_Saldo_Ativo_IN24 set individual_pre = :ipre, individual_pos = :ipos, coletivo_pre = :cpre, "
-        "coletivo_pos = :cpos, credito_operadoras = :cop, credito_operadoras_pre = :copre, credito_operadoras_pos = :copos, "
-        "participacao_beneficiario = :part, outros_creditos = :outros, outros_creditos_nao_planos = :outrosnp, "
-        "TAXA_ADM = :taxa, total = :total where id_operadora = :o and id_trimestre = :t and dias = :dias"_s);
-    ativo->SetParam(u"o"_s, FOperadora_ID);
-    ativo->SetParam(u"t"_s, FTrimestre);
+    m_criaTrimestre.CriarIdadeSaldo();
+    auto ativo = Atualizar(u"Idade_Saldo_Ativo_IN24"_s, kColunasAtivoIN24, {u"dias"_s});
     for (const auto &a : ListIdadeSaldoAtivo) {
-        const TKVCurrency total = TKVCurrency::FromDouble(a->individualPre) + TKVCurrency::FromDouble(a->individualPos) +
-                                  TKVCurrency::FromDouble(a->coletivoPre) + TKVCurrency::FromDouble(a->coletivoPos) +
-                                  TKVCurrency::FromDouble(a->PartBenefES) + TKVCurrency::FromDouble(a->credOper) +
-                                  TKVCurrency::FromDouble(a->outrosCredComPlano);
-        ativo->SetParam(u"dias"_s, ConverterDias(a->Vencimento));
-        ativo->SetParam(u"ipre"_s, XSL::Valor(a->individualPre));
-        ativo->SetParam(u"ipos"_s, XSL::Valor(a->individualPos));
-        ativo->SetParam(u"cpre"_s, XSL::Valor(a->coletivoPre));
-        ativo->SetParam(u"cpos"_s, XSL::Valor(a->coletivoPos));
-        ativo->SetParam(u"cop"_s, XSL::Valor(a->credOper));
-        ativo->SetParam(u"copre"_s, XSL::Valor(a->credOperPre));
-        ativo->SetParam(u"copos"_s, XSL::Valor(a->credOperPos));
-        ativo->SetParam(u"part"_s, XSL::Valor(a->PartBenefES));
-        ativo->SetParam(u"outros"_s, XSL::Valor(a->outrosCredComPlano));
-        ativo->SetParam(u"outrosnp"_s, XSL::Valor(a->outrosCredSemPlano));
-        ativo->SetParam(u"taxa"_s, XSL::Valor(a->CredAdminBenef));
-        ativo->SetParam(u"total"_s, XSL::Valor(total));
-        ativo->ExecSQL(u"gravar a idade de saldo dos créditos"_s);
-        if (ativo->RowsAffected() == 0)
-            FNaoGravados.push_back({u"idadeSaldo, ativo, vencimento %1"_s.arg(a->Vencimento),
-                                    u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos créditos; "
-                                    u"os valores não foram importados."_s.arg(a->Vencimento)});
+        const int dias = ConverterDias(a->Vencimento);
+        QVariantList valores = XSL::Valores({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->credOper,
+                                             a->credOperPre, a->credOperPos, a->PartBenefES, a->outrosCredComPlano,
+                                             a->outrosCredSemPlano, a->CredAdminBenef});
+        valores << XSL::Valor(XSL::Soma({a->individualPre, a->individualPos, a->coletivoPre, a->coletivoPos, a->PartBenefES,
+                                         a->credOper, a->outrosCredComPlano}));
+        if (!ativo.Gravar(valores, {dias}, u"gravar a idade de saldo dos créditos"_s))
+            NaoGravado(u"idadeSaldo, ativo, vencimento %1"_s.arg(a->Vencimento),
+                       u"O trimestre não tem a faixa de vencimento \"%1\" na idade de saldos dos créditos; "
+                       u"os valores não foram importados."_s.arg(a->Vencimento));
     }
-    std::vector<XSL::TPassivoIN24> passivo;
-    for (const auto &p : ListIdadeSaldoPassivo) {
-        passivo.push_back(XSL::PassivoIN24(*p, ConverterDias(p->Vencimento)));
-        passivo.back().vencimento = p->Vencimento;
-    }
-    XSL::GravarIdadeSaldoPassivoIN24(FOperadora_ID, FTrimestre, passivo, &FNaoGravados);
-    TIdade_Saldo_Passivo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
-    TIdade_Saldo_Ativo_IN24DAL().Totalizar(FOperadora_ID, FTrimestre);
+    GravarPassivoIN24(ListIdadeSaldoPassivo, &TIdadeSaldoPassivo::Vencimento, &ConverterDias);
+    TotalizarIdadeSaldo();
     return true;
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarLucroPrejuizos(const TLista<TLucroPrejuizo> &ListLucroPrejuizo)
 {
-    FCriaTrimestre.CriarLucroPrejuizo();
+    m_criaTrimestre.CriarLucroPrejuizo();
     auto upd = KVData::CreateQuery(
         u"UPDATE Lucro_Prejuizo SET valor = :pvalor WHERE id_operadora = :o AND id_trimestre = :t AND id_Identificador = "
         "(select id_identificador from TB_Lucro_Prejuizo where ano = '2016' and Codigo = :pcodigo)"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
+    upd->SetParam(u"o"_s, m_operadoraId);
+    upd->SetParam(u"t"_s, m_trimestre);
     for (const auto &l : ListLucroPrejuizo) {
         upd->SetParam(u"pcodigo"_s, XSL::Inteiro(l->Conta, u"conta do lucro ou prejuízo"_s));
         upd->SetParam(u"pvalor"_s, XSL::Valor(l->Valor));
         upd->ExecSQL(u"gravar a linha %1 do lucro ou prejuízo"_s.arg(l->Conta));
     }
-    XSL::TotalizarLucroPrejuizo(FOperadora_ID, FTrimestre);
+    XSL::TotalizarLucroPrejuizo(m_operadoraId, m_trimestre);
     return true;
 }
 
 bool TXMLFinanceiroSalvar2016::SemLinhas(const QString &tabela) const
 {
     static const QStringList tabelas{u"CPPeriodoCobertura"_s, u"TAP"_s};
-    if (!tabelas.contains(tabela, Qt::CaseInsensitive))
-        throw EKVError(u"A tabela %1 não pode ser consultada pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"select count(*) from "_s + tabela +
-                                 u" where id_operadora = :o and id_trimestre = :t"_s);
-    q->SetParam(u"o"_s, FOperadora_ID);
-    q->SetParam(u"t"_s, FTrimestre);
-    q->Open(u"contar as linhas da tabela "_s + tabela);
-    return q->FieldValue(0).toInt() == 0;
+    return XSL::TrimestreSemLinhas(tabelas, tabela, m_operadoraId, m_trimestre);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarModeloPadraoCapital(const TLista<ZQxmlFinanceiro2016::TModeloPadraoCapital> &List)
 {
     // A quarter the import created itself gets the row quarter creation gives every quarter.
-    FCriaTrimestre.CriarModeloPadraoCapital();
-    auto upd = KVData::CreateQuery(
-        u"update ModeloPadraoCapital set ContrapBenefRemissaoTemp = :a, ContrapBenefRemissaoVital = :b, "
-        "BenefRemissaoTemp = :c, BenefRemissaoVital = :d, DespBenefRemissaoTemp = :e, DespBenefRemissaoVital = :f "
-        "where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    for (const auto &m : List) {
-        upd->SetParam(u"a"_s, XSL::Valor(m->ContrapBenefRemissaoTemp));
-        upd->SetParam(u"b"_s, XSL::Valor(m->ContrapBenefRemissaoVital));
-        upd->SetParam(u"c"_s, m->BenefRemissaoTemp);
-        upd->SetParam(u"d"_s, m->BenefRemissaoVital);
-        upd->SetParam(u"e"_s, XSL::Valor(m->DespBenefRemissaoTemp));
-        upd->SetParam(u"f"_s, XSL::Valor(m->DespBenefRemissaoVital));
-        upd->ExecSQL(u"gravar o modelo padrão de capital"_s);
-    }
+    m_criaTrimestre.CriarModeloPadraoCapital();
+    auto upd = Atualizar(u"ModeloPadraoCapital"_s,
+                         {u"ContrapBenefRemissaoTemp"_s, u"ContrapBenefRemissaoVital"_s, u"BenefRemissaoTemp"_s,
+                          u"BenefRemissaoVital"_s, u"DespBenefRemissaoTemp"_s, u"DespBenefRemissaoVital"_s});
+    for (const auto &m : List)
+        upd.Gravar({XSL::Valor(m->ContrapBenefRemissaoTemp), XSL::Valor(m->ContrapBenefRemissaoVital), m->BenefRemissaoTemp,
+                    m->BenefRemissaoVital, XSL::Valor(m->DespBenefRemissaoTemp), XSL::Valor(m->DespBenefRemissaoVital)},
+                   {}, u"gravar o modelo padrão de capital"_s);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarTesteAdequacaoPassivo(const TLista<TLancTesteAdequacaoPassivo> &List)
 {
     if (SemLinhas(u"TAP"_s))
-        FCriaTrimestre.CriarTAP();
-    auto upd = KVData::CreateQuery(
-        u"update TAP set AjusteBiometrico = :ajuste, TaxaCancelamento = :taxa, InflacaoEstimada = :inflacao, "
-        "ReajusteEstimadoIndividual = :ind, ReajusteEstimadoColetivo = :col, UtilizaFaixaEtaria = :faixa, "
-        "MetodoInterpolacao = :metodo, EstimativaConcCorente = :estimativa "
-        "where id_operadora = :o and id_trimestre = :t and TIPOAGREGACAOCONTRATO = :tipo"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
+        m_criaTrimestre.CriarTAP();
+    auto upd = Atualizar(u"TAP"_s,
+                         {u"AjusteBiometrico"_s, u"TaxaCancelamento"_s, u"InflacaoEstimada"_s,
+                          u"ReajusteEstimadoIndividual"_s, u"ReajusteEstimadoColetivo"_s, u"UtilizaFaixaEtaria"_s,
+                          u"MetodoInterpolacao"_s, u"EstimativaConcCorente"_s},
+                         {u"TIPOAGREGACAOCONTRATO"_s});
     for (const auto &l : List) {
-        upd->SetParam(u"tipo"_s, l->tipoAgregacaoContratos);
-        upd->SetParam(u"ajuste"_s, XSL::SN(l->ajusteTabuaBiometrica != u"0"_s));
-        upd->SetParam(u"taxa"_s, XSL::Valor(l->percentTxCancContratos));
-        upd->SetParam(u"inflacao"_s, XSL::Valor(l->percentInflacaoMedica));
-        upd->SetParam(u"ind"_s, XSL::Valor(l->percentReajPlanoInd));
-        upd->SetParam(u"col"_s, XSL::Valor(l->percentReajPlanoCol));
-        upd->SetParam(u"faixa"_s, XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s));
-        upd->SetParam(u"metodo"_s, l->metodoInterpolacao);
-        upd->SetParam(u"estimativa"_s, XSL::Valor(l->valorEstFluxoCaixa));
-        upd->ExecSQL(u"gravar o teste de adequação do passivo"_s);
-        if (upd->RowsAffected() == 0)
-            FNaoGravados.push_back({u"testeAdequacaoPassivo, %1"_s.arg(l->tipoAgregacaoContratos),
-                                    u"O trimestre não tem a linha \"%1\" do teste de adequação do passivo; "
-                                    u"os valores não foram importados."_s.arg(l->tipoAgregacaoContratos)});
+        const QVariantList valores{XSL::SN(l->ajusteTabuaBiometrica != u"0"_s), XSL::Valor(l->percentTxCancContratos),
+                                   XSL::Valor(l->percentInflacaoMedica),          XSL::Valor(l->percentReajPlanoInd),
+                                   XSL::Valor(l->percentReajPlanoCol),            XSL::SN(l->utilizacaoFaixaEtaria != u"0"_s),
+                                   l->metodoInterpolacao,                         XSL::Valor(l->valorEstFluxoCaixa)};
+        if (!upd.Gravar(valores, {l->tipoAgregacaoContratos}, u"gravar o teste de adequação do passivo"_s))
+            NaoGravado(u"testeAdequacaoPassivo, %1"_s.arg(l->tipoAgregacaoContratos),
+                       u"O trimestre não tem a linha \"%1\" do teste de adequação do passivo; "
+                       u"os valores não foram importados."_s.arg(l->tipoAgregacaoContratos));
     }
 }
 
@@ -317,10 +248,10 @@ void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(const TLista<ZQxmlFi
     if (List.empty())
         return;
     TFundosInvestimentosCRCDAO dao;
-    dao.DeleteForTrimestre(FOperadora_ID, FTrimestre);
+    dao.DeleteForTrimestre(m_operadoraId, m_trimestre);
     TFundosInvestimentosCRCEntity entidade;
-    entidade.ID_OPERADORA = FOperadora_ID;
-    entidade.ID_TRIMESTRE = FTrimestre;
+    entidade.ID_OPERADORA = m_operadoraId;
+    entidade.ID_TRIMESTRE = m_trimestre;
     TKVCurrency *campos[] = {&entidade.VL_CAMPO1, &entidade.VL_CAMPO2, &entidade.VL_CAMPO3, &entidade.VL_CAMPO4,
                              &entidade.VL_CAMPO5};
     for (const auto &f : List)
@@ -333,19 +264,10 @@ void TXMLFinanceiroSalvar2016::SalvarFundosInvestimentosCRC(const TLista<ZQxmlFi
 bool TXMLFinanceiroSalvar2016::SalvarContratoEstipulado(const TLista<TContratoEstipulado> &List)
 {
     ExcluirTabela(u"Contrato_Estipulado"_s);
-    if (List.empty())
-        return true;
-    qint64 chave = KVData::GetNextId(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s);
-    auto ins = KVData::CreateQuery(u"insert into Contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, "
-                                   "ID_operadora_ans, total) values (:id, :o, :t, :ans, :total)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &c : List) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"ans"_s, c->Operadora);
-        ins->SetParam(u"total"_s, XSL::Valor(c->Valor));
-        ins->ExecSQL(u"gravar o contrato estipulado da operadora %1"_s.arg(c->Operadora));
-    }
+    std::vector<XSL::TLinhaContratoEstipulado> contratos;
+    for (const auto &c : List)
+        contratos.push_back({c->Operadora, c->Valor});
+    XSL::GravarContratoEstipulado(m_operadoraId, m_trimestre, contratos);
     return true;
 }
 
@@ -355,7 +277,7 @@ void TXMLFinanceiroSalvar2016::ExcluirMeses(const QString &tabela, const QString
     if (!porMes.contains(tabela, Qt::CaseInsensitive))
         throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
     auto q = KVData::CreateQuery(u"delete from "_s + tabela + u" where id_operadora = :o and AnoMes = :m"_s);
-    q->SetParam(u"o"_s, FOperadora_ID);
+    q->SetParam(u"o"_s, m_operadoraId);
     for (const QString &mes : meses) {
         q->SetParam(u"m"_s, mes);
         q->ExecSQL(u"excluir os meses da tabela "_s + tabela);
@@ -366,7 +288,7 @@ void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL
 {
     if (ListMovPESL.empty())
         return;
-    const QString tabela = FTrimestre < u"201701"_s ? u"MovPESLLancamento"_s : u"MovEventoIndenizavel"_s;
+    const QString tabela = m_trimestre < u"201701"_s ? u"MovPESLLancamento"_s : u"MovEventoIndenizavel"_s;
     QStringList meses;
     for (const auto &m : ListMovPESL)
         if (meses.isEmpty() || meses.last() != m->AnoMes)
@@ -376,8 +298,8 @@ void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL
     auto ins = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + tabela +
                                    u"ID, ID_Operadora, AnoMes, Valor, Identificador) values (:id, :o, :m, :v, "
                                    "(select Identificador from MovimentacaoDiops where Codigo = :codigo and ano = :ano))"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"ano"_s, FTrimestre.left(4));
+    ins->SetParam(u"o"_s, m_operadoraId);
+    ins->SetParam(u"ano"_s, m_trimestre.left(4));
     for (const auto &m : ListMovPESL) {
         const qint64 id = chave++;
         ins->SetParam(u"id"_s, id);
@@ -396,10 +318,10 @@ void TXMLFinanceiroSalvar2016::SalvarMovPESL(const TLista<TMovPESL> &ListMovPESL
 void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnalitico> &List)
 {
     ExcluirTabela(u"QUADROANALITICO"_s);
-    TQuadroAnaliticoDAL().CriarNovo(FOperadora_ID, FTrimestre);
+    TQuadroAnaliticoDAL().CriarNovo(m_operadoraId, m_trimestre);
     if (List.empty())
         return;
-    const bool comCedida = FTrimestre >= u"201901"_s;
+    const bool comCedida = m_trimestre >= u"201901"_s;
     TKVCurrency somas[6];
     for (const auto &q : List) {
         QString prefixo;
@@ -414,8 +336,8 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         }
         auto ler = KVData::CreateQuery(u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
                                        u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
-        ler->SetParam(u"o"_s, FOperadora_ID);
-        ler->SetParam(u"t"_s, FTrimestre);
+        ler->SetParam(u"o"_s, m_operadoraId);
+        ler->SetParam(u"t"_s, m_trimestre);
         ler->SetParam(u"c"_s, q->Movimentacao);
         ler->Open(u"ler o quadro analítico"_s);
         if (ler->Eof())
@@ -430,8 +352,8 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         auto upd = KVData::CreateQuery(u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo +
                                        u"CCEDIDA = :b, "_s + prefixo +
                                        u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
-        upd->SetParam(u"o"_s, FOperadora_ID);
-        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"o"_s, m_operadoraId);
+        upd->SetParam(u"t"_s, m_trimestre);
         upd->SetParam(u"codigo"_s, q->Movimentacao);
         upd->SetParam(u"a"_s, XSL::Valor(valores[0]));
         upd->SetParam(u"b"_s, XSL::Valor(valores[1]));
@@ -444,8 +366,8 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         u"update QUADROANALITICO set VLADESAOCONTRAPRESTACAO = :s0, VLADESAOCCEDIDA = :s1, VLADESAOEVENTO = :s2, "
         "VLEMPRESARIALCONTRAPRESTACAO = :s3, VLEMPRESARIALCCEDIDA = :s4, VLEMPRESARIALEVENTO = :s5 "
         "where id_operadora = :o and id_trimestre = :t and codigo = -1"_s);
-    total->SetParam(u"o"_s, FOperadora_ID);
-    total->SetParam(u"t"_s, FTrimestre);
+    total->SetParam(u"o"_s, m_operadoraId);
+    total->SetParam(u"t"_s, m_trimestre);
     for (int i = 0; i < 6; ++i)
         total->SetParam(u"s"_s + QString::number(i), XSL::Valor(somas[i]));
     total->ExecSQL(u"totalizar o quadro analítico"_s);
@@ -454,11 +376,11 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
 void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<TSegregacaoCorresponsabilidade> &List)
 {
     ExcluirTabela(u"SEGREGACAOCORRESP"_s);
-    FCriaTrimestre.CriarSegregacaoCorresp();
+    m_criaTrimestre.CriarSegregacaoCorresp();
     auto upd = KVData::CreateQuery(u"update SEGREGACAOCORRESP set DESPESAESAVISADO = :d, PEONA = :p "
                                    "where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
+    upd->SetParam(u"o"_s, m_operadoraId);
+    upd->SetParam(u"t"_s, m_trimestre);
     TKVCurrency despesas, peona;
     for (const auto &s : List) {
         if (s->Movimentacao == -1)
@@ -471,7 +393,7 @@ void TXMLFinanceiroSalvar2016::SalvarSegregacaoCorresponsabilidade(const TLista<
             despesas += TKVCurrency::FromDouble(s->DespesasEventos);
             peona += TKVCurrency::FromDouble(s->DespesasOutros);
         } else {
-            FNaoGravados.push_back({u"segregacaoCorresponsabilidade, movimentação %1"_s.arg(s->Movimentacao),
+            m_naoGravados.push_back({u"segregacaoCorresponsabilidade, movimentação %1"_s.arg(s->Movimentacao),
                                     u"O trimestre não tem a movimentação %1 da segregação da corresponsabilidade; "
                                     u"os valores não foram importados."_s.arg(s->Movimentacao)});
         }
@@ -487,21 +409,12 @@ void TXMLFinanceiroSalvar2016::SalvarComposicaoPFCDA(const TLista<TComposicaoPFC
     ExcluirTabela(u"ComposicaoPFCDA"_s);
     if (List.empty())
         return;
-    qint64 chave = KVData::GetNextId(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s);
-    auto ins = KVData::CreateQuery(u"insert into COMPOSICAOPFCDA (COMPOSICAOPFCDAID, ID_OPERADORA, ID_TRIMESTRE, SALDOCREDOR, "
-                                   "SALDODEVEDOR, IDENTIFICADOR, PARTFUNDO, PROGRAMAFUNDO) values (:id, :o, :t, :credor, "
-                                   ":devedor, :identificador, :part, :programa)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &c : List) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"credor"_s, XSL::Valor(c->SaldoCredor));
-        ins->SetParam(u"devedor"_s, XSL::Valor(c->SaldoDevedor));
-        ins->SetParam(u"identificador"_s, c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj);
-        ins->SetParam(u"part"_s, c->PartFundo);
-        ins->SetParam(u"programa"_s, c->ProgramaFundo);
-        ins->ExecSQL(u"gravar a composição do PFCDA"_s);
-    }
+    auto ins = Inserir(u"COMPOSICAOPFCDA"_s, u"COMPOSICAOPFCDAID"_s,
+                       {u"SALDOCREDOR"_s, u"SALDODEVEDOR"_s, u"IDENTIFICADOR"_s, u"PARTFUNDO"_s, u"PROGRAMAFUNDO"_s});
+    for (const auto &c : List)
+        ins.Gravar({XSL::Valor(c->SaldoCredor), XSL::Valor(c->SaldoDevedor),
+                    c->regANSCnpj.trimmed().isEmpty() ? c->registroAns : c->regANSCnpj, c->PartFundo, c->ProgramaFundo},
+                   u"gravar a composição do PFCDA"_s);
 }
 
 void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
@@ -509,15 +422,15 @@ void TXMLFinanceiroSalvar2016::ZeraCPPeriodoCobertura()
     auto q = KVData::CreateQuery(u"update CPPeriodoCobertura set MValorEmitido = 0, MValorRecebido = 0, MValorVencido = 0, "
                                  "MValorVencer = 0, FValorEmitido = 0, FValorRecebido = 0, FValorVencido = 0, "
                                  "FValorVencer = 0 where id_operadora = :o and id_trimestre = :t"_s);
-    q->SetParam(u"o"_s, FOperadora_ID);
-    q->SetParam(u"t"_s, FTrimestre);
+    q->SetParam(u"o"_s, m_operadoraId);
+    q->SetParam(u"t"_s, m_trimestre);
     q->ExecSQL(u"zerar as contraprestações por período de cobertura"_s);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TContraprestacaoPecuniaria> &List)
 {
     if (SemLinhas(u"CPPeriodoCobertura"_s))
-        FCriaTrimestre.CriarCPPeriodoCobertura();
+        m_criaTrimestre.CriarCPPeriodoCobertura();
     ZeraCPPeriodoCobertura();
     for (const auto &c : List) {
         const QString identificador =
@@ -536,8 +449,8 @@ void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TC
             sets += u", "_s + lado + u"ValorEmitido = :emitido, "_s + lado + u"ValorRecebido = :recebido"_s;
         auto upd = KVData::CreateQuery(u"update CPPeriodoCobertura set "_s + sets +
                                        u" where id_operadora = :o and id_trimestre = :t and Identificador = :i"_s);
-        upd->SetParam(u"o"_s, FOperadora_ID);
-        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"o"_s, m_operadoraId);
+        upd->SetParam(u"t"_s, m_trimestre);
         upd->SetParam(u"i"_s, identificador);
         upd->SetParam(u"vencido"_s, XSL::Valor(c->ValorVencido));
         upd->SetParam(u"vencer"_s, XSL::Valor(c->ValorVencer));
@@ -562,8 +475,8 @@ void TXMLFinanceiroSalvar2016::SalvarCorresponsabilidadeCedida(const TLista<Tcor
     auto ins = KVData::CreateQuery(u"insert into CORRESPCEDIDA (CORRESPCEDIDAID, ID_OPERADORA, ANOMES, VALOR, IDENTIFICADOR) "
                                    "values (:id, :o, :m, :v, (select IDENTIFICADOR from MOVIMENTACAODIOPS where Ano = :ano "
                                    "and CODIGO = :codigo))"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"ano"_s, FTrimestre.left(4));
+    ins->SetParam(u"o"_s, m_operadoraId);
+    ins->SetParam(u"ano"_s, m_trimestre.left(4));
     for (const auto &c : List) {
         bool numerico = false;
         const int codigo = c->Movimentacao.trimmed().toInt(&numerico);
@@ -580,7 +493,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
     if (List.empty())
         return;
     TCreditosDebitosCRCDAO dao;
-    dao.DeleteForTrimestre(FOperadora_ID, FTrimestre);
+    dao.DeleteForTrimestre(m_operadoraId, m_trimestre);
     TCreditosDebitosCRCEntity linha;
     bool aberta = false;
     for (const auto &c : List) {
@@ -588,8 +501,8 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
             if (aberta)
                 dao.Save(linha);
             linha = TCreditosDebitosCRCEntity();
-            linha.ID_OPERADORA = FOperadora_ID;
-            linha.ID_TRIMESTRE = FTrimestre;
+            linha.ID_OPERADORA = m_operadoraId;
+            linha.ID_TRIMESTRE = m_trimestre;
             linha.REGISTRO_ANS = c->Operadora;
             TTB_OperadoraModel contraparte;
             TTB_OperadoraDAL().LoadByOperadoraID(contraparte, c->Operadora);
@@ -609,7 +522,7 @@ void TXMLFinanceiroSalvar2016::SalvarCreditosDebitosCRC(const TLista<ZQxmlFinanc
 void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<TlancSaldoProvEventosSinistrosLiq> &List)
 {
     // The balance lines of the quarter come back empty before the file's values go in.
-    FCriaTrimestre.CriarSaldoPesl();
+    m_criaTrimestre.CriarSaldoPesl();
     for (const auto &s : List) {
         QString coluna;
         if (s->atendimento == u"PSUS"_s)
@@ -622,14 +535,14 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
             throw EKVError(u"Tipo de atendimento do saldo da PESL inválido: %1"_s.arg(s->atendimento));
         auto upd = KVData::CreateQuery(u"update SALDO_PESL set "_s + coluna +
                                        u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
-        upd->SetParam(u"o"_s, FOperadora_ID);
-        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"o"_s, m_operadoraId);
+        upd->SetParam(u"t"_s, m_trimestre);
         upd->SetParam(u"c"_s, s->contrato);
         upd->SetParam(u"a"_s, s->aviso);
         upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
         upd->ExecSQL(u"gravar o saldo da PESL"_s);
         if (upd->RowsAffected() == 0)
-            FNaoGravados.push_back({u"saldoProvEventosSinistrosLiq, contrato %1, aviso %2"_s.arg(s->contrato, s->aviso),
+            m_naoGravados.push_back({u"saldoProvEventosSinistrosLiq, contrato %1, aviso %2"_s.arg(s->contrato, s->aviso),
                                     u"O trimestre não tem a linha do contrato \"%1\" com o aviso \"%2\" no saldo da "
                                     u"PESL; o valor não foi importado."_s.arg(s->contrato, s->aviso)});
     }
@@ -640,27 +553,19 @@ void TXMLFinanceiroSalvar2016::SalvarContrato(const TLista<TContrato> &List)
     if (List.empty())
         return;
     ExcluirTabela(u"Contrato"_s);
-    qint64 chave = KVData::GetNextId(u"CONTRATO"_s, u"CONTRATO_ID"_s);
-    auto ins = KVData::CreateQuery(u"insert into Contrato (CONTRATO_ID, id_operadora, id_trimestre, tipo_contrato, registro_ans, "
-                                   "quantidade_vida, valor) values (:id, :o, :t, :tipo, :ans, :vidas, :v)"_s);
-    ins->SetParam(u"o"_s, FOperadora_ID);
-    ins->SetParam(u"t"_s, FTrimestre);
-    for (const auto &c : List) {
-        ins->SetParam(u"id"_s, chave++);
-        ins->SetParam(u"tipo"_s, c->tipoContrato);
-        ins->SetParam(u"ans"_s, c->Operadora);
-        ins->SetParam(u"vidas"_s, c->quantidadeVidas);
-        ins->SetParam(u"v"_s, XSL::Valor(c->Valor));
-        ins->ExecSQL(u"gravar o contrato administrado"_s);
-    }
+    auto ins = Inserir(u"CONTRATO"_s, u"CONTRATO_ID"_s,
+                       {u"tipo_contrato"_s, u"registro_ans"_s, u"quantidade_vida"_s, u"valor"_s});
+    for (const auto &c : List)
+        ins.Gravar({c->tipoContrato, c->Operadora, c->quantidadeVidas, XSL::Valor(c->Valor)},
+                   u"gravar o contrato administrado"_s);
 }
 
 void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadimplenciaADMBN> &List)
 {
     auto upd = KVData::CreateQuery(u"update INADIMPLENCIA_ADMBN set possui_Metodologia = :p, percentual_Apurado = :v "
                                    "where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
+    upd->SetParam(u"o"_s, m_operadoraId);
+    upd->SetParam(u"t"_s, m_trimestre);
     for (const auto &i : List) {
         upd->SetParam(u"p"_s, i->possuiMetodologia);
         upd->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
@@ -671,8 +576,8 @@ void TXMLFinanceiroSalvar2016::SalvarInadimplenciaADMBN(const TLista<TLancInadim
         auto ins = KVData::CreateQuery(u"insert into INADIMPLENCIA_ADMBN (INADIMPLENCIA_ADMBN_ID, id_operadora, id_trimestre, "
                                        "possui_Metodologia, percentual_Apurado) values (:id, :o, :t, :p, :v)"_s);
         ins->SetParam(u"id"_s, KVData::GetNextId(u"INADIMPLENCIA_ADMBN"_s, u"INADIMPLENCIA_ADMBN_ID"_s));
-        ins->SetParam(u"o"_s, FOperadora_ID);
-        ins->SetParam(u"t"_s, FTrimestre);
+        ins->SetParam(u"o"_s, m_operadoraId);
+        ins->SetParam(u"t"_s, m_trimestre);
         ins->SetParam(u"p"_s, i->possuiMetodologia);
         ins->SetParam(u"v"_s, XSL::Valor(i->percentualApurado));
         ins->ExecSQL(u"gravar a inadimplência"_s);
@@ -704,7 +609,7 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
     TRiscoMercadoDAO dao;
     for (const auto &r : List) {
         const QString onde = u"quadroRiscoMercado, conta %1"_s.arg(r->ContaContabil);
-        const auto recusar = [&](const QString &motivo) { FNaoGravados.push_back({onde, motivo}); };
+        const auto recusar = [&](const QString &motivo) { m_naoGravados.push_back({onde, motivo}); };
         conta->SetParam(u"c"_s, r->ContaContabil);
         conta->Open(u"procurar a conta do risco de mercado"_s);
         const bool existe = conta->FieldValue(0).toInt() > 0;
@@ -715,8 +620,8 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
             continue;
         }
         TRiscoMercadoEntity e;
-        e.Id_operadora = FOperadora_ID;
-        e.Id_Trimestre = FTrimestre;
+        e.Id_operadora = m_operadoraId;
+        e.Id_Trimestre = m_trimestre;
         e.Conta_Contabil = r->ContaContabil;
         const QString sinal = r->Sinal.trimmed().toUpper();
         if (sinal != u"P"_s && sinal != u"N"_s) {
@@ -748,40 +653,35 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
 
 bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListSegregacao)
 {
-    FCriaTrimestre.CriarSegregacaoPESL();
+    m_criaTrimestre.CriarSegregacaoPESL();
     if (ListSegregacao.empty())
         return false;
     const TSegregacao &s = *ListSegregacao.front();
-    auto upd = KVData::CreateQuery(u"UPDATE Segregacao SET Valor_Ate_30dias = :a, Valor_Mais_30dias = :b, "
-                                   "Valor_Ate_30diasCA = :c, Valor_Mais_30diasCA = :d "
-                                   "where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    upd->SetParam(u"a"_s, XSL::Valor(s.EventosSinistrosAte));
-    upd->SetParam(u"b"_s, XSL::Valor(s.EventosSinistrosPos));
-    upd->SetParam(u"c"_s, XSL::Valor(s.EventosSinistrosCorrespAte));
-    upd->SetParam(u"d"_s, XSL::Valor(s.EventosSinistrosCorrespPos));
-    upd->ExecSQL(u"gravar a segregação da PESL"_s);
+    Atualizar(u"Segregacao"_s,
+              {u"Valor_Ate_30dias"_s, u"Valor_Mais_30dias"_s, u"Valor_Ate_30diasCA"_s, u"Valor_Mais_30diasCA"_s})
+        .Gravar(XSL::Valores({s.EventosSinistrosAte, s.EventosSinistrosPos, s.EventosSinistrosCorrespAte,
+                              s.EventosSinistrosCorrespPos}),
+                {}, u"gravar a segregação da PESL"_s);
 
     // The count decides the large-operator mark of the regenerated filing, so a stored
     // count that gives the file's mark stays; otherwise a count that gives it is stored.
     const bool grandePorte = s.TipoSinistro == TTipoSinistro::ProvEventoSinistrosLiq30;
-    const QString exercicio = TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(FTrimestre);
+    const QString exercicio = TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_trimestre);
     auto ler = KVData::CreateQuery(u"select qtd_Beneficiario from segregacao_beneficiario where id_operadora = :o "
                                    "and id_exercicio = :e"_s);
-    ler->SetParam(u"o"_s, FOperadora_ID);
+    ler->SetParam(u"o"_s, m_operadoraId);
     ler->SetParam(u"e"_s, exercicio);
     ler->Open(u"ler a quantidade de beneficiários"_s);
     if (!ler->Eof() && !ler->FieldValue(0).isNull() && (ler->FieldValue(0).toInt() >= 100000) == grandePorte)
         return true;
     ler->Close();
-    XSL::GravarQuantidadeBeneficiario(FOperadora_ID, exercicio, grandePorte ? 100000 : 99999);
+    XSL::GravarQuantidadeBeneficiario(m_operadoraId, exercicio, grandePorte ? 100000 : 99999);
     return true;
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarCoberturaAssistecial(const TLista<TCoberturaAssistencialHospitalar> &List)
 {
-    FCriaTrimestre.CriarCoberturaAssistencial();
+    m_criaTrimestre.CriarCoberturaAssistencial();
     SalvarCoberturaAssistencialHospitalar(List);
     return true;
 }
@@ -801,8 +701,8 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TList
         const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
         auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + coluna +
                                        u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
-        upd->SetParam(u"o"_s, FOperadora_ID);
-        upd->SetParam(u"t"_s, FTrimestre);
+        upd->SetParam(u"o"_s, m_operadoraId);
+        upd->SetParam(u"t"_s, m_trimestre);
         upd->SetParam(u"p"_s, c->Plano);
         upd->SetParam(u"v"_s, XSL::Valor(c->Valor));
         upd->ExecSQL(u"gravar a cobertura assistencial"_s);
@@ -812,40 +712,19 @@ void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TList
 
 void TXMLFinanceiroSalvar2016::TotalizarCobertura()
 {
-    // One statement: every right-hand side reads the row as it was before the update,
-    // so the totals of totals are written out in full.
-    auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce(Valor"_s + p + s + u", 0)"_s; };
-    auto tt = [&](const QString &p) -> QString {
-        return col(p, u"RP"_s) + u" + "_s + col(p, u"RC"_s) + u" + "_s + col(p, u"RE"_s) + u" + "_s + col(p, u"IE"_s) +
-               u" + "_s + col(p, u"AC"_s);
-    };
-    QStringList sets;
+    QStringList procedimentos;
     for (const QString &p : kCoberturaProcedimentos)
-        sets << u"Valor"_s + p + u"TT = "_s + tt(p);
-    for (const QString &s : QStringList{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s}) {
-        QStringList partes;
-        for (const QString &p : kCoberturaProcedimentos)
-            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
-        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
-    }
-    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
-                                   u" where id_operadora = :o and id_trimestre = :t"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
-    upd->SetParam(u"t"_s, FTrimestre);
-    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
+        procedimentos << u"Valor"_s + p;
+    XSL::TotalizarCobertura(m_operadoraId, m_trimestre, procedimentos, {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"AC"_s},
+                            {u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"TT"_s, u"OU"_s, u"AC"_s, u"CC"_s});
 }
 
 void TXMLFinanceiroSalvar2016::SalvarOPSNaoOPS(const TLista<TIntercambioEventual> &ListIntercambio)
 {
-    std::vector<TOperadoraEntity> operadoras;
-    for (const auto &i : ListIntercambio) {
-        TOperadoraEntity entidade;
-        entidade.ID_Operadora = i->Operadora;
-        entidade.Nome = u"Operadora importada do XML"_s;
-        entidade.Operadora_ANS = u"S"_s;
-        operadoras.push_back(entidade);
-    }
-    XSL::RegistrarOperadoras(operadoras);
+    QStringList registros;
+    for (const auto &i : ListIntercambio)
+        registros << i->Operadora;
+    XSL::RegistrarOperadorasANS(registros, u"Operadora importada do XML"_s);
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercambioEventual> &List)
@@ -863,7 +742,7 @@ bool TXMLFinanceiroSalvar2016::SalvarIntercambioEventual(const TLista<TIntercamb
         XSL::SomarIntercambioEventual(linhas, {tipo, i.Operadora, i.Assistencia, i.DataVencimento,
                                                TKVCurrency::FromDouble(i.Saldo), pos});
     }
-    XSL::GravarIntercambioEventual(FOperadora_ID, FTrimestre, linhas);
+    XSL::GravarIntercambioEventual(m_operadoraId, m_trimestre, linhas);
     return true;
 }
 
@@ -875,22 +754,22 @@ bool TXMLFinanceiroSalvar2016::SalvarIN20(const TLista<TIN20> &ListIN20,
     for (const auto &i : ListIN20)
         contas.push_back({KVString::RetornaNumerico(i->Codigo), i->DataCompetencia, i->ValorInicial, i->ValorPago,
                           i->ValorAtualMone, i->valorSaldoFinal});
-    XSL::GravarTributoContas(FOperadora_ID, FTrimestre, contas);
+    XSL::GravarTributoContas(m_operadoraId, m_trimestre, contas);
     if (ListIN20.empty())
         return false;
     std::vector<XSL::TLancamentoCooperado> lancamentos;
     for (const auto &l : listLancContaCorrenteCooperado)
         lancamentos.push_back(XSL::LancamentoCooperado(*l, l->DataCompetencia));
-    XSL::GravarContaCorrenteCooperado(FOperadora_ID, FTrimestre, contas.front().conta, lancamentos);
+    XSL::GravarContaCorrenteCooperado(m_operadoraId, m_trimestre, contas.front().conta, lancamentos);
     return true;
 }
 
 void TXMLFinanceiroSalvar2016::SalvarCPRepassar(const TLista<ZQxmlFinanceiro2016::TCPRepassar> &ListCPRepassar)
 {
-    TCPRepassarDAL().CriarEstrutura(FOperadora_ID, FTrimestre);
+    TCPRepassarDAL().CriarEstrutura(m_operadoraId, m_trimestre);
     auto upd = KVData::CreateQuery(u"update CPRepassar set valor = :v where OperadoraID = :o and AnoMes = :m "
                                    "and Identificador = :i"_s);
-    upd->SetParam(u"o"_s, FOperadora_ID);
+    upd->SetParam(u"o"_s, m_operadoraId);
     TMovimentacaoDIOPS catalogo;
     for (const auto &c : ListCPRepassar) {
         upd->SetParam(u"m"_s, QString(c->AnoMes).remove(u'-'));
@@ -903,11 +782,11 @@ void TXMLFinanceiroSalvar2016::SalvarCPRepassar(const TLista<ZQxmlFinanceiro2016
 void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPReceber &CPReceberXML)
 {
     TCPReceberDAL cabecalho;
-    if (!cabecalho.JaEstaCadastrada(FOperadora_ID, FTrimestre))
-        cabecalho.CriarEstrutura(FOperadora_ID, FTrimestre);
-    const int id = cabecalho.GetCPReceberID(FOperadora_ID, FTrimestre);
-    cabecalho.SalvarReceitaProRata(XSL::SN(CPReceberXML.ReceitaProRata), FOperadora_ID, FTrimestre);
-    TCPReceberLancamentoDAL().ZerarQuadro(FOperadora_ID, FTrimestre);
+    if (!cabecalho.JaEstaCadastrada(m_operadoraId, m_trimestre))
+        cabecalho.CriarEstrutura(m_operadoraId, m_trimestre);
+    const int id = cabecalho.GetCPReceberID(m_operadoraId, m_trimestre);
+    cabecalho.SalvarReceitaProRata(XSL::SN(CPReceberXML.ReceitaProRata), m_operadoraId, m_trimestre);
+    TCPReceberLancamentoDAL().ZerarQuadro(m_operadoraId, m_trimestre);
     TMovimentacaoDIOPS catalogo;
     for (const auto &l : CPReceberXML.ListaLancamento) {
         const QString colunas = l->TipoPlano == u"P"_s ? u"ProvisionadoColetivo = :col, ProvisionadoIndividual = :ind"_s

@@ -5,23 +5,18 @@
 // quarter, never the ones open in the program. The saver never commits: the import
 // runs all operations of one file inside one transaction, and any failure raises,
 // so a failing file leaves nothing behind.
-#include "periods/creation/foltra_cria_trimestre.h"
 #include "xml/reading/zq_le_diops_financeiro2016.h"
-#include "xml/saving/xml_financeiro_salvar_lib.h"
+#include "xml/saving/xml_financeiro_salvar_base.h"
 
 #include <QHash>
 #include <QString>
 
-class TXMLFinanceiroSalvar2016 {
+class TXMLFinanceiroSalvar2016 : public TXMLFinanceiroSalvarBase {
 public:
     TXMLFinanceiroSalvar2016(const QString &Operadora_ID, const QString &trimestre);
 
-    QString trimestre() const { return FTrimestre; }
-    void setTrimestre(const QString &value) { FTrimestre = value; }
-    QString Operadora_ID() const { return FOperadora_ID; }
-    void setOperadora_ID(const QString &value) { FOperadora_ID = value; }
-    QString Cnpj() const { return FCNPJ; }
-    void setCnpj(const QString &value) { FCNPJ = value; }
+    void setTrimestre(const QString &value) { m_trimestre = value; }
+    void setOperadora_ID(const QString &value) { m_operadoraId = value; }
 
     // Ensures the quarter's Operadora row; an existing one is left as it is.
     void SalvarOperadora(const ZQxmlFinanceiro2016::TIdentificador &identificador);
@@ -76,16 +71,12 @@ public:
     // out and listed in NaoGravados.
     void SalvarRiscoMercado(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TRiscoMercado> &List);
 
-    // The values of the file this saver could not store, in the file's order.
-    const TValoresNaoGravados &NaoGravados() const { return FNaoGravados; }
-
     // The day band stored for a due-date code of the file; -1 for a code without one.
     static int ConverterDias(const QString &vencimento);
     // The tables whose quarter rows ExcluirTabela may delete.
     static const QStringList &TabelasExcluiveis();
 
 private:
-    void ExcluirTabela(const QString &tabela);
     // True when the quarter holds no row of the table (one of a fixed list).
     bool SemLinhas(const QString &tabela) const;
     // Deletes the operator's rows of a month-keyed table whose month is one of meses.
@@ -95,10 +86,4 @@ private:
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TCoberturaAssistencialHospitalar> &List);
     void TotalizarCobertura();
     QString ObterDescricaoConta(const QHash<QString, QString> &plano, const QString &conta) const;
-
-    QString FTrimestre;
-    QString FOperadora_ID;
-    QString FCNPJ;
-    TFOLTRACriaTrimestre FCriaTrimestre;
-    TValoresNaoGravados FNaoGravados;
 };

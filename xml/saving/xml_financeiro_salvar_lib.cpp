@@ -19,6 +19,22 @@ QVariant Valor(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalTe
 
 QVariant Valor(const TKVCurrency &valor) { return valor.ToDecimalText(4); }
 
+QVariantList Valores(std::initializer_list<double> valores)
+{
+    QVariantList lista;
+    for (double v : valores)
+        lista << Valor(v);
+    return lista;
+}
+
+TKVCurrency Soma(std::initializer_list<double> valores)
+{
+    TKVCurrency soma;
+    for (double v : valores)
+        soma += TKVCurrency::FromDouble(v);
+    return soma;
+}
+
 TKVCurrency Texto(const QString &texto) { return TKVCurrency::Parse(KVString::StringValueParser(texto)); }
 
 QVariant Data(TDateTime data)
@@ -48,6 +64,20 @@ QVariant InteiroOuNulo(const QString &texto, const QString &campo)
     return Inteiro(texto, campo);
 }
 
+int FaixaDias(const QString &codigo, const QString &campo, std::initializer_list<std::pair<int, int>> proprias)
+{
+    const int numero = Inteiro(codigo, campo);
+    switch (numero) {
+    case 0: case 30: case 60: case 90: case 120: case 365: case 9999: return numero;
+    case 999: return 366;
+    default: break;
+    }
+    for (const auto &[codigoProprio, faixa] : proprias)
+        if (codigoProprio == numero)
+            return faixa;
+    return -1;
+}
+
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
 {
     auto ins = KVData::CreateQuery(
@@ -66,6 +96,85 @@ void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras)
     }
 }
 
+TAtualizaLinhas::TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves,
+                                 const QString &operadora, const QString &trimestre)
+{
+    QStringList sets;
+    for (int i = 0; i < colunas.size(); ++i)
+        sets << u"%1 = :v%2"_s.arg(colunas[i]).arg(i);
+    QString onde = u" where id_operadora = :o and id_trimestre = :t"_s;
+    for (int i = 0; i < chaves.size(); ++i)
+        onde += u" and %1 = :k%2"_s.arg(chaves[i]).arg(i);
+    m_query = KVData::CreateQuery(u"update "_s + tabela + u" set "_s + sets.join(u", "_s) + onde);
+    m_query->SetParam(u"o"_s, operadora);
+    m_query->SetParam(u"t"_s, trimestre);
+}
+
+bool TAtualizaLinhas::Gravar(const QVariantList &valores, const QVariantList &chaves, const QString &acao)
+{
+    for (int i = 0; i < valores.size(); ++i)
+        m_query->SetParam(u"v"_s + QString::number(i), valores[i]);
+    for (int i = 0; i < chaves.size(); ++i)
+        m_query->SetParam(u"k"_s + QString::number(i), chaves[i]);
+    m_query->ExecSQL(acao);
+    return m_query->RowsAffected() != 0;
+}
+
+TInsereLinhas::TInsereLinhas(const QString &tabela, const QString &colunaId, const QStringList &colunas,
+                             const QString &operadora, const QString &trimestre)
+    : m_comId(!colunaId.isEmpty())
+{
+    if (m_comId)
+        m_proximoId = KVData::GetNextId(tabela, colunaId);
+    QStringList nomes{u"id_operadora"_s, u"id_trimestre"_s};
+    QStringList valores{u":o"_s, u":t"_s};
+    if (m_comId) {
+        nomes.prepend(colunaId);
+        valores.prepend(u":id"_s);
+    }
+    for (int i = 0; i < colunas.size(); ++i) {
+        nomes << colunas[i];
+        valores << u":v"_s + QString::number(i);
+    }
+    m_query = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
+                                  valores.join(u", "_s) + u")"_s);
+    m_query->SetParam(u"o"_s, operadora);
+    m_query->SetParam(u"t"_s, trimestre);
+}
+
+void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
+{
+    if (m_comId)
+        m_query->SetParam(u"id"_s, m_proximoId++);
+    for (int i = 0; i < valores.size(); ++i)
+        m_query->SetParam(u"v"_s + QString::number(i), valores[i]);
+    m_query->ExecSQL(acao);
+}
+
+void RegistrarOperadorasANS(const QStringList &registros, const QString &nome)
+{
+    std::vector<TOperadoraEntity> operadoras;
+    for (const QString &registro : registros) {
+        TOperadoraEntity entidade;
+        entidade.ID_Operadora = registro;
+        entidade.Nome = nome;
+        entidade.Operadora_ANS = u"S"_s;
+        operadoras.push_back(entidade);
+    }
+    RegistrarOperadoras(operadoras);
+}
+
+void GravarContratoEstipulado(const QString &operadora, const QString &trimestre,
+                              const std::vector<TLinhaContratoEstipulado> &contratos)
+{
+    if (contratos.empty())
+        return;
+    TInsereLinhas ins(u"Contrato_Estipulado"_s, u"Contrato_EstipuladoID"_s, {u"ID_operadora_ans"_s, u"total"_s}, operadora,
+                      trimestre);
+    for (const TLinhaContratoEstipulado &c : contratos)
+        ins.Gravar({c.operadora, Valor(c.total)}, u"gravar o contrato estipulado da operadora %1"_s.arg(c.operadora));
+}
+
 TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
 {
     TPlanoTrimestre plano;
@@ -79,20 +188,12 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
 
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
 {
-    auto ins = KVData::CreateQuery(
-        u"insert into Balancete (id_operadora, id_trimestre, id_conta, descricao, Saldo_anterior, Debito, Credito, "
-        "Saldo_final) values (:o, :t, :c, :d, :sa, :db, :cr, :sf)"_s);
-    ins->SetParam(u"o"_s, operadora);
-    ins->SetParam(u"t"_s, trimestre);
-    for (const TContaBalancete &b : contas) {
-        ins->SetParam(u"c"_s, b.conta);
-        ins->SetParam(u"d"_s, b.descricao);
-        ins->SetParam(u"sa"_s, Valor(b.anterior));
-        ins->SetParam(u"db"_s, Valor(b.debitos));
-        ins->SetParam(u"cr"_s, Valor(b.creditos));
-        ins->SetParam(u"sf"_s, Valor(b.final));
-        ins->ExecSQL(u"gravar a conta %1 do balancete"_s.arg(b.conta));
-    }
+    TInsereLinhas ins(u"Balancete"_s, QString(),
+                      {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
+                      operadora, trimestre);
+    for (const TContaBalancete &b : contas)
+        ins.Gravar({b.conta, b.descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
+                   u"gravar a conta %1 do balancete"_s.arg(b.conta));
     TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, operadora, trimestre);
     TOperadoraDAL().SetBalanceteValidado(false, operadora, trimestre);
 }
@@ -115,16 +216,34 @@ void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const 
     dal.RecalcularTotais(operadora, trimestre);
 }
 
+namespace {
+// A statement over the quarter's rows of a table; the name goes into the statement text,
+// so only a name of the caller's fixed list is accepted; uso says what the refusal names.
+TKVQueryPtr salvarLibDoTrimestre(const QString &inicio, const QStringList &permitidas, const QString &tabela,
+                                 const QString &uso, const QString &operadora, const QString &trimestre)
+{
+    if (!permitidas.contains(tabela, Qt::CaseInsensitive))
+        throw EKVError(u"A tabela %1 não pode ser %2 pela importação do XML."_s.arg(tabela, uso));
+    auto q = KVData::CreateQuery(inicio + tabela + u" where id_operadora = :o and id_trimestre = :t"_s);
+    q->SetParam(u"o"_s, operadora);
+    q->SetParam(u"t"_s, trimestre);
+    return q;
+}
+} // namespace
+
 void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
                         const QString &trimestre)
 {
-    if (!permitidas.contains(tabela, Qt::CaseInsensitive))
-        throw EKVError(u"A tabela %1 não pode ser excluída pela importação do XML."_s.arg(tabela));
-    auto q = KVData::CreateQuery(u"DELETE FROM "_s + tabela +
-                                 u" WHERE id_operadora = :pid_operadora AND id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pid_operadora"_s, operadora);
-    q->SetParam(u"pid_trimestre"_s, trimestre);
-    q->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+    salvarLibDoTrimestre(u"delete from "_s, permitidas, tabela, u"excluída"_s, operadora, trimestre)
+        ->ExecSQL(u"excluir os dados da tabela "_s + tabela);
+}
+
+bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre)
+{
+    auto q = salvarLibDoTrimestre(u"select count(*) from "_s, permitidas, tabela, u"consultada"_s, operadora, trimestre);
+    q->Open(u"contar as linhas da tabela "_s + tabela);
+    return q->FieldValue(0).toInt() == 0;
 }
 
 QString DescricaoAtoCooperativo(const QString &descricao, QChar digito)
@@ -148,6 +267,34 @@ void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre)
     total->SetParam(u"o"_s, operadora);
     total->SetParam(u"t"_s, trimestre);
     total->ExecSQL(u"totalizar o lucro ou prejuízo"_s);
+}
+
+void TotalizarCobertura(const QString &operadora, const QString &trimestre, const QStringList &procedimentos,
+                        const QStringList &origensTT, const QStringList &totais)
+{
+    // One statement: every right-hand side reads the row as it was before the update,
+    // so the totals of totals are written out in full.
+    const auto col = [](const QString &p, const QString &s) -> QString { return u"coalesce("_s + p + s + u", 0)"_s; };
+    const auto tt = [&](const QString &p) -> QString {
+        QStringList partes;
+        for (const QString &o : origensTT)
+            partes << col(p, o);
+        return partes.join(u" + "_s);
+    };
+    QStringList sets;
+    for (const QString &p : procedimentos)
+        sets << p + u"TT = "_s + tt(p);
+    for (const QString &s : totais) {
+        QStringList partes;
+        for (const QString &p : procedimentos)
+            partes << (s == u"TT"_s ? QString(u"("_s + tt(p) + u")"_s) : col(p, s));
+        sets << u"Total"_s + s + u" = "_s + partes.join(u" + "_s);
+    }
+    auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + sets.join(u", "_s) +
+                                   u" where id_operadora = :o and id_trimestre = :t"_s);
+    upd->SetParam(u"o"_s, operadora);
+    upd->SetParam(u"t"_s, trimestre);
+    upd->ExecSQL(u"totalizar a cobertura assistencial"_s);
 }
 
 void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade)
@@ -272,20 +419,13 @@ void SomarIntercambioEventual(std::vector<TLinhaIntercambioEventual> &linhas, co
 void GravarIntercambioEventual(const QString &operadora, const QString &trimestre,
                                const std::vector<TLinhaIntercambioEventual> &linhas)
 {
-    auto ins = KVData::CreateQuery(u"insert into Intercambio_eventual (id_operadora, id_trimestre, Tipo, registroOperadora, "
-                                   "DataVencimento, saldoIntercambio, TipoCobertura, ID) values (:o, :t, :tipo, :reg, :venc, "
-                                   ":saldo, :cob, :id)"_s);
-    ins->SetParam(u"o"_s, operadora);
-    ins->SetParam(u"t"_s, trimestre);
-    for (const TLinhaIntercambioEventual &l : linhas) {
-        ins->SetParam(u"tipo"_s, l.tipo);
-        ins->SetParam(u"reg"_s, l.operadora);
-        ins->SetParam(u"venc"_s, Data(l.vencimento));
-        ins->SetParam(u"saldo"_s, Valor(l.saldo));
-        ins->SetParam(u"cob"_s, l.cobertura);
-        ins->SetParam(u"id"_s, l.id);
-        ins->ExecSQL(u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
-    }
+    TInsereLinhas ins(u"Intercambio_eventual"_s, QString(),
+                      {u"Tipo"_s, u"registroOperadora"_s, u"DataVencimento"_s, u"saldoIntercambio"_s, u"TipoCobertura"_s,
+                       u"ID"_s},
+                      operadora, trimestre);
+    for (const TLinhaIntercambioEventual &l : linhas)
+        ins.Gravar({l.tipo, l.operadora, Data(l.vencimento), Valor(l.saldo), l.cobertura, l.id},
+                   u"gravar o intercâmbio eventual da operadora %1"_s.arg(l.operadora));
 }
 
 } // namespace XMLFinanceiroSalvarLib

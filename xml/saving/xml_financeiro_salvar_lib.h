@@ -1,6 +1,7 @@
 #pragma once
 // What the savers of filed financial XML of both layouts share: the values of a file
 // bound as the database keeps them, and the register of counterparties.
+#include "framework/data/kv_data_query.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_date.h"
 
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 // One counterparty operator registered in TB_Operadora.
@@ -33,6 +36,10 @@ namespace XMLFinanceiroSalvarLib {
 // Money of the file bound as its exact decimal text.
 QVariant Valor(double valor);
 QVariant Valor(const TKVCurrency &valor);
+// Money of the file bound as its exact decimal text, one value a column.
+QVariantList Valores(std::initializer_list<double> valores);
+// The exact sum of money values of the file.
+TKVCurrency Soma(std::initializer_list<double> valores);
 // An amount the reader keeps as text: any money form of the file.
 TKVCurrency Texto(const QString &texto);
 // A date of the file; null for the empty date.
@@ -45,9 +52,54 @@ int Inteiro(const QString &texto, const QString &campo);
 // The same for a column that may be null: an empty element, which the writer gives a null
 // column, comes back as null.
 QVariant InteiroOuNulo(const QString &texto, const QString &campo);
+// The day band stored for a due-date code of a file: the bands of every layout, then
+// the layout's own (code, band) pairs; -1 for a code without one. campo names the
+// element when the code is not a number.
+int FaixaDias(const QString &codigo, const QString &campo, std::initializer_list<std::pair<int, int>> proprias = {});
 // Registers each counterparty the register does not hold yet: an operator (Operadora_ANS
 // "S") by its registration, another institution by its CNPJ.
 void RegistrarOperadoras(const std::vector<TOperadoraEntity> &operadoras);
+
+// Updates lines that quarter creation made in a quadro of the quarter: one statement,
+// prepared once, that sets the given columns of the line found by its key columns.
+class TAtualizaLinhas {
+public:
+    TAtualizaLinhas(const QString &tabela, const QStringList &colunas, const QStringList &chaves, const QString &operadora,
+                    const QString &trimestre);
+    // The values in the order of the columns, the keys in the order of the key columns.
+    // False when the quarter has no such line.
+    bool Gravar(const QVariantList &valores, const QVariantList &chaves, const QString &acao);
+
+private:
+    TKVQueryPtr m_query;
+};
+
+// Inserts rows of the quarter into a table: one statement, prepared once, for the
+// operator, the quarter and the given columns; with colunaId, the key column takes the
+// table's next numbers, counted from when the inserter is made.
+class TInsereLinhas {
+public:
+    TInsereLinhas(const QString &tabela, const QString &colunaId, const QStringList &colunas, const QString &operadora,
+                  const QString &trimestre);
+    // The values in the order of the columns.
+    void Gravar(const QVariantList &valores, const QString &acao);
+
+private:
+    TKVQueryPtr m_query;
+    bool m_comId = false;
+    qint64 m_proximoId = 0;
+};
+
+// Registers, once each, the counterparty operators of a file by their registrations.
+void RegistrarOperadorasANS(const QStringList &registros, const QString &nome);
+
+// One estipulated contract of a file: the operator's registration and the total.
+struct TLinhaContratoEstipulado {
+    QString operadora;
+    double total = 0;
+};
+void GravarContratoEstipulado(const QString &operadora, const QString &trimestre,
+                              const std::vector<TLinhaContratoEstipulado> &contratos);
 
 // The chart of accounts in force in the quarter: its id and its accounts' descriptions.
 struct TPlanoTrimestre {
@@ -79,12 +131,21 @@ void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const 
 // a name of the caller's fixed list is accepted.
 void ExcluirDoTrimestre(const QStringList &permitidas, const QString &tabela, const QString &operadora,
                         const QString &trimestre);
+// True when the quarter holds no row of the table, one of the caller's fixed list.
+bool TrimestreSemLinhas(const QStringList &permitidas, const QString &tabela, const QString &operadora,
+                        const QString &trimestre);
 
 // The chart description of a cooperative-act account with the suffix of its digit.
 QString DescricaoAtoCooperativo(const QString &descricao, QChar digito);
 
 // The total line 99 of the profit and loss: the sum of the other lines.
 void TotalizarLucroPrejuizo(const QString &operadora, const QString &trimestre);
+
+// The totals of the quarter's coverage lines: each procedure's column ("ValorConsulta" …)
+// with the suffix TT takes the sum of its origins in origensTT, and each total column
+// ("Total" + a suffix of totais) the sum over the procedures, TT summing their origins.
+void TotalizarCobertura(const QString &operadora, const QString &trimestre, const QStringList &procedimentos,
+                        const QStringList &origensTT, const QStringList &totais);
 
 // Replaces the beneficiary count of the operator's exercise.
 void GravarQuantidadeBeneficiario(const QString &operadora, const QString &exercicio, int quantidade);
