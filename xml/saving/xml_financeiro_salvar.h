@@ -44,7 +44,6 @@ public:
     // False for an empty IN 20 list.
     bool SalvarIN20(const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIN20> &ListIN20,
                     const ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> &listLancContaCorrenteCooperado);
-    bool SalvarHash() { return true; }
 
     // The liabilities' day band of a due-date code of the file: the short table of the
     // layout; -1 for a code without one.
