@@ -1,11 +1,13 @@
-// Backup compression beside gzip -9 / gzip -d on the same 200 MB file, and
+// Backup compression beside gzip -9 / gzip -d on the same 200 MB file,
 // 100,000 inserts in one transaction through KVData beside a bare prepared
-// QSqlQuery loop. Run by hand: build/bench/bench_data_layer
+// QSqlQuery loop, and selects of many scaled columns opened through KVData beside
+// the same bare prepared select. Run by hand: build/bench/bench_data_layer
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/files/kv_io.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -185,6 +187,59 @@ void BM_InsertBareQSqlQuery(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// A select of one row of 20 scaled columns, opened kSelects times and every value
+// read: through KVData (which describes the columns) against a bare prepared
+// QSqlQuery that reads the same values, alternated in the same run.
+constexpr int kScaledColumns = 20;
+constexpr int kSelects = 200;
+
+void BM_OpenScaledSelect(benchmark::State &state)
+{
+    const QString path = freshDatabase(QStringLiteral("select.foltrad"));
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), path);
+    TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
+    conn->Open();
+    QString create = QStringLiteral("create table saldo (id integer not null primary key");
+    QString insert = QStringLiteral("insert into saldo values (1");
+    for (int c = 1; c <= kScaledColumns; ++c) {
+        create += QStringLiteral(", v%1 numeric(15,2)").arg(c);
+        insert += QStringLiteral(", %1.25").arg(c);
+    }
+    KVData::CreateQuery(create + QLatin1Char(')'))->ExecSQL(QStringLiteral("criar a tabela de saldos"));
+    KVData::CreateQuery(insert + QLatin1Char(')'))->ExecSQL(QStringLiteral("gravar o saldo"));
+    const QString select = QStringLiteral("select * from saldo where id = ");
+    double kvdata = 0, bare = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kSelects; ++i) {
+            auto q = KVData::CreateQuery(select + QStringLiteral(":id"));
+            q->SetParam(QStringLiteral("id"), 1);
+            q->Open(QStringLiteral("ler o saldo"));
+            for (int c = 0; c < q->FieldCount(); ++c)
+                benchmark::DoNotOptimize(q->FieldValue(c));
+        }
+        kvdata += t.nsecsElapsed() / 1e6;
+        t.restart();
+        for (int i = 0; i < kSelects; ++i) {
+            QSqlQuery q(conn->Handle());
+            q.setForwardOnly(true);
+            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+            q.prepare(select + QLatin1Char('?'));
+            q.bindValue(0, 1);
+            if (!q.exec() || !q.next())
+                qFatal("select failed");
+            for (int c = 0; c <= kScaledColumns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+        }
+        bare += t.nsecsElapsed() / 1e6;
+    }
+    conn->Close();
+    state.counters["kvdata_ms"] = kvdata / state.iterations();
+    state.counters["bare_ms"] = bare / state.iterations();
+    state.counters["razao"] = kvdata / bare;
+}
+
 } // namespace
 
 BENCHMARK(BM_FileZip)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -193,6 +248,7 @@ BENCHMARK(BM_FileUnZip)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTi
 BENCHMARK(BM_GzipD)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_InsertThroughKVData)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_InsertBareQSqlQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_OpenScaledSelect)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -4,11 +4,16 @@
 #include "framework/system/kv_exception.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <ibase.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -73,6 +78,67 @@ QString toPositional(const QString &sql, QHash<QString, std::vector<int>> &posit
         out += c;
     }
     return out;
+}
+
+// Decimals of a column as the driver reads it: a scaled integer is given as a double
+// (with QSql::HighPrecision, as its decimal text) and its scale is the column's; -1 for
+// the other columns.
+int describedScale(const XSQLVAR &column)
+{
+    switch (column.sqltype & ~1) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        return column.sqlscale < 0 ? -column.sqlscale : -1;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return column.sqlscale != 0 ? qAbs(column.sqlscale) : -1;
+    default:
+        return -1;
+    }
+}
+
+// Names and scales of the columns of an executed select, from the statement's own
+// description. The driver's record() gives the same, but asks the catalogue again for
+// every scaled column (a statement of its own each time); the description already
+// carries the scale. False when the query is not one of the engine's driver.
+bool describeFromStatement(const QSqlQuery &query, QStringList &names, std::vector<int> &scales)
+{
+    const QSqlDriver *driver = query.driver();
+    const QSqlResult *result = query.result();
+    if (!driver || !result || driver->dbmsType() != QSqlDriver::Interbase)
+        return false;
+    const QVariant handle = result->handle();
+    if (handle.metaType() != QMetaType::fromType<isc_stmt_handle>())
+        return false;
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle *>(handle.constData());
+    if (!statement)
+        return false;
+    // Room for most selects at once; a wider one is described again with its own count.
+    short room = 32;
+    std::vector<std::max_align_t> storage;
+    XSQLDA *description = nullptr;
+    for (;;) {
+        storage.assign((XSQLDA_LENGTH(room) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t), {});
+        description = reinterpret_cast<XSQLDA *>(storage.data());
+        description->version = SQLDA_VERSION1;
+        description->sqln = room;
+        ISC_STATUS_ARRAY status{};
+        if (isc_dsql_describe(status, &statement, SQL_DIALECT_V6, description))
+            return false;
+        if (description->sqld <= description->sqln)
+            break;
+        room = description->sqld;
+    }
+    names.clear();
+    scales.clear();
+    for (int i = 0; i < description->sqld; ++i) {
+        const XSQLVAR &column = description->sqlvar[i];
+        // The driver's own reading of the name, so that names stay what they were.
+        names << QString::fromLatin1(column.aliasname, column.aliasname_length).simplified();
+        scales.push_back(describedScale(column));
+    }
+    return true;
 }
 
 } // namespace
@@ -204,18 +270,23 @@ void TKVQuery::run(const QString &purpose, bool select)
         }
         return;
     }
-    const QSqlRecord record = m_query.record();
     m_fieldNames.clear();
     m_fieldIndex.clear();
     m_fieldScales.clear();
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField field = record.field(i);
-        m_fieldNames << field.name();
-        m_fieldIndex.insert(field.name().toLower(), i);
-        // A scaled integer column is described as a double with the scale as its precision.
-        const bool scaled = field.metaType().id() == QMetaType::Double && field.precision() > 0;
-        m_fieldScales.push_back(scaled ? field.precision() : -1);
+    if (!describeFromStatement(m_query, m_fieldNames, m_fieldScales)) {
+        m_fieldNames.clear();
+        m_fieldScales.clear();
+        const QSqlRecord record = m_query.record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField field = record.field(i);
+            m_fieldNames << field.name();
+            // A scaled integer column is described as a double with the scale as its precision.
+            const bool scaled = field.metaType().id() == QMetaType::Double && field.precision() > 0;
+            m_fieldScales.push_back(scaled ? field.precision() : -1);
+        }
     }
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        m_fieldIndex.insert(m_fieldNames.at(i).toLower(), i);
     m_active = true;
     fetch(purpose);
 }

@@ -1,6 +1,10 @@
 #include "framework/data/kv_data.h"
 #include "tests/support/test_database.h"
 
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <gtest/gtest.h>
 
 namespace data_query_decimals_test {
@@ -64,6 +68,129 @@ TEST(QueryDecimals, ScaledColumnsReadBackAsTheStoredDecimal)
     EXPECT_TRUE(q->FieldByName(QStringLiteral("money")).isNull());
     EXPECT_TRUE(q->FieldByName(QStringLiteral("rate")).isNull());
     EXPECT_EQ(q->FieldByName(QStringLiteral("id")).toInt(), id);
+}
+
+// What the driver's own description of a result gives for one column of one row:
+// its name, and the value as the query must give it (a scaled column's text rounded to
+// the column's scale).
+QVariant expectedValue(const QSqlField &field, const QVariant &raw)
+{
+    const bool scaled = field.metaType().id() == QMetaType::Double && field.precision() > 0;
+    QString exact;
+    if (scaled && !raw.isNull() && raw.typeId() == QMetaType::QString &&
+        KVData::RoundDecimalText(raw.toString(), field.precision(), exact))
+        return exact;
+    return raw;
+}
+
+void createDescribedTables(TestDatabase &db)
+{
+    db.exec({QStringLiteral("create table described (id integer not null primary key, small_money numeric(4,2), "
+                            "int_rate numeric(9,3), money numeric(18,2), dec_amount decimal(15,2), wide numeric(18,6), "
+                            "ratio double precision, fl float, qty integer, big bigint, nome varchar(40), "
+                            "codigo char(3), dia date, momento timestamp, nota blob sub_type text)"),
+             QStringLiteral("create view described_view (id, money, doubled) as select id, money, money * 2 from described"),
+             QStringLiteral("insert into described values (1, 12.34, 0.003, 1234567890.12, -0.05, 0.000001, 0.1, 2.5, "
+                            "7, 9007199254740993, 'Nome', 'ABC', '2018-12-31', '2018-12-31 10:20:30', 'texto')"),
+             QStringLiteral("insert into described values (2, -0.01, 123456.789, 0.1, 9999999999999.99, "
+                            "-123456789.012345, null, null, null, null, null, null, null, null, null)"),
+             QStringLiteral("insert into described (id) values (3)")});
+}
+
+// The query names its columns and reads every value as it did from the driver's
+// record(), which asks the catalogue for the scale of each scaled column: table columns,
+// view columns, expressions, aggregates, aliases, columns of the same name.
+TEST(QueryDecimals, ColumnsAreDescribedAsTheDriverRecordDescribesThem)
+{
+    TestDatabase db;
+    createDescribedTables(db);
+    const QString statements[] = {
+        QStringLiteral("select * from described order by id"),
+        QStringLiteral("select id, money as ValorTotal, money * int_rate as product, wide / 3 as third, "
+                       "-small_money neg from described order by id"),
+        QStringLiteral("select sum(money) as total, avg(wide) as media, count(*) as n, max(dec_amount), "
+                       "sum(small_money) from described"),
+        QStringLiteral("select cast(money as numeric(18,4)) as four, money + 0.001 as plus, coalesce(money, 0) as c, "
+                       "iif(id = 1, small_money, null) as i, case when id = 2 then int_rate end as k, "
+                       "cast(ratio as numeric(15,2)) as r from described order by id"),
+        QStringLiteral("select * from described_view order by id"),
+        QStringLiteral("select a.money, b.money, a.id, b.wide from described a join described b on b.id = a.id "
+                       "order by a.id"),
+        QStringLiteral("select 1.25 as literal, 0.1 * 3 as tenths, rdb$relation_id from rdb$database"),
+    };
+    for (const QString &sql : statements) {
+        auto q = KVData::CreateQuery(sql, true, QStringLiteral("ler as colunas"));
+        QSqlQuery raw(db.handle());
+        raw.setForwardOnly(true);
+        raw.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        ASSERT_TRUE(raw.exec(sql)) << sql.toStdString();
+        const QSqlRecord record = raw.record();
+        ASSERT_EQ(q->FieldCount(), record.count()) << sql.toStdString();
+        for (int i = 0; i < record.count(); ++i) {
+            EXPECT_EQ(q->FieldName(i), record.fieldName(i)) << sql.toStdString();
+            // Of two columns of the same name, the later one answers to it.
+            int last = i;
+            for (int j = i + 1; j < record.count(); ++j)
+                if (record.fieldName(j).compare(record.fieldName(i), Qt::CaseInsensitive) == 0)
+                    last = j;
+            EXPECT_EQ(q->FieldIndex(record.fieldName(i).toLower()), last) << sql.toStdString();
+        }
+        int rows = 0;
+        while (raw.next()) {
+            ASSERT_FALSE(q->Eof()) << sql.toStdString();
+            for (int i = 0; i < record.count(); ++i) {
+                const QVariant expected = expectedValue(record.field(i), raw.value(i));
+                const QVariant value = q->FieldValue(i);
+                EXPECT_EQ(value.isNull(), expected.isNull()) << sql.toStdString() << " " << record.fieldName(i).toStdString();
+                EXPECT_EQ(value.typeId(), expected.typeId()) << sql.toStdString() << " " << record.fieldName(i).toStdString();
+                EXPECT_EQ(value, expected) << sql.toStdString() << " " << record.fieldName(i).toStdString();
+            }
+            q->Next();
+            ++rows;
+        }
+        EXPECT_TRUE(q->Eof()) << sql.toStdString();
+        EXPECT_GT(rows, 0) << sql.toStdString();
+    }
+    // The scales themselves: without them the driver's text of a double would show.
+    auto q = KVData::CreateQuery(QStringLiteral("select wide, money * int_rate as product, wide / 3 as third "
+                                                "from described where id = :id"));
+    q->SetParam(QStringLiteral("id"), 1);
+    q->Open(QStringLiteral("ler as colunas"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("wide")).toString(), QStringLiteral("0.000001"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("product")).toString(), QStringLiteral("3703703.67036"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("third")).toString(), QStringLiteral("0"));
+    q->SetParam(QStringLiteral("id"), 2);
+    q->Open(QStringLiteral("ler as colunas"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("wide")).toString(), QStringLiteral("-123456789.012345"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("product")).toString(), QStringLiteral("12345.6789"));
+}
+
+// The scales come with the statement: opening a select of scaled columns reads nothing
+// more from the catalogue once the statement is known to the engine.
+TEST(QueryDecimals, ScaledColumnsAreNotLookedUpInTheCatalogue)
+{
+    TestDatabase db;
+    createDescribedTables(db);
+    // This connection's reads of the catalogue's table of columns, from the engine's own counters.
+    const auto catalogueReads = [&db] {
+        return db.count(QStringLiteral(
+            "select coalesce(sum(r.mon$record_idx_reads + r.mon$record_seq_reads), 0) from mon$attachments a "
+            "join mon$table_stats t on t.mon$stat_id = a.mon$stat_id "
+            "join mon$record_stats r on r.mon$stat_id = t.mon$record_stat_id "
+            "where a.mon$attachment_id = current_connection and t.mon$table_name = 'RDB$RELATION_FIELDS'"));
+    };
+    const QString sql = QStringLiteral("select small_money, int_rate, money, dec_amount, wide from described");
+    // The first statement on the table and the first look at the counters load what they need.
+    KVData::CreateQuery(sql, true, QStringLiteral("ler os valores"));
+    catalogueReads();
+    const int before = catalogueReads();
+    ASSERT_GT(before, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto q = KVData::CreateQuery(sql, true, QStringLiteral("ler os valores"));
+        ASSERT_FALSE(q->Eof());
+        EXPECT_EQ(q->FieldByName(QStringLiteral("money")).toString(), QStringLiteral("1234567890.12"));
+    }
+    EXPECT_EQ(catalogueReads(), before);
 }
 
 TEST(QueryDecimals, DecimalTextRoundsExactlyHalvesToEven)
