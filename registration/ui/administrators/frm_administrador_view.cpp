@@ -1,38 +1,15 @@
 #include "registration/ui/administrators/frm_administrador_view.h"
 
-#include "framework/ui/kv_ui.h"
 #include "registration/administrators/administrador_gravacao.h"
 #include "registration/ui/administrators/frm_administrador.h"
 #include "registration/ui/sections/campos_secao.h"
 
 using namespace Qt::StringLiterals;
 
-TfrmAdministradorView::TfrmAdministradorView(QWidget *parent) : TFrmSecaoCadastralView(parent)
-{
-    setWindowTitle(u"Administradores"_s);
-    const QString aviso
-        = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"
-          u" quadro de administrador. (vide: "_s
-          + KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
-          + u"Por isso, este quadro não será enviado no arquivo XML Cadastral, sendo mostrados apenas para fins de"
-            u" relatório. "_s
-          + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
-          + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
-    pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
-    InserirAcimaDaGrade(pnAviso);
-}
+namespace {
 
-QString TfrmAdministradorView::Tabela() const
-{
-    return u"administrador"_s;
-}
-
-QString TfrmAdministradorView::CampoChave() const
-{
-    return u"administradorid"_s;
-}
-
-std::vector<TKVGridColumn> TfrmAdministradorView::Colunas() const
+// The grid's columns.
+std::vector<TKVGridColumn> colunasAdministrador()
 {
     TKVGridColumn id, cpf, nome, inicio, fim, tecnico;
     id.caption = u"ID#"_s;
@@ -58,19 +35,25 @@ std::vector<TKVGridColumn> TfrmAdministradorView::Colunas() const
     return {id, cpf, nome, inicio, fim, tecnico};
 }
 
-TReportName TfrmAdministradorView::Relatorio() const
-{
-    return TReportName::rptnAdministrador;
-}
+} // namespace
 
-QString TfrmAdministradorView::PerguntaExcluir() const
+TfrmAdministradorView::TfrmAdministradorView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Administradores"_s, u"administrador"_s, u"administradorid"_s, colunasAdministrador(), TReportName::rptnAdministrador, u"Deseja excluir o administrador "_s}, parent)
 {
-    return u"Deseja excluir o administrador "_s;
+    const QString aviso
+        = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"
+          u" quadro de administrador. (vide: "_s
+          + KVCamposSecao::Ancora(102, u"Controle de Versões - ANS"_s) + u").<br /> "_s
+          + u"Por isso, este quadro não será enviado no arquivo XML Cadastral, sendo mostrados apenas para fins de"
+            u" relatório. "_s
+          + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
+          + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
+    InserirAviso(aviso);
 }
 
 bool TfrmAdministradorView::AbrirDialogo(const QVariantMap &linha)
 {
-    return ExecutarDialogo(*new TFrmAdministrador(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmAdministrador>(linha);
 }
 
 void TfrmAdministradorView::ExcluirLinha(const QVariantMap &linha)

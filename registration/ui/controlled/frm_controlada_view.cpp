@@ -6,22 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmControladaView::TfrmControladaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
-{
-    setWindowTitle(u"Controladas"_s);
-}
+namespace {
 
-QString TfrmControladaView::Tabela() const
-{
-    return u"controlada"_s;
-}
-
-QString TfrmControladaView::CampoChave() const
-{
-    return u"cpf_cnpj"_s;
-}
-
-std::vector<TKVGridColumn> TfrmControladaView::Colunas() const
+// The grid's columns.
+std::vector<TKVGridColumn> colunasControlada()
 {
     TKVGridColumn cnpj, nome, vinculo, classificacao, quantidade, total, percentual;
     cnpj.caption = u"CNPJ"_s;
@@ -49,14 +37,11 @@ std::vector<TKVGridColumn> TfrmControladaView::Colunas() const
     return {cnpj, nome, vinculo, classificacao, quantidade, total, percentual};
 }
 
-TReportName TfrmControladaView::Relatorio() const
-{
-    return TReportName::rptnControlada;
-}
+} // namespace
 
-QString TfrmControladaView::PerguntaExcluir() const
+TfrmControladaView::TfrmControladaView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Controladas"_s, u"controlada"_s, u"cpf_cnpj"_s, colunasControlada(), TReportName::rptnControlada, u"Deseja excluir a Controlada "_s}, parent)
 {
-    return u"Deseja excluir a Controlada "_s;
 }
 
 QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
@@ -70,7 +55,7 @@ QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
 
 bool TfrmControladaView::AbrirDialogo(const QVariantMap &linha)
 {
-    return ExecutarDialogo(*new TFrmControlada(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmControlada>(linha);
 }
 
 void TfrmControladaView::ExcluirLinha(const QVariantMap &linha)

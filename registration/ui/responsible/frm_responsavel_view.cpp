@@ -1,30 +1,15 @@
 #include "registration/ui/responsible/frm_responsavel_view.h"
 
-#include "framework/ui/kv_ui.h"
 #include "registration/sections/secao_gravacao.h"
 #include "registration/ui/responsible/frm_responsavel.h"
 #include "registration/ui/sections/campos_secao.h"
 
 using namespace Qt::StringLiterals;
 
-TfrmResponsavelView::TfrmResponsavelView(QWidget *parent) : TFrmSecaoCadastralView(parent)
-{
-    setWindowTitle(u"Responsáveis"_s);
-    pnAviso = TKVUI::ShowMessageAlert(KVCamposSecao::AvisoQuadroRetirado(u"responsáveis"_s), this, 60);
-    InserirAcimaDaGrade(pnAviso);
-}
+namespace {
 
-QString TfrmResponsavelView::Tabela() const
-{
-    return u"responsavel"_s;
-}
-
-QString TfrmResponsavelView::CampoChave() const
-{
-    return u"cpf_cnpj"_s;
-}
-
-std::vector<TKVGridColumn> TfrmResponsavelView::Colunas() const
+// The grid's columns.
+std::vector<TKVGridColumn> colunasResponsavel()
 {
     TKVGridColumn pessoa, documento, nome, tipo, registro;
     pessoa.caption = u"Pessoa"_s;
@@ -41,19 +26,17 @@ std::vector<TKVGridColumn> TfrmResponsavelView::Colunas() const
     return {pessoa, documento, nome, tipo, registro};
 }
 
-TReportName TfrmResponsavelView::Relatorio() const
-{
-    return TReportName::rptnResponsavel;
-}
+} // namespace
 
-QString TfrmResponsavelView::PerguntaExcluir() const
+TfrmResponsavelView::TfrmResponsavelView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Responsáveis"_s, u"responsavel"_s, u"cpf_cnpj"_s, colunasResponsavel(), TReportName::rptnResponsavel, u"Deseja excluir o Responsável "_s}, parent)
 {
-    return u"Deseja excluir o Responsável "_s;
+    InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"responsáveis"_s));
 }
 
 bool TfrmResponsavelView::AbrirDialogo(const QVariantMap &linha)
 {
-    return ExecutarDialogo(*new TFrmResponsavel(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmResponsavel>(linha);
 }
 
 void TfrmResponsavelView::ExcluirLinha(const QVariantMap &linha)

@@ -19,62 +19,10 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmAcionistaView::TfrmAcionistaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
-{
-    setWindowTitle(u"Acionistas"_s);
-    alEditarTotais = new QAction(u"Editar Totais..."_s, this);
-    alEditarTotais->setObjectName(u"alEditarTotais"_s);
-    auto *painel = new QGroupBox(this);
-    painel->setObjectName(u"pnTotais"_s);
-    auto *g = new QGridLayout(painel);
-    auto somenteLeitura = [painel](const QString &nome) {
-        auto *e = new QLineEdit(painel);
-        e->setObjectName(nome);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    edtPulverizado = somenteLeitura(u"edtPulverizado"_s);
-    edtPulverizado->setAlignment(Qt::AlignLeft);
-    edtPulverizado->setMaximumWidth(60);
-    edtQuotasTotal = somenteLeitura(u"edtQuotasTotal"_s);
-    edtQuotasRestante = somenteLeitura(u"edtQuotasRestante"_s);
-    edtPercentualUsado = somenteLeitura(u"edtPercentualUsado"_s);
-    auto *btnTotais = new QPushButton(alEditarTotais->text(), painel);
-    btnTotais->setObjectName(u"btnEditarTotais"_s);
-    connect(btnTotais, &QPushButton::clicked, alEditarTotais, &QAction::trigger);
-    g->addWidget(new QLabel(u"Totalmente Pulverizado ?"_s, painel), 0, 0);
-    g->addWidget(edtPulverizado, 0, 1);
-    g->addWidget(new QLabel(u"Total de Ações/Quotas:"_s, painel), 0, 2);
-    g->addWidget(edtQuotasTotal, 0, 3);
-    g->addWidget(btnTotais, 0, 4);
-    g->addWidget(new QLabel(u"Ações/Quotas Restantes:"_s, painel), 1, 2);
-    g->addWidget(edtQuotasRestante, 1, 3);
-    g->addWidget(new QLabel(u"Total em Porcentagem:"_s, painel), 2, 2);
-    g->addWidget(edtPercentualUsado, 2, 3);
-    g->setColumnStretch(5, 1);
-    InserirAcimaDaGrade(painel);
-    connect(alEditarTotais, &QAction::triggered, this, &TfrmAcionistaView::editarTotais);
-}
+namespace {
 
-void TfrmAcionistaView::showEvent(QShowEvent *event)
-{
-    TAcionistaGravacao::GarantirTotal();
-    TFrmSecaoCadastralView::showEvent(event);
-}
-
-QString TfrmAcionistaView::Tabela() const
-{
-    return u"acionista"_s;
-}
-
-QString TfrmAcionistaView::CampoChave() const
-{
-    return u"cpf_cnpj"_s;
-}
-
-std::vector<TKVGridColumn> TfrmAcionistaView::Colunas() const
+// The grid's columns.
+std::vector<TKVGridColumn> colunasAcionista()
 {
     TKVGridColumn pessoa, documento, nome, quantidade, percentual;
     pessoa.caption = u"Pessoa"_s;
@@ -97,14 +45,51 @@ std::vector<TKVGridColumn> TfrmAcionistaView::Colunas() const
     return {pessoa, documento, nome, quantidade, percentual};
 }
 
-TReportName TfrmAcionistaView::Relatorio() const
+} // namespace
+
+TfrmAcionistaView::TfrmAcionistaView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Acionistas"_s, u"acionista"_s, u"cpf_cnpj"_s, colunasAcionista(), TReportName::rptnAcionista, u"Deseja excluir o Acionista "_s}, parent)
 {
-    return TReportName::rptnAcionista;
+    m_alEditarTotais = new QAction(u"Editar Totais..."_s, this);
+    m_alEditarTotais->setObjectName(u"alEditarTotais"_s);
+    auto *painel = new QGroupBox(this);
+    painel->setObjectName(u"pnTotais"_s);
+    auto *g = new QGridLayout(painel);
+    auto somenteLeitura = [painel](const QString &nome) {
+        auto *e = new QLineEdit(painel);
+        e->setObjectName(nome);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    m_edtPulverizado = somenteLeitura(u"edtPulverizado"_s);
+    m_edtPulverizado->setAlignment(Qt::AlignLeft);
+    m_edtPulverizado->setMaximumWidth(60);
+    m_edtQuotasTotal = somenteLeitura(u"edtQuotasTotal"_s);
+    m_edtQuotasRestante = somenteLeitura(u"edtQuotasRestante"_s);
+    m_edtPercentualUsado = somenteLeitura(u"edtPercentualUsado"_s);
+    auto *btnTotais = new QPushButton(m_alEditarTotais->text(), painel);
+    btnTotais->setObjectName(u"btnEditarTotais"_s);
+    connect(btnTotais, &QPushButton::clicked, m_alEditarTotais, &QAction::trigger);
+    g->addWidget(new QLabel(u"Totalmente Pulverizado ?"_s, painel), 0, 0);
+    g->addWidget(m_edtPulverizado, 0, 1);
+    g->addWidget(new QLabel(u"Total de Ações/Quotas:"_s, painel), 0, 2);
+    g->addWidget(m_edtQuotasTotal, 0, 3);
+    g->addWidget(btnTotais, 0, 4);
+    g->addWidget(new QLabel(u"Ações/Quotas Restantes:"_s, painel), 1, 2);
+    g->addWidget(m_edtQuotasRestante, 1, 3);
+    g->addWidget(new QLabel(u"Total em Porcentagem:"_s, painel), 2, 2);
+    g->addWidget(m_edtPercentualUsado, 2, 3);
+    g->setColumnStretch(5, 1);
+    InserirAcimaDaGrade(painel);
+    connect(m_alEditarTotais, &QAction::triggered, this, &TfrmAcionistaView::editarTotais);
 }
 
-QString TfrmAcionistaView::PerguntaExcluir() const
+void TfrmAcionistaView::showEvent(QShowEvent *event)
 {
-    return u"Deseja excluir o Acionista "_s;
+    TAcionistaGravacao::GarantirTotal();
+    TFrmSecaoCadastralView::showEvent(event);
 }
 
 bool TfrmAcionistaView::PodeIncluir()
@@ -126,7 +111,7 @@ bool TfrmAcionistaView::PodeIncluir()
 bool TfrmAcionistaView::AbrirDialogo(const QVariantMap &linha)
 {
     // The program's windows free themselves when they close.
-    return ExecutarDialogo(*new TfrmAcionista(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TfrmAcionista>(linha);
 }
 
 void TfrmAcionistaView::ExcluirLinha(const QVariantMap &linha)
@@ -141,11 +126,11 @@ void TfrmAcionistaView::Carregado(TKVDataSetModel &dados)
     TAcionista_Total total;
     total.DAL().GetAcionistaTotal(total.Model());
     const QLocale local;
-    edtPulverizado->setText(total.Model().AsString(u"pulverizado"_s));
+    m_edtPulverizado->setText(total.Model().AsString(u"pulverizado"_s));
     const qlonglong quotas = total.Model().Value(u"quotas_total"_s).toLongLong();
-    edtQuotasTotal->setText(quotas == 0 ? QString() : local.toString(quotas));
-    edtQuotasRestante->setText(local.toString(total.Model().Value(u"quotas_restante"_s).toLongLong()));
-    edtPercentualUsado->setText(local.toString(total.Model().AsDouble(u"percentual_usado"_s), 'f', 2));
+    m_edtQuotasTotal->setText(quotas == 0 ? QString() : local.toString(quotas));
+    m_edtQuotasRestante->setText(local.toString(total.Model().Value(u"quotas_restante"_s).toLongLong()));
+    m_edtPercentualUsado->setText(local.toString(total.Model().AsDouble(u"percentual_usado"_s), 'f', 2));
 }
 
 void TfrmAcionistaView::editarTotais()

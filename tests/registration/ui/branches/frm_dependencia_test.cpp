@@ -16,6 +16,7 @@
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -200,27 +201,27 @@ TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
     ASSERT_NE(view, nullptr);
     view->show();
     EXPECT_EQ(view->RowCount(), 1);
-    EXPECT_TRUE(view->alExportar->isEnabled());
+    EXPECT_TRUE(Child<QAction>(*view, u"alExportar"_s)->isEnabled());
 
     scripted.ui().ClearHistory();
-    view->alImprimir->trigger();
+    Child<QAction>(*view, u"alImprimir"_s)->trigger();
     ASSERT_FALSE(scripted.ui().History().empty());
     EXPECT_TRUE(scripted.ui().LastText().contains(u"TReportController.Execute"_s)) << scripted.ui().LastText().toStdString();
     std::vector<int> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
-    view->alImprimir->trigger();
+    Child<QAction>(*view, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<int>{int(TReportName::rptnDependencia)});
 
     scripted.ui().QueueAnswer(KVMsg::IdNo);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(view->RowCount(), 1);
     scripted.ui().QueueAnswer(KVMsg::IdYes);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir a Dependência \"Filial Centro Ltda\" ?"_s);
     EXPECT_EQ(view->RowCount(), 0);
-    EXPECT_FALSE(view->alEditar->isEnabled());
-    EXPECT_FALSE(view->alExportar->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*view, u"alEditar"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*view, u"alExportar"_s)->isEnabled());
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone"_s), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +58,7 @@ TEST_F(ControlledCompanyWindows, DeletingACompanyOfTheParticipationsAsksTheLonge
         SCOPED_TRACE(c.name);
         view->SelecionarChave(c.cnpj);
         scripted.ui().QueueAnswer(c.resposta);
-        view->alExcluir->trigger();
+        Child<QAction>(*view, u"alExcluir"_s)->trigger();
         if (!c.pergunta.isEmpty()) {
             EXPECT_EQ(scripted.ui().LastText(), c.pergunta);
         }

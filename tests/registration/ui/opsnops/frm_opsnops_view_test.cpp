@@ -4,6 +4,7 @@
 #include "registration/ui/opsnops/frm_operadora_ans.h"
 #include "registration/ui/opsnops/frm_opsnops_view.h"
 #include "tests/support/test_intercambio.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,7 +43,7 @@ protected:
             resultado = d.result();
             return resultado;
         };
-        (novo ? view->alNovo : view->alEditar)->trigger();
+        (novo ? Child<QAction>(*view, u"alNovo"_s) : Child<QAction>(*view, u"alEditar"_s))->trigger();
         return resultado;
     }
     QStringList registro() const
@@ -53,7 +54,7 @@ protected:
     void selecionar(const QString &nome)
     {
         for (int r = 0; r < view->RowCount(); ++r) {
-            view->cxGrid->setCurrentIndex(view->cxGrid->model()->index(r, 0));
+            Child<QTableView>(*view, u"cxGrid"_s)->setCurrentIndex(Child<QTableView>(*view, u"cxGrid"_s)->model()->index(r, 0));
             if (view->LinhaAtual().value(u"nome"_s).toString() == nome)
                 return;
         }
@@ -140,11 +141,11 @@ TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
         resultado = d.result();
         return resultado;
     };
-    view->alLocalizar->trigger();
+    Child<QAction>(*view, u"alLocalizar"_s)->trigger();
     EXPECT_EQ(resultado, KVModalResult::mrOk);
     EXPECT_EQ(view->LinhaAtual().value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(m_ui->History().front().text, u"Deseja excluir a OPS / não OPS ?\n\nNome: GAMA CLINICA LTDA\nCNPJ:"_s
                                                  + KVString::FormatMask(cnpjN, TFormatMask::fmCNPJ));
     EXPECT_EQ(registro(), QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s});

@@ -180,7 +180,7 @@ TEST_F(RepresentativeWindows, AThirdIsRefusedAndThePhonesGoWithTheLastRowOfTheCp
         delete &d;
         return 0;
     };
-    view->alNovo->trigger();
+    Child<QAction>(*view, u"alNovo"_s)->trigger();
     EXPECT_EQ(dialogos, 0);
     EXPECT_EQ(scripted.ui().LastText(),
               u"São permitidos somente 2 Representantes, 1 Junto a ANS e outro pela RN117."_s);
@@ -190,7 +190,7 @@ TEST_F(RepresentativeWindows, AThirdIsRefusedAndThePhonesGoWithTheLastRowOfTheCp
     for (int restantes : {1, 0}) {
         SCOPED_TRACE(restantes);
         scripted.ui().QueueAnswer(KVMsg::IdYes);
-        view->alExcluir->trigger();
+        Child<QAction>(*view, u"alExcluir"_s)->trigger();
         EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir o Representante \"Ana Souza\" ?"_s);
         EXPECT_EQ(view->RowCount(), restantes);
         EXPECT_EQ(telefones(), restantes ? umTelefone : QStringList());
