@@ -34,19 +34,11 @@ QString codigoTexto(int codigo)
 } // namespace
 
 TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representantes, QWidget *parent)
-    : TFrmSecaoCadastral(parent), m_representantes(representantes)
+    : TFrmSecaoEntidade(u"Representante"_s, linha, parent), m_representantes(representantes)
 {
-    setWindowTitle(u"Representante"_s);
-    SetInserindo(linha.isEmpty());
     auto *g = new QGridLayout(ClientArea());
-    auto campo = [this](const QString &nome, int tamanho) {
-        auto *e = new QLineEdit(ClientArea());
-        e->setObjectName(nome);
-        e->setMaxLength(tamanho);
-        return e;
-    };
     auto codigo = [&](const QString &nome, QPushButton *&botao, QLabel *&painel) {
-        QLineEdit *e = campo(nome, 9);
+        QLineEdit *e = CampoTexto(nome, 9);
         e->setValidator(new QIntValidator(0, 9999999, e));
         e->setToolTip(u"F5 para pesquisar"_s);
         e->setMaximumWidth(90);
@@ -59,9 +51,9 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
         painel->setMinimumWidth(200);
         return e;
     };
-    m_edtNome = campo(u"edtNome"_s, 60);
-    m_edtEmail = campo(u"edtEmail"_s, 100);
-    m_edtCPF = campo(u"edtCPF"_s, 20);
+    m_edtNome = CampoTexto(u"edtNome"_s, 60);
+    m_edtEmail = CampoTexto(u"edtEmail"_s, 100);
+    m_edtCPF = CampoTexto(u"edtCPF"_s, 20);
     m_edtCPF->setInputMask(u"999.999.999-99;_"_s);
     m_cbTipoRepresentante = new QComboBox(ClientArea());
     m_cbTipoRepresentante->setObjectName(u"cbTipoRepresentante"_s);
@@ -70,21 +62,21 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
                                     u" mesma pessoa, você deverá fazer um cadastro<br>individual do mesmo para cada"
                                     u" tipo (ANS/RN117)"_s);
     m_edtCargo = codigo(u"edtCargo"_s, m_btnCargo, m_lblCargo);
-    m_edtRG = campo(u"edtRG"_s, 15);
+    m_edtRG = CampoTexto(u"edtRG"_s, 15);
     m_edtDataExpedicao = KVCamposSecao::CampoData(ClientArea(), u"edtDataExpedicao"_s);
     m_edtDataValidade = KVCamposSecao::CampoData(ClientArea(), u"edtDataValidade"_s);
-    m_edtOrgaoExpedidor = campo(u"edtOrgaoExpedidor"_s, 10);
+    m_edtOrgaoExpedidor = CampoTexto(u"edtOrgaoExpedidor"_s, 10);
     m_edtPais = codigo(u"edtPais"_s, m_btnPais, m_lblPais);
-    m_edtLogradouro = campo(u"edtLogradouro"_s, 80);
-    m_edtNumero = campo(u"edtNumero"_s, 9);
+    m_edtLogradouro = CampoTexto(u"edtLogradouro"_s, 80);
+    m_edtNumero = CampoTexto(u"edtNumero"_s, 9);
     m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
-    m_edtComplemento = campo(u"edtComplemento"_s, 20);
-    m_edtCEP = campo(u"edtCEP"_s, 8);
+    m_edtComplemento = CampoTexto(u"edtComplemento"_s, 20);
+    m_edtCEP = CampoTexto(u"edtCEP"_s, 8);
     m_edtCEP->setValidator(new QIntValidator(0, 99999999, m_edtCEP));
     m_btnCEP = new QPushButton(u"Buscar CEP"_s, ClientArea());
     m_btnCEP->setObjectName(u"btnCEP"_s);
     m_btnCEP->setToolTip(u"Utilize o botão para baixar os dados do CEP do KelvCloud"_s);
-    m_edtBairro = campo(u"edtBairro"_s, 20);
+    m_edtBairro = CampoTexto(u"edtBairro"_s, 20);
     m_edtMunicipio = codigo(u"edtMunicipio"_s, m_btnMunicipio, m_lblMunicipio);
     m_grdTelefones = new TTelefonesGrade(u"Representante_TelefoneID"_s, ClientArea());
     m_grdTelefones->setObjectName(u"grdTelefones"_s);
@@ -179,12 +171,8 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     connect(m_btnCopiar, &QPushButton::clicked, this, &TFrmRepresentante::Copiar);
 }
 
-void TFrmRepresentante::showEvent(QShowEvent *event)
+void TFrmRepresentante::PrimeiraExibicao()
 {
-    TFrmSecaoCadastral::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     if (Inserindo() && m_representantes == 1) {
         TRepresentante primeiro;
         if (primeiro.DAL().PrimeiroRepresentante(primeiro.Model())) {
@@ -315,17 +303,7 @@ void TFrmRepresentante::paraModelo(TRepresentanteModel &m) const
     m.SetValue(u"id_cargo"_s, m_edtCargo->text().toInt());
 }
 
-void TFrmRepresentante::Validar(TKVAlertList &alertas)
+void TFrmRepresentante::Salvar(TRepresentanteModel &m)
 {
-    TRepresentante r;
-    paraModelo(r.Model());
-    r.BLL().IsValid(r.Model(), Inserindo());
-    alertas.AddAlertList(&r.BLL().GetAlertList());
-}
-
-void TFrmRepresentante::Gravar()
-{
-    TRepresentanteModel m;
-    paraModelo(m);
     TRepresentanteGravacao::Salvar(m, Inserindo(), m_tipoAnterior, Telefones());
 }

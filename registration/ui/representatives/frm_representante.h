@@ -4,7 +4,7 @@
 // only; a second representative may copy the person's data from the first.
 #include "entities/registration/representante_entity.h"
 #include "registration/ui/phones/telefones_grade.h"
-#include "registration/ui/sections/frm_secao_cadastral.h"
+#include "registration/ui/sections/frm_secao_entidade.h"
 
 #include <QVariantMap>
 
@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFrmRepresentante : public TFrmSecaoCadastral {
+class TFrmRepresentante : public TFrmSecaoEntidade<TRepresentante> {
     Q_OBJECT
 public:
     // An empty row inserts a new representative; otherwise the row to edit.
@@ -31,17 +31,16 @@ public:
     void AtualizarPaineis();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void PrimeiraExibicao() override;
     bool FormKeyDown(QKeyEvent *event) override;
-    void Validar(TKVAlertList &alertas) override;
-    void Gravar() override;
+    bool RegrasVeemInclusao() const override { return true; }
+    void paraModelo(TRepresentanteModel &m) const override;
+    void Salvar(TRepresentanteModel &m) override;
 
 private:
-    void paraModelo(TRepresentanteModel &m) const;
     void trocarTipo();
     QString m_tipoAnterior;
     int m_representantes = 0;
-    bool m_mostrado = false;
     QLineEdit *m_edtNome = nullptr;
     QLineEdit *m_edtEmail = nullptr;
     QLineEdit *m_edtCPF = nullptr;

@@ -81,11 +81,11 @@ TEST_F(JanelaOPSNOPS, NewNonOperatorsAreKeptApart)
 {
     const auto novo = [&](const QString &cnpj, const QString &nome) {
         return dialogo(true, [&](TFrmOperadoraANS &f) {
-            EXPECT_EQ(f.cbOperadoraANS->currentText(), u"Sim"_s);
-            f.cbOperadoraANS->setCurrentIndex(1);
-            EXPECT_TRUE(f.edtRegistroANS->isReadOnly());
-            f.edtCNPJ->setText(cnpj);
-            f.edtNome->setText(nome);
+            EXPECT_EQ(Child<QComboBox>(f, u"cbOperadoraANS"_s)->currentText(), u"Sim"_s);
+            Child<QComboBox>(f, u"cbOperadoraANS"_s)->setCurrentIndex(1);
+            EXPECT_TRUE(Child<QLineEdit>(f, u"edtRegistroANS"_s)->isReadOnly());
+            Child<QLineEdit>(f, u"edtCNPJ"_s)->setText(cnpj);
+            Child<QLineEdit>(f, u"edtNome"_s)->setText(nome);
             f.SairNome();
         });
     };
@@ -105,12 +105,12 @@ TEST_F(JanelaOPSNOPS, RegistrationAidsAndItsDuplicate)
 {
     EXPECT_NE(dialogo(true,
                       [&](TFrmOperadoraANS &f) {
-                          f.edtRegistroANS->setText(u"1234"_s);
+                          Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(u"1234"_s);
                           f.SairRegistro();
-                          EXPECT_EQ(f.edtRegistroANS->text(), u"001234"_s);
-                          f.edtRegistroANS->setText(regA);
-                          f.edtCNPJ->setText(cnpjM);
-                          f.edtNome->setText(u"NOVA"_s);
+                          EXPECT_EQ(Child<QLineEdit>(f, u"edtRegistroANS"_s)->text(), u"001234"_s);
+                          Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(regA);
+                          Child<QLineEdit>(f, u"edtCNPJ"_s)->setText(cnpjM);
+                          Child<QLineEdit>(f, u"edtNome"_s)->setText(u"NOVA"_s);
                       }),
               KVModalResult::mrOk);
     EXPECT_TRUE(m_ui->History().back().text.contains(u"Já existe uma Operadora ANS com este Código."_s));
@@ -119,10 +119,10 @@ TEST_F(JanelaOPSNOPS, RegistrationAidsAndItsDuplicate)
     const QString novoRegistro = Registro(u"35555"_s);
     EXPECT_EQ(dialogo(false,
                       [&](TFrmOperadoraANS &f) {
-                          EXPECT_EQ(f.cbOperadoraANS->currentText(), u"Não"_s);
-                          f.cbOperadoraANS->setCurrentIndex(0);
-                          EXPECT_FALSE(f.edtRegistroANS->isReadOnly());
-                          f.edtRegistroANS->setText(novoRegistro);
+                          EXPECT_EQ(Child<QComboBox>(f, u"cbOperadoraANS"_s)->currentText(), u"Não"_s);
+                          Child<QComboBox>(f, u"cbOperadoraANS"_s)->setCurrentIndex(0);
+                          EXPECT_FALSE(Child<QLineEdit>(f, u"edtRegistroANS"_s)->isReadOnly());
+                          Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(novoRegistro);
                       }),
               KVModalResult::mrOk);
     EXPECT_EQ(registro(), (QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s,

@@ -100,9 +100,9 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
             t->cbPulverizado->setCurrentText(u"Não"_s);
             Child<QLineEdit>(*t, u"edtQuotasTotal"_s)->setText(u"1000"_s);
         } else if (auto *a = dynamic_cast<TfrmAcionista *>(&d)) {
-            a->edtCPFCNPJ->setText(kCpfA);
-            a->edtNome->setText(u"Ana Souza"_s);
-            a->edtQuantidade->setText(u"250"_s);
+            Child<QLineEdit>(*a, u"edtCPFCNPJ"_s)->setText(kCpfA);
+            Child<QLineEdit>(*a, u"edtNome"_s)->setText(u"Ana Souza"_s);
+            Child<QLineEdit>(*a, u"edtQuantidade"_s)->setText(u"250"_s);
         }
         static_cast<TKVfrmDialog &>(d).btnOK->click();
         const int r = d.result();
@@ -152,13 +152,13 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
         scripted.ui().ClearHistory();
         Aberto<TfrmAcionista> d{c.editar.isEmpty() ? QVariantMap() : linha(c.editar)};
         if (c.editar.isEmpty()) {
-            d->cbTipoPessoa->setCurrentText(c.tipo);
-            d->edtCPFCNPJ->setText(c.documento);
+            Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(c.tipo);
+            Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(c.documento);
         } else {
-            EXPECT_TRUE(d->edtCPFCNPJ->isReadOnly());
+            EXPECT_TRUE(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->isReadOnly());
         }
-        d->edtNome->setText(c.nome);
-        d->edtQuantidade->setText(c.quantidade);
+        Child<QLineEdit>(*d, u"edtNome"_s)->setText(c.nome);
+        Child<QLineEdit>(*d, u"edtQuantidade"_s)->setText(c.quantidade);
         d->btnOK->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
@@ -175,10 +175,10 @@ TEST_F(ShareholderWindows, NaturalPersonKeepsElevenDigits)
 {
     Semear();
     Aberto<TfrmAcionista> d{QVariantMap()};
-    d->cbTipoPessoa->setCurrentText(u"Jurídica"_s);
-    d->edtCPFCNPJ->setText(u"11222333000181"_s);
-    d->cbTipoPessoa->setCurrentText(u"Física"_s);
-    EXPECT_EQ(KVString::RetornaNumerico(d->edtCPFCNPJ->text()), u"11222333000"_s);
+    Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Jurídica"_s);
+    Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(u"11222333000181"_s);
+    Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Física"_s);
+    EXPECT_EQ(KVString::RetornaNumerico(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->text()), u"11222333000"_s);
 }
 
 TEST_F(ShareholderWindows, TotalsDialogRules)
