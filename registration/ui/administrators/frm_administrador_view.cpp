@@ -11,25 +11,19 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasAdministrador()
 {
-    TKVGridColumn id, cpf, nome, inicio, fim, tecnico;
-    id.caption = u"ID#"_s;
-    id.fieldName = u"administradorid"_s;
+    TKVGridColumn id = ColunaSecao(u"ID#"_s, u"administradorid"_s);
     id.valueType = u"Integer"_s;
-    cpf.caption = u"CPF"_s;
-    cpf.fieldName = u"cpf_cnpj"_s;
+    TKVGridColumn cpf = ColunaSecao(u"CPF"_s, u"cpf_cnpj"_s);
     cpf.editor = TKVColumnEditor::Mask;
     cpf.mask = u"###.###.###-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    inicio.caption = u"Início Mandato"_s;
-    inicio.fieldName = u"data_inicio_mandato"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn inicio = ColunaSecao(u"Início Mandato"_s, u"data_inicio_mandato"_s);
     inicio.valueType = u"Date"_s;
     inicio.headerAlignment = Qt::AlignCenter;
-    fim = inicio;
+    TKVGridColumn fim = inicio;
     fim.caption = u"Fim Mandato"_s;
     fim.fieldName = u"data_final_mandato"_s;
-    tecnico.caption = u"Resp. Técnico?"_s;
-    tecnico.fieldName = u"responsavel_tecnico"_s;
+    TKVGridColumn tecnico = ColunaSecao(u"Resp. Técnico?"_s, u"responsavel_tecnico"_s);
     tecnico.headerAlignment = Qt::AlignCenter;
     tecnico.alignment = Qt::AlignCenter;
     return {id, cpf, nome, inicio, fim, tecnico};

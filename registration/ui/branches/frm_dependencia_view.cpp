@@ -15,15 +15,11 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasDependencia()
 {
-    TKVGridColumn tipo, cnpj, nome;
-    tipo.caption = u"Tipo"_s;
-    tipo.fieldName = u"tipo"_s;
-    cnpj.caption = u"CNPJ"_s;
-    cnpj.fieldName = u"cpf_cnpj"_s;
+    TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo"_s);
+    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
     cnpj.editor = TKVColumnEditor::Mask;
     cnpj.mask = u"##.###.###/####-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     return {tipo, cnpj, nome};
 }
 

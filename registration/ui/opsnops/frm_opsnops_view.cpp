@@ -20,23 +20,17 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasOPSNOPS()
 {
-    TKVGridColumn ops, registro, cnpj, nome, fantasia;
-    ops.caption = u"Operadora\nANS"_s;
-    ops.fieldName = u"operadoraans"_s;
+    TKVGridColumn ops = ColunaSecao(u"Operadora\nANS"_s, u"operadoraans"_s);
     ops.alignment = Qt::AlignCenter;
     ops.headerAlignment = Qt::AlignCenter;
-    registro.caption = u"Registro ANS"_s;
-    registro.fieldName = u"id_operadora"_s;
+    TKVGridColumn registro = ColunaSecao(u"Registro ANS"_s, u"id_operadora"_s);
     registro.editor = TKVColumnEditor::Mask;
     registro.mask = u"#####-#;0; "_s;
-    cnpj.caption = u"CNPJ"_s;
-    cnpj.fieldName = u"cpf_cnpj"_s;
+    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
     cnpj.editor = TKVColumnEditor::Mask;
     cnpj.mask = u"##.###.###/####-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    fantasia.caption = u"Nome Fantasia"_s;
-    fantasia.fieldName = u"nome_fantasia"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn fantasia = ColunaSecao(u"Nome Fantasia"_s, u"nome_fantasia"_s);
     return {ops, registro, cnpj, nome, fantasia};
 }
 

@@ -13,15 +13,11 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasRepresentante()
 {
-    TKVGridColumn cpf, nome, tipo;
-    cpf.caption = u"CPF"_s;
-    cpf.fieldName = u"cpf_cnpj"_s;
+    TKVGridColumn cpf = ColunaSecao(u"CPF"_s, u"cpf_cnpj"_s);
     cpf.editor = TKVColumnEditor::Mask;
     cpf.mask = u"###.###.###-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    tipo.caption = u"Tipo"_s;
-    tipo.fieldName = u"tipo_representante"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo_representante"_s);
     return {cpf, nome, tipo};
 }
 

@@ -11,18 +11,12 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasResponsavel()
 {
-    TKVGridColumn pessoa, documento, nome, tipo, registro;
-    pessoa.caption = u"Pessoa"_s;
-    pessoa.fieldName = u"tipo_pessoa"_s;
-    documento.caption = u"CPF/CNPJ"_s;
-    documento.fieldName = u"fcpf_cnpj"_s;
+    TKVGridColumn pessoa = ColunaSecao(u"Pessoa"_s, u"tipo_pessoa"_s);
+    TKVGridColumn documento = ColunaSecao(u"CPF/CNPJ"_s, u"fcpf_cnpj"_s);
     documento.minWidth = 18 * 8;
-    nome.caption = u"Nome / Razão Social"_s;
-    nome.fieldName = u"nome"_s;
-    tipo.caption = u"Tipo"_s;
-    tipo.fieldName = u"tipo"_s;
-    registro.caption = u"Registro"_s;
-    registro.fieldName = u"registro"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome / Razão Social"_s, u"nome"_s);
+    TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo"_s);
+    TKVGridColumn registro = ColunaSecao(u"Registro"_s, u"registro"_s);
     return {pessoa, documento, nome, tipo, registro};
 }
 

@@ -19,6 +19,15 @@ class QTableView;
 class QToolBar;
 class TKVDataSetModel;
 
+// A column of a section's grid showing that field.
+inline TKVGridColumn ColunaSecao(const QString &caption, const QString &fieldName)
+{
+    TKVGridColumn c;
+    c.caption = caption;
+    c.fieldName = fieldName;
+    return c;
+}
+
 // What a section's list is made of.
 struct TSecaoLista {
     QString Titulo;

@@ -24,21 +24,15 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasAcionista()
 {
-    TKVGridColumn pessoa, documento, nome, quantidade, percentual;
-    pessoa.caption = u"Pessoa"_s;
-    pessoa.fieldName = u"tipo_pessoa"_s;
-    documento.caption = u"CPF/CNPJ"_s;
-    documento.fieldName = u"fcpf_cnpj"_s;
+    TKVGridColumn pessoa = ColunaSecao(u"Pessoa"_s, u"tipo_pessoa"_s);
+    TKVGridColumn documento = ColunaSecao(u"CPF/CNPJ"_s, u"fcpf_cnpj"_s);
     documento.minWidth = 18 * 8;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    quantidade.caption = u"Quantidade"_s;
-    quantidade.fieldName = u"quantidade"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn quantidade = ColunaSecao(u"Quantidade"_s, u"quantidade"_s);
     quantidade.editor = TKVColumnEditor::Currency;
     quantidade.decimals = 0;
     quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    percentual.caption = u"%"_s;
-    percentual.fieldName = u"percentual"_s;
+    TKVGridColumn percentual = ColunaSecao(u"%"_s, u"percentual"_s);
     percentual.editor = TKVColumnEditor::Currency;
     percentual.headerAlignment = Qt::AlignCenter;
     percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
