@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +81,7 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
 
     connect(m_cbRespTecnico, &QComboBox::currentTextChanged, this, &TFrmAdministrador::AplicarResponsavelTecnico);
     connect(m_edtCargo, &QLineEdit::editingFinished, this, &TFrmAdministrador::AtualizarCargo);
+    PesquisaComF5(m_edtCargo, m_btnCargo);
     connect(m_btnCargo, &QPushButton::clicked, this, [this] {
         const QString codigo = TFOLTRAPesquisa::Cargo();
         if (!codigo.isEmpty()) {
@@ -102,15 +102,6 @@ void TFrmAdministrador::PrimeiraExibicao()
     }
     AtualizarCargo();
     AplicarResponsavelTecnico();
-}
-
-bool TFrmAdministrador::FormKeyDown(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F5 && m_edtCargo->hasFocus()) {
-        m_btnCargo->click();
-        return true;
-    }
-    return TFrmSecaoCadastral::FormKeyDown(event);
 }
 
 void TFrmAdministrador::AtualizarCargo()

@@ -25,7 +25,6 @@ public:
 
 protected:
     void PrimeiraExibicao() override;
-    bool FormKeyDown(QKeyEvent *event) override;
     bool AvisosBloqueiam() const override { return false; }
 
     void paraModelo(TAdministradorModel &m) const override;

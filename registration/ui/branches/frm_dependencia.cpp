@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +124,7 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
         m_edtCNPJ->setEnabled(!marcado);
     });
     connect(m_edtMunicipio, &QLineEdit::editingFinished, this, &TfrmDependencia::AtualizarMunicipio);
+    PesquisaComF5(m_edtMunicipio, m_btnMunicipio);
     connect(m_btnMunicipio, &QPushButton::clicked, this, [this] {
         const QString codigo = TFOLTRAPesquisa::Municipio();
         if (!codigo.isEmpty()) {
@@ -149,15 +149,6 @@ void TfrmDependencia::PrimeiraExibicao()
     m_cbTipo->setFocus();
     if (digitos(m_edtCNPJ->text()) == kEstrangeiro)
         m_chkEstrangeiro->setChecked(true);
-}
-
-bool TfrmDependencia::FormKeyDown(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F5 && m_edtMunicipio->hasFocus()) {
-        m_btnMunicipio->click();
-        return true;
-    }
-    return TFrmSecaoCadastral::FormKeyDown(event);
 }
 
 void TfrmDependencia::AtualizarMunicipio()

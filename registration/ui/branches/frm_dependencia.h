@@ -30,7 +30,6 @@ public:
 
 protected:
     void PrimeiraExibicao() override;
-    bool FormKeyDown(QKeyEvent *event) override;
     void ValidarInclusao(TDependencia &d, TKVAlertList &alertas) override;
     void paraModelo(TDependenciaModel &m) const override;
     void Salvar(TDependenciaModel &m) override;

@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +162,9 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
             AtualizarPaineis();
         }
     };
+    PesquisaComF5(m_edtCargo, m_btnCargo);
+    PesquisaComF5(m_edtPais, m_btnPais);
+    PesquisaComF5(m_edtMunicipio, m_btnMunicipio);
     connect(m_btnCargo, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtCargo, &TFOLTRAPesquisa::Cargo); });
     connect(m_btnPais, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtPais, &TFOLTRAPesquisa::Pais); });
     connect(m_btnMunicipio, &QPushButton::clicked, this,
@@ -193,20 +195,6 @@ void TFrmRepresentante::PrimeiraExibicao()
         TRepresentante_TelefoneDAL().CarregarRepresentanteTelefone(Telefones(), KVCamposSecao::Digitos(m_edtCPF));
     AplicarTipo();
     m_grdTelefones->Recarregar();
-}
-
-bool TFrmRepresentante::FormKeyDown(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F5) {
-        const std::pair<QLineEdit *, QPushButton *> pares[]
-            = {{m_edtCargo, m_btnCargo}, {m_edtPais, m_btnPais}, {m_edtMunicipio, m_btnMunicipio}};
-        for (const auto &[campo, botao] : pares)
-            if (campo->hasFocus()) {
-                botao->click();
-                return true;
-            }
-    }
-    return TFrmSecaoCadastral::FormKeyDown(event);
 }
 
 void TFrmRepresentante::AtualizarPaineis()

@@ -32,7 +32,6 @@ public:
 
 protected:
     void PrimeiraExibicao() override;
-    bool FormKeyDown(QKeyEvent *event) override;
     bool RegrasVeemInclusao() const override { return true; }
     void paraModelo(TRepresentanteModel &m) const override;
     void Salvar(TRepresentanteModel &m) override;

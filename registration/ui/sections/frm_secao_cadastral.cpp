@@ -6,7 +6,9 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +35,22 @@ QLineEdit *TFrmSecaoCadastral::CampoNome()
     QLineEdit *e = CampoTexto(u"edtNome"_s, 60);
     e->setMinimumWidth(360);
     return e;
+}
+
+void TFrmSecaoCadastral::PesquisaComF5(QLineEdit *campo, QPushButton *botao)
+{
+    m_pesquisas.emplace_back(campo, botao);
+}
+
+bool TFrmSecaoCadastral::FormKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5)
+        for (const auto &[campo, botao] : m_pesquisas)
+            if (campo->hasFocus()) {
+                botao->click();
+                return true;
+            }
+    return TKVfrmDialog::FormKeyDown(event);
 }
 
 void TFrmSecaoCadastral::showEvent(QShowEvent *event)

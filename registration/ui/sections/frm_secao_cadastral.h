@@ -7,8 +7,11 @@
 #include "framework/ui/kv_frm_dialog.h"
 
 #include <QVariantMap>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
+class QPushButton;
 class TKVAlertList;
 
 class TFrmSecaoCadastral : public TKVfrmDialog {
@@ -26,6 +29,9 @@ protected:
     QLineEdit *CampoTexto(const QString &nome, int tamanho = 0);
     // The name field ("edtNome"): 60 characters, wide enough to read them.
     QLineEdit *CampoNome();
+    // F5 in the code field clicks its search button.
+    void PesquisaComF5(QLineEdit *campo, QPushButton *botao);
+    bool FormKeyDown(QKeyEvent *event) override;
     // Adds the row's alerts to the list.
     virtual void Validar(TKVAlertList &alertas) = 0;
     // Writes the row (may raise).
@@ -42,4 +48,5 @@ protected Q_SLOTS:
 private:
     bool m_inserindo = true;
     bool m_mostrado = false;
+    std::vector<std::pair<QLineEdit *, QPushButton *>> m_pesquisas;
 };
