@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 TFrmSecaoCadastralView::TFrmSecaoCadastralView(TSecaoLista secao, QWidget *parent)
     : TKVfrmForm(parent), m_secao(std::move(secao))
 {
-    setWindowTitle(m_secao.Titulo);
+    setWindowTitle(m_secao.m_titulo);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
@@ -73,7 +73,7 @@ void TFrmSecaoCadastralView::showEvent(QShowEvent *event)
 {
     TKVfrmForm::showEvent(event);
     if (m_colunas->Columns().empty())
-        m_colunas->SetColumns(m_secao.Colunas);
+        m_colunas->SetColumns(m_secao.m_colunas);
     Recarregar();
 }
 
@@ -81,7 +81,7 @@ void TFrmSecaoCadastralView::Recarregar()
 {
     const QVariant chave = LinhaAtual().value(CampoChave());
     if (m_colunas->Columns().empty())
-        m_colunas->SetColumns(m_secao.Colunas);
+        m_colunas->SetColumns(m_secao.m_colunas);
     TKVQueryPtr q = KVData::CreateQuery(Consulta());
     if (q->ParamNames().contains(u"pid_operadora"_s))
         TZQLib::AtribuiOperadoraTrimestre(*q);

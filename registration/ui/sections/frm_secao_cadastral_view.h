@@ -30,14 +30,14 @@ inline TKVGridColumn ColunaSecao(const QString &caption, const QString &fieldNam
 
 // What a section's list is made of.
 struct TSecaoLista {
-    QString Titulo;
+    QString m_titulo;
     // The section's own table, never input.
-    QString Tabela;
-    QString CampoChave;
-    std::vector<TKVGridColumn> Colunas;
-    TReportName Relatorio;
+    QString m_tabela;
+    QString m_campoChave;
+    std::vector<TKVGridColumn> m_colunas;
+    TReportName m_relatorio;
     // The opening of the delete question ("Deseja excluir a ... ").
-    QString PerguntaExcluir;
+    QString m_perguntaExcluir;
 };
 
 class TFrmSecaoCadastralView : public TKVfrmForm {
@@ -57,10 +57,10 @@ public:
     void SelecionarChave(const QVariant &chave);
 
 protected:
-    const QString &Tabela() const { return m_secao.Tabela; }
-    const QString &CampoChave() const { return m_secao.CampoChave; }
-    TReportName Relatorio() const { return m_secao.Relatorio; }
-    const QString &PerguntaExcluir() const { return m_secao.PerguntaExcluir; }
+    const QString &Tabela() const { return m_secao.m_tabela; }
+    const QString &CampoChave() const { return m_secao.m_campoChave; }
+    TReportName Relatorio() const { return m_secao.m_relatorio; }
+    const QString &PerguntaExcluir() const { return m_secao.m_perguntaExcluir; }
     QToolBar *Barra() const { return m_barra; }
     QTableView *Grade() const { return m_cxGrid; }
     QAction *AcaoEditar() const { return m_alEditar; }
