@@ -1,7 +1,9 @@
 #include "registration/ui/administrators/frm_administrador.h"
 #include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -156,6 +158,35 @@ TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
     Child<QLineEdit>(*d, u"edtCargo"_s)->setText(u"99"_s);
     d->AtualizarCargo();
     EXPECT_TRUE(Child<QLabel>(*d, u"lblCargo"_s)->text().isEmpty());
+}
+
+} // namespace frm_administrador_test
+
+namespace frm_administrador_test {
+
+// F5 runs the search of the code field that has the focus, and no other.
+TEST_F(AdministratorWindows, F5SearchesTheFocusedCodeField)
+{
+    struct Caso {
+        QString campo;
+        int buscas;
+    };
+    for (const Caso &c : {Caso{u"edtCargo"_s, 1}, Caso{u"edtNome"_s, 0}}) {
+        SCOPED_TRACE(c.campo.toStdString());
+        TFrmAdministrador d({});
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        QLineEdit *campo = Child<QLineEdit>(d, c.campo);
+        campo->setFocus();
+        ASSERT_TRUE(campo->hasFocus());
+        int buscas = 0;
+        QObject::connect(Child<QPushButton>(d, u"btnCargo"_s), &QPushButton::clicked, &d, [&buscas] { ++buscas; });
+        if (c.buscas > 0)
+            WhenModalThenClose([](QWidget *) {}); // the search window
+        SendKey(campo, Qt::Key_F5);
+        EXPECT_EQ(buscas, c.buscas);
+    }
 }
 
 } // namespace frm_administrador_test
