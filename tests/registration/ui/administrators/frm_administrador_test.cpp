@@ -160,10 +160,6 @@ TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
     EXPECT_TRUE(Child<QLabel>(*d, u"lblCargo"_s)->text().isEmpty());
 }
 
-} // namespace frm_administrador_test
-
-namespace frm_administrador_test {
-
 // F5 runs the search of the code field that has the focus, and no other.
 TEST_F(AdministratorWindows, F5SearchesTheFocusedCodeField)
 {
