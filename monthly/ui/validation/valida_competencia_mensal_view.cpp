@@ -64,12 +64,14 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
 
     auto *filtros = new QHBoxLayout;
     filtros->setContentsMargins(8, 0, 8, 0);
-    m_rbTudo = new QRadioButton(u"Tudo"_s, this);
-    m_rbSomenteErros = new QRadioButton(u"Somente Erros"_s, this);
-    m_rbSomenteAvisos = new QRadioButton(u"Somente Avisos"_s, this);
-    m_rbTudo->setObjectName(u"rbTudo"_s);
-    m_rbSomenteErros->setObjectName(u"rbSomenteErros"_s);
-    m_rbSomenteAvisos->setObjectName(u"rbSomenteAvisos"_s);
+    const auto filtro = [this](const QString &nome, const QString &texto) {
+        auto *r = new QRadioButton(texto, this);
+        r->setObjectName(nome);
+        return r;
+    };
+    m_rbTudo = filtro(u"rbTudo"_s, u"Tudo"_s);
+    m_rbSomenteErros = filtro(u"rbSomenteErros"_s, u"Somente Erros"_s);
+    m_rbSomenteAvisos = filtro(u"rbSomenteAvisos"_s, u"Somente Avisos"_s);
     m_rbTudo->setChecked(true);
     for (QRadioButton *r : {m_rbTudo, m_rbSomenteErros, m_rbSomenteAvisos}) {
         filtros->addWidget(r);
