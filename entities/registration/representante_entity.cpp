@@ -26,6 +26,18 @@ QString TRepresentanteDAL::GetNomeRepresentante(const QString &CPF_CNPJ, const Q
     return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
 }
 
+bool TRepresentanteDAL::PrimeiroRepresentante(TRepresentanteModel &Model)
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"select * from representante where id_operadora = :pid_operadora"
+                                        u" and id_trimestre = :pid_trimestre order by nome"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    q->Open(u"ler os representantes"_s);
+    if (q->Eof())
+        return false;
+    Model.GetValuesFromDataset(*q);
+    return true;
+}
+
 namespace {
 
 // True when the facade finds a row of that code.

@@ -12,6 +12,9 @@ public:
     // The name of another representative (another CPF) of that type in the current
     // operator and quarter; empty when there is none.
     QString GetNomeRepresentante(const QString &CPF_CNPJ, const QString &Tipo_Representante);
+    // The first representative by name of the current operator and quarter, read into
+    // Model; false when there is none.
+    bool PrimeiroRepresentante(TRepresentanteModel &Model);
 };
 
 class TRepresentanteBLL : public TRepresentanteBaseBLL {

@@ -68,3 +68,17 @@ bool TValidaItemDAO::Insert(const TValidaItemEntity &Entity)
     q->ExecSQL(u"gravar o achado %1 da validação"_s.arg(Entity.Fcodigo_erro));
     return true;
 }
+
+TKVQueryPtr TValidaItemDAO::Listar(const QString &CompetenciaMensalID, const QString &Tipo)
+{
+    QString sql = u"SELECT IIF(tipo='E', 0, 1) AS Image, tipo, quadro, codigo_erro, descricao, detalhe"
+                  " FROM valida_item WHERE valida_id = :pvalida_id"_s;
+    if (!Tipo.isEmpty())
+        sql += u" AND tipo = :ptipo"_s;
+    TKVQueryPtr q = KVData::CreateQuery(sql + u" ORDER BY id"_s);
+    q->SetParam(u"pvalida_id"_s, CompetenciaMensalID);
+    if (!Tipo.isEmpty())
+        q->SetParam(u"ptipo"_s, Tipo);
+    q->Open(u"ler os achados da validação mensal"_s);
+    return q;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The store of the monthly validation: the period's row in valida and its findings in
 // valida_item, which go with the row (cascading key). Database errors reach the caller.
+#include "framework/data/kv_data_query.h"
 #include "monthly/validation/valida_entity.h"
 
 #include <QString>
@@ -19,4 +20,7 @@ class TValidaItemDAO {
 public:
     // The key comes from the table's generator.
     bool Insert(const TValidaItemEntity &Entity);
+    // The period's findings in the order they were written, open; only those of one
+    // type ("E" or "A") when Tipo is not empty. The column Image is 0 for an error.
+    TKVQueryPtr Listar(const QString &CompetenciaMensalID, const QString &Tipo);
 };

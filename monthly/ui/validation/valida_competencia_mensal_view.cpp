@@ -1,6 +1,5 @@
 #include "monthly/ui/validation/valida_competencia_mensal_view.h"
 
-#include "framework/data/kv_data.h"
 #include "framework/report/kv_report_model.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -9,6 +8,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/period/competencia_mensal_dao.h"
+#include "monthly/validation/valida_dao.h"
 
 #include <QAction>
 #include <QEvent>
@@ -47,28 +47,33 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(4);
 
-    barMain = new QToolBar(u"Main"_s, this);
-    barMain->setObjectName(u"Main"_s);
-    barMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actValidar = acao(u"actValidar"_s, u"Validar"_s, u"ZQ_VALIDADADOS16"_s, &TValidaCompetenciaMensalView::Validar);
-    actLimpar = acao(u"actLimpar"_s, u"Limpar"_s, u"KV_CLEARALL16"_s, &TValidaCompetenciaMensalView::Limpar);
-    actExportar = acao(u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s,
+    m_barMain = new QToolBar(u"Main"_s, this);
+    m_barMain->setObjectName(u"Main"_s);
+    m_barMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_actValidar = acao(u"actValidar"_s, u"Validar"_s, u"ZQ_VALIDADADOS16"_s, &TValidaCompetenciaMensalView::Validar);
+    m_actLimpar = acao(u"actLimpar"_s, u"Limpar"_s, u"KV_CLEARALL16"_s, &TValidaCompetenciaMensalView::Limpar);
+    m_actExportar = acao(u"actExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s,
                        &TValidaCompetenciaMensalView::Exportar);
-    actImprimir = acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &TValidaCompetenciaMensalView::Imprimir);
-    barMain->addSeparator();
-    actFechar = acao(u"actFechar"_s, u"Fechar"_s, u"KV_EXIT16"_s, nullptr);
-    connect(actFechar, &QAction::triggered, this, &TValidaCompetenciaMensalView::reject);
-    actLimpar->setVisible(false);
-    actExportar->setVisible(false);
-    root->addWidget(barMain);
+    m_actImprimir = acao(u"actImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &TValidaCompetenciaMensalView::Imprimir);
+    m_barMain->addSeparator();
+    m_actFechar = acao(u"actFechar"_s, u"Fechar"_s, u"KV_EXIT16"_s, nullptr);
+    connect(m_actFechar, &QAction::triggered, this, &TValidaCompetenciaMensalView::reject);
+    m_actLimpar->setVisible(false);
+    m_actExportar->setVisible(false);
+    root->addWidget(m_barMain);
 
     auto *filtros = new QHBoxLayout;
     filtros->setContentsMargins(8, 0, 8, 0);
-    rbTudo = new QRadioButton(u"Tudo"_s, this);
-    rbSomenteErros = new QRadioButton(u"Somente Erros"_s, this);
-    rbSomenteAvisos = new QRadioButton(u"Somente Avisos"_s, this);
-    rbTudo->setChecked(true);
-    for (QRadioButton *r : {rbTudo, rbSomenteErros, rbSomenteAvisos}) {
+    const auto filtro = [this](const QString &nome, const QString &texto) {
+        auto *r = new QRadioButton(texto, this);
+        r->setObjectName(nome);
+        return r;
+    };
+    m_rbTudo = filtro(u"rbTudo"_s, u"Tudo"_s);
+    m_rbSomenteErros = filtro(u"rbSomenteErros"_s, u"Somente Erros"_s);
+    m_rbSomenteAvisos = filtro(u"rbSomenteAvisos"_s, u"Somente Avisos"_s);
+    m_rbTudo->setChecked(true);
+    for (QRadioButton *r : {m_rbTudo, m_rbSomenteErros, m_rbSomenteAvisos}) {
         filtros->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado)
@@ -78,25 +83,27 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     filtros->addStretch(1);
     root->addLayout(filtros);
 
-    splitter = new QSplitter(Qt::Vertical, this);
-    cxGridValida = new TKVGridView(splitter);
-    cxGridValida->setObjectName(u"cxGridValida"_s);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(u"splitter"_s);
+    m_cxGridValida = new TKVGridView(m_splitter);
+    m_cxGridValida->setObjectName(u"cxGridValida"_s);
     m_modelo = new TKVDataSetModel(this);
-    cxGridValida->SetDataModel(m_modelo);
-    cxGridValida->installEventFilter(this);
-    mmDetalhe = new QPlainTextEdit(splitter);
-    mmDetalhe->setObjectName(u"mmDetalhe"_s);
-    mmDetalhe->setReadOnly(true);
-    splitter->addWidget(cxGridValida);
-    splitter->addWidget(mmDetalhe);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    root->addWidget(splitter, 1);
+    m_cxGridValida->SetDataModel(m_modelo);
+    m_cxGridValida->installEventFilter(this);
+    m_mmDetalhe = new QPlainTextEdit(m_splitter);
+    m_mmDetalhe->setObjectName(u"mmDetalhe"_s);
+    m_mmDetalhe->setReadOnly(true);
+    m_splitter->addWidget(m_cxGridValida);
+    m_splitter->addWidget(m_mmDetalhe);
+    m_splitter->setStretchFactor(0, 3);
+    m_splitter->setStretchFactor(1, 1);
+    root->addWidget(m_splitter, 1);
 
-    dxStatusBar = new QStatusBar(this);
-    dxStatusBar->setSizeGripEnabled(false);
+    m_dxStatusBar = new QStatusBar(this);
+    m_dxStatusBar->setObjectName(u"dxStatusBar"_s);
+    m_dxStatusBar->setSizeGripEnabled(false);
     const auto painel = [this](QLabel *&figura, QLabel *&texto) {
-        auto *caixa = new QWidget(dxStatusBar);
+        auto *caixa = new QWidget(m_dxStatusBar);
         auto *linha = new QHBoxLayout(caixa);
         linha->setContentsMargins(2, 0, 8, 0);
         linha->setSpacing(4);
@@ -105,21 +112,26 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
         texto = new QLabel(caixa);
         linha->addWidget(figura);
         linha->addWidget(texto);
-        dxStatusBar->addWidget(caixa);
+        m_dxStatusBar->addWidget(caixa);
     };
-    painel(imgErros, pnErros);
-    painel(imgAvisos, pnAvisos);
-    pnUltimaValidacao = new QLabel(dxStatusBar);
-    dxStatusBar->addWidget(pnUltimaValidacao, 1);
-    root->addWidget(dxStatusBar);
+    painel(m_imgErros, m_pnErros);
+    painel(m_imgAvisos, m_pnAvisos);
+    m_imgErros->setObjectName(u"imgErros"_s);
+    m_pnErros->setObjectName(u"pnErros"_s);
+    m_imgAvisos->setObjectName(u"imgAvisos"_s);
+    m_pnAvisos->setObjectName(u"pnAvisos"_s);
+    m_pnUltimaValidacao = new QLabel(m_dxStatusBar);
+    m_pnUltimaValidacao->setObjectName(u"pnUltimaValidacao"_s);
+    m_dxStatusBar->addWidget(m_pnUltimaValidacao, 1);
+    root->addWidget(m_dxStatusBar);
 
     // Picture 0 marks an error, picture 1 a warning: the values of the column Image.
-    ImageList.Add(KVRes::LoadIcon(u"KV_TICKERROR16"_s).pixmap(16, 16));
-    ImageList.Add(KVRes::LoadIcon(u"KV_TICKWARNING16"_s).pixmap(16, 16));
-    imgErros->setPixmap(ImageList.Pixmap(0));
-    imgAvisos->setPixmap(ImageList.Pixmap(1));
+    m_imageList.Add(KVRes::LoadIcon(u"KV_TICKERROR16"_s).pixmap(16, 16));
+    m_imageList.Add(KVRes::LoadIcon(u"KV_TICKWARNING16"_s).pixmap(16, 16));
+    m_imgErros->setPixmap(m_imageList.Pixmap(0));
+    m_imgAvisos->setPixmap(m_imageList.Pixmap(1));
 
-    connect(cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &, const QModelIndex &) { mostrarDetalhe(); });
     configurarGrade();
     mostrarContadores();
@@ -134,7 +146,7 @@ QAction *TValidaCompetenciaMensalView::acao(const QString &nome, const QString &
     a->setObjectName(nome);
     if (slot)
         connect(a, &QAction::triggered, this, slot);
-    barMain->addAction(a);
+    m_barMain->addAction(a);
     return a;
 }
 
@@ -142,57 +154,57 @@ QString TValidaCompetenciaMensalView::competencia() const { return TCompetenciaM
 
 void TValidaCompetenciaMensalView::configurarGrade()
 {
-    KVWindows::SetDefaultGridLayout(cxGridValida);
-    cxGridValida->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridValida->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridValida->setWordWrap(false);
-    cxGridValida->verticalHeader()->setVisible(false);
-    cxGridValida->verticalHeader()->setDefaultSectionSize(22);
-    cxGridValida->horizontalHeader()->setFixedHeight(22);
+    KVWindows::SetDefaultGridLayout(m_cxGridValida);
+    m_cxGridValida->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridValida->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridValida->setWordWrap(false);
+    m_cxGridValida->verticalHeader()->setVisible(false);
+    m_cxGridValida->verticalHeader()->setDefaultSectionSize(22);
+    m_cxGridValida->horizontalHeader()->setFixedHeight(22);
     const auto coluna = [](const QString &campo, const QString &caption) {
         TKVGridColumn c;
         c.fieldName = campo;
         c.caption = caption;
         return c;
     };
-    cxGridValida->ColumnsModel()->SetColumns({coluna(u"Image"_s, QString()), coluna(u"quadro"_s, u"Quadro"_s),
+    m_cxGridValida->ColumnsModel()->SetColumns({coluna(u"Image"_s, QString()), coluna(u"quadro"_s, u"Quadro"_s),
                                               coluna(u"codigo_erro"_s, u"Erro"_s),
                                               coluna(u"descricao"_s, u"Descrição"_s)});
-    cxGridValida->setColumnWidth(cvmImagem, 30);
-    cxGridValida->setColumnWidth(cvmQuadro, 130);
-    cxGridValida->setColumnWidth(cvmErro, 70);
-    cxGridValida->setColumnWidth(cvmDescricao, 600);
-    cxGridValida->horizontalHeader()->setStretchLastSection(true);
-    cxGridValida->setColumnHidden(cvmQuadro, !FMostraQuadro);
+    m_cxGridValida->setColumnWidth(cvmImagem, 30);
+    m_cxGridValida->setColumnWidth(cvmQuadro, 130);
+    m_cxGridValida->setColumnWidth(cvmErro, 70);
+    m_cxGridValida->setColumnWidth(cvmDescricao, 600);
+    m_cxGridValida->horizontalHeader()->setStretchLastSection(true);
+    m_cxGridValida->setColumnHidden(cvmQuadro, !m_mostraQuadro);
 }
 
 void TValidaCompetenciaMensalView::SetMostraQuadro(bool value)
 {
-    FMostraQuadro = value;
-    cxGridValida->setColumnHidden(cvmQuadro, !FMostraQuadro);
+    m_mostraQuadro = value;
+    m_cxGridValida->setColumnHidden(cvmQuadro, !m_mostraQuadro);
 }
 
 void TValidaCompetenciaMensalView::showEvent(QShowEvent *event)
 {
     TKVfrmForm::showEvent(event);
-    if (FIsReady)
+    if (m_isReady)
         return;
-    KVWindows::SetDefaultBarManagerConfigure(barMain);
+    KVWindows::SetDefaultBarManagerConfigure(m_barMain);
     try {
-        FController.Delete(competencia());
+        m_controller.Delete(competencia());
         Refresh();
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(mensagemDaFalha(e));
     }
-    FIsReady = true;
-    if (FAutomatico)
+    m_isReady = true;
+    if (m_automatico)
         QTimer::singleShot(0, this, &TValidaCompetenciaMensalView::Validar);
 }
 
 bool TValidaCompetenciaMensalView::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter and the arrows belong to the grid while it has the focus.
-    if (watched == cxGridValida) {
+    if (watched == m_cxGridValida) {
         if (event->type() == QEvent::FocusIn) {
             SetKeyEnter(false);
             SetKeyArrow(false);
@@ -206,54 +218,46 @@ bool TValidaCompetenciaMensalView::eventFilter(QObject *watched, QEvent *event)
 
 void TValidaCompetenciaMensalView::Refresh()
 {
-    FTipo = rbSomenteErros->isChecked() ? u"E"_s : rbSomenteAvisos->isChecked() ? u"A"_s : QString();
+    m_tipo = m_rbSomenteErros->isChecked() ? u"E"_s : m_rbSomenteAvisos->isChecked() ? u"A"_s : QString();
     // In the order the findings were written.
-    QString sql = u"SELECT IIF(tipo='E', 0, 1) AS Image, tipo, quadro, codigo_erro, descricao, detalhe"
-                  " FROM valida_item WHERE valida_id = :pvalida_id"_s;
-    if (!FTipo.isEmpty())
-        sql += u" AND tipo = :ptipo"_s;
-    TKVQueryPtr q = KVData::CreateQuery(sql + u" ORDER BY id"_s);
-    q->SetParam(u"pvalida_id"_s, competencia());
-    if (!FTipo.isEmpty())
-        q->SetParam(u"ptipo"_s, FTipo);
-    q->Open(u"ler os achados da validação mensal"_s);
+    TKVQueryPtr q = TValidaItemDAO().Listar(competencia(), m_tipo);
     m_modelo->Load(*q);
     for (int c = 0; c < m_modelo->columnCount(); ++c)
         if (m_modelo->headerData(c, Qt::Horizontal).toString().compare(u"Image"_s, Qt::CaseInsensitive) == 0)
             for (int r = 0; r < m_modelo->rowCount(); ++r) {
                 QStandardItem *item = m_modelo->item(r, c);
-                item->setData(ImageList.Icon(item->data(Qt::DisplayRole).toInt()), Qt::DecorationRole);
+                item->setData(m_imageList.Icon(item->data(Qt::DisplayRole).toInt()), Qt::DecorationRole);
                 item->setData(QString(), Qt::DisplayRole);
             }
     configurarGrade();
-    if (cxGridValida->model()->rowCount() > 0)
-        cxGridValida->setCurrentIndex(cxGridValida->model()->index(0, cvmDescricao));
+    if (m_cxGridValida->model()->rowCount() > 0)
+        m_cxGridValida->setCurrentIndex(m_cxGridValida->model()->index(0, cvmDescricao));
     mostrarDetalhe();
     mostrarContadores();
 }
 
 void TValidaCompetenciaMensalView::mostrarDetalhe()
 {
-    const int linha = cxGridValida->SourceRow(cxGridValida->currentIndex().row());
+    const int linha = m_cxGridValida->SourceRow(m_cxGridValida->currentIndex().row());
     int coluna = -1;
     for (int c = 0; c < m_modelo->columnCount(); ++c)
         if (m_modelo->headerData(c, Qt::Horizontal).toString().compare(u"detalhe"_s, Qt::CaseInsensitive) == 0)
             coluna = c;
     if (linha < 0 || coluna < 0) {
-        mmDetalhe->clear();
+        m_mmDetalhe->clear();
         return;
     }
-    mmDetalhe->setPlainText(m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString().replace(u"\r\n"_s, u"\n"_s));
+    m_mmDetalhe->setPlainText(m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString().replace(u"\r\n"_s, u"\n"_s));
 }
 
 void TValidaCompetenciaMensalView::mostrarContadores()
 {
     TValidaEntity valida;
     if (!competencia().isEmpty())
-        valida = FController.Get(competencia());
-    pnErros->setText(u"Erros: "_s + KVReportFormat::FormatInteger(valida.Fquantidade_erro));
-    pnAvisos->setText(u"Avisos: "_s + KVReportFormat::FormatInteger(valida.Fquantidade_aviso));
-    pnUltimaValidacao->setText(u"Última Validação: "_s +
+        valida = m_controller.Get(competencia());
+    m_pnErros->setText(u"Erros: "_s + KVReportFormat::FormatInteger(valida.Fquantidade_erro));
+    m_pnAvisos->setText(u"Avisos: "_s + KVReportFormat::FormatInteger(valida.Fquantidade_aviso));
+    m_pnUltimaValidacao->setText(u"Última Validação: "_s +
                                (valida.Fdata_hora.isValid() ? valida.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s)
                                                             : QString()));
 }
@@ -261,7 +265,7 @@ void TValidaCompetenciaMensalView::mostrarContadores()
 QStringList TValidaCompetenciaMensalView::LinhasMostradas() const
 {
     QStringList out;
-    QAbstractItemModel *m = cxGridValida->model();
+    QAbstractItemModel *m = m_cxGridValida->model();
     for (int r = 0; r < m->rowCount(); ++r)
         out << m->index(r, cvmErro).data().toString() + u" "_s + m->index(r, cvmDescricao).data().toString();
     return out;
@@ -269,13 +273,13 @@ QStringList TValidaCompetenciaMensalView::LinhasMostradas() const
 
 void TValidaCompetenciaMensalView::Validar()
 {
-    cxGridValida->setUpdatesEnabled(false);
+    m_cxGridValida->setUpdatesEnabled(false);
     try {
-        FController.ValidarCompetencia(competencia());
-        cxGridValida->setUpdatesEnabled(true);
+        m_controller.ValidarCompetencia(competencia());
+        m_cxGridValida->setUpdatesEnabled(true);
         Refresh();
     } catch (const std::exception &e) {
-        cxGridValida->setUpdatesEnabled(true);
+        m_cxGridValida->setUpdatesEnabled(true);
         KVUserInterface::Current().ShowGlobalError(mensagemDaFalha(e));
     }
 }
@@ -283,7 +287,7 @@ void TValidaCompetenciaMensalView::Validar()
 void TValidaCompetenciaMensalView::Imprimir()
 {
     try {
-        FController.ValidarReportView(FTipo);
+        m_controller.ValidarReportView(m_tipo);
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(mensagemDaFalha(e));
     }
@@ -291,6 +295,6 @@ void TValidaCompetenciaMensalView::Imprimir()
 
 void TValidaCompetenciaMensalView::Limpar()
 {
-    if (FController.Delete(competencia()))
+    if (m_controller.Delete(competencia()))
         Refresh();
 }

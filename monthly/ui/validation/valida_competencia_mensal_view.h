@@ -25,37 +25,18 @@ public:
     ~TValidaCompetenciaMensalView() override;
 
     // Validates right after the window opens.
-    bool Automatico() const { return FAutomatico; }
-    void SetAutomatico(bool value) { FAutomatico = value; }
+    bool Automatico() const { return m_automatico; }
+    void SetAutomatico(bool value) { m_automatico = value; }
     // False hides the quadro column.
-    bool MostraQuadro() const { return FMostraQuadro; }
+    bool MostraQuadro() const { return m_mostraQuadro; }
     void SetMostraQuadro(bool value);
-    bool IsReady() const { return FIsReady; }
+    bool IsReady() const { return m_isReady; }
 
     // The findings of the current period through the filter, the counts and the time
     // of the run.
     void Refresh();
     // The rows the grid shows: code and title.
     QStringList LinhasMostradas() const;
-
-    QToolBar *barMain = nullptr;
-    QAction *actValidar = nullptr;
-    QAction *actLimpar = nullptr;
-    QAction *actExportar = nullptr;
-    QAction *actImprimir = nullptr;
-    QAction *actFechar = nullptr;
-    QRadioButton *rbTudo = nullptr;
-    QRadioButton *rbSomenteErros = nullptr;
-    QRadioButton *rbSomenteAvisos = nullptr;
-    TKVGridView *cxGridValida = nullptr;
-    QSplitter *splitter = nullptr;
-    QPlainTextEdit *mmDetalhe = nullptr;
-    QStatusBar *dxStatusBar = nullptr;
-    QLabel *imgErros = nullptr;
-    QLabel *pnErros = nullptr;
-    QLabel *imgAvisos = nullptr;
-    QLabel *pnAvisos = nullptr;
-    QLabel *pnUltimaValidacao = nullptr;
 
 public Q_SLOTS:
     void Validar();
@@ -74,11 +55,29 @@ private:
     void mostrarContadores();
     QString competencia() const;
 
-    QString FTipo;
-    bool FAutomatico = false;
-    bool FIsReady = false;
-    bool FMostraQuadro = true;
-    TValidaCompetenciaMensalController FController;
+    QString m_tipo;
+    bool m_automatico = false;
+    bool m_isReady = false;
+    bool m_mostraQuadro = true;
+    TValidaCompetenciaMensalController m_controller;
     TKVDataSetModel *m_modelo = nullptr;
-    TKVImageList ImageList;
+    TKVImageList m_imageList;
+    QToolBar *m_barMain = nullptr;
+    QAction *m_actValidar = nullptr;
+    QAction *m_actLimpar = nullptr;
+    QAction *m_actExportar = nullptr;
+    QAction *m_actImprimir = nullptr;
+    QAction *m_actFechar = nullptr;
+    QRadioButton *m_rbTudo = nullptr;
+    QRadioButton *m_rbSomenteErros = nullptr;
+    QRadioButton *m_rbSomenteAvisos = nullptr;
+    TKVGridView *m_cxGridValida = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QPlainTextEdit *m_mmDetalhe = nullptr;
+    QStatusBar *m_dxStatusBar = nullptr;
+    QLabel *m_imgErros = nullptr;
+    QLabel *m_pnErros = nullptr;
+    QLabel *m_imgAvisos = nullptr;
+    QLabel *m_pnAvisos = nullptr;
+    QLabel *m_pnUltimaValidacao = nullptr;
 };

@@ -2,7 +2,7 @@
 // "Administrador": one administrator of the current quarter. The one section dialog
 // whose warnings are shown and let the save go on.
 #include "entities/registration/administrador_entity.h"
-#include "registration/ui/sections/frm_secao_cadastral.h"
+#include "registration/ui/sections/frm_secao_entidade.h"
 
 #include <QVariantMap>
 
@@ -12,24 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFrmAdministrador : public TFrmSecaoCadastral {
+class TFrmAdministrador : public TFrmSecaoEntidade<TAdministrador> {
     Q_OBJECT
 public:
     // An empty row inserts a new administrator; otherwise the row to edit.
     explicit TFrmAdministrador(const QVariantMap &linha, QWidget *parent = nullptr);
-
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtNomeMae = nullptr;
-    QLineEdit *edtCPF = nullptr;
-    QLineEdit *edtCargo = nullptr;
-    QPushButton *btnCargo = nullptr;
-    QLabel *lblCargo = nullptr;
-    QLineEdit *edtInicioMandato = nullptr;
-    QLineEdit *edtFinalMandato = nullptr;
-    QCheckBox *chkEstrangeiro = nullptr;
-    QComboBox *cbRespTecnico = nullptr;
-    QComboBox *cbTipo = nullptr;
-    QLineEdit *edtRegistro = nullptr;
 
     void AtualizarCargo();
     // "Sim": the type (M-Médico proposed) and the CRM/CRO are edited; otherwise both
@@ -37,14 +24,24 @@ public:
     void AplicarResponsavelTecnico();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool FormKeyDown(QKeyEvent *event) override;
-    void Validar(TKVAlertList &alertas) override;
-    void Gravar() override;
+    void PrimeiraExibicao() override;
     bool AvisosBloqueiam() const override { return false; }
 
+    void paraModelo(TAdministradorModel &m) const override;
+    void Salvar(TAdministradorModel &m) override;
+
 private:
-    void paraModelo(TAdministradorModel &m) const;
     int m_id = 0;
-    bool m_mostrado = false;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtNomeMae = nullptr;
+    QLineEdit *m_edtCPF = nullptr;
+    QLineEdit *m_edtCargo = nullptr;
+    QPushButton *m_btnCargo = nullptr;
+    QLabel *m_lblCargo = nullptr;
+    QLineEdit *m_edtInicioMandato = nullptr;
+    QLineEdit *m_edtFinalMandato = nullptr;
+    QCheckBox *m_chkEstrangeiro = nullptr;
+    QComboBox *m_cbRespTecnico = nullptr;
+    QComboBox *m_cbTipo = nullptr;
+    QLineEdit *m_edtRegistro = nullptr;
 };

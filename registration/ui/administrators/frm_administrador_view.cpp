@@ -1,15 +1,39 @@
 #include "registration/ui/administrators/frm_administrador_view.h"
 
-#include "framework/ui/kv_ui.h"
 #include "registration/administrators/administrador_gravacao.h"
 #include "registration/ui/administrators/frm_administrador.h"
 #include "registration/ui/sections/campos_secao.h"
 
 using namespace Qt::StringLiterals;
 
-TfrmAdministradorView::TfrmAdministradorView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+namespace {
+
+// The grid's columns.
+std::vector<TKVGridColumn> colunasAdministrador()
 {
-    setWindowTitle(u"Administradores"_s);
+    TKVGridColumn id = ColunaSecao(u"ID#"_s, u"administradorid"_s);
+    id.valueType = u"Integer"_s;
+    TKVGridColumn cpf = ColunaSecao(u"CPF"_s, u"cpf_cnpj"_s);
+    cpf.editor = TKVColumnEditor::Mask;
+    cpf.mask = u"###.###.###-##;0; "_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn inicio = ColunaSecao(u"Início Mandato"_s, u"data_inicio_mandato"_s);
+    inicio.valueType = u"Date"_s;
+    inicio.headerAlignment = Qt::AlignCenter;
+    TKVGridColumn fim = inicio;
+    fim.caption = u"Fim Mandato"_s;
+    fim.fieldName = u"data_final_mandato"_s;
+    TKVGridColumn tecnico = ColunaSecao(u"Resp. Técnico?"_s, u"responsavel_tecnico"_s);
+    tecnico.headerAlignment = Qt::AlignCenter;
+    tecnico.alignment = Qt::AlignCenter;
+    return {id, cpf, nome, inicio, fim, tecnico};
+}
+
+} // namespace
+
+TfrmAdministradorView::TfrmAdministradorView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Administradores"_s, u"administrador"_s, u"administradorid"_s, colunasAdministrador(), TReportName::rptnAdministrador, u"Deseja excluir o administrador "_s}, parent)
+{
     const QString aviso
         = u"<b>Atenção</b>: Em <u>30/11/2017</u>, a ANS alterou a estrutura do arquivo XML Cadastral, retirando o"
           u" quadro de administrador. (vide: "_s
@@ -18,59 +42,12 @@ TfrmAdministradorView::TfrmAdministradorView(QWidget *parent) : TFrmSecaoCadastr
             u" relatório. "_s
           + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
           + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
-    pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
-    InserirAcimaDaGrade(pnAviso);
-}
-
-QString TfrmAdministradorView::Tabela() const
-{
-    return u"administrador"_s;
-}
-
-QString TfrmAdministradorView::CampoChave() const
-{
-    return u"administradorid"_s;
-}
-
-std::vector<TKVGridColumn> TfrmAdministradorView::Colunas() const
-{
-    TKVGridColumn id, cpf, nome, inicio, fim, tecnico;
-    id.caption = u"ID#"_s;
-    id.fieldName = u"administradorid"_s;
-    id.valueType = u"Integer"_s;
-    cpf.caption = u"CPF"_s;
-    cpf.fieldName = u"cpf_cnpj"_s;
-    cpf.editor = TKVColumnEditor::Mask;
-    cpf.mask = u"###.###.###-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    inicio.caption = u"Início Mandato"_s;
-    inicio.fieldName = u"data_inicio_mandato"_s;
-    inicio.valueType = u"Date"_s;
-    inicio.headerAlignment = Qt::AlignCenter;
-    fim = inicio;
-    fim.caption = u"Fim Mandato"_s;
-    fim.fieldName = u"data_final_mandato"_s;
-    tecnico.caption = u"Resp. Técnico?"_s;
-    tecnico.fieldName = u"responsavel_tecnico"_s;
-    tecnico.headerAlignment = Qt::AlignCenter;
-    tecnico.alignment = Qt::AlignCenter;
-    return {id, cpf, nome, inicio, fim, tecnico};
-}
-
-TReportName TfrmAdministradorView::Relatorio() const
-{
-    return TReportName::rptnAdministrador;
-}
-
-QString TfrmAdministradorView::PerguntaExcluir() const
-{
-    return u"Deseja excluir o administrador "_s;
+    InserirAviso(aviso);
 }
 
 bool TfrmAdministradorView::AbrirDialogo(const QVariantMap &linha)
 {
-    return ExecutarDialogo(*new TFrmAdministrador(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmAdministrador>(linha);
 }
 
 void TfrmAdministradorView::ExcluirLinha(const QVariantMap &linha)

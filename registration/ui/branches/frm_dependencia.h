@@ -4,7 +4,7 @@
 #include "entities/registration/dependencia_entity.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "registration/ui/phones/telefones_grade.h"
-#include "registration/ui/sections/frm_secao_cadastral.h"
+#include "registration/ui/sections/frm_secao_entidade.h"
 
 #include <QVariantMap>
 
@@ -14,43 +14,40 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmDependencia : public TFrmSecaoCadastral {
+class TfrmDependencia : public TFrmSecaoEntidade<TDependencia> {
     Q_OBJECT
 public:
     // An empty row inserts a new branch; otherwise the row of the branch to edit.
     explicit TfrmDependencia(const QVariantMap &linha, QWidget *parent = nullptr);
 
-    QComboBox *cbTipo = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCNPJ = nullptr;
-    QLineEdit *edtEndereco = nullptr;
-    QLineEdit *edtComplemento = nullptr;
-    QLineEdit *edtNumero = nullptr;
-    QLineEdit *edtBairro = nullptr;
-    QLineEdit *edtMunicipio = nullptr;
-    QPushButton *btnMunicipio = nullptr;
-    QLabel *lblMunicipio = nullptr;
-    QLineEdit *edtCEP = nullptr;
-    QPushButton *btnCEP = nullptr;
-    QCheckBox *chkEstrangeiro = nullptr;
-    TTelefonesGrade *grdTelefones = nullptr;
-
-    TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
-    void NovoTelefone() { grdTelefones->Novo(); }
-    void EditarTelefone() { grdTelefones->Editar(); }
-    void ExcluirTelefone() { grdTelefones->Excluir(); }
+    TKVMemTable &Telefones() { return m_grdTelefones->Tabela(); }
+    void NovoTelefone() { m_grdTelefones->Novo(); }
+    void EditarTelefone() { m_grdTelefones->Editar(); }
+    void ExcluirTelefone() { m_grdTelefones->Excluir(); }
     // The municipality's name for the typed code; an unknown code is cleared.
     void AtualizarMunicipio();
     void BuscarCEP();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool FormKeyDown(QKeyEvent *event) override;
-    void Validar(TKVAlertList &alertas) override;
-    void Gravar() override;
+    void PrimeiraExibicao() override;
+    void ValidarInclusao(TDependencia &d, TKVAlertList &alertas) override;
+    void paraModelo(TDependenciaModel &m) const override;
+    void Salvar(TDependenciaModel &m) override;
 
 private:
-    void paraModelo(TDependenciaModel &m) const;
     QString m_cnpjAnterior;
-    bool m_mostrado = false;
+    QComboBox *m_cbTipo = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtCNPJ = nullptr;
+    QLineEdit *m_edtEndereco = nullptr;
+    QLineEdit *m_edtComplemento = nullptr;
+    QLineEdit *m_edtNumero = nullptr;
+    QLineEdit *m_edtBairro = nullptr;
+    QLineEdit *m_edtMunicipio = nullptr;
+    QPushButton *m_btnMunicipio = nullptr;
+    QLabel *m_lblMunicipio = nullptr;
+    QLineEdit *m_edtCEP = nullptr;
+    QPushButton *m_btnCEP = nullptr;
+    QCheckBox *m_chkEstrangeiro = nullptr;
+    TTelefonesGrade *m_grdTelefones = nullptr;
 };

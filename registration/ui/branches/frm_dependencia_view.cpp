@@ -10,63 +10,44 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmDependenciaView::TfrmDependenciaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+namespace {
+
+// The grid's columns.
+std::vector<TKVGridColumn> colunasDependencia()
 {
-    setWindowTitle(u"Dependências"_s);
-    barra->addSeparator();
-    alImportar = barra->addAction(u"Importar"_s);
-    alExportar = barra->addAction(u"Exportar"_s);
-    alImportar->setObjectName(u"alImportar"_s);
-    alExportar->setObjectName(u"alExportar"_s);
-    connect(alImportar, &QAction::triggered, this, [this] {
+    TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo"_s);
+    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
+    cnpj.editor = TKVColumnEditor::Mask;
+    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    return {tipo, cnpj, nome};
+}
+
+} // namespace
+
+TfrmDependenciaView::TfrmDependenciaView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Dependências"_s, u"dependencia"_s, u"cpf_cnpj"_s, colunasDependencia(), TReportName::rptnDependencia, u"Deseja excluir a Dependência "_s}, parent)
+{
+    Barra()->addSeparator();
+    m_alImportar = Barra()->addAction(u"Importar"_s);
+    m_alExportar = Barra()->addAction(u"Exportar"_s);
+    m_alImportar->setObjectName(u"alImportar"_s);
+    m_alExportar->setObjectName(u"alExportar"_s);
+    connect(m_alImportar, &QAction::triggered, this, [this] {
         TFrmDependenciaImportar wizard(this);
         if (ExecutarDialogo(wizard) == QDialog::Accepted)
             Recarregar();
     });
-    connect(alExportar, &QAction::triggered, this, [this] {
+    connect(m_alExportar, &QAction::triggered, this, [this] {
         ExecutarDialogo(*new TFrmDependenciaExportar(this));
     });
     AtualizarAcoes();
 }
 
-QString TfrmDependenciaView::Tabela() const
-{
-    return u"dependencia"_s;
-}
-
-QString TfrmDependenciaView::CampoChave() const
-{
-    return u"cpf_cnpj"_s;
-}
-
-std::vector<TKVGridColumn> TfrmDependenciaView::Colunas() const
-{
-    TKVGridColumn tipo, cnpj, nome;
-    tipo.caption = u"Tipo"_s;
-    tipo.fieldName = u"tipo"_s;
-    cnpj.caption = u"CNPJ"_s;
-    cnpj.fieldName = u"cpf_cnpj"_s;
-    cnpj.editor = TKVColumnEditor::Mask;
-    cnpj.mask = u"##.###.###/####-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    return {tipo, cnpj, nome};
-}
-
-TReportName TfrmDependenciaView::Relatorio() const
-{
-    return TReportName::rptnDependencia;
-}
-
-QString TfrmDependenciaView::PerguntaExcluir() const
-{
-    return u"Deseja excluir a Dependência "_s;
-}
-
 bool TfrmDependenciaView::AbrirDialogo(const QVariantMap &linha)
 {
     // The program's windows free themselves when they close.
-    return ExecutarDialogo(*new TfrmDependencia(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TfrmDependencia>(linha);
 }
 
 void TfrmDependenciaView::ExcluirLinha(const QVariantMap &linha)
@@ -76,6 +57,6 @@ void TfrmDependenciaView::ExcluirLinha(const QVariantMap &linha)
 
 void TfrmDependenciaView::AtualizarAcoes()
 {
-    if (alExportar)
-        alExportar->setEnabled(alEditar->isEnabled());
+    if (m_alExportar)
+        m_alExportar->setEnabled(AcaoEditar()->isEnabled());
 }

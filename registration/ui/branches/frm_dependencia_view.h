@@ -8,16 +8,12 @@ class TfrmDependenciaView : public TFrmSecaoCadastralView {
 public:
     explicit TfrmDependenciaView(QWidget *parent = nullptr);
 
-    QAction *alImportar = nullptr;
-    QAction *alExportar = nullptr;
-
 protected:
-    QString Tabela() const override;
-    QString CampoChave() const override;
-    std::vector<TKVGridColumn> Colunas() const override;
-    TReportName Relatorio() const override;
-    QString PerguntaExcluir() const override;
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;
     void AtualizarAcoes() override;
+
+private:
+    QAction *m_alImportar = nullptr;
+    QAction *m_alExportar = nullptr;
 };

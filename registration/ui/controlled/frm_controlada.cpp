@@ -37,109 +37,89 @@ QLineEdit *campoAcoes(QWidget *pai, const QString &nome)
 
 } // namespace
 
-TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent) : TFrmSecaoCadastral(parent)
+TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Controlada / Coligada"_s, linha, parent)
 {
-    setWindowTitle(u"Controlada / Coligada"_s);
-    SetInserindo(linha.isEmpty());
     auto *f = new QFormLayout(ClientArea());
-    edtNome = new QLineEdit(ClientArea());
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setMaxLength(60);
-    edtNome->setMinimumWidth(360);
-    edtCNPJ = new QLineEdit(ClientArea());
-    edtCNPJ->setObjectName(u"edtCNPJ"_s);
-    edtCNPJ->setInputMask(u"99.999.999/9999-99;_"_s);
-    cbTipo = new QComboBox(ClientArea());
-    cbTipo->setObjectName(u"cbTipo"_s);
-    cbTipo->addItems({u"N-Controlada"_s, u"L-Coligada"_s});
-    cbClassificacao = new QComboBox(ClientArea());
-    cbClassificacao->setObjectName(u"cbClassificacao"_s);
-    cbClassificacao->addItems({u"C-Congênere"_s, u"H-Hospital"_s, u"O-Outras"_s});
-    edtQuantidade = campoAcoes(ClientArea(), u"edtQuantidade"_s);
-    edtTotal = campoAcoes(ClientArea(), u"edtTotal"_s);
-    edtPercentual = new QLineEdit(ClientArea());
-    edtPercentual->setObjectName(u"edtPercentual"_s);
-    edtPercentual->setReadOnly(true);
-    edtPercentual->setFocusPolicy(Qt::NoFocus);
-    edtPercentual->setAlignment(Qt::AlignRight);
-    f->addRow(u"Razão Social:"_s, edtNome);
-    f->addRow(u"CNPJ:"_s, edtCNPJ);
-    f->addRow(u"Tipo:"_s, cbTipo);
-    f->addRow(u"Classificação:"_s, cbClassificacao);
-    f->addRow(u"Qtdade Ações:"_s, edtQuantidade);
-    f->addRow(u"Total Ações:"_s, edtTotal);
-    f->addRow(u"Percentual:"_s, edtPercentual);
+    m_edtNome = CampoNome();
+    m_edtCNPJ = CampoTexto(u"edtCNPJ"_s);
+    m_edtCNPJ->setInputMask(u"99.999.999/9999-99;_"_s);
+    m_cbTipo = new QComboBox(ClientArea());
+    m_cbTipo->setObjectName(u"cbTipo"_s);
+    m_cbTipo->addItems({u"N-Controlada"_s, u"L-Coligada"_s});
+    m_cbClassificacao = new QComboBox(ClientArea());
+    m_cbClassificacao->setObjectName(u"cbClassificacao"_s);
+    m_cbClassificacao->addItems({u"C-Congênere"_s, u"H-Hospital"_s, u"O-Outras"_s});
+    m_edtQuantidade = campoAcoes(ClientArea(), u"edtQuantidade"_s);
+    m_edtTotal = campoAcoes(ClientArea(), u"edtTotal"_s);
+    m_edtPercentual = CampoTexto(u"edtPercentual"_s);
+    m_edtPercentual->setReadOnly(true);
+    m_edtPercentual->setFocusPolicy(Qt::NoFocus);
+    m_edtPercentual->setAlignment(Qt::AlignRight);
+    f->addRow(u"Razão Social:"_s, m_edtNome);
+    f->addRow(u"CNPJ:"_s, m_edtCNPJ);
+    f->addRow(u"Tipo:"_s, m_cbTipo);
+    f->addRow(u"Classificação:"_s, m_cbClassificacao);
+    f->addRow(u"Qtdade Ações:"_s, m_edtQuantidade);
+    f->addRow(u"Total Ações:"_s, m_edtTotal);
+    f->addRow(u"Percentual:"_s, m_edtPercentual);
 
     const QLocale local;
-    edtNome->setText(linha.value(u"nome"_s).toString());
-    edtCNPJ->setText(linha.value(u"cpf_cnpj"_s).toString());
-    cbTipo->setCurrentText(linha.isEmpty() ? u"N-Controlada"_s : linha.value(u"tipo_vinculo"_s).toString());
-    cbClassificacao->setCurrentText(linha.isEmpty() ? u"O-Outras"_s : linha.value(u"classificacao"_s).toString());
-    edtQuantidade->setText(local.toString(linha.value(u"quantidade_acoes"_s).toLongLong()));
-    edtTotal->setText(local.toString(linha.value(u"total_acoes"_s).toLongLong()));
-    edtQuantidade->setText(edtQuantidade->text().remove(local.groupSeparator()));
-    edtTotal->setText(edtTotal->text().remove(local.groupSeparator()));
+    m_edtNome->setText(linha.value(u"nome"_s).toString());
+    m_edtCNPJ->setText(linha.value(u"cpf_cnpj"_s).toString());
+    m_cbTipo->setCurrentText(linha.isEmpty() ? u"N-Controlada"_s : linha.value(u"tipo_vinculo"_s).toString());
+    m_cbClassificacao->setCurrentText(linha.isEmpty() ? u"O-Outras"_s : linha.value(u"classificacao"_s).toString());
+    m_edtQuantidade->setText(local.toString(linha.value(u"quantidade_acoes"_s).toLongLong()));
+    m_edtTotal->setText(local.toString(linha.value(u"total_acoes"_s).toLongLong()));
+    m_edtQuantidade->setText(m_edtQuantidade->text().remove(local.groupSeparator()));
+    m_edtTotal->setText(m_edtTotal->text().remove(local.groupSeparator()));
     m_percentual = linha.value(u"percentual"_s).toDouble();
-    edtPercentual->setText(local.toString(m_percentual, 'f', 2));
-    connect(edtQuantidade, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
-    connect(edtTotal, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
+    m_edtPercentual->setText(local.toString(m_percentual, 'f', 2));
+    connect(m_edtQuantidade, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
+    connect(m_edtTotal, &QLineEdit::editingFinished, this, &TFrmControlada::CalcularPercentual);
 }
 
-void TFrmControlada::showEvent(QShowEvent *event)
+void TFrmControlada::PrimeiraExibicao()
 {
-    TFrmSecaoCadastral::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     if (Inserindo()) {
-        edtCNPJ->setFocus();
+        m_edtCNPJ->setFocus();
     } else {
-        edtCNPJ->setReadOnly(true);
-        edtCNPJ->setFocusPolicy(Qt::NoFocus);
-        edtNome->setFocus();
+        m_edtCNPJ->setReadOnly(true);
+        m_edtCNPJ->setFocusPolicy(Qt::NoFocus);
+        m_edtNome->setFocus();
     }
 }
 
 void TFrmControlada::CalcularPercentual()
 {
-    const double quantidade = numeroDigitado(edtQuantidade);
-    const double total = numeroDigitado(edtTotal);
+    const double quantidade = numeroDigitado(m_edtQuantidade);
+    const double total = numeroDigitado(m_edtTotal);
     if (quantidade == 0 && total == 0)
         return;
     const double p = quantidade / total * 100;
     m_percentual = std::isfinite(p) ? KVNumeric::Truncate(p, 2) : 0;
-    edtPercentual->setText(QLocale().toString(m_percentual, 'f', 2));
+    m_edtPercentual->setText(QLocale().toString(m_percentual, 'f', 2));
 }
 
 void TFrmControlada::paraModelo(TControladaModel &m) const
 {
-    m.SetValue(u"cpf_cnpj"_s, KVCamposSecao::Digitos(edtCNPJ));
-    m.SetValue(u"nome"_s, edtNome->text().trimmed());
-    m.SetValue(u"tipo_vinculo"_s, cbTipo->currentText());
-    m.SetValue(u"classificacao"_s, cbClassificacao->currentText());
+    m.SetValue(u"cpf_cnpj"_s, KVCamposSecao::Digitos(m_edtCNPJ));
+    m.SetValue(u"nome"_s, m_edtNome->text().trimmed());
+    m.SetValue(u"tipo_vinculo"_s, m_cbTipo->currentText());
+    m.SetValue(u"classificacao"_s, m_cbClassificacao->currentText());
     // The counts are whole; the percentage was taken before they were rounded.
-    m.SetValue(u"quantidade_acoes"_s, KVNumeric::Truncate(numeroDigitado(edtQuantidade), 0));
-    m.SetValue(u"total_acoes"_s, KVNumeric::Truncate(numeroDigitado(edtTotal), 0));
+    m.SetValue(u"quantidade_acoes"_s, KVNumeric::Truncate(numeroDigitado(m_edtQuantidade), 0));
+    m.SetValue(u"total_acoes"_s, KVNumeric::Truncate(numeroDigitado(m_edtTotal), 0));
     m.SetValue(u"percentual"_s, m_percentual);
 }
 
-void TFrmControlada::Validar(TKVAlertList &alertas)
+void TFrmControlada::ValidarInclusao(TControlada &c, TKVAlertList &alertas)
 {
-    CalcularPercentual();
-    TControlada c;
-    paraModelo(c.Model());
-    if (Inserindo()) {
-        const QString nome = c.DAL().GetNomeControlada(c.Model().AsString(u"cpf_cnpj"_s));
-        if (!nome.isEmpty())
-            alertas.AddError(u"Já existe uma Controlada com este CNPJ: "_s + nome);
-    }
-    c.BLL().IsValid(c.Model(), false);
-    alertas.AddAlertList(&c.BLL().GetAlertList());
+    const QString nome = c.DAL().GetNomeControlada(c.Model().AsString(u"cpf_cnpj"_s));
+    if (!nome.isEmpty())
+        alertas.AddError(u"Já existe uma Controlada com este CNPJ: "_s + nome);
 }
 
-void TFrmControlada::Gravar()
+void TFrmControlada::Salvar(TControladaModel &m)
 {
-    TControladaModel m;
-    paraModelo(m);
     TSecaoGravacao::Gravar(m, Inserindo());
 }

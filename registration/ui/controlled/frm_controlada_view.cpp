@@ -6,57 +6,35 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmControladaView::TfrmControladaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
-{
-    setWindowTitle(u"Controladas"_s);
-}
+namespace {
 
-QString TfrmControladaView::Tabela() const
+// The grid's columns.
+std::vector<TKVGridColumn> colunasControlada()
 {
-    return u"controlada"_s;
-}
-
-QString TfrmControladaView::CampoChave() const
-{
-    return u"cpf_cnpj"_s;
-}
-
-std::vector<TKVGridColumn> TfrmControladaView::Colunas() const
-{
-    TKVGridColumn cnpj, nome, vinculo, classificacao, quantidade, total, percentual;
-    cnpj.caption = u"CNPJ"_s;
-    cnpj.fieldName = u"cpf_cnpj"_s;
+    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
     cnpj.editor = TKVColumnEditor::Mask;
     cnpj.mask = u"##.###.###/####-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    vinculo.caption = u"Tipo Vínculo"_s;
-    vinculo.fieldName = u"tipo_vinculo"_s;
-    classificacao.caption = u"Classificacao"_s;
-    classificacao.fieldName = u"classificacao"_s;
-    quantidade.caption = u"Qtd Ações"_s;
-    quantidade.fieldName = u"quantidade_acoes"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn vinculo = ColunaSecao(u"Tipo Vínculo"_s, u"tipo_vinculo"_s);
+    TKVGridColumn classificacao = ColunaSecao(u"Classificacao"_s, u"classificacao"_s);
+    TKVGridColumn quantidade = ColunaSecao(u"Qtd Ações"_s, u"quantidade_acoes"_s);
     quantidade.editor = TKVColumnEditor::Currency;
     quantidade.decimals = 0;
     quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    total = quantidade;
+    TKVGridColumn total = quantidade;
     total.caption = u"Total Ações"_s;
     total.fieldName = u"total_acoes"_s;
-    percentual.caption = u"Percentual"_s;
-    percentual.fieldName = u"percentual"_s;
+    TKVGridColumn percentual = ColunaSecao(u"Percentual"_s, u"percentual"_s);
     percentual.editor = TKVColumnEditor::Currency;
     percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return {cnpj, nome, vinculo, classificacao, quantidade, total, percentual};
 }
 
-TReportName TfrmControladaView::Relatorio() const
-{
-    return TReportName::rptnControlada;
-}
+} // namespace
 
-QString TfrmControladaView::PerguntaExcluir() const
+TfrmControladaView::TfrmControladaView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Controladas"_s, u"controlada"_s, u"cpf_cnpj"_s, colunasControlada(), TReportName::rptnControlada, u"Deseja excluir a Controlada "_s}, parent)
 {
-    return u"Deseja excluir a Controlada "_s;
 }
 
 QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
@@ -70,7 +48,7 @@ QString TfrmControladaView::PerguntaExclusao(const QVariantMap &linha) const
 
 bool TfrmControladaView::AbrirDialogo(const QVariantMap &linha)
 {
-    return ExecutarDialogo(*new TFrmControlada(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmControlada>(linha);
 }
 
 void TfrmControladaView::ExcluirLinha(const QVariantMap &linha)

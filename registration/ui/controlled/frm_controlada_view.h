@@ -10,11 +10,6 @@ public:
     explicit TfrmControladaView(QWidget *parent = nullptr);
 
 protected:
-    QString Tabela() const override;
-    QString CampoChave() const override;
-    std::vector<TKVGridColumn> Colunas() const override;
-    TReportName Relatorio() const override;
-    QString PerguntaExcluir() const override;
     QString PerguntaExclusao(const QVariantMap &linha) const override;
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;

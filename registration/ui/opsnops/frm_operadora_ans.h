@@ -15,12 +15,6 @@ public:
     // linha: the view's current row (empty for a new entry).
     explicit TFrmOperadoraANS(const QVariantMap &linha, QWidget *parent = nullptr);
 
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtNomeFantasia = nullptr;
-    QLineEdit *edtRegistroANS = nullptr;
-    QLineEdit *edtCNPJ = nullptr;
-    QComboBox *cbOperadoraANS = nullptr;
-
     // "Não" empties and locks the registration; "Sim" unlocks it.
     void AplicarRegraOPS();
     void SairRegistro();
@@ -36,4 +30,9 @@ private:
     QVariantMap m_linha;
     QString m_registroAnterior;
     bool m_carregando = true;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtNomeFantasia = nullptr;
+    QLineEdit *m_edtRegistroANS = nullptr;
+    QLineEdit *m_edtCNPJ = nullptr;
+    QComboBox *m_cbOperadoraANS = nullptr;
 };

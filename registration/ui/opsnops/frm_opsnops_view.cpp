@@ -15,15 +15,36 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+namespace {
+
+// The grid's columns.
+std::vector<TKVGridColumn> colunasOPSNOPS()
+{
+    TKVGridColumn ops = ColunaSecao(u"Operadora\nANS"_s, u"operadoraans"_s);
+    ops.alignment = Qt::AlignCenter;
+    ops.headerAlignment = Qt::AlignCenter;
+    TKVGridColumn registro = ColunaSecao(u"Registro ANS"_s, u"id_operadora"_s);
+    registro.editor = TKVColumnEditor::Mask;
+    registro.mask = u"#####-#;0; "_s;
+    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
+    cnpj.editor = TKVColumnEditor::Mask;
+    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn fantasia = ColunaSecao(u"Nome Fantasia"_s, u"nome_fantasia"_s);
+    return {ops, registro, cnpj, nome, fantasia};
+}
+
+} // namespace
+
+TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Cadastro OPS Não OPS"_s, u"TB_Operadora"_s, u"tb_operadoraid"_s, colunasOPSNOPS(), TReportName::rptnOperadoraNaoOperadora, u"Deseja excluir a OPS / não OPS ?"_s}, parent)
 {
     setObjectName(u"TFrmOPSNOPSView"_s);
-    setWindowTitle(u"Cadastro OPS Não OPS"_s);
-    barra->addSeparator();
-    alLocalizar = barra->addAction(u"Localizar"_s);
-    alLocalizar->setObjectName(u"alLocalizar"_s);
-    alLocalizar->setToolTip(u"Localizar"_s);
-    connect(alLocalizar, &QAction::triggered, this, &TFrmOPSNOPSView::Localizar);
+    Barra()->addSeparator();
+    m_alLocalizar = Barra()->addAction(u"Localizar"_s);
+    m_alLocalizar->setObjectName(u"alLocalizar"_s);
+    m_alLocalizar->setToolTip(u"Localizar"_s);
+    connect(m_alLocalizar, &QAction::triggered, this, &TFrmOPSNOPSView::Localizar);
 
     QWidget *aviso = IntercambioJanela::PainelAviso(
         this,
@@ -31,23 +52,13 @@ TFrmOPSNOPSView::TFrmOPSNOPSView(QWidget *parent) : TFrmSecaoCadastralView(paren
         u"preenchimento do quadro de Intercâmbio, Corresponsabilidade e Apuração de Capital CRC. É criado um cadastro "
         u"inicial com informações extraídas de várias fontes, porém é de sua responsabilidade revisar estes dados e "
         u"mantê-los atualizados."_s,
-        &lblAviso);
-    lblAviso->setObjectName(u"lblAviso"_s);
+        &m_lblAviso);
+    m_lblAviso->setObjectName(u"lblAviso"_s);
     if (auto *raiz = qobject_cast<QVBoxLayout *>(layout()))
         raiz->insertWidget(1, aviso);
-    cxGrid->horizontalHeader()->setFixedHeight(45);
+    Grade()->horizontalHeader()->setFixedHeight(45);
     resize(900, 560);
     AtualizarAcoes();
-}
-
-QString TFrmOPSNOPSView::Tabela() const
-{
-    return u"TB_Operadora"_s;
-}
-
-QString TFrmOPSNOPSView::CampoChave() const
-{
-    return u"tb_operadoraid"_s;
 }
 
 QString TFrmOPSNOPSView::Consulta() const
@@ -55,38 +66,6 @@ QString TFrmOPSNOPSView::Consulta() const
     // One list for the whole database, in the order the database returns it.
     return u"select tb_operadora.*, cast(case when operadora_ans = 'S' then 'Sim' else 'Não' end as varchar(3)) as operadoraans"
            u" from tb_operadora"_s;
-}
-
-std::vector<TKVGridColumn> TFrmOPSNOPSView::Colunas() const
-{
-    TKVGridColumn ops, registro, cnpj, nome, fantasia;
-    ops.caption = u"Operadora\nANS"_s;
-    ops.fieldName = u"operadoraans"_s;
-    ops.alignment = Qt::AlignCenter;
-    ops.headerAlignment = Qt::AlignCenter;
-    registro.caption = u"Registro ANS"_s;
-    registro.fieldName = u"id_operadora"_s;
-    registro.editor = TKVColumnEditor::Mask;
-    registro.mask = u"#####-#;0; "_s;
-    cnpj.caption = u"CNPJ"_s;
-    cnpj.fieldName = u"cpf_cnpj"_s;
-    cnpj.editor = TKVColumnEditor::Mask;
-    cnpj.mask = u"##.###.###/####-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    fantasia.caption = u"Nome Fantasia"_s;
-    fantasia.fieldName = u"nome_fantasia"_s;
-    return {ops, registro, cnpj, nome, fantasia};
-}
-
-TReportName TFrmOPSNOPSView::Relatorio() const
-{
-    return TReportName::rptnOperadoraNaoOperadora;
-}
-
-QString TFrmOPSNOPSView::PerguntaExcluir() const
-{
-    return u"Deseja excluir a OPS / não OPS ?"_s;
 }
 
 QString TFrmOPSNOPSView::PerguntaExclusao(const QVariantMap &linha) const
@@ -98,7 +77,7 @@ QString TFrmOPSNOPSView::PerguntaExclusao(const QVariantMap &linha) const
 bool TFrmOPSNOPSView::AbrirDialogo(const QVariantMap &linha)
 {
     // The program's windows free themselves when they close.
-    return ExecutarDialogo(*new TFrmOperadoraANS(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmOperadoraANS>(linha);
 }
 
 void TFrmOPSNOPSView::ExcluirLinha(const QVariantMap &linha)
@@ -108,8 +87,8 @@ void TFrmOPSNOPSView::ExcluirLinha(const QVariantMap &linha)
 
 void TFrmOPSNOPSView::AtualizarAcoes()
 {
-    if (alLocalizar)
-        alLocalizar->setEnabled(RowCount() > 0);
+    if (m_alLocalizar)
+        m_alLocalizar->setEnabled(RowCount() > 0);
 }
 
 void TFrmOPSNOPSView::Localizar()
@@ -118,5 +97,5 @@ void TFrmOPSNOPSView::Localizar()
     finder->FDataSet = Dados();
     finder->AoLocalizar = [this](int row) { SelecionarLinha(row); };
     if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
-        cxGrid->setFocus();
+        Grade()->setFocus();
 }

@@ -4,7 +4,7 @@
 // only; a second representative may copy the person's data from the first.
 #include "entities/registration/representante_entity.h"
 #include "registration/ui/phones/telefones_grade.h"
-#include "registration/ui/sections/frm_secao_cadastral.h"
+#include "registration/ui/sections/frm_secao_entidade.h"
 
 #include <QVariantMap>
 
@@ -13,40 +13,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFrmRepresentante : public TFrmSecaoCadastral {
+class TFrmRepresentante : public TFrmSecaoEntidade<TRepresentante> {
     Q_OBJECT
 public:
     // An empty row inserts a new representative; otherwise the row to edit.
     // representantes: how many the quarter already holds (the copy needs exactly one).
     TFrmRepresentante(const QVariantMap &linha, int representantes, QWidget *parent = nullptr);
 
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtEmail = nullptr;
-    QLineEdit *edtCPF = nullptr;
-    QComboBox *cbTipoRepresentante = nullptr;
-    QLineEdit *edtCargo = nullptr;
-    QPushButton *btnCargo = nullptr;
-    QLabel *lblCargo = nullptr;
-    QLineEdit *edtRG = nullptr;
-    QLineEdit *edtDataExpedicao = nullptr;
-    QLineEdit *edtDataValidade = nullptr;
-    QLineEdit *edtOrgaoExpedidor = nullptr;
-    QLineEdit *edtPais = nullptr;
-    QPushButton *btnPais = nullptr;
-    QLabel *lblPais = nullptr;
-    QLineEdit *edtLogradouro = nullptr;
-    QLineEdit *edtNumero = nullptr;
-    QLineEdit *edtComplemento = nullptr;
-    QLineEdit *edtCEP = nullptr;
-    QPushButton *btnCEP = nullptr;
-    QLineEdit *edtBairro = nullptr;
-    QLineEdit *edtMunicipio = nullptr;
-    QPushButton *btnMunicipio = nullptr;
-    QLabel *lblMunicipio = nullptr;
-    TTelefonesGrade *grdTelefones = nullptr;
-    QPushButton *btnCopiar = nullptr;
-
-    TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
+    TKVMemTable &Telefones() { return m_grdTelefones->Tabela(); }
     // "ANS" empties and locks the RN117 data; "RN117" unlocks it.
     void AplicarTipo();
     // RN117 without a country proposes 32 (Brasil).
@@ -57,15 +31,38 @@ public:
     void AtualizarPaineis();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool FormKeyDown(QKeyEvent *event) override;
-    void Validar(TKVAlertList &alertas) override;
-    void Gravar() override;
+    void PrimeiraExibicao() override;
+    bool RegrasVeemInclusao() const override { return true; }
+    void paraModelo(TRepresentanteModel &m) const override;
+    void Salvar(TRepresentanteModel &m) override;
 
 private:
-    void paraModelo(TRepresentanteModel &m) const;
     void trocarTipo();
     QString m_tipoAnterior;
     int m_representantes = 0;
-    bool m_mostrado = false;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtEmail = nullptr;
+    QLineEdit *m_edtCPF = nullptr;
+    QComboBox *m_cbTipoRepresentante = nullptr;
+    QLineEdit *m_edtCargo = nullptr;
+    QPushButton *m_btnCargo = nullptr;
+    QLabel *m_lblCargo = nullptr;
+    QLineEdit *m_edtRG = nullptr;
+    QLineEdit *m_edtDataExpedicao = nullptr;
+    QLineEdit *m_edtDataValidade = nullptr;
+    QLineEdit *m_edtOrgaoExpedidor = nullptr;
+    QLineEdit *m_edtPais = nullptr;
+    QPushButton *m_btnPais = nullptr;
+    QLabel *m_lblPais = nullptr;
+    QLineEdit *m_edtLogradouro = nullptr;
+    QLineEdit *m_edtNumero = nullptr;
+    QLineEdit *m_edtComplemento = nullptr;
+    QLineEdit *m_edtCEP = nullptr;
+    QPushButton *m_btnCEP = nullptr;
+    QLineEdit *m_edtBairro = nullptr;
+    QLineEdit *m_edtMunicipio = nullptr;
+    QPushButton *m_btnMunicipio = nullptr;
+    QLabel *m_lblMunicipio = nullptr;
+    TTelefonesGrade *m_grdTelefones = nullptr;
+    QPushButton *m_btnCopiar = nullptr;
 };

@@ -2,52 +2,31 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_ui.h"
 #include "registration/representatives/representante_gravacao.h"
 #include "registration/ui/representatives/frm_representante.h"
 #include "registration/ui/sections/campos_secao.h"
 
 using namespace Qt::StringLiterals;
 
-TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent) : TFrmSecaoCadastralView(parent)
-{
-    setWindowTitle(u"Representantes"_s);
-    pnAviso = TKVUI::ShowMessageAlert(KVCamposSecao::AvisoQuadroRetirado(u"representantes"_s), this, 60);
-    InserirAcimaDaGrade(pnAviso);
-}
+namespace {
 
-QString TfrmRepresentanteView::Tabela() const
+// The grid's columns.
+std::vector<TKVGridColumn> colunasRepresentante()
 {
-    return u"representante"_s;
-}
-
-QString TfrmRepresentanteView::CampoChave() const
-{
-    return u"tipo_representante"_s;
-}
-
-std::vector<TKVGridColumn> TfrmRepresentanteView::Colunas() const
-{
-    TKVGridColumn cpf, nome, tipo;
-    cpf.caption = u"CPF"_s;
-    cpf.fieldName = u"cpf_cnpj"_s;
+    TKVGridColumn cpf = ColunaSecao(u"CPF"_s, u"cpf_cnpj"_s);
     cpf.editor = TKVColumnEditor::Mask;
     cpf.mask = u"###.###.###-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    tipo.caption = u"Tipo"_s;
-    tipo.fieldName = u"tipo_representante"_s;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo_representante"_s);
     return {cpf, nome, tipo};
 }
 
-TReportName TfrmRepresentanteView::Relatorio() const
-{
-    return TReportName::rptnRepresentante;
-}
+} // namespace
 
-QString TfrmRepresentanteView::PerguntaExcluir() const
+TfrmRepresentanteView::TfrmRepresentanteView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Representantes"_s, u"representante"_s, u"tipo_representante"_s, colunasRepresentante(), TReportName::rptnRepresentante, u"Deseja excluir o Representante "_s}, parent)
 {
-    return u"Deseja excluir o Representante "_s;
+    InserirAviso(KVCamposSecao::AvisoQuadroRetirado(u"representantes"_s));
 }
 
 bool TfrmRepresentanteView::PodeIncluir()
@@ -61,7 +40,7 @@ bool TfrmRepresentanteView::PodeIncluir()
 
 bool TfrmRepresentanteView::AbrirDialogo(const QVariantMap &linha)
 {
-    return ExecutarDialogo(*new TFrmRepresentante(linha, RowCount(), this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TFrmRepresentante>(linha, RowCount());
 }
 
 void TfrmRepresentanteView::ExcluirLinha(const QVariantMap &linha)

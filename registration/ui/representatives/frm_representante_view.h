@@ -8,14 +8,7 @@ class TfrmRepresentanteView : public TFrmSecaoCadastralView {
 public:
     explicit TfrmRepresentanteView(QWidget *parent = nullptr);
 
-    QWidget *pnAviso = nullptr;
-
 protected:
-    QString Tabela() const override;
-    QString CampoChave() const override;
-    std::vector<TKVGridColumn> Colunas() const override;
-    TReportName Relatorio() const override;
-    QString PerguntaExcluir() const override;
     bool PodeIncluir() override;
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;

@@ -8,14 +8,7 @@ class TfrmResponsavelView : public TFrmSecaoCadastralView {
 public:
     explicit TfrmResponsavelView(QWidget *parent = nullptr);
 
-    QWidget *pnAviso = nullptr;
-
 protected:
-    QString Tabela() const override;
-    QString CampoChave() const override;
-    std::vector<TKVGridColumn> Colunas() const override;
-    TReportName Relatorio() const override;
-    QString PerguntaExcluir() const override;
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;
     void Carregado(TKVDataSetModel &dados) override;

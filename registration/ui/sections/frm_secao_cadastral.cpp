@@ -6,9 +6,61 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
 TFrmSecaoCadastral::TFrmSecaoCadastral(QWidget *parent) : TKVfrmDialog(parent) {}
+
+TFrmSecaoCadastral::TFrmSecaoCadastral(const QString &titulo, const QVariantMap &linha, QWidget *parent)
+    : TKVfrmDialog(parent)
+{
+    setWindowTitle(titulo);
+    SetInserindo(linha.isEmpty());
+}
+
+QLineEdit *TFrmSecaoCadastral::CampoTexto(const QString &nome, int tamanho)
+{
+    auto *e = new QLineEdit(ClientArea());
+    e->setObjectName(nome);
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    return e;
+}
+
+QLineEdit *TFrmSecaoCadastral::CampoNome()
+{
+    QLineEdit *e = CampoTexto(u"edtNome"_s, 60);
+    e->setMinimumWidth(360);
+    return e;
+}
+
+void TFrmSecaoCadastral::PesquisaComF5(QLineEdit *campo, QPushButton *botao)
+{
+    m_pesquisas.emplace_back(campo, botao);
+}
+
+bool TFrmSecaoCadastral::FormKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5)
+        for (const auto &[campo, botao] : m_pesquisas)
+            if (campo->hasFocus()) {
+                botao->click();
+                return true;
+            }
+    return TKVfrmDialog::FormKeyDown(event);
+}
+
+void TFrmSecaoCadastral::showEvent(QShowEvent *event)
+{
+    TKVfrmDialog::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    PrimeiraExibicao();
+}
 
 void TFrmSecaoCadastral::btnOKClick()
 {

@@ -6,27 +6,47 @@
 // "Erro ao salvar os dados." with the database's message and the dialog stays open.
 #include "framework/ui/kv_frm_dialog.h"
 
+#include <QVariantMap>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
 class TKVAlertList;
 
 class TFrmSecaoCadastral : public TKVfrmDialog {
     Q_OBJECT
 public:
     explicit TFrmSecaoCadastral(QWidget *parent = nullptr);
+    // The dialog titled so over a row: an empty row inserts, another edits.
+    TFrmSecaoCadastral(const QString &titulo, const QVariantMap &linha, QWidget *parent = nullptr);
 
     bool Inserindo() const { return m_inserindo; }
     void SetInserindo(bool inserindo) { m_inserindo = inserindo; }
 
 protected:
+    // A text field of the dialog, named for the tests; no limit for a length of 0.
+    QLineEdit *CampoTexto(const QString &nome, int tamanho = 0);
+    // The name field ("edtNome"): 60 characters, wide enough to read them.
+    QLineEdit *CampoNome();
+    // F5 in the code field clicks its search button.
+    void PesquisaComF5(QLineEdit *campo, QPushButton *botao);
+    bool FormKeyDown(QKeyEvent *event) override;
     // Adds the row's alerts to the list.
     virtual void Validar(TKVAlertList &alertas) = 0;
     // Writes the row (may raise).
     virtual void Gravar() = 0;
     // False for a section whose warnings are shown and let the save go on.
     virtual bool AvisosBloqueiam() const { return true; }
+    // The first showing only: the focus and the locks of an edited row.
+    virtual void PrimeiraExibicao() {}
+    void showEvent(QShowEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     bool m_inserindo = true;
+    bool m_mostrado = false;
+    std::vector<std::pair<QLineEdit *, QPushButton *>> m_pesquisas;
 };

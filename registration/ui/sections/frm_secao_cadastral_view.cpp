@@ -6,6 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_ui.h"
 #include "registration/ui/sections/campos_secao.h"
 
 #include <QAction>
@@ -17,50 +18,53 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmSecaoCadastralView::TFrmSecaoCadastralView(QWidget *parent) : TKVfrmForm(parent)
+TFrmSecaoCadastralView::TFrmSecaoCadastralView(TSecaoLista secao, QWidget *parent)
+    : TKVfrmForm(parent), m_secao(std::move(secao))
 {
+    setWindowTitle(m_secao.m_titulo);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
-    barra = new QToolBar(this);
-    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    alNovo = barra->addAction(u"Novo"_s);
-    alEditar = barra->addAction(u"Editar"_s);
-    alExcluir = barra->addAction(u"Excluir"_s);
-    barra->addSeparator();
-    alImprimir = barra->addAction(u"Imprimir"_s);
-    alNovo->setObjectName(u"alNovo"_s);
-    alEditar->setObjectName(u"alEditar"_s);
-    alExcluir->setObjectName(u"alExcluir"_s);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    for (QAction *a : {alNovo, alEditar, alExcluir, alImprimir})
+    m_barra = new QToolBar(this);
+    m_barra->setObjectName(u"barra"_s);
+    m_barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_alNovo = m_barra->addAction(u"Novo"_s);
+    m_alEditar = m_barra->addAction(u"Editar"_s);
+    m_alExcluir = m_barra->addAction(u"Excluir"_s);
+    m_barra->addSeparator();
+    m_alImprimir = m_barra->addAction(u"Imprimir"_s);
+    m_alNovo->setObjectName(u"alNovo"_s);
+    m_alEditar->setObjectName(u"alEditar"_s);
+    m_alExcluir->setObjectName(u"alExcluir"_s);
+    m_alImprimir->setObjectName(u"alImprimir"_s);
+    for (QAction *a : {m_alNovo, m_alEditar, m_alExcluir, m_alImprimir})
         a->setToolTip(a->text());
-    raiz->addWidget(barra);
+    raiz->addWidget(m_barra);
 
-    cxGrid = new QTableView(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSortingEnabled(false);
-    cxGrid->verticalHeader()->hide();
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
-    raiz->addWidget(cxGrid, 1);
+    m_cxGrid = new QTableView(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGrid->setSortingEnabled(false);
+    m_cxGrid->verticalHeader()->hide();
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    raiz->addWidget(m_cxGrid, 1);
     m_dados = new TKVDataSetModel(this);
     m_colunas = new TKVGridColumnsModel(this);
     m_colunas->setSourceModel(m_dados);
-    cxGrid->setModel(m_colunas);
-    cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, cxGrid));
+    m_cxGrid->setModel(m_colunas);
+    m_cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, m_cxGrid));
 
-    connect(alNovo, &QAction::triggered, this, &TFrmSecaoCadastralView::novo);
-    connect(alEditar, &QAction::triggered, this, &TFrmSecaoCadastralView::editar);
-    connect(alExcluir, &QAction::triggered, this, &TFrmSecaoCadastralView::excluir);
-    connect(alImprimir, &QAction::triggered, this, [this] { KVCamposSecao::Imprimir(Relatorio(), windowTitle()); });
-    connect(cxGrid, &QTableView::doubleClicked, this, [this] {
-        if (alEditar->isEnabled())
+    connect(m_alNovo, &QAction::triggered, this, &TFrmSecaoCadastralView::novo);
+    connect(m_alEditar, &QAction::triggered, this, &TFrmSecaoCadastralView::editar);
+    connect(m_alExcluir, &QAction::triggered, this, &TFrmSecaoCadastralView::excluir);
+    connect(m_alImprimir, &QAction::triggered, this, [this] { KVCamposSecao::Imprimir(Relatorio(), windowTitle()); });
+    connect(m_cxGrid, &QTableView::doubleClicked, this, [this] {
+        if (m_alEditar->isEnabled())
             editar();
     });
-    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TFrmSecaoCadastralView::atualizarAcoesComuns);
     atualizarAcoesComuns();
 }
@@ -69,7 +73,7 @@ void TFrmSecaoCadastralView::showEvent(QShowEvent *event)
 {
     TKVfrmForm::showEvent(event);
     if (m_colunas->Columns().empty())
-        m_colunas->SetColumns(Colunas());
+        m_colunas->SetColumns(m_secao.m_colunas);
     Recarregar();
 }
 
@@ -77,7 +81,7 @@ void TFrmSecaoCadastralView::Recarregar()
 {
     const QVariant chave = LinhaAtual().value(CampoChave());
     if (m_colunas->Columns().empty())
-        m_colunas->SetColumns(Colunas());
+        m_colunas->SetColumns(m_secao.m_colunas);
     TKVQueryPtr q = KVData::CreateQuery(Consulta());
     if (q->ParamNames().contains(u"pid_operadora"_s))
         TZQLib::AtribuiOperadoraTrimestre(*q);
@@ -85,11 +89,11 @@ void TFrmSecaoCadastralView::Recarregar()
     m_dados->Load(*q);
     Carregado(*m_dados);
     for (int c = 0; c < m_colunas->columnCount(); ++c)
-        cxGrid->resizeColumnToContents(c);
+        m_cxGrid->resizeColumnToContents(c);
     if (chave.isValid())
         SelecionarChave(chave);
-    if (!cxGrid->currentIndex().isValid() && RowCount() > 0)
-        cxGrid->setCurrentIndex(m_colunas->index(0, 0));
+    if (!m_cxGrid->currentIndex().isValid() && RowCount() > 0)
+        m_cxGrid->setCurrentIndex(m_colunas->index(0, 0));
     atualizarAcoesComuns();
 }
 
@@ -103,7 +107,7 @@ QString TFrmSecaoCadastralView::Consulta() const
 void TFrmSecaoCadastralView::SelecionarLinha(int row)
 {
     if (row >= 0 && row < m_dados->rowCount())
-        cxGrid->setCurrentIndex(m_colunas->index(row, 0));
+        m_cxGrid->setCurrentIndex(m_colunas->index(row, 0));
 }
 
 int TFrmSecaoCadastralView::RowCount() const
@@ -114,7 +118,7 @@ int TFrmSecaoCadastralView::RowCount() const
 QVariantMap TFrmSecaoCadastralView::LinhaAtual() const
 {
     QVariantMap linha;
-    const QModelIndex atual = cxGrid->currentIndex();
+    const QModelIndex atual = m_cxGrid->currentIndex();
     if (!atual.isValid())
         return linha;
     const int row = m_colunas->mapToSource(m_colunas->index(atual.row(), 0)).row();
@@ -137,7 +141,7 @@ void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
     for (int r = 0; coluna >= 0 && r < m_dados->rowCount(); ++r) {
         if (m_dados->item(r, coluna) && m_dados->item(r, coluna)->data(Qt::EditRole).toString() == chave.toString()) {
             // The grid shows the data's rows in their order; its first column need not be the data's first.
-            cxGrid->setCurrentIndex(m_colunas->index(r, 0));
+            m_cxGrid->setCurrentIndex(m_colunas->index(r, 0));
             return;
         }
     }
@@ -145,10 +149,10 @@ void TFrmSecaoCadastralView::SelecionarChave(const QVariant &chave)
 
 void TFrmSecaoCadastralView::atualizarAcoesComuns()
 {
-    const bool temLinha = RowCount() > 0 && cxGrid->currentIndex().isValid();
-    alEditar->setEnabled(temLinha);
-    alExcluir->setEnabled(temLinha);
-    alImprimir->setEnabled(temLinha);
+    const bool temLinha = RowCount() > 0 && m_cxGrid->currentIndex().isValid();
+    m_alEditar->setEnabled(temLinha);
+    m_alExcluir->setEnabled(temLinha);
+    m_alImprimir->setEnabled(temLinha);
     AtualizarAcoes();
 }
 
@@ -157,7 +161,12 @@ void TFrmSecaoCadastralView::InserirAcimaDaGrade(QWidget *painel)
     auto *raiz = static_cast<QVBoxLayout *>(layout());
     // A notice panel may have put itself at the top already.
     raiz->removeWidget(painel);
-    raiz->insertWidget(raiz->indexOf(cxGrid), painel);
+    raiz->insertWidget(raiz->indexOf(m_cxGrid), painel);
+}
+
+void TFrmSecaoCadastralView::InserirAviso(const QString &aviso)
+{
+    InserirAcimaDaGrade(TKVUI::ShowMessageAlert(aviso, this, 60));
 }
 
 QString TFrmSecaoCadastralView::PerguntaExclusao(const QVariantMap &linha) const

@@ -2,13 +2,15 @@
 // The list window of a registration section: the rows of its table for the current
 // operator and quarter, ordered by name, with "Novo", "Editar", "Excluir" and
 // "Imprimir". Editing, deleting and printing need a row; a double click edits. The
-// sections give their table, columns, report, question and dialog.
+// sections give their table, columns, report and question as a TSecaoLista, and their
+// dialog and delete.
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_grid_view.h"
 #include "reports/controller/foltra_report_controller.h"
 
 #include <QVariantMap>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -17,17 +19,31 @@ class QTableView;
 class QToolBar;
 class TKVDataSetModel;
 
+// A column of a section's grid showing that field.
+inline TKVGridColumn ColunaSecao(const QString &caption, const QString &fieldName)
+{
+    TKVGridColumn c;
+    c.caption = caption;
+    c.fieldName = fieldName;
+    return c;
+}
+
+// What a section's list is made of.
+struct TSecaoLista {
+    QString m_titulo;
+    // The section's own table, never input.
+    QString m_tabela;
+    QString m_campoChave;
+    std::vector<TKVGridColumn> m_colunas;
+    TReportName m_relatorio;
+    // The opening of the delete question ("Deseja excluir a ... ").
+    QString m_perguntaExcluir;
+};
+
 class TFrmSecaoCadastralView : public TKVfrmForm {
     Q_OBJECT
 public:
-    explicit TFrmSecaoCadastralView(QWidget *parent = nullptr);
-
-    QAction *alNovo = nullptr;
-    QAction *alEditar = nullptr;
-    QAction *alExcluir = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barra = nullptr;
-    QTableView *cxGrid = nullptr;
+    explicit TFrmSecaoCadastralView(TSecaoLista secao, QWidget *parent = nullptr);
 
     // Runs the section's dialog modally; replaced by tests that drive the dialog themselves.
     std::function<int(QDialog &)> ExecutarDialogo = [](QDialog &d) { return d.exec(); };
@@ -41,12 +57,22 @@ public:
     void SelecionarChave(const QVariant &chave);
 
 protected:
-    virtual QString Tabela() const = 0;
-    virtual QString CampoChave() const = 0;
-    virtual std::vector<TKVGridColumn> Colunas() const = 0;
-    virtual TReportName Relatorio() const = 0;
-    // The opening of the delete question ("Deseja excluir a ... ").
-    virtual QString PerguntaExcluir() const = 0;
+    const QString &Tabela() const { return m_secao.m_tabela; }
+    const QString &CampoChave() const { return m_secao.m_campoChave; }
+    TReportName Relatorio() const { return m_secao.m_relatorio; }
+    const QString &PerguntaExcluir() const { return m_secao.m_perguntaExcluir; }
+    QToolBar *Barra() const { return m_barra; }
+    QTableView *Grade() const { return m_cxGrid; }
+    QAction *AcaoEditar() const { return m_alEditar; }
+    // Runs the section's dialog TDialogo(args..., this); true when it saved.
+    template <class TDialogo, class... TArgs>
+    bool AbrirDialogoDe(TArgs &&...args)
+    {
+        // The program's windows free themselves when they close.
+        return ExecutarDialogo(*new TDialogo(std::forward<TArgs>(args)..., this)) == KVModalResult::mrOk;
+    }
+    // Puts the section's notice above the grid.
+    void InserirAviso(const QString &aviso);
     // The section's dialog over a new row (empty) or the current one; true when it saved.
     virtual bool AbrirDialogo(const QVariantMap &linha) = 0;
     // Deletes the row (may raise).
@@ -75,6 +101,13 @@ private:
     void editar();
     void excluir();
     void atualizarAcoesComuns();
+    TSecaoLista m_secao;
     TKVDataSetModel *m_dados = nullptr;
     TKVGridColumnsModel *m_colunas = nullptr;
+    QAction *m_alNovo = nullptr;
+    QAction *m_alEditar = nullptr;
+    QAction *m_alExcluir = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QToolBar *m_barra = nullptr;
+    QTableView *m_cxGrid = nullptr;
 };

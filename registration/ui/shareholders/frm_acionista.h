@@ -2,7 +2,7 @@
 // "Acionista": one shareholder of the current quarter. Its percentage is taken
 // against the quarter's total of quotas; OK stores it and recalculates the totals.
 #include "entities/registration/acionista_entity.h"
-#include "registration/ui/sections/frm_secao_cadastral.h"
+#include "registration/ui/sections/frm_secao_entidade.h"
 
 #include <QVariantMap>
 
@@ -10,17 +10,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class TfrmAcionista : public TFrmSecaoCadastral {
+class TfrmAcionista : public TFrmSecaoEntidade<TAcionista> {
     Q_OBJECT
 public:
     // An empty row inserts a new shareholder; otherwise the row to edit.
     explicit TfrmAcionista(const QVariantMap &linha, QWidget *parent = nullptr);
-
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCPFCNPJ = nullptr;
-    QComboBox *cbTipoPessoa = nullptr;
-    QLineEdit *edtQuantidade = nullptr;
-    QLabel *lblPercentual = nullptr;
 
     // The mask of the person type (a natural person's number cut to 11 digits).
     void TrocarMascara();
@@ -28,12 +22,17 @@ public:
     void CalcularPercentual();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void Validar(TKVAlertList &alertas) override;
-    void Gravar() override;
+    void PrimeiraExibicao() override;
+    void AntesDeValidar() override { CalcularPercentual(); }
+    void ValidarInclusao(TAcionista &a, TKVAlertList &alertas) override;
+    void paraModelo(TAcionistaModel &m) const override;
+    void Salvar(TAcionistaModel &m) override;
 
 private:
-    void paraModelo(TAcionistaModel &m) const;
     double m_percentual = 0;
-    bool m_mostrado = false;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtCPFCNPJ = nullptr;
+    QComboBox *m_cbTipoPessoa = nullptr;
+    QLineEdit *m_edtQuantidade = nullptr;
+    QLabel *m_lblPercentual = nullptr;
 };

@@ -19,11 +19,33 @@
 
 using namespace Qt::StringLiterals;
 
-TfrmAcionistaView::TfrmAcionistaView(QWidget *parent) : TFrmSecaoCadastralView(parent)
+namespace {
+
+// The grid's columns.
+std::vector<TKVGridColumn> colunasAcionista()
 {
-    setWindowTitle(u"Acionistas"_s);
-    alEditarTotais = new QAction(u"Editar Totais..."_s, this);
-    alEditarTotais->setObjectName(u"alEditarTotais"_s);
+    TKVGridColumn pessoa = ColunaSecao(u"Pessoa"_s, u"tipo_pessoa"_s);
+    TKVGridColumn documento = ColunaSecao(u"CPF/CNPJ"_s, u"fcpf_cnpj"_s);
+    documento.minWidth = 18 * 8;
+    TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
+    TKVGridColumn quantidade = ColunaSecao(u"Quantidade"_s, u"quantidade"_s);
+    quantidade.editor = TKVColumnEditor::Currency;
+    quantidade.decimals = 0;
+    quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    TKVGridColumn percentual = ColunaSecao(u"%"_s, u"percentual"_s);
+    percentual.editor = TKVColumnEditor::Currency;
+    percentual.headerAlignment = Qt::AlignCenter;
+    percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return {pessoa, documento, nome, quantidade, percentual};
+}
+
+} // namespace
+
+TfrmAcionistaView::TfrmAcionistaView(QWidget *parent)
+    : TFrmSecaoCadastralView({u"Acionistas"_s, u"acionista"_s, u"cpf_cnpj"_s, colunasAcionista(), TReportName::rptnAcionista, u"Deseja excluir o Acionista "_s}, parent)
+{
+    m_alEditarTotais = new QAction(u"Editar Totais..."_s, this);
+    m_alEditarTotais->setObjectName(u"alEditarTotais"_s);
     auto *painel = new QGroupBox(this);
     painel->setObjectName(u"pnTotais"_s);
     auto *g = new QGridLayout(painel);
@@ -35,76 +57,33 @@ TfrmAcionistaView::TfrmAcionistaView(QWidget *parent) : TFrmSecaoCadastralView(p
         e->setAlignment(Qt::AlignRight);
         return e;
     };
-    edtPulverizado = somenteLeitura(u"edtPulverizado"_s);
-    edtPulverizado->setAlignment(Qt::AlignLeft);
-    edtPulverizado->setMaximumWidth(60);
-    edtQuotasTotal = somenteLeitura(u"edtQuotasTotal"_s);
-    edtQuotasRestante = somenteLeitura(u"edtQuotasRestante"_s);
-    edtPercentualUsado = somenteLeitura(u"edtPercentualUsado"_s);
-    auto *btnTotais = new QPushButton(alEditarTotais->text(), painel);
+    m_edtPulverizado = somenteLeitura(u"edtPulverizado"_s);
+    m_edtPulverizado->setAlignment(Qt::AlignLeft);
+    m_edtPulverizado->setMaximumWidth(60);
+    m_edtQuotasTotal = somenteLeitura(u"edtQuotasTotal"_s);
+    m_edtQuotasRestante = somenteLeitura(u"edtQuotasRestante"_s);
+    m_edtPercentualUsado = somenteLeitura(u"edtPercentualUsado"_s);
+    auto *btnTotais = new QPushButton(m_alEditarTotais->text(), painel);
     btnTotais->setObjectName(u"btnEditarTotais"_s);
-    connect(btnTotais, &QPushButton::clicked, alEditarTotais, &QAction::trigger);
+    connect(btnTotais, &QPushButton::clicked, m_alEditarTotais, &QAction::trigger);
     g->addWidget(new QLabel(u"Totalmente Pulverizado ?"_s, painel), 0, 0);
-    g->addWidget(edtPulverizado, 0, 1);
+    g->addWidget(m_edtPulverizado, 0, 1);
     g->addWidget(new QLabel(u"Total de Ações/Quotas:"_s, painel), 0, 2);
-    g->addWidget(edtQuotasTotal, 0, 3);
+    g->addWidget(m_edtQuotasTotal, 0, 3);
     g->addWidget(btnTotais, 0, 4);
     g->addWidget(new QLabel(u"Ações/Quotas Restantes:"_s, painel), 1, 2);
-    g->addWidget(edtQuotasRestante, 1, 3);
+    g->addWidget(m_edtQuotasRestante, 1, 3);
     g->addWidget(new QLabel(u"Total em Porcentagem:"_s, painel), 2, 2);
-    g->addWidget(edtPercentualUsado, 2, 3);
+    g->addWidget(m_edtPercentualUsado, 2, 3);
     g->setColumnStretch(5, 1);
     InserirAcimaDaGrade(painel);
-    connect(alEditarTotais, &QAction::triggered, this, &TfrmAcionistaView::editarTotais);
+    connect(m_alEditarTotais, &QAction::triggered, this, &TfrmAcionistaView::editarTotais);
 }
 
 void TfrmAcionistaView::showEvent(QShowEvent *event)
 {
     TAcionistaGravacao::GarantirTotal();
     TFrmSecaoCadastralView::showEvent(event);
-}
-
-QString TfrmAcionistaView::Tabela() const
-{
-    return u"acionista"_s;
-}
-
-QString TfrmAcionistaView::CampoChave() const
-{
-    return u"cpf_cnpj"_s;
-}
-
-std::vector<TKVGridColumn> TfrmAcionistaView::Colunas() const
-{
-    TKVGridColumn pessoa, documento, nome, quantidade, percentual;
-    pessoa.caption = u"Pessoa"_s;
-    pessoa.fieldName = u"tipo_pessoa"_s;
-    documento.caption = u"CPF/CNPJ"_s;
-    documento.fieldName = u"fcpf_cnpj"_s;
-    documento.minWidth = 18 * 8;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    quantidade.caption = u"Quantidade"_s;
-    quantidade.fieldName = u"quantidade"_s;
-    quantidade.editor = TKVColumnEditor::Currency;
-    quantidade.decimals = 0;
-    quantidade.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    percentual.caption = u"%"_s;
-    percentual.fieldName = u"percentual"_s;
-    percentual.editor = TKVColumnEditor::Currency;
-    percentual.headerAlignment = Qt::AlignCenter;
-    percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return {pessoa, documento, nome, quantidade, percentual};
-}
-
-TReportName TfrmAcionistaView::Relatorio() const
-{
-    return TReportName::rptnAcionista;
-}
-
-QString TfrmAcionistaView::PerguntaExcluir() const
-{
-    return u"Deseja excluir o Acionista "_s;
 }
 
 bool TfrmAcionistaView::PodeIncluir()
@@ -126,7 +105,7 @@ bool TfrmAcionistaView::PodeIncluir()
 bool TfrmAcionistaView::AbrirDialogo(const QVariantMap &linha)
 {
     // The program's windows free themselves when they close.
-    return ExecutarDialogo(*new TfrmAcionista(linha, this)) == KVModalResult::mrOk;
+    return AbrirDialogoDe<TfrmAcionista>(linha);
 }
 
 void TfrmAcionistaView::ExcluirLinha(const QVariantMap &linha)
@@ -141,11 +120,11 @@ void TfrmAcionistaView::Carregado(TKVDataSetModel &dados)
     TAcionista_Total total;
     total.DAL().GetAcionistaTotal(total.Model());
     const QLocale local;
-    edtPulverizado->setText(total.Model().AsString(u"pulverizado"_s));
+    m_edtPulverizado->setText(total.Model().AsString(u"pulverizado"_s));
     const qlonglong quotas = total.Model().Value(u"quotas_total"_s).toLongLong();
-    edtQuotasTotal->setText(quotas == 0 ? QString() : local.toString(quotas));
-    edtQuotasRestante->setText(local.toString(total.Model().Value(u"quotas_restante"_s).toLongLong()));
-    edtPercentualUsado->setText(local.toString(total.Model().AsDouble(u"percentual_usado"_s), 'f', 2));
+    m_edtQuotasTotal->setText(quotas == 0 ? QString() : local.toString(quotas));
+    m_edtQuotasRestante->setText(local.toString(total.Model().Value(u"quotas_restante"_s).toLongLong()));
+    m_edtPercentualUsado->setText(local.toString(total.Model().AsDouble(u"percentual_usado"_s), 'f', 2));
 }
 
 void TfrmAcionistaView::editarTotais()

@@ -12,19 +12,8 @@ class TfrmAcionistaView : public TFrmSecaoCadastralView {
 public:
     explicit TfrmAcionistaView(QWidget *parent = nullptr);
 
-    QAction *alEditarTotais = nullptr;
-    QLineEdit *edtPulverizado = nullptr;
-    QLineEdit *edtQuotasTotal = nullptr;
-    QLineEdit *edtQuotasRestante = nullptr;
-    QLineEdit *edtPercentualUsado = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
-    QString Tabela() const override;
-    QString CampoChave() const override;
-    std::vector<TKVGridColumn> Colunas() const override;
-    TReportName Relatorio() const override;
-    QString PerguntaExcluir() const override;
     bool PodeIncluir() override;
     bool AbrirDialogo(const QVariantMap &linha) override;
     void ExcluirLinha(const QVariantMap &linha) override;
@@ -32,4 +21,9 @@ protected:
 
 private:
     void editarTotais();
+    QAction *m_alEditarTotais = nullptr;
+    QLineEdit *m_edtPulverizado = nullptr;
+    QLineEdit *m_edtQuotasTotal = nullptr;
+    QLineEdit *m_edtQuotasRestante = nullptr;
+    QLineEdit *m_edtPercentualUsado = nullptr;
 };

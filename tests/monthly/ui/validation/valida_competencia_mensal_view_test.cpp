@@ -6,6 +6,7 @@
 #include "monthly/validation/valida_competencia_mensal_service.h"
 #include "monthly/validation/valida_dao.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,25 +57,25 @@ TEST_F(ValidaCompetenciaMensalView, OpensEmptyEvenWhenThePeriodWasValidatedBefor
     w.show();
     EXPECT_EQ(w.windowTitle(), u"Validar Competência Mensal"_s);
     EXPECT_TRUE(w.IsReady());
-    EXPECT_EQ(w.cxGridValida->model()->rowCount(), 0);
-    EXPECT_EQ(w.pnErros->text(), u"Erros: 0"_s);
-    EXPECT_EQ(w.pnAvisos->text(), u"Avisos: 0"_s);
-    EXPECT_EQ(w.pnUltimaValidacao->text(), u"Última Validação: "_s);
+    EXPECT_EQ(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->rowCount(), 0);
+    EXPECT_EQ(Child<QLabel>(w, u"pnErros"_s)->text(), u"Erros: 0"_s);
+    EXPECT_EQ(Child<QLabel>(w, u"pnAvisos"_s)->text(), u"Avisos: 0"_s);
+    EXPECT_EQ(Child<QLabel>(w, u"pnUltimaValidacao"_s)->text(), u"Última Validação: "_s);
     EXPECT_EQ(db.count(u"select count(*) from valida"_s), 0);
     EXPECT_EQ(db.count(u"select count(*) from valida_item"_s), 0);
-    EXPECT_TRUE(w.rbTudo->isChecked());
-    EXPECT_TRUE(w.mmDetalhe->toPlainText().isEmpty());
-    EXPECT_FALSE(w.actLimpar->isVisible());
-    EXPECT_FALSE(w.actExportar->isVisible());
-    EXPECT_TRUE(w.actValidar->isVisible());
-    EXPECT_FALSE(w.barMain->isMovable());
+    EXPECT_TRUE(Child<QRadioButton>(w, u"rbTudo"_s)->isChecked());
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, u"mmDetalhe"_s)->toPlainText().isEmpty());
+    EXPECT_FALSE(Child<QAction>(w, u"actLimpar"_s)->isVisible());
+    EXPECT_FALSE(Child<QAction>(w, u"actExportar"_s)->isVisible());
+    EXPECT_TRUE(Child<QAction>(w, u"actValidar"_s)->isVisible());
+    EXPECT_FALSE(Child<QToolBar>(w, u"Main"_s)->isMovable());
 }
 
 TEST_F(ValidaCompetenciaMensalView, ARunListsItsFindingsTheFiltersAndTheStoredCounts)
 {
     TValidaCompetenciaMensalView w;
     w.show();
-    w.actValidar->trigger();
+    Child<QAction>(w, u"actValidar"_s)->trigger();
     const TValidaEntity v = TValidaDAO().Get(kId);
     ASSERT_GT(v.Fquantidade_erro, 0);
     ASSERT_GT(v.Fquantidade_aviso, 0);
@@ -82,27 +83,27 @@ TEST_F(ValidaCompetenciaMensalView, ARunListsItsFindingsTheFiltersAndTheStoredCo
     EXPECT_EQ(todos.size(), v.Fquantidade_erro + v.Fquantidade_aviso);
     EXPECT_EQ(todos.first(), u"BLC002"_s);
     EXPECT_EQ(todos.last(), u"BLC015"_s);
-    EXPECT_EQ(w.pnErros->text(), u"Erros: "_s + QString::number(v.Fquantidade_erro));
-    EXPECT_EQ(w.pnAvisos->text(), u"Avisos: "_s + QString::number(v.Fquantidade_aviso));
-    EXPECT_EQ(w.pnUltimaValidacao->text(), u"Última Validação: "_s + v.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s));
+    EXPECT_EQ(Child<QLabel>(w, u"pnErros"_s)->text(), u"Erros: "_s + QString::number(v.Fquantidade_erro));
+    EXPECT_EQ(Child<QLabel>(w, u"pnAvisos"_s)->text(), u"Avisos: "_s + QString::number(v.Fquantidade_aviso));
+    EXPECT_EQ(Child<QLabel>(w, u"pnUltimaValidacao"_s)->text(), u"Última Validação: "_s + v.Fdata_hora.toString(u"dd/MM/yyyy HH:mm:ss"_s));
     // The first row's picture is a warning's.
-    EXPECT_FALSE(w.cxGridValida->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
-    w.rbSomenteErros->setChecked(true);
+    Child<QRadioButton>(w, u"rbSomenteErros"_s)->setChecked(true);
     const QStringList erros = codigos(w);
     EXPECT_EQ(erros.size(), v.Fquantidade_erro);
     for (const QString &c : erros)
         EXPECT_EQ(c, u"BLC010"_s);
     // The counts stay those of the stored row.
-    EXPECT_EQ(w.pnAvisos->text(), u"Avisos: "_s + QString::number(v.Fquantidade_aviso));
+    EXPECT_EQ(Child<QLabel>(w, u"pnAvisos"_s)->text(), u"Avisos: "_s + QString::number(v.Fquantidade_aviso));
 
-    w.rbSomenteAvisos->setChecked(true);
+    Child<QRadioButton>(w, u"rbSomenteAvisos"_s)->setChecked(true);
     const QStringList avisos = codigos(w);
     EXPECT_EQ(avisos.size(), v.Fquantidade_aviso);
     for (const QString &c : avisos)
         EXPECT_TRUE(c == u"BLC002"_s || c == u"BLC008"_s || c == u"BLC015"_s) << c.toStdString();
 
-    w.rbTudo->setChecked(true);
+    Child<QRadioButton>(w, u"rbTudo"_s)->setChecked(true);
     EXPECT_EQ(codigos(w), todos);
 }
 
@@ -110,23 +111,23 @@ TEST_F(ValidaCompetenciaMensalView, TheMemoShowsTheSelectedDetailWithItsLineBrea
 {
     TValidaCompetenciaMensalView w;
     w.show();
-    w.actValidar->trigger();
+    Child<QAction>(w, u"actValidar"_s)->trigger();
     const int linha = linhaDoCodigo(w, u"BLC010"_s);
     ASSERT_GE(linha, 0);
-    w.cxGridValida->setCurrentIndex(w.cxGridValida->model()->index(linha, 3));
-    EXPECT_EQ(w.mmDetalhe->toPlainText(), u"O saldo final da conta 3 - CONTA DE TESTE 3 está igual a 0.\nSaldo Final = 0,00"_s);
-    EXPECT_EQ(w.mmDetalhe->document()->blockCount(), 2);
+    Child<TKVGridView>(w, u"cxGridValida"_s)->setCurrentIndex(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->index(linha, 3));
+    EXPECT_EQ(Child<QPlainTextEdit>(w, u"mmDetalhe"_s)->toPlainText(), u"O saldo final da conta 3 - CONTA DE TESTE 3 está igual a 0.\nSaldo Final = 0,00"_s);
+    EXPECT_EQ(Child<QPlainTextEdit>(w, u"mmDetalhe"_s)->document()->blockCount(), 2);
 }
 
 TEST_F(ValidaCompetenciaMensalView, ThePrintedListFollowsTheFilterWithItsPictures)
 {
     TValidaCompetenciaMensalView w;
     w.show();
-    w.actValidar->trigger();
-    w.rbSomenteErros->setChecked(true);
-    w.actImprimir->trigger();
-    w.rbTudo->setChecked(true);
-    w.actImprimir->trigger();
+    Child<QAction>(w, u"actValidar"_s)->trigger();
+    Child<QRadioButton>(w, u"rbSomenteErros"_s)->setChecked(true);
+    Child<QAction>(w, u"actImprimir"_s)->trigger();
+    Child<QRadioButton>(w, u"rbTudo"_s)->setChecked(true);
+    Child<QAction>(w, u"actImprimir"_s)->trigger();
     ASSERT_EQ(previas.size(), 2u);
     EXPECT_EQ(previas[0].second, u"Valida_Mensal_123456_202402"_s);
     const auto linhas = [](const TKVReportDocument &d, int &figuras) {
@@ -143,9 +144,9 @@ TEST_F(ValidaCompetenciaMensalView, ThePrintedListFollowsTheFilterWithItsPicture
     int figurasErros = 0, figurasTodos = 0;
     const QStringList erros = linhas(previas[0].first, figurasErros);
     const QStringList todos = linhas(previas[1].first, figurasTodos);
-    w.rbSomenteErros->setChecked(true);
+    Child<QRadioButton>(w, u"rbSomenteErros"_s)->setChecked(true);
     EXPECT_EQ(erros, codigos(w));
-    w.rbTudo->setChecked(true);
+    Child<QRadioButton>(w, u"rbTudo"_s)->setChecked(true);
     EXPECT_EQ(todos, codigos(w));
     EXPECT_EQ(figurasErros, erros.size());
     EXPECT_EQ(figurasTodos, todos.size());
@@ -156,17 +157,17 @@ TEST_F(ValidaCompetenciaMensalView, AFailureIsShownAndKeepsTheFindingsWrittenWit
     RecusarAchado(db, u"BLC015"_s);
     TValidaCompetenciaMensalView w;
     w.show();
-    w.actValidar->trigger();
+    Child<QAction>(w, u"actValidar"_s)->trigger();
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History()[0].kind, u"error"_s);
     EXPECT_TRUE(door.ui().History()[0].text.contains(u"achado recusado pelo teste"_s));
-    EXPECT_TRUE(w.cxGridValida->updatesEnabled());
+    EXPECT_TRUE(Child<TKVGridView>(w, u"cxGridValida"_s)->updatesEnabled());
     EXPECT_GT(db.count(u"select count(*) from valida_item"_s), 0);
     EXPECT_EQ(db.scalar(u"select quantidade_erro || '/' || quantidade_aviso from valida"_s), u"0/0"_s);
     // The grid shows the stored findings at its next refresh.
     w.Refresh();
-    EXPECT_EQ(w.cxGridValida->model()->rowCount(), db.count(u"select count(*) from valida_item"_s));
-    EXPECT_EQ(w.pnErros->text(), u"Erros: 0"_s);
+    EXPECT_EQ(Child<TKVGridView>(w, u"cxGridValida"_s)->model()->rowCount(), db.count(u"select count(*) from valida_item"_s));
+    EXPECT_EQ(Child<QLabel>(w, u"pnErros"_s)->text(), u"Erros: 0"_s);
 }
 
 TEST_F(ValidaCompetenciaMensalView, WithoutTheQuadroColumnAndClosing)
@@ -175,9 +176,9 @@ TEST_F(ValidaCompetenciaMensalView, WithoutTheQuadroColumnAndClosing)
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.SetMostraQuadro(false);
     w.show();
-    w.actValidar->trigger();
-    EXPECT_TRUE(w.cxGridValida->isColumnHidden(1));
-    w.actFechar->trigger();
+    Child<QAction>(w, u"actValidar"_s)->trigger();
+    EXPECT_TRUE(Child<TKVGridView>(w, u"cxGridValida"_s)->isColumnHidden(1));
+    Child<QAction>(w, u"actFechar"_s)->trigger();
     EXPECT_FALSE(w.isVisible());
 }
 

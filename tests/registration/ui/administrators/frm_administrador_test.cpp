@@ -1,6 +1,9 @@
 #include "registration/ui/administrators/frm_administrador.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
+#include "tests/support/ui/test_widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -40,17 +43,17 @@ protected:
 
     static void preencher(TFrmAdministrador &d, const Entrada &e)
     {
-        d.edtCPF->setText(e.cpf);
-        d.edtNome->setText(u"Bruno Lima"_s);
-        d.edtNomeMae->setText(e.mae);
-        d.edtCargo->setText(e.cargo);
-        d.edtInicioMandato->setText(e.inicio);
-        d.edtFinalMandato->setText(e.fim);
-        d.chkEstrangeiro->setChecked(e.estrangeiro);
-        d.cbRespTecnico->setCurrentText(e.tecnico);
+        Child<QLineEdit>(d, u"edtCPF"_s)->setText(e.cpf);
+        Child<QLineEdit>(d, u"edtNome"_s)->setText(u"Bruno Lima"_s);
+        Child<QLineEdit>(d, u"edtNomeMae"_s)->setText(e.mae);
+        Child<QLineEdit>(d, u"edtCargo"_s)->setText(e.cargo);
+        Child<QLineEdit>(d, u"edtInicioMandato"_s)->setText(e.inicio);
+        Child<QLineEdit>(d, u"edtFinalMandato"_s)->setText(e.fim);
+        Child<QCheckBox>(d, u"chkEstrangeiro"_s)->setChecked(e.estrangeiro);
+        Child<QComboBox>(d, u"cbRespTecnico"_s)->setCurrentText(e.tecnico);
         if (!e.tipo.isEmpty())
-            d.cbTipo->setCurrentText(e.tipo);
-        d.edtRegistro->setText(e.registro);
+            Child<QComboBox>(d, u"cbTipo"_s)->setCurrentText(e.tipo);
+        Child<QLineEdit>(d, u"edtRegistro"_s)->setText(e.registro);
     }
 };
 
@@ -137,24 +140,49 @@ TEST_F(AdministratorWindows, ClosedMandateLetsAnotherTechnicalOfficerIn)
 TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
 {
     Aberto<TFrmAdministrador> d{QVariantMap()};
-    EXPECT_EQ(d->cbRespTecnico->currentText(), u"Não"_s);
-    EXPECT_FALSE(d->cbTipo->isEnabled());
-    d->cbRespTecnico->setCurrentText(u"Sim"_s);
-    EXPECT_EQ(d->cbTipo->currentText(), u"M-Médico"_s);
-    EXPECT_TRUE(d->cbTipo->isEnabled());
-    EXPECT_FALSE(d->edtRegistro->isReadOnly());
-    d->edtRegistro->setText(u"CRM1"_s);
-    d->cbRespTecnico->setCurrentText(u"Não"_s);
-    EXPECT_TRUE(d->cbTipo->currentText().isEmpty());
-    EXPECT_TRUE(d->edtRegistro->text().isEmpty());
-    EXPECT_TRUE(d->edtRegistro->isReadOnly());
+    EXPECT_EQ(Child<QComboBox>(*d, u"cbRespTecnico"_s)->currentText(), u"Não"_s);
+    EXPECT_FALSE(Child<QComboBox>(*d, u"cbTipo"_s)->isEnabled());
+    Child<QComboBox>(*d, u"cbRespTecnico"_s)->setCurrentText(u"Sim"_s);
+    EXPECT_EQ(Child<QComboBox>(*d, u"cbTipo"_s)->currentText(), u"M-Médico"_s);
+    EXPECT_TRUE(Child<QComboBox>(*d, u"cbTipo"_s)->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(*d, u"edtRegistro"_s)->isReadOnly());
+    Child<QLineEdit>(*d, u"edtRegistro"_s)->setText(u"CRM1"_s);
+    Child<QComboBox>(*d, u"cbRespTecnico"_s)->setCurrentText(u"Não"_s);
+    EXPECT_TRUE(Child<QComboBox>(*d, u"cbTipo"_s)->currentText().isEmpty());
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtRegistro"_s)->text().isEmpty());
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtRegistro"_s)->isReadOnly());
 
-    d->edtCargo->setText(u"1"_s);
+    Child<QLineEdit>(*d, u"edtCargo"_s)->setText(u"1"_s);
     d->AtualizarCargo();
-    EXPECT_EQ(d->lblCargo->text(), u"Diretor Presidente"_s);
-    d->edtCargo->setText(u"99"_s);
+    EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"Diretor Presidente"_s);
+    Child<QLineEdit>(*d, u"edtCargo"_s)->setText(u"99"_s);
     d->AtualizarCargo();
-    EXPECT_TRUE(d->lblCargo->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(*d, u"lblCargo"_s)->text().isEmpty());
+}
+
+// F5 runs the search of the code field that has the focus, and no other.
+TEST_F(AdministratorWindows, F5SearchesTheFocusedCodeField)
+{
+    struct Caso {
+        QString campo;
+        int buscas;
+    };
+    for (const Caso &c : {Caso{u"edtCargo"_s, 1}, Caso{u"edtNome"_s, 0}}) {
+        SCOPED_TRACE(c.campo.toStdString());
+        TFrmAdministrador d({});
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        QLineEdit *campo = Child<QLineEdit>(d, c.campo);
+        campo->setFocus();
+        ASSERT_TRUE(campo->hasFocus());
+        int buscas = 0;
+        QObject::connect(Child<QPushButton>(d, u"btnCargo"_s), &QPushButton::clicked, &d, [&buscas] { ++buscas; });
+        if (c.buscas > 0)
+            WhenModalThenClose([](QWidget *) {}); // the search window
+        SendKey(campo, Qt::Key_F5);
+        EXPECT_EQ(buscas, c.buscas);
+    }
 }
 
 } // namespace frm_administrador_test

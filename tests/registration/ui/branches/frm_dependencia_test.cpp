@@ -16,6 +16,7 @@
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,12 +48,12 @@ protected:
 
     static void fill(TfrmDependencia &d, const QString &cnpj, const QString &nome)
     {
-        d.edtCNPJ->setText(cnpj);
-        d.edtNome->setText(nome);
-        d.cbTipo->setCurrentText(u"Sucursal"_s);
-        d.edtMunicipio->setText(u"355030"_s);
+        Child<QLineEdit>(d, u"edtCNPJ"_s)->setText(cnpj);
+        Child<QLineEdit>(d, u"edtNome"_s)->setText(nome);
+        Child<QComboBox>(d, u"cbTipo"_s)->setCurrentText(u"Sucursal"_s);
+        Child<QLineEdit>(d, u"edtMunicipio"_s)->setText(u"355030"_s);
         d.AtualizarMunicipio();
-        d.edtCEP->setText(u"01310200"_s);
+        Child<QLineEdit>(d, u"edtCEP"_s)->setText(u"01310200"_s);
     }
 
     QVariantMap storedRow(const QString &cnpj) const
@@ -78,14 +79,14 @@ protected:
 TEST_F(BranchWindows, NewBranchWithAPhone)
 {
     Aberto<TfrmDependencia> d{QVariantMap()};
-    EXPECT_EQ(d->cbTipo->currentText(), u"Outra"_s);
+    EXPECT_EQ(Child<QComboBox>(*d, u"cbTipo"_s)->currentText(), u"Outra"_s);
     fill(*d, u"11222333000262"_s, u"Sucursal Sul Ltda"_s);
     WhenModal([](QWidget *w) {
         auto *t = qobject_cast<TFrmTelefone *>(w);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->edtNome->text(), u"Sucursal Sul Ltda"_s);
+        EXPECT_EQ(Child<QLineEdit>(*t, u"edtNome"_s)->text(), u"Sucursal Sul Ltda"_s);
         t->edtDDD->setText(u"21"_s);
-        t->edtNumero->setText(u"22223333"_s);
+        Child<QLineEdit>(*t, u"edtNumero"_s)->setText(u"22223333"_s);
         t->btnOK->click();
     });
     d->NovoTelefone();
@@ -133,23 +134,23 @@ TEST_F(BranchWindows, ForeignBranchReopensTicked)
     {
         Aberto<TfrmDependencia> d{QVariantMap()};
         fill(*d, QString(), u"Filial Exterior Ltda"_s);
-        d->chkEstrangeiro->setChecked(true);
-        EXPECT_FALSE(d->edtCNPJ->isEnabled());
+        Child<QCheckBox>(*d, u"chkEstrangeiro"_s)->setChecked(true);
+        EXPECT_FALSE(Child<QLineEdit>(*d, u"edtCNPJ"_s)->isEnabled());
         d->btnOK->click();
         ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     }
     Aberto<TfrmDependencia> d{storedRow(u"00000000000000"_s)};
-    EXPECT_TRUE(d->chkEstrangeiro->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*d, u"chkEstrangeiro"_s)->isChecked());
 }
 
 TEST_F(BranchWindows, UnknownMunicipalityIsCleared)
 {
     Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
-    EXPECT_NE(d->lblMunicipio->text(), u"?"_s);
-    d->edtMunicipio->setText(u"999999"_s);
+    EXPECT_NE(Child<QLabel>(*d, u"lblMunicipio"_s)->text(), u"?"_s);
+    Child<QLineEdit>(*d, u"edtMunicipio"_s)->setText(u"999999"_s);
     d->AtualizarMunicipio();
-    EXPECT_EQ(d->lblMunicipio->text(), u"?"_s);
-    EXPECT_TRUE(d->edtMunicipio->text().isEmpty());
+    EXPECT_EQ(Child<QLabel>(*d, u"lblMunicipio"_s)->text(), u"?"_s);
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtMunicipio"_s)->text().isEmpty());
 }
 
 TEST_F(BranchWindows, PostalCodeFromTheServerAndItsFailure)
@@ -163,15 +164,15 @@ TEST_F(BranchWindows, PostalCodeFromTheServerAndItsFailure)
     client->BasicAuthentication().Password = u"p"_s;
     Aberto<TfrmDependencia> d{storedRow(u"11222333000181"_s)};
     d->BuscarCEP();
-    EXPECT_EQ(d->edtEndereco->text(), u"Avenida Paulista"_s);
-    EXPECT_EQ(d->edtBairro->text(), u"Bela Vista"_s);
-    EXPECT_EQ(d->edtMunicipio->text(), u"355030"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtEndereco"_s)->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtBairro"_s)->text(), u"Bela Vista"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtMunicipio"_s)->text(), u"355030"_s);
 
     client->BasicAuthentication().Password = u"errada"_s;
-    d->edtEndereco->setText(u"Rua Digitada"_s);
+    Child<QLineEdit>(*d, u"edtEndereco"_s)->setText(u"Rua Digitada"_s);
     scripted.ui().ClearHistory();
     d->BuscarCEP();
-    EXPECT_EQ(d->edtEndereco->text(), u"Rua Digitada"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtEndereco"_s)->text(), u"Rua Digitada"_s);
     EXPECT_FALSE(scripted.ui().History().empty());
 }
 
@@ -182,7 +183,7 @@ TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
     d->Telefones().Append();
     Aberto<TFrmTelefone> t{d->Telefones(), u"Filial"_s};
     t->edtDDD->setText(u"1"_s);
-    t->edtNumero->setText(u"1234567"_s);
+    Child<QLineEdit>(*t, u"edtNumero"_s)->setText(u"1234567"_s);
     t->btnOK->click();
     EXPECT_EQ(t.resultado, -1);
     EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
@@ -200,27 +201,27 @@ TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
     ASSERT_NE(view, nullptr);
     view->show();
     EXPECT_EQ(view->RowCount(), 1);
-    EXPECT_TRUE(view->alExportar->isEnabled());
+    EXPECT_TRUE(Child<QAction>(*view, u"alExportar"_s)->isEnabled());
 
     scripted.ui().ClearHistory();
-    view->alImprimir->trigger();
+    Child<QAction>(*view, u"alImprimir"_s)->trigger();
     ASSERT_FALSE(scripted.ui().History().empty());
     EXPECT_TRUE(scripted.ui().LastText().contains(u"TReportController.Execute"_s)) << scripted.ui().LastText().toStdString();
     std::vector<int> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
-    view->alImprimir->trigger();
+    Child<QAction>(*view, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<int>{int(TReportName::rptnDependencia)});
 
     scripted.ui().QueueAnswer(KVMsg::IdNo);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(view->RowCount(), 1);
     scripted.ui().QueueAnswer(KVMsg::IdYes);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir a Dependência \"Filial Centro Ltda\" ?"_s);
     EXPECT_EQ(view->RowCount(), 0);
-    EXPECT_FALSE(view->alEditar->isEnabled());
-    EXPECT_FALSE(view->alExportar->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*view, u"alEditar"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*view, u"alExportar"_s)->isEnabled());
     EXPECT_EQ(db.count(u"select count(*) from dependencia_telefone"_s), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_view_names.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +58,7 @@ TEST_F(ControlledCompanyWindows, DeletingACompanyOfTheParticipationsAsksTheLonge
         SCOPED_TRACE(c.name);
         view->SelecionarChave(c.cnpj);
         scripted.ui().QueueAnswer(c.resposta);
-        view->alExcluir->trigger();
+        Child<QAction>(*view, u"alExcluir"_s)->trigger();
         if (!c.pergunta.isEmpty()) {
             EXPECT_EQ(scripted.ui().LastText(), c.pergunta);
         }
@@ -93,13 +94,13 @@ TEST_F(ControlledCompanyWindows, DialogRules)
         SCOPED_TRACE(c.name);
         scripted.ui().ClearHistory();
         Aberto<TFrmControlada> d{QVariantMap()};
-        EXPECT_EQ(d->cbClassificacao->currentText(), u"O-Outras"_s);
-        d->edtCNPJ->setText(c.cnpj);
-        d->edtNome->setText(u"Laboratorio Sul Ltda"_s);
-        d->edtQuantidade->setText(c.quantidade);
-        d->edtTotal->setText(c.total);
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbClassificacao"_s)->currentText(), u"O-Outras"_s);
+        Child<QLineEdit>(*d, u"edtCNPJ"_s)->setText(c.cnpj);
+        Child<QLineEdit>(*d, u"edtNome"_s)->setText(u"Laboratorio Sul Ltda"_s);
+        Child<QLineEdit>(*d, u"edtQuantidade"_s)->setText(c.quantidade);
+        Child<QLineEdit>(*d, u"edtTotal"_s)->setText(c.total);
         d->CalcularPercentual();
-        EXPECT_EQ(d->edtPercentual->text(), c.percentualMostrado);
+        EXPECT_EQ(Child<QLineEdit>(*d, u"edtPercentual"_s)->text(), c.percentualMostrado);
         d->btnOK->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();

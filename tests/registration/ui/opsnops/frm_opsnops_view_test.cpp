@@ -4,6 +4,7 @@
 #include "registration/ui/opsnops/frm_operadora_ans.h"
 #include "registration/ui/opsnops/frm_opsnops_view.h"
 #include "tests/support/test_intercambio.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,7 +43,7 @@ protected:
             resultado = d.result();
             return resultado;
         };
-        (novo ? view->alNovo : view->alEditar)->trigger();
+        (novo ? Child<QAction>(*view, u"alNovo"_s) : Child<QAction>(*view, u"alEditar"_s))->trigger();
         return resultado;
     }
     QStringList registro() const
@@ -53,7 +54,7 @@ protected:
     void selecionar(const QString &nome)
     {
         for (int r = 0; r < view->RowCount(); ++r) {
-            view->cxGrid->setCurrentIndex(view->cxGrid->model()->index(r, 0));
+            Child<QTableView>(*view, u"cxGrid"_s)->setCurrentIndex(Child<QTableView>(*view, u"cxGrid"_s)->model()->index(r, 0));
             if (view->LinhaAtual().value(u"nome"_s).toString() == nome)
                 return;
         }
@@ -80,11 +81,11 @@ TEST_F(JanelaOPSNOPS, NewNonOperatorsAreKeptApart)
 {
     const auto novo = [&](const QString &cnpj, const QString &nome) {
         return dialogo(true, [&](TFrmOperadoraANS &f) {
-            EXPECT_EQ(f.cbOperadoraANS->currentText(), u"Sim"_s);
-            f.cbOperadoraANS->setCurrentIndex(1);
-            EXPECT_TRUE(f.edtRegistroANS->isReadOnly());
-            f.edtCNPJ->setText(cnpj);
-            f.edtNome->setText(nome);
+            EXPECT_EQ(Child<QComboBox>(f, u"cbOperadoraANS"_s)->currentText(), u"Sim"_s);
+            Child<QComboBox>(f, u"cbOperadoraANS"_s)->setCurrentIndex(1);
+            EXPECT_TRUE(Child<QLineEdit>(f, u"edtRegistroANS"_s)->isReadOnly());
+            Child<QLineEdit>(f, u"edtCNPJ"_s)->setText(cnpj);
+            Child<QLineEdit>(f, u"edtNome"_s)->setText(nome);
             f.SairNome();
         });
     };
@@ -104,12 +105,12 @@ TEST_F(JanelaOPSNOPS, RegistrationAidsAndItsDuplicate)
 {
     EXPECT_NE(dialogo(true,
                       [&](TFrmOperadoraANS &f) {
-                          f.edtRegistroANS->setText(u"1234"_s);
+                          Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(u"1234"_s);
                           f.SairRegistro();
-                          EXPECT_EQ(f.edtRegistroANS->text(), u"001234"_s);
-                          f.edtRegistroANS->setText(regA);
-                          f.edtCNPJ->setText(cnpjM);
-                          f.edtNome->setText(u"NOVA"_s);
+                          EXPECT_EQ(Child<QLineEdit>(f, u"edtRegistroANS"_s)->text(), u"001234"_s);
+                          Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(regA);
+                          Child<QLineEdit>(f, u"edtCNPJ"_s)->setText(cnpjM);
+                          Child<QLineEdit>(f, u"edtNome"_s)->setText(u"NOVA"_s);
                       }),
               KVModalResult::mrOk);
     EXPECT_TRUE(m_ui->History().back().text.contains(u"Já existe uma Operadora ANS com este Código."_s));
@@ -118,10 +119,10 @@ TEST_F(JanelaOPSNOPS, RegistrationAidsAndItsDuplicate)
     const QString novoRegistro = Registro(u"35555"_s);
     EXPECT_EQ(dialogo(false,
                       [&](TFrmOperadoraANS &f) {
-                          EXPECT_EQ(f.cbOperadoraANS->currentText(), u"Não"_s);
-                          f.cbOperadoraANS->setCurrentIndex(0);
-                          EXPECT_FALSE(f.edtRegistroANS->isReadOnly());
-                          f.edtRegistroANS->setText(novoRegistro);
+                          EXPECT_EQ(Child<QComboBox>(f, u"cbOperadoraANS"_s)->currentText(), u"Não"_s);
+                          Child<QComboBox>(f, u"cbOperadoraANS"_s)->setCurrentIndex(0);
+                          EXPECT_FALSE(Child<QLineEdit>(f, u"edtRegistroANS"_s)->isReadOnly());
+                          Child<QLineEdit>(f, u"edtRegistroANS"_s)->setText(novoRegistro);
                       }),
               KVModalResult::mrOk);
     EXPECT_EQ(registro(), (QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s,
@@ -140,11 +141,11 @@ TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
         resultado = d.result();
         return resultado;
     };
-    view->alLocalizar->trigger();
+    Child<QAction>(*view, u"alLocalizar"_s)->trigger();
     EXPECT_EQ(resultado, KVModalResult::mrOk);
     EXPECT_EQ(view->LinhaAtual().value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(m_ui->History().front().text, u"Deseja excluir a OPS / não OPS ?\n\nNome: GAMA CLINICA LTDA\nCNPJ:"_s
                                                  + KVString::FormatMask(cnpjN, TFormatMask::fmCNPJ));
     EXPECT_EQ(registro(), QStringList{regA + u"|"_s + cnpjA + u"|ALFA SAUDE S.A.|ALFA|S"_s});

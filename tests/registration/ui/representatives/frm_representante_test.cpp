@@ -6,6 +6,7 @@
 #include "tests/support/test_phone_table.h"
 #include "framework/system/kv_system_strings.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,29 +54,29 @@ protected:
 
     static void dadosRN117(TFrmRepresentante &d)
     {
-        d.edtRG->setText(u"123456789"_s);
-        d.edtDataExpedicao->setText(u"10/05/2005"_s);
-        d.edtDataValidade->setText(u"10/05/2035"_s);
-        d.edtOrgaoExpedidor->setText(u"SSP-SP"_s);
-        d.edtCargo->setText(u"1"_s);
+        Child<QLineEdit>(d, u"edtRG"_s)->setText(u"123456789"_s);
+        Child<QLineEdit>(d, u"edtDataExpedicao"_s)->setText(u"10/05/2005"_s);
+        Child<QLineEdit>(d, u"edtDataValidade"_s)->setText(u"10/05/2035"_s);
+        Child<QLineEdit>(d, u"edtOrgaoExpedidor"_s)->setText(u"SSP-SP"_s);
+        Child<QLineEdit>(d, u"edtCargo"_s)->setText(u"1"_s);
     }
 };
 
 TEST_F(RepresentativeWindows, CopyFromTheOtherRoleSharesThePhones)
 {
     Aberto<TFrmRepresentante> d{QVariantMap(), 1};
-    ASSERT_TRUE(d->btnCopiar->isVisible());
-    EXPECT_EQ(d->btnCopiar->text(), u"Copiar do ANS"_s);
+    ASSERT_TRUE(Child<QPushButton>(*d, u"btnCopiar"_s)->isVisible());
+    EXPECT_EQ(Child<QPushButton>(*d, u"btnCopiar"_s)->text(), u"Copiar do ANS"_s);
     scripted.ui().QueueAnswer(KVMsg::IdYes);
-    d->btnCopiar->click();
+    Child<QPushButton>(*d, u"btnCopiar"_s)->click();
     EXPECT_EQ(scripted.ui().History().back().text,
               u"Deseja Copiar os dados do Representante?\n\nNome: Ana Souza\nCPF: 529.982.247-25"_s);
-    EXPECT_EQ(d->cbTipoRepresentante->currentText(), u"RN117"_s);
-    EXPECT_EQ(d->edtNome->text(), u"Ana Souza"_s);
-    EXPECT_EQ(d->edtLogradouro->text(), u"Avenida Paulista"_s);
-    EXPECT_EQ(d->edtPais->text(), u"32"_s);
-    EXPECT_EQ(d->lblPais->text(), u"Brasil"_s);
-    EXPECT_TRUE(d->edtRG->text().isEmpty());
+    EXPECT_EQ(Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->currentText(), u"RN117"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtNome"_s)->text(), u"Ana Souza"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtLogradouro"_s)->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtPais"_s)->text(), u"32"_s);
+    EXPECT_EQ(Child<QLabel>(*d, u"lblPais"_s)->text(), u"Brasil"_s);
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtRG"_s)->text().isEmpty());
     ASSERT_EQ(d->Telefones().RecordCount(), 1);
     AddPhone(d->Telefones(), u"F-Fax"_s, u"11"_s, u"40040000"_s, QString());
     dadosRN117(*d);
@@ -88,7 +89,7 @@ TEST_F(RepresentativeWindows, CopyFromTheOtherRoleSharesThePhones)
 
     // The phones of the other role's dialog are the same ones.
     Aberto<TFrmRepresentante> ans{linha(u"ANS"_s), 2};
-    EXPECT_FALSE(ans->btnCopiar->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(*ans, u"btnCopiar"_s)->isVisible());
     EXPECT_EQ(ans->Telefones().RecordCount(), 2);
 }
 
@@ -96,27 +97,27 @@ TEST_F(RepresentativeWindows, RoleRuleAndDefaultCountry)
 {
     {
         Aberto<TFrmRepresentante> d{QVariantMap(), 0};
-        EXPECT_FALSE(d->btnCopiar->isVisible());
-        EXPECT_EQ(d->cbTipoRepresentante->currentText(), u"ANS"_s);
-        EXPECT_TRUE(d->edtRG->isReadOnly());
-        EXPECT_EQ(d->lblPais->text(), u"?"_s);
-        d->cbTipoRepresentante->setCurrentText(u"RN117"_s);
-        EXPECT_EQ(d->edtPais->text(), u"32"_s);
-        EXPECT_EQ(d->lblPais->text(), u"Brasil"_s);
-        EXPECT_FALSE(d->edtRG->isReadOnly());
+        EXPECT_FALSE(Child<QPushButton>(*d, u"btnCopiar"_s)->isVisible());
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->currentText(), u"ANS"_s);
+        EXPECT_TRUE(Child<QLineEdit>(*d, u"edtRG"_s)->isReadOnly());
+        EXPECT_EQ(Child<QLabel>(*d, u"lblPais"_s)->text(), u"?"_s);
+        Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->setCurrentText(u"RN117"_s);
+        EXPECT_EQ(Child<QLineEdit>(*d, u"edtPais"_s)->text(), u"32"_s);
+        EXPECT_EQ(Child<QLabel>(*d, u"lblPais"_s)->text(), u"Brasil"_s);
+        EXPECT_FALSE(Child<QLineEdit>(*d, u"edtRG"_s)->isReadOnly());
     }
     db.exec({u"update representante set tipo_representante = 'RN117', rg = '99887766', orgao_expedidor_rg = 'SSP',"
              u" data_expedicao_rg = '2005-05-10', data_validade_rg = '2035-05-10', id_pais = 32, id_cargo = 1"_s});
     Aberto<TFrmRepresentante> d{linha(u"RN117"_s), 1};
-    EXPECT_TRUE(d->edtCPF->isReadOnly());
-    EXPECT_EQ(d->edtRG->text(), u"99887766"_s);
-    EXPECT_EQ(d->lblCargo->text(), u"Procurador"_s);
-    d->cbTipoRepresentante->setCurrentText(u"ANS"_s);
-    for (QLineEdit *e : {d->edtRG, d->edtDataExpedicao, d->edtDataValidade, d->edtOrgaoExpedidor, d->edtPais,
-                         d->edtCargo}) {
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtCPF"_s)->isReadOnly());
+    EXPECT_EQ(Child<QLineEdit>(*d, u"edtRG"_s)->text(), u"99887766"_s);
+    EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"Procurador"_s);
+    Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->setCurrentText(u"ANS"_s);
+    for (QLineEdit *e : {Child<QLineEdit>(*d, u"edtRG"_s), Child<QLineEdit>(*d, u"edtDataExpedicao"_s), Child<QLineEdit>(*d, u"edtDataValidade"_s), Child<QLineEdit>(*d, u"edtOrgaoExpedidor"_s), Child<QLineEdit>(*d, u"edtPais"_s),
+                         Child<QLineEdit>(*d, u"edtCargo"_s)}) {
         EXPECT_TRUE(KVString::RetornaNumerico(e->text()).isEmpty() && e->isReadOnly()) << e->objectName().toStdString();
     }
-    EXPECT_EQ(d->lblCargo->text(), u"?"_s);
+    EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"?"_s);
     d->btnOK->click();
     ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(db.scalar(u"select tipo_representante || '|' || coalesce(rg, '') || '|' || coalesce(id_pais, 0)"
@@ -143,18 +144,18 @@ TEST_F(RepresentativeWindows, RefusalsOfTheDialog)
         SCOPED_TRACE(c.name);
         scripted.ui().ClearHistory();
         Aberto<TFrmRepresentante> d{QVariantMap(), 1};
-        d->edtCPF->setText(c.cpf);
-        d->edtNome->setText(u"Bruno Lima"_s);
-        d->edtEmail->setText(u"bruno@exemplo.com.br"_s);
-        d->edtLogradouro->setText(u"Rua Um"_s);
-        d->edtNumero->setText(u"10"_s);
-        d->edtBairro->setText(u"Centro"_s);
-        d->edtCEP->setText(u"01310100"_s);
-        d->edtMunicipio->setText(u"355030"_s);
-        d->cbTipoRepresentante->setCurrentText(c.tipo);
+        Child<QLineEdit>(*d, u"edtCPF"_s)->setText(c.cpf);
+        Child<QLineEdit>(*d, u"edtNome"_s)->setText(u"Bruno Lima"_s);
+        Child<QLineEdit>(*d, u"edtEmail"_s)->setText(u"bruno@exemplo.com.br"_s);
+        Child<QLineEdit>(*d, u"edtLogradouro"_s)->setText(u"Rua Um"_s);
+        Child<QLineEdit>(*d, u"edtNumero"_s)->setText(u"10"_s);
+        Child<QLineEdit>(*d, u"edtBairro"_s)->setText(u"Centro"_s);
+        Child<QLineEdit>(*d, u"edtCEP"_s)->setText(u"01310100"_s);
+        Child<QLineEdit>(*d, u"edtMunicipio"_s)->setText(u"355030"_s);
+        Child<QComboBox>(*d, u"cbTipoRepresentante"_s)->setCurrentText(c.tipo);
         if (c.rn117) {
             dadosRN117(*d);
-            d->edtCargo->setText(u"77"_s);
+            Child<QLineEdit>(*d, u"edtCargo"_s)->setText(u"77"_s);
         }
         d->btnOK->click();
         EXPECT_EQ(d.resultado, -1);
@@ -179,7 +180,7 @@ TEST_F(RepresentativeWindows, AThirdIsRefusedAndThePhonesGoWithTheLastRowOfTheCp
         delete &d;
         return 0;
     };
-    view->alNovo->trigger();
+    Child<QAction>(*view, u"alNovo"_s)->trigger();
     EXPECT_EQ(dialogos, 0);
     EXPECT_EQ(scripted.ui().LastText(),
               u"São permitidos somente 2 Representantes, 1 Junto a ANS e outro pela RN117."_s);
@@ -189,7 +190,7 @@ TEST_F(RepresentativeWindows, AThirdIsRefusedAndThePhonesGoWithTheLastRowOfTheCp
     for (int restantes : {1, 0}) {
         SCOPED_TRACE(restantes);
         scripted.ui().QueueAnswer(KVMsg::IdYes);
-        view->alExcluir->trigger();
+        Child<QAction>(*view, u"alExcluir"_s)->trigger();
         EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir o Representante \"Ana Souza\" ?"_s);
         EXPECT_EQ(view->RowCount(), restantes);
         EXPECT_EQ(telefones(), restantes ? umTelefone : QStringList());

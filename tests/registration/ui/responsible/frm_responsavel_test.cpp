@@ -1,6 +1,7 @@
 #include "registration/ui/responsible/frm_responsavel.h"
 #include "framework/system/kv_system_strings.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,11 +46,11 @@ TEST_F(ResponsibleWindows, OnePerKindAndOneDocumentPerQuarter)
         SCOPED_TRACE(c.name);
         scripted.ui().ClearHistory();
         Aberto<TFrmResponsavel> d{QVariantMap()};
-        d->cbTipoPessoa->setCurrentText(c.pessoa);
-        d->cbTipo->setCurrentText(c.tipo);
-        d->edtCPFCNPJ->setText(c.documento);
-        d->edtNome->setText(c.nome);
-        d->edtRegistro->setText(c.registro);
+        Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(c.pessoa);
+        Child<QComboBox>(*d, u"cbTipo"_s)->setCurrentText(c.tipo);
+        Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(c.documento);
+        Child<QLineEdit>(*d, u"edtNome"_s)->setText(c.nome);
+        Child<QLineEdit>(*d, u"edtRegistro"_s)->setText(c.registro);
         d->btnOK->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
@@ -66,17 +67,17 @@ TEST_F(ResponsibleWindows, NaturalPersonKeepsElevenDigitsAndEditLocksTheDocument
 {
     {
         Aberto<TFrmResponsavel> d{QVariantMap()};
-        d->cbTipoPessoa->setCurrentText(u"Jurídica"_s);
-        d->edtCPFCNPJ->setText(u"11222333000181"_s);
-        d->cbTipoPessoa->setCurrentText(u"Física"_s);
-        EXPECT_EQ(KVString::RetornaNumerico(d->edtCPFCNPJ->text()), u"11222333000"_s);
+        Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Jurídica"_s);
+        Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(u"11222333000181"_s);
+        Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Física"_s);
+        EXPECT_EQ(KVString::RetornaNumerico(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->text()), u"11222333000"_s);
     }
     QVariantMap linha{{u"cpf_cnpj"_s, u"52998224725"_s}, {u"tipo"_s, u"C-Contabilidade"_s},
                       {u"tipo_pessoa"_s, u"Física"_s}, {u"nome"_s, u"Ana Souza"_s}, {u"registro"_s, u"CRC-SP/1"_s}};
     Aberto<TFrmResponsavel> d{linha};
-    EXPECT_TRUE(d->edtCPFCNPJ->isReadOnly());
-    EXPECT_FALSE(d->cbTipoPessoa->isEnabled());
-    d->cbTipo->setCurrentText(u"U-Auditoria"_s);
+    EXPECT_TRUE(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->isReadOnly());
+    EXPECT_FALSE(Child<QComboBox>(*d, u"cbTipoPessoa"_s)->isEnabled());
+    Child<QComboBox>(*d, u"cbTipo"_s)->setCurrentText(u"U-Auditoria"_s);
     d->btnOK->click();
     EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(db.texts(u"select tipo from responsavel"_s), QStringList{u"U-Auditoria"_s});

@@ -3,6 +3,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/foltra_menu_secoes.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 namespace secoes_navegacao_test {
 
@@ -27,8 +28,8 @@ TEST_F(RegistrationNavigation, EveryNodeOpensItsViewOnAFreshQuarter)
         if (auto *secao = qobject_cast<TFrmSecaoCadastralView *>(w.get())) {
             ++secoes;
             EXPECT_EQ(secao->RowCount(), 0);
-            EXPECT_TRUE(secao->alNovo->isEnabled());
-            EXPECT_FALSE(secao->alEditar->isEnabled());
+            EXPECT_TRUE(Child<QAction>(*secao, u"alNovo"_s)->isEnabled());
+            EXPECT_FALSE(Child<QAction>(*secao, u"alEditar"_s)->isEnabled());
         }
         EXPECT_TRUE(scripted.ui().History().empty()) << scripted.ui().LastText().toStdString();
     }

@@ -7,6 +7,7 @@
 #include "shell/core/diops_view_names.h"
 #include "framework/system/kv_system_strings.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -68,7 +69,7 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
     ASSERT_NE(view, nullptr);
     view->show();
     EXPECT_EQ(totais(), u"Sim|0|0|0|0.00"_s);
-    EXPECT_EQ(view->edtPulverizado->text(), u"Sim"_s);
+    EXPECT_EQ(Child<QLineEdit>(*view, u"edtPulverizado"_s)->text(), u"Sim"_s);
 
     struct Case {
         const char *name;
@@ -88,7 +89,7 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
         SCOPED_TRACE(c.name);
         if (c.update)
             db.exec({QString::fromUtf8(c.update)});
-        view->alNovo->trigger();
+        Child<QAction>(*view, u"alNovo"_s)->trigger();
         EXPECT_EQ(scripted.ui().LastText(), c.warning);
         EXPECT_EQ(scripted.ui().History().back().caption, u"Atenção"_s);
         EXPECT_EQ(dialogos, 0);
@@ -97,25 +98,25 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
         d.show();
         if (auto *t = dynamic_cast<TFrmAcionistaTotal *>(&d)) {
             t->cbPulverizado->setCurrentText(u"Não"_s);
-            t->edtQuotasTotal->setText(u"1000"_s);
+            Child<QLineEdit>(*t, u"edtQuotasTotal"_s)->setText(u"1000"_s);
         } else if (auto *a = dynamic_cast<TfrmAcionista *>(&d)) {
-            a->edtCPFCNPJ->setText(kCpfA);
-            a->edtNome->setText(u"Ana Souza"_s);
-            a->edtQuantidade->setText(u"250"_s);
+            Child<QLineEdit>(*a, u"edtCPFCNPJ"_s)->setText(kCpfA);
+            Child<QLineEdit>(*a, u"edtNome"_s)->setText(u"Ana Souza"_s);
+            Child<QLineEdit>(*a, u"edtQuantidade"_s)->setText(u"250"_s);
         }
         static_cast<TKVfrmDialog &>(d).btnOK->click();
         const int r = d.result();
         delete &d;
         return r;
     };
-    view->alEditarTotais->trigger();
+    Child<QAction>(*view, u"alEditarTotais"_s)->trigger();
     EXPECT_EQ(totais(), u"Não|1000|0|1000|0.00"_s);
-    EXPECT_EQ(view->edtPulverizado->text(), u"Não"_s);
-    view->alNovo->trigger();
+    EXPECT_EQ(Child<QLineEdit>(*view, u"edtPulverizado"_s)->text(), u"Não"_s);
+    Child<QAction>(*view, u"alNovo"_s)->trigger();
     EXPECT_EQ(percentuais(), QStringList{u"Ana Souza=25.00"_s}) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(totais(), u"Não|1000|250|750|25.00"_s);
     EXPECT_EQ(view->RowCount(), 1);
-    EXPECT_EQ(view->edtQuotasRestante->text(), QLocale().toString(750));
+    EXPECT_EQ(Child<QLineEdit>(*view, u"edtQuotasRestante"_s)->text(), QLocale().toString(750));
     EXPECT_EQ(view->LinhaAtual().value(u"fcpf_cnpj"_s).toString(), u"529.982.247-25"_s);
 }
 
@@ -151,13 +152,13 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
         scripted.ui().ClearHistory();
         Aberto<TfrmAcionista> d{c.editar.isEmpty() ? QVariantMap() : linha(c.editar)};
         if (c.editar.isEmpty()) {
-            d->cbTipoPessoa->setCurrentText(c.tipo);
-            d->edtCPFCNPJ->setText(c.documento);
+            Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(c.tipo);
+            Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(c.documento);
         } else {
-            EXPECT_TRUE(d->edtCPFCNPJ->isReadOnly());
+            EXPECT_TRUE(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->isReadOnly());
         }
-        d->edtNome->setText(c.nome);
-        d->edtQuantidade->setText(c.quantidade);
+        Child<QLineEdit>(*d, u"edtNome"_s)->setText(c.nome);
+        Child<QLineEdit>(*d, u"edtQuantidade"_s)->setText(c.quantidade);
         d->btnOK->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
@@ -174,10 +175,10 @@ TEST_F(ShareholderWindows, NaturalPersonKeepsElevenDigits)
 {
     Semear();
     Aberto<TfrmAcionista> d{QVariantMap()};
-    d->cbTipoPessoa->setCurrentText(u"Jurídica"_s);
-    d->edtCPFCNPJ->setText(u"11222333000181"_s);
-    d->cbTipoPessoa->setCurrentText(u"Física"_s);
-    EXPECT_EQ(KVString::RetornaNumerico(d->edtCPFCNPJ->text()), u"11222333000"_s);
+    Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Jurídica"_s);
+    Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(u"11222333000181"_s);
+    Child<QComboBox>(*d, u"cbTipoPessoa"_s)->setCurrentText(u"Física"_s);
+    EXPECT_EQ(KVString::RetornaNumerico(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->text()), u"11222333000"_s);
 }
 
 TEST_F(ShareholderWindows, TotalsDialogRules)
@@ -214,7 +215,7 @@ TEST_F(ShareholderWindows, TotalsDialogRules)
             scripted.ui().QueueAnswer(c.resposta);
         Aberto<TFrmAcionistaTotal> d;
         d->cbPulverizado->setCurrentText(c.pulverizado);
-        d->edtQuotasTotal->setText(c.total);
+        Child<QLineEdit>(*d, u"edtQuotasTotal"_s)->setText(c.total);
         d->btnOK->click();
         if (c.aviso.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
@@ -241,10 +242,10 @@ TEST_F(ShareholderWindows, DeleteRecalculatesTheTotals)
     view->show();
     ASSERT_EQ(view->RowCount(), 2);
     scripted.ui().QueueAnswer(KVMsg::IdYes);
-    view->alExcluir->trigger();
+    Child<QAction>(*view, u"alExcluir"_s)->trigger();
     EXPECT_EQ(scripted.ui().History().back().text, u"Deseja excluir o Acionista \"Ana Souza\" ?"_s);
     EXPECT_EQ(totais(), u"Não|1000|40|960|4.00"_s);
-    EXPECT_EQ(view->edtPercentualUsado->text(), QLocale().toString(4.0, 'f', 2));
+    EXPECT_EQ(Child<QLineEdit>(*view, u"edtPercentualUsado"_s)->text(), QLocale().toString(4.0, 'f', 2));
 }
 
 } // namespace frm_acionista_test

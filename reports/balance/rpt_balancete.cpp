@@ -1,4 +1,4 @@
-#include "reports/trial_balance/rpt_balancete.h"
+#include "reports/balance/rpt_balancete.h"
 
 #include "periods/balance/balancete_entity.h"
 #include "reports/base/cabecalho_relatorio.h"

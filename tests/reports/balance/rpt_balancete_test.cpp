@@ -1,6 +1,6 @@
 // The trial-balance report: portrait or landscape by the quarter's options, one
 // line per account with exact amounts.
-#include "reports/trial_balance/rpt_balancete.h"
+#include "reports/balance/rpt_balancete.h"
 #include "tests/support/test_report_context.h"
 
 namespace rpt_balancete_test {

@@ -1,6 +1,6 @@
 // The IN 20 report: the tax accounts of the chart in force, each with its tax rows
 // that name a tax type, their sums, and the sums of the accounts.
-#include "reports/taxes/rpt_in20.h"
+#include "reports/in20/rpt_in20.h"
 #include "tests/support/test_report_context.h"
 
 namespace rpt_in20_test {

@@ -1,4 +1,4 @@
-#include "reports/taxes/rpt_in20.h"
+#include "reports/in20/rpt_in20.h"
 
 #include "entities/accounting/plano_conta_periodo_entity.h"
 #include "reports/base/cabecalho_relatorio.h"
