@@ -38,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
@@ -551,6 +552,28 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
     executar([this] { FormActivate(); });
 }
 
+namespace {
+
+// The first activation runs inside the message loop before this window is on screen:
+// a box or dialog closed there counts for Qt as the last window closed, and the quit it
+// posts would end the program at the next message processing, with no window and exit
+// code 0. Off while the activation runs; as before once it is done.
+class TSemSairNaAtivacao {
+public:
+    TSemSairNaAtivacao() : m_anterior(QGuiApplication::quitOnLastWindowClosed())
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~TSemSairNaAtivacao() { QGuiApplication::setQuitOnLastWindowClosed(m_anterior); }
+    TSemSairNaAtivacao(const TSemSairNaAtivacao &) = delete;
+    TSemSairNaAtivacao &operator=(const TSemSairNaAtivacao &) = delete;
+
+private:
+    const bool m_anterior;
+};
+
+} // namespace
+
 void TMainView::FormShow()
 {
     m_mostrado = true;
@@ -578,6 +601,7 @@ void TMainView::FormActivate()
 {
     if (FStarted)
         return;
+    const TSemSairNaAtivacao semSair;
     HabilitarAcoes(false, false);
     FStarted = true;
     QString nome = var(KVAppVars::NomeBancoDados);
