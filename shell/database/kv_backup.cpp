@@ -10,6 +10,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "shell/database/kv_data_fbe_fix.h"
+#include "shell/database/kv_database_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,11 +21,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -50,31 +49,10 @@ QString sideName(const QString &prefix)
     return TKVPath::GetTempFileName(fi.absolutePath(), fi.fileName(), QStringLiteral(".tmp"));
 }
 
-QString withTag(const QString &database, const char *tag)
-{
-    return QFileInfo(database).absoluteFilePath() + QLatin1String(tag);
-}
-
 bool removeEntry(const QFileInfo &entry)
 {
     return entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
                                                : QFile::remove(entry.absoluteFilePath());
-}
-
-// The new file takes the replaced one's permission bits (a restored or rebuilt
-// file is made with the process's own mode, which may shut others out).
-bool copyMode(const QString &from, const QString &to)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(from).constData(), &st) != 0)
-        return false;
-    return ::chmod(QFile::encodeName(to).constData(), st.st_mode & 07777) == 0;
-}
-
-bool renameOver(const QString &from, const QString &to)
-{
-    // rename(2) replaces the destination in one step.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -104,11 +82,6 @@ void TKVDatabaseWorkLock::Require() const
     throw EKVError(QStringLiteral("Não foi possível gravar na pasta ") + quoted(QFileInfo(m_database).absolutePath()) +
                    QStringLiteral(" do banco de dados."));
 }
-
-QString TKVBackup::PrefixoRestauracao(const QString &database) { return withTag(database, ".restaurando."); }
-QString TKVBackup::PrefixoAnterior(const QString &database) { return withTag(database, ".anterior."); }
-QString TKVBackup::PrefixoCompactacao(const QString &database) { return withTag(database, ".compactando-"); }
-QString TKVBackup::PrefixoReparacao(const QString &database) { return withTag(database, ".reparando-"); }
 
 void TKVBackup::RemoverArquivosTemporarios(const QString &database)
 {
@@ -147,7 +120,7 @@ void TKVBackup::removeLeftovers(const QString &database)
         for (auto it = previous.begin(); it != previous.end(); ++it)
             if (it->isFile() && it->size() > 0 && (newest == previous.end() || newest->lastModified() < it->lastModified()))
                 newest = it;
-        if (newest != previous.end() && renameOver(newest->absoluteFilePath(), db.absoluteFilePath()))
+        if (newest != previous.end() && TKVDatabaseFile::RenameOver(newest->absoluteFilePath(), db.absoluteFilePath()))
             previous.erase(newest);
     }
     // Without the database nothing goes: what is left may be all there is of it.
@@ -223,44 +196,6 @@ void TKVBackup::RunInWorker(const std::function<void()> &work)
         std::rethrow_exception(failure);
 }
 
-bool TKVBackup::IsProductDatabase(const QString &fileName, QString *reason) { return checkFile(fileName, reason, true); }
-
-bool TKVBackup::OpensAsDatabase(const QString &fileName, QString *reason) { return checkFile(fileName, reason, false); }
-
-bool TKVBackup::checkFile(const QString &fileName, QString *reason, bool requireProduct)
-{
-    const QString id = QStringLiteral("verifica_") + QUuid::createUuid().toString(QUuid::Id128);
-    TKVDBConnection *registry = TKVDBConnection::GetInstance();
-    struct Remove {
-        TKVDBConnection *registry;
-        QString id;
-        ~Remove() { registry->DeleteConnection(id); }
-    } remove{registry, id};
-    try {
-        TZQAppDBInfo::AddConnection(registry, fileName, id);
-        TKVConnection *conn = registry->GetConnection(id);
-        conn->Open();
-        if (!requireProduct)
-            return true;
-        QString key;
-        if (KVData::ExistTable(conn, QStringLiteral("DBINFO"))) {
-            auto qry = KVData::CreateQuery(QStringLiteral("SELECT APPKEY FROM DBINFO"), true,
-                                           QStringLiteral("ler a chave do programa no banco de dados"), conn);
-            if (!qry->Eof())
-                key = qry->FieldByName(QStringLiteral("APPKEY")).toString().trimmed();
-        }
-        const bool ok = key.isEmpty() ? KVData::ExistTable(conn, QStringLiteral("CORRESPONSABILIDADE"))
-                                      : KVString::Equals(key, TZQAppInfo().AppKeySTR());
-        if (!ok && reason)
-            *reason = QStringLiteral("O banco de dados não pertence ao aplicativo.");
-        return ok;
-    } catch (const EKVError &e) {
-        if (reason)
-            *reason = e.message();
-        return false;
-    }
-}
-
 bool TKVBackup::Backup()
 {
     m_fileTarget = m_fileTarget.trimmed();
@@ -331,35 +266,4 @@ QString TKVBackup::RestoreQuestion(const QString &backupFile, const QString &dat
     return QStringLiteral("O banco de dados ") + quoted(QDir::toNativeSeparators(database)) +
            QStringLiteral(" será substituído pelo conteúdo do backup ") + quoted(QDir::toNativeSeparators(backupFile)) +
            QStringLiteral(".\r\nOs dados atuais desse banco serão perdidos.\r\n\r\nDeseja continuar?");
-}
-
-void TKVBackup::ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct)
-{
-    const QString failText = QStringLiteral("Não foi possível substituir o banco de dados ") + quoted(target) +
-                             QStringLiteral(".");
-    QString previous;
-    if (TKVFile::Exists(target)) {
-        if (!copyMode(target, newFile))
-            throw EKVError(failText + QStringLiteral("\r\nNão foi possível dar ao novo arquivo as permissões do atual."));
-        previous = sideName(PrefixoAnterior(target));
-        if (previous.isEmpty() || !renameOver(target, previous))
-            throw EKVError(failText);
-    }
-    auto putBack = [&] {
-        if (!previous.isEmpty())
-            renameOver(previous, target);
-    };
-    if (!renameOver(newFile, target)) {
-        putBack();
-        throw EKVError(failText);
-    }
-    QString reason;
-    if (!checkFile(target, &reason, requireProduct)) {
-        // The new file goes back to its own name so the caller can remove it.
-        renameOver(target, newFile);
-        putBack();
-        throw EKVError(failText + QStringLiteral("\r\n") + reason);
-    }
-    if (!previous.isEmpty())
-        QFile::remove(previous);
 }

@@ -3,6 +3,8 @@
 // (level 9) and expanded back over the database file. The file work runs on a
 // worker thread that touches no window; the calling (interface) thread waits for it
 // while it keeps processing window messages.
+#include "shell/database/kv_database_file.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -61,13 +63,6 @@ public:
     // MaxRestoreSizeSetting ceiling. tooLarge receives the message for passing it.
     static qint64 LimiteRestauracao(const QString &database, QString *tooLarge = nullptr);
 
-    // Work files beside a database begin with its file name and one of these tags:
-    // the expansion of a restore, the previous file during a swap, the folders of a
-    // compaction and of a repair.
-    static QString PrefixoRestauracao(const QString &database);
-    static QString PrefixoAnterior(const QString &database);
-    static QString PrefixoCompactacao(const QString &database);
-    static QString PrefixoReparacao(const QString &database);
     // Removes what a restore, compaction or repair killed midway left beside the
     // database. When the database file itself is missing because the kill came while it
     // stepped aside, the previous file is put back first. Does nothing while another
@@ -81,23 +76,29 @@ public:
     // through the user-interface door. An exception of the work is raised again here.
     static void RunInWorker(const std::function<void()> &work);
 
-    // Whether the file opens with the embedded engine as a database of this product:
-    // DBINFO.APPKEY equal to the product key or, with no key stored, a database that
-    // has table CORRESPONSABILIDADE. On false, reason holds the cause.
-    static bool IsProductDatabase(const QString &fileName, QString *reason = nullptr);
-    // Whether the file opens with the embedded engine at all.
-    static bool OpensAsDatabase(const QString &fileName, QString *reason = nullptr);
-
-    // Puts newFile in place of target. The current target steps aside under a free name
-    // and is removed only once the new file has been opened (as a database of the
-    // product when requireProduct); on any failure it comes back and EKVError is raised.
-    static void ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct);
+    // The work files' names and the checks and swap of a database file (TKVDatabaseFile),
+    // under the names the backup's callers use.
+    static QString PrefixoRestauracao(const QString &database) { return TKVDatabaseFile::PrefixoRestauracao(database); }
+    static QString PrefixoAnterior(const QString &database) { return TKVDatabaseFile::PrefixoAnterior(database); }
+    static QString PrefixoCompactacao(const QString &database) { return TKVDatabaseFile::PrefixoCompactacao(database); }
+    static QString PrefixoReparacao(const QString &database) { return TKVDatabaseFile::PrefixoReparacao(database); }
+    static bool IsProductDatabase(const QString &fileName, QString *reason = nullptr)
+    {
+        return TKVDatabaseFile::IsProductDatabase(fileName, reason);
+    }
+    static bool OpensAsDatabase(const QString &fileName, QString *reason = nullptr)
+    {
+        return TKVDatabaseFile::OpensAsDatabase(fileName, reason);
+    }
+    static void ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct)
+    {
+        TKVDatabaseFile::ReplaceDatabaseFile(newFile, target, requireProduct);
+    }
 
 private:
     // RemoverArquivosTemporarios with the work lock already held.
     static void removeLeftovers(const QString &database);
     static void closeDefaultConnection();
-    static bool checkFile(const QString &fileName, QString *reason, bool requireProduct);
     QString m_fileSource;
     QString m_fileTarget;
 };

@@ -6,7 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_backup.h"
+#include "shell/database/kv_database_file.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -122,11 +122,11 @@ QTemporaryDir TKVFBEFix::besideFolder(const QString &database, const QString &pr
 bool TKVFBEFix::putInPlace(const QString &made, const QString &database, const QString &failure)
 {
     QString reason;
-    if (!TKVBackup::OpensAsDatabase(made, &reason)) {
+    if (!TKVDatabaseFile::OpensAsDatabase(made, &reason)) {
         appendLog(QStringLiteral("\r\n") + failure + reason + QStringLiteral("\r\n"));
         return false;
     }
-    TKVBackup::ReplaceDatabaseFile(made, database, false);
+    TKVDatabaseFile::ReplaceDatabaseFile(made, database, false);
     return true;
 }
 
@@ -153,7 +153,7 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     if (!Backup(database, intermediate))
         return false;
 
-    const QTemporaryDir beside = besideFolder(database, TKVBackup::PrefixoCompactacao(database));
+    const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoCompactacao(database));
     const QString rebuilt = beside.filePath(QFileInfo(database).fileName());
     QStringList restore{QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-v"), QStringLiteral("-rep"),
                         QStringLiteral("-p"), QStringLiteral("4096"), intermediate, rebuilt};
@@ -192,7 +192,7 @@ bool TKVFBEFix::Reparar(const QString &databaseName)
     const TReconnect reopen(m_connection, database);
 
     // gfix mends in place, so it works on a copy beside the database.
-    const QTemporaryDir beside = besideFolder(database, TKVBackup::PrefixoReparacao(database));
+    const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoReparacao(database));
     const QString copy = beside.filePath(QFileInfo(database).fileName());
     if (!QFile::copy(database, copy))
         throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +
