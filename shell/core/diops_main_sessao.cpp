@@ -9,10 +9,10 @@
 #include "framework/system/kv_user_interface.h"
 #include "shell/core/diops_main_dados.h"
 #include "shell/core/zq_main.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/foltra_db_update.h"
-#include "shell/database/foltra_model_dados.h"
-#include "shell/database/zq_database_choice.h"
+#include "database/foltra_db_template.h"
+#include "database/foltra_db_update.h"
+#include "database/foltra_model_dados.h"
+#include "database/zq_database_choice.h"
 
 #include <QFileInfo>
 

@@ -24,7 +24,7 @@
 #include "shell/core/diops_main_dados.h"
 #include "shell/core/diops_main_sessao.h"
 #include "shell/core/diops_opcao.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/ui/navigation/foltra_menu.h"
 #include "shell/ui/backup/zq_frm_backup_config.h"

@@ -1,4 +1,4 @@
-#include "shell/database/kv_data_fbe_fix.h"
+#include "database/kv_data_fbe_fix.h"
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
@@ -6,7 +6,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_database_file.h"
+#include "database/kv_database_file.h"
 
 #include <QDateTime>
 #include <QFileInfo>

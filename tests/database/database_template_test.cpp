@@ -1,5 +1,5 @@
 #include "framework/system/kv_exception.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "shell/database/zq_importa_db.h"
+#include "database/zq_importa_db.h"
 
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"

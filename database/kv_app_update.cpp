@@ -1,4 +1,4 @@
-#include "shell/database/kv_app_update.h"
+#include "database/kv_app_update.h"
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_structs.h"

@@ -2,8 +2,8 @@
 // the rules its constraints and triggers must keep.
 #include "framework/data/kv_sql_script.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_template.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 

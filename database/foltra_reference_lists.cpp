@@ -1,4 +1,4 @@
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"

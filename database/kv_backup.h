@@ -3,7 +3,7 @@
 // (level 9) and expanded back over the database file. The file work runs on a
 // worker thread that touches no window; the calling (interface) thread waits for it
 // while it keeps processing window messages.
-#include "shell/database/kv_database_file.h"
+#include "database/kv_database_file.h"
 
 #include <QString>
 #include <functional>

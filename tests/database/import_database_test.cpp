@@ -1,7 +1,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/system/kv_exception.h"
-#include "shell/database/zq_importa_db.h"
+#include "database/zq_importa_db.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 

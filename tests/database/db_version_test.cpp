@@ -1,6 +1,6 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_version.h"
+#include "database/foltra_db_version.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>

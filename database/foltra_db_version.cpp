@@ -1,8 +1,8 @@
-#include "shell/database/foltra_db_version.h"
+#include "database/foltra_db_version.h"
 
 #include "framework/data/kv_db_update.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_update.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "shell/database/zq_tb_operadora_info.h"
+#include "database/zq_tb_operadora_info.h"
 
 TZQTBOperadoraInfo::TZQTBOperadoraInfo(TZQAppKey appKey)
 {

@@ -1,4 +1,4 @@
-#include "shell/database/foltra_db_update_steps.h"
+#include "database/foltra_db_update_steps.h"
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data_mem_table.h"
@@ -7,8 +7,8 @@
 #include "framework/files/kv_reference_folder.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_update.h"
-#include "shell/database/shell_database_services.h"
+#include "database/foltra_db_update.h"
+#include "database/shell_database_services.h"
 
 #include <QDir>
 #include <QFile>

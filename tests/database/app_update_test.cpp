@@ -2,7 +2,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
-#include "shell/database/kv_app_update.h"
+#include "database/kv_app_update.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"

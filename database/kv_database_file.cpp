@@ -1,4 +1,4 @@
-#include "shell/database/kv_database_file.h"
+#include "database/kv_database_file.h"
 
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"

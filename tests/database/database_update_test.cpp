@@ -4,8 +4,8 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_template.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
-#include "shell/database/zq_database_choice.h"
+#include "database/zq_database_choice.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"

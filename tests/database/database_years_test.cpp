@@ -10,7 +10,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "periods/periods_services.h"
 #include "shell/core/zq_main.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_reference_folder.h"

@@ -1,4 +1,4 @@
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_update.h"
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_db_update.h"
@@ -7,11 +7,11 @@
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/files/kv_reference_folder.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/foltra_db_update_steps.h"
-#include "shell/database/foltra_reference_lists.h"
-#include "shell/database/kv_data_fbe_fix.h"
-#include "shell/database/shell_database_services.h"
+#include "database/foltra_db_template.h"
+#include "database/foltra_db_update_steps.h"
+#include "database/foltra_reference_lists.h"
+#include "database/kv_data_fbe_fix.h"
+#include "database/shell_database_services.h"
 
 #include <QDateTime>
 #include <QFile>

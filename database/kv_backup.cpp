@@ -1,4 +1,4 @@
-#include "shell/database/kv_backup.h"
+#include "database/kv_backup.h"
 
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
@@ -9,8 +9,8 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_data_fbe_fix.h"
-#include "shell/database/kv_database_file.h"
+#include "database/kv_data_fbe_fix.h"
+#include "database/kv_database_file.h"
 
 #include <QDateTime>
 #include <QDir>

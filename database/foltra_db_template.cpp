@@ -1,7 +1,7 @@
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 
 #include "framework/system/kv_exception.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 #include <QFile>
 #include <QFileInfo>

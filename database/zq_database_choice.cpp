@@ -1,10 +1,10 @@
-#include "shell/database/zq_database_choice.h"
+#include "database/zq_database_choice.h"
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
-#include "shell/database/kv_backup.h"
+#include "database/kv_backup.h"
 
 #include <QDir>
 #include <QFileInfo>

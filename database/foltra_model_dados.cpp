@@ -1,4 +1,4 @@
-#include "shell/database/foltra_model_dados.h"
+#include "database/foltra_model_dados.h"
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"

@@ -1,4 +1,4 @@
-#include "shell/database/zq_backup_lib.h"
+#include "database/zq_backup_lib.h"
 
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
@@ -6,7 +6,7 @@
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 
 #include <QDir>
 #include <QStandardPaths>
