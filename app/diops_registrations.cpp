@@ -14,7 +14,7 @@
 #include "periods/ui/periods_views.h"
 #include "registration/ui/registration_views.h"
 #include "reports/reports_services.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/core/zq_main.h"
 #include "shell/ui/database/zq_shell_database_views.h"

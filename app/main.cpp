@@ -10,7 +10,7 @@
 #include "framework/ui/kv_widget_user_interface.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "shell/core/kv_instance_manager.h"
-#include "shell/database/foltra_model_dados.h"
+#include "database/foltra_model_dados.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/main/frm_splash.h"
 

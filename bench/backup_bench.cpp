@@ -2,8 +2,8 @@
 // same file in the same run.
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/kv_backup.h"
+#include "database/foltra_db_template.h"
+#include "database/kv_backup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // process beside a later one (goal: at most 2 times), printed before the benchmarks.
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "periods/import/zq_importa_balancete.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -15,7 +15,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/periods_services.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 #include "tests/support/test_balancete_estrada.h"
 #include "validation/financial/valida_financeiro_execucao.h"
 #include "xml/financial/gera_xml_financeiro2016.h"

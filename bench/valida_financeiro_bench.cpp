@@ -13,7 +13,7 @@
 #include "framework/data/zq_app_db_info.h"
 #include "periods/creation/foltra_cria_trimestre.h"
 #include "periods/periods_services.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 #include "validation/financial/valida_financeiro.h"
 
 #include <QCoreApplication>

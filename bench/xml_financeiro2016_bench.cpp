@@ -7,7 +7,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/net/kv_net_settings.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/schema/kv_xml_valid.h"
 #include "xml/writer/u_util_xml.h"

@@ -10,7 +10,7 @@
 #include "financial/profit_loss/lucro_prejuizo_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // report controller's key of reports/reports_services.h.
 #include "framework/system/kv_service_registry.h"
 #include "periods/periods_financial_services.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 
 #include <QString>
 

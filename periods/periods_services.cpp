@@ -8,7 +8,7 @@
 #include "periods/pesl/mov_pesl_lancamento_entity.h"
 #include "periods/pesl/mov_pesl_validacao_entity.h"
 #include "periods/pesl/movimentacao_pesl.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 
 namespace PeriodsServices {
 

@@ -4,7 +4,7 @@
 // creation's builder of the coverage rows (the reporting periods); and what this
 // library offers the schema updater below it.
 #include "framework/system/kv_service_registry.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "entities/reference/tb_cargo_entity.h"
 
 #include "framework/data/kv_data.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 bool TTB_CargoDAL::ExisteCargoID(int cargoID)
 {

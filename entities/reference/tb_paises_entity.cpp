@@ -1,6 +1,6 @@
 #include "entities/reference/tb_paises_entity.h"
 
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 QString TTB_PaisesDAL::MensagemPaisInvalido()
 {

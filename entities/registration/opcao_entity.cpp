@@ -10,7 +10,7 @@
 #include "framework/system/kv_system_boolean.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_data_fbe_fix.h"
+#include "database/kv_data_fbe_fix.h"
 
 #include <QSqlRecord>
 

@@ -10,7 +10,7 @@
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 using namespace Qt::StringLiterals;
 

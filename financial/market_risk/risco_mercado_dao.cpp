@@ -4,7 +4,7 @@
 #include "financial/market_risk/risco_mercado_conta_dao.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 #include <QRegularExpression>
 #include <cmath>

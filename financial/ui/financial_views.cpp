@@ -36,7 +36,7 @@
 #include "financial/ui/market_risk/risco_mercado_list_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QApplication>
 #include <QStyle>

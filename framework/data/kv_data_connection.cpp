@@ -1,6 +1,6 @@
 #include "framework/data/kv_data_connection.h"
 
-#include "framework/data/zq_app_db_info.h"
+#include "framework/data/kv_data_engine.h"
 #include "framework/system/kv_exception.h"
 
 #include <QAtomicInt>
@@ -396,7 +396,7 @@ QString KVData::EngineMessage(const QSqlError &error, TKVEngineText form)
 
 void KVData::CreateDatabaseFile(const QString &fileName, int pageSize)
 {
-    TZQAppDBInfo::CheckEngine();
+    TKVDataEngine::CheckEngine();
     if (QFile::exists(fileName))
         throw EKVError(QStringLiteral("O arquivo \"") + fileName + QStringLiteral("\" já existe."));
     // The statement takes the file name and the password as literals (DDL has no
@@ -407,8 +407,8 @@ void KVData::CreateDatabaseFile(const QString &fileName, int pageSize)
         return QLatin1Char('\'') + s + QLatin1Char('\'');
     };
     const QByteArray sql = (QStringLiteral("CREATE DATABASE ") + literal(fileName) + QStringLiteral(" USER ") +
-                            literal(TZQAppDBInfo::AdminUser()) + QStringLiteral(" PASSWORD ") +
-                            literal(TZQAppDBInfo::AdminPassword()) + QStringLiteral(" PAGE_SIZE ") +
+                            literal(TKVDataEngine::AdminUser()) + QStringLiteral(" PASSWORD ") +
+                            literal(TKVDataEngine::AdminPassword()) + QStringLiteral(" PAGE_SIZE ") +
                             QString::number(pageSize) + QStringLiteral(" DEFAULT CHARACTER SET UTF8"))
                                .toUtf8();
     ISC_STATUS_ARRAY status{};

@@ -1,6 +1,8 @@
 #pragma once
 // File extensions of the product's database and backup files, and the registration
 // of a local database file as a connection of the registry.
+#include "framework/data/kv_data_engine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,18 +33,13 @@ public:
     static void AddConnection(TKVDBConnection *registry, const QString &databaseName,
                               const QString &connectionID = QStringLiteral("default"));
 
-    // Raises EKVError with "Não foi possível localizar a pasta de configuração do banco
-    // de dados." and the folder looked at when the client library or the embedded
-    // engine cannot be loaded.
-    static void CheckEngine();
-    // Folder where the client library looks for the engine provider.
-    static QString EngineFolder();
-
-    // Administrator password of the embedded engine: an installation setting whose
-    // default is the engine's own default.
-    static QString AdminPassword();
-    static void SetAdminPassword(const QString &password);
-    static QString AdminUser() { return QStringLiteral("SYSDBA"); }
+    // The embedded engine's checks and administrator (TKVDataEngine), under the names
+    // the product's code calls them by.
+    static void CheckEngine() { TKVDataEngine::CheckEngine(); }
+    static QString EngineFolder() { return TKVDataEngine::EngineFolder(); }
+    static QString AdminPassword() { return TKVDataEngine::AdminPassword(); }
+    static void SetAdminPassword(const QString &password) { TKVDataEngine::SetAdminPassword(password); }
+    static QString AdminUser() { return TKVDataEngine::AdminUser(); }
 
 private:
     TZQAppKey m_appKey;

@@ -10,7 +10,7 @@
 #include "monthly/ui/validation/valida_competencia_mensal_view.h"
 #include "monthly/ui/xml/xml_mensal_envia_view.h"
 #include "monthly/ui/xml/xml_mensal_importa_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 void MonthlyViews::Register()
 {

@@ -3,7 +3,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "periods/ui/quarterly/frm_balancete_trimestral_view.h"
 #include "periods/ui/spc/frm_spc_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 namespace PeriodsViews {
 

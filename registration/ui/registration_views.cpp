@@ -14,7 +14,7 @@
 #include "registration/ui/shareholders/frm_acionista_view.h"
 #include "registration/ui/statement/demonstrativo_cadastral_view.h"
 #include "registration/ui/validation/valida_cadastral_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 namespace RegistrationViews {
 

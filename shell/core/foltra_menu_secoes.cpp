@@ -1,7 +1,7 @@
 #include "shell/core/foltra_menu_secoes.h"
 
 #include "framework/period/competencia.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "shell/database/kv_backup.h"
-#include "shell/database/shell_database_services.h"
-#include "shell/database/zq_backup_lib.h"
-#include "shell/database/zq_database_choice.h"
+#include "database/kv_backup.h"
+#include "database/shell_database_services.h"
+#include "database/zq_backup_lib.h"
+#include "database/zq_database_choice.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // holds, without windows: the list, its filter and row limit, the selection
 // stored in row 1 of Opcao and in the application variables, and the delete of a
 // stored quarter. The dialog TZQFrmSelOperadoraCompetencia draws it.
-#include "shell/database/zq_tb_operadora_info.h"
+#include "database/zq_tb_operadora_info.h"
 
 #include <QString>
 #include <vector>

@@ -6,10 +6,10 @@
 #include "framework/ui/kv_view_router.h"
 #include "periods/periods_financial_services.h"
 #include "reports/reports_services.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/foltra_menu_secoes.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 #include "shell/ui/main/diops_main_view.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "financial/financial_services.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_service_registry.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 #include "tests/support/test_financial.h"
 #include "tests/support/test_operadora.h"
 

@@ -1,7 +1,7 @@
 // The entry points that earlier libraries reach by name once the program registered them.
 #include "framework/data/kv_data_mem_table.h"
 #include "periods/periods_services.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 #include "tests/support/test_balancete.h"
 
 namespace periods_services_test {

@@ -2,8 +2,8 @@
 
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_template.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_files.h"
 
 #include <QList>

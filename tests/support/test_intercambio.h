@@ -5,7 +5,7 @@
 // operator's quarter. Inline: only test programs that link the entity library include it.
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_financial.h"
 #include "tests/support/test_operadora.h"

@@ -7,7 +7,7 @@
 #include "framework/data/kv_sql_script.h"
 #include "monthly/balance/balancete_mensal_service.h"
 #include "monthly/period/competencia_mensal_dao.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 #include "tests/support/test_balancete.h"
 
 #include <QList>

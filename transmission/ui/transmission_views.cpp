@@ -1,7 +1,7 @@
 #include "transmission/ui/transmission_views.h"
 
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/ui/info/frm_envio_rel_obrigatorio.h"
 #include "transmission/ui/info/frm_informacao_envio_xml.h"
 #include "transmission/ui/password/frm_senha_ans.h"

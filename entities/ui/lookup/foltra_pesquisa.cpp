@@ -12,7 +12,7 @@
 #include "framework/ui/kv_windows_widgets.h"
 #include "entities/ui/lookup/pesquisa.h"
 #include "framework/data/kv_data_connection.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 
 #include <QApplication>
 #include <memory>

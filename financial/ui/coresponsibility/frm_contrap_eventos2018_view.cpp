@@ -10,7 +10,7 @@
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -11,7 +11,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_ui.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade_cedida.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QHeaderView>

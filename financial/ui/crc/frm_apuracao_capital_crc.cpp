@@ -4,7 +4,7 @@
 #include "financial/ui/crc/frm_fundos_investimentos_crc.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/guarantee/rpt_ativo_vinculado.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
 #include "reports/pesl/rpt_mov_pesl.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "validation/result/lista_validacao.h"
 #include "validation/result/zq_tb_valida_erro.h"
 

@@ -4,7 +4,7 @@
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_res.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QGridLayout>

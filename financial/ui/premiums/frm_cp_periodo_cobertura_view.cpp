@@ -8,7 +8,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QVBoxLayout>

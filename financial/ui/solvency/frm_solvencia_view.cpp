@@ -14,7 +14,7 @@
 #include "framework/ui/kv_ui.h"
 #include "reports/solvency/rpt_solvencia.h"
 #include "reports/solvency/rpt_solvencia_seguradora.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "monthly/ui/balance/copia_saldo_anterior_mensal_view.h"
 #include "monthly/ui/balance/restaura_conta_excluida_mensal_view.h"
 #include "monthly/ui/progresso_mensal.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 
 using namespace Qt::StringLiterals;

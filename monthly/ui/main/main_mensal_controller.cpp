@@ -13,7 +13,7 @@
 #include "monthly/period/competencia_mensal_controller.h"
 #include "monthly/period/opcao_mensal_controller.h"
 #include "monthly/ui/main/slate_feedback_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 using namespace Qt::StringLiterals;
 

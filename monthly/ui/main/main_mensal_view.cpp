@@ -14,7 +14,7 @@
 #include "monthly/period/registro_ans_vo.h"
 #include "monthly/ui/balance/balancete_mensal_view.h"
 #include "monthly/ui/period/competencia_mensal_seleciona_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "monthly/ui/xml/xml_mensal_envia_controller.h"
 #include "monthly/xml/xml_mensal_envio.h"
 #include "monthly/xml/xml_mensal_gera_service.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"

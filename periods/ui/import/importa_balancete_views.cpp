@@ -2,7 +2,7 @@
 
 #include "framework/ui/kv_view_router.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 namespace ImportaBalanceteViews {
 

@@ -27,7 +27,7 @@
 #include "periods/ui/quarterly/view_copia_saldo_anterior.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QGroupBox>

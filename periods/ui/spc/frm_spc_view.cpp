@@ -4,7 +4,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
 #include "periods/ui/spc/frm_de_para.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <QAction>
 #include <QInputDialog>

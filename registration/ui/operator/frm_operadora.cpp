@@ -14,7 +14,7 @@
 #include "framework/ui/kv_res.h"
 #include "registration/operator/operadora_gravacao.h"
 #include "registration/ui/operator/frm_regiao_atuacao.h"
-#include "shell/database/foltra_model_dados.h"
+#include "database/foltra_model_dados.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "reports/reports_services.h"
-#include "shell/database/foltra_model_dados.h"
+#include "database/foltra_model_dados.h"
 
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_grid_view.h"

@@ -4,7 +4,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "shell/database/foltra_model_dados.h"
+#include "database/foltra_model_dados.h"
 
 #include <QLineEdit>
 

@@ -7,7 +7,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_res.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 

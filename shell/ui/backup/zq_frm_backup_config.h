@@ -2,7 +2,7 @@
 // "Configurações do Backup": the operator's reminder, its interval and dates, the
 // default folder and the last backup, over the operator's row of BackupConfig.
 #include "framework/ui/kv_frm_dialog.h"
-#include "shell/database/zq_backup_lib.h"
+#include "database/zq_backup_lib.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // "Backup Automático": the reminder shown when the program is left and a backup is
 // due: back up now, ask again in some days, or stop reminding.
 #include "framework/ui/kv_frm_dialog.h"
-#include "shell/database/zq_backup_lib.h"
+#include "database/zq_backup_lib.h"
 
 #include <QDate>
 #include <functional>

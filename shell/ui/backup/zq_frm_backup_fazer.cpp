@@ -7,7 +7,7 @@
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_backup.h"
+#include "database/kv_backup.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // Wizard "Restaurar Backup": the backup file, then its restore over the open database.
-#include "shell/database/zq_backup_lib.h"
+#include "database/zq_backup_lib.h"
 #include "shell/ui/backup/zq_frm_assistente.h"
 
 class QLabel;

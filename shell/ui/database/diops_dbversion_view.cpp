@@ -3,7 +3,7 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_version.h"
+#include "database/foltra_db_version.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_backup.h"
+#include "database/kv_backup.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // Wizard "Importar de outro banco de dados": the source file, the operator-and-quarter
 // pairs to import, then the import with its progress.
 #include "framework/files/kv_patterns.h"
-#include "shell/database/zq_importa_db.h"
+#include "database/zq_importa_db.h"
 #include "shell/ui/backup/zq_frm_assistente.h"
 
 class QCheckBox;

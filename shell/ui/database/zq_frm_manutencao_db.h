@@ -1,7 +1,7 @@
 #pragma once
 // Window "Manutenção de Banco de Dados": compaction or repair of a database file.
 #include "framework/ui/kv_frm_dialog_wh.h"
-#include "shell/database/kv_data_fbe_fix.h"
+#include "database/kv_data_fbe_fix.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -2,8 +2,8 @@
 
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
-#include "shell/database/shell_database_services.h"
+#include "framework/system/diops_view_names.h"
+#include "database/shell_database_services.h"
 #include "shell/ui/backup/zq_frm_backup_confirma.h"
 #include "shell/ui/backup/zq_frm_backup_fazer.h"
 #include "shell/ui/backup/zq_frm_backup_mensagem.h"

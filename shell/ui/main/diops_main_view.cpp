@@ -1,11 +1,9 @@
 #include "shell/ui/main/diops_main_view.h"
 
-#include "entities/quadros/cobert_assist_entity.h"
 #include "entities/model/foltra_lib.h"
 #include "entities/registration/opcao_entity.h"
 #include "entities/registration/operadora_entity.h"
 #include "entities/accounting/plano_conta_periodo_entity.h"
-#include "entities/model/zq_lib.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
@@ -24,20 +22,18 @@
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "framework/ui/zq_tree_view.h"
 #include "shell/core/diops_main_dados.h"
+#include "shell/core/diops_main_sessao.h"
 #include "shell/core/diops_opcao.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/foltra_db_template.h"
-#include "shell/database/foltra_db_update.h"
-#include "shell/database/foltra_model_dados.h"
 #include "shell/ui/navigation/foltra_menu.h"
 #include "shell/ui/backup/zq_frm_backup_config.h"
 #include "shell/ui/main/zq_main.h"
-#include "shell/database/zq_database_choice.h"
 
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
@@ -61,8 +57,6 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
-
 TKVApplication *app() { return TKVApplication::GetInstance(); }
 
 QString var(const QString &name) { return app()->HasVar(name) ? app()->GetVar(name).toString() : QString(); }
@@ -70,15 +64,6 @@ QString var(const QString &name) { return app()->HasVar(name) ? app()->GetVar(na
 int avisar(const QString &text, const QString &caption)
 {
     return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
-}
-
-bool conectado()
-{
-    TKVDBConnection *registro = TKVDBConnection::GetInstance();
-    if (registro->ConnectionCount() == 0)
-        return false;
-    TKVConnection *conn = registro->GetConnection(QStringLiteral("default"));
-    return conn && conn->Connected();
 }
 
 QLineEdit *campoCabecalho(QWidget *parent, int width)
@@ -115,6 +100,7 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     setObjectName(QStringLiteral("MainView"));
     FViewRouter = std::make_unique<TKVViewRouter>();
     FZQMain = std::make_unique<TZQMainUI>(this);
+    m_sessao = std::make_unique<TDiopsMainSessao>(*FZQMain, static_cast<IDiopsMainJanela &>(*this));
     criarAcoes();
     criarMenus();
     criarBarras();
@@ -130,7 +116,7 @@ TMainView::~TMainView()
     KVServiceRegistry::Unregister(ShellServices::AbrirQuadro);
     FViewRouter.reset();
     FOperadoraDAL.reset();
-    DesconectarBancoDados();
+    m_sessao->DesconectarBancoDados();
     LiberarNosMenu();
     FZQMain.reset();
 }
@@ -551,6 +537,28 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
     executar([this] { FormActivate(); });
 }
 
+namespace {
+
+// The first activation runs inside the message loop before this window is on screen:
+// a box or dialog closed there counts for Qt as the last window closed, and the quit it
+// posts would end the program at the next message processing, with no window and exit
+// code 0. Off while the activation runs; as before once it is done.
+class TSemSairNaAtivacao {
+public:
+    TSemSairNaAtivacao() : m_anterior(QGuiApplication::quitOnLastWindowClosed())
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+    ~TSemSairNaAtivacao() { QGuiApplication::setQuitOnLastWindowClosed(m_anterior); }
+    TSemSairNaAtivacao(const TSemSairNaAtivacao &) = delete;
+    TSemSairNaAtivacao &operator=(const TSemSairNaAtivacao &) = delete;
+
+private:
+    const bool m_anterior;
+};
+
+} // namespace
+
 void TMainView::FormShow()
 {
     m_mostrado = true;
@@ -578,42 +586,17 @@ void TMainView::FormActivate()
 {
     if (FStarted)
         return;
+    const TSemSairNaAtivacao semSair;
     HabilitarAcoes(false, false);
     FStarted = true;
-    QString nome = var(KVAppVars::NomeBancoDados);
-    if (FPrimeiroAcesso && !QFileInfo::exists(nome)) {
-        CriarBancoDados(nome);
-        FZQMain->SalvarINI();
-        FZQMain->LerINI();
-        nome = var(KVAppVars::NomeBancoDados);
-    }
-    if (!FBancoValido) {
-        avisar(FZQMain->FErro, QStringLiteral("Banco de Dados inválido"));
-        return;
-    }
-    if (!QFileInfo::exists(nome)) {
-        avisar(QStringLiteral("O último Banco de Dados utilizado do \"") + app()->ProductName() + QStringLiteral("\" ") + nome +
-                   QStringLiteral("\" não foi encontrado.") + kBr + kBr +
-                   QStringLiteral("O formulário para informar a localização será aberto automaticamente."),
-               QStringLiteral("Atenção"));
-        if (!AbrirArquivoBancoDados())
-            return;
-    } else if (ZQDatabaseChoice::InUseByAnotherCopy(nome)) {
-        // A second copy: the other one keeps the file; this one may open or create another.
-        if (!OutroBancoDados(nome))
-            return;
-    } else if (!ConectarBancoDados()) {
-        return;
-    }
-    Tdmdb2::Instance()->ConfigureAPIClient();
-    if (CarregarOperadoraTrimestre())
+    if (m_sessao->AbrirNoInicio(FPrimeiroAcesso, FBancoValido) && m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }
 
 void TMainView::closeEvent(QCloseEvent *event)
 {
     // The close box asks the backup reminder all the same, but closes whatever the answer.
-    if (!m_saindo && conectado()) {
+    if (!m_saindo && TDiopsMainSessao::Conectado()) {
         try {
             FZQMain->VerificarAtualizacaoAutomatica();
         } catch (const std::exception &e) {
@@ -653,89 +636,21 @@ QString TMainView::NomeViewDaAcao(const QString &actionName)
 
 // ---------------------------------------------------------------- database sequences
 
-bool TMainView::ConectarBancoDados()
-{
-    HabilitarAcoes(false, false);
-    const QString nome = var(KVAppVars::NomeBancoDados);
-    try {
-        m_bancoRecusado = false;
-        FZQMain->AbrirBancoDados(TZQAppKey::Foltra);
-        FZQMain->MostrarBancoDados(nome);
-        if (!FZQMain->BancoPertenceAPP(app()->ProductKey(), nome)) {
-            m_bancoRecusado = true;
-            HabilitarAcoes(false, false);
-            return false;
-        }
-        // A step that failed was shown in its own window and rolled back: working on a
-        // schema that stopped half-way would fail later in less clear ways.
-        if (!TFOLTRADBUpdate().Execute())
-            throw EKVError(QStringLiteral("A atualização da estrutura do banco de dados não foi concluída."));
-        FZQMain->ConfigurarTema();
-    } catch (const std::exception &e) {
-        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +
-                       kBr + QString::fromUtf8(e.what()));
-    }
-    FZQMain->SalvarINI();
-    return true;
-}
+void TMainView::FecharArquivo() { m_sessao->FecharArquivo(); }
 
-bool TMainView::CriarBancoDados(const QString &nomeArquivo)
-{
-    // Written under a temporary name and put in place only when complete.
-    FOLTRADBTemplate::CreateDatabase(nomeArquivo);
-    return true;
-}
+void TMainView::MostrarBancoDados(const QString &nome) { FZQMain->MostrarBancoDados(nome); }
 
-bool TMainView::NovoBancoDados()
-{
-    if (!FZQMain->NovoArquivo(TZQAppKey::Foltra))
-        return false;
-    CriarBancoDados(var(KVAppVars::NomeBancoDados));
-    if (!ConectarBancoDados())
-        return false;
-    CarregarOperadoraTrimestre();
-    FZQMain->SalvarINI();
-    return true;
-}
+void TMainView::ConfigurarTema() { FZQMain->ConfigurarTema(); }
 
-bool TMainView::OutroBancoDados(const QString &emUso)
-{
-    const int resposta = KVUserInterface::Current().MessageBox(ZQDatabaseChoice::InUseText(emUso),
-                                                               QStringLiteral("Banco de dados em uso"),
-                                                               KVMsg::YesNoCancel | KVMsg::IconWarning);
-    if (resposta == KVMsg::IdYes)
-        return AbrirArquivoBancoDados();
-    // A new file is created and opened; its operator and quarter load as for any start.
-    if (resposta == KVMsg::IdNo)
-        return FZQMain->NovoArquivo(TZQAppKey::Foltra) && CriarBancoDados(var(KVAppVars::NomeBancoDados)) &&
-               ConectarBancoDados();
-    return false;
-}
-
-bool TMainView::AbrirArquivoBancoDados()
-{
-    if (!FZQMain->AbrirArquivo(TZQAppKey::Foltra))
-        return false;
-    if (!ConectarBancoDados())
-        return false;
-    FZQMain->SalvarINI();
-    return true;
-}
-
-void TMainView::DesconectarBancoDados()
+void TMainView::OcultarQuadro()
 {
     if (pnlCentral)
         pnlCentral->setVisible(false);
-    if (FZQMain)
-        FZQMain->FecharBancoDados();
 }
 
-void TMainView::FecharArquivo()
+bool TMainView::MostrarSelecao()
 {
-    // Disconnected first, so that the actions that need a connection see it closed.
-    DesconectarBancoDados();
-    m_bancoRecusado = false;
-    HabilitarAcoes(false, false);
+    return FZQMain->SelOperadoraCompetencia(DiopsViews::TFrmNovaCompetencia) == KVModalResult::mrOk;
 }
 
 // ---------------------------------------------------------------- operator and quarter
@@ -758,31 +673,6 @@ void TMainView::MostrarCabecalho()
     edtNormativa->setCursorPosition(0);
 }
 
-bool TMainView::CarregarOperadoraTrimestre()
-{
-    HabilitarAcoes(true, false);
-    const QString aviso = DiopsMainDados::CarregarSelecaoAtual();
-    if (!aviso.isEmpty()) {
-        avisar(aviso, QStringLiteral("Atenção"));
-        if (!SelecionarOperadoraCompetencia())
-            return false;
-    }
-    MostrarCabecalho();
-    CarregarMenu();
-    HabilitarAcoes(true, true);
-    m_operadoraExibida = var(KVAppVars::IdOperadora);
-    m_trimestreExibido = var(KVAppVars::IdTrimestre);
-    // The quarter is loaded: a failed correction of its coverage rows is reported,
-    // and the backup settings are still made sure of.
-    try {
-        TCobert_AssistDAL().CorrigirErro();
-    } catch (const std::exception &e) {
-        avisar(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
-    }
-    TZQLib::UpdateBackupConfigDadosDefault(TKVDBConnection::GetInstance()->GetConnection(), m_operadoraExibida);
-    return true;
-}
-
 void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
 {
     static const char *const banco[] = {"alFechar", "alSavarComo", "alSelecionarPeriodo", "alImportarBalancete",
@@ -793,7 +683,7 @@ void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
                                             "actGeraEnviaXMLCadastral", "actValidaCadastral", "actDemonstrativoFinanceiro",
                                             "actDemonstrativoCadastral"};
     pnlCentral->setVisible(TrimestreCarregado);
-    const bool ligado = conectado() && !m_bancoRecusado;
+    const bool ligado = TDiopsMainSessao::Conectado() && !m_sessao->BancoRecusado();
     for (const char *name : banco)
         Acao(QString::fromLatin1(name))->setEnabled(BancoAberto);
     for (const char *name : conexao)
@@ -806,28 +696,8 @@ void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
     if (!TrimestreCarregado) {
         // What is no longer loaded is not shown as if it were.
         limparCabecalho();
-        m_operadoraExibida.clear();
-        m_trimestreExibido.clear();
+        m_sessao->EsquecerExibidos();
     }
-}
-
-bool TMainView::SelecionarOperadoraCompetencia()
-{
-    const QString opAntes = m_operadoraExibida;
-    const QString triAntes = m_trimestreExibido;
-    const int resultado = FZQMain->SelOperadoraCompetencia(DiopsViews::TFrmNovaCompetencia);
-    if (FZQMain->FExcluiuAtual)
-        HabilitarAcoes(true, false);
-    if (resultado == KVModalResult::mrOk)
-        return true;
-    // The dialog may have changed the current operator or quarter before it was
-    // cancelled: the window then shows what the views would read.
-    if (!FZQMain->FExcluiuAtual && !opAntes.isEmpty() &&
-        (var(KVAppVars::IdOperadora) != opAntes || var(KVAppVars::IdTrimestre) != triAntes)) {
-        if (CarregarOperadoraTrimestre())
-            AbrirQuadro();
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------- navigation tree
@@ -963,7 +833,7 @@ void TMainView::MostrarAviso(const QString &aviso)
 
 bool TMainView::Sair()
 {
-    if (conectado() && FZQMain->VerificarAtualizacaoAutomatica() == KVModalResult::mrCancel)
+    if (TDiopsMainSessao::Conectado() && FZQMain->VerificarAtualizacaoAutomatica() == KVModalResult::mrCancel)
         return false;
     FecharArquivo();
     m_saindo = true;
@@ -982,14 +852,14 @@ void TMainView::abrirPorNome()
 
 void TMainView::alNovoExecute()
 {
-    NovoBancoDados();
+    m_sessao->NovoBancoDados();
     AbrirQuadro();
 }
 
 void TMainView::alAbrirExecute()
 {
-    if (AbrirArquivoBancoDados()) {
-        CarregarOperadoraTrimestre();
+    if (m_sessao->AbrirArquivoBancoDados()) {
+        m_sessao->CarregarOperadoraTrimestre();
         AbrirQuadro();
     }
 }
@@ -1003,8 +873,8 @@ void TMainView::alSavarComoExecute()
         return;
     FecharArquivo();
     app()->SetVar(KVAppVars::NomeBancoDados, copia);
-    if (ConectarBancoDados()) {
-        CarregarOperadoraTrimestre();
+    if (m_sessao->ConectarBancoDados()) {
+        m_sessao->CarregarOperadoraTrimestre();
         AbrirQuadro();
     }
 }
@@ -1013,8 +883,8 @@ void TMainView::alTerminateExecute() { Sair(); }
 
 void TMainView::alSelecionarPeriodoExecute()
 {
-    if (SelecionarOperadoraCompetencia()) {
-        CarregarOperadoraTrimestre();
+    if (m_sessao->SelecionarOperadoraCompetencia()) {
+        m_sessao->CarregarOperadoraTrimestre();
         AbrirQuadro();
     }
 }
@@ -1023,8 +893,8 @@ void TMainView::alCalculadoraExecute() { KVWindows::ShowCalculator(); }
 
 void TMainView::alFazerBackupExecute()
 {
-    if (TUI::MostrarGerarBackup() == KVModalResult::mrOk && ConectarBancoDados()) {
-        CarregarOperadoraTrimestre();
+    if (TUI::MostrarGerarBackup() == KVModalResult::mrOk && m_sessao->ConectarBancoDados()) {
+        m_sessao->CarregarOperadoraTrimestre();
         AbrirQuadro();
     }
 }
@@ -1033,8 +903,8 @@ void TMainView::alRestaurarBackupExecute()
 {
     if (TUI::MostrarRestaurarBackup() == KVModalResult::mrOk) {
         HabilitarAcoes(false, false);
-        if (ConectarBancoDados()) {
-            CarregarOperadoraTrimestre();
+        if (m_sessao->ConectarBancoDados()) {
+            m_sessao->CarregarOperadoraTrimestre();
             AbrirQuadro();
         }
     }
@@ -1051,8 +921,8 @@ void TMainView::alManutencaoExecute() { FViewRouter->ShowModal(DiopsViews::TZQFr
 
 void TMainView::alImportarDeOutroBancoDadosExecute()
 {
-    if (FViewRouter->ShowModal(DiopsViews::TFrmImportaDB) == KVModalResult::mrOk && ConectarBancoDados() &&
-        CarregarOperadoraTrimestre())
+    if (FViewRouter->ShowModal(DiopsViews::TFrmImportaDB) == KVModalResult::mrOk && m_sessao->ConectarBancoDados() &&
+        m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }
 
@@ -1081,7 +951,7 @@ void TMainView::alSuporteRemotoExecute()
 {
     TKVFrmRemoteSupport janela(this);
     janela.setAttribute(Qt::WA_DeleteOnClose, false);
-    if (conectado())
+    if (TDiopsMainSessao::Conectado())
         TOpcaoDAL().ConfigurarProxy(janela.Proxy);
     janela.exec();
 }

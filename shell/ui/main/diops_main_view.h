@@ -5,6 +5,7 @@
 // first show and first activation open the last database and load the quarter.
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_resource_manager.h"
+#include "shell/core/diops_main_sessao.h"
 #include "shell/ui/main/zq_frm_main.h"
 
 #include <QKeySequence>
@@ -29,7 +30,7 @@ class TOperadoraDAL;
 class TZQMainUI;
 class TZQTreeNode;
 
-class TMainView : public TZQFrmMain {
+class TMainView : public TZQFrmMain, private IDiopsMainJanela {
     Q_OBJECT
 public:
     explicit TMainView(QWidget *parent = nullptr);
@@ -41,28 +42,18 @@ public:
     // it at the first start, and loads the operator and quarter.
     void FormActivate();
 
-    // Database sequences.
-    bool ConectarBancoDados();
-    bool CriarBancoDados(const QString &nomeArquivo);
-    bool NovoBancoDados();
-    bool AbrirArquivoBancoDados();
-    // The last database is in use by another copy: asks whether to open another
-    // file or create a new one; true when one of them was opened.
-    bool OutroBancoDados(const QString &emUso);
-    void DesconectarBancoDados();
+    // Closes the database (SIGTERM, "Fechar").
     void FecharArquivo();
 
     // Operator and quarter.
-    void MostrarCabecalho();
-    bool CarregarOperadoraTrimestre();
-    void HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado);
-    bool SelecionarOperadoraCompetencia();
+    void MostrarCabecalho() override;
+    void HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado) override;
 
     // Navigation tree.
-    void CarregarMenu();
+    void CarregarMenu() override;
     void PesquisarMenu(const QString &filtro);
     void LiberarNosMenu();
-    void AbrirQuadro();
+    void AbrirQuadro() override;
     // Selects the node of the first of the windows (class names) the tree lists and
     // opens it, then has the docked window select the row chave names (when given);
     // false when it lists none (ShellServices::AbrirQuadro).
@@ -141,6 +132,11 @@ private:
     void treeViewClick();
     void abrirPorNome();
     void limparCabecalho();
+    // The window's side of the sequences.
+    void MostrarBancoDados(const QString &nome) override;
+    void ConfigurarTema() override;
+    bool MostrarSelecao() override;
+    void OcultarQuadro() override;
 
     void alNovoExecute();
     void alAbrirExecute();
@@ -166,10 +162,8 @@ private:
     QMenu *m_menuBackup = nullptr;
     std::vector<std::unique_ptr<TZQTreeNode>> m_nosMenu;
     TKVResourceManager m_imagensTree;
-    QString m_operadoraExibida;
-    QString m_trimestreExibido;
     bool m_mostrado = false;
     bool m_saindo = false;
-    // The open file belongs to another program: nothing may write into it.
-    bool m_bancoRecusado = false;
+    // The database and quarter sequences; after FZQMain, which it uses.
+    std::unique_ptr<TDiopsMainSessao> m_sessao;
 };

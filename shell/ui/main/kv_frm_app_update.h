@@ -3,7 +3,7 @@
 // user sees when a newer version is published. The check never raises and never
 // stops the program.
 #include "framework/ui/kv_frm_form.h"
-#include "shell/database/kv_app_update.h"
+#include "database/kv_app_update.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/zq_backup_lib.h"
+#include "database/zq_backup_lib.h"
 
 #include <QDialog>
 #include <QLabel>

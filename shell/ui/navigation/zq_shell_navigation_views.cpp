@@ -1,7 +1,7 @@
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/ui/navigation/foltra_menu.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"

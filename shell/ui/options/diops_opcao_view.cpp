@@ -8,7 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_opcao.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/ui/options/frm_opcao_default.h"
 #include "shell/ui/options/frm_opcao_gera_xml.h"
 #include "shell/ui/options/frm_opcao_importa.h"

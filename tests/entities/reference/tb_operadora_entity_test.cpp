@@ -4,7 +4,7 @@
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
 

@@ -1,5 +1,5 @@
 #include "entities/registration/administrador_entity.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"

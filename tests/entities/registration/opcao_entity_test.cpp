@@ -6,8 +6,8 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_user_interface.h"
-#include "shell/database/kv_data_fbe_fix.h"
-#include "shell/database/foltra_db_update.h"
+#include "database/kv_data_fbe_fix.h"
+#include "database/foltra_db_update.h"
 #include "tests/support/test_database.h"
 
 #include <QFile>

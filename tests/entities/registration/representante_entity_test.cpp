@@ -1,7 +1,7 @@
 #include "entities/registration/representante_entity.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/validation/kv_valid.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 #include "tests/support/test_alerts.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_operadora.h"

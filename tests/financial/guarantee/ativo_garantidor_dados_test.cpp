@@ -3,7 +3,7 @@
 // the folder the program looks in.
 #include "financial/guarantee/ativo_garantidor_dados.h"
 #include "framework/data/kv_windows_alert_list.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 #include "tests/support/test_financial.h"
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_reference_folder.h"

@@ -9,7 +9,7 @@
 #include "monthly/ui/main/main_mensal_view.h"
 #include "monthly/ui/monthly_views.h"
 #include "monthly/ui/report/demonstrativo_mensal_relatorio_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/test_mensal.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "framework/data/kv_data_connection.h"
 #include "periods/periods_financial_services.h"
 #include "periods/periods_services.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 #include "tests/support/test_balancete.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "framework/data/kv_sql_script.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "periods/import/zq_importa_balancete.h"
-#include "shell/database/foltra_db_template.h"
+#include "database/foltra_db_template.h"
 #include "tests/support/test_importa_balancete.h"
 
 #include <QMap>

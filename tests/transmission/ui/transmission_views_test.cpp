@@ -2,7 +2,7 @@
 #include "transmission/ui/transmission_views.h"
 
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/ui/progress/frm_circular_progress.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "validation/result/secao_do_achado.h"
 
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "xml/ui/xml_views.h"
 
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "tests/support/test_database.h"

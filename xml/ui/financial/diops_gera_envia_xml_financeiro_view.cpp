@@ -7,7 +7,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "periods/balance/foltra_ui.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"

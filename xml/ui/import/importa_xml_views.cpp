@@ -1,7 +1,7 @@
 #include "xml/ui/import/importa_xml_views.h"
 
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "xml/ui/import/importa_xml_financeiro_view.h"
 
 namespace ImportaXmlViews {

@@ -13,7 +13,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_validacao_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/direct/zq_envia_diops_api.h"
 #include "transmission/java/zq_envia_diops_java.h"
 #include "transmission/proxy/zq_proxy_opcao.h"

@@ -3,7 +3,7 @@
 #include "entities/registration/operadora_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "entities/ui/lookup/pesquisa.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/ui/kv_dataset_model.h"

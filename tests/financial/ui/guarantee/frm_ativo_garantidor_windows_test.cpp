@@ -17,7 +17,7 @@
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
-#include "shell/database/foltra_model_dados.h"
+#include "database/foltra_model_dados.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
 #include "tests/support/ui/test_modal_wait.h"

@@ -5,7 +5,7 @@
 #include "financial/ui/market_risk/risco_mercado_edit_view.h"
 #include "financial/ui/market_risk/risco_mercado_list_view.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/database/foltra_reference_lists.h"
+#include "database/foltra_reference_lists.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "financial/ui/pesl/frm_pesl_view.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_section_view.h"
 #include "tests/support/ui/test_widgets.h"
 

@@ -3,7 +3,7 @@
 #include "financial/ui/pesl/saldo_pesl_list_view.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 

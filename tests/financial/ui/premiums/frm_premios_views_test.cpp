@@ -13,7 +13,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 

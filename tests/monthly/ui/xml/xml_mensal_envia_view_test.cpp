@@ -9,7 +9,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "monthly/period/opcao_mensal_dao.h"
 #include "monthly/ui/main/main_mensal_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_java_client.h"
 #include "tests/support/test_mensal.h"

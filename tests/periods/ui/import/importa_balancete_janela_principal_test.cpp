@@ -9,7 +9,7 @@
 #include "framework/ui/kv_frm_preview.h"
 #include "periods/ui/import/importa_balancete_views.h"
 #include "periods/ui/import/zq_frm_importa_balancete.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/zq_main.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "tests/support/test_importa_balancete.h"

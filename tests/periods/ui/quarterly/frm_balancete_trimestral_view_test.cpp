@@ -19,7 +19,7 @@
 #include "periods/ui/quarterly/frm_restaura_contas_excluidas.h"
 #include "periods/ui/quarterly/view_copia_saldo_anterior.h"
 #include "reports/reports_services.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/test_pesl.h"
 

@@ -10,7 +10,7 @@
 #include "periods/ui/spc/frm_de_para.h"
 #include "periods/ui/spc/frm_spc_view.h"
 #include "shell/core/diops_main_dados.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/foltra_menu_secoes.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/ui/test_widgets.h"

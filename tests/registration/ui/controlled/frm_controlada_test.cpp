@@ -2,7 +2,7 @@
 #include "registration/ui/controlled/frm_controlada_view.h"
 #include "registration/ui/registration_views.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_child.h"
 

@@ -1,7 +1,7 @@
 #include "registration/ui/copy/copia_cadastral_view.h"
 #include "registration/ui/registration_views.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_registration_window.h"
 
 #include <QComboBox>

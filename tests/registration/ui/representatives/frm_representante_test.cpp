@@ -2,7 +2,7 @@
 #include "registration/ui/representatives/frm_representante.h"
 #include "registration/ui/representatives/frm_representante_view.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/test_phone_table.h"
 #include "framework/system/kv_system_strings.h"
 #include "tests/support/ui/test_registration_window.h"

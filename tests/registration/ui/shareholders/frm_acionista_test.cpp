@@ -4,7 +4,7 @@
 #include "registration/ui/shareholders/frm_acionista_total.h"
 #include "registration/ui/shareholders/frm_acionista_view.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "framework/system/kv_system_strings.h"
 #include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_child.h"

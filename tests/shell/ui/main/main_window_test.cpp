@@ -6,13 +6,13 @@
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/foltra_db_update.h"
-#include "shell/database/shell_database_services.h"
-#include "shell/database/foltra_model_dados.h"
-#include "shell/database/kv_backup.h"
-#include "shell/database/zq_backup_lib.h"
+#include "database/foltra_db_update.h"
+#include "database/shell_database_services.h"
+#include "database/foltra_model_dados.h"
+#include "database/kv_backup.h"
+#include "database/zq_backup_lib.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/core/kv_instance_manager.h"
 #include "shell/ui/main/zq_main.h"
@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
 #include <future>
@@ -55,6 +57,8 @@ struct SelecaoScript {
     QString trimestre;
     QString modalidade = QStringLiteral("MEGRP");
     QString segmentacao;
+    // When set, a real dialog opens and closes first, as the selection window does.
+    bool abreJanela = false;
 };
 SelecaoScript g_selecao;
 
@@ -63,6 +67,11 @@ public:
     int exec() override
     {
         ++g_selecao.calls;
+        if (g_selecao.abreJanela) {
+            QDialog janela;
+            QTimer::singleShot(0, &janela, &QDialog::accept);
+            janela.QDialog::exec();
+        }
         g_selecao.frmNovo = property("FFrmNovo").toString();
         if (!g_selecao.operadora.isEmpty()) {
             TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection();
@@ -884,6 +893,26 @@ TEST_F(MainWindow, FieldValueByKeyReadsOnlyKnownColumns)
         EXPECT_EQ(dm->APIClient()->Port, c.port);
         EXPECT_EQ(dm->APIClient()->Request().ReadTimeout, 10000);
     }
+}
+
+TEST_F(MainWindow, ADialogClosedDuringTheFirstActivationDoesNotEndTheProgram)
+{
+    // The activation runs inside the message loop, before this window is on screen:
+    // the selection dialog closing there was taken for the last window closed, and the
+    // start page's message processing then ended the program with exit code 0.
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("123456");
+    g_selecao.trimestre = QStringLiteral("202301");
+    g_selecao.abreJanela = true;
+    constexpr int kSobreviveu = 42;
+    QTimer::singleShot(0, [this] {
+        start();
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(kSobreviveu); });
+    });
+    EXPECT_EQ(QCoreApplication::exec(), kSobreviveu);
+    EXPECT_EQ(g_selecao.calls, 1);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(MainWindow, ShownWithALoadedQuarter)

@@ -12,7 +12,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "periods/periods_services.h"
 #include "shell/core/shell_services.h"
-#include "shell/database/shell_database_services.h"
+#include "database/shell_database_services.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"
 #include "shell/ui/navigation/zq_frm_sel_operadora_competencia.h"
 #include "shell/ui/navigation/zq_shell_navigation_views.h"

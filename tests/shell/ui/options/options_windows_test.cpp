@@ -10,7 +10,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "shell/ui/database/diops_dbversion_view.h"
 #include "shell/ui/options/diops_opcao_view.h"

@@ -3,7 +3,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "transmission/ui/transmission_views.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "tests/support/test_support.h"
 #include "transmission/ui/transmission_views.h"
 

@@ -8,7 +8,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "shell/core/diops_validacao_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "tests/support/test_valida_execucao.h"
 #include "tests/support/ui/test_modal_wait.h"

@@ -11,7 +11,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_validacao_view.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/shell_services.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/test_validacao.h"

@@ -12,7 +12,7 @@
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/zq_frm_importa_erro.h"
 #include "framework/ui/kv_view_router.h"
-#include "shell/core/diops_view_names.h"
+#include "framework/system/diops_view_names.h"
 #include "shell/core/zq_main.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "tests/support/test_database.h"

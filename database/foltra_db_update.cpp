@@ -1,0 +1,944 @@
+#include "database/foltra_db_update.h"
+
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_db_update.h"
+#include "framework/data/kv_sql_script.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_secret_store.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/files/kv_reference_folder.h"
+#include "database/foltra_db_template.h"
+#include "database/foltra_db_update_steps.h"
+#include "database/foltra_reference_lists.h"
+#include "database/kv_data_fbe_fix.h"
+#include "database/shell_database_services.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kEngineErrorClass = KVData::EngineErrorClass();
+
+QString engineMessage(const QSqlError &error)
+{
+    return KVData::EngineMessage(error, KVData::TKVEngineText::DriverAndDatabase);
+}
+
+// The statement that takes back what a statement made (empty when it makes nothing a
+// failed step must remove); *removes tells whether it removes an object.
+QString undoOf(const QString &statement, bool *removes)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"), opts);
+    static const RE generator(QStringLiteral("^\\s*CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)"), opts);
+    static const RE index(QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)"), opts);
+    static const RE trigger(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(\\w+)"), opts);
+    static const RE addConstraint(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)"), opts);
+    static const RE addColumn(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?!CONSTRAINT\\b|PRIMARY\\b|UNIQUE\\b|FOREIGN\\b|CHECK\\b)(\\w+)\\s"), opts);
+    static const RE dropping(
+        QStringLiteral("^\\s*(?:DROP\\s+TABLE\\b|ALTER\\s+TABLE\\s+\\w+\\s+DROP\\s+(?!CONSTRAINT\\b))"), opts);
+    *removes = dropping.match(statement).hasMatch();
+    if (auto m = createTable.match(statement); m.hasMatch())
+        return QStringLiteral("DROP TABLE ") + m.captured(1);
+    if (auto m = generator.match(statement); m.hasMatch())
+        return QStringLiteral("DROP GENERATOR ") + m.captured(1);
+    if (auto m = index.match(statement); m.hasMatch())
+        return QStringLiteral("DROP INDEX ") + m.captured(1);
+    if (auto m = trigger.match(statement); m.hasMatch())
+        return QStringLiteral("DROP TRIGGER ") + m.captured(1);
+    if (auto m = addConstraint.match(statement); m.hasMatch())
+        return QStringLiteral("ALTER TABLE ") + m.captured(1) + QStringLiteral(" DROP CONSTRAINT ") + m.captured(2);
+    if (auto m = addColumn.match(statement); m.hasMatch())
+        return QStringLiteral("ALTER TABLE ") + m.captured(1) + QStringLiteral(" DROP ") + m.captured(2);
+    return QString();
+}
+
+// The table whose rows the statement deletes or drops, when they are the user's:
+// the reference lists that steps load again (TB_…, charts, codes, templates) are not
+// announced.
+QString userTableEmptied(const QString &statement, bool *drops)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE del(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"), opts);
+    static const RE drop(QStringLiteral("^\\s*DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
+    static const RE reference(
+        QStringLiteral("^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO)$"),
+        RE::CaseInsensitiveOption);
+    QString table;
+    if (auto m = del.match(statement); m.hasMatch()) {
+        table = m.captured(1).toUpper();
+        *drops = false;
+    } else if (auto d = drop.match(statement); d.hasMatch()) {
+        table = d.captured(1).toUpper();
+        *drops = true;
+    }
+    return reference.match(table).hasMatch() ? QString() : table;
+}
+
+// 4.7.6.0: the tables of the monthly edition, dropped (with their rows) and created
+// again. Each table goes before its generator, which its trigger uses.
+void recreateMonthlyTables(TFOLTRADBUpdateContext &step)
+{
+    const char *drops[] = {"DROP TABLE valida_item",        "DROP GENERATOR gen_valida_item",
+                           "DROP TABLE valida",             "DROP TABLE balancete_mensal",
+                           "DROP GENERATOR gen_balancete_mensal", "DROP TABLE fluxo_caixa_mensal",
+                           "DROP GENERATOR gen_fluxo_caixa_mensal", "DROP TABLE competencia_mensal",
+                           "DROP TABLE opcao_mensal"};
+    for (const char *sql : drops)
+        step.Command(QString::fromLatin1(sql), true);
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.0")));
+}
+
+// 4.7.6.1: the trigger that keeps the number of characters of a monthly account.
+void recreateDigitCountTrigger(TFOLTRADBUpdateContext &step)
+{
+    step.Command(QStringLiteral("DROP TRIGGER ATRIBUIR_QUANTIDADE_DIGITO"), true);
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.1")));
+}
+
+// 4.7.6.2: room for the encrypted proxy and SMTP passwords, and the clear values an
+// older version stored encrypted in the same step. Their clear copies left in the
+// file's old record versions go when the pass rebuilds the file at its end.
+void widenPasswordColumns(TFOLTRADBUpdateContext &step)
+{
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.2")));
+    // The wider columns take the protected text only after the change is committed.
+    step.Commit();
+    const auto clear = [](const QVariant &v) { return !v.isNull() && !v.toString().isEmpty() && !KVSecret::IsProtected(v.toString()); };
+    const QList<QVariantList> rows =
+        step.Rows(QStringLiteral("SELECT OPCAOID, PROXYSENHA, SMTPSENHA FROM OPCAO ORDER BY OPCAOID"));
+    for (const QVariantList &r : rows) {
+        if (!clear(r[1]) && !clear(r[2]))
+            continue;
+        const auto protect = [&clear](const QVariant &v) { return clear(v) ? QVariant(KVSecret::Protect(v.toString())) : v; };
+        step.Command(QStringLiteral("UPDATE OPCAO SET PROXYSENHA = ?, SMTPSENHA = ? WHERE OPCAOID = ?"),
+                     {protect(r[1]), protect(r[2]), r[0]});
+        step.Pass().passwordsProtected = true;
+    }
+}
+
+// 4.7.6.3: the other-institution register keyed by a number of its own. Safe to run
+// again: the parts already done are skipped and no row is ever removed.
+void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
+{
+    // A repeated registration would only show when the unique index is committed, and a
+    // failed commit cannot be rolled back cleanly: stop first, changing nothing.
+    const QString repeated = QStringLiteral("SELECT FIRST 1 ID_OPERADORA FROM TB_OPERADORA WHERE ID_OPERADORA <> '' "
+                                            "GROUP BY ID_OPERADORA HAVING COUNT(*) > 1 ORDER BY ID_OPERADORA");
+    QSqlQuery q(step.Updater().Connection());
+    if (!q.exec(repeated))
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), repeated);
+    if (q.next())
+        throw EFOLTRADBUpdateStepError(
+            QStringLiteral("EKVError"),
+            QStringLiteral("O cadastro de Operadoras e Instituições (TB_OPERADORA) tem o Registro ANS ") +
+                q.value(0).toString().trimmed() +
+                QStringLiteral(" em mais de uma linha. Deixe uma só linha para cada Registro ANS e abra o banco de "
+                               "dados novamente."),
+            repeated);
+    q.finish();
+    // The old key is found through the catalogue: an older database may carry it under
+    // a name the engine made. A key already on the new column stays.
+    QString script = KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.3"));
+    static const QString oldKeyDrop = QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT TB_OPERADORA_PKEY;");
+    QString drops;
+    for (const QString &key : step.Constraints(QStringLiteral("TB_OPERADORA"), QStringLiteral("PRIMARY KEY")))
+        if (step.ColumnsOf(key) != u"TB_OPERADORAID")
+            drops += QStringLiteral("ALTER TABLE TB_OPERADORA DROP CONSTRAINT ") + key + u';';
+    script.replace(oldKeyDrop, drops);
+    step.ScriptOnce(script);
+}
+
+// 4.7.6.5: what the history of the steps leaves different from a new database. A
+// database that went through the older steps keeps the legacy version table, a
+// register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0, and cascading
+// keys of the phone tables that a new database does not have. Each part is skipped
+// when found done, so the step can run at every opening.
+// The pair a new database has on the columns of a table (the unique constraint
+// UQ_<table>_IDX0 and the unique index <table>_IDX0), in place of the unique index an
+// older step made on them under another name.
+void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QString &columns)
+{
+    const QString wanted = QString(columns).remove(u' ');
+    bool constraint = false;
+    for (const QString &c : step.Constraints(table, QStringLiteral("UNIQUE")))
+        constraint = constraint || step.ColumnsOf(c) == wanted;
+    if (!constraint)
+        step.Command(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD CONSTRAINT UQ_") + table +
+                     QStringLiteral("_IDX0 UNIQUE (") + columns + u')');
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + table + QStringLiteral("_IDX0 ON ") + table + QStringLiteral(" (") +
+                    columns + QStringLiteral(");"));
+    const QList<QVariantList> others = step.Rows(
+        QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i WHERE i.RDB$RELATION_NAME = ? AND "
+                       "i.RDB$UNIQUE_FLAG = 1 AND i.RDB$INDEX_NAME <> ? AND NOT EXISTS (SELECT 1 FROM "
+                       "RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME)"),
+        {table, QString(table + QStringLiteral("_IDX0"))});
+    for (const QVariantList &o : others)
+        if (step.ColumnsOf(o.value(0).toString()) == wanted)
+            step.Command(QStringLiteral("DROP INDEX ") + o.value(0).toString());
+}
+
+void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
+{
+    if (step.HasTable(QStringLiteral("VERSAO")))
+        step.Command(QStringLiteral("DROP TABLE VERSAO"));
+    // The register the updater made for a database without one lacks the template's index.
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX DBINFO_IDX0 ON DBINFO (DBINFOID);"));
+    if (step.HasColumn(QStringLiteral("QUADROANALITICO"), QStringLiteral("DESCRICAO")))
+        step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO DROP DESCRICAO"));
+    if (step.Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'QUADROANALITICO' "
+                                  "AND RDB$FIELD_NAME = 'CODIGO' AND RDB$NULL_FLAG = 1"))
+            .isValid())
+        step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO ALTER CODIGO DROP NOT NULL"));
+    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("ANO, CODIGO"));
+    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("OPERADORAID, TRIMESTREID"));
+    uniquePair(step, QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("ID_IDENTIFICADOR, ANO"));
+    for (const char *table : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
+        for (const QString &key : step.Constraints(QString::fromLatin1(table), QStringLiteral("FOREIGN KEY")))
+            step.Command(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(table) +
+                         QStringLiteral(" DROP CONSTRAINT ") + key);
+}
+
+// 4.7.6.4: the years 2025 and 2026 under the chart in force RN472, each with the
+// movement catalogue of its year. A year that already has its chart or its codes keeps
+// them, so the step may run again (a database made from the template carries both years).
+void addYears2025And2026(TFOLTRADBUpdateContext &step)
+{
+    for (const char *year : {"2025", "2026"}) {
+        const QString ano = QString::fromLatin1(year);
+        const QVariant chart =
+            step.Value(QStringLiteral("SELECT FIRST 1 PlanoContaID FROM PlanoContaPeriodo WHERE Periodo = ?"), {ano});
+        if (chart.isNull())
+            step.Call(ShellDatabaseServices::InserirNovoPlanoContaPeriodo, QStringLiteral("RN472"), ano);
+        const QVariant codes = step.Value(QStringLiteral("SELECT COUNT(*) FROM MovimentacaoDIOPS WHERE Ano = ?"), {ano});
+        if (codes.toInt() == 0)
+            step.Call(ShellDatabaseServices::IncluirDadosParaAnoMovimentacaoDIOPS, ano);
+    }
+}
+
+// True when the catalogue query (names bound as parameters) returns a row.
+bool catalogueHas(const QSqlDatabase &db, const QString &sql, const QStringList &names)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QString &n : names)
+        q.addBindValue(n.toUpper());
+    if (!q.exec())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    return q.next();
+}
+
+// Whether what the statement makes is already in the database (or what it drops is gone).
+bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE addConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\s+(\\w+)\\b"), opts);
+    static const RE dropConstraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+CONSTRAINT\\s+(\\w+)\\s*$"), opts);
+    static const RE addColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)\\s"), opts);
+    static const RE setNotNull(
+        QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ALTER\\s+(?:COLUMN\\s+)?(\\w+)\\s+SET\\s+NOT\\s+NULL\\s*$"), opts);
+    static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
+    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+(\\w+)\\s"), opts);
+    static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+(\\w+)\\s"), opts);
+    static const RE createTable(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\("), opts);
+    static const RE dropTable(QStringLiteral("^DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
+    static const RE dropColumn(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+DROP\\s+(?!CONSTRAINT\\b)(\\w+)\\s*$"), opts);
+    const QString tableSql = QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
+    const QString columnSql =
+        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?");
+    if (auto m = createTable.match(statement); m.hasMatch())
+        return catalogueHas(db, tableSql, {m.captured(1)});
+    if (auto m = dropTable.match(statement); m.hasMatch())
+        return !catalogueHas(db, tableSql, {m.captured(1)});
+    if (auto m = dropColumn.match(statement); m.hasMatch())
+        return !catalogueHas(db, columnSql, {m.captured(1), m.captured(2)});
+    const QString constraintSql = QStringLiteral(
+        "SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ? AND RDB$CONSTRAINT_NAME = ?");
+    if (auto m = addConstraint.match(statement); m.hasMatch())
+        return catalogueHas(db, constraintSql, {m.captured(1), m.captured(2)});
+    if (auto m = dropConstraint.match(statement); m.hasMatch())
+        return !catalogueHas(db, constraintSql, {m.captured(1), m.captured(2)});
+    if (auto m = setNotNull.match(statement); m.hasMatch())
+        return catalogueHas(db,
+                            QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                           "AND RDB$FIELD_NAME = ? AND RDB$NULL_FLAG = 1"),
+                            {m.captured(1), m.captured(2)});
+    if (auto m = addColumn.match(statement); m.hasMatch())
+        return catalogueHas(db,
+                            QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                           "AND RDB$FIELD_NAME = ?"),
+                            {m.captured(1), m.captured(2)});
+    if (auto m = generator.match(statement); m.hasMatch())
+        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
+                            {m.captured(1)});
+    if (auto m = index.match(statement); m.hasMatch())
+        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {m.captured(1)});
+    if (auto m = trigger.match(statement); m.hasMatch())
+        return catalogueHas(db, QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"),
+                            {m.captured(1)});
+    return false;
+}
+
+QList<TFOLTRADBUpdateStep> productSteps()
+{
+    static const char *versions[] = {
+    "2.0.6.0", "2.0.7.0", "2.0.8.0", "2.0.9.0", "2.1.0.0", "2.1.1.0", "2.1.4.0", "2.1.5.0",
+    "2.1.6.0", "2.1.7.0", "2.1.8.0", "2.1.9.0", "2.2.2.0", "2.2.4.0", "2.2.5.0", "2.2.6.0",
+    "2.2.7.0", "2.2.8.0", "2.2.9.0", "2.3.1.0", "2.3.4.0", "2.3.5.0", "2.3.6.0", "2.3.7.0",
+    "2.3.8.0", "2.3.9.0", "2.4.0.0", "2.4.1.0", "2.4.2.0", "2.4.3.0", "2.4.4.0", "2.4.7.0",
+    "2.4.8.0", "2.4.9.0", "2.5.0.0", "2.6.0.0", "2.7.0.0", "2.7.1.0", "2.7.2.0", "2.7.3.0",
+    "2.7.5.0", "2.7.6.0", "2.7.7.0", "2.7.8.0", "2.7.9.0", "2.8.0.0", "2.8.1.0", "2.8.2.0",
+    "2.8.3.0", "2.8.4.0", "2.8.5.0", "2.8.6.0", "2.8.7.0", "2.8.8.0", "2.9.0.0", "3.0.0.0",
+    "3.0.1.0", "3.0.4.0", "3.0.6.0", "3.0.7.0", "3.0.8.0", "3.0.9.0", "3.1.0.0", "3.1.1.0",
+    "3.1.2.0", "3.1.3.0", "3.1.4.0", "3.1.5.0", "3.1.6.0", "3.1.7.0", "3.1.8.0", "3.1.9.0",
+    "3.3.0.0", "3.4.0.0", "3.5.0.0", "3.6.0.0", "3.6.1.0", "3.6.2.0", "3.6.3.0", "3.6.4.0",
+    "3.6.5.0", "3.6.6.0", "3.6.7.0", "3.6.8.0", "3.6.9.0", "3.7.0.0", "3.7.1.0", "3.7.2.0",
+    "3.7.3.0", "3.7.4.0", "3.7.5.0", "3.7.6.0", "3.7.7.0", "3.7.8.0", "3.7.9.0", "3.8.0.0",
+    "3.9.0.0", "4.0.0.0", "4.0.1.0", "4.0.2.0", "4.0.3.0", "4.0.4.0", "4.0.5.0", "4.0.6.0",
+    "4.0.7.0", "4.0.8.0", "4.0.9.0", "4.1.0.0", "4.1.2.0", "4.1.3.0", "4.1.4.0", "4.1.6.0",
+    "4.1.7.0", "4.1.8.0", "4.1.9.0", "4.2.0.0", "4.2.2.0", "4.2.3.0", "4.2.6.0", "4.2.7.0",
+    "4.2.8.0", "4.2.9.0", "4.3.0.0", "4.3.1.0", "4.3.2.0", "4.3.3.0", "4.3.4.0", "4.3.5.0",
+    "4.3.6.0", "4.3.7.0", "4.3.8.0", "4.4.0.0", "4.4.2.0", "4.4.3.0", "4.4.4.0", "4.4.5.0",
+    "4.4.6.0", "4.4.8.0", "4.4.9.0", "4.5.0.0", "4.6.1.0", "4.6.2.0", "4.6.3.0", "4.6.4.0",
+    "4.6.5.0", "4.6.6.0", "4.6.7.0", "4.6.8.0", "4.7.0.0", "4.7.1.0", "4.7.2.0", "4.7.3.0",
+    "4.7.3.1", "4.7.3.2", "4.7.3.3", "4.7.3.7", "4.7.3.8", "4.7.3.9", "4.7.4.1", "4.7.4.2",
+    "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
+    "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3", "4.7.6.4",
+    "4.7.6.5",
+    };
+    const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
+    QList<TFOLTRADBUpdateStep> steps;
+    for (const char *v : versions)
+        steps.append({QString::fromLatin1(v), older.value(QString::fromLatin1(v)), false});
+    for (TFOLTRADBUpdateStep &s : steps) {
+        if (s.version == u"4.7.6.0")
+            s.actions = recreateMonthlyTables;
+        else if (s.version == u"4.7.6.1") {
+            s.actions = recreateDigitCountTrigger;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.2") {
+            s.actions = widenPasswordColumns;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.3") {
+            s.actions = keyInstitutionRegister;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.4") {
+            s.actions = addYears2025And2026;
+            s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.5") {
+            s.actions = reconcileWithNewDatabase;
+            s.rerunAtItsVersion = true;
+        }
+    }
+    return steps;
+}
+
+} // namespace
+
+EFOLTRADBUpdateStepError::EFOLTRADBUpdateStepError(const QString &errorClass, const QString &message,
+                                                   const QString &statement)
+    : EKVError(TKVDBUpdate::ScriptErrorText(errorClass, message, statement)), statement(statement)
+{
+}
+
+void TFOLTRADBUpdateContext::BeforeStatement(const QString &sql)
+{
+    bool drops = false;
+    const QString table = userTableEmptied(sql, &drops);
+    m_dropCount = -1;
+    if (drops && HasTable(table)) {
+        // Counted on a connection of its own: a table read by the step's transaction
+        // could not be dropped in it.
+        TKVDBUpdate other(m_updater.Connection());
+        QSqlQuery q(other.Connection());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next())
+            m_dropCount = q.value(0).toLongLong();
+    }
+}
+
+void TFOLTRADBUpdateContext::AfterStatement(const QString &sql, const QSqlQuery &done)
+{
+    bool removes = false;
+    const QString undo = undoOf(sql, &removes);
+    if (!undo.isEmpty())
+        m_pass.undoPending << undo;
+    m_pass.removedPending = m_pass.removedPending || removes;
+    bool drops = false;
+    const QString table = userTableEmptied(sql, &drops);
+    if (table.isEmpty())
+        return;
+    const qint64 rows = drops ? m_dropCount : done.numRowsAffected();
+    if (rows > 0)
+        m_pass.rowsRemovedStep[table] += rows;
+}
+
+void TFOLTRADBUpdateContext::Committed()
+{
+    m_pass.undoCommitted << m_pass.undoPending;
+    m_pass.undoPending.clear();
+    m_pass.removedCommitted = m_pass.removedCommitted || m_pass.removedPending;
+    m_pass.removedPending = false;
+}
+
+bool TFOLTRADBUpdateContext::Command(const QString &sql, bool ignorable)
+{
+    QSqlQuery q(m_updater.Connection());
+    BeforeStatement(sql);
+    if (q.exec(sql)) {
+        AfterStatement(sql, q);
+        return true;
+    }
+    if (ignorable) {
+        m_lastError = engineMessage(q.lastError());
+        return false;
+    }
+    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+}
+
+void TFOLTRADBUpdateContext::Script(const QString &script)
+{
+    const auto statements = KVSqlScript::Split(script);
+    if (statements.isEmpty())
+        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    for (const KVSqlScript::Statement &st : statements)
+        Command(st.text, false);
+}
+
+void TFOLTRADBUpdateContext::Commit()
+{
+    QSqlDatabase db = m_updater.Connection();
+    if (!db.commit()) {
+        m_pass.commitRefused = true;
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    }
+    Committed();
+    if (!db.transaction())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
+}
+
+void TFOLTRADBUpdateContext::ScriptOnce(const QString &script)
+{
+    const auto statements = KVSqlScript::Split(script);
+    if (statements.isEmpty())
+        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"), QStringLiteral("O script está vazio."), script);
+    for (const KVSqlScript::Statement &st : statements) {
+        if (st.text.compare(u"COMMIT", Qt::CaseInsensitive) == 0)
+            Commit();
+        else if (!alreadyInPlace(m_updater.Connection(), st.text))
+            Command(st.text, false);
+    }
+}
+
+bool TFOLTRADBUpdateContext::Command(const QString &sql, const QVariantList &values, bool ignorable)
+{
+    QSqlQuery q(m_updater.Connection());
+    BeforeStatement(sql);
+    if (q.prepare(sql)) {
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (q.exec()) {
+            AfterStatement(sql, q);
+            return true;
+        }
+    }
+    if (ignorable) {
+        m_lastError = engineMessage(q.lastError());
+        return false;
+    }
+    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+}
+
+bool TFOLTRADBUpdateContext::ScriptSwallowed(const QString &script)
+{
+    for (const KVSqlScript::Statement &st : KVSqlScript::Split(script)) {
+        if (!Command(st.text, true))
+            return false;
+    }
+    return true;
+}
+
+QList<QVariantList> TFOLTRADBUpdateContext::Rows(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(m_updater.Connection());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql))
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(q.lastError()), sql);
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+QVariant TFOLTRADBUpdateContext::Value(const QString &sql, const QVariantList &values)
+{
+    const QList<QVariantList> rows = Rows(sql, values);
+    return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().first();
+}
+
+bool TFOLTRADBUpdateContext::HasTable(const QString &table)
+{
+    return catalogueHas(m_updater.Connection(),
+                        QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table});
+}
+
+QStringList TFOLTRADBUpdateContext::Constraints(const QString &table, const QString &type, const QString &references)
+{
+    QStringList names;
+    const QList<QVariantList> rows = Rows(
+        QStringLiteral("SELECT TRIM(rc.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS rc "
+                       "LEFT JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = rc.RDB$CONSTRAINT_NAME "
+                       "LEFT JOIN RDB$RELATION_CONSTRAINTS u ON u.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ "
+                       "WHERE rc.RDB$RELATION_NAME = ? AND rc.RDB$CONSTRAINT_TYPE = ? "
+                       "AND (COALESCE(CAST(? AS VARCHAR(63)), '') = '' OR u.RDB$RELATION_NAME = ?) ORDER BY 1"),
+        {table.toUpper(), type.toUpper(), references.toUpper(), references.toUpper()});
+    for (const QVariantList &r : rows)
+        names << r.value(0).toString();
+    return names;
+}
+
+QString TFOLTRADBUpdateContext::ColumnsOf(const QString &constraintOrIndex)
+{
+    QStringList columns;
+    const QList<QVariantList> rows = Rows(
+        QStringLiteral("SELECT TRIM(s.RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS s WHERE s.RDB$INDEX_NAME = COALESCE("
+                       "(SELECT rc.RDB$INDEX_NAME FROM RDB$RELATION_CONSTRAINTS rc WHERE rc.RDB$CONSTRAINT_NAME = ?), ?) "
+                       "ORDER BY s.RDB$FIELD_POSITION"),
+        {constraintOrIndex.toUpper(), constraintOrIndex.toUpper()});
+    for (const QVariantList &r : rows)
+        columns << r.value(0).toString();
+    return columns.join(u',');
+}
+
+bool TFOLTRADBUpdateContext::HasColumn(const QString &table, const QString &column)
+{
+    return catalogueHas(m_updater.Connection(),
+                        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                       "AND RDB$FIELD_NAME = ?"),
+                        {table, column});
+}
+
+qint64 TFOLTRADBUpdateContext::NextId(const QString &table, const QString &field)
+{
+    const QVariant max = Value(QStringLiteral("SELECT MAX(") + field + QStringLiteral(") FROM ") + table);
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+int TFOLTRADBUpdateContext::Message(const QString &text, const QString &caption, int flags)
+{
+    return KVUserInterface::Current().MessageBox(text, caption, flags);
+}
+
+void TFOLTRADBUpdateContext::HandOver()
+{
+    QSqlDatabase db = m_updater.Connection();
+    if (!db.commit()) {
+        m_pass.commitRefused = true;
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QStringLiteral("COMMIT"));
+    }
+    Committed();
+}
+
+void TFOLTRADBUpdateContext::TakeBack()
+{
+    QSqlDatabase db = m_updater.Connection();
+    if (!db.transaction())
+        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
+}
+
+QString TFOLTRADBUpdate::TemplateObjects(const QStringList &tables)
+{
+    using RE = QRegularExpression;
+    const auto opts = RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption;
+    static const RE table(QStringLiteral("^CREATE\\s+TABLE\\s+(\\w+)\\s*\\("), opts);
+    static const RE constraint(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+CONSTRAINT\\b"), opts);
+    static const RE index(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:ASC\\w*\\s+|DESC\\w*\\s+)?INDEX\\s+\\w+\\s+ON\\s+(\\w+)\\b"), opts);
+    static const RE trigger(QStringLiteral("^CREATE\\s+TRIGGER\\s+\\w+\\s+FOR\\s+(\\w+)\\b"), opts);
+    static const RE usesGenerator(QStringLiteral("GEN_ID\\s*\\(\\s*(\\w+)"), opts);
+    static const RE generator(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)\\s*$"), opts);
+
+    QSet<QString> wanted;
+    for (const QString &t : tables)
+        wanted.insert(t.toUpper());
+    const auto statements =
+        KVSqlScript::Split(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("template")));
+    QSet<QString> generators;
+    for (const KVSqlScript::Statement &st : statements) {
+        if (auto m = trigger.match(st.text); m.hasMatch() && wanted.contains(m.captured(1).toUpper())) {
+            if (auto g = usesGenerator.match(st.text); g.hasMatch())
+                generators.insert(g.captured(1).toUpper());
+        }
+    }
+    QStringList out;
+    for (const KVSqlScript::Statement &st : statements) {
+        bool take = false;
+        for (const RE *re : {&table, &constraint, &index, &trigger}) {
+            if (auto m = re->match(st.text); m.hasMatch()) {
+                take = wanted.contains(m.captured(1).toUpper());
+                break;
+            }
+        }
+        if (auto m = generator.match(st.text); m.hasMatch())
+            take = generators.contains(m.captured(1).toUpper());
+        if (take)
+            out << st.text + QStringLiteral(";");
+    }
+    return out.join(u'\n');
+}
+
+namespace {
+
+// The one notice of a pass about the reference lists this version does not carry.
+void tellWhatIsNotCarried(const TFOLTRADBUpdatePass &pass)
+{
+    QStringList parts;
+    if (!pass.chartsMissing.isEmpty())
+        parts << QStringLiteral("os planos de contas ") + pass.chartsMissing.join(QStringLiteral(", "));
+    if (pass.marketRiskListMissing)
+        parts << QStringLiteral("a lista de contas do risco de mercado (RISCO_MERCADO_CONTAS.txt)");
+    if (parts.isEmpty())
+        return;
+    KVUserInterface::Current().MessageBox(
+        QStringLiteral("Esta versão do programa não traz ") + parts.join(QStringLiteral(" nem ")) +
+            QStringLiteral(". O banco de dados foi atualizado e as contas já gravadas ficaram como estavam; "
+                           "coloque os arquivos na pasta de referência e carregue-os quando precisar deles. ") +
+            KVReferenceFolder::FolderHint(),
+        QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+}
+
+// The engine's number of the connection's attachment.
+qint64 attachmentOf(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !q.next())
+        throw EKVError(QStringLiteral("Não foi possível ler a conexão do banco de dados.\n\n") + engineMessage(q.lastError()));
+    return q.value(0).toLongLong();
+}
+
+// A commit the engine refuses leaves the transaction open inside the engine, out of
+// the driver's reach, holding what the step did. Ending the updater's attachment from
+// another one rolls it back; the program's own connection is not touched.
+void endAttachment(const QSqlDatabase &connection, qint64 attachment)
+{
+    try {
+        TKVDBUpdate other(connection);
+        QSqlQuery q(other.Connection());
+        q.prepare(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"));
+        q.addBindValue(attachment);
+        q.exec();
+    } catch (const EKVError &) {
+        // Nothing more can be done here; the pass is already stopping with its error.
+    }
+}
+
+} // namespace
+
+TFOLTRADBUpdate::TFOLTRADBUpdate() : m_steps(Steps()) {}
+
+TFOLTRADBUpdate::TFOLTRADBUpdate(QList<TFOLTRADBUpdateStep> steps) : m_steps(std::move(steps)) {}
+
+const QList<TFOLTRADBUpdateStep> &TFOLTRADBUpdate::Steps()
+{
+    static const QList<TFOLTRADBUpdateStep> steps = productSteps();
+    return steps;
+}
+
+QString TFOLTRADBUpdate::CurrentVersion() { return Steps().last().version; }
+
+QString TFOLTRADBUpdate::NormalizeVersion(const QString &version)
+{
+    return version.count(u'.') < 3 ? version + QStringLiteral(".0") : version;
+}
+
+bool TFOLTRADBUpdate::VersionBelow(const QString &a, const QString &b) { return QString::compare(a, b) < 0; }
+
+namespace {
+
+// The version the database records, read without changing anything ("" when it has
+// neither DBINFO nor VERSAO, which the pass reports itself).
+QString recordedVersion(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT VERSION FROM DBINFO")))
+        return q.next() ? q.value(0).toString().trimmed() : QString();
+    if (q.exec(QStringLiteral("SELECT VERSAO FROM VERSAO")))
+        return q.next() ? q.value(0).toString().trimmed() : QStringLiteral("0.0.0.0");
+    return QString();
+}
+
+// Whether the database holds anything of the user's: a new database made from the
+// template holds no operator and no monthly period, and needs no copy.
+bool holdsUserRows(const QSqlDatabase &db)
+{
+    for (const char *sql : {"SELECT FIRST 1 1 FROM OPERADORA", "SELECT FIRST 1 1 FROM COMPETENCIA_MENSAL"}) {
+        QSqlQuery q(db);
+        if (q.exec(QString::fromLatin1(sql)) && q.next())
+            return true;
+    }
+    return false;
+}
+
+// Copies the closed database file beside it, readable by its owner only, under a name
+// with the version it had and the date. Raises EKVError when the copy cannot be made.
+QString keepCopy(const QString &database, const QString &version)
+{
+    const QFileInfo info(database);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("fdb") : info.suffix();
+    const QString name = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-versao-") + version +
+                         u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'.' + suffix;
+    QFile in(database);
+    QFile out(name);
+    bool ok = in.open(QIODevice::ReadOnly) &&
+              out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (ok && !in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        ok = !block.isEmpty() && out.write(block) == block.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.flush();
+    const QString cause = !in.errorString().isEmpty() && in.error() != QFileDevice::NoError ? in.errorString()
+                                                                                          : out.errorString();
+    out.close();
+    if (!ok) {
+        QFile::remove(name);
+        throw EKVError(QStringLiteral("Não foi possível guardar uma cópia do Banco de Dados \"") + database +
+                       QStringLiteral("\" antes de atualizá-lo da versão ") + version + QStringLiteral(" em \"") + name +
+                       QStringLiteral("\". O banco de dados não foi alterado.\n\n") + cause);
+    }
+    return name;
+}
+
+// The one notice of a pass that changed an older database: where its copy is and
+// which rows the steps removed.
+QString updateNotice(const QString &database, const QString &from, const QString &copy,
+                     const QMap<QString, qint64> &removed, bool passwordsProtected)
+{
+    QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") + from +
+                   QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
+    if (!copy.isEmpty())
+        text += QStringLiteral("\n\nUma cópia dele como estava antes da atualização foi guardada em \"") + copy +
+                QStringLiteral("\".") +
+                (passwordsProtected ? QStringLiteral(" Ela guarda as senhas das opções como a versão anterior as "
+                                                     "gravava, em claro: apague-a depois de conferir a atualização.")
+                                    : QString());
+    if (!removed.isEmpty()) {
+        text += QStringLiteral("\n\nA atualização removeu, como pedem as mudanças desta versão:");
+        for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) +
+                    (it.value() == 1 ? QStringLiteral(" linha") : QStringLiteral(" linhas"));
+    }
+    return text;
+}
+
+// Takes back, on the given connection, what a failed step made and committed; each
+// statement on its own, as one that fails must not keep the others from running.
+void takeBack(QSqlDatabase db, const QStringList &undo)
+{
+    for (auto it = undo.crbegin(); it != undo.crend(); ++it) {
+        if (!db.transaction())
+            return;
+        QSqlQuery q(db);
+        if (q.exec(*it))
+            db.commit();
+        else
+            db.rollback();
+    }
+}
+
+// The clear passwords the update protected still lie in the file's old record
+// versions: the closed file is rebuilt from its current rows. A failure is told, not
+// raised, as the update itself is complete.
+void sweepClearPasswords(const QString &database)
+{
+    QString cause;
+    try {
+        TKVFBEFix fix;
+        if (!fix.Compactar(database))
+            cause = fix.GetLog().trimmed();
+    } catch (const EKVError &e) {
+        cause = e.message();
+    }
+    if (!cause.isEmpty())
+        KVUserInterface::Current().MessageBox(
+            QStringLiteral("As senhas gravadas por uma versão anterior foram cifradas, mas cópias antigas delas, em "
+                           "claro, podem continuar no arquivo do banco de dados. Compacte o banco de dados em "
+                           "\"Manutenção de Banco de Dados\" para eliminá-las.\r\n\r\n") +
+                cause,
+            QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
+}
+
+} // namespace
+
+bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
+{
+    const QString database = connection.databaseName();
+    const QString from = NormalizeVersion(recordedVersion(connection));
+    // A database that a step will change for the first time is copied first, closed.
+    QString copy;
+    bool older = false;
+    for (const TFOLTRADBUpdateStep &step : m_steps)
+        older = older || VersionBelow(from, step.version);
+    if (older && holdsUserRows(connection)) {
+        connection.close();
+        try {
+            copy = keepCopy(database, from.isEmpty() || from == u".0" ? QStringLiteral("0.0.0.0") : from);
+        } catch (const EKVError &e) {
+            if (!connection.open())
+                throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + database +
+                               QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+            KVUserInterface::Current().ShowGlobalError(e.message());
+            return false;
+        }
+        if (!connection.open())
+            throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + database +
+                           QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    }
+    TFOLTRADBUpdatePass pass;
+    {
+        TKVDBUpdate updater(connection);
+
+        if (!updater.ExistTableDBInfo()) {
+            updater.CreateTableDBInfo();
+            QSqlQuery legacy(updater.Connection());
+            if (!legacy.exec(QStringLiteral("select versao from versao")))
+                throw EKVError(QStringLiteral("Erro ao ler a versão do banco de dados na tabela VERSAO.\n\n") +
+                               engineMessage(legacy.lastError()));
+            const QString old = legacy.next() ? legacy.value(0).toString().trimmed() : QStringLiteral("0.0.0.0");
+            legacy.finish();
+            updater.UpdateDBVersion(old);
+            updater.UpdateAPPKey(TKVApplication::GetInstance()->ProductKey().toLower());
+        }
+
+        // Every step compares with the version the database had at the start.
+        const QString version = NormalizeVersion(updater.GetDBVersion());
+        QSqlDatabase db = updater.Connection();
+        const qint64 attachment = attachmentOf(db);
+        QList<const TFOLTRADBUpdateStep *> taken;
+        for (const TFOLTRADBUpdateStep &step : m_steps) {
+            if (VersionBelow(version, step.version) || (step.rerunAtItsVersion && version == step.version))
+                taken << &step;
+        }
+        m_progress.SubjectInfo().Max = static_cast<int>(taken.size()) - 1;
+        for (int position = 0; position < taken.size(); ++position) {
+            const TFOLTRADBUpdateStep &step = *taken[position];
+            m_progress.SubjectInfo().Text = QStringLiteral("Atualizando Banco de Dados... Aguarde... (versão ") +
+                                            step.version + u')';
+            m_progress.SubjectInfo().Position = position;
+            m_progress.NotifyObservers();
+            pass.undoPending.clear();
+            pass.undoCommitted.clear();
+            pass.removedPending = pass.removedCommitted = false;
+            pass.rowsRemovedStep.clear();
+            try {
+                if (!step.actions)
+                    throw EFOLTRADBUpdateStepError(
+                        QStringLiteral("EKVError"),
+                        QStringLiteral("Esta versão do programa não atualiza um banco de dados da versão ") + version +
+                            QStringLiteral(": falta a etapa ") + step.version + u'.',
+                        QString());
+                if (!db.transaction())
+                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()), QString());
+                TFOLTRADBUpdateContext context(updater, pass);
+                step.actions(context);
+                QSqlQuery record(db);
+                record.prepare(QStringLiteral("UPDATE DBINFO SET VERSION = ?"));
+                record.addBindValue(step.version);
+                if (!record.exec())
+                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(record.lastError()),
+                                                   record.lastQuery());
+                if (record.numRowsAffected() == 0) {
+                    record.prepare(QStringLiteral("INSERT INTO DBINFO (DBINFOID, VERSION) VALUES (1, ?)"));
+                    record.addBindValue(step.version);
+                    if (!record.exec())
+                        throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(record.lastError()),
+                                                       record.lastQuery());
+                }
+                record.finish();
+                if (!db.commit()) {
+                    pass.commitRefused = true;
+                    throw EFOLTRADBUpdateStepError(kEngineErrorClass, engineMessage(db.lastError()),
+                                                   QStringLiteral("COMMIT"));
+                }
+                pass.ran << step.version;
+                for (auto it = pass.rowsRemovedStep.cbegin(); it != pass.rowsRemovedStep.cend(); ++it)
+                    pass.rowsRemoved[it.key()] += it.value();
+            } catch (const EKVError &e) {
+                db.rollback();
+                if (pass.commitRefused)
+                    endAttachment(connection, attachment);
+                // What the step made in parts already committed goes again, so that the
+                // next opening runs it from its start; not when a committed part removed
+                // what was there before, as the new objects may hold what it moved.
+                if (!pass.removedCommitted && !pass.undoCommitted.isEmpty()) {
+                    if (pass.commitRefused) {
+                        try {
+                            TKVDBUpdate other(connection);
+                            takeBack(other.Connection(), pass.undoCommitted);
+                        } catch (const EKVError &) {
+                            // The error below is shown all the same.
+                        }
+                    } else {
+                        takeBack(db, pass.undoCommitted);
+                    }
+                }
+                const QString previous = pass.ran.isEmpty() ? version : pass.ran.last();
+                QString text = QStringLiteral("A atualização do Banco de Dados \"") + database +
+                               QStringLiteral("\" falhou na etapa da versão ") + step.version +
+                               QStringLiteral(".\nO banco de dados ficou na versão ") + previous +
+                               QStringLiteral(", a da última etapa concluída; a etapa ") + step.version +
+                               QStringLiteral(" será executada de novo na próxima abertura.");
+                if (!copy.isEmpty())
+                    text += QStringLiteral("\nUma cópia do banco de dados como estava antes da atualização está em \"") +
+                            copy + QStringLiteral("\".");
+                KVUserInterface::Current().ShowGlobalError(text + QStringLiteral("\n\n") + e.message());
+                tellWhatIsNotCarried(pass);
+                return false;
+            }
+        }
+        if (!copy.isEmpty() || !pass.rowsRemoved.isEmpty())
+            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass.rowsRemoved, pass.passwordsProtected),
+                                                  QStringLiteral("Banco de Dados atualizado"),
+                                                  KVMsg::OK | KVMsg::IconInformation);
+        tellWhatIsNotCarried(pass);
+    }
+    // The rest of the program must see the new metadata.
+    connection.close();
+    if (pass.passwordsProtected)
+        sweepClearPasswords(database);
+    if (!connection.open())
+        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + connection.databaseName() +
+                       QStringLiteral("\".\n\n") + engineMessage(connection.lastError()));
+    // Code lists still empty in this database, from the installation's reference folder.
+    FOLTRAReferenceLists::LoadAllAndReport(connection);
+    return true;
+}
+
+bool TFOLTRADBUpdate::Execute()
+{
+    TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection();
+    connection->Open();
+    QSqlDatabase handle = connection->Handle();
+    if (!Execute(handle))
+        return false;
+    connection->Close();
+    connection->Open();
+    return true;
+}

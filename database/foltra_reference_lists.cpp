@@ -1,0 +1,341 @@
+#include "database/foltra_reference_lists.h"
+
+#include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_app_db_info.h"
+#include "framework/files/kv_reference_folder.h"
+#include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/validation/kv_valid_digits.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <limits>
+
+namespace FOLTRAReferenceLists {
+
+namespace {
+
+EKVError lineError(const QString &fileName, int line, const QString &what)
+{
+    return EKVError(QStringLiteral("Arquivo %1, linha %2: %3.").arg(fileName).arg(line).arg(what));
+}
+
+bool isNumber(const QString &s) { return !s.isEmpty() && KVValidDigits::AllDigits(s); }
+
+// The code as it is stored, or the error of the line.
+QString checkCode(const TReferenceList &list, const QString &code, const QString &fileName, int line)
+{
+    if (code.isEmpty())
+        throw lineError(fileName, line, QStringLiteral("o código está vazio"));
+    if (!isNumber(code))
+        throw lineError(fileName, line, QStringLiteral("o código \"%1\" não é um número").arg(code));
+    if (!list.integerCode) {
+        if (code.size() > list.codeLength)
+            throw lineError(fileName, line,
+                            QStringLiteral("o código %1 tem %2 dígitos e o máximo é %3").arg(code).arg(code.size()).arg(list.codeLength));
+        return code;
+    }
+    bool ok = false;
+    const qint64 value = code.toLongLong(&ok);
+    if (!ok || value > std::numeric_limits<qint32>::max())
+        throw lineError(fileName, line, QStringLiteral("o código %1 é grande demais").arg(code));
+    if (value == list.reservedCode)
+        throw lineError(fileName, line,
+                        QStringLiteral("o código %1 é reservado: todo banco de dados já tem essa linha").arg(value));
+    return QString::number(value);
+}
+
+QString checkPercentage(const QString &text, const QString &fileName, int line)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})(?:[.,]([0-9]{1,6}))?$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch())
+        throw lineError(fileName, line,
+                        QStringLiteral("o percentual \"%1\" deve ser um número com até 2 dígitos antes da vírgula e "
+                                       "até 6 depois")
+                            .arg(text));
+    return m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + QLatin1Char('.') + m.captured(2);
+}
+
+QString engineText(const QSqlError &error) { return KVData::EngineMessage(error); }
+
+// Rows of the table, the reserved one left out.
+int rowCount(QSqlDatabase &db, const TReferenceList &list)
+{
+    // Table and column names come from the fixed descriptions above, never from input.
+    QSqlQuery q(db);
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + list.table;
+    if (list.reservedCode >= 0)
+        sql += QStringLiteral(" WHERE ") + list.codeColumn + QStringLiteral(" <> ?");
+    q.prepare(sql);
+    if (list.reservedCode >= 0)
+        q.addBindValue(list.reservedCode);
+    if (!q.exec() || !q.next())
+        throw EKVError(QStringLiteral("Não foi possível contar as linhas da tabela %1: %2").arg(list.table, engineText(q.lastError())));
+    return q.value(0).toInt();
+}
+
+void insertRows(QSqlDatabase &db, const TReferenceList &list, const QList<TRow> &rows)
+{
+    const bool withPercentage = !list.percentageColumn.isEmpty();
+    QSqlQuery q(db);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3%4) VALUES (?, ?%5)")
+                            .arg(list.table, list.codeColumn, list.descriptionColumn,
+                                 withPercentage ? QStringLiteral(", ") + list.percentageColumn : QString(),
+                                 withPercentage ? QStringLiteral(", ?") : QString());
+    if (!q.prepare(sql))
+        throw EKVError(QStringLiteral("Não foi possível preparar a gravação da tabela %1: %2").arg(list.table, engineText(q.lastError())));
+    for (const TRow &row : rows) {
+        q.bindValue(0, list.integerCode ? QVariant(row.code.toInt()) : QVariant(row.code));
+        q.bindValue(1, row.description);
+        if (withPercentage)
+            q.bindValue(2, row.percentage);
+        if (!q.exec())
+            throw EKVError(QStringLiteral("Não foi possível gravar o código %1 na tabela %2: %3")
+                               .arg(row.code, list.table, engineText(q.lastError())));
+    }
+}
+
+// What was already shown in this run: file, its size and time, and the message.
+QSet<QString> &shownRefusals()
+{
+    static QSet<QString> shown;
+    return shown;
+}
+
+QString refusalKey(const TLoadResult &r)
+{
+    const QFileInfo info(r.file);
+    return r.file + QLatin1Char('\n') + QString::number(info.size()) + QLatin1Char('\n') +
+           QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n') + r.message;
+}
+
+} // namespace
+
+const QList<TReferenceList> &Lists()
+{
+    static const QList<TReferenceList> lists{
+        {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("cargos"), QStringLiteral("ID_CARGO"),
+         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), -1},
+        {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("países"), QStringLiteral("ID_PAIS"),
+         QStringLiteral("DESCRICAO"), true, 0, 60, QString(), -1},
+        {QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
+         QStringLiteral("tipos de bem de investimento"), QStringLiteral("ID_TIPO_BEM_INVESTIMENTO"),
+         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), 0},
+        {QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO_CONTA.csv"),
+         QStringLiteral("contas de risco de mercado"), QStringLiteral("CONTA"), QStringLiteral("DESCRICAO"), false, 9, 120,
+         QStringLiteral("PERCENTUAL"), -1},
+    };
+    return lists;
+}
+
+const TReferenceList &List(const QString &table)
+{
+    for (const TReferenceList &list : Lists())
+        if (list.table.compare(table, Qt::CaseInsensitive) == 0)
+            return list;
+    throw EKVError(QStringLiteral("A tabela %1 não é uma lista de referência.").arg(table));
+}
+
+QList<TRow> Read(const TReferenceList &list, const QByteArray &bytes, const QString &fileName)
+{
+    // Without a byte-order mark, text that is not valid UTF-8 is Windows-1252.
+    const KVReferenceFolder::TReferenceLines text = KVReferenceFolder::DecodeLines(bytes, true);
+    const int fields = list.percentageColumn.isEmpty() ? 2 : 3;
+    const QString header = list.percentageColumn.isEmpty() ? QStringLiteral("código;descrição")
+                                                           : QStringLiteral("conta;descrição;percentual");
+    if (text.lines.isEmpty() && text.invalidUtf8Line == 0)
+        throw lineError(fileName, 1, QStringLiteral("o arquivo está vazio; a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
+
+    QList<TRow> rows;
+    QHash<QString, int> seen;
+    bool headerSeen = false;
+    for (int i = 0; i < text.lines.size(); ++i) {
+        const int number = i + 1;
+        const QString &line = text.lines[i];
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(';'));
+        if (!headerSeen) {
+            // A data line in its place means the header is missing: it is not passed over.
+            if (isNumber(parts.first().trimmed()))
+                throw lineError(fileName, number, QStringLiteral("a primeira linha deve ser o cabeçalho \"%1\"").arg(header));
+            headerSeen = true;
+            continue;
+        }
+        if (parts.size() != fields)
+            throw lineError(fileName, number,
+                            QStringLiteral("a linha deve ter %1 campos separados por \";\" e tem %2").arg(fields).arg(parts.size()));
+        TRow row;
+        row.code = checkCode(list, parts[0].trimmed(), fileName, number);
+        if (const auto it = seen.constFind(row.code); it != seen.constEnd())
+            throw lineError(fileName, number, QStringLiteral("o código %1 já aparece na linha %2").arg(row.code).arg(it.value()));
+        seen.insert(row.code, number);
+        row.description = parts[1].trimmed();
+        if (row.description.isEmpty())
+            throw lineError(fileName, number, QStringLiteral("a descrição está vazia"));
+        if (row.description.size() > list.descriptionLength)
+            throw lineError(fileName, number,
+                            QStringLiteral("a descrição tem %1 caracteres e o máximo é %2")
+                                .arg(row.description.size())
+                                .arg(list.descriptionLength));
+        if (fields == 3)
+            row.percentage = checkPercentage(parts[2].trimmed(), fileName, number);
+        rows << row;
+    }
+    if (text.invalidUtf8Line != 0)
+        throw lineError(fileName, text.invalidUtf8Line, QStringLiteral("o texto não é UTF-8 válido"));
+    if (rows.isEmpty())
+        throw lineError(fileName, static_cast<int>(text.lines.size()) + 1,
+                        QStringLiteral("o arquivo não tem nenhuma linha depois do cabeçalho"));
+    return rows;
+}
+
+TLoadResult Load(QSqlDatabase &db, const TReferenceList &list, const QString &folder)
+{
+    TLoadResult result;
+    result.table = list.table;
+    result.file = KVReferenceFolder::FindFile(list.fileName, folder);
+    if (result.file.isEmpty())
+        return result;
+    try {
+        if (rowCount(db, list) > 0) {
+            result.outcome = TLoadOutcome::TableHasRows;
+            return result;
+        }
+        QFile file(result.file);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EKVError(QStringLiteral("Arquivo %1: %2.").arg(QFileInfo(result.file).fileName(), file.errorString()));
+        const QList<TRow> rows = Read(list, file.readAll(), QFileInfo(result.file).fileName());
+        if (!db.transaction())
+            throw EKVError(QStringLiteral("Não foi possível começar a gravação da tabela %1: %2").arg(list.table, engineText(db.lastError())));
+        try {
+            insertRows(db, list, rows);
+            if (!db.commit())
+                throw EKVError(QStringLiteral("Não foi possível gravar a tabela %1: %2").arg(list.table, engineText(db.lastError())));
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+        result.outcome = TLoadOutcome::Loaded;
+        result.rows = static_cast<int>(rows.size());
+    } catch (const EKVError &e) {
+        result.outcome = TLoadOutcome::Refused;
+        result.message = e.message();
+    }
+    return result;
+}
+
+QList<TLoadResult> LoadAll(QSqlDatabase &db, const QString &folder)
+{
+    QList<TLoadResult> results;
+    for (const TReferenceList &list : Lists())
+        results << Load(db, list, folder);
+    return results;
+}
+
+void LoadAllAndReport(QSqlDatabase &db)
+{
+    const QString folder = KVReferenceFolder::Folder();
+    QStringList refused;
+    for (const TLoadResult &r : LoadAll(db, folder)) {
+        if (r.outcome != TLoadOutcome::Refused)
+            continue;
+        const QString key = refusalKey(r);
+        if (shownRefusals().contains(key))
+            continue;
+        shownRefusals().insert(key);
+        refused << r.message;
+    }
+    if (refused.isEmpty())
+        return;
+    KVUserInterface::Current().MessageBox(
+        QStringLiteral("Estas listas de referência não foram carregadas; nenhuma linha delas foi gravada no banco de "
+                       "dados:\n\n") +
+            refused.join(QLatin1Char('\n')) +
+            QStringLiteral("\n\nCorrija os arquivos na pasta %1; eles serão carregados quando o banco de dados for "
+                           "aberto novamente.")
+                .arg(QDir::toNativeSeparators(folder)),
+        QStringLiteral("Listas de referência"), KVMsg::OK | KVMsg::IconWarning);
+}
+
+void LoadAllAndReport(const QString &databaseFile)
+{
+    if (!AnyFileInFolder())
+        return;
+    try {
+        const TZQTemporaryConnection file(databaseFile, QStringLiteral("listas"));
+        QSqlDatabase handle = file.Connection()->Handle();
+        LoadAllAndReport(handle);
+    } catch (const EKVError &) {
+        // A file that cannot be opened here fails with its own message when it is opened
+        // for work, and the lists are offered to it again then.
+    }
+}
+
+bool AnyFileInFolder()
+{
+    const QString folder = KVReferenceFolder::Folder();
+    for (const TReferenceList &list : Lists())
+        if (!KVReferenceFolder::FindFile(list.fileName, folder).isEmpty())
+            return true;
+    return false;
+}
+
+QString MensagemListaNaoInstalada(const QString &table)
+{
+    const TReferenceList &list = List(table);
+    const QString folder = KVReferenceFolder::Folder();
+    const QString file = KVReferenceFolder::FindFile(list.fileName, folder);
+    const QString start = QStringLiteral("A lista de %1 (%2) não está instalada").arg(list.caption, list.table);
+    if (file.isEmpty())
+        return start + QStringLiteral(": ") + KVReferenceFolder::MissingFileText(list.fileName, folder) +
+               QStringLiteral(". ") + KVReferenceFolder::FolderHint();
+    return start + QStringLiteral(" neste banco de dados. O arquivo %1 da pasta %2 é carregado quando o banco de dados "
+                                  "é aberto: abra o banco de dados novamente para carregá-lo.")
+                       .arg(QFileInfo(file).fileName(), QDir::toNativeSeparators(folder));
+}
+
+QString CarregarSeVazia(QSqlDatabase &db, const QString &table, const QString &folder)
+{
+    const TReferenceList &list = List(table);
+    const QString start = QStringLiteral("A lista de %1 (%2) não está instalada").arg(list.caption, list.table);
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    try {
+        if (rowCount(db, list) > 0)
+            return QString();
+    } catch (const EKVError &e) {
+        return start + QStringLiteral(": ") + e.message();
+    }
+    const TLoadResult r = Load(db, list, folder);
+    switch (r.outcome) {
+    case TLoadOutcome::Loaded:
+    case TLoadOutcome::TableHasRows:
+        return QString();
+    case TLoadOutcome::FileMissing:
+        return start + QStringLiteral(": ") + KVReferenceFolder::MissingFileText(list.fileName, folder) +
+               QStringLiteral(". Coloque o arquivo %1 nessa pasta; ele será lido na próxima vez que a lista for "
+                              "aberta. ")
+                   .arg(list.fileName) +
+               KVReferenceFolder::FolderHint();
+    case TLoadOutcome::Refused:
+        break;
+    }
+    return start + QStringLiteral(": o arquivo %1 da pasta %2 foi recusado e nenhuma linha dele foi gravada. %3 "
+                                  "Corrija o arquivo; ele será lido na próxima vez que a lista for aberta.")
+                       .arg(QFileInfo(r.file).fileName(), shownFolder, r.message);
+}
+
+QString CarregarSeVazia(QSqlDatabase &db, const QString &table)
+{
+    return CarregarSeVazia(db, table, KVReferenceFolder::Folder());
+}
+
+} // namespace FOLTRAReferenceLists
