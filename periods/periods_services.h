@@ -2,7 +2,7 @@
 // The entry points that libraries before this one reach by name (the schema updater
 // recreates and recalculates trial balances and repairs, reads, signs, writes and
 // copies the PESL movement, creates the analytic table; the coverage repair builds
-// the coverage rows), under the keys of shell/database/shell_database_services.h and
+// the coverage rows), under the keys of database/shell_database_services.h and
 // entities/model/entities_services.h, and the quarter creation under its key below.
 // Register() is called once by the program at start-up.
 #include "framework/system/kv_service_registry.h"

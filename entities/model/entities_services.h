@@ -18,6 +18,6 @@ inline constexpr TKVServiceKey<void(const TKVReportDocument &report, const QStri
 inline constexpr const auto &CriarCoberturaAssistencial = ShellDatabaseServices::CriarCoberturaAssistencial;
 
 // Registers the entity library's operations that the schema steps reach (the keys of
-// shell/database/shell_database_services.h). Called once by the program at start-up.
+// database/shell_database_services.h). Called once by the program at start-up.
 void Register();
 } // namespace EntitiesServices

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the import and maintenance windows with the view router under their
 // class names, and the backup windows under the services the shell calls
-// (shell/database/shell_database_services.h). Called once by the program at
+// (database/shell_database_services.h). Called once by the program at
 // start-up.
 namespace ZQShellDatabaseViews {
 void Register();
