@@ -20,6 +20,7 @@
 #include "shell/database/foltra_model_dados.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -371,15 +372,15 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     Atual(u"201704"_s);
     investimentos(u"201704"_s);
     const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &custodia) {
-        d.cbxCustodia->setCurrentText(custodia);
-        d.edtCodigoAtivo->setText(u"  LTN2020 "_s);
-        d.edtDataEmissao->setText(u"01/02/2017"_s);
-        d.edtDataVencimento->setText(u"01/01/2021"_s);
-        d.edtTipoBem->setText(u"5"_s);
-        d.edtQuantidade->setText(u"3,00"_s);
-        d.edtPrecoUnitario->setText(u"10,00"_s);
-        d.edtValorContabil->setText(u"30,00"_s);
-        d.edtCNPJEmissor->setText(u"11222333000181"_s);
+        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
+        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"  LTN2020 "_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
+        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
+        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
     };
     TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
     repetido.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -403,25 +404,25 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     TFrmAtivoInvestimento2016 tipo{TAtivoRegistro()};
     tipo.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(tipo, u"CETIP"_s);
-    tipo.edtTipoBem->setText(u"99"_s);
+    diops::test::Child<QLineEdit>(tipo, u"edtTipoBem"_s)->setText(u"99"_s);
     tipo.btnOK->click();
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 99"_s));
 
     TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
     d.setAttribute(Qt::WA_DeleteOnClose, false);
-    d.edtTipoBem->setText(u"5"_s);
+    diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
     d.edtTipoBemExit();
-    EXPECT_EQ(d.lblTipoBemDescricao->text(), u"TITULOS PUBLICOS"_s);
-    d.cbxCustodia->setCurrentText(u"OUTROS"_s);
-    EXPECT_FALSE(d.edtTipoBem->isEnabled());
-    EXPECT_TRUE(d.edtTipoBem->text().isEmpty());
-    EXPECT_TRUE(d.lblTipoBemDescricao->text().isEmpty());
-    EXPECT_TRUE(d.edtTipoOutros->isEnabled());
-    d.edtTipoOutros->setText(u"DEBENTURE"_s);
-    d.cbxCustodia->setCurrentText(u"SELIC"_s);
-    EXPECT_FALSE(d.edtTipoOutros->isEnabled());
-    EXPECT_TRUE(d.edtTipoOutros->text().isEmpty());
-    EXPECT_TRUE(d.edtTipoBem->isEnabled());
+    EXPECT_EQ(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text(), u"TITULOS PUBLICOS"_s);
+    diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"OUTROS"_s);
+    EXPECT_FALSE(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->isEnabled());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->isEnabled());
+    diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->setText(u"DEBENTURE"_s);
+    diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"SELIC"_s);
+    EXPECT_FALSE(diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->isEnabled());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->isEnabled());
 }
 
 TEST_F(AtivoJanelas, Before2016TheTabsFollowTheYear)
@@ -471,12 +472,12 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     TFrmAtivoInvestimento d(AtivoGarantidorDados::NovoInvestimento());
     d.setAttribute(Qt::WA_DeleteOnClose, false);
     // Not a self-managed operator with a maintainer: the owner stays "Próprio".
-    EXPECT_FALSE(d.cbxTipoAtivo->isEnabled());
-    EXPECT_EQ(d.cbxTipoAtivo->currentText(), u"Próprio"_s);
-    d.cbxCustodia->setCurrentText(u"SELIC"_s);
-    d.edtCodigoAtivo->setText(u"NTNB"_s);
-    d.edtPrecoUnitario->setText(u"1,00"_s);
-    d.edtValorContabil->setText(u"1,00"_s);
+    EXPECT_FALSE(diops::test::Child<QComboBox>(d, u"cbxTipoAtivo"_s)->isEnabled());
+    EXPECT_EQ(diops::test::Child<QComboBox>(d, u"cbxTipoAtivo"_s)->currentText(), u"Próprio"_s);
+    diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"SELIC"_s);
+    diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"NTNB"_s);
+    diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"1,00"_s);
+    diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"1,00"_s);
     d.btnOK->click();
     EXPECT_NE(d.result(), KVModalResult::mrOk);
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 0"_s))
