@@ -43,6 +43,7 @@ protected:
 private:
     void lerCampos();
 
+    TAtivoRegistro m_registro;
     QFormLayout *m_form = nullptr;
     QComboBox *m_cbxCustodia = nullptr;
     QLineEdit *m_edtCodigoAtivo = nullptr;
@@ -55,5 +56,4 @@ private:
     QLineEdit *m_edtQuantidade = nullptr;
     QLineEdit *m_edtPrecoUnitario = nullptr;
     QLineEdit *m_edtValorContabil = nullptr;
-    TAtivoRegistro m_registro;
 };
