@@ -2,6 +2,9 @@
 
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
+#include "reports/registration/rpt_cadastro_campos.h"
+
+using namespace Qt::StringLiterals;
 
 namespace RptAtivo {
 
@@ -52,6 +55,35 @@ TKVReportFields Total(const TRptDataSet &data, const QString &coluna)
     t.LabelShare = 0.75;
     t.Fields.push_back(TKVReportField::Amount(QStringLiteral("Total Valor Contábil:"), total.ToDecimalText(2)));
     return t;
+}
+
+void Investimentos(TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv,
+                   bool layout2016)
+{
+    TKVReportPart &parte = document.AddPart(titulo, novaPagina ? TKVReportNewPage::Always : TKVReportNewPage::Never);
+    for (int row = 0; row < inv.RecordCount(); ++row) {
+        const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
+        TKVReportFields bloco = Bloco({{u"Código Ativo:"_s, campo("codigo_ativo")},
+                                       {u"Data Emissão:"_s, campo("data_emissao")}});
+        if (layout2016)
+            bloco.Fields.push_back({u"Custódia:"_s, campo("id_tipo_custodia")});
+        for (TKVReportField f : {
+                 TKVReportField{u"Data Vencimento:"_s, campo("data_vencimento")},
+                 TKVReportField{u"Tipo Outro:"_s, campo("tipo")},
+                 TKVReportField{u"Tipo do Bem:"_s,
+                                CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
+                 TKVReportField::Amount(u"Quantidade:"_s, inv.Value(row, u"quantidade"_s), 0),
+                 TKVReportField::Amount(u"Preço Unitário:"_s, inv.Value(row, u"preco_unitario"_s)),
+                 TKVReportField::Amount(u"Valor Contábil:"_s, inv.Value(row, u"valor_contabil"_s)),
+             })
+            bloco.Fields.push_back(f);
+        if (layout2016) {
+            bloco.Fields.push_back({u"Emissor:"_s, campo("emissor")});
+            bloco.Fields.push_back({u"CNPJ Emissor:"_s, CNPJ(campo("cnpjemissor"))});
+        }
+        parte.Items.push_back(bloco);
+    }
+    parte.Items.push_back(Total(inv, u"valor_contabil"_s));
 }
 
 } // namespace RptAtivo

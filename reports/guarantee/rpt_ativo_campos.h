@@ -24,5 +24,9 @@ QString CNPJ(const QString &digitos);
 // "Total Valor Contábil:" and the exact sum of the column, two decimals, as a
 // label and its amount (a number in the spreadsheet export).
 TKVReportFields Total(const TRptDataSet &data, const QString &coluna);
+// The part of the investments: one block per row and their total, on a new page when
+// something was printed before it. The layout from 2016 adds the custody and the issuer.
+void Investimentos(TKVReportDocument &document, const QString &titulo, bool novaPagina, const TRptDataSet &inv,
+                   bool layout2016);
 
 } // namespace RptAtivo

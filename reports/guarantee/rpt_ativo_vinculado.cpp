@@ -40,23 +40,8 @@ TRptAtivoVinculado::TRptAtivoVinculado() : qryAtivo_Investimento(AddDataSet(u"qr
             }));
         }
         imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
-        TKVReportPart &investimento = document.AddPart(
-            u"ATIVOS VINCULADOS (INVESTIMENTO)"_s, qryMain.IsEmpty() ? TKVReportNewPage::Never : TKVReportNewPage::Always);
-        const TRptDataSet &inv = qryAtivo_Investimento;
-        for (int row = 0; row < inv.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
-            investimento.Items.push_back(RptAtivo::Bloco({
-                {u"Código Ativo:"_s, campo("codigo_ativo")},
-                {u"Data Emissão:"_s, campo("data_emissao")},
-                {u"Data Vencimento:"_s, campo("data_vencimento")},
-                {u"Tipo Outro:"_s, campo("tipo")},
-                {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
-                TKVReportField::Amount(u"Quantidade:"_s, inv.Value(row, u"quantidade"_s), 0),
-                TKVReportField::Amount(u"Preço Unitário:"_s, inv.Value(row, u"preco_unitario"_s)),
-                TKVReportField::Amount(u"Valor Contábil:"_s, inv.Value(row, u"valor_contabil"_s)),
-            }));
-        }
-        investimento.Items.push_back(RptAtivo::Total(inv, u"valor_contabil"_s));
+        RptAtivo::Investimentos(document, u"ATIVOS VINCULADOS (INVESTIMENTO)"_s, !qryMain.IsEmpty(),
+                                qryAtivo_Investimento, false);
     });
     DataModuleCreate();
 }

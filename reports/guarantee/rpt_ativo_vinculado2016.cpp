@@ -31,26 +31,8 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
         imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
         if (!investimentoPedido(FID_Trimestre))
             return;
-        TKVReportPart &investimento = document.AddPart(
-            u"ATIVOS GARANTIDORES (INVESTIMENTO)"_s, qryMain.IsEmpty() ? TKVReportNewPage::Never : TKVReportNewPage::Always);
-        const TRptDataSet &inv = qryAtivo_Investimento;
-        for (int row = 0; row < inv.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(inv, row, QLatin1String(field)); };
-            investimento.Items.push_back(RptAtivo::Bloco({
-                {u"Código Ativo:"_s, campo("codigo_ativo")},
-                {u"Data Emissão:"_s, campo("data_emissao")},
-                {u"Custódia:"_s, campo("id_tipo_custodia")},
-                {u"Data Vencimento:"_s, campo("data_vencimento")},
-                {u"Tipo Outro:"_s, campo("tipo")},
-                {u"Tipo do Bem:"_s, RptAtivo::CodigoDescricao(campo("id_tipo_bem_investimento"), campo("descricao"))},
-                TKVReportField::Amount(u"Quantidade:"_s, inv.Value(row, u"quantidade"_s), 0),
-                TKVReportField::Amount(u"Preço Unitário:"_s, inv.Value(row, u"preco_unitario"_s)),
-                TKVReportField::Amount(u"Valor Contábil:"_s, inv.Value(row, u"valor_contabil"_s)),
-                {u"Emissor:"_s, campo("emissor")},
-                {u"CNPJ Emissor:"_s, RptAtivo::CNPJ(campo("cnpjemissor"))},
-            }));
-        }
-        investimento.Items.push_back(RptAtivo::Total(inv, u"valor_contabil"_s));
+        RptAtivo::Investimentos(document, u"ATIVOS GARANTIDORES (INVESTIMENTO)"_s, !qryMain.IsEmpty(),
+                                qryAtivo_Investimento, true);
     });
     DataModuleCreate();
 }

@@ -1,7 +1,11 @@
 #include "financial/ui/guarantee/ativo_campos.h"
 
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_system_currency.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
 
@@ -190,6 +194,23 @@ QString TextoData(const QVariant &valor)
 {
     const QDate d = valor.toDate();
     return d.isValid() ? d.toString(kFormatoData) : QString();
+}
+
+bool GravarImobiliario(TAtivoRegistro &registro, const QString &rgiOriginal)
+{
+    TKVAlertList alertas;
+    AtivoGarantidorDados::ValidarImobiliario(registro, alertas);
+    if (alertas.Count() > 0) {
+        KVWindows::AlertBox(alertas, TKVApplication::GetInstance()->GetVar(KVAppVars::NomeOperadora).toString());
+        return false;
+    }
+    try {
+        AtivoGarantidorDados::SalvarImobiliario(registro, rgiOriginal);
+    } catch (const std::exception &e) {
+        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
+        return false;
+    }
+    return true;
 }
 
 } // namespace AtivoCampos

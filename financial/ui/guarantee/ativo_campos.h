@@ -61,4 +61,8 @@ void Celula(QTableWidget *grade, int linha, int coluna, const QString &texto, TA
 // A date column's text (dd/MM/yyyy); empty for null.
 QString TextoData(const QVariant &valor);
 
+// Checks a property row by its rule and saves it (under its former RGI when it had
+// one); false, with the alerts or the error shown, when nothing was saved.
+bool GravarImobiliario(TAtivoRegistro &registro, const QString &rgiOriginal);
+
 } // namespace AtivoCampos

@@ -71,7 +71,7 @@ QString textoInteiro(const QVariant &v) { return v.isNull() || !v.isValid() ? QS
 } // namespace
 
 TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const QString &RgiOriginal, QWidget *parent)
-    : TKVfrmDialog(parent), FRegistro(Registro), FRgiOriginal(RgiOriginal)
+    : TKVfrmDialog(parent), m_registro(Registro), m_rgiOriginal(RgiOriginal)
 {
     setObjectName(u"TFrmAtivoImobiliario"_s);
     setWindowTitle(u"Ativo Imobiliário"_s);
@@ -81,59 +81,59 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
     auto *linhaRGI = new QWidget(dados);
     auto *hr = new QHBoxLayout(linhaRGI);
     hr->setContentsMargins(0, 0, 0, 0);
-    edtRGI = textoAtivo(linhaRGI, u"edtRGI"_s, 50);
-    edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edtRGI));
-    hr->addWidget(edtRGI);
+    m_edtRGI = textoAtivo(linhaRGI, u"edtRGI"_s, 50);
+    m_edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtRGI));
+    hr->addWidget(m_edtRGI);
     hr->addWidget(AtivoCampos::CriarInformacao(linhaRGI, u"imgRGI"_s,
                                                u"RGI|Número de inscrição do imóvel no Registro Geral de Imóveis"_s));
     hr->addStretch(1);
     fd->addRow(u"RGI:"_s, linhaRGI);
-    fd->addRow(u"Tipo de Bem:"_s, linhaPesquisa(dados, &edtTipoBem, &btnTipoBem, &lblTipoBemDescricao, u"TipoBem"_s));
-    edtNomeCartorio = textoAtivo(dados, u"edtNomeCartorio"_s, 50);
-    fd->addRow(u"Nome Cartório:"_s, edtNomeCartorio);
-    edtArea = AtivoCampos::CriarValor(dados, u"edtArea"_s, u"###,###,###,###0"_s);
-    fd->addRow(u"Área:"_s, edtArea);
-    edtDataAquisicao = AtivoCampos::CriarData(dados, u"edtDataAquisicao"_s);
-    edtDataAvaliacao = AtivoCampos::CriarData(dados, u"edtDataAvaliacao"_s);
-    edtDataVenda = AtivoCampos::CriarData(dados, u"edtDataVenda"_s);
-    fd->addRow(u"Data Aquisição:"_s, edtDataAquisicao);
-    fd->addRow(u"Data Avaliação:"_s, edtDataAvaliacao);
-    fd->addRow(u"Data Venda:"_s, edtDataVenda);
-    cbxRedePropria = AtivoCampos::CriarSimNao(dados, u"cbxRedePropria"_s);
-    fd->addRow(u"Rede Própria:"_s, cbxRedePropria);
-    edtPrecoUnitario = AtivoCampos::CriarValor(dados, u"edtPrecoUnitario"_s, u"###,###,###,###0.00"_s);
-    edtValorContabil = AtivoCampos::CriarValor(dados, u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
-    fd->addRow(u"Preço Unitário:"_s, edtPrecoUnitario);
-    fd->addRow(u"Valor Contábil:"_s, edtValorContabil);
-    cbxTipoAtivo = AtivoCampos::CriarLista(dados, u"cbxTipoAtivo"_s, {u"Próprio"_s, u"Mantenedor"_s});
-    fd->addRow(u"Tipo Ativo:"_s, cbxTipoAtivo);
+    fd->addRow(u"Tipo de Bem:"_s, linhaPesquisa(dados, &m_edtTipoBem, &m_btnTipoBem, &m_lblTipoBemDescricao, u"TipoBem"_s));
+    m_edtNomeCartorio = textoAtivo(dados, u"edtNomeCartorio"_s, 50);
+    fd->addRow(u"Nome Cartório:"_s, m_edtNomeCartorio);
+    m_edtArea = AtivoCampos::CriarValor(dados, u"edtArea"_s, u"###,###,###,###0"_s);
+    fd->addRow(u"Área:"_s, m_edtArea);
+    m_edtDataAquisicao = AtivoCampos::CriarData(dados, u"edtDataAquisicao"_s);
+    m_edtDataAvaliacao = AtivoCampos::CriarData(dados, u"edtDataAvaliacao"_s);
+    m_edtDataVenda = AtivoCampos::CriarData(dados, u"edtDataVenda"_s);
+    fd->addRow(u"Data Aquisição:"_s, m_edtDataAquisicao);
+    fd->addRow(u"Data Avaliação:"_s, m_edtDataAvaliacao);
+    fd->addRow(u"Data Venda:"_s, m_edtDataVenda);
+    m_cbxRedePropria = AtivoCampos::CriarSimNao(dados, u"cbxRedePropria"_s);
+    fd->addRow(u"Rede Própria:"_s, m_cbxRedePropria);
+    m_edtPrecoUnitario = AtivoCampos::CriarValor(dados, u"edtPrecoUnitario"_s, u"###,###,###,###0.00"_s);
+    m_edtValorContabil = AtivoCampos::CriarValor(dados, u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
+    fd->addRow(u"Preço Unitário:"_s, m_edtPrecoUnitario);
+    fd->addRow(u"Valor Contábil:"_s, m_edtValorContabil);
+    m_cbxTipoAtivo = AtivoCampos::CriarLista(dados, u"cbxTipoAtivo"_s, {u"Próprio"_s, u"Mantenedor"_s});
+    fd->addRow(u"Tipo Ativo:"_s, m_cbxTipoAtivo);
     root->addWidget(dados);
 
     auto *endereco = new QGroupBox(u"Endereço Imóvel"_s, ClientArea());
     auto *fe = new QFormLayout(endereco);
-    edtLogradouro = textoAtivo(endereco, u"edtLogradouro"_s, 60);
-    edtNumero = new QLineEdit(endereco);
-    edtNumero->setObjectName(u"edtNumero"_s);
-    edtNumero->setValidator(new QIntValidator(0, 999999999, edtNumero));
-    edtNumero->setMaximumWidth(90);
-    edtComplemento = textoAtivo(endereco, u"edtComplemento"_s, 60);
-    edtBairro = textoAtivo(endereco, u"edtBairro"_s, 60);
-    fe->addRow(u"Logradouro:"_s, edtLogradouro);
-    fe->addRow(u"Número:"_s, edtNumero);
-    fe->addRow(u"Complemento:"_s, edtComplemento);
-    fe->addRow(u"Bairro:"_s, edtBairro);
-    fe->addRow(u"Município:"_s, linhaPesquisa(endereco, &edtMunicipio, &btnMunicipio, &lblMunicipioDescricao, u"Municipio"_s));
+    m_edtLogradouro = textoAtivo(endereco, u"edtLogradouro"_s, 60);
+    m_edtNumero = new QLineEdit(endereco);
+    m_edtNumero->setObjectName(u"edtNumero"_s);
+    m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
+    m_edtNumero->setMaximumWidth(90);
+    m_edtComplemento = textoAtivo(endereco, u"edtComplemento"_s, 60);
+    m_edtBairro = textoAtivo(endereco, u"edtBairro"_s, 60);
+    fe->addRow(u"Logradouro:"_s, m_edtLogradouro);
+    fe->addRow(u"Número:"_s, m_edtNumero);
+    fe->addRow(u"Complemento:"_s, m_edtComplemento);
+    fe->addRow(u"Bairro:"_s, m_edtBairro);
+    fe->addRow(u"Município:"_s, linhaPesquisa(endereco, &m_edtMunicipio, &m_btnMunicipio, &m_lblMunicipioDescricao, u"Municipio"_s));
     auto *linhaCEP = new QWidget(endereco);
     auto *hc = new QHBoxLayout(linhaCEP);
     hc->setContentsMargins(0, 0, 0, 0);
-    edtCEP = textoAtivo(linhaCEP, u"edtCEP"_s, 8);
-    edtCEP->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,8}"_s), edtCEP));
-    edtCEP->setMaximumWidth(90);
-    btnBuscarCEP = new QPushButton(u"Buscar Endereço"_s, linhaCEP);
-    btnBuscarCEP->setObjectName(u"btnBuscarCEP"_s);
-    btnBuscarCEP->setAutoDefault(false);
-    hc->addWidget(edtCEP);
-    hc->addWidget(btnBuscarCEP);
+    m_edtCEP = textoAtivo(linhaCEP, u"edtCEP"_s, 8);
+    m_edtCEP->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,8}"_s), m_edtCEP));
+    m_edtCEP->setMaximumWidth(90);
+    m_btnBuscarCEP = new QPushButton(u"Buscar Endereço"_s, linhaCEP);
+    m_btnBuscarCEP->setObjectName(u"btnBuscarCEP"_s);
+    m_btnBuscarCEP->setAutoDefault(false);
+    hc->addWidget(m_edtCEP);
+    hc->addWidget(m_btnBuscarCEP);
     hc->addStretch(1);
     fe->addRow(u"CEP:"_s, linhaCEP);
     root->addWidget(endereco);
@@ -141,49 +141,49 @@ TFrmAtivoImobiliario::TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const
 
     TKVApplication *app = TKVApplication::GetInstance();
     const bool novo = RgiOriginal.isEmpty();
-    if (novo && FRegistro.value(u"id_municipio"_s).toInt() == 0)
-        FRegistro.insert(u"id_municipio"_s, TFOLTRALib::RetornaMunicipioPadrao());
+    if (novo && m_registro.value(u"id_municipio"_s).toInt() == 0)
+        m_registro.insert(u"id_municipio"_s, TFOLTRALib::RetornaMunicipioPadrao());
     // Only a self-managed operator with a maintainer tells whose the asset is.
     const bool tipoAtivoLivre = TOperadoraDAL().EAutogestaoComMantenedor(app->GetVar(KVAppVars::IdOperadora).toString(),
                                                                          app->GetVar(KVAppVars::IdTrimestre).toString());
-    cbxTipoAtivo->setEnabled(tipoAtivoLivre);
-    cbxTipoAtivo->setFocusPolicy(tipoAtivoLivre ? Qt::StrongFocus : Qt::NoFocus);
+    m_cbxTipoAtivo->setEnabled(tipoAtivoLivre);
+    m_cbxTipoAtivo->setFocusPolicy(tipoAtivoLivre ? Qt::StrongFocus : Qt::NoFocus);
 
-    edtRGI->setText(FRegistro.value(u"id_rgi"_s).toString());
-    edtTipoBem->setText(textoInteiro(FRegistro.value(u"id_tipo_bem_imobiliario"_s)));
-    edtNomeCartorio->setText(FRegistro.value(u"nome_cartorio"_s).toString());
-    AtivoCampos::EscreverValor(edtArea, FRegistro.value(u"area_imovel"_s));
-    AtivoCampos::EscreverData(edtDataAquisicao, FRegistro.value(u"data_aquisicao"_s));
-    AtivoCampos::EscreverData(edtDataAvaliacao, FRegistro.value(u"data_avaliacao"_s));
-    AtivoCampos::EscreverData(edtDataVenda, FRegistro.value(u"data_venda"_s));
-    AtivoCampos::EscreverLista(cbxRedePropria, FRegistro.value(u"rede_propria"_s));
-    AtivoCampos::EscreverValor(edtPrecoUnitario, FRegistro.value(u"preco_unitario"_s));
-    AtivoCampos::EscreverValor(edtValorContabil, FRegistro.value(u"valor_contabil"_s));
-    AtivoCampos::EscreverLista(cbxTipoAtivo, FRegistro.value(u"tipo_ativo"_s));
-    edtLogradouro->setText(FRegistro.value(u"endereco"_s).toString());
-    edtNumero->setText(textoInteiro(FRegistro.value(u"numero"_s)));
-    edtComplemento->setText(FRegistro.value(u"complemento_endereco"_s).toString());
-    edtBairro->setText(FRegistro.value(u"bairro"_s).toString());
-    edtMunicipio->setText(textoInteiro(FRegistro.value(u"id_municipio"_s)));
-    edtCEP->setText(FRegistro.value(u"cep"_s).toString());
+    m_edtRGI->setText(m_registro.value(u"id_rgi"_s).toString());
+    m_edtTipoBem->setText(textoInteiro(m_registro.value(u"id_tipo_bem_imobiliario"_s)));
+    m_edtNomeCartorio->setText(m_registro.value(u"nome_cartorio"_s).toString());
+    AtivoCampos::EscreverValor(m_edtArea, m_registro.value(u"area_imovel"_s));
+    AtivoCampos::EscreverData(m_edtDataAquisicao, m_registro.value(u"data_aquisicao"_s));
+    AtivoCampos::EscreverData(m_edtDataAvaliacao, m_registro.value(u"data_avaliacao"_s));
+    AtivoCampos::EscreverData(m_edtDataVenda, m_registro.value(u"data_venda"_s));
+    AtivoCampos::EscreverLista(m_cbxRedePropria, m_registro.value(u"rede_propria"_s));
+    AtivoCampos::EscreverValor(m_edtPrecoUnitario, m_registro.value(u"preco_unitario"_s));
+    AtivoCampos::EscreverValor(m_edtValorContabil, m_registro.value(u"valor_contabil"_s));
+    AtivoCampos::EscreverLista(m_cbxTipoAtivo, m_registro.value(u"tipo_ativo"_s));
+    m_edtLogradouro->setText(m_registro.value(u"endereco"_s).toString());
+    m_edtNumero->setText(textoInteiro(m_registro.value(u"numero"_s)));
+    m_edtComplemento->setText(m_registro.value(u"complemento_endereco"_s).toString());
+    m_edtBairro->setText(m_registro.value(u"bairro"_s).toString());
+    m_edtMunicipio->setText(textoInteiro(m_registro.value(u"id_municipio"_s)));
+    m_edtCEP->setText(m_registro.value(u"cep"_s).toString());
     atualizarDescricoes();
 
-    connect(btnTipoBem, &QToolButton::clicked, this, &TFrmAtivoImobiliario::btnTipoBemClick);
-    connect(btnMunicipio, &QToolButton::clicked, this, &TFrmAtivoImobiliario::btnMunicipioClick);
-    connect(btnBuscarCEP, &QPushButton::clicked, this, &TFrmAtivoImobiliario::btnBuscarCEPClick);
-    connect(edtTipoBem, &QLineEdit::editingFinished, this, &TFrmAtivoImobiliario::atualizarDescricoes);
-    connect(edtMunicipio, &QLineEdit::textChanged, this, &TFrmAtivoImobiliario::atualizarDescricoes);
+    connect(m_btnTipoBem, &QToolButton::clicked, this, &TFrmAtivoImobiliario::btnTipoBemClick);
+    connect(m_btnMunicipio, &QToolButton::clicked, this, &TFrmAtivoImobiliario::btnMunicipioClick);
+    connect(m_btnBuscarCEP, &QPushButton::clicked, this, &TFrmAtivoImobiliario::btnBuscarCEPClick);
+    connect(m_edtTipoBem, &QLineEdit::editingFinished, this, &TFrmAtivoImobiliario::atualizarDescricoes);
+    connect(m_edtMunicipio, &QLineEdit::textChanged, this, &TFrmAtivoImobiliario::atualizarDescricoes);
 }
 
 void TFrmAtivoImobiliario::atualizarDescricoes()
 {
     Tdmdb2 *dm = Tdmdb2::Instance();
-    const QString tipo = edtTipoBem->text().trimmed();
-    lblTipoBemDescricao->setText(tipo.isEmpty() ? QString()
+    const QString tipo = m_edtTipoBem->text().trimmed();
+    m_lblTipoBemDescricao->setText(tipo.isEmpty() ? QString()
                                                 : dm->GetFieldValue(u"id_tipo_bem_imobiliario"_s, tipo.toInt(), u"descricao"_s,
                                                                     u"tb_tipo_bem_imobiliario"_s));
-    const QString municipio = edtMunicipio->text().trimmed();
-    lblMunicipioDescricao->setText(municipio.isEmpty() ? QString()
+    const QString municipio = m_edtMunicipio->text().trimmed();
+    m_lblMunicipioDescricao->setText(municipio.isEmpty() ? QString()
                                                        : dm->GetFieldValue(u"id_municipio"_s, municipio.toInt(),
                                                                            u"descricao"_s, u"tb_municipio"_s));
 }
@@ -193,7 +193,7 @@ void TFrmAtivoImobiliario::btnTipoBemClick()
     const QString escolhido = TFOLTRAPesquisa::TipoBemImobiliario();
     if (escolhido.isEmpty())
         return;
-    edtTipoBem->setText(escolhido);
+    m_edtTipoBem->setText(escolhido);
     atualizarDescricoes();
 }
 
@@ -201,7 +201,7 @@ void TFrmAtivoImobiliario::btnMunicipioClick()
 {
     const QString escolhido = TFOLTRAPesquisa::Municipio();
     if (!escolhido.isEmpty())
-        edtMunicipio->setText(escolhido);
+        m_edtMunicipio->setText(escolhido);
 }
 
 void TFrmAtivoImobiliario::btnBuscarCEPClick()
@@ -211,14 +211,14 @@ void TFrmAtivoImobiliario::btnBuscarCEPClick()
         if (!cliente)
             throw EKVError(u"O acesso ao servidor não está configurado."_s);
         TEndereco servico(*cliente);
-        const std::unique_ptr<TEnderecoStruct> endereco = servico.GetCEP(edtCEP->text().trimmed());
+        const std::unique_ptr<TEnderecoStruct> endereco = servico.GetCEP(m_edtCEP->text().trimmed());
         if (servico.HasError() || !endereco) {
             KVWindows::MessageBox(servico.ErrorMessage(), u"Erro ao tentar acessar o API"_s, KVMsg::IconWarning);
             return;
         }
-        edtLogradouro->setText(endereco->Logradouro);
-        edtBairro->setText(endereco->Bairro);
-        edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
+        m_edtLogradouro->setText(endereco->Logradouro);
+        m_edtBairro->setText(endereco->Bairro);
+        m_edtMunicipio->setText(QString::number(endereco->MunicipioID).left(6));
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro ao tentar carregar dados da nuvem"_s, KVMsg::IconWarning);
     }
@@ -227,11 +227,11 @@ void TFrmAtivoImobiliario::btnBuscarCEPClick()
 bool TFrmAtivoImobiliario::FormKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F5) {
-        if (focusWidget() == edtTipoBem) {
+        if (focusWidget() == m_edtTipoBem) {
             btnTipoBemClick();
             return true;
         }
-        if (focusWidget() == edtMunicipio) {
+        if (focusWidget() == m_edtMunicipio) {
             btnMunicipioClick();
             return true;
         }
@@ -241,41 +241,30 @@ bool TFrmAtivoImobiliario::FormKeyDown(QKeyEvent *event)
 
 void TFrmAtivoImobiliario::lerCampos()
 {
-    FRegistro.insert(u"id_rgi"_s, edtRGI->text());
-    FRegistro.insert(u"id_tipo_bem_imobiliario"_s, inteiroOuNulo(edtTipoBem));
-    FRegistro.insert(u"nome_cartorio"_s, AtivoCampos::LerTexto(edtNomeCartorio));
+    m_registro.insert(u"id_rgi"_s, m_edtRGI->text());
+    m_registro.insert(u"id_tipo_bem_imobiliario"_s, inteiroOuNulo(m_edtTipoBem));
+    m_registro.insert(u"nome_cartorio"_s, AtivoCampos::LerTexto(m_edtNomeCartorio));
     // The area shows no decimals: an untouched box keeps the stored value whole.
-    if (edtArea->isModified())
-        FRegistro.insert(u"area_imovel"_s, AtivoCampos::LerValor(edtArea));
-    FRegistro.insert(u"data_aquisicao"_s, AtivoCampos::LerData(edtDataAquisicao));
-    FRegistro.insert(u"data_avaliacao"_s, AtivoCampos::LerData(edtDataAvaliacao));
-    FRegistro.insert(u"data_venda"_s, AtivoCampos::LerData(edtDataVenda));
-    FRegistro.insert(u"rede_propria"_s, AtivoCampos::LerLista(cbxRedePropria));
-    FRegistro.insert(u"preco_unitario"_s, AtivoCampos::LerValor(edtPrecoUnitario));
-    FRegistro.insert(u"valor_contabil"_s, AtivoCampos::LerValor(edtValorContabil));
-    FRegistro.insert(u"tipo_ativo"_s, AtivoCampos::LerLista(cbxTipoAtivo));
-    FRegistro.insert(u"endereco"_s, AtivoCampos::LerTexto(edtLogradouro));
-    FRegistro.insert(u"numero"_s, inteiroOuNulo(edtNumero));
-    FRegistro.insert(u"complemento_endereco"_s, AtivoCampos::LerTexto(edtComplemento));
-    FRegistro.insert(u"bairro"_s, AtivoCampos::LerTexto(edtBairro));
-    FRegistro.insert(u"id_municipio"_s, inteiroOuNulo(edtMunicipio));
-    FRegistro.insert(u"cep"_s, AtivoCampos::LerTexto(edtCEP));
+    if (m_edtArea->isModified())
+        m_registro.insert(u"area_imovel"_s, AtivoCampos::LerValor(m_edtArea));
+    m_registro.insert(u"data_aquisicao"_s, AtivoCampos::LerData(m_edtDataAquisicao));
+    m_registro.insert(u"data_avaliacao"_s, AtivoCampos::LerData(m_edtDataAvaliacao));
+    m_registro.insert(u"data_venda"_s, AtivoCampos::LerData(m_edtDataVenda));
+    m_registro.insert(u"rede_propria"_s, AtivoCampos::LerLista(m_cbxRedePropria));
+    m_registro.insert(u"preco_unitario"_s, AtivoCampos::LerValor(m_edtPrecoUnitario));
+    m_registro.insert(u"valor_contabil"_s, AtivoCampos::LerValor(m_edtValorContabil));
+    m_registro.insert(u"tipo_ativo"_s, AtivoCampos::LerLista(m_cbxTipoAtivo));
+    m_registro.insert(u"endereco"_s, AtivoCampos::LerTexto(m_edtLogradouro));
+    m_registro.insert(u"numero"_s, inteiroOuNulo(m_edtNumero));
+    m_registro.insert(u"complemento_endereco"_s, AtivoCampos::LerTexto(m_edtComplemento));
+    m_registro.insert(u"bairro"_s, AtivoCampos::LerTexto(m_edtBairro));
+    m_registro.insert(u"id_municipio"_s, inteiroOuNulo(m_edtMunicipio));
+    m_registro.insert(u"cep"_s, AtivoCampos::LerTexto(m_edtCEP));
 }
 
 void TFrmAtivoImobiliario::btnOKClick()
 {
     lerCampos();
-    TKVAlertList alertas;
-    AtivoGarantidorDados::ValidarImobiliario(FRegistro, alertas);
-    if (alertas.Count() > 0) {
-        KVWindows::AlertBox(alertas, TKVApplication::GetInstance()->GetVar(KVAppVars::NomeOperadora).toString());
-        return;
-    }
-    try {
-        AtivoGarantidorDados::SalvarImobiliario(FRegistro, FRgiOriginal);
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    done(KVModalResult::mrOk);
+    if (AtivoCampos::GravarImobiliario(m_registro, m_rgiOriginal))
+        done(KVModalResult::mrOk);
 }

@@ -17,35 +17,37 @@ public:
     // The row to edit; RgiOriginal empty for a new one.
     TFrmAtivoImobiliario(const TAtivoRegistro &Registro, const QString &RgiOriginal, QWidget *parent = nullptr);
 
-    const TAtivoRegistro &Registro() const { return FRegistro; }
+    const TAtivoRegistro &Registro() const { return m_registro; }
     void btnTipoBemClick();
     void btnMunicipioClick();
     // Street, district and municipality of the postal code; the row keeps its address on a failure.
     void btnBuscarCEPClick();
     void atualizarDescricoes();
 
-    QLineEdit *edtRGI = nullptr;
-    QLineEdit *edtTipoBem = nullptr;
-    QToolButton *btnTipoBem = nullptr;
-    QLabel *lblTipoBemDescricao = nullptr;
-    QLineEdit *edtNomeCartorio = nullptr;
-    QLineEdit *edtArea = nullptr;
-    QLineEdit *edtDataAquisicao = nullptr;
-    QLineEdit *edtDataAvaliacao = nullptr;
-    QLineEdit *edtDataVenda = nullptr;
-    QComboBox *cbxRedePropria = nullptr;
-    QLineEdit *edtPrecoUnitario = nullptr;
-    QLineEdit *edtValorContabil = nullptr;
-    QComboBox *cbxTipoAtivo = nullptr;
-    QLineEdit *edtLogradouro = nullptr;
-    QLineEdit *edtNumero = nullptr;
-    QLineEdit *edtComplemento = nullptr;
-    QLineEdit *edtBairro = nullptr;
-    QLineEdit *edtMunicipio = nullptr;
-    QToolButton *btnMunicipio = nullptr;
-    QLabel *lblMunicipioDescricao = nullptr;
-    QLineEdit *edtCEP = nullptr;
-    QPushButton *btnBuscarCEP = nullptr;
+private:
+    // The editors of the property and of its address, by column of the row.
+    QLineEdit *m_edtRGI = nullptr;
+    QLineEdit *m_edtTipoBem = nullptr;
+    QToolButton *m_btnTipoBem = nullptr;
+    QLabel *m_lblTipoBemDescricao = nullptr;
+    QLineEdit *m_edtNomeCartorio = nullptr;
+    QLineEdit *m_edtArea = nullptr;
+    QLineEdit *m_edtDataAquisicao = nullptr;
+    QLineEdit *m_edtDataAvaliacao = nullptr;
+    QLineEdit *m_edtDataVenda = nullptr;
+    QComboBox *m_cbxRedePropria = nullptr;
+    QLineEdit *m_edtPrecoUnitario = nullptr;
+    QLineEdit *m_edtValorContabil = nullptr;
+    QComboBox *m_cbxTipoAtivo = nullptr;
+    QLineEdit *m_edtLogradouro = nullptr;
+    QLineEdit *m_edtNumero = nullptr;
+    QLineEdit *m_edtComplemento = nullptr;
+    QLineEdit *m_edtBairro = nullptr;
+    QLineEdit *m_edtMunicipio = nullptr;
+    QToolButton *m_btnMunicipio = nullptr;
+    QLabel *m_lblMunicipioDescricao = nullptr;
+    QLineEdit *m_edtCEP = nullptr;
+    QPushButton *m_btnBuscarCEP = nullptr;
 
 protected:
     void btnOKClick() override;
@@ -53,6 +55,6 @@ protected:
 
 private:
     void lerCampos();
-    TAtivoRegistro FRegistro;
-    QString FRgiOriginal;
+    TAtivoRegistro m_registro;
+    QString m_rgiOriginal;
 };

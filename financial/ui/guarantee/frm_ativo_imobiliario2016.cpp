@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registro, const QString &RgiOriginal,
                                                    QWidget *parent)
-    : TKVfrmDialog(parent), FRegistro(Registro), FRgiOriginal(RgiOriginal)
+    : TKVfrmDialog(parent), m_registro(Registro), m_rgiOriginal(RgiOriginal)
 {
     setObjectName(u"TFrmAtivoImobiliario2016"_s);
     setWindowTitle(u"Ativo Imobiliário"_s);
@@ -29,32 +29,32 @@ TFrmAtivoImobiliario2016::TFrmAtivoImobiliario2016(const TAtivoRegistro &Registr
     const bool aviso = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString() >= u"201801"_s;
     if (aviso) {
         // Tall enough for the whole text at the dialog's width.
-        pnAviso = TKVUI::ShowMessageAlert(TextoAviso(), ClientArea(), 110);
-        for (QLabel *l : pnAviso->findChildren<QLabel *>())
+        m_pnAviso = TKVUI::ShowMessageAlert(TextoAviso(), ClientArea(), 110);
+        for (QLabel *l : m_pnAviso->findChildren<QLabel *>())
             connect(l, &QLabel::linkActivated, this, [](const QString &url) { TKVWeb::OpenURL(url); });
     }
     auto *titulo = new QLabel(u"<b>Dados do Imóvel</b>"_s, ClientArea());
     root->addWidget(titulo);
     auto *form = new QFormLayout;
-    edtRGI = new QLineEdit(ClientArea());
-    edtRGI->setObjectName(u"edtRGI"_s);
-    edtRGI->setMaxLength(50);
-    edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edtRGI));
-    cbxRedePropria = AtivoCampos::CriarSimNao(ClientArea(), u"cbxRedePropria"_s);
-    cbxAssistencial = AtivoCampos::CriarSimNao(ClientArea(), u"cbxAssistencial"_s);
-    edtValorContabil = AtivoCampos::CriarValor(ClientArea(), u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
-    form->addRow(u"RGI:"_s, edtRGI);
-    form->addRow(u"Rede Própria:"_s, cbxRedePropria);
-    form->addRow(u"Imóvel Assistêncial:"_s, cbxAssistencial);
-    form->addRow(u"Valor Contábil:"_s, edtValorContabil);
+    m_edtRGI = new QLineEdit(ClientArea());
+    m_edtRGI->setObjectName(u"edtRGI"_s);
+    m_edtRGI->setMaxLength(50);
+    m_edtRGI->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_edtRGI));
+    m_cbxRedePropria = AtivoCampos::CriarSimNao(ClientArea(), u"cbxRedePropria"_s);
+    m_cbxAssistencial = AtivoCampos::CriarSimNao(ClientArea(), u"cbxAssistencial"_s);
+    m_edtValorContabil = AtivoCampos::CriarValor(ClientArea(), u"edtValorContabil"_s, u"###,###,###,###0.00"_s);
+    form->addRow(u"RGI:"_s, m_edtRGI);
+    form->addRow(u"Rede Própria:"_s, m_cbxRedePropria);
+    form->addRow(u"Imóvel Assistêncial:"_s, m_cbxAssistencial);
+    form->addRow(u"Valor Contábil:"_s, m_edtValorContabil);
     root->addLayout(form);
     root->addStretch(1);
     resize(aviso ? 720 : 544, aviso ? 330 : 200);
 
-    edtRGI->setText(FRegistro.value(u"id_rgi"_s).toString());
-    AtivoCampos::EscreverLista(cbxRedePropria, FRegistro.value(u"rede_propria"_s));
-    AtivoCampos::EscreverLista(cbxAssistencial, FRegistro.value(u"assistencial"_s));
-    AtivoCampos::EscreverValor(edtValorContabil, FRegistro.value(u"valor_contabil"_s));
+    m_edtRGI->setText(m_registro.value(u"id_rgi"_s).toString());
+    AtivoCampos::EscreverLista(m_cbxRedePropria, m_registro.value(u"rede_propria"_s));
+    AtivoCampos::EscreverLista(m_cbxAssistencial, m_registro.value(u"assistencial"_s));
+    AtivoCampos::EscreverValor(m_edtValorContabil, m_registro.value(u"valor_contabil"_s));
 }
 
 QString TFrmAtivoImobiliario2016::TextoAviso()
@@ -69,21 +69,10 @@ QString TFrmAtivoImobiliario2016::TextoAviso()
 
 void TFrmAtivoImobiliario2016::btnOKClick()
 {
-    FRegistro.insert(u"id_rgi"_s, edtRGI->text());
-    FRegistro.insert(u"rede_propria"_s, AtivoCampos::LerLista(cbxRedePropria));
-    FRegistro.insert(u"assistencial"_s, AtivoCampos::LerLista(cbxAssistencial));
-    FRegistro.insert(u"valor_contabil"_s, AtivoCampos::LerValor(edtValorContabil));
-    TKVAlertList alertas;
-    AtivoGarantidorDados::ValidarImobiliario(FRegistro, alertas);
-    if (alertas.Count() > 0) {
-        KVWindows::AlertBox(alertas, TKVApplication::GetInstance()->GetVar(KVAppVars::NomeOperadora).toString());
-        return;
-    }
-    try {
-        AtivoGarantidorDados::SalvarImobiliario(FRegistro, FRgiOriginal);
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    done(KVModalResult::mrOk);
+    m_registro.insert(u"id_rgi"_s, m_edtRGI->text());
+    m_registro.insert(u"rede_propria"_s, AtivoCampos::LerLista(m_cbxRedePropria));
+    m_registro.insert(u"assistencial"_s, AtivoCampos::LerLista(m_cbxAssistencial));
+    m_registro.insert(u"valor_contabil"_s, AtivoCampos::LerValor(m_edtValorContabil));
+    if (AtivoCampos::GravarImobiliario(m_registro, m_rgiOriginal))
+        done(KVModalResult::mrOk);
 }

@@ -17,18 +17,20 @@ public:
 
     // The warning of 2018 on ("RN 419", link key 127).
     static QString TextoAviso();
-    const TAtivoRegistro &Registro() const { return FRegistro; }
+    const TAtivoRegistro &Registro() const { return m_registro; }
 
-    QLineEdit *edtRGI = nullptr;
-    QComboBox *cbxRedePropria = nullptr;
-    QComboBox *cbxAssistencial = nullptr;
-    QLineEdit *edtValorContabil = nullptr;
-    QWidget *pnAviso = nullptr;
+private:
+    // The editors by column of the row, and the warning strip (from 2018).
+    QLineEdit *m_edtRGI = nullptr;
+    QComboBox *m_cbxRedePropria = nullptr;
+    QComboBox *m_cbxAssistencial = nullptr;
+    QLineEdit *m_edtValorContabil = nullptr;
+    QWidget *m_pnAviso = nullptr;
 
 protected:
     void btnOKClick() override;
 
 private:
-    TAtivoRegistro FRegistro;
-    QString FRgiOriginal;
+    TAtivoRegistro m_registro;
+    QString m_rgiOriginal;
 };

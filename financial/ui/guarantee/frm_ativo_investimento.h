@@ -1,41 +1,18 @@
 #pragma once
-// "Ativo de Investimento" of the layout before 2016: custody, asset code, dates, type
-// of asset (searched by F5), amounts and owner of one investment. OK checks the row
-// (rule and type of asset) and saves it.
-#include "financial/guarantee/ativo_garantidor_dados.h"
-#include "framework/ui/kv_frm_dialog.h"
+// "Ativo de Investimento" of the layout before 2016: the shared fields and the owner of
+// the investment ("Tipo Ativo", free only for a self-managed operator with a maintainer).
+// OK checks the row (rule and type of asset) and saves it.
+#include "financial/ui/guarantee/frm_ativo_investimento_base.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QToolButton;
-
-class TFrmAtivoInvestimento : public TKVfrmDialog {
+class TFrmAtivoInvestimento : public TFrmAtivoInvestimentoBase {
     Q_OBJECT
 public:
     explicit TFrmAtivoInvestimento(const TAtivoRegistro &Registro, QWidget *parent = nullptr);
 
-    const TAtivoRegistro &Registro() const { return FRegistro; }
-    void btnTipoBemClick();
-    void edtTipoBemExit();
-
-    QComboBox *cbxCustodia = nullptr;
-    QLineEdit *edtCodigoAtivo = nullptr;
-    QLineEdit *edtDataEmissao = nullptr;
-    QLineEdit *edtDataVencimento = nullptr;
-    QLineEdit *edtTipoOutros = nullptr;
-    QLineEdit *edtTipoBem = nullptr;
-    QToolButton *btnTipoBem = nullptr;
-    QLabel *lblTipoBemDescricao = nullptr;
-    QLineEdit *edtQuantidade = nullptr;
-    QLineEdit *edtPrecoUnitario = nullptr;
-    QLineEdit *edtValorContabil = nullptr;
-    QComboBox *cbxTipoAtivo = nullptr;
-
 protected:
-    void btnOKClick() override;
-    bool FormKeyDown(QKeyEvent *event) override;
+    void LerCamposDoLayout() override;
+    void Validar(TAtivoRegistro &registro, TKVAlertList &alertas) override;
 
 private:
-    TAtivoRegistro FRegistro;
+    QComboBox *m_cbxTipoAtivo = nullptr;
 };

@@ -1,25 +1,21 @@
 #pragma once
 // "Dependências - Importar": the wizard that picks a branch file and replaces the
 // quarter's branches with it; the file's errors are listed and nothing changes.
-#include <QWizard>
+#include "framework/ui/zq_frm_importa_arquivo.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <functional>
 
-class TFrmDependenciaImportar : public QWizard {
+class TImportaDependencia;
+
+class TFrmDependenciaImportar : public TZQWizardImportaArquivo {
     Q_OBJECT
 public:
     explicit TFrmDependenciaImportar(QWidget *parent = nullptr);
 
-    QLineEdit *edtNomeArquivo = nullptr;
-    QPushButton *btnArquivo = nullptr;
-    QCheckBox *chkCabecalho = nullptr;
-    QLabel *lblLayout = nullptr; // "Exibir Layout"
-
-    bool validateCurrentPage() override;
-
     // Shows the file's errors; the import-error window unless replaced (tests).
-    std::function<void(class TImportaDependencia &)> MostrarErros;
+    std::function<void(TImportaDependencia &)> MostrarErros;
+
+protected:
+    bool Importar(const QString &nome) override;
+    void ExibirLayout() override;
 };

@@ -10,6 +10,7 @@
 #include "framework/files/zq_importa_erro.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -172,11 +173,11 @@ TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
         EXPECT_EQ(m_ui->LastText(), u"O Arquivo não foi informado."_s);
         int erros = 0;
         d.MostrarErros = [&](TImportaContratoEstipulado &imp) { erros = imp.Erros().GetErrorsCount(); };
-        d.edtNomeArquivo->setText(ruim);
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(ruim);
         d.btnOK->click();
         EXPECT_EQ(erros, 1);
         EXPECT_EQ(banco(), antes);
-        d.edtNomeArquivo->setText(bom);
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(bom);
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
         return d.result();

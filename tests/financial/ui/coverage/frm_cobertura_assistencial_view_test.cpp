@@ -14,6 +14,7 @@
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
 #include "tests/support/test_cobertura.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -276,7 +277,7 @@ TEST_F(CoberturaView, ImportDialogRefusesABadFileListsItsLinesAndImportsAGoodOne
         EXPECT_EQ(d.windowTitle(), u"Importar Cobertura Assistencial"_s);
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), u"O Arquivo não foi informado."_s);
-        d.edtNomeArquivo->setText(ruim);
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(ruim);
         int erros = 0;
         d.MostrarErros = [&](TImportarCoberturaAssistencial &imp) { erros = imp.Erros().GetErrorsCount(); };
         d.btnOK->click();
@@ -284,7 +285,7 @@ TEST_F(CoberturaView, ImportDialogRefusesABadFileListsItsLinesAndImportsAGoodOne
         EXPECT_EQ(m_ui->LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(CelulaCobertura(u"201904"_s, u"411X1101"_s, u"valorConsultaRP"_s), u"null"_s);
-        d.edtNomeArquivo->setText(bom);
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(bom);
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
         ++mostrados;

@@ -16,6 +16,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "reports/reports_services.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -211,7 +212,7 @@ TEST_F(CrcView, TheWizardRefusesAFaultyFileAndImportsAGoodOne)
     wizard.next();
     EXPECT_EQ(wizard.currentId(), 0);
     EXPECT_EQ(m_ui->LastText(), u"Informe o arquivo que deseja importar"_s);
-    wizard.edtNomeArquivo->setText(pasta.filePath(u"nenhum.csv"_s));
+    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(pasta.filePath(u"nenhum.csv"_s));
     wizard.next();
     EXPECT_EQ(wizard.currentId(), 0);
     EXPECT_EQ(m_ui->History().back().caption, u"Arquivo Não Encontrado"_s);
@@ -221,7 +222,7 @@ TEST_F(CrcView, TheWizardRefusesAFaultyFileAndImportsAGoodOne)
         ++mostradas;
         EXPECT_EQ(imp.ImportaErro().GetErrorsCount(), 1);
     };
-    wizard.edtNomeArquivo->setText(gravar("ruim.csv", "001234;1;0;0;0;0;0;0;0;0\n001234;1;0;0;0\n"));
+    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(gravar("ruim.csv", "001234;1;0;0;0;0;0;0;0;0\n001234;1;0;0;0\n"));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), 1);
     EXPECT_FALSE(wizard.validateCurrentPage());
@@ -229,8 +230,8 @@ TEST_F(CrcView, TheWizardRefusesAFaultyFileAndImportsAGoodOne)
     EXPECT_EQ(db.scalar(u"select registro_ans from creditos_debitos_crc"_s), u"222222"_s);
 
     wizard.back();
-    wizard.edtNomeArquivo->setText(gravar("bom.csv", "Registro;C2\n1234;1,5;;;;;;;;\n"));
-    wizard.chkCabecalho->setChecked(true);
+    diops::test::Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(gravar("bom.csv", "Registro;C2\n1234;1,5;;;;;;;;\n"));
+    diops::test::Child<QCheckBox>(wizard, u"chkCabecalho"_s)->setChecked(true);
     wizard.next();
     EXPECT_TRUE(wizard.validateCurrentPage());
     EXPECT_EQ(m_ui->LastText(), u"A importação do arquivo de Créditos e Débitos CRC foi concluído com sucesso."_s);

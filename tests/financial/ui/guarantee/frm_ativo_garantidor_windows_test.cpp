@@ -20,6 +20,7 @@
 #include "database/foltra_model_dados.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -328,14 +329,14 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     EXPECT_FALSE(w->alEditar->isEnabled());
     // OK in the dialog a view opened: saved, the view reloads and lives on.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([this](TFrmAtivoImobiliario2016 *d) {
-        EXPECT_EQ(d->pnAviso, nullptr);
-        d->edtRGI->setText(u"4321"_s);
+        EXPECT_EQ(d->findChild<QWidget *>(u"kvMessageAlert"_s), nullptr);
+        diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"4321"_s);
         d->btnOK->click();
         EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
         EXPECT_TRUE(m_ui->LastText().contains(u"Rede Própria inválida."_s)) << m_ui->LastText().toStdString();
-        d->cbxRedePropria->setCurrentIndex(0);
-        d->cbxAssistencial->setCurrentIndex(1);
-        d->edtValorContabil->setText(u"1.000,25"_s);
+        diops::test::Child<QComboBox>(d, u"cbxRedePropria"_s)->setCurrentIndex(0);
+        diops::test::Child<QComboBox>(d, u"cbxAssistencial"_s)->setCurrentIndex(1);
+        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"1.000,25"_s);
         d->btnOK->click();
     });
     w->alIncluir->trigger();
@@ -344,15 +345,15 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     EXPECT_TRUE(w->alEditar->isEnabled());
     // Cancelling a new row leaves nothing behind.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
-        d->edtRGI->setText(u"99"_s);
+        diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"99"_s);
         d->btnCancel->click();
     });
     w->alIncluir->trigger();
     EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
     // Editing changes the RGI of the row itself.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
-        EXPECT_EQ(d->edtValorContabil->text(), u"1.000,25"_s);
-        d->edtRGI->setText(u"4322"_s);
+        EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->text(), u"1.000,25"_s);
+        diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"4322"_s);
         d->btnOK->click();
     });
     w->alEditar->trigger();
@@ -361,7 +362,7 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     TornarAtual(u"201804"_s);
     TFrmAtivoImobiliario2016 d2018{TAtivoRegistro(), QString()};
     d2018.setAttribute(Qt::WA_DeleteOnClose, false);
-    ASSERT_NE(d2018.pnAviso, nullptr);
+    ASSERT_NE(d2018.findChild<QWidget *>(u"kvMessageAlert"_s), nullptr);
     EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().contains(u"\">RN 419</a>, de 2016, em seu artigo 34-A:<br /> "_s));
     EXPECT_TRUE(TFrmAtivoImobiliario2016::TextoAviso().endsWith(u"a partir de 1º de janeiro de 2018.<br /> "_s));
 }
@@ -371,15 +372,15 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     Atual(u"201704"_s);
     investimentos(u"201704"_s);
     const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &custodia) {
-        d.cbxCustodia->setCurrentText(custodia);
-        d.edtCodigoAtivo->setText(u"  LTN2020 "_s);
-        d.edtDataEmissao->setText(u"01/02/2017"_s);
-        d.edtDataVencimento->setText(u"01/01/2021"_s);
-        d.edtTipoBem->setText(u"5"_s);
-        d.edtQuantidade->setText(u"3,00"_s);
-        d.edtPrecoUnitario->setText(u"10,00"_s);
-        d.edtValorContabil->setText(u"30,00"_s);
-        d.edtCNPJEmissor->setText(u"11222333000181"_s);
+        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
+        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"  LTN2020 "_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
+        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
+        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
     };
     TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
     repetido.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -403,25 +404,25 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     TFrmAtivoInvestimento2016 tipo{TAtivoRegistro()};
     tipo.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(tipo, u"CETIP"_s);
-    tipo.edtTipoBem->setText(u"99"_s);
+    diops::test::Child<QLineEdit>(tipo, u"edtTipoBem"_s)->setText(u"99"_s);
     tipo.btnOK->click();
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 99"_s));
 
     TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
     d.setAttribute(Qt::WA_DeleteOnClose, false);
-    d.edtTipoBem->setText(u"5"_s);
+    diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
     d.edtTipoBemExit();
-    EXPECT_EQ(d.lblTipoBemDescricao->text(), u"TITULOS PUBLICOS"_s);
-    d.cbxCustodia->setCurrentText(u"OUTROS"_s);
-    EXPECT_FALSE(d.edtTipoBem->isEnabled());
-    EXPECT_TRUE(d.edtTipoBem->text().isEmpty());
-    EXPECT_TRUE(d.lblTipoBemDescricao->text().isEmpty());
-    EXPECT_TRUE(d.edtTipoOutros->isEnabled());
-    d.edtTipoOutros->setText(u"DEBENTURE"_s);
-    d.cbxCustodia->setCurrentText(u"SELIC"_s);
-    EXPECT_FALSE(d.edtTipoOutros->isEnabled());
-    EXPECT_TRUE(d.edtTipoOutros->text().isEmpty());
-    EXPECT_TRUE(d.edtTipoBem->isEnabled());
+    EXPECT_EQ(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text(), u"TITULOS PUBLICOS"_s);
+    diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"OUTROS"_s);
+    EXPECT_FALSE(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->isEnabled());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->isEnabled());
+    diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->setText(u"DEBENTURE"_s);
+    diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"SELIC"_s);
+    EXPECT_FALSE(diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->isEnabled());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoOutros"_s)->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->isEnabled());
 }
 
 TEST_F(AtivoJanelas, Before2016TheTabsFollowTheYear)
@@ -471,12 +472,12 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     TFrmAtivoInvestimento d(AtivoGarantidorDados::NovoInvestimento());
     d.setAttribute(Qt::WA_DeleteOnClose, false);
     // Not a self-managed operator with a maintainer: the owner stays "Próprio".
-    EXPECT_FALSE(d.cbxTipoAtivo->isEnabled());
-    EXPECT_EQ(d.cbxTipoAtivo->currentText(), u"Próprio"_s);
-    d.cbxCustodia->setCurrentText(u"SELIC"_s);
-    d.edtCodigoAtivo->setText(u"NTNB"_s);
-    d.edtPrecoUnitario->setText(u"1,00"_s);
-    d.edtValorContabil->setText(u"1,00"_s);
+    EXPECT_FALSE(diops::test::Child<QComboBox>(d, u"cbxTipoAtivo"_s)->isEnabled());
+    EXPECT_EQ(diops::test::Child<QComboBox>(d, u"cbxTipoAtivo"_s)->currentText(), u"Próprio"_s);
+    diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"SELIC"_s);
+    diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"NTNB"_s);
+    diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"1,00"_s);
+    diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"1,00"_s);
     d.btnOK->click();
     EXPECT_NE(d.result(), KVModalResult::mrOk);
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 0"_s))
@@ -484,12 +485,12 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
 
     TFrmAtivoImobiliario i(AtivoGarantidorDados::NovoImobiliario(), QString());
     i.setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_FALSE(i.cbxTipoAtivo->isEnabled());
-    EXPECT_EQ(i.cbxTipoAtivo->currentText(), u"Próprio"_s);
-    EXPECT_EQ(i.cbxRedePropria->currentText(), u"Não"_s);
-    i.edtTipoBem->setText(u"3001"_s);
+    EXPECT_FALSE(diops::test::Child<QComboBox>(i, u"cbxTipoAtivo"_s)->isEnabled());
+    EXPECT_EQ(diops::test::Child<QComboBox>(i, u"cbxTipoAtivo"_s)->currentText(), u"Próprio"_s);
+    EXPECT_EQ(diops::test::Child<QComboBox>(i, u"cbxRedePropria"_s)->currentText(), u"Não"_s);
+    diops::test::Child<QLineEdit>(i, u"edtTipoBem"_s)->setText(u"3001"_s);
     i.atualizarDescricoes();
-    EXPECT_EQ(i.lblTipoBemDescricao->text(), u"Imóvel rede própria urbano"_s);
+    EXPECT_EQ(diops::test::Child<QLabel>(i, u"lblTipoBemDescricao"_s)->text(), u"Imóvel rede própria urbano"_s);
 
     // The area shows no decimals; saving an untouched row keeps them.
     db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, id_tipo_bem_imobiliario, area_imovel, "
@@ -498,8 +499,8 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     const TAtivoRegistro linha = AtivoGarantidorDados::Imobiliarios().value(0);
     TFrmAtivoImobiliario e(linha, u"555"_s);
     e.setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_EQ(e.edtArea->text(), u"301"_s);
-    e.edtNomeCartorio->setText(u"CARTORIO NOVO"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(e, u"edtArea"_s)->text(), u"301"_s);
+    diops::test::Child<QLineEdit>(e, u"edtNomeCartorio"_s)->setText(u"CARTORIO NOVO"_s);
     e.btnOK->click();
     EXPECT_EQ(e.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
     EXPECT_EQ(db.scalar(u"select area_imovel || '|' || nome_cartorio from ativo_imobiliario where id_rgi = '555'"_s),
@@ -519,25 +520,25 @@ TEST_F(AtivoJanelas, ThePostalCodeButtonFillsTheAddressOrSaysWhy)
 
     TFrmAtivoImobiliario d(AtivoGarantidorDados::NovoImobiliario(), QString());
     d.setAttribute(Qt::WA_DeleteOnClose, false);
-    d.edtLogradouro->setText(u"RUA ANTIGA"_s);
-    d.edtCEP->setText(u"99999999"_s);
+    diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->setText(u"RUA ANTIGA"_s);
+    diops::test::Child<QLineEdit>(d, u"edtCEP"_s)->setText(u"99999999"_s);
     d.btnBuscarCEPClick();
     EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar acessar o API"_s);
     EXPECT_EQ(m_ui->LastText(), u"O CEP não foi encontrado na base de dados"_s);
-    EXPECT_EQ(d.edtLogradouro->text(), u"RUA ANTIGA"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->text(), u"RUA ANTIGA"_s);
 
-    d.edtCEP->setText(u"01310100"_s);
+    diops::test::Child<QLineEdit>(d, u"edtCEP"_s)->setText(u"01310100"_s);
     d.btnBuscarCEPClick();
-    EXPECT_EQ(d.edtLogradouro->text(), u"Avenida Paulista"_s);
-    EXPECT_EQ(d.edtMunicipio->text(), u"355030"_s);
-    EXPECT_EQ(d.edtCEP->text(), u"01310100"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->text(), u"Avenida Paulista"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtMunicipio"_s)->text(), u"355030"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtCEP"_s)->text(), u"01310100"_s);
 
     // No server behind the address: the call's own failure.
     cliente->SetAddress(u"http://127.0.0.1:1"_s);
-    d.edtLogradouro->setText(u"RUA ANTIGA"_s);
+    diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->setText(u"RUA ANTIGA"_s);
     d.btnBuscarCEPClick();
     EXPECT_EQ(m_ui->History().back().caption, u"Erro ao tentar carregar dados da nuvem"_s);
-    EXPECT_EQ(d.edtLogradouro->text(), u"RUA ANTIGA"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtLogradouro"_s)->text(), u"RUA ANTIGA"_s);
 }
 
 } // namespace frm_ativo_garantidor_windows_test

@@ -20,6 +20,7 @@
 #include "tests/support/test_in20.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -303,24 +304,24 @@ TEST_F(In20Janelas, TheImportWindowStoresOnlyAFileWithoutFailingLines)
         TfrmImportaIN20 d;
         d.btnOK->click();
         EXPECT_EQ(ui().LastText(), u"O Arquivo não foi informado."_s);
-        d.edtNomeArquivo->setText(dir.filePath(u"nenhum.txt"_s));
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(dir.filePath(u"nenhum.txt"_s));
         d.btnOK->click();
         EXPECT_EQ(ui().LastText(), u"Arquivo não encontrado."_s);
         int erros = -1;
         d.MostrarErros = [&](TImportaIN20 &imp) { erros = imp.Erros().GetErrorsCount(); };
-        d.edtNomeArquivo->setText(WriteFile(dir.filePath(u"ruim.txt"_s), "1;21531001;31/01/2023;1;0;0;1\r\n"));
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"ruim.txt"_s), "1;21531001;31/01/2023;1;0;0;1\r\n"));
         d.btnOK->click();
         EXPECT_EQ(erros, 1);
         EXPECT_EQ(ui().LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
         EXPECT_EQ(d.result(), 0);
-        d.edtNomeArquivo->setText(WriteFile(dir.filePath(u"curto.txt"_s), "1;215310011;31/01/2023\r\n"));
+        diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"curto.txt"_s), "1;215310011;31/01/2023\r\n"));
         d.btnOK->click();
         EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
         EXPECT_EQ(d.result(), 0);
     }
     EXPECT_EQ(Contas(), QStringList{u"236430011 0.00 0.00 0.00 0.00"_s});
     TfrmImportaIN20 d;
-    d.edtNomeArquivo->setText(WriteFile(dir.filePath(u"bom.txt"_s), "1;215310011;31/01/2023;1,00;0;0;1,00\r\n"));
+    diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"bom.txt"_s), "1;215310011;31/01/2023;1,00;0;0;1,00\r\n"));
     d.btnOK->click();
     EXPECT_EQ(ui().LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
@@ -331,19 +332,19 @@ TEST_F(In20Janelas, TheImportWindowStoresOnlyAFileWithoutFailingLines)
 TEST_F(In20Janelas, TheImportWindowsLayoutLinkOpensItsSetting)
 {
     TfrmImportaIN20 d;
-    ASSERT_NE(d.lblLayout, nullptr);
-    EXPECT_TRUE(d.lblLayout->text().contains(u"Exibir Layout do arquivo de Importação "_s));
+    QLabel *lblLayout = diops::test::Child<QLabel>(d, u"lblLayout"_s);
+    EXPECT_TRUE(lblLayout->text().contains(u"Exibir Layout do arquivo de Importação "_s));
     QStringList abertos;
     KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&abertos](const QString &url) { abertos << url; });
     {
         TEnvSetting vazio{TfrmImportaIN20::ConfiguracaoLayout(), QString()};
-        Q_EMIT d.lblLayout->linkActivated(u"#"_s);
+        Q_EMIT lblLayout->linkActivated(u"#"_s);
         EXPECT_TRUE(ui().LastText().contains(u"ImportaIN20/Layout"_s)) << ui().LastText().toStdString();
         EXPECT_TRUE(ui().LastText().contains(KVNetSettings::EnvironmentName(TfrmImportaIN20::ConfiguracaoLayout())));
     }
     {
         TEnvSetting endereco{TfrmImportaIN20::ConfiguracaoLayout(), u"https://ajuda.exemplo/in20"_s};
-        Q_EMIT d.lblLayout->linkActivated(u"#"_s);
+        Q_EMIT lblLayout->linkActivated(u"#"_s);
     }
     KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
     EXPECT_EQ(abertos, QStringList{u"https://ajuda.exemplo/in20"_s});

@@ -14,6 +14,7 @@
 #include "tests/support/test_servers.h"
 #include "database/foltra_model_dados.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_registration_window.h"
 #include "tests/support/ui/test_widgets.h"
 #include "tests/support/ui/test_child.h"
@@ -230,18 +231,18 @@ TEST_F(BranchWindows, ViewDeletesWithPhonesAndPrintsThroughTheRegistry)
 TEST_F(BranchWindows, ImportWizardLayoutLinkOpensItsCatalogueEntry)
 {
     TFrmDependenciaImportar w;
-    ASSERT_NE(w.lblLayout, nullptr);
-    EXPECT_TRUE(w.lblLayout->text().contains(u"Exibir Layout"_s));
+    QLabel *lblLayout = diops::test::Child<QLabel>(w, u"lblLayout"_s);
+    EXPECT_TRUE(lblLayout->text().contains(u"Exibir Layout"_s));
     QStringList abertos;
     KVServiceRegistry::Register(KVFrameworkServices::OpenURL, [&abertos](const QString &url) { abertos << url; });
     {
         TEnvSetting semEndereco{KVNetSettings::HelpWiki, QString()};
-        Q_EMIT w.lblLayout->linkActivated(u"#"_s);
+        Q_EMIT lblLayout->linkActivated(u"#"_s);
         EXPECT_EQ(scripted.ui().LastText(), u"O endereço desta página não está configurado."_s);
     }
     {
         TEnvSetting wiki{KVNetSettings::HelpWiki, u"ajuda.exemplo"_s};
-        Q_EMIT w.lblLayout->linkActivated(u"#"_s);
+        Q_EMIT lblLayout->linkActivated(u"#"_s);
     }
     KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
     ASSERT_EQ(abertos.size(), 1);
