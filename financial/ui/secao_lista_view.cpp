@@ -36,9 +36,9 @@ QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const 
     return SecaoLista::Acao(this, nome, texto, imagem);
 }
 
-QToolBar *TSecaoListaView::BarraDeAcoes(std::initializer_list<QAction *> acoes)
+QToolBar *TSecaoListaView::BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai)
 {
-    auto *barra = new QToolBar(this);
+    auto *barra = new QToolBar(pai ? pai : this);
     barra->setObjectName(u"barTools"_s);
     KVWindows::SetDefaultBarManagerConfigure(barra);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

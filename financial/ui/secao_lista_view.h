@@ -36,8 +36,9 @@ public:
 protected:
     int Executar(QDialog &dialogo) { return m_executar(dialogo); }
     QAction *Acao(const QString &nome, const QString &texto, const QString &imagem);
-    // The window's tool bar (barTools), the actions with their texts beside the pictures.
-    QToolBar *BarraDeAcoes(std::initializer_list<QAction *> acoes);
+    // A tool bar (barTools) on the window or the part given, the actions with their texts
+    // beside the pictures.
+    QToolBar *BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai = nullptr);
     // A grid of whole lines that takes no typing; its pop-up menu holds the actions given to it.
     static QTableWidget *GradeLista(QWidget *parent, const QString &nome, const QStringList &titulos);
     // Makes the line current; a negative line leaves the grid as it is.

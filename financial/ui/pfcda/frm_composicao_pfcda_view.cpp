@@ -57,7 +57,7 @@ void TFrmComposicaoPFCDAView::montar(TParte &parte, const QString &titulo, QWidg
     parte.Excluir = Acao(u"alExcluir"_s + t, u"Excluir"_s, u"KV_DELETE16"_s);
     parte.Imprimir = Acao(u"alImprimir"_s + t, u"Imprimir"_s, u"KV_Print16"_s);
     parte.Copiar = Acao(u"alCopiar"_s + t, u"Copiar Trimestre Anterior"_s, u"FOLTRA_COPIACADASTRAL16"_s);
-    parte.Barra = BarraDeAcoes({parte.Novo, parte.Editar, parte.Excluir, parte.Imprimir, parte.Copiar});
+    parte.Barra = BarraDeAcoes({parte.Novo, parte.Editar, parte.Excluir, parte.Imprimir, parte.Copiar}, pai);
     parte.Barra->setObjectName(u"barTools"_s + t);
     v->addWidget(parte.Barra);
     auto *g = GradeLista(pai, u"cxGrid"_s + t,
