@@ -61,16 +61,6 @@ private:
     std::vector<QWidget *> m_botoes;
 };
 
-// A window of the transmission by its registered name, or null after saying so.
-std::unique_ptr<QDialog> janelaXmlMensal(QLatin1StringView nome, const QString &titulo)
-{
-    if (KVViewRegistry::IsRegistered(nome))
-        return TKVViewRouter::CreateDialog(nome);
-    KVWindows::MessageBox(u"A janela \"%1\" não está disponível nesta versão do programa."_s.arg(titulo),
-                          u"Atenção"_s, KVMsg::IconWarning);
-    return nullptr;
-}
-
 } // namespace
 
 TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
@@ -243,7 +233,7 @@ void TXmlMensalEnviaView::Enviar()
 
 bool TXmlMensalEnviaView::PedirSenha()
 {
-    std::unique_ptr<QDialog> senha = janelaXmlMensal(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s);
+    std::unique_ptr<QDialog> senha = TKVViewRouter::CreateDialogOrWarn(DiopsViews::TFrmSenhaANS, u"Senha junto a ANS"_s);
     if (!senha || senha->exec() != KVModalResult::mrOk)
         return false;
     QString digitada = senha->property("Senha").toString();
@@ -291,7 +281,8 @@ void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {
     if (!ZQEnviaDIOPSResposta::Informar(response, edtPastaSalvar->text()))
         return;
-    if (auto w = janelaXmlMensal(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s)) {
+    if (auto w =
+            TKVViewRouter::CreateDialogOrWarn(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s)) {
         w->setProperty("FileName", response.ArquivoRecibo);
         w->exec();
     }
