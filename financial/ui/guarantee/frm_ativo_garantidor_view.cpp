@@ -277,17 +277,10 @@ void TFrmAtivoGarantidorView::alExcluirExecute()
     if (!a)
         return;
     const bool imobiliario = AbaImobiliario();
-    const QString pergunta = imobiliario ? AtivoGarantidorDados::PerguntaExcluirImobiliario(*a, false)
-                                         : AtivoGarantidorDados::PerguntaExcluirInvestimento(*a);
-    if (!Confirmar(pergunta, u"Excluir"_s))
+    if (!Confirmar(AtivoGarantidorDados::PerguntaExcluir(*a, imobiliario, false), u"Excluir"_s))
         return;
     const TAtivoRegistro ativo = *a;
-    Tentar([&] {
-        if (imobiliario)
-            AtivoGarantidorDados::ExcluirImobiliario(ativo.value(u"id_rgi"_s).toString());
-        else
-            AtivoGarantidorDados::ExcluirInvestimento(ativo.value(u"ativo_investimentoid"_s).toLongLong());
-    });
+    Tentar([&] { AtivoGarantidorDados::Excluir(ativo, imobiliario); });
     Recarregar();
 }
 

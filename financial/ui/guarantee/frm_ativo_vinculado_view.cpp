@@ -203,17 +203,10 @@ void TFrmAtivoVinculadoView::alExcluirExecute()
     if (!a)
         return;
     const bool imobiliario = m_tipoAtivo == TTipoAtivo::taImobiliario;
-    const QString pergunta = imobiliario ? AtivoGarantidorDados::PerguntaExcluirImobiliario(*a, true)
-                                         : AtivoGarantidorDados::PerguntaExcluirInvestimento(*a);
-    if (!Confirmar(pergunta, u"Excluir"_s))
+    if (!Confirmar(AtivoGarantidorDados::PerguntaExcluir(*a, imobiliario, true), u"Excluir"_s))
         return;
     const TAtivoRegistro ativo = *a;
-    Tentar([&] {
-        if (imobiliario)
-            AtivoGarantidorDados::ExcluirImobiliario(ativo.value(u"id_rgi"_s).toString());
-        else
-            AtivoGarantidorDados::ExcluirInvestimento(ativo.value(u"ativo_investimentoid"_s).toLongLong());
-    });
+    Tentar([&] { AtivoGarantidorDados::Excluir(ativo, imobiliario); });
     Recarregar();
 }
 
