@@ -36,6 +36,14 @@ QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const 
     return SecaoLista::Acao(this, nome, texto, imagem);
 }
 
+QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const QString &imagem,
+                               std::function<void()> executar)
+{
+    QAction *a = Acao(nome, texto, imagem);
+    connect(a, &QAction::triggered, this, [executar = std::move(executar)] { executar(); });
+    return a;
+}
+
 QToolBar *TSecaoListaView::BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai)
 {
     auto *barra = new QToolBar(pai ? pai : this);

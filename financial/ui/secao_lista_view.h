@@ -36,6 +36,8 @@ public:
 protected:
     int Executar(QDialog &dialogo) { return m_executar(dialogo); }
     QAction *Acao(const QString &nome, const QString &texto, const QString &imagem);
+    // The same, running executar when triggered.
+    QAction *Acao(const QString &nome, const QString &texto, const QString &imagem, std::function<void()> executar);
     // A tool bar (barTools) on the window or the part given, the actions with their texts
     // beside the pictures.
     QToolBar *BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai = nullptr);

@@ -21,16 +21,11 @@ TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecao
     setObjectName(DiopsViews::TFrmContratoEstipuladoView);
     setWindowTitle(u"Contratos Estipulados"_s);
     resize(900, 480);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    connect(m_alIncluir, &QAction::triggered, this, &TFrmContratoEstipuladoView::alIncluirExecute);
-    connect(m_alEditar, &QAction::triggered, this, &TFrmContratoEstipuladoView::alEditarExecute);
-    connect(m_alExcluir, &QAction::triggered, this, &TFrmContratoEstipuladoView::alExcluirExecute);
-    connect(m_alImportar, &QAction::triggered, this, &TFrmContratoEstipuladoView::alImportarExecute);
-    connect(m_alImprimir, &QAction::triggered, this, &TFrmContratoEstipuladoView::alImprimirExecute);
+    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
+    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
+    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
+    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
+    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
     const auto acoes = {m_alIncluir, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir};
 
     auto *root = new QVBoxLayout(this);

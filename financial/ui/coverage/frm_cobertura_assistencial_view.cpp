@@ -42,12 +42,9 @@ TFrmCoberturaAssistencialView::TFrmCoberturaAssistencialView(QWidget *parent) : 
     setWindowTitle(u"Cobertura Assistencial"_s);
     resize(900, 480);
     m_idTrimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    connect(m_alEditar, &QAction::triggered, this, &TFrmCoberturaAssistencialView::alEditarExecute);
-    connect(m_alImportar, &QAction::triggered, this, &TFrmCoberturaAssistencialView::alImportarExecute);
-    connect(m_alImprimir, &QAction::triggered, this, &TFrmCoberturaAssistencialView::alImprimirExecute);
+    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
+    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
+    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -20,18 +20,12 @@ TFrmOperadoraCreditosDebitosCRCList::TFrmOperadoraCreditosDebitosCRCList(QWidget
     setWindowTitle(titulo);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    m_alNovo = Acao(u"alNovo"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    m_alLocalizar = Acao(u"alLocalizar"_s, u"Localizar"_s, u"KV_FIND16"_s);
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s);
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s);
-    connect(m_alNovo, &QAction::triggered, this, &TFrmOperadoraCreditosDebitosCRCList::alNovoExecute);
-    connect(m_alEditar, &QAction::triggered, this, &TFrmOperadoraCreditosDebitosCRCList::alEditarExecute);
-    connect(m_alExcluir, &QAction::triggered, this, &TFrmOperadoraCreditosDebitosCRCList::alExcluirExecute);
-    connect(m_alLocalizar, &QAction::triggered, this, &TFrmOperadoraCreditosDebitosCRCList::alLocalizarExecute);
-    connect(m_alImportar, &QAction::triggered, this, &TFrmOperadoraCreditosDebitosCRCList::alImportarExecute);
-    connect(m_alImprimir, &QAction::triggered, this, &TFrmOperadoraCreditosDebitosCRCList::alImprimirExecute);
+    m_alNovo = Acao(u"alNovo"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alNovoExecute(); });
+    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
+    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
+    m_alLocalizar = Acao(u"alLocalizar"_s, u"Localizar"_s, u"KV_FIND16"_s, [this] { alLocalizarExecute(); });
+    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s, [this] { alImportarExecute(); });
+    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, [this] { alImprimirExecute(); });
     root->addWidget(QuadroGradeView::BarraDeFerramentas(
         this, {m_alNovo, m_alEditar, m_alExcluir, nullptr, m_alLocalizar, m_alImportar, nullptr, m_alImprimir}));
     root->addWidget(QuadroGradeView::Titulo(this, titulo));

@@ -53,16 +53,11 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TSecaoListaV
     setWindowTitle(u"Ativo Garantidor"_s);
     resize(980, 520);
     auto *root = new QVBoxLayout(this);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    connect(m_alIncluir, &QAction::triggered, this, &TFrmAtivoGarantidorView::alIncluirExecute);
-    connect(m_alEditar, &QAction::triggered, this, &TFrmAtivoGarantidorView::alEditarExecute);
-    connect(m_alExcluir, &QAction::triggered, this, &TFrmAtivoGarantidorView::alExcluirExecute);
-    connect(m_alImprimir, &QAction::triggered, this, &TFrmAtivoGarantidorView::alImprimirExecute);
-    connect(m_alImportar, &QAction::triggered, this, &TFrmAtivoGarantidorView::alImportarExecute);
+    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
+    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
+    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
+    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
+    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
     root->addWidget(BarraDeAcoes({m_alIncluir, m_alEditar, m_alExcluir, m_alImprimir, m_alImportar}));
 
     m_pgcAtivos = new QTabWidget(this);

@@ -49,14 +49,10 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TSecaoListaVie
     setWindowTitle(u"Ativos Vinculados"_s);
     resize(1000, 520);
     auto *root = new QVBoxLayout(this);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    connect(m_alIncluir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alIncluirExecute);
-    connect(m_alEditar, &QAction::triggered, this, &TFrmAtivoVinculadoView::alEditarExecute);
-    connect(m_alExcluir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alExcluirExecute);
-    connect(m_alImprimir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alImprimirExecute);
+    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
+    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
+    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
+    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
     root->addWidget(BarraDeAcoes({m_alIncluir, m_alEditar, m_alExcluir, m_alImprimir}));
 
     m_pgcAtivos = new QTabWidget(this);

@@ -32,16 +32,13 @@ TRiscoMercadoListView::TRiscoMercadoListView(QWidget *parent) : TSecaoListaView(
     setWindowTitle(u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s);
     resize(1000, 500);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    m_alNovo = Acao(u"alNovo"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
+    m_alNovo = Acao(u"alNovo"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alNovoExecute(); });
+    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
+    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
     m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
     m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s);
     m_alImportar->setVisible(false);
     m_alImprimir->setEnabled(false);
-    connect(m_alNovo, &QAction::triggered, this, &TRiscoMercadoListView::alNovoExecute);
-    connect(m_alEditar, &QAction::triggered, this, &TRiscoMercadoListView::alEditarExecute);
-    connect(m_alExcluir, &QAction::triggered, this, &TRiscoMercadoListView::alExcluirExecute);
     root->addWidget(QuadroGradeView::BarraDeFerramentas(this, {m_alNovo, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir}));
 
     m_cxGrid = GradeLista(this, u"cxGrid"_s,
