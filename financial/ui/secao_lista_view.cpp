@@ -44,6 +44,19 @@ QAction *TSecaoListaView::Acao(const QString &nome, const QString &texto, const 
     return a;
 }
 
+TAcoesCadastro TSecaoListaView::AcoesCadastro(const TTrabalhosCadastro &trabalhos)
+{
+    const auto acao = [this](const std::function<void()> &trabalho, const QString &nome, const QString &texto,
+                             const QString &imagem) { return trabalho ? Acao(nome, texto, imagem, trabalho) : nullptr; };
+    TAcoesCadastro acoes;
+    acoes.Incluir = acao(trabalhos.Incluir, u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
+    acoes.Editar = acao(trabalhos.Editar, u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
+    acoes.Excluir = acao(trabalhos.Excluir, u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
+    acoes.Importar = acao(trabalhos.Importar, u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
+    acoes.Imprimir = acao(trabalhos.Imprimir, u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
+    return acoes;
+}
+
 QToolBar *TSecaoListaView::BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai)
 {
     auto *barra = new QToolBar(pai ? pai : this);

@@ -23,6 +23,16 @@ QAction *Acao(QObject *parent, const QString &nome, const QString &texto, const 
 
 } // namespace SecaoLista
 
+// The record actions of a list: alIncluir "Novo", alEditar, alExcluir, alImportar, alImprimir.
+struct TAcoesCadastro {
+    QAction *Incluir = nullptr, *Editar = nullptr, *Excluir = nullptr, *Importar = nullptr, *Imprimir = nullptr;
+};
+
+// What each record action runs; an action without its work is not made.
+struct TTrabalhosCadastro {
+    std::function<void()> Incluir, Editar, Excluir, Importar, Imprimir;
+};
+
 class TSecaoListaView : public TKVfrmForm {
     Q_OBJECT
 public:
@@ -38,6 +48,8 @@ protected:
     QAction *Acao(const QString &nome, const QString &texto, const QString &imagem);
     // The same, running executar when triggered.
     QAction *Acao(const QString &nome, const QString &texto, const QString &imagem, std::function<void()> executar);
+    // The record actions with their usual names, texts and pictures.
+    TAcoesCadastro AcoesCadastro(const TTrabalhosCadastro &trabalhos);
     // A tool bar (barTools) on the window or the part given, the actions with their texts
     // beside the pictures.
     QToolBar *BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai = nullptr);

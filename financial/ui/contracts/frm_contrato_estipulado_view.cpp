@@ -21,12 +21,9 @@ TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecao
     setObjectName(DiopsViews::TFrmContratoEstipuladoView);
     setWindowTitle(u"Contratos Estipulados"_s);
     resize(900, 480);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
-    const auto acoes = {m_alIncluir, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir};
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -50,7 +47,7 @@ TFrmContratoEstipuladoView::TFrmContratoEstipuladoView(QWidget *parent) : TSecao
     g->setColumnWidth(3, 140);
     g->addActions(acoes);
     connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (m_alEditar->isEnabled())
+        if (m_acoes.Editar->isEnabled())
             alEditarExecute();
     });
     root->addWidget(g, 1);
@@ -96,9 +93,9 @@ void TFrmContratoEstipuladoView::Recarregar()
     VoltarPara(g, voltar);
     m_lblTotal->setText(u"Total: "_s + total.ToString(2));
     const bool linhas = !m_linhas.isEmpty();
-    m_alEditar->setEnabled(linhas);
-    m_alExcluir->setEnabled(linhas);
-    m_alImprimir->setEnabled(linhas);
+    m_acoes.Editar->setEnabled(linhas);
+    m_acoes.Excluir->setEnabled(linhas);
+    m_acoes.Imprimir->setEnabled(linhas);
 }
 
 void TFrmContratoEstipuladoView::abrirDialogo(const TContratoEstipuladoLinha *linha)

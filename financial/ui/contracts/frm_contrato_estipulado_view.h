@@ -24,8 +24,7 @@ private:
     const TContratoEstipuladoLinha *atual() const;
     void abrirDialogo(const TContratoEstipuladoLinha *linha);
 
-    QAction *m_alIncluir = nullptr, *m_alEditar = nullptr, *m_alExcluir = nullptr, *m_alImportar = nullptr,
-            *m_alImprimir = nullptr;
+    TAcoesCadastro m_acoes;
     QTableWidget *m_cxGridContratoEstipulado = nullptr;
     QLabel *m_lblTotal = nullptr;
     QList<TContratoEstipuladoLinha> m_linhas;

@@ -48,12 +48,9 @@ TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSec
     setWindowTitle(u"Corresponsabilidade"_s);
     resize(900, 480);
     auto *root = new QVBoxLayout(this);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
-    const auto acoes = {m_alIncluir, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir};
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
     root->addWidget(BarraDeAcoes(acoes));
 
     m_pgcCorresponsabilidade = new QTabWidget(this);
@@ -67,7 +64,7 @@ TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSec
     for (QTableWidget *g : {m_cxGridAssumida, m_cxGridTransferida}) {
         g->addActions(acoes);
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (m_alEditar->isEnabled())
+            if (m_acoes.Editar->isEnabled())
                 alEditarExecute();
         });
     }
@@ -148,9 +145,9 @@ void TFrmCorresponsabilidadeView::Recarregar()
 
 void TFrmCorresponsabilidadeView::atualizarAcoes()
 {
-    m_alEditar->setEnabled(!m_linhas.isEmpty());
-    m_alExcluir->setEnabled(!m_linhas.isEmpty());
-    m_alImprimir->setEnabled(CorresponsabilidadeQuadro::TemLancamentos());
+    m_acoes.Editar->setEnabled(!m_linhas.isEmpty());
+    m_acoes.Excluir->setEnabled(!m_linhas.isEmpty());
+    m_acoes.Imprimir->setEnabled(CorresponsabilidadeQuadro::TemLancamentos());
 }
 
 void TFrmCorresponsabilidadeView::abrirDialogo(const TLancamentoCorresponsabilidade *lancamento)

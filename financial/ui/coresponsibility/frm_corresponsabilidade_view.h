@@ -34,8 +34,7 @@ private:
     void abrirDialogo(const TLancamentoCorresponsabilidade *lancamento);
     void atualizarAcoes();
 
-    QAction *m_alIncluir = nullptr, *m_alEditar = nullptr, *m_alExcluir = nullptr, *m_alImportar = nullptr,
-            *m_alImprimir = nullptr;
+    TAcoesCadastro m_acoes;
     QTabWidget *m_pgcCorresponsabilidade = nullptr;
     QWidget *m_cxTbsAssumida = nullptr, *m_cxTbsTransferida = nullptr;
     QTableWidget *m_cxGridAssumida = nullptr, *m_cxGridTransferida = nullptr;

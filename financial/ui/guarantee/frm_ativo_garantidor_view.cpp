@@ -53,12 +53,9 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TSecaoListaV
     setWindowTitle(u"Ativo Garantidor"_s);
     resize(980, 520);
     auto *root = new QVBoxLayout(this);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
-    m_alImportar = Acao(u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s, [this] { alImportarExecute(); });
-    root->addWidget(BarraDeAcoes({m_alIncluir, m_alEditar, m_alExcluir, m_alImprimir, m_alImportar}));
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir, m_acoes.Importar}));
 
     m_pgcAtivos = new QTabWidget(this);
     m_pgcAtivos->setObjectName(u"pgcAtivos"_s);
@@ -104,9 +101,9 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TSecaoListaV
     root->addWidget(m_pgcAtivos, 1);
 
     for (QTableWidget *g : {m_cxGridImobiliario, m_cxGridInvestimento}) {
-        g->addActions({m_alIncluir, m_alEditar, m_alExcluir, m_alImprimir});
+        g->addActions({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir});
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (m_alEditar->isEnabled())
+            if (m_acoes.Editar->isEnabled())
                 alEditarExecute();
         });
     }
@@ -209,14 +206,14 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
 void TFrmAtivoGarantidorView::atualizarAcoes()
 {
     if (!AbaImobiliario() && !m_investimentoPedido) {
-        for (QAction *a : {m_alIncluir, m_alImportar, m_alEditar, m_alExcluir, m_alImprimir})
+        for (QAction *a : {m_acoes.Incluir, m_acoes.Importar, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
             a->setEnabled(false);
         return;
     }
-    m_alIncluir->setEnabled(true);
-    m_alImportar->setEnabled(true);
+    m_acoes.Incluir->setEnabled(true);
+    m_acoes.Importar->setEnabled(true);
     const bool temLinhas = AbaImobiliario() ? !m_imobiliarios.isEmpty() : !m_investimentosMostrados.isEmpty();
-    for (QAction *a : {m_alEditar, m_alExcluir, m_alImprimir})
+    for (QAction *a : {m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
         a->setEnabled(temLinhas);
 }
 
@@ -254,21 +251,21 @@ void TFrmAtivoGarantidorView::editarInvestimento(bool novo)
 
 void TFrmAtivoGarantidorView::alIncluirExecute()
 {
-    if (!m_alIncluir->isEnabled())
+    if (!m_acoes.Incluir->isEnabled())
         return;
     AbaImobiliario() ? editarImobiliario(true) : editarInvestimento(true);
 }
 
 void TFrmAtivoGarantidorView::alEditarExecute()
 {
-    if (!m_alEditar->isEnabled())
+    if (!m_acoes.Editar->isEnabled())
         return;
     AbaImobiliario() ? editarImobiliario(false) : editarInvestimento(false);
 }
 
 void TFrmAtivoGarantidorView::alExcluirExecute()
 {
-    const TAtivoRegistro *a = m_alExcluir->isEnabled() ? atual() : nullptr;
+    const TAtivoRegistro *a = m_acoes.Excluir->isEnabled() ? atual() : nullptr;
     if (!a)
         return;
     const bool imobiliario = AbaImobiliario();
@@ -281,14 +278,14 @@ void TFrmAtivoGarantidorView::alExcluirExecute()
 
 void TFrmAtivoGarantidorView::alImprimirExecute()
 {
-    if (!m_alImprimir->isEnabled())
+    if (!m_acoes.Imprimir->isEnabled())
         return;
     Tentar([] { TReportController::Execute(TReportName::rptnAtivoGarantidor); });
 }
 
 void TFrmAtivoGarantidorView::alImportarExecute()
 {
-    if (!m_alImportar->isEnabled())
+    if (!m_acoes.Importar->isEnabled())
         return;
     TfrmAtivoGarantidorImporta wizard(this);
     wizard.exec();

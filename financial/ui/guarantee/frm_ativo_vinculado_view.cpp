@@ -49,11 +49,10 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TSecaoListaVie
     setWindowTitle(u"Ativos Vinculados"_s);
     resize(1000, 520);
     auto *root = new QVBoxLayout(this);
-    m_alIncluir = Acao(u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s, [this] { alIncluirExecute(); });
-    m_alEditar = Acao(u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s, [this] { alEditarExecute(); });
-    m_alExcluir = Acao(u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s, [this] { alExcluirExecute(); });
-    m_alImprimir = Acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s, [this] { alImprimirExecute(); });
-    root->addWidget(BarraDeAcoes({m_alIncluir, m_alEditar, m_alExcluir, m_alImprimir}));
+    // No import in this list.
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             nullptr, [this] { alImprimirExecute(); }});
+    root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir}));
 
     m_pgcAtivos = new QTabWidget(this);
     m_pgcAtivos->setObjectName(u"pgcAtivos"_s);
@@ -71,9 +70,9 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TSecaoListaVie
     m_pgcAtivos->addTab(m_tabInvestimento, u"Investimentos"_s);
     root->addWidget(m_pgcAtivos, 1);
     for (QTableWidget *g : {m_cxGridImobiliario, m_cxGridInvestimento}) {
-        g->addActions({m_alIncluir, m_alEditar, m_alExcluir, m_alImprimir});
+        g->addActions({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir});
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (m_alEditar->isEnabled())
+            if (m_acoes.Editar->isEnabled())
                 alEditarExecute();
         });
     }
@@ -151,7 +150,7 @@ void TFrmAtivoVinculadoView::atualizarAcoes()
 {
     const bool temLinhas =
         m_tipoAtivo == TTipoAtivo::taImobiliario ? !m_imobiliarios.isEmpty() : !m_investimentos.isEmpty();
-    for (QAction *a : {m_alEditar, m_alExcluir, m_alImprimir})
+    for (QAction *a : {m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
         a->setEnabled(temLinhas);
 }
 
@@ -189,13 +188,13 @@ void TFrmAtivoVinculadoView::alIncluirExecute() { editar(true); }
 
 void TFrmAtivoVinculadoView::alEditarExecute()
 {
-    if (m_alEditar->isEnabled())
+    if (m_acoes.Editar->isEnabled())
         editar(false);
 }
 
 void TFrmAtivoVinculadoView::alExcluirExecute()
 {
-    const TAtivoRegistro *a = m_alExcluir->isEnabled() ? atual() : nullptr;
+    const TAtivoRegistro *a = m_acoes.Excluir->isEnabled() ? atual() : nullptr;
     if (!a)
         return;
     const bool imobiliario = m_tipoAtivo == TTipoAtivo::taImobiliario;
@@ -208,7 +207,7 @@ void TFrmAtivoVinculadoView::alExcluirExecute()
 
 void TFrmAtivoVinculadoView::alImprimirExecute()
 {
-    if (!m_alImprimir->isEnabled())
+    if (!m_acoes.Imprimir->isEnabled())
         return;
     Tentar([] {
         TRptAtivoVinculado rpt;

@@ -32,7 +32,7 @@ private:
     void editar(bool novo);
     const TAtivoRegistro *atual() const;
 
-    QAction *m_alIncluir = nullptr, *m_alEditar = nullptr, *m_alExcluir = nullptr, *m_alImprimir = nullptr;
+    TAcoesCadastro m_acoes;
     QTabWidget *m_pgcAtivos = nullptr;
     QWidget *m_tabImobiliario = nullptr, *m_tabInvestimento = nullptr;
     QTableWidget *m_cxGridImobiliario = nullptr, *m_cxGridInvestimento = nullptr;
