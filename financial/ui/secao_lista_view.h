@@ -6,14 +6,15 @@
 #include "framework/system/kv_exception.h"
 #include "framework/ui/kv_frm_form.h"
 
+#include <QList>
 #include <QString>
+#include <QTableWidget>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
 
 class QAction;
 class QDialog;
-class QTableWidget;
 class QToolBar;
 
 namespace SecaoLista {
@@ -55,6 +56,9 @@ protected:
     QToolBar *BarraDeAcoes(std::initializer_list<QAction *> acoes, QWidget *pai = nullptr);
     // A grid of whole lines that takes no typing; its pop-up menu holds the actions given to it.
     static QTableWidget *GradeLista(QWidget *parent, const QString &nome, const QStringList &titulos);
+    // The row of the list the grid's current line shows, or null.
+    template <class TLinha>
+    static const TLinha *LinhaAtual(const QTableWidget *grade, const QList<TLinha> &linhas);
     // Makes the line current; a negative line leaves the grid as it is.
     static void VoltarPara(QTableWidget *grade, int linha);
 
@@ -76,6 +80,13 @@ private:
     std::function<int(QDialog &)> m_executar;
     bool m_carregado = false;
 };
+
+template <class TLinha>
+const TLinha *TSecaoListaView::LinhaAtual(const QTableWidget *grade, const QList<TLinha> &linhas)
+{
+    const int r = grade->currentRow();
+    return r >= 0 && r < linhas.size() ? &linhas[r] : nullptr;
+}
 
 template <class F>
 bool TSecaoListaView::Tentar(F &&trabalho)

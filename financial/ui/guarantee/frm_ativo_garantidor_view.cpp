@@ -219,12 +219,8 @@ void TFrmAtivoGarantidorView::atualizarAcoes()
 
 const TAtivoRegistro *TFrmAtivoGarantidorView::atual() const
 {
-    if (AbaImobiliario()) {
-        const int r = m_cxGridImobiliario->currentRow();
-        return r >= 0 && r < m_imobiliarios.size() ? &m_imobiliarios[r] : nullptr;
-    }
-    const int r = m_cxGridInvestimento->currentRow();
-    return r >= 0 && r < m_investimentosMostrados.size() ? &m_investimentosMostrados[r] : nullptr;
+    return AbaImobiliario() ? LinhaAtual(m_cxGridImobiliario, m_imobiliarios)
+                            : LinhaAtual(m_cxGridInvestimento, m_investimentosMostrados);
 }
 
 void TFrmAtivoGarantidorView::editarImobiliario(bool novo)

@@ -156,12 +156,8 @@ void TFrmAtivoVinculadoView::atualizarAcoes()
 
 const TAtivoRegistro *TFrmAtivoVinculadoView::atual() const
 {
-    if (m_tipoAtivo == TTipoAtivo::taImobiliario) {
-        const int r = m_cxGridImobiliario->currentRow();
-        return r >= 0 && r < m_imobiliarios.size() ? &m_imobiliarios[r] : nullptr;
-    }
-    const int r = m_cxGridInvestimento->currentRow();
-    return r >= 0 && r < m_investimentos.size() ? &m_investimentos[r] : nullptr;
+    return m_tipoAtivo == TTipoAtivo::taImobiliario ? LinhaAtual(m_cxGridImobiliario, m_imobiliarios)
+                                                    : LinhaAtual(m_cxGridInvestimento, m_investimentos);
 }
 
 void TFrmAtivoVinculadoView::editar(bool novo)
