@@ -243,6 +243,19 @@ QString PerguntaExcluirInvestimento(const TAtivoRegistro &Registro)
            Registro.value(u"codigo_ativo"_s).toString();
 }
 
+QString PerguntaExcluir(const TAtivoRegistro &Registro, bool Imobiliario, bool ComEndereco)
+{
+    return Imobiliario ? PerguntaExcluirImobiliario(Registro, ComEndereco) : PerguntaExcluirInvestimento(Registro);
+}
+
+void Excluir(const TAtivoRegistro &Registro, bool Imobiliario)
+{
+    if (Imobiliario)
+        ExcluirImobiliario(Registro.value(u"id_rgi"_s).toString());
+    else
+        ExcluirInvestimento(Registro.value(u"ativo_investimentoid"_s).toLongLong());
+}
+
 TKVCurrency Valor(const QVariant &V)
 {
     TKVCurrency valor;

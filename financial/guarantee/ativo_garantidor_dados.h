@@ -44,6 +44,9 @@ void ExcluirInvestimento(qint64 AtivoInvestimentoID);
 // The questions of "Excluir"; the real-estate one names the address when ComEndereco.
 QString PerguntaExcluirImobiliario(const TAtivoRegistro &Registro, bool ComEndereco);
 QString PerguntaExcluirInvestimento(const TAtivoRegistro &Registro);
+// The row of a list of real estate (Imobiliario) or of investments: its question and its delete.
+QString PerguntaExcluir(const TAtivoRegistro &Registro, bool Imobiliario, bool ComEndereco);
+void Excluir(const TAtivoRegistro &Registro, bool Imobiliario);
 
 // The sum of a NUMERIC column over the rows.
 TKVCurrency Soma(const QList<TAtivoRegistro> &Registros, const QString &Coluna);

@@ -1,6 +1,8 @@
 #include "framework/ui/kv_view_router.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_user_interface.h"
+#include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_form.h"
 
 #include <QDialog>
@@ -106,6 +108,18 @@ std::unique_ptr<QDialog> TKVViewRouter::CreateDialog(const QString &viewName)
     w.release();
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     return std::unique_ptr<QDialog>(dialog);
+}
+
+std::unique_ptr<QDialog> TKVViewRouter::CreateDialogOrWarn(const QString &viewName, const QString &title,
+                                                           const QString &note)
+{
+    if (KVViewRegistry::IsRegistered(viewName))
+        return CreateDialog(viewName);
+    QString text = QStringLiteral("A janela \"%1\" não está disponível nesta versão do programa.").arg(title);
+    if (!note.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + note;
+    KVWindows::MessageBox(text, QStringLiteral("Atenção"), KVMsg::IconWarning);
+    return nullptr;
 }
 
 IKVViewRouter &TKVViewRouter::Show(const QString &viewName)

@@ -52,4 +52,9 @@ public:
     // The same for a window the caller shows with exec() and reads after it closes:
     // it is not freed on closing; a registered window that is no dialog raises too.
     static std::unique_ptr<QDialog> CreateDialog(const QString &viewName);
+    // CreateDialog for a name that may not be registered in this build: the user is told
+    // the window titled so is not available (the note below it when given) and null
+    // is returned.
+    static std::unique_ptr<QDialog> CreateDialogOrWarn(const QString &viewName, const QString &title,
+                                                       const QString &note = QString());
 };

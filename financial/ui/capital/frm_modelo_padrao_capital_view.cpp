@@ -1,15 +1,9 @@
 #include "financial/ui/capital/frm_modelo_padrao_capital_view.h"
 
-#include "financial/ui/quadro_grade_model.h"
-#include "financial/ui/quadro_grade_view.h"
-#include "framework/ui/kv_grid_view.h"
-#include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
 #include <QHeaderView>
-#include <QToolBar>
-#include <QVBoxLayout>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -39,29 +33,18 @@ private:
 
 } // namespace
 
-TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent) : TFrmQuadroView(parent)
+TfrmModeloPadraoCapitalView::TfrmModeloPadraoCapitalView(QWidget *parent)
+    : TFrmQuadroImpressaoView(parent, TReportName::rptnModeloPadraoCapital)
 {
     setObjectName(DiopsViews::TfrmModeloPadraoCapitalView);
     setWindowTitle(u"Modelo Padrão de Capital"_s);
     resize(820, 480);
-    QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
-    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
-    auto *modelo = new TModeloPadraoCapitalGradeModel(m_quadro, this);
-    AcompanharModelo(modelo);
-    cxGrid->SetDataModel(modelo);
-    QuadroGradeView::DefinirColunas(cxGrid, {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},
-                                             {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
-    cxGrid->setWordWrap(true);
-    cxGrid->verticalHeader()->setDefaultSectionSize(55);
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    root->addWidget(cxGrid, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
-}
-
-void TfrmModeloPadraoCapitalView::alImprimirExecute()
-{
-    QuadroGradeView::Imprimir(TReportName::rptnModeloPadraoCapital, windowTitle());
+    QVBoxLayout *root = MontarBarra();
+    TKVGridView *grade = MontarGrade(root, false, new TModeloPadraoCapitalGradeModel(m_quadro, this));
+    QuadroGradeView::DefinirColunas(grade, {{u"descricao"_s, u"Descrição da informação requerida"_s, false, 600},
+                                            {u"valor"_s, u"Valores apurados ao fim\ndo trimestre"_s, true, 150}});
+    grade->setWordWrap(true);
+    grade->verticalHeader()->setDefaultSectionSize(55);
+    QLabel *painel = nullptr, *legenda = nullptr;
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda));
 }

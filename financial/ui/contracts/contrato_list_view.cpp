@@ -1,12 +1,9 @@
 #include "financial/ui/contracts/contrato_list_view.h"
 
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_res.h"
-#include "framework/ui/kv_windows_widgets.h"
 #include "reports/contracts/rpt_contrato.h"
 #include "framework/system/diops_view_names.h"
 
@@ -16,34 +13,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QAction *acaoContrato(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
+QTableWidget *TContratoListView::grade(const QString &nome)
 {
-    auto *a = new QAction(texto, parent);
-    a->setObjectName(nome);
-    if (KVRes::HasImage(imagem))
-        a->setIcon(KVRes::LoadIcon(imagem));
-    return a;
-}
-
-QTableWidget *gradeContrato(QWidget *parent, const QString &nome)
-{
-    auto *g = new QTableWidget(0, 5, parent);
-    g->setObjectName(nome);
-    g->setHorizontalHeaderLabels({u"Registro ANS"_s, u"Nome"_s, u"CNPJ"_s, u"Qt Vidas"_s, u"Valor"_s});
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setContextMenuPolicy(Qt::ActionsContextMenu);
-    g->verticalHeader()->hide();
-    KVWindows::SetDefaultGridLayout(g);
+    QTableWidget *g = GradeLista(this, nome, {u"Registro ANS"_s, u"Nome"_s, u"CNPJ"_s, u"Qt Vidas"_s, u"Valor"_s});
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     g->setColumnWidth(0, 100);
     g->setColumnWidth(2, 150);
@@ -52,9 +29,9 @@ QTableWidget *gradeContrato(QWidget *parent, const QString &nome)
     return g;
 }
 
-QWidget *painelContrato(QWidget *parent, const QString &nome, const QString &titulo, const QList<QAction *> &acoes)
+QWidget *TContratoListView::painel(const QString &nome, const QString &titulo, const QList<QAction *> &acoes)
 {
-    auto *p = new QWidget(parent);
+    auto *p = new QWidget(this);
     p->setObjectName(nome);
     auto *h = new QHBoxLayout(p);
     h->setContentsMargins(6, 2, 6, 2);
@@ -70,48 +47,44 @@ QWidget *painelContrato(QWidget *parent, const QString &nome, const QString &tit
     return p;
 }
 
-} // namespace
-
-TContratoListView::TContratoListView(QWidget *parent) : TKVfrmForm(parent)
+TContratoListView::TContratoListView(QWidget *parent) : TSecaoListaView(parent)
 {
     setObjectName(DiopsViews::TContratoListView);
     setWindowTitle(u"Contratos "_s);
     resize(900, 560);
-    actImport = acaoContrato(this, u"actImport"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    actPrint = acaoContrato(this, u"actPrint"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    actInsertContratoEstipulado = acaoContrato(this, u"actInsertContratoEstipulado"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    actEditContratoEstipulado = acaoContrato(this, u"actEditContratoEstipulado"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    actDeleteContratoEstipulado = acaoContrato(this, u"actDeleteContratoEstipulado"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    actInsertContratoNaoEstipulado = acaoContrato(this, u"actInsertContratoNaoEstipulado"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    actEditContratoNaoEstipulado = acaoContrato(this, u"actEditContratoNaoEstipulado"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    actDeleteContratoNaoEstipulado = acaoContrato(this, u"actDeleteContratoNaoEstipulado"_s, u"Excluir"_s, u"KV_DELETE16"_s);
+    m_actImport = Acao(u"actImport"_s, u"Importar"_s, u"KV_FileImport16"_s);
+    m_actPrint = Acao(u"actPrint"_s, u"Imprimir"_s, u"KV_Print16"_s);
+    m_actInsertContratoEstipulado = Acao(u"actInsertContratoEstipulado"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
+    m_actEditContratoEstipulado = Acao(u"actEditContratoEstipulado"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
+    m_actDeleteContratoEstipulado = Acao(u"actDeleteContratoEstipulado"_s, u"Excluir"_s, u"KV_DELETE16"_s);
+    m_actInsertContratoNaoEstipulado = Acao(u"actInsertContratoNaoEstipulado"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
+    m_actEditContratoNaoEstipulado = Acao(u"actEditContratoNaoEstipulado"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
+    m_actDeleteContratoNaoEstipulado = Acao(u"actDeleteContratoNaoEstipulado"_s, u"Excluir"_s, u"KV_DELETE16"_s);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    barTools = new QToolBar(this);
-    KVWindows::SetDefaultBarManagerConfigure(barTools);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    barTools->addActions({actImport, actPrint});
-    root->addWidget(barTools);
+    root->addWidget(BarraDeAcoes({m_actImport, m_actPrint}));
 
-    Panel1 = painelContrato(this, u"Panel1"_s, u"Contratos Estipulados"_s,
-                            {actInsertContratoEstipulado, actEditContratoEstipulado, actDeleteContratoEstipulado});
-    cxGridContratoEstipulado = gradeContrato(this, u"cxGridContratoEstipulado"_s);
-    lblTotalEstipulado = new QLabel(this);
-    Panel2 = painelContrato(this, u"Panel2"_s, u"Contratos Não Estipulados"_s,
-                            {actInsertContratoNaoEstipulado, actEditContratoNaoEstipulado, actDeleteContratoNaoEstipulado});
-    cxGridContratoNaoEstipulado = gradeContrato(this, u"cxGridContratoNaoEstipulado"_s);
-    lblTotalNaoEstipulado = new QLabel(this);
-    for (QLabel *l : {lblTotalEstipulado, lblTotalNaoEstipulado}) {
+    QWidget *panel1 = painel(u"Panel1"_s, u"Contratos Estipulados"_s,
+                            {m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
+    m_cxGridContratoEstipulado = grade(u"cxGridContratoEstipulado"_s);
+    m_lblTotalEstipulado = new QLabel(this);
+    m_lblTotalEstipulado->setObjectName(u"lblTotalEstipulado"_s);
+    QWidget *panel2 = painel(u"Panel2"_s, u"Contratos Não Estipulados"_s,
+                            {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
+    m_cxGridContratoNaoEstipulado = grade(u"cxGridContratoNaoEstipulado"_s);
+    m_lblTotalNaoEstipulado = new QLabel(this);
+    m_lblTotalNaoEstipulado->setObjectName(u"lblTotalNaoEstipulado"_s);
+    for (QLabel *l : {m_lblTotalEstipulado, m_lblTotalNaoEstipulado}) {
         l->setAlignment(Qt::AlignRight);
         l->setContentsMargins(6, 2, 6, 2);
     }
-    root->addWidget(Panel1);
-    root->addWidget(cxGridContratoEstipulado, 1);
-    root->addWidget(lblTotalEstipulado);
-    root->addWidget(Panel2);
-    root->addWidget(cxGridContratoNaoEstipulado, 1);
-    root->addWidget(lblTotalNaoEstipulado);
+    root->addWidget(panel1);
+    root->addWidget(m_cxGridContratoEstipulado, 1);
+    root->addWidget(m_lblTotalEstipulado);
+    root->addWidget(panel2);
+    root->addWidget(m_cxGridContratoNaoEstipulado, 1);
+    root->addWidget(m_lblTotalNaoEstipulado);
     auto *texto = new QLabel(u"Informar o total de contraprestações a repassar do trimestre, deduzidas da taxa de "
                              "administração *média no trimestre"_s,
                              this);
@@ -120,20 +93,20 @@ TContratoListView::TContratoListView(QWidget *parent) : TKVfrmForm(parent)
     texto->setContentsMargins(6, 4, 6, 4);
     root->addWidget(texto);
 
-    m_estipulados = {u"CES"_s, cxGridContratoEstipulado, lblTotalEstipulado, actEditContratoEstipulado,
-                     actDeleteContratoEstipulado, {}};
-    m_naoEstipulados = {u"CNE"_s, cxGridContratoNaoEstipulado, lblTotalNaoEstipulado, actEditContratoNaoEstipulado,
-                        actDeleteContratoNaoEstipulado, {}};
-    cxGridContratoEstipulado->addActions({actInsertContratoEstipulado, actEditContratoEstipulado, actDeleteContratoEstipulado});
-    cxGridContratoNaoEstipulado->addActions(
-        {actInsertContratoNaoEstipulado, actEditContratoNaoEstipulado, actDeleteContratoNaoEstipulado});
+    m_estipulados = {u"CES"_s, m_cxGridContratoEstipulado, m_lblTotalEstipulado, m_actEditContratoEstipulado,
+                     m_actDeleteContratoEstipulado, {}};
+    m_naoEstipulados = {u"CNE"_s, m_cxGridContratoNaoEstipulado, m_lblTotalNaoEstipulado, m_actEditContratoNaoEstipulado,
+                        m_actDeleteContratoNaoEstipulado, {}};
+    m_cxGridContratoEstipulado->addActions({m_actInsertContratoEstipulado, m_actEditContratoEstipulado, m_actDeleteContratoEstipulado});
+    m_cxGridContratoNaoEstipulado->addActions(
+        {m_actInsertContratoNaoEstipulado, m_actEditContratoNaoEstipulado, m_actDeleteContratoNaoEstipulado});
 
-    connect(actImport, &QAction::triggered, this, &TContratoListView::actImportExecute);
-    connect(actPrint, &QAction::triggered, this, &TContratoListView::actPrintExecute);
+    connect(m_actImport, &QAction::triggered, this, &TContratoListView::actImportExecute);
+    connect(m_actPrint, &QAction::triggered, this, &TContratoListView::actPrintExecute);
     for (TLista *lista : {&m_estipulados, &m_naoEstipulados}) {
-        QAction *novo = lista == &m_estipulados ? actInsertContratoEstipulado : actInsertContratoNaoEstipulado;
+        QAction *novo = lista == &m_estipulados ? m_actInsertContratoEstipulado : m_actInsertContratoNaoEstipulado;
         connect(novo, &QAction::triggered, this, [this, lista] {
-            if (Controller.Insert(lista->Tipo))
+            if (m_controller.Insert(lista->Tipo))
                 Recarregar();
         });
         connect(lista->Editar, &QAction::triggered, this, [this, lista] { editar(*lista); });
@@ -142,19 +115,6 @@ TContratoListView::TContratoListView(QWidget *parent) : TKVfrmForm(parent)
             if (!lista->Linhas.isEmpty())
                 editar(*lista);
         });
-    }
-}
-
-void TContratoListView::showEvent(QShowEvent *event)
-{
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
-    try {
-        Recarregar();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
     }
 }
 
@@ -193,8 +153,7 @@ void TContratoListView::carregar(TLista &lista)
         if (l.contrato_id == antes)
             voltar = r;
     }
-    if (voltar >= 0)
-        g->setCurrentCell(voltar, 0);
+    VoltarPara(g, voltar);
     lista.Total->setText(u"Qt Vidas: "_s + br.toString(vidas) + u"    Valor: "_s + total.ToString(2));
     lista.Editar->setEnabled(!lista.Linhas.isEmpty());
     lista.Excluir->setEnabled(!lista.Linhas.isEmpty());
@@ -204,7 +163,7 @@ void TContratoListView::Recarregar()
 {
     carregar(m_estipulados);
     carregar(m_naoEstipulados);
-    actPrint->setEnabled(!m_estipulados.Linhas.isEmpty() || !m_naoEstipulados.Linhas.isEmpty());
+    m_actPrint->setEnabled(!m_estipulados.Linhas.isEmpty() || !m_naoEstipulados.Linhas.isEmpty());
 }
 
 void TContratoListView::editar(TLista &lista)
@@ -212,7 +171,7 @@ void TContratoListView::editar(TLista &lista)
     const qint64 id = atual(lista);
     if (id < 0)
         return;
-    if (Controller.Edit(id))
+    if (m_controller.Edit(id))
         Recarregar();
 }
 
@@ -221,11 +180,7 @@ void TContratoListView::excluir(TLista &lista)
     const qint64 id = atual(lista);
     if (id < 0)
         return;
-    try {
-        Controller.Delete(id);
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    Tentar([&] { m_controller.Delete(id); });
     Recarregar();
 }
 
@@ -236,9 +191,5 @@ void TContratoListView::actImportExecute()
 
 void TContratoListView::actPrintExecute()
 {
-    try {
-        TRptContrato().Imprimir();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    Tentar([] { TRptContrato().Imprimir(); });
 }

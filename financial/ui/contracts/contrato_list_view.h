@@ -4,39 +4,24 @@
 // delete; print of both.
 #include "financial/contracts/contrato_quadro.h"
 #include "financial/ui/contracts/contrato_controller.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/secao_lista_view.h"
 
 #include <QList>
 
-class QAction;
 class QLabel;
-class QTableWidget;
-class QToolBar;
-class QWidget;
 
-class TContratoListView : public TKVfrmForm {
+class TContratoListView : public TSecaoListaView {
     Q_OBJECT
 public:
     explicit TContratoListView(QWidget *parent = nullptr);
 
     // Reads both lists again, each staying on the contract it was on.
-    void Recarregar();
+    void Recarregar() override;
     void actImportExecute();
     void actPrintExecute();
 
-    TContratoController Controller;
-    QToolBar *barTools = nullptr;
-    QAction *actImport = nullptr, *actPrint = nullptr;
-    QAction *actInsertContratoEstipulado = nullptr, *actEditContratoEstipulado = nullptr,
-            *actDeleteContratoEstipulado = nullptr;
-    QAction *actInsertContratoNaoEstipulado = nullptr, *actEditContratoNaoEstipulado = nullptr,
-            *actDeleteContratoNaoEstipulado = nullptr;
-    QWidget *Panel1 = nullptr, *Panel2 = nullptr;
-    QTableWidget *cxGridContratoEstipulado = nullptr, *cxGridContratoNaoEstipulado = nullptr;
-    QLabel *lblTotalEstipulado = nullptr, *lblTotalNaoEstipulado = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // Opens the contract dialogs.
+    TContratoController &Controller() { return m_controller; }
 
 private:
     struct TLista {
@@ -51,6 +36,16 @@ private:
     void editar(TLista &lista);
     void excluir(TLista &lista);
 
+    QWidget *painel(const QString &nome, const QString &titulo, const QList<QAction *> &acoes);
+    QTableWidget *grade(const QString &nome);
+
+    TContratoController m_controller;
+    QAction *m_actImport = nullptr, *m_actPrint = nullptr;
+    QAction *m_actInsertContratoEstipulado = nullptr, *m_actEditContratoEstipulado = nullptr,
+            *m_actDeleteContratoEstipulado = nullptr;
+    QAction *m_actInsertContratoNaoEstipulado = nullptr, *m_actEditContratoNaoEstipulado = nullptr,
+            *m_actDeleteContratoNaoEstipulado = nullptr;
+    QTableWidget *m_cxGridContratoEstipulado = nullptr, *m_cxGridContratoNaoEstipulado = nullptr;
+    QLabel *m_lblTotalEstipulado = nullptr, *m_lblTotalNaoEstipulado = nullptr;
     TLista m_estipulados, m_naoEstipulados;
-    bool m_carregado = false;
 };

@@ -4,13 +4,10 @@
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
-#include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
-#include "framework/ui/kv_windows_widgets.h"
 #include "reports/coresponsibility/rpt_corresponsabilidade.h"
 #include "framework/system/diops_view_names.h"
 
@@ -19,40 +16,25 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QTableWidget *gradeCorresp(QWidget *parent, const QString &nome)
+QWidget *TFrmCorresponsabilidadeView::aba(const QString &nome, QLabel **contas, QTableWidget **grade, QLabel **total,
+                                          const QString &nomeGrade)
 {
-    auto *g = new QTableWidget(0, 4, parent);
-    g->setObjectName(nome);
-    g->setHorizontalHeaderLabels({u"Operadora"_s, u"Nome"_s, u"CNPJ"_s, u"Saldo"_s});
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setContextMenuPolicy(Qt::ActionsContextMenu);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    g->setColumnWidth(0, 90);
-    g->setColumnWidth(2, 150);
-    g->setColumnWidth(3, 140);
-    KVWindows::SetDefaultGridLayout(g);
-    return g;
-}
-
-QWidget *abaCorresp(QWidget *parent, const QString &nome, QLabel **contas, QTableWidget **grade, QLabel **total,
-                    const QString &nomeGrade)
-{
-    auto *aba = new QWidget(parent);
+    auto *aba = new QWidget(m_pgcCorresponsabilidade);
     aba->setObjectName(nome);
     auto *v = new QVBoxLayout(aba);
     *contas = new QLabel(aba);
-    *grade = gradeCorresp(aba, nomeGrade);
+    (*contas)->setObjectName(u"lblContas"_s + nome.mid(5));
+    *grade = GradeLista(aba, nomeGrade, {u"Operadora"_s, u"Nome"_s, u"CNPJ"_s, u"Saldo"_s});
+    (*grade)->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    (*grade)->setColumnWidth(0, 90);
+    (*grade)->setColumnWidth(2, 150);
+    (*grade)->setColumnWidth(3, 140);
     *total = new QLabel(aba);
+    (*total)->setObjectName(u"lblTotal"_s + nome.mid(5));
     (*total)->setAlignment(Qt::AlignRight);
     v->addWidget(*contas);
     v->addWidget(*grade, 1);
@@ -60,57 +42,34 @@ QWidget *abaCorresp(QWidget *parent, const QString &nome, QLabel **contas, QTabl
     return aba;
 }
 
-QAction *acaoCorresp(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
-{
-    auto *a = new QAction(texto, parent);
-    a->setObjectName(nome);
-    if (KVRes::HasImage(imagem))
-        a->setIcon(KVRes::LoadIcon(imagem));
-    return a;
-}
-
-} // namespace
-
-TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TKVfrmForm(parent)
+TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TSecaoListaView(parent)
 {
     setObjectName(DiopsViews::TFrmCorresponsabilidadeView);
     setWindowTitle(u"Corresponsabilidade"_s);
     resize(900, 480);
     auto *root = new QVBoxLayout(this);
-    alIncluir = acaoCorresp(this, u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    alEditar = acaoCorresp(this, u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    alExcluir = acaoCorresp(this, u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    alImportar = acaoCorresp(this, u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    alImprimir = acaoCorresp(this, u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    connect(alIncluir, &QAction::triggered, this, &TFrmCorresponsabilidadeView::alIncluirExecute);
-    connect(alEditar, &QAction::triggered, this, &TFrmCorresponsabilidadeView::alEditarExecute);
-    connect(alExcluir, &QAction::triggered, this, &TFrmCorresponsabilidadeView::alExcluirExecute);
-    connect(alImportar, &QAction::triggered, this, &TFrmCorresponsabilidadeView::alImportarExecute);
-    connect(alImprimir, &QAction::triggered, this, &TFrmCorresponsabilidadeView::alImprimirExecute);
-    barTools = new QToolBar(this);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction *a : {alIncluir, alEditar, alExcluir, alImportar, alImprimir})
-        barTools->addAction(a);
-    root->addWidget(barTools);
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    const auto acoes = {m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Importar, m_acoes.Imprimir};
+    root->addWidget(BarraDeAcoes(acoes));
 
-    pgcCorresponsabilidade = new QTabWidget(this);
-    pgcCorresponsabilidade->setObjectName(u"pgcCorresponsabilidade"_s);
-    cxTbsAssumida = abaCorresp(pgcCorresponsabilidade, u"cxTbsAssumida"_s, &lblContasAssumida, &cxGridAssumida,
-                               &lblTotalAssumida, u"cxGridAssumida"_s);
-    cxTbsTransferida = abaCorresp(pgcCorresponsabilidade, u"cxTbsTransferida"_s, &lblContasTransferida,
-                                  &cxGridTransferida, &lblTotalTransferida, u"cxGridTransferida"_s);
-    pgcCorresponsabilidade->addTab(cxTbsAssumida, u"Assumida"_s);
-    pgcCorresponsabilidade->addTab(cxTbsTransferida, u"Transferida"_s);
-    root->addWidget(pgcCorresponsabilidade, 1);
-    for (QTableWidget *g : {cxGridAssumida, cxGridTransferida}) {
-        g->addActions({alIncluir, alEditar, alExcluir, alImportar, alImprimir});
+    m_pgcCorresponsabilidade = new QTabWidget(this);
+    m_pgcCorresponsabilidade->setObjectName(u"pgcCorresponsabilidade"_s);
+    m_cxTbsAssumida = aba(u"cxTbsAssumida"_s, &m_lblContasAssumida, &m_cxGridAssumida, &m_lblTotalAssumida, u"cxGridAssumida"_s);
+    m_cxTbsTransferida = aba(u"cxTbsTransferida"_s, &m_lblContasTransferida, &m_cxGridTransferida, &m_lblTotalTransferida,
+                             u"cxGridTransferida"_s);
+    m_pgcCorresponsabilidade->addTab(m_cxTbsAssumida, u"Assumida"_s);
+    m_pgcCorresponsabilidade->addTab(m_cxTbsTransferida, u"Transferida"_s);
+    root->addWidget(m_pgcCorresponsabilidade, 1);
+    for (QTableWidget *g : {m_cxGridAssumida, m_cxGridTransferida}) {
+        g->addActions(acoes);
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (alEditar->isEnabled())
+            if (m_acoes.Editar->isEnabled())
                 alEditarExecute();
         });
     }
-    connect(pgcCorresponsabilidade, &QTabWidget::currentChanged, this, [this] {
-        if (m_carregado)
+    connect(m_pgcCorresponsabilidade, &QTabWidget::currentChanged, this, [this] {
+        if (Carregado())
             Recarregar();
     });
 
@@ -133,30 +92,21 @@ TFrmCorresponsabilidadeView::TFrmCorresponsabilidadeView(QWidget *parent) : TKVf
     }
 }
 
-void TFrmCorresponsabilidadeView::showEvent(QShowEvent *event)
+void TFrmCorresponsabilidadeView::AntesDaPrimeiraCarga()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
-    lblContasAssumida->setText(u"Contas: "_s + CorresponsabilidadeQuadro::Contas(trimestre, u"A"_s));
-    lblContasTransferida->setText(u"Contas: "_s + CorresponsabilidadeQuadro::Contas(trimestre, u"T"_s));
-    try {
-        Recarregar();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    m_lblContasAssumida->setText(u"Contas: "_s + CorresponsabilidadeQuadro::Contas(trimestre, u"A"_s));
+    m_lblContasTransferida->setText(u"Contas: "_s + CorresponsabilidadeQuadro::Contas(trimestre, u"T"_s));
 }
 
 QString TFrmCorresponsabilidadeView::TipoAtivo() const
 {
-    return pgcCorresponsabilidade->currentWidget() == cxTbsTransferida ? u"T"_s : u"A"_s;
+    return m_pgcCorresponsabilidade->currentWidget() == m_cxTbsTransferida ? u"T"_s : u"A"_s;
 }
 
 QTableWidget *TFrmCorresponsabilidadeView::gradeAtiva() const
 {
-    return TipoAtivo() == u"T"_s ? cxGridTransferida : cxGridAssumida;
+    return TipoAtivo() == u"T"_s ? m_cxGridTransferida : m_cxGridAssumida;
 }
 
 const TLancamentoCorresponsabilidade *TFrmCorresponsabilidadeView::atual() const
@@ -188,17 +138,16 @@ void TFrmCorresponsabilidadeView::Recarregar()
         if (l.Id_Operadora_ANS == registroAntes)
             voltar = r;
     }
-    if (voltar >= 0)
-        g->setCurrentCell(voltar, 0);
-    (TipoAtivo() == u"T"_s ? lblTotalTransferida : lblTotalAssumida)->setText(u"Total: "_s + total.ToString(2));
+    VoltarPara(g, voltar);
+    (TipoAtivo() == u"T"_s ? m_lblTotalTransferida : m_lblTotalAssumida)->setText(u"Total: "_s + total.ToString(2));
     atualizarAcoes();
 }
 
 void TFrmCorresponsabilidadeView::atualizarAcoes()
 {
-    alEditar->setEnabled(!m_linhas.isEmpty());
-    alExcluir->setEnabled(!m_linhas.isEmpty());
-    alImprimir->setEnabled(CorresponsabilidadeQuadro::TemLancamentos());
+    m_acoes.Editar->setEnabled(!m_linhas.isEmpty());
+    m_acoes.Excluir->setEnabled(!m_linhas.isEmpty());
+    m_acoes.Imprimir->setEnabled(CorresponsabilidadeQuadro::TemLancamentos());
 }
 
 void TFrmCorresponsabilidadeView::abrirDialogo(const TLancamentoCorresponsabilidade *lancamento)
@@ -225,14 +174,10 @@ void TFrmCorresponsabilidadeView::alExcluirExecute()
     const TLancamentoCorresponsabilidade *l = atual();
     if (!l)
         return;
-    if (KVWindows::MessageBox(CorresponsabilidadeQuadro::PerguntaExcluir(*l), u"Excluir"_s,
-                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (!Confirmar(CorresponsabilidadeQuadro::PerguntaExcluir(*l), u"Excluir"_s))
         return;
-    try {
-        CorresponsabilidadeQuadro::Excluir(l->Id_Operadora_ANS, TipoAtivo());
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    const QString registro = l->Id_Operadora_ANS;
+    Tentar([&] { CorresponsabilidadeQuadro::Excluir(registro, TipoAtivo()); });
     Recarregar();
 }
 
@@ -246,9 +191,5 @@ void TFrmCorresponsabilidadeView::alImportarExecute()
 
 void TFrmCorresponsabilidadeView::alImprimirExecute()
 {
-    try {
-        TRptCorresponsabilidade().Imprimir();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    Tentar([] { TRptCorresponsabilidade().Imprimir(); });
 }

@@ -3,48 +3,42 @@
 // current operator and quarter on two tabs, each with the accounts its total matches;
 // new, edit, delete, import and print.
 #include "financial/coresponsibility/corresponsabilidade_quadro.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/secao_lista_view.h"
 
 #include <QList>
 
-class QAction;
 class QLabel;
 class QTabWidget;
-class QTableWidget;
-class QToolBar;
 
-class TFrmCorresponsabilidadeView : public TKVfrmForm {
+class TFrmCorresponsabilidadeView : public TSecaoListaView {
     Q_OBJECT
 public:
     explicit TFrmCorresponsabilidadeView(QWidget *parent = nullptr);
 
     // "A" on the assumed tab, "T" on the transferred one.
     QString TipoAtivo() const;
-    void Recarregar();
+    void Recarregar() override;
     void alIncluirExecute();
     void alEditarExecute();
     void alExcluirExecute();
     void alImportarExecute();
     void alImprimirExecute();
 
-    QToolBar *barTools = nullptr;
-    QAction *alIncluir = nullptr, *alEditar = nullptr, *alExcluir = nullptr, *alImportar = nullptr,
-            *alImprimir = nullptr;
-    QTabWidget *pgcCorresponsabilidade = nullptr;
-    QWidget *cxTbsAssumida = nullptr, *cxTbsTransferida = nullptr;
-    QTableWidget *cxGridAssumida = nullptr, *cxGridTransferida = nullptr;
-    QLabel *lblContasAssumida = nullptr, *lblContasTransferida = nullptr;
-    QLabel *lblTotalAssumida = nullptr, *lblTotalTransferida = nullptr;
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    void AntesDaPrimeiraCarga() override;
 
 private:
+    QWidget *aba(const QString &nome, QLabel **contas, QTableWidget **grade, QLabel **total, const QString &nomeGrade);
     QTableWidget *gradeAtiva() const;
     const TLancamentoCorresponsabilidade *atual() const;
     void abrirDialogo(const TLancamentoCorresponsabilidade *lancamento);
     void atualizarAcoes();
 
+    TAcoesCadastro m_acoes;
+    QTabWidget *m_pgcCorresponsabilidade = nullptr;
+    QWidget *m_cxTbsAssumida = nullptr, *m_cxTbsTransferida = nullptr;
+    QTableWidget *m_cxGridAssumida = nullptr, *m_cxGridTransferida = nullptr;
+    QLabel *m_lblContasAssumida = nullptr, *m_lblContasTransferida = nullptr;
+    QLabel *m_lblTotalAssumida = nullptr, *m_lblTotalTransferida = nullptr;
     QList<TLancamentoCorresponsabilidade> m_linhas;
-    bool m_carregado = false;
 };

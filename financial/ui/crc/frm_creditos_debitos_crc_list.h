@@ -2,18 +2,14 @@
 // The list of parcel 1 of the credit-risk capital: one row per counterpart of the
 // current quarter; new, edit, delete, search, import and print.
 #include "financial/crc/creditos_debitos_crc_quadro.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/secao_lista_view.h"
 
-class QAction;
-class QTableWidget;
-class QToolBar;
-
-class TFrmOperadoraCreditosDebitosCRCList : public TKVfrmForm {
+class TFrmOperadoraCreditosDebitosCRCList : public TSecaoListaView {
     Q_OBJECT
 public:
     explicit TFrmOperadoraCreditosDebitosCRCList(QWidget *parent = nullptr);
 
-    void Recarregar();
+    void Recarregar() override;
     void alNovoExecute();
     void alEditarExecute();
     void alExcluirExecute();
@@ -22,18 +18,13 @@ public:
     void alImprimirExecute();
     const QList<TLinhaCreditosDebitosCRC> &Linhas() const { return m_linhas; }
 
-    QToolBar *barTools = nullptr;
-    QAction *alNovo = nullptr, *alEditar = nullptr, *alExcluir = nullptr, *alLocalizar = nullptr, *alImportar = nullptr,
-            *alImprimir = nullptr;
-    QTableWidget *cxGrid = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     const TLinhaCreditosDebitosCRC *atual() const;
     void abrirDialogo(int id);
     void atualizarAcoes();
+
+    QAction *m_alNovo = nullptr, *m_alEditar = nullptr, *m_alExcluir = nullptr, *m_alLocalizar = nullptr,
+            *m_alImportar = nullptr, *m_alImprimir = nullptr;
+    QTableWidget *m_cxGrid = nullptr;
     QList<TLinhaCreditosDebitosCRC> m_linhas;
-    bool m_carregado = false;
 };

@@ -2,17 +2,12 @@
 
 #include "entities/model/foltra_lib.h"
 #include "entities/quadros/quadro_valor.h"
-#include "financial/ui/quadro_grade_model.h"
-#include "financial/ui/quadro_grade_view.h"
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_grid_view.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -49,22 +44,19 @@ private:
 
 } // namespace
 
-TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent) : TFrmQuadroView(parent)
+TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent)
+    : TFrmQuadroImpressaoView(parent, TReportName::rptnAgrupamentoContrato)
 {
     setObjectName(DiopsViews::TfrmAgrupamentoContrato);
     setWindowTitle(u"Agrupamento de Contrato"_s);
     resize(1100, 420);
-    QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
-    lblCabecalho = QuadroGradeView::Titulo(this, u"Receita e Despesa dos Contratos Agregados ao Agrupamento (RN Nº 309 de 2012)"_s);
-    root->addWidget(lblCabecalho);
+    QVBoxLayout *root = MontarBarra();
+    QLabel *cabecalho =
+        QuadroGradeView::Titulo(this, u"Receita e Despesa dos Contratos Agregados ao Agrupamento (RN Nº 309 de 2012)"_s);
+    cabecalho->setObjectName(u"lblCabecalho"_s);
+    root->addWidget(cabecalho);
 
-    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, true, {alImprimir});
-    auto *modelo = new TAgrupamentoContratoGradeModel(m_quadro, this);
-    AcompanharModelo(modelo);
-    cxGrid->SetDataModel(modelo);
+    TKVGridView *grade = MontarGrade(root, true, new TAgrupamentoContratoGradeModel(m_quadro, this));
     const bool cedida = TAgrupamentoContratoQuadro::MostraCorrespCedida(QuadroValor::TrimestreAtual());
     std::vector<QuadroGradeView::TBanda> bandas{{u"Cobertura Assistencial com Preço Pré depois da Lei"_s, -1},
                                                 {u"Planos Coletivos Adesão"_s, -1},
@@ -78,9 +70,7 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent) : TFrmQuadroVi
         bandas.push_back({captions[i % 3], i < 3 ? 1 : 2});
         colunas.push_back({campos[i], QString(), int(bandas.size()) - 1, 130, true});
     }
-    QuadroGradeView::DefinirBandas(cxGrid, bandas, colunas, false);
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    root->addWidget(cxGrid, 1);
+    QuadroGradeView::DefinirBandas(grade, bandas, colunas, false);
 
     auto *rodape = new QWidget(this);
     auto *r = new QVBoxLayout(rodape);
@@ -91,19 +81,14 @@ TfrmAgrupamentoContrato::TfrmAgrupamentoContrato(QWidget *parent) : TFrmQuadroVi
         rodape);
     texto->setWordWrap(true);
     r->addWidget(texto);
-    lblInformacao = new QLabel(u"<a href=\"info\">Para maiores informações clique aqui</a>"_s, rodape);
-    lblInformacao->setObjectName(u"lblInformacao"_s);
-    connect(lblInformacao, &QLabel::linkActivated, this, [this] { lblInformacaoClick(); });
-    r->addWidget(lblInformacao);
+    auto *informacao = new QLabel(u"<a href=\"info\">Para maiores informações clique aqui</a>"_s, rodape);
+    informacao->setObjectName(u"lblInformacao"_s);
+    connect(informacao, &QLabel::linkActivated, this, [this] { lblInformacaoClick(); });
+    r->addWidget(informacao);
     root->addWidget(rodape);
-    lblStatus = new QLabel(u"*Preenchimento com valores líquidos de Glosas"_s, this);
-    lblStatus->setObjectName(u"lblStatus"_s);
-    root->addWidget(lblStatus);
-}
-
-void TfrmAgrupamentoContrato::alImprimirExecute()
-{
-    QuadroGradeView::Imprimir(TReportName::rptnAgrupamentoContrato, windowTitle());
+    auto *status = new QLabel(u"*Preenchimento com valores líquidos de Glosas"_s, this);
+    status->setObjectName(u"lblStatus"_s);
+    root->addWidget(status);
 }
 
 void TfrmAgrupamentoContrato::lblInformacaoClick()

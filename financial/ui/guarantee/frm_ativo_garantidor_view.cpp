@@ -8,12 +8,10 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/kv_web.h"
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "reports/controller/foltra_report_controller.h"
@@ -26,22 +24,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using AtivoCampos::TAlinhamento;
 
 namespace {
-
-QAction *acaoAtivo(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
-{
-    auto *a = new QAction(texto, parent);
-    a->setObjectName(nome);
-    if (KVRes::HasImage(imagem))
-        a->setIcon(KVRes::LoadIcon(imagem));
-    return a;
-}
 
 // "###,###,###,##0.00;0; ": a zero shows nothing.
 QString dinheiroGrade(const QVariant &valor)
@@ -59,77 +47,67 @@ QString cnpjGrade(const QVariant &valor)
 
 } // namespace
 
-TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TKVfrmForm(parent)
+TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TSecaoListaView(parent)
 {
     setObjectName(DiopsViews::TFrmAtivoGarantidorView);
     setWindowTitle(u"Ativo Garantidor"_s);
     resize(980, 520);
     auto *root = new QVBoxLayout(this);
-    alIncluir = acaoAtivo(this, u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    alEditar = acaoAtivo(this, u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    alExcluir = acaoAtivo(this, u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    alImprimir = acaoAtivo(this, u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    alImportar = acaoAtivo(this, u"alImportar"_s, u"Importar"_s, u"KV_FileImport16"_s);
-    connect(alIncluir, &QAction::triggered, this, &TFrmAtivoGarantidorView::alIncluirExecute);
-    connect(alEditar, &QAction::triggered, this, &TFrmAtivoGarantidorView::alEditarExecute);
-    connect(alExcluir, &QAction::triggered, this, &TFrmAtivoGarantidorView::alExcluirExecute);
-    connect(alImprimir, &QAction::triggered, this, &TFrmAtivoGarantidorView::alImprimirExecute);
-    connect(alImportar, &QAction::triggered, this, &TFrmAtivoGarantidorView::alImportarExecute);
-    barTools = new QToolBar(this);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    KVWindows::SetDefaultBarManagerConfigure(barTools);
-    for (QAction *a : {alIncluir, alEditar, alExcluir, alImprimir, alImportar})
-        barTools->addAction(a);
-    root->addWidget(barTools);
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             [this] { alImportarExecute(); }, [this] { alImprimirExecute(); }});
+    root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir, m_acoes.Importar}));
 
-    pgcAtivos = new QTabWidget(this);
-    pgcAtivos->setObjectName(u"pgcAtivos"_s);
-    tabImobiliario = new QWidget(pgcAtivos);
-    tabImobiliario->setObjectName(u"tabImobiliario"_s);
-    auto *li = new QVBoxLayout(tabImobiliario);
-    cxGridImobiliario = AtivoCampos::CriarGrade(tabImobiliario, u"cxGridImobiliario"_s,
+    m_pgcAtivos = new QTabWidget(this);
+    m_pgcAtivos->setObjectName(u"pgcAtivos"_s);
+    m_tabImobiliario = new QWidget(m_pgcAtivos);
+    m_tabImobiliario->setObjectName(u"tabImobiliario"_s);
+    auto *li = new QVBoxLayout(m_tabImobiliario);
+    m_cxGridImobiliario = AtivoCampos::CriarGrade(m_tabImobiliario, u"cxGridImobiliario"_s,
                                                 {u"RGI"_s, u"Rede Própria"_s, u"Assistencial"_s, u"Valor Contábil"_s});
-    cxGridImobiliario->setColumnWidth(0, 200);
-    cxGridImobiliario->setColumnWidth(3, 160);
-    li->addWidget(cxGridImobiliario);
-    tabInvestimento = new QWidget(pgcAtivos);
-    tabInvestimento->setObjectName(u"tabInvestimento"_s);
-    auto *lv = new QVBoxLayout(tabInvestimento);
+    m_cxGridImobiliario->setColumnWidth(0, 200);
+    m_cxGridImobiliario->setColumnWidth(3, 160);
+    li->addWidget(m_cxGridImobiliario);
+    m_tabInvestimento = new QWidget(m_pgcAtivos);
+    m_tabInvestimento->setObjectName(u"tabInvestimento"_s);
+    auto *lv = new QVBoxLayout(m_tabInvestimento);
     auto *filtro = new QHBoxLayout;
-    rbTodos = new QRadioButton(u"Todos"_s, tabInvestimento);
-    rbVinculados = new QRadioButton(u"Vinculados"_s, tabInvestimento);
-    rbNaoVinculados = new QRadioButton(u"Não Vinculados"_s, tabInvestimento);
-    rbTodos->setChecked(true);
-    for (QRadioButton *rb : {rbTodos, rbVinculados, rbNaoVinculados}) {
+    m_rbTodos = new QRadioButton(u"Todos"_s, m_tabInvestimento);
+    m_rbVinculados = new QRadioButton(u"Vinculados"_s, m_tabInvestimento);
+    m_rbNaoVinculados = new QRadioButton(u"Não Vinculados"_s, m_tabInvestimento);
+    m_rbTodos->setObjectName(u"rbTodos"_s);
+    m_rbVinculados->setObjectName(u"rbVinculados"_s);
+    m_rbNaoVinculados->setObjectName(u"rbNaoVinculados"_s);
+    m_rbTodos->setChecked(true);
+    for (QRadioButton *rb : {m_rbTodos, m_rbVinculados, m_rbNaoVinculados}) {
         filtro->addWidget(rb);
         connect(rb, &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado && m_carregado && FInvestimentoPedido)
+            if (marcado && Carregado() && m_investimentoPedido)
                 preencherInvestimento();
         });
     }
     filtro->addStretch(1);
     lv->addLayout(filtro);
-    cxGridInvestimento = AtivoCampos::CriarGrade(
-        tabInvestimento, u"cxGridInvestimento"_s,
+    m_cxGridInvestimento = AtivoCampos::CriarGrade(
+        m_tabInvestimento, u"cxGridInvestimento"_s,
         {u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s, u"Data Vencimento"_s, u"Tipo Outros"_s, u"Tipo Bem"_s,
          u"Preço Unitário"_s, u"Quantidade"_s, u"Valor Contábil"_s, u"Emissor"_s, u"CNPJ Emissor"_s});
-    lv->addWidget(cxGridInvestimento, 1);
-    lblTotalInvestimento = new QLabel(tabInvestimento);
-    lblTotalInvestimento->setObjectName(u"lblTotalInvestimento"_s);
-    lblTotalInvestimento->setAlignment(Qt::AlignRight);
-    lv->addWidget(lblTotalInvestimento);
-    pgcAtivos->addTab(tabImobiliario, u"Imobiliário"_s);
-    pgcAtivos->addTab(tabInvestimento, u"Investimento"_s);
-    root->addWidget(pgcAtivos, 1);
+    lv->addWidget(m_cxGridInvestimento, 1);
+    m_lblTotalInvestimento = new QLabel(m_tabInvestimento);
+    m_lblTotalInvestimento->setObjectName(u"lblTotalInvestimento"_s);
+    m_lblTotalInvestimento->setAlignment(Qt::AlignRight);
+    lv->addWidget(m_lblTotalInvestimento);
+    m_pgcAtivos->addTab(m_tabImobiliario, u"Imobiliário"_s);
+    m_pgcAtivos->addTab(m_tabInvestimento, u"Investimento"_s);
+    root->addWidget(m_pgcAtivos, 1);
 
-    for (QTableWidget *g : {cxGridImobiliario, cxGridInvestimento}) {
-        g->addActions({alIncluir, alEditar, alExcluir, alImprimir});
+    for (QTableWidget *g : {m_cxGridImobiliario, m_cxGridInvestimento}) {
+        g->addActions({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir});
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (alEditar->isEnabled())
+            if (m_acoes.Editar->isEnabled())
                 alEditarExecute();
         });
     }
-    connect(pgcAtivos, &QTabWidget::currentChanged, this, [this] { atualizarAcoes(); });
+    connect(m_pgcAtivos, &QTabWidget::currentChanged, this, [this] { atualizarAcoes(); });
 }
 
 QString TFrmAtivoGarantidorView::TextoAviso()
@@ -141,38 +119,30 @@ QString TFrmAtivoGarantidorView::TextoAviso()
            "será feita pela própria Agência, diretamente nas Centrais de Custódia."_s;
 }
 
-void TFrmAtivoGarantidorView::showEvent(QShowEvent *event)
+void TFrmAtivoGarantidorView::AntesDaPrimeiraCarga()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
-    FInvestimentoPedido = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString() < u"201801"_s;
-    if (!FInvestimentoPedido) {
+    m_investimentoPedido = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString() < u"201801"_s;
+    if (!m_investimentoPedido) {
         // The notice takes the investment tab's place.
-        const auto filhos = tabInvestimento->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const auto filhos = m_tabInvestimento->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *w : filhos)
             w->hide();
-        frmAviso = new TZQFrmPaginaAviso(tabInvestimento);
-        frmAviso->setAttribute(Qt::WA_DeleteOnClose, false);
-        frmAviso->setAviso(TextoAviso());
-        connect(frmAviso->HTMLLabel, &QLabel::linkActivated, this, [](const QString &url) { TKVWeb::OpenURL(url); });
-        KVWindows::ShowFormInPanel(frmAviso, tabInvestimento, false);
-    }
-    try {
-        Recarregar();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+        m_frmAviso = new TZQFrmPaginaAviso(m_tabInvestimento);
+        m_frmAviso->setObjectName(u"frmAviso"_s);
+        m_frmAviso->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_frmAviso->setAviso(TextoAviso());
+        connect(m_frmAviso->HTMLLabel, &QLabel::linkActivated, this, [](const QString &url) { TKVWeb::OpenURL(url); });
+        KVWindows::ShowFormInPanel(m_frmAviso, m_tabInvestimento, false);
     }
 }
 
-bool TFrmAtivoGarantidorView::AbaImobiliario() const { return pgcAtivos->currentWidget() == tabImobiliario; }
+bool TFrmAtivoGarantidorView::AbaImobiliario() const { return m_pgcAtivos->currentWidget() == m_tabImobiliario; }
 
 void TFrmAtivoGarantidorView::Recarregar()
 {
     m_imobiliarios = AtivoGarantidorDados::Imobiliarios();
     preencherImobiliario();
-    if (FInvestimentoPedido) {
+    if (m_investimentoPedido) {
         m_investimentos = AtivoGarantidorDados::Investimentos(true);
         preencherInvestimento();
     }
@@ -181,7 +151,7 @@ void TFrmAtivoGarantidorView::Recarregar()
 
 void TFrmAtivoGarantidorView::preencherImobiliario()
 {
-    QTableWidget *g = cxGridImobiliario;
+    QTableWidget *g = m_cxGridImobiliario;
     const int antes = g->currentRow();
     g->setRowCount(int(m_imobiliarios.size()));
     for (int r = 0; r < m_imobiliarios.size(); ++r) {
@@ -200,11 +170,11 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
     m_investimentosMostrados.clear();
     for (const TAtivoRegistro &a : m_investimentos) {
         const QString vinculado = a.value(u"vinculado"_s).toString();
-        if ((rbVinculados->isChecked() && vinculado != u"S"_s) || (rbNaoVinculados->isChecked() && vinculado != u"N"_s))
+        if ((m_rbVinculados->isChecked() && vinculado != u"S"_s) || (m_rbNaoVinculados->isChecked() && vinculado != u"N"_s))
             continue;
         m_investimentosMostrados << a;
     }
-    QTableWidget *g = cxGridInvestimento;
+    QTableWidget *g = m_cxGridInvestimento;
     const int antes = g->currentRow();
     g->setRowCount(int(m_investimentosMostrados.size()));
     for (int r = 0; r < m_investimentosMostrados.size(); ++r) {
@@ -227,7 +197,7 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
     g->resizeColumnsToContents();
     if (!m_investimentosMostrados.isEmpty())
         g->setCurrentCell(std::clamp(antes, 0, int(m_investimentosMostrados.size()) - 1), 0);
-    lblTotalInvestimento->setText(
+    m_lblTotalInvestimento->setText(
         u"Quantidade: "_s + somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"quantidade"_s)) +
         u"     Valor Contábil: "_s + somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"valor_contabil"_s)));
     atualizarAcoes();
@@ -235,26 +205,22 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
 
 void TFrmAtivoGarantidorView::atualizarAcoes()
 {
-    if (!AbaImobiliario() && !FInvestimentoPedido) {
-        for (QAction *a : {alIncluir, alImportar, alEditar, alExcluir, alImprimir})
+    if (!AbaImobiliario() && !m_investimentoPedido) {
+        for (QAction *a : {m_acoes.Incluir, m_acoes.Importar, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
             a->setEnabled(false);
         return;
     }
-    alIncluir->setEnabled(true);
-    alImportar->setEnabled(true);
+    m_acoes.Incluir->setEnabled(true);
+    m_acoes.Importar->setEnabled(true);
     const bool temLinhas = AbaImobiliario() ? !m_imobiliarios.isEmpty() : !m_investimentosMostrados.isEmpty();
-    for (QAction *a : {alEditar, alExcluir, alImprimir})
+    for (QAction *a : {m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
         a->setEnabled(temLinhas);
 }
 
 const TAtivoRegistro *TFrmAtivoGarantidorView::atual() const
 {
-    if (AbaImobiliario()) {
-        const int r = cxGridImobiliario->currentRow();
-        return r >= 0 && r < m_imobiliarios.size() ? &m_imobiliarios[r] : nullptr;
-    }
-    const int r = cxGridInvestimento->currentRow();
-    return r >= 0 && r < m_investimentosMostrados.size() ? &m_investimentosMostrados[r] : nullptr;
+    return AbaImobiliario() ? LinhaAtual(m_cxGridImobiliario, m_imobiliarios)
+                            : LinhaAtual(m_cxGridInvestimento, m_investimentosMostrados);
 }
 
 void TFrmAtivoGarantidorView::editarImobiliario(bool novo)
@@ -281,53 +247,41 @@ void TFrmAtivoGarantidorView::editarInvestimento(bool novo)
 
 void TFrmAtivoGarantidorView::alIncluirExecute()
 {
-    if (!alIncluir->isEnabled())
+    if (!m_acoes.Incluir->isEnabled())
         return;
     AbaImobiliario() ? editarImobiliario(true) : editarInvestimento(true);
 }
 
 void TFrmAtivoGarantidorView::alEditarExecute()
 {
-    if (!alEditar->isEnabled())
+    if (!m_acoes.Editar->isEnabled())
         return;
     AbaImobiliario() ? editarImobiliario(false) : editarInvestimento(false);
 }
 
 void TFrmAtivoGarantidorView::alExcluirExecute()
 {
-    const TAtivoRegistro *a = alExcluir->isEnabled() ? atual() : nullptr;
+    const TAtivoRegistro *a = m_acoes.Excluir->isEnabled() ? atual() : nullptr;
     if (!a)
         return;
     const bool imobiliario = AbaImobiliario();
-    const QString pergunta = imobiliario ? AtivoGarantidorDados::PerguntaExcluirImobiliario(*a, false)
-                                         : AtivoGarantidorDados::PerguntaExcluirInvestimento(*a);
-    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (!Confirmar(AtivoGarantidorDados::PerguntaExcluir(*a, imobiliario, false), u"Excluir"_s))
         return;
-    try {
-        if (imobiliario)
-            AtivoGarantidorDados::ExcluirImobiliario(a->value(u"id_rgi"_s).toString());
-        else
-            AtivoGarantidorDados::ExcluirInvestimento(a->value(u"ativo_investimentoid"_s).toLongLong());
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    const TAtivoRegistro ativo = *a;
+    Tentar([&] { AtivoGarantidorDados::Excluir(ativo, imobiliario); });
     Recarregar();
 }
 
 void TFrmAtivoGarantidorView::alImprimirExecute()
 {
-    if (!alImprimir->isEnabled())
+    if (!m_acoes.Imprimir->isEnabled())
         return;
-    try {
-        TReportController::Execute(TReportName::rptnAtivoGarantidor);
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    Tentar([] { TReportController::Execute(TReportName::rptnAtivoGarantidor); });
 }
 
 void TFrmAtivoGarantidorView::alImportarExecute()
 {
-    if (!alImportar->isEnabled())
+    if (!m_acoes.Importar->isEnabled())
         return;
     TfrmAtivoGarantidorImporta wizard(this);
     wizard.exec();

@@ -4,28 +4,25 @@
 // its dialog; import, print. From 2018 the investments are no longer asked for: their
 // tab shows a notice and no action works there.
 #include "financial/guarantee/ativo_garantidor_dados.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/secao_lista_view.h"
 
 #include <QList>
 
-class QAction;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
-class QToolBar;
 class TZQFrmPaginaAviso;
 
-class TFrmAtivoGarantidorView : public TKVfrmForm {
+class TFrmAtivoGarantidorView : public TSecaoListaView {
     Q_OBJECT
 public:
     explicit TFrmAtivoGarantidorView(QWidget *parent = nullptr);
 
     // The notice of the investment tab from 2018 (link key 126).
     static QString TextoAviso();
-    bool InvestimentoPedido() const { return FInvestimentoPedido; }
+    bool InvestimentoPedido() const { return m_investimentoPedido; }
     bool AbaImobiliario() const;
-    void Recarregar();
+    void Recarregar() override;
     void alIncluirExecute();
     void alEditarExecute();
     void alExcluirExecute();
@@ -34,18 +31,8 @@ public:
     // The investments the filter in force shows.
     const QList<TAtivoRegistro> &InvestimentosMostrados() const { return m_investimentosMostrados; }
 
-    QToolBar *barTools = nullptr;
-    QAction *alIncluir = nullptr, *alEditar = nullptr, *alExcluir = nullptr, *alImprimir = nullptr,
-            *alImportar = nullptr;
-    QTabWidget *pgcAtivos = nullptr;
-    QWidget *tabImobiliario = nullptr, *tabInvestimento = nullptr;
-    QTableWidget *cxGridImobiliario = nullptr, *cxGridInvestimento = nullptr;
-    QRadioButton *rbTodos = nullptr, *rbVinculados = nullptr, *rbNaoVinculados = nullptr;
-    QLabel *lblTotalInvestimento = nullptr;
-    TZQFrmPaginaAviso *frmAviso = nullptr;
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    void AntesDaPrimeiraCarga() override;
 
 private:
     void preencherImobiliario();
@@ -55,8 +42,14 @@ private:
     void editarInvestimento(bool novo);
     const TAtivoRegistro *atual() const;
 
-    bool FInvestimentoPedido = true;
-    bool m_carregado = false;
+    TAcoesCadastro m_acoes;
+    QTabWidget *m_pgcAtivos = nullptr;
+    QWidget *m_tabImobiliario = nullptr, *m_tabInvestimento = nullptr;
+    QTableWidget *m_cxGridImobiliario = nullptr, *m_cxGridInvestimento = nullptr;
+    QRadioButton *m_rbTodos = nullptr, *m_rbVinculados = nullptr, *m_rbNaoVinculados = nullptr;
+    QLabel *m_lblTotalInvestimento = nullptr;
+    TZQFrmPaginaAviso *m_frmAviso = nullptr;
+    bool m_investimentoPedido = true;
     QList<TAtivoRegistro> m_imobiliarios;
     QList<TAtivoRegistro> m_investimentos;
     QList<TAtivoRegistro> m_investimentosMostrados;

@@ -5,11 +5,6 @@
 #include "financial/ui/guarantee/frm_ativo_investimento.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/system/kv_exception.h"
-#include "framework/system/kv_user_interface.h"
-#include "framework/system/kv_windows.h"
-#include "framework/ui/kv_res.h"
-#include "framework/ui/kv_windows_widgets.h"
 #include "reports/guarantee/rpt_ativo_vinculado.h"
 #include "framework/system/diops_view_names.h"
 
@@ -17,22 +12,12 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using AtivoCampos::TAlinhamento;
 
 namespace {
-
-QAction *acaoVinculado(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
-{
-    auto *a = new QAction(texto, parent);
-    a->setObjectName(nome);
-    if (KVRes::HasImage(imagem))
-        a->setIcon(KVRes::LoadIcon(imagem));
-    return a;
-}
 
 QWidget *abaVinculado(QWidget *parent, const QString &nome, QTableWidget *grade, QLabel **total)
 {
@@ -42,6 +27,7 @@ QWidget *abaVinculado(QWidget *parent, const QString &nome, QTableWidget *grade,
     grade->setParent(aba);
     l->addWidget(grade, 1);
     *total = new QLabel(aba);
+    (*total)->setObjectName(u"lblTotal"_s + nome.mid(3));
     (*total)->setAlignment(Qt::AlignRight);
     l->addWidget(*total);
     return aba;
@@ -57,83 +43,64 @@ QString totalVinculado(const TKVCurrency &v) { return u"Total Valor Contábil: "
 
 } // namespace
 
-TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TKVfrmForm(parent)
+TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TSecaoListaView(parent)
 {
     setObjectName(DiopsViews::TFrmAtivoVinculadoView);
     setWindowTitle(u"Ativos Vinculados"_s);
     resize(1000, 520);
     auto *root = new QVBoxLayout(this);
-    alIncluir = acaoVinculado(this, u"alIncluir"_s, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    alEditar = acaoVinculado(this, u"alEditar"_s, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    alExcluir = acaoVinculado(this, u"alExcluir"_s, u"Excluir"_s, u"KV_DELETE16"_s);
-    alImprimir = acaoVinculado(this, u"alImprimir"_s, u"Imprimir"_s, u"KV_Print16"_s);
-    connect(alIncluir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alIncluirExecute);
-    connect(alEditar, &QAction::triggered, this, &TFrmAtivoVinculadoView::alEditarExecute);
-    connect(alExcluir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alExcluirExecute);
-    connect(alImprimir, &QAction::triggered, this, &TFrmAtivoVinculadoView::alImprimirExecute);
-    barTools = new QToolBar(this);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    KVWindows::SetDefaultBarManagerConfigure(barTools);
-    for (QAction *a : {alIncluir, alEditar, alExcluir, alImprimir})
-        barTools->addAction(a);
-    root->addWidget(barTools);
+    // No import in this list.
+    m_acoes = AcoesCadastro({[this] { alIncluirExecute(); }, [this] { alEditarExecute(); }, [this] { alExcluirExecute(); },
+                             nullptr, [this] { alImprimirExecute(); }});
+    root->addWidget(BarraDeAcoes({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir}));
 
-    pgcAtivos = new QTabWidget(this);
-    pgcAtivos->setObjectName(u"pgcAtivos"_s);
-    cxGridImobiliario = AtivoCampos::CriarGrade(
-        pgcAtivos, u"cxGridImobiliario"_s,
+    m_pgcAtivos = new QTabWidget(this);
+    m_pgcAtivos->setObjectName(u"pgcAtivos"_s);
+    m_cxGridImobiliario = AtivoCampos::CriarGrade(
+        m_pgcAtivos, u"cxGridImobiliario"_s,
         {u"RGI"_s, u"Tipo do Bem"_s, u"Nome Cartório"_s, u"Área"_s, u"Data Aquisição"_s, u"Data Venda"_s,
          u"Data Avaliação"_s, u"Rede Própria"_s, u"Preço Unitário"_s, u"Valor Contábil"_s, u"Tipo Ativo"_s});
-    cxGridInvestimento = AtivoCampos::CriarGrade(
-        pgcAtivos, u"cxGridInvestimento"_s,
+    m_cxGridInvestimento = AtivoCampos::CriarGrade(
+        m_pgcAtivos, u"cxGridInvestimento"_s,
         {u"Tipo Bem"_s, u"Custódia"_s, u"Código Ativo"_s, u"Data Emissão"_s, u"Data Vencimento"_s, u"Tipo Outros"_s,
          u"Quantidade"_s, u"Preço Unitário"_s, u"Valor Contábil"_s});
-    tabImobiliario = abaVinculado(pgcAtivos, u"tabImobiliario"_s, cxGridImobiliario, &lblTotalImobiliario);
-    tabInvestimento = abaVinculado(pgcAtivos, u"tabInvestimento"_s, cxGridInvestimento, &lblTotalInvestimento);
-    pgcAtivos->addTab(tabImobiliario, u"Imobiliário"_s);
-    pgcAtivos->addTab(tabInvestimento, u"Investimentos"_s);
-    root->addWidget(pgcAtivos, 1);
-    for (QTableWidget *g : {cxGridImobiliario, cxGridInvestimento}) {
-        g->addActions({alIncluir, alEditar, alExcluir, alImprimir});
+    m_tabImobiliario = abaVinculado(m_pgcAtivos, u"tabImobiliario"_s, m_cxGridImobiliario, &m_lblTotalImobiliario);
+    m_tabInvestimento = abaVinculado(m_pgcAtivos, u"tabInvestimento"_s, m_cxGridInvestimento, &m_lblTotalInvestimento);
+    m_pgcAtivos->addTab(m_tabImobiliario, u"Imobiliário"_s);
+    m_pgcAtivos->addTab(m_tabInvestimento, u"Investimentos"_s);
+    root->addWidget(m_pgcAtivos, 1);
+    for (QTableWidget *g : {m_cxGridImobiliario, m_cxGridInvestimento}) {
+        g->addActions({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir});
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (alEditar->isEnabled())
+            if (m_acoes.Editar->isEnabled())
                 alEditarExecute();
         });
     }
-    connect(pgcAtivos, &QTabWidget::currentChanged, this, [this] {
-        FTipoAtivo = pgcAtivos->currentWidget() == tabImobiliario ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+    connect(m_pgcAtivos, &QTabWidget::currentChanged, this, [this] {
+        m_tipoAtivo = m_pgcAtivos->currentWidget() == m_tabImobiliario ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
         atualizarAcoes();
     });
 }
 
-void TFrmAtivoVinculadoView::showEvent(QShowEvent *event)
+void TFrmAtivoVinculadoView::AntesDaPrimeiraCarga()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     const QString ano = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString().left(4);
     if (ano == u"2010"_s || ano == u"2011"_s) {
         // Those years' layout has investments only.
-        pgcAtivos->removeTab(pgcAtivos->indexOf(tabImobiliario));
-        tabImobiliario->hide();
-        FTipoAtivo = TTipoAtivo::taInvestimento;
+        m_pgcAtivos->removeTab(m_pgcAtivos->indexOf(m_tabImobiliario));
+        m_tabImobiliario->hide();
+        m_tipoAtivo = TTipoAtivo::taInvestimento;
     } else {
-        FTipoAtivo = TTipoAtivo::taImobiliario;
+        m_tipoAtivo = TTipoAtivo::taImobiliario;
     }
-    pgcAtivos->setCurrentIndex(0);
-    try {
-        Recarregar();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    m_pgcAtivos->setCurrentIndex(0);
 }
 
 void TFrmAtivoVinculadoView::Recarregar()
 {
     m_imobiliarios = AtivoGarantidorDados::Imobiliarios();
     m_investimentos = AtivoGarantidorDados::Investimentos(false);
-    QTableWidget *g = cxGridImobiliario;
+    QTableWidget *g = m_cxGridImobiliario;
     int antes = g->currentRow();
     g->setRowCount(int(m_imobiliarios.size()));
     for (int r = 0; r < m_imobiliarios.size(); ++r) {
@@ -154,9 +121,9 @@ void TFrmAtivoVinculadoView::Recarregar()
     g->resizeColumnsToContents();
     if (!m_imobiliarios.isEmpty())
         g->setCurrentCell(std::clamp(antes, 0, int(m_imobiliarios.size()) - 1), 0);
-    lblTotalImobiliario->setText(totalVinculado(AtivoGarantidorDados::Soma(m_imobiliarios, u"valor_contabil"_s)));
+    m_lblTotalImobiliario->setText(totalVinculado(AtivoGarantidorDados::Soma(m_imobiliarios, u"valor_contabil"_s)));
 
-    g = cxGridInvestimento;
+    g = m_cxGridInvestimento;
     antes = g->currentRow();
     g->setRowCount(int(m_investimentos.size()));
     for (int r = 0; r < m_investimentos.size(); ++r) {
@@ -175,26 +142,22 @@ void TFrmAtivoVinculadoView::Recarregar()
     g->resizeColumnsToContents();
     if (!m_investimentos.isEmpty())
         g->setCurrentCell(std::clamp(antes, 0, int(m_investimentos.size()) - 1), 0);
-    lblTotalInvestimento->setText(totalVinculado(AtivoGarantidorDados::Soma(m_investimentos, u"valor_contabil"_s)));
+    m_lblTotalInvestimento->setText(totalVinculado(AtivoGarantidorDados::Soma(m_investimentos, u"valor_contabil"_s)));
     atualizarAcoes();
 }
 
 void TFrmAtivoVinculadoView::atualizarAcoes()
 {
     const bool temLinhas =
-        FTipoAtivo == TTipoAtivo::taImobiliario ? !m_imobiliarios.isEmpty() : !m_investimentos.isEmpty();
-    for (QAction *a : {alEditar, alExcluir, alImprimir})
+        m_tipoAtivo == TTipoAtivo::taImobiliario ? !m_imobiliarios.isEmpty() : !m_investimentos.isEmpty();
+    for (QAction *a : {m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir})
         a->setEnabled(temLinhas);
 }
 
 const TAtivoRegistro *TFrmAtivoVinculadoView::atual() const
 {
-    if (FTipoAtivo == TTipoAtivo::taImobiliario) {
-        const int r = cxGridImobiliario->currentRow();
-        return r >= 0 && r < m_imobiliarios.size() ? &m_imobiliarios[r] : nullptr;
-    }
-    const int r = cxGridInvestimento->currentRow();
-    return r >= 0 && r < m_investimentos.size() ? &m_investimentos[r] : nullptr;
+    return m_tipoAtivo == TTipoAtivo::taImobiliario ? LinhaAtual(m_cxGridImobiliario, m_imobiliarios)
+                                                    : LinhaAtual(m_cxGridInvestimento, m_investimentos);
 }
 
 void TFrmAtivoVinculadoView::editar(bool novo)
@@ -203,7 +166,7 @@ void TFrmAtivoVinculadoView::editar(bool novo)
     if (!novo && !a)
         return;
     int resultado = KVModalResult::mrCancel;
-    if (FTipoAtivo == TTipoAtivo::taImobiliario) {
+    if (m_tipoAtivo == TTipoAtivo::taImobiliario) {
         TFrmAtivoImobiliario dialogo(a ? *a : AtivoGarantidorDados::NovoImobiliario(),
                                      a ? a->value(u"id_rgi"_s).toString() : QString(), this);
         dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -221,40 +184,30 @@ void TFrmAtivoVinculadoView::alIncluirExecute() { editar(true); }
 
 void TFrmAtivoVinculadoView::alEditarExecute()
 {
-    if (alEditar->isEnabled())
+    if (m_acoes.Editar->isEnabled())
         editar(false);
 }
 
 void TFrmAtivoVinculadoView::alExcluirExecute()
 {
-    const TAtivoRegistro *a = alExcluir->isEnabled() ? atual() : nullptr;
+    const TAtivoRegistro *a = m_acoes.Excluir->isEnabled() ? atual() : nullptr;
     if (!a)
         return;
-    const bool imobiliario = FTipoAtivo == TTipoAtivo::taImobiliario;
-    const QString pergunta = imobiliario ? AtivoGarantidorDados::PerguntaExcluirImobiliario(*a, true)
-                                         : AtivoGarantidorDados::PerguntaExcluirInvestimento(*a);
-    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    const bool imobiliario = m_tipoAtivo == TTipoAtivo::taImobiliario;
+    if (!Confirmar(AtivoGarantidorDados::PerguntaExcluir(*a, imobiliario, true), u"Excluir"_s))
         return;
-    try {
-        if (imobiliario)
-            AtivoGarantidorDados::ExcluirImobiliario(a->value(u"id_rgi"_s).toString());
-        else
-            AtivoGarantidorDados::ExcluirInvestimento(a->value(u"ativo_investimentoid"_s).toLongLong());
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    const TAtivoRegistro ativo = *a;
+    Tentar([&] { AtivoGarantidorDados::Excluir(ativo, imobiliario); });
     Recarregar();
 }
 
 void TFrmAtivoVinculadoView::alImprimirExecute()
 {
-    if (!alImprimir->isEnabled())
+    if (!m_acoes.Imprimir->isEnabled())
         return;
-    try {
+    Tentar([] {
         TRptAtivoVinculado rpt;
         rpt.FTotalValorContabilImobiliario = AtivoGarantidorDados::TotalValorContabilImobiliario();
         rpt.Imprimir();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    });
 }

@@ -4,44 +4,40 @@
 // and 2011), each edited in its dialog; print.
 #include "financial/guarantee/ativo_garantidor_dados.h"
 #include "financial/guarantee/ativo_garantidor_importa.h"
-#include "framework/ui/kv_frm_form.h"
+#include "financial/ui/secao_lista_view.h"
 
 #include <QList>
 
-class QAction;
 class QLabel;
 class QTabWidget;
-class QTableWidget;
-class QToolBar;
 
-class TFrmAtivoVinculadoView : public TKVfrmForm {
+class TFrmAtivoVinculadoView : public TSecaoListaView {
     Q_OBJECT
 public:
     explicit TFrmAtivoVinculadoView(QWidget *parent = nullptr);
 
-    TTipoAtivo FTipoAtivo = TTipoAtivo::taInvestimento;
-    void Recarregar();
+    // The kind of asset of the tab in front.
+    TTipoAtivo TipoAtivo() const { return m_tipoAtivo; }
+    void Recarregar() override;
     void alIncluirExecute();
     void alEditarExecute();
     void alExcluirExecute();
     void alImprimirExecute();
 
-    QToolBar *barTools = nullptr;
-    QAction *alIncluir = nullptr, *alEditar = nullptr, *alExcluir = nullptr, *alImprimir = nullptr;
-    QTabWidget *pgcAtivos = nullptr;
-    QWidget *tabImobiliario = nullptr, *tabInvestimento = nullptr;
-    QTableWidget *cxGridImobiliario = nullptr, *cxGridInvestimento = nullptr;
-    QLabel *lblTotalImobiliario = nullptr, *lblTotalInvestimento = nullptr;
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    void AntesDaPrimeiraCarga() override;
 
 private:
     void atualizarAcoes();
     void editar(bool novo);
     const TAtivoRegistro *atual() const;
 
-    bool m_carregado = false;
+    TAcoesCadastro m_acoes;
+    QTabWidget *m_pgcAtivos = nullptr;
+    QWidget *m_tabImobiliario = nullptr, *m_tabInvestimento = nullptr;
+    QTableWidget *m_cxGridImobiliario = nullptr, *m_cxGridInvestimento = nullptr;
+    QLabel *m_lblTotalImobiliario = nullptr, *m_lblTotalInvestimento = nullptr;
+    TTipoAtivo m_tipoAtivo = TTipoAtivo::taInvestimento;
     QList<TAtivoRegistro> m_imobiliarios;
     QList<TAtivoRegistro> m_investimentos;
 };

@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTableView>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -54,88 +53,83 @@ std::vector<TKVGridColumn> colunasEventual(bool aFaturar)
 
 } // namespace
 
-TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TKVfrmForm(parent)
+TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TIntercambioListaView(parent, false)
 {
     setObjectName(u"TFrmIntercambioEventualView"_s);
     setWindowTitle(u"Intercâmbio Eventual"_s);
-    QVBoxLayout *raiz = nullptr;
-    barra = IntercambioJanela::Barra(this, raiz);
-    alIncluir = IntercambioJanela::Acao(barra, this, u"Novo"_s, u"alIncluir"_s);
-    alEditar = IntercambioJanela::Acao(barra, this, u"Editar"_s, u"alEditar"_s);
-    alExcluir = IntercambioJanela::Acao(barra, this, u"Excluir"_s, u"alExcluir"_s);
-    barra->addSeparator();
-    alImportar = IntercambioJanela::Acao(barra, this, u"Importar"_s, u"alImportar"_s);
-    alImprimir = IntercambioJanela::Acao(barra, this, u"Imprimir"_s, u"alImprimir"_s);
+    QVBoxLayout *raiz = Raiz();
 
     auto *topo = new QWidget(this);
     auto *h = new QHBoxLayout(topo);
-    rdgReceberEventual = new QRadioButton(u"A Receber"_s, topo);
-    rdgPagarEventual = new QRadioButton(u"A Pagar"_s, topo);
-    rdgAFaturar = new QRadioButton(u"A Faturar"_s, topo);
-    rdgReceberEventual->setObjectName(u"rdgReceberEventual"_s);
-    rdgPagarEventual->setObjectName(u"rdgPagarEventual"_s);
-    rdgAFaturar->setObjectName(u"rdgAFaturar"_s);
-    rdgReceberEventual->setChecked(true);
-    for (QRadioButton *r : {rdgReceberEventual, rdgPagarEventual, rdgAFaturar})
+    m_rdgReceberEventual = new QRadioButton(u"A Receber"_s, topo);
+    m_rdgPagarEventual = new QRadioButton(u"A Pagar"_s, topo);
+    m_rdgAFaturar = new QRadioButton(u"A Faturar"_s, topo);
+    m_rdgReceberEventual->setObjectName(u"rdgReceberEventual"_s);
+    m_rdgPagarEventual->setObjectName(u"rdgPagarEventual"_s);
+    m_rdgAFaturar->setObjectName(u"rdgAFaturar"_s);
+    m_rdgReceberEventual->setChecked(true);
+    for (QRadioButton *r : {m_rdgReceberEventual, m_rdgPagarEventual, m_rdgAFaturar})
         h->addWidget(r);
     h->addSpacing(24);
     auto *contas = new QGroupBox(u"Contas: "_s, topo);
     auto *hc = new QVBoxLayout(contas);
-    lblContasReceber = new QLabel(contas);
-    lblContasPagar = new QLabel(contas);
-    lblContasReceber->setObjectName(u"lblContasReceber"_s);
-    lblContasPagar->setObjectName(u"lblContasPagar"_s);
-    hc->addWidget(lblContasReceber);
-    hc->addWidget(lblContasPagar);
+    m_lblContasReceber = new QLabel(contas);
+    m_lblContasPagar = new QLabel(contas);
+    m_lblContasReceber->setObjectName(u"lblContasReceber"_s);
+    m_lblContasPagar->setObjectName(u"lblContasPagar"_s);
+    hc->addWidget(m_lblContasReceber);
+    hc->addWidget(m_lblContasPagar);
     h->addWidget(contas, 1);
     raiz->addWidget(topo);
 
-    grdEventual = new TIntercambioGrade(this);
-    raiz->addWidget(grdEventual, 1);
+    m_grdEventual = new TIntercambioGrade(this);
+    m_grdEventual->setObjectName(u"grdEventual"_s);
+    raiz->addWidget(m_grdEventual, 1);
     resize(900, 560);
 
-    connect(rdgReceberEventual, &QRadioButton::clicked, this, [this] { Carregar(u"R"_s); });
-    connect(rdgPagarEventual, &QRadioButton::clicked, this, [this] { Carregar(u"P"_s); });
-    connect(rdgAFaturar, &QRadioButton::clicked, this, [this] { Carregar(u"F"_s); });
-    connect(grdEventual->cxGrid, &QTableView::doubleClicked, this, [this] {
-        if (alEditar->isEnabled())
+    connect(m_rdgReceberEventual, &QRadioButton::clicked, this, [this] { Carregar(u"R"_s); });
+    connect(m_rdgPagarEventual, &QRadioButton::clicked, this, [this] { Carregar(u"P"_s); });
+    connect(m_rdgAFaturar, &QRadioButton::clicked, this, [this] { Carregar(u"F"_s); });
+    connect(m_grdEventual->cxGrid, &QTableView::doubleClicked, this, [this] {
+        if (m_alEditar->isEnabled())
             Editar();
     });
-    connect(alIncluir, &QAction::triggered, this, &TFrmIntercambioEventualView::Novo);
-    connect(alEditar, &QAction::triggered, this, &TFrmIntercambioEventualView::Editar);
-    connect(alExcluir, &QAction::triggered, this, &TFrmIntercambioEventualView::Excluir);
-    connect(alImportar, &QAction::triggered, this, [this] {
-        auto *dialogo = new TFrmImportarIntercambioEventual(this);
-        QString tipo = TipoAtivo();
-        dialogo->AoImportar = [&tipo](const QString &t) { tipo = t; };
-        if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
-            Carregar(tipo);
-    });
-    connect(alImprimir, &QAction::triggered, this, [this] {
-        IntercambioJanela::Executar([] { TRptIntercambioEventual().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
-    });
-    atualizarAcoes();
+    AtualizarAcoes(m_grdEventual->RowCount() > 0);
+}
+
+void TFrmIntercambioEventualView::importar()
+{
+    auto *dialogo = new TFrmImportarIntercambioEventual(this);
+    QString tipo = TipoAtivo();
+    dialogo->AoImportar = [&tipo](const QString &t) { tipo = t; };
+    if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
+        Carregar(tipo);
+}
+
+void TFrmIntercambioEventualView::imprimir()
+{
+    IntercambioJanela::Executar([] { TRptIntercambioEventual().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
 }
 
 void TFrmIntercambioEventualView::showEvent(QShowEvent *event)
 {
     TKVfrmForm::showEvent(event);
-    FID_Operadora = QuadroValor::OperadoraAtual();
-    FID_Trimestre = QuadroValor::TrimestreAtual();
-    lblContasReceber->setText(u"A Receber: "_s + IntercambioEventual::ContasReceber(FID_Trimestre));
-    lblContasPagar->setText(u"A Pagar: "_s + IntercambioEventual::ContasPagar());
+    m_idOperadora = QuadroValor::OperadoraAtual();
+    m_idTrimestre = QuadroValor::TrimestreAtual();
+    m_lblContasReceber->setText(u"A Receber: "_s + IntercambioEventual::ContasReceber(m_idTrimestre));
+    m_lblContasPagar->setText(u"A Pagar: "_s + IntercambioEventual::ContasPagar());
     Carregar(TipoAtivo());
 }
 
 QString TFrmIntercambioEventualView::TipoAtivo() const
 {
-    return rdgAFaturar->isChecked() ? u"F"_s : rdgPagarEventual->isChecked() ? u"P"_s : u"R"_s;
+    return m_rdgAFaturar->isChecked() ? u"F"_s : m_rdgPagarEventual->isChecked() ? u"P"_s : u"R"_s;
 }
 
 void TFrmIntercambioEventualView::Carregar(const QString &tipo, const QString &registro)
 {
-    (tipo == u"F"_s ? rdgAFaturar : tipo == u"P"_s ? rdgPagarEventual : rdgReceberEventual)->setChecked(true);
-    grdEventual->SetColunas(colunasEventual(tipo == u"F"_s), tipo == u"F"_s ? QString() : u"saldointercambio"_s);
+    (tipo == u"F"_s ? m_rdgAFaturar : tipo == u"P"_s ? m_rdgPagarEventual : m_rdgReceberEventual)->setChecked(true);
+    m_grdEventual->SetColunas(colunasEventual(tipo == u"F"_s), tipo == u"F"_s ? QString() : u"saldointercambio"_s);
     TKVQueryPtr q = KVData::CreateQuery(
         u"select intercambio_eventual.*, tb_operadora.nome as nome from intercambio_eventual"
         u" left join tb_operadora on intercambio_eventual.registrooperadora = tb_operadora.id_operadora"
@@ -144,27 +138,20 @@ void TFrmIntercambioEventualView::Carregar(const QString &tipo, const QString &r
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"ptipo"_s, tipo);
     q->Open(u"ler o intercâmbio eventual"_s);
-    grdEventual->Carregar(*q, {u"registrooperadora"_s, u"datavencimento"_s});
+    m_grdEventual->Carregar(*q, {u"registrooperadora"_s, u"datavencimento"_s});
     if (!registro.isEmpty())
-        for (int r = 0; r < grdEventual->RowCount(); ++r)
-            if (grdEventual->Linha(r).value(u"registrooperadora"_s).toString().startsWith(registro)) {
-                grdEventual->SetLinhaAtual(r);
+        for (int r = 0; r < m_grdEventual->RowCount(); ++r)
+            if (m_grdEventual->Linha(r).value(u"registrooperadora"_s).toString().startsWith(registro)) {
+                m_grdEventual->SetLinhaAtual(r);
                 break;
             }
-    atualizarAcoes();
-}
-
-void TFrmIntercambioEventualView::atualizarAcoes()
-{
-    const bool temLinhas = grdEventual->RowCount() > 0;
-    for (QAction *a : {alEditar, alExcluir, alImprimir})
-        a->setEnabled(temLinhas);
+    AtualizarAcoes(m_grdEventual->RowCount() > 0);
 }
 
 void TFrmIntercambioEventualView::abrir(bool novo)
 {
     const QString tipo = TipoAtivo();
-    const QVariantMap linha = novo ? QVariantMap() : grdEventual->LinhaAtual();
+    const QVariantMap linha = novo ? QVariantMap() : m_grdEventual->LinhaAtual();
     if (tipo == u"F"_s) {
         auto *dialogo = new TFrmIntercambioEventualAFaturar(novo ? -1 : linha.value(u"id"_s).toInt(), this);
         if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
@@ -178,20 +165,15 @@ void TFrmIntercambioEventualView::abrir(bool novo)
         Carregar(tipo, registro);
 }
 
-void TFrmIntercambioEventualView::Novo()
-{
-    abrir(true);
-}
-
 void TFrmIntercambioEventualView::Editar()
 {
-    if (!grdEventual->LinhaAtual().isEmpty())
+    if (!m_grdEventual->LinhaAtual().isEmpty())
         abrir(false);
 }
 
 void TFrmIntercambioEventualView::Excluir()
 {
-    const QVariantMap linha = grdEventual->LinhaAtual();
+    const QVariantMap linha = m_grdEventual->LinhaAtual();
     if (linha.isEmpty())
         return;
     const QString tipo = TipoAtivo();
@@ -203,14 +185,11 @@ void TFrmIntercambioEventualView::Excluir()
         pergunta += u"Operadora: "_s + linha.value(u"registrooperadora"_s).toString() + u"\nNome: "_s
                     + linha.value(u"nome"_s).toString();
     pergunta += u"\nSaldo: "_s + saldo;
-    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (!ConfirmarExclusao(pergunta))
         return;
-    IntercambioJanela::Executar(
-        [&] {
-            TIntercambio_Eventual().DAL().Excluir(linha.value(u"tipo"_s).toString(),
-                                                  linha.value(u"registrooperadora"_s).toString(),
-                                                  linha.value(u"datavencimento"_s).toDate());
-        },
-        u"Erro"_s, KVMsg::IconStop);
+    ExecutarExclusao([&] {
+        TIntercambio_Eventual().DAL().Excluir(linha.value(u"tipo"_s).toString(), linha.value(u"registrooperadora"_s).toString(),
+                                              linha.value(u"datavencimento"_s).toDate());
+    });
     Carregar(tipo);
 }

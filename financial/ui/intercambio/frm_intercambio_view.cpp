@@ -23,7 +23,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -71,54 +70,47 @@ std::vector<TKVGridColumn> colunasIntercambio()
 
 } // namespace
 
-TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TKVfrmForm(parent)
+TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TIntercambioListaView(parent, true)
 {
     setObjectName(u"TFrmIntercambioView"_s);
     setWindowTitle(u"Intercâmbio"_s);
-    QVBoxLayout *raiz = nullptr;
-    barra = IntercambioJanela::Barra(this, raiz);
-    alIncluir = IntercambioJanela::Acao(barra, this, u"Novo"_s, u"alIncluir"_s);
-    alEditar = IntercambioJanela::Acao(barra, this, u"Editar"_s, u"alEditar"_s);
-    alExcluir = IntercambioJanela::Acao(barra, this, u"Excluir"_s, u"alExcluir"_s);
-    barra->addSeparator();
-    alImportar = IntercambioJanela::Acao(barra, this, u"Importar"_s, u"alImportar"_s);
-    alLocalizar = IntercambioJanela::Acao(barra, this, u"Localizar"_s, u"alLocalizar"_s);
-    alImprimir = IntercambioJanela::Acao(barra, this, u"Imprimir"_s, u"alImprimir"_s);
+    QWidget *aviso = IntercambioJanela::PainelAviso(this, QString(), &m_lblIntercambioDiafograma);
+    m_lblIntercambioDiafograma->setObjectName(u"lblIntercambioDiafograma"_s);
+    Raiz()->addWidget(aviso);
 
-    QWidget *aviso = IntercambioJanela::PainelAviso(this, QString(), &lblIntercambioDiafograma);
-    lblIntercambioDiafograma->setObjectName(u"lblIntercambioDiafograma"_s);
-    raiz->addWidget(aviso);
-
-    pgcIntercambio = new QTabWidget(this);
-    pgcIntercambio->addTab(abaIntercambio(pgcIntercambio, grdReceber, lblContasIntercambioReceber,
-                                          u"lblContasIntercambioReceber"_s),
-                           u"A Receber"_s);
-    pgcIntercambio->addTab(
-        abaIntercambio(pgcIntercambio, grdPagar, lblContasIntercambioPagar, u"lblContasIntercambioPagar"_s),
+    m_pgcIntercambio = new QTabWidget(this);
+    m_pgcIntercambio->setObjectName(u"pgcIntercambio"_s);
+    m_pgcIntercambio->addTab(abaIntercambio(m_pgcIntercambio, m_grdReceber, m_lblContasIntercambioReceber,
+                                            u"lblContasIntercambioReceber"_s),
+                             u"A Receber"_s);
+    m_pgcIntercambio->addTab(
+        abaIntercambio(m_pgcIntercambio, m_grdPagar, m_lblContasIntercambioPagar, u"lblContasIntercambioPagar"_s),
         u"A Pagar"_s);
-    raiz->addWidget(pgcIntercambio, 1);
-    for (TIntercambioGrade *g : {grdReceber, grdPagar}) {
+    m_grdReceber->setObjectName(u"grdReceber"_s);
+    m_grdPagar->setObjectName(u"grdPagar"_s);
+    Raiz()->addWidget(m_pgcIntercambio, 1);
+    for (TIntercambioGrade *g : {m_grdReceber, m_grdPagar}) {
         g->SetColunas(colunasIntercambio(), u"saldo"_s);
         connect(g->cxGrid, &QTableView::doubleClicked, this, [this] {
-            if (alEditar->isEnabled())
+            if (m_alEditar->isEnabled())
                 Editar();
         });
     }
     resize(900, 560);
 
-    connect(pgcIntercambio, &QTabWidget::currentChanged, this, &TFrmIntercambioView::Carregar);
-    connect(alIncluir, &QAction::triggered, this, &TFrmIntercambioView::Novo);
-    connect(alEditar, &QAction::triggered, this, &TFrmIntercambioView::Editar);
-    connect(alExcluir, &QAction::triggered, this, &TFrmIntercambioView::Excluir);
-    connect(alLocalizar, &QAction::triggered, this, &TFrmIntercambioView::Localizar);
-    connect(alImportar, &QAction::triggered, this, [this] {
-        if (ExecutarDialogo(*new TFrmImportarIntercambio(this)) == KVModalResult::mrOk)
-            Carregar();
-    });
-    connect(alImprimir, &QAction::triggered, this, [this] {
-        IntercambioJanela::Executar([] { TRptIntercambio().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
-    });
-    atualizarAcoes();
+    connect(m_pgcIntercambio, &QTabWidget::currentChanged, this, &TFrmIntercambioView::Carregar);
+    AtualizarAcoes(GradeAtiva()->RowCount() > 0);
+}
+
+void TFrmIntercambioView::importar()
+{
+    if (ExecutarDialogo(*new TFrmImportarIntercambio(this)) == KVModalResult::mrOk)
+        Carregar();
+}
+
+void TFrmIntercambioView::imprimir()
+{
+    IntercambioJanela::Executar([] { TRptIntercambio().Imprimir(); }, windowTitle(), KVMsg::IconWarning);
 }
 
 void TFrmIntercambioView::showEvent(QShowEvent *event)
@@ -129,20 +121,20 @@ void TFrmIntercambioView::showEvent(QShowEvent *event)
 
 QString TFrmIntercambioView::TipoAtivo() const
 {
-    return pgcIntercambio->currentIndex() == 1 ? u"P"_s : u"R"_s;
+    return m_pgcIntercambio->currentIndex() == 1 ? u"P"_s : u"R"_s;
 }
 
 TIntercambioGrade *TFrmIntercambioView::GradeAtiva() const
 {
-    return pgcIntercambio->currentIndex() == 1 ? grdPagar : grdReceber;
+    return m_pgcIntercambio->currentIndex() == 1 ? m_grdPagar : m_grdReceber;
 }
 
 void TFrmIntercambioView::Carregar()
 {
     const Intercambio::TRotulos rotulos = Intercambio::Rotulos(QuadroValor::TrimestreAtual());
-    lblContasIntercambioReceber->setText(rotulos.ContasReceber);
-    lblContasIntercambioPagar->setText(rotulos.ContasPagar);
-    lblIntercambioDiafograma->setText(rotulos.Instrucao);
+    m_lblContasIntercambioReceber->setText(rotulos.ContasReceber);
+    m_lblContasIntercambioPagar->setText(rotulos.ContasPagar);
+    m_lblIntercambioDiafograma->setText(rotulos.Instrucao);
     TKVQueryPtr q = KVData::CreateQuery(
         u"select intercambio.*, tb_operadora.nome from intercambio"
         u" inner join tb_operadora on intercambio.cnpj = tb_operadora.cpf_cnpj"
@@ -152,14 +144,7 @@ void TFrmIntercambioView::Carregar()
     q->SetParam(u"ptipo"_s, TipoAtivo());
     q->Open(u"ler o intercâmbio"_s);
     GradeAtiva()->Carregar(*q, {u"intercambioid"_s});
-    atualizarAcoes();
-}
-
-void TFrmIntercambioView::atualizarAcoes()
-{
-    const bool temLinhas = GradeAtiva()->RowCount() > 0;
-    for (QAction *a : {alEditar, alExcluir, alImprimir, alLocalizar})
-        a->setEnabled(temLinhas);
+    AtualizarAcoes(GradeAtiva()->RowCount() > 0);
 }
 
 void TFrmIntercambioView::abrir(bool novo)
@@ -167,11 +152,6 @@ void TFrmIntercambioView::abrir(bool novo)
     auto *dialogo = new TFrmIntercambio(novo ? QVariantMap() : GradeAtiva()->LinhaAtual(), TipoAtivo(), this);
     if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
         Carregar();
-}
-
-void TFrmIntercambioView::Novo()
-{
-    abrir(true);
 }
 
 void TFrmIntercambioView::Editar()
@@ -188,10 +168,9 @@ void TFrmIntercambioView::Excluir()
     const QString pergunta = u"Deseja excluir o lançamento ?\n\nOperadora: "_s + linha.value(u"id_operadora_ans"_s).toString()
                              + u"\nNome: "_s + linha.value(u"nome"_s).toString() + u"\nSaldo: "_s
                              + QuadroValor::FromField(linha.value(u"saldo"_s)).ToString(2);
-    if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (!ConfirmarExclusao(pergunta))
         return;
-    IntercambioJanela::Executar([&] { TIntercambio().DAL().Excluir(linha.value(u"intercambioid"_s).toInt()); },
-                                u"Erro"_s, KVMsg::IconStop);
+    ExecutarExclusao([&] { TIntercambio().DAL().Excluir(linha.value(u"intercambioid"_s).toInt()); });
     Carregar();
 }
 

@@ -1,14 +1,8 @@
 #include "financial/ui/pesl/frm_tap_view.h"
 
-#include "financial/ui/quadro_grade_model.h"
-#include "financial/ui/quadro_grade_view.h"
-#include "framework/ui/kv_grid_view.h"
-#include "framework/ui/kv_res.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
-#include <QToolBar>
-#include <QVBoxLayout>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -68,23 +62,13 @@ private:
 
 } // namespace
 
-TFrmTAPView::TFrmTAPView(QWidget *parent) : TFrmQuadroView(parent)
+TFrmTAPView::TFrmTAPView(QWidget *parent) : TFrmQuadroImpressaoView(parent, TReportName::rptnTAP)
 {
     setObjectName(DiopsViews::TFrmTAPView);
     setWindowTitle(u"Teste de Adequação do Passivo (TAP)"_s);
     resize(1180, 420);
-    QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
-    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
-    auto *modelo = new TTapGradeModel(m_quadro, this);
-    AcompanharModelo(modelo);
-    cxGrid->SetDataModel(modelo);
-    QuadroGradeView::DefinirColunas(cxGrid, colunasTap());
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    root->addWidget(cxGrid, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    QVBoxLayout *root = MontarBarra();
+    QuadroGradeView::DefinirColunas(MontarGrade(root, false, new TTapGradeModel(m_quadro, this)), colunasTap());
+    QLabel *painel = nullptr, *legenda = nullptr;
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda));
 }
-
-void TFrmTAPView::alImprimirExecute() { QuadroGradeView::Imprimir(TReportName::rptnTAP, windowTitle()); }

@@ -3,30 +3,10 @@
 // operator and quarter with the test's assumptions, edited in place; the rows are
 // created when the quarter has none. The description takes no input.
 #include "financial/pesl/tap_quadro.h"
-#include "financial/ui/frm_quadro_view.h"
+#include "financial/ui/frm_quadro_impressao_view.h"
 
-class QAction;
-class QLabel;
-class QToolBar;
-class TKVGridView;
-
-class TFrmTAPView : public TFrmQuadroView {
+class TFrmTAPView : public TFrmQuadroImpressaoView<TTapQuadro> {
     Q_OBJECT
 public:
     explicit TFrmTAPView(QWidget *parent = nullptr);
-
-    TTapQuadro &Quadro() { return m_quadro; }
-    void alImprimirExecute();
-
-    TKVGridView *cxGrid = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
-
-protected:
-    void LerQuadro() override { m_quadro.Carregar(); }
-
-private:
-    TTapQuadro m_quadro;
 };

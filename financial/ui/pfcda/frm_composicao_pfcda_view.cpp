@@ -3,11 +3,8 @@
 #include "financial/ui/pfcda/frm_composicao_pfcda.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
-#include "framework/ui/kv_res.h"
-#include "framework/ui/kv_windows_widgets.h"
 #include "reports/pfcda/rpt_composicao_pfcda.h"
 #include "framework/system/diops_view_names.h"
 
@@ -21,27 +18,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QAction *acaoPFCDA(QObject *parent, const QString &nome, const QString &texto, const QString &imagem)
-{
-    auto *a = new QAction(texto, parent);
-    a->setObjectName(nome);
-    if (KVRes::HasImage(imagem))
-        a->setIcon(KVRes::LoadIcon(imagem));
-    return a;
-}
-
-} // namespace
-
-TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TKVfrmForm(parent)
+TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TSecaoListaView(parent)
 {
     setObjectName(DiopsViews::TFrmComposicaoPFCDAView);
     setWindowTitle(u"Composição do saldo com programa/fundos de custeio de despesas assistenciais"_s);
     resize(900, 600);
     TKVApplication *app = TKVApplication::GetInstance();
-    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_idOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_idTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     m_fcp.Tipo = u"FCP"_s;
     m_fca.Tipo = u"FCA"_s;
     auto *root = new QVBoxLayout(this);
@@ -57,7 +41,6 @@ TFrmComposicaoPFCDAView::TFrmComposicaoPFCDAView(QWidget *parent) : TKVfrmForm(p
     splitter->addWidget(cima);
     splitter->addWidget(baixo);
     root->addWidget(splitter, 1);
-    Executar = [](QDialog &d) { return d.exec(); };
 }
 
 void TFrmComposicaoPFCDAView::montar(TParte &parte, const QString &titulo, QWidget *pai)
@@ -69,28 +52,18 @@ void TFrmComposicaoPFCDAView::montar(TParte &parte, const QString &titulo, QWidg
     cabecalho->setContentsMargins(6, 4, 6, 4);
     v->addWidget(cabecalho);
     const QString t = parte.Tipo;
-    parte.Novo = acaoPFCDA(this, u"alNovo"_s + t, u"Novo"_s, u"KV_RECORDNEW16"_s);
-    parte.Editar = acaoPFCDA(this, u"alEditar"_s + t, u"Editar"_s, u"KV_RECORDEDIT16"_s);
-    parte.Excluir = acaoPFCDA(this, u"alExcluir"_s + t, u"Excluir"_s, u"KV_DELETE16"_s);
-    parte.Imprimir = acaoPFCDA(this, u"alImprimir"_s + t, u"Imprimir"_s, u"KV_Print16"_s);
-    parte.Copiar = acaoPFCDA(this, u"alCopiar"_s + t, u"Copiar Trimestre Anterior"_s, u"FOLTRA_COPIACADASTRAL16"_s);
-    parte.Barra = new QToolBar(pai);
-    KVWindows::SetDefaultBarManagerConfigure(parte.Barra);
-    parte.Barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    parte.Barra->addActions({parte.Novo, parte.Editar, parte.Excluir, parte.Imprimir, parte.Copiar});
+    parte.Novo = Acao(u"alNovo"_s + t, u"Novo"_s, u"KV_RECORDNEW16"_s);
+    parte.Editar = Acao(u"alEditar"_s + t, u"Editar"_s, u"KV_RECORDEDIT16"_s);
+    parte.Excluir = Acao(u"alExcluir"_s + t, u"Excluir"_s, u"KV_DELETE16"_s);
+    parte.Imprimir = Acao(u"alImprimir"_s + t, u"Imprimir"_s, u"KV_Print16"_s);
+    parte.Copiar = Acao(u"alCopiar"_s + t, u"Copiar Trimestre Anterior"_s, u"FOLTRA_COPIACADASTRAL16"_s);
+    parte.Barra = BarraDeAcoes({parte.Novo, parte.Editar, parte.Excluir, parte.Imprimir, parte.Copiar}, pai);
+    parte.Barra->setObjectName(u"barTools"_s + t);
     v->addWidget(parte.Barra);
-    auto *g = new QTableWidget(0, 4, pai);
-    g->setObjectName(u"cxGrid"_s + t);
-    g->setHorizontalHeaderLabels({ComposicaoPFCDAQuadro::TituloIdentificador(t), u"Denominação do Programa/Fundo"_s,
-                                  ComposicaoPFCDAQuadro::TituloSaldoCredor(t, FID_Trimestre),
-                                  ComposicaoPFCDAQuadro::TituloSaldoDevedor(t, FID_Trimestre)});
-    g->horizontalHeader()->setMinimumHeight(50);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setContextMenuPolicy(Qt::ActionsContextMenu);
-    g->verticalHeader()->hide();
-    KVWindows::SetDefaultGridLayout(g);
+    auto *g = GradeLista(pai, u"cxGrid"_s + t,
+                         {ComposicaoPFCDAQuadro::TituloIdentificador(t), u"Denominação do Programa/Fundo"_s,
+                          ComposicaoPFCDAQuadro::TituloSaldoCredor(t, m_idTrimestre),
+                          ComposicaoPFCDAQuadro::TituloSaldoDevedor(t, m_idTrimestre)});
     g->horizontalHeader()->setSectionsMovable(false);
     g->setColumnWidth(0, 200);
     g->setColumnWidth(1, 300);
@@ -109,19 +82,6 @@ void TFrmComposicaoPFCDAView::montar(TParte &parte, const QString &titulo, QWidg
         if (p->Editar->isEnabled())
             editar(*p);
     });
-}
-
-void TFrmComposicaoPFCDAView::showEvent(QShowEvent *event)
-{
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
-    try {
-        Recarregar();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
 }
 
 void TFrmComposicaoPFCDAView::carregar(TParte &parte)
@@ -146,8 +106,7 @@ void TFrmComposicaoPFCDAView::carregar(TParte &parte)
         if (l.ComposicaoPFCDAID == idAntes)
             voltar = r;
     }
-    if (voltar >= 0)
-        g->setCurrentCell(voltar, 0);
+    VoltarPara(g, voltar);
 }
 
 void TFrmComposicaoPFCDAView::Recarregar()
@@ -191,26 +150,17 @@ void TFrmComposicaoPFCDAView::excluir(TParte &parte)
     if (r < 0 || r >= parte.Linhas.size())
         return;
     const TComposicaoPFCDALinha linha = parte.Linhas[r];
-    if (KVWindows::MessageBox(ComposicaoPFCDAQuadro::PerguntaExcluir(linha), u"Excluir Registro"_s,
-                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (!Confirmar(ComposicaoPFCDAQuadro::PerguntaExcluir(linha), u"Excluir Registro"_s))
         return;
-    try {
-        ComposicaoPFCDAQuadro::Excluir(linha.ComposicaoPFCDAID);
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    Tentar([&] { ComposicaoPFCDAQuadro::Excluir(linha.ComposicaoPFCDAID); });
     Recarregar();
 }
 
 void TFrmComposicaoPFCDAView::copiar(TParte &parte)
 {
-    if (KVWindows::MessageBox(u"Os dados serão substituídos. \nDeseja continuar?"_s, u"Copiar trimestre Anterior"_s,
-                              KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
+    if (!Confirmar(u"Os dados serão substituídos. \nDeseja continuar?"_s, u"Copiar trimestre Anterior"_s))
         return;
-    try {
-        ComposicaoPFCDAQuadro::CopiarTrimestreAnterior(parte.Tipo);
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    if (!Tentar([&] { ComposicaoPFCDAQuadro::CopiarTrimestreAnterior(parte.Tipo); })) {
         Recarregar();
         return;
     }
@@ -220,9 +170,5 @@ void TFrmComposicaoPFCDAView::copiar(TParte &parte)
 
 void TFrmComposicaoPFCDAView::imprimir()
 {
-    try {
-        TRptComposicaoPFCDA().Imprimir();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
-    }
+    Tentar([] { TRptComposicaoPFCDA().Imprimir(); });
 }

@@ -42,13 +42,8 @@ namespace GeraEnviaXMLJanelas {
 
 std::unique_ptr<QDialog> JanelaDoEnvio(const QString &nome, const QString &titulo, bool passoDoEnvio)
 {
-    if (KVViewRegistry::IsRegistered(nome))
-        return TKVViewRouter::CreateDialog(nome);
-    QString texto = u"A janela \"%1\" não está disponível nesta versão do programa."_s.arg(titulo);
-    if (passoDoEnvio)
-        texto += u"\r\n\r\nO arquivo XML não foi enviado."_s;
-    KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning);
-    return nullptr;
+    return TKVViewRouter::CreateDialogOrWarn(nome, titulo,
+                                             passoDoEnvio ? u"O arquivo XML não foi enviado."_s : QString());
 }
 
 void MostrarJanelaInformativa(const QString &nome, const QString &titulo)

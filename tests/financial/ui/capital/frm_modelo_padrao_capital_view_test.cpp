@@ -3,6 +3,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -24,7 +25,7 @@ TEST_F(ModeloPadraoCapitalView, FreshQuarterShowsTheSixItemsAndStoresTypedValues
     auto w = Mostrar<TfrmModeloPadraoCapitalView>(KVViewRegistry::Create(DiopsViews::TfrmModeloPadraoCapitalView));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Modelo Padrão de Capital"));
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, QStringLiteral("cxGrid"));
     ASSERT_EQ(g->model()->rowCount(), 6);
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from modelopadraocapital")), 1);
     const QString item3 = QStringLiteral("Número de Beneficiários remidos de contratos com remissão TEMPORÁRIA");

@@ -8,6 +8,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -63,13 +64,13 @@ TEST_F(ContratoView, ASecondStipulatedContractIsRefusedANonStipulatedOneAccepted
     auto w = abrir({kCES});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), u"Contratos "_s);
-    ASSERT_EQ(w->cxGridContratoEstipulado->rowCount(), 1);
-    EXPECT_EQ(w->cxGridContratoEstipulado->item(0, 0)->text(), u"22222-2"_s);
-    EXPECT_EQ(w->cxGridContratoNaoEstipulado->rowCount(), 0);
-    EXPECT_FALSE(w->actEditContratoNaoEstipulado->isEnabled());
+    ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->rowCount(), 1);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->item(0, 0)->text(), u"22222-2"_s);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 0);
+    EXPECT_FALSE(Child<QAction>(*w, u"actEditContratoNaoEstipulado"_s)->isEnabled());
 
     QStringList titulos, alertas;
-    w->Controller.Executar = [&](QDialog &dlg) {
+    w->Controller().Executar = [&](QDialog &dlg) {
         auto &d = dynamic_cast<TContratoEditView &>(dlg);
         titulos << d.windowTitle();
         m_ui->ClearHistory();
@@ -77,15 +78,15 @@ TEST_F(ContratoView, ASecondStipulatedContractIsRefusedANonStipulatedOneAccepted
         alertas << (m_ui->History().empty() ? QString() : m_ui->LastText());
         return r;
     };
-    w->actInsertContratoEstipulado->trigger();
-    w->actInsertContratoNaoEstipulado->trigger();
+    Child<QAction>(*w, u"actInsertContratoEstipulado"_s)->trigger();
+    Child<QAction>(*w, u"actInsertContratoNaoEstipulado"_s)->trigger();
     EXPECT_EQ(titulos, (QStringList{u"Contrato Estipulado"_s, u"Contrato Não Estipulado"_s}));
     EXPECT_TRUE(alertas[0].contains(u"Já existe um Lançamento para esta operadora. Registro ANS: 222222 Valor: 100,00"_s))
         << alertas[0].toStdString();
     EXPECT_TRUE(alertas[1].isEmpty()) << alertas[1].toStdString();
-    ASSERT_EQ(w->cxGridContratoNaoEstipulado->rowCount(), 1);
-    EXPECT_EQ(w->cxGridContratoNaoEstipulado->item(0, 1)->text(), u"OPERADORA DOIS"_s);
-    EXPECT_EQ(w->lblTotalNaoEstipulado->text(), u"Qt Vidas: 5    Valor: 50,00"_s);
+    ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 1);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->item(0, 1)->text(), u"OPERADORA DOIS"_s);
+    EXPECT_EQ(Child<QLabel>(*w, u"lblTotalNaoEstipulado"_s)->text(), u"Qt Vidas: 5    Valor: 50,00"_s);
 }
 
 TEST_F(ContratoView, TheDialogsRefusalsAndARefusedWriteKeepItOpen)
@@ -134,11 +135,11 @@ TEST_F(ContratoView, AnUnregisteredCounterpartIsListedEditedByDoubleClickAndPrin
     auto w = abrir({u"insert into Contrato values (107, '123456', '202204', '654321', 'CNE', 3, 30)"_s,
                     u"insert into Contrato values (108, '123456', '202201', '654321', 'CNE', 9, 90)"_s});
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->cxGridContratoEstipulado->rowCount(), 0);
-    ASSERT_EQ(w->cxGridContratoNaoEstipulado->rowCount(), 1);
-    EXPECT_TRUE(w->cxGridContratoNaoEstipulado->item(0, 1)->text().isEmpty());
-    EXPECT_TRUE(w->actPrint->isEnabled());
-    w->Controller.Executar = [&](QDialog &dlg) {
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->rowCount(), 0);
+    ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 1);
+    EXPECT_TRUE(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->item(0, 1)->text().isEmpty());
+    EXPECT_TRUE(Child<QAction>(*w, u"actPrint"_s)->isEnabled());
+    w->Controller().Executar = [&](QDialog &dlg) {
         auto &d = dynamic_cast<TContratoEditView &>(dlg);
         EXPECT_EQ(d.windowTitle(), u"Contrato Não Estipulado"_s);
         EXPECT_TRUE(d.dbeRegistro_Ans->isReadOnly());
@@ -146,30 +147,30 @@ TEST_F(ContratoView, AnUnregisteredCounterpartIsListedEditedByDoubleClickAndPrin
         EXPECT_EQ(d.dbeValor->text(), u"30,00"_s);
         return preencher(d, QString(), u"4"_s, u"44,00"_s);
     };
-    Q_EMIT w->cxGridContratoNaoEstipulado->cellDoubleClicked(0, 1);
+    Q_EMIT Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->cellDoubleClicked(0, 1);
     EXPECT_EQ(banco(), u"Contrato:107|123456|202204|654321|CNE|4|44\nContrato:108|123456|202201|654321|CNE|9|90"_s);
 
     std::vector<QString> nomes;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &nome) { nomes.push_back(nome); });
-    w->actPrint->trigger();
+    Child<QAction>(*w, u"actPrint"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(nomes.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(nomes[0].startsWith(u"contrato_administrado_123456_2022T4"_s)) << nomes[0].toStdString();
 
-    w->actImport->trigger();
+    Child<QAction>(*w, u"actImport"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), u"Rotina em desenvolvimento. Aguarde nova versão !"_s);
     EXPECT_EQ(m_ui->History().back().caption, u"Atenção"_s);
 
-    w->cxGridContratoNaoEstipulado->setCurrentCell(0, 0);
+    Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->setCurrentCell(0, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->actDeleteContratoNaoEstipulado->trigger();
+    Child<QAction>(*w, u"actDeleteContratoNaoEstipulado"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o contrato ?\n\nOperadora: 123456\nTrimestre: 202204\nQtd Vidas: 4\nValor: 44,00"_s);
-    EXPECT_EQ(w->cxGridContratoNaoEstipulado->rowCount(), 1);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 1);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->actDeleteContratoNaoEstipulado->trigger();
-    EXPECT_EQ(w->cxGridContratoNaoEstipulado->rowCount(), 0);
-    EXPECT_FALSE(w->actPrint->isEnabled());
+    Child<QAction>(*w, u"actDeleteContratoNaoEstipulado"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->rowCount(), 0);
+    EXPECT_FALSE(Child<QAction>(*w, u"actPrint"_s)->isEnabled());
     EXPECT_EQ(banco(), u"Contrato:108|123456|202201|654321|CNE|9|90"_s);
 }
 

@@ -57,13 +57,13 @@ TEST_F(EstipuladoView, ListsEveryCounterpartDeletesAfterAskingAndPrints)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), u"Contratos Estipulados"_s);
-    QTableWidget *g = w->cxGridContratoEstipulado;
+    QTableWidget *g = Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s);
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->item(0, 2)->text(), u"77.888.999/0001-55"_s);
     EXPECT_EQ(g->item(1, 0)->text(), u"333333"_s);
     EXPECT_TRUE(g->item(1, 1)->text().isEmpty());
-    EXPECT_EQ(w->lblTotal->text(), u"Total: 1.510,25"_s);
-    EXPECT_TRUE(w->alImprimir->isEnabled());
+    EXPECT_EQ(Child<QLabel>(*w, u"lblTotal"_s)->text(), u"Total: 1.510,25"_s);
+    EXPECT_TRUE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
 
     std::vector<TKVReportDocument> docs;
     std::vector<QString> nomes;
@@ -71,25 +71,25 @@ TEST_F(EstipuladoView, ListsEveryCounterpartDeletesAfterAskingAndPrints)
         docs.push_back(d);
         nomes.push_back(nome);
     });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(nomes.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(nomes[0].startsWith(u"Contr_Estipulado_123456_2019T4"_s)) << nomes[0].toStdString();
 
     g->setCurrentCell(0, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->alExcluir->trigger();
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo a Receber: 1.500,25"_s);
     EXPECT_EQ(g->rowCount(), 2);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alExcluir->trigger();
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(banco(), u"Contrato_Estipulado:4|123456|201904|333333|10\nContrato_Estipulado:5|123456|201903|222222|30"_s);
     g->setCurrentCell(0, 0);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alExcluir->trigger();
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(g->rowCount(), 0);
-    EXPECT_FALSE(w->alEditar->isEnabled());
-    EXPECT_FALSE(w->alImprimir->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
 }
 
 TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
@@ -128,17 +128,17 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
         EXPECT_TRUE(m_ui->LastText().contains(QString::fromUtf16(r.alerta))) << m_ui->LastText().toStdString();
         EXPECT_NE(d.result(), QDialog::Accepted);
     }
-    w->Executar = [&](QDialog &dlg) {
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmContratoEstipulado &>(dlg);
         d.dbeId_Operadora_ans->setText(u"004567"_s);
         d.dbeSaldo->setText(u"1.234,56"_s);
         d.btnOK->click();
         return d.result();
-    };
-    w->alIncluir->trigger();
-    EXPECT_EQ(w->cxGridContratoEstipulado->rowCount(), 3);
-    w->cxGridContratoEstipulado->setCurrentCell(0, 0);
-    w->Executar = [&](QDialog &dlg) {
+    });
+    Child<QAction>(*w, u"alIncluir"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->rowCount(), 3);
+    Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->setCurrentCell(0, 0);
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmContratoEstipulado &>(dlg);
         EXPECT_TRUE(d.dbeId_Operadora_ans->isReadOnly());
         EXPECT_FALSE(d.btnPesquisar->isEnabled());
@@ -146,8 +146,8 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
         d.dbeSaldo->setText(u"7,00"_s);
         d.btnOK->click();
         return d.result();
-    };
-    w->alEditar->trigger();
+    });
+    Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(banco(), u"Contrato_Estipulado:3|123456|201904|222222|1500.25\nContrato_Estipulado:4|123456|201904|333333|10\n"
                        "Contrato_Estipulado:5|123456|201903|222222|30\nContrato_Estipulado:6|123456|201904|004567|7"_s);
 }
@@ -166,7 +166,7 @@ TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
         f.write(conteudo);
     }
     const QString antes = banco();
-    w->Executar = [&](QDialog &dlg) {
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmImportarContratoEstipulado &>(dlg);
         EXPECT_EQ(d.windowTitle(), u"Importar Contratos Estipulados"_s);
         d.btnOK->click();
@@ -181,9 +181,9 @@ TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
         return d.result();
-    };
-    w->alImportar->trigger();
-    EXPECT_EQ(w->cxGridContratoEstipulado->rowCount(), 2);
+    });
+    Child<QAction>(*w, u"alImportar"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->rowCount(), 2);
     EXPECT_EQ(banco(), u"Contrato_Estipulado:5|123456|201903|222222|30\nContrato_Estipulado:6|123456|201904|004567|1\n"
                        "Contrato_Estipulado:7|123456|201904|222222|2.5"_s);
 }

@@ -9,6 +9,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -68,10 +69,10 @@ TEST_F(CorrespView, TheTabsShowTheAccountsOfTheQuarterAndTheirRows)
         auto w = abrir(t);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), u"Corresponsabilidade"_s);
-        EXPECT_EQ(w->lblContasAssumida->text(), QString::fromUtf16(c.assumida));
-        EXPECT_EQ(w->lblContasTransferida->text(), QString::fromUtf16(c.transferida));
-        EXPECT_FALSE(w->alImprimir->isEnabled());
-        EXPECT_FALSE(w->alEditar->isEnabled());
+        EXPECT_EQ(Child<QLabel>(*w, u"lblContasAssumida"_s)->text(), QString::fromUtf16(c.assumida));
+        EXPECT_EQ(Child<QLabel>(*w, u"lblContasTransferida"_s)->text(), QString::fromUtf16(c.transferida));
+        EXPECT_FALSE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
+        EXPECT_FALSE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
     }
 }
 
@@ -82,28 +83,28 @@ TEST_F(CorrespView, OnlyTransferredRowsEnablePrintingOnTheAssumedTabAndDeletingA
              u"insert into Corresponsabilidade values ('123456', '201204', 'T', '001234', 5.5)"_s});
     auto w = Mostrar<TFrmCorresponsabilidadeView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Corresponsabilidade"_s)));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->cxGridAssumida->rowCount(), 0);
-    EXPECT_TRUE(w->alImprimir->isEnabled());
-    EXPECT_FALSE(w->alExcluir->isEnabled());
-    w->pgcCorresponsabilidade->setCurrentWidget(w->cxTbsTransferida);
-    ASSERT_EQ(w->cxGridTransferida->rowCount(), 2);
-    EXPECT_EQ(w->cxGridTransferida->item(1, 2)->text(), u"77.888.999/0001-55"_s);
-    EXPECT_EQ(w->lblTotalTransferida->text(), u"Total: 25,50"_s);
-    w->cxGridTransferida->setCurrentCell(1, 0);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridAssumida"_s)->rowCount(), 0);
+    EXPECT_TRUE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alExcluir"_s)->isEnabled());
+    Child<QTabWidget>(*w, u"pgcCorresponsabilidade"_s)->setCurrentWidget(Child<QWidget>(*w, u"cxTbsTransferida"_s));
+    ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridTransferida"_s)->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridTransferida"_s)->item(1, 2)->text(), u"77.888.999/0001-55"_s);
+    EXPECT_EQ(Child<QLabel>(*w, u"lblTotalTransferida"_s)->text(), u"Total: 25,50"_s);
+    Child<QTableWidget>(*w, u"cxGridTransferida"_s)->setCurrentCell(1, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->alExcluir->trigger();
-    EXPECT_EQ(w->cxGridTransferida->rowCount(), 2);
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridTransferida"_s)->rowCount(), 2);
     EXPECT_EQ(m_ui->History().back().caption, u"Excluir"_s);
     EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nOperadora: 222222\nNome: OPERADORA DOIS\nSaldo: 20,00"_s);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alExcluir->trigger();
-    EXPECT_EQ(w->cxGridTransferida->rowCount(), 1);
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridTransferida"_s)->rowCount(), 1);
     EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|T|001234|5.5"_s);
 
     std::vector<QString> arquivos;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(arquivos[0].startsWith(u"Corresponsabilidade_123456_"_s)) << arquivos[0].toStdString();

@@ -100,14 +100,14 @@ TEST_F(CoberturaView, FromItsNodeInEveryEra)
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), u"Cobertura Assistencial"_s);
-        EXPECT_EQ(w->cxGridCobertura->rowCount(), c.linhas);
-        EXPECT_EQ(titulos(w->cxGridCobertura), c.titulos);
-        EXPECT_EQ(w->rbnOdontologico->isVisible(), c.odontologico);
-        EXPECT_TRUE(w->alEditar->isEnabled());
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->rowCount(), c.linhas);
+        EXPECT_EQ(titulos(Child<QTableWidget>(*w, u"cxGridCobertura"_s)), c.titulos);
+        EXPECT_EQ(Child<QRadioButton>(*w, u"rbnOdontologico"_s)->isVisible(), c.odontologico);
+        EXPECT_TRUE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
         if (c.odontologico) {
-            w->rbnOdontologico->setChecked(true);
-            EXPECT_EQ(w->cxGridCobertura->rowCount(), 12);
-            EXPECT_EQ(w->cxGridCobertura->item(0, 0)->text(), u"41112101"_s);
+            Child<QRadioButton>(*w, u"rbnOdontologico"_s)->setChecked(true);
+            EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->rowCount(), 12);
+            EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->item(0, 0)->text(), u"41112101"_s);
         }
     }
 }
@@ -160,12 +160,12 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
         if (QString::fromLatin1(c.conta).at(4) == u'2')
-            w->rbnOdontologico->setChecked(true);
-        const int linha = linhaDaConta(w->cxGridCobertura, QString::fromLatin1(c.conta));
+            Child<QRadioButton>(*w, u"rbnOdontologico"_s)->setChecked(true);
+        const int linha = linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), QString::fromLatin1(c.conta));
         ASSERT_GE(linha, 0);
-        w->cxGridCobertura->setCurrentCell(linha, 0);
+        Child<QTableWidget>(*w, u"cxGridCobertura"_s)->setCurrentCell(linha, 0);
         int mostrados = 0;
-        w->Executar = [&](QDialog &dlg) {
+        w->DefinirExecutar([&](QDialog &dlg) {
             ++mostrados;
             auto &d = dynamic_cast<TFrmCoberturaAssistencialBase &>(dlg);
             EXPECT_EQ(d.objectName(), QString::fromLatin1(c.dialogo));
@@ -183,15 +183,15 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
             // The editor left as the dialog closes finds the row already written.
             Q_EMIT d.Editor(QString::fromLatin1(c.digitados.front().campo))->editingFinished();
             return d.result();
-        };
-        w->alEditar->trigger();
+        });
+        Child<QAction>(*w, u"alEditar"_s)->trigger();
         EXPECT_EQ(mostrados, 1);
         const QString trimestre = QString::fromLatin1(c.trimestre);
         for (const Valor &v : c.totais)
             EXPECT_EQ(CelulaCobertura(trimestre, QString::fromLatin1(c.conta), QString::fromLatin1(v.campo)),
                       QString::fromLatin1(v.texto))
                 << v.campo;
-        EXPECT_EQ(w->cxGridCobertura->currentRow(), linha);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->currentRow(), linha);
     }
 }
 
@@ -201,29 +201,29 @@ TEST_F(CoberturaView, ARowWithOnlyOtherPaymentValuesKeepsThemAndCancelWritesNoth
     ASSERT_NE(w, nullptr);
     db.exec({u"update cobert_assist set valorConsultaOU = 40, TotalOU = 40, TotalTT = 0 where id_conta = '41111102'"_s});
     w->Recarregar();
-    w->cxGridCobertura->setCurrentCell(linhaDaConta(w->cxGridCobertura, u"41111102"_s), 0);
-    EXPECT_EQ(w->cxGridCobertura->item(w->cxGridCobertura->currentRow(), 4)->text(), u"40,00"_s);
-    w->Executar = [&](QDialog &dlg) {
+    Child<QTableWidget>(*w, u"cxGridCobertura"_s)->setCurrentCell(linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"41111102"_s), 0);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->item(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->currentRow(), 4)->text(), u"40,00"_s);
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmCoberturaAssistencialBase &>(dlg);
         EXPECT_EQ(mostrado(d, u"valorConsultaOU"_s), u"40,00"_s);
         EXPECT_EQ(mostrado(d, u"valorExameRP"_s), u"0,00"_s);
         d.btnOK->click();
         return d.result();
-    };
-    w->alEditar->trigger();
+    });
+    Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(CelulaCobertura(u"201604"_s, u"41111102"_s, u"valorConsultaOU"_s), u"40,00"_s);
     EXPECT_EQ(CelulaCobertura(u"201604"_s, u"41111102"_s, u"valorExameRP"_s), u"0,00"_s);
 
     const QString antes = db.Conteudo({u"Cobert_Assist"_s});
-    w->Executar = [&](QDialog &dlg) {
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmCoberturaAssistencialBase &>(dlg);
         digitar(d, u"valorExameRP"_s, u"12,00"_s);
         d.btnZerarClick();
         EXPECT_EQ(mostrado(d, u"valorConsultaOU"_s), u"0,00"_s);
         d.btnCancel->click();
         return d.result();
-    };
-    w->alEditar->trigger();
+    });
+    Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(db.Conteudo({u"Cobert_Assist"_s}), antes);
 }
 
@@ -234,8 +234,8 @@ TEST_F(CoberturaView, RepassarComMenosTurnsOnlyThePositiveCededValuesNegative)
     db.exec({u"update cobert_assist set valorExameCC = 150, valorConsultaCC = -20, valorTerapiaCC = 0, valorExameRP = 9 "
              "where id_conta = '411X1102'"_s});
     w->Recarregar();
-    w->cxGridCobertura->setCurrentCell(linhaDaConta(w->cxGridCobertura, u"411X1102"_s), 0);
-    w->Executar = [&](QDialog &dlg) {
+    Child<QTableWidget>(*w, u"cxGridCobertura"_s)->setCurrentCell(linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"411X1102"_s), 0);
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmCoberturaAssistencial2019 &>(dlg);
         EXPECT_EQ(mostrado(d, u"TotalCC"_s), u"130,00"_s);
         m_ui->QueueAnswer(KVMsg::IdNo);
@@ -252,8 +252,8 @@ TEST_F(CoberturaView, RepassarComMenosTurnsOnlyThePositiveCededValuesNegative)
         EXPECT_EQ(mostrado(d, u"TotalTT"_s), u"9,00"_s);
         d.btnOK->click();
         return d.result();
-    };
-    w->alEditar->trigger();
+    });
+    Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(CelulaCobertura(u"201904"_s, u"411X1102"_s, u"valorExameCC"_s), u"-150,00"_s);
     EXPECT_EQ(CelulaCobertura(u"201904"_s, u"411X1102"_s, u"TotalCC"_s), u"-170,00"_s);
 }
@@ -272,7 +272,7 @@ TEST_F(CoberturaView, ImportDialogRefusesABadFileListsItsLinesAndImportsAGoodOne
         f.write(conteudo);
     }
     int mostrados = 0;
-    w->Executar = [&](QDialog &dlg) {
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmImportaCoberturaAssistencial &>(dlg);
         EXPECT_EQ(d.windowTitle(), u"Importar Cobertura Assistencial"_s);
         d.btnOK->click();
@@ -290,11 +290,11 @@ TEST_F(CoberturaView, ImportDialogRefusesABadFileListsItsLinesAndImportsAGoodOne
         EXPECT_EQ(m_ui->LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
         ++mostrados;
         return d.result();
-    };
-    w->alImportar->trigger();
+    });
+    Child<QAction>(*w, u"alImportar"_s)->trigger();
     EXPECT_EQ(mostrados, 1);
-    const int linha = linhaDaConta(w->cxGridCobertura, u"411X1101"_s);
-    EXPECT_EQ(w->cxGridCobertura->item(linha, 2)->text(), u"3,00"_s);
+    const int linha = linhaDaConta(Child<QTableWidget>(*w, u"cxGridCobertura"_s), u"411X1101"_s);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridCobertura"_s)->item(linha, 2)->text(), u"3,00"_s);
     EXPECT_EQ(CelulaCobertura(u"201904"_s, u"411X1101"_s, u"TotalCC"_s), u"4,00"_s);
 }
 
@@ -308,7 +308,7 @@ TEST_F(CoberturaView, PrintsTheReportOfTheEra)
         std::vector<QString> nomes;
         KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                     [&](const TKVReportDocument &, const QString &nome) { nomes.push_back(nome); });
-        w->alImprimir->trigger();
+        Child<QAction>(*w, u"alImprimir"_s)->trigger();
         KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
         ASSERT_EQ(nomes.size(), 1u) << m_ui->LastText().toStdString();
         EXPECT_TRUE(nomes[0].startsWith(u"Cobert_Assistencial"_s)) << nomes[0].toStdString();

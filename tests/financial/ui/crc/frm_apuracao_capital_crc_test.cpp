@@ -86,9 +86,10 @@ TEST_F(CrcView, TwoTabsTheEmptyListAndTheFundsRowCreatedWithFiveZeros)
     ASSERT_NE(w->FrmLista, nullptr);
     ASSERT_NE(w->FrmFundos, nullptr);
     TFrmOperadoraCreditosDebitosCRCList &lista = *w->FrmLista;
-    EXPECT_TRUE(lista.alNovo->isEnabled());
-    EXPECT_TRUE(lista.alImportar->isEnabled());
-    for (QAction *a : {lista.alEditar, lista.alExcluir, lista.alLocalizar, lista.alImprimir})
+    EXPECT_TRUE(Child<QAction>(lista, u"alNovo"_s)->isEnabled());
+    EXPECT_TRUE(Child<QAction>(lista, u"alImportar"_s)->isEnabled());
+    for (QAction *a : {Child<QAction>(lista, u"alEditar"_s), Child<QAction>(lista, u"alExcluir"_s),
+                       Child<QAction>(lista, u"alLocalizar"_s), Child<QAction>(lista, u"alImprimir"_s)})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     // The funds are read when their tab is first shown.
     w->pgcParcelas->setCurrentWidget(w->tbsFundos);
@@ -156,25 +157,25 @@ TEST_F(CrcView, TheListDeletesAsksFirstSearchesAndPrints)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     TFrmOperadoraCreditosDebitosCRCList &lista = *w->FrmLista;
-    ASSERT_EQ(lista.cxGrid->rowCount(), 2);
-    EXPECT_EQ(lista.cxGrid->item(0, 0)->text(), u"00123-4"_s);
-    EXPECT_TRUE(lista.alEditar->isEnabled());
+    ASSERT_EQ(Child<QTableWidget>(lista, u"cxGrid"_s)->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(lista, u"cxGrid"_s)->item(0, 0)->text(), u"00123-4"_s);
+    EXPECT_TRUE(Child<QAction>(lista, u"alEditar"_s)->isEnabled());
 
     ASSERT_EQ(CreditosDebitosCRCQuadro::Localizar(lista.Linhas(), true, u"beta"_s), 1);
-    lista.cxGrid->setCurrentCell(1, 0);
+    Child<QTableWidget>(lista, u"cxGrid"_s)->setCurrentCell(1, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
-    lista.alExcluir->trigger();
+    Child<QAction>(lista, u"alExcluir"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), u"Confirma exclusão do lançamento ?\nRegistro ANS: 222222\nNome: BETA PLANOS"_s);
-    EXPECT_EQ(lista.cxGrid->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(lista, u"cxGrid"_s)->rowCount(), 2);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    lista.alExcluir->trigger();
-    EXPECT_EQ(lista.cxGrid->rowCount(), 1);
+    Child<QAction>(lista, u"alExcluir"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(lista, u"cxGrid"_s)->rowCount(), 1);
 
     std::vector<QString> arquivos;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
     w->pgcParcelas->setCurrentWidget(w->tbsFundos);
-    lista.alImprimir->trigger();
+    Child<QAction>(lista, u"alImprimir"_s)->trigger();
     w->FrmFundos->alImprimir->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     EXPECT_EQ(arquivos, (std::vector<QString>{u"CreditosDebitosCRC_123456_2021T4"_s, u"FundosInvestimentosCRC_123456_2021T4"_s}))

@@ -8,6 +8,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "reports/reports_services.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -53,10 +54,10 @@ TEST_F(AgrupamentoView, TheCededColumnsShowFrom201901)
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), u"Agrupamento de Contrato"_s);
-        const QStringList visiveis = colunas(w->cxGrid);
+        const QStringList visiveis = colunas(Child<TKVGridView>(*w, u"cxGrid"_s));
         EXPECT_EQ(visiveis.size(), c.colunasDeValor + 1) << visiveis.join(u',').toStdString();
         EXPECT_EQ(visiveis.contains(u"VLADESAOCCEDIDA"_s), c.colunasDeValor == 6);
-        EXPECT_EQ(w->cxGrid->model()->rowCount(), 3);
+        EXPECT_EQ(Child<TKVGridView>(*w, u"cxGrid"_s)->model()->rowCount(), 3);
     }
 }
 
@@ -64,7 +65,7 @@ TEST_F(AgrupamentoView, TypedAmountsMakeTheStoredTotalWhichTakesNoInput)
 {
     auto w = abrir(u"201904"_s);
     ASSERT_NE(w, nullptr);
-    QAbstractItemModel *m = w->cxGrid->model();
+    QAbstractItemModel *m = Child<TKVGridView>(*w, u"cxGrid"_s)->model();
     int col = -1;
     for (int c = 0; c < m->columnCount(); ++c)
         if (m->headerData(c, Qt::Horizontal, KVGridRoles::FieldNameRole).toString().toUpper() == u"VLADESAOCONTRAPRESTACAO"_s)
@@ -84,7 +85,7 @@ TEST_F(AgrupamentoView, TypedAmountsMakeTheStoredTotalWhichTakesNoInput)
     std::vector<QString> arquivos;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     EXPECT_EQ(arquivos, std::vector<QString>{u"agrupamento_contrato_123456_2019T4"_s}) << m_ui->LastText().toStdString();
 }

@@ -263,39 +263,41 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         auto w = Mostrar<TFrmAtivoGarantidorView>(KVViewRegistry::Create(ClasseDoNo(u"201704"_s, u"Ativos Garantidores"_s)));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), u"Ativo Garantidor"_s);
-        ASSERT_EQ(w->cxGridImobiliario->rowCount(), 1);
-        EXPECT_EQ(w->cxGridImobiliario->item(0, 1)->text(), u"Sim"_s);
-        EXPECT_EQ(w->cxGridImobiliario->item(0, 2)->text(), u"Não"_s);
-        EXPECT_EQ(w->cxGridImobiliario->item(0, 3)->text(), u"1.234,50"_s);
-        ASSERT_EQ(w->cxGridInvestimento->rowCount(), 2);
-        EXPECT_EQ(w->cxGridInvestimento->item(0, 1)->text(), u"CDB01"_s);
-        EXPECT_EQ(w->cxGridInvestimento->item(1, 10)->text(), u"11.222.333/0001-81"_s);
-        EXPECT_EQ(w->lblTotalInvestimento->text(), u"Quantidade: 12,50     Valor Contábil: 1.025,00"_s);
-        EXPECT_EQ(w->frmAviso, nullptr);
-        for (QAction *a : {w->alIncluir, w->alEditar, w->alExcluir, w->alImprimir, w->alImportar})
+        ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->rowCount(), 1);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->item(0, 1)->text(), u"Sim"_s);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->item(0, 2)->text(), u"Não"_s);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->item(0, 3)->text(), u"1.234,50"_s);
+        ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 2);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->item(0, 1)->text(), u"CDB01"_s);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->item(1, 10)->text(), u"11.222.333/0001-81"_s);
+        EXPECT_EQ(Child<QLabel>(*w, u"lblTotalInvestimento"_s)->text(), u"Quantidade: 12,50     Valor Contábil: 1.025,00"_s);
+        EXPECT_EQ(w->findChild<TZQFrmPaginaAviso *>(u"frmAviso"_s), nullptr);
+        for (QAction *a : {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s),
+                           Child<QAction>(*w, u"alExcluir"_s), Child<QAction>(*w, u"alImprimir"_s),
+                           Child<QAction>(*w, u"alImportar"_s)})
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
         // "Vinculados" hides a row whose mark is null; "Todos" shows it again.
-        w->pgcAtivos->setCurrentWidget(w->tabInvestimento);
-        w->rbVinculados->setChecked(true);
-        ASSERT_EQ(w->cxGridInvestimento->rowCount(), 1);
-        EXPECT_EQ(w->cxGridInvestimento->item(0, 1)->text(), u"LTN2020"_s);
-        w->rbNaoVinculados->setChecked(true);
-        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 0);
-        EXPECT_FALSE(w->alEditar->isEnabled());
-        w->rbTodos->setChecked(true);
-        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 2);
+        Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabInvestimento"_s));
+        Child<QRadioButton>(*w, u"rbVinculados"_s)->setChecked(true);
+        ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 1);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->item(0, 1)->text(), u"LTN2020"_s);
+        Child<QRadioButton>(*w, u"rbNaoVinculados"_s)->setChecked(true);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 0);
+        EXPECT_FALSE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
+        Child<QRadioButton>(*w, u"rbTodos"_s)->setChecked(true);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 2);
 
         std::vector<QString> arquivos;
         KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                     [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
-        w->alImprimir->trigger();
+        Child<QAction>(*w, u"alImprimir"_s)->trigger();
         KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
         ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();
         EXPECT_EQ(arquivos[0], u"Ativo_Vinculado_123456_2017T4"_s);
 
-        w->cxGridInvestimento->setCurrentCell(1, 0);
+        Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->setCurrentCell(1, 0);
         m_ui->QueueAnswer(KVMsg::IdYes);
-        w->alExcluir->trigger();
+        Child<QAction>(*w, u"alExcluir"_s)->trigger();
         EXPECT_EQ(m_ui->History().back().text,
                   u"Deseja excluir o Ativo de Investimento ?\r\n\r\nCustódia: SELIC\r\nCódigo Ativo: LTN2020"_s);
         EXPECT_EQ(db.scalar(u"select list(codigo_ativo) from ativo_investimento"_s), u"CDB01"_s);
@@ -306,19 +308,21 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
         investimentos(u"201804"_s);
         auto w = Mostrar<TFrmAtivoGarantidorView>(KVViewRegistry::Create(ClasseDoNo(u"201804"_s, u"Ativos Garantidores"_s)));
         ASSERT_NE(w, nullptr);
-        ASSERT_NE(w->frmAviso, nullptr);
-        EXPECT_TRUE(w->frmAviso->aviso().contains(u"quadro de detalhamento</a>"_s));
-        EXPECT_TRUE(w->frmAviso->aviso().startsWith(u"A ANS retirou o preenchimento"_s));
-        EXPECT_EQ(w->cxGridImobiliario->rowCount(), 1);
-        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 0);
-        EXPECT_TRUE(w->alIncluir->isEnabled());
-        w->pgcAtivos->setCurrentWidget(w->tabInvestimento);
-        for (QAction *a : {w->alIncluir, w->alEditar, w->alExcluir, w->alImprimir, w->alImportar})
+        ASSERT_NE(w->findChild<TZQFrmPaginaAviso *>(u"frmAviso"_s), nullptr);
+        EXPECT_TRUE(Child<TZQFrmPaginaAviso>(*w, u"frmAviso"_s)->aviso().contains(u"quadro de detalhamento</a>"_s));
+        EXPECT_TRUE(Child<TZQFrmPaginaAviso>(*w, u"frmAviso"_s)->aviso().startsWith(u"A ANS retirou o preenchimento"_s));
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->rowCount(), 1);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 0);
+        EXPECT_TRUE(Child<QAction>(*w, u"alIncluir"_s)->isEnabled());
+        Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabInvestimento"_s));
+        for (QAction *a : {Child<QAction>(*w, u"alIncluir"_s), Child<QAction>(*w, u"alEditar"_s),
+                           Child<QAction>(*w, u"alExcluir"_s), Child<QAction>(*w, u"alImprimir"_s),
+                           Child<QAction>(*w, u"alImportar"_s)})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         w->alIncluirExecute();
         EXPECT_FALSE(QApplication::activeModalWidget());
-        w->pgcAtivos->setCurrentWidget(w->tabImobiliario);
-        EXPECT_TRUE(w->alImportar->isEnabled());
+        Child<QTabWidget>(*w, u"pgcAtivos"_s)->setCurrentWidget(Child<QWidget>(*w, u"tabImobiliario"_s));
+        EXPECT_TRUE(Child<QAction>(*w, u"alImportar"_s)->isEnabled());
     }
 }
 
@@ -326,7 +330,7 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
 {
     auto w = abrir<TFrmAtivoGarantidorView>(u"201704"_s, u"Ativos Garantidores"_s);
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->alEditar->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
     // OK in the dialog a view opened: saved, the view reloads and lives on.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([this](TFrmAtivoImobiliario2016 *d) {
         EXPECT_EQ(d->findChild<QWidget *>(u"kvMessageAlert"_s), nullptr);
@@ -339,16 +343,16 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
         diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"1.000,25"_s);
         d->btnOK->click();
     });
-    w->alIncluir->trigger();
+    Child<QAction>(*w, u"alIncluir"_s)->trigger();
     EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
-    ASSERT_EQ(w->cxGridImobiliario->rowCount(), 1);
-    EXPECT_TRUE(w->alEditar->isEnabled());
+    ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->rowCount(), 1);
+    EXPECT_TRUE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
     // Cancelling a new row leaves nothing behind.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
         diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"99"_s);
         d->btnCancel->click();
     });
-    w->alIncluir->trigger();
+    Child<QAction>(*w, u"alIncluir"_s)->trigger();
     EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
     // Editing changes the RGI of the row itself.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
@@ -356,7 +360,7 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
         diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"4322"_s);
         d->btnOK->click();
     });
-    w->alEditar->trigger();
+    Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(imoveis(), u"4322|1000.25"_s);
 
     TornarAtual(u"201804"_s);
@@ -431,12 +435,12 @@ TEST_F(AtivoJanelas, Before2016TheTabsFollowTheYear)
         auto w = abrir<TFrmAtivoVinculadoView>(u"201104"_s, u"Ativos Vinculados"_s);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), u"Ativos Vinculados"_s);
-        ASSERT_EQ(w->pgcAtivos->count(), 1);
-        EXPECT_EQ(w->pgcAtivos->tabText(0), u"Investimentos"_s);
-        EXPECT_EQ(w->FTipoAtivo, TTipoAtivo::taInvestimento);
-        EXPECT_FALSE(w->alEditar->isEnabled());
+        ASSERT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->count(), 1);
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->tabText(0), u"Investimentos"_s);
+        EXPECT_EQ(w->TipoAtivo(), TTipoAtivo::taInvestimento);
+        EXPECT_FALSE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
         // A double click on an empty grid does nothing while "Editar" is disabled.
-        Q_EMIT w->cxGridInvestimento->cellDoubleClicked(0, 0);
+        Q_EMIT Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->cellDoubleClicked(0, 0);
         EXPECT_FALSE(QApplication::activeModalWidget());
     }
     {
@@ -445,21 +449,21 @@ TEST_F(AtivoJanelas, Before2016TheTabsFollowTheYear)
         investimentos(u"201204"_s);
         auto w = Mostrar<TFrmAtivoVinculadoView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
         ASSERT_NE(w, nullptr);
-        ASSERT_EQ(w->pgcAtivos->count(), 2);
-        EXPECT_EQ(w->pgcAtivos->currentWidget(), w->tabImobiliario);
-        EXPECT_EQ(w->FTipoAtivo, TTipoAtivo::taImobiliario);
-        ASSERT_EQ(w->cxGridImobiliario->rowCount(), 1);
-        EXPECT_EQ(w->cxGridImobiliario->item(0, 7)->text(), u"Sim"_s);
-        EXPECT_EQ(w->lblTotalImobiliario->text(), u"Total Valor Contábil: 1.234,50"_s);
-        EXPECT_EQ(w->cxGridInvestimento->rowCount(), 2);
-        EXPECT_EQ(w->lblTotalInvestimento->text(), u"Total Valor Contábil: 1.025,00"_s);
+        ASSERT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->count(), 2);
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->currentWidget(), Child<QWidget>(*w, u"tabImobiliario"_s));
+        EXPECT_EQ(w->TipoAtivo(), TTipoAtivo::taImobiliario);
+        ASSERT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->rowCount(), 1);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->item(0, 7)->text(), u"Sim"_s);
+        EXPECT_EQ(Child<QLabel>(*w, u"lblTotalImobiliario"_s)->text(), u"Total Valor Contábil: 1.234,50"_s);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->rowCount(), 2);
+        EXPECT_EQ(Child<QLabel>(*w, u"lblTotalInvestimento"_s)->text(), u"Total Valor Contábil: 1.025,00"_s);
         m_ui->QueueAnswer(KVMsg::IdNo);
-        w->alExcluir->trigger();
+        Child<QAction>(*w, u"alExcluir"_s)->trigger();
         EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o Ativo Imobiliario ?\r\n\r\nRGI: 777\r\nEndereço: RUA UM"_s);
         std::vector<TKVReportDocument> docs;
         KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                     [&](const TKVReportDocument &doc, const QString &) { docs.push_back(doc); });
-        w->alImprimir->trigger();
+        Child<QAction>(*w, u"alImprimir"_s)->trigger();
         KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
         ASSERT_EQ(docs.size(), 1u) << m_ui->LastText().toStdString();
         EXPECT_EQ(docs[0].Name, u"ATIVO VINCULADO"_s);

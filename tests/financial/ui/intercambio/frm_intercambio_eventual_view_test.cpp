@@ -5,6 +5,7 @@
 #include "financial/ui/intercambio/frm_intercambio_eventual_view.h"
 #include "financial/ui/intercambio/intercambio_grade.h"
 #include "tests/support/test_intercambio.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,14 +35,14 @@ protected:
     int dialogo(bool novo, const std::function<void(T &)> &acao)
     {
         int resultado = -1;
-        view->ExecutarDialogo = [&](QDialog &d) {
+        view->DefinirExecutarDialogo([&](QDialog &d) {
             auto &f = dynamic_cast<T &>(d);
             d.show();
             acao(f);
             f.btnOK->click();
             resultado = d.result();
             return resultado;
-        };
+        });
         novo ? view->Novo() : view->Editar();
         return resultado;
     }
@@ -59,12 +60,12 @@ protected:
 TEST_F(JanelaEventual, ReceivableAccountsByQuarter)
 {
     view->show();
-    EXPECT_EQ(view->lblContasReceber->text(), u"A Receber: 124119022 + 124129022"_s);
-    EXPECT_EQ(view->lblContasPagar->text(), u"A Pagar: 211119033 + 211129033"_s);
+    EXPECT_EQ(Child<QLabel>(*view, u"lblContasReceber"_s)->text(), u"A Receber: 124119022 + 124129022"_s);
+    EXPECT_EQ(Child<QLabel>(*view, u"lblContasPagar"_s)->text(), u"A Pagar: 211119033 + 211129033"_s);
     view->hide();
     Trimestre(u"201701"_s);
     view->show();
-    EXPECT_EQ(view->lblContasReceber->text(), u"A Receber: 124119021 + 124119022 + 124129021 + 124129022"_s);
+    EXPECT_EQ(Child<QLabel>(*view, u"lblContasReceber"_s)->text(), u"A Receber: 124119021 + 124119022 + 124129021 + 124129022"_s);
 }
 
 TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
@@ -95,8 +96,8 @@ TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
                                                     f.edtSaldoIntercambio->setText(u"1,00"_s);
                                                 }),
               KVModalResult::mrOk);
-    EXPECT_EQ(view->grdEventual->RowCount(), 3);
-    EXPECT_EQ(view->grdEventual->lblTotal->text(), u"Total: 16,00"_s);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(), 3);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->lblTotal->text(), u"Total: 16,00"_s);
     EXPECT_EQ(gravadas(), (QStringList{u"R|"_s + regA + u"|H|10.00"_s, u"R|"_s + regA + u"|H|5.00"_s,
                                        u"R|"_s + semCadastro + u"|H|1.00"_s}));
 }
@@ -104,7 +105,7 @@ TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
 TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
 {
     view->show();
-    view->rdgAFaturar->click();
+    Child<QRadioButton>(*view, u"rdgAFaturar"_s)->click();
     EXPECT_EQ(view->TipoAtivo(), u"F"_s);
     const auto novo = [&](int cobertura, const QString &saldo) {
         return dialogo<TFrmIntercambioEventualAFaturar>(true, [&](TFrmIntercambioEventualAFaturar &f) {
@@ -120,8 +121,8 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
     EXPECT_EQ(novo(1, u"80,00"_s), KVModalResult::mrOk);
     EXPECT_EQ(gravadas(), (QStringList{u"F|0|H|70.00"_s, u"F|1|O|80.00"_s}));
     // Editing keeps the cover.
-    view->grdEventual->SetLinhaAtual(1);
-    const QString coberturaAtual = view->grdEventual->LinhaAtual().value(u"tipocobertura"_s).toString();
+    Child<TIntercambioGrade>(*view, u"grdEventual"_s)->SetLinhaAtual(1);
+    const QString coberturaAtual = Child<TIntercambioGrade>(*view, u"grdEventual"_s)->LinhaAtual().value(u"tipocobertura"_s).toString();
     EXPECT_EQ(dialogo<TFrmIntercambioEventualAFaturar>(false,
                                                         [&](TFrmIntercambioEventualAFaturar &f) {
                                                             EXPECT_FALSE(f.cbxTipo->isEnabled());
@@ -133,12 +134,12 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
               u"90.00"_s);
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdNo);
-    for (int r = 0; r < view->grdEventual->RowCount(); ++r)
-        if (view->grdEventual->Linha(r).value(u"tipocobertura"_s).toString() == u"H"_s)
-            view->grdEventual->SetLinhaAtual(r);
+    for (int r = 0; r < Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(); ++r)
+        if (Child<TIntercambioGrade>(*view, u"grdEventual"_s)->Linha(r).value(u"tipocobertura"_s).toString() == u"H"_s)
+            Child<TIntercambioGrade>(*view, u"grdEventual"_s)->SetLinhaAtual(r);
     view->Excluir();
     EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nTipo: Hospitalar\nSaldo: 70,00"_s);
-    EXPECT_EQ(view->grdEventual->RowCount(), 2);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(), 2);
 }
 
 } // namespace frm_intercambio_eventual_view_test

@@ -7,6 +7,7 @@
 #include "financial/ui/intercambio/frm_localizar_opsnops.h"
 #include "financial/ui/intercambio/intercambio_grade.h"
 #include "tests/support/test_intercambio.h"
+#include "tests/support/ui/test_child.h"
 
 #include "framework/ui/kv_dataset_model.h"
 
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override { view.reset(); }
 
-    QString atual() const { return view->grdReceber->LinhaAtual().value(u"nome"_s).toString(); }
+    QString atual() const { return Child<TIntercambioGrade>(*view, u"grdReceber"_s)->LinhaAtual().value(u"nome"_s).toString(); }
     QStringList gravadas() const
     {
         return db.texts(u"select tipo || '|' || operadora_ans || '|' || coalesce(id_operadora_ans, '') || '|' || cnpj"
@@ -74,31 +75,31 @@ TEST_F(JanelaIntercambio, LabelsFollowTheQuarterWhateverTheOrder)
             Trimestre(QString::fromLatin1(c.trimestre));
         view->show();
         view->Carregar();
-        EXPECT_EQ(view->lblContasIntercambioReceber->text(), QString::fromLatin1(c.receber)) << c.trimestre;
-        EXPECT_EQ(view->lblContasIntercambioPagar->text(), QString::fromLatin1(c.pagar)) << c.trimestre;
-        EXPECT_TRUE(view->lblIntercambioDiafograma->text().contains(QString::fromLatin1(c.norma))) << c.trimestre;
+        EXPECT_EQ(Child<QLabel>(*view, u"lblContasIntercambioReceber"_s)->text(), QString::fromLatin1(c.receber)) << c.trimestre;
+        EXPECT_EQ(Child<QLabel>(*view, u"lblContasIntercambioPagar"_s)->text(), QString::fromLatin1(c.pagar)) << c.trimestre;
+        EXPECT_TRUE(Child<QLabel>(*view, u"lblIntercambioDiafograma"_s)->text().contains(QString::fromLatin1(c.norma))) << c.trimestre;
     }
 }
 
 TEST_F(JanelaIntercambio, ListOrderedByNameWithTotalAndActionsOnlyWithRows)
 {
     view->show();
-    ASSERT_EQ(view->grdReceber->RowCount(), 3);
-    EXPECT_EQ(view->grdReceber->Linha(0).value(u"nome"_s).toString(), u"ALFA SAUDE S.A."_s);
-    EXPECT_EQ(view->grdReceber->Linha(2).value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
-    EXPECT_EQ(view->grdReceber->lblTotal->text(), u"Total: 60,50"_s);
-    EXPECT_TRUE(view->alLocalizar->isEnabled());
-    view->pgcIntercambio->setCurrentIndex(1);
-    EXPECT_EQ(view->grdPagar->RowCount(), 0);
-    EXPECT_FALSE(view->alEditar->isEnabled());
-    EXPECT_FALSE(view->alLocalizar->isEnabled());
+    ASSERT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->RowCount(), 3);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(0).value(u"nome"_s).toString(), u"ALFA SAUDE S.A."_s);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(2).value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->lblTotal->text(), u"Total: 60,50"_s);
+    EXPECT_TRUE(Child<QAction>(*view, u"alLocalizar"_s)->isEnabled());
+    Child<QTabWidget>(*view, u"pgcIntercambio"_s)->setCurrentIndex(1);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdPagar"_s)->RowCount(), 0);
+    EXPECT_FALSE(Child<QAction>(*view, u"alEditar"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*view, u"alLocalizar"_s)->isEnabled());
 }
 
 TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
 {
     view->show();
     using C = TFrmLocalizarOPSNOPS::TCampo;
-    const QAbstractItemModel &dados = *view->grdReceber->Dados();
+    const QAbstractItemModel &dados = *Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Dados();
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::Nome, u"beta od"_s), 1);
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::CNPJ, KVString::FormatMask(cnpjN.left(8), TFormatMask::fmCNPJ)), 2);
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::RegistroANS, regB.left(4)), 1);
@@ -107,7 +108,7 @@ TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
 
     const auto localizar = [&](QRadioButton *TFrmLocalizarOPSNOPS::*radio, const QString &texto) {
         int resultado = -1;
-        view->ExecutarDialogo = [&](QDialog &d) {
+        view->DefinirExecutarDialogo([&](QDialog &d) {
             auto &f = dynamic_cast<TFrmLocalizarOPSNOPS &>(d);
             d.show();
             (f.*radio)->click();
@@ -115,7 +116,7 @@ TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
             f.btnOK->click();
             resultado = d.result();
             return resultado;
-        };
+        });
         view->Localizar();
         return resultado;
     };
@@ -131,16 +132,16 @@ TEST_F(JanelaIntercambio, EditDialog)
 {
     view->show();
     const auto editar = [&](int row, const std::function<void(TFrmIntercambio &)> &acao) {
-        view->grdReceber->SetLinhaAtual(row);
+        Child<TIntercambioGrade>(*view, u"grdReceber"_s)->SetLinhaAtual(row);
         int resultado = -1;
-        view->ExecutarDialogo = [&](QDialog &d) {
+        view->DefinirExecutarDialogo([&](QDialog &d) {
             auto &f = dynamic_cast<TFrmIntercambio &>(d);
             d.show();
             acao(f);
             f.btnOK->click();
             resultado = d.result();
             return resultado;
-        };
+        });
         view->Editar();
         return resultado;
     };
@@ -188,7 +189,7 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
     const auto importar = [&](const QByteArray &conteudo, bool confirmar, bool &concluirHabilitado) {
         const QString arquivo = Arquivo(conteudo);
         int resultado = -1;
-        view->ExecutarDialogo = [&](QDialog &d) {
+        view->DefinirExecutarDialogo([&](QDialog &d) {
             auto &imp = dynamic_cast<TFrmImportarIntercambio &>(d);
             imp.ExecutarDialogo = [&](QDialog &e) {
                 auto &erros = dynamic_cast<TFrmImportarIntercambioErro &>(e);
@@ -201,8 +202,8 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
             imp.btnOK->click();
             resultado = d.result();
             return resultado;
-        };
-        view->alImportar->trigger();
+        });
+        Child<QAction>(*view, u"alImportar"_s)->trigger();
         return resultado;
     };
     bool habilitado = true;
@@ -215,7 +216,7 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
     EXPECT_TRUE(habilitado);
     EXPECT_EQ(db.texts(u"select tipo || '|' || cnpj || '|' || saldo from intercambio order by tipo"_s),
               (QStringList{u"P|"_s + cnpjN + u"|1.25"_s, u"R|"_s + cnpjA + u"|5.00"_s}));
-    EXPECT_EQ(view->grdReceber->RowCount(), 1);
+    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->RowCount(), 1);
 }
 
 TEST(JanelaErrosIntercambio, TotalsOfAllLinesAndTheErrorFilter)

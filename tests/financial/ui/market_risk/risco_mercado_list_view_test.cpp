@@ -6,6 +6,7 @@
 #include "financial/ui/market_risk/risco_mercado_list_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "database/foltra_reference_lists.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -60,34 +61,34 @@ TEST_F(RiscoMercadoView, TheSameAccountTwiceListedWithItsDescription)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s);
-    EXPECT_FALSE(w->alImportar->isVisible());
-    EXPECT_FALSE(w->alImprimir->isEnabled());
-    EXPECT_FALSE(w->alEditar->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alImportar"_s)->isVisible());
+    EXPECT_FALSE(Child<QAction>(*w, u"alImprimir"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alEditar"_s)->isEnabled());
     int abertos = 0;
-    w->AbrirEdicao = [&](qint64 id) {
+    w->DefinirAbrirEdicao([&](qint64 id) {
         ++abertos;
         TRiscoMercadoEditView d(id);
         preencher(d, "238", "1.000,00", 1, "12", abertos == 1 ? 3 : 1);
         d.btnOK->click();
         return d.result() == QDialog::Accepted;
-    };
-    w->alNovo->trigger();
-    w->alNovo->trigger();
-    ASSERT_EQ(w->cxGrid->rowCount(), 2);
-    EXPECT_EQ(w->cxGrid->item(0, 1)->text(), u"CONTA DE TESTE A"_s);
-    EXPECT_EQ(w->cxGrid->item(0, 5)->text(), u"IPCA"_s);
-    EXPECT_EQ(w->cxGrid->item(1, 5)->text(), u"Pré-fixado"_s);
-    EXPECT_EQ(w->cxGrid->item(0, 2)->text(), u"1.000,00"_s);
-    EXPECT_EQ(w->cxGrid->item(0, 6)->text(), u"0,1594"_s);
+    });
+    Child<QAction>(*w, u"alNovo"_s)->trigger();
+    Child<QAction>(*w, u"alNovo"_s)->trigger();
+    ASSERT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(0, 1)->text(), u"CONTA DE TESTE A"_s);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(0, 5)->text(), u"IPCA"_s);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(1, 5)->text(), u"Pré-fixado"_s);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(0, 2)->text(), u"1.000,00"_s);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(0, 6)->text(), u"0,1594"_s);
 
-    w->cxGrid->setCurrentCell(1, 0);
+    Child<QTableWidget>(*w, u"cxGrid"_s)->setCurrentCell(1, 0);
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->alExcluir->trigger();
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), u"Deseja excluir a conta ?\n\nConta: 238\nDescrição: CONTA DE TESTE A"_s);
-    EXPECT_EQ(w->cxGrid->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->rowCount(), 2);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alExcluir->trigger();
-    EXPECT_EQ(w->cxGrid->rowCount(), 1);
+    Child<QAction>(*w, u"alExcluir"_s)->trigger();
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->rowCount(), 1);
 }
 
 TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)

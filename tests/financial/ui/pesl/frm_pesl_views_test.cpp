@@ -4,6 +4,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_grid.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -53,7 +54,7 @@ TEST_F(PeslViews, TapCreatesTheFourGroupingsAndEditsThemInPlace)
     TornarAtual(QStringLiteral("201904"));
     auto w = Mostrar<TFrmTAPView>(KVViewRegistry::Create(DiopsViews::TFrmTAPView));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, QStringLiteral("cxGrid"));
     ASSERT_EQ(g->model()->rowCount(), 4);
     QStringList tipos;
     for (int r = 0; r < 4; ++r)

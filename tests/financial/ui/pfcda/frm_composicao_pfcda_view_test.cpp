@@ -7,6 +7,7 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/ui/kv_view_router.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
 #include <QAction>
@@ -44,6 +45,18 @@ protected:
     QString banco() const { return db.Conteudo({u"ComposicaoPFCDA"_s}); }
 };
 
+// The grid and actions of a part ("FCP" or "FCA"), found by their names.
+struct TParteVista {
+    QTableWidget *Grade;
+    QAction *Novo, *Editar, *Excluir, *Imprimir, *Copiar;
+};
+
+TParteVista parte(const QObject &w, const QString &t)
+{
+    return {Child<QTableWidget>(w, u"cxGrid"_s + t), Child<QAction>(w, u"alNovo"_s + t), Child<QAction>(w, u"alEditar"_s + t),
+            Child<QAction>(w, u"alExcluir"_s + t), Child<QAction>(w, u"alImprimir"_s + t), Child<QAction>(w, u"alCopiar"_s + t)};
+}
+
 } // namespace
 
 TEST_F(PFCDAView, TheCaptionsOfEachPartByQuarter)
@@ -67,10 +80,10 @@ TEST_F(PFCDAView, TheCaptionsOfEachPartByQuarter)
         SCOPED_TRACE(c.trimestre);
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(titulos(w->Parte(u"FCP"_s).Grade), c.fcp);
-        EXPECT_EQ(titulos(w->Parte(u"FCA"_s).Grade), c.fca);
-        EXPECT_FALSE(w->Parte(u"FCP"_s).Imprimir->isEnabled());
-        EXPECT_FALSE(w->Parte(u"FCA"_s).Editar->isEnabled());
+        EXPECT_EQ(titulos(parte(*w, u"FCP"_s).Grade), c.fcp);
+        EXPECT_EQ(titulos(parte(*w, u"FCA"_s).Grade), c.fca);
+        EXPECT_FALSE(parte(*w, u"FCP"_s).Imprimir->isEnabled());
+        EXPECT_FALSE(parte(*w, u"FCA"_s).Editar->isEnabled());
     }
 }
 
@@ -78,9 +91,9 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
 {
     auto w = abrir(u"201904"_s);
     ASSERT_NE(w, nullptr);
-    auto &fca = w->Parte(u"FCA"_s);
-    auto &fcp = w->Parte(u"FCP"_s);
-    w->Executar = [&](QDialog &dlg) {
+    const auto fca = parte(*w, u"FCA"_s);
+    const auto fcp = parte(*w, u"FCP"_s);
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
         EXPECT_FALSE(d.rbCNPJ->isVisibleTo(&d));
         EXPECT_TRUE(d.rbRegistroANS->isChecked());
@@ -93,7 +106,7 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
         d.edtSaldoCredor->setText(u"1.500,00"_s);
         d.btnOK->click();
         return d.result();
-    };
+    });
     fca.Novo->trigger();
     ASSERT_EQ(fca.Grade->rowCount(), 1);
     EXPECT_EQ(fca.Grade->item(0, 0)->text(), u"00123-4"_s);
@@ -101,7 +114,7 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
     EXPECT_TRUE(fcp.Imprimir->isEnabled());
     EXPECT_FALSE(fcp.Editar->isEnabled());
 
-    w->Executar = [&](QDialog &dlg) {
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
         EXPECT_TRUE(d.rbCNPJ->isVisibleTo(&d));
         d.rbCNPJ->setChecked(true);
@@ -110,18 +123,18 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
         d.edtProgramaFundo->setText(u"FUNDO COMUM"_s);
         d.btnOK->click();
         return d.result();
-    };
+    });
     fcp.Novo->trigger();
     ASSERT_EQ(fcp.Grade->rowCount(), 1);
     EXPECT_EQ(fcp.Grade->item(0, 0)->text(), u"11.222.333/0001-81"_s);
-    w->Executar = [&](QDialog &dlg) {
+    w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
         EXPECT_TRUE(d.rbCNPJ->isChecked());
         EXPECT_EQ(d.edtCNPJ->text(), u"11.222.333/0001-81"_s);
         d.edtSaldoDevedor->setText(u"3,25"_s);
         d.btnOK->click();
         return d.result();
-    };
+    });
     Q_EMIT fcp.Grade->cellDoubleClicked(0, 1);
     EXPECT_EQ(banco(), u"ComposicaoPFCDA:1|123456|201904|1500|0|001234|FCA|FUNDO ADMINISTRADO\n"
                        "ComposicaoPFCDA:2|123456|201904|0|3.25|11222333000181|FCP|FUNDO COMUM"_s);
