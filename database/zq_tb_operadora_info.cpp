@@ -5,8 +5,8 @@ TZQTBOperadoraInfo::TZQTBOperadoraInfo(TZQAppKey appKey)
     Q_UNUSED(appKey);
     // This product keeps its operators and quarters in table Operadora.
     FNomeTabela = QStringLiteral("Operadora");
-    FCampoOperadoraID = QStringLiteral("id_operadora");
-    FCampoCompetenciaID = QStringLiteral("id_trimestre");
-    FCampoCNPJ = QStringLiteral("CPF_CNPJ");
-    FCampoNome = QStringLiteral("Nome");
+    m_campoOperadoraID = QStringLiteral("id_operadora");
+    m_campoCompetenciaID = QStringLiteral("id_trimestre");
+    m_campoCNPJ = QStringLiteral("CPF_CNPJ");
+    m_campoNome = QStringLiteral("Nome");
 }

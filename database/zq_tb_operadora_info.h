@@ -11,8 +11,8 @@ public:
     explicit TZQTBOperadoraInfo(TZQAppKey appKey = TZQAppKey::Foltra);
 
     QString FNomeTabela;
-    QString FCampoOperadoraID;
-    QString FCampoCompetenciaID;
-    QString FCampoCNPJ;
-    QString FCampoNome;
+    QString m_campoOperadoraID;
+    QString m_campoCompetenciaID;
+    QString m_campoCNPJ;
+    QString m_campoNome;
 };

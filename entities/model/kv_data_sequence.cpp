@@ -6,9 +6,9 @@
 
 #include <QUuid>
 
-TKVGenerator::TKVGenerator() : FDBConnection(TKVDBConnection::GetInstance()->GetConnection()) {}
+TKVGenerator::TKVGenerator() : m_dbConnection(TKVDBConnection::GetInstance()->GetConnection()) {}
 
-TKVGenerator::TKVGenerator(TKVConnection *connection) : FDBConnection(connection) {}
+TKVGenerator::TKVGenerator(TKVConnection *connection) : m_dbConnection(connection) {}
 
 qint64 TKVGenerator::SYSSequence(const QString &tableName, const QString &fieldName)
 {
@@ -23,7 +23,7 @@ qint64 TKVGenerator::SYSSequence(const QString &tableName)
 qint64 TKVGenerator::Increment(const QString &tableName, const QString &fieldName)
 {
     // GetNextId checks both names against the connection's schema before any SQL runs.
-    return KVData::GetNextId(tableName.toUpper(), fieldName.toUpper(), FDBConnection);
+    return KVData::GetNextId(tableName.toUpper(), fieldName.toUpper(), m_dbConnection);
 }
 
 QString TKVGenerator::Guid()

@@ -22,5 +22,5 @@ public:
     static QString Guid();
 
 private:
-    TKVConnection *FDBConnection;
+    TKVConnection *m_dbConnection;
 };

@@ -177,8 +177,8 @@ std::unique_ptr<TEntityProperties> TKVTableModel::GetEntityProperties() const
 
 void TKVTableModel::BuildFieldList()
 {
-    if (!FFieldList)
-        FFieldList = std::make_unique<TKVFieldList>();
+    if (!m_fieldList)
+        m_fieldList = std::make_unique<TKVFieldList>();
     for (const TKVFieldDescription &d : m_description->Fields) {
         auto f = std::make_unique<TKVField>(d.FieldName, d.FieldType, d.Length, d.Decimals, QVariant(0));
         f->ColumnLabel = d.ColumnLabel;
@@ -191,7 +191,7 @@ void TKVTableModel::BuildFieldList()
             f->IsRequired = d.IsRequired;
             f->TruncateIfExceedLength = false;
         }
-        FFieldList->AddField(std::move(f));
+        m_fieldList->AddField(std::move(f));
     }
 }
 

@@ -10,12 +10,12 @@ TEnquadramentoBLL::TEnquadramentoBLL(const QString &competencia) : Comptencia(co
 
 void TEnquadramentoBLL::CarregarLista()
 {
-    FListaEnquadramento = {u"ADMIN;ADMPL"_s, u"ADMIN;ADMSV"_s, u"ADMIN;ADMBF"_s,
+    m_listaEnquadramento = {u"ADMIN;ADMPL"_s, u"ADMIN;ADMSV"_s, u"ADMIN;ADMBF"_s,
                            u"AUTOG;AUTMN"_s, u"AUTOG;AUTRH"_s, u"AUTOG;AUTSM"_s};
     // Self-management without sponsor classes existed only up to the last quarter of 2009.
     if (!KVString::Empty(Comptencia) && Comptencia < u"201001"_s)
-        FListaEnquadramento << u"AUTOG;NPATR"_s << u"AUTOG;PATRM"_s << u"AUTOG;PATRS"_s;
-    FListaEnquadramento << u"COOPM;ST"_s << u"COOPM;SSS"_s << u"COOPM;SSP"_s << u"COOPM;SPS"_s
+        m_listaEnquadramento << u"AUTOG;NPATR"_s << u"AUTOG;PATRM"_s << u"AUTOG;PATRS"_s;
+    m_listaEnquadramento << u"COOPM;ST"_s << u"COOPM;SSS"_s << u"COOPM;SSP"_s << u"COOPM;SPS"_s
                         << u"COOPM;SPP"_s << u"COOPM;SPSUS"_s << u"COOPO;SOT"_s << u"COOPO;SOM"_s
                         << u"COOPO;SOP"_s << u"FILAN;ST"_s << u"FILAN;SSS"_s << u"FILAN;SSP"_s
                         << u"FILAN;SPS"_s << u"FILAN;SPP"_s << u"FILAN;SPSUS"_s << u"MEGRP;ST"_s
@@ -27,7 +27,7 @@ void TEnquadramentoBLL::CarregarLista()
 void TEnquadramentoBLL::GetListaSegmentacao(QStringList &slListaSegmentacao, const QString &ModalidadeID) const
 {
     slListaSegmentacao.clear();
-    for (const QString &par : FListaEnquadramento) {
+    for (const QString &par : m_listaEnquadramento) {
         if (KVString::XParamStr(1, par) == ModalidadeID)
             slListaSegmentacao.append(KVString::XParamStr(2, par));
     }

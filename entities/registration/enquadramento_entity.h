@@ -25,9 +25,9 @@ public:
     void GetListaSegmentacao(QStringList &slListaSegmentacao, const QString &ModalidadeID) const;
 
     // "MODALIDADE;SEGMENTACAO" entries in the order they are checked.
-    const QStringList &ListaEnquadramento() const { return FListaEnquadramento; }
+    const QStringList &ListaEnquadramento() const { return m_listaEnquadramento; }
 
 private:
     void CarregarLista();
-    QStringList FListaEnquadramento;
+    QStringList m_listaEnquadramento;
 };

@@ -34,9 +34,9 @@ bool TZeraIdadeSaldo::Zerar()
     if (!IdadeSaldoTabelas::GeracaoDoTrimestre(FTrimestre, geracao))
         return true;
     TKVTransaction transaction;
-    if (FTipoIdadeSaldo != TTipoIdadeSaldo::tisReceber)
+    if (m_tipoIdadeSaldo != TTipoIdadeSaldo::tisReceber)
         limpar(geracao, TIdadeSaldoLado::Pagar, FOperadoraID, FTrimestre);
-    if (FTipoIdadeSaldo != TTipoIdadeSaldo::tisPagar)
+    if (m_tipoIdadeSaldo != TTipoIdadeSaldo::tisPagar)
         limpar(geracao, TIdadeSaldoLado::Receber, FOperadoraID, FTrimestre);
     transaction.Commit();
     return true;

@@ -11,8 +11,8 @@ public:
     // The current operator and quarter of the application; both sides.
     TZeraIdadeSaldo();
 
-    TTipoIdadeSaldo TipoIdadeSaldo() const { return FTipoIdadeSaldo; }
-    void SetTipoIdadeSaldo(TTipoIdadeSaldo value) { FTipoIdadeSaldo = value; }
+    TTipoIdadeSaldo TipoIdadeSaldo() const { return m_tipoIdadeSaldo; }
+    void SetTipoIdadeSaldo(TTipoIdadeSaldo value) { m_tipoIdadeSaldo = value; }
 
     // Payables first, then receivables, in one transaction: a failure leaves both
     // sides as they were and raises. A code between 200804 and 200901 clears nothing.
@@ -22,5 +22,5 @@ public:
 private:
     QString FOperadoraID;
     QString FTrimestre;
-    TTipoIdadeSaldo FTipoIdadeSaldo = TTipoIdadeSaldo::tisTodos;
+    TTipoIdadeSaldo m_tipoIdadeSaldo = TTipoIdadeSaldo::tisTodos;
 };

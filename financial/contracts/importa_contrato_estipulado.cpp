@@ -31,7 +31,7 @@ bool soDigitosContrato(const QString &texto)
 } // namespace
 
 TImportaContratoEstipulado::TImportaContratoEstipulado(bool FirstLineIsHeader)
-    : FFirstLineIsHeader(FirstLineIsHeader), FZQImportaErro(std::make_unique<TZQImportaErro>())
+    : m_firstLineIsHeader(FirstLineIsHeader), m_zqImportaErro(std::make_unique<TZQImportaErro>())
 {
 }
 
@@ -92,7 +92,7 @@ void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
     }
     if (!mensagens.isEmpty()) {
         FHasError = true;
-        FZQImportaErro->AddError(numero, linha, mensagens.join(u"\n"_s));
+        m_zqImportaErro->AddError(numero, linha, mensagens.join(u"\n"_s));
     }
 }
 
@@ -100,11 +100,11 @@ bool TImportaContratoEstipulado::Importar(const QString &NomeArquivo)
 {
     FHasError = false;
     FTBTemp.clear();
-    FZQImportaErro = std::make_unique<TZQImportaErro>();
+    m_zqImportaErro = std::make_unique<TZQImportaErro>();
     try {
         TKVTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
         arquivo.SkipBlankLines = true;
-        arquivo.FirstLineIsHeader = FFirstLineIsHeader;
+        arquivo.FirstLineIsHeader = m_firstLineIsHeader;
         if (!arquivo.Open())
             throw EKVError(u"Não foi possível abrir o arquivo."_s);
         SubjectInfo().Max = 100;

@@ -32,14 +32,14 @@ public:
     void salvar() const;
 
     bool HasError() const { return FHasError; }
-    TZQImportaErro &Erros() { return *FZQImportaErro; }
+    TZQImportaErro &Erros() { return *m_zqImportaErro; }
     const std::vector<TLinhaAceita> &Linhas() const { return FTBTemp; }
 
 private:
     void lerLinha(int numero, const QString &linha);
 
-    bool FFirstLineIsHeader = false;
+    bool m_firstLineIsHeader = false;
     bool FHasError = false;
-    std::unique_ptr<TZQImportaErro> FZQImportaErro;
+    std::unique_ptr<TZQImportaErro> m_zqImportaErro;
     std::vector<TLinhaAceita> FTBTemp;
 };

@@ -42,16 +42,16 @@ void postarSeEditando(TKVMemTable &ds)
 } // namespace
 
 TCorresponsabilidadeCedida::TCorresponsabilidadeCedida(const QString &TrimestreID)
-    : FTrimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
+    : m_trimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
       FNomeTabela(kTabelaCorrespCedida)
 {
 }
 
 TKVMemTable &TCorresponsabilidadeCedida::dataSet() const
 {
-    if (!FDataSet)
+    if (!m_dataSet)
         throw EKVError(u"A tabela da corresponsabilidade cedida não foi informada."_s);
-    return *FDataSet;
+    return *m_dataSet;
 }
 
 QString TCorresponsabilidadeCedida::AnoLayout(const QString &TrimestreID)
@@ -95,8 +95,8 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
     {
         TKVQueryPtr q = KVData::CreateQuery(u"Select Identificador from MovimentacaoDIOPS where ano = :pAno and "_s
                                             u"(codigo = 0 or (codigo > 28 and codigo < 80)) order by codigo"_s);
-        q->SetParam(u"pAno"_s, FTrimestreID.left(4));
-        q->Open(u"ler o catálogo de movimentações de %1"_s.arg(FTrimestreID.left(4)));
+        q->SetParam(u"pAno"_s, m_trimestreID.left(4));
+        q->Open(u"ler o catálogo de movimentações de %1"_s.arg(m_trimestreID.left(4)));
         for (; !q->Eof(); q->Next())
             identificadores << q->FieldValue(0).toString();
     }
@@ -147,19 +147,19 @@ void TCorresponsabilidadeCedida::CarregarTemplateDoAno()
     TKVMemTable &ds = dataSet();
     if (!ds.Active())
         ds.Open();
-    const QString ano = AnoLayout(FTrimestreID);
+    const QString ano = AnoLayout(m_trimestreID);
     TKVQueryPtr q = KVData::CreateQuery(u"Select Codigo, Identificador, descricao from MovimentacaoDIOPS where ano = :pAno and "_s +
                                         (ano < u"2022"_s ? u"(codigo = 0 or (codigo > 28 and codigo < 79))"_s
                                                          : u"(codigo = 0 or (codigo >= 33 and codigo <= 46))"_s) +
                                         u" order by codigo"_s);
     q->SetParam(u"pAno"_s, ano);
     q->Open(u"ler o catálogo de movimentações de %1"_s.arg(ano));
-    const QList<int> quebras = FTrimestreID < u"201701"_s ? QList<int>{60, 61, 62, 63, 78} : QList<int>{61, 62, 63, 78};
+    const QList<int> quebras = m_trimestreID < u"201701"_s ? QList<int>{60, 61, 62, 63, 78} : QList<int>{61, 62, 63, 78};
     int grupo = 0;
     for (; !q->Eof(); q->Next()) {
         const int codigo = q->FieldValue(0).toInt();
         if (codigo == 29 || codigo == 33 || codigo == 47 || codigo == 65)
-            incluirLinhaCedida(ds, kCodigoGrupo, u"TOTALGRUPO%1"_s.arg(++grupo), DescricaoGrupo(codigo, FTrimestreID));
+            incluirLinhaCedida(ds, kCodigoGrupo, u"TOTALGRUPO%1"_s.arg(++grupo), DescricaoGrupo(codigo, m_trimestreID));
         incluirLinhaCedida(ds, codigo, q->FieldValue(1).toString(),
                            GetComplementoDescricao(codigo, q->FieldValue(2).toString()));
         if (quebras.contains(codigo))
@@ -218,9 +218,9 @@ void TCorresponsabilidadeCedida::ConfigurarSinal(TKVDataSet &DataSet, const QStr
 
 int TCorresponsabilidadeCedida::SalvarDados()
 {
-    if (!FDataSet || !FDataSet->Active())
+    if (!m_dataSet || !m_dataSet->Active())
         return 0;
-    TKVMemTable &ds = *FDataSet;
+    TKVMemTable &ds = *m_dataSet;
     postarSeEditando(ds);
     const QString operadora = QuadroValor::OperadoraAtual();
     TKVTransaction transaction;

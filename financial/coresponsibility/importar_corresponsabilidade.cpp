@@ -29,7 +29,7 @@ QString campoCorresp(const QStringList &campos, int indice)
 } // namespace
 
 TImportarCorresponsabilidade::TImportarCorresponsabilidade(const TImportarCorresponsabilidadeOpcoes &Opcoes)
-    : FOpcoes(Opcoes)
+    : m_opcoes(Opcoes)
 {
 }
 
@@ -81,7 +81,7 @@ QStringList TImportarCorresponsabilidade::LerArquivo(const QString &NomeArquivo)
 
 bool TImportarCorresponsabilidade::tipoEscolhido(const QString &Tipo) const
 {
-    switch (FOpcoes.Conteudo) {
+    switch (m_opcoes.Conteudo) {
     case TConteudoCorresponsabilidade::Assumida: return Tipo == u"A"_s;
     case TConteudoCorresponsabilidade::Transferida: return Tipo == u"T"_s;
     case TConteudoCorresponsabilidade::Todos: break;
@@ -117,7 +117,7 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
         linha.Erro << u"O tipo da Corresponsabilidade deve ser A (Assumida) ou T (Transferida)"_s;
     if (!linha.Erro.isEmpty()) {
         linha.Status = 1;
-        FTemErros = true;
+        m_temErros = true;
         FLinhas.append(linha);
         return;
     }
@@ -126,7 +126,7 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
 
     const TKVCurrency saldo = NormalizarSaldo(campoCorresp(campos, 1));
     if (TLinhaImportacaoCorresp *anterior = duplicada(codigo, tipo)) {
-        if (FOpcoes.SomarAutomatico) {
+        if (m_opcoes.SomarAutomatico) {
             anterior->Saldo += saldo;
             return;
         }
@@ -155,7 +155,7 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
     linha.Saldo = saldo;
     if (!linha.Erro.isEmpty()) {
         linha.Status = 1;
-        FTemErros = true;
+        m_temErros = true;
     }
     FLinhas.append(linha);
 }
@@ -163,12 +163,12 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
 void TImportarCorresponsabilidade::Ler(const QStringList &LinhasArquivo, const TProgresso &Progresso)
 {
     FLinhas.clear();
-    FTemErros = false;
+    m_temErros = false;
     const int total = static_cast<int>(LinhasArquivo.size());
     for (int i = 0; i < total; ++i) {
         if (Progresso)
             Progresso(i, total);
-        if (i == 0 && FOpcoes.Cabecalho)
+        if (i == 0 && m_opcoes.Cabecalho)
             continue;
         lerLinha(i, LinhasArquivo.at(i));
     }
@@ -176,14 +176,14 @@ void TImportarCorresponsabilidade::Ler(const QStringList &LinhasArquivo, const T
 
 void TImportarCorresponsabilidade::Concluir(const TProgresso &Progresso) const
 {
-    if (FTemErros)
+    if (m_temErros)
         throw EKVError(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
     TKVTransaction transaction;
     TKVQueryPtr del = KVData::CreateQuery();
     del->SQL << u"delete from Corresponsabilidade where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    if (FOpcoes.Conteudo != TConteudoCorresponsabilidade::Todos) {
+    if (m_opcoes.Conteudo != TConteudoCorresponsabilidade::Todos) {
         del->SQL << u" and tipo = :ptipo"_s;
-        del->SetParam(u"ptipo"_s, FOpcoes.Conteudo == TConteudoCorresponsabilidade::Assumida ? u"A"_s : u"T"_s);
+        del->SetParam(u"ptipo"_s, m_opcoes.Conteudo == TConteudoCorresponsabilidade::Assumida ? u"A"_s : u"T"_s);
     }
     TZQLib::AtribuiOperadoraTrimestre(*del);
     del->ExecSQL(u"excluir a corresponsabilidade do trimestre"_s);

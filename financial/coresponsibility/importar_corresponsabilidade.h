@@ -57,7 +57,7 @@ public:
     void Ler(const QStringList &LinhasArquivo, const TProgresso &Progresso = {});
 
     const QList<TLinhaImportacaoCorresp> &Linhas() const { return FLinhas; }
-    bool TemErros() const { return FTemErros; }
+    bool TemErros() const { return m_temErros; }
 
     // Replaces the current operator's quarter rows (of the chosen type) by the review
     // rows in one transaction: on any database error nothing changes and the error
@@ -69,7 +69,7 @@ private:
     TLinhaImportacaoCorresp *duplicada(const QString &Codigo, const QString &Tipo);
     bool tipoEscolhido(const QString &Tipo) const;
 
-    TImportarCorresponsabilidadeOpcoes FOpcoes;
+    TImportarCorresponsabilidadeOpcoes m_opcoes;
     QList<TLinhaImportacaoCorresp> FLinhas;
-    bool FTemErros = false;
+    bool m_temErros = false;
 };

@@ -27,15 +27,15 @@ qint64 centavosCobertura(const QString &campo)
 } // namespace
 
 TImportarCoberturaAssistencial::TImportarCoberturaAssistencial(const QString &ID_Trimestre)
-    : FID_Trimestre(ID_Trimestre), FZQImportaErro(std::make_unique<TZQImportaErro>())
+    : m_id_Trimestre(ID_Trimestre), m_zqImportaErro(std::make_unique<TZQImportaErro>())
 {
     TKVQueryPtr q = KVData::CreateQuery(u"Select ID_Conta, Tipo From  Cobert_Assist "
                                         "Where ID_Operadora =:pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pID_Trimestre"_s, FID_Trimestre);
+    q->SetParam(u"pID_Trimestre"_s, m_id_Trimestre);
     q->Open(u"ler as contas da cobertura assistencial"_s);
     for (; !q->Eof(); q->Next())
-        FDadosConta.insert(q->FieldByName(u"ID_Conta"_s).toString().trimmed(), q->FieldByName(u"Tipo"_s).toString().trimmed());
+        m_dadosConta.insert(q->FieldByName(u"ID_Conta"_s).toString().trimmed(), q->FieldByName(u"Tipo"_s).toString().trimmed());
 }
 
 TImportarCoberturaAssistencial::~TImportarCoberturaAssistencial() = default;
@@ -55,7 +55,7 @@ QString TImportarCoberturaAssistencial::Modo(const QString &Codigo, const QStrin
 void TImportarCoberturaAssistencial::rejeitar(int numero, const QString &linha, const QString &mensagem)
 {
     FHasError = true;
-    FZQImportaErro->AddError(numero, linha, mensagem);
+    m_zqImportaErro->AddError(numero, linha, mensagem);
 }
 
 void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
@@ -73,21 +73,21 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
         return;
     }
     const QString codigo = campos.at(1).trimmed();
-    const QString modo = Modo(codigo, FID_Trimestre);
+    const QString modo = Modo(codigo, m_id_Trimestre);
     if (modo.isEmpty()) {
         rejeitar(numero, linha,
                  u"Tipo inválido : "_s + codigo +
-                     (FID_Trimestre <= u"201804"_s
+                     (m_id_Trimestre <= u"201804"_s
                           ? u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso ou IE-Intercambio eventual "_s
                           : u". Tipos aceitos RP-Rede própria, RC-Rede Contradata, RE-Reembolso, IE-Intercambio eventual ou "
                             "CC-Corresponsabilidade Cedida"_s));
         return;
     }
     QString contaTrimestre = conta;
-    if (FID_Trimestre >= u"201901"_s && contaTrimestre.size() >= 4)
+    if (m_id_Trimestre >= u"201901"_s && contaTrimestre.size() >= 4)
         contaTrimestre[3] = u'X';
-    const auto tipo = FDadosConta.constFind(contaTrimestre);
-    if (tipo == FDadosConta.cend()) {
+    const auto tipo = m_dadosConta.constFind(contaTrimestre);
+    if (tipo == m_dadosConta.cend()) {
         rejeitar(numero, linha, u"Conta inválida : "_s + conta);
         return;
     }
@@ -113,7 +113,7 @@ void TImportarCoberturaAssistencial::Importar(const QString &NomeArquivo)
 {
     FHasError = false;
     FSomas.clear();
-    FZQImportaErro = std::make_unique<TZQImportaErro>();
+    m_zqImportaErro = std::make_unique<TZQImportaErro>();
     try {
         TKVTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
         arquivo.SkipBlankLines = true;
@@ -124,7 +124,7 @@ void TImportarCoberturaAssistencial::Importar(const QString &NomeArquivo)
             const QString lida = arquivo.ReadLine();
             if (KVString::Trim(lida).isEmpty())
                 continue;
-            if (primeira && FPrimeiraLinhaCabecalho) {
+            if (primeira && m_primeiraLinhaCabecalho) {
                 primeira = false;
                 continue;
             }

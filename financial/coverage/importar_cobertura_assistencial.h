@@ -24,20 +24,20 @@ public:
     // that cannot be read or a database error raises EKVError and changes nothing.
     void Importar(const QString &NomeArquivo);
 
-    bool FPrimeiraLinhaCabecalho = false;
+    bool m_primeiraLinhaCabecalho = false;
     bool HasError() const { return FHasError; }
-    TZQImportaErro &Erros() { return *FZQImportaErro; }
+    TZQImportaErro &Erros() { return *m_zqImportaErro; }
 
 private:
     void lerLinha(int numero, const QString &linha);
     void rejeitar(int numero, const QString &linha, const QString &mensagem);
     void gravar() const;
 
-    QString FID_Trimestre;
+    QString m_id_Trimestre;
     bool FHasError = false;
-    std::unique_ptr<TZQImportaErro> FZQImportaErro;
+    std::unique_ptr<TZQImportaErro> m_zqImportaErro;
     // Account of each row of the quarter and its type ("H" or "O").
-    QMap<QString, QString> FDadosConta;
+    QMap<QString, QString> m_dadosConta;
     // The additions of the good lines: account, then field name, in cents.
     QMap<QString, QMap<QString, qint64>> FSomas;
 };

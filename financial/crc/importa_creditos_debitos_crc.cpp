@@ -24,7 +24,7 @@ const QString kCrcSemCadastro = u" - Cadastrar em OPS e Não OPS"_s;
 
 } // namespace
 
-TImportaCreditosDebitosCRC::TImportaCreditosDebitosCRC() : FZQImportaErro(std::make_unique<TZQImportaErro>()) {}
+TImportaCreditosDebitosCRC::TImportaCreditosDebitosCRC() : m_zqImportaErro(std::make_unique<TZQImportaErro>()) {}
 
 TImportaCreditosDebitosCRC::~TImportaCreditosDebitosCRC() = default;
 
@@ -82,7 +82,7 @@ QString TImportaCreditosDebitosCRC::nomeDaContraparte(const QString &registro) c
 void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QString &linha, int numero)
 {
     if (valores.size() < kCrcCampos) {
-        FZQImportaErro->AddError(numero, linha,
+        m_zqImportaErro->AddError(numero, linha,
                                  u"Linha com quantidade inválida de campos: "_s + QString::number(valores.size()) +
                                      u" deveria ser 10"_s);
         return;
@@ -106,11 +106,11 @@ void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QStr
             }
     }
     if (!mensagens.isEmpty()) {
-        FZQImportaErro->AddError(numero, linha, mensagens.join(u'\n'));
+        m_zqImportaErro->AddError(numero, linha, mensagens.join(u'\n'));
         return;
     }
     model.ID_OPERADORA = FOperadoraID;
-    model.ID_TRIMESTRE = FTrimestreID;
+    model.ID_TRIMESTRE = m_trimestreID;
     model.REGISTRO_ANS = registro;
     model.NOME = nomeDaContraparte(registro);
     FLinhas.push_back(std::move(model));
@@ -120,7 +120,7 @@ void TImportaCreditosDebitosCRC::gravar() const
 {
     TKVTransaction tx;
     TCreditosDebitosCRCDAO dao;
-    dao.DeleteForTrimestre(FOperadoraID, FTrimestreID);
+    dao.DeleteForTrimestre(FOperadoraID, m_trimestreID);
     for (const TCreditosDebitosCRCModel &m : FLinhas) {
         TCreditosDebitosCRCEntity e;
         e.ID_OPERADORA = m.ID_OPERADORA;
@@ -141,10 +141,10 @@ bool TImportaCreditosDebitosCRC::Executar(const QString &NomeArquivo)
     NotifyObservers();
     FNomeArquivo = NomeArquivo;
     FLinhas.clear();
-    FZQImportaErro = std::make_unique<TZQImportaErro>();
+    m_zqImportaErro = std::make_unique<TZQImportaErro>();
     TKVApplication *app = TKVApplication::GetInstance();
     FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
-    FTrimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_trimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
     // The observers hear of the end however the run ends.
     struct TAoFim {
         TSubject *s;
@@ -173,7 +173,7 @@ bool TImportaCreditosDebitosCRC::Executar(const QString &NomeArquivo)
         lerLinha(arquivo.values, arquivo.Line, arquivo.GetCurrentLineNumber());
     }
     arquivo.Close();
-    if (SubjectInfo().UserCanceled || FZQImportaErro->HasError())
+    if (SubjectInfo().UserCanceled || m_zqImportaErro->HasError())
         return false;
     gravar();
     return true;

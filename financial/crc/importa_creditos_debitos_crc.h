@@ -37,7 +37,7 @@ public:
     // cannot be opened and a database error raise EKVError; nothing changes then.
     bool Executar(const QString &NomeArquivo);
 
-    TZQImportaErro &ImportaErro() { return *FZQImportaErro; }
+    TZQImportaErro &ImportaErro() { return *m_zqImportaErro; }
     const QString &NomeArquivo() const { return FNomeArquivo; }
     const std::vector<TCreditosDebitosCRCModel> &Linhas() const { return FLinhas; }
 
@@ -56,7 +56,7 @@ private:
 
     QString FNomeArquivo;
     QString FOperadoraID;
-    QString FTrimestreID;
-    std::unique_ptr<TZQImportaErro> FZQImportaErro;
+    QString m_trimestreID;
+    std::unique_ptr<TZQImportaErro> m_zqImportaErro;
     std::vector<TCreditosDebitosCRCModel> FLinhas;
 };

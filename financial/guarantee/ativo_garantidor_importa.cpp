@@ -151,7 +151,7 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
 {
     SubjectInfo().Position = 0;
     NotifyObservers();
-    FFileContent.clear();
+    m_fileContent.clear();
     FAlertList.Clear();
     bool carregou = false;
     switch (TipoArquivo) {
@@ -159,10 +159,10 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
     case TTipoArquivo::tpArqExcel: carregou = CarregarArquivoExcel(NomeArquivo); break;
     default: return false;
     }
-    if (!carregou || FFileContent.isEmpty())
+    if (!carregou || m_fileContent.isEmpty())
         return carregou;
     if (PrimeiraLinhaCabecalho)
-        FFileContent.removeFirst();
+        m_fileContent.removeFirst();
     if (ValidarDados()) {
         SalvarDados();
         return true;
@@ -184,7 +184,7 @@ bool TAtivoGarantidorImporta::CarregarArquivoTexto(const QString &NomeArquivo)
     while (!arquivo.Eof()) {
         const QString linha = arquivo.ReadLine();
         if (!KVString::Trim(linha).isEmpty())
-            FFileContent << linha;
+            m_fileContent << linha;
         AtualizarProgresso(contador);
     }
     arquivo.Close();
@@ -195,7 +195,7 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
 {
     SubjectInfo().VarText = u"Carregando Arquivo"_s;
     NotifyObservers();
-    FFileContent.clear();
+    m_fileContent.clear();
     const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(NomeArquivo);
     int contador = 0;
     for (int r = 0; r < linhas.size(); ++r) {
@@ -218,7 +218,7 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
             // An empty row is passed over like a blank line of a text file;
             // the rows below it are read.
             if (temCelula)
-                FFileContent << texto;
+                m_fileContent << texto;
         } catch (const std::exception &e) {
             throw EKVError(u"Linha:"_s + QString::number(r) + KVEnvironment::NewLine() + KVEnvironment::NewLine() +
                            QString::fromUtf8(e.what()));
@@ -230,7 +230,7 @@ bool TAtivoGarantidorImporta::CarregarArquivoExcel(const QString &NomeArquivo)
 QStringList TAtivoGarantidorImporta::Campos(int Indice, int Minimo) const
 {
     QStringList campos;
-    KVString::Split(FFileContent.at(Indice), campos, u';');
+    KVString::Split(m_fileContent.at(Indice), campos, u';');
     if (campos.size() < Minimo)
         throw EKVError(u"A linha %1 do arquivo tem %2 campo(s); o layout pede %3."_s.arg(Indice + 1).arg(campos.size()).arg(Minimo));
     return campos;
@@ -239,7 +239,7 @@ QStringList TAtivoGarantidorImporta::Campos(int Indice, int Minimo) const
 bool TAtivoGarantidorImporta::ValidarDados()
 {
     SubjectInfo().Position = 0;
-    SubjectInfo().Max = int(FFileContent.size());
+    SubjectInfo().Max = int(m_fileContent.size());
     SubjectInfo().VarText = u"Validando Dados"_s;
     NotifyObservers();
     if (TipoAtivo == TTipoAtivo::taImobiliario)
@@ -279,7 +279,7 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
 {
     TAtivo_Imobiliario ativo;
     int contador = 0;
-    for (int i = 0; i < FFileContent.size(); ++i) {
+    for (int i = 0; i < m_fileContent.size(); ++i) {
         AtualizarProgresso(contador);
         const QStringList campos = Campos(i, kCamposImobiliario);
         TAtivo_ImobiliarioModel &m = ativo.Model();
@@ -294,7 +294,7 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
         RecusarValor(u"Valor Contábil"_s, campos.at(3), recusas);
         ativo.BLL().GetAlertList().Clear();
         if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
-            FConteudo = QString::number(i + 1) + u';' + FFileContent.at(i);
+            FConteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
             AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
         }
     }
@@ -304,7 +304,7 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
 {
     TAtivo_Investimento ativo;
     int contador = 0;
-    for (int i = 0; i < FFileContent.size(); ++i) {
+    for (int i = 0; i < m_fileContent.size(); ++i) {
         AtualizarProgresso(contador);
         const QStringList c = Campos(i, kCamposInvestimentoValidar);
         TAtivo_InvestimentoModel &m = ativo.Model();
@@ -327,7 +327,7 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         RecusarValor(u"Valor Contábil"_s, c.at(8), recusas);
         ativo.BLL().GetAlertList().Clear();
         if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
-            FConteudo = QString::number(i + 1) + u';' + FFileContent.at(i);
+            FConteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
             AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
         }
     }
@@ -336,7 +336,7 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
 void TAtivoGarantidorImporta::SalvarDados()
 {
     SubjectInfo().Position = 0;
-    SubjectInfo().Max = int(FFileContent.size()) - 1;
+    SubjectInfo().Max = int(m_fileContent.size()) - 1;
     NotifyObservers();
     // The deletion and every insertion stand or fall together.
     TKVTransaction transacao;
@@ -356,7 +356,7 @@ void TAtivoGarantidorImporta::SalvarImobiliario()
         u"insert into Ativo_Imobiliario (id_operadora, id_trimestre, ID_RGI, Rede_Propria, Assistencial, Valor_contabil) "
         "values (:pid_operadora, :pid_trimestre, :pid_rgi, :prede_propria, :passistencial, :pvalor_contabil)"_s);
     int contador = 0;
-    for (int i = 0; i < FFileContent.size(); ++i) {
+    for (int i = 0; i < m_fileContent.size(); ++i) {
         const QStringList c = Campos(i, kCamposImobiliario);
         TZQLib::AtribuiOperadoraTrimestre(*ins);
         ins->SetParam(u"pid_rgi"_s, c.at(0));
@@ -379,7 +379,7 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
         "CNPJEmissor, Vinculado) values (:pid, :pid_operadora, :pid_trimestre, :pcustodia, :pcodigo, :pemissao, :pvencimento, "
         ":ptipo, :ptipo_bem, :ppreco, :pquantidade, :pvalor, :pemissor, :pcnpj, :pvinculado)"_s);
     int contador = 0;
-    for (int i = 0; i < FFileContent.size(); ++i) {
+    for (int i = 0; i < m_fileContent.size(); ++i) {
         const QStringList c = Campos(i, kCamposInvestimentoSalvar);
         TZQLib::AtribuiOperadoraTrimestre(*ins);
         ins->SetParam(u"pid"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));

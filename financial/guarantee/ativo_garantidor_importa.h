@@ -34,7 +34,7 @@ public:
     TMostrarAlertas MostrarAlertas;
 
     // The data lines of the last file read and the alerts of its check.
-    const QStringList &FileContent() const { return FFileContent; }
+    const QStringList &FileContent() const { return m_fileContent; }
     const TKVAlertList &AlertList() const { return FAlertList; }
 
     // How an amount field of the file reads.
@@ -80,7 +80,7 @@ private:
     // The fields of line Indice (0-based); raises when it has fewer than Minimo.
     QStringList Campos(int Indice, int Minimo) const;
 
-    QStringList FFileContent;
+    QStringList m_fileContent;
     TKVAlertList FAlertList;
     QString FConteudo;
 };

@@ -41,22 +41,22 @@ int in20Contagem(const QString &texto) { return KVString::ToInteger(texto.trimme
 
 } // namespace
 
-TImportaIN20::TImportaIN20() : FTBErro(std::make_unique<TZQImportaErro>()) {}
+TImportaIN20::TImportaIN20() : m_tbErro(std::make_unique<TZQImportaErro>()) {}
 
 TImportaIN20::~TImportaIN20() = default;
 
 void TImportaIN20::registrarErro(int numero, const QString &mensagem, const QString &conteudo)
 {
     FHasError = true;
-    FTBErro->AddError(numero, conteudo, mensagem);
+    m_tbErro->AddError(numero, conteudo, mensagem);
 }
 
 bool TImportaIN20::Importar(const QString &NomeArquivo)
 {
     FHasError = false;
-    FTBTributo_Conta.clear();
-    FTBTributo_Saldo.clear();
-    FTBErro = std::make_unique<TZQImportaErro>();
+    m_tbTributo_Conta.clear();
+    m_tbTributo_Saldo.clear();
+    m_tbErro = std::make_unique<TZQImportaErro>();
 
     TKVDelimitedTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
     arquivo.Delimiter = u';';
@@ -85,9 +85,9 @@ bool TImportaIN20::Importar(const QString &NomeArquivo)
     arquivo.Close();
 
     QSet<QString> contas;
-    for (const TTributo_ContaModel &c : FTBTributo_Conta)
+    for (const TTributo_ContaModel &c : m_tbTributo_Conta)
         contas.insert(c.AsString(u"Id_Conta"_s));
-    for (const TSaldoLido &s : FTBTributo_Saldo) {
+    for (const TSaldoLido &s : m_tbTributo_Saldo) {
         const QString conta = s.Model.AsString(u"Id_Conta"_s);
         if (!contas.contains(conta))
             registrarErro(s.Linha,
@@ -161,13 +161,13 @@ void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero
         return;
     }
     const QString id = m.AsString(u"Id_Conta"_s);
-    for (const TTributo_ContaModel &lida : FTBTributo_Conta) {
+    for (const TTributo_ContaModel &lida : m_tbTributo_Conta) {
         if (lida.AsString(u"Id_Conta"_s) == id) {
             registrarErro(numero, u"Já existe lançamento para a conta: "_s + id, linha);
             return;
         }
     }
-    FTBTributo_Conta.push_back(m);
+    m_tbTributo_Conta.push_back(m);
 }
 
 void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero)
@@ -214,7 +214,7 @@ void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero
         registrarErro(numero, alertas.ToStringMessage(), linha);
         return;
     }
-    FTBTributo_Saldo.push_back({m, numero});
+    m_tbTributo_Saldo.push_back({m, numero});
 }
 
 void TImportaIN20::Salvar()
@@ -229,7 +229,7 @@ void TImportaIN20::Salvar()
         del->SetParam(u"pid_trimestre"_s, trimestre);
         del->ExecSQL(u"excluir a IN 20 do trimestre"_s);
     }
-    for (const TTributo_ContaModel &c : FTBTributo_Conta) {
+    for (const TTributo_ContaModel &c : m_tbTributo_Conta) {
         TKVQueryPtr q = KVData::CreateQuery(
             u"insert into tributo_conta (Id_operadora, id_trimestre, Id_Conta, dtCompetencia, valorInicialTrim, "
             "valorPagoTrim, valorAtualMone, valorSaldoFinalTrim) values (:pid_operadora, :pid_trimestre, :pid_conta, "
@@ -245,7 +245,7 @@ void TImportaIN20::Salvar()
         q->ExecSQL(u"gravar a conta de tributo"_s);
     }
     int sequencia = 0;
-    for (const TSaldoLido &s : FTBTributo_Saldo) {
+    for (const TSaldoLido &s : m_tbTributo_Saldo) {
         TTributo_SaldoModel m = s.Model;
         m.SetValue(u"Id_operadora"_s, operadora);
         m.SetValue(u"Id_trimestre"_s, trimestre);

@@ -28,14 +28,14 @@ public:
     void Salvar();
 
     bool HasError() const { return FHasError; }
-    TZQImportaErro &Erros() { return *FTBErro; }
+    TZQImportaErro &Erros() { return *m_tbErro; }
 
     struct TSaldoLido {
         TTributo_SaldoModel Model;
         int Linha = 0;
     };
-    const std::vector<TTributo_ContaModel> &Contas() const { return FTBTributo_Conta; }
-    const std::vector<TSaldoLido> &Saldos() const { return FTBTributo_Saldo; }
+    const std::vector<TTributo_ContaModel> &Contas() const { return m_tbTributo_Conta; }
+    const std::vector<TSaldoLido> &Saldos() const { return m_tbTributo_Saldo; }
 
 private:
     void lerLinha(const QStringList &values, const QString &linha, int numero);
@@ -43,8 +43,8 @@ private:
     void lerSaldo(QStringList values, const QString &linha, int numero);
     void registrarErro(int numero, const QString &mensagem, const QString &conteudo);
 
-    std::vector<TTributo_ContaModel> FTBTributo_Conta;
-    std::vector<TSaldoLido> FTBTributo_Saldo;
-    std::unique_ptr<TZQImportaErro> FTBErro;
+    std::vector<TTributo_ContaModel> m_tbTributo_Conta;
+    std::vector<TSaldoLido> m_tbTributo_Saldo;
+    std::unique_ptr<TZQImportaErro> m_tbErro;
     bool FHasError = false;
 };

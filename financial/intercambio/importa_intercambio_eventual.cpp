@@ -34,8 +34,8 @@ bool lerSaldoEventual(const QString &texto, TKVCurrency &saldo)
 bool TImportaIntercambioEventual::Importar(const QString &NomeArquivo)
 {
     FNomeArquivo = NomeArquivo;
-    FQtdErros = FQtdReceber = FQtdPagar = 0;
-    FVTable.clear();
+    m_qtdErros = m_qtdReceber = m_qtdPagar = 0;
+    m_vTable.clear();
     SubjectInfo().Max = 100;
     {
         TKVDelimitedTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
@@ -59,7 +59,7 @@ bool TImportaIntercambioEventual::Importar(const QString &NomeArquivo)
                            + QString::number(arquivo.GetCurrentLineNumber()) + u"\n"_s + QString::fromUtf8(e.what()));
         }
     }
-    if (FQtdErros == 0)
+    if (m_qtdErros == 0)
         gravar();
     return true;
 }
@@ -128,7 +128,7 @@ void TImportaIntercambioEventual::validar(int numero, const QString &linha, cons
                 r.Erro << u"Só é possível fazer Intercâmbio Eventual com Operadoras."_s;
         }
     }
-    for (TIntercambioLinhaImportada &anterior : FVTable) {
+    for (TIntercambioLinhaImportada &anterior : m_vTable) {
         if (anterior.Id_operadora != r.Id_operadora || anterior.Tipo != r.Tipo
             || anterior.DataVencimento != r.DataVencimento)
             continue;
@@ -150,12 +150,12 @@ void TImportaIntercambioEventual::adicionar(TIntercambioLinhaImportada r)
 {
     if (!r.cnpj.isEmpty())
         r.cnpj = KVString::FormatMask(r.cnpj, TFormatMask::fmCNPJ);
-    FQtdErros += r.Status == 1;
+    m_qtdErros += r.Status == 1;
     if (r.Tipo == u"AR"_s)
-        ++FQtdReceber;
+        ++m_qtdReceber;
     else
-        ++FQtdPagar;
-    FVTable.push_back(std::move(r));
+        ++m_qtdPagar;
+    m_vTable.push_back(std::move(r));
 }
 
 void TImportaIntercambioEventual::gravar()
@@ -180,7 +180,7 @@ void TImportaIntercambioEventual::gravar()
             u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, tipocobertura, registrooperadora,"
             u" saldointercambio, datavencimento) values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura,"
             u" :pregistro, :psaldo, :pvencimento)"_s);
-        for (const TIntercambioLinhaImportada &r : FVTable) {
+        for (const TIntercambioLinhaImportada &r : m_vTable) {
             linha = r.Linha;
             TZQLib::AtribuiOperadoraTrimestre(*inserir);
             inserir->SetParam(u"ptipo"_s, r.Tipo == u"AP"_s ? u"P"_s : u"R"_s);

@@ -21,10 +21,10 @@ public:
     // reading or saving failure.
     bool Importar(const QString &NomeArquivo);
 
-    int QtdErros() const { return FQtdErros; }
-    int QtdReceber() const { return FQtdReceber; }
-    int QtdPagar() const { return FQtdPagar; }
-    const TIntercambioLinhasImportadas &VTable() const { return FVTable; }
+    int QtdErros() const { return m_qtdErros; }
+    int QtdReceber() const { return m_qtdReceber; }
+    int QtdPagar() const { return m_qtdPagar; }
+    const TIntercambioLinhasImportadas &VTable() const { return m_vTable; }
 
 private:
     void validar(int numero, const QString &linha, const QStringList &campos);
@@ -32,8 +32,8 @@ private:
     void gravar();
 
     QString FNomeArquivo;
-    int FQtdErros = 0;
-    int FQtdReceber = 0;
-    int FQtdPagar = 0;
-    TIntercambioLinhasImportadas FVTable;
+    int m_qtdErros = 0;
+    int m_qtdReceber = 0;
+    int m_qtdPagar = 0;
+    TIntercambioLinhasImportadas m_vTable;
 };

@@ -9,17 +9,17 @@
 #include <QMetaProperty>
 #include <QRegularExpression>
 
-TKVEntityModel::TKVEntityModel() : FFieldList(std::make_unique<TKVFieldList>()) {}
+TKVEntityModel::TKVEntityModel() : m_fieldList(std::make_unique<TKVFieldList>()) {}
 
 TKVEntityModel::~TKVEntityModel() = default;
 
 TKVFieldList *TKVEntityModel::GetFieldList()
 {
-    if (!FFieldList)
-        FFieldList = std::make_unique<TKVFieldList>();
-    if (FFieldList->Count() == 0)
+    if (!m_fieldList)
+        m_fieldList = std::make_unique<TKVFieldList>();
+    if (m_fieldList->Count() == 0)
         BuildFieldList();
-    return FFieldList.get();
+    return m_fieldList.get();
 }
 
 void TKVEntityModel::GetValuesFromDataset(const TKVDataSet &dataset) { KVData::GetValuesFromDataset(dataset, this); }

@@ -25,9 +25,9 @@ public:
     virtual void SetValuesToDataset(TKVDataSet &dataset) const;
 
 protected:
-    // Each model adds one TKVField per column to FFieldList.
+    // Each model adds one TKVField per column to m_fieldList.
     virtual void BuildFieldList() {}
-    std::unique_ptr<TKVFieldList> FFieldList;
+    std::unique_ptr<TKVFieldList> m_fieldList;
 };
 
 class TEntityProperty {

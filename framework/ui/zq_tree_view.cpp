@@ -26,7 +26,7 @@ public:
 TZQTreeNode::TZQTreeNode(const QString &text, const QString &imageResource, int enumID, const QString &parentName,
                          bool report, FormClass formClass)
     : Text(text), ImageResource(imageResource), ParentName(parentName), EnumID(enumID), Report(report),
-      FFormClass(std::move(formClass))
+      m_formClass(std::move(formClass))
 {
     if (CaptionForm.isEmpty())
         CaptionForm = Text;
@@ -78,7 +78,7 @@ void TZQTreeView::AddListChildToList(const std::vector<TZQTreeNode *> &list, con
         if (!n->Visible || (!filtro.isEmpty() && !n->Text.contains(filtro, Qt::CaseInsensitive)))
             continue;
         auto copy = std::make_unique<TZQTreeNode>(n->Text, n->ImageResource, n->EnumID, n->ParentName, true,
-                                                  n->FFormClass);
+                                                  n->m_formClass);
         copy->FormClassName = n->FormClassName;
         AddChildToList(copy.get());
         m_copies.push_back(std::move(copy));

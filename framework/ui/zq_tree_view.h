@@ -30,8 +30,8 @@ public:
     TNodeType NodeType = TNodeType::tvpParent;
     int EnumID = 0;
     bool Report = false;
-    FormClass FFormClass;
-    // The name of the window class behind FFormClass, for messages (empty for none).
+    FormClass m_formClass;
+    // The name of the window class behind m_formClass, for messages (empty for none).
     QString FormClassName;
 };
 

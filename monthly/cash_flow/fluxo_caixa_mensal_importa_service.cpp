@@ -56,7 +56,7 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
         const TKVCurrency valor = lerValorFluxo(campos.at(2));
         if (!FluxoCaixaMensalLayout::CodigoPermitido(codigo))
             throw EKVError(u"Código "_s + codigo + u" é inválido"_s);
-        FRegisters.append({codigo, campos.at(1), valor});
+        m_registers.append({codigo, campos.at(1), valor});
     } catch (const std::exception &e) {
         throw EKVError(u"Erro no formato de dados, verifique o formato correto conforme o Layout."_s + kCrLf +
                        u"Linha: "_s + QString::number(numero) + kCrLf + u"Conteúdo: "_s + linha + kCrLf +
@@ -66,11 +66,11 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
 
 void TFluxoCaixaMensalImportaService::ImportCsvFile()
 {
-    FRegisters.clear();
+    m_registers.clear();
     TKVDelimitedTextFile arquivo(FFileName, TModeFile::tmfOpenRead);
     arquivo.Delimiter = u';';
     arquivo.SkipBlankLines = true;
-    arquivo.FirstLineIsHeader = FFirstLineHeader;
+    arquivo.FirstLineIsHeader = m_firstLineHeader;
     if (!arquivo.Open())
         throw EKVError(u"O arquivo \""_s + FFileName + u"\" não pôde ser aberto."_s);
     while (!arquivo.Eof()) {
@@ -85,9 +85,9 @@ void TFluxoCaixaMensalImportaService::ImportCsvFile()
 
 void TFluxoCaixaMensalImportaService::ImportExcelFile()
 {
-    FRegisters.clear();
+    m_registers.clear();
     const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(FFileName);
-    for (int i = FFirstLineHeader ? 1 : 0; i < linhas.size(); ++i) {
+    for (int i = m_firstLineHeader ? 1 : 0; i < linhas.size(); ++i) {
         // The columns up to the last one with a value count as fields, as in the text file.
         qsizetype usadas = linhas[i].size();
         while (usadas > 0 && linhas[i][usadas - 1].IsEmpty())
@@ -106,7 +106,7 @@ void TFluxoCaixaMensalImportaService::SaveRegisters()
     TFluxoCaixaMensalDAO dao;
     TKVTransaction tx;
     dao.ZerarValores(id);
-    for (const TRegisterDto &r : FRegisters)
+    for (const TRegisterDto &r : m_registers)
         dao.UpdateValor(id, r.Codigo, r.Valor);
     dao.RecalcularTotais(id);
     tx.Commit();

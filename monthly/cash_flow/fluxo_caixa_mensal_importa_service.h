@@ -20,8 +20,8 @@ public:
     // "O arquivo "<name>" não foi encontrado." for a missing file.
     explicit TFluxoCaixaMensalImportaService(const QString &FileName);
 
-    void SetFirstLineHeader(bool value) { FFirstLineHeader = value; }
-    const QList<TRegisterDto> &GetRegisters() const { return FRegisters; }
+    void SetFirstLineHeader(bool value) { m_firstLineHeader = value; }
+    const QList<TRegisterDto> &GetRegisters() const { return m_registers; }
 
     void ImportCsvFile();
     void ImportExcelFile();
@@ -34,6 +34,6 @@ private:
     void SaveRegisters();
 
     QString FFileName;
-    bool FFirstLineHeader = false;
-    QList<TRegisterDto> FRegisters;
+    bool m_firstLineHeader = false;
+    QList<TRegisterDto> m_registers;
 };

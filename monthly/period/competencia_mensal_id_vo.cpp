@@ -15,8 +15,8 @@ QString vizinho(const QString &competencia, bool anterior)
 } // namespace
 
 TCompetenciaMensalIDVO::TCompetenciaMensalIDVO(const QString &CompetenciaMensalID)
-    : FValue(CompetenciaMensalID), FRegistroAns(CompetenciaMensalID.mid(0, 6)),
-      FCompetencia(CompetenciaMensalID.mid(6, 6)), FCompetenciaAnterior(vizinho(FCompetencia.Value(), true)),
-      FCompetenciaPosterior(vizinho(FCompetencia.Value(), false))
+    : m_value(CompetenciaMensalID), m_registroAns(CompetenciaMensalID.mid(0, 6)),
+      FCompetencia(CompetenciaMensalID.mid(6, 6)), m_competenciaAnterior(vizinho(FCompetencia.Value(), true)),
+      m_competenciaPosterior(vizinho(FCompetencia.Value(), false))
 {
 }

@@ -14,20 +14,20 @@ public:
         return TCompetenciaMensalIDVO(CompetenciaMensalID);
     }
 
-    QString GetValue() const { return FValue; }
+    QString GetValue() const { return m_value; }
     QString GetAno() const { return FCompetencia.GetAno(); }
     QString GetMes() const { return FCompetencia.GetMes(); }
-    const TRegistroAnsVO &GetRegistroAns() const { return FRegistroAns; }
+    const TRegistroAnsVO &GetRegistroAns() const { return m_registroAns; }
     const TCompetenciaMensalVO &GetCompetencia() const { return FCompetencia; }
-    const TCompetenciaMensalVO &GetCompetenciaAnterior() const { return FCompetenciaAnterior; }
-    QString GetCompetenciaPosterior() const { return FCompetenciaPosterior; }
-    QString GetCompetenciaMensalIDAnterior() const { return FRegistroAns.Value() + FCompetenciaAnterior.Value(); }
-    QString GetCompetenciaMensalIDPosterior() const { return FRegistroAns.Value() + FCompetenciaPosterior; }
+    const TCompetenciaMensalVO &GetCompetenciaAnterior() const { return m_competenciaAnterior; }
+    QString GetCompetenciaPosterior() const { return m_competenciaPosterior; }
+    QString GetCompetenciaMensalIDAnterior() const { return m_registroAns.Value() + m_competenciaAnterior.Value(); }
+    QString GetCompetenciaMensalIDPosterior() const { return m_registroAns.Value() + m_competenciaPosterior; }
 
 private:
-    QString FValue;
-    TRegistroAnsVO FRegistroAns;
+    QString m_value;
+    TRegistroAnsVO m_registroAns;
     TCompetenciaMensalVO FCompetencia;
-    TCompetenciaMensalVO FCompetenciaAnterior;
-    QString FCompetenciaPosterior;
+    TCompetenciaMensalVO m_competenciaAnterior;
+    QString m_competenciaPosterior;
 };

@@ -10,15 +10,15 @@ QString Aplicar(const QString &value, const QString &mascara);
 
 class TCompetenciaMensalVO {
 public:
-    explicit TCompetenciaMensalVO(const QString &Value = {}) : FValue(Value) {}
+    explicit TCompetenciaMensalVO(const QString &Value = {}) : m_value(Value) {}
     static TCompetenciaMensalVO New(const QString &Value) { return TCompetenciaMensalVO(Value); }
-    QString Value() const { return FValue; }
+    QString Value() const { return m_value; }
     // Through the mask "####/##": 202401 reads 2024/01.
     QString GetMaskedValue() const;
-    QString GetAno() const { return FValue.mid(0, 4); }
-    QString GetMes() const { return FValue.mid(4, 2); }
-    bool Equals(const TCompetenciaMensalVO &Competencia) const { return Competencia.Value() == FValue; }
+    QString GetAno() const { return m_value.mid(0, 4); }
+    QString GetMes() const { return m_value.mid(4, 2); }
+    bool Equals(const TCompetenciaMensalVO &Competencia) const { return Competencia.Value() == m_value; }
 
 private:
-    QString FValue;
+    QString m_value;
 };

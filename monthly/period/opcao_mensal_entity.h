@@ -4,5 +4,5 @@
 
 struct TOpcaoMensalEntity {
     int Fid = 0;
-    QString FUltima_competencia_mensal_id;
+    QString m_ultima_competencia_mensal_id;
 };

@@ -2,4 +2,4 @@
 
 #include "monthly/period/competencia_mensal_vo.h"
 
-QString TRegistroAnsVO::GetMaskedValue() const { return MascaraMensal::Aplicar(FValue, QStringLiteral("#####-#")); }
+QString TRegistroAnsVO::GetMaskedValue() const { return MascaraMensal::Aplicar(m_value, QStringLiteral("#####-#")); }

@@ -4,12 +4,12 @@
 
 class TRegistroAnsVO {
 public:
-    explicit TRegistroAnsVO(const QString &Value = {}) : FValue(Value) {}
+    explicit TRegistroAnsVO(const QString &Value = {}) : m_value(Value) {}
     static TRegistroAnsVO New(const QString &Value) { return TRegistroAnsVO(Value); }
-    QString Value() const { return FValue; }
+    QString Value() const { return m_value; }
     // Through the mask "#####-#": 123456 reads 12345-6.
     QString GetMaskedValue() const;
 
 private:
-    QString FValue;
+    QString m_value;
 };

@@ -21,16 +21,16 @@ void TValidaCompetenciaMensalService::Validar(const QString &CompetenciaMensalID
     info.GlobalMax = 3;
     info.Position = 0;
     notificar(0, u"Preparando"_s);
-    FValidaCore.PrepararValidacao(CompetenciaMensalID);
-    FValidaCore.CarregarDadosCompetencia(CompetenciaMensalID);
+    m_validaCore.PrepararValidacao(CompetenciaMensalID);
+    m_validaCore.CarregarDadosCompetencia(CompetenciaMensalID);
 
     notificar(1, u"Validando Balancete"_s);
     notificar(1, u"Validando Balancete"_s);
-    TValidaMensalBalanceteService().Executar(FValidaCore);
+    TValidaMensalBalanceteService().Executar(m_validaCore);
 
     notificar(2, u"Validando Fluxo de Caixa"_s);
-    TValidaFluxoCaixaService().Executar(FValidaCore);
+    TValidaFluxoCaixaService().Executar(m_validaCore);
 
     notificar(3, QString());
-    FValidaCore.UpdateTotalsWarningsErrors();
+    m_validaCore.UpdateTotalsWarningsErrors();
 }

@@ -12,10 +12,10 @@ class TValidaCompetenciaMensalService : public TSubject {
 public:
     void Validar(const QString &CompetenciaMensalID);
 
-    const TValidaMensalCoreService &ValidaCore() const { return FValidaCore; }
+    const TValidaMensalCoreService &ValidaCore() const { return m_validaCore; }
 
 private:
     void notificar(int global, const QString &texto);
 
-    TValidaMensalCoreService FValidaCore;
+    TValidaMensalCoreService m_validaCore;
 };

@@ -15,28 +15,28 @@ QString fmtFluxo(const TKVCurrency &valor) { return TValidaMensalCoreService::Fo
 
 void TValidaFluxoCaixaService::Executar(TValidaMensalCoreService &ValidaCore)
 {
-    FValidaCore = &ValidaCore;
+    m_validaCore = &ValidaCore;
     caixaLiquido();
     sinaisDasLinhas();
 }
 
 void TValidaFluxoCaixaService::caixaLiquido()
 {
-    const TCompetenciaInfoDTO &info = FValidaCore->CompetenciaInfo();
+    const TCompetenciaInfoDTO &info = m_validaCore->CompetenciaInfo();
     const QString aspas = u"\""_s;
     TBalanceteMensalDAO balancete;
-    if (!balancete.ExisteConta(info.FCompetenciaMensalID, u"121"_s)) {
-        FValidaCore->AdicionarErro(Quadro, u"FLC001"_s, u"A conta 121 não consta no Balancete"_s,
+    if (!balancete.ExisteConta(info.m_competenciaMensalID, u"121"_s)) {
+        m_validaCore->AdicionarErro(Quadro, u"FLC001"_s, u"A conta 121 não consta no Balancete"_s,
                                    u"A Conta "_s + aspas + u"121"_s + aspas +
                                        u" não foi encontrada no Balancete da Competência "_s + aspas +
-                                       info.FCompetenciaMasked + aspas);
+                                       info.m_competenciaMasked + aspas);
         return;
     }
-    const TKVCurrency saldo = balancete.GetSaldoFinalMenosInicial(info.FCompetenciaMensalID);
-    const TKVCurrency caixa = TFluxoCaixaMensalDAO().GetTotal(info.FCompetenciaMensalID);
+    const TKVCurrency saldo = balancete.GetSaldoFinalMenosInicial(info.m_competenciaMensalID);
+    const TKVCurrency caixa = TFluxoCaixaMensalDAO().GetTotal(info.m_competenciaMensalID);
     if (caixa == saldo)
         return;
-    FValidaCore->AdicionarErro(
+    m_validaCore->AdicionarErro(
         Quadro, u"FLC002"_s, u"Caixa Líquido informado diverge do Balancete"_s,
         u"Caixa Líquido Informado no Quadro Fluxo de Caixa diverge do valor informado no Balancete:\\nQuadro Fluxo de "
         "Caixa = "_s +
@@ -50,14 +50,14 @@ void TValidaFluxoCaixaService::sinaisDasLinhas()
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM fluxo_caixa_mensal WHERE competencia_mensal_id ="
                                         " :pcompetencia_mensal_id AND RIGHT(codigo,2) <> '00' ORDER BY codigo"_s);
-    q->SetParam(u"pcompetencia_mensal_id"_s, FValidaCore->CompetenciaInfo().FCompetenciaMensalID);
+    q->SetParam(u"pcompetencia_mensal_id"_s, m_validaCore->CompetenciaInfo().m_competenciaMensalID);
     q->Open(u"ler as linhas do fluxo de caixa mensal"_s);
     for (; !q->Eof(); q->Next()) {
         const QString descricao = q->FieldByName(u"descricao"_s).toString();
         const QString sinal = descricao.contains(u"(-)"_s) ? u"-"_s : u"+"_s;
         const TKVCurrency valor = QuadroValor::FromField(q->FieldByName(u"valor"_s));
         if ((sinal == u"-"_s && valor > TKVCurrency()) || (sinal == u"+"_s && valor < TKVCurrency()))
-            FValidaCore->AdicionarErro(Quadro, u"FLC004"_s, u"Valor com sinal invertido"_s,
+            m_validaCore->AdicionarErro(Quadro, u"FLC004"_s, u"Valor com sinal invertido"_s,
                                        u"O código "_s + q->FieldByName(u"codigo"_s).toString() + u" ("_s + descricao +
                                            u") deveria \""_s + sinal + u"\", está divergente."_s + u"\\nValor = "_s +
                                            fmtFluxo(valor));

@@ -16,5 +16,5 @@ private:
     void caixaLiquido();
     void sinaisDasLinhas();
 
-    TValidaMensalCoreService *FValidaCore = nullptr;
+    TValidaMensalCoreService *m_validaCore = nullptr;
 };

@@ -37,21 +37,21 @@ const QString AspasBalancete = u"\""_s;
 
 } // namespace
 
-QString TValidaMensalBalanceteService::id() const { return FValidaCore->CompetenciaInfo().FCompetenciaMensalID; }
+QString TValidaMensalBalanceteService::id() const { return m_validaCore->CompetenciaInfo().m_competenciaMensalID; }
 
 void TValidaMensalBalanceteService::erro(const QString &codigo, const QString &titulo, const QString &detalhe)
 {
-    FValidaCore->AdicionarErro(Quadro, codigo, titulo, detalhe);
+    m_validaCore->AdicionarErro(Quadro, codigo, titulo, detalhe);
 }
 
 void TValidaMensalBalanceteService::aviso(const QString &codigo, const QString &titulo, const QString &detalhe)
 {
-    FValidaCore->AdicionarAviso(Quadro, codigo, titulo, detalhe);
+    m_validaCore->AdicionarAviso(Quadro, codigo, titulo, detalhe);
 }
 
 void TValidaMensalBalanceteService::Executar(TValidaMensalCoreService &ValidaCore)
 {
-    FValidaCore = &ValidaCore;
+    m_validaCore = &ValidaCore;
     saldosMesAnterior();
     saldosTrimestreAnterior();
     contasZeradas();
@@ -67,9 +67,9 @@ void TValidaMensalBalanceteService::Executar(TValidaMensalCoreService &ValidaCor
 
 void TValidaMensalBalanceteService::saldosMesAnterior()
 {
-    const TCompetenciaInfoDTO &info = FValidaCore->CompetenciaInfo();
-    const QString &cur = info.FCompetenciaMasked;
-    const QString &prev = info.FCompetenciaAnteriorMasked;
+    const TCompetenciaInfoDTO &info = m_validaCore->CompetenciaInfo();
+    const QString &cur = info.m_competenciaMasked;
+    const QString &prev = info.m_competenciaAnteriorMasked;
     if (info.FCompetencia == TCompetenciaMensalDAO::PrimeiraCompetencia()) {
         aviso(u"BLC001"_s, u"Competência Inicial do DIOPS Mensal"_s,
               u"A Competência "_s + cur +
@@ -80,14 +80,14 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
                   "feita através dela."_s);
         return;
     }
-    if (!info.FExisteCompetenciaAnterior) {
+    if (!info.m_existeCompetenciaAnterior) {
         aviso(u"BLC002"_s, u"Competência Mensal Anterior não Cadastrada"_s,
               u"A Competência Mensal anterior "_s + prev +
                   u" não está cadastrada, portanto não é possível comparar os Saldos Finais e Iniciais entre as "
                   "Competências Mensais"_s);
         return;
     }
-    compararSaldos(FBalanceteMensalDAO.GetSaldosDivergentesMes(id(), info.FCompetenciaIDAnterior),
+    compararSaldos(m_balanceteMensalDAO.GetSaldosDivergentesMes(id(), info.m_competenciaIDAnterior),
                    {u"BLC003"_s, u"Conta não existe na Competência Mensal Anterior"_s, u"Competência Anterior "_s,
                     u"BLC004"_s, u"Conta com Saldo Final e Inicial divergentes entre Competências Mensais"_s,
                     u"Mensal"_s, prev});
@@ -95,18 +95,18 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
 
 void TValidaMensalBalanceteService::saldosTrimestreAnterior()
 {
-    const TCompetenciaInfoDTO &info = FValidaCore->CompetenciaInfo();
-    if (!info.FValidarCompetenciaTrimestral)
+    const TCompetenciaInfoDTO &info = m_validaCore->CompetenciaInfo();
+    if (!info.m_validarCompetenciaTrimestral)
         return;
-    const QString &qtr = info.FCompetenciaTrimestralAnteriorMasked;
-    if (!info.FExisteCompetenciaTrimestralAnterior) {
+    const QString &qtr = info.m_competenciaTrimestralAnteriorMasked;
+    if (!info.m_existeCompetenciaTrimestralAnterior) {
         aviso(u"BLC005"_s, u"Competência Trimestral Anterior não cadastrada"_s,
               u"A Competência Trimestral anterior "_s + qtr +
                   u" não está cadastrada, portanto não é possível comparar os Saldos Finais e Iniciais entre "
                   "Competências Mensal x Trimestral"_s);
         return;
     }
-    compararSaldos(FBalanceteMensalDAO.GetSaldosDivergentesTrimestre(id(), info.FCompetenciaTrimestralAnterior),
+    compararSaldos(m_balanceteMensalDAO.GetSaldosDivergentesTrimestre(id(), info.m_competenciaTrimestralAnterior),
                    {u"BLC006"_s, u"Conta não existe na Competência Trimestral Anterior"_s,
                     u"Competência Trimestral Anterior "_s, u"BLC007"_s,
                     u"Conta com Saldo Final e Inicial divergentes entre Competência Mensal x Trimestral"_s,
@@ -115,7 +115,7 @@ void TValidaMensalBalanceteService::saldosTrimestreAnterior()
 
 void TValidaMensalBalanceteService::compararSaldos(const TKVQueryPtr &q, const TComparacao &c)
 {
-    const QString &cur = FValidaCore->CompetenciaInfo().FCompetenciaMasked;
+    const QString &cur = m_validaCore->CompetenciaInfo().m_competenciaMasked;
     for (; !q->Eof(); q->Next()) {
         const QString conta = textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s);
         const TKVCurrency inicial = valorDe(q, u"saldo_inicial"_s);
@@ -134,7 +134,7 @@ void TValidaMensalBalanceteService::compararSaldos(const TKVQueryPtr &q, const T
 
 void TValidaMensalBalanceteService::contasZeradas()
 {
-    TKVQueryPtr q = FBalanceteMensalDAO.GetContasValoresZerados(id());
+    TKVQueryPtr q = m_balanceteMensalDAO.GetContasValoresZerados(id());
     for (; !q->Eof(); q->Next())
         aviso(u"BLC008"_s, u"Conta com saldo 0"_s,
               u"A Conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
@@ -143,7 +143,7 @@ void TValidaMensalBalanceteService::contasZeradas()
 
 void TValidaMensalBalanceteService::resultadoAbertoEmJaneiro()
 {
-    if (FValidaCore->CompetenciaInfo().FMes != u"01"_s)
+    if (m_validaCore->CompetenciaInfo().m_mes != u"01"_s)
         return;
     TKVQueryPtr q = TBalanceteMensalDAO::Consulta(u"SELECT conta, descricao, saldo_inicial FROM balancete_mensal WHERE"
                                                   " (competencia_mensal_id = :pcompetencia_mensal_id) AND"
@@ -174,8 +174,8 @@ void TValidaMensalBalanceteService::receitaDespesaPositivas()
 
 void TValidaMensalBalanceteService::conta1319()
 {
-    const TCompetenciaInfoDTO &info = FValidaCore->CompetenciaInfo();
-    if (info.FECooperativa)
+    const TCompetenciaInfoDTO &info = m_validaCore->CompetenciaInfo();
+    if (info.m_eCooperativa)
         return;
     TKVQueryPtr q = TBalanceteMensalDAO::Consulta(
         u"SELECT conta, descricao, saldo_inicial, saldo_final FROM balancete_mensal WHERE competencia_mensal_id = "
@@ -186,7 +186,7 @@ void TValidaMensalBalanceteService::conta1319()
         erro(u"BLC010"_s, u"Movimento indevido na conta 1319"_s,
              u"Você tem movimento na conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
                  u" que é exclusiva para Cooperativas. Sua Modalidade na Competência está definida como "_s +
-                 info.FModalidadeId + u"."_s + QuebraAchadoBalancete + u"Saldo Inicial = "_s +
+                 info.m_modalidadeId + u"."_s + QuebraAchadoBalancete + u"Saldo Inicial = "_s +
                  fmtBalancete(valorDe(q, u"saldo_inicial"_s)) + QuebraAchadoBalancete + u"Saldo Final = "_s +
                  fmtBalancete(valorDe(q, u"saldo_final"_s)));
 }
@@ -199,7 +199,7 @@ void TValidaMensalBalanceteService::ativoPassivo()
     // Compared as printed, so that balances equal to the cent are equal.
     if (fmtBalancete(ativo) == fmtBalancete(passivo))
         return;
-    if (FValidaCore->CompetenciaInfo().FMes == u"12"_s) {
+    if (m_validaCore->CompetenciaInfo().m_mes == u"12"_s) {
         erro(u"BLC012"_s, u"Saldo Final do Ativo deve ser igual ao Saldo Final do Passivo no Mês 12"_s,
              u"O Saldo final do Ativo está divergente do Saldo Final do Passivo."_s + QuebraAchadoBalancete +
                  u"Saldo final Ativo  = "_s + fmtBalancete(ativo) + QuebraAchadoBalancete + u"Saldo final Passivo = "_s +
@@ -222,7 +222,7 @@ void TValidaMensalBalanceteService::ativoPassivo()
 
 void TValidaMensalBalanceteService::sinaisDoPlano()
 {
-    const QString plano = FValidaCore->CompetenciaInfo().FPlanoContaID;
+    const QString plano = m_validaCore->CompetenciaInfo().FPlanoContaID;
     // Without the chart's accounts no sign can be checked: one warning says so.
     if (const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(plano); !semPlano.isEmpty()) {
         aviso(u"BLC014"_s, u"Plano de Contas não instalado"_s,
@@ -326,7 +326,7 @@ void TValidaMensalBalanceteService::contasDeCompensacao()
 {
     TBalanceteMensalEntity ativo;
     TBalanceteMensalEntity passivo;
-    if (!FBalanceteMensalDAO.Ler(id(), u"19"_s, ativo) || !FBalanceteMensalDAO.Ler(id(), u"29"_s, passivo))
+    if (!m_balanceteMensalDAO.Ler(id(), u"19"_s, ativo) || !m_balanceteMensalDAO.Ler(id(), u"29"_s, passivo))
         return;
     if (ativo.Saldo_Inicial != passivo.Saldo_Inicial)
         erro(u"BLC016"_s, u"Saldo Inicial da 19 tem que igual da 29"_s,

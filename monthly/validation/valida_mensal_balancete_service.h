@@ -43,6 +43,6 @@ private:
     void aviso(const QString &codigo, const QString &titulo, const QString &detalhe);
     QString id() const;
 
-    TBalanceteMensalDAO FBalanceteMensalDAO;
-    TValidaMensalCoreService *FValidaCore = nullptr;
+    TBalanceteMensalDAO m_balanceteMensalDAO;
+    TValidaMensalCoreService *m_validaCore = nullptr;
 };

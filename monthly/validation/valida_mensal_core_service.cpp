@@ -44,34 +44,34 @@ void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &Competenc
 {
     TCompetenciaMensalDAO dao;
     const TCompetenciaMensalEntity periodo = dao.GetById(CompetenciaMensalID);
-    TCompetenciaInfoDTO &info = FCompetenciaInfo;
+    TCompetenciaInfoDTO &info = m_competenciaInfo;
     info = TCompetenciaInfoDTO();
-    info.FCompetenciaMensalID = CompetenciaMensalID;
-    info.FRegistroANS = periodo.Fregistro_ans;
+    info.m_competenciaMensalID = CompetenciaMensalID;
+    info.m_registroANS = periodo.Fregistro_ans;
     info.FCompetencia = periodo.Fcompetencia;
     info.FCnpj = periodo.Fcnpj;
     info.FNome = periodo.Fnome;
-    info.FModalidadeId = periodo.Fmodalidade_id;
-    info.FCompetenciaMasked = mascaraMes(periodo.Fcompetencia);
-    info.FEAdministradora = dao.EAdministradora(CompetenciaMensalID);
-    info.FECooperativa = dao.ECooperativa(CompetenciaMensalID);
+    info.m_modalidadeId = periodo.Fmodalidade_id;
+    info.m_competenciaMasked = mascaraMes(periodo.Fcompetencia);
+    info.m_eAdministradora = dao.EAdministradora(CompetenciaMensalID);
+    info.m_eCooperativa = dao.ECooperativa(CompetenciaMensalID);
 
     const TCompetenciaMensalIDVO id(CompetenciaMensalID);
-    info.FCompetenciaIDAnterior = id.GetCompetenciaMensalIDAnterior();
-    info.FCompetenciaAnterior = info.FCompetenciaIDAnterior.mid(6, 6);
-    info.FCompetenciaAnteriorMasked = mascaraMes(info.FCompetenciaAnterior);
-    info.FExisteCompetenciaAnterior = dao.Exists(info.FCompetenciaIDAnterior);
-    info.FCompetenciaIDPosterior = id.GetCompetenciaMensalIDPosterior();
+    info.m_competenciaIDAnterior = id.GetCompetenciaMensalIDAnterior();
+    info.m_competenciaAnterior = info.m_competenciaIDAnterior.mid(6, 6);
+    info.m_competenciaAnteriorMasked = mascaraMes(info.m_competenciaAnterior);
+    info.m_existeCompetenciaAnterior = dao.Exists(info.m_competenciaIDAnterior);
+    info.m_competenciaIDPosterior = id.GetCompetenciaMensalIDPosterior();
 
     info.FAno = CompetenciaMensalID.mid(6, 4);
-    info.FMes = CompetenciaMensalID.mid(10, 2);
-    info.FCompetenciaTrimestralAnterior = TrimestreAnterior(info.FAno, info.FMes);
-    info.FValidarCompetenciaTrimestral = !info.FCompetenciaTrimestralAnterior.isEmpty();
-    if (info.FValidarCompetenciaTrimestral) {
-        info.FCompetenciaTrimestralAnteriorMasked =
-            info.FCompetenciaTrimestralAnterior.left(4) + u"T"_s + info.FCompetenciaTrimestralAnterior.mid(5, 1);
-        info.FExisteCompetenciaTrimestralAnterior =
-            dao.ExisteCompetenciaTrimestral(info.FRegistroANS, info.FCompetenciaTrimestralAnterior);
+    info.m_mes = CompetenciaMensalID.mid(10, 2);
+    info.m_competenciaTrimestralAnterior = TrimestreAnterior(info.FAno, info.m_mes);
+    info.m_validarCompetenciaTrimestral = !info.m_competenciaTrimestralAnterior.isEmpty();
+    if (info.m_validarCompetenciaTrimestral) {
+        info.m_competenciaTrimestralAnteriorMasked =
+            info.m_competenciaTrimestralAnterior.left(4) + u"T"_s + info.m_competenciaTrimestralAnterior.mid(5, 1);
+        info.m_existeCompetenciaTrimestralAnterior =
+            dao.ExisteCompetenciaTrimestral(info.m_registroANS, info.m_competenciaTrimestralAnterior);
     }
     info.FPlanoContaID = PlanoContaMensal;
 }
@@ -80,18 +80,18 @@ void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Qua
                                          const QString &Descricao, const QString &Detalhe)
 {
     TValidaItemEntity item = TValidaItemEntity::New();
-    item.Fvalida_id = FCompetenciaInfo.FCompetenciaMensalID;
+    item.Fvalida_id = m_competenciaInfo.m_competenciaMensalID;
     item.Ftipo = Tipo;
     item.Fquadro = Quadro;
     item.Fcodigo_erro = CodigoErro;
     item.Fdescricao = Descricao;
     item.Fdetalhe = QString(Detalhe).replace(u"\\n"_s, u"\r\n"_s);
     item.FStatus = u"P"_s;
-    FValidaItemDAO.Insert(item);
+    m_validaItemDAO.Insert(item);
     if (Tipo == TipoAviso)
-        ++FTotalWarnings;
+        ++m_totalWarnings;
     else
-        ++FTotalErrors;
+        ++m_totalErrors;
 }
 
 void TValidaMensalCoreService::AdicionarErro(const QString &Quadro, const QString &CodigoErro,
@@ -149,5 +149,5 @@ QString TValidaMensalCoreService::ExtractCompetenciaFormatada(const QString &Com
 
 void TValidaMensalCoreService::UpdateTotalsWarningsErrors()
 {
-    TValidaDAO().UpdateTotalsWarningsErrors(FCompetenciaInfo.FCompetenciaMensalID, FTotalWarnings, FTotalErrors);
+    TValidaDAO().UpdateTotalsWarningsErrors(m_competenciaInfo.m_competenciaMensalID, m_totalWarnings, m_totalErrors);
 }

@@ -9,30 +9,30 @@
 #include <QString>
 
 struct TCompetenciaInfoDTO {
-    QString FCompetenciaMensalID;
-    QString FRegistroANS;
+    QString m_competenciaMensalID;
+    QString m_registroANS;
     QString FCompetencia; // yyyymm
     QString FCnpj;
     QString FNome;
-    QString FModalidadeId;
-    QString FMes;
+    QString m_modalidadeId;
+    QString m_mes;
     QString FAno;
-    bool FECooperativa = false;
-    bool FEAdministradora = false;
+    bool m_eCooperativa = false;
+    bool m_eAdministradora = false;
     QString FPlanoContaID;
-    QString FCompetenciaMasked; // yyyy/mm
-    bool FExisteCompetenciaAnterior = false;
-    QString FCompetenciaIDAnterior;
-    QString FCompetenciaAnterior;
-    QString FCompetenciaAnteriorMasked;
-    bool FExisteCompetenciaPosterior = false; // never set
-    QString FCompetenciaIDPosterior;
+    QString m_competenciaMasked; // yyyy/mm
+    bool m_existeCompetenciaAnterior = false;
+    QString m_competenciaIDAnterior;
+    QString m_competenciaAnterior;
+    QString m_competenciaAnteriorMasked;
+    bool m_existeCompetenciaPosterior = false; // never set
+    QString m_competenciaIDPosterior;
     // The month opens a calendar quarter (01, 04, 07, 10): its opening balances are
     // compared with the previous quarter's trial balance too.
-    bool FValidarCompetenciaTrimestral = false;
-    bool FExisteCompetenciaTrimestralAnterior = false;
-    QString FCompetenciaTrimestralAnterior;       // YYYYQQ
-    QString FCompetenciaTrimestralAnteriorMasked; // 2023T4
+    bool m_validarCompetenciaTrimestral = false;
+    bool m_existeCompetenciaTrimestralAnterior = false;
+    QString m_competenciaTrimestralAnterior;       // YYYYQQ
+    QString m_competenciaTrimestralAnteriorMasked; // 2023T4
 };
 
 class TValidaMensalCoreService {
@@ -61,9 +61,9 @@ public:
     // The counts of the run into the period's row.
     void UpdateTotalsWarningsErrors();
 
-    const TCompetenciaInfoDTO &CompetenciaInfo() const { return FCompetenciaInfo; }
-    int TotalWarnings() const { return FTotalWarnings; }
-    int TotalErrors() const { return FTotalErrors; }
+    const TCompetenciaInfoDTO &CompetenciaInfo() const { return m_competenciaInfo; }
+    int TotalWarnings() const { return m_totalWarnings; }
+    int TotalErrors() const { return m_totalErrors; }
 
     // The previous quarter of a month that opens one (01, 04, 07, 10) as YYYYQQ; empty
     // for any other month.
@@ -73,8 +73,8 @@ private:
     void adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro, const QString &Descricao,
                    const QString &Detalhe);
 
-    TCompetenciaInfoDTO FCompetenciaInfo;
-    TValidaItemDAO FValidaItemDAO;
-    int FTotalWarnings = 0;
-    int FTotalErrors = 0;
+    TCompetenciaInfoDTO m_competenciaInfo;
+    TValidaItemDAO m_validaItemDAO;
+    int m_totalWarnings = 0;
+    int m_totalErrors = 0;
 };

@@ -78,13 +78,13 @@ QString mensalColuna(const TKVQuery &q, const QString &nome)
 
 TXmlMensalGeraService::TXmlMensalGeraService(const QString &CompetenciaMensalID, const QString &PastaSalvar,
                                              std::function<QDateTime()> relogio)
-    : FCompetenciaMensalID(CompetenciaMensalID), FRegistroANS(CompetenciaMensalID.left(6)),
-      FCompetencia(CompetenciaMensalID.mid(6, 6)), FPastaSalvar(KVString::Trim(PastaSalvar)),
+    : m_competenciaMensalID(CompetenciaMensalID), m_registroANS(CompetenciaMensalID.left(6)),
+      FCompetencia(CompetenciaMensalID.mid(6, 6)), m_pastaSalvar(KVString::Trim(PastaSalvar)),
       FRelogio(relogio ? std::move(relogio) : [] { return QDateTime::currentDateTime(); })
 {
     // The program's folder may be read-only: without a folder the file goes to the user's.
-    if (FPastaSalvar.isEmpty())
-        FPastaSalvar = PastaPadrao();
+    if (m_pastaSalvar.isEmpty())
+        m_pastaSalvar = PastaPadrao();
 }
 
 TXmlMensalGeraService::~TXmlMensalGeraService() = default;
@@ -116,20 +116,20 @@ QString TXmlMensalGeraService::NomeArquivo(const QString &pasta, const QString &
 
 QString TXmlMensalGeraService::GetNomeArquivoXml() const
 {
-    if (!FNomeArquivoXml.isEmpty())
-        return FNomeArquivoXml;
-    return NomeArquivo(FPastaSalvar, FRegistroANS, FCompetencia, FRelogio());
+    if (!m_nomeArquivoXml.isEmpty())
+        return m_nomeArquivoXml;
+    return NomeArquivo(m_pastaSalvar, m_registroANS, FCompetencia, FRelogio());
 }
 
 void TXmlMensalGeraService::GerarXml()
 {
-    FXML.reset();
+    m_xml.reset();
     const QString host = TGeraXMLFinanceiro2016::HostRegulador();
     if (host.isEmpty())
         throw EGenerica(mensalSemSite());
-    FSchemas = CabecalhoSchema(TDLL_Lib::LoadURL().value(kMensalChaveNamespace), host);
-    auto xml = std::make_unique<TXMLGenerator>(kMensalRaiz, QString(), FSchemas);
-    FXML = std::move(xml);
+    m_schemas = CabecalhoSchema(TDLL_Lib::LoadURL().value(kMensalChaveNamespace), host);
+    auto xml = std::make_unique<TXMLGenerator>(kMensalRaiz, QString(), m_schemas);
+    m_xml = std::move(xml);
     try {
         gerarIdentificacao();
         KVUserInterface::Current().ProcessMessages();
@@ -139,10 +139,10 @@ void TXmlMensalGeraService::GerarXml()
         KVUserInterface::Current().ProcessMessages();
         gerarFluxoCaixa();
         KVUserInterface::Current().ProcessMessages();
-        FXML->LevelUpNode(kMensalRaiz);
+        m_xml->LevelUpNode(kMensalRaiz);
     } catch (...) {
         // Nothing of a build that failed is ever saved or sent.
-        FXML.reset();
+        m_xml.reset();
         throw;
     }
 }
@@ -150,59 +150,59 @@ void TXmlMensalGeraService::GerarXml()
 void TXmlMensalGeraService::gerarIdentificacao()
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM competencia_mensal WHERE id = :pCompetencia_mensal_id"_s);
-    q->SetParam(u"pCompetencia_mensal_id"_s, FCompetenciaMensalID);
+    q->SetParam(u"pCompetencia_mensal_id"_s, m_competenciaMensalID);
     q->Open(u"ler a competência mensal"_s);
     if (q->Eof())
-        throw EGenerica(u"A Competência solicitada, não existe: "_s + FCompetenciaMensalID);
+        throw EGenerica(u"A Competência solicitada, não existe: "_s + m_competenciaMensalID);
     const QString competencia = KVString::Trim(mensalColuna(*q, u"competencia"_s));
-    FXML->AddNode(u"identificacao"_s);
-    FXML->AddText(u"registro"_s, TFOLTRAXMLLib::FixLength(mensalColuna(*q, u"registro_ans"_s), 6));
-    FXML->AddText(u"cnpj"_s, mensalColuna(*q, u"cnpj"_s));
-    FXML->AddText(u"ano"_s, competencia.left(4));
-    FXML->AddText(u"mes"_s, competencia.mid(4, 2));
+    m_xml->AddNode(u"identificacao"_s);
+    m_xml->AddText(u"registro"_s, TFOLTRAXMLLib::FixLength(mensalColuna(*q, u"registro_ans"_s), 6));
+    m_xml->AddText(u"cnpj"_s, mensalColuna(*q, u"cnpj"_s));
+    m_xml->AddText(u"ano"_s, competencia.left(4));
+    m_xml->AddText(u"mes"_s, competencia.mid(4, 2));
 }
 
 void TXmlMensalGeraService::gerarFinanceiro()
 {
-    FXML->LevelUpNode(kMensalRaiz);
-    TXMLElement *financeiro = FXML->AddNode(kMensalFinanceiro);
+    m_xml->LevelUpNode(kMensalRaiz);
+    TXMLElement *financeiro = m_xml->AddNode(kMensalFinanceiro);
     TCompetenciaMensalDAO dao;
-    const QString tipo = dao.EAdministradora(FCompetenciaMensalID)
+    const QString tipo = dao.EAdministradora(m_competenciaMensalID)
                              ? u"administradora"_s
-                             : (dao.ECooperativa(FCompetenciaMensalID) ? u"cooperativa"_s : u"padrao"_s);
-    FXML->AddAttributes(financeiro, u"xsi:type"_s, tipo);
+                             : (dao.ECooperativa(m_competenciaMensalID) ? u"cooperativa"_s : u"padrao"_s);
+    m_xml->AddAttributes(financeiro, u"xsi:type"_s, tipo);
 }
 
 void TXmlMensalGeraService::numero(const QString &elemento, const QString &valor)
 {
-    FXML->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(valor));
+    m_xml->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(valor));
 }
 
 void TXmlMensalGeraService::gerarBalancete()
 {
-    FXML->LevelUpNode(kMensalFinanceiro);
-    TXMLElement *balancete = FXML->AddNode(u"balancete"_s);
+    m_xml->LevelUpNode(kMensalFinanceiro);
+    TXMLElement *balancete = m_xml->AddNode(u"balancete"_s);
     static const QString grupos[] = {u"ativo"_s, u"passivo"_s, u"receita"_s, u"despesa"_s};
     int linhas = 0;
     for (int g = 0; g < 4; ++g) {
         TKVQueryPtr q = KVData::CreateQuery(
             u"SELECT * FROM balancete_mensal WHERE competencia_mensal_id = :pCompetencia_mensal_id AND "
             u"LEFT(conta,1) = :pgrupoConta ORDER BY conta"_s);
-        q->SetParam(u"pCompetencia_mensal_id"_s, FCompetenciaMensalID);
+        q->SetParam(u"pCompetencia_mensal_id"_s, m_competenciaMensalID);
         q->SetParam(u"pgrupoConta"_s, QString::number(g + 1));
         q->Open(u"ler o balancete mensal"_s);
         for (; !q->Eof(); q->Next()) {
-            FXML->SetCurrentNode(balancete);
-            FXML->AddNode(grupos[g]);
+            m_xml->SetCurrentNode(balancete);
+            m_xml->AddNode(grupos[g]);
             const QString conta = KVString::Trim(mensalColuna(*q, u"conta"_s));
-            FXML->AddText(u"conta"_s, conta);
+            m_xml->AddText(u"conta"_s, conta);
             numero(u"saldoInicial"_s, mensalColuna(*q, u"saldo_inicial"_s));
             numero(u"debitos"_s, mensalColuna(*q, u"debito"_s));
             numero(u"creditos"_s, mensalColuna(*q, u"credito"_s));
             numero(u"saldoFinal"_s, mensalColuna(*q, u"saldo_final"_s));
             // Only the accounts below the chart's nine-digit level carry their name.
             if (conta.size() > 9)
-                FXML->AddText(u"descricao"_s, TFOLTRAXMLLib::FixLength(mensalColuna(*q, u"descricao"_s), 80));
+                m_xml->AddText(u"descricao"_s, TFOLTRAXMLLib::FixLength(mensalColuna(*q, u"descricao"_s), 80));
             if (++linhas % kMensalLinhasPorPausa == 0)
                 KVUserInterface::Current().ProcessMessages();
         }
@@ -211,20 +211,20 @@ void TXmlMensalGeraService::gerarBalancete()
 
 void TXmlMensalGeraService::gerarFluxoCaixa()
 {
-    FXML->LevelUpNode(kMensalFinanceiro);
-    TXMLElement *fluxo = FXML->AddNode(u"fluxoCaixa"_s);
+    m_xml->LevelUpNode(kMensalFinanceiro);
+    TXMLElement *fluxo = m_xml->AddNode(u"fluxoCaixa"_s);
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT codigo, valor FROM fluxo_Caixa_mensal "
                                         u"WHERE competencia_mensal_id = :pCompetencia_mensal_id ORDER BY codigo"_s);
-    q->SetParam(u"pCompetencia_mensal_id"_s, FCompetenciaMensalID);
+    q->SetParam(u"pCompetencia_mensal_id"_s, m_competenciaMensalID);
     q->Open(u"ler o fluxo de caixa mensal"_s);
     for (; !q->Eof(); q->Next()) {
         const QString codigo = KVString::Trim(mensalColuna(*q, u"codigo"_s));
         // The group headings (100, 200...) are totals the regulator computes itself.
         if (codigo.mid(1, 2) == u"00"_s)
             continue;
-        FXML->SetCurrentNode(fluxo);
-        FXML->AddNode(u"lancamento"_s);
-        FXML->AddText(u"conta"_s, codigo);
+        m_xml->SetCurrentNode(fluxo);
+        m_xml->AddNode(u"lancamento"_s);
+        m_xml->AddText(u"conta"_s, codigo);
         QString valor = KVString::Trim(mensalColuna(*q, u"valor"_s));
         if (valor.startsWith(u'-'))
             valor.remove(0, 1);
@@ -234,9 +234,9 @@ void TXmlMensalGeraService::gerarFluxoCaixa()
 
 const TXMLGenerator &TXmlMensalGeraService::documento() const
 {
-    if (!FXML)
-        throw EGenerica(u"O XML Mensal da competência %1 ainda não foi gerado."_s.arg(FCompetenciaMensalID));
-    return *FXML;
+    if (!m_xml)
+        throw EGenerica(u"O XML Mensal da competência %1 ainda não foi gerado."_s.arg(m_competenciaMensalID));
+    return *m_xml;
 }
 
 bool TXmlMensalGeraService::SalvarArquivo()
@@ -244,7 +244,7 @@ bool TXmlMensalGeraService::SalvarArquivo()
     const TXMLGenerator &xml = documento();
     const QString nome = GetNomeArquivoXml();
     xml.SaveToFile(nome);
-    FNomeArquivoXml = nome;
+    m_nomeArquivoXml = nome;
     return true;
 }
 
@@ -253,6 +253,6 @@ QString TXmlMensalGeraService::GetConteudoStr() const
     const TXMLGenerator &xml = documento();
     mensalRecusarNaoASCII(*xml.Root());
     const QString crlf = u"\r\n"_s;
-    return TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf +
+    return TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf +
                                             xml.XMLSemTagRaiz() + crlf);
 }

@@ -36,7 +36,7 @@ public:
     // of a character that stays outside ASCII, and EKVError before a build.
     QString GetConteudoStr() const;
 
-    const QString &PastaSalvar() const { return FPastaSalvar; }
+    const QString &PastaSalvar() const { return m_pastaSalvar; }
 
     // The root start tag of the filing for the regulator's site host.
     static QString CabecalhoSchema(const QString &namespaceFinanceiro, const QString &host);
@@ -54,12 +54,12 @@ private:
     void numero(const QString &elemento, const QString &valor);
     const TXMLGenerator &documento() const;
 
-    QString FCompetenciaMensalID;
-    QString FRegistroANS;
+    QString m_competenciaMensalID;
+    QString m_registroANS;
     QString FCompetencia;
-    QString FPastaSalvar;
-    QString FSchemas;
-    QString FNomeArquivoXml;
+    QString m_pastaSalvar;
+    QString m_schemas;
+    QString m_nomeArquivoXml;
     std::function<QDateTime()> FRelogio;
-    std::unique_ptr<TXMLGenerator> FXML;
+    std::unique_ptr<TXMLGenerator> m_xml;
 };

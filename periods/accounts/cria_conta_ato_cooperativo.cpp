@@ -54,7 +54,7 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
     if (FGrupos.isEmpty())
         return true;
     TKVTransaction tx;
-    if (FExcluiConta7Digito0)
+    if (m_excluiConta7Digito0)
         ExcluirContasDosGrupos();
 
     ContaBalanceteRegras::TContasExistentes existentes;
@@ -82,10 +82,10 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
         QStringList filhas, descricoesFilhas;
         ContaBalanceteRegras::ContasDoPlano(s, 9, filhas, descricoesFilhas);
         for (const auto &digito : FDigitos) {
-            const QString sufixo = u" - "_s + digito->FDescricao;
-            inserir(s.left(6) + digito->FDigito + s.mid(7, 1), descricoes.at(i) + sufixo);
+            const QString sufixo = u" - "_s + digito->m_descricao;
+            inserir(s.left(6) + digito->m_digito + s.mid(7, 1), descricoes.at(i) + sufixo);
             for (int f = 0; f < filhas.size(); ++f)
-                inserir(filhas.at(f).left(6) + digito->FDigito + filhas.at(f).mid(7, 2), descricoesFilhas.at(f) + sufixo);
+                inserir(filhas.at(f).left(6) + digito->m_digito + filhas.at(f).mid(7, 2), descricoesFilhas.at(f) + sufixo);
         }
         if ((i + 1) % NotificarCada == 0)
             NotifyObservers();

@@ -15,9 +15,9 @@
 
 class TDigitos {
 public:
-    TDigitos(const QString &digito, const QString &descricao) : FDigito(digito), FDescricao(descricao) {}
-    QString FDigito;
-    QString FDescricao;
+    TDigitos(const QString &digito, const QString &descricao) : m_digito(digito), m_descricao(descricao) {}
+    QString m_digito;
+    QString m_descricao;
 };
 
 class TCriaContaAtoCooperativo : public TSubject {
@@ -26,7 +26,7 @@ public:
     void AddGrupo(const QString &grupo);
     void AddDigitos(std::unique_ptr<TDigitos> Digito);
     // Delete the groups' existing 8- and 9-digit accounts first.
-    bool FExcluiConta7Digito0 = false;
+    bool m_excluiConta7Digito0 = false;
 
     const QStringList &Grupos() const { return FGrupos; }
     const std::vector<std::unique_ptr<TDigitos>> &Digitos() const { return FDigitos; }

@@ -77,8 +77,8 @@ bool TFOLTRACopiaCadastral::Copiar(const QString &OperadoraID, const QString &Co
 
 bool TFOLTRACopiaCadastral::Copiar(const QString &CompetenciaOrigem, const QString &CompetenciaDestino)
 {
-    FCompetenciaOrigem = CompetenciaOrigem;
-    FCompetenciaDestino = CompetenciaDestino;
+    m_competenciaOrigem = CompetenciaOrigem;
+    m_competenciaDestino = CompetenciaDestino;
     SubjectInfo().Max = static_cast<int>(Tabelas().size()) - 1;
     try {
         TKVTransaction tx;
@@ -96,7 +96,7 @@ bool TFOLTRACopiaCadastral::Copiar(const QString &CompetenciaOrigem, const QStri
 
 void TFOLTRACopiaCadastral::ExcluirDestino(const QString &tabela)
 {
-    TBalanceteDAL::Consulta(u"delete from "_s + tabela + kCopiaCondicao, FOperadoraID, FCompetenciaDestino)
+    TBalanceteDAL::Consulta(u"delete from "_s + tabela + kCopiaCondicao, FOperadoraID, m_competenciaDestino)
         ->ExecSQL(u"excluir os dados de "_s + tabela + u" do trimestre de destino"_s);
 }
 
@@ -109,14 +109,14 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         ExcluirDestino(tabela);
     const bool noLugar = tabela == kCopiaOperadora || tabela == kCopiaAcionistaTotal;
 
-    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + kCopiaCondicao, FOperadoraID, FCompetenciaOrigem);
+    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + kCopiaCondicao, FOperadoraID, m_competenciaOrigem);
     origem->Open(u"ler os dados de "_s + tabela + u" do trimestre de origem"_s);
     if (origem->Eof())
         return;
     // Both sides are the same table: the source's columns name the destination's.
     const QStringList colunas = origem->FieldNames();
     const int colunaMandato = origem->FieldIndex(u"DATA_FINAL_MANDATO"_s);
-    const QDate inicioDestino = TCompetenciaTrimestral::GetDataInicioTrimestre(FCompetenciaDestino);
+    const QDate inicioDestino = TCompetenciaTrimestral::GetDataInicioTrimestre(m_competenciaDestino);
 
     for (; !origem->Eof(); origem->Next()) {
         if (tabela == kCopiaAdministrador && colunaMandato >= 0) {
@@ -129,7 +129,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         bool atualizar = false;
         if (noLugar) {
             auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + kCopiaCondicao, FOperadoraID,
-                                         FCompetenciaDestino);
+                                         m_competenciaDestino);
             destino->Open(u"procurar os dados de "_s + tabela + u" do trimestre de destino"_s);
             atualizar = destino->FieldValue(0).toInt() > 0;
         }
@@ -140,7 +140,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
             const QString coluna = colunas.at(i).toUpper();
             QVariant valor = origem->FieldValue(i);
             if (coluna == kCopiaIdTrimestre)
-                valor = FCompetenciaDestino;
+                valor = m_competenciaDestino;
             else if (ChaveRenovada(tabela, coluna))
                 valor = TZQLib::GetSYSSequence(tabela, coluna);
             else if (tabela == kCopiaOperadora && coluna == kCopiaDTRegistro &&
@@ -159,7 +159,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         TKVQueryPtr grava;
         if (atualizar) {
             grava = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + kCopiaCondicao,
-                                  FOperadoraID, FCompetenciaDestino);
+                                  FOperadoraID, m_competenciaDestino);
         } else {
             grava = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
                                         valores.join(u", "_s) + u")"_s);

@@ -31,6 +31,6 @@ private:
     bool ChaveRenovada(const QString &tabela, const QString &coluna) const;
 
     QString FOperadoraID;
-    QString FCompetenciaOrigem;
-    QString FCompetenciaDestino;
+    QString m_competenciaOrigem;
+    QString m_competenciaDestino;
 };

@@ -44,7 +44,7 @@ QString criaAnoLayout(const QString &trimestre) { return trimestre > u"201504"_s
 } // namespace
 
 TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QString &Trimestre)
-    : FOperadora_ID(Operadora_ID), FTrimestre(Trimestre)
+    : m_operadora_ID(Operadora_ID), FTrimestre(Trimestre)
 {
 }
 
@@ -114,11 +114,11 @@ void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 {
     TBalanceteDAL::Consulta(u"delete from "_s + kCriaAcionistaTotal +
                     u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
-            FOperadora_ID, FTrimestre)
+            m_operadora_ID, FTrimestre)
         ->ExecSQL(u"excluir o total de acionistas do trimestre"_s);
     auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaAcionistaTotal +
                          u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
-                     FOperadora_ID, FTrimestre);
+                     m_operadora_ID, FTrimestre);
     q->SetParam(u"ppulverizado"_s, u"Não"_s);
     q->ExecSQL(u"gravar o total de acionistas do trimestre"_s);
 }
@@ -127,11 +127,11 @@ void TFOLTRACriaTrimestre::CopiarTrimestreAnterior()
 {
     const QString anterior = TCompetenciaTrimestral::GetAnterior(FTrimestre);
     auto q = TBalanceteDAL::Consulta(u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
-                     FOperadora_ID, anterior);
+                     m_operadora_ID, anterior);
     q->Open(u"ler a operadora do trimestre anterior"_s);
     if (q->Eof())
         return;
-    TFOLTRACopiaCadastral().Copiar(FOperadora_ID, anterior, FTrimestre);
+    TFOLTRACopiaCadastral().Copiar(m_operadora_ID, anterior, FTrimestre);
 }
 
 // ---------------------------------------------------------------- deletes
@@ -141,7 +141,7 @@ void TFOLTRACriaTrimestre::ExcluirDadosTabela(const QString &tabela)
     if (!Tabelas().contains(tabela))
         throw EKVError(u"A tabela "_s + tabela + u" não faz parte da criação do trimestre."_s);
     TBalanceteDAL::Consulta(u"DELETE FROM "_s + tabela + u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
-            FOperadora_ID, FTrimestre)
+            m_operadora_ID, FTrimestre)
         ->ExecSQL(u"excluir as linhas da tabela "_s + tabela + u" do trimestre"_s);
 }
 
@@ -177,7 +177,7 @@ void TFOLTRACriaTrimestre::CriarFluxoCaixa()
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "codigo, id_identificador, descricao, 0, 0, 0, 0 from tb_fluxocaixa where ano = :pano "
                          "order by codigo"_s,
-                     FOperadora_ID, FTrimestre);
+                     m_operadora_ID, FTrimestre);
     q->SetParam(u"pano"_s, criaAnoLayout(FTrimestre));
     q->ExecSQL(u"criar o fluxo de caixa do trimestre"_s);
 }
@@ -219,13 +219,13 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoAnterior2009()
         {366, u"Vencidos a mais 365 dias"},
         {9999, u"TOTAL"},
     };
-    criaInserirFaixas(kCriaIdadeSaldoAtivo, FOperadora_ID, FTrimestre, faixas);
-    criaInserirFaixas(kCriaIdadeSaldoPassivo, FOperadora_ID, FTrimestre, faixas);
+    criaInserirFaixas(kCriaIdadeSaldoAtivo, m_operadora_ID, FTrimestre, faixas);
+    criaInserirFaixas(kCriaIdadeSaldoPassivo, m_operadora_ID, FTrimestre, faixas);
 }
 
 void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 {
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, FOperadora_ID, FTrimestre,
+    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre,
                   {{0, u"a Vencer"},
                    {30, u"Vencidos de 1 a 30 dias"},
                    {60, u"Vencidos de 31 a 60 dias"},
@@ -234,12 +234,12 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
                    {800, u"Subtotal"},
                    {801, u"(-)Faturamento Antecipado"}});
     if (FTrimestre < u"201201"_s)
-        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, FOperadora_ID, FTrimestre, {{802, u"(-)Títulos Descontados"}});
+        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre, {{802, u"(-)Títulos Descontados"}});
     if (FTrimestre >= u"201001"_s && FTrimestre < u"201201"_s)
-        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, FOperadora_ID, FTrimestre, {{815, u"Ajuste a Valor Presente"}});
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, FOperadora_ID, FTrimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
+        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre, {{815, u"Ajuste a Valor Presente"}});
+    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
 
-    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, FOperadora_ID, FTrimestre,
+    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, FTrimestre,
                   {{0, u"a Vencer"},
                    {30, u"Vencidos de 1 a 30 dias"},
                    {60, u"Vencidos de 31 a 60 dias"},
@@ -256,7 +256,7 @@ void TFOLTRACriaTrimestre::CriarLucroPrejuizo()
                          u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
-                     FOperadora_ID, FTrimestre);
+                     m_operadora_ID, FTrimestre);
     q->SetParam(u"pano"_s, criaAnoLayout(FTrimestre));
     q->ExecSQL(u"criar o quadro de lucros e prejuízos do trimestre"_s);
 }
@@ -271,7 +271,7 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
                 "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
                 "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
                 filtro + u" order by tipo_empresa, id_sequencia"_s,
-            FOperadora_ID, FTrimestre)
+            m_operadora_ID, FTrimestre)
         ->ExecSQL(u"criar o quadro de solvência do trimestre"_s);
 }
 
@@ -281,7 +281,7 @@ void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
     TBalanceteDAL::Consulta(u"insert into "_s + kCriaSegregacao +
                 u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
                 "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
-            FOperadora_ID, FTrimestre)
+            m_operadora_ID, FTrimestre)
         ->ExecSQL(u"criar a segregação da PESL do trimestre"_s);
 }
 
@@ -305,7 +305,7 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
                          u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
                          "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
                          ":pdescricao, 0)"_s,
-                     FOperadora_ID, FTrimestre);
+                     m_operadora_ID, FTrimestre);
     auto linha = [&](const QString &tipo, const QString &cobertura, const QString &plano, const QString &conta,
                      const QString &descricao) {
         q->SetParam(u"ptipo"_s, tipo);
@@ -336,7 +336,7 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
 void TFOLTRACriaTrimestre::CriarContraprestacaoRepassar()
 {
     try {
-        TCPRepassarDAL().CriarEstrutura(FOperadora_ID, FTrimestre);
+        TCPRepassarDAL().CriarEstrutura(m_operadora_ID, FTrimestre);
     } catch (const std::exception &e) {
         throw EKVError(u"Ocorreu um erro ao tentar Criar a Estrutura da tabela CPRepassar\r\n\r\n"_s +
                        QString::fromUtf8(e.what()));
@@ -347,36 +347,36 @@ void TFOLTRACriaTrimestre::CriarContraprestacaoReceber()
 {
     if (FTrimestre < u"201601"_s || FTrimestre > u"201604"_s)
         return;
-    TCPReceberDAL().CriarEstrutura(FOperadora_ID, FTrimestre);
+    TCPReceberDAL().CriarEstrutura(m_operadora_ID, FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarMovPESLValidacao()
 {
     TMovPESLValidacaoDAL dal;
-    if (dal.OperadoraIDExists(FOperadora_ID))
+    if (dal.OperadoraIDExists(m_operadora_ID))
         return;
-    dal.SalvarOperadora(FOperadora_ID);
-    dal.SetDefault(FOperadora_ID);
+    dal.SalvarOperadora(m_operadora_ID);
+    dal.SetDefault(m_operadora_ID);
 }
 
 void TFOLTRACriaTrimestre::CriarQuadroAnalitico()
 {
     if (FTrimestre < u"201701"_s)
         return;
-    TQuadroAnaliticoDAL().CriarNovo(FOperadora_ID, FTrimestre);
+    TQuadroAnaliticoDAL().CriarNovo(m_operadora_ID, FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarSegregacaoCorresp()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate)(m_operadora_ID, FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarCPPeriodoCobertura()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(m_operadora_ID, FTrimestre);
 }
 
-void TFOLTRACriaTrimestre::CriarTAP() { KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(FOperadora_ID, FTrimestre); }
+void TFOLTRACriaTrimestre::CriarTAP() { KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(m_operadora_ID, FTrimestre); }
 
 void TFOLTRACriaTrimestre::CriarCorresponsabilidadeCedida()
 {
@@ -385,12 +385,12 @@ void TFOLTRACriaTrimestre::CriarCorresponsabilidadeCedida()
 
 void TFOLTRACriaTrimestre::CriarModeloPadraoCapital()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre)(m_operadora_ID, FTrimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarSaldoPesl()
 {
     if (FTrimestre < u"202201"_s)
         return;
-    KVServiceRegistry::Get(PeriodsFinancialServices::SaldoPeslCriarTemplate)(FOperadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::SaldoPeslCriarTemplate)(m_operadora_ID, FTrimestre);
 }

@@ -53,6 +53,6 @@ private:
     void CopiarTrimestreAnterior();
     static void ExcluirOperadoraTrimestre(const QString &cOperadora, const QString &cTrimestre);
 
-    QString FOperadora_ID;
+    QString m_operadora_ID;
     QString FTrimestre;
 };

@@ -125,17 +125,17 @@ TKVQueryPtr catalogoDoAno(const QString &ano)
 } // namespace
 
 TMovimentacaoPESL::TMovimentacaoPESL(const QString &TrimestreID)
-    : FTrimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
-      FNomeTabela(FTrimestreID < u"201701" ? TMovPESLLancamentoDAL::TabelaLayout2016
+    : m_trimestreID(KVString::Trim(TrimestreID).isEmpty() ? u"201601"_s : TZQCompetenciaBase::ExcluirBarra(TrimestreID)),
+      FNomeTabela(m_trimestreID < u"201701" ? TMovPESLLancamentoDAL::TabelaLayout2016
                                           : TMovPESLLancamentoDAL::TabelaLayout2017)
 {
 }
 
 TKVMemTable &TMovimentacaoPESL::dataSet() const
 {
-    if (!FDataSet)
+    if (!m_dataSet)
         throw EKVError(u"A tabela da movimentação PESL não foi informada."_s);
-    return *FDataSet;
+    return *m_dataSet;
 }
 
 void TMovimentacaoPESL::CriarCampos(TKVMemTable &DataSet) const { CriarCamposDosMeses(DataSet, FslMeses.size()); }
@@ -156,7 +156,7 @@ void TMovimentacaoPESL::VerificarSeExisteAnoMes()
     if (FslMeses.isEmpty())
         return;
     QStringList identificadores;
-    for (TKVQueryPtr q = catalogoDoAno(FTrimestreID.left(4)); !q->Eof(); q->Next())
+    for (TKVQueryPtr q = catalogoDoAno(m_trimestreID.left(4)); !q->Eof(); q->Next())
         identificadores << q->FieldByName(kIdentificador).toString();
 
     const QString operadora = QuadroValor::OperadoraAtual();
@@ -227,9 +227,9 @@ void TMovimentacaoPESL::CarregarDescricao()
     TKVMemTable &ds = dataSet();
     ds.Open();
     ds.ClearRecords();
-    const QString ano = std::min(FTrimestreID.left(4), u"2019"_s);
+    const QString ano = std::min(m_trimestreID.left(4), u"2019"_s);
     const bool desde2019 = QuadroValor::TrimestreAtual() >= u"201901";
-    const QList<int> separadosDepois = FTrimestreID < u"201701" ? QList<int>{60, 61, 62, 63, 78}
+    const QList<int> separadosDepois = m_trimestreID < u"201701" ? QList<int>{60, 61, 62, 63, 78}
                                                                  : QList<int>{61, 62, 63, 78};
     int grupo = 0;
     for (TKVQueryPtr q = catalogoDoAno(ano); !q->Eof(); q->Next()) {
@@ -327,9 +327,9 @@ void TMovimentacaoPESL::AplicarFormula(const QString &FieldName, TKVMemTable &Da
 
 bool TMovimentacaoPESL::SalvarDados()
 {
-    if (!FDataSet || !FDataSet->Active())
+    if (!m_dataSet || !m_dataSet->Active())
         return true;
-    TKVMemTable &ds = *FDataSet;
+    TKVMemTable &ds = *m_dataSet;
     postarEdicao(ds);
     const int posicao = ds.RecNo();
     const QString chave = FNomeTabela + u"ID"_s;

@@ -51,7 +51,7 @@ public:
     // Blank: quarter 201601.
     explicit TMovimentacaoPESL(const QString &TrimestreID);
 
-    const QString &TrimestreID() const { return FTrimestreID; }
+    const QString &TrimestreID() const { return m_trimestreID; }
     // "MovPESLLancamento" before 201701, else "MovEventoIndenizavel".
     const QString &NomeTabela() const { return FNomeTabela; }
     // The months of the movement, newest first (filled by VerificarSeExisteAnoMes).
@@ -59,8 +59,8 @@ public:
     const TMovimentacaoPESLGrid &Grid() const { return FGrid; }
 
     // The view's in-memory table, kept by the view.
-    TKVMemTable *DataSet() const { return FDataSet; }
-    void SetDataSet(TKVMemTable *DataSet) { FDataSet = DataSet; }
+    TKVMemTable *DataSet() const { return m_dataSet; }
+    void SetDataSet(TKVMemTable *DataSet) { m_dataSet = DataSet; }
     // Adds to a closed table the fields the grid lines use: Codigo (integer), Descricao
     // (text of 180), Identificador (50), AnoMes (6) and valor1 to valorN (numbers), valorK
     // holding month K of the list.
@@ -106,9 +106,9 @@ public:
 private:
     TKVMemTable &dataSet() const;
 
-    QString FTrimestreID;
+    QString m_trimestreID;
     QString FNomeTabela;
     QStringList FslMeses;
-    TKVMemTable *FDataSet = nullptr;
+    TKVMemTable *m_dataSet = nullptr;
     TMovimentacaoPESLGrid FGrid;
 };

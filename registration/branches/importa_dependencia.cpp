@@ -81,9 +81,9 @@ void substituirSecao(std::vector<TDependenciaModel> &dependencias, const std::ve
 } // namespace
 
 TImportaDependencia::TImportaDependencia()
-    : FDependenciaBLL(std::make_unique<TDependenciaBLL>()),
-      FDependencia_TelefoneBLL(std::make_unique<TDependencia_TelefoneBLL>()),
-      FZQImportaErro(std::make_unique<TZQImportaErro>())
+    : m_dependenciaBLL(std::make_unique<TDependenciaBLL>()),
+      m_dependencia_TelefoneBLL(std::make_unique<TDependencia_TelefoneBLL>()),
+      m_zqImportaErro(std::make_unique<TZQImportaErro>())
 {
 }
 
@@ -95,7 +95,7 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
     FNomeArquivo = NomeArquivo;
     TKVApplication *app = TKVApplication::GetInstance();
     FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
-    FTrimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_trimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
     // The observers hear of the end however the run ends.
     struct TAoFim {
         TSubject *s;
@@ -133,7 +133,7 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             exigirCampos(v, 10, tipo, linha);
             TDependenciaModel m;
             m.SetValue(u"id_operadora"_s, FOperadoraID);
-            m.SetValue(u"id_trimestre"_s, FTrimestreID);
+            m.SetValue(u"id_trimestre"_s, m_trimestreID);
             m.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
             m.SetValue(u"nome"_s, corte(v, 2, 60));
             m.SetValue(u"tipo"_s, corte(v, 3, 10));
@@ -143,9 +143,9 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             m.SetValue(u"bairro"_s, corte(v, 7, 20));
             m.SetValue(u"id_municipio"_s, KVString::ToInteger(v.at(8).trimmed()));
             m.SetValue(u"cep"_s, corte(v, 9, 8));
-            FDependenciaBLL->GetAlertList().Clear();
-            if (!FDependenciaBLL->IsValid(m, false) || FDependenciaBLL->GetAlertList().Count() > 0) {
-                FZQImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(FDependenciaBLL->GetAlertList()));
+            m_dependenciaBLL->GetAlertList().Clear();
+            if (!m_dependenciaBLL->IsValid(m, false) || m_dependenciaBLL->GetAlertList().Count() > 0) {
+                m_zqImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(m_dependenciaBLL->GetAlertList()));
             } else if (!cnpjs.contains(m.AsString(u"cpf_cnpj"_s))) {
                 cnpjs.insert(m.AsString(u"cpf_cnpj"_s));
                 dependencias.push_back(m);
@@ -156,16 +156,16 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             t.linha = linha;
             t.texto = arquivo.Line;
             t.modelo.SetValue(u"id_operadora"_s, FOperadoraID);
-            t.modelo.SetValue(u"id_trimestre"_s, FTrimestreID);
+            t.modelo.SetValue(u"id_trimestre"_s, m_trimestreID);
             t.modelo.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
             t.modelo.SetValue(u"tipo"_s, corte(v, 2, 10));
             t.modelo.SetValue(u"ddi"_s, corte(v, 3, 2));
             t.modelo.SetValue(u"ddd"_s, corte(v, 4, 2));
             t.modelo.SetValue(u"numero"_s, corte(v, 5, 8));
             t.modelo.SetValue(u"ramal"_s, corte(v, 6, 4));
-            FDependencia_TelefoneBLL->GetAlertList().Clear();
-            if (!FDependencia_TelefoneBLL->IsValid(t.modelo, false)) {
-                FZQImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(FDependencia_TelefoneBLL->GetAlertList()));
+            m_dependencia_TelefoneBLL->GetAlertList().Clear();
+            if (!m_dependencia_TelefoneBLL->IsValid(t.modelo, false)) {
+                m_zqImportaErro->AddError(linha, arquivo.Line, alertasEmLinhas(m_dependencia_TelefoneBLL->GetAlertList()));
             } else if (!chavesTelefone.contains(chaveTelefone(t.modelo))) {
                 chavesTelefone.insert(chaveTelefone(t.modelo));
                 telefones.push_back(std::move(t));
@@ -180,11 +180,11 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
     for (const TTelefoneLido &t : telefones) {
         const QString cnpj = t.modelo.AsString(u"cpf_cnpj"_s);
         if (!cnpjs.contains(cnpj))
-            FZQImportaErro->AddError(t.linha, t.texto,
+            m_zqImportaErro->AddError(t.linha, t.texto,
                                      u"O CNPJ informado não existe no cadastro de Dependência. CNPJ: "_s
                                          + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ));
     }
-    if (FZQImportaErro->HasError())
+    if (m_zqImportaErro->HasError())
         return false;
     substituirSecao(dependencias, telefones);
     return true;

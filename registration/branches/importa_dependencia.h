@@ -23,14 +23,14 @@ public:
     // is written then.
     bool Executar(const QString &NomeArquivo);
 
-    TZQImportaErro &ImportaErro() { return *FZQImportaErro; }
+    TZQImportaErro &ImportaErro() { return *m_zqImportaErro; }
     const QString &NomeArquivo() const { return FNomeArquivo; }
 
 private:
     QString FNomeArquivo;
     QString FOperadoraID;
-    QString FTrimestreID;
-    std::unique_ptr<TDependenciaBLL> FDependenciaBLL;
-    std::unique_ptr<TDependencia_TelefoneBLL> FDependencia_TelefoneBLL;
-    std::unique_ptr<TZQImportaErro> FZQImportaErro;
+    QString m_trimestreID;
+    std::unique_ptr<TDependenciaBLL> m_dependenciaBLL;
+    std::unique_ptr<TDependencia_TelefoneBLL> m_dependencia_TelefoneBLL;
+    std::unique_ptr<TZQImportaErro> m_zqImportaErro;
 };

@@ -17,7 +17,7 @@ const QString kAviso = u"Aviso"_s;
 
 } // namespace
 
-TValidaCadastral::TValidaCadastral() : FZQTBValidaErro(std::make_unique<TZQTBValidaErro>()) {}
+TValidaCadastral::TValidaCadastral() : m_zqtbValidaErro(std::make_unique<TZQTBValidaErro>()) {}
 
 QString TValidaCadastral::ElementoModalidade(const QString &modalidade, const QString &segmentacao)
 {
@@ -50,7 +50,7 @@ QString TValidaCadastral::ElementoModalidade(const QString &modalidade, const QS
 
 void TValidaCadastral::adicionar(const QString &tipo, const QString &quadro, const QString &erro)
 {
-    FZQTBValidaErro->AdicionarErro(tipo, quadro, erro);
+    m_zqtbValidaErro->AdicionarErro(tipo, quadro, erro);
 }
 
 // The statements are this class's own; only the operator and quarter are bound.

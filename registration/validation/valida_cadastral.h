@@ -16,7 +16,7 @@ public:
     // the application variables when it starts). Database errors raise.
     bool Validar();
 
-    TZQTBValidaErro &ZQTBValidaErro() { return *FZQTBValidaErro; }
+    TZQTBValidaErro &ZQTBValidaErro() { return *m_zqtbValidaErro; }
 
     // The XML element of the operator's modality for the modality and segmentation
     // codes (compared trimmed, in upper case); empty for another pair.
@@ -26,7 +26,7 @@ private:
     void adicionar(const QString &tipo, const QString &quadro, const QString &erro);
     int contar(const QString &sql) const;
 
-    std::unique_ptr<TZQTBValidaErro> FZQTBValidaErro;
+    std::unique_ptr<TZQTBValidaErro> m_zqtbValidaErro;
     QString FIDOperadora;
     QString FIDTrimestre;
 };

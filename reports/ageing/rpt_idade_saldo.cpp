@@ -109,7 +109,7 @@ TRptIdadeSaldo::TRptIdadeSaldo()
     : qryAtivo(AddDataSet(QStringLiteral("qryAtivo"))), qryPassivo(AddDataSet(QStringLiteral("qryPassivo")))
 {
     LerOperadoraTrimestre();
-    const QString escolhido = Leiaute(FID_Trimestre);
+    const QString escolhido = Leiaute(m_id_Trimestre);
 
     TRptReport &anterior = AddReport(QStringLiteral("frxReport"), QPageLayout::Landscape);
     anterior.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
@@ -151,7 +151,7 @@ QString TRptIdadeSaldo::Leiaute(const QString &trimestre)
 void TRptIdadeSaldo::abrir()
 {
     TIdadeSaldoGeracao geracao;
-    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(FID_Trimestre, geracao))
+    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(m_id_Trimestre, geracao))
         return; // a code between 200804 and 200901: no quarter has it
     const QString filtro =
         QStringLiteral("where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre ");
@@ -160,7 +160,7 @@ void TRptIdadeSaldo::abrir()
                              IdadeSaldoTabelas::NomeTabela(geracao, TIdadeSaldoLado::Receber),
                          filtro};
     // From 2013 the early billing is not a receivable of the ageing.
-    if (geracao == TIdadeSaldoGeracao::IN24 && FID_Trimestre >= QLatin1String("201301")) {
+    if (geracao == TIdadeSaldoGeracao::IN24 && m_id_Trimestre >= QLatin1String("201301")) {
         ativo << QStringLiteral("and dias_descricao <> :pdias_descricao");
         params.append({QStringLiteral("pdias_descricao"), QStringLiteral("(-)Faturamento Antecipado")});
     }

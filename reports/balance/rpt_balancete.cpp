@@ -16,8 +16,8 @@ TRptBalancete::TRptBalancete()
 {
     LerOperadoraTrimestre();
     SetTitulo(kTitulo);
-    FLandScape = TBalanceteDAL().RelatorioLandScape();
-    if (FLandScape)
+    m_landScape = TBalanceteDAL().RelatorioLandScape();
+    if (m_landScape)
         TCabecalhoRelatorio().Preencher(frxReportLandscape, kTitulo);
     CarregarDados();
     const auto layout = [this](const TRptReport &, TKVReportDocument &document) {

@@ -8,13 +8,13 @@ public:
     TRptBalancete();
     QString ClassName() const override { return QStringLiteral("TRptBalancete"); }
     QString Prefixo() const override { return QStringLiteral("Balancete_Trimestral"); }
-    const TRptReport *RelatorioImpresso() const override { return FLandScape ? &frxReportLandscape : &frxReport; }
-    bool LandScape() const { return FLandScape; }
+    const TRptReport *RelatorioImpresso() const override { return m_landScape ? &frxReportLandscape : &frxReport; }
+    bool LandScape() const { return m_landScape; }
 
 protected:
     void CarregarDados() override;
 
 private:
     TRptReport &frxReportLandscape;
-    bool FLandScape = false;
+    bool m_landScape = false;
 };

@@ -15,29 +15,29 @@ QString var(QLatin1StringView name) { return TKVApplication::GetInstance()->GetV
 
 TCabecalhoRelatorio::TCabecalhoRelatorio()
 {
-    FNomeOperadora = var(KVAppVars::NomeOperadora);
+    m_nomeOperadora = var(KVAppVars::NomeOperadora);
     // The stored value holds the 14 digits; missing digits print as blanks.
     FCNPJ = QStringLiteral("CNPJ: ") +
             KVString::ApplyEditMask(var(KVAppVars::CnpjOperadora), QStringLiteral("##.###.###/####-##;0; "));
-    FRegistroANS =
+    m_registroANS =
         QStringLiteral("Registro ANS: ") + KVString::FormatMask(var(KVAppVars::IdOperadora), TFormatMask::fmRegistroANS);
     FTrimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(KVAppVars::IdTrimestre));
     if (TOpcaoDAL().MostrarNomeAplicativo()) {
         const TKVApplication *app = TKVApplication::GetInstance();
         FNomeAplicativo = app->ProductName();
-        FVersaoAplicativo = QStringLiteral("Versão: ") + app->ProductVersion();
+        m_versaoAplicativo = QStringLiteral("Versão: ") + app->ProductVersion();
     }
 }
 
 void TCabecalhoRelatorio::Preencher(TRptReport &report, const QString &titulo) const
 {
     report.SetVariable(RptVar::TituloRelatorio, titulo);
-    report.SetVariable(RptVar::NomeOperadora, FNomeOperadora);
-    report.SetVariable(RptVar::RegistroANS, FRegistroANS);
+    report.SetVariable(RptVar::NomeOperadora, m_nomeOperadora);
+    report.SetVariable(RptVar::RegistroANS, m_registroANS);
     report.SetVariable(RptVar::CNPJ, FCNPJ);
     report.SetVariable(RptVar::Trimestre, FTrimestre);
     report.SetVariable(RptVar::NomeAplicativo, FNomeAplicativo);
-    report.SetVariable(RptVar::Versao, FVersaoAplicativo);
+    report.SetVariable(RptVar::Versao, m_versaoAplicativo);
 }
 
 QString TCabecalhoRelatorio::TextoTrimestre(const QString &trimestre)

@@ -13,12 +13,12 @@ public:
     // MostrarNomeAplicativo of table Opcao.
     TCabecalhoRelatorio();
 
-    const QString &NomeOperadora() const { return FNomeOperadora; }
+    const QString &NomeOperadora() const { return m_nomeOperadora; }
     const QString &CNPJ() const { return FCNPJ; }
-    const QString &RegistroANS() const { return FRegistroANS; }
+    const QString &RegistroANS() const { return m_registroANS; }
     const QString &Trimestre() const { return FTrimestre; }
     const QString &NomeAplicativo() const { return FNomeAplicativo; }
-    const QString &VersaoAplicativo() const { return FVersaoAplicativo; }
+    const QString &VersaoAplicativo() const { return m_versaoAplicativo; }
 
     // The six header variables of report, and its title.
     void Preencher(TRptReport &report, const QString &titulo) const;
@@ -28,10 +28,10 @@ public:
     static QString TextoTrimestre(const QString &trimestre);
 
 private:
-    QString FNomeOperadora;
+    QString m_nomeOperadora;
     QString FCNPJ;
-    QString FRegistroANS;
+    QString m_registroANS;
     QString FTrimestre;
     QString FNomeAplicativo;
-    QString FVersaoAplicativo;
+    QString m_versaoAplicativo;
 };

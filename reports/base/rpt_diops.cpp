@@ -10,13 +10,13 @@ TrptDIOPS::TrptDIOPS(TRptHeaderLayout header, QPageLayout::Orientation orientati
 
 void TrptDIOPS::SetTitulo(const QString &titulo)
 {
-    FInformouTitulo = true;
+    m_informouTitulo = true;
     frxReport.SetVariable(RptVar::TituloRelatorio, titulo);
 }
 
 void TrptDIOPS::DataModuleCreate()
 {
     const TCabecalhoRelatorio cabecalho;
-    const QString titulo = FInformouTitulo ? frxReport.Text(RptVar::TituloRelatorio) : QString();
+    const QString titulo = m_informouTitulo ? frxReport.Text(RptVar::TituloRelatorio) : QString();
     cabecalho.Preencher(frxReport, titulo);
 }

@@ -27,5 +27,5 @@ protected:
 
     TRptDataSet &qryMain;
     TRptReport &frxReport;
-    bool FInformouTitulo = false;
+    bool m_informouTitulo = false;
 };

@@ -53,13 +53,13 @@ void TRptModule::Imprimir() const
 void TRptModule::LerOperadoraTrimestre()
 {
     const TKVApplication *app = TKVApplication::GetInstance();
-    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_id_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
 }
 
 TRptDataSet::TParams TRptModule::ParamsOperadoraTrimestre() const
 {
-    return {{QStringLiteral("pid_operadora"), FID_Operadora}, {QStringLiteral("pid_trimestre"), FID_Trimestre}};
+    return {{QStringLiteral("pid_operadora"), m_id_Operadora}, {QStringLiteral("pid_trimestre"), m_id_Trimestre}};
 }
 
 TRptDataSet &TRptModule::AddDataSet(const QString &name)

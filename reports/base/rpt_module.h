@@ -50,8 +50,8 @@ protected:
     TRptReport &AddReport(const QString &name, QPageLayout::Orientation orientation,
                           TRptHeaderLayout header = TRptHeaderLayout::Base);
 
-    QString FID_Operadora;
-    QString FID_Trimestre;
+    QString m_id_Operadora;
+    QString m_id_Trimestre;
 
 private:
     std::vector<std::unique_ptr<TRptDataSet>> m_dataSets;

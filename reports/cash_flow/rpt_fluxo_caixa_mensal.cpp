@@ -39,7 +39,7 @@ QStringList TRptFluxoCaixaMensal::MesesDoTrimestre(const QString &trimestre)
 
 void TRptFluxoCaixaMensal::CarregarDados()
 {
-    const QStringList meses = MesesDoTrimestre(FID_Trimestre);
+    const QStringList meses = MesesDoTrimestre(m_id_Trimestre);
     for (int i = 0; i < 3; ++i)
         frxReport.SetVariable(varMes[i], meses.value(i));
     TRptFluxoCaixaTrimestral::AbrirFluxoCaixa(qryMain, ParamsOperadoraTrimestre());

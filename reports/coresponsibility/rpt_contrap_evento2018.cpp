@@ -46,11 +46,11 @@ TRptContrapEvento2018::TRptContrapEvento2018()
     TCabecalhoRelatorio().Preencher(frxReport, QStringLiteral("CONTRAPRESTAÇÕES E EVENTOS DE CORESSPONSABILIDADE 2018"));
     qryContrapCorresp2018.Open({QStringLiteral("Select * from CONTRAPCORRESP2018 where id_operadora = :pID_operadora and "
                                                "id_trimestre = :pID_Trimestre order by conta")},
-                               params(FID_Operadora, FID_Trimestre),
+                               params(m_id_Operadora, m_id_Trimestre),
                                QStringLiteral("ler as contraprestações de corresponsabilidade de 2018"));
     qryContrapEvento2018.Open({QStringLiteral("Select * from CONTRAPEVENTO2018 where id_operadora = :pID_operadora and "
                                               "id_trimestre = :pID_Trimestre order by conta")},
-                              params(FID_Operadora, FID_Trimestre),
+                              params(m_id_Operadora, m_id_Trimestre),
                               QStringLiteral("ler os eventos de corresponsabilidade de 2018"));
 
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {

@@ -24,23 +24,23 @@ TRptCorresponsabilidadeCedida::TRptCorresponsabilidadeCedida()
     : frxReport(AddReport(u"frxReport"_s, QPageLayout::Landscape))
 {
     LerOperadoraTrimestre();
-    FAno = FID_Trimestre.left(4);
-    TMovPESLLancamentoDAL().GetSLAnoMesCorrespCedida(FSLAnoMes);
+    FAno = m_id_Trimestre.left(4);
+    TMovPESLLancamentoDAL().GetSLAnoMesCorrespCedida(m_slAnoMes);
     TCabecalhoRelatorio().Preencher(
         frxReport, u"MOVIMENTAÇÃO DE CONTRAPRESTAÇÃO DE CORRESPONSABILIDADE CEDIDA (EVENTOS INDENIZÁVEIS)"_s);
     frxReport.SetVariable(u"varCorZebrado"_s, RptTable::CorTotal());
 
-    const QList<QStringList> grupos = CorrespCedidaTotais::GruposDeMeses(FSLAnoMes);
+    const QList<QStringList> grupos = CorrespCedidaTotais::GruposDeMeses(m_slAnoMes);
     for (qsizetype g = 0; g < grupos.size(); ++g)
         carregarGrupo(int(g + 1), grupos[g]);
     carregarParametros();
 
     frxReport.SetLayout([this](const TRptReport &report, TKVReportDocument &document) {
         qsizetype inicio = 0;
-        for (qsizetype g = 0; g < FCabecalhos.size(); ++g) {
+        for (qsizetype g = 0; g < m_cabecalhos.size(); ++g) {
             TKVReportTable table;
             table.Columns = {TKVReportColumn::Text(u"Descrição"_s, 6, true)};
-            for (const QString &mes : FCabecalhos[g])
+            for (const QString &mes : m_cabecalhos[g])
                 table.Columns.push_back(TKVReportColumn::Number(mes, 1.4));
             table.Columns.push_back(TKVReportColumn::Number(u"Total Período"_s, 1.4));
             for (; inicio < FLinhas.size(); ++inicio) {
@@ -76,7 +76,7 @@ TRptCorresponsabilidadeCedida::TRptCorresponsabilidadeCedida()
 
 void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList &Meses)
 {
-    TCorresponsabilidadeCedida servico(FID_Trimestre);
+    TCorresponsabilidadeCedida servico(m_id_Trimestre);
     TKVMemTable modelo;
     servico.CriarCampos(modelo);
     servico.SetDataSet(&modelo);
@@ -91,7 +91,7 @@ void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList
                                         u" where AnoMes = :pAnoMes and ID_Operadora = :pID_operadora"_s);
     for (qsizetype coluna = 0; coluna < Meses.size(); ++coluna) {
         q->SetParam(u"pAnoMes"_s, Meses[coluna]);
-        q->SetParam(u"pID_operadora"_s, FID_Operadora);
+        q->SetParam(u"pID_operadora"_s, m_id_Operadora);
         q->Open(u"ler a corresponsabilidade cedida do mês %1"_s.arg(Meses[coluna]));
         for (; !q->Eof(); q->Next()) {
             const QString identificador = q->FieldValue(1).toString();
@@ -128,13 +128,13 @@ void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList
     QStringList cabecalhos;
     for (const QString &mes : CorrespCedidaTotais::MesesDoGrupo(Meses.constFirst()))
         cabecalhos << (algumValor ? TZQVigenciaMensalBase::GetAnoENomeMes(mes) : u"****"_s);
-    FCabecalhos << cabecalhos;
+    m_cabecalhos << cabecalhos;
 }
 
 void TRptCorresponsabilidadeCedida::carregarParametros()
 {
     TKVQueryPtr q = KVData::CreateQuery(u"Select * from MovPESLValidacao where OperadoraID = :pOperadoraID"_s);
-    q->SetParam(u"pOperadoraID"_s, FID_Operadora);
+    q->SetParam(u"pOperadoraID"_s, m_id_Operadora);
     q->Open(u"ler a parametrização de validação"_s);
     if (q->Eof())
         return;

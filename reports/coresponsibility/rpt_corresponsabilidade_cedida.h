@@ -29,16 +29,16 @@ public:
 
     const QList<TLinha> &Linhas() const { return FLinhas; }
     // The month captions of each page group ("****" for a group without stored values).
-    const QList<QStringList> &CabecalhosGrupos() const { return FCabecalhos; }
+    const QList<QStringList> &CabecalhosGrupos() const { return m_cabecalhos; }
 
 private:
     void carregarGrupo(int GrupoID, const QStringList &Meses);
     void carregarParametros();
 
-    QStringList FSLAnoMes;
+    QStringList m_slAnoMes;
     QString FNomeTabela = QStringLiteral("Correspcedida");
     QString FAno;
     QList<TLinha> FLinhas;
-    QList<QStringList> FCabecalhos;
+    QList<QStringList> m_cabecalhos;
     TRptReport &frxReport;
 };

@@ -26,7 +26,7 @@ TRptSegregacaoCorresp::TRptSegregacaoCorresp()
 void TRptSegregacaoCorresp::CarregarDados()
 {
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    params.append({QStringLiteral("pAno"), FID_Trimestre.left(4)});
+    params.append({QStringLiteral("pAno"), m_id_Trimestre.left(4)});
     params.append({QStringLiteral("pTotal"), TSegregacaoCorresp::DescricaoTotal()});
     qryMain.Open({QStringLiteral("select s.*, case when s.codigo = -1 then cast(:pTotal as varchar(255))"),
                   QStringLiteral("else m.Descricao end as descricao"),

@@ -52,7 +52,7 @@ TRptCoberturaAssistencial2016::TRptCoberturaAssistencial2016()
     : qryCobertAssist(AddDataSet(QStringLiteral("qryCobertAssist")))
 {
     LerOperadoraTrimestre();
-    const QString escolhido = Leiaute(FID_Trimestre);
+    const QString escolhido = Leiaute(m_id_Trimestre);
     for (const TLeiaute &l : leiautes()) {
         TRptReport &report = AddReport(QLatin1String(l.Nome), QPageLayout::Landscape);
         report.SetLayout([this, l](const TRptReport &, TKVReportDocument &document) {

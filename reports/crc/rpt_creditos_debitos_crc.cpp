@@ -28,6 +28,6 @@ void TRptCreditosDebitosCRC::CarregarDados()
 {
     qryMain.Open({u"SELECT * FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :PId_operadora AND ID_TRIMESTRE = :PId_trimestre "
                   u"ORDER BY REGISTRO_ANS"_s},
-                 {{u"PId_operadora"_s, FID_Operadora}, {u"PId_trimestre"_s, FID_Trimestre}},
+                 {{u"PId_operadora"_s, m_id_Operadora}, {u"PId_trimestre"_s, m_id_Trimestre}},
                  u"ler os créditos e débitos CRC do trimestre"_s);
 }

@@ -18,7 +18,7 @@ TRptInadimplenciaAdmbn::TRptInadimplenciaAdmbn()
         const QVariant percentual = qryMain.IsEmpty()
                                         ? QVariant()
                                         : QVariant(QuadroValor::FromField(qryMain.Value(0, u"percentual_apurado"_s)).ToDecimalText(2));
-        campos.Fields = {{u"Possui Metodologia Própria Autorizada ?"_s, FMetodologiaPropria},
+        campos.Fields = {{u"Possui Metodologia Própria Autorizada ?"_s, m_metodologiaPropria},
                          TKVReportField::Amount(u"Se possui, informe o % apurado (*)"_s, percentual)};
         parte.Items.push_back(campos);
         TKVReportText nota;
@@ -35,5 +35,5 @@ void TRptInadimplenciaAdmbn::CarregarDados()
                   u"order by inadimplencia_admbn_id"_s},
                  ParamsOperadoraTrimestre(), u"ler o percentual de inadimplência do trimestre"_s);
     if (!qryMain.IsEmpty())
-        FMetodologiaPropria = qryMain.Value(0, u"possui_metodologia"_s).toInt() == 1 ? u"Sim"_s : u"Não"_s;
+        m_metodologiaPropria = qryMain.Value(0, u"possui_metodologia"_s).toInt() == 1 ? u"Sim"_s : u"Não"_s;
 }

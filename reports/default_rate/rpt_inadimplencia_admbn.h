@@ -10,11 +10,11 @@ public:
     QString Prefixo() const override { return QStringLiteral("Inadimplencia_admbn"); }
 
     // "Sim" or "Não" from the quarter's row; empty without one.
-    const QString &varMetodologia_propria() const { return FMetodologiaPropria; }
+    const QString &varMetodologia_propria() const { return m_metodologiaPropria; }
 
 protected:
     void CarregarDados() override;
 
 private:
-    QString FMetodologiaPropria;
+    QString m_metodologiaPropria;
 };

@@ -34,7 +34,7 @@ TrptQuadroAnalitico::TrptQuadroAnalitico()
 void TrptQuadroAnalitico::CarregarDados()
 {
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    params.append({u"pAno"_s, FID_Trimestre.left(4)});
+    params.append({u"pAno"_s, m_id_Trimestre.left(4)});
     qryMain.Open({u"Select T1.*, (case T1.codigo when -1 then 'Total' else T2.Descricao end) as descricao"_s,
                   u"from QuadroAnalitico T1 left join MovimentacaoDIOPS T2"_s,
                   u"on T1.Codigo = T2.Codigo and T2.ano = :pAno"_s,

@@ -12,8 +12,8 @@ public:
     QString Prefixo() const override { return QStringLiteral("Ativo_Vinculado"); }
 
     // The view's sum of the real estate's book values; kept for the caller, not printed.
-    TKVCurrency FTotalValorContabilImobiliario;
-    TKVCurrency FTotalValorContabilInvestimento;
+    TKVCurrency m_totalValorContabilImobiliario;
+    TKVCurrency m_totalValorContabilInvestimento;
 
     // "#####-###" of the stored eight digits.
     static QString CEP(const QString &digitos);

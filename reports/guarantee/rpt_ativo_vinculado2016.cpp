@@ -29,7 +29,7 @@ TRptAtivoVinculado2016::TRptAtivoVinculado2016() : qryAtivo_Investimento(AddData
             }));
         }
         imobiliario.Items.push_back(RptAtivo::Total(qryMain, u"valor_contabil"_s));
-        if (!investimentoPedido(FID_Trimestre))
+        if (!investimentoPedido(m_id_Trimestre))
             return;
         RptAtivo::Investimentos(document, u"ATIVOS GARANTIDORES (INVESTIMENTO)"_s, !qryMain.IsEmpty(),
                                 qryAtivo_Investimento, true);
@@ -42,12 +42,12 @@ void TRptAtivoVinculado2016::CarregarDados()
     qryMain.Open({u"select * from Ativo_Imobiliario where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
                   "order by id_rgi"_s},
                  ParamsOperadoraTrimestre(), u"ler os ativos imobiliários do trimestre"_s);
-    const QString onde = investimentoPedido(FID_Trimestre)
+    const QString onde = investimentoPedido(m_id_Trimestre)
                              ? u"where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by codigo_ativo"_s
                              : u"where 1=2"_s;
     qryAtivo_Investimento.Open({u"select t1.*, t2.descricao from Ativo_Investimento t1 left join tb_tipo_bem_investimento t2 "
                                 "on t1.id_tipo_bem_investimento = t2.id_tipo_bem_investimento"_s,
                                 onde},
-                               investimentoPedido(FID_Trimestre) ? ParamsOperadoraTrimestre() : TRptDataSet::TParams(),
+                               investimentoPedido(m_id_Trimestre) ? ParamsOperadoraTrimestre() : TRptDataSet::TParams(),
                                u"ler os ativos de investimento do trimestre"_s);
 }

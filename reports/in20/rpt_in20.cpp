@@ -15,7 +15,7 @@ TRptIN20::TRptIN20()
 {
     LerOperadoraTrimestre();
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    params.append({QStringLiteral("pPlanoContaID"), TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(FID_Trimestre)});
+    params.append({QStringLiteral("pPlanoContaID"), TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(m_id_Trimestre)});
     qryTributoConta.Open(
         {QStringLiteral("select t.*, p.descricao from Tributo_Conta t"),
          QStringLiteral("inner join PlanoContaEstrutura p on p.id_conta = t.id_conta"),
@@ -27,7 +27,7 @@ TRptIN20::TRptIN20()
     qryTributoSaldo.Open({QStringLiteral("select * from tributo_saldo"),
                           QStringLiteral("where id_operadora = :pOperadoraID"),
                           QStringLiteral("and id_trimestre = :pTrimestreID"), QStringLiteral("order by id_conta, sequencia")},
-                         {{QStringLiteral("pOperadoraID"), FID_Operadora}, {QStringLiteral("pTrimestreID"), FID_Trimestre}},
+                         {{QStringLiteral("pOperadoraID"), m_id_Operadora}, {QStringLiteral("pTrimestreID"), m_id_Trimestre}},
                          QStringLiteral("ler os tributos do trimestre"));
 
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {

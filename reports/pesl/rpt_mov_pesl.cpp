@@ -28,7 +28,7 @@ bool linhaQueReiniciaTotalMovPESL(const QVariant &codigo)
 TRptMovPESL::TRptMovPESL() : frxReport(AddReport(u"frxReport"_s, QPageLayout::Portrait))
 {
     LerOperadoraTrimestre();
-    m_ano = FID_Trimestre.left(4);
+    m_ano = m_id_Trimestre.left(4);
     m_nomeTabela = TMovPESLLancamentoDAL::TabelaDoAno(m_ano);
     TMovPESLLancamentoDAL().GetSLAnoMes(m_meses);
 
@@ -39,7 +39,7 @@ TRptMovPESL::TRptMovPESL() : frxReport(AddReport(u"frxReport"_s, QPageLayout::Po
     montarGrupos();
 
     TKVQueryPtr q = KVData::CreateQuery(u"select * from MovPESLValidacao where OperadoraID = :pOperadoraID"_s);
-    q->SetParam(u"pOperadoraID"_s, FID_Operadora);
+    q->SetParam(u"pOperadoraID"_s, m_id_Operadora);
     q->Open(u"ler a parametrização da movimentação PESL"_s);
     if (!q->Eof()) {
         const auto texto = [&](const QString &coluna) { return KVString::Trim(q->FieldByName(coluna).toString()); };
@@ -106,12 +106,12 @@ TRptMovPESL::TRptMovPESL() : frxReport(AddReport(u"frxReport"_s, QPageLayout::Po
 
 QString TRptMovPESL::Prefixo() const
 {
-    return FID_Trimestre < u"201701"_s ? u"Mov_Prov_Eventos_Sinistros_Liquidar"_s : u"Mov_Eventos_Indenizaveis"_s;
+    return m_id_Trimestre < u"201701"_s ? u"Mov_Prov_Eventos_Sinistros_Liquidar"_s : u"Mov_Eventos_Indenizaveis"_s;
 }
 
 void TRptMovPESL::montarGrupos()
 {
-    TMovimentacaoPESL movimentacao(FID_Trimestre);
+    TMovimentacaoPESL movimentacao(m_id_Trimestre);
     TKVMemTable linhas;
     TMovimentacaoPESL::CriarCamposDosMeses(linhas, 0);
     movimentacao.SetDataSet(&linhas);
@@ -143,7 +143,7 @@ void TRptMovPESL::montarGrupos()
                 }
             }
             q->SetParam(u"pAnoMes"_s, mes);
-            q->SetParam(u"pID_Operadora"_s, FID_Operadora);
+            q->SetParam(u"pID_Operadora"_s, m_id_Operadora);
             q->Open(u"ler a movimentação PESL do mês %1"_s.arg(mes));
             for (; !q->Eof(); q->Next()) {
                 const QString identificador = q->FieldValue(1).toString();

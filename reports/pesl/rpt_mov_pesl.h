@@ -34,7 +34,7 @@ public:
     const std::vector<TLinha> &tbTemp() const { return m_tbTemp; }
     const QString &FAno() const { return m_ano; }
     const QString &FNomeTabela() const { return m_nomeTabela; }
-    const QStringList &FSLAnoMes() const { return m_meses; }
+    const QStringList &m_slAnoMes() const { return m_meses; }
 
 private:
     void montarGrupos();

@@ -79,7 +79,7 @@ void TRptSegregacaoPESL::CarregarDados()
     };
     const TKVCurrency ate = campo(u"valor_ate_30dias"_s), mais = campo(u"valor_mais_30dias"_s);
     const TKVCurrency ateCA = campo(u"valor_ate_30diasCA"_s), maisCA = campo(u"valor_mais_30diasCA"_s);
-    frxReport.SetVariable(u"var2017"_s, FID_Trimestre < u"201801"_s);
+    frxReport.SetVariable(u"var2017"_s, m_id_Trimestre < u"201801"_s);
     frxReport.SetVariable(u"valor_ate_30dias"_s, ate.ToDecimalText(2));
     frxReport.SetVariable(u"valor_mais_30dias"_s, mais.ToDecimalText(2));
     frxReport.SetVariable(u"valor_ate_30diasCA"_s, ateCA.ToDecimalText(2));
@@ -93,6 +93,6 @@ void TRptSegregacaoPESL::CarregarDados()
 
     const int qtd = std::max(0, TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario());
     frxReport.SetVariable(u"varQtd"_s, qtd);
-    frxReport.SetVariable(u"varAno"_s, QString(u"31/12/"_s + TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(FID_Trimestre)));
+    frxReport.SetVariable(u"varAno"_s, QString(u"31/12/"_s + TSegregacao_BeneficiarioDAL::ObterExercicioAnterior(m_id_Trimestre)));
     frxReport.SetVariable(u"varDias"_s, QString::number(TSegregacao_BeneficiarioDAL::ObterSegregacaoDias(qtd)));
 }

@@ -35,11 +35,11 @@ TRptComposicaoPFCDA::TRptComposicaoPFCDA() : qryAdm(AddDataSet(u"qryAdm"_s))
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         document
             .AddPart(u"Participações em Programas ou Fundos de Custeio de Despesa Assistenciais Médico-Hospitalar"_s)
-            .Items.push_back(blocoPFCDA(qryMain, false, FID_Trimestre));
+            .Items.push_back(blocoPFCDA(qryMain, false, m_id_Trimestre));
         document
             .AddPart(u"Saldos de Programas ou Fundos para custeio de despesas de Assistências Médico-Hospitalar "
                      "Administrados pela Operadora"_s)
-            .Items.push_back(blocoPFCDA(qryAdm, true, FID_Trimestre));
+            .Items.push_back(blocoPFCDA(qryAdm, true, m_id_Trimestre));
     });
     DataModuleCreate();
 }

@@ -34,7 +34,7 @@ TRptCPReceber::TRptCPReceber()
                          u"left join MovimentacaoDIOPS t3 on t3.Identificador = t1.Identificador and t3.Ano = :pAno"_s,
                          u"where t2.operadoraid = :pOperadoraid and t2.TRIMESTREID = :ptrimestreid"_s,
                          u"order by t1.AnoMes desc, t3.Codigo, t1.CPReceberLancamentoID"_s},
-                        {{u"pAno"_s, u"2016"_s}, {u"pOperadoraid"_s, FID_Operadora}, {u"ptrimestreid"_s, FID_Trimestre}},
+                        {{u"pAno"_s, u"2016"_s}, {u"pOperadoraid"_s, m_id_Operadora}, {u"ptrimestreid"_s, m_id_Trimestre}},
                         u"ler os lançamentos das contraprestações a receber"_s);
     for (int r = 0; r < qryLancamentos.RecordCount(); ++r) {
         const QString anoMes = TZQVigenciaMensalBase::GetAnoENomeMes(qryLancamentos.Text(r, u"AnoMes"_s));

@@ -12,7 +12,7 @@ TrptCPRepassar::TrptCPRepassar()
     SetTitulo(u"Segregação do Montante de Contraprestações a Repassar"_s);
     TCPRepassar::CriarCampos(m_tbTemp);
     m_tbTemp.Open();
-    TCPRepassar servico(FID_Operadora, FID_Trimestre);
+    TCPRepassar servico(m_id_Operadora, m_id_Trimestre);
     servico.Dataset = &m_tbTemp;
     servico.CarregarTabela();
     servico.TotalizarGrid();

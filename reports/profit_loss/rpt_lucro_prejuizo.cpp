@@ -23,7 +23,7 @@ TRptLucroPrejuizo::TRptLucroPrejuizo()
 void TRptLucroPrejuizo::CarregarDados()
 {
     TRptDataSet::TParams params = ParamsOperadoraTrimestre();
-    params.append({QStringLiteral("pAno"), LucroPrejuizo::AnoLayout(FID_Trimestre)});
+    params.append({QStringLiteral("pAno"), LucroPrejuizo::AnoLayout(m_id_Trimestre)});
     qryMain.Open({QStringLiteral("select T1.ID_Operadora, T1.ID_Trimestre, T1.ID_Identificador, T1.Valor, T2.Descricao"),
                   QStringLiteral("from lucro_prejuizo T1"),
                   QStringLiteral("inner join TB_Lucro_Prejuizo T2 on T2.ID_Identificador = T1.ID_Identificador"),

@@ -29,7 +29,7 @@ TRptRepresentante::TRptRepresentante()
                 {u"Complemento:"_s, campo("complemento_endereco")},
                 {u"CEP:"_s, campo("cep")},
                 {u"Bairro:"_s, campo("bairro")},
-                {u"Município:"_s, FMunicipioDescricao.value(row)},
+                {u"Município:"_s, m_municipioDescricao.value(row)},
             }));
         }
     });
@@ -44,9 +44,9 @@ void TRptRepresentante::CarregarDados()
                   u"left join tb_paises t3 on t1.id_pais = t3.id_pais"_s,
                   u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre"_s, u"order by t1.nome"_s},
                  ParamsOperadoraTrimestre(), u"ler os representantes do trimestre"_s);
-    FMunicipioDescricao.clear();
+    m_municipioDescricao.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
-        FMunicipioDescricao << municipioDescricao(row);
+        m_municipioDescricao << municipioDescricao(row);
 }
 
 QString TRptRepresentante::municipioDescricao(int row) const

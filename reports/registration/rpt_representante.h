@@ -19,5 +19,5 @@ private:
     // when the row has no municipality.
     QString municipioDescricao(int row) const;
 
-    QStringList FMunicipioDescricao; // per row of qryMain
+    QStringList m_municipioDescricao; // per row of qryMain
 };

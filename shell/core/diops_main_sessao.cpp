@@ -195,13 +195,13 @@ bool TDiopsMainSessao::SelecionarOperadoraCompetencia()
     const QString opAntes = m_operadoraExibida;
     const QString triAntes = m_trimestreExibido;
     const bool confirmada = m_janela.MostrarSelecao();
-    if (m_zqMain.FExcluiuAtual)
+    if (m_zqMain.m_excluiuAtual)
         m_janela.HabilitarAcoes(true, false);
     if (confirmada)
         return true;
     // The dialog may have changed the current operator or quarter before it was
     // cancelled: the window then shows what the views would read.
-    if (!m_zqMain.FExcluiuAtual && !opAntes.isEmpty() &&
+    if (!m_zqMain.m_excluiuAtual && !opAntes.isEmpty() &&
         (sessaoVar(KVAppVars::IdOperadora) != opAntes || sessaoVar(KVAppVars::IdTrimestre) != triAntes)) {
         if (CarregarOperadoraTrimestre())
             m_janela.AbrirQuadro();

@@ -13,7 +13,7 @@ const QByteArray kResposta = QByteArrayLiteral("ok\n");
 } // namespace
 
 TKVInstanceManager::TKVInstanceManager(const QString &exeName, const QString &folder)
-    : FExeName(QFileInfo(exeName).fileName().toLower())
+    : m_exeName(QFileInfo(exeName).fileName().toLower())
 {
     m_folder = folder;
     if (m_folder.isEmpty())
@@ -34,7 +34,7 @@ bool TKVInstanceManager::InstanceAlredyActive()
     if (m_owner)
         return false;
     const QDir dir(m_folder);
-    m_lock = std::make_unique<QLockFile>(dir.filePath(FExeName + QStringLiteral(".lock")));
+    m_lock = std::make_unique<QLockFile>(dir.filePath(m_exeName + QStringLiteral(".lock")));
     // Held for the whole run: only a lock whose process has ended is taken over.
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
@@ -42,7 +42,7 @@ bool TKVInstanceManager::InstanceAlredyActive()
         return true;
     }
     m_owner = true;
-    const QString socket = dir.filePath(FExeName + QStringLiteral(".socket"));
+    const QString socket = dir.filePath(m_exeName + QStringLiteral(".socket"));
     // A socket left by a copy that ended abruptly; the lock says nobody uses it.
     QLocalServer::removeServer(socket);
     m_server = std::make_unique<QLocalServer>();
@@ -63,7 +63,7 @@ QString TKVInstanceManager::GetTitleAlert() const { return QStringLiteral("Já e
 bool TKVInstanceManager::ReloadInstance()
 {
     QLocalSocket socket;
-    socket.connectToServer(QDir(m_folder).filePath(FExeName + QStringLiteral(".socket")));
+    socket.connectToServer(QDir(m_folder).filePath(m_exeName + QStringLiteral(".socket")));
     if (!socket.waitForConnected(2000))
         return false;
     socket.write(kPedido);

@@ -29,7 +29,7 @@ public:
     // Asks the running copy to bring its main window to the front; true when it answered.
     bool ReloadInstance();
 
-    QString FExeName;
+    QString m_exeName;
 
 Q_SIGNALS:
     // In the running copy: a later start asked for the main window.

@@ -112,12 +112,12 @@ bool TBD::SalvarComo(QString &DatabaseName)
 
 // ---------------------------------------------------------------- TZQMain
 
-TZQMain::TZQMain() : FINI(new TINI), FBD(new TBD) {}
+TZQMain::TZQMain() : m_ini(new TINI), m_bd(new TBD) {}
 
 TZQMain::~TZQMain()
 {
-    delete FINI;
-    delete FBD;
+    delete m_ini;
+    delete m_bd;
 }
 
 QString TZQMain::GetPastaPrograma()

@@ -74,9 +74,9 @@ public:
     // Deletes the files left in the program folder by updates and maintenance.
     void ExcluirArquivosTemporariosAtualizacao();
 
-    TINI *FINI = nullptr;
-    TBD *FBD = nullptr;
-    bool FExcluiuAtual = false;
+    TINI *m_ini = nullptr;
+    TBD *m_bd = nullptr;
+    bool m_excluiuAtual = false;
     bool FHasError = false;
     QString FErro;
 };

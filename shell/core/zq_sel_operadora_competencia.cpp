@@ -9,13 +9,13 @@
 
 std::vector<TZQSelOperadoraCompetencia::TLinha> TZQSelOperadoraCompetencia::Carregar() const
 {
-    const TZQTBOperadoraInfo &info = FZQTBOperadoraInfo;
+    const TZQTBOperadoraInfo &info = m_zqtbOperadoraInfo;
     // Identifiers come from the product's own table description.
-    auto qry = KVData::CreateQuery(QStringLiteral("select ") + info.FCampoOperadoraID + QStringLiteral(" as OperadoraID, ") +
-                                       info.FCampoNome + QStringLiteral(" as Nome, ") + info.FCampoCompetenciaID +
-                                       QStringLiteral(" as Trimestre, ") + info.FCampoCNPJ +
+    auto qry = KVData::CreateQuery(QStringLiteral("select ") + info.m_campoOperadoraID + QStringLiteral(" as OperadoraID, ") +
+                                       info.m_campoNome + QStringLiteral(" as Nome, ") + info.m_campoCompetenciaID +
+                                       QStringLiteral(" as Trimestre, ") + info.m_campoCNPJ +
                                        QStringLiteral(" as cnpj from ") + info.FNomeTabela + QStringLiteral(" order by ") +
-                                       info.FCampoOperadoraID + QStringLiteral(" asc, ") + info.FCampoCompetenciaID +
+                                       info.m_campoOperadoraID + QStringLiteral(" asc, ") + info.m_campoCompetenciaID +
                                        QStringLiteral(" desc"));
     qry->Open(QStringLiteral("consultar as operadoras e trimestres"));
     std::vector<TLinha> lista;
@@ -58,8 +58,8 @@ void TZQSelOperadoraCompetencia::Selecionar(const TLinha &linha) const
                                               "WHERE %OpcaoID% = 1")
                              : QStringLiteral("insert into opcao( %OperadoraID%,%Trimestre%, %OpcaoID%) "
                                               "values(:pOperadoraID,:pTrimestreID,1)");
-        sql.replace(QStringLiteral("%OperadoraID%"), FZQTBOperadoraInfo.FCampoOperadoraID);
-        sql.replace(QStringLiteral("%Trimestre%"), FZQTBOperadoraInfo.FCampoCompetenciaID);
+        sql.replace(QStringLiteral("%OperadoraID%"), m_zqtbOperadoraInfo.m_campoOperadoraID);
+        sql.replace(QStringLiteral("%Trimestre%"), m_zqtbOperadoraInfo.m_campoCompetenciaID);
         sql.replace(QStringLiteral("%OpcaoID%"), QStringLiteral("OpcaoID"));
         auto qry = KVData::CreateQuery();
         qry->SQL = QStringList{sql};
@@ -69,8 +69,8 @@ void TZQSelOperadoraCompetencia::Selecionar(const TLinha &linha) const
         tx.Commit();
     }
     TKVApplication *app = TKVApplication::GetInstance();
-    app->SetVar(FZQTBOperadoraInfo.FCampoOperadoraID, linha.OperadoraID);
-    app->SetVar(FZQTBOperadoraInfo.FCampoCompetenciaID, linha.Trimestre);
+    app->SetVar(m_zqtbOperadoraInfo.m_campoOperadoraID, linha.OperadoraID);
+    app->SetVar(m_zqtbOperadoraInfo.m_campoCompetenciaID, linha.Trimestre);
 }
 
 bool TZQSelOperadoraCompetencia::Excluir(const TLinha &linha) const
@@ -82,6 +82,6 @@ bool TZQSelOperadoraCompetencia::Excluir(const TLinha &linha) const
     }
     const TKVApplication *app = TKVApplication::GetInstance();
     auto var = [app](const QString &name) { return app->HasVar(name) ? app->GetVar(name).toString() : QString(); };
-    return var(FZQTBOperadoraInfo.FCampoOperadoraID) == linha.OperadoraID &&
-           var(FZQTBOperadoraInfo.FCampoCompetenciaID) == linha.Trimestre;
+    return var(m_zqtbOperadoraInfo.m_campoOperadoraID) == linha.OperadoraID &&
+           var(m_zqtbOperadoraInfo.m_campoCompetenciaID) == linha.Trimestre;
 }

@@ -38,5 +38,5 @@ public:
     bool Excluir(const TLinha &linha) const;
 
     // The names of the operator-and-period table and its columns.
-    TZQTBOperadoraInfo FZQTBOperadoraInfo;
+    TZQTBOperadoraInfo m_zqtbOperadoraInfo;
 };

@@ -44,7 +44,7 @@ QVariant colunaOperadora(const QString &coluna, const QString &op, const QString
 
 TValidaFinanceiroExecucao::TValidaFinanceiroExecucao(const QString &idOperadora, const QString &idTrimestre,
                                                      TJanelas janelas)
-    : FIdOperadora(idOperadora), FIdTrimestre(idTrimestre), FJanelas(std::move(janelas))
+    : FIdOperadora(idOperadora), FIdTrimestre(idTrimestre), m_janelas(std::move(janelas))
 {
 }
 
@@ -120,7 +120,7 @@ bool TValidaFinanceiroExecucao::ValidarBalancete()
         TOpcaoDAL opcao;
         const bool naoValidarSinal = opcao.RetornaValidarSinal();
         // The window outlives the engine it observes.
-        std::unique_ptr<IObserver> progresso = FJanelas.ProgressoBalancete ? FJanelas.ProgressoBalancete() : nullptr;
+        std::unique_ptr<IObserver> progresso = m_janelas.ProgressoBalancete ? m_janelas.ProgressoBalancete() : nullptr;
         TZQImportaBalancete motor(FIdTrimestre, FIdOperadora);
         motor.NaoValidar7oDig = opcao.RN322NaoValidar7oDig();
         motor.ZerosDireita = true;
@@ -129,7 +129,7 @@ bool TValidaFinanceiroExecucao::ValidarBalancete()
         if (progresso)
             motor.AddObserver(progresso.get());
         const TResultadoImportacao resultado =
-            ImportaBalanceteExecucao::Executar(motor, false, FJanelas.MostrarErrosImportacao);
+            ImportaBalanceteExecucao::Executar(motor, false, m_janelas.MostrarErrosImportacao);
         if (resultado != TResultadoImportacao::Concluida)
             return false;
         if (!motor.HasError())
@@ -153,7 +153,7 @@ void TValidaFinanceiroExecucao::OferecerExcluirContasSemMovimento()
 std::optional<TAchadosValidacao> TValidaFinanceiroExecucao::ValidarFinanceiro()
 {
     try {
-        std::unique_ptr<IObserver> progresso = FJanelas.ProgressoValidacao ? FJanelas.ProgressoValidacao() : nullptr;
+        std::unique_ptr<IObserver> progresso = m_janelas.ProgressoValidacao ? m_janelas.ProgressoValidacao() : nullptr;
         TValidaFinanceiro validador;
         if (progresso)
             validador.AddObserver(progresso.get());

@@ -57,5 +57,5 @@ public:
 private:
     QString FIdOperadora;
     QString FIdTrimestre;
-    TJanelas FJanelas;
+    TJanelas m_janelas;
 };

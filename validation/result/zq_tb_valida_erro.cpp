@@ -31,8 +31,8 @@ TZQTBValidaErro::TZQTBValidaErro()
 
 void TZQTBValidaErro::LoadImages()
 {
-    FPngError = lerImagemDoAchado(QStringLiteral("KV_TICKERROR16"));
-    FPngWarning = lerImagemDoAchado(QStringLiteral("KV_TICKWARNING16"));
+    m_pngError = lerImagemDoAchado(QStringLiteral("KV_TICKERROR16"));
+    m_pngWarning = lerImagemDoAchado(QStringLiteral("KV_TICKWARNING16"));
 }
 
 bool TZQTBValidaErro::contemMensagem(const QString &Erro) const
@@ -49,20 +49,20 @@ bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, 
                                     const QString &Chave)
 {
     const QString tipo = Tipo.toLower();
-    if (FRemoveDuplicate && contemMensagem(Erro))
+    if (m_removeDuplicate && contemMensagem(Erro))
         return false;
     const bool erro = tipo == QLatin1String("erro");
     if (erro)
         ++FErro;
     else
-        ++FAviso;
+        ++m_aviso;
     FDataset.Append();
     FDataset.SetFieldByName(QStringLiteral("Imagem"), erro ? 0 : 1);
     FDataset.SetFieldByName(QStringLiteral("Tipo"), tipo);
     FDataset.SetFieldByName(QStringLiteral("Quadro"), Quadro);
     FDataset.SetFieldByName(QStringLiteral("Erro"), Erro);
     FDataset.SetFieldByName(QStringLiteral("Chave"), Chave);
-    FDataset.SetFieldByName(QStringLiteral("Img"), erro ? FPngError : FPngWarning);
+    FDataset.SetFieldByName(QStringLiteral("Img"), erro ? m_pngError : m_pngWarning);
     FDataset.Post();
     return true;
 }

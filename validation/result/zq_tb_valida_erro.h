@@ -20,17 +20,17 @@ public:
     bool AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
                        const QString &Chave = QString());
     int GetQtdErros() const { return FErro; }
-    int GetQtdAvisos() const { return FAviso; }
+    int GetQtdAvisos() const { return m_aviso; }
     // Warnings count too.
-    bool HasError() const { return FErro > 0 || FAviso > 0; }
+    bool HasError() const { return FErro > 0 || m_aviso > 0; }
     TKVMemTable &Dataset() { return FDataset; }
     const TKVMemTable &Dataset() const { return FDataset; }
-    bool RemoveDuplicate() const { return FRemoveDuplicate; }
-    void SetRemoveDuplicate(bool value) { FRemoveDuplicate = value; }
+    bool RemoveDuplicate() const { return m_removeDuplicate; }
+    void SetRemoveDuplicate(bool value) { m_removeDuplicate = value; }
 
     // The PNG bytes copied into error and warning rows.
-    const QByteArray &PngError() const { return FPngError; }
-    const QByteArray &PngWarning() const { return FPngWarning; }
+    const QByteArray &PngError() const { return m_pngError; }
+    const QByteArray &PngWarning() const { return m_pngWarning; }
 
 private:
     void LoadImages();
@@ -38,8 +38,8 @@ private:
 
     TKVMemTable FDataset;
     int FErro = 0;
-    int FAviso = 0;
-    bool FRemoveDuplicate = false;
-    QByteArray FPngError;
-    QByteArray FPngWarning;
+    int m_aviso = 0;
+    bool m_removeDuplicate = false;
+    QByteArray m_pngError;
+    QByteArray m_pngWarning;
 };

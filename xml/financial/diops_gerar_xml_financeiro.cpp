@@ -44,8 +44,8 @@ void legPulso() { KVUserInterface::Current().ProcessMessages(); }
 
 TGeraXMLFinanceiro::TGeraXMLFinanceiro(const QString &Competencia, const QString &SenhaANS,
                                        const QString &PastaOndeGerarArquivo)
-    : FPastaXML(PastaOndeGerarArquivo), FSenhaANS(SenhaANS), FNamespace(TFOLTRAXMLLib::NamespaceDIOPS()),
-      FSchemas(TagRaiz(FNamespace))
+    : m_pastaXML(PastaOndeGerarArquivo), m_senhaANS(SenhaANS), m_namespace(TFOLTRAXMLLib::NamespaceDIOPS()),
+      m_schemas(TagRaiz(m_namespace))
 {
     Q_UNUSED(Competencia);
 }
@@ -98,57 +98,57 @@ QString TGeraXMLFinanceiro::ContasProvisao(const QString &trimestre)
 bool TGeraXMLFinanceiro::GerarXML()
 {
     FAlertList.Clear();
-    FGerado = false;
+    m_gerado = false;
     TKVApplication *app = TKVApplication::GetInstance();
-    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
-    FArquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
-        [&](const QDateTime &momento) { return TGeraXMLFinanceiro2016::NomeArquivo(FPastaXML, FID_Operadora, momento); });
-    if (FNamespace.isEmpty()) {
+    m_id_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
+        [&](const QDateTime &momento) { return TGeraXMLFinanceiro2016::NomeArquivo(m_pastaXML, m_id_Operadora, momento); });
+    if (m_namespace.isEmpty()) {
         FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
         return false;
     }
 
     // A new document each time: a second run never appends to the first.
-    FXML = std::make_unique<TXMLGenerator>(kLegRaiz, QString(), FSchemas);
+    m_xml = std::make_unique<TXMLGenerator>(kLegRaiz, QString(), m_schemas);
     try {
         gerarDocumento();
     } catch (const EGeracaoXMLInterrompida &e) {
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
         alert->Field = e.Campo;
         FAlertList.AddAlert(std::move(alert));
-        FXML.reset();
+        m_xml.reset();
         return false;
     } catch (const ECaractereNaoPermitido &e) {
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
         alert->Field = e.Elemento;
         FAlertList.AddAlert(std::move(alert));
-        FXML.reset();
+        m_xml.reset();
         return false;
     } catch (...) {
         // Nothing of a build that failed is ever read back.
-        FXML.reset();
+        m_xml.reset();
         throw;
     }
 
     try {
-        FXML->SaveToFile(FArquivoXML);
+        m_xml->SaveToFile(m_arquivoXML);
     } catch (const EKVError &) {
         FAlertList.AddError(u"Não foi possível salvar o arquivo \"%1\", verifique\r\nse você tem permissão de escrita "
-                            u"para a Pasta."_s.arg(FArquivoXML));
-        FXML.reset();
+                            u"para a Pasta."_s.arg(m_arquivoXML));
+        m_xml.reset();
         return false;
     }
-    FGerado = true;
+    m_gerado = true;
     return true;
 }
 
 QString TGeraXMLFinanceiro::GetConteudoStr() const
 {
-    if (!FGerado || !FXML)
+    if (!m_gerado || !m_xml)
         return QString();
     const QString crlf = u"\r\n"_s;
-    return TXMLGenerator::Declaracao() + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
+    return TXMLGenerator::Declaracao() + crlf + m_schemas + crlf + m_xml->XMLSemTagRaiz() + crlf;
 }
 
 void TGeraXMLFinanceiro::gerarDocumento()
@@ -161,9 +161,9 @@ void TGeraXMLFinanceiro::gerarDocumento()
         throw EGeracaoXMLInterrompida(
             u"identificador"_s,
             u"A operadora %1 não tem cadastro no trimestre %2: cadastre a operadora no trimestre antes de gerar o XML "
-            u"financeiro."_s.arg(FID_Operadora, FID_Trimestre));
+            u"financeiro."_s.arg(m_id_Operadora, m_id_Trimestre));
 
-    const QString &t = FID_Trimestre;
+    const QString &t = m_id_Trimestre;
     gerarIdentificacao(*operadora);
     gerarBalancete();
     gerarAtivoVinculado(*operadora);
@@ -184,17 +184,17 @@ void TGeraXMLFinanceiro::gerarDocumento()
     if (t >= u"201301"_s)
         gerarTributos();
 
-    FXML->LevelUpNode(kLegRaiz);
-    FXML->AddNode(u"ans:epilogo"_s);
-    FXML->AddText(u"ans:hash"_s, FXML->CriaHashXML());
+    m_xml->LevelUpNode(kLegRaiz);
+    m_xml->AddNode(u"ans:epilogo"_s);
+    m_xml->AddText(u"ans:hash"_s, m_xml->CriaHashXML());
 }
 
 TKVQueryPtr TGeraXMLFinanceiro::linhas(const QString &sql, const QString &purpose,
                                        const QList<QPair<QString, QVariant>> &outros) const
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, FID_Operadora);
-    q->SetParam(u"pid_trimestre"_s, FID_Trimestre);
+    q->SetParam(u"pid_operadora"_s, m_id_Operadora);
+    q->SetParam(u"pid_trimestre"_s, m_id_Trimestre);
     for (const auto &[nome, valor] : outros)
         q->SetParam(nome, valor);
     q->Open(purpose);
@@ -221,43 +221,43 @@ void TGeraXMLFinanceiro::texto(const QString &elemento, const QString &valor, in
     QString value = TXMLGenerator::TextoDeclaravel(elemento, KVString::Trim(valor));
     if (largura >= 0)
         value = TFOLTRAXMLLib::FixLength(value, largura);
-    FXML->AddText(elemento, value);
+    m_xml->AddText(elemento, value);
 }
 
 void TGeraXMLFinanceiro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
 {
-    FXML->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(legTexto(q, coluna)));
+    m_xml->AddNumber(elemento, TDIOPSGerarXMLQuadro::FormatarValor(legTexto(q, coluna)));
 }
 
 void TGeraXMLFinanceiro::numero(const QString &elemento, const TKVQuery &q, const QString &coluna)
 {
     QString value = KVString::Trim(legTexto(q, coluna));
     value.replace(u',', u'.');
-    FXML->AddNumber(elemento, value);
+    m_xml->AddNumber(elemento, value);
 }
 
 void TGeraXMLFinanceiro::gerarIdentificacao(const TKVQuery &operadora)
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     const QString inicio =
-        TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(TZQVigenciaTrimestralBase::CompetenciaParaData(FID_Trimestre)));
+        TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre)));
     xml.AddNode(u"ans:identificador"_s);
     texto(u"ans:registroANS"_s, legTexto(operadora, u"id_operadora"_s), 6);
     texto(u"ans:razaoSocial"_s, legTexto(operadora, u"nome"_s), 60);
     texto(u"ans:CNPJ"_s, legTexto(operadora, u"cpf_cnpj"_s), 14);
     xml.AddText(u"ans:periodo"_s, inicio);
     xml.AddText(u"ans:transacao"_s, u"ENVIO_DIOPS_FINANCEIRO"_s);
-    xml.AddText(u"ans:hashPwd"_s, TXMLGenerator::CriaHashXML(FSenhaANS));
+    xml.AddText(u"ans:hashPwd"_s, TXMLGenerator::CriaHashXML(m_senhaANS));
     xml.AddText(u"ans:apTrans"_s, TFOLTRAXMLLib::GetVersaoAplicativo());
 }
 
 void TGeraXMLFinanceiro::gerarBalancete()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:balancete"_s);
     xml.AddText(u"ans:inicioPeriodo"_s, TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(
-                                            TZQVigenciaTrimestralBase::CompetenciaParaData(FID_Trimestre))));
+                                            TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre))));
     static const char16_t *const grupos[][3] = {
         {u"ans:ativo", u"1", u"1"}, {u"ans:passivo", u"2", u"2"}, {u"ans:receita", u"3", u"3"}, {u"ans:despesa", u"4", u"7"}};
     for (const auto &g : grupos) {
@@ -290,8 +290,8 @@ void TGeraXMLFinanceiro::gerarBalancete()
 
 void TGeraXMLFinanceiro::gerarAtivoVinculado(const TKVQuery &operadora)
 {
-    FXML->LevelUpNode(kLegRaiz);
-    FXML->AddNode(u"ans:ativoVinculado"_s);
+    m_xml->LevelUpNode(kLegRaiz);
+    m_xml->AddNode(u"ans:ativoVinculado"_s);
     const QString modalidade = KVString::Trim(legTexto(operadora, u"id_modalidade"_s)).toUpper();
     const QString segmentacao = KVString::Trim(legTexto(operadora, u"id_segmentacao"_s)).toUpper();
     if (modalidade == u"AUTOG"_s && segmentacao != u"NPATR"_s && segmentacao != u"AUTSM"_s) {
@@ -304,7 +304,7 @@ void TGeraXMLFinanceiro::gerarAtivoVinculado(const TKVQuery &operadora)
 
 void TGeraXMLFinanceiro::gerarAtivosDoTipo(const QString &tipoAtivo, const QString &proprio)
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     const QString secao = u"ans:ativoVinculado"_s;
     const auto fechar = [&](const TKVQuery &q) {
         numero(u"ans:precoUnitario"_s, q, u"preco_unitario"_s);
@@ -370,7 +370,7 @@ void TGeraXMLFinanceiro::gerarAtivosDoTipo(const QString &tipoAtivo, const QStri
 
 void TGeraXMLFinanceiro::gerarFluxoCaixa()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:fluxoCaixa"_s);
     TKVQueryPtr q = linhas(u"select * from fluxo_caixa where id_operadora = :pid_operadora and id_trimestre = "
@@ -392,8 +392,8 @@ void TGeraXMLFinanceiro::gerarFluxoCaixa()
 
 void TGeraXMLFinanceiro::gerarIdadeSaldo()
 {
-    TXMLGenerator &xml = *FXML;
-    const QString &t = FID_Trimestre;
+    TXMLGenerator &xml = *m_xml;
+    const QString &t = m_id_Trimestre;
     const bool in24 = t >= u"200901"_s;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:idadeSaldo"_s);
@@ -468,7 +468,7 @@ void TGeraXMLFinanceiro::gerarIdadeSaldo()
 
 void TGeraXMLFinanceiro::gerarLucrosPrejuizos()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:lucrosPrejuizos"_s);
     TKVQueryPtr q = linhas(u"select * from Lucro_Prejuizo where id_operadora = :pid_operadora and id_trimestre = "
@@ -487,10 +487,10 @@ void TGeraXMLFinanceiro::gerarLucrosPrejuizos()
 
 void TGeraXMLFinanceiro::gerarSolvencia(const TKVQuery &operadora)
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     const QString modalidade = KVString::Trim(legTexto(operadora, u"id_modalidade"_s)).toUpper();
     const bool seguradora =
-        (modalidade == u"SEGUR"_s || modalidade == u"SGSAU"_s) && FID_Trimestre < u"201001"_s;
+        (modalidade == u"SEGUR"_s || modalidade == u"SGSAU"_s) && m_id_Trimestre < u"201001"_s;
     const QString forma = seguradora ? u"ans:informacoesSolvenciaSegur"_s : u"ans:informacoesSolvenciaOper"_s;
     const QString lancamento =
         seguradora ? u"ans:lancInformacoesSolvenciaSegur"_s : u"ans:lancInformacoesSolvenciaOper"_s;
@@ -531,7 +531,7 @@ void TGeraXMLFinanceiro::gerarPassadas(const QString &tabela, const QString &sec
                         u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
     if (linhas(sql, purpose)->Eof())
         return;
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(secao);
     for (const TPassada &p : passadas) {
@@ -573,11 +573,11 @@ void TGeraXMLFinanceiro::gerarCorresponsabilidade()
 
 void TGeraXMLFinanceiro::gerarSegregacao()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     // The condition is one of this class's texts, chosen by the quarter.
     TKVQueryPtr provisao = linhas(u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
                                   u":pid_trimestre "_s +
-                                      ContasProvisao(FID_Trimestre),
+                                      ContasProvisao(m_id_Trimestre),
                                   u"ler as contas de provisão de eventos"_s);
     if (provisao->Eof()) {
         if (opcao(u"GeraTAGPESL"_s)) {
@@ -593,8 +593,8 @@ void TGeraXMLFinanceiro::gerarSegregacao()
         TKVQueryPtr novo = KVData::CreateQuery(
             u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
             u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
-        novo->SetParam(u"pid_operadora"_s, FID_Operadora);
-        novo->SetParam(u"pid_trimestre"_s, FID_Trimestre);
+        novo->SetParam(u"pid_operadora"_s, m_id_Operadora);
+        novo->SetParam(u"pid_trimestre"_s, m_id_Trimestre);
         novo->ExecSQL(u"gravar a segregação da provisão de eventos"_s);
         segregacao = linhas(sql, u"ler a segregação da provisão de eventos"_s);
     }
@@ -615,7 +615,7 @@ void TGeraXMLFinanceiro::gerarContratosEstipulados()
                            u"ler os contratos estipulados"_s);
     if (q->Eof())
         return;
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(u"ans:contratosEstipulados"_s);
     for (; !q->Eof(); q->Next()) {
@@ -629,7 +629,7 @@ void TGeraXMLFinanceiro::gerarContratosEstipulados()
 
 void TGeraXMLFinanceiro::gerarCoberturaAssistencial()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     const QString secao = u"ans:coberturaAssistencial"_s;
     const QString lancamento = u"ans:lancCoberturaAssistencial"_s;
     xml.LevelUpNode(kLegRaiz);
@@ -671,7 +671,7 @@ void TGeraXMLFinanceiro::gerarIntercambioEventual()
 {
     if (!temLinhas(u"Intercambio_Eventual"_s, u"ler o intercâmbio eventual"_s))
         return;
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     const QString secao = u"ans:intercambioEventual"_s;
     xml.LevelUpNode(kLegRaiz);
     xml.AddNode(secao);
@@ -699,14 +699,14 @@ void TGeraXMLFinanceiro::gerarIntercambioEventual()
 
 void TGeraXMLFinanceiro::gerarTributos()
 {
-    if (!TOperadoraDAL().ECooperativa(FID_Operadora, FID_Trimestre))
+    if (!TOperadoraDAL().ECooperativa(m_id_Operadora, m_id_Trimestre))
         return;
     TKVQueryPtr conta = linhas(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
                                u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
                                u"ler o saldo da conta 1319"_s, {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof() || conta->FieldValue(0).toDouble() <= 0)
         return;
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     const auto contagem = [&](const QString &elemento, const TKVQuery &q, const QString &coluna) {
         const qlonglong n = q.FieldByName(coluna).toLongLong();
         if (n > 0)

@@ -25,7 +25,7 @@ public:
     // value holds a character the file cannot carry, or the file cannot be written. An
     // unreadable amount, a value longer than the schema allows and a database error raise.
     bool GerarXML() override;
-    QString ObterNomeArquivoGerado() const override { return FArquivoXML; }
+    QString ObterNomeArquivoGerado() const override { return m_arquivoXML; }
     const TKVAlertList &GetAlertList() const override { return FAlertList; }
     // The declaration, the root start tag and the document after its own root start tag,
     // each line ended by CR LF; empty before a successful build.
@@ -81,14 +81,14 @@ private:
     // A number leaf of the column's text with "," read as ".".
     void numero(const QString &elemento, const TKVQuery &q, const QString &coluna);
 
-    QString FPastaXML;
-    QString FSenhaANS;
-    QString FArquivoXML;
-    QString FID_Operadora;
-    QString FID_Trimestre;
-    QString FNamespace;
-    QString FSchemas;
-    std::unique_ptr<TXMLGenerator> FXML;
+    QString m_pastaXML;
+    QString m_senhaANS;
+    QString m_arquivoXML;
+    QString m_id_Operadora;
+    QString m_id_Trimestre;
+    QString m_namespace;
+    QString m_schemas;
+    std::unique_ptr<TXMLGenerator> m_xml;
     TKVAlertList FAlertList;
-    bool FGerado = false;
+    bool m_gerado = false;
 };

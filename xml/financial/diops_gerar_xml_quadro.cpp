@@ -79,7 +79,7 @@ bool gxqSomenteDigitos(const QString &text)
 } // namespace
 
 TDIOPSGerarXMLQuadro::TDIOPSGerarXMLQuadro()
-    : FID_Operadora(gxqAppVar(KVAppVars::IdOperadora)), FID_trimestre(gxqAppVar(KVAppVars::IdTrimestre))
+    : m_id_Operadora(gxqAppVar(KVAppVars::IdOperadora)), m_id_trimestre(gxqAppVar(KVAppVars::IdTrimestre))
 {
 }
 
@@ -196,12 +196,12 @@ QString TDIOPSGerarXMLQuadro::TextoASCII(const QString &value)
 
 void TDIOPSGerarXMLQuadro::texto(const QString &elemento, const QString &valor)
 {
-    FXML->AddText(tag(elemento), TextoASCII(valor));
+    m_xml->AddText(tag(elemento), TextoASCII(valor));
 }
 
 void TDIOPSGerarXMLQuadro::numero(const QString &elemento, const QString &valorFormatado)
 {
-    FXML->AddNumber(tag(elemento), valorFormatado);
+    m_xml->AddNumber(tag(elemento), valorFormatado);
 }
 
 void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, const QString &coluna)
@@ -209,13 +209,13 @@ void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, con
     numero(elemento, FormatarValor(gxqTexto(q, coluna)));
 }
 
-void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { FXML->LevelUpNode(tag(elemento)); }
+void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { m_xml->LevelUpNode(tag(elemento)); }
 
 // ---- dispatch ----
 
 void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 {
-    FXML = &xml;
+    m_xml = &xml;
     using Q = TQuadroDIOPS;
     switch (QuadroDIOPS) {
     case Q::qdoCoberturaAssistencial: coberturaAssistencial(); break;
@@ -253,7 +253,7 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 
 void TDIOPSGerarXMLQuadro::balancete()
 {
-    FXML->AddNode(tag(u"balancete"_s));
+    m_xml->AddNode(tag(u"balancete"_s));
     static const struct {
         const char16_t *entrada;
         const char16_t *ini;
@@ -264,10 +264,10 @@ void TDIOPSGerarXMLQuadro::balancete()
         TKVQueryPtr q =
             gxqAbrir(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
                      u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"_s,
-                     FID_Operadora, FID_trimestre, u"ler o balancete do trimestre"_s,
+                     m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
                      {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
         for (; !q->Eof(); q->Next()) {
-            FXML->AddNode(tag(QString::fromUtf16(g.entrada)));
+            m_xml->AddNode(tag(QString::fromUtf16(g.entrada)));
             const QString conta = gxqTexto(*q, u"id_conta"_s);
             texto(u"conta"_s, conta);
             valor(u"saldoInicial"_s, *q, u"saldo_anterior"_s);
@@ -289,12 +289,12 @@ void TDIOPSGerarXMLQuadro::fluxoCaixa()
         gxqAbrir(u"select T1.ID_sequencia, T1.Valor, T2.Codigo from Fluxo_Caixa T1 inner join TB_FLUXOCAIXA T2 on "
                  u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
                  u":pID_Trimestre and ano = :pAno order by T2.Codigo"_s,
-                 FID_Operadora, FID_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
+                 m_id_Operadora, m_id_trimestre, u"ler o fluxo de caixa do trimestre"_s, {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
         const QString sequencia = gxqTexto(*q, u"ID_sequencia"_s);
         if (sequencia.mid(1, 2) == u"00"_s || sequencia == u"C"_s)
             continue;
-        FXML->AddNode(tag(u"lancamento"_s));
+        m_xml->AddNode(tag(u"lancamento"_s));
         texto(u"conta"_s, gxqTexto(*q, u"Codigo"_s));
         // Outflows are stored negative and filed positive.
         QString v = FormatarValor(gxqTexto(*q, u"Valor"_s));
@@ -312,11 +312,11 @@ void TDIOPSGerarXMLQuadro::lucroPrejuizo()
         u"select T1.Valor, T2.codigo, T2.ID_Sequencia from LUCRO_PREJUIZO T1 inner join TB_LUCRO_PREJUIZO T2 on "
         u"T1.ID_Identificador = T2.ID_Identificador where id_operadora = :pID_Operadora and ID_Trimestre = "
         u":pID_Trimestre and ano = :pAno order by T1.id_sequencia"_s,
-        FID_Operadora, FID_trimestre, u"ler a demonstração de lucros e prejuízos"_s, {{u"pAno"_s, u"2016"_s}});
+        m_id_Operadora, m_id_trimestre, u"ler a demonstração de lucros e prejuízos"_s, {{u"pAno"_s, u"2016"_s}});
     for (; !q->Eof(); q->Next()) {
         if (gxqTexto(*q, u"ID_Sequencia"_s) == u"99"_s)
             continue;
-        FXML->AddNode(tag(u"movimentacao"_s));
+        m_xml->AddNode(tag(u"movimentacao"_s));
         texto(u"conta"_s, gxqTexto(*q, u"codigo"_s));
         valor(u"valor"_s, *q, u"Valor"_s);
         voltar(u"lucrosPrejuizos"_s);
@@ -326,11 +326,11 @@ void TDIOPSGerarXMLQuadro::lucroPrejuizo()
 
 void TDIOPSGerarXMLQuadro::idadeSaldo()
 {
-    FXML->AddNode(tag(u"idadeSaldo"_s));
+    m_xml->AddNode(tag(u"idadeSaldo"_s));
     {
         TKVQueryPtr q = gxqAbrir(u"select * from Idade_Saldo_Passivo_IN24 where id_operadora = :pid_operadora and "
                                  u"id_trimestre = :pid_trimestre order by dias"_s,
-                                 FID_Operadora, FID_trimestre, u"ler a idade de saldos do passivo"_s);
+                                 m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do passivo"_s);
         static const char16_t *const colunas[][2] = {
             {u"eventos", u"evento_liquidar"},
             {u"comercial", u"comercializacao_s_operacoes"},
@@ -347,7 +347,7 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
             const int dias = q->FieldByName(u"dias"_s).toInt();
             if (dias == 9999)
                 continue;
-            FXML->AddNode(tag(u"passivo"_s));
+            m_xml->AddNode(tag(u"passivo"_s));
             texto(u"vencimento"_s, Vencimento(dias));
             for (const auto &c : colunas)
                 valor(QString::fromUtf16(c[0]), *q, QString::fromUtf16(c[1]));
@@ -357,15 +357,15 @@ void TDIOPSGerarXMLQuadro::idadeSaldo()
     }
     TKVQueryPtr q = gxqAbrir(u"select * from Idade_Saldo_Ativo_IN24 where id_operadora = :pid_operadora and "
                              u"id_trimestre = :pid_trimestre order by dias"_s,
-                             FID_Operadora, FID_trimestre, u"ler a idade de saldos do ativo"_s);
-    const bool ate2017 = FID_trimestre < u"201801"_s;
+                             m_id_Operadora, m_id_trimestre, u"ler a idade de saldos do ativo"_s);
+    const bool ate2017 = m_id_trimestre < u"201801"_s;
     for (; !q->Eof(); q->Next()) {
         int dias = q->FieldByName(u"dias"_s).toInt();
         if (dias == 9999 || dias == 800 || dias == 801 || dias == 802 || dias == 815)
             continue;
         if (dias == 830)
             dias = 400;
-        FXML->AddNode(tag(u"ativo"_s));
+        m_xml->AddNode(tag(u"ativo"_s));
         texto(u"vencimento"_s, Vencimento(dias));
         valor(u"individualPre"_s, *q, u"individual_pre"_s);
         valor(u"individualPos"_s, *q, u"individual_pos"_s);
@@ -395,9 +395,9 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
     {
         TKVQueryPtr q = gxqAbrir(u"select * from ativo_imobiliario where id_operadora = :pid_operadora and "
                                  u"id_trimestre = :pid_trimestre order by id_rgi"_s,
-                                 FID_Operadora, FID_trimestre, u"ler os ativos imobiliários"_s);
+                                 m_id_Operadora, m_id_trimestre, u"ler os ativos imobiliários"_s);
         for (; !q->Eof(); q->Next()) {
-            FXML->AddNode(tag(u"ativoImobiliario"_s));
+            m_xml->AddNode(tag(u"ativoImobiliario"_s));
             texto(u"rgi"_s, gxqTexto(*q, u"id_rgi"_s));
             texto(u"redePropria"_s, gxqTexto(*q, u"rede_propria"_s) == u"S"_s ? u"1"_s : u"0"_s);
             texto(u"assistencial"_s, gxqTexto(*q, u"Assistencial"_s) == u"S"_s ? u"1"_s : u"0"_s);
@@ -406,12 +406,12 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
             NotifyObservers();
         }
     }
-    if (FID_trimestre >= u"201801"_s)
+    if (m_id_trimestre >= u"201801"_s)
         return;
     voltar(bloco);
     TKVQueryPtr q = gxqAbrir(u"select * from ativo_investimento where id_operadora = :pid_operadora and "
                              u"id_trimestre = :pid_trimestre order by id_tipo_custodia"_s,
-                             FID_Operadora, FID_trimestre, u"ler os ativos de investimento"_s);
+                             m_id_Operadora, m_id_trimestre, u"ler os ativos de investimento"_s);
     for (; !q->Eof(); q->Next()) {
         const QString codigo = gxqTexto(*q, u"codigo_ativo"_s);
         const QString emissao = gxqData(*q, u"data_emissao"_s);
@@ -425,8 +425,8 @@ void TDIOPSGerarXMLQuadro::ativoVinculado()
                 u"Garantidores e gere o XML novamente."_s.arg(codigo, qual));
         }
         const QString custodia = gxqTexto(*q, u"id_tipo_custodia"_s);
-        TXMLElement *ativo = FXML->AddNode(tag(u"ativoInvestimento"_s));
-        FXML->AddAttributes(ativo, u"xsi:type"_s,
+        TXMLElement *ativo = m_xml->AddNode(tag(u"ativoInvestimento"_s));
+        m_xml->AddAttributes(ativo, u"xsi:type"_s,
                             custodia == u"OUTROS"_s ? u"ativoInvestimentoOutros"_s : u"ativoInvestimentoCustodia"_s);
         texto(u"codigo"_s, codigo);
         texto(u"dataEmissao"_s, emissao);
@@ -448,10 +448,10 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
     const QString bloco = u"coberturaAssistencial"_s;
     TKVQueryPtr q = gxqAbrir(u"select * from Cobert_Assist where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre and TotalTT <> 0 order by tipo, cobertura, plano"_s,
-                             FID_Operadora, FID_trimestre, u"ler a cobertura assistencial"_s);
-    FXML->AddNode(tag(bloco));
+                             m_id_Operadora, m_id_trimestre, u"ler a cobertura assistencial"_s);
+    m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
-        FXML->AddNode(tag(u"lancCoberturaAssistencial"_s));
+        m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
         texto(u"plano"_s, u"IFAL"_s);
         texto(u"procedimento"_s, u"0"_s);
         texto(u"origem"_s, u"0"_s);
@@ -471,7 +471,7 @@ void TDIOPSGerarXMLQuadro::coberturaAssistencial()
             const QString v = FormatarValor(q->FieldValue(i).isNull() ? QString() : q->FieldValue(i).toString());
             if (v.isEmpty())
                 continue;
-            FXML->AddNode(tag(u"lancCoberturaAssistencial"_s));
+            m_xml->AddNode(tag(u"lancCoberturaAssistencial"_s));
             texto(u"plano"_s, plano);
             texto(u"procedimento"_s, ProcedimentoCobertura(colunas[i]));
             texto(u"origem"_s, OrigemCobertura(colunas[i]));
@@ -487,17 +487,17 @@ void TDIOPSGerarXMLQuadro::contratoEstipulado()
     const QString bloco = u"contratosEstipulados"_s;
     TKVQueryPtr q = gxqAbrir(u"select * from Contrato_Estipulado where id_operadora = :pid_operadora and "
                              u"id_trimestre = :pid_trimestre order by id_operadora_ans"_s,
-                             FID_Operadora, FID_trimestre, u"ler os contratos estipulados"_s);
-    FXML->AddNode(tag(bloco));
+                             m_id_Operadora, m_id_trimestre, u"ler os contratos estipulados"_s);
+    m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
-        FXML->AddNode(tag(u"contrato"_s));
+        m_xml->AddNode(tag(u"contrato"_s));
         texto(u"operadora"_s, u"326305"_s);
         texto(u"valor"_s, u"0.0"_s);
         voltar(bloco);
         return;
     }
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"contrato"_s));
+        m_xml->AddNode(tag(u"contrato"_s));
         texto(u"operadora"_s, gxqTexto(*q, u"id_operadora_ans"_s));
         valor(u"valor"_s, *q, u"total"_s);
         voltar(bloco);
@@ -512,9 +512,9 @@ void TDIOPSGerarXMLQuadro::contrato()
     TKVQueryPtr q = gxqAbrir(u"SELECT * FROM CONTRATO WHERE id_operadora = :pID_operadora and "
                              u"id_trimestre=:pid_trimestre order by Tipo_Contrato"_s,
                              operadora, gxqAppVar(KVAppVars::IdTrimestre), u"ler os contratos"_s);
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
-        FXML->AddNode(tag(u"contrato"_s));
+        m_xml->AddNode(tag(u"contrato"_s));
         texto(u"tipoContrato"_s, u"CES"_s);
         texto(u"operadora"_s, operadora);
         texto(u"quantidadeVidas"_s, u"0"_s);
@@ -523,7 +523,7 @@ void TDIOPSGerarXMLQuadro::contrato()
         return;
     }
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"contrato"_s));
+        m_xml->AddNode(tag(u"contrato"_s));
         texto(u"tipoContrato"_s, gxqTexto(*q, u"tipo_contrato"_s));
         texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
         texto(u"quantidadeVidas"_s, FormatarInteiro(q->FieldByName(u"quantidade_vida"_s)));
@@ -538,12 +538,12 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
     const QString bloco = u"agrupamentoContratos"_s;
     TKVQueryPtr q = gxqAbrir(u"select * from QuadroAnalitico where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre and codigo <> :pcodigo"_s,
-                             FID_Operadora, FID_trimestre, u"ler o agrupamento de contratos"_s, {{u"pcodigo"_s, -1}});
-    FXML->AddNode(tag(bloco));
+                             m_id_Operadora, m_id_trimestre, u"ler o agrupamento de contratos"_s, {{u"pcodigo"_s, -1}});
+    m_xml->AddNode(tag(bloco));
     if (q->Eof()) {
         static const char16_t *const pares[][2] = {{u"PLA", u"80"}, {u"PLA", u"81"}, {u"PCE", u"80"}, {u"PCE", u"81"}};
         for (int i = 0; i < 4; ++i) {
-            FXML->AddNode(tag(u"lancAgrupamentoContratos"_s));
+            m_xml->AddNode(tag(u"lancAgrupamentoContratos"_s));
             texto(u"plano"_s, QString::fromUtf16(pares[i][0]));
             texto(u"movimentacao"_s, QString::fromUtf16(pares[i][1]));
             texto(u"contraEmitida"_s, u"0"_s);
@@ -553,14 +553,14 @@ void TDIOPSGerarXMLQuadro::agrupamentoContrato()
         }
         return;
     }
-    const bool comCorresp = FID_trimestre >= u"201901"_s;
+    const bool comCorresp = m_id_trimestre >= u"201901"_s;
     static const char16_t *const passes[][4] = {
         {u"PLA", u"VLADESAOCONTRAPRESTACAO", u"VLADESAOCCEDIDA", u"VLADESAOEVENTO"},
         {u"PCE", u"VLEMPRESARIALCONTRAPRESTACAO", u"VLEMPRESARIALCCEDIDA", u"VLEMPRESARIALEVENTO"}};
     for (const auto &p : passes) {
         bool primeira = true;
         for (q->First(); !q->Eof(); q->Next()) {
-            FXML->AddNode(tag(u"lancAgrupamentoContratos"_s));
+            m_xml->AddNode(tag(u"lancAgrupamentoContratos"_s));
             texto(u"plano"_s, QString::fromUtf16(p[0]));
             texto(u"movimentacao"_s, primeira ? u"80"_s : u"81"_s);
             valor(u"contraEmitida"_s, *q, QString::fromUtf16(p[1]));
@@ -581,9 +581,9 @@ void TDIOPSGerarXMLQuadro::intercambioEventual()
         const QString tipo = QString::fromUtf16(p[0]);
         TKVQueryPtr q = gxqAbrir(u"select * from Intercambio_Eventual where id_operadora = :pid_operadora and "
                                  u"id_trimestre = :pid_trimestre and tipo = :ptipo order by registroOperadora"_s,
-                                 FID_Operadora, FID_trimestre, u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
+                                 m_id_Operadora, m_id_trimestre, u"ler o intercâmbio eventual"_s, {{u"ptipo"_s, tipo}});
         for (; !q->Eof(); q->Next()) {
-            FXML->AddNode(tag(QString::fromUtf16(p[1])));
+            m_xml->AddNode(tag(QString::fromUtf16(p[1])));
             valor(u"saldo"_s, *q, u"saldoIntercambio"_s);
             texto(u"assistencia"_s, gxqTexto(*q, u"tipoCobertura"_s));
             if (tipo != u"F"_s) {
@@ -603,8 +603,8 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
 {
     TKVQueryPtr cab = gxqAbrir(u"Select ReceitaProRata, CPReceberID from CPReceber where OperadoraID = :pOperadoraID "
                                u"and TrimestreID = :pTrimestreID"_s,
-                               FID_Operadora, FID_trimestre, u"ler as contraprestações a receber"_s,
-                               {{u"pOperadoraID"_s, FID_Operadora}, {u"pTrimestreID"_s, FID_trimestre}});
+                               m_id_Operadora, m_id_trimestre, u"ler as contraprestações a receber"_s,
+                               {{u"pOperadoraID"_s, m_id_Operadora}, {u"pTrimestreID"_s, m_id_trimestre}});
     const QVariant id = cab->Eof() ? QVariant(-1) : cab->FieldByName(u"CPReceberID"_s);
     const QString proRata = cab->Eof() ? QString() : gxqTexto(*cab, u"ReceitaProRata"_s);
 
@@ -614,22 +614,22 @@ void TDIOPSGerarXMLQuadro::contraprestacaoReceber()
 
     const QString bloco = u"contraprestacaoReceber"_s;
     const QString mesBloco = u"movContraprestacaoReceber"_s;
-    TXMLElement *elemento = FXML->AddNode(tag(bloco));
-    FXML->AddAttributes(elemento, u"receitaProRata"_s, proRata == u"S"_s ? u"true"_s : u"false"_s);
+    TXMLElement *elemento = m_xml->AddNode(tag(bloco));
+    m_xml->AddAttributes(elemento, u"receitaProRata"_s, proRata == u"S"_s ? u"true"_s : u"false"_s);
     for (const QString &mes : meses) {
         TKVQueryPtr q = gxqAbrir(
             u"Select T1.*, T2.Codigo from CPReceberLancamento T1 inner join MovimentacaoDIOPS T2 on "
             u"T1.Identificador = T2.Identificador where AnoMes = :pAnoMes and CPReceberID = :pCPReceberID order by T2.Codigo"_s,
-            FID_Operadora, FID_trimestre, u"ler os lançamentos das contraprestações a receber"_s,
+            m_id_Operadora, m_id_trimestre, u"ler os lançamentos das contraprestações a receber"_s,
             {{u"pAnoMes"_s, mes}, {u"pCPReceberID"_s, id}});
-        FXML->AddNode(tag(mesBloco));
+        m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         // The first five rows are the provisions; from the fifth on, every row again as considerations.
         int lidas = 0;
         bool contraprestacoes = false;
         while (!q->Eof()) {
             const QString entrada = contraprestacoes ? u"contraprestacao"_s : u"provisionado"_s;
-            FXML->AddNode(tag(entrada));
+            m_xml->AddNode(tag(entrada));
             texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
             valor(u"planosIndividuais"_s, *q, entrada + u"Individual"_s);
             valor(u"planosColetivos"_s, *q, entrada + u"Coletivo"_s);
@@ -650,18 +650,18 @@ void TDIOPSGerarXMLQuadro::contraprestacaoRepassar()
 {
     const QString bloco = u"contraprestacaoRepassar"_s;
     const QString mesBloco = u"segContraprestacaoRepassar"_s;
-    FXML->AddNode(tag(bloco));
-    QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(FID_trimestre), 2);
+    m_xml->AddNode(tag(bloco));
+    QString mes = TCompetenciaMensal::GetNAnterior(TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre), 2);
     for (int i = 0; i < 3; ++i) {
         TKVQueryPtr q = gxqAbrir(u"select T1.Valor, T2.Codigo from CPRepassar T1 inner join MovimentacaoDIOPS T2 on "
                                  u"t1.Identificador = T2.identificador where OperadoraId = :pOperadoraID and AnoMes = "
                                  u":pAnoMes order by T2.Codigo"_s,
-                                 FID_Operadora, FID_trimestre, u"ler as contraprestações a repassar"_s,
-                                 {{u"pOperadoraID"_s, FID_Operadora}, {u"pAnoMes"_s, mes}});
-        FXML->AddNode(tag(mesBloco));
+                                 m_id_Operadora, m_id_trimestre, u"ler as contraprestações a repassar"_s,
+                                 {{u"pOperadoraID"_s, m_id_Operadora}, {u"pAnoMes"_s, mes}});
+        m_xml->AddNode(tag(mesBloco));
         texto(u"mes"_s, FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
-            FXML->AddNode(tag(u"lancamento"_s));
+            m_xml->AddNode(tag(u"lancamento"_s));
             texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
             valor(u"valor"_s, *q, u"Valor"_s);
             voltar(mesBloco);
@@ -677,14 +677,14 @@ void TDIOPSGerarXMLQuadro::contraprestacaoPecuniaria()
     const QString bloco = u"contraprestacoesPecuniarias"_s;
     TKVQueryPtr q = gxqAbrir(u"select * from CPPERIODOCOBERTURA where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre order by identificador"_s,
-                             FID_Operadora, FID_trimestre, u"ler as contraprestações por período de cobertura"_s);
-    FXML->AddNode(tag(bloco));
+                             m_id_Operadora, m_id_trimestre, u"ler as contraprestações por período de cobertura"_s);
+    m_xml->AddNode(tag(bloco));
     for (const QString &plano : {u"PIF"_s, u"PCJ"_s}) {
         const QString p = plano == u"PIF"_s ? u"M"_s : u"F"_s;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString cobertura = FormatarInteiro(q->FieldByName(u"Identificador"_s));
             const bool semLiquido = cobertura == u"116"_s;
-            FXML->AddNode(tag(u"lancContraprestacoesPecuniarias"_s));
+            m_xml->AddNode(tag(u"lancContraprestacoesPecuniarias"_s));
             texto(u"plano"_s, plano);
             texto(u"cobertura"_s, cobertura);
             if (semLiquido) {
@@ -706,16 +706,16 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
     const QString bloco = u"fundosComuns"_s;
     TKVQueryPtr q = gxqAbrir(u"select * from COMPOSICAOPFCDA where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre"_s,
-                             FID_Operadora, FID_trimestre, u"ler a composição do PFCDA"_s);
+                             m_id_Operadora, m_id_trimestre, u"ler a composição do PFCDA"_s);
     if (q->Eof()) {
-        FXML->AddNode(tag(bloco), true);
+        m_xml->AddNode(tag(bloco), true);
         return;
     }
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
         const bool fca = gxqTexto(*q, u"PartFundo"_s) == u"FCA"_s;
-        TXMLElement *lanc = FXML->AddNode(tag(u"lancFundosComuns"_s));
-        FXML->AddAttributes(lanc, u"xsi:type"_s,
+        TXMLElement *lanc = m_xml->AddNode(tag(u"lancFundosComuns"_s));
+        m_xml->AddAttributes(lanc, u"xsi:type"_s,
                             fca ? u"lancFundosComunsAdmOperadora"_s : u"lancFundosComunsPartOperadora"_s);
         texto(u"partFundo"_s, gxqTexto(*q, u"partFundo"_s));
         texto(u"programaFundo"_s, gxqTexto(*q, u"programaFundo"_s));
@@ -731,7 +731,7 @@ void TDIOPSGerarXMLQuadro::fundosComuns()
 void TDIOPSGerarXMLQuadro::segregacaoPESL()
 {
     QString contas;
-    if (FID_trimestre < u"201901"_s) {
+    if (m_id_trimestre < u"201901"_s) {
         contas = u"and (id_conta = '21111902' or id_conta = '21112902' or id_conta = '21111903' or id_conta = "
                  u"'21112903') and saldo_final > 0"_s;
     } else {
@@ -747,12 +747,12 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
     TKVQueryPtr saldo = gxqAbrir(u"select * from Balancete where id_operadora = :pid_operadora and id_trimestre = "
                                  u":pid_trimestre "_s +
                                      contas,
-                                 FID_Operadora, FID_trimestre, u"ler as contas da segregação da PESL"_s);
-    const bool comCorresp = FID_trimestre >= u"201801"_s;
+                                 m_id_Operadora, m_id_trimestre, u"ler as contas da segregação da PESL"_s);
+    const bool comCorresp = m_id_trimestre >= u"201801"_s;
     const QString bloco = u"saldoProvEventosSinistrosLiq"_s;
     if (saldo->Eof()) {
-        TXMLElement *e = FXML->AddNode(tag(bloco));
-        FXML->AddAttributes(e, u"grandePorte"_s, u"false"_s);
+        TXMLElement *e = m_xml->AddNode(tag(bloco));
+        m_xml->AddAttributes(e, u"grandePorte"_s, u"false"_s);
         numero(u"eventosSinistrosAte"_s, QString());
         numero(u"eventosSinistrosPos"_s, QString());
         if (comCorresp) {
@@ -764,19 +764,19 @@ void TDIOPSGerarXMLQuadro::segregacaoPESL()
     }
     const QString sqlSegregacao =
         u"select * from Segregacao where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    TKVQueryPtr q = gxqAbrir(sqlSegregacao, FID_Operadora, FID_trimestre, u"ler a segregação da PESL"_s);
+    TKVQueryPtr q = gxqAbrir(sqlSegregacao, m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s);
     if (q->Eof()) {
         TKVQueryPtr ins = KVData::CreateQuery(
             u"insert into Segregacao (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias) values "
             u"(:pid_operadora, :pid_trimestre, 0, 0)"_s);
-        ins->SetParam(u"pid_operadora"_s, FID_Operadora);
-        ins->SetParam(u"pid_trimestre"_s, FID_trimestre);
+        ins->SetParam(u"pid_operadora"_s, m_id_Operadora);
+        ins->SetParam(u"pid_trimestre"_s, m_id_trimestre);
         ins->ExecSQL(u"incluir a segregação da PESL do trimestre"_s);
-        q = gxqAbrir(sqlSegregacao, FID_Operadora, FID_trimestre, u"ler a segregação da PESL"_s);
+        q = gxqAbrir(sqlSegregacao, m_id_Operadora, m_id_trimestre, u"ler a segregação da PESL"_s);
     }
     const bool grandePorte = TSegregacao_BeneficiarioDAL().ObterQTDBeneficiario() >= 100000;
-    TXMLElement *e = FXML->AddNode(tag(bloco));
-    FXML->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
+    TXMLElement *e = m_xml->AddNode(tag(bloco));
+    m_xml->AddAttributes(e, u"grandePorte"_s, grandePorte ? u"true"_s : u"false"_s);
     valor(u"eventosSinistrosAte"_s, *q, u"Valor_Ate_30dias"_s);
     valor(u"eventosSinistrosPos"_s, *q, u"Valor_Mais_30dias"_s);
     if (comCorresp) {
@@ -792,12 +792,12 @@ void TDIOPSGerarXMLQuadro::saldoPESL()
     TKVQueryPtr q = gxqAbrirAtual(u"SELECT * FROM SALDO_PESL WHERE id_operadora = :pID_operadora and "
                                   u"id_trimestre=:pid_trimestre order by contrato"_s,
                                   u"ler o saldo da PESL"_s);
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     static const char16_t *const atendimentos[][2] = {
         {u"PSUS", u"valor_psus"}, {u"PCPO", u"valor_pcpo"}, {u"PCAO", u"valor_pcao"}};
     for (; !q->Eof(); q->Next()) {
         for (const auto &a : atendimentos) {
-            FXML->AddNode(tag(u"lancSaldoProvEventosSinistrosLiq"_s));
+            m_xml->AddNode(tag(u"lancSaldoProvEventosSinistrosLiq"_s));
             texto(u"contrato"_s, gxqTexto(*q, u"contrato"_s));
             texto(u"aviso"_s, gxqTexto(*q, u"aviso"_s));
             texto(u"atendimento"_s, QString::fromUtf16(a[0]));
@@ -811,10 +811,10 @@ void TDIOPSGerarXMLQuadro::saldoPESL()
 void TDIOPSGerarXMLQuadro::mesSemMovimento(const QString &elementoMes, const QString &anoMes,
                                            const QStringList &codigos, const QString &bloco)
 {
-    FXML->AddNode(tag(elementoMes));
+    m_xml->AddNode(tag(elementoMes));
     texto(u"mes"_s, FormatarMes(anoMes));
     for (const QString &codigo : codigos) {
-        FXML->AddNode(tag(u"prePagamento"_s));
+        m_xml->AddNode(tag(u"prePagamento"_s));
         texto(u"movimentacao"_s, codigo);
         numero(u"valor"_s, QString());
         voltar(elementoMes);
@@ -842,10 +842,10 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
     const QString elementoMes = de2016 ? u"provEventosSinistrosLiq"_s : u"lancEventosIndenizaveis"_s;
     const QString tabela = TMovPESLLancamentoDAL::TabelaDoAno(ano());
 
-    FXML->LevelUpNode(FRootNode);
-    FXML->AddNode(tag(bloco));
+    m_xml->LevelUpNode(FRootNode);
+    m_xml->AddNode(tag(bloco));
     if (!dataRegistro.isValid() || meses.isEmpty()) {
-        QString mes = TCompetenciaTrimestral::ConverterParaMensal(FID_trimestre);
+        QString mes = TCompetenciaTrimestral::ConverterParaMensal(m_id_trimestre);
         for (int i = 0; i < 3; ++i) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             mes = TCompetenciaMensal::GetAnterior(mes);
@@ -858,16 +858,16 @@ void TDIOPSGerarXMLQuadro::movimentacaoPESL()
                          u" T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = T2.Identificador where "
                          u"T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
                          u":pAnoMovimentacaoDIOPS order by codigo"_s,
-                     FID_Operadora, FID_trimestre, u"ler a movimentação da PESL"_s,
+                     m_id_Operadora, m_id_trimestre, u"ler a movimentação da PESL"_s,
                      {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
         if (q->Eof()) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             continue;
         }
-        FXML->AddNode(tag(elementoMes));
+        m_xml->AddNode(tag(elementoMes));
         texto(u"mes"_s, FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
-            FXML->AddNode(tag(u"prePagamento"_s));
+            m_xml->AddNode(tag(u"prePagamento"_s));
             texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
             valor(u"valor"_s, *q, u"Valor"_s);
             voltar(elementoMes);
@@ -883,10 +883,10 @@ void TDIOPSGerarXMLQuadro::segregacaoCorresp()
     const QString bloco = u"eventoCorresponsabilidade"_s;
     TKVQueryPtr q = gxqAbrir(u"select * from SEGREGACAOCORRESP where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre and codigo <> -1"_s,
-                             FID_Operadora, FID_trimestre, u"ler a segregação da corresponsabilidade"_s);
-    FXML->AddNode(tag(bloco));
+                             m_id_Operadora, m_id_trimestre, u"ler a segregação da corresponsabilidade"_s);
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"lancEventoCorresponsabilidade"_s));
+        m_xml->AddNode(tag(u"lancEventoCorresponsabilidade"_s));
         texto(u"movimentacao"_s, gxqTexto(*q, u"Codigo"_s));
         valor(u"despesasEventos"_s, *q, u"DESPESAESAVISADO"_s);
         valor(u"despesasOutros"_s, *q, u"PEONA"_s);
@@ -896,7 +896,7 @@ void TDIOPSGerarXMLQuadro::segregacaoCorresp()
 
 void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 {
-    TCorresponsabilidadeCedida(FID_trimestre).VerificarSeExisteAnoMes();
+    TCorresponsabilidadeCedida(m_id_trimestre).VerificarSeExisteAnoMes();
     TMovPESLLancamentoDAL dal;
     QStringList meses;
     dal.GetSLAnoMesCorrespCedida(meses);
@@ -908,12 +908,12 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
             u"A data de início do quadro de Corresponsabilidade Cedida (%1) é posterior ao trimestre %2, e o quadro "
             u"fica "
             u"sem meses. Corrija a data de início no quadro e gere o XML novamente."_s.arg(
-                inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(FID_trimestre)));
+                inicio.toString(u"dd/MM/yyyy"_s), TCompetenciaTrimestral::MostrarFormatado(m_id_trimestre)));
     }
     QStringList codigos;
     dal.GetSLCodigos(codigos);
 
-    FXML->LevelUpNode(FRootNode);
+    m_xml->LevelUpNode(FRootNode);
     QString sql = u"Select T1.*, T2.Codigo from CORRESPCEDIDA T1 inner join MovimentacaoDIOPS T2 on T1.Identificador = "
                   u"T2.Identificador where T1.ID_Operadora = :pID_Operadora and AnoMes = :pAnoMes and t2.Ano = "
                   u":pAnoMovimentacaoDIOPS "_s;
@@ -923,21 +923,21 @@ void TDIOPSGerarXMLQuadro::corresponsabilidadeCedida()
 
     const QString bloco = u"corresponsabilidadeCedida"_s;
     const QString elementoMes = u"lancCorresponsabilidadeCedida"_s;
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     for (const QString &mes : meses) {
-        TKVQueryPtr q = gxqAbrir(sql, FID_Operadora, FID_trimestre, u"ler a corresponsabilidade cedida"_s,
+        TKVQueryPtr q = gxqAbrir(sql, m_id_Operadora, m_id_trimestre, u"ler a corresponsabilidade cedida"_s,
                                  {{u"pAnoMes"_s, mes}, {u"pAnoMovimentacaoDIOPS"_s, ano()}});
         if (q->Eof()) {
             mesSemMovimento(elementoMes, mes, codigos, bloco);
             continue;
         }
-        FXML->AddNode(tag(elementoMes));
+        m_xml->AddNode(tag(elementoMes));
         texto(u"mes"_s, FormatarMes(mes));
         for (; !q->Eof(); q->Next()) {
             const QString codigo = gxqTexto(*q, u"Codigo"_s);
             if (codigo == u"79"_s)
                 continue;
-            FXML->AddNode(tag(u"prePagamento"_s));
+            m_xml->AddNode(tag(u"prePagamento"_s));
             texto(u"movimentacao"_s, codigo);
             valor(u"valor"_s, *q, u"Valor"_s);
             voltar(elementoMes);
@@ -957,7 +957,7 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
         dal.CriarTrimestre(operadora, trimestre);
 
     const QString bloco = u"contraprestacaoEventoCorresp2018"_s;
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     struct Item {
         const char16_t *campo;
         const char16_t *cobertura;
@@ -986,8 +986,8 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
                 // The disallowances have no pre-established considerations column.
                 if (semGlosas && movimentacao == u"2"_s && (campo == u"VLPRECCPRE"_s || campo == u"VLPOSCCPRE"_s))
                     continue;
-                TXMLElement *lanc = FXML->AddNode(tag(u"lancContraprestacaoEventoCorresp2018"_s));
-                FXML->AddAttributes(lanc, u"xsi:type"_s, tipo);
+                TXMLElement *lanc = m_xml->AddNode(tag(u"lancContraprestacaoEventoCorresp2018"_s));
+                m_xml->AddAttributes(lanc, u"xsi:type"_s, tipo);
                 texto(u"plano"_s, gxqTexto(*q, u"PLANO"_s));
                 texto(u"cobertura"_s, QString::fromUtf16(itens[i].cobertura));
                 texto(u"origem"_s, QString::fromUtf16(itens[i].origem));
@@ -1011,7 +1011,7 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
     };
     const auto [receitaPre, receitaPos] = total(u"CONTRAPCORRESP2018"_s, u"VLPRECCPOS"_s, u"VLPOSCCPOS"_s);
     const auto [despesaPre, despesaPos] = total(u"CONTRAPEVENTO2018"_s, u"VLPRECRASS"_s, u"VLPOSCRASS"_s);
-    FXML->AddNode(tag(u"lancTotalContabilizado2018"_s));
+    m_xml->AddNode(tag(u"lancTotalContabilizado2018"_s));
     numero(u"valorTotalReceitaCobAssistPRE"_s, receitaPre);
     numero(u"valorTotalReceitaCobAssistPOS"_s, receitaPos);
     numero(u"valorTotalDespesaCobAssistPRE"_s, despesaPre);
@@ -1024,16 +1024,16 @@ void TDIOPSGerarXMLQuadro::contrapEventos2018()
 void TDIOPSGerarXMLQuadro::modeloPadraoCapital()
 {
     TModeloPadraoCapital capital;
-    if (!capital.Exists(FID_Operadora, FID_trimestre))
-        capital.CriarTrimestre(FID_Operadora, FID_trimestre);
+    if (!capital.Exists(m_id_Operadora, m_id_trimestre))
+        capital.CriarTrimestre(m_id_Operadora, m_id_trimestre);
     const QString bloco = u"modeloPadraoCapital"_s;
     TKVQueryPtr q =
         gxqAbrir(u"Select * from ModeloPadraoCapital where id_operadora = :pID_operadora and id_trimestre = "
                  u":pID_Trimestre"_s,
-                 FID_Operadora, FID_trimestre, u"ler o modelo padrão de capital"_s);
-    FXML->AddNode(tag(bloco));
+                 m_id_Operadora, m_id_trimestre, u"ler o modelo padrão de capital"_s);
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"lancModeloPadraoCapital"_s));
+        m_xml->AddNode(tag(u"lancModeloPadraoCapital"_s));
         valor(u"contrapBenefRemissaoTemp"_s, *q, u"contrapBenefRemissaoTemp"_s);
         valor(u"contrapBenefRemissaoVital"_s, *q, u"contrapBenefRemissaoVital"_s);
         texto(u"benefRemissaoTemp"_s, FormatarInteiro(q->FieldByName(u"benefRemissaoTemp"_s)));
@@ -1049,10 +1049,10 @@ void TDIOPSGerarXMLQuadro::tap()
     const QString bloco = u"testeAdequacaoPassivo"_s;
     TKVQueryPtr q = gxqAbrir(u"Select * from TAP where id_operadora = :pID_operadora and id_trimestre = "
                              u":pID_Trimestre order by sequencial"_s,
-                             FID_Operadora, FID_trimestre, u"ler o teste de adequação de passivo"_s);
-    FXML->AddNode(tag(bloco));
+                             m_id_Operadora, m_id_trimestre, u"ler o teste de adequação de passivo"_s);
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"lancTesteAdequacaoPassivo"_s));
+        m_xml->AddNode(tag(u"lancTesteAdequacaoPassivo"_s));
         texto(u"tipoAgregacaoContratos"_s, gxqTexto(*q, u"TipoAgregacaoContrato"_s));
         texto(u"ajusteTabuaBiometrica"_s, gxqTexto(*q, u"AJUSTEBIOMETRICO"_s) == u"N"_s ? u"0"_s : u"1"_s);
         valor(u"percentTxCancContratos"_s, *q, u"TAXACANCELAMENTO"_s);
@@ -1069,7 +1069,7 @@ void TDIOPSGerarXMLQuadro::tap()
 void TDIOPSGerarXMLQuadro::campos(const QString &entrada, const TKVQuery &q, int de, int ate, const QString &pai)
 {
     for (int n = de; n <= ate; ++n) {
-        FXML->AddNode(tag(entrada));
+        m_xml->AddNode(tag(entrada));
         texto(u"movimentacao"_s, u"CAMPO"_s + QString::number(n));
         valor(u"valor"_s, q, u"VL_CAMPO"_s + QString::number(n));
         voltar(pai);
@@ -1085,9 +1085,9 @@ void TDIOPSGerarXMLQuadro::creditosDebitosCRC()
         return;
     const QString bloco = u"creditosDebitosCRC"_s;
     const QString operadora = u"lancOperadoraCreditosDebitosCRC"_s;
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(operadora));
+        m_xml->AddNode(tag(operadora));
         texto(u"operadora"_s, gxqTexto(*q, u"registro_ans"_s));
         campos(u"lancCreditosDebitosCRC"_s, *q, 2, 10, operadora);
         voltar(bloco);
@@ -1102,7 +1102,7 @@ void TDIOPSGerarXMLQuadro::fundosInvestimentosCRC()
     if (q->Eof())
         return;
     const QString bloco = u"fundosInvestimentosCRC"_s;
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next())
         campos(u"lancFundosInvestimentosCRC"_s, *q, 1, 5, bloco);
 }
@@ -1115,8 +1115,8 @@ void TDIOPSGerarXMLQuadro::inadimplenciaAdmbn()
     const QString possui = q->Eof() ? u"0"_s : gxqTexto(*q, u"possui_metodologia"_s);
     const QString percentual = q->Eof() ? QString() : FormatarValor(gxqTexto(*q, u"percentual_apurado"_s));
     const QString bloco = u"inadimplenciaADMBN"_s;
-    FXML->AddNode(tag(bloco));
-    FXML->AddNode(tag(u"lancInadimplenciaADMBN"_s));
+    m_xml->AddNode(tag(bloco));
+    m_xml->AddNode(tag(u"lancInadimplenciaADMBN"_s));
     texto(u"possuiMetodologia"_s, possui);
     numero(u"percentualApurado"_s, percentual);
     voltar(bloco);
@@ -1130,11 +1130,11 @@ void TDIOPSGerarXMLQuadro::riscoMercado()
     if (q->Eof())
         return;
     const QString bloco = u"quadroRiscoMercado"_s;
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"lancQuadroRiscoMercado"_s));
-        texto(u"nrAnoReferencia"_s, FID_trimestre.left(4));
-        texto(u"tpTrimestreReferencia"_s, FID_trimestre.mid(5, 1));
+        m_xml->AddNode(tag(u"lancQuadroRiscoMercado"_s));
+        texto(u"nrAnoReferencia"_s, m_id_trimestre.left(4));
+        texto(u"tpTrimestreReferencia"_s, m_id_trimestre.mid(5, 1));
         texto(u"cdContaContabil"_s, gxqTexto(*q, u"conta_contabil"_s));
         valor(u"vlValor"_s, *q, u"valor"_s);
         texto(u"tpSinal"_s, gxqTexto(*q, u"sinal"_s) == u"+"_s ? u"P"_s : u"N"_s);
@@ -1147,23 +1147,23 @@ void TDIOPSGerarXMLQuadro::riscoMercado()
 
 void TDIOPSGerarXMLQuadro::in20()
 {
-    if (!FECooperativa)
+    if (!m_eCooperativa)
         return;
     TKVQueryPtr conta =
         gxqAbrir(u"select saldo_final from Balancete where id_operadora = :pid_operadora and "
                  u"id_trimestre = :pid_trimestre and id_conta = :pConta"_s,
-                 FID_Operadora, FID_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
+                 m_id_Operadora, m_id_trimestre, u"ler a conta 1319 do balancete"_s, {{u"pConta"_s, u"1319"_s}});
     if (conta->Eof())
         return;
     {
         TKVQueryPtr q = gxqAbrir(u"select * from Tributo_Saldo where id_operadora = :pid_operadora and id_trimestre = "
                                  u":pid_trimestre order by sequencia"_s,
-                                 FID_Operadora, FID_trimestre, u"ler a conta corrente do cooperado"_s);
+                                 m_id_Operadora, m_id_trimestre, u"ler a conta corrente do cooperado"_s);
         if (!q->Eof()) {
             const QString bloco = u"contaCorrenteCooperado"_s;
-            FXML->AddNode(tag(bloco));
+            m_xml->AddNode(tag(bloco));
             for (; !q->Eof(); q->Next()) {
-                FXML->AddNode(tag(u"lancContaCorrenteCooperado"_s));
+                m_xml->AddNode(tag(u"lancContaCorrenteCooperado"_s));
                 texto(u"tipoImposto"_s, gxqTexto(*q, u"tipoimposto"_s));
                 texto(u"nomeImposto"_s, gxqTexto(*q, u"nomeImposto"_s));
                 texto(u"dataCompetencia"_s, gxqData(*q, u"dataCompetencia"_s));
@@ -1187,16 +1187,16 @@ void TDIOPSGerarXMLQuadro::in20()
             }
         }
     }
-    FXML->LevelUpNode(FRootNode);
+    m_xml->LevelUpNode(FRootNode);
     TKVQueryPtr q = gxqAbrir(u"select * from Tributo_Conta where id_operadora = :pid_operadora and id_trimestre = "
                              u":pid_trimestre order by id_conta"_s,
-                             FID_Operadora, FID_trimestre, u"ler os tributos passivos"_s);
+                             m_id_Operadora, m_id_trimestre, u"ler os tributos passivos"_s);
     if (q->Eof())
         return;
     const QString bloco = u"tributoPassivo"_s;
-    FXML->AddNode(tag(bloco));
+    m_xml->AddNode(tag(bloco));
     for (; !q->Eof(); q->Next()) {
-        FXML->AddNode(tag(u"lancTributoPassivo"_s));
+        m_xml->AddNode(tag(u"lancTributoPassivo"_s));
         texto(u"codigo"_s, gxqTexto(*q, u"id_conta"_s));
         texto(u"dataCompetencia"_s, gxqData(*q, u"dtCompetencia"_s));
         valor(u"valorInicial"_s, *q, u"valorInicialTrim"_s);

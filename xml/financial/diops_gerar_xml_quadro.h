@@ -26,10 +26,10 @@ public:
     // Reads the current operator and quarter from the application variables.
     TDIOPSGerarXMLQuadro();
 
-    void SetID_Operadora(const QString &value) { FID_Operadora = value; }
-    void SetID_trimestre(const QString &value) { FID_trimestre = value; }
+    void SetID_Operadora(const QString &value) { m_id_Operadora = value; }
+    void SetID_trimestre(const QString &value) { m_id_trimestre = value; }
     void SetTAG(const QString &value) { FTAG = value; }
-    void SetECooperativa(bool value) { FECooperativa = value; }
+    void SetECooperativa(bool value) { m_eCooperativa = value; }
     const QString &RootNode() const { return FRootNode; }
     void SetRootNode(const QString &value) { FRootNode = value; }
 
@@ -66,7 +66,7 @@ private:
     void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
     void numero(const QString &elemento, const QString &valorFormatado);
     void voltar(const QString &elemento);
-    QString ano() const { return FID_trimestre.left(4); }
+    QString ano() const { return m_id_trimestre.left(4); }
 
     void balancete();
     void fluxoCaixa();
@@ -100,10 +100,10 @@ private:
     void riscoMercado();
     void in20();
 
-    TXMLGenerator *FXML = nullptr;
+    TXMLGenerator *m_xml = nullptr;
     QString FTAG;
-    QString FID_Operadora;
-    QString FID_trimestre;
-    bool FECooperativa = false;
+    QString m_id_Operadora;
+    QString m_id_trimestre;
+    bool m_eCooperativa = false;
     QString FRootNode = QStringLiteral("financeiro");
 };

@@ -53,11 +53,11 @@ QString finSemHost()
 
 TGeraXMLFinanceiro2016::TGeraXMLFinanceiro2016(const QString &Competencia, const QString &SenhaANS,
                                                const QString &PastaOndeGerarArquivo)
-    : FID_trimestre(Competencia),
-      FID_Operadora(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString()),
-      FPastaXML(PastaOndeGerarArquivo), FDIOPSGerarXMLQuadro(std::make_unique<TDIOPSGerarXMLQuadro>())
+    : m_id_trimestre(Competencia),
+      m_id_Operadora(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString()),
+      m_pastaXML(PastaOndeGerarArquivo), m_diopsGerarXMLQuadro(std::make_unique<TDIOPSGerarXMLQuadro>())
 {
-    FDIOPSGerarXMLQuadro->SetRootNode(kFinanceiro);
+    m_diopsGerarXMLQuadro->SetRootNode(kFinanceiro);
 }
 
 TGeraXMLFinanceiro2016::~TGeraXMLFinanceiro2016() = default;
@@ -144,13 +144,13 @@ QString TGeraXMLFinanceiro2016::NomeArquivo(const QString &pasta, const QString 
 
 bool TGeraXMLFinanceiro2016::condicao(TQuadroDIOPS quadro) const
 {
-    const QString &t = FID_trimestre;
+    const QString &t = m_id_trimestre;
     switch (quadro) {
     case Q::qdoSegregacaoPESL:
     case Q::qdoContratoEstipulado: return t < u"202201"_s;
     case Q::qdoIntercambioEventual: return t < u"201801"_s;
     case Q::qdoSegregacaoCorresp: return t < u"201901"_s;
-    case Q::qdoContrapEventos2018: return t == u"201904"_s && !FEExclusivamenteOdontologica;
+    case Q::qdoContrapEventos2018: return t == u"201904"_s && !m_eExclusivamenteOdontologica;
     case Q::qdoCreditosDebitosCRC:
     case Q::qdoFundosInvestimentosCRC: return t >= u"202101"_s;
     case Q::qdoInadimplenciaAdmbn:
@@ -164,17 +164,17 @@ bool TGeraXMLFinanceiro2016::condicao(TQuadroDIOPS quadro) const
 bool TGeraXMLFinanceiro2016::GerarXML()
 {
     FAlertList.Clear();
-    FGerado = false;
-    FXML.reset();
+    m_gerado = false;
+    m_xml.reset();
     FConteudo.clear();
     bool numero = false;
-    const int ano = FID_trimestre.left(4).toInt(&numero);
+    const int ano = m_id_trimestre.left(4).toInt(&numero);
     if (!numero)
-        throw EKVError(u"O trimestre \"%1\" não é válido."_s.arg(FID_trimestre));
-    FArquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
-        [&](const QDateTime &momento) { return NomeArquivo(FPastaXML, FID_Operadora, momento); });
+        throw EKVError(u"O trimestre \"%1\" não é válido."_s.arg(m_id_trimestre));
+    m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
+        [&](const QDateTime &momento) { return NomeArquivo(m_pastaXML, m_id_Operadora, momento); });
     if (ano < 2016) {
-        FAlertList.AddError(u"O trimestre %1 é anterior ao leiaute do XML financeiro de 2016."_s.arg(FID_trimestre));
+        FAlertList.AddError(u"O trimestre %1 é anterior ao leiaute do XML financeiro de 2016."_s.arg(m_id_trimestre));
         return false;
     }
     const QString host = HostRegulador();
@@ -184,20 +184,20 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     }
 
     TOperadoraDAL operadora;
-    FEAdministradora = operadora.EAdministradora(FID_Operadora, FID_trimestre);
-    FECooperativa = operadora.ECooperativa(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(),
+    m_eAdministradora = operadora.EAdministradora(m_id_Operadora, m_id_trimestre);
+    m_eCooperativa = operadora.ECooperativa(TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString(),
                                            TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
-    FEExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
+    m_eExclusivamenteOdontologica = operadora.EExclusivamenteOdontologica();
 
     const int leiaute = Leiaute(ano);
-    FSchemas = CabecalhoSchema(leiaute, FID_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
+    m_schemas = CabecalhoSchema(leiaute, m_id_trimestre, TDLL_Lib::LoadURL().value(kChaveNamespaceFinanceiro), host);
     const QString crlf = u"\r\n"_s;
-    FRecusa.reset();
+    m_recusa.reset();
     // Written as it is built: the values made ASCII on the way, the first that cannot be
     // remembered and reported only when the build itself ends well.
-    FXML = TXMLGenerator::Fluxo(
+    m_xml = TXMLGenerator::Fluxo(
         kFinRaiz,
-        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + FSchemas + crlf),
+        TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
         [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
     // One transaction for the whole reading: the filing sees one state of the quarter, and
     // the engine starts one transaction instead of one per statement. The rows the blocks
@@ -215,7 +215,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, texto);
         alert->Field = campo;
         FAlertList.AddAlert(std::move(alert));
-        FXML.reset();
+        m_xml.reset();
         return false;
     };
     try {
@@ -227,35 +227,35 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     } catch (...) {
         // Nothing of a build that failed is ever read back.
         manter();
-        FXML.reset();
+        m_xml.reset();
         throw;
     }
     leitura.Commit();
     // The last elements are written, and their values filtered, when the document closes.
-    FXML->Fim(crlf);
-    if (FRecusa) {
-        FAlertList.AddAlert(std::move(FRecusa));
-        FXML.reset();
+    m_xml->Fim(crlf);
+    if (m_recusa) {
+        FAlertList.AddAlert(std::move(m_recusa));
+        m_xml.reset();
         return false;
     }
-    FConteudo = FXML->TakePedacos();
-    FXML.reset();
-    FGerado = true;
+    FConteudo = m_xml->TakePedacos();
+    m_xml.reset();
+    m_gerado = true;
     return true;
 }
 
 void TGeraXMLFinanceiro2016::gerarDocumento(int leiaute)
 {
     gerarIdentificacao();
-    FDIOPSGerarXMLQuadro->SetID_Operadora(FID_Operadora);
-    FDIOPSGerarXMLQuadro->SetID_trimestre(FID_trimestre);
-    FDIOPSGerarXMLQuadro->SetTAG(QString());
-    FDIOPSGerarXMLQuadro->SetECooperativa(FECooperativa);
+    m_diopsGerarXMLQuadro->SetID_Operadora(m_id_Operadora);
+    m_diopsGerarXMLQuadro->SetID_trimestre(m_id_trimestre);
+    m_diopsGerarXMLQuadro->SetTAG(QString());
+    m_diopsGerarXMLQuadro->SetECooperativa(m_eCooperativa);
 
-    FXML->LevelUpNode(kFinRaiz);
-    TXMLElement *financeiro = FXML->AddNode(kFinanceiro);
-    FXML->AddAttributes(financeiro, u"xsi:type"_s,
-                        FEAdministradora ? u"administradora"_s : (FECooperativa ? u"cooperativa"_s : u"padrao"_s));
+    m_xml->LevelUpNode(kFinRaiz);
+    TXMLElement *financeiro = m_xml->AddNode(kFinanceiro);
+    m_xml->AddAttributes(financeiro, u"xsi:type"_s,
+                        m_eAdministradora ? u"administradora"_s : (m_eCooperativa ? u"cooperativa"_s : u"padrao"_s));
     for (const TBloco &bloco : Blocos(leiaute))
         escreverBloco(bloco);
 }
@@ -264,24 +264,24 @@ void TGeraXMLFinanceiro2016::gerarIdentificacao()
 {
     TKVQueryPtr q = KVData::CreateQuery(
         u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    q->SetParam(u"pid_operadora"_s, FID_Operadora);
-    q->SetParam(u"pid_trimestre"_s, FID_trimestre);
+    q->SetParam(u"pid_operadora"_s, m_id_Operadora);
+    q->SetParam(u"pid_trimestre"_s, m_id_trimestre);
     q->Open(u"ler a operadora do trimestre"_s);
     // An empty identification would be refused by the regulator without saying why.
     if (q->Eof())
         throw EGeracaoXMLInterrompida(
             u"identificacao"_s,
             u"A operadora %1 não tem cadastro no trimestre %2: cadastre a operadora no trimestre antes de gerar o XML "
-            u"financeiro."_s.arg(FID_Operadora, FID_trimestre));
+            u"financeiro."_s.arg(m_id_Operadora, m_id_trimestre));
     const auto coluna = [&](const QString &nome) {
         const QVariant v = q->FieldByName(nome);
         return v.isNull() ? QString() : v.toString();
     };
-    FXML->AddNode(u"identificacao"_s);
-    FXML->AddText(u"registro"_s, TFOLTRAXMLLib::FixLength(coluna(u"id_operadora"_s), 6));
-    FXML->AddText(u"cnpj"_s, TFOLTRAXMLLib::FixLength(coluna(u"cpf_cnpj"_s), 14));
-    FXML->AddText(u"ano"_s, FID_trimestre.left(4));
-    FXML->AddText(u"trimestre"_s, FID_trimestre.mid(5, 1));
+    m_xml->AddNode(u"identificacao"_s);
+    m_xml->AddText(u"registro"_s, TFOLTRAXMLLib::FixLength(coluna(u"id_operadora"_s), 6));
+    m_xml->AddText(u"cnpj"_s, TFOLTRAXMLLib::FixLength(coluna(u"cpf_cnpj"_s), 14));
+    m_xml->AddText(u"ano"_s, m_id_trimestre.left(4));
+    m_xml->AddText(u"trimestre"_s, m_id_trimestre.mid(5, 1));
 }
 
 void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
@@ -290,24 +290,24 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
         KVUserInterface::Current().ProcessMessages();
     // IN 20 is always called: its writer files it for cooperatives only.
     if (bloco.Aplicacao != Q::qdoIN20 &&
-        !(Aplica(bloco.Aplicacao, FEAdministradora, FECooperativa) && condicao(bloco.Aplicacao)))
+        !(Aplica(bloco.Aplicacao, m_eAdministradora, m_eCooperativa) && condicao(bloco.Aplicacao)))
         return;
     if (bloco.Aplicacao != Q::qdoMovimentacaoPESL)
-        FXML->LevelUpNode(kFinanceiro);
+        m_xml->LevelUpNode(kFinanceiro);
     switch (bloco.Aplicacao) {
-    case Q::qdoAtivoGarantidor: FXML->AddNode(u"ativoGarantidor"_s); break;
-    case Q::qdoFluxoCaixaTrimestral: FXML->AddNode(u"fluxoCaixa"_s); break;
-    case Q::qdoLucroPrejuizo: FXML->AddNode(u"lucrosPrejuizos"_s); break;
-    case Q::qdoIntercambioEventual: FXML->AddNode(u"intercambioEventual"_s); break;
+    case Q::qdoAtivoGarantidor: m_xml->AddNode(u"ativoGarantidor"_s); break;
+    case Q::qdoFluxoCaixaTrimestral: m_xml->AddNode(u"fluxoCaixa"_s); break;
+    case Q::qdoLucroPrejuizo: m_xml->AddNode(u"lucrosPrejuizos"_s); break;
+    case Q::qdoIntercambioEventual: m_xml->AddNode(u"intercambioEventual"_s); break;
     default: break;
     }
-    FDIOPSGerarXMLQuadro->Execute(bloco.Escrita, *FXML);
+    m_diopsGerarXMLQuadro->Execute(bloco.Escrita, *m_xml);
     switch (bloco.Aplicacao) {
     case Q::qdoSegregacaoPESL:
     case Q::qdoContratoEstipulado:
     case Q::qdoSegregacaoCorresp:
     case Q::qdoTAP:
-    case Q::qdoModeloPadraoCapital: FXML->LevelUpNode(kFinanceiro); break;
+    case Q::qdoModeloPadraoCapital: m_xml->LevelUpNode(kFinanceiro); break;
     default: break;
     }
 }
@@ -315,22 +315,22 @@ void TGeraXMLFinanceiro2016::escreverBloco(const TBloco &bloco)
 QString TGeraXMLFinanceiro2016::ascii(const QString &elemento, const QString &valor)
 {
     const QString texto = TDIOPSGerarXMLQuadro::TextoASCII(valor);
-    if (FRecusa)
+    if (m_recusa)
         return texto;
     const auto fora = std::find_if(texto.begin(), texto.end(), [](QChar c) { return c.unicode() > 0x7F; });
     if (fora != texto.end()) {
-        FRecusa = std::make_unique<TKVAlert>(
+        m_recusa = std::make_unique<TKVAlert>(
             TAlertType::atError,
             u"O elemento \"%1\" tem o caractere \"%2\", que o XML financeiro não aceita, no valor \"%3\". Corrija o "
             u"valor e gere o XML novamente."_s.arg(elemento, QString(*fora), valor));
-        FRecusa->Field = elemento;
+        m_recusa->Field = elemento;
     }
     return texto;
 }
 
 QString TGeraXMLFinanceiro2016::GetConteudoStr() const
 {
-    if (!FGerado)
+    if (!m_gerado)
         return QString();
     qsizetype tamanho = 0;
     for (const QByteArray &pedaco : FConteudo)
@@ -345,7 +345,7 @@ QString TGeraXMLFinanceiro2016::GetConteudoStr() const
 
 void TGeraXMLFinanceiro2016::Gravar(const QString &arquivo) const
 {
-    if (!FGerado)
+    if (!m_gerado)
         throw EKVError(u"O XML financeiro não foi gerado: não há o que gravar em \"%1\"."_s.arg(
             QDir::toNativeSeparators(arquivo)));
     TXMLGenerator::GravarArquivo(arquivo, FConteudo);

@@ -29,7 +29,7 @@ public:
     // a character the filing cannot carry. An invalid number, a value longer than the
     // schema allows and a database error raise. A failed build leaves no document.
     bool GerarXML() override;
-    QString ObterNomeArquivoGerado() const override { return FArquivoXML; }
+    QString ObterNomeArquivoGerado() const override { return m_arquivoXML; }
     const TKVAlertList &GetAlertList() const override { return FAlertList; }
     // The declaration, the schema header and the document after its own root start
     // tag, each line ended by CR LF; empty before a successful build.
@@ -63,22 +63,22 @@ private:
     void gerarDocumento(int leiaute);
     void gerarIdentificacao();
     void escreverBloco(const TBloco &bloco);
-    // The value made ASCII; the first value that cannot be is kept in FRecusa.
+    // The value made ASCII; the first value that cannot be is kept in m_recusa.
     QString ascii(const QString &elemento, const QString &valor);
 
-    QString FID_trimestre;
-    QString FID_Operadora;
-    QString FPastaXML;
-    QString FArquivoXML;
-    bool FEAdministradora = false;
-    bool FECooperativa = false;
-    bool FEExclusivamenteOdontologica = false;
-    QString FSchemas;
-    std::unique_ptr<TXMLGenerator> FXML;
-    std::unique_ptr<TDIOPSGerarXMLQuadro> FDIOPSGerarXMLQuadro;
+    QString m_id_trimestre;
+    QString m_id_Operadora;
+    QString m_pastaXML;
+    QString m_arquivoXML;
+    bool m_eAdministradora = false;
+    bool m_eCooperativa = false;
+    bool m_eExclusivamenteOdontologica = false;
+    QString m_schemas;
+    std::unique_ptr<TXMLGenerator> m_xml;
+    std::unique_ptr<TDIOPSGerarXMLQuadro> m_diopsGerarXMLQuadro;
     TKVAlertList FAlertList;
-    std::unique_ptr<TKVAlert> FRecusa;
+    std::unique_ptr<TKVAlert> m_recusa;
     // The document, in the pieces the writer produced.
     QList<QByteArray> FConteudo;
-    bool FGerado = false;
+    bool m_gerado = false;
 };

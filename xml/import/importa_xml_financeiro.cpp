@@ -149,7 +149,7 @@ const std::vector<TEtapaImportaXMLAnterior> &importaXmlEtapasAnterior()
 
 } // namespace
 
-TImportaXMLFinanceiro::TImportaXMLFinanceiro() : FImportaErro(std::make_unique<TZQImportaErro>()) {}
+TImportaXMLFinanceiro::TImportaXMLFinanceiro() : m_importaErro(std::make_unique<TZQImportaErro>()) {}
 TImportaXMLFinanceiro::~TImportaXMLFinanceiro() = default;
 
 bool TImportaXMLFinanceiro::EModeloNovo(const QString &NomeArquivo) { return TZQLeDIOPSFinanceiroLib::EModeloNovo(NomeArquivo); }
@@ -207,7 +207,7 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
     for (const TValorNaoGravado &v : FNaoGravados)
         if (!listados.contains(v.elemento + v.motivo)) {
             listados.insert(v.elemento + v.motivo);
-            FImportaErro->AddError(0, arquivo + u": "_s + v.elemento, v.motivo);
+            m_importaErro->AddError(0, arquivo + u": "_s + v.elemento, v.motivo);
         }
     FNaoGravados.clear();
     return true;

@@ -34,7 +34,7 @@ public:
 
     // The values the imported files held and their savers could not store, one error
     // each, naming the file and the element; a file that failed adds nothing.
-    TZQImportaErro &ImportaErro() { return *FImportaErro; }
+    TZQImportaErro &ImportaErro() { return *m_importaErro; }
 
     QString Trimestre() const { return FTrimestre; }
     QString Operadora() const { return FOperadora; }
@@ -48,7 +48,7 @@ private:
     void AvancarEtapa(const QString &texto);
 
     QString FMSGErro;
-    std::unique_ptr<TZQImportaErro> FImportaErro;
+    std::unique_ptr<TZQImportaErro> m_importaErro;
     TValoresNaoGravados FNaoGravados;
     QString FTrimestre;
     QString FOperadora;

@@ -43,8 +43,8 @@ int contar(TKVQuery &q, const QString &purpose)
 } // namespace
 
 TDIOPSGerarXMLCadastral::TDIOPSGerarXMLCadastral(const QString &PastaXML, const QString &SenhaANS)
-    : FPastaXML(PastaXML), FSenhaANS(SenhaANS), FNamespace(TFOLTRAXMLLib::NamespaceDIOPS()), FSchemas(TagRaiz(FNamespace)),
-      FXML(std::make_unique<TXMLGenerator>(kRaiz, QString(), FSchemas))
+    : m_pastaXML(PastaXML), m_senhaANS(SenhaANS), m_namespace(TFOLTRAXMLLib::NamespaceDIOPS()), m_schemas(TagRaiz(m_namespace)),
+      m_xml(std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas))
 {
 }
 
@@ -95,14 +95,14 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
 {
     FAlertList.Clear();
     TKVApplication *app = TKVApplication::GetInstance();
-    FID_operadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
-    FArquivoXML = TFOLTRAXMLLib::NomeArquivoLivre([&](const QDateTime &momento) {
-        return QDir(FPastaXML).filePath(u"X"_s + FID_operadora + u"_CADASTRAL_"_s +
+    m_id_operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre([&](const QDateTime &momento) {
+        return QDir(m_pastaXML).filePath(u"X"_s + m_id_operadora + u"_CADASTRAL_"_s +
                                         momento.toString(u"yyyy-MM-dd_HHmmss"_s) + u".XML"_s);
     });
 
-    if (FNamespace.isEmpty()) {
+    if (m_namespace.isEmpty()) {
         FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
         return false;
     }
@@ -122,18 +122,18 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     }
 
     // A new document each time: a second run never appends to the first.
-    FXML = std::make_unique<TXMLGenerator>(kRaiz, QString(), FSchemas);
+    m_xml = std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas);
     try {
         gerarDocumento(*operadora, modalidade);
     } catch (const ECaractereNaoPermitido &e) {
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
         alert->Field = e.Elemento;
         FAlertList.AddAlert(std::move(alert));
-        FXML = std::make_unique<TXMLGenerator>(kRaiz, QString(), FSchemas);
+        m_xml = std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas);
         return false;
     } catch (...) {
         // Nothing of a build that failed is ever read back.
-        FXML = std::make_unique<TXMLGenerator>(kRaiz, QString(), FSchemas);
+        m_xml = std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas);
         throw;
     }
     return true;
@@ -141,7 +141,7 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
 
 void TDIOPSGerarXMLCadastral::gerarDocumento(const TKVQuery &operadora, const QString &modalidade)
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     gerarIdentificacao(operadora);
     NotifyObservers();
 
@@ -178,7 +178,7 @@ TKVQueryPtr TDIOPSGerarXMLCadastral::linhas(const QString &tabela, const QString
 {
     TKVQueryPtr q = operadoraQuery(
         u"select * from "_s + tabela + u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s + ordem,
-        FID_operadora, FID_Trimestre);
+        m_id_operadora, m_id_Trimestre);
     q->Open(purpose);
     return q;
 }
@@ -188,28 +188,28 @@ void TDIOPSGerarXMLCadastral::texto(const QString &elemento, const QString &valo
     QString value = TXMLGenerator::TextoDeclaravel(elemento, KVString::Trim(valor));
     if (largura >= 0)
         value = TFOLTRAXMLLib::FixLength(value, largura);
-    FXML->AddText(elemento, value);
+    m_xml->AddText(elemento, value);
 }
 
 void TDIOPSGerarXMLCadastral::gerarIdentificacao(const TKVQuery &operadora)
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     xml.AddNode(u"ans:identificador"_s);
     texto(u"ans:registroANS"_s, text(operadora, u"id_operadora"_s), 6);
     texto(u"ans:razaoSocial"_s, text(operadora, u"nome"_s), 60);
     texto(u"ans:CNPJ"_s, text(operadora, u"cpf_cnpj"_s), 14);
-    xml.AddText(u"ans:periodo"_s, TFOLTRAXMLLib::RetornaData(FDataAlteracao));
+    xml.AddText(u"ans:periodo"_s, TFOLTRAXMLLib::RetornaData(m_dataAlteracao));
     xml.AddText(u"ans:transacao"_s, u"ENVIO_DIOPS_CADASTRAL"_s);
-    xml.AddText(u"ans:hashPwd"_s, TXMLGenerator::CriaHashXML(FSenhaANS));
+    xml.AddText(u"ans:hashPwd"_s, TXMLGenerator::CriaHashXML(m_senhaANS));
     xml.AddText(u"ans:apTrans"_s, TFOLTRAXMLLib::GetVersaoAplicativo());
 }
 
 void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     TKVQueryPtr rows = operadoraQuery(u"select * from Operadora_Municipio where id_operadora = :pid_operadora"
                                       u" and id_trimestre = :pid_trimestre order by id_uf, id_municipio"_s,
-                                      FID_operadora, FID_Trimestre);
+                                      m_id_operadora, m_id_Trimestre);
     rows->Open(u"ler os municípios de atuação da operadora"_s);
     TKVQueryPtr doEstado =
         KVData::CreateQuery(u"select count(id_municipio) as TotalMunicipios from tb_municipio where id_uf = :pid_uf"_s);
@@ -219,7 +219,7 @@ void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
         u"select count(distinct om.id_municipio) as TotalMunicipios from Operadora_municipio om"
         u" join tb_municipio m on m.id_municipio = om.id_municipio and m.id_uf = om.id_uf"
         u" where om.id_operadora = :pid_operadora and om.id_trimestre = :pid_trimestre and om.id_uf = :pid_uf"_s,
-        FID_operadora, FID_Trimestre);
+        m_id_operadora, m_id_Trimestre);
 
     QString ufLista;
     QString ufCompleta;
@@ -251,7 +251,7 @@ void TDIOPSGerarXMLCadastral::gerarRegiaoAtuacao()
 
 void TDIOPSGerarXMLCadastral::gerarAcionistas()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     TKVQueryPtr total = linhas(u"acionista_total"_s, u"ler o total de ações ou quotas"_s);
     const QString pulverizado = total->Eof() ? QString() : primeiro(KVString::Trim(text(*total, u"pulverizado"_s)));
     const QVariant quotas = total->Eof() ? QVariant() : total->FieldByName(u"quotas_total"_s);
@@ -278,7 +278,7 @@ void TDIOPSGerarXMLCadastral::gerarAcionistas()
 
 void TDIOPSGerarXMLCadastral::gerarControladas()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     TKVQueryPtr controladas = linhas(u"controlada"_s, u"ler as empresas controladas e coligadas"_s);
     xml.AddNode(u"ans:controlColigadas"_s);
     for (; !controladas->Eof(); controladas->Next()) {
@@ -295,7 +295,7 @@ void TDIOPSGerarXMLCadastral::gerarControladas()
 
 void TDIOPSGerarXMLCadastral::gerarDependencias()
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     TKVQueryPtr dependencias = linhas(u"dependencia"_s, u"ler as dependências"_s, u" order by nome"_s);
     xml.AddNode(u"ans:dependencias"_s);
     for (; !dependencias->Eof(); dependencias->Next()) {
@@ -324,11 +324,11 @@ void TDIOPSGerarXMLCadastral::gerarDependencias()
 
 void TDIOPSGerarXMLCadastral::gerarTelefones(const QString &cpfCnpj)
 {
-    TXMLGenerator &xml = *FXML;
+    TXMLGenerator &xml = *m_xml;
     TKVQueryPtr telefones = operadoraQuery(
         u"select * from dependencia_telefone where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
         u" and cpf_cnpj = :pcpf_cnpj order by tipo desc, dependencia_telefoneid"_s,
-        FID_operadora, FID_Trimestre);
+        m_id_operadora, m_id_Trimestre);
     telefones->SetParam(u"pcpf_cnpj"_s, cpfCnpj);
     telefones->Open(u"ler os telefones da dependência"_s);
     for (; !telefones->Eof(); telefones->Next()) {
@@ -344,5 +344,5 @@ void TDIOPSGerarXMLCadastral::gerarTelefones(const QString &cpfCnpj)
 QString TDIOPSGerarXMLCadastral::GetConteudoStr() const
 {
     const QString crlf = u"\r\n"_s;
-    return TXMLGenerator::Declaracao() + crlf + FSchemas + crlf + FXML->XMLSemTagRaiz() + crlf;
+    return TXMLGenerator::Declaracao() + crlf + m_schemas + crlf + m_xml->XMLSemTagRaiz() + crlf;
 }

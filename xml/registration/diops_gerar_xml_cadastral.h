@@ -21,8 +21,8 @@ public:
     TDIOPSGerarXMLCadastral(const QString &PastaXML, const QString &SenhaANS);
 
     // The date of change, written as the period.
-    TDateTime DataAlteracao() const { return FDataAlteracao; }
-    void SetDataAlteracao(TDateTime value) { FDataAlteracao = value; }
+    TDateTime DataAlteracao() const { return m_dataAlteracao; }
+    void SetDataAlteracao(TDateTime value) { m_dataAlteracao = value; }
 
     // Builds a new document of the current operator and quarter (application variables
     // id_operadora and id_trimestre). False, with the reasons in the alert list, when
@@ -33,7 +33,7 @@ public:
     bool GerarXML();
     // "X" + operator + "_CADASTRAL_" + yyyy-MM-dd + "_" + HHmmss + ".XML" in the
     // folder, as built by the last GerarXML.
-    QString ObterNomeArquivoXML() const { return FArquivoXML; }
+    QString ObterNomeArquivoXML() const { return m_arquivoXML; }
     const TKVAlertList &GetAlertList() const { return FAlertList; }
     bool HasError() const { return FAlertList.Count() > 0; }
     // The text to save or send: the declaration ("ISO-8859-1"), the root start tag
@@ -65,14 +65,14 @@ private:
     // The trimmed value made declarable, then cut to the width.
     void texto(const QString &elemento, const QString &valor, int largura = -1);
 
-    QString FPastaXML;
-    QString FSenhaANS;
-    TDateTime FDataAlteracao = 0;
-    QString FArquivoXML;
-    QString FID_operadora;
-    QString FID_Trimestre;
-    QString FNamespace;
-    QString FSchemas;
-    std::unique_ptr<TXMLGenerator> FXML;
+    QString m_pastaXML;
+    QString m_senhaANS;
+    TDateTime m_dataAlteracao = 0;
+    QString m_arquivoXML;
+    QString m_id_operadora;
+    QString m_id_Trimestre;
+    QString m_namespace;
+    QString m_schemas;
+    std::unique_ptr<TXMLGenerator> m_xml;
     TKVAlertList FAlertList;
 };

@@ -115,7 +115,7 @@ struct TKVXMLValidRun {
     {
         TKVXMLValidRun *run = current;
         run->schemaStart(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes, nbDefaulted, attributes);
-        if (!run->validator.FValidAll || run->stopped)
+        if (!run->validator.m_validAll || run->stopped)
             return;
         try {
             run->validator.NotifyObservers();
@@ -244,9 +244,9 @@ void compileSchema(TKVXMLValidRun &run, const QString &xsdFileName, const QStrin
 bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &XSDFileName, const QString &URLSchemas,
                                       bool ValidAll)
 {
-    FValidAll = ValidAll;
-    FXSDFileName = XSDFileName;
-    FURLSchemas = URLSchemas;
+    m_validAll = ValidAll;
+    m_xsdFileName = XSDFileName;
+    m_urlSchemas = URLSchemas;
     try {
         QByteArray bytes = ContentXML.toUtf8();
         QBuffer entrada(&bytes);
@@ -260,9 +260,9 @@ bool TKVXMLValid::ValidFromContentXML(const QString &ContentXML, const QString &
 bool TKVXMLValid::ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas,
                                    bool ValidAll)
 {
-    FValidAll = ValidAll;
-    FXSDFileName = XSDFileName;
-    FURLSchemas = URLSchemas;
+    m_validAll = ValidAll;
+    m_xsdFileName = XSDFileName;
+    m_urlSchemas = URLSchemas;
     try {
         QFile file(XMLFileName);
         if (!file.open(QIODevice::ReadOnly))
@@ -285,11 +285,11 @@ int kvValidFechar(void *) { return 0; }
 bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
 {
     FslErros.clear();
-    FErrosCount = 0;
+    m_errosCount = 0;
     m_lastReason.clear();
     SubjectInfo().UserCanceled = false;
 
-    const QString location = KVString::Trim(FXSDFileName);
+    const QString location = KVString::Trim(m_xsdFileName);
     if (location.isEmpty())
         throw EKVError(u"O esquema não foi informado."_s);
     if (hasScheme(location))
@@ -300,7 +300,7 @@ bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
 
     TKVXMLValidRun run(*this, schemaInfo.canonicalPath());
     TCompiledSchema schema;
-    compileSchema(run, schemaInfo.canonicalFilePath(), FURLSchemas, schema);
+    compileSchema(run, schemaInfo.canonicalFilePath(), m_urlSchemas, schema);
     run.schemaFolder.clear();
 
     TLibXml<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> valid(xmlSchemaNewValidCtxt(schema.schema.get()));
@@ -351,12 +351,12 @@ bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
 
 bool TKVXMLValid::addError(const QString &reason, int line, int position)
 {
-    if (FValidAll && !FslErros.isEmpty() && reason == m_lastReason)
+    if (m_validAll && !FslErros.isEmpty() && reason == m_lastReason)
         return true;
     FslErros << reason + u"\r\nLinha:"_s + QString::number(line) + u"\r\nPosição:"_s + QString::number(position);
-    ++FErrosCount;
+    ++m_errosCount;
     m_lastReason = reason;
-    return FValidAll && (FErrosMax <= 0 || FErrosCount < FErrosMax);
+    return m_validAll && (m_errosMax <= 0 || m_errosCount < m_errosMax);
 }
 
 QString TKVXMLValid::ObterErro() const

@@ -33,13 +33,13 @@ public:
     const QStringList &Erros() const { return FslErros; }
 
     // At most this many errors in the all-errors mode; 0 or less: no limit.
-    int ErrosMax() const { return FErrosMax; }
-    void SetErrosMax(int value) { FErrosMax = value; }
+    int ErrosMax() const { return m_errosMax; }
+    void SetErrosMax(int value) { m_errosMax = value; }
     // Errors listed by the last run.
-    int ErrosCount() const { return FErrosCount; }
+    int ErrosCount() const { return m_errosCount; }
     // Kept for the callers that set it; nothing outside the document is ever resolved.
-    bool ResolveExternals() const { return FResolveExternals; }
-    void SetResolveExternals(bool value) { FResolveExternals = value; }
+    bool ResolveExternals() const { return m_resolveExternals; }
+    void SetResolveExternals(bool value) { m_resolveExternals = value; }
 
 private:
     friend struct TKVXMLValidRun;
@@ -48,12 +48,12 @@ private:
     // True while the run should go on.
     bool addError(const QString &reason, int line, int position);
 
-    bool FValidAll = false;
-    QString FXSDFileName;
-    QString FURLSchemas;
-    int FErrosMax = 0;
-    int FErrosCount = 0;
-    bool FResolveExternals = true;
+    bool m_validAll = false;
+    QString m_xsdFileName;
+    QString m_urlSchemas;
+    int m_errosMax = 0;
+    int m_errosCount = 0;
+    bool m_resolveExternals = true;
     QStringList FslErros;
     QString m_lastReason;
 };

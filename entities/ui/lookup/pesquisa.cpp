@@ -140,7 +140,7 @@ void TfrmPesquisa::formShow()
         if (chars > 0)
             cxGridPesquisaView->setColumnWidth(c, fm.averageCharWidth() * chars + 4);
     }
-    if (FApplyBestFit)
+    if (m_applyBestFit)
         cxGridPesquisaView->BestFitColumns();
 
     int columnsWidth = 0;

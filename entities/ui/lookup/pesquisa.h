@@ -15,8 +15,8 @@ class TfrmPesquisa : public QDialog {
 public:
     explicit TfrmPesquisa(QWidget *parent = nullptr);
 
-    bool ApplyBestFit() const { return FApplyBestFit; }
-    void SetApplyBestFit(bool value) { FApplyBestFit = value; }
+    bool ApplyBestFit() const { return m_applyBestFit; }
+    void SetApplyBestFit(bool value) { m_applyBestFit = value; }
     // The column Localizar proposes first.
     QString DefaultSearchField;
 
@@ -54,7 +54,7 @@ protected:
 
 private:
     void formShow();
-    bool FApplyBestFit = false;
+    bool m_applyBestFit = false;
     bool m_shown = false;
     TKVDataSetModel *m_model = nullptr;
 };

@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 
-TContratoEditView::TContratoEditView(QWidget *parent) : TKVfrmDialog(parent), FEntity(std::make_unique<TContratoEntity>())
+TContratoEditView::TContratoEditView(QWidget *parent) : TKVfrmDialog(parent), m_entity(std::make_unique<TContratoEntity>())
 {
     setObjectName(u"TContratoEditView"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
@@ -69,25 +69,25 @@ TContratoEditView::~TContratoEditView() = default;
 
 void TContratoEditView::SetParams(qint64 ContratoId, const QString &TipoContrato)
 {
-    FContratoId = ContratoId;
-    FTipoContrato = TipoContrato;
-    if (FContratoId != -1) {
-        FEntity = TContratoDAO().GetById(FContratoId);
-        FTipoContrato = FEntity->AsString(u"TipoContrato"_s);
+    m_contratoId = ContratoId;
+    m_tipoContrato = TipoContrato;
+    if (m_contratoId != -1) {
+        m_entity = TContratoDAO().GetById(m_contratoId);
+        m_tipoContrato = m_entity->AsString(u"TipoContrato"_s);
     } else {
-        FEntity = std::make_unique<TContratoEntity>();
+        m_entity = std::make_unique<TContratoEntity>();
         TKVApplication *app = TKVApplication::GetInstance();
-        FEntity->SetValue(u"IdOperadora"_s, app->GetVar(KVAppVars::IdOperadora).toString());
-        FEntity->SetValue(u"IdTrimestre"_s, app->GetVar(KVAppVars::IdTrimestre).toString());
-        FEntity->SetValue(u"TipoContrato"_s, FTipoContrato);
+        m_entity->SetValue(u"IdOperadora"_s, app->GetVar(KVAppVars::IdOperadora).toString());
+        m_entity->SetValue(u"IdTrimestre"_s, app->GetVar(KVAppVars::IdTrimestre).toString());
+        m_entity->SetValue(u"TipoContrato"_s, m_tipoContrato);
     }
-    setWindowTitle(ContratoQuadro::Titulo(FTipoContrato));
-    dbeRegistro_Ans->setText(FEntity->AsString(u"REgistroAns"_s));
-    const int vidas = FEntity->AsInteger(u"QuantidadeVida"_s);
+    setWindowTitle(ContratoQuadro::Titulo(m_tipoContrato));
+    dbeRegistro_Ans->setText(m_entity->AsString(u"REgistroAns"_s));
+    const int vidas = m_entity->AsInteger(u"QuantidadeVida"_s);
     dbeQuantidade_Vida->setText(vidas == 0 ? QString() : QString::number(vidas));
-    const double valor = FEntity->AsDouble(u"Valor"_s);
+    const double valor = m_entity->AsDouble(u"Valor"_s);
     dbeValor->setText(valor == 0.0 ? QString() : TKVCurrency::FromDouble(valor).ToString(2));
-    if (FContratoId != -1) {
+    if (m_contratoId != -1) {
         dbeRegistro_Ans->setReadOnly(true);
         btnPesquisar->setEnabled(false);
         pesquisar();
@@ -109,16 +109,16 @@ void TContratoEditView::pesquisar()
     }
     edtNome->clear();
     edtCNPJ->clear();
-    if (!registro.isEmpty() && FContratoId == -1)
+    if (!registro.isEmpty() && m_contratoId == -1)
         KVWindows::MessageBox(ContratoEstipuladoQuadro::MensagemNaoEncontrado(registro), u"Registro ANS não encontrado"_s,
                               KVMsg::IconWarning);
 }
 
 void TContratoEditView::dbeRegistro_AnsExit()
 {
-    if (FFechando)
+    if (m_fechando)
         return;
-    if (FContratoId != -1 || dbeRegistro_Ans->text().trimmed().isEmpty())
+    if (m_contratoId != -1 || dbeRegistro_Ans->text().trimmed().isEmpty())
         return;
     dbeRegistro_Ans->setText(ContratoEstipuladoQuadro::RegistroSeisDigitos(dbeRegistro_Ans->text()));
     pesquisar();
@@ -142,11 +142,11 @@ void TContratoEditView::btnOKClick()
     int vidas = QLocale(QLocale::Portuguese, QLocale::Brazil).toInt(dbeQuantidade_Vida->text().trimmed(), &ok);
     if (!ok)
         vidas = dbeQuantidade_Vida->text().trimmed().toInt();
-    FEntity->SetValue(u"REgistroAns"_s, dbeRegistro_Ans->text().trimmed());
-    FEntity->SetValue(u"QuantidadeVida"_s, vidas);
-    FEntity->SetValue(u"Valor"_s, valor.RoundTo(2).ToDouble());
-    const bool novo = FContratoId == -1;
-    const QStringList alertas = ContratoQuadro::Validar(novo, *FEntity);
+    m_entity->SetValue(u"REgistroAns"_s, dbeRegistro_Ans->text().trimmed());
+    m_entity->SetValue(u"QuantidadeVida"_s, vidas);
+    m_entity->SetValue(u"Valor"_s, valor.RoundTo(2).ToDouble());
+    const bool novo = m_contratoId == -1;
+    const QStringList alertas = ContratoQuadro::Validar(novo, *m_entity);
     if (!alertas.isEmpty()) {
         TKVAlertList lista;
         for (const QString &a : alertas)
@@ -156,9 +156,9 @@ void TContratoEditView::btnOKClick()
     }
     try {
         if (novo)
-            TContratoDAO().Insert(*FEntity);
+            TContratoDAO().Insert(*m_entity);
         else
-            TContratoDAO().Update(*FEntity);
+            TContratoDAO().Update(*m_entity);
     } catch (const EKVError &e) {
         // A refused write keeps the dialog open with what was typed.
         KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + e.message(), u"Erro"_s, KVMsg::IconStop);
@@ -169,6 +169,6 @@ void TContratoEditView::btnOKClick()
 
 void TContratoEditView::done(int r)
 {
-    FFechando = true;
+    m_fechando = true;
     TKVfrmDialog::done(r);
 }

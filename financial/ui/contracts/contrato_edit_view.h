@@ -38,9 +38,9 @@ private:
     void pesquisar();
 
     // Leaving the registration as the dialog closes looks nothing up.
-    bool FFechando = false;
+    bool m_fechando = false;
 
-    qint64 FContratoId = -1;
-    QString FTipoContrato;
-    std::unique_ptr<TContratoEntity> FEntity;
+    qint64 m_contratoId = -1;
+    QString m_tipoContrato;
+    std::unique_ptr<TContratoEntity> m_entity;
 };

@@ -87,7 +87,7 @@ void TFrmContratoEstipulado::pesquisar()
 
 void TFrmContratoEstipulado::dbeId_Operadora_ansExit()
 {
-    if (FFechando)
+    if (m_fechando)
         return;
     if (!FNovo || dbeId_Operadora_ans->text().trimmed().isEmpty())
         return;
@@ -129,6 +129,6 @@ void TFrmContratoEstipulado::btnOKClick()
 
 void TFrmContratoEstipulado::done(int r)
 {
-    FFechando = true;
+    m_fechando = true;
     TKVfrmDialog::done(r);
 }

@@ -31,7 +31,7 @@ private:
     void pesquisar();
 
     // Leaving the registration as the dialog closes looks nothing up.
-    bool FFechando = false;
+    bool m_fechando = false;
 
     bool FNovo = true;
     qint64 FID = 0;

@@ -74,8 +74,8 @@ void TfrmCorresponsabilidadeCedidaView::showEvent(QShowEvent *event)
         return;
     m_carregado = true;
     try {
-        FTrimestreID = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
-        FCorresponsabilidadeCedida = std::make_unique<TCorresponsabilidadeCedida>(FTrimestreID);
+        m_trimestreID = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
+        m_corresponsabilidadeCedida = std::make_unique<TCorresponsabilidadeCedida>(m_trimestreID);
         mostrarInicio();
         MontarGrid();
     } catch (const EKVError &e) {
@@ -91,7 +91,7 @@ void TfrmCorresponsabilidadeCedidaView::mostrarInicio()
 
 void TfrmCorresponsabilidadeCedidaView::MontarGrid()
 {
-    TCorresponsabilidadeCedida &s = *FCorresponsabilidadeCedida;
+    TCorresponsabilidadeCedida &s = *m_corresponsabilidadeCedida;
     s.VerificarSeExisteAnoMes();
     tbTemp.Clear();
     s.CriarCampos(tbTemp);
@@ -99,8 +99,8 @@ void TfrmCorresponsabilidadeCedidaView::MontarGrid()
     s.SetDataSet(&tbTemp);
     s.MontarGrid();
     s.CarregarDados();
-    FColumnIndexIdentificador = s.GetIndexColumn(u"Identificador"_s);
-    FColumnIndexCodigo = s.GetIndexColumn(u"Codigo"_s);
+    m_columnIndexIdentificador = s.GetIndexColumn(u"Identificador"_s);
+    m_columnIndexCodigo = s.GetIndexColumn(u"Codigo"_s);
     alEditarData->setText(u"(%1) meses"_s.arg(s.Meses().size()));
     CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(s.Meses().size()));
 
@@ -117,7 +117,7 @@ void TfrmCorresponsabilidadeCedidaView::MontarGrid()
         if (grid.Columns[c].Width > 0)
             cxGrid->setColumnWidth(c, grid.Columns[c].Width);
     }
-    cxGrid->setColumnWidth(FColumnIndexCodigo, 60);
+    cxGrid->setColumnWidth(m_columnIndexCodigo, 60);
     cxGrid->setRowCount(tbTemp.RecordCount());
     m_preenchendo = false;
     mostrarValores();
@@ -126,7 +126,7 @@ void TfrmCorresponsabilidadeCedidaView::MontarGrid()
 void TfrmCorresponsabilidadeCedidaView::mostrarValores()
 {
     m_preenchendo = true;
-    const TCorresponsabilidadeCedidaGrid &grid = FCorresponsabilidadeCedida->Grid();
+    const TCorresponsabilidadeCedidaGrid &grid = m_corresponsabilidadeCedida->Grid();
     const QColor corTotal = TKVColors::Total();
     int r = 0;
     for (tbTemp.First(); !tbTemp.Eof(); tbTemp.Next(), ++r) {
@@ -140,7 +140,7 @@ void TfrmCorresponsabilidadeCedidaView::mostrarValores()
             QString texto = v.toString();
             if (valor)
                 texto = v.isNull() ? QString() : TKVCurrency::FromDouble(v.toDouble()).ToString(2);
-            if (separador || (total && c == FColumnIndexCodigo))
+            if (separador || (total && c == m_columnIndexCodigo))
                 texto.clear();
             auto *item = new QTableWidgetItem(texto);
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -176,7 +176,7 @@ bool TfrmCorresponsabilidadeCedidaView::irPara(int linha)
 
 bool TfrmCorresponsabilidadeCedidaView::Digitar(int Linha, int Coluna, const QString &Texto)
 {
-    const TCorresponsabilidadeCedidaGrid &grid = FCorresponsabilidadeCedida->Grid();
+    const TCorresponsabilidadeCedidaGrid &grid = m_corresponsabilidadeCedida->Grid();
     if (Coluna < 0 || Coluna >= grid.Columns.size() || !irPara(Linha))
         return false;
     const QString campo = grid.Columns[Coluna].FieldName;
@@ -193,7 +193,7 @@ bool TfrmCorresponsabilidadeCedidaView::Digitar(int Linha, int Coluna, const QSt
     tbTemp.SetFieldByName(campo, valor.ToDouble());
     tbTemp.Post();
     TCorresponsabilidadeCedida::ConfigurarSinal(tbTemp, campo);
-    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(FCorresponsabilidadeCedida->Meses().size()));
+    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(m_corresponsabilidadeCedida->Meses().size()));
     salvar();
     mostrarValores();
     return true;
@@ -216,7 +216,7 @@ void TfrmCorresponsabilidadeCedidaView::salvar()
 {
     const int atual = cxGrid->currentRow();
     try {
-        FCorresponsabilidadeCedida->SalvarDados();
+        m_corresponsabilidadeCedida->SalvarDados();
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
     }
@@ -229,8 +229,8 @@ void TfrmCorresponsabilidadeCedidaView::alZerarExecute()
     if (KVWindows::MessageBox(u"Deseja zerar todo o movimento?"_s, u"Zerar"_s, KVMsg::YesNo | KVMsg::IconQuestion) !=
         KVMsg::IdYes)
         return;
-    FCorresponsabilidadeCedida->ZerarValores();
-    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(FCorresponsabilidadeCedida->Meses().size()));
+    m_corresponsabilidadeCedida->ZerarValores();
+    CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(m_corresponsabilidadeCedida->Meses().size()));
     salvar();
     mostrarValores();
 }

@@ -27,10 +27,10 @@ public:
     // takes no input.
     bool Digitar(int Linha, int Coluna, const QString &Texto);
 
-    QString FTrimestreID;
-    std::unique_ptr<TCorresponsabilidadeCedida> FCorresponsabilidadeCedida;
-    int FColumnIndexIdentificador = -1;
-    int FColumnIndexCodigo = -1;
+    QString m_trimestreID;
+    std::unique_ptr<TCorresponsabilidadeCedida> m_corresponsabilidadeCedida;
+    int m_columnIndexIdentificador = -1;
+    int m_columnIndexCodigo = -1;
     TKVMemTable tbTemp;
 
     QToolBar *barTools = nullptr;

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 TFrmImportarCorresponsabilidadeErro::TFrmImportarCorresponsabilidadeErro(const TImportarCorresponsabilidade &Importacao,
                                                                          QWidget *parent)
-    : TKVfrmForm(parent), FImportacao(Importacao)
+    : TKVfrmForm(parent), m_importacao(Importacao)
 {
     setObjectName(u"TFrmImportarCorresponsabilidadeErro"_s);
     setWindowTitle(u"Importar Corresponsabilidade"_s);
@@ -93,7 +93,7 @@ TFrmImportarCorresponsabilidadeErro::TFrmImportarCorresponsabilidadeErro(const T
 
 void TFrmImportarCorresponsabilidadeErro::Preparar()
 {
-    if (!FImportacao.TemErros())
+    if (!m_importacao.TemErros())
         return;
     KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s, u"Atenção"_s,
                           KVMsg::IconWarning);
@@ -104,17 +104,17 @@ void TFrmImportarCorresponsabilidadeErro::Preparar()
 void TFrmImportarCorresponsabilidadeErro::Filtrar()
 {
     const bool soErros = rdgErros->isChecked();
-    FIndices.clear();
-    const QList<TLinhaImportacaoCorresp> &linhas = FImportacao.Linhas();
+    m_indices.clear();
+    const QList<TLinhaImportacaoCorresp> &linhas = m_importacao.Linhas();
     for (int i = 0; i < linhas.size(); ++i)
         if (!soErros || linhas[i].Status == 1)
-            FIndices << i;
+            m_indices << i;
     QTableWidget *g = cxGridErroCorresponsabilidade;
-    g->setRowCount(int(FIndices.size()));
+    g->setRowCount(int(m_indices.size()));
     const QIcon erro = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon certo = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
-    for (int r = 0; r < FIndices.size(); ++r) {
-        const TLinhaImportacaoCorresp &l = linhas[FIndices[r]];
+    for (int r = 0; r < m_indices.size(); ++r) {
+        const TLinhaImportacaoCorresp &l = linhas[m_indices[r]];
         auto *status = new QTableWidgetItem(l.Status == 1 ? erro : certo, QString());
         g->setItem(r, 0, status);
         const QString cnpj = l.cnpj.size() == 14 ? KVString::FormatMask(l.cnpj, TFormatMask::fmCNPJ) : l.cnpj;
@@ -127,7 +127,7 @@ void TFrmImportarCorresponsabilidadeErro::Filtrar()
             g->setItem(r, c + 1, item);
         }
     }
-    if (!FIndices.isEmpty())
+    if (!m_indices.isEmpty())
         g->setCurrentCell(0, 1);
     mostrarAtual();
 }
@@ -135,20 +135,20 @@ void TFrmImportarCorresponsabilidadeErro::Filtrar()
 QList<TLinhaImportacaoCorresp> TFrmImportarCorresponsabilidadeErro::LinhasMostradas() const
 {
     QList<TLinhaImportacaoCorresp> out;
-    for (int i : FIndices)
-        out << FImportacao.Linhas()[i];
+    for (int i : m_indices)
+        out << m_importacao.Linhas()[i];
     return out;
 }
 
 void TFrmImportarCorresponsabilidadeErro::mostrarAtual()
 {
     const int r = cxGridErroCorresponsabilidade->currentRow();
-    if (r < 0 || r >= FIndices.size()) {
+    if (r < 0 || r >= m_indices.size()) {
         memErro->clear();
         memLinha->clear();
         return;
     }
-    const TLinhaImportacaoCorresp &l = FImportacao.Linhas()[FIndices[r]];
+    const TLinhaImportacaoCorresp &l = m_importacao.Linhas()[m_indices[r]];
     memErro->setPlainText(l.Erro.join(u"\n"_s));
     memLinha->setPlainText(l.Linha_Arquivo);
 }

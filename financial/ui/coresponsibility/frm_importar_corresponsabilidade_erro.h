@@ -31,6 +31,6 @@ public:
 private:
     void mostrarAtual();
 
-    const TImportarCorresponsabilidade &FImportacao;
-    QList<int> FIndices;
+    const TImportarCorresponsabilidade &m_importacao;
+    QList<int> m_indices;
 };

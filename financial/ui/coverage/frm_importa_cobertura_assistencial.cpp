@@ -34,7 +34,7 @@ bool TFrmImportaCoberturaAssistencial::Importar(const QString &nome)
     try {
         TImportarCoberturaAssistencial importador(
             TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
-        importador.FPrimeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
+        importador.m_primeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
         importador.Importar(nome);
         if (importador.HasError()) {
             KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,

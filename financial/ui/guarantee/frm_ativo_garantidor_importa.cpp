@@ -121,12 +121,12 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent) : QWizar
                      u"Essa página contém uma pré-visualização do arquivo escolhido para ser importado"_s, QString());
     auto *lp = new QVBoxLayout(preview);
     lp->setContentsMargins(0, 0, 0, 0);
-    FKVFrmPreview = new TKVFrmPreview(preview);
-    FKVFrmPreview->setWindowFlags(Qt::Widget);
-    lp->addWidget(FKVFrmPreview);
+    m_kvFrmPreview = new TKVFrmPreview(preview);
+    m_kvFrmPreview->setWindowFlags(Qt::Widget);
+    lp->addWidget(m_kvFrmPreview);
     setPage(pgPreview, preview);
-    connect(FKVFrmPreview->chkPrimeiraLinhaCabecalho, &QCheckBox::clicked, this, [this, preview] {
-        FHasError = FKVFrmPreview->HasError;
+    connect(m_kvFrmPreview->chkPrimeiraLinhaCabecalho, &QCheckBox::clicked, this, [this, preview] {
+        FHasError = m_kvFrmPreview->HasError;
         preview->Atualizar();
     });
 
@@ -211,19 +211,19 @@ bool TfrmAtivoGarantidorImporta::verificarArquivo()
 void TfrmAtivoGarantidorImporta::montarPreview()
 {
     FHasError = false;
-    FLayoutImportacao = Layout(FTipoAtivo);
-    FKVFrmPreview->Clear();
-    FKVFrmPreview->TipoArquivo = TipoArquivo();
-    FKVFrmPreview->NomeArquivo = edtNomeArquivo->text().trimmed();
-    FKVFrmPreview->Layout = FLayoutImportacao;
-    FKVFrmPreview->NumLinhaMostrar = 10;
+    m_layoutImportacao = Layout(FTipoAtivo);
+    m_kvFrmPreview->Clear();
+    m_kvFrmPreview->TipoArquivo = TipoArquivo();
+    m_kvFrmPreview->NomeArquivo = edtNomeArquivo->text().trimmed();
+    m_kvFrmPreview->Layout = m_layoutImportacao;
+    m_kvFrmPreview->NumLinhaMostrar = 10;
     try {
-        FKVFrmPreview->Carregar();
+        m_kvFrmPreview->Carregar();
     } catch (const EKVError &e) {
-        FKVFrmPreview->HasError = true;
+        m_kvFrmPreview->HasError = true;
         KVWindows::MessageBox(e.message(), u"Erro"_s, KVMsg::IconStop);
     }
-    FHasError = FKVFrmPreview->HasError;
+    FHasError = m_kvFrmPreview->HasError;
 }
 
 bool TfrmAtivoGarantidorImporta::validateCurrentPage()
@@ -235,7 +235,7 @@ bool TfrmAtivoGarantidorImporta::validateCurrentPage()
             return false;
         montarPreview();
     }
-    if (currentId() == pgPreview && FKVFrmPreview->HasError)
+    if (currentId() == pgPreview && m_kvFrmPreview->HasError)
         return false;
     return QWizard::validateCurrentPage();
 }
@@ -271,8 +271,8 @@ void TfrmAtivoGarantidorImporta::concluir()
 
     TAtivoGarantidorImporta motor;
     motor.TipoAtivo = FTipoAtivo;
-    motor.PrimeiraLinhaCabecalho = FKVFrmPreview->chkPrimeiraLinhaCabecalho->isChecked();
-    motor.LayoutImportacao = FLayoutImportacao;
+    motor.PrimeiraLinhaCabecalho = m_kvFrmPreview->chkPrimeiraLinhaCabecalho->isChecked();
+    motor.LayoutImportacao = m_layoutImportacao;
     motor.MostrarAlertas = MostrarErros;
     motor.AddObserver(&progresso);
     bool importou = false;

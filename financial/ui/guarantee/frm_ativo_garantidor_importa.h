@@ -27,7 +27,7 @@ public:
     // Excel when "Excel" is checked, text when "CSV" is, unknown otherwise.
     TTipoArquivo TipoArquivo() const;
     TTipoAtivo FTipoAtivo = TTipoAtivo::taImobiliario;
-    QString FLayoutImportacao;
+    QString m_layoutImportacao;
     bool FHasError = false;
 
     // Shows the alerts of a refused file; the alert window unless replaced (tests).
@@ -45,7 +45,7 @@ public:
     QRadioButton *rbExcel = nullptr;
     QLineEdit *edtNomeArquivo = nullptr;
     QToolButton *btnProcurar = nullptr;
-    TKVFrmPreview *FKVFrmPreview = nullptr;
+    TKVFrmPreview *m_kvFrmPreview = nullptr;
     QWidget *pnProgresso = nullptr;
 
 private:

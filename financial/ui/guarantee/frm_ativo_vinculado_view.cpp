@@ -207,7 +207,7 @@ void TFrmAtivoVinculadoView::alImprimirExecute()
         return;
     Tentar([] {
         TRptAtivoVinculado rpt;
-        rpt.FTotalValorContabilImobiliario = AtivoGarantidorDados::TotalValorContabilImobiliario();
+        rpt.m_totalValorContabilImobiliario = AtivoGarantidorDados::TotalValorContabilImobiliario();
         rpt.Imprimir();
     });
 }

@@ -46,7 +46,7 @@ bool soDigitosAtivo(QString texto)
 
 TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QString &LayoutImportacao,
                                                                      const TKVAlertList &AlertList, QWidget *parent)
-    : TKVfrmDialogWH(parent), FLayoutImportacao(LayoutImportacao), FAlertList(AlertList)
+    : TKVfrmDialogWH(parent), m_layoutImportacao(LayoutImportacao), FAlertList(AlertList)
 {
     setObjectName(u"TFrmErroImportacaoAtivoGarantidor"_s);
     setWindowTitle(u"Erros de Importação dos Ativos Garantidores"_s);
@@ -118,11 +118,11 @@ void TFrmErroImportacaoAtivoGarantidor::showEvent(QShowEvent *event)
 void TFrmErroImportacaoAtivoGarantidor::Carregar()
 {
     m_carregado = true;
-    FRowCount = FAlertList.Count();
-    FQtdErro = FAlertList.GetErrorsCount();
-    FQtdAviso = FAlertList.Count() - FQtdErro;
+    m_rowCount = FAlertList.Count();
+    m_qtdErro = FAlertList.GetErrorsCount();
+    m_qtdAviso = FAlertList.Count() - m_qtdErro;
 
-    const QStringList titulos = FLayoutImportacao.split(u';');
+    const QStringList titulos = m_layoutImportacao.split(u';');
     const int campos = std::max(0, int(titulos.size()) - 1);
     tbErros->clear();
     QStringList cabecalho{QString(), u"Linha"_s};
@@ -181,8 +181,8 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
         cxGrid->setColumnWidth(kLinha + 1 + c, 100);
     cxGrid->setColumnHidden(kLinha + 1 + campos, true);
     cxGrid->setColumnHidden(kLinha + 2 + campos, true);
-    lblErros->setText(u"Erros: "_s + milhares(FQtdErro));
-    lblAvisos->setText(u"Avisos: "_s + milhares(FQtdAviso));
+    lblErros->setText(u"Erros: "_s + milhares(m_qtdErro));
+    lblAvisos->setText(u"Avisos: "_s + milhares(m_qtdAviso));
     filtrar();
 }
 
@@ -190,13 +190,13 @@ void TFrmErroImportacaoAtivoGarantidor::filtrar()
 {
     if (rbErros->isChecked()) {
         filtro->setFilterFixedString(QString::number(kImagemErro));
-        FRowCount = FQtdErro;
+        m_rowCount = m_qtdErro;
     } else if (rbAvisos->isChecked()) {
         filtro->setFilterFixedString(QString::number(kImagemAviso));
-        FRowCount = FQtdAviso;
+        m_rowCount = m_qtdAviso;
     } else {
         filtro->setFilterFixedString(QString());
-        FRowCount = FAlertList.Count();
+        m_rowCount = FAlertList.Count();
     }
     if (filtro->rowCount() > 0)
         cxGrid->setCurrentIndex(filtro->index(0, kLinha));

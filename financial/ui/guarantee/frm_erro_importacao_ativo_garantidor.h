@@ -23,9 +23,9 @@ public:
                                       QWidget *parent = nullptr);
 
     // Rows the filter in force shows.
-    int FRowCount = 0;
-    int FQtdErro = 0;
-    int FQtdAviso = 0;
+    int m_rowCount = 0;
+    int m_qtdErro = 0;
+    int m_qtdAviso = 0;
 
     // Fills the table from the alerts (done when the window is shown).
     void Carregar();
@@ -51,7 +51,7 @@ private:
     void filtrar();
     void mostrarAtual();
 
-    QString FLayoutImportacao;
+    QString m_layoutImportacao;
     const TKVAlertList &FAlertList;
     bool m_carregado = false;
 };

@@ -50,7 +50,7 @@ TFOLTRAPesquisaDef TFrmTributoConta::DefPesquisaConta()
 }
 
 TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const QString &contaInicial, QWidget *parent)
-    : TKVfrmDialog(parent), m_conta(contaLida), FID_ContaInicial(contaInicial)
+    : TKVfrmDialog(parent), m_conta(contaLida), m_id_ContaInicial(contaInicial)
 {
     setObjectName(u"TFrmTributoConta"_s);
     setWindowTitle(u"Conta Passivo - Tributo"_s);
@@ -140,8 +140,8 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
         const QString d = In20Quadro::DescricaoConta(conta());
         lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
     }
-    if (!FID_ContaInicial.isEmpty())
-        m_saldos = In20Quadro::Saldos(FID_ContaInicial);
+    if (!m_id_ContaInicial.isEmpty())
+        m_saldos = In20Quadro::Saldos(m_id_ContaInicial);
     preencherGrade();
     dbeId_Conta->setFocus();
 }
@@ -277,17 +277,17 @@ void TFrmTributoConta::btnOKClick()
     paraModelo();
     const QString id = conta();
     try {
-        if ((FID_ContaInicial.isEmpty() || id != FID_ContaInicial) && In20Quadro::ContaJaExiste(id)) {
+        if ((m_id_ContaInicial.isEmpty() || id != m_id_ContaInicial) && In20Quadro::ContaJaExiste(id)) {
             KVWindows::MessageBox(u"Já existe lançamento para a conta: "_s + id, u"Atenção"_s, KVMsg::IconWarning);
             return;
         }
         TTributo_ContaBLL bll;
-        if (!bll.IsValid(m_conta, FID_ContaInicial.isEmpty())) {
+        if (!bll.IsValid(m_conta, m_id_ContaInicial.isEmpty())) {
             const QString nome = tcVar(KVAppVars::NomeOperadora);
             KVWindows::AlertBox(bll.GetAlertList(), nome, nome);
             return;
         }
-        In20Quadro::GravarConta(m_conta, FID_ContaInicial, m_saldos);
+        In20Quadro::GravarConta(m_conta, m_id_ContaInicial, m_saldos);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;

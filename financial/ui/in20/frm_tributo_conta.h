@@ -72,7 +72,7 @@ private:
     QString conta() const;
 
     TTributo_ContaModel m_conta;
-    QString FID_ContaInicial;
+    QString m_id_ContaInicial;
     std::vector<TTributo_SaldoModel> m_saldos;
     QStandardItemModel *m_grade = nullptr;
 };

@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QString &idConta, bool novo, QWidget *parent)
-    : TKVfrmDialogWH(parent), m_linha(linha), FId_Conta(idConta), m_novo(novo)
+    : TKVfrmDialogWH(parent), m_linha(linha), m_id_Conta(idConta), m_novo(novo)
 {
     setObjectName(u"TFrmTributoSaldo"_s);
     setWindowTitle(u"Discriminação do Saldo  - Passivo Tributário"_s);
@@ -142,8 +142,8 @@ void TFrmTributoSaldo::btnOKClick()
         TKVApplication *app = TKVApplication::GetInstance();
         m_linha.SetValue(u"Id_operadora"_s, app->GetVar(KVAppVars::IdOperadora));
         m_linha.SetValue(u"Id_trimestre"_s, app->GetVar(KVAppVars::IdTrimestre));
-        m_linha.SetValue(u"Id_Conta"_s, FId_Conta);
-        m_linha.SetValue(u"Sequencia"_s, TTributo_SaldoDAL().GetSequencia(FId_Conta));
+        m_linha.SetValue(u"Id_Conta"_s, m_id_Conta);
+        m_linha.SetValue(u"Sequencia"_s, TTributo_SaldoDAL().GetSequencia(m_id_Conta));
     }
     TKVfrmDialogWH::btnOKClick();
 }

@@ -44,6 +44,6 @@ protected Q_SLOTS:
 private:
     void paraModelo();
     TTributo_SaldoModel m_linha;
-    QString FId_Conta;
+    QString m_id_Conta;
     bool m_novo = false;
 };

@@ -123,7 +123,7 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
 
 void TFrmImportarIntercambioErro::SetQtdErros(int quantidade)
 {
-    FQtdErros = quantidade;
+    m_qtdErros = quantidade;
     lblTotalErros->setText(u"Total de Erros: "_s + KVReportFormat::FormatInteger(quantidade));
 }
 

@@ -22,7 +22,7 @@ public:
     // The lines are not owned and must outlive the window.
     explicit TFrmImportarIntercambioErro(const TIntercambioLinhasImportadas &linhas, QWidget *parent = nullptr);
 
-    int QtdErros() const { return FQtdErros; }
+    int QtdErros() const { return m_qtdErros; }
     void SetQtdErros(int quantidade);
     // "Erros" (only the lines in error) or "Todos Lançamentos".
     void SetSomenteErros(bool somenteErros);
@@ -52,5 +52,5 @@ private:
     const TIntercambioLinhasImportadas &m_linhas;
     QStandardItemModel *m_modelo = nullptr;
     QList<int> m_listadas;
-    int FQtdErros = 0;
+    int m_qtdErros = 0;
 };

@@ -178,7 +178,7 @@ void TFrmIntercambioView::Localizar()
 {
     auto *finder = new TFrmLocalizarOPSNOPS(this);
     TIntercambioGrade *grade = GradeAtiva();
-    finder->FDataSet = grade->Dados();
+    finder->m_dataSet = grade->Dados();
     finder->AoLocalizar = [grade](int row) { grade->SetLinhaAtual(row); };
     if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
         grade->cxGrid->setFocus();

@@ -100,11 +100,11 @@ int TFrmLocalizarOPSNOPS::Localizar(const QAbstractItemModel &dados, TCampo camp
 
 void TFrmLocalizarOPSNOPS::btnOKClick()
 {
-    if (FDataSet) {
+    if (m_dataSet) {
         const TCampo campo = rdbCNPJ->isChecked()          ? TCampo::CNPJ
                              : rdbRegistroANS->isChecked() ? TCampo::RegistroANS
                                                            : TCampo::Nome;
-        const int achada = Localizar(*FDataSet, campo, edtConteudo->text());
+        const int achada = Localizar(*m_dataSet, campo, edtConteudo->text());
         if (achada >= 0 && AoLocalizar)
             AoLocalizar(achada);
     }

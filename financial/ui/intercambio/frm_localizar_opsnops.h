@@ -18,7 +18,7 @@ public:
 
     // The rows searched (not owned); on OK the row found is handed to AoLocalizar
     // (not called when nothing matches).
-    QAbstractItemModel *FDataSet = nullptr;
+    QAbstractItemModel *m_dataSet = nullptr;
     std::function<void(int)> AoLocalizar;
 
     QRadioButton *rdbNome = nullptr;

@@ -76,7 +76,7 @@ TFrmMovPESLValidacao::TFrmMovPESLValidacao(QWidget *parent) : TKVfrmDialogWH(par
 TFrmMovPESLValidacao::~TFrmMovPESLValidacao()
 {
     // Closing by the close box (or the options dialog closing the page) keeps complete answers.
-    if (FInicializou && !FSalvou && !FCancelou) {
+    if (m_inicializou && !m_salvou && !m_cancelou) {
         try {
             salvar();
         } catch (const std::exception &e) {
@@ -98,7 +98,7 @@ void TFrmMovPESLValidacao::changeEvent(QEvent *event)
 void TFrmMovPESLValidacao::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    if (!FInicializou)
+    if (!m_inicializou)
         inicializar();
 }
 
@@ -113,7 +113,7 @@ void TFrmMovPESLValidacao::inicializar()
     SetTextHeader(u"A operadora deverá responder as perguntas abaixo para que o aplicativo realize as validações com as "
                   u"contas contábeis x valores quadro"_s);
     mostrarValores();
-    FInicializou = true;
+    m_inicializou = true;
     m_listas[P::Modalidade]->setFocus();
 }
 
@@ -131,7 +131,7 @@ void TFrmMovPESLValidacao::listaAlterada(P::Coluna coluna)
         return;
     const QString valor = m_listas[size_t(coluna)]->currentData().toString();
     m_parametros.SetValor(coluna, valor);
-    if (!FInicializou || FCancelou)
+    if (!m_inicializou || m_cancelou)
         return;
     const bool ligado = KVString::ToBoolean(valor);
     QString mensagem;
@@ -164,14 +164,14 @@ void TFrmMovPESLValidacao::btnOKClick()
         KVUserInterface::Current().MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
-    FSalvou = true;
+    m_salvou = true;
     TKVfrmDialogWH::btnOKClick();
 }
 
 void TFrmMovPESLValidacao::btnCancelClick()
 {
     if (m_parametros.Editando()) {
-        FCancelou = true;
+        m_cancelou = true;
         m_parametros.Cancelar();
     }
     TKVfrmDialogWH::btnCancelClick();

@@ -24,9 +24,9 @@ public:
     void btnMostrarContasClick();
     void btnRestaurarPadraoClick();
 
-    bool FInicializou = false;
-    bool FCancelou = false;
-    bool FSalvou = false;
+    bool m_inicializou = false;
+    bool m_cancelou = false;
+    bool m_salvou = false;
     QPushButton *btnMostrarContas = nullptr;
     QPushButton *btnRestaurarPadrao = nullptr;
 

@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmMovimentacaoPESLDTRegistro::TFrmMovimentacaoPESLDTRegistro(QWidget *parent)
-    : TKVfrmDialogWH(parent), FID_Trimestre(QuadroValor::TrimestreAtual())
+    : TKVfrmDialogWH(parent), m_id_Trimestre(QuadroValor::TrimestreAtual())
 {
     setObjectName(u"TFrmMovimentacaoPESLDTRegistro"_s);
     setWindowTitle(u"Data início de preenchimento do quadro"_s);
@@ -44,7 +44,7 @@ void TFrmMovimentacaoPESLDTRegistro::showEvent(QShowEvent *event)
 {
     if (!m_mostrado) {
         m_mostrado = true;
-        SetTextHeader(Cabecalho(FID_Trimestre));
+        SetTextHeader(Cabecalho(m_id_Trimestre));
         try {
             const QDate data = TOperadoraDAL().GetDataRegistro();
             if (data.isValid() && !TKVTableModel::IsEmptyDate(data))
@@ -68,7 +68,7 @@ void TFrmMovimentacaoPESLDTRegistro::btnOKClick()
         ui.MessageBox(u"Data inválida: "_s + texto, u"Data Inválida"_s, KVMsg::OK | KVMsg::IconWarning);
         return;
     }
-    const QString recusa = TMovimentacaoPESLQuadro::RecusaDataInicio(data, FID_Trimestre);
+    const QString recusa = TMovimentacaoPESLQuadro::RecusaDataInicio(data, m_id_Trimestre);
     if (!recusa.isEmpty()) {
         ui.MessageBox(recusa, u"Data Inválida"_s, KVMsg::OK | KVMsg::IconWarning);
         return;

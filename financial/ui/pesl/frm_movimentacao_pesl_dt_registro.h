@@ -14,7 +14,7 @@ public:
     // The header of the quarter: "e pós" on its second line up to 201604.
     static QString Cabecalho(const QString &trimestre);
 
-    QString FID_Trimestre;
+    QString m_id_Trimestre;
     QLineEdit *edtDTRegistro = nullptr;
 
 protected:

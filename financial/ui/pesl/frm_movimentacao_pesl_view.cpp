@@ -29,8 +29,8 @@
 using namespace Qt::StringLiterals;
 
 TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
-    : TFrmQuadroView(parent), FTrimestreID(QuadroValor::TrimestreAtual()),
-      FMovimentacaoPESL(std::make_unique<TMovimentacaoPESLQuadro>(FTrimestreID))
+    : TFrmQuadroView(parent), m_trimestreID(QuadroValor::TrimestreAtual()),
+      m_movimentacaoPESL(std::make_unique<TMovimentacaoPESLQuadro>(m_trimestreID))
 {
     setObjectName(DiopsViews::TfrmMovimentacaoPESLView);
     setWindowTitle(u"Movimentação da Provisão de Eventos/Sinistros a Liquidar"_s);
@@ -89,13 +89,13 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
     cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alZerar, alImprimir});
     cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_modelo = new TMovimentacaoPESLGradeModel(*FMovimentacaoPESL, this);
+    m_modelo = new TMovimentacaoPESLGradeModel(*m_movimentacaoPESL, this);
     AcompanharModelo(m_modelo);
     cxGrid->SetDataModel(m_modelo);
     QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
     root->addWidget(cxGrid, 1);
 
-    const bool antes2017 = !FMovimentacaoPESL->De2017();
+    const bool antes2017 = !m_movimentacaoPESL->De2017();
     acCalculoAutomatico->setVisible(antes2017);
     acInformacao->setVisible(antes2017);
     alParametrizacao->setVisible(antes2017);
@@ -120,11 +120,11 @@ void TfrmMovimentacaoPESLView::AntesDeMostrar()
 {
     imgInformacao->setToolTip(DicaCalculoAutomatico());
     try {
-        FMovimentacaoPESL->LerCalculoAutomatico();
+        m_movimentacaoPESL->LerCalculoAutomatico();
     } catch (const std::exception &e) {
         falha(e);
     }
-    chkCalculoAutomatico->setChecked(FMovimentacaoPESL->CalculoAutomatico());
+    chkCalculoAutomatico->setChecked(m_movimentacaoPESL->CalculoAutomatico());
     QDate inicio;
     try {
         inicio = TOperadoraDAL().GetDataRegistro();
@@ -140,8 +140,8 @@ void TfrmMovimentacaoPESLView::AntesDeMostrar()
 
 void TfrmMovimentacaoPESLView::LerQuadro()
 {
-    if (FCarregouDTRegistro)
-        FMovimentacaoPESL->Montar();
+    if (m_carregouDTRegistro)
+        m_movimentacaoPESL->Montar();
     definirColunas();
 }
 
@@ -160,7 +160,7 @@ void TfrmMovimentacaoPESLView::definirColunas()
         if (definidas->Column(c).valueType == u"Float"_s)
             definidas->Column(c).headerAlignment = Qt::AlignCenter;
     cxGrid->BandedHeader()->SetColumnRowHeight(36);
-    alEditarData->setText(u"(%1) meses"_s.arg(FMovimentacaoPESL->Meses().size()));
+    alEditarData->setText(u"(%1) meses"_s.arg(m_movimentacaoPESL->Meses().size()));
 }
 
 void TfrmMovimentacaoPESLView::mostrarInicio()
@@ -179,10 +179,10 @@ void TfrmMovimentacaoPESLView::passoDataInicio()
     dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialogo.exec() != KVModalResult::mrOk) {
         // A grid already shown stays; without one the view stays empty until a date is given.
-        FCarregouDTRegistro = FMovimentacaoPESL->Montado();
+        m_carregouDTRegistro = m_movimentacaoPESL->Montado();
         return;
     }
-    FCarregouDTRegistro = true;
+    m_carregouDTRegistro = true;
     mostrarInicio();
     Recarregar();
     alSalvarExecute();
@@ -202,7 +202,7 @@ void TfrmMovimentacaoPESLView::alEditarDataExecute() { passoDataInicio(); }
 void TfrmMovimentacaoPESLView::alSalvarExecute()
 {
     try {
-        FMovimentacaoPESL->Salvar();
+        m_movimentacaoPESL->Salvar();
     } catch (const std::exception &e) {
         falha(e);
     }
@@ -214,7 +214,7 @@ void TfrmMovimentacaoPESLView::alZerarExecute()
                                               KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdNo)
         return;
     try {
-        FMovimentacaoPESL->ZerarValores();
+        m_movimentacaoPESL->ZerarValores();
     } catch (const std::exception &e) {
         falha(e);
         Recarregar();
@@ -252,14 +252,14 @@ void TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick()
         return;
     }
     try {
-        if (FCarregouDTRegistro && FMovimentacaoPESL->Montado())
-            FMovimentacaoPESL->GravarCalculoAutomatico(ligar);
+        if (m_carregouDTRegistro && m_movimentacaoPESL->Montado())
+            m_movimentacaoPESL->GravarCalculoAutomatico(ligar);
         else
-            FMovimentacaoPESL->LerCalculoAutomatico();
+            m_movimentacaoPESL->LerCalculoAutomatico();
     } catch (const std::exception &e) {
         falha(e);
     }
-    chkCalculoAutomatico->setChecked(FMovimentacaoPESL->CalculoAutomatico());
+    chkCalculoAutomatico->setChecked(m_movimentacaoPESL->CalculoAutomatico());
     m_modelo->Atualizar();
 }
 
@@ -272,7 +272,7 @@ void TfrmMovimentacaoPESLView::alCopiarDadosExecute()
                       u"Copiar Dados"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     try {
-        FMovimentacaoPESL->CopiarDadosMovPESL();
+        m_movimentacaoPESL->CopiarDadosMovPESL();
     } catch (const std::exception &e) {
         falha(e);
         Recarregar();
@@ -298,7 +298,7 @@ void TfrmMovimentacaoPESLView::alValidarTrimestresExecute()
     TZQTBValidaErro resultado;
     try {
         TKVAlertList alertas;
-        const bool comTrimestres = FMovimentacaoPESL->ValidarTrimestresAnteriores(alertas);
+        const bool comTrimestres = m_movimentacaoPESL->ValidarTrimestresAnteriores(alertas);
         progresso.DisableModalMode();
         progresso.hide();
         if (!comTrimestres)

@@ -25,7 +25,7 @@ public:
     explicit TfrmMovimentacaoPESLView(QWidget *parent = nullptr);
     ~TfrmMovimentacaoPESLView() override;
 
-    TMovimentacaoPESLQuadro &Quadro() { return *FMovimentacaoPESL; }
+    TMovimentacaoPESLQuadro &Quadro() { return *m_movimentacaoPESL; }
     // The hint of the information picture beside "Cálculo Automático".
     static QString DicaCalculoAutomatico();
 
@@ -38,8 +38,8 @@ public:
     void alSalvarExecute();
     void chkCalculoAutomaticoClick();
 
-    QString FTrimestreID;
-    bool FCarregouDTRegistro = true;
+    QString m_trimestreID;
+    bool m_carregouDTRegistro = true;
     TKVGridView *cxGrid = nullptr;
     QToolBar *barTools = nullptr;
     QToolBar *barOpcoes = nullptr;
@@ -71,6 +71,6 @@ private:
     void mostrarLista(TZQTBValidaErro &resultado);
     void falha(const std::exception &e);
 
-    std::unique_ptr<TMovimentacaoPESLQuadro> FMovimentacaoPESL;
+    std::unique_ptr<TMovimentacaoPESLQuadro> m_movimentacaoPESL;
     TMovimentacaoPESLGradeModel *m_modelo = nullptr;
 };

@@ -24,7 +24,7 @@ QString valorPFCDA(const TKVCurrency &v) { return v.IsZero() ? QString() : v.ToS
 } // namespace
 
 TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoPFCDALinha *Linha, QWidget *parent)
-    : TKVfrmDialog(parent), FTipo(Tipo), FComposicaoPFCDAID(Linha ? Linha->ComposicaoPFCDAID : -1)
+    : TKVfrmDialog(parent), FTipo(Tipo), m_composicaoPFCDAID(Linha ? Linha->ComposicaoPFCDAID : -1)
 {
     setObjectName(u"TFrmComposicaoPFCDA"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
@@ -107,7 +107,7 @@ void TFrmComposicaoPFCDA::btnOKClick()
         return;
     }
     TComposicaoPFCDALinha linha;
-    linha.ComposicaoPFCDAID = FComposicaoPFCDAID;
+    linha.ComposicaoPFCDAID = m_composicaoPFCDAID;
     linha.Identificador = digitos;
     linha.ProgramaFundo = edtProgramaFundo->text();
     if (!TKVCurrency::TryParse(edtSaldoCredor->text(), linha.SaldoCredor))

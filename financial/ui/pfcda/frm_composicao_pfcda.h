@@ -24,5 +24,5 @@ private:
     void escolher();
 
     QString FTipo;
-    int FComposicaoPFCDAID = -1;
+    int m_composicaoPFCDAID = -1;
 };

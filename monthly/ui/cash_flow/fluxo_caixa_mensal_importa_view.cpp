@@ -82,7 +82,7 @@ void TFluxoCaixaMensalImportaView::showEvent(QShowEvent *event)
     TKVfrmDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    edtNomeArquivo->setText(FDefaultFolder);
+    edtNomeArquivo->setText(m_defaultFolder);
     edtNomeArquivo->setFocus();
 }
 

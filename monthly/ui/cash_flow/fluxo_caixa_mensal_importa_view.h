@@ -18,7 +18,7 @@ class TFluxoCaixaMensalImportaView : public TKVfrmDialog {
 public:
     explicit TFluxoCaixaMensalImportaView(QWidget *parent = nullptr);
 
-    void SetDefaultFolder(const QString &DefaultFolder) { FDefaultFolder = DefaultFolder; }
+    void SetDefaultFolder(const QString &DefaultFolder) { m_defaultFolder = DefaultFolder; }
     // Installation settings holding the addresses of the two layout descriptions.
     static const char *ConfiguracaoLayout(bool excel);
     // "Exibir Layout" of a choice: its configured description, or, without one, the
@@ -42,5 +42,5 @@ protected Q_SLOTS:
 private:
     void procurar();
 
-    QString FDefaultFolder;
+    QString m_defaultFolder;
 };

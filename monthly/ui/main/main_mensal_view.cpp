@@ -240,22 +240,22 @@ void TMainMensalView::showEvent(QShowEvent *event)
     const QString titulo =
         QApplication::applicationDisplayName().isEmpty() ? app->ProductName() : QApplication::applicationDisplayName();
     setWindowTitle(MainCaption(titulo + u" Mensal"_s, app->ProductVersion(), TKVFileVersionInfo().PreRelease));
-    if (!FStarted)
+    if (!m_started)
         QTimer::singleShot(0, this, &TMainMensalView::FormActivate);
 }
 
 void TMainMensalView::changeEvent(QEvent *event)
 {
     TKVFrmMain::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FStarted)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_started)
         QTimer::singleShot(0, this, &TMainMensalView::FormActivate);
 }
 
 void TMainMensalView::FormActivate()
 {
-    if (FStarted)
+    if (m_started)
         return;
-    FStarted = true;
+    m_started = true;
     try {
         // The theme of the quarterly options is the program's look, which the main window
         // applied and keeps for every window: the monthly window is drawn in it and

@@ -65,6 +65,6 @@ private:
     QWidget *m_corpo = nullptr;
     QWidget *m_painel = nullptr;
     QTreeWidget *m_arvore = nullptr;
-    bool FStarted = false;
+    bool m_started = false;
     bool m_aberta = false;
 };

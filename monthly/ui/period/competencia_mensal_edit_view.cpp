@@ -125,7 +125,7 @@ void TCompetenciaMensalEditView::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    const bool novo = FDataAction == TDataAction::daInsert;
+    const bool novo = m_dataAction == TDataAction::daInsert;
     setWindowTitle((novo ? u"Nova"_s : u"Editar"_s) + u" "_s + u"Competência Mensal"_s);
     const TCompetenciaMensalEntity e =
         novo ? TCompetenciaMensalDAO().GetSugestaoNovaCompetencia() : TCompetenciaMensalDAO().GetById(FID);
@@ -218,7 +218,7 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
 
 bool TCompetenciaMensalEditView::salvar()
 {
-    const bool novo = FDataAction == TDataAction::daInsert;
+    const bool novo = m_dataAction == TDataAction::daInsert;
     TCompetenciaMensalEntity e;
     e.Fid = FID;
     e.Fregistro_ans = CompetenciaMensalEdicao::SemSeparadores(edtRegistro_Ans->text()).trimmed();

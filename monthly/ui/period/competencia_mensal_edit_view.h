@@ -16,7 +16,7 @@ class TCompetenciaMensalEditView : public TKVfrmDialog {
 public:
     explicit TCompetenciaMensalEditView(QWidget *parent = nullptr);
 
-    void SetAction(TDataAction Action) { FDataAction = Action; }
+    void SetAction(TDataAction Action) { m_dataAction = Action; }
     void SetID(const QString &CompetenciaMensalID) { FID = CompetenciaMensalID; }
     QString GetID() const { return FID; }
 
@@ -48,6 +48,6 @@ private:
     bool salvar();
 
     QString FID;
-    TDataAction FDataAction = TDataAction::daInsert;
+    TDataAction m_dataAction = TDataAction::daInsert;
     bool m_shown = false;
 };

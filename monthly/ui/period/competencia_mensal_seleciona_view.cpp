@@ -125,7 +125,7 @@ void TCompetenciaMensalSelecionaView::showEvent(QShowEvent *event)
         return;
     m_ativado = true;
     carregar();
-    if (FAutoInsert)
+    if (m_autoInsert)
         QTimer::singleShot(0, this, &TCompetenciaMensalSelecionaView::Nova);
 }
 
@@ -240,7 +240,7 @@ void TCompetenciaMensalSelecionaView::Excluir()
         return;
     }
     if (l.id == TCompetenciaMensalDAO::CompetenciaAtual())
-        FExcluiuAtual = true;
+        m_excluiuAtual = true;
     carregar();
 }
 

@@ -20,9 +20,9 @@ class TCompetenciaMensalSelecionaView : public TKVfrmForm {
 public:
     explicit TCompetenciaMensalSelecionaView(QWidget *parent = nullptr);
 
-    void SetAutoInsert(bool value) { FAutoInsert = value; }
+    void SetAutoInsert(bool value) { m_autoInsert = value; }
     QString GetID() const { return FId; }
-    bool GetExcluiAtual() const { return FExcluiuAtual; }
+    bool GetExcluiAtual() const { return m_excluiuAtual; }
 
     // The rows the grid shows.
     const QList<TCompetenciaMensalLinha> &Linhas() const { return m_visiveis; }
@@ -59,8 +59,8 @@ private:
     int linhaAtual() const;
 
     QString FId;
-    bool FExcluiuAtual = false;
-    bool FAutoInsert = false;
+    bool m_excluiuAtual = false;
+    bool m_autoInsert = false;
     bool m_ativado = false;
     bool m_carregando = false;
     QList<TCompetenciaMensalLinha> m_todas;

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 bool TValidaCompetenciaMensalController::Delete(const QString &CompetenciaMensalId)
 {
-    return FValidaMensalDAO.Delete(CompetenciaMensalId);
+    return m_validaMensalDAO.Delete(CompetenciaMensalId);
 }
 
 void TValidaCompetenciaMensalController::ValidarCompetencia(const QString &CompetenciaMensalId)

@@ -13,8 +13,8 @@ public:
     void ValidarCompetencia(const QString &CompetenciaMensalId);
     // Tipo: blank for every finding, "E" or "A".
     void ValidarReportView(const QString &Tipo);
-    TValidaEntity Get(const QString &CompetenciaMensalId) { return FValidaMensalDAO.Get(CompetenciaMensalId); }
+    TValidaEntity Get(const QString &CompetenciaMensalId) { return m_validaMensalDAO.Get(CompetenciaMensalId); }
 
 private:
-    TValidaDAO FValidaMensalDAO;
+    TValidaDAO m_validaMensalDAO;
 };

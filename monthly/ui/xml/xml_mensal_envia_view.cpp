@@ -64,7 +64,7 @@ private:
 } // namespace
 
 TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
-    : TKVfrmDialog(parent), FXSEnviaDIOPSJava(std::make_unique<TZQEnviaDIOPSJava>()),
+    : TKVfrmDialog(parent), m_xsEnviaDIOPSJava(std::make_unique<TZQEnviaDIOPSJava>()),
       FController(std::make_unique<TXmlMensalEnviaController>())
 {
     setObjectName(u"TXmlMensalEnviaView"_s);
@@ -128,7 +128,7 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     connect(btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
 }
 
-TXmlMensalEnviaView::~TXmlMensalEnviaView() { FSenhaANS.fill(u' '); }
+TXmlMensalEnviaView::~TXmlMensalEnviaView() { m_senhaANS.fill(u' '); }
 
 void TXmlMensalEnviaView::showEvent(QShowEvent *event)
 {
@@ -147,10 +147,10 @@ void TXmlMensalEnviaView::FormShow()
 
 void TXmlMensalEnviaView::VerificarJava()
 {
-    lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(*FXSEnviaDIOPSJava, FJavaUtilizavel));
-    if (!FJavaUtilizavel)
+    lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(*m_xsEnviaDIOPSJava, m_javaUtilizavel));
+    if (!m_javaUtilizavel)
         lblJavaVersao->setStyleSheet(u"color: red;"_s);
-    rbJava->setEnabled(FJavaUtilizavel);
+    rbJava->setEnabled(m_javaUtilizavel);
 }
 
 void TXmlMensalEnviaView::btnPastaSalvarClick()
@@ -180,7 +180,7 @@ void TXmlMensalEnviaView::done(int result)
 
 void TXmlMensalEnviaView::btnOKClick()
 {
-    const TCliqueXmlMensal clique(FSenhaANS, {btnOK, btnCancel, btnProxy});
+    const TCliqueXmlMensal clique(m_senhaANS, {btnOK, btnCancel, btnProxy});
     try {
         Enviar();
     } catch (const EKVError &e) {
@@ -213,21 +213,21 @@ void TXmlMensalEnviaView::Enviar()
     if (!PedirSenha())
         return;
 
-    FArquivoXML.clear();
-    FConteudoXML.clear();
-    FManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
+    m_arquivoXML.clear();
+    m_conteudoXML.clear();
+    m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
     // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TZQApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
+    const TZQApagaArquivoXMLEnvio apaga(m_arquivoXML, m_manterArquivoXML);
     Gerar(pasta);
-    FXSEnviaDIOPSJava->ManterArquivoXML = FManterArquivoXML;
+    m_xsEnviaDIOPSJava->ManterArquivoXML = m_manterArquivoXML;
 
     TZQEnviaDIOPSRequest request = XmlMensalEnvio::PreencherRequest(TCompetenciaMensalDAO::CompetenciaAtual(),
-                                                                    FArquivoXML, FConteudoXML, pasta, FSenhaANS);
+                                                                    m_arquivoXML, m_conteudoXML, pasta, m_senhaANS);
     const TZQEnviaDIOPSResponse response = EnviarPelaRota(request);
     request.SenhaANS.fill(u' ');
     request.Proxy.Senha.fill(u' ');
-    if (!FManterArquivoXML)
-        QFile::remove(FArquivoXML);
+    if (!m_manterArquivoXML)
+        QFile::remove(m_arquivoXML);
     MostrarResposta(response);
 }
 
@@ -237,9 +237,9 @@ bool TXmlMensalEnviaView::PedirSenha()
     if (senha->exec() != KVModalResult::mrOk)
         return false;
     QString digitada = senha->property("Senha").toString();
-    FSenhaANS = KVString::Trim(digitada);
+    m_senhaANS = KVString::Trim(digitada);
     digitada.fill(u' ');
-    return !FSenhaANS.isEmpty();
+    return !m_senhaANS.isEmpty();
 }
 
 void TXmlMensalEnviaView::Gerar(const QString &pasta)
@@ -257,8 +257,8 @@ void TXmlMensalEnviaView::Gerar(const QString &pasta)
     TXmlMensalGeraService service(TCompetenciaMensalDAO::CompetenciaAtual(), pasta);
     service.GerarXml();
     service.SalvarArquivo();
-    FArquivoXML = service.GetNomeArquivoXml();
-    FConteudoXML = service.GetConteudoStr();
+    m_arquivoXML = service.GetNomeArquivoXml();
+    m_conteudoXML = service.GetConteudoStr();
 }
 
 TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
@@ -273,7 +273,7 @@ TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &
         QCoreApplication::processEvents();
     }
     if (rbJava->isChecked() && rbJava->isEnabled())
-        return FXSEnviaDIOPSJava->EnviarDIOPS(request);
+        return m_xsEnviaDIOPSJava->EnviarDIOPS(request);
     return ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] { QCoreApplication::processEvents(); });
 }
 

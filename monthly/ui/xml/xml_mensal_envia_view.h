@@ -32,8 +32,8 @@ public:
     QPushButton *btnProxy = nullptr;
 
     // The file of the last send (gone unless the XML files are kept).
-    const QString &ArquivoXML() const { return FArquivoXML; }
-    bool JavaUtilizavel() const { return FJavaUtilizavel; }
+    const QString &ArquivoXML() const { return m_arquivoXML; }
+    bool JavaUtilizavel() const { return m_javaUtilizavel; }
     // The reply of one send: the receipt offered, the server's text, or nothing for a
     // failure without text.
     void MostrarResposta(const TZQEnviaDIOPSResponse &response);
@@ -55,12 +55,12 @@ private:
     void btnPastaSalvarClick();
     void btnProxyClick();
 
-    QString FSenhaANS;
-    QString FArquivoXML;
-    QString FConteudoXML;
-    bool FManterArquivoXML = false;
-    bool FJavaUtilizavel = false;
+    QString m_senhaANS;
+    QString m_arquivoXML;
+    QString m_conteudoXML;
+    bool m_manterArquivoXML = false;
+    bool m_javaUtilizavel = false;
     bool FMostrado = false;
-    std::unique_ptr<TZQEnviaDIOPSJava> FXSEnviaDIOPSJava;
+    std::unique_ptr<TZQEnviaDIOPSJava> m_xsEnviaDIOPSJava;
     std::unique_ptr<IXmlMensalEnviaController> FController;
 };

@@ -66,16 +66,16 @@ TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialog
     area->addStretch(1);
 }
 
-void TFrmContaBalanceteRN322::Iniciar(const QString &FAction, const QString &FID_conta, const QString &FDescricao)
+void TFrmContaBalanceteRN322::Iniciar(const QString &FAction, const QString &FID_conta, const QString &m_descricao)
 {
     const bool editar = FAction == u"E"_s;
     m_registro.Iniciar(editar ? TContaBalanceteRN322::TAcao::Editar : TContaBalanceteRN322::TAcao::Incluir, FID_conta,
-                       FDescricao);
+                       m_descricao);
     setWindowTitle(editar ? u"Editar Conta"_s : u"Incluir Conta"_s);
     edtConta->setText(m_registro.id_conta);
     edtDigito8->setText(m_registro.digito8);
     edtDigitoOriginal->setText(m_registro.DigitoOriginal());
-    edtDescricao->setText(FDescricao);
+    edtDescricao->setText(m_descricao);
     cbDigito7->setCurrentIndex(editar ? qMax(0, cbDigito7->findText(m_registro.digito7)) : 0);
     lblAto->setVisible(!editar);
     cbAto->setVisible(!editar);

@@ -13,8 +13,8 @@ class TFrmContaBalanceteRN322 : public TKVfrmDialogWH {
 public:
     explicit TFrmContaBalanceteRN322(QWidget *parent = nullptr);
 
-    // FAction ("I" include, "E" edit), FID_conta and FDescricao, before the dialog is shown.
-    void Iniciar(const QString &FAction, const QString &FID_conta, const QString &FDescricao);
+    // FAction ("I" include, "E" edit), FID_conta and m_descricao, before the dialog is shown.
+    void Iniciar(const QString &FAction, const QString &FID_conta, const QString &m_descricao);
     const TContaBalanceteRN322 &Registro() const { return m_registro; }
 
     QLineEdit *edtConta = nullptr;

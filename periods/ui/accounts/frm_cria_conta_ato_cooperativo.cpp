@@ -77,7 +77,7 @@ void TFrmCriaContaAtoCooperativo::btnOKClick()
         return;
     }
     TCriaContaAtoCooperativo criador;
-    criador.FExcluiConta7Digito0 = chkExcluir->isChecked();
+    criador.m_excluiConta7Digito0 = chkExcluir->isChecked();
     for (const QString &g : grupos)
         criador.AddGrupo(g);
     for (const auto &[digito, descricao] : digitos)

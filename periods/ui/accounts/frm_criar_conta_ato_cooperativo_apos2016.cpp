@@ -42,7 +42,7 @@ TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidg
 void TFrmCriarContaAtoCooperativoApos2016::btnOKClick()
 {
     TCriaContaAtoCooperativo criador;
-    criador.FExcluiConta7Digito0 = rbZerarSaldo->isChecked();
+    criador.m_excluiConta7Digito0 = rbZerarSaldo->isChecked();
     const QStringList grupos =
         rbTodasContas->isChecked() ? QStringList{u"3"_s, u"4"_s, u"6"_s} : QStringList{u"311"_s, u"411"_s, u"414"_s};
     for (const QString &g : grupos)

@@ -206,7 +206,7 @@ void TFrmBalanceteTrimestralView::definirColunas()
                                           coluna(M::cDebito, u"Débito"_s, 115, true),
                                           coluna(M::cCredito, u"Crédito"_s, 115, true),
                                           coluna(M::cSaldoFinal, u"Saldo Final"_s, 115, true)};
-    if (FGridModoAuditor) {
+    if (m_gridModoAuditor) {
         colunas.push_back(coluna(M::cModalidade, u"Modalidade"_s, 80, false));
         colunas.push_back(coluna(M::cCobertura, u"Cobertura"_s, 80, false));
         colunas.push_back(coluna(M::cSegmentacao, u"Segmentação"_s, 100, false));
@@ -565,11 +565,11 @@ void TFrmBalanceteTrimestralView::alImprimirExecute()
 
 void TFrmBalanceteTrimestralView::alConfGridAuditorExecute()
 {
-    FGridModoAuditor = !FGridModoAuditor;
-    alConfGridAuditor->setText(FGridModoAuditor ? u"Grid Normal"_s : u"Grid Modo Auditor"_s);
-    gbGrupos->setEnabled(!FGridModoAuditor);
+    m_gridModoAuditor = !m_gridModoAuditor;
+    alConfGridAuditor->setText(m_gridModoAuditor ? u"Grid Normal"_s : u"Grid Modo Auditor"_s);
+    gbGrupos->setEnabled(!m_gridModoAuditor);
     definirColunas();
-    if (FGridModoAuditor) {
+    if (m_gridModoAuditor) {
         try {
             m_modelo->CarregarAuditor();
         } catch (const std::exception &e) {

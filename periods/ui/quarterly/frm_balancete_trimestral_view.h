@@ -52,7 +52,7 @@ public:
     void alCriarContasExecute();
     void alImprimirExecute();
     void alConfGridAuditorExecute();
-    bool FGridModoAuditor = false;
+    bool m_gridModoAuditor = false;
 
     // Runs a dialog modally and returns its result; exec() unless replaced (tests).
     std::function<int(QDialog &)> Executar;

@@ -21,7 +21,7 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
                   u"das contas do Trimestre Corrente.<br><br><b>Atenção:</b>Os valores dos Saldos Iniciais serão "
                   u"substituídos permanentemente."_s);
     SetHeaderHeight(70);
-    FTrimestreID = QuadroValor::TrimestreAtual();
+    m_trimestreID = QuadroValor::TrimestreAtual();
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 12, 12, 8);
     cbTrimestre = new QComboBox(ClientArea());
@@ -30,7 +30,7 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
     form->addRow(u"Trimestre"_s, cbTrimestre);
     btnOK->setText(u"Copiar"_s);
     try {
-        const TComboCopiarSaldoAnterior combo = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(FTrimestreID);
+        const TComboCopiarSaldoAnterior combo = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(m_trimestreID);
         cbTrimestre->addItems(combo.Itens);
         cbTrimestre->setCurrentIndex(combo.Selecionado);
     } catch (const std::exception &e) {
@@ -42,7 +42,7 @@ void TViewCopiaSaldoAnterior::btnOKClick()
 {
     try {
         const CopiaSaldoAnteriorView::TRecusa recusa =
-            CopiaSaldoAnteriorView::Verificar(FTrimestreID, cbTrimestre->currentText());
+            CopiaSaldoAnteriorView::Verificar(m_trimestreID, cbTrimestre->currentText());
         if (!recusa.Vazia()) {
             KVWindows::MessageBox(recusa.Texto, recusa.Titulo, KVMsg::IconWarning);
             return;

@@ -10,7 +10,7 @@ class TViewCopiaSaldoAnterior : public TKVfrmDialogWH {
 public:
     explicit TViewCopiaSaldoAnterior(QWidget *parent = nullptr);
 
-    QString FTrimestreID;
+    QString m_trimestreID;
     QComboBox *cbTrimestre = nullptr;
 
 protected Q_SLOTS:

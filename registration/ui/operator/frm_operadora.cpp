@@ -271,7 +271,7 @@ void TFrmOperadora::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    FAlterouMunicipio = false;
+    m_alterouMunicipio = false;
     m_idRegiao = m_modelo.AsInteger(u"id_regiao"_s);
     for (const QString &c : {u"id_municipio"_s, u"id_municipio_correspondencia"_s})
         if (Campo(c)->text().toInt() == 0) {
@@ -285,7 +285,7 @@ void TFrmOperadora::showEvent(QShowEvent *event)
     grdTelefones->Recarregar();
     m_municipios = TOperadoraGravacao::CarregarMunicipios();
     m_ufs = TRegiaoAtuacao::CarregarUFs(m_municipios);
-    FModalidadeIDAnterior = m_modelo.AsString(u"id_modalidade"_s);
+    m_modalidadeIDAnterior = m_modelo.AsString(u"id_modalidade"_s);
 }
 
 bool TFrmOperadora::FormKeyDown(QKeyEvent *event)
@@ -415,11 +415,11 @@ void TFrmOperadora::EditarRegiao()
 {
     auto *dlg = new TFrmRegiaoAtuacao(m_municipios, m_ufs, this);
     int regiao = 0;
-    connect(dlg, &QDialog::accepted, this, [&regiao, dlg] { regiao = dlg->FId_regiao; });
+    connect(dlg, &QDialog::accepted, this, [&regiao, dlg] { regiao = dlg->m_id_regiao; });
     if (ExecutarDialogo(*dlg) == KVModalResult::mrOk) {
         m_idRegiao = regiao;
         Campo(u"id_regiao"_s)->setText(QString::number(regiao));
-        FAlterouMunicipio = true;
+        m_alterouMunicipio = true;
     }
 }
 
@@ -436,6 +436,6 @@ void TFrmOperadora::Gravar()
 {
     TOperadoraModel m(m_modelo);
     paraModelo(m);
-    TOperadoraGravacao::Salvar(m, FModalidadeIDAnterior, grdTelefones->Tabela(), FAlterouMunicipio ? &m_municipios : nullptr);
+    TOperadoraGravacao::Salvar(m, m_modalidadeIDAnterior, grdTelefones->Tabela(), m_alterouMunicipio ? &m_municipios : nullptr);
     m_modelo = m;
 }

@@ -37,7 +37,7 @@ public:
 
     TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
     std::vector<TMunicipioAtuacao> &Municipios() { return m_municipios; }
-    bool FAlterouMunicipio = false;
+    bool m_alterouMunicipio = false;
     int Regiao() const { return m_idRegiao; }
 
     void NovoTelefone() { grdTelefones->Novo(); }
@@ -73,7 +73,7 @@ private:
     QMap<QString, QLabel *> m_informacoes;
     std::vector<TMunicipioAtuacao> m_municipios;
     std::vector<TUFAtuacao> m_ufs;
-    QString FModalidadeIDAnterior;
+    QString m_modalidadeIDAnterior;
     int m_idRegiao = 0;
     bool m_mostrado = false;
 };

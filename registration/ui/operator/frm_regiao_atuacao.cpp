@@ -173,6 +173,6 @@ void TFrmRegiaoAtuacao::redesenhar()
 
 void TFrmRegiaoAtuacao::btnOKClick()
 {
-    FId_regiao = m_regiao.CalcularRegiao();
+    m_id_regiao = m_regiao.CalcularRegiao();
     done(KVModalResult::mrOk);
 }

@@ -17,7 +17,7 @@ public:
     TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios, std::vector<TUFAtuacao> &ufs,
                       QWidget *parent = nullptr);
 
-    int FId_regiao = 0;
+    int m_id_regiao = 0;
     TRegiaoAtuacao &Regiao() { return m_regiao; }
 
     QTableView *cxGridUF = nullptr;

@@ -104,15 +104,15 @@ bool TGeraEnviaXMLCadastralView::ValidarData()
 
 void TGeraEnviaXMLCadastralView::Enviar()
 {
-    FTipoXML = XMLCadastral;
-    FManterArquivoXML = chkManterArquivoXML->isChecked();
+    m_tipoXML = XMLCadastral;
+    m_manterArquivoXML = chkManterArquivoXML->isChecked();
     if (!ValidarRota() || !ValidarData() || !ValidarPasta() || !ConfiguracaoDoEnvioValida())
         return;
     if (!Validar(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s, u"cadastral"_s) || !PedirSenha())
         return;
 
     // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TZQApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
+    const TZQApagaArquivoXMLEnvio apaga(m_arquivoXML, m_manterArquivoXML);
     if (!Gerar())
         return;
     EnviarGerado();
@@ -120,7 +120,7 @@ void TGeraEnviaXMLCadastralView::Enviar()
 
 bool TGeraEnviaXMLCadastralView::Gerar()
 {
-    TDIOPSGerarXMLCadastral writer(FPastaRecibo, FSenhaANS);
+    TDIOPSGerarXMLCadastral writer(m_pastaRecibo, m_senhaANS);
     writer.SetDataAlteracao(KVString::ToDate(dbeData_Alteracao->text()));
     bool gerado = false;
     {
@@ -143,8 +143,8 @@ bool TGeraEnviaXMLCadastralView::Gerar()
         KVWindows::AlertBox(writer.GetAlertList(), u"Erro ao gerar arquivo XML Cadastral"_s);
         return false;
     }
-    FConteudoXML = writer.GetConteudoStr();
-    FArquivoXML = writer.ObterNomeArquivoXML();
+    m_conteudoXML = writer.GetConteudoStr();
+    m_arquivoXML = writer.ObterNomeArquivoXML();
     GravarSeNecessario();
     return true;
 }

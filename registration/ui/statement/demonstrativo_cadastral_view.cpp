@@ -30,8 +30,8 @@ TDemonstrativoCadastralView::TDemonstrativoCadastralView(QWidget *parent) : TKVf
 {
     setWindowTitle(u"Relatório Demonstrativo Cadastral"_s);
     TKVApplication *app = TKVApplication::GetInstance();
-    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_id_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     SetTextHeader(u"Devido ao formato variável dos relatórios (Paisagem e Retrato), o Demonstrativo do Período só pode"
                   u" ser salvo para arquivo PDF."_s);
     SetImageHeader(u"KV_REPORT32"_s);
@@ -70,7 +70,7 @@ void TDemonstrativoCadastralView::carregar()
     for (const TFOLTRAGrupo &g : FOLTRAMenuSecoes::Grupos())
         if (g.Caption == grupo)
             topo->setIcon(0, KVRes::LoadIcon(g.Image));
-    for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(FID_Trimestre)) {
+    for (const TFOLTRASecao &s : FOLTRAMenuSecoes::Secoes(m_id_Trimestre)) {
         if (s.Grupo != grupo)
             continue;
         auto *no = new QTreeWidgetItem(topo, {s.Text});
@@ -136,7 +136,7 @@ void TDemonstrativoCadastralView::btnOKClick()
                               KVMsg::IconWarning);
         return;
     }
-    const QString sugestao = u"DIOPS_Demonstrativo_Cadastral_"_s + FID_Trimestre + u".pdf"_s;
+    const QString sugestao = u"DIOPS_Demonstrativo_Cadastral_"_s + m_id_Trimestre + u".pdf"_s;
     const QString arquivo = KVUserInterface::Current().SaveDialog(
         u"PDF|*.pdf"_s, u"*.pdf"_s, QString(), u"Salvar PDF - Relatório Demonstrativo do Período"_s, sugestao);
     if (arquivo.isEmpty())

@@ -30,7 +30,7 @@ protected Q_SLOTS:
 private:
     void carregar();
     void propagar(QTreeWidgetItem *item, int coluna);
-    QString FID_Operadora;
-    QString FID_Trimestre;
+    QString m_id_Operadora;
+    QString m_id_Trimestre;
     bool m_propagando = false;
 };

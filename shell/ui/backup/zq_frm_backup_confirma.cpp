@@ -13,13 +13,13 @@
 TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(parent)
 {
     setWindowTitle(QStringLiteral("Backup Automático"));
-    FDtUltimoBackup = m_lib.GetDataUltimoBackup();
-    FQtdDiasUltimoBackup = FDtUltimoBackup.isValid() ? FDtUltimoBackup.daysTo(QDate::currentDate()) : 0;
+    m_dtUltimoBackup = m_lib.GetDataUltimoBackup();
+    m_qtdDiasUltimoBackup = m_dtUltimoBackup.isValid() ? m_dtUltimoBackup.daysTo(QDate::currentDate()) : 0;
 
     auto *layout = new QVBoxLayout(ClientArea());
     QString texto = QStringLiteral("O último Backup foi feito em %DATABACKUP% (%DIAS% atrás).");
-    texto.replace(QStringLiteral("%DATABACKUP%"), FDtUltimoBackup.toString(QStringLiteral("dd/MM/yyyy")));
-    texto.replace(QStringLiteral("%DIAS%"), TextoDias(FQtdDiasUltimoBackup));
+    texto.replace(QStringLiteral("%DATABACKUP%"), m_dtUltimoBackup.toString(QStringLiteral("dd/MM/yyyy")));
+    texto.replace(QStringLiteral("%DIAS%"), TextoDias(m_qtdDiasUltimoBackup));
     lblUltimoBackup = new QLabel(texto, ClientArea());
     lblAviso = new QLabel(QStringLiteral(" É extremamente aconselhável fazer um bakup atualizado  "), ClientArea());
     QFont bold = lblAviso->font();

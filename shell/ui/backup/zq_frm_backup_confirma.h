@@ -23,8 +23,8 @@ public:
     // "%DIAS%" of the text: the count followed by " dia" or " dias".
     static QString TextoDias(qint64 dias);
 
-    QDate DtUltimoBackup() const { return FDtUltimoBackup; }
-    qint64 QtdDiasUltimoBackup() const { return FQtdDiasUltimoBackup; }
+    QDate DtUltimoBackup() const { return m_dtUltimoBackup; }
+    qint64 QtdDiasUltimoBackup() const { return m_qtdDiasUltimoBackup; }
 
     QLabel *lblUltimoBackup = nullptr;
     QLabel *lblAviso = nullptr;
@@ -39,6 +39,6 @@ protected Q_SLOTS:
 private:
     void opcaoAlterada();
     TZQBackupLib m_lib;
-    QDate FDtUltimoBackup;
-    qint64 FQtdDiasUltimoBackup = 0;
+    QDate m_dtUltimoBackup;
+    qint64 m_qtdDiasUltimoBackup = 0;
 };

@@ -98,7 +98,7 @@ QPixmap logo()
 TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
 {
     setObjectName(QStringLiteral("MainView"));
-    FViewRouter = std::make_unique<TKVViewRouter>();
+    m_viewRouter = std::make_unique<TKVViewRouter>();
     FZQMain = std::make_unique<TZQMainUI>(this);
     m_sessao = std::make_unique<TDiopsMainSessao>(*FZQMain, static_cast<IDiopsMainJanela &>(*this));
     criarAcoes();
@@ -114,8 +114,8 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
 TMainView::~TMainView()
 {
     KVServiceRegistry::Unregister(ShellServices::AbrirQuadro);
-    FViewRouter.reset();
-    FOperadoraDAL.reset();
+    m_viewRouter.reset();
+    m_operadoraDAL.reset();
     m_sessao->DesconectarBancoDados();
     LiberarNosMenu();
     FZQMain.reset();
@@ -562,10 +562,10 @@ private:
 void TMainView::FormShow()
 {
     m_mostrado = true;
-    FPrimeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
+    m_primeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
     try {
         FZQMain->LerINI();
-        FBancoValido = !FZQMain->FHasError;
+        m_bancoValido = !FZQMain->FHasError;
         TUI::AtualizarAplicativo();
         const QString titulo =
             QApplication::applicationDisplayName().isEmpty() ? app()->ProductName() : QApplication::applicationDisplayName();
@@ -584,12 +584,12 @@ void TMainView::FormShow()
 
 void TMainView::FormActivate()
 {
-    if (FStarted)
+    if (m_started)
         return;
     const TSemSairNaAtivacao semSair;
     HabilitarAcoes(false, false);
-    FStarted = true;
-    if (m_sessao->AbrirNoInicio(FPrimeiroAcesso, FBancoValido) && m_sessao->CarregarOperadoraTrimestre())
+    m_started = true;
+    if (m_sessao->AbrirNoInicio(m_primeiroAcesso, m_bancoValido) && m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }
 
@@ -747,11 +747,11 @@ void TMainView::AbrirQuadro()
     if (TZQTreeNode *node = NodeOfItem(item)) {
         enumID = node->EnumID;
         caption = node->CaptionForm;
-        formClass = node->FFormClass;
+        formClass = node->m_formClass;
         className = node->FormClassName;
     }
-    if (!FOperadoraDAL)
-        FOperadoraDAL = std::make_unique<TOperadoraDAL>();
+    if (!m_operadoraDAL)
+        m_operadoraDAL = std::make_unique<TOperadoraDAL>();
     m_quadroAberto.clear();
     pnlCentral->setEnabled(false);
     const auto reativar = qScopeGuard([this] { pnlCentral->setEnabled(true); });
@@ -782,7 +782,7 @@ bool TMainView::AbrirQuadroDaView(const QStringList &views, const QString &chave
     for (const QString &nome : views)
         for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
             const TZQTreeNode *node = NodeOfItem(*it);
-            if (node && node->FFormClass && node->FormClassName.compare(nome, Qt::CaseInsensitive) == 0) {
+            if (node && node->m_formClass && node->FormClassName.compare(nome, Qt::CaseInsensitive) == 0) {
                 TreeView->setCurrentItem(*it);
                 treeViewClick();
                 // Nothing to select when a notice was docked instead of the section.
@@ -811,10 +811,10 @@ void TMainView::AtualizarTitulo(const QString &caption)
 
 bool TMainView::QuadroDisponivel(int EnumID)
 {
-    if (!FOperadoraDAL)
-        FOperadoraDAL = std::make_unique<TOperadoraDAL>();
+    if (!m_operadoraDAL)
+        m_operadoraDAL = std::make_unique<TOperadoraDAL>();
     const QString aviso =
-        DiopsMainDados::AvisoQuadro(*FOperadoraDAL, EnumID, var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
+        DiopsMainDados::AvisoQuadro(*m_operadoraDAL, EnumID, var(KVAppVars::IdOperadora), var(KVAppVars::IdTrimestre));
     if (aviso.isEmpty())
         return true;
     MostrarAviso(aviso);
@@ -847,7 +847,7 @@ void TMainView::abrirPorNome()
     auto *acao = qobject_cast<QAction *>(sender());
     if (!acao)
         return;
-    FViewRouter->ShowModal(NomeViewDaAcao(acao->objectName()));
+    m_viewRouter->ShowModal(NomeViewDaAcao(acao->objectName()));
 }
 
 void TMainView::alNovoExecute()
@@ -917,11 +917,11 @@ void TMainView::alConfigurarBackupExecute()
     janela.exec();
 }
 
-void TMainView::alManutencaoExecute() { FViewRouter->ShowModal(DiopsViews::TZQFrmManutencaoDB); }
+void TMainView::alManutencaoExecute() { m_viewRouter->ShowModal(DiopsViews::TZQFrmManutencaoDB); }
 
 void TMainView::alImportarDeOutroBancoDadosExecute()
 {
-    if (FViewRouter->ShowModal(DiopsViews::TFrmImportaDB) == KVModalResult::mrOk && m_sessao->ConectarBancoDados() &&
+    if (m_viewRouter->ShowModal(DiopsViews::TFrmImportaDB) == KVModalResult::mrOk && m_sessao->ConectarBancoDados() &&
         m_sessao->CarregarOperadoraTrimestre())
         AbrirQuadro();
 }
@@ -958,4 +958,4 @@ void TMainView::alSuporteRemotoExecute()
 
 void TMainView::alSobreExecute() { KVWindows::ShowAbout(app()); }
 
-void TMainView::alDiopsSlateExecute() { FViewRouter->ShowModal(DiopsViews::TMainMensalView); }
+void TMainView::alDiopsSlateExecute() { m_viewRouter->ShowModal(DiopsViews::TMainMensalView); }

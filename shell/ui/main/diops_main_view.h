@@ -75,11 +75,11 @@ public:
     // "Sair": false when the backup reminder was cancelled and the program stays open.
     bool Sair();
 
-    bool FStarted = false;
-    bool FBancoValido = true;
-    bool FPrimeiroAcesso = false;
-    std::unique_ptr<TKVViewRouter> FViewRouter;
-    std::unique_ptr<TOperadoraDAL> FOperadoraDAL;
+    bool m_started = false;
+    bool m_bancoValido = true;
+    bool m_primeiroAcesso = false;
+    std::unique_ptr<TKVViewRouter> m_viewRouter;
+    std::unique_ptr<TOperadoraDAL> m_operadoraDAL;
     // The section window the last AbrirQuadro docked; null once freed or replaced.
     QPointer<TKVfrmForm> m_quadroAberto;
     std::unique_ptr<TZQMainUI> FZQMain;

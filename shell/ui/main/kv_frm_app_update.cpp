@@ -114,10 +114,10 @@ void TKVFrmAppUpdate::Execute()
         const TKVFileVersionInfo info;
         if (!KVAppUpdate::AutoUpdateEnabled() || !InternetConnected())
             return;
-        FIdAplicativo = KVAppUpdate::IdAplicativo(info.OriginalFileName, QCoreApplication::applicationFilePath());
-        FINFFileName = KVAppUpdate::InfFileName(FIdAplicativo);
+        m_idAplicativo = KVAppUpdate::IdAplicativo(info.OriginalFileName, QCoreApplication::applicationFilePath());
+        m_infFileName = KVAppUpdate::InfFileName(m_idAplicativo);
         const KVAppUpdate::TDecision decision =
-            KVAppUpdate::Decide(FIdAplicativo, info.FileVersion, info.PreRelease, LatestVersion);
+            KVAppUpdate::Decide(m_idAplicativo, info.FileVersion, info.PreRelease, LatestVersion);
         if (!decision.due)
             return;
         const QString pasta = QCoreApplication::applicationDirPath();
@@ -131,7 +131,7 @@ void TKVFrmAppUpdate::Execute()
                 QStringLiteral("Atualização automática"), KVMsg::OK | KVMsg::IconInformation);
             return;
         }
-        TKVFrmAppUpdateWizard wizard(info.FileVersion, decision.latestVersion, decision.descriptionURL, FIdAplicativo);
+        TKVFrmAppUpdateWizard wizard(info.FileVersion, decision.latestVersion, decision.descriptionURL, m_idAplicativo);
         wizard.setAttribute(Qt::WA_DeleteOnClose, false);
         wizard.exec();
     } catch (...) {

@@ -43,14 +43,14 @@ public:
     // due, the wizard (or, where the program's folder cannot be written, a notice).
     void Execute();
 
-    QString IdAplicativo() const { return FIdAplicativo; }
-    QString InfFileName() const { return FINFFileName; }
+    QString IdAplicativo() const { return m_idAplicativo; }
+    QString InfFileName() const { return m_infFileName; }
 
     // Replaced by tests.
     KVAppUpdate::TLatestVersionFetcher LatestVersion;
     std::function<bool()> InternetConnected;
 
 private:
-    QString FIdAplicativo;
-    QString FINFFileName;
+    QString m_idAplicativo;
+    QString m_infFileName;
 };

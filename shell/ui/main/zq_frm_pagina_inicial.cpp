@@ -54,8 +54,8 @@ TZQFrmPaginaInicial::TZQFrmPaginaInicial(QWidget *parent) : TKVfrmForm(parent)
 {
     setWindowTitle(QStringLiteral("Página Inicial"));
     resize(800, 600);
-    FPrimeiroAcesso = true;
-    FZQPaginaInicial = std::make_unique<TZQPaginaInicial>();
+    m_primeiroAcesso = true;
+    m_zqPaginaInicial = std::make_unique<TZQPaginaInicial>();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +93,7 @@ void TZQFrmPaginaInicial::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    FLoadedPage = false;
+    m_loadedPage = false;
     if (!TKVWeb::IsInternetConnected() || !CarregarPaginaRemota())
         CarregarPaginaLocal();
 }
@@ -101,7 +101,7 @@ void TZQFrmPaginaInicial::showEvent(QShowEvent *event)
 bool TZQFrmPaginaInicial::CarregarPaginaRemota()
 {
     FcarregouErro = false;
-    m_endereco = FZQPaginaInicial->GetEnderecoRemoto();
+    m_endereco = m_zqPaginaInicial->GetEnderecoRemoto();
     if (m_endereco.isEmpty())
         return false;
     auto fetch = std::make_shared<TFetch>();
@@ -149,9 +149,9 @@ void TZQFrmPaginaInicial::remoteArrived(const std::shared_ptr<TFetch> &fetch)
         CarregarPaginaLocal();
         return;
     }
-    FPrimeiroAcesso = false;
+    m_primeiroAcesso = false;
     WebBrowser->setHtml(decodePage(fetch->body, fetch->contentType));
-    FLoadedPage = true;
+    m_loadedPage = true;
     Q_EMIT PaginaExibida();
 }
 
@@ -170,16 +170,16 @@ void TZQFrmPaginaInicial::CarregarPaginaLocal()
     m_pending.reset();
     m_timeout->stop();
     // The built-in page goes through the same code page as the original bytes.
-    WebBrowser->setHtml(KVAnsi::Decode(KVAnsi::Encode(FZQPaginaInicial->GetHTMLDEfault())));
+    WebBrowser->setHtml(KVAnsi::Decode(KVAnsi::Encode(m_zqPaginaInicial->GetHTMLDEfault())));
     FcarregouErro = true;
-    FLoadedPage = false;
+    m_loadedPage = false;
     Q_EMIT PaginaExibida();
 }
 
 void TZQFrmPaginaInicial::WebBrowserBeforeNavigate2(const QUrl &url)
 {
-    FPrimeiroAcesso = false;
-    if (!FLoadedPage)
+    m_primeiroAcesso = false;
+    if (!m_loadedPage)
         return;
     const QString scheme = QUrl(m_endereco).resolved(url).scheme().toLower();
     if (scheme != u"http" && scheme != u"https")
@@ -193,7 +193,7 @@ void TZQFrmPaginaInicial::WebBrowserBeforeNavigate2(const QUrl &url)
 
 void TZQFrmPaginaInicial::alReloadExecute()
 {
-    FLoadedPage = false;
+    m_loadedPage = false;
     if (!CarregarPaginaRemota()) {
         FcarregouErro = false;
         CarregarPaginaLocal();

@@ -25,7 +25,7 @@ public:
     QToolBar *BarManager = nullptr;
     QAction *alReload = nullptr;
 
-    bool LoadedPage() const { return FLoadedPage; }
+    bool LoadedPage() const { return m_loadedPage; }
     bool CarregouErro() const { return FcarregouErro; }
     // True while a remote fetch is running.
     bool Carregando() const { return m_pending != nullptr; }
@@ -52,9 +52,9 @@ private:
     struct TFetch;
     void remoteArrived(const std::shared_ptr<TFetch> &fetch);
 
-    std::unique_ptr<TZQPaginaInicial> FZQPaginaInicial;
-    bool FLoadedPage = false;
-    bool FPrimeiroAcesso = true;
+    std::unique_ptr<TZQPaginaInicial> m_zqPaginaInicial;
+    bool m_loadedPage = false;
+    bool m_primeiroAcesso = true;
     bool FcarregouErro = false;
     bool m_shownOnce = false;
     QString m_endereco;

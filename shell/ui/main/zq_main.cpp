@@ -70,7 +70,7 @@ int TUI::MostrarRestaurarBackup() { return ZQBackupWindows::MostrarRestaurarBack
 
 // ---------------------------------------------------------------- TZQMainUI
 
-TZQMainUI::TZQMainUI(QWidget *FrmMain) : FFrmMain(FrmMain) {}
+TZQMainUI::TZQMainUI(QWidget *FrmMain) : m_frmMain(FrmMain) {}
 
 void TZQMainUI::MostrarBancoDados(const QString &nome)
 {
@@ -89,19 +89,19 @@ int TZQMainUI::SelOperadoraCompetencia(const QString &FrmNovo)
 {
     // Read after it closes: it outlives its own close.
     const std::unique_ptr<QDialog> dialogo = TKVViewRouter::CreateDialog(DiopsViews::TZQFrmSelOperadoraCompetencia);
-    if (FFrmMain)
-        dialogo->setParent(FFrmMain, dialogo->windowFlags() | Qt::Dialog);
+    if (m_frmMain)
+        dialogo->setParent(m_frmMain, dialogo->windowFlags() | Qt::Dialog);
     dialogo->setProperty("FFrmNovo", FrmNovo);
     const int resultado = dialogo->exec();
-    FExcluiuAtual = dialogo->property("FExcluiuAtual").toBool();
+    m_excluiuAtual = dialogo->property("FExcluiuAtual").toBool();
     return resultado;
 }
 
 QLabel *TZQMainUI::PainelBancoDados() const
 {
-    if (!FFrmMain)
+    if (!m_frmMain)
         return nullptr;
-    for (QStatusBar *bar : FFrmMain->findChildren<QStatusBar *>()) {
+    for (QStatusBar *bar : m_frmMain->findChildren<QStatusBar *>()) {
         if (bar->objectName().compare(QStringLiteral("statusbar"), Qt::CaseInsensitive) != 0)
             continue;
         const auto paineis = bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);

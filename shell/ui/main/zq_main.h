@@ -35,13 +35,13 @@ public:
     // Gives the stored theme (LerTema) to the look-and-feel controller.
     void ConfigurarTema();
     // The operator-and-period selection dialog with FrmNovo as the class of its
-    // new-period dialog; its modal result. Copies its FExcluiuAtual.
+    // new-period dialog; its modal result. Copies its m_excluiuAtual.
     int SelOperadoraCompetencia(const QString &FrmNovo);
 
     // The status bar's panel showing the database (the second label), or nullptr.
     QLabel *PainelBancoDados() const;
 
-    QWidget *FFrmMain = nullptr;
+    QWidget *m_frmMain = nullptr;
 };
 
 namespace ZQMain {

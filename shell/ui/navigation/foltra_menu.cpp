@@ -26,7 +26,7 @@ std::unique_ptr<TZQTreeNode> Grupo(const QString &caption, const QString &image)
 std::unique_ptr<TZQTreeNode> Copia(const TZQTreeNode &n)
 {
     auto copy = std::make_unique<TZQTreeNode>(n.Text, n.ImageResource, n.CaptionForm, n.EnumID, n.ParentName,
-                                              n.Report, n.FFormClass);
+                                              n.Report, n.m_formClass);
     copy->Visible = n.Visible;
     copy->FormClassName = n.FormClassName;
     return copy;
@@ -47,7 +47,7 @@ void TFOLTRAMenu::AddQuadro(const TFOLTRASecao &secao)
                                               true, FactoryOf(secao.FormClass));
     node->NodeType = TNodeType::tvpChild;
     node->FormClassName = secao.FormClass;
-    FQuadros.push_back(std::move(node));
+    m_quadros.push_back(std::move(node));
 }
 
 std::vector<std::unique_ptr<TZQTreeNode>> TFOLTRAMenu::CarregarTreeView(QTreeWidget *tree, TKVImageList *imgList,
@@ -65,7 +65,7 @@ std::vector<std::unique_ptr<TZQTreeNode>> TFOLTRAMenu::CarregarTreeView(QTreeWid
         builder.AddParentToList(grupo.get());
 
     const QString filtroUpper = KVString::ToUpper(filtro);
-    for (const auto &quadro : FQuadros) {
+    for (const auto &quadro : m_quadros) {
         if (!quadro->Visible)
             continue;
         if (!filtro.isEmpty() && !KVString::ToUpper(quadro->Text).contains(filtroUpper))
@@ -134,7 +134,7 @@ void TFOLTRAMenu::CarregarTreeList(QTreeWidget *treeList, TKVImageList *imgList,
         top->setIcon(1, iconOf(topImage));
     }
 
-    for (const auto &quadro : FQuadros) {
+    for (const auto &quadro : m_quadros) {
         if (!quadro->Visible || quadro->ParentName != grupo)
             continue;
         QTreeWidgetItem *parent = LocalizarGrupo(treeList, grupo);

@@ -45,7 +45,7 @@ public:
 
     QString Trimestre() const { return FTrimestre; }
     // The sections listed for the quarter, in menu order.
-    const std::vector<std::unique_ptr<TZQTreeNode>> &Quadros() const { return FQuadros; }
+    const std::vector<std::unique_ptr<TZQTreeNode>> &Quadros() const { return m_quadros; }
 
 private:
     void AddQuadro(const TFOLTRASecao &secao);
@@ -53,5 +53,5 @@ private:
     static QTreeWidgetItem *LocalizarGrupo(QTreeWidget *treeList, const QString &grupo);
 
     QString FTrimestre;
-    std::vector<std::unique_ptr<TZQTreeNode>> FQuadros;
+    std::vector<std::unique_ptr<TZQTreeNode>> m_quadros;
 };

@@ -55,7 +55,7 @@ struct Coluna {
 
 TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    // The caller reads FExcluiuAtual after exec() and frees the dialog itself.
+    // The caller reads m_excluiuAtual after exec() and frees the dialog itself.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Selecionar Operadora e %trimestre%"));
     resize(691, 469);
@@ -163,16 +163,16 @@ void TZQFrmSelOperadoraCompetencia::showEvent(QShowEvent *event)
 
 void TZQFrmSelOperadoraCompetencia::formShow()
 {
-    FDescricaoTrimestre = TZQAppInfo().CompetenciaTexto();
-    setWindowTitle(KVString::Replace(windowTitle(), QStringLiteral("%trimestre%"), FDescricaoTrimestre));
-    HTMLabel->setText(KVString::Replace(HTMLabel->text(), QStringLiteral("%trimestre%"), FDescricaoTrimestre));
-    const bool eTrimestre = KVString::Equals(FDescricaoTrimestre, QStringLiteral("Trimestre"));
+    m_descricaoTrimestre = TZQAppInfo().CompetenciaTexto();
+    setWindowTitle(KVString::Replace(windowTitle(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
+    HTMLabel->setText(KVString::Replace(HTMLabel->text(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
+    const bool eTrimestre = KVString::Equals(m_descricaoTrimestre, QStringLiteral("Trimestre"));
     btnNovo->setText(eTrimestre ? QStringLiteral("&Novo") : QStringLiteral("&Nova"));
     SetImageHeader(QStringLiteral("ZQ_OPSCOMPETENCIA32"));
 
     // Columns of the grid; the user cannot sort or filter them.
     const std::vector<Coluna> colunas = {{"OperadoraID", QStringLiteral("Operadora"), 9, QStringLiteral("#####-#;0; ")},
-                                         {"Trimestre", FDescricaoTrimestre, 11, QStringLiteral("####/##;0; ")},
+                                         {"Trimestre", m_descricaoTrimestre, 11, QStringLiteral("####/##;0; ")},
                                          {"Nome", QStringLiteral("Nome"), 50, QString()},
                                          {"CNPJ", QStringLiteral("CNPJ"), 18, QStringLiteral("##.###.###/####-##;0; ")}};
     std::vector<TKVGridColumn> grid;
@@ -198,8 +198,8 @@ void TZQFrmSelOperadoraCompetencia::formShow()
     carregarLista();
     carregarCombos();
     AplicarFiltro();
-    Posicionar(Variavel(m_selecao.FZQTBOperadoraInfo.FCampoOperadoraID),
-               Variavel(m_selecao.FZQTBOperadoraInfo.FCampoCompetenciaID));
+    Posicionar(Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoOperadoraID),
+               Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoCompetenciaID));
     // Enter in the list selects; it does not move to the next control here.
     SetKeyEnter(false);
     cxGridSelecionarTrimestre->setFocus();
@@ -238,7 +238,7 @@ void TZQFrmSelOperadoraCompetencia::carregarCombos()
                                       QStringLiteral("> ") + l.Nome,
                                   l.OperadoraID);
         }
-    const QString atual = Variavel(m_selecao.FZQTBOperadoraInfo.FCampoOperadoraID);
+    const QString atual = Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoOperadoraID);
     const int i = atual.isEmpty() ? -1 : cbxOperadora->findData(atual);
     cbxOperadora->setCurrentIndex(i > 0 ? i : 0);
 }
@@ -328,8 +328,8 @@ bool TZQFrmSelOperadoraCompetencia::alSelecionarExecute()
 {
     const TLinha *atual = LinhaAtual();
     if (!atual) {
-        const bool eTrimestre = KVString::Equals(FDescricaoTrimestre, QStringLiteral("Trimestre")) ||
-                                FDescricaoTrimestre.isEmpty();
+        const bool eTrimestre = KVString::Equals(m_descricaoTrimestre, QStringLiteral("Trimestre")) ||
+                                m_descricaoTrimestre.isEmpty();
         KVWindows::MessageBox(QStringLiteral("Selecione a Operadora e ") +
                                   (eTrimestre ? QStringLiteral("o trimestre.") : QStringLiteral("a competência.")) +
                                   QStringLiteral(" com os quais deseja Trabalhar !"),
@@ -380,8 +380,8 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
             return;
         }
         const TLinha linha = *atual;
-        const bool eTrimestre = KVString::Equals(FDescricaoTrimestre, QStringLiteral("Trimestre")) ||
-                                FDescricaoTrimestre.isEmpty();
+        const bool eTrimestre = KVString::Equals(m_descricaoTrimestre, QStringLiteral("Trimestre")) ||
+                                m_descricaoTrimestre.isEmpty();
         const QString pergunta = QStringLiteral("Deseja excluir a Operadora / ") +
                                  (eTrimestre ? QStringLiteral("Trimestre.") : QStringLiteral("Competência.")) +
                                  QStringLiteral(" ? ") + QStringLiteral("\r\n\r\n") + QStringLiteral("Nome: ") +
@@ -392,7 +392,7 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
             return;
         // Never set back within one showing.
         if (m_selecao.Excluir(linha))
-            FExcluiuAtual = true;
+            m_excluiuAtual = true;
         carregarLista();
         AplicarFiltro();
     });

@@ -3,7 +3,7 @@
 // those stored in the database, filters the list, deletes a stored quarter or
 // creates a new one. The choice goes to the application variables and to row
 // 1 of table Opcao. The caller sets FFrmNovo (class name of the new-period
-// dialog), runs exec() (1 = a selection was made) and reads FExcluiuAtual; the
+// dialog), runs exec() (1 = a selection was made) and reads m_excluiuAtual; the
 // dialog is not freed when it closes, so the caller deletes it.
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "shell/core/zq_sel_operadora_competencia.h"
@@ -27,7 +27,7 @@ public:
 
     QString FrmNovo() const { return FFrmNovo; }
     void SetFrmNovo(const QString &value) { FFrmNovo = value; }
-    bool ExcluiuAtual() const { return FExcluiuAtual; }
+    bool ExcluiuAtual() const { return m_excluiuAtual; }
 
     // The row of the list shown in the grid (OperadoraID, Nome, Trimestre, CNPJ).
     using TLinha = TZQSelOperadoraCompetencia::TLinha;
@@ -68,8 +68,8 @@ private:
     QString textoPeriodo(const QString &trimestre) const;
 
     QString FFrmNovo;
-    bool FExcluiuAtual = false;
-    QString FDescricaoTrimestre;
+    bool m_excluiuAtual = false;
+    QString m_descricaoTrimestre;
     TZQSelOperadoraCompetencia m_selecao;
     bool m_shown = false;
     std::vector<TLinha> m_lista;

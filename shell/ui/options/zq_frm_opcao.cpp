@@ -15,7 +15,7 @@ TZQFrmOpcao::TZQFrmOpcao(QWidget *parent) : TKVfrmDialog(parent)
 {
     resize(720, 480);
     if (TdmUIKV *ui = TdmUIKV::Instance())
-        FTemaAtual = ui->SkinName();
+        m_temaAtual = ui->SkinName();
     auto *row = new QHBoxLayout(ClientArea());
     row->setContentsMargins(4, 4, 4, 0);
     NavBar = new QListWidget(ClientArea());
@@ -104,5 +104,5 @@ void TZQFrmOpcao::btnCancelClick()
 {
     TKVfrmDialog::btnCancelClick();
     if (TdmUIKV *ui = TdmUIKV::Instance())
-        ui->SetSkinName(FTemaAtual);
+        ui->SetSkinName(m_temaAtual);
 }

@@ -26,7 +26,7 @@ public:
 
     QWidget *PForm = nullptr;
     QListWidget *NavBar = nullptr;
-    QString FTemaAtual;
+    QString m_temaAtual;
 
     // The page docked now (nullptr before the first one).
     QWidget *PaginaAtual() const { return m_pagina; }

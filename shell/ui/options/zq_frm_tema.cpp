@@ -13,7 +13,7 @@ TZQFrmTema::TZQFrmTema(QWidget *parent) : TZQFrmOpcaoPagina(parent)
     lbTema = new QListWidget(this);
     layout->addWidget(lbTema, 1);
     connect(lbTema, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QString skin = FTema.GetNome(item->text());
+        const QString skin = m_tema.GetNome(item->text());
         if (TdmUIKV *ui = TdmUIKV::Instance())
             ui->SetSkinName(skin);
         Gravar(QStringLiteral("Tema"), skin);
@@ -23,11 +23,11 @@ TZQFrmTema::TZQFrmTema(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 void TZQFrmTema::FormShow()
 {
     lbTema->clear();
-    for (const QString &e : FTema.GetSLTema())
+    for (const QString &e : m_tema.GetSLTema())
         lbTema->addItem(e.section(QLatin1Char(';'), 0, 0));
     const TdmUIKV *ui = TdmUIKV::Instance();
     const QString atual = ui ? ui->SkinName() : Valor(QStringLiteral("Tema"));
     if (!atual.isEmpty())
-        lbTema->setCurrentRow(FTema.GetItemIndex(atual));
+        lbTema->setCurrentRow(m_tema.GetItemIndex(atual));
     lbTema->setFocus();
 }

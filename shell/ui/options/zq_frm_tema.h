@@ -11,11 +11,11 @@ public:
     explicit TZQFrmTema(QWidget *parent = nullptr);
 
     QListWidget *lbTema = nullptr;
-    const TKVTema &Tema() const { return FTema; }
+    const TKVTema &Tema() const { return m_tema; }
 
 protected:
     void FormShow() override;
 
 private:
-    TKVTema FTema;
+    TKVTema m_tema;
 };

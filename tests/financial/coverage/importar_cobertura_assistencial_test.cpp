@@ -95,7 +95,7 @@ TEST_F(ImportarCobertura, LinesAsATable)
         const QString outra = trimestre >= u"201901"_s ? u"411X1106"_s : u"41111106"_s;
         db.exec({u"update cobert_assist set valorDespesasRC = 33, TotalTT = 33 where id_conta = '%1'"_s.arg(outra)});
         TImportarCoberturaAssistencial imp(trimestre);
-        imp.FPrimeiraLinhaCabecalho = c.cabecalho;
+        imp.m_primeiraLinhaCabecalho = c.cabecalho;
         imp.Importar(arquivo(c.conteudo));
         if (c.erro) {
             EXPECT_TRUE(imp.HasError());

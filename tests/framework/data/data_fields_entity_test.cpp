@@ -33,11 +33,11 @@ protected:
     void BuildFieldList() override
     {
         ++builds;
-        FFieldList->AddField(new TKVField(QStringLiteral("id_operadora"), ftInteger, 6, 0));
-        FFieldList->AddField(new TKVField(QStringLiteral("nome"), ftString, 60, 0));
-        FFieldList->AddField(new TKVField(QStringLiteral("valor"), ftDecimal, 15, 2));
-        FFieldList->AddField(new TKVField(QStringLiteral("data"), ftDate, 0, 0));
-        FFieldList->AddField(new TKVField(QStringLiteral("ativo"), ftBoolean, 1, 0));
+        m_fieldList->AddField(new TKVField(QStringLiteral("id_operadora"), ftInteger, 6, 0));
+        m_fieldList->AddField(new TKVField(QStringLiteral("nome"), ftString, 60, 0));
+        m_fieldList->AddField(new TKVField(QStringLiteral("valor"), ftDecimal, 15, 2));
+        m_fieldList->AddField(new TKVField(QStringLiteral("data"), ftDate, 0, 0));
+        m_fieldList->AddField(new TKVField(QStringLiteral("ativo"), ftBoolean, 1, 0));
     }
 };
 

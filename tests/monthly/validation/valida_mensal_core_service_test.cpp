@@ -46,22 +46,22 @@ TEST_F(NucleoValidacaoMensal, PeriodInformationOfTheMonthAndTheQuarterBefore)
         TValidaMensalCoreService core;
         core.CarregarDadosCompetencia(kReg + competencia);
         const TCompetenciaInfoDTO &i = core.CompetenciaInfo();
-        EXPECT_EQ(i.FCompetenciaMensalID, kReg + competencia);
-        EXPECT_EQ(i.FRegistroANS, kReg);
+        EXPECT_EQ(i.m_competenciaMensalID, kReg + competencia);
+        EXPECT_EQ(i.m_registroANS, kReg);
         EXPECT_EQ(i.FCompetencia, competencia);
         EXPECT_EQ(i.FAno, competencia.left(4));
-        EXPECT_EQ(i.FMes, competencia.right(2));
-        EXPECT_EQ(i.FCompetenciaMasked, competencia.left(4) + u"/"_s + competencia.right(2));
-        EXPECT_TRUE(i.FECooperativa);
-        EXPECT_FALSE(i.FEAdministradora);
+        EXPECT_EQ(i.m_mes, competencia.right(2));
+        EXPECT_EQ(i.m_competenciaMasked, competencia.left(4) + u"/"_s + competencia.right(2));
+        EXPECT_TRUE(i.m_eCooperativa);
+        EXPECT_FALSE(i.m_eAdministradora);
         EXPECT_EQ(i.FPlanoContaID, u"RN472"_s);
-        EXPECT_EQ(i.FValidarCompetenciaTrimestral, c.comparaTrimestre);
-        EXPECT_EQ(i.FCompetenciaTrimestralAnterior, QString::fromLatin1(c.trimestre));
-        EXPECT_EQ(i.FCompetenciaTrimestralAnteriorMasked, QString::fromLatin1(c.trimestreMasked));
-        EXPECT_EQ(i.FExisteCompetenciaTrimestralAnterior, QString::fromLatin1(c.trimestre) == u"202404"_s);
-        EXPECT_EQ(i.FCompetenciaAnterior, QString::fromLatin1(c.anterior));
-        EXPECT_EQ(i.FCompetenciaIDAnterior, kReg + QString::fromLatin1(c.anterior));
-        EXPECT_EQ(i.FExisteCompetenciaAnterior, QString::fromLatin1(c.anterior) == u"202406"_s);
+        EXPECT_EQ(i.m_validarCompetenciaTrimestral, c.comparaTrimestre);
+        EXPECT_EQ(i.m_competenciaTrimestralAnterior, QString::fromLatin1(c.trimestre));
+        EXPECT_EQ(i.m_competenciaTrimestralAnteriorMasked, QString::fromLatin1(c.trimestreMasked));
+        EXPECT_EQ(i.m_existeCompetenciaTrimestralAnterior, QString::fromLatin1(c.trimestre) == u"202404"_s);
+        EXPECT_EQ(i.m_competenciaAnterior, QString::fromLatin1(c.anterior));
+        EXPECT_EQ(i.m_competenciaIDAnterior, kReg + QString::fromLatin1(c.anterior));
+        EXPECT_EQ(i.m_existeCompetenciaAnterior, QString::fromLatin1(c.anterior) == u"202406"_s);
     }
 }
 
@@ -70,10 +70,10 @@ TEST_F(NucleoValidacaoMensal, JanuaryFollowsADecemberThatWasNeverCreated)
     InserirPeriodo(kReg, u"202401"_s);
     TValidaMensalCoreService core;
     core.CarregarDadosCompetencia(kReg + u"202401"_s);
-    EXPECT_EQ(core.CompetenciaInfo().FCompetenciaIDAnterior, kReg + u"202312"_s);
-    EXPECT_EQ(core.CompetenciaInfo().FCompetenciaAnteriorMasked, u"2023/12"_s);
-    EXPECT_EQ(core.CompetenciaInfo().FCompetenciaIDPosterior, kReg + u"202402"_s);
-    EXPECT_FALSE(core.CompetenciaInfo().FExisteCompetenciaAnterior);
+    EXPECT_EQ(core.CompetenciaInfo().m_competenciaIDAnterior, kReg + u"202312"_s);
+    EXPECT_EQ(core.CompetenciaInfo().m_competenciaAnteriorMasked, u"2023/12"_s);
+    EXPECT_EQ(core.CompetenciaInfo().m_competenciaIDPosterior, kReg + u"202402"_s);
+    EXPECT_FALSE(core.CompetenciaInfo().m_existeCompetenciaAnterior);
     EXPECT_EQ(TValidaMensalCoreService::ExtractCompetenciaFormatada(kReg + u"202401"_s), u"2024/01"_s);
 }
 

@@ -64,7 +64,7 @@ TEST_F(CriaContas, ExistingAccountsKeepTheirAmountsUnlessTheGroupsAreDeletedFirs
         c.AddGrupo(u"311"_s);
         c.AddGrupo(u"414"_s);
         atos(c);
-        c.FExcluiConta7Digito0 = excluir;
+        c.m_excluiConta7Digito0 = excluir;
         c.CriarContaAtoCooperativa();
         const QList<Linha> rows = linhas(kOp, kTri2016);
         EXPECT_EQ(rows.size(), excluir ? 10 : 11);
@@ -90,7 +90,7 @@ TEST_F(CriaContas, ARefusedRowHalfWayLeavesTheTrialBalanceAsItWas)
     TCriaContaAtoCooperativo c;
     c.AddGrupo(u"3"_s);
     atos(c);
-    c.FExcluiConta7Digito0 = true;
+    c.m_excluiConta7Digito0 = true;
     EXPECT_THROW(c.CriarContaAtoCooperativa(), EKVError);
     EXPECT_EQ(linhas(kOp, kTri2016), antes);
 }

@@ -60,7 +60,7 @@ TEST_F(RptMovPesl, OneBlockPerThreeMonthsEachOnAPageOfItsOwn)
     for (const Caso &c : casos) {
         Trimestre(QStringLiteral("201604"), c.inicio);
         const TRptMovPESL rpt;
-        EXPECT_EQ(rpt.FSLAnoMes().size(), c.meses) << c.nome;
+        EXPECT_EQ(rpt.m_slAnoMes().size(), c.meses) << c.nome;
         const TKVReportDocument doc = rpt.Documento();
         ASSERT_EQ(doc.Parts.size(), c.blocos) << c.nome;
         for (const TKVReportPart &p : doc.Parts)

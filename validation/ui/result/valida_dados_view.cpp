@@ -254,14 +254,14 @@ void TValidaDadosView::ExecutarValidacao()
     liberarLinhas();
     Erro = 0;
     Aviso = 0;
-    FConcluida = false;
+    m_concluida = false;
     pnQtdErros->setText(textoContador(0));
     pnQtdAvisos->setText(textoContador(0));
     std::optional<TAchadosValidacao> achados = Validar();
     if (achados) {
         Erro = achados->Erros;
         Aviso = achados->Avisos;
-        FConcluida = true;
+        m_concluida = true;
         mostrarLinhas(std::move(*achados));
     }
     MostrarContadores();
@@ -279,7 +279,7 @@ void TValidaDadosView::MostrarContadores()
         return;
     FAutomatico = false;
     btnFechar->setEnabled(true);
-    btnFechar->setText(FConcluida && Erro == 0 ? u"Continuar >>"_s : u"&Cancelar"_s);
+    btnFechar->setText(m_concluida && Erro == 0 ? u"Continuar >>"_s : u"&Cancelar"_s);
 }
 
 void TValidaDadosView::MostrarLista(TZQTBValidaErro &Resultado)

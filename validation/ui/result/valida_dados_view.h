@@ -44,7 +44,7 @@ public:
     int Aviso = 0;
     bool FAutomatico = false;
     // The last run reached the end of the checks.
-    bool Concluida() const { return FConcluida; }
+    bool Concluida() const { return m_concluida; }
 
     // The counters into the status bar; in automatic mode also ends the mode and
     // lets the user close the window: "Continuar >>" only after a completed run
@@ -122,7 +122,7 @@ private:
     TKVDataSetModel *m_modelo = nullptr;
     std::unique_ptr<TKVMemTable> m_linhas;
     TKVImageList ImgList;
-    bool FConcluida = false;
+    bool m_concluida = false;
     bool m_lista = false;
     bool m_mostrada = false;
     // Shown in automatic mode (FAutomatico itself ends with the run).

@@ -59,8 +59,8 @@ TDemonstrativoFinanceiroView::TDemonstrativoFinanceiroView(QWidget *parent) : TK
     setObjectName(u"TDemonstrativoFinanceiroView"_s);
     setWindowTitle(u"Relatório Demonstrativo Financeiro"_s);
     const TKVApplication *app = TKVApplication::GetInstance();
-    FID_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FID_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_id_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     SetTextHeader(u"Devido ao formato variável dos relatórios (Paisagem e Retrato), o Demonstrativo do Período só pode "
                   u"ser salvo para arquivo PDF."_s);
     SetImageHeader(u"KV_REPORT32"_s);
@@ -99,7 +99,7 @@ TDemonstrativoFinanceiroView::~TDemonstrativoFinanceiroView()
 
 QString TDemonstrativoFinanceiroView::NomeArquivoProposto() const
 {
-    return u"DIOPS_Demonstrativo_Financeiro_"_s + FID_Trimestre + u".pdf"_s;
+    return u"DIOPS_Demonstrativo_Financeiro_"_s + m_id_Trimestre + u".pdf"_s;
 }
 
 void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
@@ -110,9 +110,9 @@ void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
 
 void TDemonstrativoFinanceiroView::FormShow()
 {
-    FEadmBeneficio = TOperadoraDAL().EAdministradoraBeneficio(FID_Operadora, FID_Trimestre);
+    m_eadmBeneficio = TOperadoraDAL().EAdministradoraBeneficio(m_id_Operadora, m_id_Trimestre);
     btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
-    FFOLTRAMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(FID_Trimestre, TreeListFinanceiro,
+    m_foltraMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(m_id_Trimestre, TreeListFinanceiro,
                                                                                     &FImageList, u"XML Financeiro"_s);
     if (QTreeWidgetItem *grupo = TreeListFinanceiro->topLevelItem(0))
         grupo->setCheckState(0, Qt::Checked);
@@ -231,7 +231,7 @@ void TDemonstrativoFinanceiroView::GerarPDF()
     }
     std::vector<TPasso> passos;
     for (int quadro : QuadrosMarcados())
-        for (TPasso &p : PassosDoQuadro(quadro, FID_Trimestre, FEadmBeneficio))
+        for (TPasso &p : PassosDoQuadro(quadro, m_id_Trimestre, m_eadmBeneficio))
             passos.push_back(std::move(p));
     // A report this version does not build stops the run before any question or file.
     for (const TPasso &p : passos)

@@ -54,11 +54,11 @@ private:
     bool AlgumMarcado() const;
     void GerarPDF();
 
-    QString FID_Operadora;
-    QString FID_Trimestre;
-    bool FEadmBeneficio = false;
+    QString m_id_Operadora;
+    QString m_id_Trimestre;
+    bool m_eadmBeneficio = false;
     bool FMostrado = false;
     bool FPropagando = false;
     TKVImageList FImageList;
-    std::shared_ptr<TFOLTRAMenu> FFOLTRAMenu;
+    std::shared_ptr<TFOLTRAMenu> m_foltraMenu;
 };

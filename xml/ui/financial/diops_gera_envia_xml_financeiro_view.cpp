@@ -83,25 +83,25 @@ void TGeraEnviaXMLFinanceiroView::lblFinanceiroClick()
 
 void TGeraEnviaXMLFinanceiroView::Enviar()
 {
-    if (TOperadoraDAL().GetXMLFinanceiroBloqueado(FID_Operadora, FTrimestre)) {
+    if (TOperadoraDAL().GetXMLFinanceiroBloqueado(m_id_Operadora, FTrimestre)) {
         KVWindows::MessageBox(u"O financeiro está bloqueado para o trimestre "_s +
                                   KVString::FormatMask(FTrimestre, TFormatMask::fmTrimestre) +
                                   u". Acesse a opção 'Operadora e Competência/Editar' para liberar o envio."_s,
                               u"Envio Finaceiro Bloqueado"_s, KVMsg::IconWarning);
         return;
     }
-    FManterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
-    FTipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(FTrimestre);
+    m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
+    m_tipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(FTrimestre);
     if (!ValidarRotaEPasta() || !ConfiguracaoDoEnvioValida())
         return;
 
-    if (FTipoXML == XMLFinanceiro2017)
-        TFOLTRAUI::ExcluirContaSemMovimento(FID_Operadora, FTrimestre, true);
+    if (m_tipoXML == XMLFinanceiro2017)
+        TFOLTRAUI::ExcluirContaSemMovimento(m_id_Operadora, FTrimestre, true);
     if (!Validar(DiopsViews::TValidaFinanceiroView, u"Validar o Financeiro"_s, u"financeiro"_s) || !PedirSenha())
         return;
 
     // Whatever happens from here on, the file does not outlive the click unless kept.
-    const TZQApagaArquivoXMLEnvio apaga(FArquivoXML, FManterArquivoXML);
+    const TZQApagaArquivoXMLEnvio apaga(m_arquivoXML, m_manterArquivoXML);
     if (!Gerar() || !ValidarEstrutura())
         return;
     EnviarGerado();
@@ -122,7 +122,7 @@ bool TGeraEnviaXMLFinanceiroView::Gerar()
         progresso.setWindowModality(Qt::ApplicationModal);
         progresso.show();
         QCoreApplication::processEvents();
-        writer = TGeraXmlFinanceiroFactory::New(FTrimestre, FSenhaANS, FPastaRecibo);
+        writer = TGeraXmlFinanceiroFactory::New(FTrimestre, m_senhaANS, m_pastaRecibo);
         gerado = writer->GerarXML();
         progresso.hide();
     }
@@ -130,8 +130,8 @@ bool TGeraEnviaXMLFinanceiroView::Gerar()
         KVWindows::MessageBox(writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s, KVMsg::IconWarning);
         return false;
     }
-    FArquivoXML = writer->ObterNomeArquivoGerado();
-    FConteudoXML = writer->GetConteudoStr();
+    m_arquivoXML = writer->ObterNomeArquivoGerado();
+    m_conteudoXML = writer->GetConteudoStr();
     GravarSeNecessario();
     return true;
 }
@@ -159,9 +159,9 @@ bool TGeraEnviaXMLFinanceiroView::ValidarEstrutura()
     if (FTrimestre < u"201601"_s || rbJAVA->isChecked())
         return true;
     QString ns;
-    QString xsd = SchemaDeclarado(FConteudoXML, &ns);
+    QString xsd = SchemaDeclarado(m_conteudoXML, &ns);
     if (xsd.isEmpty())
-        xsd = SchemaDoTipoXML(FTipoXML);
+        xsd = SchemaDoTipoXML(m_tipoXML);
     const QString arquivo = KVReferenceFolder::FindFile(xsd, KVReferenceFolder::SchemaFolder());
     if (arquivo.isEmpty()) {
         // Without the schema the file goes as with validation switched off; it is never called valid.
@@ -172,7 +172,7 @@ bool TGeraEnviaXMLFinanceiroView::ValidarEstrutura()
         return true;
     }
     TKVXMLValid valida;
-    if (valida.ValidFromContentXML(FConteudoXML, arquivo, ns, false))
+    if (valida.ValidFromContentXML(m_conteudoXML, arquivo, ns, false))
         return true;
     TKVAlertList erros;
     erros.AddError(valida.ObterErro());

@@ -253,8 +253,8 @@ bool TImportaXMLAssistente::validateCurrentPage()
         }
         listarPasta(pasta);
     } else if (currentId() == dxWizardConfirmar) {
-        FQtdMarcado = static_cast<int>(Marcados().size());
-        if (FQtdMarcado == 0) {
+        m_qtdMarcado = static_cast<int>(Marcados().size());
+        if (m_qtdMarcado == 0) {
             KVWindows::MessageBox(u"Deve ser marcado pelo menos um xml para ser importado"_s, u"Nenhuma opção marcada"_s);
             return false;
         }

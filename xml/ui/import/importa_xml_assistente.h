@@ -82,7 +82,7 @@ private:
 
     TTextos FTextos;
     std::vector<TArquivoXMLImportavel> FArquivos;
-    int FQtdMarcado = 0;
+    int m_qtdMarcado = 0;
     bool m_executando = false;
     bool m_mostrada = false;
 };

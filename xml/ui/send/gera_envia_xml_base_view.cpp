@@ -106,7 +106,7 @@ QString VarAppEnvio(QLatin1StringView nome)
 } // namespace
 
 TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QWidget *parent)
-    : TKVfrmDialogWH(parent), FTextoJavaAusente(textoJavaAusente)
+    : TKVfrmDialogWH(parent), m_textoJavaAusente(textoJavaAusente)
 {
     SetImageHeader(u"KV_EXPORTXMLFILE32"_s);
 
@@ -148,7 +148,7 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
     pasta->addWidget(dbePastaRecibo, 1);
     pasta->addWidget(btnPastaRecibo);
 
-    FZQEnviaDIOPSJava = std::make_unique<TZQEnviaDIOPSJava>();
+    m_zqEnviaDIOPSJava = std::make_unique<TZQEnviaDIOPSJava>();
 
     connect(btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
     connect(lblConfigFirewall, &QLabel::linkActivated, this, [this] { lblConfigFirewallClick(); });
@@ -157,7 +157,7 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
 
 TGeraEnviaXMLBaseView::~TGeraEnviaXMLBaseView()
 {
-    FSenhaANS.fill(u' ');
+    m_senhaANS.fill(u' ');
 }
 
 void TGeraEnviaXMLBaseView::showEvent(QShowEvent *event)
@@ -169,7 +169,7 @@ void TGeraEnviaXMLBaseView::showEvent(QShowEvent *event)
 void TGeraEnviaXMLBaseView::FormShow()
 {
     AtualizarProxyAtivo();
-    FManterArquivoXML = false;
+    m_manterArquivoXML = false;
     TKVQueryPtr q = KVData::CreateQuery(u"select pasta_xml_recibo from opcao"_s, true, u"ler a pasta dos recibos"_s);
     if (!q->Eof())
         dbePastaRecibo->setText(q->FieldValue(0).toString());
@@ -178,8 +178,8 @@ void TGeraEnviaXMLBaseView::FormShow()
     rbAPILocal->setChecked(true);
     // The relay through the maker's server is shown but never offered.
     rbAPIRemota->setEnabled(false);
-    rbJAVA->setEnabled(FJavaOK);
-    if (FJavaOK && JavaPorPadrao())
+    rbJAVA->setEnabled(m_javaOK);
+    if (m_javaOK && JavaPorPadrao())
         rbJAVA->setChecked(true);
     FormShowProprio();
 }
@@ -187,14 +187,14 @@ void TGeraEnviaXMLBaseView::FormShow()
 void TGeraEnviaXMLBaseView::VerificarJava()
 {
     QString motivo;
-    FJavaOK = FZQEnviaDIOPSJava->Disponivel(&motivo);
-    const TZQJVMRegistry &jvm = FZQEnviaDIOPSJava->JVM();
-    if (FJavaOK) {
+    m_javaOK = m_zqEnviaDIOPSJava->Disponivel(&motivo);
+    const TZQJVMRegistry &jvm = m_zqEnviaDIOPSJava->JVM();
+    if (m_javaOK) {
         lblJavaInstalado->setText(jvm.Descricao());
         return;
     }
     if (jvm.DLL().isEmpty())
-        lblJavaInstalado->setText(FTextoJavaAusente);
+        lblJavaInstalado->setText(m_textoJavaAusente);
     else if (!jvm.VersaoSuportada())
         lblJavaInstalado->setText(u"[Versão: "_s + jvm.Version() + u" instalada, não é compatível]"_s);
     else
@@ -250,12 +250,12 @@ void TGeraEnviaXMLBaseView::done(int result)
 void TGeraEnviaXMLBaseView::btnOKClick()
 {
     const TBotoesOcupadosEnvio ocupados{btnOK, btnCancel};
-    const TEsqueceSenhaEnvio esquece(FSenhaANS);
+    const TEsqueceSenhaEnvio esquece(m_senhaANS);
     try {
         FTrimestre = VarAppEnvio(KVAppVars::IdTrimestre);
-        FID_Operadora = VarAppEnvio(KVAppVars::IdOperadora);
-        FConteudoXML.clear();
-        FArquivoXML.clear();
+        m_id_Operadora = VarAppEnvio(KVAppVars::IdOperadora);
+        m_conteudoXML.clear();
+        m_arquivoXML.clear();
         Enviar();
     } catch (const EKVError &e) {
         KVUserInterface::Current().ShowGlobalError(e.message());
@@ -278,16 +278,16 @@ bool TGeraEnviaXMLBaseView::ValidarRota()
 
 bool TGeraEnviaXMLBaseView::ValidarPasta()
 {
-    FPastaRecibo = KVString::Trim(dbePastaRecibo->text());
-    if (FPastaRecibo.size() > 1 && (FPastaRecibo.endsWith(u'/') || FPastaRecibo.endsWith(u'\\')))
-        FPastaRecibo.chop(1);
-    if (FPastaRecibo.isEmpty()) {
+    m_pastaRecibo = KVString::Trim(dbePastaRecibo->text());
+    if (m_pastaRecibo.size() > 1 && (m_pastaRecibo.endsWith(u'/') || m_pastaRecibo.endsWith(u'\\')))
+        m_pastaRecibo.chop(1);
+    if (m_pastaRecibo.isEmpty()) {
         KVWindows::MessageBox(u"A Pasta para salvar o recibo não foi informada."_s, u"Pasta Recibo"_s, KVMsg::IconWarning);
         dbePastaRecibo->setFocus();
         return false;
     }
-    if (!QFileInfo(FPastaRecibo).isDir()) {
-        KVWindows::MessageBox(u"A Pasta informada \"%1\" não existe !"_s.arg(FPastaRecibo), u"Pasta não existe"_s,
+    if (!QFileInfo(m_pastaRecibo).isDir()) {
+        KVWindows::MessageBox(u"A Pasta informada \"%1\" não existe !"_s.arg(m_pastaRecibo), u"Pasta não existe"_s,
                               KVMsg::IconWarning);
         dbePastaRecibo->setFocus();
         return false;
@@ -327,7 +327,7 @@ bool TGeraEnviaXMLBaseView::Validar(QLatin1StringView janela, const QString &tit
 bool TGeraEnviaXMLBaseView::ConfiguracaoDoEnvioValida()
 {
     try {
-        ZQEnviaDiopsAPI::ConferirConfiguracao(FTipoXML, !rbJAVA->isChecked());
+        ZQEnviaDiopsAPI::ConferirConfiguracao(m_tipoXML, !rbJAVA->isChecked());
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
                               KVMsg::IconWarning);
@@ -342,38 +342,38 @@ bool TGeraEnviaXMLBaseView::PedirSenha()
     if (!senha || senha->exec() != KVModalResult::mrOk)
         return false;
     QString digitada = senha->property("Senha").toString();
-    FSenhaANS = KVString::Trim(digitada);
+    m_senhaANS = KVString::Trim(digitada);
     digitada.fill(u' ');
-    return !FSenhaANS.isEmpty();
+    return !m_senhaANS.isEmpty();
 }
 
 void TGeraEnviaXMLBaseView::GravarSeNecessario()
 {
     // The Java client reads the file; the direct route sends the text.
-    if (FManterArquivoXML || rbJAVA->isChecked())
-        TXMLGenerator::GravarArquivo(FArquivoXML, FConteudoXML);
+    if (m_manterArquivoXML || rbJAVA->isChecked())
+        TXMLGenerator::GravarArquivo(m_arquivoXML, m_conteudoXML);
 }
 
 void TGeraEnviaXMLBaseView::PreencherRequest(TZQEnviaDIOPSRequest &request) const
 {
     TOperadoraDAL operadora;
     request.Trimestre = FTrimestre;
-    request.TipoXML = FTipoXML;
-    request.ArquivoXML = FArquivoXML;
-    request.PastaRecibo = FPastaRecibo;
+    request.TipoXML = m_tipoXML;
+    request.ArquivoXML = m_arquivoXML;
+    request.PastaRecibo = m_pastaRecibo;
     request.UsuarioANS = operadora.GetCNPJ().left(8);
-    request.SenhaANS = FSenhaANS;
-    request.RegistroANS = FID_Operadora;
+    request.SenhaANS = m_senhaANS;
+    request.RegistroANS = m_id_Operadora;
     request.RazaoSocial = operadora.GetRazaoSocial();
-    request.ConteudoXML = FConteudoXML;
+    request.ConteudoXML = m_conteudoXML;
     request.Proxy = ZQProxyOpcao::ProxyDoEnvio();
 }
 
 TZQEnviaDIOPSResponse TGeraEnviaXMLBaseView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
 {
-    FZQEnviaDIOPSJava->ManterArquivoXML = FManterArquivoXML;
+    m_zqEnviaDIOPSJava->ManterArquivoXML = m_manterArquivoXML;
     if (rbJAVA->isChecked())
-        return FZQEnviaDIOPSJava->EnviarDIOPS(request);
+        return m_zqEnviaDIOPSJava->EnviarDIOPS(request);
     // The busy window only animates; the send does not depend on it.
     std::unique_ptr<QWidget> ocupado;
     if (KVViewRegistry::IsRegistered(DiopsViews::TFrmCircularProgress)) {
@@ -391,8 +391,8 @@ void TGeraEnviaXMLBaseView::EnviarGerado()
     PreencherRequest(request);
     const TZQEnviaDIOPSResponse response = EnviarPelaRota(request);
     request.SenhaANS.fill(u' ');
-    if (!FManterArquivoXML && !FArquivoXML.isEmpty())
-        QFile::remove(FArquivoXML);
+    if (!m_manterArquivoXML && !m_arquivoXML.isEmpty())
+        QFile::remove(m_arquivoXML);
     MostrarResposta(response);
 }
 

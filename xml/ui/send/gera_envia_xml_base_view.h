@@ -43,9 +43,9 @@ public:
     QToolButton *btnPastaRecibo = nullptr;
 
     // State of the last OK, for the caller and the tests.
-    TTipoXML TipoXML() const { return FTipoXML; }
-    const QString &ArquivoXML() const { return FArquivoXML; }
-    bool JavaOK() const { return FJavaOK; }
+    TTipoXML TipoXML() const { return m_tipoXML; }
+    const QString &ArquivoXML() const { return m_arquivoXML; }
+    bool JavaOK() const { return m_javaOK; }
     // The reply of one send: the receipt offered, the server's text, or nothing for
     // a failure without text.
     void MostrarResposta(const TZQEnviaDIOPSResponse &response);
@@ -66,7 +66,7 @@ protected:
     // The window's own part of the first show, after the shared one.
     virtual void FormShowProprio() {}
 
-    // Route chosen and folder given and existing (FPastaRecibo trimmed, one trailing
+    // Route chosen and folder given and existing (m_pastaRecibo trimmed, one trailing
     // separator removed); false after telling the user.
     bool ValidarRotaEPasta() { return ValidarRota() && ValidarPasta(); }
     bool ValidarRota();
@@ -74,12 +74,12 @@ protected:
     // The validation window of the filing (by its registered name) in automatic mode,
     // unless the options say to send without validating; true to go on.
     bool Validar(QLatin1StringView janela, const QString &tituloJanela, const QString &nomeValidacao);
-    // The settings the chosen route needs for FTipoXML; false after naming the one
+    // The settings the chosen route needs for m_tipoXML; false after naming the one
     // that is missing or malformed (asked before the password and the validation).
     bool ConfiguracaoDoEnvioValida();
-    // The password dialog; true with FSenhaANS trimmed and not empty.
+    // The password dialog; true with m_senhaANS trimmed and not empty.
     bool PedirSenha();
-    // The text generated, written to FArquivoXML only when kept or for the Java route.
+    // The text generated, written to m_arquivoXML only when kept or for the Java route.
     void GravarSeNecessario();
     void PreencherRequest(TZQEnviaDIOPSRequest &request) const;
     TZQEnviaDIOPSResponse EnviarPelaRota(TZQEnviaDIOPSRequest &request);
@@ -87,15 +87,15 @@ protected:
     void EnviarGerado();
 
     QString FTrimestre;
-    QString FID_Operadora;
-    TTipoXML FTipoXML = XMLIndefinido;
-    QString FPastaRecibo;
-    QString FSenhaANS;
-    QString FArquivoXML;
-    QString FConteudoXML;
-    bool FManterArquivoXML = false;
-    bool FJavaOK = false;
-    std::unique_ptr<TZQEnviaDIOPSJava> FZQEnviaDIOPSJava;
+    QString m_id_Operadora;
+    TTipoXML m_tipoXML = XMLIndefinido;
+    QString m_pastaRecibo;
+    QString m_senhaANS;
+    QString m_arquivoXML;
+    QString m_conteudoXML;
+    bool m_manterArquivoXML = false;
+    bool m_javaOK = false;
+    std::unique_ptr<TZQEnviaDIOPSJava> m_zqEnviaDIOPSJava;
 
 protected Q_SLOTS:
     void btnOKClick() override;
@@ -108,7 +108,7 @@ private:
     void lblConfigFirewallClick();
     void edtNomePastaPropertiesButtonClick();
 
-    QString FTextoJavaAusente;
+    QString m_textoJavaAusente;
     bool FMostrado = false;
 };
 

@@ -38,8 +38,8 @@ protected:
         TornarAtual(trimestre);
         TFOLTRAMenu menu(trimestre);
         for (const auto &n : menu.Quadros())
-            if (n->Text == QStringLiteral("Idade de Saldos") && n->FFormClass)
-                return Mostrar<TFrmIdadeSaldoView>(n->FFormClass());
+            if (n->Text == QStringLiteral("Idade de Saldos") && n->m_formClass)
+                return Mostrar<TFrmIdadeSaldoView>(n->m_formClass());
         return nullptr;
     }
     QString celula(const QString &tabela, const QString &trimestre, int dias, const QString &coluna) const

@@ -49,7 +49,7 @@ protected:
     static int linhaDe(const TfrmCorresponsabilidadeCedidaView &w, const QString &identificador)
     {
         for (int r = 0; r < w.cxGrid->rowCount(); ++r)
-            if (w.cxGrid->item(r, w.FColumnIndexIdentificador)->text() == identificador)
+            if (w.cxGrid->item(r, w.m_columnIndexIdentificador)->text() == identificador)
                 return r;
         return -1;
     }
@@ -78,7 +78,7 @@ TEST_F(CedidaView, ATypedValueUpdatesItsGroupTotalAndIsStoredWhileTotalRowsRefus
     const int total = linhaDe(*w, u"TOTALGRUPO1"_s);
     ASSERT_GE(total, 0);
     const int dado = total + 1;
-    const QString identificador = w->cxGrid->item(dado, w->FColumnIndexIdentificador)->text();
+    const QString identificador = w->cxGrid->item(dado, w->m_columnIndexIdentificador)->text();
     int coluna = -1;
     for (int c = 0; c < w->cxGrid->columnCount(); ++c)
         if (w->cxGrid->horizontalHeaderItem(c)->text() == u"2019/Mar"_s)

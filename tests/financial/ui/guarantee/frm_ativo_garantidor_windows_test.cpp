@@ -126,10 +126,10 @@ TEST_F(AtivoJanelas, TheWizardImportsTextAndWorkbookFiles)
         w.show();
         EXPECT_EQ(w.windowTitle(), u"Ativo Garantidor - Importação"_s);
         ASSERT_TRUE(ateConcluir(w, false, c.excel, c.nome)) << m_ui->LastText().toStdString();
-        EXPECT_EQ(w.FLayoutImportacao, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
+        EXPECT_EQ(w.m_layoutImportacao, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
         if (!c.excel) {
             w.back();
-            w.FKVFrmPreview->chkPrimeiraLinhaCabecalho->setChecked(true);
+            w.m_kvFrmPreview->chkPrimeiraLinhaCabecalho->setChecked(true);
             w.next();
         }
         m_ui->ClearHistory();
@@ -165,7 +165,7 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     w.next();
     ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
     EXPECT_TRUE(w.FHasError);
-    EXPECT_TRUE(w.FKVFrmPreview->lblLayoutIncorreto->isVisible());
+    EXPECT_TRUE(w.m_kvFrmPreview->lblLayoutIncorreto->isVisible());
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
     w.next();
     EXPECT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
@@ -229,13 +229,13 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     EXPECT_EQ(w.lblAvisos->text(), u"Avisos: 0"_s);
     w.rbAvisos->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas(), 0);
-    EXPECT_EQ(w.FRowCount, 0);
+    EXPECT_EQ(w.m_rowCount, 0);
     EXPECT_TRUE(w.memErro->toPlainText().isEmpty());
     w.rbErros->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas(), 2);
     w.rbTodos->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas(), 2);
-    EXPECT_EQ(w.FRowCount, 4);
+    EXPECT_EQ(w.m_rowCount, 4);
 
     // A line whose warning comes before its error is an error row.
     TKVAlertList misto;

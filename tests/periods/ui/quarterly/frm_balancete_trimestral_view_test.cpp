@@ -254,7 +254,7 @@ TEST_F(View, AuditorGridIsAReadOutAndGivesTheGroupsBack)
     InserirComPrefixos(u"499999999"_s);
     auto w = view();
     w->alConfGridAuditorExecute();
-    EXPECT_TRUE(w->FGridModoAuditor);
+    EXPECT_TRUE(w->m_gridModoAuditor);
     EXPECT_EQ(w->alConfGridAuditor->text(), u"Grid Normal"_s);
     EXPECT_FALSE(w->gbGrupos->isEnabled());
     ASSERT_EQ(w->Modelo()->Linhas(), 1);

@@ -85,7 +85,7 @@ TEST_F(OperatorWindows, RegionConfirmedThenDialogCancelledWritesNothing)
         return KVModalResult::mrOk;
     };
     d->EditarRegiao();
-    EXPECT_TRUE(d->FAlterouMunicipio);
+    EXPECT_TRUE(d->m_alterouMunicipio);
     EXPECT_TRUE(d->Municipios().empty());
     d->btnCancel->click();
     EXPECT_EQ(d.resultado, KVModalResult::mrCancel);

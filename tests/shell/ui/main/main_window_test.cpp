@@ -177,7 +177,7 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     ASSERT_TRUE(QFileInfo::exists(ini));
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Database/Database")).toString(), dbPath());
     ASSERT_TRUE(QFileInfo::exists(dbPath()));
-    EXPECT_TRUE(w.FPrimeiroAcesso);
+    EXPECT_TRUE(w.m_primeiroAcesso);
     EXPECT_TRUE(defaultConnected());
     EXPECT_TRUE(hasShown(*m_ui, QStringLiteral("Atenção"),
                          QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.")));

@@ -107,7 +107,7 @@ TEST(Menu, WindowClassOfAgeOfBalancesFollowsTheQuarter)
         const TZQTreeNode *n = Secao(menu, QStringLiteral("Idade de Saldos"));
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->FormClassName, QString::fromLatin1(c.cls)) << c.q;
-        EXPECT_EQ(static_cast<bool>(n->FFormClass), *c.cls != 0) << c.q;
+        EXPECT_EQ(static_cast<bool>(n->m_formClass), *c.cls != 0) << c.q;
     }
 }
 
@@ -157,9 +157,9 @@ TEST(Menu, FormClassCreatesTheRegisteredViewOrNothing)
     const TZQTreeNode *n = Secao(menu, QStringLiteral("Balancete Trimestral"));
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->FormClassName, QStringLiteral("TFrmBalanceteTrimestralView"));
-    EXPECT_EQ(n->FFormClass(), nullptr);
+    EXPECT_EQ(n->m_formClass(), nullptr);
     KVViewRegistry::RegisterClass<QWidget>(QStringLiteral("TFrmBalanceteTrimestralView"));
-    std::unique_ptr<QWidget> w(n->FFormClass());
+    std::unique_ptr<QWidget> w(n->m_formClass());
     EXPECT_NE(w, nullptr);
     KVViewRegistry::UnRegisterClass(QStringLiteral("TFrmBalanceteTrimestralView"));
 }
@@ -202,7 +202,7 @@ TEST(MenuTree, FullTreeHasGroupsInOrderAndSelectsTheFirstNode)
     }
     TZQTreeNode *grupo = NodeOfItem(tree.topLevelItem(1));
     EXPECT_EQ(grupo->EnumID, -1);
-    EXPECT_FALSE(grupo->FFormClass);
+    EXPECT_FALSE(grupo->m_formClass);
     TZQTreeNode *primeiro = NodeOfItem(tree.topLevelItem(1)->child(0));
     EXPECT_EQ(primeiro->EnumID, 1);
     EXPECT_EQ(primeiro->FormClassName, QStringLiteral("TfrmOperadoraView"));
