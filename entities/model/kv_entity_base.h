@@ -129,14 +129,14 @@ public:
     // Clears the alert list, then adds the generated alerts; true when none was added.
     virtual bool IsValid(TModel &model, bool isInserting) {
         Q_UNUSED(isInserting);
-        FAlerts.Clear();
-        return KVEntityChecks::IsValid(model, FAlerts);
+        m_alerts.Clear();
+        return KVEntityChecks::IsValid(model, m_alerts);
     }
     // The object's own list (not a copy).
-    TKVAlertList &GetAlertList() { return FAlerts; }
+    TKVAlertList &GetAlertList() { return m_alerts; }
 
 protected:
-    TKVAlertList FAlerts;
+    TKVAlertList m_alerts;
 };
 
 // Owns one model, one data-access and one business-rule object for one operation.
@@ -144,11 +144,11 @@ template <class TModel, class TDAL, class TBLL>
 class TKVEntityFacade {
 public:
     TModel &Model() { return *FModel; }
-    TDAL &DAL() { return *FDAL; }
+    TDAL &DAL() { return *m_dal; }
     TBLL &BLL() { return *FBLL; }
     TModel &model() { return *FModel; }
 
     std::unique_ptr<TModel> FModel = std::make_unique<TModel>();
-    std::unique_ptr<TDAL> FDAL = std::make_unique<TDAL>();
+    std::unique_ptr<TDAL> m_dal = std::make_unique<TDAL>();
     std::unique_ptr<TBLL> FBLL = std::make_unique<TBLL>();
 };

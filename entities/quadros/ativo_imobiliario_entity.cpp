@@ -29,38 +29,38 @@ bool TAtivo_ImobiliarioBLL::IsValid(TAtivo_ImobiliarioModel &model, bool isInser
     const QString rgi = model.AsString(u"id_rgi"_s);
 
     if (KVString::Trim(rgi).isEmpty())
-        FAlerts.AddError(u"O RGI não foi informado."_s);
+        m_alerts.AddError(u"O RGI não foi informado."_s);
     else if (!KVString::IsNumeric(rgi))
-        FAlerts.AddError(u"O RGI deve ser um código numérico."_s + KVEnvironment::NewLine() + u"Valor Informado: "_s + rgi);
+        m_alerts.AddError(u"O RGI deve ser um código numérico."_s + KVEnvironment::NewLine() + u"Valor Informado: "_s + rgi);
 
     const QString redePropria = KVString::ToUpper(model.AsString(u"rede_propria"_s).left(1));
     if (redePropria != u"S"_s && redePropria != u"N"_s)
-        FAlerts.AddError(u"Rede Própria inválida."_s);
+        m_alerts.AddError(u"Rede Própria inválida."_s);
 
     if (model.AsDouble(u"valor_contabil"_s) == 0.0)
-        FAlerts.AddError(u"O Valor Contábil não foi informado."_s);
+        m_alerts.AddError(u"O Valor Contábil não foi informado."_s);
 
     if (trimestre >= u"201601"_s && KVString::Empty(model.AsString(u"Assistencial"_s)))
-        FAlerts.AddError(u"O Campo Assistencial é obrigatório"_s + KVEnvironment::NewLine() + u"RGI: "_s + rgi);
+        m_alerts.AddError(u"O Campo Assistencial é obrigatório"_s + KVEnvironment::NewLine() + u"RGI: "_s + rgi);
 
     if (trimestre < u"201504"_s) {
         const int tipoBem = model.AsInteger(u"id_tipo_bem_imobiliario"_s);
         if (tipoBem == 0) {
-            FAlerts.AddError(u"O Tipo de Bem não foi informado."_s);
+            m_alerts.AddError(u"O Tipo de Bem não foi informado."_s);
         } else if (tipoBem > 0) {
             TTB_Tipo_Bem_ImobiliarioDAL tipos;
             if (!tipos.ExistTipoBemImobiliario(tipoBem))
-                FAlerts.AddError(u"O Tipo de Bem informado é inválido."_s);
+                m_alerts.AddError(u"O Tipo de Bem informado é inválido."_s);
         }
         if (KVString::Trim(model.AsString(u"endereco"_s)).isEmpty())
-            FAlerts.AddError(u"O Endereço não foi informado."_s);
+            m_alerts.AddError(u"O Endereço não foi informado."_s);
         if (KVString::Trim(model.AsString(u"cep"_s)).isEmpty())
-            FAlerts.AddError(u"O CEP não foi informado."_s);
+            m_alerts.AddError(u"O CEP não foi informado."_s);
         if (model.AsInteger(u"id_municipio"_s) == 0)
-            FAlerts.AddError(u"O Município não foi informado."_s);
+            m_alerts.AddError(u"O Município não foi informado."_s);
         const QString tipoAtivo = KVString::Trim(model.AsString(u"tipo_ativo"_s));
         if (tipoAtivo != u"Próprio"_s && tipoAtivo != u"Mantenedor"_s)
-            FAlerts.AddError(u"Tipo Ativo incorreto."_s);
+            m_alerts.AddError(u"Tipo Ativo incorreto."_s);
 
         TAtivo_ImobiliarioDAL dal;
         const QDate aquisicao = model.AsDate(u"data_aquisicao"_s);
@@ -72,18 +72,18 @@ bool TAtivo_ImobiliarioBLL::IsValid(TAtivo_ImobiliarioModel &model, bool isInser
         const bool temAvaliacao = textoAvaliacao != kDataVazia;
         const bool temVenda = textoVenda != kDataVazia;
         if (textoAquisicao == kDataVazia) {
-            FAlerts.AddError(u"A Data de Aquisição deve ser informada."_s);
+            m_alerts.AddError(u"A Data de Aquisição deve ser informada."_s);
         } else {
             if (temAvaliacao && aquisicao > avaliacao)
-                FAlerts.AddError(u"A Data de Avaliação ("_s + textoAvaliacao + u") não pode ser menor que a Data de Aquisição ("_s +
+                m_alerts.AddError(u"A Data de Avaliação ("_s + textoAvaliacao + u") não pode ser menor que a Data de Aquisição ("_s +
                                  textoAquisicao + u")."_s);
             if (temVenda && temAvaliacao && venda < avaliacao)
-                FAlerts.AddError(u"A Data de Venda ("_s + textoVenda + u") não pode ser menor do que a Data de Avaliação ("_s +
+                m_alerts.AddError(u"A Data de Venda ("_s + textoVenda + u") não pode ser menor do que a Data de Avaliação ("_s +
                                  textoAvaliacao + u")."_s);
             if (temVenda && aquisicao > venda)
-                FAlerts.AddError(u"A Data da Venda ("_s + textoVenda + u") "_s + u"não pode ser menor do que a Data de Aquisição ("_s +
+                m_alerts.AddError(u"A Data da Venda ("_s + textoVenda + u") "_s + u"não pode ser menor do que a Data de Aquisição ("_s +
                                  textoAquisicao + u")."_s);
         }
     }
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

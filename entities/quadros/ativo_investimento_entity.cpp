@@ -59,7 +59,7 @@ bool TAtivo_InvestimentoBLL::ValidarValorCalculado(double valor, double valorCal
     const TKVCurrency calculado = TKVCurrency::FromDouble(valorCalculado).RoundTo(2);
     if (contabil.IsZero() || contabil == calculado)
         return true;
-    FAlerts.AddWarning(u"O valor calculado R$"_s + calculado.ToString(2, true) +
+    m_alerts.AddWarning(u"O valor calculado R$"_s + calculado.ToString(2, true) +
                        u" (Quant. x Preço unitário) é diferente do valor contábil R$"_s + contabil.ToString(2, true) +
                        u" (conta 1221). Verifique se a infomação está correta (devido a arredondamentos é possível diferença "
                        "de centavos entre os valores)."_s);
@@ -84,7 +84,7 @@ double diaDe(const QDate &data) { return TKVTableModel::IsEmptyDate(data) ? 0.0 
 bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    FAlerts.Clear();
+    m_alerts.Clear();
     const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     const QString tipoAtivo = Model.AsString(u"tipo_ativo"_s);
     const QString custodia = Model.AsString(u"id_tipo_custodia"_s);
@@ -97,56 +97,56 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
     if (trimestre <= u"201504"_s) {
         const QString t = KVString::Trim(tipoAtivo);
         if (t != u"Próprio"_s && t != u"Mantenedor"_s)
-            FAlerts.AddError(u"Tipo Ativo incorreto"_s + KVEnvironment::NewLine() + tipoAtivo);
+            m_alerts.AddError(u"Tipo Ativo incorreto"_s + KVEnvironment::NewLine() + tipoAtivo);
     }
     if (KVString::Trim(custodia).isEmpty())
-        FAlerts.AddError(u"O Tipo de Custódia não foi informado."_s);
+        m_alerts.AddError(u"O Tipo de Custódia não foi informado."_s);
     if (KVString::Trim(codigo).isEmpty()) {
-        FAlerts.AddError(u"O Código do Ativo não foi informado."_s);
+        m_alerts.AddError(u"O Código do Ativo não foi informado."_s);
     } else {
         if (!ValidaCodigoAtivo(codigo))
-            FAlerts.AddError(u"O campo \"Código Ativo Investimento\" contém caracteres Inválidos. Os valores permitidos são letras "
+            m_alerts.AddError(u"O campo \"Código Ativo Investimento\" contém caracteres Inválidos. Os valores permitidos são letras "
                              "de A..Z, e números de 0..9.Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos. "
                              "Atenção: Não pode conter espaços em branco.Valor inválido informado: "_s +
                              codigo);
         if (trimestre >= u"201601"_s && codigo.size() > 20)
-            FAlerts.AddError(u"O tamanho máximo permitido para o campo \"Código Ativo Investimento\" é de 20 caracteres. "_s +
+            m_alerts.AddError(u"O tamanho máximo permitido para o campo \"Código Ativo Investimento\" é de 20 caracteres. "_s +
                              KVEnvironment::NewLine() + u"Valor Informado: "_s + codigo);
     }
     if (!ValidaCodigoAtivo(tipo))
-        FAlerts.AddError(u"O campo \"Tipo Outros\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, e números "
+        m_alerts.AddError(u"O campo \"Tipo Outros\" contém caracteres Inválidos. Os valores permitidos são letras de A..Z, e números "
                          "de 0..9. Os símblos  \"_\" (underline) e \".\" (ponto) também são permitidos.Atenção: Não pode conter "
                          "espaços em branco. Valor inválido informado: "_s +
                          tipo);
     if (diaDe(vencimento) < diaDe(emissao))
-        FAlerts.AddError(u"A data de Emissão está maior que a Data de Vencimento."_s);
+        m_alerts.AddError(u"A data de Emissão está maior que a Data de Vencimento."_s);
     if (custodia != u"OUTROS"_s && tipoBem == 0)
-        FAlerts.AddError(u"O Tipo do Bem não foi informado."_s);
+        m_alerts.AddError(u"O Tipo do Bem não foi informado."_s);
     if (Model.AsDouble(u"preco_unitario"_s) == 0.0)
-        FAlerts.AddError(u"O Preço Unitário não foi informado."_s);
+        m_alerts.AddError(u"O Preço Unitário não foi informado."_s);
     if (Model.AsDouble(u"valor_contabil"_s) == 0.0)
-        FAlerts.AddError(u"O Valor Contábil não foi informado."_s);
+        m_alerts.AddError(u"O Valor Contábil não foi informado."_s);
 
     // This quarter test is numeric (a quarter that is no number is below it).
     if (trimestre.toInt() >= 201601) {
         const bool outros = KVString::Equals(custodia, u"OUTROS"_s);
         if (TKVTableModel::IsEmptyDate(emissao))
-            FAlerts.AddError(u"O campo Data Emissão é obrigatório"_s);
+            m_alerts.AddError(u"O campo Data Emissão é obrigatório"_s);
         if (TKVTableModel::IsEmptyDate(vencimento))
-            FAlerts.AddError(u"O campo Data Vencimento é obrigatório"_s);
+            m_alerts.AddError(u"O campo Data Vencimento é obrigatório"_s);
         if (Model.AsDouble(u"quantidade"_s) == 0.0)
-            FAlerts.AddError(u"A quantidade deve ser maior que zero"_s);
+            m_alerts.AddError(u"A quantidade deve ser maior que zero"_s);
         if (outros && tipoBem != 0)
-            FAlerts.AddError(u"Não deve ser informado o tipo do bem quando a custódia for 'OUTROS'"_s);
+            m_alerts.AddError(u"Não deve ser informado o tipo do bem quando a custódia for 'OUTROS'"_s);
         if (!outros && !tipo.isEmpty())
-            FAlerts.AddError(u"Não deve ser informado o 'Tipo Outro' quando a custódia for diferente de 'OUTROS'"_s);
+            m_alerts.AddError(u"Não deve ser informado o 'Tipo Outro' quando a custódia for diferente de 'OUTROS'"_s);
         if (outros && KVString::Empty(tipo))
-            FAlerts.AddError(u"Deve ser informado o TIPO OUTROS quando o tipo de custodia for 'OUTROS'"_s);
+            m_alerts.AddError(u"Deve ser informado o TIPO OUTROS quando o tipo de custodia for 'OUTROS'"_s);
         const QString cnpj = Model.AsString(u"CNPJEmissor"_s);
         if (KVString::Empty(cnpj))
-            FAlerts.AddError(u"O CNPJ do emissor não foi informado"_s);
+            m_alerts.AddError(u"O CNPJ do emissor não foi informado"_s);
         else if (!KVValid::ValidCNPJ(cnpj, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
     }
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

@@ -164,5 +164,5 @@ bool TCobert_AssistBLL::IsValid(TCobert_AssistModel &model, bool isInserting)
 {
     Q_UNUSED(model);
     Q_UNUSED(isInserting);
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

@@ -29,10 +29,10 @@ bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isI
     Q_UNUSED(isInserting);
     const QString operadoraANS = KVString::Trim(model.AsString(u"id_operadora_ANS"_s));
     if (operadoraANS == TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString())
-        FAlerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
+        m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
     if (operadoraANS.isEmpty())
-        FAlerts.AddError(u"O código da operadora não foi informado."_s);
+        m_alerts.AddError(u"O código da operadora não foi informado."_s);
     if (model.AsDouble(u"Saldo"_s) == 0.0)
-        FAlerts.AddError(u"O Valor do Saldo não foi informado."_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"O Valor do Saldo não foi informado."_s);
+    return m_alerts.Count() == 0;
 }

@@ -41,13 +41,13 @@ bool TSolvencia_ParticipacaoBLL::IsValid(TSolvencia_ParticipacaoModel &model, bo
     Q_UNUSED(isInserting);
     const QString cnpj = model.AsString(u"cpf_cnpj"_s);
     if (!KVValid::ValidCNPJ(cnpj, true))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     {
         TControladaDAL controladas;
         if (controladas.GetNomeControlada(cnpj).isEmpty())
-            FAlerts.AddError(u"O CNPJ não consta no cadastro de Controladas / Coligadas."_s);
+            m_alerts.AddError(u"O CNPJ não consta no cadastro de Controladas / Coligadas."_s);
     }
     if (model.AsDouble(u"valor"_s) == 0.0)
-        FAlerts.AddError(u"Não foi informado o Valor."_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"Não foi informado o Valor."_s);
+    return m_alerts.Count() == 0;
 }

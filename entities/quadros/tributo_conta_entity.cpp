@@ -52,34 +52,34 @@ bool TTributo_ContaDAL::ExisteTributoConta(const QString &Trimestre)
 bool TTributo_ContaBLL::IsValid(TTributo_ContaModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    FAlerts.Clear();
+    m_alerts.Clear();
     const QString conta = KVString::Trim(model.AsString(u"Id_Conta"_s));
     TTributo_ContaDAL dal;
     if (conta.size() != 9) {
-        FAlerts.AddError(u"Informe uma conta analítica de 9 dígitos."_s);
+        m_alerts.AddError(u"Informe uma conta analítica de 9 dígitos."_s);
         return false;
     }
     if (!dal.VerificarSeContaExiste(conta)) {
-        FAlerts.AddError(u"A conta não existe no Plano de Contas vigente."_s);
+        m_alerts.AddError(u"A conta não existe no Plano de Contas vigente."_s);
         return false;
     }
     if (!dal.VerificarContaValida(conta))
-        FAlerts.AddError(u"A conta não pertence ao enredo de contas Válidas."_s);
+        m_alerts.AddError(u"A conta não pertence ao enredo de contas Válidas."_s);
 
     const QDate competencia = model.AsDate(u"dtCompetencia"_s);
     if (TKVTableModel::IsEmptyDate(competencia)) {
-        FAlerts.AddError(u"Informe o período de competência."_s);
+        m_alerts.AddError(u"Informe o período de competência."_s);
     } else {
         const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestreCorrente());
         if (competencia > fim)
-            FAlerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
+            m_alerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
     }
     for (const char16_t *campo : {u"valorSaldoFinalTrim", u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone"}) {
         if (model.AsDouble(QString::fromUtf16(campo)) < 0) {
-            FAlerts.AddError(u"O Valor Saldo Final do Trimestre não pode ser negativo."_s);
+            m_alerts.AddError(u"O Valor Saldo Final do Trimestre não pode ser negativo."_s);
             break;
         }
     }
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

@@ -8,7 +8,7 @@
 bool TTB_FluxoCaixaBLL::IsValid(TTB_FluxoCaixaModel &model, bool isInserting)
 {
     TTB_FluxoCaixaBaseBLL::IsValid(model, isInserting);
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }
 
 void TTB_FluxoCaixaBLL::GetSLTabela(QStringList &sl)

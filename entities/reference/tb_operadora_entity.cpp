@@ -48,14 +48,14 @@ bool TTB_OperadoraBLL::IsValid(TTB_OperadoraModel &model, bool isInserting)
     Q_UNUSED(isInserting);
     const QString registro = model.AsString(u"Id_operadora"_s);
     if (KVString::Empty(model.AsString(u"Nome"_s)))
-        FAlerts.AddError(u"O nome não foi informado."_s);
+        m_alerts.AddError(u"O nome não foi informado."_s);
     if (model.AsString(u"Operadora_ANS"_s) == u"S"_s) {
         if (KVString::Empty(registro))
-            FAlerts.AddError(u"O Registro ANS não foi informado."_s);
+            m_alerts.AddError(u"O Registro ANS não foi informado."_s);
         else if (!TZQLib::RegistroANSValidar(registro))
-            FAlerts.AddError(u"O Registro ANS informado é inválido."_s);
+            m_alerts.AddError(u"O Registro ANS informado é inválido."_s);
     }
     if (!KVValid::ValidCNPJ(model.AsString(u"cpf_cnpj"_s), true))
-        FAlerts.AddError(KVValid::GetErrors());
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(KVValid::GetErrors());
+    return m_alerts.Count() == 0;
 }

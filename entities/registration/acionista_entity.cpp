@@ -60,40 +60,40 @@ bool TAcionistaBLL::IsValid(TAcionistaModel &model, bool isInserting)
 
     if (fisica) {
         if (!KVValid::ValidCPF(cpfCnpj, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidName(nome))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         else if (!KVValid::ValidNameStNome60(nome, u"Nome"_s))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
     }
     if (juridica) {
         if (!KVValid::ValidCNPJ(cpfCnpj, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidRazaoSocial(nome, false))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         else if (!KVValid::ValidNameStNome60(nome, u"Nome"_s))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
     }
     if (quantidade < 0)
-        FAlerts.AddError(u"A Quantidade de Ações/Cotas deve ser maior que zero."_s);
+        m_alerts.AddError(u"A Quantidade de Ações/Cotas deve ser maior que zero."_s);
     if (quantidade == 0)
-        FAlerts.AddError(u"Não foi informada a Quantidade de Ações/Cotas."_s);
+        m_alerts.AddError(u"Não foi informada a Quantidade de Ações/Cotas."_s);
 
     {
         TAcionista_Total total;
         total.DAL().GetAcionistaTotal(total.Model());
         if (total.Model().AsString(u"Pulverizado"_s) == u"Sim"_s && model.AsDouble(u"percentual"_s) > 5)
-            FAlerts.AddError(u"Para pulverizado, quotista não pode ter mais que 5%."_s);
+            m_alerts.AddError(u"Para pulverizado, quotista não pode ter mais que 5%."_s);
         // The quantity this shareholder already holds goes back to the remaining ones.
         TAcionistaDAL dal;
         const double disponivel = total.Model().AsDouble(u"quotas_restante"_s) + dal.GetQuantidadeAnterior(cpfCnpj);
         if (disponivel < quantidade)
-            FAlerts.AddError(u"A quantidade de cotas que você lançou é maior que as Restantes ("_s +
+            m_alerts.AddError(u"A quantidade de cotas que você lançou é maior que as Restantes ("_s +
                              quantidadeTexto(disponivel) + u")"_s);
     }
 
     if (juridica && cpfCnpj == TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora).toString())
-        FAlerts.AddError(u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
+        m_alerts.AddError(u"A ANS não aceita lançamentos com o CNPJ da própria operadora (Ações em tesouraria). "
                          u"A orientação é que deve-se lançar com o CPF(s) dos sócio(s)."_s);
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

@@ -74,22 +74,22 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
         TAdministradorDAL dal;
         const QString mesmoCargo = dal.GetNomePorCPFCNPJ_IDCargo(model);
         if (!mesmoCargo.isEmpty())
-            FAlerts.AddError(u"Já existe um administrador com este CPF e Cargo. Nome: "_s + mesmoCargo + u" Cargo: "_s +
+            m_alerts.AddError(u"Já existe um administrador com este CPF e Cargo. Nome: "_s + mesmoCargo + u" Cargo: "_s +
                              QString::number(cargo));
         const QString mesmoTipo = dal.GetNomePorCPFCPNJ_Tipo(model);
         if (!mesmoTipo.isEmpty())
-            FAlerts.AddError(u"Já existe um Administrador com este Tipo:"_s + tipo + u" Nome: "_s + mesmoTipo);
+            m_alerts.AddError(u"Já existe um Administrador com este Tipo:"_s + tipo + u" Nome: "_s + mesmoTipo);
     }
     if (!KVValid::ValidNameStNome60(model.AsString(u"Nome"_s), u"Nome"_s))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) &&
         !KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (TTB_CargoDAL cargos; !cargos.ExisteCargoID(cargo)) {
         if (const QString aviso = cargos.AvisoCargoSemLista(cargo); !aviso.isEmpty())
-            FAlerts.AddWarning(aviso);
+            m_alerts.AddWarning(aviso);
         else
-            FAlerts.AddError(cargos.MensagemCargoInvalido());
+            m_alerts.AddError(cargos.MensagemCargoInvalido());
     }
 
     // Dates as the program keeps them: the empty date is day 0 (30/12/1899).
@@ -98,30 +98,30 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
     const QString inicioTexto = KVDate::ToString(inicio);
     const QString fimTexto = KVDate::ToString(fim);
     if (inicioTexto.isEmpty())
-        FAlerts.AddError(u"Data Início de Mandato não foi informada."_s);
+        m_alerts.AddError(u"Data Início de Mandato não foi informada."_s);
     if (fimTexto.isEmpty()) {
-        FAlerts.AddWarning(u"Data Final do Mandato não foi informada."_s);
+        m_alerts.AddWarning(u"Data Final do Mandato não foi informada."_s);
     } else {
         if (fim < inicio)
-            FAlerts.AddError(u"Data Início ("_s + inicioTexto + u") Mandato maior que Data Final ("_s + fimTexto +
+            m_alerts.AddError(u"Data Início ("_s + inicioTexto + u") Mandato maior que Data Final ("_s + fimTexto +
                              u") Mandato"_s);
         if (inicio < KVDate::EncodeDate(1900, 1, 1))
-            FAlerts.AddError(u"Data Início  Mandato ("_s + inicioTexto + u") menor que 1900 ("_s + inicioTexto + u")"_s);
+            m_alerts.AddError(u"Data Início  Mandato ("_s + inicioTexto + u") menor que 1900 ("_s + inicioTexto + u")"_s);
     }
 
     if (responsavel == u"Sim"_s) {
         if (KVString::Empty(registro))
-            FAlerts.AddError(u"Não foi informado o CRM/CRO."_s);
+            m_alerts.AddError(u"Não foi informado o CRM/CRO."_s);
         else if (!ValidarCRMCRO(registro))
-            FAlerts.AddError(u"CRM/CRO inválido."_s);
+            m_alerts.AddError(u"CRM/CRO inválido."_s);
     }
     if (responsavel.isEmpty())
-        FAlerts.AddError(u"Não foi informado o responsável técnico"_s);
+        m_alerts.AddError(u"Não foi informado o responsável técnico"_s);
 
     const QString mae = model.AsString(u"nome_mae"_s);
     if (KVString::Empty(mae))
-        FAlerts.AddWarning(u"Não foi informado o Nome da Mãe."_s);
+        m_alerts.AddWarning(u"Não foi informado o Nome da Mãe."_s);
     else if (!KVValid::ValidNameStNome60(mae, u"Nome da mãe"_s))
-        FAlerts.AddWarning(KVValid::GetErrors());
-    return FAlerts.Count() == 0;
+        m_alerts.AddWarning(KVValid::GetErrors());
+    return m_alerts.Count() == 0;
 }

@@ -46,17 +46,17 @@ bool TControladaBLL::IsValid(TControladaModel &model, bool isInserting)
 
     const QString cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora).toString();
     if (cnpj == cnpjOperadora)
-        FAlerts.AddError(u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: "_s +
+        m_alerts.AddError(u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: "_s +
                          KVString::ApplyEditMask(cnpjOperadora, u"##.###.###/####-##;0; "_s));
     if (!KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Razão Social"_s))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!KVValid::ValidCNPJ(cnpj, true))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!(quantidade > 0))
-        FAlerts.AddError(u"A Quantidade de Ações tem que ser maior que 0."_s);
+        m_alerts.AddError(u"A Quantidade de Ações tem que ser maior que 0."_s);
     if (!(total > 0))
-        FAlerts.AddError(u"O Total de Ações tem que ser maior que 0."_s);
+        m_alerts.AddError(u"O Total de Ações tem que ser maior que 0."_s);
     if (quantidade > total)
-        FAlerts.AddError(u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"O Total de Ações tem que ser maior ou igual a Quantidade de Acões."_s);
+    return m_alerts.Count() == 0;
 }

@@ -29,32 +29,32 @@ bool TDependenciaBLL::IsValid(TDependenciaModel &model, bool isInserting)
     const QString cnpj = model.AsString(u"cpf_cnpj"_s);
 
     if (KVString::Empty(nome))
-        FAlerts.AddError(KVValid::GetRequeridMSG(u"Nome"_s));
+        m_alerts.AddError(KVValid::GetRequeridMSG(u"Nome"_s));
     if (!KVValid::ValidRazaoSocial(nome, false))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     // The list check appends to the shared error text: start it empty so the alert
     // carries the list message alone.
     KVValid::ClearErrors();
     if (!KVValid::Contens(model.AsString(u"tipo"_s), u"Outra;Filial;Sucursal"_s, u"Tipo"_s))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!model.AsBoolean(u"Estrangeiro"_s)) {
         if (!KVValid::ValidCNPJ(cnpj, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         const int municipio = model.AsInteger(u"id_municipio"_s);
         if (!KVValid::ValidMunicipio(municipio, true)) {
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         } else {
             TTB_MunicipioDAL municipios;
             if (!municipios.ExistisMunicipio(municipio))
-                FAlerts.AddError(u"O código do Município é inválido."_s);
+                m_alerts.AddError(u"O código do Município é inválido."_s);
         }
     }
     if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     const QVariant cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora);
     if (cnpjOperadora.isValid() && !cnpjOperadora.isNull() && cnpjOperadora.toString() == cnpj)
-        FAlerts.AddError(u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s);
+    return m_alerts.Count() == 0;
 }
 
 void TDependencia_TelefoneDAL::CarregarDependenteTelefone(TKVMemTable &Telefone, const QString &CNPJ)
@@ -75,25 +75,25 @@ bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool i
     const QString numero = model.AsString(u"numero"_s);
 
     if (KVString::Empty(tipo))
-        FAlerts.AddError(u"O tipo do telefone não foi informado"_s);
+        m_alerts.AddError(u"O tipo do telefone não foi informado"_s);
     if (KVString::Empty(ddd)) {
-        FAlerts.AddError(u"O DDD do telefone deve ser informado"_s);
+        m_alerts.AddError(u"O DDD do telefone deve ser informado"_s);
     } else {
         if (ddd.length() != 2)
-            FAlerts.AddError(u"O DDD deve conter dois digitos"_s);
+            m_alerts.AddError(u"O DDD deve conter dois digitos"_s);
         if (!KVString::IsNumeric(ddd))
-            FAlerts.AddError(u"O DDD deve conter apenas caracteres alfanuméricos"_s);
+            m_alerts.AddError(u"O DDD deve conter apenas caracteres alfanuméricos"_s);
     }
     if (KVString::Empty(numero)) {
-        FAlerts.AddError(u"O número do telefone deve ser informado"_s);
+        m_alerts.AddError(u"O número do telefone deve ser informado"_s);
     } else {
         if (numero.length() != 8)
-            FAlerts.AddError(u"O número do telefone deve conter oito digitos"_s);
+            m_alerts.AddError(u"O número do telefone deve conter oito digitos"_s);
         if (!KVString::IsNumeric(numero))
-            FAlerts.AddError(u"O número do telefone deve conter apenas caracteres alfanuméricos"_s);
+            m_alerts.AddError(u"O número do telefone deve conter apenas caracteres alfanuméricos"_s);
     }
     KVValid::ClearErrors();
     if (!KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s))
-        FAlerts.AddError(KVValid::GetErrors());
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(KVValid::GetErrors());
+    return m_alerts.Count() == 0;
 }

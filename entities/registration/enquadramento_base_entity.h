@@ -20,8 +20,8 @@ public:
     virtual ~TEnquadramentoBaseBLL() = default;
     // The base accepts every pair; the rule lives in TEnquadramentoBLL.
     virtual bool IsValid(const TEnquadramentoModel &EnquadramentoBaseModel);
-    TKVAlertList &GetAlertList() { return FAlertList; }
+    TKVAlertList &GetAlertList() { return m_alertList; }
 
 protected:
-    TKVAlertList FAlertList;
+    TKVAlertList m_alertList;
 };

@@ -39,7 +39,7 @@ bool TEnquadramentoBLL::IsValid(const TEnquadramentoModel &EnquadramentoBaseMode
     GetListaSegmentacao(permitidas, EnquadramentoBaseModel.ModalidadeID);
     if (permitidas.contains(EnquadramentoBaseModel.SegmentacaoID))
         return true;
-    FAlertList.AddError(u"A Segmentação("_s + EnquadramentoBaseModel.SegmentacaoID +
+    m_alertList.AddError(u"A Segmentação("_s + EnquadramentoBaseModel.SegmentacaoID +
                         u") informada não é valida para esta Modalidade("_s + EnquadramentoBaseModel.ModalidadeID +
                         u")."_s + u"\r\n"_s + u"As segmentações válidas são: "_s + permitidas.join(u", "_s));
     return false;

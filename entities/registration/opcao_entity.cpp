@@ -279,7 +279,7 @@ void TOpcaoDAL::CorrigirTabela()
 bool TOpcaoBLL::IsValid(TOpcaoModel &model, bool isInserting)
 {
     const bool generated = TOpcaoBaseBLL::IsValid(model, isInserting);
-    const int before = FAlerts.Count();
+    const int before = m_alerts.Count();
     const TKVTableDescription &d = model.TableDescription();
     for (const QString &col : TOpcaoDAL::ColunasSenha()) {
         const int f = model.FieldIndex(col);
@@ -290,8 +290,8 @@ bool TOpcaoBLL::IsValid(TOpcaoModel &model, bool isInserting)
             continue; // another installation's value: it is typed again, not checked here
         }
         if (f >= 0 && clear.length() > d.Fields[static_cast<size_t>(f)].Length)
-            FAlerts.AddAlert(KVEntityChecks::LengthText(d.Fields[static_cast<size_t>(f)].RowLabel,
+            m_alerts.AddAlert(KVEntityChecks::LengthText(d.Fields[static_cast<size_t>(f)].RowLabel,
                                                         d.Fields[static_cast<size_t>(f)].Length));
     }
-    return generated && FAlerts.Count() == before;
+    return generated && m_alerts.Count() == before;
 }

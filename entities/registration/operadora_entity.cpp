@@ -373,57 +373,57 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
 
     if (isInserting) {
         if (KVString::Empty(idOperadora) || idOperadora == u"000000"_s)
-            FAlerts.AddError(u"O Registro ANS não foi informado."_s);
+            m_alerts.AddError(u"O Registro ANS não foi informado."_s);
         if (KVString::Empty(idTrimestre))
-            FAlerts.AddError(u"O Trimestre não foi informado."_s);
+            m_alerts.AddError(u"O Trimestre não foi informado."_s);
         if (!KVValid::ValidCNPJ(Model.AsString(u"cpf_cnpj"_s), false))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(idTrimestre).isEmpty())
-            FAlerts.AddError(u"Não existe Plano de Contas definido para o trimestre "_s + idTrimestre +
+            m_alerts.AddError(u"Não existe Plano de Contas definido para o trimestre "_s + idTrimestre +
                              u". Este trimestre não pode ser criado."_s +
                              (TPlanoContaPeriodoDAL::AlemDaVersao(idTrimestre)
                                   ? u" "_s + TPlanoContaPeriodoDAL::MensagemAtualizarPrograma()
                                   : QString()));
         if (TOperadoraDAL().ExisteOperadoraCompetencia(idOperadora, idTrimestre))
-            FAlerts.AddError(u"A Operadora e o Trimestre Informado já Existem !"_s);
+            m_alerts.AddError(u"A Operadora e o Trimestre Informado já Existem !"_s);
     } else {
         if (blank(u"endereco"_s))
-            FAlerts.AddError(u"O Endereço não foi informado."_s);
+            m_alerts.AddError(u"O Endereço não foi informado."_s);
         if (blank(u"bairro"_s))
-            FAlerts.AddError(u"O Bairro não foi informado."_s);
+            m_alerts.AddError(u"O Bairro não foi informado."_s);
         if (!KVValid::ValidCEP(Model.AsString(u"cep"_s), true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidEmail(Model.AsString(u"email"_s), true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidMunicipio(Model.AsInteger(u"id_municipio"_s), true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (blank(u"endereco_correspondencia"_s))
-            FAlerts.AddError(u"O Endereço de Correspondência não foi informado."_s);
+            m_alerts.AddError(u"O Endereço de Correspondência não foi informado."_s);
         if (blank(u"bairro_correspondencia"_s))
-            FAlerts.AddError(u"O Bairro de Correspondência não foi informado."_s);
+            m_alerts.AddError(u"O Bairro de Correspondência não foi informado."_s);
         if (!KVValid::ValidCEP(Model.AsString(u"cep_correspondencia"_s), true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidMunicipio(Model.AsInteger(u"id_municipio_correspondencia"_s), true))
-            FAlerts.AddError(u"O Município de Correspondência não foi informado."_s);
+            m_alerts.AddError(u"O Município de Correspondência não foi informado."_s);
     }
 
     // A saved registration needs its company name: the filings carry it. A new
     // operator-and-quarter row gets its name later, in the registration dialog.
     if (!KVValid::ValidRazaoSocial(Model.AsString(u"nome"_s), !isInserting))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (blank(u"nome_fantasia"_s))
-        FAlerts.AddError(u"O Nome fantasia não foi informado."_s);
+        m_alerts.AddError(u"O Nome fantasia não foi informado."_s);
     if (blank(u"id_natureza_juridica"_s))
-        FAlerts.AddError(u"A Natureza Jurídica não foi informada."_s);
+        m_alerts.AddError(u"A Natureza Jurídica não foi informada."_s);
     if (blank(u"id_modalidade"_s))
-        FAlerts.AddError(u"A Modalidade não foi informada."_s);
+        m_alerts.AddError(u"A Modalidade não foi informada."_s);
     if (blank(u"id_segmentacao"_s))
-        FAlerts.AddError(u"A Segmentação não foi informada."_s);
+        m_alerts.AddError(u"A Segmentação não foi informada."_s);
     {
         const TEnquadramentoModel enquadramento(Model.AsString(u"id_modalidade"_s), Model.AsString(u"id_segmentacao"_s));
         TEnquadramentoBLL regra;
         if (!regra.IsValid(enquadramento))
-            FAlerts.AddError(regra.GetAlertList().ToStringMessage());
+            m_alerts.AddError(regra.GetAlertList().ToStringMessage());
     }
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

@@ -53,7 +53,7 @@ bool found(int code)
 bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    FAlerts.Clear();
+    m_alerts.Clear();
     const QString cpf = model.AsString(u"cpf_cnpj"_s);
     const QString tipo = model.AsString(u"tipo_representante"_s);
 
@@ -61,12 +61,12 @@ bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
         TRepresentanteDAL dal;
         const QString outro = dal.GetNomeRepresentante(cpf, tipo);
         if (!outro.isEmpty())
-            FAlerts.AddError(u"Já existe um Representante com este Tipo: "_s + tipo + u" Nome: "_s + outro);
+            m_alerts.AddError(u"Já existe um Representante com este Tipo: "_s + tipo + u" Nome: "_s + outro);
     }
     if (!KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Nome"_s))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!KVValid::ValidCPF(cpf, true))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
 
     if (KVString::Equals(tipo, u"RN117"_s)) {
         const QDate expedicao = model.AsDate(u"data_expedicao_rg"_s);
@@ -77,46 +77,46 @@ bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
         const QDate limite(1890, 1, 1);
 
         if (model.AsString(u"rg"_s).trimmed().isEmpty())
-            FAlerts.AddError(u"O Número do RG não foi informado."_s);
+            m_alerts.AddError(u"O Número do RG não foi informado."_s);
         if (semExpedicao)
-            FAlerts.AddError(u"A Data de Expedição do RG não foi informada."_s);
+            m_alerts.AddError(u"A Data de Expedição do RG não foi informada."_s);
         if (semValidade)
-            FAlerts.AddError(u"A Data de Validade do RG não foi informada."_s);
+            m_alerts.AddError(u"A Data de Validade do RG não foi informada."_s);
         if (!semExpedicao && expedicao < limite)
-            FAlerts.AddError(u"A Data de Expedição não pode ser menor que '"_s + limiteTexto + u"'."_s);
+            m_alerts.AddError(u"A Data de Expedição não pode ser menor que '"_s + limiteTexto + u"'."_s);
         if (!semExpedicao && !semValidade && expedicao >= validade)
-            FAlerts.AddError(u"A Data de Validade da RG tem que ser maior que a Data de Expedição."_s);
+            m_alerts.AddError(u"A Data de Validade da RG tem que ser maior que a Data de Expedição."_s);
         if (model.AsString(u"orgao_expedidor_rg"_s).trimmed().isEmpty())
-            FAlerts.AddError(u"O Órgão Expedidor da RG não foi informado."_s);
+            m_alerts.AddError(u"O Órgão Expedidor da RG não foi informado."_s);
         if (KVString::Empty(model.AsString(u"endereco"_s)))
-            FAlerts.AddError(u"O logradouro não foi informado"_s);
+            m_alerts.AddError(u"O logradouro não foi informado"_s);
         if (model.AsInteger(u"numero_endereco"_s) == 0)
-            FAlerts.AddError(u"O número do endereço não foi informado"_s);
+            m_alerts.AddError(u"O número do endereço não foi informado"_s);
         if (KVString::Empty(model.AsString(u"bairro"_s)))
-            FAlerts.AddError(u"O bairro não foi informado"_s);
+            m_alerts.AddError(u"O bairro não foi informado"_s);
         const int pais = model.AsInteger(u"id_pais"_s);
         if (!found<TTB_Paises>(pais)) {
             if (const QString aviso = TTB_PaisesDAL().AvisoPaisSemLista(pais); !aviso.isEmpty())
-                FAlerts.AddWarning(aviso);
+                m_alerts.AddWarning(aviso);
             else
-                FAlerts.AddError(TTB_PaisesDAL().MensagemPaisInvalido());
+                m_alerts.AddError(TTB_PaisesDAL().MensagemPaisInvalido());
         }
         const int cargo = model.AsInteger(u"id_cargo"_s);
         if (!found<TTB_Cargo>(cargo)) {
             if (const QString aviso = TTB_CargoDAL().AvisoCargoSemLista(cargo); !aviso.isEmpty())
-                FAlerts.AddWarning(aviso);
+                m_alerts.AddWarning(aviso);
             else
-                FAlerts.AddError(TTB_CargoDAL().MensagemCargoInvalido());
+                m_alerts.AddError(TTB_CargoDAL().MensagemCargoInvalido());
         }
     }
 
     if (!KVValid::ValidEmail(model.AsString(u"email"_s), true))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
-        FAlerts.AddError(KVValid::GetErrors());
+        m_alerts.AddError(KVValid::GetErrors());
     if (!found<TTB_Municipio>(model.AsInteger(u"id_municipio"_s)))
-        FAlerts.AddError(u"O código do Município é inválido."_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"O código do Município é inválido."_s);
+    return m_alerts.Count() == 0;
 }
 
 void TRepresentante_TelefoneDAL::CarregarRepresentanteTelefone(TKVMemTable &Telefone, const QString &CNPJ)

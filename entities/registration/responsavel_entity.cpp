@@ -53,29 +53,29 @@ bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
         TResponsavelDAL dal;
         const QString outro = dal.GetNomeResponsavelTipo(model);
         if (!outro.isEmpty())
-            FAlerts.AddError(u"Já existe um Responsável com este Tipo: "_s + tipo + u" Nome: "_s + outro);
+            m_alerts.AddError(u"Já existe um Responsável com este Tipo: "_s + tipo + u" Nome: "_s + outro);
     }
     if (tipoPessoa.startsWith(u'F')) {
         if (!KVValid::ValidCPF(cpfCnpj, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidName(nome))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
     }
     if (tipoPessoa.startsWith(u'J')) {
         if (!KVValid::ValidCNPJ(cpfCnpj, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         if (!KVValid::ValidRazaoSocial(nome, true))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
     }
     if (KVString::Empty(registro)) {
-        FAlerts.AddError(u"Não foi informado o Registro."_s);
+        m_alerts.AddError(u"Não foi informado o Registro."_s);
     } else if (!KVValid::ValidStringFromArray(
                    registro, u"-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\\abcdefghijklmnopqrstuvwxyz"_s)) {
         auto alert = std::make_unique<TKVAlert>(
             KVValid::GetErrors() + u" para o campo \"Registro\". Caracteres validos: [0-9 A-Z a-z \\ / -]\r\nRegistro: "_s +
             registro);
         alert->Content = registro;
-        FAlerts.AddAlert(std::move(alert));
+        m_alerts.AddAlert(std::move(alert));
     }
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }

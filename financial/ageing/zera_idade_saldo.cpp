@@ -24,27 +24,27 @@ void limpar(TIdadeSaldoGeracao geracao, TIdadeSaldoLado lado, const QString &ope
 } // namespace
 
 TZeraIdadeSaldo::TZeraIdadeSaldo()
-    : FOperadoraID(QuadroValor::OperadoraAtual()), FTrimestre(QuadroValor::TrimestreAtual())
+    : m_operadoraID(QuadroValor::OperadoraAtual()), m_trimestre(QuadroValor::TrimestreAtual())
 {
 }
 
 bool TZeraIdadeSaldo::Zerar()
 {
     TIdadeSaldoGeracao geracao;
-    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(FTrimestre, geracao))
+    if (!IdadeSaldoTabelas::GeracaoDoTrimestre(m_trimestre, geracao))
         return true;
     TKVTransaction transaction;
     if (m_tipoIdadeSaldo != TTipoIdadeSaldo::tisReceber)
-        limpar(geracao, TIdadeSaldoLado::Pagar, FOperadoraID, FTrimestre);
+        limpar(geracao, TIdadeSaldoLado::Pagar, m_operadoraID, m_trimestre);
     if (m_tipoIdadeSaldo != TTipoIdadeSaldo::tisPagar)
-        limpar(geracao, TIdadeSaldoLado::Receber, FOperadoraID, FTrimestre);
+        limpar(geracao, TIdadeSaldoLado::Receber, m_operadoraID, m_trimestre);
     transaction.Commit();
     return true;
 }
 
 bool TZeraIdadeSaldo::Zerar(const QString &OperadoraID, const QString &Trimestre)
 {
-    FOperadoraID = OperadoraID;
-    FTrimestre = Trimestre;
+    m_operadoraID = OperadoraID;
+    m_trimestre = Trimestre;
     return Zerar();
 }

@@ -20,7 +20,7 @@ public:
     bool Zerar(const QString &OperadoraID, const QString &Trimestre);
 
 private:
-    QString FOperadoraID;
-    QString FTrimestre;
+    QString m_operadoraID;
+    QString m_trimestre;
     TTipoIdadeSaldo m_tipoIdadeSaldo = TTipoIdadeSaldo::tisTodos;
 };

@@ -74,7 +74,7 @@ void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
                 // As in the dialog: the counterparts are other operators.
                 if (registro == TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString())
                     mensagens << u"Não pode fazer apontamento para a própria operadora."_s;
-                for (const TLinhaAceita &aceita : FTBTemp) {
+                for (const TLinhaAceita &aceita : m_tbTemp) {
                     if (aceita.id_operadora_ans == registro)
                         mensagens << u"Operadora ANS informada mais de uma vez. Informada: "_s +
                                          KVString::FormatMask(registro, TFormatMask::fmRegistroANS);
@@ -85,21 +85,21 @@ void TImportaContratoEstipulado::lerLinha(int numero, const QString &linha)
                 if (mensagens.isEmpty()) {
                     TKVCurrency total;
                     TKVCurrency::TryParse(valor, total);
-                    FTBTemp.push_back({registro, cnpj, total.RoundTo(2)});
+                    m_tbTemp.push_back({registro, cnpj, total.RoundTo(2)});
                 }
             }
         }
     }
     if (!mensagens.isEmpty()) {
-        FHasError = true;
+        m_hasError = true;
         m_zqImportaErro->AddError(numero, linha, mensagens.join(u"\n"_s));
     }
 }
 
 bool TImportaContratoEstipulado::Importar(const QString &NomeArquivo)
 {
-    FHasError = false;
-    FTBTemp.clear();
+    m_hasError = false;
+    m_tbTemp.clear();
     m_zqImportaErro = std::make_unique<TZQImportaErro>();
     try {
         TKVTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
@@ -123,12 +123,12 @@ bool TImportaContratoEstipulado::Importar(const QString &NomeArquivo)
         throw EKVError(u"Ocorreu um erro durante a leitura do arquivo."_s + u"\n"_s + NomeArquivo + u"\n"_s +
                        QString::fromUtf8(e.what()));
     }
-    return FHasError;
+    return m_hasError;
 }
 
 void TImportaContratoEstipulado::salvar() const
 {
-    if (FHasError)
+    if (m_hasError)
         throw EKVError(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
     TKVTransaction transacao;
     TKVQueryPtr del = KVData::CreateQuery(
@@ -139,7 +139,7 @@ void TImportaContratoEstipulado::salvar() const
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into contrato_Estipulado (Contrato_EstipuladoID, id_operadora, id_trimestre, id_operadora_ans, Total) values ("
         ":pID, :pId_Operadora, :pid_trimestre, :pID_operadora_ans, :pTotal)"_s);
-    for (const TLinhaAceita &l : FTBTemp) {
+    for (const TLinhaAceita &l : m_tbTemp) {
         TZQLib::AtribuiOperadoraTrimestre(*ins);
         ins->SetParam(u"pID"_s, id++);
         ins->SetParam(u"pID_operadora_ans"_s, l.id_operadora_ans);

@@ -31,15 +31,15 @@ public:
     // the next key; one transaction. Raises EKVError while any line is in error.
     void salvar() const;
 
-    bool HasError() const { return FHasError; }
+    bool HasError() const { return m_hasError; }
     TZQImportaErro &Erros() { return *m_zqImportaErro; }
-    const std::vector<TLinhaAceita> &Linhas() const { return FTBTemp; }
+    const std::vector<TLinhaAceita> &Linhas() const { return m_tbTemp; }
 
 private:
     void lerLinha(int numero, const QString &linha);
 
     bool m_firstLineIsHeader = false;
-    bool FHasError = false;
+    bool m_hasError = false;
     std::unique_ptr<TZQImportaErro> m_zqImportaErro;
-    std::vector<TLinhaAceita> FTBTemp;
+    std::vector<TLinhaAceita> m_tbTemp;
 };

@@ -128,11 +128,11 @@ void TCorresponsabilidadeCedida::VerificarSeExisteAnoMes()
     transaction.Commit();
 }
 
-void TCorresponsabilidadeCedida::MontarGrid() { FGrid = TCorresponsabilidadeCedidaGrid::PorMes(FslMeses, 650, u"valor"_s); }
+void TCorresponsabilidadeCedida::MontarGrid() { m_grid = TCorresponsabilidadeCedidaGrid::PorMes(FslMeses, 650, u"valor"_s); }
 
 int TCorresponsabilidadeCedida::GetIndexColumn(const QString &ColumnName) const
 {
-    return FGrid.IndiceDaColuna(ColumnName);
+    return m_grid.IndiceDaColuna(ColumnName);
 }
 
 QString TCorresponsabilidadeCedida::GetComplementoDescricao(int Codigo, const QString &Descricao)

@@ -29,7 +29,7 @@ public:
     const QString &NomeTabela() const { return FNomeTabela; }
     // The months of the quadro, newest first (filled by VerificarSeExisteAnoMes).
     const QStringList &Meses() const { return FslMeses; }
-    const TCorresponsabilidadeCedidaGrid &Grid() const { return FGrid; }
+    const TCorresponsabilidadeCedidaGrid &Grid() const { return m_grid; }
 
     // The view's in-memory table, kept by the view.
     TKVMemTable *DataSet() const { return m_dataSet; }
@@ -84,7 +84,7 @@ private:
     QString FNomeTabela;
     QStringList FslMeses;
     TKVMemTable *m_dataSet = nullptr;
-    TCorresponsabilidadeCedidaGrid FGrid;
+    TCorresponsabilidadeCedidaGrid m_grid;
 };
 
 namespace CorrespCedida {

@@ -92,7 +92,7 @@ bool TImportarCorresponsabilidade::tipoEscolhido(const QString &Tipo) const
 TLinhaImportacaoCorresp *TImportarCorresponsabilidade::duplicada(const QString &Codigo, const QString &Tipo)
 {
     const bool porRegistro = Codigo.size() == 6;
-    for (TLinhaImportacaoCorresp &linha : FLinhas)
+    for (TLinhaImportacaoCorresp &linha : m_linhas)
         if (linha.Tipo == Tipo && (porRegistro ? linha.Id_operadora : linha.cnpj) == Codigo)
             return &linha;
     return nullptr;
@@ -118,7 +118,7 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
     if (!linha.Erro.isEmpty()) {
         linha.Status = 1;
         m_temErros = true;
-        FLinhas.append(linha);
+        m_linhas.append(linha);
         return;
     }
     if (!tipoEscolhido(tipo))
@@ -157,12 +157,12 @@ void TImportarCorresponsabilidade::lerLinha(int Indice, const QString &Texto)
         linha.Status = 1;
         m_temErros = true;
     }
-    FLinhas.append(linha);
+    m_linhas.append(linha);
 }
 
 void TImportarCorresponsabilidade::Ler(const QStringList &LinhasArquivo, const TProgresso &Progresso)
 {
-    FLinhas.clear();
+    m_linhas.clear();
     m_temErros = false;
     const int total = static_cast<int>(LinhasArquivo.size());
     for (int i = 0; i < total; ++i) {
@@ -191,11 +191,11 @@ void TImportarCorresponsabilidade::Concluir(const TProgresso &Progresso) const
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into Corresponsabilidade(Id_operadora, Id_trimestre, tipo, id_operadora_ans, Saldo) "_s
         u"values(:pid_operadora, :pid_trimestre, :ptipo, :pid_operadora_ans, :pSaldo)"_s);
-    const int total = static_cast<int>(FLinhas.size());
+    const int total = static_cast<int>(m_linhas.size());
     for (int i = 0; i < total; ++i) {
         if (Progresso)
             Progresso(i, total);
-        const TLinhaImportacaoCorresp &linha = FLinhas.at(i);
+        const TLinhaImportacaoCorresp &linha = m_linhas.at(i);
         TZQLib::AtribuiOperadoraTrimestre(*ins);
         ins->SetParam(u"ptipo"_s, linha.Tipo);
         ins->SetParam(u"pid_operadora_ans"_s, linha.Id_operadora);

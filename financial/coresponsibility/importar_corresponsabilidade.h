@@ -56,7 +56,7 @@ public:
     // are read from TB_Operadora.
     void Ler(const QStringList &LinhasArquivo, const TProgresso &Progresso = {});
 
-    const QList<TLinhaImportacaoCorresp> &Linhas() const { return FLinhas; }
+    const QList<TLinhaImportacaoCorresp> &Linhas() const { return m_linhas; }
     bool TemErros() const { return m_temErros; }
 
     // Replaces the current operator's quarter rows (of the chosen type) by the review
@@ -70,6 +70,6 @@ private:
     bool tipoEscolhido(const QString &Tipo) const;
 
     TImportarCorresponsabilidadeOpcoes m_opcoes;
-    QList<TLinhaImportacaoCorresp> FLinhas;
+    QList<TLinhaImportacaoCorresp> m_linhas;
     bool m_temErros = false;
 };

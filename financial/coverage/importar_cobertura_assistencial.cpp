@@ -54,7 +54,7 @@ QString TImportarCoberturaAssistencial::Modo(const QString &Codigo, const QStrin
 
 void TImportarCoberturaAssistencial::rejeitar(int numero, const QString &linha, const QString &mensagem)
 {
-    FHasError = true;
+    m_hasError = true;
     m_zqImportaErro->AddError(numero, linha, mensagem);
 }
 
@@ -99,7 +99,7 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
                      "está com: "_s + QString::number(n));
         return;
     }
-    QMap<QString, qint64> &somas = FSomas[contaTrimestre];
+    QMap<QString, qint64> &somas = m_somas[contaTrimestre];
     if (medica) {
         const QStringList &familias = CoberturaAssistencialQuadro::FamiliasMedicas();
         for (int i = 0; i < familias.size(); ++i)
@@ -111,8 +111,8 @@ void TImportarCoberturaAssistencial::lerLinha(int numero, const QString &linha)
 
 void TImportarCoberturaAssistencial::Importar(const QString &NomeArquivo)
 {
-    FHasError = false;
-    FSomas.clear();
+    m_hasError = false;
+    m_somas.clear();
     m_zqImportaErro = std::make_unique<TZQImportaErro>();
     try {
         TKVTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
@@ -135,7 +135,7 @@ void TImportarCoberturaAssistencial::Importar(const QString &NomeArquivo)
     } catch (const std::exception &e) {
         throw EKVError(QString::fromUtf8(e.what()));
     }
-    if (!FHasError)
+    if (!m_hasError)
         gravar();
 }
 
@@ -148,8 +148,8 @@ void TImportarCoberturaAssistencial::gravar() const
     for (tabela.First(); !tabela.Eof(); tabela.Next()) {
         tabela.Edit();
         dal.ZerarValores(tabela);
-        const auto somas = FSomas.constFind(tabela.FieldByName(u"id_conta"_s).toString().trimmed());
-        if (somas != FSomas.cend())
+        const auto somas = m_somas.constFind(tabela.FieldByName(u"id_conta"_s).toString().trimmed());
+        if (somas != m_somas.cend())
             for (auto it = somas->cbegin(); it != somas->cend(); ++it)
                 tabela.SetFieldByName(it.key(), TKVCurrency::FromRaw(it.value() * (TKVCurrency::Scale / 100)).ToDouble());
         dal.CalcularTotaisCoberturaAssistencial(tabela);

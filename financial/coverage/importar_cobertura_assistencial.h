@@ -25,7 +25,7 @@ public:
     void Importar(const QString &NomeArquivo);
 
     bool m_primeiraLinhaCabecalho = false;
-    bool HasError() const { return FHasError; }
+    bool HasError() const { return m_hasError; }
     TZQImportaErro &Erros() { return *m_zqImportaErro; }
 
 private:
@@ -34,10 +34,10 @@ private:
     void gravar() const;
 
     QString m_id_Trimestre;
-    bool FHasError = false;
+    bool m_hasError = false;
     std::unique_ptr<TZQImportaErro> m_zqImportaErro;
     // Account of each row of the quarter and its type ("H" or "O").
     QMap<QString, QString> m_dadosConta;
     // The additions of the good lines: account, then field name, in cents.
-    QMap<QString, QMap<QString, qint64>> FSomas;
+    QMap<QString, QMap<QString, qint64>> m_somas;
 };

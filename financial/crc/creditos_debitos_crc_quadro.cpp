@@ -108,7 +108,7 @@ int Localizar(const QList<TLinhaCreditosDebitosCRC> &Linhas, bool porNome, const
 
 void TCreditosDebitosCRCEdicao::Carregar(int Id)
 {
-    FId = Id;
+    m_id = Id;
     RegistroANS.clear();
     Nome.clear();
     TKVQueryPtr row;
@@ -123,11 +123,11 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
         RegistroANS = row->FieldByName(u"REGISTRO_ANS"_s).toString();
         Nome = row->FieldByName(u"NOME"_s).toString();
     }
-    FCampos.Clear();
-    FCampos.AddField(u"Campo"_s, TKVDataType::String, 7);
-    FCampos.AddField(u"Descricao"_s, TKVDataType::WideMemo);
-    FCampos.AddField(u"Valor"_s, TKVDataType::Float);
-    FCampos.Open();
+    m_campos.Clear();
+    m_campos.AddField(u"Campo"_s, TKVDataType::String, 7);
+    m_campos.AddField(u"Descricao"_s, TKVDataType::WideMemo);
+    m_campos.AddField(u"Valor"_s, TKVDataType::Float);
+    m_campos.Open();
     TKVQueryPtr tpl = KVData::CreateQuery(u"SELECT * FROM CREDITOS_DEBITOS_CRC_TPL ORDER BY SEQUENCIA"_s, true,
                                           u"ler os campos dos créditos e débitos CRC"_s);
     for (; !tpl->Eof(); tpl->Next()) {
@@ -135,30 +135,30 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
         TKVCurrency valor;
         if (row && crcColunasCredito().contains(u"VL_"_s + campo, Qt::CaseInsensitive))
             valor = QuadroValor::FromField(row->FieldByName(u"VL_"_s + campo));
-        FCampos.Append();
-        FCampos.SetFieldByName(u"Campo"_s, campo);
-        FCampos.SetFieldByName(u"Descricao"_s, tpl->FieldByName(u"DESCRICAO"_s).toString());
-        FCampos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-        FCampos.Post();
+        m_campos.Append();
+        m_campos.SetFieldByName(u"Campo"_s, campo);
+        m_campos.SetFieldByName(u"Descricao"_s, tpl->FieldByName(u"DESCRICAO"_s).toString());
+        m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+        m_campos.Post();
     }
-    FCampos.First();
+    m_campos.First();
 }
 
-void TCreditosDebitosCRCEdicao::vaiPara(int linha) const { crcIrPara(FCampos, linha); }
+void TCreditosDebitosCRCEdicao::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
 
 TKVCurrency TCreditosDebitosCRCEdicao::Valor(int linha) const
 {
     vaiPara(linha);
-    return QuadroValor::FromField(FCampos.FieldByName(u"Valor"_s));
+    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
 }
 
 void TCreditosDebitosCRCEdicao::SetValor(int linha, const QString &Texto)
 {
     const TKVCurrency valor = ValorDigitado::Ler(Texto);
     vaiPara(linha);
-    FCampos.Edit();
-    FCampos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-    FCampos.Post();
+    m_campos.Edit();
+    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+    m_campos.Post();
 }
 
 TCreditosDebitosCRCEdicao::TResultado TCreditosDebitosCRCEdicao::Validar() const
@@ -175,10 +175,10 @@ TCreditosDebitosCRCEdicao::TResultado TCreditosDebitosCRCEdicao::Validar() const
     if (Novo() && TCreditosDebitosCRCDAO().Exists(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(), registro))
         return {u"Já existe um apontamento para esta operadora: "_s + RegistroComMascara(registro), TFoco::Registro};
     bool algum = false, negativoProibido = false;
-    for (int i = 0; i < FCampos.RecordCount(); ++i) {
+    for (int i = 0; i < m_campos.RecordCount(); ++i) {
         const TKVCurrency v = Valor(i);
         algum = algum || !v.IsZero();
-        const QString campo = FCampos.FieldByName(u"Campo"_s).toString();
+        const QString campo = m_campos.FieldByName(u"Campo"_s).toString();
         if (v < TKVCurrency() && campo.compare(u"Campo5"_s, Qt::CaseInsensitive) != 0 &&
             campo.compare(u"Campo7"_s, Qt::CaseInsensitive) != 0)
             negativoProibido = true;
@@ -193,9 +193,9 @@ TCreditosDebitosCRCEdicao::TResultado TCreditosDebitosCRCEdicao::Validar() const
 void TCreditosDebitosCRCEdicao::Salvar()
 {
     QHash<QString, TKVCurrency> valores;
-    for (int i = 0; i < FCampos.RecordCount(); ++i) {
+    for (int i = 0; i < m_campos.RecordCount(); ++i) {
         const TKVCurrency v = Valor(i);
-        valores.insert((u"VL_"_s + FCampos.FieldByName(u"Campo"_s).toString()).toUpper(), v);
+        valores.insert((u"VL_"_s + m_campos.FieldByName(u"Campo"_s).toString()).toUpper(), v);
     }
     if (Novo()) {
         TCreditosDebitosCRCEntity e;
@@ -219,7 +219,7 @@ void TCreditosDebitosCRCEdicao::Salvar()
     q->SetParam(u"pNOME"_s, Nome.trimmed().left(60));
     for (const QString &coluna : crcColunasCredito())
         q->SetParam(u"p"_s + coluna, valores.value(coluna).ToDecimalText(2));
-    q->SetParam(u"pID"_s, FId);
+    q->SetParam(u"pID"_s, m_id);
     q->ExecSQL(u"gravar os créditos e débitos CRC da operadora "_s + RegistroANS);
 }
 
@@ -238,28 +238,28 @@ void TFundosInvestimentosCRCQuadro::Carregar()
         ins->SetParam(u"pid_Trimestre"_s, trimestre);
         ins->ExecSQL(u"criar os fundos de investimentos CRC do trimestre"_s);
     }
-    TFundosInvestimentosCRCDAO().CreateTempTable(FCampos);
+    TFundosInvestimentosCRCDAO().CreateTempTable(m_campos);
 }
 
-void TFundosInvestimentosCRCQuadro::vaiPara(int linha) const { crcIrPara(FCampos, linha); }
+void TFundosInvestimentosCRCQuadro::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
 
 QString TFundosInvestimentosCRCQuadro::Texto(int linha, const QString &campo) const
 {
     vaiPara(linha);
-    return FCampos.FieldByName(campo).toString();
+    return m_campos.FieldByName(campo).toString();
 }
 
 TKVCurrency TFundosInvestimentosCRCQuadro::Valor(int linha) const
 {
     vaiPara(linha);
-    return QuadroValor::FromField(FCampos.FieldByName(u"Valor"_s));
+    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
 }
 
 void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
 {
     const TKVCurrency valor = ValorDigitado::Ler(Texto);
     vaiPara(linha);
-    const QString coluna = QuadroValor::ColunaPermitida(u"VL_"_s + FCampos.FieldByName(u"Campo"_s).toString(),
+    const QString coluna = QuadroValor::ColunaPermitida(u"VL_"_s + m_campos.FieldByName(u"Campo"_s).toString(),
                                                         crcColunasFundos(), u"FUNDOS_INVESTIMENTOS_CRC"_s);
     TKVQueryPtr q = KVData::CreateQuery(u"UPDATE FUNDOS_INVESTIMENTOS_CRC SET "_s + coluna +
                                         u" = :pValor WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s);
@@ -267,7 +267,7 @@ void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
     q->SetParam(u"PId_operadora"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"PId_Trimestre"_s, QuadroValor::TrimestreAtual());
     q->ExecSQL(u"gravar os fundos de investimentos CRC do trimestre"_s);
-    FCampos.Edit();
-    FCampos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-    FCampos.Post();
+    m_campos.Edit();
+    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+    m_campos.Post();
 }

@@ -46,14 +46,14 @@ public:
     // Id -1: a new counterpart of the current operator and quarter, every amount 0.
     // Otherwise the stored row; a row that no longer exists raises EKVError.
     void Carregar(int Id);
-    bool Novo() const { return FId < 0; }
-    int Id() const { return FId; }
+    bool Novo() const { return m_id < 0; }
+    int Id() const { return m_id; }
 
     QString RegistroANS;
     QString Nome;
     // One record per template field in its order: Campo, Descricao, Valor (exact decimal text).
-    TKVMemTable &Campos() { return FCampos; }
-    const TKVMemTable &Campos() const { return FCampos; }
+    TKVMemTable &Campos() { return m_campos; }
+    const TKVMemTable &Campos() const { return m_campos; }
     TKVCurrency Valor(int linha) const;
     // Stores the typed amount (rounded to the cent) in the record; a text that is no
     // amount raises EKVError and changes nothing.
@@ -67,8 +67,8 @@ public:
 
 private:
     void vaiPara(int linha) const;
-    int FId = -1;
-    mutable TKVMemTable FCampos;
+    int m_id = -1;
+    mutable TKVMemTable m_campos;
 };
 
 class TFundosInvestimentosCRCQuadro {
@@ -76,8 +76,8 @@ public:
     // Creates the quarter's parcel-2 row when it is missing, then fills the editing
     // table (Campo, Titulo, Descricao, Valor) from the template and the row.
     void Carregar();
-    TKVMemTable &Campos() { return FCampos; }
-    int Linhas() const { return FCampos.RecordCount(); }
+    TKVMemTable &Campos() { return m_campos; }
+    int Linhas() const { return m_campos.RecordCount(); }
     QString Texto(int linha, const QString &campo) const;
     TKVCurrency Valor(int linha) const;
     // Stores the typed amount of the record's field in the quarter's row (any sign)
@@ -86,5 +86,5 @@ public:
 
 private:
     void vaiPara(int linha) const;
-    mutable TKVMemTable FCampos;
+    mutable TKVMemTable m_campos;
 };

@@ -99,7 +99,7 @@ void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QStr
             mensagens << u"Valor Campo"_s + QString::number(campo) + u" inválido: "_s + texto;
     }
     if (mensagens.isEmpty()) {
-        for (const TCreditosDebitosCRCModel &anterior : FLinhas)
+        for (const TCreditosDebitosCRCModel &anterior : m_linhas)
             if (anterior.REGISTRO_ANS == registro) {
                 mensagens << u"Registro ANS repetido no arquivo: "_s + registro;
                 break;
@@ -109,19 +109,19 @@ void TImportaCreditosDebitosCRC::lerLinha(const QStringList &valores, const QStr
         m_zqImportaErro->AddError(numero, linha, mensagens.join(u'\n'));
         return;
     }
-    model.ID_OPERADORA = FOperadoraID;
+    model.ID_OPERADORA = m_operadoraID;
     model.ID_TRIMESTRE = m_trimestreID;
     model.REGISTRO_ANS = registro;
     model.NOME = nomeDaContraparte(registro);
-    FLinhas.push_back(std::move(model));
+    m_linhas.push_back(std::move(model));
 }
 
 void TImportaCreditosDebitosCRC::gravar() const
 {
     TKVTransaction tx;
     TCreditosDebitosCRCDAO dao;
-    dao.DeleteForTrimestre(FOperadoraID, m_trimestreID);
-    for (const TCreditosDebitosCRCModel &m : FLinhas) {
+    dao.DeleteForTrimestre(m_operadoraID, m_trimestreID);
+    for (const TCreditosDebitosCRCModel &m : m_linhas) {
         TCreditosDebitosCRCEntity e;
         e.ID_OPERADORA = m.ID_OPERADORA;
         e.ID_TRIMESTRE = m.ID_TRIMESTRE;
@@ -139,11 +139,11 @@ void TImportaCreditosDebitosCRC::gravar() const
 bool TImportaCreditosDebitosCRC::Executar(const QString &NomeArquivo)
 {
     NotifyObservers();
-    FNomeArquivo = NomeArquivo;
-    FLinhas.clear();
+    m_nomeArquivo = NomeArquivo;
+    m_linhas.clear();
     m_zqImportaErro = std::make_unique<TZQImportaErro>();
     TKVApplication *app = TKVApplication::GetInstance();
-    FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_operadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
     m_trimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
     // The observers hear of the end however the run ends.
     struct TAoFim {

@@ -38,8 +38,8 @@ public:
     bool Executar(const QString &NomeArquivo);
 
     TZQImportaErro &ImportaErro() { return *m_zqImportaErro; }
-    const QString &NomeArquivo() const { return FNomeArquivo; }
-    const std::vector<TCreditosDebitosCRCModel> &Linhas() const { return FLinhas; }
+    const QString &NomeArquivo() const { return m_nomeArquivo; }
+    const std::vector<TCreditosDebitosCRCModel> &Linhas() const { return m_linhas; }
 
     // An amount as the file writes it: optional sign, digits, decimal comma, no
     // thousands mark ("1,5", "-10,00", "7"); an empty or blank field is 0. False for
@@ -54,9 +54,9 @@ private:
     QString nomeDaContraparte(const QString &registro) const;
     void gravar() const;
 
-    QString FNomeArquivo;
-    QString FOperadoraID;
+    QString m_nomeArquivo;
+    QString m_operadoraID;
     QString m_trimestreID;
     std::unique_ptr<TZQImportaErro> m_zqImportaErro;
-    std::vector<TCreditosDebitosCRCModel> FLinhas;
+    std::vector<TCreditosDebitosCRCModel> m_linhas;
 };

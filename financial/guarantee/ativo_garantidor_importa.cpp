@@ -152,7 +152,7 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
     SubjectInfo().Position = 0;
     NotifyObservers();
     m_fileContent.clear();
-    FAlertList.Clear();
+    m_alertList.Clear();
     bool carregou = false;
     switch (TipoArquivo) {
     case TTipoArquivo::tpArqCSV: carregou = CarregarArquivoTexto(NomeArquivo); break;
@@ -168,7 +168,7 @@ bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo T
         return true;
     }
     if (MostrarAlertas)
-        MostrarAlertas(LayoutImportacao, FAlertList);
+        MostrarAlertas(LayoutImportacao, m_alertList);
     return false;
 }
 
@@ -247,7 +247,7 @@ bool TAtivoGarantidorImporta::ValidarDados()
     else
         ValidarInvestimento();
     NotifyObservers();
-    return FAlertList.Count() == 0;
+    return m_alertList.Count() == 0;
 }
 
 void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas, const QList<QPair<QString, QString>> &Recusas)
@@ -265,13 +265,13 @@ void TAtivoGarantidorImporta::AdicionarAlertas(const TKVAlertList &Alertas, cons
         alerta->AlertID = a->AlertID;
         alerta->Field = a->Field;
         alerta->Solution = a->Solution;
-        alerta->Content = FConteudo;
-        FAlertList.AddAlert(std::move(alerta));
+        alerta->Content = m_conteudo;
+        m_alertList.AddAlert(std::move(alerta));
     }
     for (const auto &[campo, mensagem] : Recusas) {
         auto alerta = std::make_unique<TKVAlert>(TAlertType::atError, mensagem);
-        alerta->Content = FConteudo;
-        FAlertList.AddAlert(std::move(alerta));
+        alerta->Content = m_conteudo;
+        m_alertList.AddAlert(std::move(alerta));
     }
 }
 
@@ -294,7 +294,7 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
         RecusarValor(u"Valor Contábil"_s, campos.at(3), recusas);
         ativo.BLL().GetAlertList().Clear();
         if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
-            FConteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
+            m_conteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
             AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
         }
     }
@@ -327,7 +327,7 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         RecusarValor(u"Valor Contábil"_s, c.at(8), recusas);
         ativo.BLL().GetAlertList().Clear();
         if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
-            FConteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
+            m_conteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
             AdicionarAlertas(ativo.BLL().GetAlertList(), recusas);
         }
     }

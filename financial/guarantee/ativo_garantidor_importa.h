@@ -35,7 +35,7 @@ public:
 
     // The data lines of the last file read and the alerts of its check.
     const QStringList &FileContent() const { return m_fileContent; }
-    const TKVAlertList &AlertList() const { return FAlertList; }
+    const TKVAlertList &AlertList() const { return m_alertList; }
 
     // How an amount field of the file reads.
     struct TValorLido {
@@ -81,6 +81,6 @@ private:
     QStringList Campos(int Indice, int Minimo) const;
 
     QStringList m_fileContent;
-    TKVAlertList FAlertList;
-    QString FConteudo;
+    TKVAlertList m_alertList;
+    QString m_conteudo;
 };

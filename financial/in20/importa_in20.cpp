@@ -47,13 +47,13 @@ TImportaIN20::~TImportaIN20() = default;
 
 void TImportaIN20::registrarErro(int numero, const QString &mensagem, const QString &conteudo)
 {
-    FHasError = true;
+    m_hasError = true;
     m_tbErro->AddError(numero, conteudo, mensagem);
 }
 
 bool TImportaIN20::Importar(const QString &NomeArquivo)
 {
-    FHasError = false;
+    m_hasError = false;
     m_tbTributo_Conta.clear();
     m_tbTributo_Saldo.clear();
     m_tbErro = std::make_unique<TZQImportaErro>();

@@ -27,7 +27,7 @@ public:
     // Replaces the quarter's rows of both tables with the rows read, in one transaction.
     void Salvar();
 
-    bool HasError() const { return FHasError; }
+    bool HasError() const { return m_hasError; }
     TZQImportaErro &Erros() { return *m_tbErro; }
 
     struct TSaldoLido {
@@ -46,5 +46,5 @@ private:
     std::vector<TTributo_ContaModel> m_tbTributo_Conta;
     std::vector<TSaldoLido> m_tbTributo_Saldo;
     std::unique_ptr<TZQImportaErro> m_tbErro;
-    bool FHasError = false;
+    bool m_hasError = false;
 };

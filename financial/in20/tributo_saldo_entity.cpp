@@ -83,37 +83,37 @@ bool TTributo_SaldoBLL::IsValid(TTributo_SaldoModel &model, bool isInserting)
 {
     // The generated checks run, but only the rules below reach the user.
     TTributo_SaldoBaseBLL::IsValid(model, isInserting);
-    FAlerts.Clear();
+    m_alerts.Clear();
 
     const QString tipo = model.AsString(u"tipoImposto"_s);
     if (KVString::Trim(tipo).isEmpty()) {
-        FAlerts.AddError(u"Informe o tipo de imposto."_s);
+        m_alerts.AddError(u"Informe o tipo de imposto."_s);
     } else {
         bool conhecido = false;
         for (const TributoSaldo::TipoImposto &t : TributoSaldo::TiposImposto())
             conhecido = conhecido || tipo.toUpper() == t.Valor;
         if (!conhecido)
-            FAlerts.AddError(u"Tipo de imposto informado "_s + tipo + u".Valores válidos são: DIF, DIE, DIM, DOT"_s);
+            m_alerts.AddError(u"Tipo de imposto informado "_s + tipo + u".Valores válidos são: DIF, DIE, DIM, DOT"_s);
     }
     if (KVString::Trim(model.AsString(u"nomeImposto"_s)).isEmpty())
-        FAlerts.AddError(u"Informe a denominação (nome) do imposto."_s);
+        m_alerts.AddError(u"Informe a denominação (nome) do imposto."_s);
 
     const QDate competencia = model.AsDate(u"dataCompetencia"_s);
     if (TKVTableModel::IsEmptyDate(competencia)) {
-        FAlerts.AddError(u"Informe o período de competência."_s);
+        m_alerts.AddError(u"Informe o período de competência."_s);
     } else {
         const QDate fim = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(QuadroValor::TrimestreAtual());
         if (competencia > fim)
-            FAlerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
+            m_alerts.AddError(u"O Período de Competência não pode ser maior que a final do Trimestre ("_s +
                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
     }
     const int parcelas = model.AsInteger(u"qtdeParcelas"_s);
     if (model.AsInteger(u"qtdeParcelasDevidas"_s) > parcelas)
-        FAlerts.AddError(u"A quantidade de parcelas Devidas não pode ser maior que o número total de parcelas."_s);
+        m_alerts.AddError(u"A quantidade de parcelas Devidas não pode ser maior que o número total de parcelas."_s);
     // Amounts of two decimals: compared in cents so that a binary remainder decides nothing.
     if (qRound64(model.AsDouble(u"valorTotalPago"_s) * 100) > qRound64(model.AsDouble(u"valorTotalFinanciado"_s) * 100))
-        FAlerts.AddError(u"O valor Pago não pode ser maior que o valor Total Financiado."_s);
+        m_alerts.AddError(u"O valor Pago não pode ser maior que o valor Total Financiado."_s);
     if (model.AsInteger(u"qtdeParcelasPagas"_s) > parcelas)
-        FAlerts.AddError(u"A quantidade de parcelas Pagas não pode ser maior que o número total de parcelas."_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"A quantidade de parcelas Pagas não pode ser maior que o número total de parcelas."_s);
+    return m_alerts.Count() == 0;
 }

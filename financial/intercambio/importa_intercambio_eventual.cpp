@@ -33,7 +33,7 @@ bool lerSaldoEventual(const QString &texto, TKVCurrency &saldo)
 
 bool TImportaIntercambioEventual::Importar(const QString &NomeArquivo)
 {
-    FNomeArquivo = NomeArquivo;
+    m_nomeArquivo = NomeArquivo;
     m_qtdErros = m_qtdReceber = m_qtdPagar = 0;
     m_vTable.clear();
     SubjectInfo().Max = 100;

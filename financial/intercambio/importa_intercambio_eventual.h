@@ -31,7 +31,7 @@ private:
     void adicionar(TIntercambioLinhaImportada r);
     void gravar();
 
-    QString FNomeArquivo;
+    QString m_nomeArquivo;
     int m_qtdErros = 0;
     int m_qtdReceber = 0;
     int m_qtdPagar = 0;

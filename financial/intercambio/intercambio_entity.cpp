@@ -75,12 +75,12 @@ bool TIntercambioBLL::IsValid(TIntercambioModel &model, bool isInserting)
     Q_UNUSED(isInserting);
     const QString codigo = KVString::Trim(model.AsString(u"Id_operadora_ANS"_s));
     if (codigo == KVString::Trim(QuadroValor::OperadoraAtual()))
-        FAlerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
+        m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
     if (codigo.isEmpty() && KVString::ToUpper(model.AsString(u"operadora_ANS"_s)) == u"S"_s)
-        FAlerts.AddError(u"O código da operadora não foi informado."_s);
+        m_alerts.AddError(u"O código da operadora não foi informado."_s);
     if (Intercambio::Saldo(model) <= TKVCurrency())
-        FAlerts.AddError(u"O Valor do Saldo deve ser maior que 0."_s);
-    return FAlerts.Count() == 0;
+        m_alerts.AddError(u"O Valor do Saldo deve ser maior que 0."_s);
+    return m_alerts.Count() == 0;
 }
 
 namespace Intercambio {

@@ -154,7 +154,7 @@ bool TIntercambio_EventualBLL::IsValid(TIntercambio_EventualModel &model, bool i
         if (Editando) {
             const TKVCurrency outro = dal.GetSaldoIntercambio(model, VencimentoEditado);
             if (outro > TKVCurrency())
-                FAlerts.AddError(u"Já existe um Lançamento para este registro de Operadora. Operadora: "_s
+                m_alerts.AddError(u"Já existe um Lançamento para este registro de Operadora. Operadora: "_s
                                  + model.AsString(u"registroOperadora"_s) + u" Data Vencimento: "_s
                                  + model.AsDate(u"dataVencimento"_s).toString(u"dd/MM/yyyy"_s) + u" Saldo: "_s
                                  + outro.ToString(2));
@@ -162,23 +162,23 @@ bool TIntercambio_EventualBLL::IsValid(TIntercambio_EventualModel &model, bool i
         const QString registro = KVString::Trim(model.AsString(u"registroOperadora"_s));
         KVValid::ClearErrors();
         if (!KVValid::ValidRegistroANS(registro))
-            FAlerts.AddError(KVValid::GetErrors());
+            m_alerts.AddError(KVValid::GetErrors());
         // The validator looks at the digits and the length only; the check digit too.
         else if (!TZQLib::RegistroANSValidar(registro))
-            FAlerts.AddError(u"O registro ANS informado é inválido."_s);
+            m_alerts.AddError(u"O registro ANS informado é inválido."_s);
         if (registro == KVString::Trim(QuadroValor::OperadoraAtual()))
-            FAlerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
+            m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
         if (KVString::Empty(model.AsString(u"tipoCobertura"_s)))
-            FAlerts.AddError(u"Não foi informado o tipo de Cobertura."_s);
+            m_alerts.AddError(u"Não foi informado o tipo de Cobertura."_s);
         if (IntercambioEventual::Saldo(model) <= TKVCurrency())
-            FAlerts.AddError(u"O Valor do Saldo deve ser maior que zero."_s);
+            m_alerts.AddError(u"O Valor do Saldo deve ser maior que zero."_s);
         if (!model.AsDate(u"dataVencimento"_s).isValid())
-            FAlerts.AddError(u"Não foi informada a Data de Vencimento."_s);
+            m_alerts.AddError(u"Não foi informada a Data de Vencimento."_s);
     } else if (tipo == u"F"_s) {
         if (isInserting && dal.JaExisteLancamentoAFaturar(model.AsString(u"tipoCobertura"_s)))
-            FAlerts.AddError(u"Só pode existir um lançamento para cara tipo de cobertura para \"Á Faturar\""_s);
+            m_alerts.AddError(u"Só pode existir um lançamento para cara tipo de cobertura para \"Á Faturar\""_s);
     }
-    return FAlerts.Count() == 0;
+    return m_alerts.Count() == 0;
 }
 
 namespace IntercambioEventual {

@@ -31,7 +31,7 @@ TKVCurrency lerValorFluxo(const QString &campo)
 
 } // namespace
 
-TFluxoCaixaMensalImportaService::TFluxoCaixaMensalImportaService(const QString &FileName) : FFileName(FileName)
+TFluxoCaixaMensalImportaService::TFluxoCaixaMensalImportaService(const QString &FileName) : m_fileName(FileName)
 {
     if (FileName.trimmed().isEmpty())
         throw EKVError(u"Informe o nome do arquivo a ser importado."_s);
@@ -67,12 +67,12 @@ void TFluxoCaixaMensalImportaService::lerLinha(const QStringList &campos, const 
 void TFluxoCaixaMensalImportaService::ImportCsvFile()
 {
     m_registers.clear();
-    TKVDelimitedTextFile arquivo(FFileName, TModeFile::tmfOpenRead);
+    TKVDelimitedTextFile arquivo(m_fileName, TModeFile::tmfOpenRead);
     arquivo.Delimiter = u';';
     arquivo.SkipBlankLines = true;
     arquivo.FirstLineIsHeader = m_firstLineHeader;
     if (!arquivo.Open())
-        throw EKVError(u"O arquivo \""_s + FFileName + u"\" não pôde ser aberto."_s);
+        throw EKVError(u"O arquivo \""_s + m_fileName + u"\" não pôde ser aberto."_s);
     while (!arquivo.Eof()) {
         const QString linha = arquivo.ReadLine();
         if (linha.trimmed().isEmpty())
@@ -86,7 +86,7 @@ void TFluxoCaixaMensalImportaService::ImportCsvFile()
 void TFluxoCaixaMensalImportaService::ImportExcelFile()
 {
     m_registers.clear();
-    const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(FFileName);
+    const QList<TKVSheetRow> linhas = KVSpreadsheet::ReadFirstSheet(m_fileName);
     for (int i = m_firstLineHeader ? 1 : 0; i < linhas.size(); ++i) {
         // The columns up to the last one with a value count as fields, as in the text file.
         qsizetype usadas = linhas[i].size();

@@ -33,7 +33,7 @@ private:
     // Into the application's current monthly period.
     void SaveRegisters();
 
-    QString FFileName;
+    QString m_fileName;
     bool m_firstLineHeader = false;
     QList<TRegisterDto> m_registers;
 };

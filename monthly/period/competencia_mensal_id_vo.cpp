@@ -16,7 +16,7 @@ QString vizinho(const QString &competencia, bool anterior)
 
 TCompetenciaMensalIDVO::TCompetenciaMensalIDVO(const QString &CompetenciaMensalID)
     : m_value(CompetenciaMensalID), m_registroAns(CompetenciaMensalID.mid(0, 6)),
-      FCompetencia(CompetenciaMensalID.mid(6, 6)), m_competenciaAnterior(vizinho(FCompetencia.Value(), true)),
-      m_competenciaPosterior(vizinho(FCompetencia.Value(), false))
+      m_competencia(CompetenciaMensalID.mid(6, 6)), m_competenciaAnterior(vizinho(m_competencia.Value(), true)),
+      m_competenciaPosterior(vizinho(m_competencia.Value(), false))
 {
 }

@@ -15,10 +15,10 @@ public:
     }
 
     QString GetValue() const { return m_value; }
-    QString GetAno() const { return FCompetencia.GetAno(); }
-    QString GetMes() const { return FCompetencia.GetMes(); }
+    QString GetAno() const { return m_competencia.GetAno(); }
+    QString GetMes() const { return m_competencia.GetMes(); }
     const TRegistroAnsVO &GetRegistroAns() const { return m_registroAns; }
-    const TCompetenciaMensalVO &GetCompetencia() const { return FCompetencia; }
+    const TCompetenciaMensalVO &GetCompetencia() const { return m_competencia; }
     const TCompetenciaMensalVO &GetCompetenciaAnterior() const { return m_competenciaAnterior; }
     QString GetCompetenciaPosterior() const { return m_competenciaPosterior; }
     QString GetCompetenciaMensalIDAnterior() const { return m_registroAns.Value() + m_competenciaAnterior.Value(); }
@@ -27,7 +27,7 @@ public:
 private:
     QString m_value;
     TRegistroAnsVO m_registroAns;
-    TCompetenciaMensalVO FCompetencia;
+    TCompetenciaMensalVO m_competencia;
     TCompetenciaMensalVO m_competenciaAnterior;
     QString m_competenciaPosterior;
 };

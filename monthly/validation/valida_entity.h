@@ -10,7 +10,7 @@ struct TValidaEntity {
     int Fquantidade_erro = 0;
     int Fquantidade_aviso = 0;
     int Fquantidade_informacao = 0;
-    QString FStatus;
+    QString m_status;
 };
 
 struct TValidaItemEntity {
@@ -20,7 +20,7 @@ struct TValidaItemEntity {
     QString Fquadro;
     QString Fdescricao;
     QString Fdetalhe;
-    QString FStatus;
+    QString m_status;
 
     static TValidaItemEntity New() { return {}; }
 };

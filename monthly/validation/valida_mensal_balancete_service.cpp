@@ -70,7 +70,7 @@ void TValidaMensalBalanceteService::saldosMesAnterior()
     const TCompetenciaInfoDTO &info = m_validaCore->CompetenciaInfo();
     const QString &cur = info.m_competenciaMasked;
     const QString &prev = info.m_competenciaAnteriorMasked;
-    if (info.FCompetencia == TCompetenciaMensalDAO::PrimeiraCompetencia()) {
+    if (info.m_competencia == TCompetenciaMensalDAO::PrimeiraCompetencia()) {
         aviso(u"BLC001"_s, u"Competência Inicial do DIOPS Mensal"_s,
               u"A Competência "_s + cur +
                   u" é a primeira a ser entregue do DIOPS Mensal, portanto não haverá validação com os Saldos Finais e "
@@ -222,7 +222,7 @@ void TValidaMensalBalanceteService::ativoPassivo()
 
 void TValidaMensalBalanceteService::sinaisDoPlano()
 {
-    const QString plano = m_validaCore->CompetenciaInfo().FPlanoContaID;
+    const QString plano = m_validaCore->CompetenciaInfo().m_planoContaID;
     // Without the chart's accounts no sign can be checked: one warning says so.
     if (const QString semPlano = TPlanoContaEstruturaDAL().InstalarSeVazio(plano); !semPlano.isEmpty()) {
         aviso(u"BLC014"_s, u"Plano de Contas não instalado"_s,

@@ -22,7 +22,7 @@ void TValidaMensalCoreService::PrepararValidacao(const QString &CompetenciaMensa
     TValidaEntity e;
     e.Fid = CompetenciaMensalID;
     e.Fdata_hora = QDateTime::currentDateTime();
-    e.FStatus = u"P"_s;
+    e.m_status = u"P"_s;
     dao.Insert(e);
 }
 
@@ -48,9 +48,9 @@ void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &Competenc
     info = TCompetenciaInfoDTO();
     info.m_competenciaMensalID = CompetenciaMensalID;
     info.m_registroANS = periodo.Fregistro_ans;
-    info.FCompetencia = periodo.Fcompetencia;
-    info.FCnpj = periodo.Fcnpj;
-    info.FNome = periodo.Fnome;
+    info.m_competencia = periodo.Fcompetencia;
+    info.m_cnpj = periodo.Fcnpj;
+    info.m_nome = periodo.Fnome;
     info.m_modalidadeId = periodo.Fmodalidade_id;
     info.m_competenciaMasked = mascaraMes(periodo.Fcompetencia);
     info.m_eAdministradora = dao.EAdministradora(CompetenciaMensalID);
@@ -73,7 +73,7 @@ void TValidaMensalCoreService::CarregarDadosCompetencia(const QString &Competenc
         info.m_existeCompetenciaTrimestralAnterior =
             dao.ExisteCompetenciaTrimestral(info.m_registroANS, info.m_competenciaTrimestralAnterior);
     }
-    info.FPlanoContaID = PlanoContaMensal;
+    info.m_planoContaID = PlanoContaMensal;
 }
 
 void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Quadro, const QString &CodigoErro,
@@ -86,7 +86,7 @@ void TValidaMensalCoreService::adicionar(const QString &Tipo, const QString &Qua
     item.Fcodigo_erro = CodigoErro;
     item.Fdescricao = Descricao;
     item.Fdetalhe = QString(Detalhe).replace(u"\\n"_s, u"\r\n"_s);
-    item.FStatus = u"P"_s;
+    item.m_status = u"P"_s;
     m_validaItemDAO.Insert(item);
     if (Tipo == TipoAviso)
         ++m_totalWarnings;

@@ -11,15 +11,15 @@
 struct TCompetenciaInfoDTO {
     QString m_competenciaMensalID;
     QString m_registroANS;
-    QString FCompetencia; // yyyymm
-    QString FCnpj;
-    QString FNome;
+    QString m_competencia; // yyyymm
+    QString m_cnpj;
+    QString m_nome;
     QString m_modalidadeId;
     QString m_mes;
     QString FAno;
     bool m_eCooperativa = false;
     bool m_eAdministradora = false;
-    QString FPlanoContaID;
+    QString m_planoContaID;
     QString m_competenciaMasked; // yyyy/mm
     bool m_existeCompetenciaAnterior = false;
     QString m_competenciaIDAnterior;

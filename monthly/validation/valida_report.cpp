@@ -32,7 +32,7 @@ QImage TValidaReport::ImagemAviso()
 
 void TValidaReport::SetMostrarTipo(const QString &Tipo)
 {
-    FTipo = Tipo.trimmed();
+    m_tipo = Tipo.trimmed();
     abrir();
 }
 
@@ -40,9 +40,9 @@ void TValidaReport::abrir()
 {
     TRptDataSet::TParams parametros{{u"pcompetencia_mensal_id"_s, TCompetenciaMensalDAO::CompetenciaAtual()}};
     QString sql = SqlValidaItem;
-    if (!FTipo.isEmpty()) {
+    if (!m_tipo.isEmpty()) {
         sql += u" AND Tipo = :pTipo"_s;
-        parametros.append({u"pTipo"_s, FTipo});
+        parametros.append({u"pTipo"_s, m_tipo});
     }
     qryMain.Open({sql + u" ORDER BY id"_s}, parametros, FinalidadeValidaItem);
 }

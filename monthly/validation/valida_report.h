@@ -26,5 +26,5 @@ protected:
 private:
     void abrir();
 
-    QString FTipo;
+    QString m_tipo;
 };

@@ -79,7 +79,7 @@ QString mensalColuna(const TKVQuery &q, const QString &nome)
 TXmlMensalGeraService::TXmlMensalGeraService(const QString &CompetenciaMensalID, const QString &PastaSalvar,
                                              std::function<QDateTime()> relogio)
     : m_competenciaMensalID(CompetenciaMensalID), m_registroANS(CompetenciaMensalID.left(6)),
-      FCompetencia(CompetenciaMensalID.mid(6, 6)), m_pastaSalvar(KVString::Trim(PastaSalvar)),
+      m_competencia(CompetenciaMensalID.mid(6, 6)), m_pastaSalvar(KVString::Trim(PastaSalvar)),
       FRelogio(relogio ? std::move(relogio) : [] { return QDateTime::currentDateTime(); })
 {
     // The program's folder may be read-only: without a folder the file goes to the user's.
@@ -118,7 +118,7 @@ QString TXmlMensalGeraService::GetNomeArquivoXml() const
 {
     if (!m_nomeArquivoXml.isEmpty())
         return m_nomeArquivoXml;
-    return NomeArquivo(m_pastaSalvar, m_registroANS, FCompetencia, FRelogio());
+    return NomeArquivo(m_pastaSalvar, m_registroANS, m_competencia, FRelogio());
 }
 
 void TXmlMensalGeraService::GerarXml()

@@ -56,7 +56,7 @@ private:
 
     QString m_competenciaMensalID;
     QString m_registroANS;
-    QString FCompetencia;
+    QString m_competencia;
     QString m_pastaSalvar;
     QString m_schemas;
     QString m_nomeArquivoXml;

@@ -19,24 +19,24 @@ void TCriaContaAtoCooperativo::AddGrupo(const QString &grupo)
 {
     if (grupo.size() != 1 && grupo.size() != 3)
         throw EKVError(u"Grupo de contas inválido: "_s + grupo);
-    FGrupos << grupo;
+    m_grupos << grupo;
 }
 
-void TCriaContaAtoCooperativo::AddDigitos(std::unique_ptr<TDigitos> Digito) { FDigitos.push_back(std::move(Digito)); }
+void TCriaContaAtoCooperativo::AddDigitos(std::unique_ptr<TDigitos> Digito) { m_digitos.push_back(std::move(Digito)); }
 
 // "(left(c, 3) = :pgrupo0 or left(c, 1) = :pgrupo1 ...)": the prefixes are values.
 QString TCriaContaAtoCooperativo::condicaoGrupos(const QString &coluna) const
 {
     QStringList partes;
-    for (int i = 0; i < FGrupos.size(); ++i)
-        partes << u"left(%1, %2) = :pgrupo%3"_s.arg(coluna).arg(FGrupos.at(i).size()).arg(i);
+    for (int i = 0; i < m_grupos.size(); ++i)
+        partes << u"left(%1, %2) = :pgrupo%3"_s.arg(coluna).arg(m_grupos.at(i).size()).arg(i);
     return u"("_s + partes.join(u" or "_s) + u")"_s;
 }
 
 void TCriaContaAtoCooperativo::bindGrupos(TKVQuery &q) const
 {
-    for (int i = 0; i < FGrupos.size(); ++i)
-        q.SetParam(u"pgrupo"_s + QString::number(i), FGrupos.at(i));
+    for (int i = 0; i < m_grupos.size(); ++i)
+        q.SetParam(u"pgrupo"_s + QString::number(i), m_grupos.at(i));
 }
 
 void TCriaContaAtoCooperativo::ExcluirContasDosGrupos()
@@ -51,7 +51,7 @@ void TCriaContaAtoCooperativo::ExcluirContasDosGrupos()
 
 bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
 {
-    if (FGrupos.isEmpty())
+    if (m_grupos.isEmpty())
         return true;
     TKVTransaction tx;
     if (m_excluiConta7Digito0)
@@ -81,7 +81,7 @@ bool TCriaContaAtoCooperativo::CriarContaAtoCooperativa()
         info.VarText = QString::number(i + 1);
         QStringList filhas, descricoesFilhas;
         ContaBalanceteRegras::ContasDoPlano(s, 9, filhas, descricoesFilhas);
-        for (const auto &digito : FDigitos) {
+        for (const auto &digito : m_digitos) {
             const QString sufixo = u" - "_s + digito->m_descricao;
             inserir(s.left(6) + digito->m_digito + s.mid(7, 1), descricoes.at(i) + sufixo);
             for (int f = 0; f < filhas.size(); ++f)

@@ -28,8 +28,8 @@ public:
     // Delete the groups' existing 8- and 9-digit accounts first.
     bool m_excluiConta7Digito0 = false;
 
-    const QStringList &Grupos() const { return FGrupos; }
-    const std::vector<std::unique_ptr<TDigitos>> &Digitos() const { return FDigitos; }
+    const QStringList &Grupos() const { return m_grupos; }
+    const std::vector<std::unique_ptr<TDigitos>> &Digitos() const { return m_digitos; }
 
     // True when it ends; raises EKVError with the engine's message otherwise.
     bool CriarContaAtoCooperativa();
@@ -48,6 +48,6 @@ private:
     void ExcluirContasDosGrupos();
     QString condicaoGrupos(const QString &coluna) const;
     void bindGrupos(class TKVQuery &q) const;
-    QStringList FGrupos;
-    std::vector<std::unique_ptr<TDigitos>> FDigitos;
+    QStringList m_grupos;
+    std::vector<std::unique_ptr<TDigitos>> m_digitos;
 };

@@ -33,7 +33,7 @@ TFOLTRACopiaCadastral::TFOLTRACopiaCadastral()
 {
     const TKVApplication *app = TKVApplication::GetInstance();
     if (app->HasVar(KVAppVars::IdOperadora))
-        FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
+        m_operadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
 }
 
 const QStringList &TFOLTRACopiaCadastral::Tabelas()
@@ -71,7 +71,7 @@ bool TFOLTRACopiaCadastral::ChaveRenovada(const QString &tabela, const QString &
 bool TFOLTRACopiaCadastral::Copiar(const QString &OperadoraID, const QString &CompetenciaOrigem,
                                    const QString &CompetenciaDestino)
 {
-    FOperadoraID = OperadoraID;
+    m_operadoraID = OperadoraID;
     return Copiar(CompetenciaOrigem, CompetenciaDestino);
 }
 
@@ -96,7 +96,7 @@ bool TFOLTRACopiaCadastral::Copiar(const QString &CompetenciaOrigem, const QStri
 
 void TFOLTRACopiaCadastral::ExcluirDestino(const QString &tabela)
 {
-    TBalanceteDAL::Consulta(u"delete from "_s + tabela + kCopiaCondicao, FOperadoraID, m_competenciaDestino)
+    TBalanceteDAL::Consulta(u"delete from "_s + tabela + kCopiaCondicao, m_operadoraID, m_competenciaDestino)
         ->ExecSQL(u"excluir os dados de "_s + tabela + u" do trimestre de destino"_s);
 }
 
@@ -109,7 +109,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         ExcluirDestino(tabela);
     const bool noLugar = tabela == kCopiaOperadora || tabela == kCopiaAcionistaTotal;
 
-    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + kCopiaCondicao, FOperadoraID, m_competenciaOrigem);
+    auto origem = TBalanceteDAL::Consulta(u"select * from "_s + tabela + kCopiaCondicao, m_operadoraID, m_competenciaOrigem);
     origem->Open(u"ler os dados de "_s + tabela + u" do trimestre de origem"_s);
     if (origem->Eof())
         return;
@@ -128,7 +128,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         }
         bool atualizar = false;
         if (noLugar) {
-            auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + kCopiaCondicao, FOperadoraID,
+            auto destino = TBalanceteDAL::Consulta(u"select count(*) from "_s + tabela + kCopiaCondicao, m_operadoraID,
                                          m_competenciaDestino);
             destino->Open(u"procurar os dados de "_s + tabela + u" do trimestre de destino"_s);
             atualizar = destino->FieldValue(0).toInt() > 0;
@@ -159,7 +159,7 @@ void TFOLTRACopiaCadastral::CopiarTabela(const QString &tabelaInformada)
         TKVQueryPtr grava;
         if (atualizar) {
             grava = TBalanceteDAL::Consulta(u"update "_s + tabela + u" set "_s + atribuicoes.join(u", "_s) + kCopiaCondicao,
-                                  FOperadoraID, m_competenciaDestino);
+                                  m_operadoraID, m_competenciaDestino);
         } else {
             grava = KVData::CreateQuery(u"insert into "_s + tabela + u" ("_s + nomes.join(u", "_s) + u") values ("_s +
                                         valores.join(u", "_s) + u")"_s);

@@ -30,7 +30,7 @@ private:
     void ExcluirDestino(const QString &tabela);
     bool ChaveRenovada(const QString &tabela, const QString &coluna) const;
 
-    QString FOperadoraID;
+    QString m_operadoraID;
     QString m_competenciaOrigem;
     QString m_competenciaDestino;
 };

@@ -44,7 +44,7 @@ QString criaAnoLayout(const QString &trimestre) { return trimestre > u"201504"_s
 } // namespace
 
 TFOLTRACriaTrimestre::TFOLTRACriaTrimestre(const QString &Operadora_ID, const QString &Trimestre)
-    : m_operadora_ID(Operadora_ID), FTrimestre(Trimestre)
+    : m_operadora_ID(Operadora_ID), m_trimestre(Trimestre)
 {
 }
 
@@ -114,24 +114,24 @@ void TFOLTRACriaTrimestre::ZerarAcionistaTotal()
 {
     TBalanceteDAL::Consulta(u"delete from "_s + kCriaAcionistaTotal +
                     u" where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s,
-            m_operadora_ID, FTrimestre)
+            m_operadora_ID, m_trimestre)
         ->ExecSQL(u"excluir o total de acionistas do trimestre"_s);
     auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaAcionistaTotal +
                          u" (id_operadora, id_trimestre, pulverizado) values (:pid_operadora, :pid_trimestre, :ppulverizado)"_s,
-                     m_operadora_ID, FTrimestre);
+                     m_operadora_ID, m_trimestre);
     q->SetParam(u"ppulverizado"_s, u"Não"_s);
     q->ExecSQL(u"gravar o total de acionistas do trimestre"_s);
 }
 
 void TFOLTRACriaTrimestre::CopiarTrimestreAnterior()
 {
-    const QString anterior = TCompetenciaTrimestral::GetAnterior(FTrimestre);
+    const QString anterior = TCompetenciaTrimestral::GetAnterior(m_trimestre);
     auto q = TBalanceteDAL::Consulta(u"select * from operadora where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
                      m_operadora_ID, anterior);
     q->Open(u"ler a operadora do trimestre anterior"_s);
     if (q->Eof())
         return;
-    TFOLTRACopiaCadastral().Copiar(m_operadora_ID, anterior, FTrimestre);
+    TFOLTRACopiaCadastral().Copiar(m_operadora_ID, anterior, m_trimestre);
 }
 
 // ---------------------------------------------------------------- deletes
@@ -141,13 +141,13 @@ void TFOLTRACriaTrimestre::ExcluirDadosTabela(const QString &tabela)
     if (!Tabelas().contains(tabela))
         throw EKVError(u"A tabela "_s + tabela + u" não faz parte da criação do trimestre."_s);
     TBalanceteDAL::Consulta(u"DELETE FROM "_s + tabela + u" WHERE id_operadora=:pid_operadora AND id_trimestre=:pid_trimestre"_s,
-            m_operadora_ID, FTrimestre)
+            m_operadora_ID, m_trimestre)
         ->ExecSQL(u"excluir as linhas da tabela "_s + tabela + u" do trimestre"_s);
 }
 
 void TFOLTRACriaTrimestre::ExcluirIdadeSaldo()
 {
-    if (FTrimestre < u"200901"_s) {
+    if (m_trimestre < u"200901"_s) {
         ExcluirDadosTabela(kCriaIdadeSaldoAtivo);
         ExcluirDadosTabela(kCriaIdadeSaldoPassivo);
     } else {
@@ -177,15 +177,15 @@ void TFOLTRACriaTrimestre::CriarFluxoCaixa()
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "codigo, id_identificador, descricao, 0, 0, 0, 0 from tb_fluxocaixa where ano = :pano "
                          "order by codigo"_s,
-                     m_operadora_ID, FTrimestre);
-    q->SetParam(u"pano"_s, criaAnoLayout(FTrimestre));
+                     m_operadora_ID, m_trimestre);
+    q->SetParam(u"pano"_s, criaAnoLayout(m_trimestre));
     q->ExecSQL(u"criar o fluxo de caixa do trimestre"_s);
 }
 
 void TFOLTRACriaTrimestre::CriarIdadeSaldo()
 {
     ExcluirIdadeSaldo();
-    if (FTrimestre < u"200901"_s)
+    if (m_trimestre < u"200901"_s)
         CriarIdadeSaldoAnterior2009();
     else
         CriarIdadeSaldoApos2009();
@@ -219,13 +219,13 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoAnterior2009()
         {366, u"Vencidos a mais 365 dias"},
         {9999, u"TOTAL"},
     };
-    criaInserirFaixas(kCriaIdadeSaldoAtivo, m_operadora_ID, FTrimestre, faixas);
-    criaInserirFaixas(kCriaIdadeSaldoPassivo, m_operadora_ID, FTrimestre, faixas);
+    criaInserirFaixas(kCriaIdadeSaldoAtivo, m_operadora_ID, m_trimestre, faixas);
+    criaInserirFaixas(kCriaIdadeSaldoPassivo, m_operadora_ID, m_trimestre, faixas);
 }
 
 void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 {
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre,
+    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre,
                   {{0, u"a Vencer"},
                    {30, u"Vencidos de 1 a 30 dias"},
                    {60, u"Vencidos de 31 a 60 dias"},
@@ -233,13 +233,13 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
                    {366, u"Vencidos a mais de 90 dias"},
                    {800, u"Subtotal"},
                    {801, u"(-)Faturamento Antecipado"}});
-    if (FTrimestre < u"201201"_s)
-        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre, {{802, u"(-)Títulos Descontados"}});
-    if (FTrimestre >= u"201001"_s && FTrimestre < u"201201"_s)
-        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre, {{815, u"Ajuste a Valor Presente"}});
-    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, FTrimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
+    if (m_trimestre < u"201201"_s)
+        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{802, u"(-)Títulos Descontados"}});
+    if (m_trimestre >= u"201001"_s && m_trimestre < u"201201"_s)
+        criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{815, u"Ajuste a Valor Presente"}});
+    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
 
-    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, FTrimestre,
+    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre,
                   {{0, u"a Vencer"},
                    {30, u"Vencidos de 1 a 30 dias"},
                    {60, u"Vencidos de 31 a 60 dias"},
@@ -256,8 +256,8 @@ void TFOLTRACriaTrimestre::CriarLucroPrejuizo()
                          u" (id_operadora, id_trimestre, id_sequencia, id_identificador, descricao) "
                          "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), id_sequencia, "
                          "id_identificador, descricao from tb_lucro_prejuizo where ano = :pano order by codigo"_s,
-                     m_operadora_ID, FTrimestre);
-    q->SetParam(u"pano"_s, criaAnoLayout(FTrimestre));
+                     m_operadora_ID, m_trimestre);
+    q->SetParam(u"pano"_s, criaAnoLayout(m_trimestre));
     q->ExecSQL(u"criar o quadro de lucros e prejuízos do trimestre"_s);
 }
 
@@ -265,13 +265,13 @@ void TFOLTRACriaTrimestre::CriarSolvencia()
 {
     ExcluirSolvencia();
     // From 2010 the insurers' reference rows are no longer part of the quadro.
-    const QString filtro = FTrimestre >= u"201001"_s ? u" where tipo_empresa <> 'Seguradora'"_s : QString();
+    const QString filtro = m_trimestre >= u"201001"_s ? u" where tipo_empresa <> 'Seguradora'"_s : QString();
     TBalanceteDAL::Consulta(u"insert into "_s + kCriaSolvenciaPatrimonio +
                 u" (id_operadora, id_trimestre, tipo_empresa, id_identificador, id_sequencia, descricao) "
                 "select cast(:pid_operadora as varchar(6)), cast(:pid_trimestre as varchar(6)), tipo_empresa, "
                 "id_identificador, id_sequencia, descricao from tb_solvencia_patrimonio"_s +
                 filtro + u" order by tipo_empresa, id_sequencia"_s,
-            m_operadora_ID, FTrimestre)
+            m_operadora_ID, m_trimestre)
         ->ExecSQL(u"criar o quadro de solvência do trimestre"_s);
 }
 
@@ -281,7 +281,7 @@ void TFOLTRACriaTrimestre::CriarSegregacaoPESL()
     TBalanceteDAL::Consulta(u"insert into "_s + kCriaSegregacao +
                 u" (id_operadora, id_trimestre, Valor_Ate_30dias, Valor_Mais_30dias, Valor_Ate_30diasCA, "
                 "Valor_Mais_30diasCA) values (:pid_operadora, :pid_trimestre, 0, 0, 0, 0)"_s,
-            m_operadora_ID, FTrimestre)
+            m_operadora_ID, m_trimestre)
         ->ExecSQL(u"criar a segregação da PESL do trimestre"_s);
 }
 
@@ -300,12 +300,12 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
         {u"PCEA", u"Planos Coletivos Empresariais antes da Lei"},
         {u"PCEL", u"Planos Coletivos Empresariais pós Lei"},
     };
-    const QString digito = FTrimestre > u"201804"_s ? u"X"_s : u"1"_s;
+    const QString digito = m_trimestre > u"201804"_s ? u"X"_s : u"1"_s;
     auto q = TBalanceteDAL::Consulta(u"insert into "_s + kCriaCobertAssist +
                          u" (id_operadora, id_trimestre, Tipo, Cobertura, Plano, id_conta, Descricao, TotalTT) "
                          "values (:pid_operadora, :pid_trimestre, :ptipo, :pcobertura, :pplano, :pid_conta, "
                          ":pdescricao, 0)"_s,
-                     m_operadora_ID, FTrimestre);
+                     m_operadora_ID, m_trimestre);
     auto linha = [&](const QString &tipo, const QString &cobertura, const QString &plano, const QString &conta,
                      const QString &descricao) {
         q->SetParam(u"ptipo"_s, tipo);
@@ -322,9 +322,9 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
                   u"411"_s + digito + QString::number(primeiroCodigo + i), QString::fromUtf16(planos[i].descricao));
     };
     grupo(u"H"_s, u"1"_s, 1101);
-    if (FTrimestre >= u"201901"_s)
+    if (m_trimestre >= u"201901"_s)
         linha(u"H"_s, u"1"_s, u"CRAS"_s, u"411X1108"_s, u"Corresponsabilidade Assumida - Preço Pré"_s);
-    if (FTrimestre < u"201601"_s) {
+    if (m_trimestre < u"201601"_s) {
         grupo(u"H"_s, u"2"_s, 1201);
         grupo(u"O"_s, u"1"_s, 2101);
         grupo(u"O"_s, u"2"_s, 2201);
@@ -336,7 +336,7 @@ void TFOLTRACriaTrimestre::CriarCoberturaAssistencial()
 void TFOLTRACriaTrimestre::CriarContraprestacaoRepassar()
 {
     try {
-        TCPRepassarDAL().CriarEstrutura(m_operadora_ID, FTrimestre);
+        TCPRepassarDAL().CriarEstrutura(m_operadora_ID, m_trimestre);
     } catch (const std::exception &e) {
         throw EKVError(u"Ocorreu um erro ao tentar Criar a Estrutura da tabela CPRepassar\r\n\r\n"_s +
                        QString::fromUtf8(e.what()));
@@ -345,9 +345,9 @@ void TFOLTRACriaTrimestre::CriarContraprestacaoRepassar()
 
 void TFOLTRACriaTrimestre::CriarContraprestacaoReceber()
 {
-    if (FTrimestre < u"201601"_s || FTrimestre > u"201604"_s)
+    if (m_trimestre < u"201601"_s || m_trimestre > u"201604"_s)
         return;
-    TCPReceberDAL().CriarEstrutura(m_operadora_ID, FTrimestre);
+    TCPReceberDAL().CriarEstrutura(m_operadora_ID, m_trimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarMovPESLValidacao()
@@ -361,36 +361,36 @@ void TFOLTRACriaTrimestre::CriarMovPESLValidacao()
 
 void TFOLTRACriaTrimestre::CriarQuadroAnalitico()
 {
-    if (FTrimestre < u"201701"_s)
+    if (m_trimestre < u"201701"_s)
         return;
-    TQuadroAnaliticoDAL().CriarNovo(m_operadora_ID, FTrimestre);
+    TQuadroAnaliticoDAL().CriarNovo(m_operadora_ID, m_trimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarSegregacaoCorresp()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate)(m_operadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::SegregacaoCorrespCreateTemplate)(m_operadora_ID, m_trimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarCPPeriodoCobertura()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(m_operadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::CPPeriodoCoberturaCreateTrimestre)(m_operadora_ID, m_trimestre);
 }
 
-void TFOLTRACriaTrimestre::CriarTAP() { KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(m_operadora_ID, FTrimestre); }
+void TFOLTRACriaTrimestre::CriarTAP() { KVServiceRegistry::Get(PeriodsFinancialServices::TAPCreateTrimestre)(m_operadora_ID, m_trimestre); }
 
 void TFOLTRACriaTrimestre::CriarCorresponsabilidadeCedida()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::CorresponsabilidadeCedidaVerificarSeExisteAnoMes)(m_trimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarModeloPadraoCapital()
 {
-    KVServiceRegistry::Get(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre)(m_operadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::ModeloPadraoCapitalCriarTrimestre)(m_operadora_ID, m_trimestre);
 }
 
 void TFOLTRACriaTrimestre::CriarSaldoPesl()
 {
-    if (FTrimestre < u"202201"_s)
+    if (m_trimestre < u"202201"_s)
         return;
-    KVServiceRegistry::Get(PeriodsFinancialServices::SaldoPeslCriarTemplate)(m_operadora_ID, FTrimestre);
+    KVServiceRegistry::Get(PeriodsFinancialServices::SaldoPeslCriarTemplate)(m_operadora_ID, m_trimestre);
 }

@@ -54,5 +54,5 @@ private:
     static void ExcluirOperadoraTrimestre(const QString &cOperadora, const QString &cTrimestre);
 
     QString m_operadora_ID;
-    QString FTrimestre;
+    QString m_trimestre;
 };

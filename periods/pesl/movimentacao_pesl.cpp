@@ -208,9 +208,9 @@ int TMovimentacaoPESLGrid::IndiceDaColuna(const QString &campo) const
     return -1;
 }
 
-void TMovimentacaoPESL::MontarGrid() { FGrid = TMovimentacaoPESLGrid::PorMes(FslMeses, 600, u"Valor"_s); }
+void TMovimentacaoPESL::MontarGrid() { m_grid = TMovimentacaoPESLGrid::PorMes(FslMeses, 600, u"Valor"_s); }
 
-int TMovimentacaoPESL::GetIndexColumn(const QString &ColumnName) const { return FGrid.IndiceDaColuna(ColumnName); }
+int TMovimentacaoPESL::GetIndexColumn(const QString &ColumnName) const { return m_grid.IndiceDaColuna(ColumnName); }
 
 QString TMovimentacaoPESL::GetComplementoDescricao(int Codigo, const QString &Descricao)
 {

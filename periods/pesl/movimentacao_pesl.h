@@ -56,7 +56,7 @@ public:
     const QString &NomeTabela() const { return FNomeTabela; }
     // The months of the movement, newest first (filled by VerificarSeExisteAnoMes).
     const QStringList &Meses() const { return FslMeses; }
-    const TMovimentacaoPESLGrid &Grid() const { return FGrid; }
+    const TMovimentacaoPESLGrid &Grid() const { return m_grid; }
 
     // The view's in-memory table, kept by the view.
     TKVMemTable *DataSet() const { return m_dataSet; }
@@ -110,5 +110,5 @@ private:
     QString FNomeTabela;
     QStringList FslMeses;
     TKVMemTable *m_dataSet = nullptr;
-    TMovimentacaoPESLGrid FGrid;
+    TMovimentacaoPESLGrid m_grid;
 };

@@ -64,7 +64,7 @@ QString TExportaDependencia::Cabecalho()
 
 bool TExportaDependencia::Executar(const QString &NomeArquivo, TTipoArquivo TipoArquivo)
 {
-    FNomeArquivo = NomeArquivo;
+    m_nomeArquivo = NomeArquivo;
     if (TipoArquivo != TTipoArquivo::tpArqCSV)
         return false;
 

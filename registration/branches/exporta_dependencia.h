@@ -22,8 +22,8 @@ public:
     // the branch and the field; a write error raises with the file's message.
     bool Executar(const QString &NomeArquivo, TTipoArquivo TipoArquivo);
 
-    const QString &NomeArquivo() const { return FNomeArquivo; }
+    const QString &NomeArquivo() const { return m_nomeArquivo; }
 
 private:
-    QString FNomeArquivo;
+    QString m_nomeArquivo;
 };

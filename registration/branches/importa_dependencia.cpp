@@ -92,9 +92,9 @@ TImportaDependencia::~TImportaDependencia() = default;
 bool TImportaDependencia::Executar(const QString &NomeArquivo)
 {
     NotifyObservers();
-    FNomeArquivo = NomeArquivo;
+    m_nomeArquivo = NomeArquivo;
     TKVApplication *app = TKVApplication::GetInstance();
-    FOperadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_operadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
     m_trimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
     // The observers hear of the end however the run ends.
     struct TAoFim {
@@ -132,7 +132,7 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
         if (tipo == u"D"_s) {
             exigirCampos(v, 10, tipo, linha);
             TDependenciaModel m;
-            m.SetValue(u"id_operadora"_s, FOperadoraID);
+            m.SetValue(u"id_operadora"_s, m_operadoraID);
             m.SetValue(u"id_trimestre"_s, m_trimestreID);
             m.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
             m.SetValue(u"nome"_s, corte(v, 2, 60));
@@ -155,7 +155,7 @@ bool TImportaDependencia::Executar(const QString &NomeArquivo)
             TTelefoneLido t;
             t.linha = linha;
             t.texto = arquivo.Line;
-            t.modelo.SetValue(u"id_operadora"_s, FOperadoraID);
+            t.modelo.SetValue(u"id_operadora"_s, m_operadoraID);
             t.modelo.SetValue(u"id_trimestre"_s, m_trimestreID);
             t.modelo.SetValue(u"cpf_cnpj"_s, corte(v, 1, 14));
             t.modelo.SetValue(u"tipo"_s, corte(v, 2, 10));

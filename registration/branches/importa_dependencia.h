@@ -24,11 +24,11 @@ public:
     bool Executar(const QString &NomeArquivo);
 
     TZQImportaErro &ImportaErro() { return *m_zqImportaErro; }
-    const QString &NomeArquivo() const { return FNomeArquivo; }
+    const QString &NomeArquivo() const { return m_nomeArquivo; }
 
 private:
-    QString FNomeArquivo;
-    QString FOperadoraID;
+    QString m_nomeArquivo;
+    QString m_operadoraID;
     QString m_trimestreID;
     std::unique_ptr<TDependenciaBLL> m_dependenciaBLL;
     std::unique_ptr<TDependencia_TelefoneBLL> m_dependencia_TelefoneBLL;

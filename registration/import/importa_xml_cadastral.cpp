@@ -75,14 +75,14 @@ void TImportaXMLCadastral::AvancarEtapa(const QString &texto)
 
 bool TImportaXMLCadastral::Importar(const QString &NomeArquivo)
 {
-    FMSGErro.clear();
+    m_msgErro.clear();
     try {
         ImportarArquivo(NomeArquivo);
         return true;
     } catch (const EKVError &e) {
-        FMSGErro = e.message();
+        m_msgErro = e.message();
     } catch (const std::exception &e) {
-        FMSGErro = QString::fromUtf8(e.what());
+        m_msgErro = QString::fromUtf8(e.what());
     }
     return false;
 }

@@ -15,7 +15,7 @@ class TImportaXMLCadastral : public TSubject {
 public:
     // Imports one file; false, with the message in GetMsgErro, when anything failed.
     bool Importar(const QString &NomeArquivo);
-    QString GetMsgErro() const { return FMSGErro; }
+    QString GetMsgErro() const { return m_msgErro; }
     // GlobalPosition 0 and GlobalMax max; the observers are not told.
     void SetMaxGlobalProgress(int max);
     void SetPositionGlobalProgress(int position);
@@ -29,7 +29,7 @@ private:
     void ImportarArquivo(const QString &NomeArquivo);
     void AvancarEtapa(const QString &texto);
 
-    QString FMSGErro;
+    QString m_msgErro;
 };
 
 namespace ImportaXMLCadastralLista {

@@ -57,8 +57,8 @@ void TValidaCadastral::adicionar(const QString &tipo, const QString &quadro, con
 int TValidaCadastral::contar(const QString &sql) const
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
-    q->SetParam(u"pid_operadora"_s, FIDOperadora);
-    q->SetParam(u"pid_trimestre"_s, FIDTrimestre);
+    q->SetParam(u"pid_operadora"_s, m_idOperadora);
+    q->SetParam(u"pid_trimestre"_s, m_idTrimestre);
     q->Open(u"validar o cadastro"_s);
     return q->FieldByName(u"total"_s).toInt();
 }
@@ -66,13 +66,13 @@ int TValidaCadastral::contar(const QString &sql) const
 bool TValidaCadastral::Validar()
 {
     TKVApplication *app = TKVApplication::GetInstance();
-    FIDOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
-    FIDTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    m_idOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
+    m_idTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     const QString doTrimestre = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
     auto consulta = [&](const QString &sql) {
         TKVQueryPtr q = KVData::CreateQuery(sql);
-        q->SetParam(u"pid_operadora"_s, FIDOperadora);
-        q->SetParam(u"pid_trimestre"_s, FIDTrimestre);
+        q->SetParam(u"pid_operadora"_s, m_idOperadora);
+        q->SetParam(u"pid_trimestre"_s, m_idTrimestre);
         q->Open(u"validar o cadastro"_s);
         return q;
     };

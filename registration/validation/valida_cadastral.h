@@ -27,6 +27,6 @@ private:
     int contar(const QString &sql) const;
 
     std::unique_ptr<TZQTBValidaErro> m_zqtbValidaErro;
-    QString FIDOperadora;
-    QString FIDTrimestre;
+    QString m_idOperadora;
+    QString m_idTrimestre;
 };

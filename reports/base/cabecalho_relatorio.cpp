@@ -17,14 +17,14 @@ TCabecalhoRelatorio::TCabecalhoRelatorio()
 {
     m_nomeOperadora = var(KVAppVars::NomeOperadora);
     // The stored value holds the 14 digits; missing digits print as blanks.
-    FCNPJ = QStringLiteral("CNPJ: ") +
+    m_cnpj = QStringLiteral("CNPJ: ") +
             KVString::ApplyEditMask(var(KVAppVars::CnpjOperadora), QStringLiteral("##.###.###/####-##;0; "));
     m_registroANS =
         QStringLiteral("Registro ANS: ") + KVString::FormatMask(var(KVAppVars::IdOperadora), TFormatMask::fmRegistroANS);
-    FTrimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(KVAppVars::IdTrimestre));
+    m_trimestre = QStringLiteral("Competência: ") + TextoTrimestre(var(KVAppVars::IdTrimestre));
     if (TOpcaoDAL().MostrarNomeAplicativo()) {
         const TKVApplication *app = TKVApplication::GetInstance();
-        FNomeAplicativo = app->ProductName();
+        m_nomeAplicativo = app->ProductName();
         m_versaoAplicativo = QStringLiteral("Versão: ") + app->ProductVersion();
     }
 }
@@ -34,9 +34,9 @@ void TCabecalhoRelatorio::Preencher(TRptReport &report, const QString &titulo) c
     report.SetVariable(RptVar::TituloRelatorio, titulo);
     report.SetVariable(RptVar::NomeOperadora, m_nomeOperadora);
     report.SetVariable(RptVar::RegistroANS, m_registroANS);
-    report.SetVariable(RptVar::CNPJ, FCNPJ);
-    report.SetVariable(RptVar::Trimestre, FTrimestre);
-    report.SetVariable(RptVar::NomeAplicativo, FNomeAplicativo);
+    report.SetVariable(RptVar::CNPJ, m_cnpj);
+    report.SetVariable(RptVar::Trimestre, m_trimestre);
+    report.SetVariable(RptVar::NomeAplicativo, m_nomeAplicativo);
     report.SetVariable(RptVar::Versao, m_versaoAplicativo);
 }
 

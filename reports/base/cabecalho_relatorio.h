@@ -14,10 +14,10 @@ public:
     TCabecalhoRelatorio();
 
     const QString &NomeOperadora() const { return m_nomeOperadora; }
-    const QString &CNPJ() const { return FCNPJ; }
+    const QString &CNPJ() const { return m_cnpj; }
     const QString &RegistroANS() const { return m_registroANS; }
-    const QString &Trimestre() const { return FTrimestre; }
-    const QString &NomeAplicativo() const { return FNomeAplicativo; }
+    const QString &Trimestre() const { return m_trimestre; }
+    const QString &NomeAplicativo() const { return m_nomeAplicativo; }
     const QString &VersaoAplicativo() const { return m_versaoAplicativo; }
 
     // The six header variables of report, and its title.
@@ -29,9 +29,9 @@ public:
 
 private:
     QString m_nomeOperadora;
-    QString FCNPJ;
+    QString m_cnpj;
     QString m_registroANS;
-    QString FTrimestre;
-    QString FNomeAplicativo;
+    QString m_trimestre;
+    QString m_nomeAplicativo;
     QString m_versaoAplicativo;
 };

@@ -43,8 +43,8 @@ TRptCorresponsabilidadeCedida::TRptCorresponsabilidadeCedida()
             for (const QString &mes : m_cabecalhos[g])
                 table.Columns.push_back(TKVReportColumn::Number(mes, 1.4));
             table.Columns.push_back(TKVReportColumn::Number(u"Total Período"_s, 1.4));
-            for (; inicio < FLinhas.size(); ++inicio) {
-                const TLinha &linha = FLinhas[inicio];
+            for (; inicio < m_linhas.size(); ++inicio) {
+                const TLinha &linha = m_linhas[inicio];
                 TKVCurrency total;
                 QVariantList valores{linha.Descricao};
                 for (const auto &v : linha.Valor) {
@@ -81,9 +81,9 @@ void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList
     servico.CriarCampos(modelo);
     servico.SetDataSet(&modelo);
     servico.CarregarTemplateDoAno();
-    const qsizetype primeira = FLinhas.size();
+    const qsizetype primeira = m_linhas.size();
     for (modelo.First(); !modelo.Eof(); modelo.Next())
-        FLinhas.append({GrupoID, modelo.FieldByName(u"Codigo"_s).toInt(), modelo.FieldByName(u"Identificador"_s).toString(),
+        m_linhas.append({GrupoID, modelo.FieldByName(u"Codigo"_s).toInt(), modelo.FieldByName(u"Identificador"_s).toString(),
                         modelo.FieldByName(u"Descricao"_s).toString(), {}, false});
 
     bool algumValor = false;
@@ -95,11 +95,11 @@ void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList
         q->Open(u"ler a corresponsabilidade cedida do mês %1"_s.arg(Meses[coluna]));
         for (; !q->Eof(); q->Next()) {
             const QString identificador = q->FieldValue(1).toString();
-            for (qsizetype i = primeira; i < FLinhas.size(); ++i) {
-                if (FLinhas[i].Identificador != identificador)
+            for (qsizetype i = primeira; i < m_linhas.size(); ++i) {
+                if (m_linhas[i].Identificador != identificador)
                     continue;
                 try {
-                    FLinhas[i].Valor[size_t(coluna)] = KVEntityAmount::FromVariant(q->FieldValue(0));
+                    m_linhas[i].Valor[size_t(coluna)] = KVEntityAmount::FromVariant(q->FieldValue(0));
                 } catch (const EKVError &e) {
                     throw EKVError(u"Erro ao tentar carregar dadosAno/Mês: %1Valor: %2\n\n%3"_s.arg(
                         Meses[coluna], q->FieldValue(0).toString(), e.message()));
@@ -111,19 +111,19 @@ void TRptCorresponsabilidadeCedida::carregarGrupo(int GrupoID, const QStringList
     }
 
     QList<CorrespCedidaTotais::TLinha> totais;
-    for (qsizetype i = primeira; i < FLinhas.size(); ++i) {
-        CorrespCedidaTotais::TLinha t{FLinhas[i].Codigo, FLinhas[i].Identificador, {}};
-        for (const auto &v : FLinhas[i].Valor)
+    for (qsizetype i = primeira; i < m_linhas.size(); ++i) {
+        CorrespCedidaTotais::TLinha t{m_linhas[i].Codigo, m_linhas[i].Identificador, {}};
+        for (const auto &v : m_linhas[i].Valor)
             t.Valores << v.value_or(TKVCurrency());
         totais << t;
     }
     CorrespCedidaTotais::Calcular(totais);
-    for (qsizetype i = primeira; i < FLinhas.size(); ++i)
-        if (CorrespCedidaTotais::EhTotalGrupo(FLinhas[i].Identificador))
+    for (qsizetype i = primeira; i < m_linhas.size(); ++i)
+        if (CorrespCedidaTotais::EhTotalGrupo(m_linhas[i].Identificador))
             for (qsizetype c = 0; c < Meses.size(); ++c)
-                FLinhas[i].Valor[size_t(c)] = totais[i - primeira].Valores[c];
-    if (FLinhas.size() > primeira)
-        FLinhas.last().PageBreak = true;
+                m_linhas[i].Valor[size_t(c)] = totais[i - primeira].Valores[c];
+    if (m_linhas.size() > primeira)
+        m_linhas.last().PageBreak = true;
 
     QStringList cabecalhos;
     for (const QString &mes : CorrespCedidaTotais::MesesDoGrupo(Meses.constFirst()))

@@ -27,7 +27,7 @@ public:
     QString Prefixo() const override { return QStringLiteral("Movimentacao_Corresp_Cedida"); }
     const TRptReport *RelatorioImpresso() const override { return &frxReport; }
 
-    const QList<TLinha> &Linhas() const { return FLinhas; }
+    const QList<TLinha> &Linhas() const { return m_linhas; }
     // The month captions of each page group ("****" for a group without stored values).
     const QList<QStringList> &CabecalhosGrupos() const { return m_cabecalhos; }
 
@@ -38,7 +38,7 @@ private:
     QStringList m_slAnoMes;
     QString FNomeTabela = QStringLiteral("Correspcedida");
     QString FAno;
-    QList<TLinha> FLinhas;
+    QList<TLinha> m_linhas;
     QList<QStringList> m_cabecalhos;
     TRptReport &frxReport;
 };

@@ -16,6 +16,6 @@ public:
     void Visualizar() const;
 
 private:
-    QList<TLinhaImportacaoCorresp> FLinhas;
+    QList<TLinhaImportacaoCorresp> m_linhas;
     TRptReport &frxReport;
 };

@@ -13,7 +13,7 @@ TRptDependencia::TRptDependencia()
         TKVReportPart &part = document.AddPart();
         for (int row = 0; row < qryMain.RecordCount(); ++row) {
             const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
-            QString telefones = FTelefones.value(row);
+            QString telefones = m_telefones.value(row);
             if (telefones.endsWith(u'\n'))
                 telefones.chop(1);
             part.Items.push_back(RptCadastro::Bloco({
@@ -39,9 +39,9 @@ void TRptDependencia::CarregarDados()
                   u"t2.id_municipio"_s,
                   u"where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre order by t1.nome"_s},
                  ParamsOperadoraTrimestre(), u"ler as dependências do trimestre"_s);
-    FTelefones.clear();
+    m_telefones.clear();
     for (int row = 0; row < qryMain.RecordCount(); ++row)
-        FTelefones << telefones(qryMain.Text(row, u"cpf_cnpj"_s));
+        m_telefones << telefones(qryMain.Text(row, u"cpf_cnpj"_s));
 }
 
 QString TRptDependencia::TextoTelefones(const TRptDataSet &telefones)

@@ -21,5 +21,5 @@ public:
 private:
     QString telefones(const QString &cpfCnpj) const;
 
-    QStringList FTelefones; // the phone text per row of qryMain
+    QStringList m_telefones; // the phone text per row of qryMain
 };

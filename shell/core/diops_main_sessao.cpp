@@ -61,7 +61,7 @@ bool TDiopsMainSessao::AbrirNoInicio(bool primeiroAcesso, bool bancoValido)
         nome = sessaoVar(KVAppVars::NomeBancoDados);
     }
     if (!bancoValido) {
-        sessaoAvisar(m_zqMain.FErro, QStringLiteral("Banco de Dados inválido"));
+        sessaoAvisar(m_zqMain.m_erro, QStringLiteral("Banco de Dados inválido"));
         return false;
     }
     if (!QFileInfo::exists(nome)) {

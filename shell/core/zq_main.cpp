@@ -165,8 +165,8 @@ void TZQMain::LerINI(const QStringList &parametros)
         SalvarINI();
 
     try {
-        FHasError = false;
-        FErro.clear();
+        m_hasError = false;
+        m_erro.clear();
         QSettings settings(ini, QSettings::IniFormat);
         app()->SetVar(KVAppVars::AutoUpdate, settings.value(QStringLiteral("OPTIONS/AUTOUPDATE"), QStringLiteral("TRUE")).toString());
         app()->SetVar(KVAppVars::APIHost,
@@ -178,9 +178,9 @@ void TZQMain::LerINI(const QStringList &parametros)
         } else {
             nome = parametros.constFirst();
             if (!KVString::Equals(QFileInfo(nome).suffix(), extensaoBanco())) {
-                FErro = QStringLiteral("O arquivo de banco de dados informado não é válido para o ") +
+                m_erro = QStringLiteral("O arquivo de banco de dados informado não é válido para o ") +
                         app()->ProductName() + QLatin1Char('.') + kBr + kBr + QStringLiteral("Arquivo: ") + nome;
-                FHasError = true;
+                m_hasError = true;
                 return;
             }
             nome = QFileInfo(nome).absoluteFilePath();

@@ -47,7 +47,7 @@ public:
     // Reads the ini file and the command line (the program's arguments) into the
     // application variables nome_arquivo_ini, nome_banco_dados, AutoUpdate and
     // APIHost; creates the ini file when it is missing. A command-line file of another
-    // extension sets FHasError and FErro.
+    // extension sets m_hasError and m_erro.
     void LerINI();
     // The same with the parameters given (without the program's own name).
     void LerINI(const QStringList &parametros);
@@ -77,8 +77,8 @@ public:
     TINI *m_ini = nullptr;
     TBD *m_bd = nullptr;
     bool m_excluiuAtual = false;
-    bool FHasError = false;
-    QString FErro;
+    bool m_hasError = false;
+    QString m_erro;
 };
 
 namespace ZQMain {

@@ -4,12 +4,12 @@ void TContaServices::Add(const QString &Value, bool BeforeClear)
 {
     if (BeforeClear)
         Clear();
-    FContas.append(Value);
+    m_contas.append(Value);
 }
 
 void TContaServices::AddValues(const QStringList &Values, bool BeforeClear)
 {
     if (BeforeClear)
         Clear();
-    FContas.append(Values);
+    m_contas.append(Values);
 }

@@ -6,13 +6,13 @@
 
 class TContaServices {
 public:
-    void Clear() { FContas.clear(); }
+    void Clear() { m_contas.clear(); }
     void Add(const QString &Value, bool BeforeClear);
     void AddValues(const QStringList &Values, bool BeforeClear);
     // The codes in order joined by separator; empty for an empty list.
-    QString ToString(const QString &separator) const { return FContas.join(separator); }
-    const QStringList &Value() const { return FContas; }
+    QString ToString(const QString &separator) const { return m_contas.join(separator); }
+    const QStringList &Value() const { return m_contas; }
 
 private:
-    QStringList FContas;
+    QStringList m_contas;
 };

@@ -14,24 +14,24 @@ QStringList TTBIN09xIN24::LinhasIncorporadas()
 
 void TTBIN09xIN24::carregar(const QStringList &linhas)
 {
-    FDataset.AddField(QStringLiteral("id_contain09"), TKVDataType::String, 20);
-    FDataset.AddField(QStringLiteral("id_contain24"), TKVDataType::String, 20);
-    FDataset.Open();
+    m_dataset.AddField(QStringLiteral("id_contain09"), TKVDataType::String, 20);
+    m_dataset.AddField(QStringLiteral("id_contain24"), TKVDataType::String, 20);
+    m_dataset.Open();
     for (const QString &linha : linhas) {
-        FDataset.Append();
-        FDataset.SetFieldByName(QStringLiteral("id_contain09"), KVString::XParamStr(1, linha));
-        FDataset.SetFieldByName(QStringLiteral("id_contain24"), KVString::XParamStr(2, linha));
-        FDataset.Post();
+        m_dataset.Append();
+        m_dataset.SetFieldByName(QStringLiteral("id_contain09"), KVString::XParamStr(1, linha));
+        m_dataset.SetFieldByName(QStringLiteral("id_contain24"), KVString::XParamStr(2, linha));
+        m_dataset.Post();
     }
 }
 
 bool TTBIN09xIN24::Localizar(const QString &contaIN09, QString &contaIN24)
 {
-    const int antiga = FDataset.FieldIndex(QStringLiteral("Id_ContaIN09"));
-    const int nova = FDataset.FieldIndex(QStringLiteral("id_contaIN24"));
-    for (FDataset.First(); !FDataset.Eof(); FDataset.Next())
-        if (FDataset.FieldValue(antiga).toString() == contaIN09) {
-            contaIN24 = FDataset.FieldValue(nova).toString();
+    const int antiga = m_dataset.FieldIndex(QStringLiteral("Id_ContaIN09"));
+    const int nova = m_dataset.FieldIndex(QStringLiteral("id_contaIN24"));
+    for (m_dataset.First(); !m_dataset.Eof(); m_dataset.Next())
+        if (m_dataset.FieldValue(antiga).toString() == contaIN09) {
+            contaIN24 = m_dataset.FieldValue(nova).toString();
             return true;
         }
     return false;

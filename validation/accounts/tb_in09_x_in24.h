@@ -18,8 +18,8 @@ public:
     TTBIN09xIN24 &operator=(const TTBIN09xIN24 &) = delete;
 
     // Columns id_contain09 and id_contain24.
-    TKVMemTable &Dataset() { return FDataset; }
-    bool Disponivel() const { return FDataset.RecordCount() > 0; }
+    TKVMemTable &Dataset() { return m_dataset; }
+    bool Disponivel() const { return m_dataset.RecordCount() > 0; }
     // The new account of an old one (exact, case-sensitive match); false when the
     // correspondence has no row for it.
     bool Localizar(const QString &contaIN09, QString &contaIN24);
@@ -29,5 +29,5 @@ public:
 
 private:
     void carregar(const QStringList &linhas);
-    TKVMemTable FDataset;
+    TKVMemTable m_dataset;
 };

@@ -44,7 +44,7 @@ QVariant colunaOperadora(const QString &coluna, const QString &op, const QString
 
 TValidaFinanceiroExecucao::TValidaFinanceiroExecucao(const QString &idOperadora, const QString &idTrimestre,
                                                      TJanelas janelas)
-    : FIdOperadora(idOperadora), FIdTrimestre(idTrimestre), m_janelas(std::move(janelas))
+    : m_idOperadora(idOperadora), m_idTrimestre(idTrimestre), m_janelas(std::move(janelas))
 {
 }
 
@@ -94,7 +94,7 @@ bool TValidaFinanceiroExecucao::ConfirmarBalanceteValidado()
 bool TValidaFinanceiroExecucao::BalanceteValidado() const
 {
     bool existe = false;
-    const QVariant v = colunaOperadora(u"ValidouBalancete"_s, FIdOperadora, FIdTrimestre, existe);
+    const QVariant v = colunaOperadora(u"ValidouBalancete"_s, m_idOperadora, m_idTrimestre, existe);
     if (!existe)
         return true;
     return KVString::Equals(v.toString(), u"S"_s);
@@ -103,8 +103,8 @@ bool TValidaFinanceiroExecucao::BalanceteValidado() const
 bool TValidaFinanceiroExecucao::CadastroOperadoraCompleto() const
 {
     bool existe = false;
-    const QString modalidade = colunaOperadora(u"ID_Modalidade"_s, FIdOperadora, FIdTrimestre, existe).toString();
-    const QString segmentacao = colunaOperadora(u"ID_Segmentacao"_s, FIdOperadora, FIdTrimestre, existe).toString();
+    const QString modalidade = colunaOperadora(u"ID_Modalidade"_s, m_idOperadora, m_idTrimestre, existe).toString();
+    const QString segmentacao = colunaOperadora(u"ID_Segmentacao"_s, m_idOperadora, m_idTrimestre, existe).toString();
     return existe && !modalidade.trimmed().isEmpty() && !segmentacao.trimmed().isEmpty();
 }
 
@@ -121,7 +121,7 @@ bool TValidaFinanceiroExecucao::ValidarBalancete()
         const bool naoValidarSinal = opcao.RetornaValidarSinal();
         // The window outlives the engine it observes.
         std::unique_ptr<IObserver> progresso = m_janelas.ProgressoBalancete ? m_janelas.ProgressoBalancete() : nullptr;
-        TZQImportaBalancete motor(FIdTrimestre, FIdOperadora);
+        TZQImportaBalancete motor(m_idTrimestre, m_idOperadora);
         motor.NaoValidar7oDig = opcao.RN322NaoValidar7oDig();
         motor.ZerosDireita = true;
         motor.SubstituirDEscricao = false;
@@ -133,7 +133,7 @@ bool TValidaFinanceiroExecucao::ValidarBalancete()
         if (resultado != TResultadoImportacao::Concluida)
             return false;
         if (!motor.HasError())
-            TFOLTRALib::AtualizarValidouBalancete(true, FIdOperadora, FIdTrimestre);
+            TFOLTRALib::AtualizarValidouBalancete(true, m_idOperadora, m_idTrimestre);
         return true;
     } catch (const std::exception &e) {
         KVWindows::MessageBox(mensagemDaExcecao(e), u"Erro ao Importar Balancete"_s, KVMsg::IconStop);
@@ -147,7 +147,7 @@ void TValidaFinanceiroExecucao::OferecerExcluirContasSemMovimento()
         return;
     if (KVWindows::MessageBox(PerguntaExcluirContasSemMovimento(), u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion) ==
         KVMsg::IdYes)
-        TFOLTRAUI::ExcluirContaSemMovimento(FIdOperadora, FIdTrimestre, true);
+        TFOLTRAUI::ExcluirContaSemMovimento(m_idOperadora, m_idTrimestre, true);
 }
 
 std::optional<TAchadosValidacao> TValidaFinanceiroExecucao::ValidarFinanceiro()

@@ -55,7 +55,7 @@ public:
     static QString PerguntaExcluirContasSemMovimento();
 
 private:
-    QString FIdOperadora;
-    QString FIdTrimestre;
+    QString m_idOperadora;
+    QString m_idTrimestre;
     TJanelas m_janelas;
 };

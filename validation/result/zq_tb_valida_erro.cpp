@@ -18,14 +18,14 @@ QByteArray lerImagemDoAchado(const QString &recurso)
 
 TZQTBValidaErro::TZQTBValidaErro()
 {
-    FDataset.AddField(QStringLiteral("Tipo"), TKVDataType::String, 5);
-    FDataset.AddField(QStringLiteral("Imagem"), TKVDataType::Integer);
-    FDataset.AddField(QStringLiteral("Img"), TKVDataType::Blob);
-    FDataset.AddField(QStringLiteral("Quadro"), TKVDataType::String, 255);
-    FDataset.AddField(QStringLiteral("Erro"), TKVDataType::WideMemo);
-    FDataset.AddField(QStringLiteral("Chave"), TKVDataType::String, 100);
-    FDataset.Open();
-    FDataset.SetIndexFieldNames(QStringLiteral("Tipo,Quadro"));
+    m_dataset.AddField(QStringLiteral("Tipo"), TKVDataType::String, 5);
+    m_dataset.AddField(QStringLiteral("Imagem"), TKVDataType::Integer);
+    m_dataset.AddField(QStringLiteral("Img"), TKVDataType::Blob);
+    m_dataset.AddField(QStringLiteral("Quadro"), TKVDataType::String, 255);
+    m_dataset.AddField(QStringLiteral("Erro"), TKVDataType::WideMemo);
+    m_dataset.AddField(QStringLiteral("Chave"), TKVDataType::String, 100);
+    m_dataset.Open();
+    m_dataset.SetIndexFieldNames(QStringLiteral("Tipo,Quadro"));
     LoadImages();
 }
 
@@ -37,7 +37,7 @@ void TZQTBValidaErro::LoadImages()
 
 bool TZQTBValidaErro::contemMensagem(const QString &Erro) const
 {
-    auto &tabela = const_cast<TKVMemTable &>(FDataset);
+    auto &tabela = const_cast<TKVMemTable &>(m_dataset);
     const int campo = tabela.FieldIndex(QStringLiteral("Erro"));
     for (tabela.First(); !tabela.Eof(); tabela.Next())
         if (tabela.FieldValue(campo).toString() == Erro)
@@ -53,16 +53,16 @@ bool TZQTBValidaErro::AdicionarErro(const QString &Tipo, const QString &Quadro, 
         return false;
     const bool erro = tipo == QLatin1String("erro");
     if (erro)
-        ++FErro;
+        ++m_erro;
     else
         ++m_aviso;
-    FDataset.Append();
-    FDataset.SetFieldByName(QStringLiteral("Imagem"), erro ? 0 : 1);
-    FDataset.SetFieldByName(QStringLiteral("Tipo"), tipo);
-    FDataset.SetFieldByName(QStringLiteral("Quadro"), Quadro);
-    FDataset.SetFieldByName(QStringLiteral("Erro"), Erro);
-    FDataset.SetFieldByName(QStringLiteral("Chave"), Chave);
-    FDataset.SetFieldByName(QStringLiteral("Img"), erro ? m_pngError : m_pngWarning);
-    FDataset.Post();
+    m_dataset.Append();
+    m_dataset.SetFieldByName(QStringLiteral("Imagem"), erro ? 0 : 1);
+    m_dataset.SetFieldByName(QStringLiteral("Tipo"), tipo);
+    m_dataset.SetFieldByName(QStringLiteral("Quadro"), Quadro);
+    m_dataset.SetFieldByName(QStringLiteral("Erro"), Erro);
+    m_dataset.SetFieldByName(QStringLiteral("Chave"), Chave);
+    m_dataset.SetFieldByName(QStringLiteral("Img"), erro ? m_pngError : m_pngWarning);
+    m_dataset.Post();
     return true;
 }

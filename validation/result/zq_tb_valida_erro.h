@@ -19,12 +19,12 @@ public:
     // False when RemoveDuplicate is set and the same message text is already there.
     bool AdicionarErro(const QString &Tipo, const QString &Quadro, const QString &Erro,
                        const QString &Chave = QString());
-    int GetQtdErros() const { return FErro; }
+    int GetQtdErros() const { return m_erro; }
     int GetQtdAvisos() const { return m_aviso; }
     // Warnings count too.
-    bool HasError() const { return FErro > 0 || m_aviso > 0; }
-    TKVMemTable &Dataset() { return FDataset; }
-    const TKVMemTable &Dataset() const { return FDataset; }
+    bool HasError() const { return m_erro > 0 || m_aviso > 0; }
+    TKVMemTable &Dataset() { return m_dataset; }
+    const TKVMemTable &Dataset() const { return m_dataset; }
     bool RemoveDuplicate() const { return m_removeDuplicate; }
     void SetRemoveDuplicate(bool value) { m_removeDuplicate = value; }
 
@@ -36,8 +36,8 @@ private:
     void LoadImages();
     bool contemMensagem(const QString &Erro) const;
 
-    TKVMemTable FDataset;
-    int FErro = 0;
+    TKVMemTable m_dataset;
+    int m_erro = 0;
     int m_aviso = 0;
     bool m_removeDuplicate = false;
     QByteArray m_pngError;

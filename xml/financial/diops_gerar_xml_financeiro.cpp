@@ -97,7 +97,7 @@ QString TGeraXMLFinanceiro::ContasProvisao(const QString &trimestre)
 
 bool TGeraXMLFinanceiro::GerarXML()
 {
-    FAlertList.Clear();
+    m_alertList.Clear();
     m_gerado = false;
     TKVApplication *app = TKVApplication::GetInstance();
     m_id_Operadora = app->GetVar(KVAppVars::IdOperadora).toString();
@@ -105,7 +105,7 @@ bool TGeraXMLFinanceiro::GerarXML()
     m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
         [&](const QDateTime &momento) { return TGeraXMLFinanceiro2016::NomeArquivo(m_pastaXML, m_id_Operadora, momento); });
     if (m_namespace.isEmpty()) {
-        FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
+        m_alertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
         return false;
     }
 
@@ -116,13 +116,13 @@ bool TGeraXMLFinanceiro::GerarXML()
     } catch (const EGeracaoXMLInterrompida &e) {
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
         alert->Field = e.Campo;
-        FAlertList.AddAlert(std::move(alert));
+        m_alertList.AddAlert(std::move(alert));
         m_xml.reset();
         return false;
     } catch (const ECaractereNaoPermitido &e) {
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
         alert->Field = e.Elemento;
-        FAlertList.AddAlert(std::move(alert));
+        m_alertList.AddAlert(std::move(alert));
         m_xml.reset();
         return false;
     } catch (...) {
@@ -134,7 +134,7 @@ bool TGeraXMLFinanceiro::GerarXML()
     try {
         m_xml->SaveToFile(m_arquivoXML);
     } catch (const EKVError &) {
-        FAlertList.AddError(u"Não foi possível salvar o arquivo \"%1\", verifique\r\nse você tem permissão de escrita "
+        m_alertList.AddError(u"Não foi possível salvar o arquivo \"%1\", verifique\r\nse você tem permissão de escrita "
                             u"para a Pasta."_s.arg(m_arquivoXML));
         m_xml.reset();
         return false;

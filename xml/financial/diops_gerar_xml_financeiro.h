@@ -26,7 +26,7 @@ public:
     // unreadable amount, a value longer than the schema allows and a database error raise.
     bool GerarXML() override;
     QString ObterNomeArquivoGerado() const override { return m_arquivoXML; }
-    const TKVAlertList &GetAlertList() const override { return FAlertList; }
+    const TKVAlertList &GetAlertList() const override { return m_alertList; }
     // The declaration, the root start tag and the document after its own root start tag,
     // each line ended by CR LF; empty before a successful build.
     QString GetConteudoStr() const override;
@@ -89,6 +89,6 @@ private:
     QString m_namespace;
     QString m_schemas;
     std::unique_ptr<TXMLGenerator> m_xml;
-    TKVAlertList FAlertList;
+    TKVAlertList m_alertList;
     bool m_gerado = false;
 };

@@ -28,7 +28,7 @@ public:
 
     void SetID_Operadora(const QString &value) { m_id_Operadora = value; }
     void SetID_trimestre(const QString &value) { m_id_trimestre = value; }
-    void SetTAG(const QString &value) { FTAG = value; }
+    void SetTAG(const QString &value) { m_tag = value; }
     void SetECooperativa(bool value) { m_eCooperativa = value; }
     const QString &RootNode() const { return FRootNode; }
     void SetRootNode(const QString &value) { FRootNode = value; }
@@ -60,7 +60,7 @@ public:
     static QString IndexadorRiscoMercado(const QString &indexador);
 
 private:
-    QString tag(const QString &name) const { return FTAG + name; }
+    QString tag(const QString &name) const { return m_tag + name; }
     // Leaves of the current entry.
     void texto(const QString &elemento, const QString &valor);
     void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
@@ -101,7 +101,7 @@ private:
     void in20();
 
     TXMLGenerator *m_xml = nullptr;
-    QString FTAG;
+    QString m_tag;
     QString m_id_Operadora;
     QString m_id_trimestre;
     bool m_eCooperativa = false;

@@ -163,10 +163,10 @@ bool TGeraXMLFinanceiro2016::condicao(TQuadroDIOPS quadro) const
 
 bool TGeraXMLFinanceiro2016::GerarXML()
 {
-    FAlertList.Clear();
+    m_alertList.Clear();
     m_gerado = false;
     m_xml.reset();
-    FConteudo.clear();
+    m_conteudo.clear();
     bool numero = false;
     const int ano = m_id_trimestre.left(4).toInt(&numero);
     if (!numero)
@@ -174,12 +174,12 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     m_arquivoXML = TFOLTRAXMLLib::NomeArquivoLivre(
         [&](const QDateTime &momento) { return NomeArquivo(m_pastaXML, m_id_Operadora, momento); });
     if (ano < 2016) {
-        FAlertList.AddError(u"O trimestre %1 é anterior ao leiaute do XML financeiro de 2016."_s.arg(m_id_trimestre));
+        m_alertList.AddError(u"O trimestre %1 é anterior ao leiaute do XML financeiro de 2016."_s.arg(m_id_trimestre));
         return false;
     }
     const QString host = HostRegulador();
     if (host.isEmpty()) {
-        FAlertList.AddError(finSemHost());
+        m_alertList.AddError(finSemHost());
         return false;
     }
 
@@ -214,7 +214,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         manter();
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, texto);
         alert->Field = campo;
-        FAlertList.AddAlert(std::move(alert));
+        m_alertList.AddAlert(std::move(alert));
         m_xml.reset();
         return false;
     };
@@ -234,11 +234,11 @@ bool TGeraXMLFinanceiro2016::GerarXML()
     // The last elements are written, and their values filtered, when the document closes.
     m_xml->Fim(crlf);
     if (m_recusa) {
-        FAlertList.AddAlert(std::move(m_recusa));
+        m_alertList.AddAlert(std::move(m_recusa));
         m_xml.reset();
         return false;
     }
-    FConteudo = m_xml->TakePedacos();
+    m_conteudo = m_xml->TakePedacos();
     m_xml.reset();
     m_gerado = true;
     return true;
@@ -333,12 +333,12 @@ QString TGeraXMLFinanceiro2016::GetConteudoStr() const
     if (!m_gerado)
         return QString();
     qsizetype tamanho = 0;
-    for (const QByteArray &pedaco : FConteudo)
+    for (const QByteArray &pedaco : m_conteudo)
         tamanho += pedaco.size();
     QString texto;
     texto.reserve(tamanho);
     // Every byte is ASCII.
-    for (const QByteArray &pedaco : FConteudo)
+    for (const QByteArray &pedaco : m_conteudo)
         texto += QLatin1StringView(pedaco);
     return texto;
 }
@@ -348,5 +348,5 @@ void TGeraXMLFinanceiro2016::Gravar(const QString &arquivo) const
     if (!m_gerado)
         throw EKVError(u"O XML financeiro não foi gerado: não há o que gravar em \"%1\"."_s.arg(
             QDir::toNativeSeparators(arquivo)));
-    TXMLGenerator::GravarArquivo(arquivo, FConteudo);
+    TXMLGenerator::GravarArquivo(arquivo, m_conteudo);
 }

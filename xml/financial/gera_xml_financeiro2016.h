@@ -30,7 +30,7 @@ public:
     // schema allows and a database error raise. A failed build leaves no document.
     bool GerarXML() override;
     QString ObterNomeArquivoGerado() const override { return m_arquivoXML; }
-    const TKVAlertList &GetAlertList() const override { return FAlertList; }
+    const TKVAlertList &GetAlertList() const override { return m_alertList; }
     // The declaration, the schema header and the document after its own root start
     // tag, each line ended by CR LF; empty before a successful build.
     QString GetConteudoStr() const override;
@@ -76,9 +76,9 @@ private:
     QString m_schemas;
     std::unique_ptr<TXMLGenerator> m_xml;
     std::unique_ptr<TDIOPSGerarXMLQuadro> m_diopsGerarXMLQuadro;
-    TKVAlertList FAlertList;
+    TKVAlertList m_alertList;
     std::unique_ptr<TKVAlert> m_recusa;
     // The document, in the pieces the writer produced.
-    QList<QByteArray> FConteudo;
+    QList<QByteArray> m_conteudo;
     bool m_gerado = false;
 };

@@ -188,8 +188,8 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
     SubjectInfo().Position = 0;
     SubjectInfo().VarText.clear();
     NotifyObservers();
-    FMSGErro.clear();
-    FNaoGravados.clear();
+    m_msgErro.clear();
+    m_naoGravados.clear();
     // The file's quadros, its validated mark and its origin are written together or not at all.
     TKVTransaction transacao;
     // The layout detection and the reader share one decoded text.
@@ -198,18 +198,18 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
         ImportarModeloNovo(NomeArquivo);
     else
         ImportarModeloAnterior(NomeArquivo);
-    TFOLTRALib::AtualizarValidouBalancete(false, FOperadora, FTrimestre);
-    TFOLTRALib::AtualizarOrigemBalancete(FOperadora, FTrimestre, u"Importado"_s);
+    TFOLTRALib::AtualizarValidouBalancete(false, m_operadora, m_trimestre);
+    TFOLTRALib::AtualizarOrigemBalancete(m_operadora, m_trimestre, u"Importado"_s);
     transacao.Commit();
     const QString arquivo = QFileInfo(NomeArquivo).fileName();
     // One entry per element: the three kinds of care of a PESL line share one reason.
     QSet<QString> listados;
-    for (const TValorNaoGravado &v : FNaoGravados)
+    for (const TValorNaoGravado &v : m_naoGravados)
         if (!listados.contains(v.elemento + v.motivo)) {
             listados.insert(v.elemento + v.motivo);
             m_importaErro->AddError(0, arquivo + u": "_s + v.elemento, v.motivo);
         }
-    FNaoGravados.clear();
+    m_naoGravados.clear();
     return true;
 }
 
@@ -219,22 +219,22 @@ void TImportaXMLFinanceiro::ImportarModeloNovo(const QString &NomeArquivo)
         TZQLeDIOPSFinanceiro2016 leitor;
         leitor.AbrirArquivo(NomeArquivo);
         leitor.LerIdentificador();
-        FTrimestre = leitor.Competencia;
-        FOperadora = leitor.identificador.Registro;
-        SubjectInfo().Max = EtapasModeloNovo(FTrimestre).size();
-        TXMLFinanceiroSalvar2016 salvar(FOperadora, FTrimestre);
+        m_trimestre = leitor.Competencia;
+        m_operadora = leitor.identificador.Registro;
+        SubjectInfo().Max = EtapasModeloNovo(m_trimestre).size();
+        TXMLFinanceiroSalvar2016 salvar(m_operadora, m_trimestre);
         salvar.setCnpj(leitor.identificador.CNPJ);
         salvar.SalvarOperadora(leitor.identificador);
         for (const TEtapaImportaXML2016 &etapa : importaXmlEtapas2016()) {
-            if (!etapa.aplica(FTrimestre))
+            if (!etapa.aplica(m_trimestre))
                 continue;
             AvancarEtapa(etapa.texto);
             etapa.executar(leitor, salvar);
         }
-        FNaoGravados = salvar.NaoGravados();
+        m_naoGravados = salvar.NaoGravados();
     } catch (const EKVError &e) {
-        FMSGErro = u"Ocorreu um erro ao tentar importar a tabela: "_s + SubjectInfo().VarText + u"\n\nErro: "_s + e.message();
-        throw EKVError(FMSGErro);
+        m_msgErro = u"Ocorreu um erro ao tentar importar a tabela: "_s + SubjectInfo().VarText + u"\n\nErro: "_s + e.message();
+        throw EKVError(m_msgErro);
     }
 }
 
@@ -249,8 +249,8 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
     salvar.setTrimestre(leitor.Competencia);
     salvar.setOperadora_ID(leitor.Identificador.RegistroANS);
     salvar.setCnpj(leitor.Identificador.CNPJ);
-    FTrimestre = salvar.trimestre();
-    FOperadora = leitor.Identificador.RegistroANS;
+    m_trimestre = salvar.trimestre();
+    m_operadora = leitor.Identificador.RegistroANS;
     salvar.SalvarOperadora(leitor.Identificador);
     leitor.LerBalancete();
     salvar.SalvarBalancete(leitor.ListBalancete);
@@ -258,7 +258,7 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
         AvancarEtapa(etapa.texto);
         etapa.executar(leitor, salvar);
     }
-    FNaoGravados = salvar.NaoGravados();
+    m_naoGravados = salvar.NaoGravados();
 }
 
 void TImportaXMLFinanceiro::ImportarArquivos(const QStringList &arquivos)

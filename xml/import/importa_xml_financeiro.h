@@ -23,7 +23,7 @@ public:
     bool Importar(const QString &NomeArquivo);
     static bool EModeloNovo(const QString &NomeArquivo);
     // The message of the last failed file of the layout from 2016, naming its step.
-    QString GetMsgErro() const { return FMSGErro; }
+    QString GetMsgErro() const { return m_msgErro; }
     // GlobalPosition 0 and GlobalMax max; the observers are not told.
     void SetMaxGlobalProgress(int max);
     void SetPositionGlobalProgress(int position);
@@ -36,8 +36,8 @@ public:
     // each, naming the file and the element; a file that failed adds nothing.
     TZQImportaErro &ImportaErro() { return *m_importaErro; }
 
-    QString Trimestre() const { return FTrimestre; }
-    QString Operadora() const { return FOperadora; }
+    QString Trimestre() const { return m_trimestre; }
+    QString Operadora() const { return m_operadora; }
 
     // The step texts of the road from 2016 for a quarter YYYYQQ, in their order.
     static QStringList EtapasModeloNovo(const QString &trimestre);
@@ -47,11 +47,11 @@ private:
     void ImportarModeloAnterior(const QString &NomeArquivo);
     void AvancarEtapa(const QString &texto);
 
-    QString FMSGErro;
+    QString m_msgErro;
     std::unique_ptr<TZQImportaErro> m_importaErro;
-    TValoresNaoGravados FNaoGravados;
-    QString FTrimestre;
-    QString FOperadora;
+    TValoresNaoGravados m_naoGravados;
+    QString m_trimestre;
+    QString m_operadora;
 };
 
 // One financial XML file of a folder as the import lists it.

@@ -93,7 +93,7 @@ QString TDIOPSGerarXMLCadastral::Quantidade(const QVariant &valor)
 
 bool TDIOPSGerarXMLCadastral::GerarXML()
 {
-    FAlertList.Clear();
+    m_alertList.Clear();
     TKVApplication *app = TKVApplication::GetInstance();
     m_id_operadora = app->GetVar(KVAppVars::IdOperadora).toString();
     m_id_Trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
@@ -103,7 +103,7 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     });
 
     if (m_namespace.isEmpty()) {
-        FAlertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
+        m_alertList.AddError(TFOLTRAXMLLib::NamespaceDIOPSAusente());
         return false;
     }
 
@@ -112,12 +112,12 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     const QString idSegmentacao = operadora->Eof() ? QString() : text(*operadora, u"id_segmentacao"_s);
     const QString modalidade = ElementoModalidade(idModalidade, idSegmentacao);
     if (modalidade.isEmpty()) {
-        FAlertList.AddError(u"Não foi informada a Modalidade. Ou a Modalidade \"%1\" e a Segmentação \"%2\"  não são "
+        m_alertList.AddError(u"Não foi informada a Modalidade. Ou a Modalidade \"%1\" e a Segmentação \"%2\"  não são "
                             u"Compatíveis."_s.arg(idModalidade, idSegmentacao));
         return false;
     }
     if (KVString::Trim(idSegmentacao).isEmpty()) {
-        FAlertList.AddError(u"Não foi informada a Segmentação"_s);
+        m_alertList.AddError(u"Não foi informada a Segmentação"_s);
         return false;
     }
 
@@ -128,7 +128,7 @@ bool TDIOPSGerarXMLCadastral::GerarXML()
     } catch (const ECaractereNaoPermitido &e) {
         auto alert = std::make_unique<TKVAlert>(TAlertType::atError, e.message());
         alert->Field = e.Elemento;
-        FAlertList.AddAlert(std::move(alert));
+        m_alertList.AddAlert(std::move(alert));
         m_xml = std::make_unique<TXMLGenerator>(kRaiz, QString(), m_schemas);
         return false;
     } catch (...) {

@@ -34,8 +34,8 @@ public:
     // "X" + operator + "_CADASTRAL_" + yyyy-MM-dd + "_" + HHmmss + ".XML" in the
     // folder, as built by the last GerarXML.
     QString ObterNomeArquivoXML() const { return m_arquivoXML; }
-    const TKVAlertList &GetAlertList() const { return FAlertList; }
-    bool HasError() const { return FAlertList.Count() > 0; }
+    const TKVAlertList &GetAlertList() const { return m_alertList; }
+    bool HasError() const { return m_alertList.Count() > 0; }
     // The text to save or send: the declaration ("ISO-8859-1"), the root start tag
     // and the document after its own root start tag, each line ended by CR LF. Its
     // characters are all Windows-1252 (TXMLGenerator::GravarArquivo writes it).
@@ -74,5 +74,5 @@ private:
     QString m_namespace;
     QString m_schemas;
     std::unique_ptr<TXMLGenerator> m_xml;
-    TKVAlertList FAlertList;
+    TKVAlertList m_alertList;
 };

@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmContratoEstipulado::TFrmContratoEstipulado(const TContratoEstipuladoLinha *Linha, QWidget *parent)
-    : TKVfrmDialog(parent), FNovo(Linha == nullptr), FID(Linha ? Linha->ID : 0)
+    : TKVfrmDialog(parent), m_novo(Linha == nullptr), m_id(Linha ? Linha->ID : 0)
 {
     setObjectName(u"TFrmContratoEstipulado"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
@@ -89,7 +89,7 @@ void TFrmContratoEstipulado::dbeId_Operadora_ansExit()
 {
     if (m_fechando)
         return;
-    if (!FNovo || dbeId_Operadora_ans->text().trimmed().isEmpty())
+    if (!m_novo || dbeId_Operadora_ans->text().trimmed().isEmpty())
         return;
     dbeId_Operadora_ans->setText(ContratoEstipuladoQuadro::RegistroSeisDigitos(dbeId_Operadora_ans->text()));
     pesquisar();
@@ -110,7 +110,7 @@ void TFrmContratoEstipulado::btnOKClick()
     if (!TKVCurrency::TryParse(dbeSaldo->text(), total))
         total = TKVCurrency();
     const QString registro = dbeId_Operadora_ans->text().trimmed();
-    const QStringList alertas = ContratoEstipuladoQuadro::Validar(FNovo, registro, total);
+    const QStringList alertas = ContratoEstipuladoQuadro::Validar(m_novo, registro, total);
     if (!alertas.isEmpty()) {
         TKVAlertList lista;
         for (const QString &a : alertas)
@@ -119,7 +119,7 @@ void TFrmContratoEstipulado::btnOKClick()
         return;
     }
     try {
-        ContratoEstipuladoQuadro::Salvar(FNovo, FID, registro, total);
+        ContratoEstipuladoQuadro::Salvar(m_novo, m_id, registro, total);
     } catch (const EKVError &e) {
         KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + e.message(), u"Erro"_s, KVMsg::IconStop);
         return;

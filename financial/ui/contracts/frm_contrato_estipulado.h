@@ -33,6 +33,6 @@ private:
     // Leaving the registration as the dialog closes looks nothing up.
     bool m_fechando = false;
 
-    bool FNovo = true;
-    qint64 FID = 0;
+    bool m_novo = true;
+    qint64 m_id = 0;
 };

@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 TFrmCorresponsabilidade::TFrmCorresponsabilidade(const QString &Tipo, const TLancamentoCorresponsabilidade *Lancamento,
                                                  QWidget *parent)
-    : TKVfrmDialog(parent), FTipo(Tipo), FNovo(Lancamento == nullptr)
+    : TKVfrmDialog(parent), m_tipo(Tipo), m_novo(Lancamento == nullptr)
 {
     setObjectName(u"TFrmCorresponsabilidade"_s);
     setWindowTitle(CorresponsabilidadeQuadro::TituloDialogo(Tipo));
@@ -73,13 +73,13 @@ void TFrmCorresponsabilidade::pesquisar()
     const TContraparteCorresponsabilidade c = CorresponsabilidadeQuadro::Contraparte(dbeId_Operadora_ans->text());
     edtNome->setText(c.Nome);
     edtCNPJ->setText(c.Encontrada && !c.CNPJ.isEmpty() ? KVString::FormatMask(c.CNPJ, TFormatMask::fmCNPJ) : QString());
-    if (!c.Encontrada && FNovo)
+    if (!c.Encontrada && m_novo)
         dbeId_Operadora_ans->clear();
 }
 
 void TFrmCorresponsabilidade::dbeId_Operadora_ansExit()
 {
-    if (!FNovo)
+    if (!m_novo)
         return;
     dbeId_Operadora_ans->setText(CorresponsabilidadeQuadro::RegistroSeisDigitos(dbeId_Operadora_ans->text()));
     pesquisar();
@@ -100,7 +100,7 @@ void TFrmCorresponsabilidade::btnOKClick()
     if (!TKVCurrency::TryParse(dbeSaldo->text(), saldo))
         saldo = TKVCurrency();
     const QString registro = dbeId_Operadora_ans->text().trimmed();
-    const QStringList alertas = CorresponsabilidadeQuadro::Validar(FNovo, FTipo, registro, saldo);
+    const QStringList alertas = CorresponsabilidadeQuadro::Validar(m_novo, m_tipo, registro, saldo);
     if (!alertas.isEmpty()) {
         TKVAlertList lista;
         for (const QString &a : alertas)
@@ -109,7 +109,7 @@ void TFrmCorresponsabilidade::btnOKClick()
         return;
     }
     try {
-        CorresponsabilidadeQuadro::Salvar(FNovo, FTipo, registro, saldo);
+        CorresponsabilidadeQuadro::Salvar(m_novo, m_tipo, registro, saldo);
     } catch (const EKVError &e) {
         KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + e.message(), u"Erro"_s, KVMsg::IconStop);
         return;

@@ -30,6 +30,6 @@ protected:
 private:
     void pesquisar();
 
-    QString FTipo;
-    bool FNovo = true;
+    QString m_tipo;
+    bool m_novo = true;
 };

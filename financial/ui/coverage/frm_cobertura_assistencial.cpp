@@ -10,7 +10,7 @@ TFrmCoberturaAssistencial::TFrmCoberturaAssistencial(TKVMemTable &Tabela, QWidge
     : TFrmCoberturaAssistencialBase(Tabela, parent)
 {
     setObjectName(u"TFrmCoberturaAssistencial"_s);
-    const bool odonto = FDAL.GetTipoCoberturaAssistencial(Tabela.FieldByName(u"id_conta"_s).toString()) == u"O"_s;
+    const bool odonto = m_dal.GetTipoCoberturaAssistencial(Tabela.FieldByName(u"id_conta"_s).toString()) == u"O"_s;
     QList<TColuna> colunas;
     if (odonto) {
         colunas << TColuna{u"POdontologica"_s, u"Procedimentos Odontológicos"_s, CoberturaAssistencialQuadro::FamiliaOdontologica()};

@@ -51,8 +51,8 @@ void TFrmCoberturaAssistencial2019::btnRepassarClick()
     if (KVWindows::MessageBox(u"Deseja repassar os valores da Corresponsabilidade Cedida como negativos ?"_s,
                               u"Repassar com Negativo"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
-    if (FTabela.State() != TKVDataSetState::Edit)
+    if (m_tabela.State() != TKVDataSetState::Edit)
         return;
-    FDAL.RepassarCCComNegativo(FTabela);
+    m_dal.RepassarCCComNegativo(m_tabela);
     Recalcular();
 }

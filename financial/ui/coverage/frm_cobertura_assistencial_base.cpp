@@ -22,7 +22,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela, QWidget *parent)
-    : TKVfrmDialogWH(parent), FTabela(Tabela)
+    : TKVfrmDialogWH(parent), m_tabela(Tabela)
 {
     setWindowTitle(u"Cobertura Assistencial"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
@@ -33,8 +33,8 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     if (auto *botoes = qobject_cast<QHBoxLayout *>(pnRight->layout()))
         botoes->insertWidget(0, btnZerar);
     connect(btnZerar, &QPushButton::clicked, this, &TFrmCoberturaAssistencialBase::btnZerarClick);
-    SetTextHeader(CoberturaAssistencialQuadro::TextoCabecalho(FTabela));
-    CoberturaAssistencialQuadro::AbrirEdicao(FTabela);
+    SetTextHeader(CoberturaAssistencialQuadro::TextoCabecalho(m_tabela));
+    CoberturaAssistencialQuadro::AbrirEdicao(m_tabela);
     auto *v = new QVBoxLayout(ClientArea());
     v->setContentsMargins(10, 8, 10, 4);
     m_grade = new QGridLayout;
@@ -118,7 +118,7 @@ void TFrmCoberturaAssistencialBase::Preencher()
     for (auto it = m_editores.cbegin(); it != m_editores.cend(); ++it) {
         if (it.value()->hasFocus() && !it.value()->isReadOnly())
             continue;
-        const QVariant v = FTabela.FieldByName(it.key());
+        const QVariant v = m_tabela.FieldByName(it.key());
         it.value()->setText(v.isNull() ? QString() : TKVCurrency::FromDouble(v.toDouble()).ToString(2));
     }
     m_preenchendo = false;
@@ -126,7 +126,7 @@ void TFrmCoberturaAssistencialBase::Preencher()
 
 bool TFrmCoberturaAssistencialBase::emEdicao() const
 {
-    return FTabela.State() == TKVDataSetState::Edit || FTabela.State() == TKVDataSetState::Insert;
+    return m_tabela.State() == TKVDataSetState::Edit || m_tabela.State() == TKVDataSetState::Insert;
 }
 
 void TFrmCoberturaAssistencialBase::digitado(const QString &campo, QLineEdit *editor)
@@ -137,9 +137,9 @@ void TFrmCoberturaAssistencialBase::digitado(const QString &campo, QLineEdit *ed
     const QString texto = editor->text().trimmed();
     TKVCurrency valor;
     if (texto.isEmpty())
-        FTabela.SetFieldByName(campo, QVariant());
+        m_tabela.SetFieldByName(campo, QVariant());
     else if (TKVCurrency::TryParse(texto, valor))
-        FTabela.SetFieldByName(campo, valor.RoundTo(2).ToDouble());
+        m_tabela.SetFieldByName(campo, valor.RoundTo(2).ToDouble());
     Recalcular();
 }
 
@@ -147,7 +147,7 @@ void TFrmCoberturaAssistencialBase::Recalcular()
 {
     if (!emEdicao())
         return;
-    FDAL.CalcularTotaisCoberturaAssistencial(FTabela);
+    m_dal.CalcularTotaisCoberturaAssistencial(m_tabela);
     Preencher();
 }
 
@@ -155,7 +155,7 @@ void TFrmCoberturaAssistencialBase::btnZerarClick()
 {
     if (!emEdicao())
         return;
-    FDAL.ZerarValores(FTabela);
+    m_dal.ZerarValores(m_tabela);
     Recalcular();
     m_preenchendo = true;
     for (QLineEdit *e : std::as_const(m_editores))
@@ -172,14 +172,14 @@ void TFrmCoberturaAssistencialBase::btnOKClick()
     TCobert_Assist entidade;
     TCobert_AssistModel &model = entidade.Model();
     for (const QString &c : {u"id_operadora"_s, u"id_trimestre"_s, u"id_conta"_s, u"tipo"_s, u"descricao"_s})
-        model.SetValue(c, FTabela.FieldByName(c));
+        model.SetValue(c, m_tabela.FieldByName(c));
     if (!entidade.BLL().IsValid(model, false)) {
         KVWindows::AlertBox(entidade.BLL().GetAlertList(),
                             TKVApplication::GetInstance()->GetVar(KVAppVars::NomeOperadora).toString());
         return;
     }
     try {
-        CoberturaAssistencialQuadro::Gravar(FTabela);
+        CoberturaAssistencialQuadro::Gravar(m_tabela);
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
         return;
@@ -190,6 +190,6 @@ void TFrmCoberturaAssistencialBase::btnOKClick()
 void TFrmCoberturaAssistencialBase::done(int r)
 {
     if (r != KVModalResult::mrOk && emEdicao())
-        FTabela.Cancel();
+        m_tabela.Cancel();
     TKVfrmDialogWH::done(r);
 }

@@ -55,8 +55,8 @@ protected:
     // The editor that has the focus when the dialog opens, its text selected for typing over.
     void FocoInicial(const QString &Campo);
 
-    TKVMemTable &FTabela;
-    TCobert_AssistDAL FDAL;
+    TKVMemTable &m_tabela;
+    TCobert_AssistDAL m_dal;
 
 private:
     static QString campo(const TColuna &c, const TLinha &l);

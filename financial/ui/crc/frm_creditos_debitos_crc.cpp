@@ -19,12 +19,12 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int FID, QWidget *parent) : TKVfrmDialog(parent)
+TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TKVfrmDialog(parent)
 {
     setObjectName(u"TFrmCreditosDebitosCRC"_s);
     setWindowTitle(u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s);
     resize(900, 600);
-    m_edicao.Carregar(FID);
+    m_edicao.Carregar(m_id);
 
     auto *v = new QVBoxLayout(ClientArea());
     auto *cabecalho = new QHBoxLayout;
@@ -34,7 +34,7 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int FID, QWidget *parent) : TKVfr
     edtRegistroANS->setMaxLength(6);
     edtRegistroANS->setMaximumWidth(90);
     edtRegistroANS->setText(m_edicao.RegistroANS);
-    m_registroProcurado = FID < 0 ? QString() : m_edicao.RegistroANS;
+    m_registroProcurado = m_id < 0 ? QString() : m_edicao.RegistroANS;
     btnPesquisar = new QToolButton(ClientArea());
     btnPesquisar->setObjectName(u"btnPesquisar"_s);
     btnPesquisar->setText(u"..."_s);

@@ -13,8 +13,8 @@ class TCreditosDebitosCRCGradeModel;
 class TFrmCreditosDebitosCRC : public TKVfrmDialog {
     Q_OBJECT
 public:
-    // FID: the row to edit (CREDITOS_DEBITOS_CRC_ID), -1 for a new counterpart.
-    explicit TFrmCreditosDebitosCRC(int FID, QWidget *parent = nullptr);
+    // m_id: the row to edit (CREDITOS_DEBITOS_CRC_ID), -1 for a new counterpart.
+    explicit TFrmCreditosDebitosCRC(int m_id, QWidget *parent = nullptr);
 
     // Leaving the registration: six digits, then the name.
     void edtRegistroANSExit();

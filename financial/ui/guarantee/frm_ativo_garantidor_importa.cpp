@@ -34,7 +34,7 @@ namespace {
 class TPaginaPreviewAtivo : public QWizardPage {
 public:
     explicit TPaginaPreviewAtivo(const TfrmAtivoGarantidorImporta *wizard) : m_wizard(wizard) {}
-    bool isComplete() const override { return !m_wizard->FHasError; }
+    bool isComplete() const override { return !m_wizard->m_hasError; }
     void Atualizar() { Q_EMIT completeChanged(); }
 
 private:
@@ -126,7 +126,7 @@ TfrmAtivoGarantidorImporta::TfrmAtivoGarantidorImporta(QWidget *parent) : QWizar
     lp->addWidget(m_kvFrmPreview);
     setPage(pgPreview, preview);
     connect(m_kvFrmPreview->chkPrimeiraLinhaCabecalho, &QCheckBox::clicked, this, [this, preview] {
-        FHasError = m_kvFrmPreview->HasError;
+        m_hasError = m_kvFrmPreview->HasError;
         preview->Atualizar();
     });
 
@@ -210,8 +210,8 @@ bool TfrmAtivoGarantidorImporta::verificarArquivo()
 
 void TfrmAtivoGarantidorImporta::montarPreview()
 {
-    FHasError = false;
-    m_layoutImportacao = Layout(FTipoAtivo);
+    m_hasError = false;
+    m_layoutImportacao = Layout(m_tipoAtivo);
     m_kvFrmPreview->Clear();
     m_kvFrmPreview->TipoArquivo = TipoArquivo();
     m_kvFrmPreview->NomeArquivo = edtNomeArquivo->text().trimmed();
@@ -223,13 +223,13 @@ void TfrmAtivoGarantidorImporta::montarPreview()
         m_kvFrmPreview->HasError = true;
         KVWindows::MessageBox(e.message(), u"Erro"_s, KVMsg::IconStop);
     }
-    FHasError = m_kvFrmPreview->HasError;
+    m_hasError = m_kvFrmPreview->HasError;
 }
 
 bool TfrmAtivoGarantidorImporta::validateCurrentPage()
 {
     if (currentId() == pgInicial)
-        FTipoAtivo = rbImobiliario->isChecked() ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+        m_tipoAtivo = rbImobiliario->isChecked() ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
     if (currentId() == pgEscolherArquivo) {
         if (!verificarArquivo())
             return false;
@@ -270,7 +270,7 @@ void TfrmAtivoGarantidorImporta::concluir()
     progresso.show();
 
     TAtivoGarantidorImporta motor;
-    motor.TipoAtivo = FTipoAtivo;
+    motor.TipoAtivo = m_tipoAtivo;
     motor.PrimeiraLinhaCabecalho = m_kvFrmPreview->chkPrimeiraLinhaCabecalho->isChecked();
     motor.LayoutImportacao = m_layoutImportacao;
     motor.MostrarAlertas = MostrarErros;

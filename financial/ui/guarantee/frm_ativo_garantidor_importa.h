@@ -26,9 +26,9 @@ public:
     static QString Layout(TTipoAtivo tipo);
     // Excel when "Excel" is checked, text when "CSV" is, unknown otherwise.
     TTipoArquivo TipoArquivo() const;
-    TTipoAtivo FTipoAtivo = TTipoAtivo::taImobiliario;
+    TTipoAtivo m_tipoAtivo = TTipoAtivo::taImobiliario;
     QString m_layoutImportacao;
-    bool FHasError = false;
+    bool m_hasError = false;
 
     // Shows the alerts of a refused file; the alert window unless replaced (tests).
     TAtivoGarantidorImporta::TMostrarAlertas MostrarErros;

@@ -46,7 +46,7 @@ bool soDigitosAtivo(QString texto)
 
 TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QString &LayoutImportacao,
                                                                      const TKVAlertList &AlertList, QWidget *parent)
-    : TKVfrmDialogWH(parent), m_layoutImportacao(LayoutImportacao), FAlertList(AlertList)
+    : TKVfrmDialogWH(parent), m_layoutImportacao(LayoutImportacao), m_alertList(AlertList)
 {
     setObjectName(u"TFrmErroImportacaoAtivoGarantidor"_s);
     setWindowTitle(u"Erros de Importação dos Ativos Garantidores"_s);
@@ -118,9 +118,9 @@ void TFrmErroImportacaoAtivoGarantidor::showEvent(QShowEvent *event)
 void TFrmErroImportacaoAtivoGarantidor::Carregar()
 {
     m_carregado = true;
-    m_rowCount = FAlertList.Count();
-    m_qtdErro = FAlertList.GetErrorsCount();
-    m_qtdAviso = FAlertList.Count() - m_qtdErro;
+    m_rowCount = m_alertList.Count();
+    m_qtdErro = m_alertList.GetErrorsCount();
+    m_qtdAviso = m_alertList.Count() - m_qtdErro;
 
     const QStringList titulos = m_layoutImportacao.split(u';');
     const int campos = std::max(0, int(titulos.size()) - 1);
@@ -134,8 +134,8 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
 
     // Columns whose value in the first alert's line is a number are right-aligned.
     QList<bool> direita(campos, false);
-    if (FAlertList.Count() > 0) {
-        const QStringList primeira = FAlertList.At(0).Content.split(u';');
+    if (m_alertList.Count() > 0) {
+        const QStringList primeira = m_alertList.At(0).Content.split(u';');
         for (int c = 0; c < campos; ++c)
             direita[c] = soDigitosAtivo(primeira.value(c + 1));
     }
@@ -143,7 +143,7 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
     const QIcon erro = KVRes::LoadIcon(u"KV_ERROR16"_s);
     const QIcon aviso = KVRes::LoadIcon(u"KV_WARNING16"_s);
     int linhaAnterior = -1;
-    for (const auto &alerta : FAlertList.GetAlertList()) {
+    for (const auto &alerta : m_alertList.GetAlertList()) {
         const QStringList partes = alerta->Content.split(u';');
         const int numero = partes.value(0).toInt();
         const bool eErro = alerta->AlertType == TAlertType::atError;
@@ -196,7 +196,7 @@ void TFrmErroImportacaoAtivoGarantidor::filtrar()
         m_rowCount = m_qtdAviso;
     } else {
         filtro->setFilterFixedString(QString());
-        m_rowCount = FAlertList.Count();
+        m_rowCount = m_alertList.Count();
     }
     if (filtro->rowCount() > 0)
         cxGrid->setCurrentIndex(filtro->index(0, kLinha));

@@ -52,6 +52,6 @@ private:
     void mostrarAtual();
 
     QString m_layoutImportacao;
-    const TKVAlertList &FAlertList;
+    const TKVAlertList &m_alertList;
     bool m_carregado = false;
 };

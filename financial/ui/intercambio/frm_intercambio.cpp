@@ -25,7 +25,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, QWidget *parent)
-    : TKVfrmDialog(parent), m_linha(linha), FTipo(Tipo), m_inserindo(linha.isEmpty())
+    : TKVfrmDialog(parent), m_linha(linha), m_tipo(Tipo), m_inserindo(linha.isEmpty())
 {
     setObjectName(u"TFrmIntercambio"_s);
     setWindowTitle(u"Intercâmbio"_s);
@@ -75,7 +75,7 @@ void TFrmIntercambio::showEvent(QShowEvent *event)
     TKVfrmDialog::showEvent(event);
     if (carregou)
         return;
-    setWindowTitle(FTipo == u"R"_s ? u"Intercâmbio a RECEBER"_s : u"Intercâmbio a PAGAR"_s);
+    setWindowTitle(m_tipo == u"R"_s ? u"Intercâmbio a RECEBER"_s : u"Intercâmbio a PAGAR"_s);
     QString ops = m_linha.value(u"operadora_ans"_s).toString();
     if (m_inserindo) {
         ops = u"S"_s;
@@ -149,7 +149,7 @@ void TFrmIntercambio::BuscarNome()
 void TFrmIntercambio::btnOKClick()
 {
     TIntercambioModel model;
-    model.SetValue(u"Tipo"_s, FTipo);
+    model.SetValue(u"Tipo"_s, m_tipo);
     model.SetValue(u"operadora_ANS"_s, ehOperadora() ? u"S"_s : u"N"_s);
     model.SetValue(u"Id_operadora_ANS"_s, dbeId_Operadora->text().trimmed());
     model.SetValue(u"cnpj"_s, cnpj());

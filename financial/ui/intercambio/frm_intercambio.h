@@ -16,7 +16,7 @@ public:
     // linha: the view's current row (empty for a new one); Tipo "R" or "P".
     TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, QWidget *parent = nullptr);
 
-    QString Tipo() const { return FTipo; }
+    QString Tipo() const { return m_tipo; }
 
     QComboBox *dbeOperadora_Ans = nullptr;
     QLineEdit *dbeId_Operadora = nullptr;
@@ -42,7 +42,7 @@ private:
     bool ehOperadora() const;
     QString cnpj() const;
     QVariantMap m_linha;
-    QString FTipo;
+    QString m_tipo;
     bool m_inserindo = true;
     bool carregou = false;
 };

@@ -25,7 +25,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const QString &tipo, QWidget *parent)
-    : TKVfrmDialog(parent), m_linha(linha), FTipo(tipo), m_inserindo(linha.isEmpty())
+    : TKVfrmDialog(parent), m_linha(linha), m_tipo(tipo), m_inserindo(linha.isEmpty())
 {
     setObjectName(u"TFrmIntercambioEventual"_s);
     setWindowTitle(u"Intercâmbio Eventual"_s);
@@ -72,7 +72,7 @@ void TFrmIntercambioEventual::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    setWindowTitle(FTipo == u"R"_s ? u"Intercâmbio Eventual a RECEBER"_s : u"Intercâmbio Eventual a PAGAR"_s);
+    setWindowTitle(m_tipo == u"R"_s ? u"Intercâmbio Eventual a RECEBER"_s : u"Intercâmbio Eventual a PAGAR"_s);
     // A row without cover becomes hospital.
     cbTipo->setCurrentIndex(m_linha.value(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
     if (m_inserindo) {
@@ -106,7 +106,7 @@ void TFrmIntercambioEventual::btnOKClick()
 {
     TIntercambio_Eventual facade;
     TIntercambio_EventualModel &model = facade.Model();
-    model.SetValue(u"Tipo"_s, FTipo);
+    model.SetValue(u"Tipo"_s, m_tipo);
     model.SetValue(u"registroOperadora"_s, dbeRegistroOperadora->text().trimmed());
     model.SetValue(u"dataVencimento"_s, cxDBDateEdit1->date());
     model.SetValue(u"tipoCobertura"_s, cbTipo->currentIndex() == 1 ? u"O"_s : u"H"_s);

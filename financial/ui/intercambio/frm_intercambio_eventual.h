@@ -16,8 +16,8 @@ class QToolButton;
 class TFrmIntercambioEventual : public TKVfrmDialog {
     Q_OBJECT
 public:
-    // linha: the view's current row (empty for a new one); FTipo "R" or "P".
-    TFrmIntercambioEventual(const QVariantMap &linha, const QString &FTipo, QWidget *parent = nullptr);
+    // linha: the view's current row (empty for a new one); m_tipo "R" or "P".
+    TFrmIntercambioEventual(const QVariantMap &linha, const QString &m_tipo, QWidget *parent = nullptr);
 
     QLineEdit *dbeRegistroOperadora = nullptr;
     QToolButton *btnRegistroOperadora = nullptr;
@@ -40,7 +40,7 @@ protected Q_SLOTS:
 
 private:
     QVariantMap m_linha;
-    QString FTipo;
+    QString m_tipo;
     bool m_inserindo = true;
     bool m_mostrado = false;
 };

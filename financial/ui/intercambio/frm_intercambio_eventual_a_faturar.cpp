@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget *parent)
-    : TKVfrmDialog(parent), FID(id)
+    : TKVfrmDialog(parent), m_id(id)
 {
     setObjectName(u"TFrmIntercambioEventualAFaturar"_s);
     setWindowTitle(u"Intercâmbio Eventual a Faturar"_s);
@@ -44,14 +44,14 @@ void TFrmIntercambioEventualAFaturar::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    FState = FID != -1 ? 2 : 3;
-    cbxTipo->setEnabled(FState != 2);
-    if (FState == 2) {
+    m_state = m_id != -1 ? 2 : 3;
+    cbxTipo->setEnabled(m_state != 2);
+    if (m_state == 2) {
         TKVQueryPtr q = KVData::CreateQuery(
             u"select tipocobertura, saldointercambio from intercambio_eventual where id_operadora = :pid_operadora"
             u" and id_trimestre = :pid_trimestre and tipo = 'F' and id = :pid"_s);
         TZQLib::AtribuiOperadoraTrimestre(*q);
-        q->SetParam(u"pid"_s, FID);
+        q->SetParam(u"pid"_s, m_id);
         q->Open(u"ler o lançamento a faturar"_s);
         if (!q->Eof()) {
             cbxTipo->setCurrentIndex(q->FieldByName(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
@@ -81,12 +81,12 @@ void TFrmIntercambioEventualAFaturar::btnOKClick()
     facade.Model().SetValue(u"Tipo"_s, u"F"_s);
     facade.Model().SetValue(u"saldoIntercambio"_s, saldo.ToDouble());
     facade.Model().SetValue(u"tipoCobertura"_s, cobertura);
-    if (!facade.BLL().IsValid(facade.Model(), FState == 3)) {
+    if (!facade.BLL().IsValid(facade.Model(), m_state == 3)) {
         IntercambioJanela::MostrarAlertas(facade.BLL().GetAlertList());
         return;
     }
     try {
-        facade.DAL().GravarAFaturar(cobertura, saldo, FState == 3 ? -1 : FID);
+        facade.DAL().GravarAFaturar(cobertura, saldo, m_state == 3 ? -1 : m_id);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
                               KVMsg::IconStop);

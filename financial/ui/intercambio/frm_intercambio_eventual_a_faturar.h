@@ -9,8 +9,8 @@ class QLineEdit;
 class TFrmIntercambioEventualAFaturar : public TKVfrmDialog {
     Q_OBJECT
 public:
-    // FID: the row's ID, -1 for a new row.
-    explicit TFrmIntercambioEventualAFaturar(int FID, QWidget *parent = nullptr);
+    // m_id: the row's ID, -1 for a new row.
+    explicit TFrmIntercambioEventualAFaturar(int m_id, QWidget *parent = nullptr);
 
     QComboBox *cbxTipo = nullptr;
     QLineEdit *edtOdontologico = nullptr;
@@ -22,7 +22,7 @@ protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
-    int FID = -1;
-    int FState = 3;
+    int m_id = -1;
+    int m_state = 3;
     bool m_mostrado = false;
 };

@@ -24,7 +24,7 @@ QString valorPFCDA(const TKVCurrency &v) { return v.IsZero() ? QString() : v.ToS
 } // namespace
 
 TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoPFCDALinha *Linha, QWidget *parent)
-    : TKVfrmDialog(parent), FTipo(Tipo), m_composicaoPFCDAID(Linha ? Linha->ComposicaoPFCDAID : -1)
+    : TKVfrmDialog(parent), m_tipo(Tipo), m_composicaoPFCDAID(Linha ? Linha->ComposicaoPFCDAID : -1)
 {
     setObjectName(u"TFrmComposicaoPFCDA"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
@@ -64,7 +64,7 @@ TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoP
     form->addRow(u"Saldo Devedor:"_s, edtSaldoDevedor);
 
     rbRegistroANS->setChecked(true);
-    const bool fcp = FTipo == u"FCP"_s;
+    const bool fcp = m_tipo == u"FCP"_s;
     rbCNPJ->setVisible(fcp);
     edtCNPJ->setVisible(fcp);
     if (Linha) {
@@ -115,7 +115,7 @@ void TFrmComposicaoPFCDA::btnOKClick()
     if (!TKVCurrency::TryParse(edtSaldoDevedor->text(), linha.SaldoDevedor))
         linha.SaldoDevedor = TKVCurrency();
     try {
-        ComposicaoPFCDAQuadro::Salvar(FTipo, linha);
+        ComposicaoPFCDAQuadro::Salvar(m_tipo, linha);
     } catch (const EKVError &e) {
         KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + e.message(), u"Erro"_s, KVMsg::IconStop);
         return;

@@ -23,6 +23,6 @@ protected:
 private:
     void escolher();
 
-    QString FTipo;
+    QString m_tipo;
     int m_composicaoPFCDAID = -1;
 };

@@ -131,9 +131,9 @@ void TMainMensalView::criarRibbon()
             [this] { abrirJanela(&TMainMensalController::DemonstrativoPeriodoRelatorioView); });
     connect(opcoes, &QAction::triggered, this, [this] { abrirJanela(&TMainMensalController::OpcaoMensalView); });
     connect(sair, &QAction::triggered, this, &QWidget::close);
-    connect(ajuda, &QAction::triggered, this, [this] { FController.AjudaView(); });
-    connect(comentarios, &QAction::triggered, this, [this] { FController.FeedBackView(this); });
-    connect(suporte, &QAction::triggered, this, [this] { FController.SuporteRemotoView(this); });
+    connect(ajuda, &QAction::triggered, this, [this] { m_controller.AjudaView(); });
+    connect(comentarios, &QAction::triggered, this, [this] { m_controller.FeedBackView(this); });
+    connect(suporte, &QAction::triggered, this, [this] { m_controller.SuporteRemotoView(this); });
     addAction(ajuda);
 
     m_ribbon = new QTabWidget(this);
@@ -260,8 +260,8 @@ void TMainMensalView::FormActivate()
         // The theme of the quarterly options is the program's look, which the main window
         // applied and keeps for every window: the monthly window is drawn in it and
         // changes nothing at application level (that would restyle the main window too).
-        if (FController.GetQuantidadeCompetenciasCadastradas() > 0) {
-            const QString ultima = FController.GetUltimaCompetenciaID();
+        if (m_controller.GetQuantidadeCompetenciasCadastradas() > 0) {
+            const QString ultima = m_controller.GetUltimaCompetenciaID();
             if (!AbrirCompetencia(ultima)) {
                 KVWindows::MessageBox(u"Não foi possível abrir a Ultima Competência \""_s + ultima + u"\"."_s +
                                           u"\r\n"_s +
@@ -296,7 +296,7 @@ bool TMainMensalView::AbrirCompetencia(const QString &CompetenciaMensalID)
     if (CompetenciaMensalID.isEmpty() || !competencias.Exists(CompetenciaMensalID))
         return false;
     abrirCompetenciaNaAplicacao(CompetenciaMensalID);
-    FController.SetUltimaCompetenciaID(CompetenciaMensalID);
+    m_controller.SetUltimaCompetenciaID(CompetenciaMensalID);
     m_aberta = true;
     m_cabecalho->show();
     m_corpo->show();
@@ -349,7 +349,7 @@ void TMainMensalView::MostrarView()
 void TMainMensalView::abrirJanela(int (TMainMensalController::*janela)())
 {
     try {
-        (FController.*janela)();
+        (m_controller.*janela)();
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }

@@ -44,7 +44,7 @@ public:
     QLabel *lblViewAtual = nullptr;
     QLabel *lblIconeView = nullptr;
 
-    TMainMensalController FController;
+    TMainMensalController m_controller;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -31,9 +31,9 @@ TOpcaoMensalView::TOpcaoMensalView(QWidget *parent) : TKVfrmDialog(parent)
 void TOpcaoMensalView::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
-    if (FMostrado)
+    if (m_mostrado)
         return;
-    FMostrado = true;
+    m_mostrado = true;
     if (!tvOpcoes->currentItem())
         tvOpcoes->setCurrentItem(tvOpcoes->topLevelItem(0));
     // The three nodes share one page; choosing another node leaves it as it is.

@@ -17,5 +17,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool FMostrado = false;
+    bool m_mostrado = false;
 };

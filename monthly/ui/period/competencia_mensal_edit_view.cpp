@@ -128,7 +128,7 @@ void TCompetenciaMensalEditView::showEvent(QShowEvent *event)
     const bool novo = m_dataAction == TDataAction::daInsert;
     setWindowTitle((novo ? u"Nova"_s : u"Editar"_s) + u" "_s + u"Competência Mensal"_s);
     const TCompetenciaMensalEntity e =
-        novo ? TCompetenciaMensalDAO().GetSugestaoNovaCompetencia() : TCompetenciaMensalDAO().GetById(FID);
+        novo ? TCompetenciaMensalDAO().GetSugestaoNovaCompetencia() : TCompetenciaMensalDAO().GetById(m_id);
     edtRegistro_Ans->setText(e.Fregistro_ans);
     edtCnpj->setText(e.Fcnpj);
     edtNome->setText(e.Fnome);
@@ -220,7 +220,7 @@ bool TCompetenciaMensalEditView::salvar()
 {
     const bool novo = m_dataAction == TDataAction::daInsert;
     TCompetenciaMensalEntity e;
-    e.Fid = FID;
+    e.Fid = m_id;
     e.Fregistro_ans = CompetenciaMensalEdicao::SemSeparadores(edtRegistro_Ans->text()).trimmed();
     e.Fcnpj = CompetenciaMensalEdicao::SemSeparadores(edtCnpj->text()).trimmed();
     e.Fnome = edtNome->text().left(60);
@@ -244,7 +244,7 @@ bool TCompetenciaMensalEditView::salvar()
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(ex.what()));
         return false;
     }
-    FID = e.Fid;
+    m_id = e.Fid;
     return true;
 }
 

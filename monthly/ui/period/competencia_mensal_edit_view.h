@@ -17,8 +17,8 @@ public:
     explicit TCompetenciaMensalEditView(QWidget *parent = nullptr);
 
     void SetAction(TDataAction Action) { m_dataAction = Action; }
-    void SetID(const QString &CompetenciaMensalID) { FID = CompetenciaMensalID; }
-    QString GetID() const { return FID; }
+    void SetID(const QString &CompetenciaMensalID) { m_id = CompetenciaMensalID; }
+    QString GetID() const { return m_id; }
 
     QLineEdit *edtRegistro_Ans = nullptr;
     QToolButton *btnRegistro_Ans = nullptr;
@@ -47,7 +47,7 @@ private:
     void mostrarCompetenciaAnterior();
     bool salvar();
 
-    QString FID;
+    QString m_id;
     TDataAction m_dataAction = TDataAction::daInsert;
     bool m_shown = false;
 };

@@ -249,8 +249,8 @@ void TCompetenciaMensalSelecionaView::Selecionar()
     const int row = linhaAtual();
     if (row < 0)
         return;
-    FId = m_visiveis[row].id;
-    if (FId != TCompetenciaMensalDAO::CompetenciaAtual())
+    m_id = m_visiveis[row].id;
+    if (m_id != TCompetenciaMensalDAO::CompetenciaAtual())
         accept();
     else
         reject();

@@ -21,7 +21,7 @@ public:
     explicit TCompetenciaMensalSelecionaView(QWidget *parent = nullptr);
 
     void SetAutoInsert(bool value) { m_autoInsert = value; }
-    QString GetID() const { return FId; }
+    QString GetID() const { return m_id; }
     bool GetExcluiAtual() const { return m_excluiuAtual; }
 
     // The rows the grid shows.
@@ -58,7 +58,7 @@ private:
     void mostrar(const QList<TCompetenciaMensalLinha> &linhas);
     int linhaAtual() const;
 
-    QString FId;
+    QString m_id;
     bool m_excluiuAtual = false;
     bool m_autoInsert = false;
     bool m_ativado = false;

@@ -65,7 +65,7 @@ private:
 
 TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     : TKVfrmDialog(parent), m_xsEnviaDIOPSJava(std::make_unique<TZQEnviaDIOPSJava>()),
-      FController(std::make_unique<TXmlMensalEnviaController>())
+      m_controller(std::make_unique<TXmlMensalEnviaController>())
 {
     setObjectName(u"TXmlMensalEnviaView"_s);
     setWindowTitle(u"Enviar DIOPS Mensal para ANS"_s);
@@ -133,7 +133,7 @@ TXmlMensalEnviaView::~TXmlMensalEnviaView() { m_senhaANS.fill(u' '); }
 void TXmlMensalEnviaView::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
-    XmlPrimeiraExibicao::Executar(*this, FMostrado, [this] { FormShow(); });
+    XmlPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
 }
 
 void TXmlMensalEnviaView::FormShow()
@@ -164,7 +164,7 @@ void TXmlMensalEnviaView::btnPastaSalvarClick()
 void TXmlMensalEnviaView::btnProxyClick()
 {
     try {
-        FController->MostrarProxyView();
+        m_controller->MostrarProxyView();
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }

@@ -60,7 +60,7 @@ private:
     QString m_conteudoXML;
     bool m_manterArquivoXML = false;
     bool m_javaUtilizavel = false;
-    bool FMostrado = false;
+    bool m_mostrado = false;
     std::unique_ptr<TZQEnviaDIOPSJava> m_xsEnviaDIOPSJava;
-    std::unique_ptr<IXmlMensalEnviaController> FController;
+    std::unique_ptr<IXmlMensalEnviaController> m_controller;
 };

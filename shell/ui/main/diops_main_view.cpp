@@ -99,8 +99,8 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
 {
     setObjectName(QStringLiteral("MainView"));
     m_viewRouter = std::make_unique<TKVViewRouter>();
-    FZQMain = std::make_unique<TZQMainUI>(this);
-    m_sessao = std::make_unique<TDiopsMainSessao>(*FZQMain, static_cast<IDiopsMainJanela &>(*this));
+    m_zqMain = std::make_unique<TZQMainUI>(this);
+    m_sessao = std::make_unique<TDiopsMainSessao>(*m_zqMain, static_cast<IDiopsMainJanela &>(*this));
     criarAcoes();
     criarMenus();
     criarBarras();
@@ -118,7 +118,7 @@ TMainView::~TMainView()
     m_operadoraDAL.reset();
     m_sessao->DesconectarBancoDados();
     LiberarNosMenu();
-    FZQMain.reset();
+    m_zqMain.reset();
 }
 
 // ---------------------------------------------------------------- construction
@@ -564,8 +564,8 @@ void TMainView::FormShow()
     m_mostrado = true;
     m_primeiroAcesso = !QFileInfo::exists(TZQMain::GetNomeArquivoIni());
     try {
-        FZQMain->LerINI();
-        m_bancoValido = !FZQMain->FHasError;
+        m_zqMain->LerINI();
+        m_bancoValido = !m_zqMain->m_hasError;
         TUI::AtualizarAplicativo();
         const QString titulo =
             QApplication::applicationDisplayName().isEmpty() ? app()->ProductName() : QApplication::applicationDisplayName();
@@ -598,7 +598,7 @@ void TMainView::closeEvent(QCloseEvent *event)
     // The close box asks the backup reminder all the same, but closes whatever the answer.
     if (!m_saindo && TDiopsMainSessao::Conectado()) {
         try {
-            FZQMain->VerificarAtualizacaoAutomatica();
+            m_zqMain->VerificarAtualizacaoAutomatica();
         } catch (const std::exception &e) {
             avisar(QString::fromUtf8(e.what()), QStringLiteral("Erro"));
         }
@@ -638,9 +638,9 @@ QString TMainView::NomeViewDaAcao(const QString &actionName)
 
 void TMainView::FecharArquivo() { m_sessao->FecharArquivo(); }
 
-void TMainView::MostrarBancoDados(const QString &nome) { FZQMain->MostrarBancoDados(nome); }
+void TMainView::MostrarBancoDados(const QString &nome) { m_zqMain->MostrarBancoDados(nome); }
 
-void TMainView::ConfigurarTema() { FZQMain->ConfigurarTema(); }
+void TMainView::ConfigurarTema() { m_zqMain->ConfigurarTema(); }
 
 void TMainView::OcultarQuadro()
 {
@@ -650,7 +650,7 @@ void TMainView::OcultarQuadro()
 
 bool TMainView::MostrarSelecao()
 {
-    return FZQMain->SelOperadoraCompetencia(DiopsViews::TFrmNovaCompetencia) == KVModalResult::mrOk;
+    return m_zqMain->SelOperadoraCompetencia(DiopsViews::TFrmNovaCompetencia) == KVModalResult::mrOk;
 }
 
 // ---------------------------------------------------------------- operator and quarter
@@ -833,7 +833,7 @@ void TMainView::MostrarAviso(const QString &aviso)
 
 bool TMainView::Sair()
 {
-    if (TDiopsMainSessao::Conectado() && FZQMain->VerificarAtualizacaoAutomatica() == KVModalResult::mrCancel)
+    if (TDiopsMainSessao::Conectado() && m_zqMain->VerificarAtualizacaoAutomatica() == KVModalResult::mrCancel)
         return false;
     FecharArquivo();
     m_saindo = true;

@@ -82,7 +82,7 @@ public:
     std::unique_ptr<TOperadoraDAL> m_operadoraDAL;
     // The section window the last AbrirQuadro docked; null once freed or replaced.
     QPointer<TKVfrmForm> m_quadroAberto;
-    std::unique_ptr<TZQMainUI> FZQMain;
+    std::unique_ptr<TZQMainUI> m_zqMain;
 
     // Header bar.
     QLineEdit *edtRegistroANS = nullptr;
@@ -164,6 +164,6 @@ private:
     TKVResourceManager m_imagensTree;
     bool m_mostrado = false;
     bool m_saindo = false;
-    // The database and quarter sequences; after FZQMain, which it uses.
+    // The database and quarter sequences; after m_zqMain, which it uses.
     std::unique_ptr<TDiopsMainSessao> m_sessao;
 };

@@ -33,9 +33,9 @@ std::unique_ptr<TZQTreeNode> Copia(const TZQTreeNode &n)
 }
 } // namespace
 
-TFOLTRAMenu::TFOLTRAMenu(const QString &trimestreID) : FTrimestre(trimestreID)
+TFOLTRAMenu::TFOLTRAMenu(const QString &trimestreID) : m_trimestre(trimestreID)
 {
-    for (const TFOLTRASecao &secao : FOLTRAMenuSecoes::Secoes(FTrimestre))
+    for (const TFOLTRASecao &secao : FOLTRAMenuSecoes::Secoes(m_trimestre))
         AddQuadro(secao);
 }
 

@@ -43,7 +43,7 @@ public:
     // row carries the menu's own record, so the menu must outlive the list's use.
     void CarregarTreeList(QTreeWidget *treeList, TKVImageList *imgList, const QString &grupo);
 
-    QString Trimestre() const { return FTrimestre; }
+    QString Trimestre() const { return m_trimestre; }
     // The sections listed for the quarter, in menu order.
     const std::vector<std::unique_ptr<TZQTreeNode>> &Quadros() const { return m_quadros; }
 
@@ -52,6 +52,6 @@ private:
     static void RemoverGruposVazios(QTreeWidget *tree);
     static QTreeWidgetItem *LocalizarGrupo(QTreeWidget *treeList, const QString &grupo);
 
-    QString FTrimestre;
+    QString m_trimestre;
     std::vector<std::unique_ptr<TZQTreeNode>> m_quadros;
 };

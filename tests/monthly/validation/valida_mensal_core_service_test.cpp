@@ -48,13 +48,13 @@ TEST_F(NucleoValidacaoMensal, PeriodInformationOfTheMonthAndTheQuarterBefore)
         const TCompetenciaInfoDTO &i = core.CompetenciaInfo();
         EXPECT_EQ(i.m_competenciaMensalID, kReg + competencia);
         EXPECT_EQ(i.m_registroANS, kReg);
-        EXPECT_EQ(i.FCompetencia, competencia);
+        EXPECT_EQ(i.m_competencia, competencia);
         EXPECT_EQ(i.FAno, competencia.left(4));
         EXPECT_EQ(i.m_mes, competencia.right(2));
         EXPECT_EQ(i.m_competenciaMasked, competencia.left(4) + u"/"_s + competencia.right(2));
         EXPECT_TRUE(i.m_eCooperativa);
         EXPECT_FALSE(i.m_eAdministradora);
-        EXPECT_EQ(i.FPlanoContaID, u"RN472"_s);
+        EXPECT_EQ(i.m_planoContaID, u"RN472"_s);
         EXPECT_EQ(i.m_validarCompetenciaTrimestral, c.comparaTrimestre);
         EXPECT_EQ(i.m_competenciaTrimestralAnterior, QString::fromLatin1(c.trimestre));
         EXPECT_EQ(i.m_competenciaTrimestralAnteriorMasked, QString::fromLatin1(c.trimestreMasked));

@@ -65,7 +65,7 @@ TDemonstrativoFinanceiroView::TDemonstrativoFinanceiroView(QWidget *parent) : TK
                   u"ser salvo para arquivo PDF."_s);
     SetImageHeader(u"KV_REPORT32"_s);
     resize(480, 560);
-    FImageList.SetSize(16, 16);
+    m_imageList.SetSize(16, 16);
 
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(8, 6, 8, 6);
@@ -105,7 +105,7 @@ QString TDemonstrativoFinanceiroView::NomeArquivoProposto() const
 void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    XmlPrimeiraExibicao::Executar(*this, FMostrado, [this] { FormShow(); });
+    XmlPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
 }
 
 void TDemonstrativoFinanceiroView::FormShow()
@@ -113,16 +113,16 @@ void TDemonstrativoFinanceiroView::FormShow()
     m_eadmBeneficio = TOperadoraDAL().EAdministradoraBeneficio(m_id_Operadora, m_id_Trimestre);
     btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
     m_foltraMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(m_id_Trimestre, TreeListFinanceiro,
-                                                                                    &FImageList, u"XML Financeiro"_s);
+                                                                                    &m_imageList, u"XML Financeiro"_s);
     if (QTreeWidgetItem *grupo = TreeListFinanceiro->topLevelItem(0))
         grupo->setCheckState(0, Qt::Checked);
 }
 
 void TDemonstrativoFinanceiroView::ColumnCheckFinaneiroPropertiesChange(QTreeWidgetItem *item, int column)
 {
-    if (column != 0 || FPropagando || !item)
+    if (column != 0 || m_propagando || !item)
         return;
-    FPropagando = true;
+    m_propagando = true;
     const Qt::CheckState estado = item->checkState(0);
     if (item->childCount() > 0) {
         std::vector<QTreeWidgetItem *> abaixo{item};
@@ -138,7 +138,7 @@ void TDemonstrativoFinanceiroView::ColumnCheckFinaneiroPropertiesChange(QTreeWid
         for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
             p->setCheckState(0, Qt::Unchecked);
     }
-    FPropagando = false;
+    m_propagando = false;
 }
 
 bool TDemonstrativoFinanceiroView::AlgumMarcado() const

@@ -57,8 +57,8 @@ private:
     QString m_id_Operadora;
     QString m_id_Trimestre;
     bool m_eadmBeneficio = false;
-    bool FMostrado = false;
-    bool FPropagando = false;
-    TKVImageList FImageList;
+    bool m_mostrado = false;
+    bool m_propagando = false;
+    TKVImageList m_imageList;
     std::shared_ptr<TFOLTRAMenu> m_foltraMenu;
 };

@@ -83,20 +83,20 @@ void TGeraEnviaXMLFinanceiroView::lblFinanceiroClick()
 
 void TGeraEnviaXMLFinanceiroView::Enviar()
 {
-    if (TOperadoraDAL().GetXMLFinanceiroBloqueado(m_id_Operadora, FTrimestre)) {
+    if (TOperadoraDAL().GetXMLFinanceiroBloqueado(m_id_Operadora, m_trimestre)) {
         KVWindows::MessageBox(u"O financeiro está bloqueado para o trimestre "_s +
-                                  KVString::FormatMask(FTrimestre, TFormatMask::fmTrimestre) +
+                                  KVString::FormatMask(m_trimestre, TFormatMask::fmTrimestre) +
                                   u". Acesse a opção 'Operadora e Competência/Editar' para liberar o envio."_s,
                               u"Envio Finaceiro Bloqueado"_s, KVMsg::IconWarning);
         return;
     }
     m_manterArquivoXML = ZQTransmissaoSettings::ManterArquivoXMLAtivo();
-    m_tipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(FTrimestre);
+    m_tipoXML = ZQEnviaDIOPSTypes::TipoXMLFinanceiro(m_trimestre);
     if (!ValidarRotaEPasta() || !ConfiguracaoDoEnvioValida())
         return;
 
     if (m_tipoXML == XMLFinanceiro2017)
-        TFOLTRAUI::ExcluirContaSemMovimento(m_id_Operadora, FTrimestre, true);
+        TFOLTRAUI::ExcluirContaSemMovimento(m_id_Operadora, m_trimestre, true);
     if (!Validar(DiopsViews::TValidaFinanceiroView, u"Validar o Financeiro"_s, u"financeiro"_s) || !PedirSenha())
         return;
 
@@ -122,7 +122,7 @@ bool TGeraEnviaXMLFinanceiroView::Gerar()
         progresso.setWindowModality(Qt::ApplicationModal);
         progresso.show();
         QCoreApplication::processEvents();
-        writer = TGeraXmlFinanceiroFactory::New(FTrimestre, m_senhaANS, m_pastaRecibo);
+        writer = TGeraXmlFinanceiroFactory::New(m_trimestre, m_senhaANS, m_pastaRecibo);
         gerado = writer->GerarXML();
         progresso.hide();
     }
@@ -156,7 +156,7 @@ QString TGeraEnviaXMLFinanceiroView::SchemaDeclarado(const QString &conteudoXML,
 
 bool TGeraEnviaXMLFinanceiroView::ValidarEstrutura()
 {
-    if (FTrimestre < u"201601"_s || rbJAVA->isChecked())
+    if (m_trimestre < u"201601"_s || rbJAVA->isChecked())
         return true;
     QString ns;
     QString xsd = SchemaDeclarado(m_conteudoXML, &ns);

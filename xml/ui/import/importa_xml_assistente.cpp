@@ -87,9 +87,9 @@ QString importaXmlMascara(const QString &texto, const QString &mascara)
 } // namespace
 
 TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *parent)
-    : QWizard(parent), FTextos(textos)
+    : QWizard(parent), m_textos(textos)
 {
-    setWindowTitle(FTextos.caption);
+    setWindowTitle(m_textos.caption);
     setWizardStyle(QWizard::ModernStyle);
     KVWindows::SetDefaultWizardControl(this);
     setOption(QWizard::NoBackButtonOnStartPage, true);
@@ -101,9 +101,9 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     };
 
     auto *selecionar = importaXmlPagina(new QWizardPage, u"Bem vindo"_s,
-                                        FTextos.descricao, u"KV_IMPORTXMLFILE32"_s);
+                                        m_textos.descricao, u"KV_IMPORTXMLFILE32"_s);
     auto *sl = new QVBoxLayout(selecionar);
-    sl->addWidget(new QLabel(FTextos.rotuloPasta, selecionar));
+    sl->addWidget(new QLabel(m_textos.rotuloPasta, selecionar));
     auto *linha = new QHBoxLayout;
     edtPathXml = new QLineEdit(selecionar);
     edtPathXml->setObjectName(u"edtPathXml"_s);
@@ -189,12 +189,12 @@ void TImportaXMLAssistente::edtPathXmlPropertiesButtonClick()
 void TImportaXMLAssistente::listarPasta(const QString &pasta)
 {
     const QString atual = TKVApplication::GetInstance()->GetVar(u"id_operadora"_s).toString();
-    FArquivos = Listar(pasta, atual);
+    m_arquivos = Listar(pasta, atual);
     cxGridView->setRowCount(0);
     cbxTodos->setChecked(false);
-    cxGridView->setRowCount(static_cast<int>(FArquivos.size()));
-    for (int i = 0; i < static_cast<int>(FArquivos.size()); ++i) {
-        const TArquivoXMLImportavel &a = FArquivos[static_cast<size_t>(i)];
+    cxGridView->setRowCount(static_cast<int>(m_arquivos.size()));
+    for (int i = 0; i < static_cast<int>(m_arquivos.size()); ++i) {
+        const TArquivoXMLImportavel &a = m_arquivos[static_cast<size_t>(i)];
         const bool valido = a.ArquivoValido == u"S"_s;
         const QStringList textos{QString(),
                                  importaXmlMascara(a.Trimestre, u"####/##"_s),
@@ -225,7 +225,7 @@ void TImportaXMLAssistente::listarPasta(const QString &pasta)
 void TImportaXMLAssistente::cbxTodosClick(bool marcado)
 {
     for (int i = 0; i < cxGridView->rowCount(); ++i)
-        if (FArquivos[static_cast<size_t>(i)].ArquivoValido == u"S"_s)
+        if (m_arquivos[static_cast<size_t>(i)].ArquivoValido == u"S"_s)
             cxGridView->item(i, ColumnMarcado)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -233,9 +233,9 @@ QStringList TImportaXMLAssistente::Marcados() const
 {
     QStringList caminhos;
     for (int i = 0; i < cxGridView->rowCount(); ++i)
-        if (FArquivos[static_cast<size_t>(i)].ArquivoValido == u"S"_s &&
+        if (m_arquivos[static_cast<size_t>(i)].ArquivoValido == u"S"_s &&
             cxGridView->item(i, ColumnMarcado)->checkState() == Qt::Checked)
-            caminhos << FArquivos[static_cast<size_t>(i)].CaminhoArquivo;
+            caminhos << m_arquivos[static_cast<size_t>(i)].CaminhoArquivo;
     return caminhos;
 }
 
@@ -291,7 +291,7 @@ void TImportaXMLAssistente::concluir()
     QString erro;
     bool importado = false;
     {
-        auto progresso = std::make_unique<ImportaXmlProgresso>(FTextos.tituloProgresso, pnlProgress);
+        auto progresso = std::make_unique<ImportaXmlProgresso>(m_textos.tituloProgresso, pnlProgress);
         pnlProgress->layout()->addWidget(progresso.get());
         progresso->show();
         try {

@@ -42,7 +42,7 @@ public:
     std::function<QString(const QString &atual)> SelecionarPasta;
 
     // The listed files in the grid's order.
-    const std::vector<TArquivoXMLImportavel> &Arquivos() const { return FArquivos; }
+    const std::vector<TArquivoXMLImportavel> &Arquivos() const { return m_arquivos; }
     // The paths of the marked rows, in the grid's order.
     QStringList Marcados() const;
 
@@ -80,8 +80,8 @@ private:
     void concluir();
     void mostrarRotulos(bool visiveis);
 
-    TTextos FTextos;
-    std::vector<TArquivoXMLImportavel> FArquivos;
+    TTextos m_textos;
+    std::vector<TArquivoXMLImportavel> m_arquivos;
     int m_qtdMarcado = 0;
     bool m_executando = false;
     bool m_mostrada = false;

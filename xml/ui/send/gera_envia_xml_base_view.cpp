@@ -163,7 +163,7 @@ TGeraEnviaXMLBaseView::~TGeraEnviaXMLBaseView()
 void TGeraEnviaXMLBaseView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    XmlPrimeiraExibicao::Executar(*this, FMostrado, [this] { FormShow(); });
+    XmlPrimeiraExibicao::Executar(*this, m_mostrado, [this] { FormShow(); });
 }
 
 void TGeraEnviaXMLBaseView::FormShow()
@@ -252,7 +252,7 @@ void TGeraEnviaXMLBaseView::btnOKClick()
     const TBotoesOcupadosEnvio ocupados{btnOK, btnCancel};
     const TEsqueceSenhaEnvio esquece(m_senhaANS);
     try {
-        FTrimestre = VarAppEnvio(KVAppVars::IdTrimestre);
+        m_trimestre = VarAppEnvio(KVAppVars::IdTrimestre);
         m_id_Operadora = VarAppEnvio(KVAppVars::IdOperadora);
         m_conteudoXML.clear();
         m_arquivoXML.clear();
@@ -357,7 +357,7 @@ void TGeraEnviaXMLBaseView::GravarSeNecessario()
 void TGeraEnviaXMLBaseView::PreencherRequest(TZQEnviaDIOPSRequest &request) const
 {
     TOperadoraDAL operadora;
-    request.Trimestre = FTrimestre;
+    request.Trimestre = m_trimestre;
     request.TipoXML = m_tipoXML;
     request.ArquivoXML = m_arquivoXML;
     request.PastaRecibo = m_pastaRecibo;

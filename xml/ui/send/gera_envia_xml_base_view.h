@@ -86,7 +86,7 @@ protected:
     // The whole tail of a send: request, route, file removed unless kept, reply.
     void EnviarGerado();
 
-    QString FTrimestre;
+    QString m_trimestre;
     QString m_id_Operadora;
     TTipoXML m_tipoXML = XMLIndefinido;
     QString m_pastaRecibo;
@@ -109,7 +109,7 @@ private:
     void edtNomePastaPropertiesButtonClick();
 
     QString m_textoJavaAusente;
-    bool FMostrado = false;
+    bool m_mostrado = false;
 };
 
 namespace GeraEnviaXMLJanelas {

@@ -164,7 +164,7 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     w.edtNomeArquivo->setText(arquivo(u"cinco.csv"_s, "1;S;N;10,00;sobra\n2;S;N;5,00;sobra\n"));
     w.next();
     ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
-    EXPECT_TRUE(w.FHasError);
+    EXPECT_TRUE(w.m_hasError);
     EXPECT_TRUE(w.m_kvFrmPreview->lblLayoutIncorreto->isVisible());
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
     w.next();
@@ -174,7 +174,7 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     w.back();
     w.edtNomeArquivo->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
     w.next();
-    EXPECT_FALSE(w.FHasError);
+    EXPECT_FALSE(w.m_hasError);
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled());
     w.back();
     w.edtNomeArquivo->setText(arquivo(u"alertas.csv"_s, ";S;N;10,00\n"));

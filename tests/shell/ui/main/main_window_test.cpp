@@ -450,10 +450,10 @@ TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
     for (const Case &c : cases) {
         TZQMain main;
         main.LerINI({c.file});
-        EXPECT_EQ(main.FHasError, c.refused) << c.file.toStdString();
+        EXPECT_EQ(main.m_hasError, c.refused) << c.file.toStdString();
         const QString nome = TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_banco_dados")).toString();
         if (c.refused) {
-            EXPECT_EQ(main.FErro, QStringLiteral("O arquivo de banco de dados informado não é válido para o KELVORA DIOPS.\r\n\r\n"
+            EXPECT_EQ(main.m_erro, QStringLiteral("O arquivo de banco de dados informado não é válido para o KELVORA DIOPS.\r\n\r\n"
                                                  "Arquivo: ") + c.file);
             EXPECT_EQ(nome, dbPath());
         } else {
