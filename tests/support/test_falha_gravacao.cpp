@@ -1,9 +1,11 @@
 #include "tests/support/test_falha_gravacao.h"
 
 #include <QCoreApplication>
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
@@ -127,6 +129,35 @@ QString LinhaDoFilho(const QByteArray &saida, const QString &marca)
         return texto.isNull() ? u""_s : texto;
     }
     return QString();
+}
+
+QString NomeCaso(const TCasoFalha &caso)
+{
+    return NomeFalha(caso.falha) + (caso.noMeio ? u" no meio"_s : QString());
+}
+
+bool RodarCasoDeFalha(const QString &filtro, const TCasoFalha &caso, const QString &banco, const QString &arquivo,
+                      const QStringList &inicios)
+{
+    QMap<QString, QString> variaveis{{QString::fromLatin1(kFilhoBanco), banco},
+                                     {QString::fromLatin1(kFilhoArquivo), arquivo},
+                                     {QString::fromLatin1(kFilhoFalha), NomeFalha(caso.falha)}};
+    if (caso.noMeio)
+        variaveis.insert(QString::fromLatin1(kFilhoNoMeio), u"1"_s);
+    const TResultadoFilho r = RodarFilho(filtro, variaveis);
+    if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull()) {
+        ADD_FAILURE() << "the fault could not be set up: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
+        return false;
+    }
+    EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(LinhaDoFilho(r.saida, u"SUCESSO"_s).isNull()) << "a failed write reported as success";
+    // A Portuguese sentence of what failed, the engine's text after it.
+    const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
+    EXPECT_TRUE(std::any_of(inicios.begin(), inicios.end(), [&](const QString &i) { return erro.startsWith(i); }))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.contains(caso.falha == TFalhaGravacao::SomenteLeitura ? u"read-write access"_s : u"File too large"_s))
+        << erro.toStdString();
+    return true;
 }
 
 } // namespace diops::test

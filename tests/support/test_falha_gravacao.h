@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace diops::test {
 
@@ -41,5 +42,31 @@ TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &
 void DizerAoPai(const QString &marca, const QString &texto);
 // In the parent: the text of the child's line with that mark; null when there is none.
 QString LinhaDoFilho(const QByteArray &saida, const QString &marca);
+
+// The child's environment: the database file, the file to import, the fault, and whether
+// it is set in the middle of the operation's transaction instead of at its start.
+inline constexpr char kFilhoBanco[] = "DIOPS_TESTE_FILHO_BANCO";
+inline constexpr char kFilhoArquivo[] = "DIOPS_TESTE_FILHO_ARQUIVO";
+inline constexpr char kFilhoFalha[] = "DIOPS_TESTE_FILHO_FALHA";
+inline constexpr char kFilhoNoMeio[] = "DIOPS_TESTE_FILHO_NO_MEIO";
+
+// Every import meets the same four faults: a full disk, writes refused from the start and
+// in the middle of its transaction, and a read-only folder.
+struct TCasoFalha {
+    TFalhaGravacao falha;
+    bool noMeio;
+};
+inline constexpr TCasoFalha kCasosDeFalha[] = {{TFalhaGravacao::DiscoCheio, false},
+                                              {TFalhaGravacao::GravacaoRecusada, false},
+                                              {TFalhaGravacao::GravacaoRecusada, true},
+                                              {TFalhaGravacao::SomenteLeitura, false}};
+QString NomeCaso(const TCasoFalha &caso);
+
+// Runs the child test filtro under the case on banco with arquivo, and checks what every
+// case must show: the child ended by itself, reported no success, and its error begins
+// with one of inicios and carries the engine's text. False (a failure added) when the
+// fault could not be set up.
+bool RodarCasoDeFalha(const QString &filtro, const TCasoFalha &caso, const QString &banco, const QString &arquivo,
+                      const QStringList &inicios);
 
 } // namespace diops::test

@@ -26,10 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const kFilhoBanco = "DIOPS_TESTE_FILHO_BANCO";
-const char *const kFilhoArquivo = "DIOPS_TESTE_FILHO_ARQUIVO";
-const char *const kFilhoFalha = "DIOPS_TESTE_FILHO_FALHA";
-const char *const kFilhoNoPasso5 = "DIOPS_TESTE_FILHO_NO_PASSO5";
 const QString kOperadora = u"123455"_s;
 const QString kPeriodo = u"201603"_s;
 
@@ -121,7 +117,7 @@ TEST(ImportaBalanceteFilho, ImportsWhileWritesFail)
         DizerAoPai(u"SEM_FALHA"_s, motivo);
         return;
     }
-    const bool noPasso5 = qEnvironmentVariableIsSet(kFilhoNoPasso5);
+    const bool noPasso5 = qEnvironmentVariableIsSet(kFilhoNoMeio);
     ScriptedScope door;
     FalhaNoPasso5 observador(falha, banco);
     try {
@@ -213,35 +209,18 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
     const QMap<QString, QStringList> antes = DumpTables(modelo);
     const qint64 tamanho = QFileInfo(banco).size();
 
-    const std::pair<TFalhaGravacao, bool> casos[] = {{TFalhaGravacao::DiscoCheio, false},
-                                                     {TFalhaGravacao::GravacaoRecusada, false},
-                                                     {TFalhaGravacao::GravacaoRecusada, true},
-                                                     {TFalhaGravacao::SomenteLeitura, false}};
-    for (const auto &[falha, noPasso5] : casos) {
-        SCOPED_TRACE(NomeFalha(falha).toStdString() + (noPasso5 ? " no passo 5" : ""));
+    for (const TCasoFalha &caso : kCasosDeFalha) {
+        SCOPED_TRACE(NomeCaso(caso).toStdString());
         QFile::remove(banco);
         ASSERT_TRUE(QFile::copy(modelo, banco));
-        QMap<QString, QString> variaveis{{QString::fromLatin1(kFilhoBanco), banco},
-                                         {QString::fromLatin1(kFilhoArquivo), arquivo},
-                                         {QString::fromLatin1(kFilhoFalha), NomeFalha(falha)}};
-        if (noPasso5)
-            variaveis.insert(QString::fromLatin1(kFilhoNoPasso5), u"1"_s);
-        const TResultadoFilho r = RodarFilho(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s, variaveis);
-        if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull()) {
-            ADD_FAILURE() << "the fault could not be set up: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
+        // In the middle: in pass 5, inside the replacement's transaction.
+        if (!RodarCasoDeFalha(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s, caso, banco, arquivo,
+                              {u"Não foi possível "_s}))
             continue;
-        }
-        EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
-        EXPECT_TRUE(LinhaDoFilho(r.saida, u"SUCESSO"_s).isNull()) << "a failed write reported as success";
-        // A Portuguese sentence of what failed, the engine's text after it.
-        const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
-        EXPECT_TRUE(erro.startsWith(u"Não foi possível "_s)) << r.saida.toStdString();
-        EXPECT_TRUE(erro.contains(falha == TFalhaGravacao::SomenteLeitura ? u"read-write access"_s : u"File too large"_s))
-            << erro.toStdString();
         // Passes 1 to 4 commit the file's lines to the import's work table, as they do when the
         // user stops after pass 2's alerts; the stored data is what the replacement guards.
         QMap<QString, QStringList> depois = DumpTables(banco), esperado = antes;
-        if (noPasso5) {
+        if (caso.noMeio) {
             ASSERT_TRUE(depois.contains(u"BALANCETETMP"_s));
             depois.remove(u"BALANCETETMP"_s);
             esperado.remove(u"BALANCETETMP"_s);

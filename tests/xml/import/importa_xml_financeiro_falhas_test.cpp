@@ -31,10 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const kFilhoBanco = "DIOPS_TESTE_FILHO_BANCO";
-const char *const kFilhoArquivo = "DIOPS_TESTE_FILHO_ARQUIVO";
-const char *const kFilhoFalha = "DIOPS_TESTE_FILHO_FALHA";
-const char *const kFilhoNoMeio = "DIOPS_TESTE_FILHO_NO_MEIO";
 const QString kOperadora = u"222222"_s;
 const QString kTrimestre = u"202204"_s;
 
@@ -166,31 +162,14 @@ TEST_F(ImportaXmlFinanceiroFalhas, WritesThatFailLeaveEveryTableAsItWas)
     const qint64 tamanho = QFileInfo(modelo).size();
     const QString banco = pasta.file(u"banco.foltrad"_s);
 
-    const std::pair<TFalhaGravacao, bool> casos[] = {{TFalhaGravacao::DiscoCheio, false},
-                                                     {TFalhaGravacao::GravacaoRecusada, false},
-                                                     {TFalhaGravacao::GravacaoRecusada, true},
-                                                     {TFalhaGravacao::SomenteLeitura, false}};
-    for (const auto &[falha, noMeio] : casos) {
-        SCOPED_TRACE(NomeFalha(falha).toStdString() + (noMeio ? " no meio" : ""));
+    for (const TCasoFalha &caso : kCasosDeFalha) {
+        SCOPED_TRACE(NomeCaso(caso).toStdString());
         QFile::remove(banco);
         ASSERT_TRUE(QFile::copy(modelo, banco));
-        QMap<QString, QString> variaveis{{QString::fromLatin1(kFilhoBanco), banco},
-                                         {QString::fromLatin1(kFilhoArquivo), arquivo},
-                                         {QString::fromLatin1(kFilhoFalha), NomeFalha(falha)}};
-        if (noMeio)
-            variaveis.insert(QString::fromLatin1(kFilhoNoMeio), u"1"_s);
-        const TResultadoFilho r = RodarFilho(u"ImportaXmlFinanceiroFilho.ImportsWhileWritesFail"_s, variaveis);
-        if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull()) {
-            ADD_FAILURE() << "the fault could not be set up: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
+        // In the middle: the trial balance already written in the file's transaction.
+        if (!RodarCasoDeFalha(u"ImportaXmlFinanceiroFilho.ImportsWhileWritesFail"_s, caso, banco, arquivo,
+                              {u"Não foi possível "_s, u"Ocorreu um erro "_s}))
             continue;
-        }
-        EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
-        EXPECT_TRUE(LinhaDoFilho(r.saida, u"SUCESSO"_s).isNull()) << "a failed write reported as success";
-        const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
-        // A Portuguese sentence of what failed, the engine's text after it.
-        EXPECT_TRUE(erro.startsWith(u"Não foi possível "_s) || erro.startsWith(u"Ocorreu um erro "_s)) << erro.toStdString();
-        EXPECT_TRUE(erro.contains(falha == TFalhaGravacao::SomenteLeitura ? u"read-write access"_s : u"File too large"_s))
-            << erro.toStdString();
         EXPECT_EQ(DumpTables(banco), antes);
     }
 
