@@ -1,4 +1,5 @@
 #include "entities/registration/acionista_base_entity.h"
+#include "entities/registration/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,23 +9,15 @@ const TKVTableDescription &TAcionistaModel::Description() {
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Acionista"_s;
-        t.ModelClass = u"TAcionistaModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"cpf_cnpj"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Acionista"_s, u"TAcionistaModel"_s, {u"cpf_cnpj"_s}, true,
+        {
             P::Of(u"tipo_pessoa"_s, K::String),
             P::Of(u"nome"_s, K::String),
             P::Of(u"quantidade"_s, K::Double),
             P::Of(u"percentual"_s, K::Double),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CPF/CNPJ"_s, 18, u"cpf_cnpj"_s, QString(), true},
@@ -32,8 +25,6 @@ const TKVTableDescription &TAcionistaModel::Description() {
             {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 50, u"Nome"_s, QString(), false},
             {u"quantidade"_s, F::ftBigInt, 0, 0, u"Quantidade"_s, 16, u"quantidade"_s, u"###,###,###,###,##0;0; "_s, true},
             {u"percentual"_s, F::ftDecimal, 15, 2, u"%"_s, 10, u"percentual"_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

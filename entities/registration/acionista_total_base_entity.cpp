@@ -1,4 +1,5 @@
 #include "entities/registration/acionista_total_base_entity.h"
+#include "entities/registration/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,16 +9,9 @@ const TKVTableDescription &TAcionista_TotalModel::Description() {
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Acionista_Total"_s;
-        t.ModelClass = u"TAcionista_TotalModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Acionista_Total"_s, u"TAcionista_TotalModel"_s, {}, true,
+        {
             P::Of(u"Pulverizado"_s, K::String),
             P::Of(u"quotas_total"_s, K::Double),
             P::Of(u"quotas_usadas"_s, K::Double),
@@ -27,8 +21,8 @@ const TKVTableDescription &TAcionista_TotalModel::Description() {
             P::Of(u"Responsavel_Tecnico"_s, K::String),
             P::Of(u"Tipo"_s, K::String),
             P::Of(u"Registro"_s, K::String),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"Pulverizado"_s, F::ftString, 3, 0, u"Pulverizado"_s, 11, u"Pulverizado"_s, QString(), false},
@@ -40,8 +34,6 @@ const TKVTableDescription &TAcionista_TotalModel::Description() {
             {u"Responsavel_Tecnico"_s, F::ftString, 255, 0, u"Responsavel_Tecnico"_s, 255, u"Responsavel_Tecnico"_s, QString(), false},
             {u"Tipo"_s, F::ftString, 255, 0, u"Tipo"_s, 255, u"Tipo"_s, QString(), false},
             {u"Registro"_s, F::ftString, 255, 0, u"Registro"_s, 255, u"Registro"_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

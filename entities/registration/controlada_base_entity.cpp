@@ -1,4 +1,5 @@
 #include "entities/registration/controlada_base_entity.h"
+#include "entities/registration/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,25 +9,17 @@ const TKVTableDescription &TControladaModel::Description() {
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Controlada"_s;
-        t.ModelClass = u"TControladaModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"cpf_cnpj"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Controlada"_s, u"TControladaModel"_s, {u"cpf_cnpj"_s}, true,
+        {
             P::Of(u"nome"_s, K::String),
             P::Of(u"tipo_vinculo"_s, K::String),
             P::Of(u"classificacao"_s, K::String),
             P::Of(u"quantidade_acoes"_s, K::Double),
             P::Of(u"total_acoes"_s, K::Double),
             P::Of(u"percentual"_s, K::Double),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), true},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CNPJ"_s, 18, u"CNPJ"_s, u"##.###.###/####-##;0; "_s, true},
@@ -36,8 +29,6 @@ const TKVTableDescription &TControladaModel::Description() {
             {u"quantidade_acoes"_s, F::ftBigInt, 0, 0, u"Qtd Ações"_s, 16, u"quantidade_acoes"_s, u"###,###,###,###,##0;0; "_s, false},
             {u"total_acoes"_s, F::ftBigInt, 0, 0, u"Total Ações"_s, 18, u"total_acoes"_s, u"###,###,###,###,##0.00;0; "_s, false},
             {u"percentual"_s, F::ftDecimal, 15, 2, u"Percentual"_s, 11, u"percentual"_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

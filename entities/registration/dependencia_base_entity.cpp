@@ -1,4 +1,5 @@
 #include "entities/registration/dependencia_base_entity.h"
+#include "entities/registration/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,17 +9,9 @@ const TKVTableDescription &TDependenciaModel::Description() {
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Dependencia"_s;
-        t.ModelClass = u"TDependenciaModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"cpf_cnpj"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Dependencia"_s, u"TDependenciaModel"_s, {u"cpf_cnpj"_s}, false,
+        {
             P::Of(u"nome"_s, K::String).MustFill(),
             P::Of(u"tipo"_s, K::String).MustFill(),
             P::Of(u"endereco"_s, K::String).MustFill(),
@@ -28,8 +21,8 @@ const TKVTableDescription &TDependenciaModel::Description() {
             P::Of(u"id_municipio"_s, K::Integer).ZeroDefault(),
             P::Of(u"cep"_s, K::String).MustFill(),
             P::Of(u"Estrangeiro"_s, K::Boolean).ModelOnly(),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CNPJ"_s, 18, u"CNPJ"_s, u"##.###.###/####-##;0; "_s, false},
@@ -41,8 +34,6 @@ const TKVTableDescription &TDependenciaModel::Description() {
             {u"bairro"_s, F::ftString, 20, 0, u"bairro"_s, 20, u"bairro"_s, QString(), false},
             {u"id_municipio"_s, F::ftInteger, 0, 0, u""_s, 10, u""_s, QString(), false},
             {u"cep"_s, F::ftString, 8, 0, u""_s, 8, u""_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

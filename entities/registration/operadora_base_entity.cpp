@@ -1,4 +1,5 @@
 #include "entities/registration/operadora_base_entity.h"
+#include "entities/registration/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,16 +9,9 @@ const TKVTableDescription &TOperadoraModel::Description() {
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Operadora"_s;
-        t.ModelClass = u"TOperadoraModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = true;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Operadora"_s, u"TOperadoraModel"_s, {}, true,
+        {
             P::Of(u"nome"_s, K::String),
             P::Of(u"cpf_cnpj"_s, K::String),
             P::Of(u"nome_fantasia"_s, K::String),
@@ -48,8 +42,8 @@ const TKVTableDescription &TOperadoraModel::Description() {
             P::Of(u"ValidouBalancete"_s, K::String),
             P::Of(u"TipoRelBalancete"_s, K::String),
             P::Of(u"DtRegistro"_s, K::Date),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"Operadora"_s, 10, u"id_operadora"_s, u"#####-#;0; "_s, true},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"Trimestre"_s, 10, u"id_trimestre"_s, u"####/##;0; "_s, true},
             {u"nome"_s, F::ftString, 60, 0, u"Nome"_s, 60, u"Nome"_s, QString(), false},
@@ -82,8 +76,6 @@ const TKVTableDescription &TOperadoraModel::Description() {
             {u"ValidouBalancete"_s, F::ftString, 1, 0, u"ValidouBalancete"_s, 16, u"ValidouBalancete"_s, QString(), false},
             {u"TipoRelBalancete"_s, F::ftString, 1, 0, u"TipoRelBalancete"_s, 16, u"TipoRelBalancete"_s, QString(), false},
             {u"DtRegistro"_s, F::ftDate, 0, 0, u"DtRegistro"_s, 10, u"DtRegistro"_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

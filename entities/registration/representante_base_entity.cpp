@@ -1,4 +1,5 @@
 #include "entities/registration/representante_base_entity.h"
+#include "entities/registration/quarter_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,18 +9,9 @@ const TKVTableDescription &TRepresentanteModel::Description() {
     using K = TKVPropertyKind;
     using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Representante"_s;
-        t.ModelClass = u"TRepresentanteModel"_s;
-        t.KeyNames = {u"id_operadora"_s, u"id_trimestre"_s, u"cpf_cnpj"_s, u"tipo_representante"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"id_operadora"_s, K::String).MustFill(),
-            P::Of(u"id_trimestre"_s, K::String).MustFill(),
-            P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
-            P::Of(u"tipo_representante"_s, K::String).MustFill(),
+    static const TKVTableDescription d = KVQuarterTable::Describe(
+        u"Representante"_s, u"TRepresentanteModel"_s, {u"cpf_cnpj"_s, u"tipo_representante"_s}, false,
+        {
             P::Of(u"nome"_s, K::String),
             P::Of(u"email"_s, K::String),
             P::Of(u"endereco"_s, K::String),
@@ -34,8 +26,8 @@ const TKVTableDescription &TRepresentanteModel::Description() {
             P::Of(u"orgao_expedidor_rg"_s, K::String),
             P::Of(u"id_pais"_s, K::Integer),
             P::Of(u"id_cargo"_s, K::Integer),
-        };
-        t.Fields = {
+        },
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"CPF"_s, 14, u"cpf_cnpj"_s, u"###.###.###-##;0; "_s, false},
@@ -54,8 +46,6 @@ const TKVTableDescription &TRepresentanteModel::Description() {
             {u"orgao_expedidor_rg"_s, F::ftString, 10, 0, u"orgao_expedidor_rg"_s, 18, u"orgao_expedidor_rg"_s, QString(), false},
             {u"id_pais"_s, F::ftInteger, 0, 0, u"id_pais"_s, 10, u"id_pais"_s, QString(), false},
             {u"id_cargo"_s, F::ftInteger, 0, 0, u"id_cargo"_s, 10, u"id_cargo"_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }
