@@ -63,6 +63,14 @@ void TRegistroOperadoraDialog::LimparContraparte()
     m_edtCNPJ->clear();
 }
 
+TKVCurrency TRegistroOperadoraDialog::Valor(const QLineEdit *Campo)
+{
+    TKVCurrency valor;
+    if (!TKVCurrency::TryParse(Campo->text(), valor))
+        valor = TKVCurrency();
+    return valor;
+}
+
 void TRegistroOperadoraDialog::Abrir(bool Existente, QWidget *PrimeiroCampo)
 {
     if (!Existente) {

@@ -2,6 +2,7 @@
 // The edit dialog of one row keyed by another operator's registration: the registration
 // with its lookup button, the counterpart's name and CNPJ, then the row's own fields.
 // OK validates through the row's core class, shows the alerts or saves, and closes.
+#include "framework/system/kv_system_currency.h"
 #include "framework/ui/kv_frm_dialog.h"
 
 #include <QString>
@@ -34,6 +35,8 @@ protected:
 
     void MostrarContraparte(const QString &Nome, const QString &CNPJ);
     void LimparContraparte();
+    // The amount in a money editor; text that does not read as one counts as zero.
+    static TKVCurrency Valor(const QLineEdit *Campo);
     // An existing row keeps its registration and starts on its first own field.
     void Abrir(bool Existente, QWidget *PrimeiroCampo);
     // Leaving the registration as the dialog closes looks nothing up.

@@ -89,9 +89,7 @@ void TContratoEditView::dbeRegistro_AnsExit()
 
 QStringList TContratoEditView::Validar()
 {
-    TKVCurrency valor;
-    if (!TKVCurrency::TryParse(m_dbeValor->text(), valor))
-        valor = TKVCurrency();
+    const TKVCurrency valor = Valor(m_dbeValor);
     bool ok = false;
     int vidas = QLocale(QLocale::Portuguese, QLocale::Brazil).toInt(m_dbeQuantidadeVida->text().trimmed(), &ok);
     if (!ok)

@@ -56,20 +56,12 @@ void TFrmContratoEstipulado::dbeId_Operadora_ansExit()
     Pesquisar();
 }
 
-TKVCurrency TFrmContratoEstipulado::Total() const
-{
-    TKVCurrency total;
-    if (!TKVCurrency::TryParse(m_dbeSaldo->text(), total))
-        total = TKVCurrency();
-    return total;
-}
-
 QStringList TFrmContratoEstipulado::Validar()
 {
-    return ContratoEstipuladoQuadro::Validar(m_novo, RegistroDigitado(), Total());
+    return ContratoEstipuladoQuadro::Validar(m_novo, RegistroDigitado(), Valor(m_dbeSaldo));
 }
 
 void TFrmContratoEstipulado::Gravar()
 {
-    ContratoEstipuladoQuadro::Salvar(m_novo, m_id, RegistroDigitado(), Total());
+    ContratoEstipuladoQuadro::Salvar(m_novo, m_id, RegistroDigitado(), Valor(m_dbeSaldo));
 }

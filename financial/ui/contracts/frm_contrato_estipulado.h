@@ -21,8 +21,6 @@ protected:
     void Gravar() override;
 
 private:
-    TKVCurrency Total() const;
-
     QLineEdit *m_dbeSaldo = nullptr;
 
     bool m_novo = true;

@@ -45,20 +45,12 @@ void TFrmCorresponsabilidade::dbeId_Operadora_ansExit()
     Pesquisar();
 }
 
-TKVCurrency TFrmCorresponsabilidade::Saldo() const
-{
-    TKVCurrency saldo;
-    if (!TKVCurrency::TryParse(m_dbeSaldo->text(), saldo))
-        saldo = TKVCurrency();
-    return saldo;
-}
-
 QStringList TFrmCorresponsabilidade::Validar()
 {
-    return CorresponsabilidadeQuadro::Validar(m_novo, m_tipo, RegistroDigitado(), Saldo());
+    return CorresponsabilidadeQuadro::Validar(m_novo, m_tipo, RegistroDigitado(), Valor(m_dbeSaldo));
 }
 
 void TFrmCorresponsabilidade::Gravar()
 {
-    CorresponsabilidadeQuadro::Salvar(m_novo, m_tipo, RegistroDigitado(), Saldo());
+    CorresponsabilidadeQuadro::Salvar(m_novo, m_tipo, RegistroDigitado(), Valor(m_dbeSaldo));
 }

@@ -22,8 +22,6 @@ protected:
     void Gravar() override;
 
 private:
-    TKVCurrency Saldo() const;
-
     QLineEdit *m_dbeSaldo = nullptr;
 
     QString m_tipo;
