@@ -2,14 +2,13 @@
 // The edit dialog of one administered contract: the counterpart's registration
 // (six digits, looked up in the register of other operators), the lives and the amount.
 #include "entities/quadros/contrato_base_entity.h"
-#include "framework/ui/kv_frm_dialog.h"
+#include "financial/ui/registro_operadora_dialog.h"
 
 #include <memory>
 
 class QLineEdit;
-class QToolButton;
 
-class TContratoEditView : public TKVfrmDialog {
+class TContratoEditView : public TRegistroOperadoraDialog {
     Q_OBJECT
 public:
     explicit TContratoEditView(QWidget *parent = nullptr);
@@ -21,24 +20,15 @@ public:
 
     // Leaving the registration: six digits, then the lookup.
     void dbeRegistro_AnsExit();
-    void btnPesquisarClick();
-
-    QLineEdit *dbeRegistro_Ans = nullptr;
-    QToolButton *btnPesquisar = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCNPJ = nullptr;
-    QLineEdit *dbeQuantidade_Vida = nullptr;
-    QLineEdit *dbeValor = nullptr;
 
 protected:
-    void btnOKClick() override;
-    void done(int r) override;
+    void Pesquisar() override;
+    QStringList Validar() override;
+    void Gravar() override;
 
 private:
-    void pesquisar();
-
-    // Leaving the registration as the dialog closes looks nothing up.
-    bool m_fechando = false;
+    QLineEdit *m_dbeQuantidadeVida = nullptr;
+    QLineEdit *m_dbeValor = nullptr;
 
     qint64 m_contratoId = -1;
     QString m_tipoContrato;

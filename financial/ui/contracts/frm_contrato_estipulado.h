@@ -2,12 +2,11 @@
 // "Contrato Estipulado": one counterpart's registration (six digits, looked up in the
 // register of other operators) and the quarter's billing.
 #include "financial/contracts/contrato_estipulado_quadro.h"
-#include "framework/ui/kv_frm_dialog.h"
+#include "financial/ui/registro_operadora_dialog.h"
 
 class QLineEdit;
-class QToolButton;
 
-class TFrmContratoEstipulado : public TKVfrmDialog {
+class TFrmContratoEstipulado : public TRegistroOperadoraDialog {
     Q_OBJECT
 public:
     // A new row, or the given one to edit.
@@ -15,23 +14,14 @@ public:
 
     // Leaving the registration: six digits, then the lookup.
     void dbeId_Operadora_ansExit();
-    void btnPesquisarClick();
-
-    QLineEdit *dbeId_Operadora_ans = nullptr;
-    QToolButton *btnPesquisar = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCNPJ = nullptr;
-    QLineEdit *dbeSaldo = nullptr;
 
 protected:
-    void btnOKClick() override;
-    void done(int r) override;
+    void Pesquisar() override;
+    QStringList Validar() override;
+    void Gravar() override;
 
 private:
-    void pesquisar();
-
-    // Leaving the registration as the dialog closes looks nothing up.
-    bool m_fechando = false;
+    QLineEdit *m_dbeSaldo = nullptr;
 
     bool m_novo = true;
     qint64 m_id = 0;

@@ -44,12 +44,12 @@ protected:
     // Fills the dialog and presses OK; the dialog's result.
     static int preencher(TContratoEditView &d, const QString &registro, const QString &vidas, const QString &valor)
     {
-        if (!d.dbeRegistro_Ans->isReadOnly()) {
-            d.dbeRegistro_Ans->setText(registro);
+        if (!diops::test::Child<QLineEdit>(d, u"dbeRegistro_Ans"_s)->isReadOnly()) {
+            diops::test::Child<QLineEdit>(d, u"dbeRegistro_Ans"_s)->setText(registro);
             d.dbeRegistro_AnsExit();
         }
-        d.dbeQuantidade_Vida->setText(vidas);
-        d.dbeValor->setText(valor);
+        diops::test::Child<QLineEdit>(d, u"dbeQuantidade_Vida"_s)->setText(vidas);
+        diops::test::Child<QLineEdit>(d, u"dbeValor"_s)->setText(valor);
         d.btnOK->click();
         return d.result();
     }
@@ -121,13 +121,13 @@ TEST_F(ContratoView, TheDialogsRefusalsAndARefusedWriteKeepItOpen)
 
     TContratoEditView novo;
     novo.SetParams(-1, u"CNE"_s);
-    novo.dbeRegistro_Ans->setText(u"2222"_s);
+    diops::test::Child<QLineEdit>(novo, u"dbeRegistro_Ans"_s)->setText(u"2222"_s);
     novo.dbeRegistro_AnsExit();
-    EXPECT_EQ(novo.dbeRegistro_Ans->text(), u"002222"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"dbeRegistro_Ans"_s)->text(), u"002222"_s);
     EXPECT_EQ(m_ui->History().back().caption, u"Registro ANS não encontrado"_s);
-    novo.dbeRegistro_Ans->setText(u"222222"_s);
+    diops::test::Child<QLineEdit>(novo, u"dbeRegistro_Ans"_s)->setText(u"222222"_s);
     novo.dbeRegistro_AnsExit();
-    EXPECT_EQ(novo.edtCNPJ->text(), u"77.888.999/0001-55"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"edtCNPJ"_s)->text(), u"77.888.999/0001-55"_s);
 }
 
 TEST_F(ContratoView, AnUnregisteredCounterpartIsListedEditedByDoubleClickAndPrinted)
@@ -142,9 +142,9 @@ TEST_F(ContratoView, AnUnregisteredCounterpartIsListedEditedByDoubleClickAndPrin
     w->Controller().Executar = [&](QDialog &dlg) {
         auto &d = dynamic_cast<TContratoEditView &>(dlg);
         EXPECT_EQ(d.windowTitle(), u"Contrato Não Estipulado"_s);
-        EXPECT_TRUE(d.dbeRegistro_Ans->isReadOnly());
-        EXPECT_FALSE(d.btnPesquisar->isEnabled());
-        EXPECT_EQ(d.dbeValor->text(), u"30,00"_s);
+        EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"dbeRegistro_Ans"_s)->isReadOnly());
+        EXPECT_FALSE(diops::test::Child<QToolButton>(d, u"btnPesquisar"_s)->isEnabled());
+        EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"dbeValor"_s)->text(), u"30,00"_s);
         return preencher(d, QString(), u"4"_s, u"44,00"_s);
     };
     Q_EMIT Child<QTableWidget>(*w, u"cxGridContratoNaoEstipulado"_s)->cellDoubleClicked(0, 1);

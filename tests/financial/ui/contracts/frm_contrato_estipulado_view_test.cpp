@@ -98,16 +98,16 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
     ASSERT_NE(w, nullptr);
     TFrmContratoEstipulado novo;
     EXPECT_EQ(novo.windowTitle(), u"Contrato Estipulado"_s);
-    novo.dbeId_Operadora_ans->setText(u"4567"_s);
+    diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->setText(u"4567"_s);
     novo.dbeId_Operadora_ansExit();
-    EXPECT_EQ(novo.dbeId_Operadora_ans->text(), u"004567"_s);
-    EXPECT_EQ(novo.edtNome->text(), u"OPERADORA UM"_s);
-    EXPECT_EQ(novo.edtCNPJ->text(), u"11.222.333/0001-81"_s);
-    novo.dbeId_Operadora_ans->setText(u"999"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->text(), u"004567"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"edtNome"_s)->text(), u"OPERADORA UM"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"edtCNPJ"_s)->text(), u"11.222.333/0001-81"_s);
+    diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->setText(u"999"_s);
     novo.dbeId_Operadora_ansExit();
     EXPECT_EQ(m_ui->History().back().caption, u"Registro ANS não encontrado"_s);
     EXPECT_EQ(m_ui->LastText(), u"O Registro ANS informado não foi encontrado na base de dados\n\nRegistro ANS:00099-9"_s);
-    EXPECT_TRUE(novo.edtNome->text().isEmpty());
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(novo, u"edtNome"_s)->text().isEmpty());
 
     const struct {
         const char16_t *registro, *valor, *alerta;
@@ -119,8 +119,8 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
     };
     for (const auto &r : recusados) {
         TFrmContratoEstipulado d;
-        d.dbeId_Operadora_ans->setText(QString::fromUtf16(r.registro));
-        d.dbeSaldo->setText(QString::fromUtf16(r.valor));
+        diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->setText(QString::fromUtf16(r.registro));
+        diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(QString::fromUtf16(r.valor));
         m_ui->ClearHistory();
         d.btnOK->click();
         ASSERT_FALSE(m_ui->History().empty());
@@ -130,8 +130,8 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
     }
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmContratoEstipulado &>(dlg);
-        d.dbeId_Operadora_ans->setText(u"004567"_s);
-        d.dbeSaldo->setText(u"1.234,56"_s);
+        diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->setText(u"004567"_s);
+        diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(u"1.234,56"_s);
         d.btnOK->click();
         return d.result();
     });
@@ -140,10 +140,10 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
     Child<QTableWidget>(*w, u"cxGridContratoEstipulado"_s)->setCurrentCell(0, 0);
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmContratoEstipulado &>(dlg);
-        EXPECT_TRUE(d.dbeId_Operadora_ans->isReadOnly());
-        EXPECT_FALSE(d.btnPesquisar->isEnabled());
-        EXPECT_EQ(d.edtNome->text(), u"OPERADORA UM"_s);
-        d.dbeSaldo->setText(u"7,00"_s);
+        EXPECT_TRUE(diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->isReadOnly());
+        EXPECT_FALSE(diops::test::Child<QToolButton>(d, u"btnPesquisar"_s)->isEnabled());
+        EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtNome"_s)->text(), u"OPERADORA UM"_s);
+        diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(u"7,00"_s);
         d.btnOK->click();
         return d.result();
     });

@@ -116,16 +116,16 @@ TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
     db.exec({u"insert into Corresponsabilidade values ('123456', '201204', 'A', '222222', -5)"_s});
     TFrmCorresponsabilidade novo(u"A"_s);
     EXPECT_EQ(novo.windowTitle(), u"Corresponsabilidade Assumida"_s);
-    novo.dbeId_Operadora_ans->setText(u"1234"_s);
+    diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->setText(u"1234"_s);
     novo.dbeId_Operadora_ansExit();
-    EXPECT_EQ(novo.dbeId_Operadora_ans->text(), u"001234"_s);
-    EXPECT_EQ(novo.edtNome->text(), u"OPERADORA UM"_s);
-    EXPECT_EQ(novo.edtCNPJ->text(), u"11.222.333/0001-81"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->text(), u"001234"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"edtNome"_s)->text(), u"OPERADORA UM"_s);
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"edtCNPJ"_s)->text(), u"11.222.333/0001-81"_s);
 
-    novo.dbeId_Operadora_ans->setText(u"999"_s);
+    diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->setText(u"999"_s);
     novo.dbeId_Operadora_ansExit();
-    EXPECT_EQ(novo.edtNome->text(), u"?"_s);
-    EXPECT_TRUE(novo.dbeId_Operadora_ans->text().isEmpty());
+    EXPECT_EQ(diops::test::Child<QLineEdit>(novo, u"edtNome"_s)->text(), u"?"_s);
+    EXPECT_TRUE(diops::test::Child<QLineEdit>(novo, u"dbeId_Operadora_ans"_s)->text().isEmpty());
 
     const struct {
         const char16_t *registro, *saldo, *alerta;
@@ -136,8 +136,8 @@ TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
     };
     for (const auto &r : recusados) {
         TFrmCorresponsabilidade d(u"A"_s);
-        d.dbeId_Operadora_ans->setText(QString::fromUtf16(r.registro));
-        d.dbeSaldo->setText(QString::fromUtf16(r.saldo));
+        diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->setText(QString::fromUtf16(r.registro));
+        diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(QString::fromUtf16(r.saldo));
         m_ui->ClearHistory();
         d.btnOK->click();
         ASSERT_FALSE(m_ui->History().empty());
@@ -147,8 +147,8 @@ TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
     }
     TFrmCorresponsabilidade aceito(u"T"_s);
     EXPECT_EQ(aceito.windowTitle(), u"Corresponsabilidade Transferida"_s);
-    aceito.dbeId_Operadora_ans->setText(u"222222"_s);
-    aceito.dbeSaldo->setText(u"-7,25"_s);
+    diops::test::Child<QLineEdit>(aceito, u"dbeId_Operadora_ans"_s)->setText(u"222222"_s);
+    diops::test::Child<QLineEdit>(aceito, u"dbeSaldo"_s)->setText(u"-7,25"_s);
     aceito.btnOK->click();
     EXPECT_EQ(aceito.result(), QDialog::Accepted);
     EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|A|222222|-5\nCorresponsabilidade:123456|201204|T|222222|-7.25"_s);
