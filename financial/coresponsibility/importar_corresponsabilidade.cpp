@@ -1,5 +1,6 @@
 #include "financial/coresponsibility/importar_corresponsabilidade.h"
 
+#include "financial/valor_importado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_lib.h"
@@ -35,22 +36,7 @@ TImportarCorresponsabilidade::TImportarCorresponsabilidade(const TImportarCorres
 
 TKVCurrency TImportarCorresponsabilidade::NormalizarSaldo(const QString &Texto)
 {
-    QString valor = Texto;
-    if (!valor.contains(u'.') && !valor.contains(u','))
-        valor += u".00"_s;
-    const qsizetype ultimo = std::max(valor.lastIndexOf(u'.'), valor.lastIndexOf(u','));
-    if (valor.at(ultimo) == u',') {
-        valor.remove(u'.');
-    } else {
-        valor.remove(u',');
-        valor.replace(u'.', u',');
-    }
-    const qsizetype virgula = valor.indexOf(u',');
-    if (virgula >= 0)
-        valor.truncate(virgula + 3);
-    valor.remove(u' ');
-    TKVCurrency saldo;
-    return TKVCurrency::TryParse(valor, saldo) ? saldo : TKVCurrency();
+    return ValorImportado::Ler(Texto);
 }
 
 QString TImportarCorresponsabilidade::VerificarArquivo(const QString &NomeArquivo)

@@ -4,7 +4,7 @@
 // Every line is read and checked first; only when no line failed are the current
 // quarter's rows replaced by the file's, in one transaction. A failing line, a
 // cancel or a database error leaves the quarter's rows as they were.
-#include "framework/files/kv_patterns.h"
+#include "framework/files/zq_importa_csv_trimestre.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -25,12 +25,10 @@ public:
     std::array<TKVCurrency, 9> VL_CAMPO;
 };
 
-class TImportaCreditosDebitosCRC : public TSubject {
+class TImportaCreditosDebitosCRC : public TZQImportaCSVTrimestre {
 public:
     TImportaCreditosDebitosCRC();
     ~TImportaCreditosDebitosCRC() override;
-
-    bool PrimeiraLinhaCabecalho = false;
 
     // True when the quarter's rows were replaced by the file's lines; false when the
     // user cancelled or a line failed (the failures are in ImportaErro()). A file that
@@ -38,7 +36,6 @@ public:
     bool Executar(const QString &NomeArquivo);
 
     TZQImportaErro &ImportaErro() { return *m_zqImportaErro; }
-    const QString &NomeArquivo() const { return m_nomeArquivo; }
     const std::vector<TCreditosDebitosCRCModel> &Linhas() const { return m_linhas; }
 
     // An amount as the file writes it: optional sign, digits, decimal comma, no
@@ -54,9 +51,6 @@ private:
     QString nomeDaContraparte(const QString &registro) const;
     void gravar() const;
 
-    QString m_nomeArquivo;
-    QString m_operadoraID;
-    QString m_trimestreID;
     std::unique_ptr<TZQImportaErro> m_zqImportaErro;
     std::vector<TCreditosDebitosCRCModel> m_linhas;
 };

@@ -3,35 +3,18 @@
 #include "entities/model/zq_lib.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/reference/tb_operadora_entity.h"
+#include "financial/valor_importado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_text_codec.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 
-
 using namespace Qt::StringLiterals;
 
 TKVCurrency TIntercambioImportacao::Valor_Decimal(const QString &texto)
 {
-    QString t = texto;
-    if (!t.contains(u'.') && !t.contains(u','))
-        t += u".00"_s;
-    const qsizetype separador = std::max(t.lastIndexOf(u'.'), t.lastIndexOf(u','));
-    if (t.at(separador) == u',') {
-        t.remove(u'.');
-    } else {
-        t.remove(u',');
-        t.replace(u'.', u',');
-    }
-    const qsizetype virgula = t.indexOf(u',');
-    if (virgula >= 0)
-        t = t.left(virgula + 3);
-    t.remove(u' ');
-    TKVCurrency valor;
-    if (!TKVCurrency::TryParse(t, valor))
-        return TKVCurrency();
-    return valor;
+    return ValorImportado::Ler(texto);
 }
 
 QString TIntercambioImportacao::Decodificar(const QByteArray &bytes)

@@ -92,24 +92,9 @@ TImportaDependencia::~TImportaDependencia() = default;
 bool TImportaDependencia::Executar(const QString &NomeArquivo)
 {
     NotifyObservers();
-    m_nomeArquivo = NomeArquivo;
-    TKVApplication *app = TKVApplication::GetInstance();
-    m_operadoraID = app->GetVar(KVAppVars::IdOperadora).toString();
-    m_trimestreID = app->GetVar(KVAppVars::IdTrimestre).toString();
-    // The observers hear of the end however the run ends.
-    struct TAoFim {
-        TSubject *s;
-        ~TAoFim() { s->NotifyObservers(); }
-    } aoFim{this};
-
+    const TAvisoAoFim aoFim(*this);
     TKVDelimitedTextFile arquivo(NomeArquivo, TModeFile::tmfOpenRead);
-    arquivo.Delimiter = u';';
-    arquivo.SkipBlankLines = true;
-    arquivo.FirstLineIsHeader = PrimeiraLinhaCabecalho;
-    if (!arquivo.Open())
-        throw EKVError(u"Não foi possível abrir o arquivo. Verifique se ele não está aberto."_s);
-    SubjectInfo().Max = 100;
-    SubjectInfo().Position = 0;
+    IniciarLeitura(NomeArquivo, arquivo);
 
     std::vector<TDependenciaModel> dependencias;
     QSet<QString> cnpjs;

@@ -4,18 +4,16 @@
 // one transaction. Invalid lines, and phones whose CNPJ has no branch line in the
 // file, are kept in the error list and nothing is written.
 #include "entities/registration/dependencia_entity.h"
-#include "framework/files/kv_patterns.h"
+#include "framework/files/zq_importa_csv_trimestre.h"
 #include "framework/files/zq_importa_erro.h"
 
 #include <QString>
 #include <memory>
 
-class TImportaDependencia : public TSubject {
+class TImportaDependencia : public TZQImportaCSVTrimestre {
 public:
     TImportaDependencia();
     ~TImportaDependencia() override;
-
-    bool PrimeiraLinhaCabecalho = false;
 
     // True when the section was replaced; false when the import was cancelled or the
     // file had errors (listed in ImportaErro()). A line shorter than its record kind
@@ -24,12 +22,8 @@ public:
     bool Executar(const QString &NomeArquivo);
 
     TZQImportaErro &ImportaErro() { return *m_zqImportaErro; }
-    const QString &NomeArquivo() const { return m_nomeArquivo; }
 
 private:
-    QString m_nomeArquivo;
-    QString m_operadoraID;
-    QString m_trimestreID;
     std::unique_ptr<TDependenciaBLL> m_dependenciaBLL;
     std::unique_ptr<TDependencia_TelefoneBLL> m_dependencia_TelefoneBLL;
     std::unique_ptr<TZQImportaErro> m_zqImportaErro;
