@@ -1,5 +1,6 @@
 #include "app/diops_registrations.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_data_engine.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/system/kv_system_environment.h"
@@ -82,6 +83,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The engine starts while the windows are built.
+    TKVDataEngineStart partidaDoBanco;
+
     DiopsRegistrations::Registrar();
 
     auto splash = std::make_unique<TfrmSplash>();
@@ -98,7 +102,9 @@ int main(int argc, char *argv[])
     });
     TdmUIKV::Create();
     Tdmdb2::Instance();
-    // The engine is loaded first, so that its own signal handlers do not replace ours.
+    // The engine puts in its own SIGINT and SIGTERM handlers when it starts, over any
+    // there: ours go in once it has started.
+    partidaDoBanco.Wait();
     try {
         TZQAppDBInfo::CheckEngine();
     } catch (const std::exception &) {

@@ -2,8 +2,10 @@
 // copy ("cp") of an existing database file of the same size. Then what a database test
 // pays before its body, in a process where the engine already runs: a file from the
 // template, attached and let go (goal: at most 50 ms); and the first attach of the
-// process beside a later one (goal: at most 2 times), printed before the benchmarks.
+// process beside the median of later ones (goal: at most 2 times), printed before the
+// benchmarks.
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_engine.h"
 #include "framework/data/zq_app_db_info.h"
 #include "database/foltra_db_template.h"
 
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -28,17 +32,29 @@ double attach(const QString &file)
     return t.nsecsElapsed() / 1e9;
 }
 
-void firstAndLaterAttach()
+// The program starts the engine while it builds its windows and opens the first
+// database after that; "--sem-partida" opens it with the engine not yet started. One
+// figure per process: run the program several times and take the medians.
+void firstAndLaterAttach(bool engineStarted)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("anexar.foltrad"));
     FOLTRADBTemplate::CreateDatabase(file);
+    QElapsedTimer start;
+    start.start();
+    if (engineStarted)
+        TKVDataEngineStart().Wait();
+    const double startMs = start.nsecsElapsed() / 1e6;
     const double first = attach(file);
-    double later = 1e9;
-    for (int i = 0; i < 5; ++i)
-        later = std::min(later, attach(file));
-    std::printf("primeira conexao do processo %8.1f ms  posterior %8.1f ms  razao %5.2f  meta <= 2.0  %s\n",
-                first * 1e3, later * 1e3, first / later, first / later <= 2.0 ? "ok" : "FORA DA META");
+    std::vector<double> later;
+    for (int i = 0; i < 9; ++i)
+        later.push_back(attach(file));
+    std::sort(later.begin(), later.end());
+    const double median = later[later.size() / 2];
+    std::printf("%s  partida %6.1f ms  primeira conexao %7.1f ms  mediana das posteriores %7.1f ms  razao %5.2f  "
+                "meta <= 2.0  %s\n",
+                engineStarted ? "com partida" : "sem partida", startMs, first * 1e3, median * 1e3, first / median,
+                first / median <= 2.0 ? "ok" : "FORA DA META");
 }
 
 } // namespace
@@ -92,7 +108,13 @@ BENCHMARK(BM_TemplateFileAttachedAndReleased)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    firstAndLaterAttach();
+    const auto cold = std::find_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--sem-partida") == 0; });
+    const bool engineStarted = cold == argv + argc;
+    if (!engineStarted) {
+        std::rotate(cold, cold + 1, argv + argc);
+        --argc;
+    }
+    firstAndLaterAttach(engineStarted);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QUuid>
 
 #include <cstring>
 #include <dlfcn.h>
 #include <firebird/Interface.h>
+#include <ibase.h>
+#include <mutex>
 #include <string>
+#include <vector>
 
 // The embedded engine looks for ICU by bare library names, some five hundred of them,
 // older versions first, before it comes to the installed one; every miss searched the
@@ -45,6 +49,60 @@ QString &adminPassword()
 QString engineFile()
 {
     return QDir(TKVDataEngine::EngineFolder()).filePath(QStringLiteral("libEngine12.so"));
+}
+
+// The ICU library the engine loads when it opens its first database, by the name it
+// asks for ("libicuuc.so.72"). Loaded here it stays loaded, and the engine's own load
+// of it only counts one more user.
+void loadEngineIcu()
+{
+    const std::string folder = DIOPS_ICU_FOLDER;
+    const std::string version = DIOPS_ICU_VERSION;
+    if (folder.empty() || version.empty())
+        return;
+    const std::string major = version.substr(0, version.find('.'));
+    dlopen((folder + "/libicuuc.so." + major).c_str(), RTLD_LAZY | RTLD_LOCAL);
+}
+
+// The engine starts at the first attachment asked of it, even one whose file is not
+// there: its configuration, threads, character sets, lock files and trace plugin. The
+// file asked for is in a folder made up here, so it cannot exist; only the embedded
+// engine is asked, so no server is reached for it; and the administrator is named, so
+// the engine looks up no user of the system.
+void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &password)
+{
+    const QByteArray file = QFile::encodeName(
+        QDir::temp().filePath(QStringLiteral("diops-partida-") + QUuid::createUuid().toString(QUuid::Id128) +
+                              QStringLiteral("/nenhum.foltrad")));
+    std::vector<char> dpb{isc_dpb_version1};
+    const auto add = [&dpb](char item, const QByteArray &value) {
+        dpb.push_back(item);
+        dpb.push_back(static_cast<char>(value.size()));
+        dpb.insert(dpb.end(), value.begin(), value.end());
+    };
+    add(isc_dpb_user_name, user);
+    add(isc_dpb_password, password);
+    add(isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
+    add(isc_dpb_config, QByteArrayLiteral("Providers=Engine12"));
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(dpb.size()), dpb.data()) == 0)
+        isc_detach_database(status, &db);
+}
+
+// The administrator is read by the caller, so that the thread reads no setting.
+void startEngine(const QByteArray &user, const QByteArray &password)
+{
+    static std::once_flag started;
+    std::call_once(started, [&] {
+        try {
+            TKVDataEngine::CheckEngine();
+        } catch (const EKVError &) {
+            return; // reported when a database is opened
+        }
+        loadEngineIcu();
+        startEngineWithoutDatabase(user, password);
+    });
 }
 
 } // namespace
@@ -88,6 +146,21 @@ void TKVDataEngine::CheckEngine()
     loaded = true;
 }
 
+void TKVDataEngine::Start() { startEngine(AdminUser().toUtf8(), AdminPassword().toUtf8()); }
+
 QString TKVDataEngine::AdminPassword() { return adminPassword(); }
 
 void TKVDataEngine::SetAdminPassword(const QString &password) { adminPassword() = password; }
+
+TKVDataEngineStart::TKVDataEngineStart()
+    : m_thread(startEngine, TKVDataEngine::AdminUser().toUtf8(), TKVDataEngine::AdminPassword().toUtf8())
+{
+}
+
+TKVDataEngineStart::~TKVDataEngineStart() { Wait(); }
+
+void TKVDataEngineStart::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}

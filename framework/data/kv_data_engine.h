@@ -4,6 +4,8 @@
 // connection registry and the product's database files, which both use it.
 #include <QString>
 
+#include <thread>
+
 class TKVDataEngine {
 public:
     // Raises EKVError with "Não foi possível localizar a pasta de configuração do banco
@@ -14,10 +16,29 @@ public:
     static QString EngineFolder();
     // The client library this program is linked with (empty when not found).
     static QString ClientLibraryPath();
+    // Does, once per process, what the first database opened would otherwise do before
+    // it reaches the file: loads the engine, the ICU it uses and the modules it loads at
+    // its start, and starts it. Faults are left to the opening of a database to report.
+    static void Start();
 
     // Administrator password of the embedded engine: an installation setting whose
     // default is the engine's own default.
     static QString AdminPassword();
     static void SetAdminPassword(const QString &password);
     static QString AdminUser() { return QStringLiteral("SYSDBA"); }
+};
+
+// TKVDataEngine::Start() in a thread of its own, from construction until Wait() or
+// destruction: the engine starts while the program builds its windows.
+class TKVDataEngineStart {
+public:
+    TKVDataEngineStart();
+    ~TKVDataEngineStart();
+    TKVDataEngineStart(const TKVDataEngineStart &) = delete;
+    TKVDataEngineStart &operator=(const TKVDataEngineStart &) = delete;
+    // Returns once the engine has started (at once after the first call).
+    void Wait();
+
+private:
+    std::thread m_thread;
 };

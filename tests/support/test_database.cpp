@@ -4,8 +4,11 @@
 #include "framework/data/zq_app_db_info.h"
 #include "database/foltra_db_template.h"
 #include "database/foltra_db_update.h"
+#include "database/foltra_reference_lists.h"
 #include "tests/support/test_files.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QSqlError>
 #include <gtest/gtest.h>
@@ -23,6 +26,33 @@ TKVConnection *OpenAs(const QString &path, const QString &connectionID)
     TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection(connectionID);
     connection->Open();
     return connection;
+}
+
+// The program's template, read from the program once per test program.
+const QByteArray &TemplateBytes()
+{
+    static const QByteArray bytes = FOLTRADBTemplate::Bytes();
+    return bytes;
+}
+
+// A new file from the template as the program writes it (mode for the owner only, the
+// lists of the reference folder loaded), from the bytes read once and without making
+// the disk sync a file the test throws away. A file that is already there is replaced
+// by the program itself.
+void CreateFromTemplate(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        FOLTRADBTemplate::CreateDatabase(path);
+        return;
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(TemplateBytes()) != TemplateBytes().size())
+        throw EKVError(QStringLiteral("Não foi possível criar o banco de testes \"") + path + QStringLiteral("\": ") +
+                       out.errorString());
+    out.close();
+    FOLTRAReferenceLists::LoadAllAndReport(path);
 }
 
 // "default" always stays registered; it is left closed and pointing nowhere.
@@ -113,7 +143,7 @@ OtherEngineProcess::~OtherEngineProcess()
 void CreateDatabase(const QString &path, TDatabaseContent content)
 {
     if (content == TDatabaseContent::Template)
-        FOLTRADBTemplate::CreateDatabase(path);
+        CreateFromTemplate(path);
     else
         KVData::CreateDatabaseFile(path);
 }
