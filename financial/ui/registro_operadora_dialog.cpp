@@ -4,7 +4,6 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
-#include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -18,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 TRegistroOperadoraDialog::TRegistroOperadoraDialog(const QString &NomeRegistro, const TRotulos &Rotulos, QWidget *parent)
-    : TKVfrmDialog(parent)
+    : TLinhaEditDialog(parent)
 {
     m_form = new QFormLayout(ClientArea());
     auto *linhaRegistro = new QWidget(ClientArea());
@@ -63,14 +62,6 @@ void TRegistroOperadoraDialog::LimparContraparte()
     m_edtCNPJ->clear();
 }
 
-TKVCurrency TRegistroOperadoraDialog::Valor(const QLineEdit *Campo)
-{
-    TKVCurrency valor;
-    if (!TKVCurrency::TryParse(Campo->text(), valor))
-        valor = TKVCurrency();
-    return valor;
-}
-
 void TRegistroOperadoraDialog::Abrir(bool Existente, QWidget *PrimeiroCampo)
 {
     if (!Existente) {
@@ -91,28 +82,20 @@ void TRegistroOperadoraDialog::btnPesquisarClick()
     Pesquisar();
 }
 
-void TRegistroOperadoraDialog::btnOKClick()
+bool TRegistroOperadoraDialog::Conferir()
 {
     const QStringList alertas = Validar();
-    if (!alertas.isEmpty()) {
-        TKVAlertList lista;
-        for (const QString &a : alertas)
-            lista.AddError(a);
-        KVWindows::AlertBox(lista, TKVApplication::GetInstance()->GetVar(KVAppVars::NomeOperadora).toString());
-        return;
-    }
-    try {
-        Gravar();
-    } catch (const EKVError &e) {
-        // A refused write keeps the dialog open with what was typed.
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + e.message(), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    accept();
+    if (alertas.isEmpty())
+        return true;
+    TKVAlertList lista;
+    for (const QString &a : alertas)
+        lista.AddError(a);
+    KVWindows::AlertBox(lista, TKVApplication::GetInstance()->GetVar(KVAppVars::NomeOperadora).toString());
+    return false;
 }
 
 void TRegistroOperadoraDialog::done(int r)
 {
     m_fechando = true;
-    TKVfrmDialog::done(r);
+    TLinhaEditDialog::done(r);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The edit dialog of one row keyed by another operator's registration: the registration
 // with its lookup button, the counterpart's name and CNPJ, then the row's own fields.
-// OK validates through the row's core class, shows the alerts or saves, and closes.
-#include "framework/system/kv_system_currency.h"
-#include "framework/ui/kv_frm_dialog.h"
+// The alerts of what was typed are errors, shown titled with the current operator.
+#include "financial/ui/linha_edit_dialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +11,7 @@ class QFormLayout;
 class QLineEdit;
 class QToolButton;
 
-class TRegistroOperadoraDialog : public TKVfrmDialog {
+class TRegistroOperadoraDialog : public TLinhaEditDialog {
     Q_OBJECT
 public:
     // The register of other operators: the chosen one goes to the registration.
@@ -35,8 +34,6 @@ protected:
 
     void MostrarContraparte(const QString &Nome, const QString &CNPJ);
     void LimparContraparte();
-    // The amount in a money editor; text that does not read as one counts as zero.
-    static TKVCurrency Valor(const QLineEdit *Campo);
     // An existing row keeps its registration and starts on its first own field.
     void Abrir(bool Existente, QWidget *PrimeiroCampo);
     // Leaving the registration as the dialog closes looks nothing up.
@@ -45,10 +42,8 @@ protected:
     virtual void Pesquisar() = 0;
     // The alerts of what was typed; empty when it can be saved.
     virtual QStringList Validar() = 0;
-    // Throws EKVError when the write is refused; the dialog then stays open.
-    virtual void Gravar() = 0;
 
-    void btnOKClick() final;
+    bool Conferir() final;
     void done(int r) override;
 
 private:

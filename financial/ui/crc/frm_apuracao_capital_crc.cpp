@@ -34,13 +34,15 @@ TFrmApuracaoCapitalCRC::TFrmApuracaoCapitalCRC(QWidget *parent) : TKVfrmForm(par
     nota->setWordWrap(true);
     cabecalho->addWidget(nota, 1);
     root->addLayout(cabecalho);
-    pgcParcelas = new QTabWidget(this);
-    pgcParcelas->setObjectName(u"pgcParcelas"_s);
-    tbsOperadoras = new QWidget(pgcParcelas);
-    tbsFundos = new QWidget(pgcParcelas);
-    pgcParcelas->addTab(tbsOperadoras, u"Operadoras (Parcela 1)"_s);
-    pgcParcelas->addTab(tbsFundos, u"Fundos (Parcela 2)"_s);
-    root->addWidget(pgcParcelas, 1);
+    m_pgcParcelas = new QTabWidget(this);
+    m_pgcParcelas->setObjectName(u"pgcParcelas"_s);
+    m_tbsOperadoras = new QWidget(m_pgcParcelas);
+    m_tbsOperadoras->setObjectName(u"tbsOperadoras"_s);
+    m_tbsFundos = new QWidget(m_pgcParcelas);
+    m_tbsFundos->setObjectName(u"tbsFundos"_s);
+    m_pgcParcelas->addTab(m_tbsOperadoras, u"Operadoras (Parcela 1)"_s);
+    m_pgcParcelas->addTab(m_tbsFundos, u"Fundos (Parcela 2)"_s);
+    root->addWidget(m_pgcParcelas, 1);
 }
 
 void TFrmApuracaoCapitalCRC::showEvent(QShowEvent *event)
@@ -49,9 +51,9 @@ void TFrmApuracaoCapitalCRC::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    pgcParcelas->setCurrentWidget(tbsOperadoras);
-    FrmLista = new TFrmOperadoraCreditosDebitosCRCList;
-    KVWindows::ShowFormInPanel(FrmLista, tbsOperadoras, false);
-    FrmFundos = new TFrmFundosInvestimentosCRC;
-    KVWindows::ShowFormInPanel(FrmFundos, tbsFundos, false);
+    m_pgcParcelas->setCurrentWidget(m_tbsOperadoras);
+    m_frmLista = new TFrmOperadoraCreditosDebitosCRCList;
+    KVWindows::ShowFormInPanel(m_frmLista, m_tbsOperadoras, false);
+    m_frmFundos = new TFrmFundosInvestimentosCRC;
+    KVWindows::ShowFormInPanel(m_frmFundos, m_tbsFundos, false);
 }

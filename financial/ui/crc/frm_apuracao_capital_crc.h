@@ -12,15 +12,14 @@ class TFrmApuracaoCapitalCRC : public TKVfrmForm {
 public:
     explicit TFrmApuracaoCapitalCRC(QWidget *parent = nullptr);
 
-    QTabWidget *pgcParcelas = nullptr;
-    QWidget *tbsOperadoras = nullptr;
-    QWidget *tbsFundos = nullptr;
-    TFrmOperadoraCreditosDebitosCRCList *FrmLista = nullptr;
-    TFrmFundosInvestimentosCRC *FrmFundos = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     bool m_mostrado = false;
+    QTabWidget *m_pgcParcelas = nullptr;
+    QWidget *m_tbsOperadoras = nullptr;
+    QWidget *m_tbsFundos = nullptr;
+    TFrmOperadoraCreditosDebitosCRCList *m_frmLista = nullptr;
+    TFrmFundosInvestimentosCRC *m_frmFundos = nullptr;
 };

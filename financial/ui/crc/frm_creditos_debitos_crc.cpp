@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TKVfrmDialog(parent)
+TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLinhaEditDialog(parent)
 {
     setObjectName(u"TFrmCreditosDebitosCRC"_s);
     setWindowTitle(u"Créditos e Débitos com Operadoras para Apuração do Capital Referente ao Risco de Crédito (Parcela 1.1)"_s);
@@ -29,54 +29,54 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TKVf
     auto *v = new QVBoxLayout(ClientArea());
     auto *cabecalho = new QHBoxLayout;
     cabecalho->addWidget(new QLabel(u"Registro ANS:"_s, ClientArea()));
-    edtRegistroANS = new QLineEdit(ClientArea());
-    edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
-    edtRegistroANS->setMaxLength(6);
-    edtRegistroANS->setMaximumWidth(90);
-    edtRegistroANS->setText(m_edicao.RegistroANS);
+    m_edtRegistroANS = new QLineEdit(ClientArea());
+    m_edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
+    m_edtRegistroANS->setMaxLength(6);
+    m_edtRegistroANS->setMaximumWidth(90);
+    m_edtRegistroANS->setText(m_edicao.RegistroANS);
     m_registroProcurado = m_id < 0 ? QString() : m_edicao.RegistroANS;
-    btnPesquisar = new QToolButton(ClientArea());
-    btnPesquisar->setObjectName(u"btnPesquisar"_s);
-    btnPesquisar->setText(u"..."_s);
-    edtNome = new QLineEdit(ClientArea());
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setMaxLength(60);
-    edtNome->setText(m_edicao.Nome);
-    cabecalho->addWidget(edtRegistroANS);
-    cabecalho->addWidget(btnPesquisar);
-    cabecalho->addWidget(edtNome, 1);
+    m_btnPesquisar = new QToolButton(ClientArea());
+    m_btnPesquisar->setObjectName(u"btnPesquisar"_s);
+    m_btnPesquisar->setText(u"..."_s);
+    m_edtNome = new QLineEdit(ClientArea());
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome->setMaxLength(60);
+    m_edtNome->setText(m_edicao.Nome);
+    cabecalho->addWidget(m_edtRegistroANS);
+    cabecalho->addWidget(m_btnPesquisar);
+    cabecalho->addWidget(m_edtNome, 1);
     v->addLayout(cabecalho);
 
-    cxGrid = QuadroGradeView::Grade(ClientArea(), u"cxGrid"_s, false, {});
+    m_cxGrid = QuadroGradeView::Grade(ClientArea(), u"cxGrid"_s, false, {});
     m_modelo = new TCreditosDebitosCRCGradeModel(m_edicao, this);
-    cxGrid->SetDataModel(m_modelo);
+    m_cxGrid->SetDataModel(m_modelo);
     m_modelo->Atualizar();
-    QuadroGradeView::DefinirColunas(cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
+    QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
                                              {u"Descricao"_s, u"Descrição"_s, false, 540},
                                              {u"Valor"_s, u"Valor"_s, true, 150}});
-    cxGrid->setWordWrap(true);
-    cxGrid->verticalHeader()->setDefaultSectionSize(50);
-    cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
+    m_cxGrid->setWordWrap(true);
+    m_cxGrid->verticalHeader()->setDefaultSectionSize(50);
+    m_cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
     connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this,
             [this](const QString &mensagem) { KVWindows::MessageBox(mensagem, u"Atenção"_s, KVMsg::IconWarning); });
-    v->addWidget(cxGrid, 1);
+    v->addWidget(m_cxGrid, 1);
 
-    connect(edtRegistroANS, &QLineEdit::editingFinished, this, &TFrmCreditosDebitosCRC::edtRegistroANSExit);
-    connect(btnPesquisar, &QToolButton::clicked, this, &TFrmCreditosDebitosCRC::btnPesquisarClick);
-    QTimer::singleShot(0, edtRegistroANS, qOverload<>(&QWidget::setFocus));
+    connect(m_edtRegistroANS, &QLineEdit::editingFinished, this, &TFrmCreditosDebitosCRC::edtRegistroANSExit);
+    connect(m_btnPesquisar, &QToolButton::clicked, this, &TFrmCreditosDebitosCRC::btnPesquisarClick);
+    QTimer::singleShot(0, m_edtRegistroANS, qOverload<>(&QWidget::setFocus));
 }
 
 void TFrmCreditosDebitosCRC::procurarNome()
 {
-    m_registroProcurado = edtRegistroANS->text();
-    edtNome->setText(CreditosDebitosCRCQuadro::NomeDaOperadora(edtRegistroANS->text()));
+    m_registroProcurado = m_edtRegistroANS->text();
+    m_edtNome->setText(CreditosDebitosCRCQuadro::NomeDaOperadora(m_edtRegistroANS->text()));
 }
 
 void TFrmCreditosDebitosCRC::edtRegistroANSExit()
 {
-    const QString seis = CreditosDebitosCRCQuadro::RegistroSeisDigitos(edtRegistroANS->text());
-    edtRegistroANS->setText(seis);
+    const QString seis = CreditosDebitosCRCQuadro::RegistroSeisDigitos(m_edtRegistroANS->text());
+    m_edtRegistroANS->setText(seis);
     // Leaving the edit without changing the registration keeps the name shown.
     if (seis != m_registroProcurado)
         procurarNome();
@@ -87,31 +87,35 @@ void TFrmCreditosDebitosCRC::btnPesquisarClick()
     const QString escolhida = TFOLTRAPesquisa::OperadoraANS();
     if (escolhida.isEmpty())
         return;
-    edtRegistroANS->setText(escolhida);
+    m_edtRegistroANS->setText(escolhida);
     procurarNome();
 }
 
-void TFrmCreditosDebitosCRC::btnOKClick()
+bool TFrmCreditosDebitosCRC::Conferir()
 {
     // A value still being typed is posted first.
-    cxGrid->setFocus();
-    m_edicao.RegistroANS = edtRegistroANS->text().trimmed();
-    m_edicao.Nome = edtNome->text();
+    m_cxGrid->setFocus();
+    m_edicao.RegistroANS = m_edtRegistroANS->text().trimmed();
+    m_edicao.Nome = m_edtNome->text();
     const TCreditosDebitosCRCEdicao::TResultado r = m_edicao.Validar();
     if (!r.Mensagem.isEmpty()) {
         KVWindows::MessageBox(r.Mensagem, u"Atenção"_s, KVMsg::IconWarning);
         using F = TCreditosDebitosCRCEdicao::TFoco;
-        QWidget *foco = r.Foco == F::Registro ? static_cast<QWidget *>(edtRegistroANS)
-                        : r.Foco == F::Nome   ? static_cast<QWidget *>(edtNome)
-                                              : static_cast<QWidget *>(cxGrid);
+        QWidget *foco = r.Foco == F::Registro ? static_cast<QWidget *>(m_edtRegistroANS)
+                        : r.Foco == F::Nome   ? static_cast<QWidget *>(m_edtNome)
+                                              : static_cast<QWidget *>(m_cxGrid);
         foco->setFocus();
-        return;
+        return false;
     }
-    try {
-        m_edicao.Salvar();
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), u"Erro"_s, KVMsg::IconStop);
-        return;
-    }
-    TKVfrmDialog::btnOKClick();
+    return true;
+}
+
+void TFrmCreditosDebitosCRC::Gravar()
+{
+    m_edicao.Salvar();
+}
+
+void TFrmCreditosDebitosCRC::MostrarFalhaAoGravar(const std::exception &erro)
+{
+    KVWindows::MessageBox(QString::fromUtf8(erro.what()), u"Erro"_s, KVMsg::IconStop);
 }

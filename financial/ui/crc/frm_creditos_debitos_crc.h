@@ -3,14 +3,14 @@
 // other operators) and name, and the nine amounts in a grid. OK runs the six checks in
 // order; the first refusal is shown and the focus goes where it points.
 #include "financial/crc/creditos_debitos_crc_quadro.h"
-#include "framework/ui/kv_frm_dialog.h"
+#include "financial/ui/linha_edit_dialog.h"
 
 class QLineEdit;
 class QToolButton;
 class TKVGridView;
 class TCreditosDebitosCRCGradeModel;
 
-class TFrmCreditosDebitosCRC : public TKVfrmDialog {
+class TFrmCreditosDebitosCRC : public TLinhaEditDialog {
     Q_OBJECT
 public:
     // m_id: the row to edit (CREDITOS_DEBITOS_CRC_ID), -1 for a new counterpart.
@@ -21,17 +21,19 @@ public:
     void btnPesquisarClick();
     TCreditosDebitosCRCEdicao &Edicao() { return m_edicao; }
 
-    QLineEdit *edtRegistroANS = nullptr;
-    QToolButton *btnPesquisar = nullptr;
-    QLineEdit *edtNome = nullptr;
-    TKVGridView *cxGrid = nullptr;
-
 protected:
-    void btnOKClick() override;
+    bool Conferir() override;
+    void Gravar() override;
+    // The reason alone.
+    void MostrarFalhaAoGravar(const std::exception &erro) override;
 
 private:
     void procurarNome();
     TCreditosDebitosCRCEdicao m_edicao;
     QString m_registroProcurado;
     TCreditosDebitosCRCGradeModel *m_modelo = nullptr;
+    QLineEdit *m_edtRegistroANS = nullptr;
+    QToolButton *m_btnPesquisar = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    TKVGridView *m_cxGrid = nullptr;
 };

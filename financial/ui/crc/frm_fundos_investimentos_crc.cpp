@@ -18,23 +18,23 @@ TFrmFundosInvestimentosCRC::TFrmFundosInvestimentosCRC(QWidget *parent) : TFrmQu
         u"Detalhamento de Fundos de Investimentos para Apuração do Capital Referente ao Risco de Crédito (Parcela 2)"_s;
     setWindowTitle(titulo);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
+    m_alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
+    m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_alImprimir});
+    root->addWidget(m_barTools);
     root->addWidget(QuadroGradeView::Titulo(this, titulo));
-    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alImprimir});
+    m_cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {m_alImprimir});
     auto *modelo = new TFundosInvestimentosCRCGradeModel(m_quadro, this);
     AcompanharModelo(modelo);
-    cxGrid->SetDataModel(modelo);
-    QuadroGradeView::DefinirColunas(cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
+    m_cxGrid->SetDataModel(modelo);
+    QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
                                              {u"Titulo"_s, u"Título"_s, false, 270},
                                              {u"Descricao"_s, u"Descrição"_s, false, 390},
                                              {u"Valor"_s, u"Valor"_s, true, 150}});
-    cxGrid->setWordWrap(true);
-    cxGrid->verticalHeader()->setDefaultSectionSize(125);
-    cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    root->addWidget(cxGrid, 1);
+    m_cxGrid->setWordWrap(true);
+    m_cxGrid->verticalHeader()->setDefaultSectionSize(125);
+    m_cxGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
+    root->addWidget(m_cxGrid, 1);
 }
 
 void TFrmFundosInvestimentosCRC::alImprimirExecute()

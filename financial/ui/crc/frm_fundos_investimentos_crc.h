@@ -16,13 +16,12 @@ public:
     TFundosInvestimentosCRCQuadro &Quadro() { return m_quadro; }
     void alImprimirExecute();
 
-    TKVGridView *cxGrid = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-
 protected:
     void LerQuadro() override { m_quadro.Carregar(); }
 
 private:
     TFundosInvestimentosCRCQuadro m_quadro;
+    TKVGridView *m_cxGrid = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QToolBar *m_barTools = nullptr;
 };

@@ -18,37 +18,37 @@ TFrmLocalizarCreditosDebitosCRC::TFrmLocalizarCreditosDebitosCRC(QWidget *parent
     auto *v = new QVBoxLayout(ClientArea());
     auto *grupo = new QGroupBox(u"Procurar por "_s, ClientArea());
     auto *g = new QHBoxLayout(grupo);
-    rbNome = new QRadioButton(u"Nome"_s, grupo);
-    rbNome->setObjectName(u"rbNome"_s);
-    rbNome->setChecked(true);
-    rbRegistroANS = new QRadioButton(u"Registro ANS"_s, grupo);
-    rbRegistroANS->setObjectName(u"rbRegistroANS"_s);
-    g->addWidget(rbNome);
-    g->addWidget(rbRegistroANS);
+    m_rbNome = new QRadioButton(u"Nome"_s, grupo);
+    m_rbNome->setObjectName(u"rbNome"_s);
+    m_rbNome->setChecked(true);
+    m_rbRegistroANS = new QRadioButton(u"Registro ANS"_s, grupo);
+    m_rbRegistroANS->setObjectName(u"rbRegistroANS"_s);
+    g->addWidget(m_rbNome);
+    g->addWidget(m_rbRegistroANS);
     g->addStretch(1);
     v->addWidget(grupo);
     v->addWidget(new QLabel(u"Conteúdo"_s, ClientArea()));
-    edtConteudo = new QLineEdit(ClientArea());
-    edtConteudo->setObjectName(u"edtConteudo"_s);
-    v->addWidget(edtConteudo);
+    m_edtConteudo = new QLineEdit(ClientArea());
+    m_edtConteudo->setObjectName(u"edtConteudo"_s);
+    v->addWidget(m_edtConteudo);
     v->addStretch(1);
-    connect(rbNome, &QRadioButton::clicked, this, [this] { escolher(false); });
-    connect(rbRegistroANS, &QRadioButton::clicked, this, [this] { escolher(true); });
-    QTimer::singleShot(0, edtConteudo, qOverload<>(&QWidget::setFocus));
+    connect(m_rbNome, &QRadioButton::clicked, this, [this] { escolher(false); });
+    connect(m_rbRegistroANS, &QRadioButton::clicked, this, [this] { escolher(true); });
+    QTimer::singleShot(0, m_edtConteudo, qOverload<>(&QWidget::setFocus));
 }
 
 void TFrmLocalizarCreditosDebitosCRC::escolher(bool porRegistro)
 {
-    edtConteudo->clear();
-    edtConteudo->setInputMask(porRegistro ? u"#####-#;_"_s : QString());
-    edtConteudo->setFocus();
+    m_edtConteudo->clear();
+    m_edtConteudo->setInputMask(porRegistro ? u"#####-#;_"_s : QString());
+    m_edtConteudo->setFocus();
 }
 
 void TFrmLocalizarCreditosDebitosCRC::btnOKClick()
 {
-    QString texto = edtConteudo->text();
-    if (rbRegistroANS->isChecked())
+    QString texto = m_edtConteudo->text();
+    if (m_rbRegistroANS->isChecked())
         texto.remove(u'_');
-    Encontrada = CreditosDebitosCRCQuadro::Localizar(DataSet, rbNome->isChecked(), texto);
+    Encontrada = CreditosDebitosCRCQuadro::Localizar(DataSet, m_rbNome->isChecked(), texto);
     TKVfrmDialog::btnOKClick();
 }

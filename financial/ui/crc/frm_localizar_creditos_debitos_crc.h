@@ -17,13 +17,12 @@ public:
     // After OK: the row found, -1 when none matched.
     int Encontrada = -1;
 
-    QRadioButton *rbNome = nullptr;
-    QRadioButton *rbRegistroANS = nullptr;
-    QLineEdit *edtConteudo = nullptr;
-
 protected:
     void btnOKClick() override;
 
 private:
     void escolher(bool porRegistro);
+    QRadioButton *m_rbNome = nullptr;
+    QRadioButton *m_rbRegistroANS = nullptr;
+    QLineEdit *m_edtConteudo = nullptr;
 };

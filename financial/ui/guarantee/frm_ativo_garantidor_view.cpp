@@ -47,7 +47,7 @@ QString cnpjGrade(const QVariant &valor)
 
 } // namespace
 
-TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TSecaoListaView(parent)
+TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaView(parent)
 {
     setObjectName(DiopsViews::TFrmAtivoGarantidorView);
     setWindowTitle(u"Ativo Garantidor"_s);
@@ -100,13 +100,7 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TSecaoListaV
     m_pgcAtivos->addTab(m_tabInvestimento, u"Investimento"_s);
     root->addWidget(m_pgcAtivos, 1);
 
-    for (QTableWidget *g : {m_cxGridImobiliario, m_cxGridInvestimento}) {
-        g->addActions({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir});
-        connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (m_acoes.Editar->isEnabled())
-                alEditarExecute();
-        });
-    }
+    LigarGrades({m_cxGridImobiliario, m_cxGridInvestimento}, [this] { alEditarExecute(); });
     connect(m_pgcAtivos, &QTabWidget::currentChanged, this, [this] { atualizarAcoes(); });
 }
 
@@ -161,8 +155,7 @@ void TFrmAtivoGarantidorView::preencherImobiliario()
         AtivoCampos::Celula(g, r, 2, AtivoGarantidorDados::SimNao(a.value(u"assistencial"_s)), TAlinhamento::Centro);
         AtivoCampos::Celula(g, r, 3, dinheiroGrade(a.value(u"valor_contabil"_s)), TAlinhamento::Direita);
     }
-    if (!m_imobiliarios.isEmpty())
-        g->setCurrentCell(std::clamp(antes, 0, int(m_imobiliarios.size()) - 1), 0);
+    ManterLinha(g, antes);
 }
 
 void TFrmAtivoGarantidorView::preencherInvestimento()
@@ -195,8 +188,7 @@ void TFrmAtivoGarantidorView::preencherInvestimento()
             AtivoCampos::Celula(g, r, c, textos.at(c), c >= 5 && c <= 8 ? TAlinhamento::Direita : TAlinhamento::Esquerda);
     }
     g->resizeColumnsToContents();
-    if (!m_investimentosMostrados.isEmpty())
-        g->setCurrentCell(std::clamp(antes, 0, int(m_investimentosMostrados.size()) - 1), 0);
+    ManterLinha(g, antes);
     m_lblTotalInvestimento->setText(
         u"Quantidade: "_s + somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"quantidade"_s)) +
         u"     Valor Contábil: "_s + somaGrade(AtivoGarantidorDados::Soma(m_investimentosMostrados, u"valor_contabil"_s)));
@@ -261,15 +253,7 @@ void TFrmAtivoGarantidorView::alEditarExecute()
 
 void TFrmAtivoGarantidorView::alExcluirExecute()
 {
-    const TAtivoRegistro *a = m_acoes.Excluir->isEnabled() ? atual() : nullptr;
-    if (!a)
-        return;
-    const bool imobiliario = AbaImobiliario();
-    if (!Confirmar(AtivoGarantidorDados::PerguntaExcluir(*a, imobiliario, false), u"Excluir"_s))
-        return;
-    const TAtivoRegistro ativo = *a;
-    Tentar([&] { AtivoGarantidorDados::Excluir(ativo, imobiliario); });
-    Recarregar();
+    ExcluirAtivo(m_acoes.Excluir->isEnabled() ? atual() : nullptr, AbaImobiliario(), false);
 }
 
 void TFrmAtivoGarantidorView::alImprimirExecute()

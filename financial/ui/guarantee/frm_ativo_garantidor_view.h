@@ -4,7 +4,7 @@
 // its dialog; import, print. From 2018 the investments are no longer asked for: their
 // tab shows a notice and no action works there.
 #include "financial/guarantee/ativo_garantidor_dados.h"
-#include "financial/ui/secao_lista_view.h"
+#include "financial/ui/guarantee/ativo_lista_view.h"
 
 #include <QList>
 
@@ -13,7 +13,7 @@ class QRadioButton;
 class QTabWidget;
 class TZQFrmPaginaAviso;
 
-class TFrmAtivoGarantidorView : public TSecaoListaView {
+class TFrmAtivoGarantidorView : public TAtivoListaView {
     Q_OBJECT
 public:
     explicit TFrmAtivoGarantidorView(QWidget *parent = nullptr);
@@ -42,7 +42,6 @@ private:
     void editarInvestimento(bool novo);
     const TAtivoRegistro *atual() const;
 
-    TAcoesCadastro m_acoes;
     QTabWidget *m_pgcAtivos = nullptr;
     QWidget *m_tabImobiliario = nullptr, *m_tabInvestimento = nullptr;
     QTableWidget *m_cxGridImobiliario = nullptr, *m_cxGridInvestimento = nullptr;

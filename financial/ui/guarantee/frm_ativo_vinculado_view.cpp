@@ -43,7 +43,7 @@ QString totalVinculado(const TKVCurrency &v) { return u"Total Valor Contábil: "
 
 } // namespace
 
-TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TSecaoListaView(parent)
+TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TAtivoListaView(parent)
 {
     setObjectName(DiopsViews::TFrmAtivoVinculadoView);
     setWindowTitle(u"Ativos Vinculados"_s);
@@ -69,13 +69,7 @@ TFrmAtivoVinculadoView::TFrmAtivoVinculadoView(QWidget *parent) : TSecaoListaVie
     m_pgcAtivos->addTab(m_tabImobiliario, u"Imobiliário"_s);
     m_pgcAtivos->addTab(m_tabInvestimento, u"Investimentos"_s);
     root->addWidget(m_pgcAtivos, 1);
-    for (QTableWidget *g : {m_cxGridImobiliario, m_cxGridInvestimento}) {
-        g->addActions({m_acoes.Incluir, m_acoes.Editar, m_acoes.Excluir, m_acoes.Imprimir});
-        connect(g, &QTableWidget::cellDoubleClicked, this, [this] {
-            if (m_acoes.Editar->isEnabled())
-                alEditarExecute();
-        });
-    }
+    LigarGrades({m_cxGridImobiliario, m_cxGridInvestimento}, [this] { alEditarExecute(); });
     connect(m_pgcAtivos, &QTabWidget::currentChanged, this, [this] {
         m_tipoAtivo = m_pgcAtivos->currentWidget() == m_tabImobiliario ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
         atualizarAcoes();
@@ -119,8 +113,7 @@ void TFrmAtivoVinculadoView::Recarregar()
         AtivoCampos::Celula(g, r, 10, a.value(u"tipo_ativo"_s).toString(), TAlinhamento::Esquerda);
     }
     g->resizeColumnsToContents();
-    if (!m_imobiliarios.isEmpty())
-        g->setCurrentCell(std::clamp(antes, 0, int(m_imobiliarios.size()) - 1), 0);
+    ManterLinha(g, antes);
     m_lblTotalImobiliario->setText(totalVinculado(AtivoGarantidorDados::Soma(m_imobiliarios, u"valor_contabil"_s)));
 
     g = m_cxGridInvestimento;
@@ -140,8 +133,7 @@ void TFrmAtivoVinculadoView::Recarregar()
         AtivoCampos::Celula(g, r, 8, valorVinculado(a.value(u"valor_contabil"_s)), TAlinhamento::Direita);
     }
     g->resizeColumnsToContents();
-    if (!m_investimentos.isEmpty())
-        g->setCurrentCell(std::clamp(antes, 0, int(m_investimentos.size()) - 1), 0);
+    ManterLinha(g, antes);
     m_lblTotalInvestimento->setText(totalVinculado(AtivoGarantidorDados::Soma(m_investimentos, u"valor_contabil"_s)));
     atualizarAcoes();
 }
@@ -190,15 +182,7 @@ void TFrmAtivoVinculadoView::alEditarExecute()
 
 void TFrmAtivoVinculadoView::alExcluirExecute()
 {
-    const TAtivoRegistro *a = m_acoes.Excluir->isEnabled() ? atual() : nullptr;
-    if (!a)
-        return;
-    const bool imobiliario = m_tipoAtivo == TTipoAtivo::taImobiliario;
-    if (!Confirmar(AtivoGarantidorDados::PerguntaExcluir(*a, imobiliario, true), u"Excluir"_s))
-        return;
-    const TAtivoRegistro ativo = *a;
-    Tentar([&] { AtivoGarantidorDados::Excluir(ativo, imobiliario); });
-    Recarregar();
+    ExcluirAtivo(m_acoes.Excluir->isEnabled() ? atual() : nullptr, m_tipoAtivo == TTipoAtivo::taImobiliario, true);
 }
 
 void TFrmAtivoVinculadoView::alImprimirExecute()

@@ -4,14 +4,14 @@
 // and 2011), each edited in its dialog; print.
 #include "financial/guarantee/ativo_garantidor_dados.h"
 #include "financial/guarantee/ativo_garantidor_importa.h"
-#include "financial/ui/secao_lista_view.h"
+#include "financial/ui/guarantee/ativo_lista_view.h"
 
 #include <QList>
 
 class QLabel;
 class QTabWidget;
 
-class TFrmAtivoVinculadoView : public TSecaoListaView {
+class TFrmAtivoVinculadoView : public TAtivoListaView {
     Q_OBJECT
 public:
     explicit TFrmAtivoVinculadoView(QWidget *parent = nullptr);
@@ -32,7 +32,6 @@ private:
     void editar(bool novo);
     const TAtivoRegistro *atual() const;
 
-    TAcoesCadastro m_acoes;
     QTabWidget *m_pgcAtivos = nullptr;
     QWidget *m_tabImobiliario = nullptr, *m_tabInvestimento = nullptr;
     QTableWidget *m_cxGridImobiliario = nullptr, *m_cxGridInvestimento = nullptr;

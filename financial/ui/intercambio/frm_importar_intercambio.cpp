@@ -33,15 +33,11 @@ TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent)
 {
     setObjectName(u"TFrmImportarIntercambio"_s);
     setWindowTitle(u"Importar Intercâmbio"_s);
-    pbImportacao = new QProgressBar(ClientArea());
-    pbImportacao->setValue(0);
-    Corpo()->addWidget(pbImportacao);
-    connect(btnArquivo, &QToolButton::clicked, this, [this] {
-        const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto|*.txt;*.csv"_s, QString(), QString(),
-                                                   u"Arquivo de Intercâmbio"_s, QString());
-        if (!nome.isEmpty())
-            edtNomeArquivo->setText(nome);
-    });
+    m_pbImportacao = new QProgressBar(ClientArea());
+    m_pbImportacao->setObjectName(u"pbImportacao"_s);
+    m_pbImportacao->setValue(0);
+    Corpo()->addWidget(m_pbImportacao);
+    EscolherArquivoCom(u"Arquivos de Texto|*.txt;*.csv"_s, QString(), u"Arquivo de Intercâmbio"_s);
 }
 
 void TFrmImportarIntercambio::btnOKClick()
@@ -52,7 +48,7 @@ void TFrmImportarIntercambio::btnOKClick()
 
 bool TFrmImportarIntercambio::Importar()
 {
-    const QString nome = edtNomeArquivo->text().trimmed();
+    const QString nome = NomeArquivo().trimmed();
     if (nome.isEmpty()) {
         KVWindows::MessageBox(u"Informe o nome do arquivo a ser importado !"_s, u"Atenção"_s, KVMsg::IconWarning);
         return false;
@@ -71,18 +67,18 @@ bool TFrmImportarIntercambio::Importar()
     arquivo.close();
 
     TIntercambioImportacao importacao;
-    importacao.Conteudo = rdgAReceber->isChecked() ? TIntercambioConteudo::SomenteAReceber
-                          : rdgAPagar->isChecked() ? TIntercambioConteudo::SomenteAPagar
+    importacao.Conteudo = SomenteAReceber() ? TIntercambioConteudo::SomenteAReceber
+                          : SomenteAPagar() ? TIntercambioConteudo::SomenteAPagar
                                                    : TIntercambioConteudo::Todos;
-    importacao.PrimeiraLinhaCabecalho = chkCabecalho->isChecked();
-    importacao.SomarAutomatico = chkSomarAutomatico->isChecked();
+    importacao.PrimeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
+    importacao.SomarAutomatico = SomarAutomatico();
     importacao.Progresso = [this](int posicao, int total) {
-        pbImportacao->setMaximum(total);
-        pbImportacao->setValue(posicao);
+        m_pbImportacao->setMaximum(total);
+        m_pbImportacao->setValue(posicao);
         KVUserInterface::Current().ProcessMessages();
     };
     importacao.Ler(texto);
-    pbImportacao->setValue(pbImportacao->maximum());
+    m_pbImportacao->setValue(m_pbImportacao->maximum());
 
     auto *janela = new TFrmImportarIntercambioErro(importacao.Linhas(), this);
     janela->SetQtdErros(importacao.QtdErros());
@@ -93,17 +89,17 @@ bool TFrmImportarIntercambio::Importar()
         janela->btnConcluir->setEnabled(false);
     }
     if (ExecutarDialogo(*janela) != KVModalResult::mrOk || importacao.QtdErros() > 0) {
-        pbImportacao->setValue(0);
+        m_pbImportacao->setValue(0);
         return false;
     }
     try {
         importacao.Gravar();
     } catch (const std::exception &e) {
-        pbImportacao->setValue(0);
+        m_pbImportacao->setValue(0);
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return false;
     }
-    pbImportacao->setValue(0);
+    m_pbImportacao->setValue(0);
     KVWindows::MessageBox(u"O processo de Importação de Intercâmbio foi concluído com Sucesso !"_s, u"Concluído"_s,
                           KVMsg::IconWarning);
     return true;

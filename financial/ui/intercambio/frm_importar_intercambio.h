@@ -14,8 +14,6 @@ class TFrmImportarIntercambio : public TFrmImportarIntercambioOpcoes {
 public:
     explicit TFrmImportarIntercambio(QWidget *parent = nullptr);
 
-    QProgressBar *pbImportacao = nullptr;
-
     // Runs the error window modally; replaced by tests that drive it themselves.
     std::function<int(QDialog &)> ExecutarDialogo = [](QDialog &d) { return d.exec(); };
 
@@ -24,4 +22,7 @@ public:
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QProgressBar *m_pbImportacao = nullptr;
 };

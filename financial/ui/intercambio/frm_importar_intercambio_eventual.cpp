@@ -36,27 +36,22 @@ TFrmImportarIntercambioEventual::TFrmImportarIntercambioEventual(QWidget *parent
 {
     setObjectName(u"TFrmImportarIntercambioEventual"_s);
     setWindowTitle(u"Importar Intercâmbio Eventual"_s);
-    connect(btnArquivo, &QToolButton::clicked, this, [this] {
-        const QString nome = KVWindows::OpenDialog(u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s,
-                                                   QString(), QCoreApplication::applicationDirPath(),
-                                                   u"Arquivo de Intercâmbio Eventual"_s, QString());
-        if (!nome.isEmpty())
-            edtNomeArquivo->setText(nome);
-    });
+    EscolherArquivoCom(u"Arquivos de Texto (*.txt)|*.txt|Arquivos de Texto (*.csv)|*.csv"_s,
+                       QCoreApplication::applicationDirPath(), u"Arquivo de Intercâmbio Eventual"_s);
 }
 
 void TFrmImportarIntercambioEventual::btnOKClick()
 {
-    const QString nome = edtNomeArquivo->text();
+    const QString nome = NomeArquivo();
     if (!QFileInfo(nome).isFile()) {
         KVWindows::MessageBox(u"O Arquivo não foi encontrado."_s, u"Erro"_s, KVMsg::IconWarning);
         return;
     }
     TImportaIntercambioEventual importador;
-    importador.PrimeiraLinhaCabecalho = chkCabecalho->isChecked();
-    importador.TotalizarAutomatico = chkSomarAutomatico->isChecked();
-    importador.ImportarReceber = rdgAReceber->isChecked();
-    importador.ImportarPagar = rdgAPagar->isChecked();
+    importador.PrimeiraLinhaCabecalho = PrimeiraLinhaCabecalho();
+    importador.TotalizarAutomatico = SomarAutomatico();
+    importador.ImportarReceber = SomenteAReceber();
+    importador.ImportarPagar = SomenteAPagar();
     try {
         auto progresso = std::make_unique<TKVFrmProgress>(this);
         progresso->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -86,8 +81,8 @@ void TFrmImportarIntercambioEventual::btnOKClick()
         janela->btnConcluir->setEnabled(false);
         ExecutarDialogo(*janela);
     }
-    const QString tipo = rdgAPagar->isChecked()     ? u"P"_s
-                         : rdgAReceber->isChecked() ? u"R"_s
+    const QString tipo = SomenteAPagar()     ? u"P"_s
+                         : SomenteAReceber() ? u"R"_s
                          : importador.QtdReceber() > 0 ? u"R"_s
                                                        : u"P"_s;
     if (AoImportar)

@@ -25,55 +25,56 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambio::TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, QWidget *parent)
-    : TKVfrmDialog(parent), m_linha(linha), m_tipo(Tipo), m_inserindo(linha.isEmpty())
+    : TLinhaEditDialog(parent), m_linha(linha), m_tipo(Tipo), m_inserindo(linha.isEmpty())
 {
     setObjectName(u"TFrmIntercambio"_s);
     setWindowTitle(u"Intercâmbio"_s);
     auto *form = new QFormLayout(ClientArea());
-    dbeOperadora_Ans = new QComboBox(ClientArea());
-    dbeOperadora_Ans->addItems({u"Sim"_s, u"Não"_s});
-    dbeOperadora_Ans->setObjectName(u"dbeOperadora_Ans"_s);
-    form->addRow(u"É Operadora ANS:"_s, dbeOperadora_Ans);
-    form->addRow(u"Código Operadora:"_s, IntercambioJanela::EditComBotao(ClientArea(), dbeId_Operadora, btnId_Operadora, u"dbeId_Operadora"_s));
-    dbeId_Operadora->setMaxLength(6);
-    form->addRow(u"CNPJ:"_s, IntercambioJanela::EditComBotao(ClientArea(), dbeCNPJ, btnCNPJ, u"dbeCNPJ"_s));
-    dbeCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
-    edtNome = new QLineEdit(ClientArea());
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setReadOnly(true);
-    edtNome->setMinimumWidth(360);
-    form->addRow(u"Nome:"_s, edtNome);
-    dbcSaldo = new QLineEdit(ClientArea());
-    dbcSaldo->setObjectName(u"dbcSaldo"_s);
-    dbcSaldo->setAlignment(Qt::AlignRight);
-    form->addRow(u"Saldo"_s, dbcSaldo);
+    m_dbeOperadoraAns = new QComboBox(ClientArea());
+    m_dbeOperadoraAns->addItems({u"Sim"_s, u"Não"_s});
+    m_dbeOperadoraAns->setObjectName(u"dbeOperadora_Ans"_s);
+    form->addRow(u"É Operadora ANS:"_s, m_dbeOperadoraAns);
+    form->addRow(u"Código Operadora:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeIdOperadora, m_btnIdOperadora,
+                                                                               u"dbeId_Operadora"_s, u"btnId_Operadora"_s));
+    m_dbeIdOperadora->setMaxLength(6);
+    form->addRow(u"CNPJ:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeCNPJ, m_btnCNPJ, u"dbeCNPJ"_s, u"btnCNPJ"_s));
+    m_dbeCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
+    m_edtNome = new QLineEdit(ClientArea());
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome->setReadOnly(true);
+    m_edtNome->setMinimumWidth(360);
+    form->addRow(u"Nome:"_s, m_edtNome);
+    m_dbcSaldo = new QLineEdit(ClientArea());
+    m_dbcSaldo->setObjectName(u"dbcSaldo"_s);
+    m_dbcSaldo->setAlignment(Qt::AlignRight);
+    form->addRow(u"Saldo"_s, m_dbcSaldo);
 
-    connect(dbeOperadora_Ans, &QComboBox::currentIndexChanged, this, [this] {
-        if (carregou) {
+    connect(m_dbeOperadoraAns, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_carregou) {
             AplicarLayout();
             BuscarNome();
         }
     });
-    connect(dbeId_Operadora, &QLineEdit::editingFinished, this, &TFrmIntercambio::SairCodigo);
-    connect(dbeCNPJ, &QLineEdit::editingFinished, this, &TFrmIntercambio::BuscarNome);
-    connect(btnId_Operadora, &QToolButton::clicked, this, [this] {
+    connect(m_dbeIdOperadora, &QLineEdit::editingFinished, this, &TFrmIntercambio::SairCodigo);
+    connect(m_dbeCNPJ, &QLineEdit::editingFinished, this, &TFrmIntercambio::BuscarNome);
+    connect(m_btnIdOperadora, &QToolButton::clicked, this, [this] {
         const QString escolhido = TFOLTRAPesquisa::OperadoraANS();
         if (!escolhido.isEmpty())
-            dbeId_Operadora->setText(escolhido);
+            m_dbeIdOperadora->setText(escolhido);
         BuscarNome();
     });
-    connect(btnCNPJ, &QToolButton::clicked, this, [this] {
+    connect(m_btnCNPJ, &QToolButton::clicked, this, [this] {
         const QString escolhido = TFOLTRAPesquisa::OperadoraANS2();
         if (!escolhido.isEmpty())
-            dbeCNPJ->setText(escolhido);
+            m_dbeCNPJ->setText(escolhido);
         BuscarNome();
     });
 }
 
 void TFrmIntercambio::showEvent(QShowEvent *event)
 {
-    TKVfrmDialog::showEvent(event);
-    if (carregou)
+    TLinhaEditDialog::showEvent(event);
+    if (m_carregou)
         return;
     setWindowTitle(m_tipo == u"R"_s ? u"Intercâmbio a RECEBER"_s : u"Intercâmbio a PAGAR"_s);
     QString ops = m_linha.value(u"operadora_ans"_s).toString();
@@ -84,47 +85,47 @@ void TFrmIntercambio::showEvent(QShowEvent *event)
         if (KVString::Empty(m_linha.value(u"id_operadora_ans"_s).toString()))
             ops = u"N"_s;
     }
-    dbeOperadora_Ans->setCurrentIndex(ops == u"N"_s ? 1 : 0);
-    dbeId_Operadora->setText(m_linha.value(u"id_operadora_ans"_s).toString());
-    dbeCNPJ->setText(m_linha.value(u"cnpj"_s).toString());
-    dbcSaldo->setText(m_inserindo ? u"0,00"_s : QuadroValor::FromField(m_linha.value(u"saldo"_s)).ToString(2));
-    carregou = true;
+    m_dbeOperadoraAns->setCurrentIndex(ops == u"N"_s ? 1 : 0);
+    m_dbeIdOperadora->setText(m_linha.value(u"id_operadora_ans"_s).toString());
+    m_dbeCNPJ->setText(m_linha.value(u"cnpj"_s).toString());
+    m_dbcSaldo->setText(m_inserindo ? u"0,00"_s : QuadroValor::FromField(m_linha.value(u"saldo"_s)).ToString(2));
+    m_carregou = true;
     AplicarLayout();
     BuscarNome();
 }
 
 bool TFrmIntercambio::ehOperadora() const
 {
-    return dbeOperadora_Ans->currentIndex() == 0;
+    return m_dbeOperadoraAns->currentIndex() == 0;
 }
 
 QString TFrmIntercambio::cnpj() const
 {
-    return KVString::RetornaNumerico(dbeCNPJ->text());
+    return KVString::RetornaNumerico(m_dbeCNPJ->text());
 }
 
 void TFrmIntercambio::AplicarLayout()
 {
     if (ehOperadora()) {
-        dbeCNPJ->setReadOnly(true);
-        btnCNPJ->setEnabled(false);
-        dbeId_Operadora->setReadOnly(false);
-        btnId_Operadora->setEnabled(true);
-        dbeId_Operadora->setFocus();
+        m_dbeCNPJ->setReadOnly(true);
+        m_btnCNPJ->setEnabled(false);
+        m_dbeIdOperadora->setReadOnly(false);
+        m_btnIdOperadora->setEnabled(true);
+        m_dbeIdOperadora->setFocus();
     } else {
-        dbeId_Operadora->clear();
-        dbeId_Operadora->setReadOnly(true);
-        btnId_Operadora->setEnabled(false);
-        dbeCNPJ->setReadOnly(false);
-        btnCNPJ->setEnabled(true);
-        dbeCNPJ->setFocus();
+        m_dbeIdOperadora->clear();
+        m_dbeIdOperadora->setReadOnly(true);
+        m_btnIdOperadora->setEnabled(false);
+        m_dbeCNPJ->setReadOnly(false);
+        m_btnCNPJ->setEnabled(true);
+        m_dbeCNPJ->setFocus();
     }
 }
 
 void TFrmIntercambio::SairCodigo()
 {
-    if (ehOperadora() && !KVString::Empty(dbeId_Operadora->text()))
-        dbeId_Operadora->setText(KVNumeric::StrZero(KVString::ToInteger(dbeId_Operadora->text().trimmed()), 6));
+    if (ehOperadora() && !KVString::Empty(m_dbeIdOperadora->text()))
+        m_dbeIdOperadora->setText(KVNumeric::StrZero(KVString::ToInteger(m_dbeIdOperadora->text().trimmed()), 6));
     BuscarNome();
 }
 
@@ -132,48 +133,48 @@ void TFrmIntercambio::BuscarNome()
 {
     TTB_Operadora registro;
     if (ehOperadora())
-        registro.DAL().LoadByOperadoraID(registro.Model(), dbeId_Operadora->text().trimmed());
+        registro.DAL().LoadByOperadoraID(registro.Model(), m_dbeIdOperadora->text().trimmed());
     else
         registro.DAL().LoadByCNPJ(registro.Model(), cnpj());
     if (KVString::Empty(registro.Model().AsString(u"cpf_cnpj"_s))
         && KVString::Empty(registro.Model().AsString(u"Id_operadora"_s))) {
-        edtNome->setText(u"?"_s);
-        dbeId_Operadora->clear();
-        dbeCNPJ->clear();
+        m_edtNome->setText(u"?"_s);
+        m_dbeIdOperadora->clear();
+        m_dbeCNPJ->clear();
         return;
     }
-    edtNome->setText(registro.Model().AsString(u"Nome"_s));
-    dbeCNPJ->setText(registro.Model().AsString(u"cpf_cnpj"_s));
+    m_edtNome->setText(registro.Model().AsString(u"Nome"_s));
+    m_dbeCNPJ->setText(registro.Model().AsString(u"cpf_cnpj"_s));
 }
 
-void TFrmIntercambio::btnOKClick()
+bool TFrmIntercambio::Conferir()
 {
-    TIntercambioModel model;
+    // Each OK checks what is typed now, nothing kept from an earlier try.
+    m_modelo = TIntercambioModel();
+    TIntercambioModel &model = m_modelo;
     model.SetValue(u"Tipo"_s, m_tipo);
     model.SetValue(u"operadora_ANS"_s, ehOperadora() ? u"S"_s : u"N"_s);
-    model.SetValue(u"Id_operadora_ANS"_s, dbeId_Operadora->text().trimmed());
+    model.SetValue(u"Id_operadora_ANS"_s, m_dbeIdOperadora->text().trimmed());
     model.SetValue(u"cnpj"_s, cnpj());
     TKVAlertList alertas;
     try {
-        model.SetValue(u"Saldo"_s, ValorDigitado::Ler(dbcSaldo->text()).ToDouble());
+        model.SetValue(u"Saldo"_s, ValorDigitado::Ler(m_dbcSaldo->text()).ToDouble());
     } catch (const EKVError &e) {
         alertas.AddError(e.message());
     }
     Intercambio::Validar(model, m_inserindo, alertas);
     if (alertas.Count() > 0) {
         IntercambioJanela::MostrarAlertas(alertas);
-        return;
+        return false;
     }
-    try {
-        TIntercambio intercambio;
-        if (m_inserindo)
-            intercambio.DAL().Inserir(model);
-        else
-            intercambio.DAL().Alterar(m_linha.value(u"intercambioid"_s).toInt(), model);
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
-        return;
-    }
-    done(KVModalResult::mrOk);
+    return true;
+}
+
+void TFrmIntercambio::Gravar()
+{
+    TIntercambio intercambio;
+    if (m_inserindo)
+        intercambio.DAL().Inserir(m_modelo);
+    else
+        intercambio.DAL().Alterar(m_linha.value(u"intercambioid"_s).toInt(), m_modelo);
 }

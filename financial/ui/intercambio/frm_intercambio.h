@@ -2,7 +2,8 @@
 // "Intercâmbio": edits one intercâmbio row of the current quarter, a counterpart that
 // is an operator ("Sim", known by its ANS registration) or an institution of the
 // register ("Não", known by its CNPJ), and its balance. OK checks, then saves.
-#include "framework/ui/kv_frm_dialog.h"
+#include "financial/intercambio/intercambio_entity.h"
+#include "financial/ui/linha_edit_dialog.h"
 
 #include <QVariantMap>
 
@@ -10,21 +11,13 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 
-class TFrmIntercambio : public TKVfrmDialog {
+class TFrmIntercambio : public TLinhaEditDialog {
     Q_OBJECT
 public:
     // linha: the view's current row (empty for a new one); Tipo "R" or "P".
     TFrmIntercambio(const QVariantMap &linha, const QString &Tipo, QWidget *parent = nullptr);
 
     QString Tipo() const { return m_tipo; }
-
-    QComboBox *dbeOperadora_Ans = nullptr;
-    QLineEdit *dbeId_Operadora = nullptr;
-    QToolButton *btnId_Operadora = nullptr;
-    QLineEdit *dbeCNPJ = nullptr;
-    QToolButton *btnCNPJ = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *dbcSaldo = nullptr;
 
     // The layout of the combo's choice and the counterpart's name from the register.
     void AplicarLayout();
@@ -34,15 +27,22 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-
-protected Q_SLOTS:
-    void btnOKClick() override;
+    bool Conferir() override;
+    void Gravar() override;
 
 private:
     bool ehOperadora() const;
     QString cnpj() const;
     QVariantMap m_linha;
+    TIntercambioModel m_modelo;
     QString m_tipo;
     bool m_inserindo = true;
-    bool carregou = false;
+    bool m_carregou = false;
+    QComboBox *m_dbeOperadoraAns = nullptr;
+    QLineEdit *m_dbeIdOperadora = nullptr;
+    QToolButton *m_btnIdOperadora = nullptr;
+    QLineEdit *m_dbeCNPJ = nullptr;
+    QToolButton *m_btnCNPJ = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_dbcSaldo = nullptr;
 };

@@ -25,66 +25,66 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const QString &tipo, QWidget *parent)
-    : TKVfrmDialog(parent), m_linha(linha), m_tipo(tipo), m_inserindo(linha.isEmpty())
+    : TLinhaEditDialog(parent), m_linha(linha), m_tipo(tipo), m_inserindo(linha.isEmpty())
 {
     setObjectName(u"TFrmIntercambioEventual"_s);
     setWindowTitle(u"Intercâmbio Eventual"_s);
     auto *form = new QFormLayout(ClientArea());
-    form->addRow(u"Registro ANS:"_s, IntercambioJanela::EditComBotao(ClientArea(), dbeRegistroOperadora,
-                                                                     btnRegistroOperadora, u"dbeRegistroOperadora"_s));
-    dbeRegistroOperadora->setMaxLength(6);
-    dbeNome = new QLineEdit(u"?"_s, ClientArea());
-    dbeNome->setObjectName(u"dbeNome"_s);
-    dbeNome->setReadOnly(true);
-    dbeNome->setMinimumWidth(360);
-    form->addRow(u"Nome:"_s, dbeNome);
-    dbeCNPJ = new QLineEdit(u"?"_s, ClientArea());
-    dbeCNPJ->setObjectName(u"dbeCNPJ"_s);
-    dbeCNPJ->setReadOnly(true);
-    form->addRow(u"CNPJ:"_s, dbeCNPJ);
-    edtSaldoIntercambio = new QLineEdit(ClientArea());
-    edtSaldoIntercambio->setObjectName(u"edtSaldoIntercambio"_s);
-    edtSaldoIntercambio->setAlignment(Qt::AlignRight);
-    form->addRow(u"Saldo:"_s, edtSaldoIntercambio);
-    cxDBDateEdit1 = new QDateEdit(ClientArea());
-    cxDBDateEdit1->setObjectName(u"cxDBDateEdit1"_s);
-    cxDBDateEdit1->setDisplayFormat(u"dd/MM/yyyy"_s);
-    cxDBDateEdit1->setCalendarPopup(true);
-    cxDBDateEdit1->setDate(QDate::currentDate());
-    form->addRow(u"Data de Vencimento:"_s, cxDBDateEdit1);
-    cbTipo = new QComboBox(ClientArea());
-    cbTipo->setObjectName(u"cbTipo"_s);
-    cbTipo->addItems({u"Hospitalar"_s, u"Odontológico"_s});
-    form->addRow(u"Tipo:"_s, cbTipo);
+    form->addRow(u"Registro ANS:"_s, IntercambioJanela::EditComBotao(ClientArea(), m_dbeRegistroOperadora,
+                                                                     m_btnRegistroOperadora, u"dbeRegistroOperadora"_s, u"btnRegistroOperadora"_s));
+    m_dbeRegistroOperadora->setMaxLength(6);
+    m_dbeNome = new QLineEdit(u"?"_s, ClientArea());
+    m_dbeNome->setObjectName(u"dbeNome"_s);
+    m_dbeNome->setReadOnly(true);
+    m_dbeNome->setMinimumWidth(360);
+    form->addRow(u"Nome:"_s, m_dbeNome);
+    m_dbeCNPJ = new QLineEdit(u"?"_s, ClientArea());
+    m_dbeCNPJ->setObjectName(u"dbeCNPJ"_s);
+    m_dbeCNPJ->setReadOnly(true);
+    form->addRow(u"CNPJ:"_s, m_dbeCNPJ);
+    m_edtSaldoIntercambio = new QLineEdit(ClientArea());
+    m_edtSaldoIntercambio->setObjectName(u"edtSaldoIntercambio"_s);
+    m_edtSaldoIntercambio->setAlignment(Qt::AlignRight);
+    form->addRow(u"Saldo:"_s, m_edtSaldoIntercambio);
+    m_cxDBDateEdit1 = new QDateEdit(ClientArea());
+    m_cxDBDateEdit1->setObjectName(u"cxDBDateEdit1"_s);
+    m_cxDBDateEdit1->setDisplayFormat(u"dd/MM/yyyy"_s);
+    m_cxDBDateEdit1->setCalendarPopup(true);
+    m_cxDBDateEdit1->setDate(QDate::currentDate());
+    form->addRow(u"Data de Vencimento:"_s, m_cxDBDateEdit1);
+    m_cbTipo = new QComboBox(ClientArea());
+    m_cbTipo->setObjectName(u"cbTipo"_s);
+    m_cbTipo->addItems({u"Hospitalar"_s, u"Odontológico"_s});
+    form->addRow(u"Tipo:"_s, m_cbTipo);
 
-    connect(dbeRegistroOperadora, &QLineEdit::editingFinished, this, &TFrmIntercambioEventual::BuscarOperadora);
-    connect(btnRegistroOperadora, &QToolButton::clicked, this, [this] {
+    connect(m_dbeRegistroOperadora, &QLineEdit::editingFinished, this, &TFrmIntercambioEventual::BuscarOperadora);
+    connect(m_btnRegistroOperadora, &QToolButton::clicked, this, [this] {
         const QString escolhido = TFOLTRAPesquisa::OperadoraANS();
         if (!escolhido.isEmpty())
-            dbeRegistroOperadora->setText(escolhido);
+            m_dbeRegistroOperadora->setText(escolhido);
         BuscarOperadora();
     });
 }
 
 void TFrmIntercambioEventual::showEvent(QShowEvent *event)
 {
-    TKVfrmDialog::showEvent(event);
+    TLinhaEditDialog::showEvent(event);
     if (m_mostrado)
         return;
     m_mostrado = true;
     setWindowTitle(m_tipo == u"R"_s ? u"Intercâmbio Eventual a RECEBER"_s : u"Intercâmbio Eventual a PAGAR"_s);
     // A row without cover becomes hospital.
-    cbTipo->setCurrentIndex(m_linha.value(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
+    m_cbTipo->setCurrentIndex(m_linha.value(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
     if (m_inserindo) {
-        edtSaldoIntercambio->setText(u"0,00"_s);
-        dbeRegistroOperadora->setFocus();
+        m_edtSaldoIntercambio->setText(u"0,00"_s);
+        m_dbeRegistroOperadora->setFocus();
     } else {
-        dbeRegistroOperadora->setText(m_linha.value(u"registrooperadora"_s).toString());
-        edtSaldoIntercambio->setText(QuadroValor::FromField(m_linha.value(u"saldointercambio"_s)).ToString(2));
-        cxDBDateEdit1->setDate(m_linha.value(u"datavencimento"_s).toDate());
-        dbeRegistroOperadora->setReadOnly(true);
-        btnRegistroOperadora->hide();
-        cbTipo->setFocus();
+        m_dbeRegistroOperadora->setText(m_linha.value(u"registrooperadora"_s).toString());
+        m_edtSaldoIntercambio->setText(QuadroValor::FromField(m_linha.value(u"saldointercambio"_s)).ToString(2));
+        m_cxDBDateEdit1->setDate(m_linha.value(u"datavencimento"_s).toDate());
+        m_dbeRegistroOperadora->setReadOnly(true);
+        m_btnRegistroOperadora->hide();
+        m_cbTipo->setFocus();
     }
     BuscarOperadora();
 }
@@ -92,27 +92,28 @@ void TFrmIntercambioEventual::showEvent(QShowEvent *event)
 void TFrmIntercambioEventual::BuscarOperadora()
 {
     TTB_Operadora registro;
-    registro.DAL().LoadByOperadoraID(registro.Model(), dbeRegistroOperadora->text().trimmed());
+    registro.DAL().LoadByOperadoraID(registro.Model(), m_dbeRegistroOperadora->text().trimmed());
     if (KVString::Empty(registro.Model().AsString(u"Id_operadora"_s))) {
-        dbeNome->setText(u"?"_s);
-        dbeCNPJ->clear();
+        m_dbeNome->setText(u"?"_s);
+        m_dbeCNPJ->clear();
         return;
     }
-    dbeNome->setText(registro.Model().AsString(u"Nome"_s));
-    dbeCNPJ->setText(KVString::FormatMask(registro.Model().AsString(u"cpf_cnpj"_s), TFormatMask::fmCNPJ));
+    m_dbeNome->setText(registro.Model().AsString(u"Nome"_s));
+    m_dbeCNPJ->setText(KVString::FormatMask(registro.Model().AsString(u"cpf_cnpj"_s), TFormatMask::fmCNPJ));
 }
 
-void TFrmIntercambioEventual::btnOKClick()
+bool TFrmIntercambioEventual::Conferir()
 {
-    TIntercambio_Eventual facade;
+    m_facade = std::make_unique<TIntercambio_Eventual>();
+    TIntercambio_Eventual &facade = *m_facade;
     TIntercambio_EventualModel &model = facade.Model();
     model.SetValue(u"Tipo"_s, m_tipo);
-    model.SetValue(u"registroOperadora"_s, dbeRegistroOperadora->text().trimmed());
-    model.SetValue(u"dataVencimento"_s, cxDBDateEdit1->date());
-    model.SetValue(u"tipoCobertura"_s, cbTipo->currentIndex() == 1 ? u"O"_s : u"H"_s);
+    model.SetValue(u"registroOperadora"_s, m_dbeRegistroOperadora->text().trimmed());
+    model.SetValue(u"dataVencimento"_s, m_cxDBDateEdit1->date());
+    model.SetValue(u"tipoCobertura"_s, m_cbTipo->currentIndex() == 1 ? u"O"_s : u"H"_s);
     TKVAlertList &alertas = facade.BLL().GetAlertList();
     try {
-        model.SetValue(u"saldoIntercambio"_s, ValorDigitado::Ler(edtSaldoIntercambio->text()).ToDouble());
+        model.SetValue(u"saldoIntercambio"_s, ValorDigitado::Ler(m_edtSaldoIntercambio->text()).ToDouble());
     } catch (const EKVError &e) {
         alertas.AddError(e.message());
     }
@@ -123,19 +124,18 @@ void TFrmIntercambioEventual::btnOKClick()
     if (m_inserindo && facade.DAL().ExisteLancMesmaDTVencimentoEOperadora(model))
         alertas.AddError(u"Já existe lançamento com mesmo Registro ANS e Data de Vencimento.\nRegistro ANS: "_s
                          + KVString::FormatMask(model.AsString(u"registroOperadora"_s), TFormatMask::fmRegistroANS)
-                         + u"     Data Vencimento: "_s + cxDBDateEdit1->date().toString(u"dd/MM/yyyy"_s));
+                         + u"     Data Vencimento: "_s + m_cxDBDateEdit1->date().toString(u"dd/MM/yyyy"_s));
     if (alertas.Count() > 0) {
         IntercambioJanela::MostrarAlertas(alertas);
-        return;
+        return false;
     }
-    try {
-        facade.DAL().Gravar(model, m_inserindo, vencimentoAnterior);
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
-        return;
-    }
+    return true;
+}
+
+void TFrmIntercambioEventual::Gravar()
+{
+    TIntercambio_EventualModel &model = m_facade->Model();
+    m_facade->DAL().Gravar(model, m_inserindo, m_linha.value(u"datavencimento"_s).toDate());
     if (AoGravar)
         AoGravar(model.AsString(u"registroOperadora"_s));
-    done(KVModalResult::mrOk);
 }

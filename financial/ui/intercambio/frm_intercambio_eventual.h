@@ -2,10 +2,12 @@
 // "Intercâmbio Eventual": edits one receivable or payable row of the eventual
 // intercâmbio of the current quarter: the counterpart operator, the balance, the due
 // date and the cover. The registration is fixed once the row exists.
-#include "framework/ui/kv_frm_dialog.h"
+#include "financial/intercambio/intercambio_eventual_entity.h"
+#include "financial/ui/linha_edit_dialog.h"
 
 #include <QDate>
 #include <functional>
+#include <memory>
 #include <QVariantMap>
 
 class QComboBox;
@@ -13,19 +15,11 @@ class QDateEdit;
 class QLineEdit;
 class QToolButton;
 
-class TFrmIntercambioEventual : public TKVfrmDialog {
+class TFrmIntercambioEventual : public TLinhaEditDialog {
     Q_OBJECT
 public:
     // linha: the view's current row (empty for a new one); m_tipo "R" or "P".
     TFrmIntercambioEventual(const QVariantMap &linha, const QString &m_tipo, QWidget *parent = nullptr);
-
-    QLineEdit *dbeRegistroOperadora = nullptr;
-    QToolButton *btnRegistroOperadora = nullptr;
-    QLineEdit *dbeNome = nullptr;
-    QLineEdit *dbeCNPJ = nullptr;
-    QLineEdit *edtSaldoIntercambio = nullptr;
-    QDateEdit *cxDBDateEdit1 = nullptr;
-    QComboBox *cbTipo = nullptr;
 
     // The counterpart's name and CNPJ from the register ("?" when it is not there).
     void BuscarOperadora();
@@ -34,13 +28,21 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-
-protected Q_SLOTS:
-    void btnOKClick() override;
+    bool Conferir() override;
+    void Gravar() override;
 
 private:
     QVariantMap m_linha;
+    // What the last OK checked, with its alerts.
+    std::unique_ptr<TIntercambio_Eventual> m_facade;
     QString m_tipo;
     bool m_inserindo = true;
     bool m_mostrado = false;
+    QLineEdit *m_dbeRegistroOperadora = nullptr;
+    QToolButton *m_btnRegistroOperadora = nullptr;
+    QLineEdit *m_dbeNome = nullptr;
+    QLineEdit *m_dbeCNPJ = nullptr;
+    QLineEdit *m_edtSaldoIntercambio = nullptr;
+    QDateEdit *m_cxDBDateEdit1 = nullptr;
+    QComboBox *m_cbTipo = nullptr;
 };

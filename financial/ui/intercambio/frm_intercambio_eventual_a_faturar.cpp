@@ -21,31 +21,31 @@
 using namespace Qt::StringLiterals;
 
 TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget *parent)
-    : TKVfrmDialog(parent), m_id(id)
+    : TLinhaEditDialog(parent), m_id(id)
 {
     setObjectName(u"TFrmIntercambioEventualAFaturar"_s);
     setWindowTitle(u"Intercâmbio Eventual a Faturar"_s);
     auto *form = new QFormLayout(ClientArea());
-    cbxTipo = new QComboBox(ClientArea());
-    cbxTipo->setObjectName(u"cbxTipo"_s);
-    cbxTipo->addItem(u"Hospitalar"_s, u"H"_s);
-    cbxTipo->addItem(u"Odontológico"_s, u"O"_s);
-    form->addRow(u"Tipo:"_s, cbxTipo);
-    edtOdontologico = new QLineEdit(u"0,00"_s, ClientArea());
-    edtOdontologico->setObjectName(u"edtOdontologico"_s);
-    edtOdontologico->setAlignment(Qt::AlignRight);
-    edtOdontologico->setMinimumWidth(200);
-    form->addRow(u"Saldo:"_s, edtOdontologico);
+    m_cbxTipo = new QComboBox(ClientArea());
+    m_cbxTipo->setObjectName(u"cbxTipo"_s);
+    m_cbxTipo->addItem(u"Hospitalar"_s, u"H"_s);
+    m_cbxTipo->addItem(u"Odontológico"_s, u"O"_s);
+    form->addRow(u"Tipo:"_s, m_cbxTipo);
+    m_edtOdontologico = new QLineEdit(u"0,00"_s, ClientArea());
+    m_edtOdontologico->setObjectName(u"edtOdontologico"_s);
+    m_edtOdontologico->setAlignment(Qt::AlignRight);
+    m_edtOdontologico->setMinimumWidth(200);
+    form->addRow(u"Saldo:"_s, m_edtOdontologico);
 }
 
 void TFrmIntercambioEventualAFaturar::showEvent(QShowEvent *event)
 {
-    TKVfrmDialog::showEvent(event);
+    TLinhaEditDialog::showEvent(event);
     if (m_mostrado)
         return;
     m_mostrado = true;
     m_state = m_id != -1 ? 2 : 3;
-    cbxTipo->setEnabled(m_state != 2);
+    m_cbxTipo->setEnabled(m_state != 2);
     if (m_state == 2) {
         TKVQueryPtr q = KVData::CreateQuery(
             u"select tipocobertura, saldointercambio from intercambio_eventual where id_operadora = :pid_operadora"
@@ -54,27 +54,27 @@ void TFrmIntercambioEventualAFaturar::showEvent(QShowEvent *event)
         q->SetParam(u"pid"_s, m_id);
         q->Open(u"ler o lançamento a faturar"_s);
         if (!q->Eof()) {
-            cbxTipo->setCurrentIndex(q->FieldByName(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
-            edtOdontologico->setText(QuadroValor::FromField(q->FieldByName(u"saldointercambio"_s)).ToString(2));
+            m_cbxTipo->setCurrentIndex(q->FieldByName(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);
+            m_edtOdontologico->setText(QuadroValor::FromField(q->FieldByName(u"saldointercambio"_s)).ToString(2));
         }
     }
-    cbxTipo->setFocus();
+    m_cbxTipo->setFocus();
 }
 
-void TFrmIntercambioEventualAFaturar::btnOKClick()
+bool TFrmIntercambioEventualAFaturar::Conferir()
 {
     TKVCurrency saldo;
     try {
-        saldo = ValorDigitado::Ler(edtOdontologico->text());
+        saldo = ValorDigitado::Ler(m_edtOdontologico->text());
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), u"Valor Saldo Inválido"_s, KVMsg::IconWarning);
-        return;
+        return false;
     }
     if (saldo.IsZero()) {
         KVWindows::MessageBox(u"Informe o valor do saldo"_s, u"Valor Saldo Inválido"_s, KVMsg::IconWarning);
-        return;
+        return false;
     }
-    const QString cobertura = cbxTipo->currentData().toString();
+    const QString cobertura = m_cbxTipo->currentData().toString();
     TIntercambio_Eventual facade;
     facade.Model().SetValue(u"Id_operadora"_s, QuadroValor::OperadoraAtual());
     facade.Model().SetValue(u"Id_trimestre"_s, QuadroValor::TrimestreAtual());
@@ -83,14 +83,14 @@ void TFrmIntercambioEventualAFaturar::btnOKClick()
     facade.Model().SetValue(u"tipoCobertura"_s, cobertura);
     if (!facade.BLL().IsValid(facade.Model(), m_state == 3)) {
         IntercambioJanela::MostrarAlertas(facade.BLL().GetAlertList());
-        return;
+        return false;
     }
-    try {
-        facade.DAL().GravarAFaturar(cobertura, saldo, m_state == 3 ? -1 : m_id);
-    } catch (const std::exception &e) {
-        KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
-                              KVMsg::IconStop);
-        return;
-    }
-    done(KVModalResult::mrOk);
+    m_saldo = saldo;
+    m_cobertura = cobertura;
+    return true;
+}
+
+void TFrmIntercambioEventualAFaturar::Gravar()
+{
+    TIntercambio_Eventual().DAL().GravarAFaturar(m_cobertura, m_saldo, m_state == 3 ? -1 : m_id);
 }

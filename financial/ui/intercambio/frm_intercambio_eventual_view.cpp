@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,27 +27,13 @@ namespace {
 
 std::vector<TKVGridColumn> colunasEventual(bool aFaturar)
 {
-    TKVGridColumn registro, cobertura, nome, saldo, vencimento;
-    registro.caption = u"Registro ANS"_s;
-    registro.fieldName = u"registrooperadora"_s;
-    registro.editor = TKVColumnEditor::Mask;
-    registro.mask = u"#####-#;0; "_s;
-    cobertura.caption = u"Cobertura"_s;
-    cobertura.fieldName = u"tipocobertura"_s;
-    cobertura.alignment = Qt::AlignCenter;
-    cobertura.headerAlignment = Qt::AlignCenter;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    nome.minWidth = 360;
-    saldo.caption = u"Saldo"_s;
-    saldo.fieldName = u"saldointercambio"_s;
-    saldo.editor = TKVColumnEditor::Currency;
-    vencimento.caption = u"Data Vencimento"_s;
-    vencimento.fieldName = u"datavencimento"_s;
-    vencimento.minWidth = 100;
+    using namespace IntercambioJanela;
+    const TKVGridColumn cobertura = ColunaCentro(u"Cobertura"_s, u"tipocobertura"_s);
+    const TKVGridColumn saldo = ColunaValor(u"Saldo"_s, u"saldointercambio"_s);
     if (aFaturar)
         return {cobertura, saldo};
-    return {registro, cobertura, nome, saldo, vencimento};
+    return {ColunaMascara(u"Registro ANS"_s, u"registrooperadora"_s, u"#####-#;0; "_s), cobertura,
+            Coluna(u"Nome"_s, u"nome"_s, 360), saldo, Coluna(u"Data Vencimento"_s, u"datavencimento"_s, 100)};
 }
 
 } // namespace
@@ -90,11 +75,8 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TInt
     connect(m_rdgReceberEventual, &QRadioButton::clicked, this, [this] { Carregar(u"R"_s); });
     connect(m_rdgPagarEventual, &QRadioButton::clicked, this, [this] { Carregar(u"P"_s); });
     connect(m_rdgAFaturar, &QRadioButton::clicked, this, [this] { Carregar(u"F"_s); });
-    connect(m_grdEventual->cxGrid, &QTableView::doubleClicked, this, [this] {
-        if (m_alEditar->isEnabled())
-            Editar();
-    });
-    AtualizarAcoes(m_grdEventual->RowCount() > 0);
+    EditarNoDuploClique(m_grdEventual);
+    AtualizarAcoes();
 }
 
 void TFrmIntercambioEventualView::importar()
@@ -145,7 +127,7 @@ void TFrmIntercambioEventualView::Carregar(const QString &tipo, const QString &r
                 m_grdEventual->SetLinhaAtual(r);
                 break;
             }
-    AtualizarAcoes(m_grdEventual->RowCount() > 0);
+    AtualizarAcoes();
 }
 
 void TFrmIntercambioEventualView::abrir(bool novo)
@@ -163,12 +145,6 @@ void TFrmIntercambioEventualView::abrir(bool novo)
     dialogo->AoGravar = [&registro](const QString &r) { registro = r; };
     if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
         Carregar(tipo, registro);
-}
-
-void TFrmIntercambioEventualView::Editar()
-{
-    if (!m_grdEventual->LinhaAtual().isEmpty())
-        abrir(false);
 }
 
 void TFrmIntercambioEventualView::Excluir()

@@ -17,8 +17,8 @@ public:
     // Shows the rows of that type (and selects its radio button); the row of that
     // registration becomes current when given.
     void Carregar(const QString &tipo, const QString &registro = QString());
-    void Editar() override;
     void Excluir() override;
+    TIntercambioGrade *GradeAtiva() const override { return m_grdEventual; }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -22,7 +22,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,26 +45,12 @@ QWidget *abaIntercambio(QWidget *parent, TIntercambioGrade *&grade, QLabel *&con
 
 std::vector<TKVGridColumn> colunasIntercambio()
 {
-    TKVGridColumn ops, codigo, cnpj, nome, saldo;
-    ops.caption = u"OPS"_s;
-    ops.fieldName = u"operadora_ans"_s;
-    ops.alignment = Qt::AlignCenter;
-    ops.headerAlignment = Qt::AlignCenter;
-    codigo.caption = u"Operadora"_s;
-    codigo.fieldName = u"id_operadora_ans"_s;
-    codigo.editor = TKVColumnEditor::Mask;
-    codigo.mask = u"#####-#;0; "_s;
-    cnpj.caption = u"CNPJ"_s;
-    cnpj.fieldName = u"cnpj"_s;
-    cnpj.editor = TKVColumnEditor::Mask;
-    cnpj.mask = u"##.###.###/####-##;0; "_s;
-    nome.caption = u"Nome"_s;
-    nome.fieldName = u"nome"_s;
-    nome.minWidth = 360;
-    saldo.caption = u"Saldo"_s;
-    saldo.fieldName = u"saldo"_s;
-    saldo.editor = TKVColumnEditor::Currency;
-    return {ops, codigo, cnpj, nome, saldo};
+    using namespace IntercambioJanela;
+    return {ColunaCentro(u"OPS"_s, u"operadora_ans"_s),
+            ColunaMascara(u"Operadora"_s, u"id_operadora_ans"_s, u"#####-#;0; "_s),
+            ColunaMascara(u"CNPJ"_s, u"cnpj"_s, u"##.###.###/####-##;0; "_s),
+            Coluna(u"Nome"_s, u"nome"_s, 360),
+            ColunaValor(u"Saldo"_s, u"saldo"_s)};
 }
 
 } // namespace
@@ -91,15 +76,12 @@ TFrmIntercambioView::TFrmIntercambioView(QWidget *parent) : TIntercambioListaVie
     Raiz()->addWidget(m_pgcIntercambio, 1);
     for (TIntercambioGrade *g : {m_grdReceber, m_grdPagar}) {
         g->SetColunas(colunasIntercambio(), u"saldo"_s);
-        connect(g->cxGrid, &QTableView::doubleClicked, this, [this] {
-            if (m_alEditar->isEnabled())
-                Editar();
-        });
+        EditarNoDuploClique(g);
     }
     resize(900, 560);
 
     connect(m_pgcIntercambio, &QTabWidget::currentChanged, this, &TFrmIntercambioView::Carregar);
-    AtualizarAcoes(GradeAtiva()->RowCount() > 0);
+    AtualizarAcoes();
 }
 
 void TFrmIntercambioView::importar()
@@ -144,7 +126,7 @@ void TFrmIntercambioView::Carregar()
     q->SetParam(u"ptipo"_s, TipoAtivo());
     q->Open(u"ler o intercâmbio"_s);
     GradeAtiva()->Carregar(*q, {u"intercambioid"_s});
-    AtualizarAcoes(GradeAtiva()->RowCount() > 0);
+    AtualizarAcoes();
 }
 
 void TFrmIntercambioView::abrir(bool novo)
@@ -152,12 +134,6 @@ void TFrmIntercambioView::abrir(bool novo)
     auto *dialogo = new TFrmIntercambio(novo ? QVariantMap() : GradeAtiva()->LinhaAtual(), TipoAtivo(), this);
     if (ExecutarDialogo(*dialogo) == KVModalResult::mrOk)
         Carregar();
-}
-
-void TFrmIntercambioView::Editar()
-{
-    if (!GradeAtiva()->LinhaAtual().isEmpty())
-        abrir(false);
 }
 
 void TFrmIntercambioView::Excluir()
@@ -178,8 +154,8 @@ void TFrmIntercambioView::Localizar()
 {
     auto *finder = new TFrmLocalizarOPSNOPS(this);
     TIntercambioGrade *grade = GradeAtiva();
-    finder->m_dataSet = grade->Dados();
+    finder->DefinirDados(grade->Dados());
     finder->AoLocalizar = [grade](int row) { grade->SetLinhaAtual(row); };
     if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
-        grade->cxGrid->setFocus();
+        grade->FocarLinhas();
 }

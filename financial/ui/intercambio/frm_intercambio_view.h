@@ -14,9 +14,8 @@ public:
 
     // "R" on the receivable tab, "P" on the payable one.
     QString TipoAtivo() const;
-    TIntercambioGrade *GradeAtiva() const;
+    TIntercambioGrade *GradeAtiva() const override;
     void Carregar();
-    void Editar() override;
     void Excluir() override;
     void Localizar() override;
 

@@ -1,5 +1,6 @@
 #include "financial/ui/intercambio/frm_localizar_opsnops.h"
 
+#include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/ui/kv_grid_view.h"
 
@@ -34,43 +35,35 @@ TFrmLocalizarOPSNOPS::TFrmLocalizarOPSNOPS(QWidget *parent) : TKVfrmDialog(paren
     setObjectName(u"TFrmLocalizarOPSNOPS"_s);
     setWindowTitle(u"Localizar OPS"_s);
     auto *layout = new QVBoxLayout(ClientArea());
-    auto *grupo = new QGroupBox(u"Procurar por "_s, ClientArea());
-    auto *radios = new QHBoxLayout(grupo);
-    rdbNome = new QRadioButton(u"Nome"_s, grupo);
-    rdbCNPJ = new QRadioButton(u"CNPJ"_s, grupo);
-    rdbRegistroANS = new QRadioButton(u"Registro ANS"_s, grupo);
-    rdbNome->setObjectName(u"rdbNome"_s);
-    rdbCNPJ->setObjectName(u"rdbCNPJ"_s);
-    rdbRegistroANS->setObjectName(u"rdbRegistroANS"_s);
-    for (QRadioButton *r : {rdbNome, rdbCNPJ, rdbRegistroANS})
-        radios->addWidget(r);
-    rdbNome->setChecked(true);
-    layout->addWidget(grupo);
+    layout->addWidget(IntercambioJanela::GrupoDeOpcoes(ClientArea(), u"Procurar por "_s,
+                                                       {{m_rdbNome, u"Nome"_s, u"rdbNome"_s},
+                                                        {m_rdbCNPJ, u"CNPJ"_s, u"rdbCNPJ"_s},
+                                                        {m_rdbRegistroANS, u"Registro ANS"_s, u"rdbRegistroANS"_s}}));
     layout->addWidget(new QLabel(u"Conteúdo"_s, ClientArea()));
-    edtConteudo = new QLineEdit(ClientArea());
-    edtConteudo->setObjectName(u"edtConteudo"_s);
-    edtConteudo->setMinimumWidth(320);
-    layout->addWidget(edtConteudo);
-    connect(rdbNome, &QRadioButton::clicked, this, [this] { escolher(TCampo::Nome); });
-    connect(rdbCNPJ, &QRadioButton::clicked, this, [this] { escolher(TCampo::CNPJ); });
-    connect(rdbRegistroANS, &QRadioButton::clicked, this, [this] { escolher(TCampo::RegistroANS); });
+    m_edtConteudo = new QLineEdit(ClientArea());
+    m_edtConteudo->setObjectName(u"edtConteudo"_s);
+    m_edtConteudo->setMinimumWidth(320);
+    layout->addWidget(m_edtConteudo);
+    connect(m_rdbNome, &QRadioButton::clicked, this, [this] { escolher(TCampo::Nome); });
+    connect(m_rdbCNPJ, &QRadioButton::clicked, this, [this] { escolher(TCampo::CNPJ); });
+    connect(m_rdbRegistroANS, &QRadioButton::clicked, this, [this] { escolher(TCampo::RegistroANS); });
 }
 
 void TFrmLocalizarOPSNOPS::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
-    edtConteudo->setFocus();
+    m_edtConteudo->setFocus();
 }
 
 void TFrmLocalizarOPSNOPS::escolher(TCampo campo)
 {
-    edtConteudo->setInputMask(QString());
+    m_edtConteudo->setInputMask(QString());
     if (campo == TCampo::CNPJ)
-        edtConteudo->setInputMask(u"99.999.999/9999-99; "_s);
+        m_edtConteudo->setInputMask(u"99.999.999/9999-99; "_s);
     else if (campo == TCampo::RegistroANS)
-        edtConteudo->setInputMask(u"99999-9; "_s);
-    edtConteudo->clear();
-    edtConteudo->setFocus();
+        m_edtConteudo->setInputMask(u"99999-9; "_s);
+    m_edtConteudo->clear();
+    m_edtConteudo->setFocus();
 }
 
 int TFrmLocalizarOPSNOPS::Localizar(const QAbstractItemModel &dados, TCampo campo, const QString &texto)
@@ -101,10 +94,10 @@ int TFrmLocalizarOPSNOPS::Localizar(const QAbstractItemModel &dados, TCampo camp
 void TFrmLocalizarOPSNOPS::btnOKClick()
 {
     if (m_dataSet) {
-        const TCampo campo = rdbCNPJ->isChecked()          ? TCampo::CNPJ
-                             : rdbRegistroANS->isChecked() ? TCampo::RegistroANS
+        const TCampo campo = m_rdbCNPJ->isChecked()          ? TCampo::CNPJ
+                             : m_rdbRegistroANS->isChecked() ? TCampo::RegistroANS
                                                            : TCampo::Nome;
-        const int achada = Localizar(*m_dataSet, campo, edtConteudo->text());
+        const int achada = Localizar(*m_dataSet, campo, m_edtConteudo->text());
         if (achada >= 0 && AoLocalizar)
             AoLocalizar(achada);
     }

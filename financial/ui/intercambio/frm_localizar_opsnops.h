@@ -18,13 +18,8 @@ public:
 
     // The rows searched (not owned); on OK the row found is handed to AoLocalizar
     // (not called when nothing matches).
-    QAbstractItemModel *m_dataSet = nullptr;
+    void DefinirDados(QAbstractItemModel *dados) { m_dataSet = dados; }
     std::function<void(int)> AoLocalizar;
-
-    QRadioButton *rdbNome = nullptr;
-    QRadioButton *rdbCNPJ = nullptr;
-    QRadioButton *rdbRegistroANS = nullptr;
-    QLineEdit *edtConteudo = nullptr;
 
     enum class TCampo { Nome, CNPJ, RegistroANS };
     // The first row of the model whose column for that kind begins with the text; -1
@@ -39,4 +34,9 @@ protected Q_SLOTS:
 
 private:
     void escolher(TCampo campo);
+    QAbstractItemModel *m_dataSet = nullptr;
+    QRadioButton *m_rdbNome = nullptr;
+    QRadioButton *m_rdbCNPJ = nullptr;
+    QRadioButton *m_rdbRegistroANS = nullptr;
+    QLineEdit *m_edtConteudo = nullptr;
 };

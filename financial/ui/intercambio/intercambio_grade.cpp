@@ -16,33 +16,34 @@ TIntercambioGrade::TIntercambioGrade(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    cxGrid = new QTableView(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSortingEnabled(false);
-    cxGrid->verticalHeader()->hide();
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(cxGrid, 1);
-    lblTotal = new QLabel(this);
-    lblTotal->setObjectName(u"lblTotal"_s);
-    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotal->setStyleSheet(u"font-weight: bold; padding: 2px 6px;"_s);
-    layout->addWidget(lblTotal);
+    m_cxGrid = new QTableView(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGrid->setSortingEnabled(false);
+    m_cxGrid->verticalHeader()->hide();
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_cxGrid, 1);
+    m_lblTotal = new QLabel(this);
+    m_lblTotal->setObjectName(u"lblTotal"_s);
+    m_lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblTotal->setStyleSheet(u"font-weight: bold; padding: 2px 6px;"_s);
+    layout->addWidget(m_lblTotal);
     m_dados = new TKVDataSetModel(this);
     m_colunas = new TKVGridColumnsModel(this);
     m_colunas->setSourceModel(m_dados);
-    cxGrid->setModel(m_colunas);
-    cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, cxGrid));
-    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TIntercambioGrade::LinhaMudou);
+    m_cxGrid->setModel(m_colunas);
+    m_cxGrid->setItemDelegate(new TKVGridDelegate(m_colunas, m_cxGrid));
+    connect(m_cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TIntercambioGrade::LinhaMudou);
+    connect(m_cxGrid, &QTableView::doubleClicked, this, &TIntercambioGrade::LinhaDuploClique);
 }
 
 void TIntercambioGrade::SetColunas(std::vector<TKVGridColumn> colunas, const QString &campoSoma)
 {
     m_colunas->SetColumns(std::move(colunas));
     m_campoSoma = campoSoma;
-    lblTotal->setVisible(!campoSoma.isEmpty());
+    m_lblTotal->setVisible(!campoSoma.isEmpty());
 }
 
 void TIntercambioGrade::Carregar(TKVDataSet &dados, const QStringList &chave)
@@ -62,8 +63,8 @@ void TIntercambioGrade::Carregar(TKVDataSet &dados, const QStringList &chave)
             atual = r;
     }
     for (int c = 0; c < m_colunas->columnCount(); ++c)
-        cxGrid->resizeColumnToContents(c);
-    lblTotal->setText(u"Total: "_s + m_total.ToString(2));
+        m_cxGrid->resizeColumnToContents(c);
+    m_lblTotal->setText(u"Total: "_s + m_total.ToString(2));
     SetLinhaAtual(atual);
     Q_EMIT LinhaMudou();
 }
@@ -86,7 +87,7 @@ QVariantMap TIntercambioGrade::Linha(int row) const
 
 int TIntercambioGrade::LinhaAtualIndice() const
 {
-    const QModelIndex atual = cxGrid->currentIndex();
+    const QModelIndex atual = m_cxGrid->currentIndex();
     return atual.isValid() ? m_colunas->mapToSource(m_colunas->index(atual.row(), 0)).row() : -1;
 }
 
@@ -100,5 +101,10 @@ void TIntercambioGrade::SetLinhaAtual(int row)
     if (row < 0 || row >= RowCount())
         return;
     // The declared columns keep the rows of the data, in their order.
-    cxGrid->setCurrentIndex(m_colunas->index(row, 0));
+    m_cxGrid->setCurrentIndex(m_colunas->index(row, 0));
+}
+
+void TIntercambioGrade::FocarLinhas()
+{
+    m_cxGrid->setFocus();
 }

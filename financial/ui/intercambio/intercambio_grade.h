@@ -19,9 +19,6 @@ class TIntercambioGrade : public QWidget {
 public:
     explicit TIntercambioGrade(QWidget *parent = nullptr);
 
-    QTableView *cxGrid = nullptr;
-    QLabel *lblTotal = nullptr;
-
     // Columns and the field summed in the footer (empty: no footer).
     void SetColunas(std::vector<TKVGridColumn> colunas, const QString &campoSoma = QString());
     // Reads the rows; the current row stays on the row whose key fields keep their
@@ -32,15 +29,19 @@ public:
     QVariantMap Linha(int row) const;
     int LinhaAtualIndice() const;
     void SetLinhaAtual(int row);
+    void FocarLinhas();
     TKVDataSetModel *Dados() const { return m_dados; }
     TKVCurrency Total() const { return m_total; }
 
 Q_SIGNALS:
     void LinhaMudou();
+    void LinhaDuploClique();
 
 private:
     TKVDataSetModel *m_dados = nullptr;
     TKVGridColumnsModel *m_colunas = nullptr;
     QString m_campoSoma;
     TKVCurrency m_total;
+    QTableView *m_cxGrid = nullptr;
+    QLabel *m_lblTotal = nullptr;
 };

@@ -8,9 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -64,7 +66,8 @@ QWidget *PainelAviso(QWidget *parent, const QString &texto, QLabel **rotulo)
     return painel;
 }
 
-QWidget *EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, const QString &nome)
+QWidget *EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, const QString &nome,
+                      const QString &nomeBotao)
 {
     auto *linha = new QWidget(parent);
     auto *h = new QHBoxLayout(linha);
@@ -72,10 +75,56 @@ QWidget *EditComBotao(QWidget *parent, QLineEdit *&edit, QToolButton *&botao, co
     edit = new QLineEdit(linha);
     edit->setObjectName(nome);
     botao = new QToolButton(linha);
+    botao->setObjectName(nomeBotao);
     botao->setText(u"..."_s);
     h->addWidget(edit, 1);
     h->addWidget(botao);
     return linha;
+}
+
+QGroupBox *GrupoDeOpcoes(QWidget *parent, const QString &titulo, std::initializer_list<TOpcaoRadio> opcoes)
+{
+    auto *grupo = new QGroupBox(titulo, parent);
+    auto *linha = new QHBoxLayout(grupo);
+    for (const TOpcaoRadio &o : opcoes) {
+        o.botao = new QRadioButton(o.texto, grupo);
+        o.botao->setObjectName(o.nome);
+        linha->addWidget(o.botao);
+    }
+    opcoes.begin()->botao->setChecked(true);
+    return grupo;
+}
+
+TKVGridColumn Coluna(const QString &titulo, const QString &campo, int larguraMinima)
+{
+    TKVGridColumn c;
+    c.caption = titulo;
+    c.fieldName = campo;
+    c.minWidth = larguraMinima;
+    return c;
+}
+
+TKVGridColumn ColunaMascara(const QString &titulo, const QString &campo, const QString &mascara)
+{
+    TKVGridColumn c = Coluna(titulo, campo);
+    c.editor = TKVColumnEditor::Mask;
+    c.mask = mascara;
+    return c;
+}
+
+TKVGridColumn ColunaCentro(const QString &titulo, const QString &campo)
+{
+    TKVGridColumn c = Coluna(titulo, campo);
+    c.alignment = Qt::AlignCenter;
+    c.headerAlignment = Qt::AlignCenter;
+    return c;
+}
+
+TKVGridColumn ColunaValor(const QString &titulo, const QString &campo)
+{
+    TKVGridColumn c = Coluna(titulo, campo);
+    c.editor = TKVColumnEditor::Currency;
+    return c;
 }
 
 void MostrarAlertas(const TKVAlertList &alertas)

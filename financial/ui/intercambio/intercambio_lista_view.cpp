@@ -1,5 +1,6 @@
 #include "financial/ui/intercambio/intercambio_lista_view.h"
 
+#include "financial/ui/intercambio/intercambio_grade.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -36,8 +37,23 @@ void TIntercambioListaView::Novo()
     abrir(true);
 }
 
-void TIntercambioListaView::AtualizarAcoes(bool temLinhas)
+void TIntercambioListaView::Editar()
 {
+    if (!GradeAtiva()->LinhaAtual().isEmpty())
+        abrir(false);
+}
+
+void TIntercambioListaView::EditarNoDuploClique(TIntercambioGrade *grade)
+{
+    connect(grade, &TIntercambioGrade::LinhaDuploClique, this, [this] {
+        if (m_alEditar->isEnabled())
+            Editar();
+    });
+}
+
+void TIntercambioListaView::AtualizarAcoes()
+{
+    const bool temLinhas = GradeAtiva()->RowCount() > 0;
     for (QAction *a : {m_alEditar, m_alExcluir, m_alImprimir, m_alLocalizar})
         if (a)
             a->setEnabled(temLinhas);

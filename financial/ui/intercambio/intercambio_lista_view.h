@@ -9,14 +9,18 @@
 class QAction;
 class QDialog;
 class QVBoxLayout;
+class TIntercambioGrade;
 
 class TIntercambioListaView : public TKVfrmForm {
     Q_OBJECT
 public:
     void Novo();
-    virtual void Editar() = 0;
+    // The dialog of the current row; nothing without one.
+    void Editar();
     virtual void Excluir() = 0;
     virtual void Localizar() {}
+    // The list the actions work on.
+    virtual TIntercambioGrade *GradeAtiva() const = 0;
     // How the window runs its dialogs modally; tests drive the dialogs themselves.
     void DefinirExecutarDialogo(std::function<int(QDialog &)> executar) { m_executarDialogo = std::move(executar); }
 
@@ -29,17 +33,18 @@ protected:
     virtual void abrir(bool novo) = 0;
     virtual void importar() = 0;
     virtual void imprimir() = 0;
-    // Edit, Delete, Print (and Search) are on while the list has rows.
-    void AtualizarAcoes(bool temLinhas);
+    // Edit, Delete, Print (and Search) are on while the active list has rows.
+    void AtualizarAcoes();
+    // A double click on a row of the list edits it while Edit is on.
+    void EditarNoDuploClique(TIntercambioGrade *grade);
     // The delete question; true on Yes.
     static bool ConfirmarExclusao(const QString &pergunta);
     // Deletes; a failure is shown in a box.
     static void ExecutarExclusao(const std::function<void()> &excluir);
 
-    QAction *m_alEditar = nullptr;
-
 private:
     std::function<int(QDialog &)> m_executarDialogo = [](QDialog &d) { return d.exec(); };
     QVBoxLayout *m_raiz = nullptr;
+    QAction *m_alEditar = nullptr;
     QAction *m_alExcluir = nullptr, *m_alImprimir = nullptr, *m_alLocalizar = nullptr;
 };

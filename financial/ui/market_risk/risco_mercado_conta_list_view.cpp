@@ -28,19 +28,19 @@ TRiscoMercadoContaListView::TRiscoMercadoContaListView(QWidget *parent) : TKVfrm
     setWindowTitle(u"Contas"_s);
     resize(720, 460);
     auto *v = new QVBoxLayout(ClientArea());
-    cxGrid = new QTableWidget(0, 3, ClientArea());
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setHorizontalHeaderLabels({u"Conta"_s, u"Descrição"_s, u"Percentual"_s});
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->verticalHeader()->hide();
-    cxGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    cxGrid->setColumnWidth(0, 110);
-    cxGrid->setColumnWidth(2, 90);
-    KVWindows::SetDefaultGridLayout(cxGrid);
-    connect(cxGrid, &QTableWidget::cellDoubleClicked, this, [this](int linha) { cxGridDblClick(linha); });
-    v->addWidget(cxGrid, 1);
+    m_cxGrid = new QTableWidget(0, 3, ClientArea());
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setHorizontalHeaderLabels({u"Conta"_s, u"Descrição"_s, u"Percentual"_s});
+    m_cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGrid->verticalHeader()->hide();
+    m_cxGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_cxGrid->setColumnWidth(0, 110);
+    m_cxGrid->setColumnWidth(2, 90);
+    KVWindows::SetDefaultGridLayout(m_cxGrid);
+    connect(m_cxGrid, &QTableWidget::cellDoubleClicked, this, [this](int linha) { cxGridDblClick(linha); });
+    v->addWidget(m_cxGrid, 1);
 }
 
 void TRiscoMercadoContaListView::showEvent(QShowEvent *event)
@@ -54,24 +54,24 @@ void TRiscoMercadoContaListView::showEvent(QShowEvent *event)
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
     }
-    cxGrid->setRowCount(int(m_contas.size()));
+    m_cxGrid->setRowCount(int(m_contas.size()));
     int inicio = m_contas.isEmpty() ? -1 : 0;
     bool achou = false;
     for (int r = 0; r < m_contas.size(); ++r) {
         const TRiscoMercadoContaEntity &c = m_contas[r];
-        cxGrid->setItem(r, 0, new QTableWidgetItem(c.Conta));
-        cxGrid->setItem(r, 1, new QTableWidgetItem(c.Descricao));
+        m_cxGrid->setItem(r, 0, new QTableWidgetItem(c.Conta));
+        m_cxGrid->setItem(r, 1, new QTableWidgetItem(c.Descricao));
         auto *p = new QTableWidgetItem(riscoPercentual(c.Percentual));
         p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cxGrid->setItem(r, 2, p);
+        m_cxGrid->setItem(r, 2, p);
         if (!achou && !Conta.isEmpty() && c.Conta.startsWith(Conta)) {
             inicio = r;
             achou = true;
         }
     }
     if (inicio >= 0)
-        cxGrid->setCurrentCell(inicio, 0);
-    cxGrid->setFocus();
+        m_cxGrid->setCurrentCell(inicio, 0);
+    m_cxGrid->setFocus();
 }
 
 void TRiscoMercadoContaListView::cxGridDblClick(int linha)

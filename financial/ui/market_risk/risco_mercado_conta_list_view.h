@@ -15,12 +15,11 @@ public:
     QString Conta;
     void cxGridDblClick(int linha);
 
-    QTableWidget *cxGrid = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QList<TRiscoMercadoContaEntity> m_contas;
     bool m_carregado = false;
+    QTableWidget *m_cxGrid = nullptr;
 };

@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TKVfrmDialog(parent), RiscoMercadoId(Id)
+TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinhaEditDialog(parent), RiscoMercadoId(Id)
 {
     setObjectName(u"TRiscoMercadoEditView"_s);
     setWindowTitle(u"Capital Baseado em Riscos - Risco de Mercado - ALM"_s);
@@ -29,47 +29,47 @@ TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TKVfr
     auto *linhaConta = new QWidget(ClientArea());
     auto *h = new QHBoxLayout(linhaConta);
     h->setContentsMargins(0, 0, 0, 0);
-    edtConta = new QLineEdit(linhaConta);
-    edtConta->setObjectName(u"edtConta"_s);
-    edtConta->setMaxLength(9);
-    edtConta->setMaximumWidth(110);
-    edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,9}"_s), edtConta));
-    btnConta = new QToolButton(linhaConta);
-    btnConta->setObjectName(u"btnConta"_s);
-    btnConta->setText(u"..."_s);
-    pnlDescricao = new QLabel(linhaConta);
-    pnlDescricao->setObjectName(u"pnlDescricao"_s);
-    pnlDescricao->setFrameShape(QFrame::StyledPanel);
-    pnlDescricao->setMinimumWidth(320);
-    h->addWidget(edtConta);
-    h->addWidget(btnConta);
-    h->addWidget(pnlDescricao, 1);
-    edtValor = new QLineEdit(ClientArea());
-    edtValor->setObjectName(u"edtValor"_s);
-    edtValor->setMaximumWidth(170);
-    KVWindows::ConfigureDBEditMoney(edtValor, u"###,###,###,###0.00"_s);
-    edtValor->setText(TKVCurrency().ToString(2));
-    cbxSinal = new QComboBox(ClientArea());
-    cbxSinal->setObjectName(u"cbxSinal"_s);
-    cbxSinal->addItems({u"Selecione"_s, u"+"_s, u"-"_s});
+    m_edtConta = new QLineEdit(linhaConta);
+    m_edtConta->setObjectName(u"edtConta"_s);
+    m_edtConta->setMaxLength(9);
+    m_edtConta->setMaximumWidth(110);
+    m_edtConta->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,9}"_s), m_edtConta));
+    m_btnConta = new QToolButton(linhaConta);
+    m_btnConta->setObjectName(u"btnConta"_s);
+    m_btnConta->setText(u"..."_s);
+    m_pnlDescricao = new QLabel(linhaConta);
+    m_pnlDescricao->setObjectName(u"pnlDescricao"_s);
+    m_pnlDescricao->setFrameShape(QFrame::StyledPanel);
+    m_pnlDescricao->setMinimumWidth(320);
+    h->addWidget(m_edtConta);
+    h->addWidget(m_btnConta);
+    h->addWidget(m_pnlDescricao, 1);
+    m_edtValor = new QLineEdit(ClientArea());
+    m_edtValor->setObjectName(u"edtValor"_s);
+    m_edtValor->setMaximumWidth(170);
+    KVWindows::ConfigureDBEditMoney(m_edtValor, u"###,###,###,###0.00"_s);
+    m_edtValor->setText(TKVCurrency().ToString(2));
+    m_cbxSinal = new QComboBox(ClientArea());
+    m_cbxSinal->setObjectName(u"cbxSinal"_s);
+    m_cbxSinal->addItems({u"Selecione"_s, u"+"_s, u"-"_s});
     auto *linhaPrazo = new QWidget(ClientArea());
     auto *p = new QHBoxLayout(linhaPrazo);
     p->setContentsMargins(0, 0, 0, 0);
-    edtPrazoMedio = new QLineEdit(linhaPrazo);
-    edtPrazoMedio->setObjectName(u"edtPrazoMedio"_s);
-    edtPrazoMedio->setMaximumWidth(80);
-    p->addWidget(edtPrazoMedio);
+    m_edtPrazoMedio = new QLineEdit(linhaPrazo);
+    m_edtPrazoMedio->setObjectName(u"edtPrazoMedio"_s);
+    m_edtPrazoMedio->setMaximumWidth(80);
+    p->addWidget(m_edtPrazoMedio);
     p->addWidget(new QLabel(u"(em meses)"_s, linhaPrazo));
     p->addStretch(1);
-    cbxIndexador = new QComboBox(ClientArea());
-    cbxIndexador->setObjectName(u"cbxIndexador"_s);
-    cbxIndexador->addItem(u"Selecione"_s);
-    cbxIndexador->addItems(RiscoMercado::Indexadores());
+    m_cbxIndexador = new QComboBox(ClientArea());
+    m_cbxIndexador->setObjectName(u"cbxIndexador"_s);
+    m_cbxIndexador->addItem(u"Selecione"_s);
+    m_cbxIndexador->addItems(RiscoMercado::Indexadores());
     form->addRow(u"Conta"_s, linhaConta);
-    form->addRow(u"Valor"_s, edtValor);
-    form->addRow(u"Sinal"_s, cbxSinal);
+    form->addRow(u"Valor"_s, m_edtValor);
+    form->addRow(u"Sinal"_s, m_cbxSinal);
     form->addRow(u"Prazo Médio"_s, linhaPrazo);
-    form->addRow(u"Indexador"_s, cbxIndexador);
+    form->addRow(u"Indexador"_s, m_cbxIndexador);
 
     EscolherConta = [this](const QString &conta) {
         TRiscoMercadoContaListView lista(this);
@@ -77,70 +77,72 @@ TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TKVfr
         lista.Conta = conta;
         return lista.exec() == QDialog::Accepted ? lista.Conta : QString();
     };
-    connect(edtConta, &QLineEdit::editingFinished, this, &TRiscoMercadoEditView::ProcurarDescricao);
-    connect(btnConta, &QToolButton::clicked, this, &TRiscoMercadoEditView::btnContaClick);
+    connect(m_edtConta, &QLineEdit::editingFinished, this, &TRiscoMercadoEditView::ProcurarDescricao);
+    connect(m_btnConta, &QToolButton::clicked, this, &TRiscoMercadoEditView::btnContaClick);
 
     if (RiscoMercadoId >= 0) {
         try {
             const std::unique_ptr<TRiscoMercadoEntity> e = TRiscoMercadoController().Find(RiscoMercadoId);
-            edtConta->setText(e->Conta_Contabil);
-            edtValor->setText(e->Valor.ToString(2));
-            cbxSinal->setCurrentText(e->Sinal);
-            edtPrazoMedio->setText(QString::number(e->Prazo_Medio));
-            cbxIndexador->setCurrentText(e->Indexador);
+            m_edtConta->setText(e->Conta_Contabil);
+            m_edtValor->setText(e->Valor.ToString(2));
+            m_cbxSinal->setCurrentText(e->Sinal);
+            m_edtPrazoMedio->setText(QString::number(e->Prazo_Medio));
+            m_cbxIndexador->setCurrentText(e->Indexador);
         } catch (const EKVError &e) {
             KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
         }
     }
     ProcurarDescricao();
-    QTimer::singleShot(0, edtConta, qOverload<>(&QWidget::setFocus));
+    QTimer::singleShot(0, m_edtConta, qOverload<>(&QWidget::setFocus));
 }
 
 void TRiscoMercadoEditView::ProcurarDescricao()
 {
     TRiscoMercadoContaEntity conta;
-    conta.Conta = edtConta->text().trimmed();
-    pnlDescricao->setText(!conta.Conta.isEmpty() && TRiscoMercadoContaController().LoadByConta(conta) ? conta.Descricao
+    conta.Conta = m_edtConta->text().trimmed();
+    m_pnlDescricao->setText(!conta.Conta.isEmpty() && TRiscoMercadoContaController().LoadByConta(conta) ? conta.Descricao
                                                                                                        : u"?"_s);
 }
 
 void TRiscoMercadoEditView::btnContaClick()
 {
-    const QString escolhida = EscolherConta ? EscolherConta(edtConta->text().trimmed()) : QString();
+    const QString escolhida = EscolherConta ? EscolherConta(m_edtConta->text().trimmed()) : QString();
     if (escolhida.isEmpty())
         return;
-    edtConta->setText(escolhida);
+    m_edtConta->setText(escolhida);
     ProcurarDescricao();
 }
 
-void TRiscoMercadoEditView::btnOKClick()
+bool TRiscoMercadoEditView::Conferir()
 {
     ProcurarDescricao();
-    TRiscoMercadoEntity e;
+    m_linha = TRiscoMercadoEntity();
+    TRiscoMercadoEntity &e = m_linha;
     e.Risco_Mercado_Id = RiscoMercadoId;
     e.Id_operadora = QuadroValor::OperadoraAtual();
     e.Id_Trimestre = QuadroValor::TrimestreAtual();
-    e.Conta_Contabil = edtConta->text().trimmed();
-    TKVCurrency valor;
-    if (!TKVCurrency::TryParse(edtValor->text(), valor))
-        valor = TKVCurrency();
-    e.Valor = valor.RoundTo(2);
-    e.Sinal = cbxSinal->currentText();
-    e.Prazo_Medio = RiscoMercado::PrazoEmMeses(edtPrazoMedio->text());
-    e.Indexador = cbxIndexador->currentText();
-    const QStringList erros = RiscoMercado::Validar(e, pnlDescricao->text());
+    e.Conta_Contabil = m_edtConta->text().trimmed();
+    e.Valor = Valor(m_edtValor).RoundTo(2);
+    e.Sinal = m_cbxSinal->currentText();
+    e.Prazo_Medio = RiscoMercado::PrazoEmMeses(m_edtPrazoMedio->text());
+    e.Indexador = m_cbxIndexador->currentText();
+    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text());
     if (!erros.isEmpty()) {
         KVWindows::MessageBox(erros.join(u'\n'), u"Atenção"_s, KVMsg::IconWarning);
-        return;
+        return false;
     }
-    try {
-        if (RiscoMercadoId < 0)
-            TRiscoMercadoDAO().Insert(e);
-        else
-            TRiscoMercadoDAO().Update(e);
-    } catch (const EKVError &erro) {
-        KVWindows::MessageBox(erro.message(), windowTitle(), KVMsg::IconStop);
-        return;
-    }
-    TKVfrmDialog::btnOKClick();
+    return true;
+}
+
+void TRiscoMercadoEditView::Gravar()
+{
+    if (RiscoMercadoId < 0)
+        TRiscoMercadoDAO().Insert(m_linha);
+    else
+        TRiscoMercadoDAO().Update(m_linha);
+}
+
+void TRiscoMercadoEditView::MostrarFalhaAoGravar(const std::exception &erro)
+{
+    KVWindows::MessageBox(QString::fromUtf8(erro.what()), windowTitle(), KVMsg::IconStop);
 }

@@ -2,7 +2,7 @@
 // One market-risk line: account (with the pick list and its description), amount,
 // sign, average term and indexer. OK reports every failing check in one box.
 #include "financial/market_risk/risco_mercado_dao.h"
-#include "framework/ui/kv_frm_dialog.h"
+#include "financial/ui/linha_edit_dialog.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-class TRiscoMercadoEditView : public TKVfrmDialog {
+class TRiscoMercadoEditView : public TLinhaEditDialog {
     Q_OBJECT
 public:
     // RiscoMercadoId: the line to edit, -1 for a new one.
@@ -25,14 +25,20 @@ public:
     // picked account, empty when cancelled.
     std::function<QString(const QString &conta)> EscolherConta;
 
-    QLineEdit *edtConta = nullptr;
-    QToolButton *btnConta = nullptr;
-    QLabel *pnlDescricao = nullptr;
-    QLineEdit *edtValor = nullptr;
-    QComboBox *cbxSinal = nullptr;
-    QLineEdit *edtPrazoMedio = nullptr;
-    QComboBox *cbxIndexador = nullptr;
-
 protected:
-    void btnOKClick() override;
+    bool Conferir() override;
+    void Gravar() override;
+    // The reason alone, under the window's caption.
+    void MostrarFalhaAoGravar(const std::exception &erro) override;
+
+private:
+    // What the last OK checked.
+    TRiscoMercadoEntity m_linha;
+    QLineEdit *m_edtConta = nullptr;
+    QToolButton *m_btnConta = nullptr;
+    QLabel *m_pnlDescricao = nullptr;
+    QLineEdit *m_edtValor = nullptr;
+    QComboBox *m_cbxSinal = nullptr;
+    QLineEdit *m_edtPrazoMedio = nullptr;
+    QComboBox *m_cbxIndexador = nullptr;
 };

@@ -59,14 +59,14 @@ TFrmMovPESLValidacao::TFrmMovPESLValidacao(QWidget *parent) : TKVfrmDialogWH(par
     }
     layout->addLayout(form);
     auto *botoes = new QHBoxLayout;
-    btnMostrarContas = new QPushButton(u"Mostrar Contas"_s, ClientArea());
-    btnMostrarContas->setObjectName(u"btnMostrarContas"_s);
-    btnRestaurarPadrao = new QPushButton(u"Restaurar Padrão ANS"_s, ClientArea());
-    btnRestaurarPadrao->setObjectName(u"btnRestaurarPadrao"_s);
-    connect(btnMostrarContas, &QPushButton::clicked, this, &TFrmMovPESLValidacao::btnMostrarContasClick);
-    connect(btnRestaurarPadrao, &QPushButton::clicked, this, &TFrmMovPESLValidacao::btnRestaurarPadraoClick);
-    botoes->addWidget(btnMostrarContas);
-    botoes->addWidget(btnRestaurarPadrao);
+    m_btnMostrarContas = new QPushButton(u"Mostrar Contas"_s, ClientArea());
+    m_btnMostrarContas->setObjectName(u"btnMostrarContas"_s);
+    m_btnRestaurarPadrao = new QPushButton(u"Restaurar Padrão ANS"_s, ClientArea());
+    m_btnRestaurarPadrao->setObjectName(u"btnRestaurarPadrao"_s);
+    connect(m_btnMostrarContas, &QPushButton::clicked, this, &TFrmMovPESLValidacao::btnMostrarContasClick);
+    connect(m_btnRestaurarPadrao, &QPushButton::clicked, this, &TFrmMovPESLValidacao::btnRestaurarPadraoClick);
+    botoes->addWidget(m_btnMostrarContas);
+    botoes->addWidget(m_btnRestaurarPadrao);
     botoes->addStretch(1);
     layout->addLayout(botoes);
     layout->addStretch(1);

@@ -27,8 +27,6 @@ public:
     bool m_inicializou = false;
     bool m_cancelou = false;
     bool m_salvou = false;
-    QPushButton *btnMostrarContas = nullptr;
-    QPushButton *btnRestaurarPadrao = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -46,4 +44,6 @@ private:
     TMovPESLValidacaoParametros m_parametros;
     std::array<QComboBox *, TMovPESLValidacaoParametros::Colunas> m_listas{};
     bool m_mostrando = false;
+    QPushButton *m_btnMostrarContas = nullptr;
+    QPushButton *m_btnRestaurarPadrao = nullptr;
 };

@@ -20,11 +20,11 @@ TFrmMovimentacaoPESLDTRegistro::TFrmMovimentacaoPESLDTRegistro(QWidget *parent)
     setWindowTitle(u"Data início de preenchimento do quadro"_s);
     auto *layout = new QVBoxLayout(ClientArea());
     layout->addWidget(new QLabel(u"Data início de preenchimento do quadro:"_s, ClientArea()));
-    edtDTRegistro = new QLineEdit(ClientArea());
-    edtDTRegistro->setObjectName(u"edtDTRegistro"_s);
-    edtDTRegistro->setInputMask(u"99/99/9999;_"_s);
-    edtDTRegistro->setMaximumWidth(120);
-    layout->addWidget(edtDTRegistro);
+    m_edtDTRegistro = new QLineEdit(ClientArea());
+    m_edtDTRegistro->setObjectName(u"edtDTRegistro"_s);
+    m_edtDTRegistro->setInputMask(u"99/99/9999;_"_s);
+    m_edtDTRegistro->setMaximumWidth(120);
+    layout->addWidget(m_edtDTRegistro);
     layout->addStretch(1);
     // Four lines of header.
     SetHeaderHeight(96);
@@ -48,20 +48,20 @@ void TFrmMovimentacaoPESLDTRegistro::showEvent(QShowEvent *event)
         try {
             const QDate data = TOperadoraDAL().GetDataRegistro();
             if (data.isValid() && !TKVTableModel::IsEmptyDate(data))
-                edtDTRegistro->setText(data.toString(u"dd/MM/yyyy"_s));
+                m_edtDTRegistro->setText(data.toString(u"dd/MM/yyyy"_s));
         } catch (const std::exception &e) {
             KVUserInterface::Current().MessageBox(u"Erro ao carregar Data Inicial "_s + QString::fromUtf8(e.what()),
                                                   windowTitle(), KVMsg::OK | KVMsg::IconWarning);
         }
     }
     TKVfrmDialogWH::showEvent(event);
-    edtDTRegistro->setFocus();
+    m_edtDTRegistro->setFocus();
 }
 
 void TFrmMovimentacaoPESLDTRegistro::btnOKClick()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
-    const QString texto = edtDTRegistro->text();
+    const QString texto = m_edtDTRegistro->text();
     const bool vazio = QString(texto).remove(u'/').trimmed().isEmpty();
     const QDate data = QDate::fromString(texto, u"dd/MM/yyyy"_s);
     if (!vazio && !data.isValid()) {

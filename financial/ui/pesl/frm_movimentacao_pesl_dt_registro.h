@@ -15,7 +15,6 @@ public:
     static QString Cabecalho(const QString &trimestre);
 
     QString m_id_Trimestre;
-    QLineEdit *edtDTRegistro = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -23,4 +22,5 @@ protected:
 
 private:
     bool m_mostrado = false;
+    QLineEdit *m_edtDTRegistro = nullptr;
 };

@@ -43,62 +43,64 @@ TfrmMovimentacaoPESLView::TfrmMovimentacaoPESLView(QWidget *parent)
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    alZerar = acao("alZerar", "KV_CLEARALL16", u"Zerar Valores..."_s, &TfrmMovimentacaoPESLView::alZerarExecute);
-    alImprimir = acao("alImprimir", "KV_PRINT16", u"Imprimir"_s, &TfrmMovimentacaoPESLView::alImprimirExecute);
-    alEditarData = acao("alEditarData", "KV_RECORDEDIT16", u"Editar Data"_s, &TfrmMovimentacaoPESLView::alEditarDataExecute);
-    alParametrizacao = acao("alParametrizacao", "KV_CONFIGURE16", u"Parametrização Validação..."_s,
-                            &TfrmMovimentacaoPESLView::alParametrizacaoExecute);
-    alValidarTrimestres = acao("alValidarTrimestres", "ZQ_VALIDADADOS16", u"Validar Trimestre Anteriores"_s,
-                               &TfrmMovimentacaoPESLView::alValidarTrimestresExecute);
-    alCopiarDados = acao("alCopiarDados", "FOLTRA_COPIACADASTRAL16", u"Copiar Dados Mov. PESL"_s,
-                         &TfrmMovimentacaoPESLView::alCopiarDadosExecute);
+    m_alZerar = acao("alZerar", "KV_CLEARALL16", u"Zerar Valores..."_s, &TfrmMovimentacaoPESLView::alZerarExecute);
+    m_alImprimir = acao("alImprimir", "KV_PRINT16", u"Imprimir"_s, &TfrmMovimentacaoPESLView::alImprimirExecute);
+    m_alEditarData = acao("alEditarData", "KV_RECORDEDIT16", u"Editar Data"_s, &TfrmMovimentacaoPESLView::alEditarDataExecute);
+    m_alParametrizacao = acao("alParametrizacao", "KV_CONFIGURE16", u"Parametrização Validação..."_s,
+                              &TfrmMovimentacaoPESLView::alParametrizacaoExecute);
+    m_alValidarTrimestres = acao("alValidarTrimestres", "ZQ_VALIDADADOS16", u"Validar Trimestre Anteriores"_s,
+                                 &TfrmMovimentacaoPESLView::alValidarTrimestresExecute);
+    m_alCopiarDados = acao("alCopiarDados", "FOLTRA_COPIACADASTRAL16", u"Copiar Dados Mov. PESL"_s,
+                           &TfrmMovimentacaoPESLView::alCopiarDadosExecute);
     // Every change is saved as it is made: the action has no button.
-    alSalvar = acao("alSalvar", "KV_FILESAVE16", u"Salvar Dados..."_s, &TfrmMovimentacaoPESLView::alSalvarExecute);
+    m_alSalvar = acao("alSalvar", "KV_FILESAVE16", u"Salvar Dados..."_s, &TfrmMovimentacaoPESLView::alSalvarExecute);
 
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alZerar, alImprimir});
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    lblInicio = new QLabel(u"Início: "_s, barTools);
-    lblInicio->setObjectName(u"lblInicio"_s);
-    lblInicio->setCursor(Qt::PointingHandCursor);
-    lblInicio->installEventFilter(this);
-    barTools->addSeparator();
-    barTools->addWidget(lblInicio);
-    barTools->addAction(alEditarData);
-    barTools->addSeparator();
-    barTools->addAction(alParametrizacao);
-    barTools->addAction(alValidarTrimestres);
-    root->addWidget(barTools);
+    m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_alZerar, m_alImprimir});
+    m_barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_lblInicio = new QLabel(u"Início: "_s, m_barTools);
+    m_lblInicio->setObjectName(u"lblInicio"_s);
+    m_lblInicio->setCursor(Qt::PointingHandCursor);
+    m_lblInicio->installEventFilter(this);
+    m_barTools->addSeparator();
+    m_barTools->addWidget(m_lblInicio);
+    m_barTools->addAction(m_alEditarData);
+    m_barTools->addSeparator();
+    m_barTools->addAction(m_alParametrizacao);
+    m_barTools->addAction(m_alValidarTrimestres);
+    root->addWidget(m_barTools);
     // The bar goes on in a second row: in one row its last items would hide behind the
     // overflow button of a docked window.
-    barOpcoes = QuadroGradeView::BarraDeFerramentas(this, {});
-    barOpcoes->setObjectName(u"barOpcoes"_s);
-    barOpcoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    chkCalculoAutomatico = new QCheckBox(u"Cálculo Automático"_s, barOpcoes);
-    chkCalculoAutomatico->setObjectName(u"chkCalculoAutomatico"_s);
-    connect(chkCalculoAutomatico, &QCheckBox::clicked, this, &TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick);
-    acCalculoAutomatico = barOpcoes->addWidget(chkCalculoAutomatico);
-    imgInformacao = new QLabel(barOpcoes);
-    imgInformacao->setObjectName(u"imgInformacao"_s);
-    imgInformacao->setPixmap(KVRes::LoadIcon(u"KV_FASTINFO16"_s).pixmap(16, 16));
-    acInformacao = barOpcoes->addWidget(imgInformacao);
-    barOpcoes->addSeparator();
-    barOpcoes->addAction(alCopiarDados);
-    addAction(alSalvar);
-    root->addWidget(barOpcoes);
+    m_barOpcoes = QuadroGradeView::BarraDeFerramentas(this, {});
+    m_barOpcoes->setObjectName(u"barOpcoes"_s);
+    m_barOpcoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_chkCalculoAutomatico = new QCheckBox(u"Cálculo Automático"_s, m_barOpcoes);
+    m_chkCalculoAutomatico->setObjectName(u"chkCalculoAutomatico"_s);
+    connect(m_chkCalculoAutomatico, &QCheckBox::clicked, this, &TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick);
+    m_acCalculoAutomatico = m_barOpcoes->addWidget(m_chkCalculoAutomatico);
+    m_acCalculoAutomatico->setObjectName(u"acCalculoAutomatico"_s);
+    m_imgInformacao = new QLabel(m_barOpcoes);
+    m_imgInformacao->setObjectName(u"imgInformacao"_s);
+    m_imgInformacao->setPixmap(KVRes::LoadIcon(u"KV_FASTINFO16"_s).pixmap(16, 16));
+    m_acInformacao = m_barOpcoes->addWidget(m_imgInformacao);
+    m_acInformacao->setObjectName(u"acInformacao"_s);
+    m_barOpcoes->addSeparator();
+    m_barOpcoes->addAction(m_alCopiarDados);
+    addAction(m_alSalvar);
+    root->addWidget(m_barOpcoes);
 
-    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {alZerar, alImprimir});
-    cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, false, {m_alZerar, m_alImprimir});
+    m_cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_cxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_modelo = new TMovimentacaoPESLGradeModel(*m_movimentacaoPESL, this);
     AcompanharModelo(m_modelo);
-    cxGrid->SetDataModel(m_modelo);
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    root->addWidget(cxGrid, 1);
+    m_cxGrid->SetDataModel(m_modelo);
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
+    root->addWidget(m_cxGrid, 1);
 
     const bool antes2017 = !m_movimentacaoPESL->De2017();
-    acCalculoAutomatico->setVisible(antes2017);
-    acInformacao->setVisible(antes2017);
-    alParametrizacao->setVisible(antes2017);
+    m_acCalculoAutomatico->setVisible(antes2017);
+    m_acInformacao->setVisible(antes2017);
+    m_alParametrizacao->setVisible(antes2017);
 }
 
 TfrmMovimentacaoPESLView::~TfrmMovimentacaoPESLView() = default;
@@ -118,13 +120,13 @@ void TfrmMovimentacaoPESLView::falha(const std::exception &e)
 
 void TfrmMovimentacaoPESLView::AntesDeMostrar()
 {
-    imgInformacao->setToolTip(DicaCalculoAutomatico());
+    m_imgInformacao->setToolTip(DicaCalculoAutomatico());
     try {
         m_movimentacaoPESL->LerCalculoAutomatico();
     } catch (const std::exception &e) {
         falha(e);
     }
-    chkCalculoAutomatico->setChecked(m_movimentacaoPESL->CalculoAutomatico());
+    m_chkCalculoAutomatico->setChecked(m_movimentacaoPESL->CalculoAutomatico());
     QDate inicio;
     try {
         inicio = TOperadoraDAL().GetDataRegistro();
@@ -135,7 +137,7 @@ void TfrmMovimentacaoPESLView::AntesDeMostrar()
     if (!inicio.isValid())
         passoDataInicio();
     else
-        lblInicio->setText(u"Início: "_s + inicio.toString(u"dd/MM/yyyy"_s));
+        m_lblInicio->setText(u"Início: "_s + inicio.toString(u"dd/MM/yyyy"_s));
 }
 
 void TfrmMovimentacaoPESLView::LerQuadro()
@@ -154,20 +156,20 @@ void TfrmMovimentacaoPESLView::definirColunas()
         const bool descricao = c.campo.compare(u"Descricao"_s, Qt::CaseInsensitive) == 0;
         colunas.push_back({c.campo, c.caption, c.monetaria, c.monetaria ? 100 : (descricao ? 600 : 50)});
     }
-    QuadroGradeView::DefinirColunas(cxGrid, colunas);
-    TKVGridColumnsModel *definidas = cxGrid->ColumnsModel();
+    QuadroGradeView::DefinirColunas(m_cxGrid, colunas);
+    TKVGridColumnsModel *definidas = m_cxGrid->ColumnsModel();
     for (int c = 0; c < definidas->columnCount(); ++c)
         if (definidas->Column(c).valueType == u"Float"_s)
             definidas->Column(c).headerAlignment = Qt::AlignCenter;
-    cxGrid->BandedHeader()->SetColumnRowHeight(36);
-    alEditarData->setText(u"(%1) meses"_s.arg(m_movimentacaoPESL->Meses().size()));
+    m_cxGrid->BandedHeader()->SetColumnRowHeight(36);
+    m_alEditarData->setText(u"(%1) meses"_s.arg(m_movimentacaoPESL->Meses().size()));
 }
 
 void TfrmMovimentacaoPESLView::mostrarInicio()
 {
     try {
         const QDate inicio = TOperadoraDAL().GetDataRegistro();
-        lblInicio->setText(u"Início: "_s + inicio.toString(u"dd/MM/yyyy"_s));
+        m_lblInicio->setText(u"Início: "_s + inicio.toString(u"dd/MM/yyyy"_s));
     } catch (const std::exception &e) {
         falha(e);
     }
@@ -190,7 +192,7 @@ void TfrmMovimentacaoPESLView::passoDataInicio()
 
 bool TfrmMovimentacaoPESLView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblInicio && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_lblInicio && event->type() == QEvent::MouseButtonRelease) {
         alEditarDataExecute();
         return true;
     }
@@ -242,13 +244,13 @@ void TfrmMovimentacaoPESLView::alParametrizacaoExecute()
 
 void TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick()
 {
-    const bool ligar = chkCalculoAutomatico->isChecked();
+    const bool ligar = m_chkCalculoAutomatico->isChecked();
     if (ligar &&
         KVUserInterface::Current().MessageBox(u"Atenção! Ao marcar a opção para calcular automaticamente\r\nos valores "
                                               u"digitados no Saldo Inicial e Saldo Final\r\nserão recalculados, e os dados "
                                               u"anteriores serão perdidos.\r\n\r\nConfirma?"_s,
                                               u"Cálculo Automático"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes) {
-        chkCalculoAutomatico->setChecked(false);
+        m_chkCalculoAutomatico->setChecked(false);
         return;
     }
     try {
@@ -259,7 +261,7 @@ void TfrmMovimentacaoPESLView::chkCalculoAutomaticoClick()
     } catch (const std::exception &e) {
         falha(e);
     }
-    chkCalculoAutomatico->setChecked(m_movimentacaoPESL->CalculoAutomatico());
+    m_chkCalculoAutomatico->setChecked(m_movimentacaoPESL->CalculoAutomatico());
     m_modelo->Atualizar();
 }
 

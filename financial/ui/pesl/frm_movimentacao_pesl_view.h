@@ -40,22 +40,6 @@ public:
 
     QString m_trimestreID;
     bool m_carregouDTRegistro = true;
-    TKVGridView *cxGrid = nullptr;
-    QToolBar *barTools = nullptr;
-    QToolBar *barOpcoes = nullptr;
-    QAction *alZerar = nullptr;
-    QAction *alImprimir = nullptr;
-    QLabel *lblInicio = nullptr;
-    QAction *alEditarData = nullptr;
-    QAction *alParametrizacao = nullptr;
-    QAction *alValidarTrimestres = nullptr;
-    QCheckBox *chkCalculoAutomatico = nullptr;
-    QLabel *imgInformacao = nullptr;
-    // The tool-bar places of the check box and of its picture.
-    QAction *acCalculoAutomatico = nullptr;
-    QAction *acInformacao = nullptr;
-    QAction *alCopiarDados = nullptr;
-    QAction *alSalvar = nullptr;
 
 protected:
     void LerQuadro() override;
@@ -73,4 +57,20 @@ private:
 
     std::unique_ptr<TMovimentacaoPESLQuadro> m_movimentacaoPESL;
     TMovimentacaoPESLGradeModel *m_modelo = nullptr;
+    TKVGridView *m_cxGrid = nullptr;
+    QToolBar *m_barTools = nullptr;
+    QToolBar *m_barOpcoes = nullptr;
+    QAction *m_alZerar = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QLabel *m_lblInicio = nullptr;
+    QAction *m_alEditarData = nullptr;
+    QAction *m_alParametrizacao = nullptr;
+    QAction *m_alValidarTrimestres = nullptr;
+    QCheckBox *m_chkCalculoAutomatico = nullptr;
+    QLabel *m_imgInformacao = nullptr;
+    // The tool-bar places of the check box and of its picture.
+    QAction *m_acCalculoAutomatico = nullptr;
+    QAction *m_acInformacao = nullptr;
+    QAction *m_alCopiarDados = nullptr;
+    QAction *m_alSalvar = nullptr;
 };

@@ -21,6 +21,13 @@ QLineEdit *CampoValorPESL(QWidget *parent, const QString &nome, bool somenteLeit
     return e;
 }
 
+QLabel *RotuloPESL(QWidget *parent, const QString &nome, const QString &texto)
+{
+    auto *l = new QLabel(texto, parent);
+    l->setObjectName(nome);
+    return l;
+}
+
 namespace {
 
 // The amount of a typed text, empty when it is none yet.
@@ -40,58 +47,60 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
     setObjectName(u"frmPESL"_s);
     setWindowTitle(u"PESL"_s);
     auto *root = new QVBoxLayout(ClientArea());
-    lblCabecalho = new QLabel(u"Demonstrar no quadro abaixo, o saldo da Provisão de Eventos/Sinistros a Liquidar, separando em "
-                              u"eventos/sinistros avisados até e após 30 e/ou 60 dias, conforme legislação vigente."_s,
-                              this);
-    lblCabecalho->setWordWrap(true);
-    root->addWidget(lblCabecalho);
+    m_lblCabecalho = new QLabel(u"Demonstrar no quadro abaixo, o saldo da Provisão de Eventos/Sinistros a Liquidar, separando em "
+                                u"eventos/sinistros avisados até e após 30 e/ou 60 dias, conforme legislação vigente."_s,
+                                this);
+    m_lblCabecalho->setObjectName(u"lblCabecalho"_s);
+    m_lblCabecalho->setWordWrap(true);
+    root->addWidget(m_lblCabecalho);
 
     auto *grade = new QGridLayout;
-    lblColunaPropria = new QLabel(u"Valor R$"_s, this);
-    grade->addWidget(lblColunaPropria, 0, 1, Qt::AlignCenter);
-    lblQtd = new QLabel(this);
-    lblAte = new QLabel(this);
-    lblMais = new QLabel(this);
-    for (QLabel *l : {lblQtd, lblAte, lblMais})
+    m_lblColunaPropria = RotuloPESL(this, u"lblColunaPropria"_s, u"Valor R$"_s);
+    grade->addWidget(m_lblColunaPropria, 0, 1, Qt::AlignCenter);
+    m_lblQtd = RotuloPESL(this, u"lblQtd"_s);
+    m_lblAte = RotuloPESL(this, u"lblAte"_s);
+    m_lblMais = RotuloPESL(this, u"lblMais"_s);
+    for (QLabel *l : {m_lblQtd, m_lblAte, m_lblMais})
         l->setWordWrap(true);
-    edtQtd = CampoValorPESL(this, u"edtQtd"_s);
-    edtAte = CampoValorPESL(this, u"edtAte"_s);
-    edtMais = CampoValorPESL(this, u"edtMais"_s);
-    lblTotalPropria = new QLabel(this);
-    lblTotalPropria->setAlignment(Qt::AlignRight);
-    grade->addWidget(lblQtd, 1, 0);
-    grade->addWidget(edtQtd, 1, 1);
-    grade->addWidget(lblAte, 2, 0);
-    grade->addWidget(edtAte, 2, 1);
-    grade->addWidget(lblMais, 3, 0);
-    grade->addWidget(edtMais, 3, 1);
+    m_edtQtd = CampoValorPESL(this, u"edtQtd"_s);
+    m_edtAte = CampoValorPESL(this, u"edtAte"_s);
+    m_edtMais = CampoValorPESL(this, u"edtMais"_s);
+    m_lblTotalPropria = RotuloPESL(this, u"lblTotalPropria"_s);
+    m_lblTotalPropria->setAlignment(Qt::AlignRight);
+    grade->addWidget(m_lblQtd, 1, 0);
+    grade->addWidget(m_edtQtd, 1, 1);
+    grade->addWidget(m_lblAte, 2, 0);
+    grade->addWidget(m_edtAte, 2, 1);
+    grade->addWidget(m_lblMais, 3, 0);
+    grade->addWidget(m_edtMais, 3, 1);
     grade->addWidget(new QLabel(u"Total:"_s, this), 4, 0);
-    grade->addWidget(lblTotalPropria, 4, 1);
+    grade->addWidget(m_lblTotalPropria, 4, 1);
 
-    pnCorresp = new QWidget(this);
-    auto *ca = new QGridLayout(pnCorresp);
+    m_pnCorresp = new QWidget(this);
+    m_pnCorresp->setObjectName(u"pnCorresp"_s);
+    auto *ca = new QGridLayout(m_pnCorresp);
     ca->setContentsMargins(0, 0, 0, 0);
-    edtAteCA = CampoValorPESL(pnCorresp, u"edtAteCA"_s);
-    edtMaisCA = CampoValorPESL(pnCorresp, u"edtMaisCA"_s);
-    lblTotalCA = new QLabel(pnCorresp);
-    lblTotalCA->setAlignment(Qt::AlignRight);
-    ca->addWidget(new QLabel(u"Carteira Assumida Corresp."_s, pnCorresp), 0, 0, Qt::AlignCenter);
-    ca->addWidget(new QWidget(pnCorresp), 1, 0);
-    ca->addWidget(edtAteCA, 2, 0);
-    ca->addWidget(edtMaisCA, 3, 0);
-    ca->addWidget(lblTotalCA, 4, 0);
+    m_edtAteCA = CampoValorPESL(m_pnCorresp, u"edtAteCA"_s);
+    m_edtMaisCA = CampoValorPESL(m_pnCorresp, u"edtMaisCA"_s);
+    m_lblTotalCA = RotuloPESL(m_pnCorresp, u"lblTotalCA"_s);
+    m_lblTotalCA->setAlignment(Qt::AlignRight);
+    ca->addWidget(new QLabel(u"Carteira Assumida Corresp."_s, m_pnCorresp), 0, 0, Qt::AlignCenter);
+    ca->addWidget(new QWidget(m_pnCorresp), 1, 0);
+    ca->addWidget(m_edtAteCA, 2, 0);
+    ca->addWidget(m_edtMaisCA, 3, 0);
+    ca->addWidget(m_lblTotalCA, 4, 0);
     for (int r = 0; r < 5; ++r)
-        ca->setRowMinimumHeight(r, edtAteCA->sizeHint().height());
-    grade->addWidget(pnCorresp, 0, 2, 5, 1);
+        ca->setRowMinimumHeight(r, m_edtAteCA->sizeHint().height());
+    grade->addWidget(m_pnCorresp, 0, 2, 5, 1);
     grade->setColumnStretch(0, 1);
     root->addLayout(grade);
-    lblRodape = new QLabel(this);
-    lblRodape->setWordWrap(true);
-    root->addWidget(lblRodape);
+    m_lblRodape = RotuloPESL(this, u"lblRodape"_s);
+    m_lblRodape->setWordWrap(true);
+    root->addWidget(m_lblRodape);
     resize(720, 300);
 
-    connect(edtQtd, &QLineEdit::textChanged, this, &TfrmPESL::atualizarRotulos);
-    for (QLineEdit *e : {edtAte, edtMais, edtAteCA, edtMaisCA})
+    connect(m_edtQtd, &QLineEdit::textChanged, this, &TfrmPESL::atualizarRotulos);
+    for (QLineEdit *e : {m_edtAte, m_edtMais, m_edtAteCA, m_edtMaisCA})
         connect(e, &QLineEdit::textChanged, this, &TfrmPESL::atualizarTotais);
 }
 
@@ -107,42 +116,42 @@ void TfrmPESL::showEvent(QShowEvent *event)
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
     }
     const TSegregacaoPESL::TValores &v = m_segregacao.Valores();
-    edtQtd->setText(TKVCurrency::FromInteger(m_segregacao.QtdBeneficiario()).ToString(0));
-    edtAte->setText(v.ate.ToString(2));
-    edtMais->setText(v.mais.ToString(2));
-    edtAteCA->setText(v.ateCA.ToString(2));
-    edtMaisCA->setText(v.maisCA.ToString(2));
+    m_edtQtd->setText(TKVCurrency::FromInteger(m_segregacao.QtdBeneficiario()).ToString(0));
+    m_edtAte->setText(v.ate.ToString(2));
+    m_edtMais->setText(v.mais.ToString(2));
+    m_edtAteCA->setText(v.ateCA.ToString(2));
+    m_edtMaisCA->setText(v.maisCA.ToString(2));
     const bool comCA = m_segregacao.ComCorresponsabilidade();
-    pnCorresp->setVisible(comCA);
-    lblColunaPropria->setText(comCA ? u"Carteira Própria"_s : u"Valor R$"_s);
+    m_pnCorresp->setVisible(comCA);
+    m_lblColunaPropria->setText(comCA ? u"Carteira Própria"_s : u"Valor R$"_s);
     if (!comCA)
-        resize(width() - pnCorresp->sizeHint().width(), height());
+        resize(width() - m_pnCorresp->sizeHint().width(), height());
     atualizarRotulos();
     atualizarTotais();
-    edtQtd->setFocus();
+    m_edtQtd->setFocus();
 }
 
 void TfrmPESL::atualizarRotulos()
 {
-    QString digitos = edtQtd->text().trimmed();
+    QString digitos = m_edtQtd->text().trimmed();
     digitos.remove(u'.');
     const int dias = TSegregacaoPESL::DiasDe(digitos.toInt());
-    lblQtd->setText(m_segregacao.RotuloQuantidade());
-    lblAte->setText(TSegregacaoPESL::RotuloAte(dias));
-    lblMais->setText(TSegregacaoPESL::RotuloMais(dias));
-    lblRodape->setText(TSegregacaoPESL::Rodape(dias));
+    m_lblQtd->setText(m_segregacao.RotuloQuantidade());
+    m_lblAte->setText(TSegregacaoPESL::RotuloAte(dias));
+    m_lblMais->setText(TSegregacaoPESL::RotuloMais(dias));
+    m_lblRodape->setText(TSegregacaoPESL::Rodape(dias));
 }
 
 void TfrmPESL::atualizarTotais()
 {
-    lblTotalPropria->setText(somaPesl(edtAte, edtMais));
-    lblTotalCA->setText(somaPesl(edtAteCA, edtMaisCA));
+    m_lblTotalPropria->setText(somaPesl(m_edtAte, m_edtMais));
+    m_lblTotalCA->setText(somaPesl(m_edtAteCA, m_edtMaisCA));
 }
 
 void TfrmPESL::btnOKClick()
 {
     try {
-        m_segregacao.Salvar(edtQtd->text(), edtAte->text(), edtMais->text(), edtAteCA->text(), edtMaisCA->text());
+        m_segregacao.Salvar(m_edtQtd->text(), m_edtAte->text(), m_edtMais->text(), m_edtAteCA->text(), m_edtMaisCA->text());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconWarning);
         return;

@@ -10,6 +10,8 @@ class QLineEdit;
 
 // An amount box of the PESL segregation, aligned right; read-only in the window.
 QLineEdit *CampoValorPESL(QWidget *parent, const QString &nome, bool somenteLeitura = false);
+// A caption of the PESL segregation under its object name.
+QLabel *RotuloPESL(QWidget *parent, const QString &nome, const QString &texto = QString());
 
 class TfrmPESL : public TKVfrmDialog {
     Q_OBJECT
@@ -17,21 +19,6 @@ public:
     explicit TfrmPESL(QWidget *parent = nullptr);
 
     TSegregacaoPESL &Segregacao() { return m_segregacao; }
-
-    QLabel *lblCabecalho = nullptr;
-    QLabel *lblQtd = nullptr;
-    QLabel *lblAte = nullptr;
-    QLabel *lblMais = nullptr;
-    QLabel *lblRodape = nullptr;
-    QLabel *lblColunaPropria = nullptr;
-    QLineEdit *edtQtd = nullptr;
-    QLineEdit *edtAte = nullptr;
-    QLineEdit *edtMais = nullptr;
-    QLineEdit *edtAteCA = nullptr;
-    QLineEdit *edtMaisCA = nullptr;
-    QLabel *lblTotalPropria = nullptr;
-    QLabel *lblTotalCA = nullptr;
-    QWidget *pnCorresp = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,4 +31,18 @@ private:
     void atualizarTotais();
     TSegregacaoPESL m_segregacao;
     bool m_carregado = false;
+    QLabel *m_lblCabecalho = nullptr;
+    QLabel *m_lblQtd = nullptr;
+    QLabel *m_lblAte = nullptr;
+    QLabel *m_lblMais = nullptr;
+    QLabel *m_lblRodape = nullptr;
+    QLabel *m_lblColunaPropria = nullptr;
+    QLineEdit *m_edtQtd = nullptr;
+    QLineEdit *m_edtAte = nullptr;
+    QLineEdit *m_edtMais = nullptr;
+    QLineEdit *m_edtAteCA = nullptr;
+    QLineEdit *m_edtMaisCA = nullptr;
+    QLabel *m_lblTotalPropria = nullptr;
+    QLabel *m_lblTotalCA = nullptr;
+    QWidget *m_pnCorresp = nullptr;
 };

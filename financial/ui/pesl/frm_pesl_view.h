@@ -21,21 +21,6 @@ public:
     void alEditarExecute();
     void alImprimirExecute();
 
-    QAction *alEditar = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QLabel *lblQtd = nullptr;
-    QLabel *lblAte = nullptr;
-    QLabel *lblMais = nullptr;
-    QLabel *lblRodape = nullptr;
-    QLabel *lblColunaPropria = nullptr;
-    QLineEdit *edtQtd = nullptr;
-    // Own portfolio, assumed co-responsibility, their total: within the window,
-    // earlier, and the total.
-    QLineEdit *edtAte = nullptr, *edtMais = nullptr, *edtTotalPropria = nullptr;
-    QLineEdit *edtAteCA = nullptr, *edtMaisCA = nullptr, *edtTotalCA = nullptr;
-    QLineEdit *edtTotalAte = nullptr, *edtTotalMais = nullptr, *edtTotal = nullptr;
-
 protected:
     void LerQuadro() override;
 
@@ -43,4 +28,18 @@ private:
     void mostrar();
     TSegregacaoPESL m_segregacao;
     std::vector<QWidget *> m_corresp;
+    QAction *m_alEditar = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QToolBar *m_barTools = nullptr;
+    QLabel *m_lblQtd = nullptr;
+    QLabel *m_lblAte = nullptr;
+    QLabel *m_lblMais = nullptr;
+    QLabel *m_lblRodape = nullptr;
+    QLabel *m_lblColunaPropria = nullptr;
+    QLineEdit *m_edtQtd = nullptr;
+    // Own portfolio, assumed co-responsibility, their total: within the window,
+    // earlier, and the total.
+    QLineEdit *m_edtAte = nullptr, *m_edtMais = nullptr, *m_edtTotalPropria = nullptr;
+    QLineEdit *m_edtAteCA = nullptr, *m_edtMaisCA = nullptr, *m_edtTotalCA = nullptr;
+    QLineEdit *m_edtTotalAte = nullptr, *m_edtTotalMais = nullptr, *m_edtTotal = nullptr;
 };

@@ -76,16 +76,16 @@ TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
     setWindowTitle(u"Segregação PESL"_s);
     resize(900, 520);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
-    const std::pair<TKVGridView **, TSaldoPeslQuadro *> grades[] = {{&cxGridPre, &m_pre}, {&cxGridPos, &m_pos}};
+    m_alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
+    m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_alImprimir});
+    root->addWidget(m_barTools);
+    const std::pair<TKVGridView **, TSaldoPeslQuadro *> grades[] = {{&m_cxGridPre, &m_pre}, {&m_cxGridPos, &m_pos}};
     const QString titulos[] = {
         u"  Segregação da Provisão de Eventos/Sinistros a Liquidar - Contratos de  Preços Pré-Estabelecido"_s,
         u"  Segregação da Provisão de Eventos/Sinistros a Liquidar - Contratos de  Preço Pós-Estabelecido"_s};
     for (int g = 0; g < 2; ++g) {
         root->addWidget(tituloSaldoPesl(this, titulos[g]));
-        TKVGridView *grade = QuadroGradeView::Grade(this, g == 0 ? u"cxGridPre"_s : u"cxGridPos"_s, false, {alImprimir});
+        TKVGridView *grade = QuadroGradeView::Grade(this, g == 0 ? u"cxGridPre"_s : u"cxGridPos"_s, false, {m_alImprimir});
         auto *modelo = new TSaldoPeslGradeModel(*grades[g].second, this);
         AcompanharModelo(modelo);
         grade->SetDataModel(modelo);
@@ -97,7 +97,7 @@ TSaldoPESLListView::TSaldoPESLListView(QWidget *parent) : TFrmQuadroView(parent)
         *grades[g].first = grade;
         root->addWidget(grade, 1);
     }
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &m_pRecebemEntradaDados, &m_lblLegenda));
 }
 
 void TSaldoPESLListView::LerQuadro()

@@ -20,17 +20,16 @@ public:
     TSaldoPeslQuadro &QuadroPos() { return m_pos; }
     void alImprimirExecute();
 
-    TKVGridView *cxGridPre = nullptr;
-    TKVGridView *cxGridPos = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
-
 protected:
     void LerQuadro() override;
 
 private:
     TSaldoPeslQuadro m_pre{QStringLiteral("PRE")};
     TSaldoPeslQuadro m_pos{QStringLiteral("POS")};
+    TKVGridView *m_cxGridPre = nullptr;
+    TKVGridView *m_cxGridPos = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QToolBar *m_barTools = nullptr;
+    QLabel *m_pRecebemEntradaDados = nullptr;
+    QLabel *m_lblLegenda = nullptr;
 };

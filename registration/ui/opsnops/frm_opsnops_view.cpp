@@ -94,7 +94,7 @@ void TFrmOPSNOPSView::AtualizarAcoes()
 void TFrmOPSNOPSView::Localizar()
 {
     auto *finder = new TFrmLocalizarOPSNOPS(this);
-    finder->m_dataSet = Dados();
+    finder->DefinirDados(Dados());
     finder->AoLocalizar = [this](int row) { SelecionarLinha(row); };
     if (ExecutarDialogo(*finder) == KVModalResult::mrOk)
         Grade()->setFocus();

@@ -38,6 +38,17 @@ namespace {
 
 const QString kTrimestre = u"202104"_s;
 
+// The windows of the two parcels, docked in the tabs when the window is first shown.
+TFrmOperadoraCreditosDebitosCRCList *listaCRC(const TFrmApuracaoCapitalCRC &w)
+{
+    return w.findChild<TFrmOperadoraCreditosDebitosCRCList *>(u"TFrmOperadoraCreditosDebitosCRCList"_s);
+}
+
+TFrmFundosInvestimentosCRC *fundosCRC(const TFrmApuracaoCapitalCRC &w)
+{
+    return w.findChild<TFrmFundosInvestimentosCRC *>(u"TFrmFundosInvestimentosCRC"_s);
+}
+
 class CrcView : public SecaoViewTest {
 protected:
     void SetUp() override
@@ -62,8 +73,8 @@ protected:
     // The row of that template field in the dialog's grid.
     static int linhaDoCampo(TFrmCreditosDebitosCRC &d, const QString &campo)
     {
-        for (int r = 0; r < d.cxGrid->model()->rowCount(); ++r)
-            if (d.cxGrid->model()->index(r, 0).data().toString() == campo)
+        for (int r = 0; r < Child<TKVGridView>(d, u"cxGrid"_s)->model()->rowCount(); ++r)
+            if (Child<TKVGridView>(d, u"cxGrid"_s)->model()->index(r, 0).data().toString() == campo)
                 return r;
         return -1;
     }
@@ -80,23 +91,23 @@ TEST_F(CrcView, TwoTabsTheEmptyListAndTheFundsRowCreatedWithFiveZeros)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), u"Apuração Capital CRC"_s);
-    EXPECT_EQ(w->pgcParcelas->tabText(0), u"Operadoras (Parcela 1)"_s);
-    EXPECT_EQ(w->pgcParcelas->tabText(1), u"Fundos (Parcela 2)"_s);
-    EXPECT_EQ(w->pgcParcelas->currentIndex(), 0);
-    ASSERT_NE(w->FrmLista, nullptr);
-    ASSERT_NE(w->FrmFundos, nullptr);
-    TFrmOperadoraCreditosDebitosCRCList &lista = *w->FrmLista;
+    EXPECT_EQ(Child<QTabWidget>(*w, u"pgcParcelas"_s)->tabText(0), u"Operadoras (Parcela 1)"_s);
+    EXPECT_EQ(Child<QTabWidget>(*w, u"pgcParcelas"_s)->tabText(1), u"Fundos (Parcela 2)"_s);
+    EXPECT_EQ(Child<QTabWidget>(*w, u"pgcParcelas"_s)->currentIndex(), 0);
+    ASSERT_NE(listaCRC(*w), nullptr);
+    ASSERT_NE(fundosCRC(*w), nullptr);
+    TFrmOperadoraCreditosDebitosCRCList &lista = *listaCRC(*w);
     EXPECT_TRUE(Child<QAction>(lista, u"alNovo"_s)->isEnabled());
     EXPECT_TRUE(Child<QAction>(lista, u"alImportar"_s)->isEnabled());
     for (QAction *a : {Child<QAction>(lista, u"alEditar"_s), Child<QAction>(lista, u"alExcluir"_s),
                        Child<QAction>(lista, u"alLocalizar"_s), Child<QAction>(lista, u"alImprimir"_s)})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     // The funds are read when their tab is first shown.
-    w->pgcParcelas->setCurrentWidget(w->tbsFundos);
-    QAbstractItemModel *fundos = w->FrmFundos->cxGrid->model();
+    Child<QTabWidget>(*w, u"pgcParcelas"_s)->setCurrentWidget(Child<QWidget>(*w, u"tbsFundos"_s));
+    QAbstractItemModel *fundos = Child<TKVGridView>(*fundosCRC(*w), u"cxGrid"_s)->model();
     ASSERT_EQ(fundos->rowCount(), 5);
     for (int r = 0; r < 5; ++r)
-        EXPECT_TRUE(w->FrmFundos->Quadro().Valor(r).IsZero());
+        EXPECT_TRUE(fundosCRC(*w)->Quadro().Valor(r).IsZero());
     EXPECT_EQ(db.count(u"select count(*) from fundos_investimentos_crc where id_trimestre = '202104' and vl_campo1 is null"_s), 1);
     digitar(fundos, 1, 3, u"-5,5"_s);
     EXPECT_EQ(db.scalar(u"select vl_campo2 || '' from fundos_investimentos_crc"_s), u"-5.50"_s);
@@ -107,19 +118,19 @@ TEST_F(CrcView, TheDialogLooksTheNameUpAndChecksInOrder)
 {
     inserir(907, "222222", "BETA PLANOS");
     TFrmCreditosDebitosCRC d(-1);
-    d.edtRegistroANS->setText(u"1234"_s);
+    Child<QLineEdit>(d, u"edtRegistroANS"_s)->setText(u"1234"_s);
     d.edtRegistroANSExit();
-    EXPECT_EQ(d.edtRegistroANS->text(), u"001234"_s);
-    EXPECT_EQ(d.edtNome->text(), u"OPERADORA UM"_s);
-    d.edtRegistroANS->setText(u"5555"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtRegistroANS"_s)->text(), u"001234"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), u"OPERADORA UM"_s);
+    Child<QLineEdit>(d, u"edtRegistroANS"_s)->setText(u"5555"_s);
     d.edtRegistroANSExit();
-    EXPECT_EQ(d.edtNome->text(), u"?"_s);
-    d.edtRegistroANS->setText(u"1234"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), u"?"_s);
+    Child<QLineEdit>(d, u"edtRegistroANS"_s)->setText(u"1234"_s);
     d.edtRegistroANSExit();
     d.btnOK->click();
     EXPECT_EQ(m_ui->LastText(), u"Você deve preencher ao menos um valor de campo"_s);
     EXPECT_EQ(m_ui->History().back().caption, u"Atenção"_s);
-    QAbstractItemModel *m = d.cxGrid->model();
+    QAbstractItemModel *m = Child<TKVGridView>(d, u"cxGrid"_s)->model();
     digitar(m, linhaDoCampo(d, u"Campo2"_s), 2, u"-100,00"_s);
     d.btnOK->click();
     EXPECT_EQ(m_ui->LastText(), u"Somente os Campo5 e Campo7 podem ter valor negativo."_s);
@@ -133,18 +144,18 @@ TEST_F(CrcView, TheDialogLooksTheNameUpAndChecksInOrder)
 
     // A second new row of the same counterpart; the own operator.
     TFrmCreditosDebitosCRC outro(-1);
-    outro.edtRegistroANS->setText(u"222222"_s);
+    Child<QLineEdit>(outro, u"edtRegistroANS"_s)->setText(u"222222"_s);
     outro.edtRegistroANSExit();
     outro.btnOK->click();
     EXPECT_EQ(m_ui->LastText(), u"Já existe um apontamento para esta operadora: 22222-2"_s);
-    outro.edtRegistroANS->setText(u"123456"_s);
+    Child<QLineEdit>(outro, u"edtRegistroANS"_s)->setText(u"123456"_s);
     outro.edtRegistroANSExit();
     outro.btnOK->click();
     EXPECT_EQ(m_ui->LastText(), u"Não é possível fazer lançamentos para a própria operadora (12345-6"_s);
 
     // Editing keeps the registration without the duplicate check.
     TFrmCreditosDebitosCRC editar(907);
-    EXPECT_EQ(editar.edtNome->text(), u"BETA PLANOS"_s);
+    EXPECT_EQ(Child<QLineEdit>(editar, u"edtNome"_s)->text(), u"BETA PLANOS"_s);
     editar.btnOK->click();
     EXPECT_EQ(editar.result(), QDialog::Accepted);
 }
@@ -156,7 +167,7 @@ TEST_F(CrcView, TheListDeletesAsksFirstSearchesAndPrints)
     ReportsServices::Register();
     auto w = abrir();
     ASSERT_NE(w, nullptr);
-    TFrmOperadoraCreditosDebitosCRCList &lista = *w->FrmLista;
+    TFrmOperadoraCreditosDebitosCRCList &lista = *listaCRC(*w);
     ASSERT_EQ(Child<QTableWidget>(lista, u"cxGrid"_s)->rowCount(), 2);
     EXPECT_EQ(Child<QTableWidget>(lista, u"cxGrid"_s)->item(0, 0)->text(), u"00123-4"_s);
     EXPECT_TRUE(Child<QAction>(lista, u"alEditar"_s)->isEnabled());
@@ -174,9 +185,9 @@ TEST_F(CrcView, TheListDeletesAsksFirstSearchesAndPrints)
     std::vector<QString> arquivos;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
-    w->pgcParcelas->setCurrentWidget(w->tbsFundos);
+    Child<QTabWidget>(*w, u"pgcParcelas"_s)->setCurrentWidget(Child<QWidget>(*w, u"tbsFundos"_s));
     Child<QAction>(lista, u"alImprimir"_s)->trigger();
-    w->FrmFundos->alImprimir->trigger();
+    Child<QAction>(*fundosCRC(*w), u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     EXPECT_EQ(arquivos, (std::vector<QString>{u"CreditosDebitosCRC_123456_2021T4"_s, u"FundosInvestimentosCRC_123456_2021T4"_s}))
         << m_ui->LastText().toStdString();
@@ -186,13 +197,13 @@ TEST_F(CrcView, TheSearchDialogMatchesTheBeginningOfNameOrRegistration)
 {
     TFrmLocalizarCreditosDebitosCRC d;
     d.DataSet = {{1, u"001234"_s, u"Alfa"_s}, {2, u"222222"_s, u"Beta Planos"_s}};
-    EXPECT_TRUE(d.rbNome->isChecked());
-    d.edtConteudo->setText(u"BETA"_s);
+    EXPECT_TRUE(Child<QRadioButton>(d, u"rbNome"_s)->isChecked());
+    Child<QLineEdit>(d, u"edtConteudo"_s)->setText(u"BETA"_s);
     d.btnOK->click();
     EXPECT_EQ(d.Encontrada, 1);
-    d.rbRegistroANS->click();
-    EXPECT_TRUE(d.edtConteudo->text().remove(u'-').remove(u'_').isEmpty());
-    d.edtConteudo->setText(u"001"_s);
+    Child<QRadioButton>(d, u"rbRegistroANS"_s)->click();
+    EXPECT_TRUE(Child<QLineEdit>(d, u"edtConteudo"_s)->text().remove(u'-').remove(u'_').isEmpty());
+    Child<QLineEdit>(d, u"edtConteudo"_s)->setText(u"001"_s);
     d.btnOK->click();
     EXPECT_EQ(d.Encontrada, 0);
 }

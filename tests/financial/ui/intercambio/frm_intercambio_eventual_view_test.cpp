@@ -74,10 +74,10 @@ TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
     const auto novo = [&](const QString &registro, const QDate &venc, const QString &saldo) {
         return dialogo<TFrmIntercambioEventual>(true, [&](TFrmIntercambioEventual &f) {
             EXPECT_EQ(f.windowTitle(), u"Intercâmbio Eventual a RECEBER"_s);
-            f.dbeRegistroOperadora->setText(registro);
+            Child<QLineEdit>(f, u"dbeRegistroOperadora"_s)->setText(registro);
             f.BuscarOperadora();
-            f.cxDBDateEdit1->setDate(venc);
-            f.edtSaldoIntercambio->setText(saldo);
+            Child<QDateEdit>(f, u"cxDBDateEdit1"_s)->setDate(venc);
+            Child<QLineEdit>(f, u"edtSaldoIntercambio"_s)->setText(saldo);
         });
     };
     EXPECT_EQ(novo(regA, QDate(2017, 1, 10), u"10,00"_s), KVModalResult::mrOk);
@@ -90,14 +90,14 @@ TEST_F(JanelaEventual, ReceivableRowsThroughTheDialog)
     const QString semCadastro = Registro(u"38888"_s);
     EXPECT_EQ(dialogo<TFrmIntercambioEventual>(true,
                                                 [&](TFrmIntercambioEventual &f) {
-                                                    f.dbeRegistroOperadora->setText(semCadastro);
+                                                    Child<QLineEdit>(f, u"dbeRegistroOperadora"_s)->setText(semCadastro);
                                                     f.BuscarOperadora();
-                                                    EXPECT_EQ(f.dbeNome->text(), u"?"_s);
-                                                    f.edtSaldoIntercambio->setText(u"1,00"_s);
+                                                    EXPECT_EQ(Child<QLineEdit>(f, u"dbeNome"_s)->text(), u"?"_s);
+                                                    Child<QLineEdit>(f, u"edtSaldoIntercambio"_s)->setText(u"1,00"_s);
                                                 }),
               KVModalResult::mrOk);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(), 3);
-    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->lblTotal->text(), u"Total: 16,00"_s);
+    EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdEventual"_s), u"lblTotal"_s)->text(), u"Total: 16,00"_s);
     EXPECT_EQ(gravadas(), (QStringList{u"R|"_s + regA + u"|H|10.00"_s, u"R|"_s + regA + u"|H|5.00"_s,
                                        u"R|"_s + semCadastro + u"|H|1.00"_s}));
 }
@@ -109,8 +109,8 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
     EXPECT_EQ(view->TipoAtivo(), u"F"_s);
     const auto novo = [&](int cobertura, const QString &saldo) {
         return dialogo<TFrmIntercambioEventualAFaturar>(true, [&](TFrmIntercambioEventualAFaturar &f) {
-            f.cbxTipo->setCurrentIndex(cobertura);
-            f.edtOdontologico->setText(saldo);
+            Child<QComboBox>(f, u"cbxTipo"_s)->setCurrentIndex(cobertura);
+            Child<QLineEdit>(f, u"edtOdontologico"_s)->setText(saldo);
         });
     };
     m_ui->ClearHistory();
@@ -125,8 +125,8 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
     const QString coberturaAtual = Child<TIntercambioGrade>(*view, u"grdEventual"_s)->LinhaAtual().value(u"tipocobertura"_s).toString();
     EXPECT_EQ(dialogo<TFrmIntercambioEventualAFaturar>(false,
                                                         [&](TFrmIntercambioEventualAFaturar &f) {
-                                                            EXPECT_FALSE(f.cbxTipo->isEnabled());
-                                                            f.edtOdontologico->setText(u"90,00"_s);
+                                                            EXPECT_FALSE(Child<QComboBox>(f, u"cbxTipo"_s)->isEnabled());
+                                                            Child<QLineEdit>(f, u"edtOdontologico"_s)->setText(u"90,00"_s);
                                                         }),
               KVModalResult::mrOk);
     EXPECT_EQ(db.scalar(u"select saldointercambio || '' from intercambio_eventual where tipocobertura = '"_s + coberturaAtual

@@ -87,7 +87,7 @@ TEST_F(JanelaIntercambio, ListOrderedByNameWithTotalAndActionsOnlyWithRows)
     ASSERT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->RowCount(), 3);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(0).value(u"nome"_s).toString(), u"ALFA SAUDE S.A."_s);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->Linha(2).value(u"nome"_s).toString(), u"GAMA CLINICA LTDA"_s);
-    EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdReceber"_s)->lblTotal->text(), u"Total: 60,50"_s);
+    EXPECT_EQ(Child<QLabel>(*Child<TIntercambioGrade>(*view, u"grdReceber"_s), u"lblTotal"_s)->text(), u"Total: 60,50"_s);
     EXPECT_TRUE(Child<QAction>(*view, u"alLocalizar"_s)->isEnabled());
     Child<QTabWidget>(*view, u"pgcIntercambio"_s)->setCurrentIndex(1);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdPagar"_s)->RowCount(), 0);
@@ -106,13 +106,13 @@ TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
     // The owner's own registration is in every row; only the counterpart's code is searched.
     EXPECT_EQ(TFrmLocalizarOPSNOPS::Localizar(dados, C::RegistroANS, u"1234"_s), -1);
 
-    const auto localizar = [&](QRadioButton *TFrmLocalizarOPSNOPS::*radio, const QString &texto) {
+    const auto localizar = [&](const QString &radio, const QString &texto) {
         int resultado = -1;
         view->DefinirExecutarDialogo([&](QDialog &d) {
             auto &f = dynamic_cast<TFrmLocalizarOPSNOPS &>(d);
             d.show();
-            (f.*radio)->click();
-            f.edtConteudo->setText(texto);
+            Child<QRadioButton>(f, radio)->click();
+            Child<QLineEdit>(f, u"edtConteudo"_s)->setText(texto);
             f.btnOK->click();
             resultado = d.result();
             return resultado;
@@ -120,11 +120,11 @@ TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
         view->Localizar();
         return resultado;
     };
-    EXPECT_EQ(localizar(&TFrmLocalizarOPSNOPS::rdbNome, u"gama"_s), KVModalResult::mrOk);
+    EXPECT_EQ(localizar(u"rdbNome"_s, u"gama"_s), KVModalResult::mrOk);
     EXPECT_EQ(atual(), u"GAMA CLINICA LTDA"_s);
-    EXPECT_EQ(localizar(&TFrmLocalizarOPSNOPS::rdbNome, u"zeta"_s), KVModalResult::mrOk);
+    EXPECT_EQ(localizar(u"rdbNome"_s, u"zeta"_s), KVModalResult::mrOk);
     EXPECT_EQ(atual(), u"GAMA CLINICA LTDA"_s);
-    EXPECT_EQ(localizar(&TFrmLocalizarOPSNOPS::rdbRegistroANS, regA), KVModalResult::mrOk);
+    EXPECT_EQ(localizar(u"rdbRegistroANS"_s, regA), KVModalResult::mrOk);
     EXPECT_EQ(atual(), u"ALFA SAUDE S.A."_s);
 }
 
@@ -148,9 +148,9 @@ TEST_F(JanelaIntercambio, EditDialog)
     // A non-operator row opened and confirmed keeps its CNPJ, name and balance.
     EXPECT_EQ(editar(2,
                      [&](TFrmIntercambio &f) {
-                         EXPECT_EQ(f.dbeOperadora_Ans->currentText(), u"Não"_s);
-                         EXPECT_EQ(f.edtNome->text(), u"GAMA CLINICA LTDA"_s);
-                         EXPECT_TRUE(f.dbeId_Operadora->isReadOnly());
+                         EXPECT_EQ(Child<QComboBox>(f, u"dbeOperadora_Ans"_s)->currentText(), u"Não"_s);
+                         EXPECT_EQ(Child<QLineEdit>(f, u"edtNome"_s)->text(), u"GAMA CLINICA LTDA"_s);
+                         EXPECT_TRUE(Child<QLineEdit>(f, u"dbeId_Operadora"_s)->isReadOnly());
                      }),
               KVModalResult::mrOk);
     EXPECT_EQ(gravadas().at(2), u"R|N||"_s + cnpjN + u"|30.50"_s);
@@ -158,10 +158,10 @@ TEST_F(JanelaIntercambio, EditDialog)
     m_ui->ClearHistory();
     EXPECT_NE(editar(0,
                      [&](TFrmIntercambio &f) {
-                         f.dbeId_Operadora->setText(u"39999"_s);
+                         Child<QLineEdit>(f, u"dbeId_Operadora"_s)->setText(u"39999"_s);
                          f.SairCodigo();
-                         EXPECT_EQ(f.dbeId_Operadora->text(), QString());
-                         EXPECT_EQ(f.edtNome->text(), u"?"_s);
+                         EXPECT_EQ(Child<QLineEdit>(f, u"dbeId_Operadora"_s)->text(), QString());
+                         EXPECT_EQ(Child<QLineEdit>(f, u"edtNome"_s)->text(), u"?"_s);
                      }),
               KVModalResult::mrOk);
     ASSERT_FALSE(m_ui->History().empty());
@@ -173,11 +173,11 @@ TEST_F(JanelaIntercambio, EditDialog)
     Registrar(regC, cnpjC, u"DELTA SAUDE"_s);
     EXPECT_EQ(editar(0,
                      [&](TFrmIntercambio &f) {
-                         f.dbeId_Operadora->setText(QString::number(regC.toInt()));
+                         Child<QLineEdit>(f, u"dbeId_Operadora"_s)->setText(QString::number(regC.toInt()));
                          f.SairCodigo();
-                         EXPECT_EQ(f.dbeId_Operadora->text(), regC);
-                         EXPECT_EQ(f.edtNome->text(), u"DELTA SAUDE"_s);
-                         f.dbcSaldo->setText(u"1.234,56"_s);
+                         EXPECT_EQ(Child<QLineEdit>(f, u"dbeId_Operadora"_s)->text(), regC);
+                         EXPECT_EQ(Child<QLineEdit>(f, u"edtNome"_s)->text(), u"DELTA SAUDE"_s);
+                         Child<QLineEdit>(f, u"dbcSaldo"_s)->setText(u"1.234,56"_s);
                      }),
               KVModalResult::mrOk);
     EXPECT_EQ(gravadas().at(0), u"R|S|"_s + regC + u"|"_s + cnpjC + u"|1234.56"_s);
@@ -198,7 +198,7 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
                 return e.result();
             };
             d.show();
-            imp.edtNomeArquivo->setText(arquivo);
+            Child<QLineEdit>(imp, u"edtNomeArquivo"_s)->setText(arquivo);
             imp.btnOK->click();
             resultado = d.result();
             return resultado;

@@ -44,12 +44,12 @@ protected:
     static void preencher(TRiscoMercadoEditView &d, const char *conta, const char *valor, int sinal, const char *prazo,
                           int indexador)
     {
-        d.edtConta->setText(QString::fromLatin1(conta));
+        Child<QLineEdit>(d, u"edtConta"_s)->setText(QString::fromLatin1(conta));
         d.ProcurarDescricao();
-        d.edtValor->setText(QString::fromLatin1(valor));
-        d.cbxSinal->setCurrentIndex(sinal);
-        d.edtPrazoMedio->setText(QString::fromLatin1(prazo));
-        d.cbxIndexador->setCurrentIndex(indexador);
+        Child<QLineEdit>(d, u"edtValor"_s)->setText(QString::fromLatin1(valor));
+        Child<QComboBox>(d, u"cbxSinal"_s)->setCurrentIndex(sinal);
+        Child<QLineEdit>(d, u"edtPrazoMedio"_s)->setText(QString::fromLatin1(prazo));
+        Child<QComboBox>(d, u"cbxIndexador"_s)->setCurrentIndex(indexador);
     }
 };
 
@@ -95,10 +95,10 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
 {
     lista();
     TRiscoMercadoEditView d;
-    d.edtConta->setText(u"23"_s);
+    Child<QLineEdit>(d, u"edtConta"_s)->setText(u"23"_s);
     d.ProcurarDescricao();
-    EXPECT_EQ(d.pnlDescricao->text(), u"?"_s);
-    d.edtPrazoMedio->setText(u"0"_s);
+    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"?"_s);
+    Child<QLineEdit>(d, u"edtPrazoMedio"_s)->setText(u"0"_s);
     d.btnOK->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado\nInforme um valor diferente de 0\n"
@@ -110,7 +110,7 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
     for (const auto &[prazo, meses] : prazos) {
         TRiscoMercadoEditView novo;
         preencher(novo, "238", "10,00", 2, prazo, 5);
-        EXPECT_EQ(novo.pnlDescricao->text(), u"CONTA DE TESTE A"_s);
+        EXPECT_EQ(Child<QLabel>(novo, u"pnlDescricao"_s)->text(), u"CONTA DE TESTE A"_s);
         novo.btnOK->click();
         EXPECT_EQ(novo.result(), QDialog::Accepted) << m_ui->LastText().toStdString();
         EXPECT_EQ(db.scalar(u"select prazo_medio from risco_mercado order by risco_mercado_id desc rows 1"_s),
@@ -118,10 +118,10 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
     }
     const qint64 id = db.scalar(u"select min(risco_mercado_id) from risco_mercado"_s).toLongLong();
     TRiscoMercadoEditView editar(id);
-    EXPECT_EQ(editar.edtConta->text(), u"238"_s);
-    EXPECT_EQ(editar.cbxSinal->currentText(), u"-"_s);
-    EXPECT_EQ(editar.cbxIndexador->currentText(), u"Cambial"_s);
-    editar.cbxIndexador->setCurrentIndex(4);
+    EXPECT_EQ(Child<QLineEdit>(editar, u"edtConta"_s)->text(), u"238"_s);
+    EXPECT_EQ(Child<QComboBox>(editar, u"cbxSinal"_s)->currentText(), u"-"_s);
+    EXPECT_EQ(Child<QComboBox>(editar, u"cbxIndexador"_s)->currentText(), u"Cambial"_s);
+    Child<QComboBox>(editar, u"cbxIndexador"_s)->setCurrentIndex(4);
     editar.btnOK->click();
     EXPECT_EQ(db.scalar(u"select indexador from risco_mercado where risco_mercado_id = %1"_s.arg(id)), u"IGPM"_s);
 }
@@ -133,24 +133,24 @@ TEST_F(RiscoMercadoView, ThePickListStartsOnTheTypedAccountAndADoubleClickPicks)
     EXPECT_EQ(contas.windowTitle(), u"Contas"_s);
     contas.Conta = u"2"_s;
     contas.show();
-    ASSERT_EQ(contas.cxGrid->rowCount(), 2);
-    EXPECT_EQ(contas.cxGrid->currentRow(), 1);
+    ASSERT_EQ(Child<QTableWidget>(contas, u"cxGrid"_s)->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(contas, u"cxGrid"_s)->currentRow(), 1);
     contas.cxGridDblClick(0);
     EXPECT_EQ(contas.result(), QDialog::Accepted);
     EXPECT_EQ(contas.Conta, u"12211901"_s);
 
     TRiscoMercadoEditView d;
     d.EscolherConta = [](const QString &) { return u"12211901"_s; };
-    d.btnConta->click();
-    EXPECT_EQ(d.edtConta->text(), u"12211901"_s);
-    EXPECT_EQ(d.pnlDescricao->text(), u"CONTA DE TESTE B"_s);
+    Child<QToolButton>(d, u"btnConta"_s)->click();
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtConta"_s)->text(), u"12211901"_s);
+    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"CONTA DE TESTE B"_s);
 }
 
 TEST_F(RiscoMercadoView, AnEmptyAccountListRefusesEveryAccount)
 {
     TRiscoMercadoEditView d;
     preencher(d, "238", "10,00", 1, "1", 1);
-    EXPECT_EQ(d.pnlDescricao->text(), u"?"_s);
+    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"?"_s);
     d.btnOK->click();
     // The list's file is named with the folder the program looks in.
     EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado. "_s +

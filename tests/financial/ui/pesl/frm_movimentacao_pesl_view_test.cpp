@@ -13,6 +13,7 @@
 #include "tests/support/ui/test_widgets.h"
 #include "validation/result/lista_validacao.h"
 #include "validation/result/zq_tb_valida_erro.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QLabel>
 #include <QAction>
@@ -27,6 +28,7 @@
 namespace frm_movimentacao_pesl_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::grade;
 namespace pesl = diops::test::pesl;
 
@@ -95,13 +97,13 @@ TEST_F(MovimentacaoPeslView, BeforeAndFrom2017)
         auto w = abrir(QString::fromLatin1(c.trimestre), c.inicio);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Movimentação da Provisão de Eventos/Sinistros a Liquidar"));
-        EXPECT_EQ(w->acCalculoAutomatico->isVisible(), c.antes2017) << c.trimestre;
-        EXPECT_EQ(w->acInformacao->isVisible(), c.antes2017) << c.trimestre;
-        EXPECT_EQ(w->alParametrizacao->isVisible(), c.antes2017) << c.trimestre;
-        TKVGridView *g = w->cxGrid;
+        EXPECT_EQ(Child<QAction>(*w, u"acCalculoAutomatico"_s)->isVisible(), c.antes2017) << c.trimestre;
+        EXPECT_EQ(Child<QAction>(*w, u"acInformacao"_s)->isVisible(), c.antes2017) << c.trimestre;
+        EXPECT_EQ(Child<QAction>(*w, u"alParametrizacao"_s)->isVisible(), c.antes2017) << c.trimestre;
+        TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
         EXPECT_EQ(g->model()->headerData(Coluna(g, QStringLiteral("Descricao")), Qt::Horizontal).toString(), c.descricao);
-        EXPECT_EQ(w->lblInicio->text(), QStringLiteral("Início: ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")));
-        EXPECT_EQ(w->alEditarData->text(), c.antes2017 ? QStringLiteral("(6) meses") : QStringLiteral("(4) meses"));
+        EXPECT_EQ(Child<QLabel>(*w, u"lblInicio"_s)->text(), QStringLiteral("Início: ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(Child<QAction>(*w, u"alEditarData"_s)->text(), c.antes2017 ? QStringLiteral("(6) meses") : QStringLiteral("(4) meses"));
         EXPECT_EQ(Coluna(g, QStringLiteral("Identificador")), -1);
         // Every month got its rows in the quarter's table.
         const QString ultimo = TCompetenciaTrimestral::ConverterParaMensal(QString::fromLatin1(c.trimestre));
@@ -114,7 +116,7 @@ TEST_F(MovimentacaoPeslView, PaymentsTurnNegativeAndTheGroupTotalFollows)
 {
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 10, 1));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     const int total = linhaDaDescricao(g, QStringLiteral("Total pago no mês"));
     ASSERT_GE(total, 0);
     // A group total takes no input.
@@ -139,8 +141,8 @@ TEST_F(MovimentacaoPeslView, AutomaticCalculationTakesTheInitialBalanceOnlyInThe
     opcaoCalculoAutomatico("S");
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 10, 1));
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->chkCalculoAutomatico->isChecked());
-    TKVGridView *g = w->cxGrid;
+    EXPECT_TRUE(Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->isChecked());
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     // December is the newest month (Valor1), October the earliest (Valor3).
     ASSERT_TRUE(Digitar(g, QStringLiteral("0"), QStringLiteral("Valor1"), QStringLiteral("500")));
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("SI_MES")), QString()); // still empty
@@ -161,23 +163,23 @@ TEST_F(MovimentacaoPeslView, TurningTheCalculationOnAndAnsweringNoChangesNothing
     opcaoCalculoAutomatico("N");
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 10, 1));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     ASSERT_TRUE(Digitar(g, QStringLiteral("0"), QStringLiteral("Valor1"), QStringLiteral("77")));
     const QString antes = db.Conteudo({QStringLiteral("MovPESLLancamento")});
-    EXPECT_FALSE(w->chkCalculoAutomatico->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->isChecked());
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->chkCalculoAutomatico->click();
+    Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Cálculo Automático"));
     EXPECT_TRUE(m_ui->History()[0].text.endsWith(QStringLiteral("serão recalculados, e os dados anteriores serão perdidos.\r\n\r\nConfirma?")));
-    EXPECT_FALSE(w->chkCalculoAutomatico->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->isChecked());
     EXPECT_EQ(db.Conteudo({QStringLiteral("MovPESLLancamento")}), antes);
     EXPECT_EQ(Mostrado(g, QStringLiteral("0"), QStringLiteral("Valor1")), QStringLiteral("77,00"));
     // Yes: the option is stored and the formulas recompute the opening balance of December.
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->chkCalculoAutomatico->click();
-    EXPECT_TRUE(w->chkCalculoAutomatico->isChecked());
+    Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->click();
+    EXPECT_TRUE(Child<QCheckBox>(*w, u"chkCalculoAutomatico"_s)->isChecked());
     EXPECT_EQ(db.scalar(QStringLiteral("select CalcMovPESLAuto from opcao")), QStringLiteral("S"));
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201612"), QStringLiteral("SI_MES")), QStringLiteral("0.00"));
 }
@@ -186,13 +188,13 @@ TEST_F(MovimentacaoPeslView, ZeroingAsksAndClearsEveryMonth)
 {
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 10, 1));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Digitar(w->cxGrid, QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("12")));
+    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("12")));
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->alZerar->trigger();
+    Child<QAction>(*w, u"alZerar"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Deseja zerar todo o movimento?"));
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("NOVOS_AVISOS_MES")), QStringLiteral("12.00"));
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alZerar->trigger();
+    Child<QAction>(*w, u"alZerar"_s)->trigger();
     EXPECT_EQ(gravado(pesl::kLancamento, QStringLiteral("201611"), QStringLiteral("NOVOS_AVISOS_MES")), QStringLiteral("0.00"));
 }
 
@@ -215,7 +217,7 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
         dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
         int resultado = -1;
         WhenModalThenClose([&](QWidget *) {
-            dialogo.edtDTRegistro->setText(QString::fromLatin1(c.digitado));
+            Child<QLineEdit>(dialogo, u"edtDTRegistro"_s)->setText(QString::fromLatin1(c.digitado));
             dialogo.btnOK->click();
         });
         resultado = dialogo.exec();
@@ -277,7 +279,7 @@ TEST_F(MovimentacaoPeslView, SettingsTheRegulatorRefusesAreWarnedButKept)
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Atenção"));
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("valores SUS")));
     EXPECT_EQ(dialogo.Parametros().Valor(TMovPESLValidacaoParametros::RessarcimentoSUS), QStringLiteral("S"));
-    dialogo.btnRestaurarPadrao->click();
+    Child<QPushButton>(dialogo, u"btnRestaurarPadrao"_s)->click();
     EXPECT_EQ(sus->currentData().toString(), QStringLiteral("N"));
     EXPECT_EQ(dialogo.Lista(TMovPESLValidacaoParametros::Cobertura)->currentData().toString(), QStringLiteral("AM"));
     dialogo.btnCancel->click();
@@ -289,7 +291,7 @@ TEST_F(MovimentacaoPeslView, CheckingStoredQuartersShowsNothingWithoutMovement)
     ASSERT_NE(w, nullptr);
     db.exec({QStringLiteral("delete from MovEventoIndenizavel")});
     m_ui->ClearHistory();
-    w->alValidarTrimestres->trigger();
+    Child<QAction>(*w, u"alValidarTrimestres"_s)->trigger();
     EXPECT_TRUE(m_ui->History().empty()) << m_ui->LastText().toStdString();
 }
 
@@ -328,7 +330,7 @@ TEST_F(MovimentacaoPeslView, CheckingStoredQuartersWithWarningsOnlyListsThem)
     auto w = abrir(QStringLiteral("201604"), QDate(2016, 1, 1));
     ASSERT_NE(w, nullptr);
     m_ui->ClearHistory();
-    w->alValidarTrimestres->trigger();
+    Child<QAction>(*w, u"alValidarTrimestres"_s)->trigger();
     KVViewRegistry::UnRegisterClass(DiopsViews::TValidaFinanceiroView);
     EXPECT_EQ(ListaDeAchados::mostrada, 1);
     EXPECT_TRUE(m_ui->History().empty()) << m_ui->LastText().toStdString();
@@ -341,7 +343,7 @@ TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
 {
     auto w = abrir(QStringLiteral("201701"), QDate(2016, 12, 1));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Digitar(w->cxGrid, QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("9")));
+    ASSERT_TRUE(Digitar(Child<TKVGridView>(*w, u"cxGrid"_s), QStringLiteral("33"), QStringLiteral("Valor2"), QStringLiteral("9")));
     pesl::lancar(pesl::kLancamento, kOp, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES"), "123");
     // The engine refuses one of the copied rows.
     db.exec({QStringLiteral("alter table MovEventoIndenizavel add constraint ck_teste_copia check (Valor is null or Valor <> 123)")});
@@ -349,7 +351,7 @@ TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
     const QString antes = db.Conteudo({QStringLiteral("MovEventoIndenizavel")});
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alCopiarDados->trigger();
+    Child<QAction>(*w, u"alCopiarDados"_s)->trigger();
     ASSERT_GE(m_ui->History().size(), 2u);
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Copiar Dados"));
     EXPECT_TRUE(m_ui->History()[1].text.contains(QStringLiteral("nada foi gravado"))) << m_ui->History()[1].text.toStdString();
@@ -358,7 +360,7 @@ TEST_F(MovimentacaoPeslView, AFailingCopyLeavesTheMovementAsItWas)
     db.exec({QStringLiteral("alter table MovEventoIndenizavel drop constraint ck_teste_copia")});
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alCopiarDados->trigger();
+    Child<QAction>(*w, u"alCopiarDados"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Os saldos dos meses anteriores foram copiados com sucesso"));
     EXPECT_EQ(gravado(pesl::kIndenizavel, QStringLiteral("201612"), QStringLiteral("NOVOS_AVISOS_MES")), QStringLiteral("123.00"));
 }

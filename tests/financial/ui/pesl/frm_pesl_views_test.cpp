@@ -14,6 +14,7 @@
 namespace frm_pesl_views_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,12 +28,12 @@ TEST_F(PeslViews, SaldoPeslCreatesItsRowsOnceAndStoresNegativesAsPositive)
     for (int vez = 0; vez < 2; ++vez) {
         auto w = Mostrar<TSaldoPESLListView>(KVViewRegistry::Create(DiopsViews::TSaldoPESLListView));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->cxGridPre->model()->rowCount(), 4);
+        EXPECT_EQ(Child<TKVGridView>(*w, u"cxGridPre"_s)->model()->rowCount(), 4);
     }
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from saldo_pesl")), 6);
     auto w = Mostrar<TSaldoPESLListView>(KVViewRegistry::Create(DiopsViews::TSaldoPESLListView));
-    TKVGridView *pre = w->cxGridPre;
-    TKVGridView *pos = w->cxGridPos;
+    TKVGridView *pre = Child<TKVGridView>(*w, u"cxGridPre"_s);
+    TKVGridView *pos = Child<TKVGridView>(*w, u"cxGridPos"_s);
     const QString ate30 = QStringLiteral("Eventos/sinistros avisados até 30 dias");
     const QString mais60 = QStringLiteral("Eventos/Sinistros avisados há mais de 60 dias");
     ASSERT_TRUE(Digitar(pre, ate30, QStringLiteral("valor_psus"), QStringLiteral("-150")));

@@ -135,8 +135,8 @@ TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
     view->ExecutarDialogo = [&](QDialog &d) {
         auto &f = dynamic_cast<TFrmLocalizarOPSNOPS &>(d);
         d.show();
-        f.rdbCNPJ->click();
-        f.edtConteudo->setText(cnpjN.left(5));
+        Child<QRadioButton>(f, u"rdbCNPJ"_s)->click();
+        Child<QLineEdit>(f, u"edtConteudo"_s)->setText(cnpjN.left(5));
         f.btnOK->click();
         resultado = d.result();
         return resultado;
