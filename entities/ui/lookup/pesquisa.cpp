@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Pesquisa"));
@@ -34,55 +36,64 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    barTools = new QToolBar(this);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    KVWindows::SetDefaultBarManagerConfigure(barTools);
-    alLocalizar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_FIND16")), QStringLiteral("Localizar"));
-    alLocalizar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    barTools->addSeparator();
-    alFiltrar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_FILTER16")), QStringLiteral("Filtrar"));
-    barTools->addSeparator();
-    alSelecionar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_CHECK16")), QStringLiteral("Selecionar"));
-    barTools->addSeparator();
-    alCancelar = barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_CLOSE16")), QStringLiteral("Fechar"));
-    root->addWidget(barTools);
-    connect(alLocalizar, &QAction::triggered, this, [this] { Dialogo_Localizar(QString()); });
-    connect(alFiltrar, &QAction::triggered, this, &TfrmPesquisa::Filtrar);
-    connect(alSelecionar, &QAction::triggered, this, [this] { done(KVModalResult::mrOk); });
-    connect(alCancelar, &QAction::triggered, this, [this] { done(KVModalResult::mrCancel); });
+    m_barTools = new QToolBar(this);
+    m_barTools->setObjectName(u"barTools"_s);
+    m_barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    KVWindows::SetDefaultBarManagerConfigure(m_barTools);
+    m_alLocalizar = m_barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_FIND16")), QStringLiteral("Localizar"));
+    m_alLocalizar->setObjectName(u"alLocalizar"_s);
+    m_alLocalizar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_barTools->addSeparator();
+    m_alFiltrar = m_barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_FILTER16")), QStringLiteral("Filtrar"));
+    m_alFiltrar->setObjectName(u"alFiltrar"_s);
+    m_barTools->addSeparator();
+    m_alSelecionar = m_barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_CHECK16")), QStringLiteral("Selecionar"));
+    m_alSelecionar->setObjectName(u"alSelecionar"_s);
+    m_barTools->addSeparator();
+    m_alCancelar = m_barTools->addAction(KVRes::LoadIcon(QStringLiteral("KV_CLOSE16")), QStringLiteral("Fechar"));
+    m_alCancelar->setObjectName(u"alCancelar"_s);
+    root->addWidget(m_barTools);
+    connect(m_alLocalizar, &QAction::triggered, this, [this] { Dialogo_Localizar(QString()); });
+    connect(m_alFiltrar, &QAction::triggered, this, &TfrmPesquisa::Filtrar);
+    connect(m_alSelecionar, &QAction::triggered, this, [this] { done(KVModalResult::mrOk); });
+    connect(m_alCancelar, &QAction::triggered, this, [this] { done(KVModalResult::mrCancel); });
 
-    lblAviso = new QLabel(this);
-    lblAviso->setObjectName(QStringLiteral("lblAviso"));
-    lblAviso->setWordWrap(true);
-    lblAviso->setTextFormat(Qt::PlainText);
-    lblAviso->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblAviso->setContentsMargins(8, 6, 8, 6);
-    lblAviso->setVisible(false);
-    root->addWidget(lblAviso);
+    m_lblAviso = new QLabel(this);
+    m_lblAviso->setObjectName(QStringLiteral("lblAviso"));
+    m_lblAviso->setWordWrap(true);
+    m_lblAviso->setTextFormat(Qt::PlainText);
+    m_lblAviso->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblAviso->setContentsMargins(8, 6, 8, 6);
+    m_lblAviso->setVisible(false);
+    root->addWidget(m_lblAviso);
 
-    cxGridPesquisaView = new TKVGridView(this);
-    KVWindows::SetDefaultGridLayout(cxGridPesquisaView);
-    cxGridPesquisaView->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridPesquisaView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridPesquisaView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    cxGridPesquisaView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    cxGridPesquisaView->installEventFilter(this);
-    root->addWidget(cxGridPesquisaView, 1);
-    connect(cxGridPesquisaView, &QAbstractItemView::doubleClicked, this, [this] { done(KVModalResult::mrOk); });
+    m_cxGridPesquisaView = new TKVGridView(this);
+    m_cxGridPesquisaView->setObjectName(u"cxGridPesquisaView"_s);
+    KVWindows::SetDefaultGridLayout(m_cxGridPesquisaView);
+    m_cxGridPesquisaView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridPesquisaView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridPesquisaView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_cxGridPesquisaView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_cxGridPesquisaView->installEventFilter(this);
+    root->addWidget(m_cxGridPesquisaView, 1);
+    connect(m_cxGridPesquisaView, &QAbstractItemView::doubleClicked, this, [this] { done(KVModalResult::mrOk); });
 
     auto *status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
-    lblRegistros = new QLabel(QStringLiteral("Registros:"), status);
-    lblTotal = new QLabel(status);
-    lblAjuda = new QLabel(QStringLiteral(" Clique em Selecionar, ou dê um duplo clique na linha"), status);
-    status->addWidget(lblRegistros);
-    status->addWidget(lblTotal);
-    status->addWidget(lblAjuda, 1);
+    m_lblRegistros = new QLabel(QStringLiteral("Registros:"), status);
+    m_lblRegistros->setObjectName(u"lblRegistros"_s);
+    m_lblTotal = new QLabel(status);
+    m_lblTotal->setObjectName(u"lblTotal"_s);
+    m_lblAjuda = new QLabel(QStringLiteral(" Clique em Selecionar, ou dê um duplo clique na linha"), status);
+    m_lblAjuda->setObjectName(u"lblAjuda"_s);
+    status->addWidget(m_lblRegistros);
+    status->addWidget(m_lblTotal);
+    status->addWidget(m_lblAjuda, 1);
     root->addWidget(status);
 
     m_model = new TKVDataSetModel(this);
-    cxGridPesquisaView->SetDataModel(m_model);
-    QAbstractItemModel *shown = cxGridPesquisaView->model();
+    m_cxGridPesquisaView->SetDataModel(m_model);
+    QAbstractItemModel *shown = m_cxGridPesquisaView->model();
     connect(shown, &QAbstractItemModel::rowsInserted, this, &TfrmPesquisa::AtualizarTotal);
     connect(shown, &QAbstractItemModel::rowsRemoved, this, &TfrmPesquisa::AtualizarTotal);
     connect(shown, &QAbstractItemModel::modelReset, this, &TfrmPesquisa::AtualizarTotal);
@@ -91,10 +102,10 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
 
 int TfrmPesquisa::CurrentRow() const
 {
-    const QModelIndex current = cxGridPesquisaView->currentIndex();
+    const QModelIndex current = m_cxGridPesquisaView->currentIndex();
     if (!current.isValid())
         return -1;
-    return cxGridPesquisaView->SourceRow(current.row());
+    return m_cxGridPesquisaView->SourceRow(current.row());
 }
 
 void TfrmPesquisa::showEvent(QShowEvent *event)
@@ -109,24 +120,24 @@ void TfrmPesquisa::showEvent(QShowEvent *event)
 void TfrmPesquisa::AtualizarTotal()
 {
     // The rows the grid shows: after a filter, only those that pass it.
-    const int total = cxGridPesquisaView->model() ? cxGridPesquisaView->model()->rowCount() : 0;
-    lblTotal->setText(total == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total));
+    const int total = m_cxGridPesquisaView->model() ? m_cxGridPesquisaView->model()->rowCount() : 0;
+    m_lblTotal->setText(total == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total));
 }
 
 void TfrmPesquisa::MostrarAviso(const QString &text)
 {
-    lblAviso->setText(text);
-    lblAviso->setVisible(!text.isEmpty());
+    m_lblAviso->setText(text);
+    m_lblAviso->setVisible(!text.isEmpty());
 }
 
 void TfrmPesquisa::formShow()
 {
     AtualizarTotal();
 
-    KVWindows::ConfGridFromFieldList(cxGridPesquisaView, m_model);
+    KVWindows::ConfGridFromFieldList(m_cxGridPesquisaView, m_model);
     // The lookup's masks and widths travel as header data of the rows.
-    TKVGridColumnsModel *columns = cxGridPesquisaView->ColumnsModel();
-    const QFontMetrics fm(cxGridPesquisaView->font());
+    TKVGridColumnsModel *columns = m_cxGridPesquisaView->ColumnsModel();
+    const QFontMetrics fm(m_cxGridPesquisaView->font());
     for (int c = 0; c < columns->columnCount(); ++c) {
         const int source = columns->SourceColumn(c);
         if (source < 0)
@@ -138,18 +149,18 @@ void TfrmPesquisa::formShow()
         }
         const int chars = m_model->headerData(source, Qt::Horizontal, KVGridRoles::DisplayWidthRole).toInt();
         if (chars > 0)
-            cxGridPesquisaView->setColumnWidth(c, fm.averageCharWidth() * chars + 4);
+            m_cxGridPesquisaView->setColumnWidth(c, fm.averageCharWidth() * chars + 4);
     }
     if (m_applyBestFit)
-        cxGridPesquisaView->BestFitColumns();
+        m_cxGridPesquisaView->BestFitColumns();
 
     int columnsWidth = 0;
     for (int c = 0; c < columns->columnCount(); ++c)
-        columnsWidth += cxGridPesquisaView->columnWidth(c);
+        columnsWidth += m_cxGridPesquisaView->columnWidth(c);
     // Room for the row indicator, the scroll bar and the frame, so that no column is cut.
-    const int chrome = cxGridPesquisaView->verticalHeader()->sizeHint().width() +
-                       cxGridPesquisaView->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                       2 * cxGridPesquisaView->frameWidth() + 4;
+    const int chrome = m_cxGridPesquisaView->verticalHeader()->sizeHint().width() +
+                       m_cxGridPesquisaView->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * m_cxGridPesquisaView->frameWidth() + 4;
     int width = std::max(columnsWidth + 40, columnsWidth + chrome);
     if (width < height())
         width = height();
@@ -168,18 +179,18 @@ void TfrmPesquisa::formShow()
     if (over)
         move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     // A window wider than its columns gives the rest to the last one (the description).
-    cxGridPesquisaView->horizontalHeader()->setStretchLastSection(true);
+    m_cxGridPesquisaView->horizontalHeader()->setStretchLastSection(true);
 
-    if (cxGridPesquisaView->model()->rowCount() > 0)
-        cxGridPesquisaView->setCurrentIndex(cxGridPesquisaView->model()->index(0, 0));
-    cxGridPesquisaView->setFocus();
+    if (m_cxGridPesquisaView->model()->rowCount() > 0)
+        m_cxGridPesquisaView->setCurrentIndex(m_cxGridPesquisaView->model()->index(0, 0));
+    m_cxGridPesquisaView->setFocus();
 }
 
 void TfrmPesquisa::Dialogo_Localizar(const QString &ckey)
 {
     // Base forms free themselves when closed.
     auto *locate = new TKVFrmDBLocate(this);
-    locate->SetDataView(cxGridPesquisaView);
+    locate->SetDataView(m_cxGridPesquisaView);
     locate->DefaultFieldLocate = DefaultSearchField;
     locate->SetInitialValue(ckey);
     locate->exec();
@@ -190,7 +201,7 @@ void TfrmPesquisa::AplicarFiltro(const QString &fieldName, const QString &text)
     std::vector<TKVLikeCondition> conditions;
     if (!text.isEmpty())
         conditions.push_back({fieldName, QLatin1Char('%') + text + QLatin1Char('%')});
-    cxGridPesquisaView->RowFilter()->SetConditions(std::move(conditions), false);
+    m_cxGridPesquisaView->RowFilter()->SetConditions(std::move(conditions), false);
 }
 
 void TfrmPesquisa::Filtrar()
@@ -199,7 +210,7 @@ void TfrmPesquisa::Filtrar()
     dialog.setWindowTitle(QStringLiteral("Filtrar"));
     auto *form = new QFormLayout(&dialog);
     auto *campo = new QComboBox(&dialog);
-    TKVGridColumnsModel *columns = cxGridPesquisaView->ColumnsModel();
+    TKVGridColumnsModel *columns = m_cxGridPesquisaView->ColumnsModel();
     for (int c = 0; c < columns->columnCount(); ++c)
         campo->addItem(columns->Columns().at(static_cast<size_t>(c)).caption,
                        columns->Columns().at(static_cast<size_t>(c)).fieldName);
@@ -218,7 +229,7 @@ void TfrmPesquisa::Filtrar()
 
 bool TfrmPesquisa::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cxGridPesquisaView && event->type() == QEvent::KeyPress) {
+    if (watched == m_cxGridPesquisaView && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             done(KVModalResult::mrOk);

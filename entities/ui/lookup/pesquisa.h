@@ -37,17 +37,6 @@ public:
     // text hides it.
     void MostrarAviso(const QString &text);
 
-    QToolBar *barTools = nullptr;
-    QAction *alLocalizar = nullptr;
-    QAction *alFiltrar = nullptr;
-    QAction *alSelecionar = nullptr;
-    QAction *alCancelar = nullptr;
-    TKVGridView *cxGridPesquisaView = nullptr;
-    QLabel *lblRegistros = nullptr;
-    QLabel *lblTotal = nullptr;
-    QLabel *lblAjuda = nullptr;
-    QLabel *lblAviso = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,4 +46,14 @@ private:
     bool m_applyBestFit = false;
     bool m_shown = false;
     TKVDataSetModel *m_model = nullptr;
+    QToolBar *m_barTools = nullptr;
+    QAction *m_alLocalizar = nullptr;
+    QAction *m_alFiltrar = nullptr;
+    QAction *m_alSelecionar = nullptr;
+    QAction *m_alCancelar = nullptr;
+    TKVGridView *m_cxGridPesquisaView = nullptr;
+    QLabel *m_lblRegistros = nullptr;
+    QLabel *m_lblTotal = nullptr;
+    QLabel *m_lblAjuda = nullptr;
+    QLabel *m_lblAviso = nullptr;
 };

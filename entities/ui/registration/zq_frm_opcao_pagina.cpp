@@ -27,7 +27,7 @@ TZQFrmOpcaoPagina::TZQFrmOpcaoPagina(QWidget *parent) : TKVfrmForm(parent) {}
 
 void TZQFrmOpcaoPagina::SetDataSource(TOpcaoModel *row)
 {
-    dsMain = row;
+    m_dsMain = row;
     Recarregar();
     FormShow();
 }
@@ -40,13 +40,13 @@ void TZQFrmOpcaoPagina::Recarregar()
 
 QString TZQFrmOpcaoPagina::Valor(const QString &column) const
 {
-    return dsMain ? dsMain->AsString(column) : QString();
+    return m_dsMain ? m_dsMain->AsString(column) : QString();
 }
 
 void TZQFrmOpcaoPagina::Gravar(const QString &column, const QVariant &value)
 {
-    if (dsMain)
-        dsMain->SetValue(column, value);
+    if (m_dsMain)
+        m_dsMain->SetValue(column, value);
 }
 
 QCheckBox *TZQFrmOpcaoPagina::CheckBox(const QString &caption, const QString &column, const QString &on,
@@ -55,7 +55,7 @@ QCheckBox *TZQFrmOpcaoPagina::CheckBox(const QString &caption, const QString &co
     auto *box = new QCheckBox(caption, this);
     m_loaders.push_back([this, box, column, on] {
         const QSignalBlocker block(box);
-        box->setChecked(dsMain && dsMain->AsString(column) == on);
+        box->setChecked(m_dsMain && m_dsMain->AsString(column) == on);
     });
     connect(box, &QCheckBox::toggled, this, [this, column, on, off](bool checked) { Gravar(column, checked ? on : off); });
     return box;
@@ -78,21 +78,21 @@ QLineEdit *TZQFrmOpcaoPagina::Edit(const QString &column)
     m_loaders.push_back([this, edit, column, integer, password] {
         const QSignalBlocker block(edit);
         edit->setPlaceholderText(QString());
-        if (!dsMain) {
+        if (!m_dsMain) {
             edit->clear();
         } else if (integer) {
-            const int v = dsMain->AsInteger(column);
+            const int v = m_dsMain->AsInteger(column);
             edit->setText(v == 0 ? QString() : QString::number(v));
         } else if (password) {
             try {
-                edit->setText(KVSecret::Unprotect(dsMain->AsString(column)));
+                edit->setText(KVSecret::Unprotect(m_dsMain->AsString(column)));
             } catch (const EKVError &) {
                 // Saved by another installation: kept as stored unless typed again.
                 edit->clear();
                 edit->setPlaceholderText(QStringLiteral("Informe a senha novamente"));
             }
         } else {
-            edit->setText(dsMain->AsString(column));
+            edit->setText(m_dsMain->AsString(column));
         }
     });
     connect(edit, &QLineEdit::textEdited, this, [this, column, integer](const QString &text) {

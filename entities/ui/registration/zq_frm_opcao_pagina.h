@@ -11,13 +11,12 @@
 class QCheckBox;
 class QLineEdit;
 
-// A page of the options: a small window whose controls edit the row dsMain.
+// A page of the options: a small window whose controls edit the row it is given.
 class TZQFrmOpcaoPagina : public TKVfrmForm {
     Q_OBJECT
 public:
     explicit TZQFrmOpcaoPagina(QWidget *parent = nullptr);
 
-    TOpcaoModel *dsMain = nullptr;
     // Points the page at the row and shows its values.
     void SetDataSource(TOpcaoModel *row);
 
@@ -39,6 +38,7 @@ protected:
     void Recarregar();
 
 private:
+    TOpcaoModel *m_dsMain = nullptr;
     std::vector<std::function<void()>> m_loaders;
 };
 

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TZQFrmAssistente::TZQFrmAssistente(QWidget *parent) : TKVfrmForm(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -30,22 +32,26 @@ TZQFrmAssistente::TZQFrmAssistente(QWidget *parent) : TKVfrmForm(parent)
     layout->addWidget(m_pages, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnVoltar = new QPushButton(QStringLiteral("< &Voltar"), this);
-    btnProximo = new QPushButton(QStringLiteral("&Próximo >"), this);
-    btnConcluir = new QPushButton(QStringLiteral("&Concluir"), this);
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    for (QPushButton *b : {btnVoltar, btnProximo, btnConcluir, btnCancelar}) {
+    m_btnVoltar = new QPushButton(QStringLiteral("< &Voltar"), this);
+    m_btnVoltar->setObjectName(u"btnVoltar"_s);
+    m_btnProximo = new QPushButton(QStringLiteral("&Próximo >"), this);
+    m_btnProximo->setObjectName(u"btnProximo"_s);
+    m_btnConcluir = new QPushButton(QStringLiteral("&Concluir"), this);
+    m_btnConcluir->setObjectName(u"btnConcluir"_s);
+    m_btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    m_btnCancelar->setObjectName(u"btnCancelar"_s);
+    for (QPushButton *b : {m_btnVoltar, m_btnProximo, m_btnConcluir, m_btnCancelar}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(btnVoltar, &QPushButton::clicked, this, [this] { IrPara(PaginaAtual() - 1); });
-    connect(btnProximo, &QPushButton::clicked, this, [this] {
+    connect(m_btnVoltar, &QPushButton::clicked, this, [this] { IrPara(PaginaAtual() - 1); });
+    connect(m_btnProximo, &QPushButton::clicked, this, [this] {
         if (PodeAvancar(PaginaAtual()))
             IrPara(PaginaAtual() + 1);
     });
-    connect(btnConcluir, &QPushButton::clicked, this, [this] { Concluir(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_btnConcluir, &QPushButton::clicked, this, [this] { Concluir(); });
+    connect(m_btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
     SetCentreOnMainWindow(true);
 }
 
@@ -101,6 +107,8 @@ QProgressBar *TZQFrmAssistente::NovaBarraAguarde()
     return bar;
 }
 
+void TZQFrmAssistente::HabilitarProximo(bool enabled) { m_btnProximo->setEnabled(enabled); }
+
 int TZQFrmAssistente::Avisar(const QString &text, const QString &caption)
 {
     return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
@@ -122,18 +130,18 @@ void TZQFrmAssistente::atualizarBotoes()
     const bool last = page == m_pages->count() - 1;
     m_title->setText(m_titles.value(page));
     m_description->setText(m_descriptions.value(page));
-    btnVoltar->setEnabled(page > 0);
-    btnProximo->setEnabled(!last);
-    btnConcluir->setEnabled(last);
+    m_btnVoltar->setEnabled(page > 0);
+    m_btnProximo->setEnabled(!last);
+    m_btnConcluir->setEnabled(last);
 }
 
 void TZQFrmAssistente::Executando(bool running)
 {
     if (running) {
-        for (QPushButton *b : {btnVoltar, btnProximo, btnConcluir, btnCancelar})
+        for (QPushButton *b : {m_btnVoltar, m_btnProximo, m_btnConcluir, m_btnCancelar})
             b->setEnabled(false);
     } else {
-        btnCancelar->setEnabled(true);
+        m_btnCancelar->setEnabled(true);
         atualizarBotoes();
     }
 }

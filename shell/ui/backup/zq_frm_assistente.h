@@ -16,11 +16,6 @@ class TZQFrmAssistente : public TKVfrmForm {
 public:
     explicit TZQFrmAssistente(QWidget *parent = nullptr);
 
-    QPushButton *btnVoltar = nullptr;
-    QPushButton *btnProximo = nullptr;
-    QPushButton *btnConcluir = nullptr;
-    QPushButton *btnCancelar = nullptr;
-
     int PaginaAtual() const;
     void IrPara(int page);
     // Disables (or enables again) the three buttons that leave a page during a run.
@@ -37,6 +32,8 @@ protected:
     QLabel *AdicionarPaginaConcluir(const QString &description, const QString &text, QWidget *progress);
     // A bar that runs without end, "Aguarde...", for work of unknown length.
     QProgressBar *NovaBarraAguarde();
+    // A page whose content may be empty turns "&Próximo >" off after IrPara.
+    void HabilitarProximo(bool enabled);
     // Warning box with the OK button.
     static int Avisar(const QString &text, const QString &caption);
     // Whether the page may be left forward (checks, messages).
@@ -49,4 +46,8 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_description = nullptr;
     QStringList m_titles, m_descriptions;
+    QPushButton *m_btnVoltar = nullptr;
+    QPushButton *m_btnProximo = nullptr;
+    QPushButton *m_btnConcluir = nullptr;
+    QPushButton *m_btnCancelar = nullptr;
 };

@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The empty base date: the date edit's minimum, shown blank.
@@ -46,47 +48,54 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
     auto *layout = new QVBoxLayout(area);
 
     auto *rowAuto = new QHBoxLayout;
-    chkAutomatico = new QCheckBox(QStringLiteral("Executar o Backup automaticamenete a cada "), area);
-    edtDias = new QSpinBox(area);
-    edtDias->setRange(0, 90);
-    rowAuto->addWidget(chkAutomatico);
-    rowAuto->addWidget(edtDias);
+    m_chkAutomatico = new QCheckBox(QStringLiteral("Executar o Backup automaticamenete a cada "), area);
+    m_chkAutomatico->setObjectName(u"chkAutomatico"_s);
+    m_edtDias = new QSpinBox(area);
+    m_edtDias->setObjectName(u"edtDias"_s);
+    m_edtDias->setRange(0, 90);
+    rowAuto->addWidget(m_chkAutomatico);
+    rowAuto->addWidget(m_edtDias);
     rowAuto->addWidget(new QLabel(QStringLiteral("dia(s)"), area));
     rowAuto->addStretch(1);
     layout->addLayout(rowAuto);
 
     auto *proximo = new QGroupBox(QStringLiteral("Próximo Backup:"), area);
     auto *gp = new QGridLayout(proximo);
-    edtDataBase = new QDateEdit(proximo);
-    edtDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtDataBase->setCalendarPopup(true);
-    edtDataBase->setMinimumDate(kDataVazia);
-    edtDataBase->setSpecialValueText(QStringLiteral(" "));
-    edtDataPrevista = readOnlyEdit(proximo);
+    m_edtDataBase = new QDateEdit(proximo);
+    m_edtDataBase->setObjectName(u"edtDataBase"_s);
+    m_edtDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_edtDataBase->setCalendarPopup(true);
+    m_edtDataBase->setMinimumDate(kDataVazia);
+    m_edtDataBase->setSpecialValueText(QStringLiteral(" "));
+    m_edtDataPrevista = readOnlyEdit(proximo);
+    m_edtDataPrevista->setObjectName(u"edtDataPrevista"_s);
     gp->addWidget(new QLabel(QStringLiteral("Data Base:"), proximo), 0, 0);
-    gp->addWidget(edtDataBase, 0, 1);
+    gp->addWidget(m_edtDataBase, 0, 1);
     gp->addWidget(new QLabel(QStringLiteral("Data Prevista:"), proximo), 0, 2);
-    gp->addWidget(edtDataPrevista, 0, 3);
+    gp->addWidget(m_edtDataPrevista, 0, 3);
     layout->addWidget(proximo);
 
     auto *rowPasta = new QHBoxLayout;
-    edtPasta = new QLineEdit(area);
-    edtPasta->setMaxLength(255);
+    m_edtPasta = new QLineEdit(area);
+    m_edtPasta->setObjectName(u"edtPasta"_s);
+    m_edtPasta->setMaxLength(255);
     auto *browse = new QPushButton(QStringLiteral("..."), area);
     browse->setAutoDefault(false);
     rowPasta->addWidget(new QLabel(QStringLiteral("Pasta Padrão:"), area));
-    rowPasta->addWidget(edtPasta, 1);
+    rowPasta->addWidget(m_edtPasta, 1);
     rowPasta->addWidget(browse);
     layout->addLayout(rowPasta);
 
     auto *ultimo = new QGroupBox(QStringLiteral("Último Backup:"), area);
     auto *gu = new QGridLayout(ultimo);
-    edtDataUltimo = readOnlyEdit(ultimo);
-    edtHoraUltimo = readOnlyEdit(ultimo);
+    m_edtDataUltimo = readOnlyEdit(ultimo);
+    m_edtDataUltimo->setObjectName(u"edtDataUltimo"_s);
+    m_edtHoraUltimo = readOnlyEdit(ultimo);
+    m_edtHoraUltimo->setObjectName(u"edtHoraUltimo"_s);
     gu->addWidget(new QLabel(QStringLiteral("Data:"), ultimo), 0, 0);
-    gu->addWidget(edtDataUltimo, 0, 1);
+    gu->addWidget(m_edtDataUltimo, 0, 1);
     gu->addWidget(new QLabel(QStringLiteral("Hora:"), ultimo), 0, 2);
-    gu->addWidget(edtHoraUltimo, 0, 3);
+    gu->addWidget(m_edtHoraUltimo, 0, 3);
     layout->addWidget(ultimo);
     layout->addStretch(1);
 
@@ -102,7 +111,7 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
     aplicarRegraAutomatico();
     mostrar();
 
-    connect(chkAutomatico, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_chkAutomatico, &QCheckBox::toggled, this, [this](bool on) {
         m_config.BackupAutomatico = on ? QStringLiteral("S") : QStringLiteral("N");
         if (on)
             m_config.DataStart = QDate::currentDate();
@@ -110,19 +119,19 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
         recalcularPrevista();
         mostrar();
     });
-    connect(edtDias, &QSpinBox::valueChanged, this, [this](int value) {
+    connect(m_edtDias, &QSpinBox::valueChanged, this, [this](int value) {
         m_config.DiasBackup = value;
         recalcularPrevista();
         mostrar();
     });
-    connect(edtDataBase, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+    connect(m_edtDataBase, &QDateEdit::dateChanged, this, [this](const QDate &date) {
         m_config.DataStart = date == kDataVazia ? QDate() : date;
         recalcularPrevista();
         mostrar();
     });
-    connect(edtPasta, &QLineEdit::textChanged, this, [this](const QString &text) { m_config.Pasta = text; });
+    connect(m_edtPasta, &QLineEdit::textChanged, this, [this](const QString &text) { m_config.Pasta = text; });
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString folder = SelecionarPasta(edtPasta->text());
+        const QString folder = SelecionarPasta(m_edtPasta->text());
         if (!folder.isEmpty()) {
             m_config.Pasta = folder;
             mostrar();
@@ -149,26 +158,26 @@ void TZQFrmBackupConfig::recalcularPrevista()
 
 void TZQFrmBackupConfig::mostrar()
 {
-    const QSignalBlocker b1(chkAutomatico), b2(edtDias), b3(edtDataBase), b4(edtPasta);
+    const QSignalBlocker b1(m_chkAutomatico), b2(m_edtDias), b3(m_edtDataBase), b4(m_edtPasta);
     const bool on = automatico();
-    chkAutomatico->setChecked(on);
-    edtDias->setValue(qBound(0, m_config.DiasBackup, 90));
-    edtDias->setEnabled(on);
-    edtDataBase->setDate(m_config.DataStart.isValid() ? m_config.DataStart : kDataVazia);
-    edtDataBase->setReadOnly(!on);
-    edtDataPrevista->setText(dateText(m_config.DataPrevista));
-    if (edtPasta->text() != m_config.Pasta)
-        edtPasta->setText(m_config.Pasta);
-    edtDataUltimo->setText(KVString::ApplyEditMask(m_config.DataUltimoBackup.isValid()
-                                                       ? m_config.DataUltimoBackup.toString(QStringLiteral("ddMMyyyy"))
-                                                       : QString(),
-                                                   QStringLiteral("##/##/####;0; ")));
-    edtHoraUltimo->setText(KVString::ApplyEditMask(m_config.HoraUltimoBackup, QStringLiteral("##:##:##;0; ")));
+    m_chkAutomatico->setChecked(on);
+    m_edtDias->setValue(qBound(0, m_config.DiasBackup, 90));
+    m_edtDias->setEnabled(on);
+    m_edtDataBase->setDate(m_config.DataStart.isValid() ? m_config.DataStart : kDataVazia);
+    m_edtDataBase->setReadOnly(!on);
+    m_edtDataPrevista->setText(dateText(m_config.DataPrevista));
+    if (m_edtPasta->text() != m_config.Pasta)
+        m_edtPasta->setText(m_config.Pasta);
+    m_edtDataUltimo->setText(KVString::ApplyEditMask(m_config.DataUltimoBackup.isValid()
+                                                         ? m_config.DataUltimoBackup.toString(QStringLiteral("ddMMyyyy"))
+                                                         : QString(),
+                                                     QStringLiteral("##/##/####;0; ")));
+    m_edtHoraUltimo->setText(KVString::ApplyEditMask(m_config.HoraUltimoBackup, QStringLiteral("##:##:##;0; ")));
 }
 
 void TZQFrmBackupConfig::btnOKClick()
 {
-    m_config.Pasta = edtPasta->text().trimmed();
+    m_config.Pasta = m_edtPasta->text().trimmed();
     if (automatico() && m_config.DiasBackup <= 0) {
         warn(QStringLiteral("A quantidade de Dias deve ser maior que zero"), QStringLiteral("Quantidade de Dias Inválido"));
         return;

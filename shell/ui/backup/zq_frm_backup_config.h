@@ -22,14 +22,6 @@ public:
     // The folder picker of the browse button; replaced by tests.
     std::function<QString(const QString &current)> SelecionarPasta;
 
-    QCheckBox *chkAutomatico = nullptr;
-    QSpinBox *edtDias = nullptr;
-    QDateEdit *edtDataBase = nullptr;
-    QLineEdit *edtDataPrevista = nullptr;
-    QLineEdit *edtPasta = nullptr;
-    QLineEdit *edtDataUltimo = nullptr;
-    QLineEdit *edtHoraUltimo = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
@@ -40,4 +32,11 @@ private:
     void mostrar();
     TZQBackupLib m_lib;
     TZQBackupConfig m_config;
+    QCheckBox *m_chkAutomatico = nullptr;
+    QSpinBox *m_edtDias = nullptr;
+    QDateEdit *m_edtDataBase = nullptr;
+    QLineEdit *m_edtDataPrevista = nullptr;
+    QLineEdit *m_edtPasta = nullptr;
+    QLineEdit *m_edtDataUltimo = nullptr;
+    QLineEdit *m_edtHoraUltimo = nullptr;
 };

@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(parent)
 {
     setWindowTitle(QStringLiteral("Backup Automático"));
@@ -20,34 +22,40 @@ TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(paren
     QString texto = QStringLiteral("O último Backup foi feito em %DATABACKUP% (%DIAS% atrás).");
     texto.replace(QStringLiteral("%DATABACKUP%"), m_dtUltimoBackup.toString(QStringLiteral("dd/MM/yyyy")));
     texto.replace(QStringLiteral("%DIAS%"), TextoDias(m_qtdDiasUltimoBackup));
-    lblUltimoBackup = new QLabel(texto, ClientArea());
-    lblAviso = new QLabel(QStringLiteral(" É extremamente aconselhável fazer um bakup atualizado  "), ClientArea());
-    QFont bold = lblAviso->font();
+    m_lblUltimoBackup = new QLabel(texto, ClientArea());
+    m_lblUltimoBackup->setObjectName(u"lblUltimoBackup"_s);
+    m_lblAviso = new QLabel(QStringLiteral(" É extremamente aconselhável fazer um bakup atualizado  "), ClientArea());
+    m_lblAviso->setObjectName(u"lblAviso"_s);
+    QFont bold = m_lblAviso->font();
     bold.setBold(true);
-    lblAviso->setFont(bold);
-    layout->addWidget(lblUltimoBackup);
-    layout->addWidget(lblAviso);
+    m_lblAviso->setFont(bold);
+    layout->addWidget(m_lblUltimoBackup);
+    layout->addWidget(m_lblAviso);
 
-    rbFazerAgora = new QRadioButton(QStringLiteral("Fazer agora"), ClientArea());
-    rbFazerDepois = new QRadioButton(QStringLiteral("Fazer depois, perguntar novamente daqui"), ClientArea());
-    rbNaoSolicitar = new QRadioButton(QStringLiteral("Não desejo mais solicitação automática de Backup"), ClientArea());
+    m_rbFazerAgora = new QRadioButton(QStringLiteral("Fazer agora"), ClientArea());
+    m_rbFazerAgora->setObjectName(u"rbFazerAgora"_s);
+    m_rbFazerDepois = new QRadioButton(QStringLiteral("Fazer depois, perguntar novamente daqui"), ClientArea());
+    m_rbFazerDepois->setObjectName(u"rbFazerDepois"_s);
+    m_rbNaoSolicitar = new QRadioButton(QStringLiteral("Não desejo mais solicitação automática de Backup"), ClientArea());
+    m_rbNaoSolicitar->setObjectName(u"rbNaoSolicitar"_s);
     // 0 stands for the empty count: shown blank, refused on OK.
-    edtDias = new QSpinBox(ClientArea());
-    edtDias->setRange(0, 90);
-    edtDias->setSpecialValueText(QStringLiteral(" "));
-    edtDias->setValue(0);
-    edtDias->setEnabled(false);
-    layout->addWidget(rbFazerAgora);
+    m_edtDias = new QSpinBox(ClientArea());
+    m_edtDias->setObjectName(u"edtDias"_s);
+    m_edtDias->setRange(0, 90);
+    m_edtDias->setSpecialValueText(QStringLiteral(" "));
+    m_edtDias->setValue(0);
+    m_edtDias->setEnabled(false);
+    layout->addWidget(m_rbFazerAgora);
     auto *depois = new QHBoxLayout;
-    depois->addWidget(rbFazerDepois);
-    depois->addWidget(edtDias);
+    depois->addWidget(m_rbFazerDepois);
+    depois->addWidget(m_edtDias);
     depois->addWidget(new QLabel(QStringLiteral("dia(s)."), ClientArea()));
     depois->addStretch(1);
     layout->addLayout(depois);
-    layout->addWidget(rbNaoSolicitar);
+    layout->addWidget(m_rbNaoSolicitar);
     layout->addStretch(1);
-    rbFazerAgora->setChecked(true);
-    for (QRadioButton *rb : {rbFazerAgora, rbFazerDepois, rbNaoSolicitar})
+    m_rbFazerAgora->setChecked(true);
+    for (QRadioButton *rb : {m_rbFazerAgora, m_rbFazerDepois, m_rbNaoSolicitar})
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 opcaoAlterada();
@@ -66,28 +74,28 @@ QString TZQFrmBackupConfirma::TextoDias(qint64 dias)
 
 void TZQFrmBackupConfirma::opcaoAlterada()
 {
-    const bool depois = rbFazerDepois->isChecked();
-    edtDias->setValue(depois ? qBound(0, m_lib.GetQtdDiasBackup(), 90) : 0);
-    edtDias->setEnabled(depois);
+    const bool depois = m_rbFazerDepois->isChecked();
+    m_edtDias->setValue(depois ? qBound(0, m_lib.GetQtdDiasBackup(), 90) : 0);
+    m_edtDias->setEnabled(depois);
 }
 
 void TZQFrmBackupConfirma::btnOKClick()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
-    if (rbFazerAgora->isChecked()) {
+    if (m_rbFazerAgora->isChecked()) {
         if (FazerBackup() != KVModalResult::mrOk)
             return;
         m_lib.AtualizarDataBase();
         done(KVModalResult::mrOk);
-    } else if (rbFazerDepois->isChecked()) {
-        if (edtDias->value() <= 0) {
+    } else if (m_rbFazerDepois->isChecked()) {
+        if (m_edtDias->value() <= 0) {
             ui.MessageBox(QStringLiteral("A quantidade de Dias deve ser maior que zero"),
                           QStringLiteral("Quantidade de Dias Inválido"), KVMsg::OK | KVMsg::IconWarning);
             return;
         }
-        m_lib.SetQtdDiasBackup(edtDias->value());
+        m_lib.SetQtdDiasBackup(m_edtDias->value());
         done(KVModalResult::mrOk);
-    } else if (rbNaoSolicitar->isChecked()) {
+    } else if (m_rbNaoSolicitar->isChecked()) {
         if (ui.MessageBox(QStringLiteral("Você solicitou o cancelamento do Backup Automático.\r\n\r\nConfirma?"),
                           QStringLiteral("Cancelar Backup Automático"), KVMsg::YesNo | KVMsg::IconQuestion) !=
             KVMsg::IdYes)

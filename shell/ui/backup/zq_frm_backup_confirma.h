@@ -26,13 +26,6 @@ public:
     QDate DtUltimoBackup() const { return m_dtUltimoBackup; }
     qint64 QtdDiasUltimoBackup() const { return m_qtdDiasUltimoBackup; }
 
-    QLabel *lblUltimoBackup = nullptr;
-    QLabel *lblAviso = nullptr;
-    QRadioButton *rbFazerAgora = nullptr;
-    QRadioButton *rbFazerDepois = nullptr;
-    QRadioButton *rbNaoSolicitar = nullptr;
-    QSpinBox *edtDias = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
@@ -41,4 +34,10 @@ private:
     TZQBackupLib m_lib;
     QDate m_dtUltimoBackup;
     qint64 m_qtdDiasUltimoBackup = 0;
+    QLabel *m_lblUltimoBackup = nullptr;
+    QLabel *m_lblAviso = nullptr;
+    QRadioButton *m_rbFazerAgora = nullptr;
+    QRadioButton *m_rbFazerDepois = nullptr;
+    QRadioButton *m_rbNaoSolicitar = nullptr;
+    QSpinBox *m_edtDias = nullptr;
 };

@@ -10,40 +10,33 @@
 #include "database/kv_backup.h"
 
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-
-TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmAssistente(parent)
+TZQFrmBackupFazer::TZQFrmBackupFazer(QWidget *parent) : TZQFrmBackupArquivo(parent)
 {
     setWindowTitle(QStringLiteral("Fazer Backup"));
-    edtArquivo = AdicionarPaginaArquivo(
+    AdicionarPaginas(
         QStringLiteral("Fazer Backup"), QStringLiteral("Informe o nome do arquivo para ser gerado o  Backup"),
-        QStringLiteral("Informe o nome do arquivo de Backup a ser gerado"), [this](const QString &current) {
+        QStringLiteral("Informe o nome do arquivo de Backup a ser gerado"),
+        [this](const QString &current) {
             const QFileInfo fi(current);
-            return KVUserInterface::Current().SaveDialog(m_lib.GetFilterBKDefault(),
+            return KVUserInterface::Current().SaveDialog(Lib().GetFilterBKDefault(),
                                                          TZQAppInfo().DBInfo()->BKDefaultExtension(),
                                                          fi.absolutePath(), windowTitle(), fi.fileName());
-        });
-    m_progress = NovaBarraAguarde();
-    m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para gerar o backup"),
-                                            QStringLiteral("Clique em concluir"), m_progress);
-    IrPara(0);
+        },
+        QStringLiteral("Clique no botão Concluir para gerar o backup"));
 
-    QString folder = m_lib.GetPasta();
+    QString folder = Lib().GetPasta();
     if (folder.isEmpty())
         folder = TZQBackupLib::DefaultFolder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    edtArquivo->setText(folder + m_lib.GetNomeArquivoBackup());
-    edtArquivo->setFocus();
+    SugerirArquivo(folder + Lib().GetNomeArquivoBackup());
 }
 
 bool TZQFrmBackupFazer::PodeAvancar(int page)
 {
     if (page != 0)
         return true;
-    const QString name = edtArquivo->text().trimmed();
+    const QString name = Arquivo();
     const QString folder = name.contains(QLatin1Char('/')) ? name.left(name.lastIndexOf(QLatin1Char('/'))) : QString();
     const QString file = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     if (folder.isEmpty()) {
@@ -72,30 +65,26 @@ bool TZQFrmBackupFazer::PodeAvancar(int page)
 
 void TZQFrmBackupFazer::Concluir()
 {
-    Executando(true);
-    m_lblConcluir->hide();
-    m_progress->show();
+    Trabalhando(true);
     const QString source = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
-    const QString target = edtArquivo->text().trimmed();
+    const QString target = Arquivo();
     try {
         TKVBackup backup(source, target);
         backup.Backup();
         m_nomeBancoDados = source;
         m_fileTarget = backup.GetFileTarget();
     } catch (const EKVError &e) {
-        m_progress->hide();
-        Executando(false);
+        Trabalhando(false);
         Avisar(QStringLiteral("Erro ao gerar o Backup\r\n") + e.message(), QStringLiteral("Erro ao gerar Backup"));
         return;
     }
-    m_progress->hide();
-    Executando(false);
+    Trabalhando(false);
     // The settings live in the database, which the backup closed: open it again for them.
     // (The main window opens it again afterwards, as after any backup.)
     try {
         if (TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")))
             conn->Open();
-        m_lib.SalvarDadosBackup(QFileInfo(m_fileTarget).absolutePath() + QLatin1Char('/'));
+        Lib().SalvarDadosBackup(QFileInfo(m_fileTarget).absolutePath() + QLatin1Char('/'));
     } catch (const EKVError &e) {
         Avisar(e.message(), QStringLiteral("Erro ao gerar Backup"));
     }

@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QLineEdit *readOnlyPathEdit(QWidget *parent)
@@ -42,27 +44,32 @@ TZQFrmBackupMensagem::TZQFrmBackupMensagem(QWidget *parent) : TKVfrmDialogWH(par
 
     auto *layout = new QVBoxLayout(ClientArea());
     auto *grid = new QGridLayout;
-    edtOrigem = readOnlyPathEdit(ClientArea());
-    edtDestino = readOnlyPathEdit(ClientArea());
+    m_edtOrigem = readOnlyPathEdit(ClientArea());
+    m_edtOrigem->setObjectName(u"edtOrigem"_s);
+    m_edtDestino = readOnlyPathEdit(ClientArea());
+    m_edtDestino->setObjectName(u"edtDestino"_s);
     grid->addWidget(new QLabel(QStringLiteral("Nome do arquivo de Origem"), ClientArea()), 0, 0);
-    grid->addWidget(edtOrigem, 0, 1);
+    grid->addWidget(m_edtOrigem, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Nome do arquivo Backup"), ClientArea()), 1, 0);
-    grid->addWidget(edtDestino, 1, 1);
+    grid->addWidget(m_edtDestino, 1, 1);
     layout->addLayout(grid);
     auto *actions = new QHBoxLayout;
-    btnAbrirLocal = new QPushButton(QStringLiteral("Abrir Local do Arquivo"), ClientArea());
-    btnEnviarSuporte = new QPushButton(QStringLiteral("Enviar para Suporte"), ClientArea());
-    for (QPushButton *b : {btnAbrirLocal, btnEnviarSuporte}) {
+    m_btnAbrirLocal = new QPushButton(QStringLiteral("Abrir Local do Arquivo"), ClientArea());
+    m_btnAbrirLocal->setObjectName(u"btnAbrirLocal"_s);
+    m_btnEnviarSuporte = new QPushButton(QStringLiteral("Enviar para Suporte"), ClientArea());
+    m_btnEnviarSuporte->setObjectName(u"btnEnviarSuporte"_s);
+    for (QPushButton *b : {m_btnAbrirLocal, m_btnEnviarSuporte}) {
         b->setAutoDefault(false);
         actions->addWidget(b);
     }
     actions->addStretch(1);
     layout->addLayout(actions);
-    lblAviso = new QLabel(QStringLiteral("O tamanho máximo permitido para anexo é 10MB"), ClientArea());
-    layout->addWidget(lblAviso);
+    m_lblAviso = new QLabel(QStringLiteral("O tamanho máximo permitido para anexo é 10MB"), ClientArea());
+    m_lblAviso->setObjectName(u"lblAviso"_s);
+    layout->addWidget(m_lblAviso);
     layout->addStretch(1);
-    connect(btnAbrirLocal, &QPushButton::clicked, this, &TZQFrmBackupMensagem::AbrirLocalArquivo);
-    connect(btnEnviarSuporte, &QPushButton::clicked, this, &TZQFrmBackupMensagem::EnviarSuporte);
+    connect(m_btnAbrirLocal, &QPushButton::clicked, this, &TZQFrmBackupMensagem::AbrirLocalArquivo);
+    connect(m_btnEnviarSuporte, &QPushButton::clicked, this, &TZQFrmBackupMensagem::EnviarSuporte);
 
     OpenSendMail = [this](const TKVReportMailMessage &message, IKVReportMailClient *client) {
         TKVFrmSendMail window(message, client, this);
@@ -85,11 +92,11 @@ void TZQFrmBackupMensagem::SetArquivos(const QString &origem, const QString &des
     QString textoOrigem = origem;
     if (origemBytes > 0)
         textoOrigem += QStringLiteral(" (") + FormatarTamanho(origemBytes) + QStringLiteral("MB)");
-    edtOrigem->setText(textoOrigem);
-    edtDestino->setText(destino + QStringLiteral(" (") + FormatarTamanho(destinoBytes) + QStringLiteral("MB)"));
+    m_edtOrigem->setText(textoOrigem);
+    m_edtDestino->setText(destino + QStringLiteral(" (") + FormatarTamanho(destinoBytes) + QStringLiteral("MB)"));
     const bool grande = destinoBytes > TamanhoMaximoAnexo;
-    btnEnviarSuporte->setEnabled(!grande);
-    lblAviso->setVisible(grande);
+    m_btnEnviarSuporte->setEnabled(!grande);
+    m_lblAviso->setVisible(grande);
     // Without the notice the window is shorter by its line.
     if (grande != m_avisoVisivel) {
         resize(width(), height() + (grande ? 25 : -25));

@@ -39,14 +39,13 @@ public:
     // Shows the send window modally; replaced by tests.
     std::function<int(const TKVReportMailMessage &, IKVReportMailClient *)> OpenSendMail;
 
-    QLineEdit *edtOrigem = nullptr;
-    QLineEdit *edtDestino = nullptr;
-    QLabel *lblAviso = nullptr;
-    QPushButton *btnAbrirLocal = nullptr;
-    QPushButton *btnEnviarSuporte = nullptr;
-
 private:
     QString m_origem;
     QString m_destino;
     bool m_avisoVisivel = true;
+    QLineEdit *m_edtOrigem = nullptr;
+    QLineEdit *m_edtDestino = nullptr;
+    QLabel *m_lblAviso = nullptr;
+    QPushButton *m_btnAbrirLocal = nullptr;
+    QPushButton *m_btnEnviarSuporte = nullptr;
 };

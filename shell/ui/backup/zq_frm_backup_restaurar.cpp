@@ -8,35 +8,29 @@
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_backup.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-
 namespace {
 QString quoted(const QString &s) { return QStringLiteral("\"") + s + QStringLiteral("\""); }
 } // namespace
 
-TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmAssistente(parent)
+TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmBackupArquivo(parent)
 {
     setWindowTitle(QStringLiteral("Restaurar Backup"));
-    edtArquivo = AdicionarPaginaArquivo(QStringLiteral("Restaurar Backup"),
-                                        QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
-                                        QStringLiteral("Nome do arquivo"), [this](const QString &) {
-                                            return KVUserInterface::Current().OpenDialog(
-                                                m_lib.GetFilterBKDialog(), TZQAppInfo().DBInfo()->BKDefaultExtension(),
-                                                m_lib.GetPasta(), windowTitle(), QString());
-                                        });
-    m_progress = NovaBarraAguarde();
-    m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para importar os dados"),
-                                            QStringLiteral("Clique em concluir"), m_progress);
-    IrPara(0);
+    AdicionarPaginas(QStringLiteral("Restaurar Backup"),
+                     QStringLiteral("Escolha o nome do arquivo de Backup a ser Restaurado"),
+                     QStringLiteral("Nome do arquivo"),
+                     [this](const QString &) {
+                         return KVUserInterface::Current().OpenDialog(Lib().GetFilterBKDialog(),
+                                                                      TZQAppInfo().DBInfo()->BKDefaultExtension(),
+                                                                      Lib().GetPasta(), windowTitle(), QString());
+                     },
+                     QStringLiteral("Clique no botão Concluir para importar os dados"));
 }
 
 bool TZQFrmBackupRestaurar::PodeAvancar(int page)
 {
     if (page != 0)
         return true;
-    const QString name = edtArquivo->text().trimmed();
+    const QString name = Arquivo();
     if (name.isEmpty()) {
         Avisar(QStringLiteral("O Nome do arquivo de Backup não foi informado."), QStringLiteral("Arquivo não informado"));
         return false;
@@ -62,23 +56,20 @@ bool TZQFrmBackupRestaurar::PodeAvancar(int page)
 void TZQFrmBackupRestaurar::Concluir()
 {
     const QString database = TKVApplication::GetInstance()->GetVar(KVAppVars::NomeBancoDados).toString();
-    const QString backupFile = edtArquivo->text().trimmed();
+    const QString backupFile = Arquivo();
     // The open database is replaced as a whole: only after the user says so.
     if (KVUserInterface::Current().MessageBox(TKVBackup::RestoreQuestion(backupFile, database),
                                               QStringLiteral("Restaurar Backup"),
                                               KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2) != KVMsg::IdYes)
         return;
-    Executando(true);
-    m_lblConcluir->hide();
-    m_progress->show();
+    Trabalhando(true);
     QString error;
     try {
         TKVBackup(backupFile, database).Restore();
     } catch (const EKVError &e) {
         error = e.message();
     }
-    m_progress->hide();
-    Executando(false);
+    Trabalhando(false);
     if (!error.isEmpty()) {
         Avisar(error, QStringLiteral("Erro ao Restaurar Backup"));
         return;

@@ -1,24 +1,13 @@
 #pragma once
 // Wizard "Restaurar Backup": the backup file, then its restore over the open database.
-#include "database/zq_backup_lib.h"
-#include "shell/ui/backup/zq_frm_assistente.h"
+#include "shell/ui/backup/zq_frm_backup_arquivo.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-
-class TZQFrmBackupRestaurar : public TZQFrmAssistente {
+class TZQFrmBackupRestaurar : public TZQFrmBackupArquivo {
     Q_OBJECT
 public:
     explicit TZQFrmBackupRestaurar(QWidget *parent = nullptr);
-    QLineEdit *edtArquivo = nullptr;
 
 protected:
     bool PodeAvancar(int page) override;
     void Concluir() override;
-
-private:
-    TZQBackupLib m_lib;
-    QLabel *m_lblConcluir = nullptr;
-    QProgressBar *m_progress = nullptr;
 };

@@ -12,30 +12,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TDBVersionView::TDBVersionView(QWidget *parent) : TKVfrmForm(parent)
 {
     setWindowTitle(QStringLiteral("Versão do Banco de dados"));
     SetCentreOnMainWindow(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto *layout = new QVBoxLayout(this);
-    cxLabel1 = new QLabel(QStringLiteral("Versão do Banco de dados"), this);
-    edtDbVersion = new QLineEdit(this);
-    edtDbVersion->setReadOnly(true);
-    layout->addWidget(cxLabel1);
-    layout->addWidget(edtDbVersion);
+    m_cxLabel1 = new QLabel(QStringLiteral("Versão do Banco de dados"), this);
+    m_cxLabel1->setObjectName(u"cxLabel1"_s);
+    m_edtDbVersion = new QLineEdit(this);
+    m_edtDbVersion->setObjectName(u"edtDbVersion"_s);
+    m_edtDbVersion->setReadOnly(true);
+    layout->addWidget(m_cxLabel1);
+    layout->addWidget(m_edtDbVersion);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnUpdate = new QPushButton(QStringLiteral("&Atualizar"), this);
-    btnUpdate->setVisible(false);
-    bntOk = new QPushButton(QStringLiteral("&OK"), this);
-    for (QPushButton *b : {btnUpdate, bntOk}) {
+    m_btnUpdate = new QPushButton(QStringLiteral("&Atualizar"), this);
+    m_btnUpdate->setObjectName(u"btnUpdate"_s);
+    m_btnUpdate->setVisible(false);
+    m_bntOk = new QPushButton(QStringLiteral("&OK"), this);
+    m_bntOk->setObjectName(u"bntOk"_s);
+    for (QPushButton *b : {m_btnUpdate, m_bntOk}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
     setFixedSize(300, 120);
-    connect(btnUpdate, &QPushButton::clicked, this, &TDBVersionView::btnUpdateClick);
-    connect(bntOk, &QPushButton::clicked, this, [this] { done(KVModalResult::mrOk); });
+    connect(m_btnUpdate, &QPushButton::clicked, this, &TDBVersionView::btnUpdateClick);
+    connect(m_bntOk, &QPushButton::clicked, this, [this] { done(KVModalResult::mrOk); });
 }
 
 void TDBVersionView::showEvent(QShowEvent *event)
@@ -48,7 +54,7 @@ void TDBVersionView::FormShow()
 {
     try {
         TKVDBUpdate updater;
-        edtDbVersion->setText(updater.GetDBVersion());
+        m_edtDbVersion->setText(updater.GetDBVersion());
     } catch (const EKVError &e) {
         KVUserInterface::Current().MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
     }
@@ -57,9 +63,9 @@ void TDBVersionView::FormShow()
 bool TDBVersionView::FormKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F12) {
-        edtDbVersion->setReadOnly(false);
-        btnUpdate->setVisible(true);
-        edtDbVersion->setFocus();
+        m_edtDbVersion->setReadOnly(false);
+        m_btnUpdate->setVisible(true);
+        m_edtDbVersion->setFocus();
         return true;
     }
     return TKVfrmForm::FormKeyDown(event);
@@ -68,7 +74,7 @@ bool TDBVersionView::FormKeyDown(QKeyEvent *event)
 void TDBVersionView::btnUpdateClick()
 {
     try {
-        FOLTRADBVersion::Gravar(edtDbVersion->text());
+        FOLTRADBVersion::Gravar(m_edtDbVersion->text());
     } catch (const EKVError &e) {
         KVUserInterface::Current().MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
     }

@@ -12,11 +12,6 @@ class TDBVersionView : public TKVfrmForm {
 public:
     explicit TDBVersionView(QWidget *parent = nullptr);
 
-    QLabel *cxLabel1 = nullptr;
-    QLineEdit *edtDbVersion = nullptr;
-    QPushButton *bntOk = nullptr;
-    QPushButton *btnUpdate = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool FormKeyDown(QKeyEvent *event) override;
@@ -26,4 +21,8 @@ private Q_SLOTS:
 
 private:
     void FormShow();
+    QLabel *m_cxLabel1 = nullptr;
+    QLineEdit *m_edtDbVersion = nullptr;
+    QPushButton *m_bntOk = nullptr;
+    QPushButton *m_btnUpdate = nullptr;
 };

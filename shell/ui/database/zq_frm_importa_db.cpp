@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString masked(const QString &value, const QString &mask)
 {
@@ -37,26 +39,30 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
 {
     TZQAppInfo info;
     setWindowTitle(QStringLiteral("Importar de outro banco de dados ") + info.AppName());
-    edtArquivo = AdicionarPaginaArquivo(
+    m_edtArquivo = AdicionarPaginaArquivo(
         QStringLiteral("Bem Vindo"), QStringLiteral("Este assistente importa as informações de outro banco de dados do ") + info.AppName(),
         QStringLiteral("Informe o local onde encontra-se o Banco de Dados"), [this](const QString &current) {
             TZQAppInfo appInfo;
             return KVUserInterface::Current().OpenDialog(appInfo.GetFilterDBDefault(), appInfo.DBInfo()->DBDefaultExtension(),
                                                          QString(), windowTitle(), current);
         });
+    m_edtArquivo->setObjectName(u"edtArquivo"_s);
 
     QWidget *p2 = AdicionarPagina(QStringLiteral("Marcar Trimestres"), QStringLiteral("Marque os Trimestres que deseja importar"));
     auto *l2 = new QVBoxLayout(p2);
-    grid = new QTableWidget(0, 5, p2);
-    grid->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Registro ANS"), info.CompetenciaTexto(),
-                                     QStringLiteral("Nome Operadora"), QStringLiteral("CNPJ")});
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l2->addWidget(grid, 1);
-    chkTodos = new QCheckBox(QStringLiteral("(Todos)"), p2);
-    chkSubstituir = new QCheckBox(QStringLiteral("Substituir se já existir a Operadora e ") + info.CompetenciaTexto(), p2);
-    l2->addWidget(chkTodos);
-    l2->addWidget(chkSubstituir);
+    m_grid = new QTableWidget(0, 5, p2);
+    m_grid->setObjectName(u"grid"_s);
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Registro ANS"), info.CompetenciaTexto(),
+                                       QStringLiteral("Nome Operadora"), QStringLiteral("CNPJ")});
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l2->addWidget(m_grid, 1);
+    m_chkTodos = new QCheckBox(QStringLiteral("(Todos)"), p2);
+    m_chkTodos->setObjectName(u"chkTodos"_s);
+    m_chkSubstituir = new QCheckBox(QStringLiteral("Substituir se já existir a Operadora e ") + info.CompetenciaTexto(), p2);
+    m_chkSubstituir->setObjectName(u"chkSubstituir"_s);
+    l2->addWidget(m_chkTodos);
+    l2->addWidget(m_chkSubstituir);
 
     m_progressPanel = new QWidget(this);
     auto *pl = new QVBoxLayout(m_progressPanel);
@@ -71,11 +77,11 @@ TZQFrmImportaDB::TZQFrmImportaDB(QWidget *parent) : TZQFrmAssistente(parent), m_
     m_lblConcluir = AdicionarPaginaConcluir(QStringLiteral("Clique no botão Concluir para importar os dados"),
                                             QStringLiteral("Clique em Concluir"), m_progressPanel);
     IrPara(0);
-    edtArquivo->setFocus();
+    m_edtArquivo->setFocus();
 
-    connect(chkTodos, &QCheckBox::toggled, this, [this](bool on) {
-        for (int r = 0; r < grid->rowCount(); ++r)
-            grid->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    connect(m_chkTodos, &QCheckBox::toggled, this, [this](bool on) {
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            m_grid->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     });
 }
 
@@ -96,21 +102,21 @@ bool TZQFrmImportaDB::carregarPares(const QString &name)
                QStringLiteral("Erro"));
         return false;
     }
-    grid->setRowCount(0);
+    m_grid->setRowCount(0);
     for (const auto &p : pairs) {
-        const int r = grid->rowCount();
-        grid->insertRow(r);
+        const int r = m_grid->rowCount();
+        m_grid->insertRow(r);
         auto *check = new QTableWidgetItem;
         check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         check->setCheckState(Qt::Unchecked);
-        grid->setItem(r, 0, check);
-        grid->setItem(r, 1, new QTableWidgetItem(p.OperadoraID));
-        grid->item(r, 1)->setTextAlignment(Qt::AlignCenter);
+        m_grid->setItem(r, 0, check);
+        m_grid->setItem(r, 1, new QTableWidgetItem(p.OperadoraID));
+        m_grid->item(r, 1)->setTextAlignment(Qt::AlignCenter);
         auto *q = new QTableWidgetItem(masked(p.Competencia, QStringLiteral("####/##")));
         q->setData(Qt::UserRole, p.Competencia);
-        grid->setItem(r, 2, q);
-        grid->setItem(r, 3, new QTableWidgetItem(p.Nome));
-        grid->setItem(r, 4, new QTableWidgetItem(masked(p.CNPJ, QStringLiteral("##.###.###/####-##"))));
+        m_grid->setItem(r, 2, q);
+        m_grid->setItem(r, 3, new QTableWidgetItem(p.Nome));
+        m_grid->setItem(r, 4, new QTableWidgetItem(masked(p.CNPJ, QStringLiteral("##.###.###/####-##"))));
     }
     return true;
 }
@@ -118,7 +124,7 @@ bool TZQFrmImportaDB::carregarPares(const QString &name)
 bool TZQFrmImportaDB::PodeAvancar(int page)
 {
     if (page == 0) {
-        const QString name = edtArquivo->text().trimmed();
+        const QString name = m_edtArquivo->text().trimmed();
         TKVApplication *app = TKVApplication::GetInstance();
         const QString open = app->HasVar(KVAppVars::NomeBancoDados)
                                  ? app->GetVar(KVAppVars::NomeBancoDados).toString()
@@ -139,13 +145,13 @@ bool TZQFrmImportaDB::PodeAvancar(int page)
         if (!carregarPares(name))
             return false;
         IrPara(1);
-        btnProximo->setEnabled(grid->rowCount() > 0);
+        HabilitarProximo(m_grid->rowCount() > 0);
         return false; // moved already
     }
     if (page == 1) {
         int marked = 0;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            marked += grid->item(r, 0)->checkState() == Qt::Checked;
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            marked += m_grid->item(r, 0)->checkState() == Qt::Checked;
         if (marked == 0) {
             Avisar(QStringLiteral("Marque os Trimestres que deseja importar."), QStringLiteral("Atenção"));
             return false;
@@ -171,12 +177,12 @@ void TZQFrmImportaDB::Concluir()
     m_progressPanel->show();
     m_lblConcluir->hide();
     m_engine->LimparOperadoraCompetencia();
-    m_engine->NomeDB = edtArquivo->text();
-    m_engine->SubstituirOperadoCompetencia = chkSubstituir->isChecked();
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, 0)->checkState() == Qt::Checked)
+    m_engine->NomeDB = m_edtArquivo->text();
+    m_engine->SubstituirOperadoCompetencia = m_chkSubstituir->isChecked();
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        if (m_grid->item(r, 0)->checkState() == Qt::Checked)
             m_engine->AdicionarOperadoraCompetencia(
-                {grid->item(r, 1)->text(), grid->item(r, 2)->data(Qt::UserRole).toString()});
+                {m_grid->item(r, 1)->text(), m_grid->item(r, 2)->data(Qt::UserRole).toString()});
     m_engine->AddObserver(this);
     bool ok = false;
     try {

@@ -15,10 +15,6 @@ class TZQFrmImportaDB : public TZQFrmAssistente, public IObserver {
     Q_OBJECT
 public:
     explicit TZQFrmImportaDB(QWidget *parent = nullptr);
-    QLineEdit *edtArquivo = nullptr;
-    QTableWidget *grid = nullptr;
-    QCheckBox *chkTodos = nullptr;
-    QCheckBox *chkSubstituir = nullptr;
 
     // IObserver: the engine's progress.
     void Update(TSubject *subject) override;
@@ -36,6 +32,10 @@ private:
     QLabel *m_varText = nullptr;
     QProgressBar *m_bar = nullptr;
     QProgressBar *m_globalBar = nullptr;
+    QLineEdit *m_edtArquivo = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QCheckBox *m_chkTodos = nullptr;
+    QCheckBox *m_chkSubstituir = nullptr;
 };
 
 // The product's wizard, opened by the view router under its class name.

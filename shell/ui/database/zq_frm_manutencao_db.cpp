@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 int showWarning(const QString &text, const QString &caption)
 {
@@ -36,39 +38,43 @@ TZQFrmManutencaoDB::TZQFrmManutencaoDB(QWidget *parent) : TKVfrmDialogWH(parent)
     auto *layout = new QVBoxLayout(ClientArea());
     auto *group = new QGroupBox(QStringLiteral("Escolha uma das opções "), ClientArea());
     auto *gl = new QHBoxLayout(group);
-    rbCompactar = new QRadioButton(QStringLiteral("Compactar"), group);
-    rbReparar = new QRadioButton(QStringLiteral("Reparar"), group);
-    rbCompactar->setChecked(true);
-    gl->addWidget(rbCompactar);
-    gl->addWidget(rbReparar);
+    m_rbCompactar = new QRadioButton(QStringLiteral("Compactar"), group);
+    m_rbCompactar->setObjectName(u"rbCompactar"_s);
+    m_rbReparar = new QRadioButton(QStringLiteral("Reparar"), group);
+    m_rbReparar->setObjectName(u"rbReparar"_s);
+    m_rbCompactar->setChecked(true);
+    gl->addWidget(m_rbCompactar);
+    gl->addWidget(m_rbReparar);
     layout->addWidget(group);
     layout->addWidget(new QLabel(QStringLiteral("Nome do Banco de Dados"), ClientArea()));
     auto *row = new QHBoxLayout;
-    edtBanco = new QLineEdit(ClientArea());
+    m_edtBanco = new QLineEdit(ClientArea());
+    m_edtBanco->setObjectName(u"edtBanco"_s);
     auto *browse = new QPushButton(QStringLiteral("..."), ClientArea());
-    row->addWidget(edtBanco, 1);
+    row->addWidget(m_edtBanco, 1);
     row->addWidget(browse);
     layout->addLayout(row);
     layout->addWidget(new QLabel(QStringLiteral("Mensagens de acompanhamento"), ClientArea()));
-    memo = new QPlainTextEdit(ClientArea());
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(memo, 1);
+    m_memo = new QPlainTextEdit(ClientArea());
+    m_memo->setObjectName(u"memo"_s);
+    m_memo->setReadOnly(true);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(m_memo, 1);
     connect(browse, &QPushButton::clicked, this, [this] {
         TZQAppInfo info;
         const QString name = KVUserInterface::Current().OpenDialog(
-            info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(), QString(), windowTitle(), edtBanco->text());
+            info.GetFilterDBDialog(), info.DBInfo()->DBDefaultExtension(), QString(), windowTitle(), m_edtBanco->text());
         if (!name.isEmpty())
-            edtBanco->setText(name);
+            m_edtBanco->setText(name);
     });
 }
 
 void TZQFrmManutencaoDB::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    memo->clear();
+    m_memo->clear();
     if (TKVConnection *conn = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")))
-        edtBanco->setText(conn->Database);
+        m_edtBanco->setText(conn->Database);
 }
 
 void TZQFrmManutencaoDB::btnOKClick()
@@ -82,7 +88,7 @@ void TZQFrmManutencaoDB::btnOKClick()
 
 bool TZQFrmManutencaoDB::executar()
 {
-    const QString name = edtBanco->text().trimmed();
+    const QString name = m_edtBanco->text().trimmed();
     if (name.isEmpty()) {
         showWarning(QStringLiteral("Deve ser informado o nome do banco de dados"), QStringLiteral("Atenção"));
         return false;
@@ -91,9 +97,9 @@ bool TZQFrmManutencaoDB::executar()
         showWarning(QStringLiteral("O banco de dados informado é inválido. Informado:\r\n") + name, QStringLiteral("Atenção"));
         return false;
     }
-    memo->clear();
+    m_memo->clear();
     m_fix.SetDBConnection(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default")));
-    const bool compactar = rbCompactar->isChecked();
+    const bool compactar = m_rbCompactar->isChecked();
     const QString operacao = compactar ? QStringLiteral("compactar") : QStringLiteral("reparar");
     TKVApplication *app = TKVApplication::GetInstance();
     const QString open = app->HasVar(KVAppVars::NomeBancoDados)
@@ -108,8 +114,8 @@ bool TZQFrmManutencaoDB::executar()
                                                   KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
             return false;
     }
-    memo->appendPlainText(compactar ? QStringLiteral("Compactando banco de dados...")
-                                    : QStringLiteral("Reparando banco de dados..."));
+    m_memo->appendPlainText(compactar ? QStringLiteral("Compactando banco de dados...")
+                                      : QStringLiteral("Reparando banco de dados..."));
     bool ok = false;
     try {
         ok = compactar ? m_fix.Compactar(name) : m_fix.Reparar(name);
@@ -119,15 +125,15 @@ bool TZQFrmManutencaoDB::executar()
         return false;
     }
     try {
-        memo->appendPlainText(m_fix.GetLog());
+        m_memo->appendPlainText(m_fix.GetLog());
     } catch (const EKVError &e) {
         showWarning(e.message(), QStringLiteral("Erro ao tentar abrir arquivo de log"));
         return false;
     }
-    memo->appendPlainText(QString());
-    memo->appendPlainText(QStringLiteral("Processo concluído..."));
+    m_memo->appendPlainText(QString());
+    m_memo->appendPlainText(QStringLiteral("Processo concluído..."));
     // The tool's exit status decides; the log's own word for an error as well.
-    if (!ok || memo->toPlainText().contains(QStringLiteral("error"))) {
+    if (!ok || m_memo->toPlainText().contains(QStringLiteral("error"))) {
         showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"),
              QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;

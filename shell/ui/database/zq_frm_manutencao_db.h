@@ -11,10 +11,6 @@ class TZQFrmManutencaoDB : public TKVfrmDialogWH {
     Q_OBJECT
 public:
     explicit TZQFrmManutencaoDB(QWidget *parent = nullptr);
-    QRadioButton *rbCompactar = nullptr;
-    QRadioButton *rbReparar = nullptr;
-    QLineEdit *edtBanco = nullptr;
-    QPlainTextEdit *memo = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -24,4 +20,8 @@ protected Q_SLOTS:
 private:
     bool executar();
     TKVFBEFix m_fix;
+    QRadioButton *m_rbCompactar = nullptr;
+    QRadioButton *m_rbReparar = nullptr;
+    QLineEdit *m_edtBanco = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
 };

@@ -55,6 +55,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TKVApplication *app() { return TKVApplication::GetInstance(); }
@@ -105,7 +107,7 @@ TMainView::TMainView(QWidget *parent) : TZQFrmMain(parent)
     criarMenus();
     criarBarras();
     criarCentro();
-    KVWindows::ConfigureMainTreeView(TreeView);
+    KVWindows::ConfigureMainTreeView(m_treeView);
     HabilitarAcoes(false, false);
     KVServiceRegistry::Register(ShellServices::AbrirQuadro,
                                 [this](const QStringList &views, const QString &chave) { return AbrirQuadroDaView(views, chave); });
@@ -283,23 +285,28 @@ void TMainView::criarBarras()
     auto *hl = new QHBoxLayout(box);
     hl->setContentsMargins(6, 2, 6, 2);
     auto rotulo = [box](const QString &text) { return new QLabel(text, box); };
-    edtRegistroANS = campoCabecalho(box, 70);
-    edtNome = campoCabecalho(box, 200);
-    edtCNPJ = campoCabecalho(box, 130);
-    edtCompetencia = campoCabecalho(box, 60);
-    edtNormativa = campoCabecalho(box, 120);
+    m_edtRegistroANS = campoCabecalho(box, 70);
+    m_edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
+    m_edtNome = campoCabecalho(box, 200);
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtCNPJ = campoCabecalho(box, 130);
+    m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
+    m_edtCompetencia = campoCabecalho(box, 60);
+    m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    m_edtNormativa = campoCabecalho(box, 120);
+    m_edtNormativa->setObjectName(u"edtNormativa"_s);
     auto *grid = new QVBoxLayout();
     auto *linha1 = new QHBoxLayout();
     linha1->addWidget(rotulo(QStringLiteral("Registro ANS")));
-    linha1->addWidget(edtRegistroANS);
-    linha1->addWidget(edtNome, 1);
+    linha1->addWidget(m_edtRegistroANS);
+    linha1->addWidget(m_edtNome, 1);
     auto *linha2 = new QHBoxLayout();
     linha2->addWidget(rotulo(QStringLiteral("CNPJ")));
-    linha2->addWidget(edtCNPJ);
+    linha2->addWidget(m_edtCNPJ);
     linha2->addWidget(rotulo(QStringLiteral("Competência")));
-    linha2->addWidget(edtCompetencia);
+    linha2->addWidget(m_edtCompetencia);
     linha2->addWidget(rotulo(QStringLiteral("Normativa")));
-    linha2->addWidget(edtNormativa, 1);
+    linha2->addWidget(m_edtNormativa, 1);
     grid->addLayout(linha1);
     grid->addLayout(linha2);
     hl->addLayout(grid, 1);
@@ -309,13 +316,14 @@ void TMainView::criarBarras()
     btnSelecionar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     hl->addWidget(btnSelecionar);
     hl->addStretch();
-    imgLogo = new QLabel(box);
-    imgLogo->setFixedSize(64, 64);
-    imgLogo->setPixmap(logo());
-    imgLogo->setToolTip(app()->CompanyName());
-    imgLogo->setCursor(Qt::PointingHandCursor);
-    imgLogo->installEventFilter(this);
-    hl->addWidget(imgLogo);
+    m_imgLogo = new QLabel(box);
+    m_imgLogo->setObjectName(u"imgLogo"_s);
+    m_imgLogo->setFixedSize(64, 64);
+    m_imgLogo->setPixmap(logo());
+    m_imgLogo->setToolTip(app()->CompanyName());
+    m_imgLogo->setCursor(Qt::PointingHandCursor);
+    m_imgLogo->installEventFilter(this);
+    hl->addWidget(m_imgLogo);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     header->addWidget(box);
     KVWindows::SetDefaultBarManagerConfigure(header);
@@ -329,13 +337,13 @@ void TMainView::criarBarras()
 
     auto *status = statusBar();
     status->setObjectName(QStringLiteral("statusbar"));
-    StatusPanel1 = new QLabel(status);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setMinimumWidth(180);
-    StatusPanel2 = new QLabel(QStringLiteral("Não selecionado"), status);
-    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
-    status->addWidget(StatusPanel1);
-    status->addWidget(StatusPanel2, 1);
+    m_statusPanel1 = new QLabel(status);
+    m_statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    m_statusPanel1->setMinimumWidth(180);
+    m_statusPanel2 = new QLabel(QStringLiteral("Não selecionado"), status);
+    m_statusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    status->addWidget(m_statusPanel1);
+    status->addWidget(m_statusPanel2, 1);
 }
 
 void TMainView::criarCentro()
@@ -343,46 +351,49 @@ void TMainView::criarCentro()
     auto *centro = new QWidget(this);
     auto *vl = new QVBoxLayout(centro);
     vl->setContentsMargins(0, 0, 0, 0);
-    pnlCentral = new QSplitter(Qt::Horizontal, centro);
-    pnlCentral->setObjectName(QStringLiteral("pnlCentral"));
-    vl->addWidget(pnlCentral);
+    m_pnlCentral = new QSplitter(Qt::Horizontal, centro);
+    m_pnlCentral->setObjectName(QStringLiteral("pnlCentral"));
+    vl->addWidget(m_pnlCentral);
     setCentralWidget(centro);
 
     // Navigation pane: group caption, search bar, tree.
-    auto *nav = new QFrame(pnlCentral);
-    nav->setObjectName(QStringLiteral("NavBar"));
+    auto *nav = new QFrame(m_pnlCentral);
+    nav->setObjectName(QStringLiteral("navBar"));
     nav->setFrameShape(QFrame::StyledPanel);
     auto *nl = new QVBoxLayout(nav);
     nl->setContentsMargins(2, 2, 2, 2);
-    lblGrupo = new QLabel(nav);
-    lblGrupo->setObjectName(QStringLiteral("lblGrupo"));
-    QFont bold = lblGrupo->font();
+    m_lblGrupo = new QLabel(nav);
+    m_lblGrupo->setObjectName(QStringLiteral("lblGrupo"));
+    QFont bold = m_lblGrupo->font();
     bold.setBold(true);
-    lblGrupo->setFont(bold);
-    nl->addWidget(lblGrupo);
+    m_lblGrupo->setFont(bold);
+    nl->addWidget(m_lblGrupo);
     auto *busca = new QHBoxLayout();
-    edtPesquisa = new QLineEdit(nav);
-    edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
-    edtPesquisa->setPlaceholderText(QStringLiteral("Pesquisar"));
-    edtPesquisa->setClearButtonEnabled(true);
-    btnBuscar = new QToolButton(nav);
-    btnBuscar->setToolTip(QStringLiteral("Pesquisar"));
-    btnFullExpand = new QToolButton(nav);
-    btnFullExpand->setToolTip(QStringLiteral("Expandir Todos"));
-    btnCollapsed = new QToolButton(nav);
-    btnCollapsed->setToolTip(QStringLiteral("Recolher Todos"));
-    busca->addWidget(edtPesquisa, 1);
-    busca->addWidget(btnBuscar);
-    busca->addWidget(btnFullExpand);
-    busca->addWidget(btnCollapsed);
+    m_edtPesquisa = new QLineEdit(nav);
+    m_edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
+    m_edtPesquisa->setPlaceholderText(QStringLiteral("Pesquisar"));
+    m_edtPesquisa->setClearButtonEnabled(true);
+    m_btnBuscar = new QToolButton(nav);
+    m_btnBuscar->setObjectName(u"btnBuscar"_s);
+    m_btnBuscar->setToolTip(QStringLiteral("Pesquisar"));
+    m_btnFullExpand = new QToolButton(nav);
+    m_btnFullExpand->setObjectName(u"btnFullExpand"_s);
+    m_btnFullExpand->setToolTip(QStringLiteral("Expandir Todos"));
+    m_btnCollapsed = new QToolButton(nav);
+    m_btnCollapsed->setObjectName(u"btnCollapsed"_s);
+    m_btnCollapsed->setToolTip(QStringLiteral("Recolher Todos"));
+    busca->addWidget(m_edtPesquisa, 1);
+    busca->addWidget(m_btnBuscar);
+    busca->addWidget(m_btnFullExpand);
+    busca->addWidget(m_btnCollapsed);
     nl->addLayout(busca);
-    TreeView = new QTreeWidget(nav);
-    TreeView->setObjectName(QStringLiteral("TreeView"));
-    nl->addWidget(TreeView, 1);
+    m_treeView = new QTreeWidget(nav);
+    m_treeView->setObjectName(QStringLiteral("TreeView"));
+    nl->addWidget(m_treeView, 1);
     nav->setMinimumWidth(220);
 
     // Content: header line and the container of docked views.
-    auto *conteudo = new QWidget(pnlCentral);
+    auto *conteudo = new QWidget(m_pnlCentral);
     auto *cl = new QVBoxLayout(conteudo);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(0);
@@ -391,42 +402,43 @@ void TMainView::criarCentro()
     titulo->setFrameShape(QFrame::StyledPanel);
     auto *tl = new QHBoxLayout(titulo);
     tl->setContentsMargins(6, 4, 6, 4);
-    imgTitulo = new QLabel(titulo);
-    imgTitulo->setFixedSize(16, 16);
-    lblTitulo = new QLabel(titulo);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont big = lblTitulo->font();
+    m_imgTitulo = new QLabel(titulo);
+    m_imgTitulo->setObjectName(u"imgTitulo"_s);
+    m_imgTitulo->setFixedSize(16, 16);
+    m_lblTitulo = new QLabel(titulo);
+    m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont big = m_lblTitulo->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
-    lblTitulo->setFont(big);
+    m_lblTitulo->setFont(big);
     // A long section caption is cut at the window's edge (whole in its hint) instead of widening the window.
-    lblTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblTitulo->setMinimumWidth(1);
-    tl->addWidget(imgTitulo);
-    tl->addWidget(lblTitulo, 1);
+    m_lblTitulo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblTitulo->setMinimumWidth(1);
+    tl->addWidget(m_imgTitulo);
+    tl->addWidget(m_lblTitulo, 1);
     cl->addWidget(titulo);
-    pnlConteudo = new QWidget(conteudo);
-    pnlConteudo->setObjectName(QStringLiteral("pnlConteudo"));
-    auto *dock = new QVBoxLayout(pnlConteudo);
+    m_pnlConteudo = new QWidget(conteudo);
+    m_pnlConteudo->setObjectName(QStringLiteral("pnlConteudo"));
+    auto *dock = new QVBoxLayout(m_pnlConteudo);
     dock->setContentsMargins(0, 0, 0, 0);
-    cl->addWidget(pnlConteudo, 1);
-    pnlCentral->addWidget(nav);
-    pnlCentral->addWidget(conteudo);
-    pnlCentral->setStretchFactor(0, 0);
-    pnlCentral->setStretchFactor(1, 1);
-    pnlCentral->setSizes({260, 800});
-    pnlCentral->setCollapsible(1, false);
+    cl->addWidget(m_pnlConteudo, 1);
+    m_pnlCentral->addWidget(nav);
+    m_pnlCentral->addWidget(conteudo);
+    m_pnlCentral->setStretchFactor(0, 0);
+    m_pnlCentral->setStretchFactor(1, 1);
+    m_pnlCentral->setSizes({260, 800});
+    m_pnlCentral->setCollapsible(1, false);
 
-    connect(TreeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
-    connect(btnBuscar, &QToolButton::clicked, this, [this] { executar([this] { PesquisarMenu(edtPesquisa->text()); }); });
-    connect(edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
+    connect(m_treeView, &QTreeWidget::itemClicked, this, [this] { treeViewClick(); });
+    connect(m_btnBuscar, &QToolButton::clicked, this, [this] { executar([this] { PesquisarMenu(m_edtPesquisa->text()); }); });
+    connect(m_edtPesquisa, &QLineEdit::textChanged, this, [this](const QString &text) {
         executar([this, text] { PesquisarMenu(text); });
     });
-    connect(btnFullExpand, &QToolButton::clicked, TreeView, &QTreeWidget::expandAll);
-    connect(btnCollapsed, &QToolButton::clicked, TreeView, &QTreeWidget::collapseAll);
+    connect(m_btnFullExpand, &QToolButton::clicked, m_treeView, &QTreeWidget::expandAll);
+    connect(m_btnCollapsed, &QToolButton::clicked, m_treeView, &QTreeWidget::collapseAll);
     // Collapsing the navigation pane counts as a click on the selected node.
-    connect(pnlCentral, &QSplitter::splitterMoved, this, [this] {
-        const QList<int> sizes = pnlCentral->sizes();
+    connect(m_pnlCentral, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = m_pnlCentral->sizes();
         if (!sizes.isEmpty() && sizes.constFirst() == 0)
             treeViewClick();
     });
@@ -478,9 +490,9 @@ void TMainView::carregarImagens()
         if (QAction *a = Acao(QString::fromLatin1(img.action)))
             a->setIcon(icone(QString::fromLatin1(img.image)));
     m_menuBackup->setIcon(Acao(QStringLiteral("alBackup"))->icon());
-    btnBuscar->setIcon(icone(QStringLiteral("KV_Zoom16")));
-    btnFullExpand->setIcon(icone(QStringLiteral("KV_EXPANDALL16")));
-    btnCollapsed->setIcon(icone(QStringLiteral("KV_COLLAPSEALL16")));
+    m_btnBuscar->setIcon(icone(QStringLiteral("KV_Zoom16")));
+    m_btnFullExpand->setIcon(icone(QStringLiteral("KV_EXPANDALL16")));
+    m_btnCollapsed->setIcon(icone(QStringLiteral("KV_COLLAPSEALL16")));
     ImgTree.Clear();
     m_imagensTree.ClearAll();
     m_imagensTree.SetImageList(&ImgTree);
@@ -575,7 +587,7 @@ void TMainView::FormShow()
         }
         QAction *sair = Acao(QStringLiteral("alTerminate"));
         sair->setToolTip(sair->toolTip().replace(QStringLiteral("{{Aplicativo}}"), titulo));
-        StatusPanel1->setText(app()->UserLogin());
+        m_statusPanel1->setText(app()->UserLogin());
         carregarImagens();
     } catch (const std::exception &e) {
         throw EKVError(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
@@ -608,7 +620,7 @@ void TMainView::closeEvent(QCloseEvent *event)
 
 bool TMainView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == imgLogo && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_imgLogo && event->type() == QEvent::MouseButtonRelease) {
         const QString site = KVNetSettings::Value(KVNetSettings::CompanySite).trimmed();
         if (!site.isEmpty())
             executar([site] { TKVWeb::OpenURL(QStringLiteral("https://") + site); });
@@ -644,8 +656,8 @@ void TMainView::ConfigurarTema() { m_zqMain->ConfigurarTema(); }
 
 void TMainView::OcultarQuadro()
 {
-    if (pnlCentral)
-        pnlCentral->setVisible(false);
+    if (m_pnlCentral)
+        m_pnlCentral->setVisible(false);
 }
 
 bool TMainView::MostrarSelecao()
@@ -657,20 +669,20 @@ bool TMainView::MostrarSelecao()
 
 void TMainView::limparCabecalho()
 {
-    for (QLineEdit *e : {edtRegistroANS, edtNome, edtCNPJ, edtCompetencia, edtNormativa})
+    for (QLineEdit *e : {m_edtRegistroANS, m_edtNome, m_edtCNPJ, m_edtCompetencia, m_edtNormativa})
         e->clear();
 }
 
 void TMainView::MostrarCabecalho()
 {
     const DiopsMainDados::TCabecalho c = DiopsMainDados::LerCabecalho();
-    edtRegistroANS->setText(c.RegistroANS);
-    edtNome->setText(c.Nome);
-    edtNome->setCursorPosition(0);
-    edtCNPJ->setText(c.CNPJ);
-    edtCompetencia->setText(c.Competencia);
-    edtNormativa->setText(c.Normativa);
-    edtNormativa->setCursorPosition(0);
+    m_edtRegistroANS->setText(c.RegistroANS);
+    m_edtNome->setText(c.Nome);
+    m_edtNome->setCursorPosition(0);
+    m_edtCNPJ->setText(c.CNPJ);
+    m_edtCompetencia->setText(c.Competencia);
+    m_edtNormativa->setText(c.Normativa);
+    m_edtNormativa->setCursorPosition(0);
 }
 
 void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
@@ -682,7 +694,7 @@ void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
                                             "alCalculadora", "actOpcao", "alFazerBackup", "alConfigurarBackup",
                                             "actGeraEnviaXMLCadastral", "actValidaCadastral", "actDemonstrativoFinanceiro",
                                             "actDemonstrativoCadastral"};
-    pnlCentral->setVisible(TrimestreCarregado);
+    m_pnlCentral->setVisible(TrimestreCarregado);
     const bool ligado = TDiopsMainSessao::Conectado() && !m_sessao->BancoRecusado();
     for (const char *name : banco)
         Acao(QString::fromLatin1(name))->setEnabled(BancoAberto);
@@ -692,7 +704,7 @@ void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
     for (const char *name : trimestre)
         Acao(QString::fromLatin1(name))->setEnabled(TrimestreCarregado);
     if (!BancoAberto)
-        StatusPanel2->setText(QStringLiteral("Não selecionado"));
+        m_statusPanel2->setText(QStringLiteral("Não selecionado"));
     if (!TrimestreCarregado) {
         // What is no longer loaded is not shown as if it were.
         limparCabecalho();
@@ -705,8 +717,8 @@ void TMainView::HabilitarAcoes(bool BancoAberto, bool TrimestreCarregado)
 void TMainView::LiberarNosMenu()
 {
     // The items point at the records: they go first.
-    if (TreeView)
-        TreeView->clear();
+    if (m_treeView)
+        m_treeView->clear();
     m_nosMenu.clear();
 }
 
@@ -714,16 +726,16 @@ void TMainView::CarregarMenu()
 {
     LiberarNosMenu();
     TFOLTRAMenu menu(var(KVAppVars::IdTrimestre));
-    m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, QString(), false);
-    if (TreeView->topLevelItemCount() > 0)
-        TreeView->setCurrentItem(TreeView->topLevelItem(0));
+    m_nosMenu = menu.CarregarTreeView(m_treeView, &ImgTree, QString(), false);
+    if (m_treeView->topLevelItemCount() > 0)
+        m_treeView->setCurrentItem(m_treeView->topLevelItem(0));
 }
 
 void TMainView::PesquisarMenu(const QString &filtro)
 {
     LiberarNosMenu();
     TFOLTRAMenu menu(var(KVAppVars::IdTrimestre));
-    m_nosMenu = menu.CarregarTreeView(TreeView, &ImgTree, filtro, !filtro.isEmpty());
+    m_nosMenu = menu.CarregarTreeView(m_treeView, &ImgTree, filtro, !filtro.isEmpty());
 }
 
 void TMainView::treeViewClick()
@@ -731,13 +743,13 @@ void TMainView::treeViewClick()
     try {
         AbrirQuadro();
     } catch (...) {
-        ZQMain::LimparPainel(pnlConteudo);
+        ZQMain::LimparPainel(m_pnlConteudo);
     }
 }
 
 void TMainView::AbrirQuadro()
 {
-    QTreeWidgetItem *item = TreeView->currentItem();
+    QTreeWidgetItem *item = m_treeView->currentItem();
     if (!item)
         return;
     QString caption = QStringLiteral("Página Inicial");
@@ -753,25 +765,25 @@ void TMainView::AbrirQuadro()
     if (!m_operadoraDAL)
         m_operadoraDAL = std::make_unique<TOperadoraDAL>();
     m_quadroAberto.clear();
-    pnlCentral->setEnabled(false);
-    const auto reativar = qScopeGuard([this] { pnlCentral->setEnabled(true); });
+    m_pnlCentral->setEnabled(false);
+    const auto reativar = qScopeGuard([this] { m_pnlCentral->setEnabled(true); });
     if (QuadroDisponivel(enumID)) {
         if (formClass) {
             QWidget *view = formClass();
             if (view) {
                 // The docked view refused to close: it stays, the new one is dropped.
-                if (!ZQMain::LimparPainel(pnlConteudo)) {
+                if (!ZQMain::LimparPainel(m_pnlConteudo)) {
                     delete view;
                     return;
                 }
-                KVWindows::ShowFormInPanel(view, pnlConteudo, false);
+                KVWindows::ShowFormInPanel(view, m_pnlConteudo, false);
                 m_quadroAberto = qobject_cast<TKVfrmForm *>(view);
             } else {
                 // The registry's message, as everywhere a name is not registered.
                 MostrarAviso(TKVViewRouter::NotFoundMessage(className));
             }
         } else {
-            TUI::MostrarPaginaInicial(pnlConteudo);
+            TUI::MostrarPaginaInicial(m_pnlConteudo);
         }
     }
     AtualizarTitulo(caption);
@@ -780,10 +792,10 @@ void TMainView::AbrirQuadro()
 bool TMainView::AbrirQuadroDaView(const QStringList &views, const QString &chave)
 {
     for (const QString &nome : views)
-        for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
+        for (QTreeWidgetItemIterator it(m_treeView); *it; ++it) {
             const TZQTreeNode *node = NodeOfItem(*it);
             if (node && node->m_formClass && node->FormClassName.compare(nome, Qt::CaseInsensitive) == 0) {
-                TreeView->setCurrentItem(*it);
+                m_treeView->setCurrentItem(*it);
                 treeViewClick();
                 // Nothing to select when a notice was docked instead of the section.
                 if (!chave.isEmpty() && m_quadroAberto)
@@ -796,17 +808,17 @@ bool TMainView::AbrirQuadroDaView(const QStringList &views, const QString &chave
 
 void TMainView::AtualizarTitulo(const QString &caption)
 {
-    lblTitulo->setText(QLatin1Char(' ') + caption);
-    lblTitulo->setToolTip(caption);
+    m_lblTitulo->setText(QLatin1Char(' ') + caption);
+    m_lblTitulo->setToolTip(caption);
     QIcon icone;
-    if (TreeView->topLevelItemCount() > 0)
-        icone = TreeView->topLevelItem(0)->icon(0);
-    QTreeWidgetItem *atual = TreeView->currentItem();
+    if (m_treeView->topLevelItemCount() > 0)
+        icone = m_treeView->topLevelItem(0)->icon(0);
+    QTreeWidgetItem *atual = m_treeView->currentItem();
     if (atual)
         icone = atual->icon(0);
-    imgTitulo->setPixmap(icone.isNull() ? QPixmap() : icone.pixmap(16, 16));
+    m_imgTitulo->setPixmap(icone.isNull() ? QPixmap() : icone.pixmap(16, 16));
     if (atual)
-        lblGrupo->setText(atual->parent() ? atual->parent()->text(0) : atual->text(0));
+        m_lblGrupo->setText(atual->parent() ? atual->parent()->text(0) : atual->text(0));
 }
 
 bool TMainView::QuadroDisponivel(int EnumID)
@@ -825,8 +837,8 @@ void TMainView::MostrarAviso(const QString &aviso)
 {
     auto *pagina = new TZQFrmPaginaAviso();
     pagina->setAviso(aviso);
-    ZQMain::LimparPainel(pnlConteudo);
-    KVWindows::ShowFormInPanel(pagina, pnlConteudo, false);
+    ZQMain::LimparPainel(m_pnlConteudo);
+    KVWindows::ShowFormInPanel(pagina, m_pnlConteudo, false);
 }
 
 // ---------------------------------------------------------------- actions

@@ -84,29 +84,7 @@ public:
     QPointer<TKVfrmForm> m_quadroAberto;
     std::unique_ptr<TZQMainUI> m_zqMain;
 
-    // Header bar.
-    QLineEdit *edtRegistroANS = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCNPJ = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QLineEdit *edtNormativa = nullptr;
-    QLabel *imgLogo = nullptr;
-    // Navigation pane.
-    QLabel *lblGrupo = nullptr;
-    QLineEdit *edtPesquisa = nullptr;
-    QToolButton *btnBuscar = nullptr;
-    QToolButton *btnFullExpand = nullptr;
-    QToolButton *btnCollapsed = nullptr;
-    QTreeWidget *TreeView = nullptr;
     TKVImageList ImgTree;
-    // Centre: the panel shown while a quarter is loaded, its header line and the
-    // container where views are docked.
-    QSplitter *pnlCentral = nullptr;
-    QWidget *pnlConteudo = nullptr;
-    QLabel *imgTitulo = nullptr;
-    QLabel *lblTitulo = nullptr;
-    QLabel *StatusPanel1 = nullptr;
-    QLabel *StatusPanel2 = nullptr;
 
     // The main tool bar keeps one row: captions beside the pictures only while they fit.
     void AjustarBarraDeFerramentas();
@@ -166,4 +144,26 @@ private:
     bool m_saindo = false;
     // The database and quarter sequences; after m_zqMain, which it uses.
     std::unique_ptr<TDiopsMainSessao> m_sessao;
+    // Header bar.
+    QLineEdit *m_edtRegistroANS = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtCNPJ = nullptr;
+    QLineEdit *m_edtCompetencia = nullptr;
+    QLineEdit *m_edtNormativa = nullptr;
+    QLabel *m_imgLogo = nullptr;
+    // Navigation pane.
+    QLabel *m_lblGrupo = nullptr;
+    QLineEdit *m_edtPesquisa = nullptr;
+    QToolButton *m_btnBuscar = nullptr;
+    QToolButton *m_btnFullExpand = nullptr;
+    QToolButton *m_btnCollapsed = nullptr;
+    QTreeWidget *m_treeView = nullptr;
+    // Centre: the panel shown while a quarter is loaded, its header line and the
+    // container where views are docked.
+    QSplitter *m_pnlCentral = nullptr;
+    QWidget *m_pnlConteudo = nullptr;
+    QLabel *m_imgTitulo = nullptr;
+    QLabel *m_lblTitulo = nullptr;
+    QLabel *m_statusPanel1 = nullptr;
+    QLabel *m_statusPanel2 = nullptr;
 };

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString texto(const char *utf8) { return QString::fromUtf8(utf8); }
 
@@ -41,65 +43,71 @@ TKVFrmAppUpdateWizard::TKVFrmAppUpdateWizard(const QString &versaoAtual, const Q
                    QLatin1Char(' ') + info.Architecture);
     resize(460, 220);
     auto *layout = new QVBoxLayout(this);
-    lblTitulo = new QLabel(texto(KVAppUpdate::TextoNovaVersao), this);
-    QFont bold = lblTitulo->font();
+    m_lblTitulo = new QLabel(texto(KVAppUpdate::TextoNovaVersao), this);
+    m_lblTitulo->setObjectName(u"lblTitulo"_s);
+    QFont bold = m_lblTitulo->font();
     bold.setBold(true);
-    lblTitulo->setFont(bold);
-    lblTexto = new QLabel(QStringLiteral("Versão atual: %1\nNova versão: %2").arg(versaoAtual, novaVersao), this);
-    lblTexto->setWordWrap(true);
-    lblTexto->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    pbTotal = new QProgressBar(this);
-    pbTotal->setVisible(false);
-    layout->addWidget(lblTitulo);
-    layout->addWidget(lblTexto, 1);
-    layout->addWidget(pbTotal);
+    m_lblTitulo->setFont(bold);
+    m_lblTexto = new QLabel(QStringLiteral("Versão atual: %1\nNova versão: %2").arg(versaoAtual, novaVersao), this);
+    m_lblTexto->setObjectName(u"lblTexto"_s);
+    m_lblTexto->setWordWrap(true);
+    m_lblTexto->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pbTotal = new QProgressBar(this);
+    m_pbTotal->setObjectName(u"pbTotal"_s);
+    m_pbTotal->setVisible(false);
+    layout->addWidget(m_lblTitulo);
+    layout->addWidget(m_lblTexto, 1);
+    layout->addWidget(m_pbTotal);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnProximo = new QPushButton(QStringLiteral("Próximo >"), this);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnConcluir = new QPushButton(QStringLiteral("Concluir"), this);
-    btnConcluir->setVisible(false);
-    for (QPushButton *b : {btnProximo, btnCancelar, btnConcluir}) {
+    m_btnProximo = new QPushButton(QStringLiteral("Próximo >"), this);
+    m_btnProximo->setObjectName(u"btnProximo"_s);
+    m_btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    m_btnCancelar->setObjectName(u"btnCancelar"_s);
+    m_btnConcluir = new QPushButton(QStringLiteral("Concluir"), this);
+    m_btnConcluir->setObjectName(u"btnConcluir"_s);
+    m_btnConcluir->setVisible(false);
+    for (QPushButton *b : {m_btnProximo, m_btnCancelar, m_btnConcluir}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(btnProximo, &QPushButton::clicked, this, &TKVFrmAppUpdateWizard::proximo);
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { done(KVModalResult::mrCancel); });
-    connect(btnConcluir, &QPushButton::clicked, this, [this] { done(KVModalResult::mrOk); });
+    connect(m_btnProximo, &QPushButton::clicked, this, &TKVFrmAppUpdateWizard::proximo);
+    connect(m_btnCancelar, &QPushButton::clicked, this, [this] { done(KVModalResult::mrCancel); });
+    connect(m_btnConcluir, &QPushButton::clicked, this, [this] { done(KVModalResult::mrOk); });
 }
 
 void TKVFrmAppUpdateWizard::proximo()
 {
-    btnProximo->setEnabled(false);
-    btnCancelar->setEnabled(false);
-    lblTitulo->setText(QStringLiteral("Fazendo o download dos arquivos"));
-    lblTexto->setText(QStringLiteral("Progresso total:"));
-    pbTotal->setRange(0, 0);
-    pbTotal->setVisible(true);
+    m_btnProximo->setEnabled(false);
+    m_btnCancelar->setEnabled(false);
+    m_lblTitulo->setText(QStringLiteral("Fazendo o download dos arquivos"));
+    m_lblTexto->setText(QStringLiteral("Progresso total:"));
+    m_pbTotal->setRange(0, 0);
+    m_pbTotal->setVisible(true);
     KVUserInterface::Current().ProcessMessages();
     const TKVProxyServerStruct proxy = proxyDasOpcoes();
     try {
         KVAppUpdate::TKVAppUpdater updater(m_id, QCoreApplication::applicationFilePath());
         updater.Download(m_descriptionURL, &proxy);
         updater.Install(ProgramFolder);
-        pbTotal->setRange(0, 1);
-        pbTotal->setValue(1);
-        lblTitulo->setText(QStringLiteral("Atualização concluída..."));
+        m_pbTotal->setRange(0, 1);
+        m_pbTotal->setValue(1);
+        m_lblTitulo->setText(QStringLiteral("Atualização concluída..."));
         QString text = QStringLiteral("A nova versão será usada quando o programa for aberto novamente.");
         if (!updater.Description().notes.isEmpty())
             text = QStringLiteral("O que há de novo: ") + updater.Description().notes + QStringLiteral("\n\n") + text;
-        lblTexto->setText(text);
-        btnProximo->setVisible(false);
-        btnCancelar->setVisible(false);
-        btnConcluir->setVisible(true);
+        m_lblTexto->setText(text);
+        m_btnProximo->setVisible(false);
+        m_btnCancelar->setVisible(false);
+        m_btnConcluir->setVisible(true);
     } catch (const EKVError &e) {
-        pbTotal->setVisible(false);
-        lblTitulo->setText(texto(KVAppUpdate::TextoFalhaDownload));
-        lblTexto->setText(e.message());
-        btnProximo->setVisible(false);
-        btnCancelar->setText(QStringLiteral("Sair"));
-        btnCancelar->setEnabled(true);
+        m_pbTotal->setVisible(false);
+        m_lblTitulo->setText(texto(KVAppUpdate::TextoFalhaDownload));
+        m_lblTexto->setText(e.message());
+        m_btnProximo->setVisible(false);
+        m_btnCancelar->setText(QStringLiteral("Sair"));
+        m_btnCancelar->setEnabled(true);
     }
 }
 

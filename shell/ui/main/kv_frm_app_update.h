@@ -17,13 +17,6 @@ public:
     TKVFrmAppUpdateWizard(const QString &versaoAtual, const QString &novaVersao, const QString &descriptionURL,
                           const QString &idAplicativo, QWidget *parent = nullptr);
 
-    QLabel *lblTitulo = nullptr;
-    QLabel *lblTexto = nullptr;
-    QProgressBar *pbTotal = nullptr;
-    QPushButton *btnProximo = nullptr;
-    QPushButton *btnCancelar = nullptr;
-    QPushButton *btnConcluir = nullptr;
-
     // The folder whose files are replaced (the program's by default).
     QString ProgramFolder;
 
@@ -33,6 +26,12 @@ private Q_SLOTS:
 private:
     QString m_descriptionURL;
     QString m_id;
+    QLabel *m_lblTitulo = nullptr;
+    QLabel *m_lblTexto = nullptr;
+    QProgressBar *m_pbTotal = nullptr;
+    QPushButton *m_btnProximo = nullptr;
+    QPushButton *m_btnCancelar = nullptr;
+    QPushButton *m_btnConcluir = nullptr;
 };
 
 class TKVFrmAppUpdate {

@@ -20,6 +20,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The site gets this long before the built-in page is shown.
 constexpr int kLimiteMs = 4000;
@@ -60,29 +62,32 @@ TZQFrmPaginaInicial::TZQFrmPaginaInicial(QWidget *parent) : TKVfrmForm(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    BarManager = new QToolBar(this);
-    KVWindows::SetDefaultBarManagerConfigure(BarManager);
-    alReload = new QAction(QStringLiteral("Recarregar"), this);
-    alReload->setToolTip(QStringLiteral("Recarregar"));
+    m_barManager = new QToolBar(this);
+    m_barManager->setObjectName(u"barManager"_s);
+    KVWindows::SetDefaultBarManagerConfigure(m_barManager);
+    m_alReload = new QAction(QStringLiteral("Recarregar"), this);
+    m_alReload->setObjectName(u"alReload"_s);
+    m_alReload->setToolTip(QStringLiteral("Recarregar"));
     TKVImageList images;
     images.SetSize(16, 16);
     TKVResourceManager resources;
     resources.SetImageList(&images);
-    alReload->setIcon(images.Icon(resources.AddImage(QStringLiteral("KV_Synchronize16"))));
-    BarManager->addAction(alReload);
-    layout->addWidget(BarManager);
+    m_alReload->setIcon(images.Icon(resources.AddImage(QStringLiteral("KV_Synchronize16"))));
+    m_barManager->addAction(m_alReload);
+    layout->addWidget(m_barManager);
 
-    WebBrowser = new QTextBrowser(this);
+    m_webBrowser = new QTextBrowser(this);
+    m_webBrowser->setObjectName(u"webBrowser"_s);
     // Links are never followed inside the program.
-    WebBrowser->setOpenLinks(false);
-    WebBrowser->setOpenExternalLinks(false);
-    layout->addWidget(WebBrowser, 1);
+    m_webBrowser->setOpenLinks(false);
+    m_webBrowser->setOpenExternalLinks(false);
+    layout->addWidget(m_webBrowser, 1);
 
     m_timeout = new QTimer(this);
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, &TZQFrmPaginaInicial::tempoEsgotado);
-    connect(alReload, &QAction::triggered, this, &TZQFrmPaginaInicial::alReloadExecute);
-    connect(WebBrowser, &QTextBrowser::anchorClicked, this, &TZQFrmPaginaInicial::WebBrowserBeforeNavigate2);
+    connect(m_alReload, &QAction::triggered, this, &TZQFrmPaginaInicial::alReloadExecute);
+    connect(m_webBrowser, &QTextBrowser::anchorClicked, this, &TZQFrmPaginaInicial::WebBrowserBeforeNavigate2);
 }
 
 TZQFrmPaginaInicial::~TZQFrmPaginaInicial() { m_pending.reset(); }
@@ -150,7 +155,7 @@ void TZQFrmPaginaInicial::remoteArrived(const std::shared_ptr<TFetch> &fetch)
         return;
     }
     m_primeiroAcesso = false;
-    WebBrowser->setHtml(decodePage(fetch->body, fetch->contentType));
+    m_webBrowser->setHtml(decodePage(fetch->body, fetch->contentType));
     m_loadedPage = true;
     Q_EMIT PaginaExibida();
 }
@@ -170,7 +175,7 @@ void TZQFrmPaginaInicial::CarregarPaginaLocal()
     m_pending.reset();
     m_timeout->stop();
     // The built-in page goes through the same code page as the original bytes.
-    WebBrowser->setHtml(KVAnsi::Decode(KVAnsi::Encode(m_zqPaginaInicial->GetHTMLDEfault())));
+    m_webBrowser->setHtml(KVAnsi::Decode(KVAnsi::Encode(m_zqPaginaInicial->GetHTMLDEfault())));
     FcarregouErro = true;
     m_loadedPage = false;
     Q_EMIT PaginaExibida();

@@ -21,10 +21,6 @@ public:
     explicit TZQFrmPaginaInicial(QWidget *parent = nullptr);
     ~TZQFrmPaginaInicial() override;
 
-    QTextBrowser *WebBrowser = nullptr;
-    QToolBar *BarManager = nullptr;
-    QAction *alReload = nullptr;
-
     bool LoadedPage() const { return m_loadedPage; }
     bool CarregouErro() const { return FcarregouErro; }
     // True while a remote fetch is running.
@@ -60,4 +56,7 @@ private:
     QString m_endereco;
     QTimer *m_timeout = nullptr;
     std::shared_ptr<TFetch> m_pending;
+    QTextBrowser *m_webBrowser = nullptr;
+    QToolBar *m_barManager = nullptr;
+    QAction *m_alReload = nullptr;
 };

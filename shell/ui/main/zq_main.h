@@ -41,6 +41,7 @@ public:
     // The status bar's panel showing the database (the second label), or nullptr.
     QLabel *PainelBancoDados() const;
 
+private:
     QWidget *m_frmMain = nullptr;
 };
 

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QIcon icon(const char *name)
 {
@@ -100,109 +102,127 @@ TFrmNovaCompetencia::TFrmNovaCompetencia(QWidget *parent) : TKVfrmDialog(parent)
     };
 
     label(QStringLiteral("Registro na ANS:"));
-    dbeId_Operadora = EditorComPesquisa(area, 7, [this] { dbeId_OperadoraPropertiesButtonClick(); });
-    dbeId_Operadora->setFixedWidth(110);
-    btnOperadoraNuvem = new QToolButton(area);
-    btnOperadoraNuvem->setIcon(icon("KV_CLOUD16"));
-    btnOperadoraNuvem->setFocusPolicy(Qt::NoFocus);
-    imgInfo = new QLabel(area);
+    m_dbeIdOperadora = EditorComPesquisa(area, 7, [this] { dbeId_OperadoraPropertiesButtonClick(); });
+    m_dbeIdOperadora->setObjectName(u"dbeIdOperadora"_s);
+    m_dbeIdOperadora->setFixedWidth(110);
+    m_btnOperadoraNuvem = new QToolButton(area);
+    m_btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
+    m_btnOperadoraNuvem->setIcon(icon("KV_CLOUD16"));
+    m_btnOperadoraNuvem->setFocusPolicy(Qt::NoFocus);
+    m_imgInfo = new QLabel(area);
+    m_imgInfo->setObjectName(u"imgInfo"_s);
     auto *linhaRegistro = new QHBoxLayout();
-    linhaRegistro->addWidget(dbeId_Operadora);
-    linhaRegistro->addWidget(btnOperadoraNuvem);
-    linhaRegistro->addWidget(imgInfo);
+    linhaRegistro->addWidget(m_dbeIdOperadora);
+    linhaRegistro->addWidget(m_btnOperadoraNuvem);
+    linhaRegistro->addWidget(m_imgInfo);
     linhaRegistro->addStretch(1);
     grid->addLayout(linhaRegistro, row++, 1, 1, 2);
 
     label(QStringLiteral("CNPJ:"));
-    dbeCpf_Cnpj = new QLineEdit(area);
-    dbeCpf_Cnpj->setInputMask(QStringLiteral("00.000.000/0000-00; "));
-    dbeCpf_Cnpj->setFixedWidth(150);
-    grid->addWidget(dbeCpf_Cnpj, row++, 1, 1, 2, Qt::AlignLeft);
+    m_dbeCpfCnpj = new QLineEdit(area);
+    m_dbeCpfCnpj->setObjectName(u"dbeCpfCnpj"_s);
+    m_dbeCpfCnpj->setInputMask(QStringLiteral("00.000.000/0000-00; "));
+    m_dbeCpfCnpj->setFixedWidth(150);
+    grid->addWidget(m_dbeCpfCnpj, row++, 1, 1, 2, Qt::AlignLeft);
     label(QStringLiteral("Razão Social:"));
-    dbeNome = new QLineEdit(area);
-    dbeNome->setMaxLength(60);
-    grid->addWidget(dbeNome, row++, 1, 1, 2);
+    m_dbeNome = new QLineEdit(area);
+    m_dbeNome->setObjectName(u"dbeNome"_s);
+    m_dbeNome->setMaxLength(60);
+    grid->addWidget(m_dbeNome, row++, 1, 1, 2);
     label(QStringLiteral("Nome Fantasia:"));
-    dbeNome_Fantasia = new QLineEdit(area);
-    dbeNome_Fantasia->setMaxLength(60);
-    grid->addWidget(dbeNome_Fantasia, row++, 1, 1, 2);
+    m_dbeNomeFantasia = new QLineEdit(area);
+    m_dbeNomeFantasia->setObjectName(u"dbeNomeFantasia"_s);
+    m_dbeNomeFantasia->setMaxLength(60);
+    grid->addWidget(m_dbeNomeFantasia, row++, 1, 1, 2);
 
     label(QStringLiteral("Natureza Jurídica:"));
-    dbeId_Natureza_Juridica = EditorComPesquisa(area, 5, [this] { dbeId_Natureza_JuridicaPropertiesButtonClick(); });
-    PNatureza_Juridica = PainelDescricao(area);
-    grid->addWidget(dbeId_Natureza_Juridica, row, 1);
-    grid->addWidget(PNatureza_Juridica, row++, 2);
+    m_dbeIdNaturezaJuridica = EditorComPesquisa(area, 5, [this] { dbeId_Natureza_JuridicaPropertiesButtonClick(); });
+    m_dbeIdNaturezaJuridica->setObjectName(u"dbeIdNaturezaJuridica"_s);
+    m_pNaturezaJuridica = PainelDescricao(area);
+    m_pNaturezaJuridica->setObjectName(u"pNaturezaJuridica"_s);
+    grid->addWidget(m_dbeIdNaturezaJuridica, row, 1);
+    grid->addWidget(m_pNaturezaJuridica, row++, 2);
     label(QStringLiteral("Modalidade:"));
-    dbeId_Modalidade = EditorComPesquisa(area, 7, [this] { dbeId_ModalidadePropertiesButtonClick(); });
-    PModalidade = PainelDescricao(area);
-    grid->addWidget(dbeId_Modalidade, row, 1);
-    grid->addWidget(PModalidade, row++, 2);
+    m_dbeIdModalidade = EditorComPesquisa(area, 7, [this] { dbeId_ModalidadePropertiesButtonClick(); });
+    m_dbeIdModalidade->setObjectName(u"dbeIdModalidade"_s);
+    m_pModalidade = PainelDescricao(area);
+    m_pModalidade->setObjectName(u"pModalidade"_s);
+    grid->addWidget(m_dbeIdModalidade, row, 1);
+    grid->addWidget(m_pModalidade, row++, 2);
     label(QStringLiteral("Segmentação:"));
-    dbeId_Segmentacao = EditorComPesquisa(area, 7, [this] { dbeId_SegmentacaoPropertiesButtonClick(); });
-    PSegmentacao = PainelDescricao(area);
-    grid->addWidget(dbeId_Segmentacao, row, 1);
-    grid->addWidget(PSegmentacao, row++, 2);
-    for (QLineEdit *e : {dbeId_Natureza_Juridica, dbeId_Modalidade, dbeId_Segmentacao}) {
+    m_dbeIdSegmentacao = EditorComPesquisa(area, 7, [this] { dbeId_SegmentacaoPropertiesButtonClick(); });
+    m_dbeIdSegmentacao->setObjectName(u"dbeIdSegmentacao"_s);
+    m_pSegmentacao = PainelDescricao(area);
+    m_pSegmentacao->setObjectName(u"pSegmentacao"_s);
+    grid->addWidget(m_dbeIdSegmentacao, row, 1);
+    grid->addWidget(m_pSegmentacao, row++, 2);
+    for (QLineEdit *e : {m_dbeIdNaturezaJuridica, m_dbeIdModalidade, m_dbeIdSegmentacao}) {
         e->setToolTip(QStringLiteral("F5 para pesquisar"));
         e->setFixedWidth(110);
     }
-    dbeId_Operadora->setToolTip(QStringLiteral("F5 para pesquisar"));
+    m_dbeIdOperadora->setToolTip(QStringLiteral("F5 para pesquisar"));
 
     auto *segundo = new QFrame(area);
     segundo->setFrameShape(QFrame::StyledPanel);
     auto *linha = new QHBoxLayout(segundo);
     linha->addWidget(new QLabel(QStringLiteral("Trimestre:"), segundo));
-    dbcTrimestre = new QComboBox(segundo);
-    dbcTrimestre->setEditable(false);
-    dbcTrimestre->setFixedWidth(90);
-    linha->addWidget(dbcTrimestre);
-    PAutogestao = new QWidget(segundo);
-    auto *spc = new QHBoxLayout(PAutogestao);
+    m_dbcTrimestre = new QComboBox(segundo);
+    m_dbcTrimestre->setObjectName(u"dbcTrimestre"_s);
+    m_dbcTrimestre->setEditable(false);
+    m_dbcTrimestre->setFixedWidth(90);
+    linha->addWidget(m_dbcTrimestre);
+    m_pAutogestao = new QWidget(segundo);
+    m_pAutogestao->setObjectName(u"pAutogestao"_s);
+    auto *spc = new QHBoxLayout(m_pAutogestao);
     spc->setContentsMargins(0, 0, 0, 0);
-    spc->addWidget(new QLabel(QStringLiteral("Autogestão / SPC ?"), PAutogestao));
-    dbcSpc = new QComboBox(PAutogestao);
-    dbcSpc->addItems({QStringLiteral("Sim"), QStringLiteral("Não")});
-    spc->addWidget(dbcSpc);
-    linha->addWidget(PAutogestao);
-    chkTrimestre_Anterior = new QCheckBox(QStringLiteral("Copiar dados do Trimestre Anterior  (se Existir) "), segundo);
-    chkTrimestre_Anterior->setChecked(true);
-    linha->addWidget(chkTrimestre_Anterior);
-    cbxComboBox1 = new QComboBox(segundo);
-    cbxComboBox1->setEnabled(false);
-    cbxComboBox1->setFocusPolicy(Qt::NoFocus);
-    cbxComboBox1->setFixedWidth(90);
-    linha->addWidget(cbxComboBox1);
-    imgDTRegistro = new QLabel(segundo);
-    linha->addWidget(imgDTRegistro);
+    spc->addWidget(new QLabel(QStringLiteral("Autogestão / SPC ?"), m_pAutogestao));
+    m_dbcSpc = new QComboBox(m_pAutogestao);
+    m_dbcSpc->setObjectName(u"dbcSpc"_s);
+    m_dbcSpc->addItems({QStringLiteral("Sim"), QStringLiteral("Não")});
+    spc->addWidget(m_dbcSpc);
+    linha->addWidget(m_pAutogestao);
+    m_chkTrimestreAnterior = new QCheckBox(QStringLiteral("Copiar dados do Trimestre Anterior  (se Existir) "), segundo);
+    m_chkTrimestreAnterior->setObjectName(u"chkTrimestreAnterior"_s);
+    m_chkTrimestreAnterior->setChecked(true);
+    linha->addWidget(m_chkTrimestreAnterior);
+    m_cbxComboBox1 = new QComboBox(segundo);
+    m_cbxComboBox1->setObjectName(u"cbxComboBox1"_s);
+    m_cbxComboBox1->setEnabled(false);
+    m_cbxComboBox1->setFocusPolicy(Qt::NoFocus);
+    m_cbxComboBox1->setFixedWidth(90);
+    linha->addWidget(m_cbxComboBox1);
+    m_imgDTRegistro = new QLabel(segundo);
+    m_imgDTRegistro->setObjectName(u"imgDTRegistro"_s);
+    linha->addWidget(m_imgDTRegistro);
     linha->addStretch(1);
     grid->addWidget(segundo, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);
 
-    connect(btnOperadoraNuvem, &QToolButton::clicked, this, [this] { btnOperadoraNuvemClick(); });
-    connect(dbeId_Modalidade, &QLineEdit::textChanged, this, [this] {
+    connect(m_btnOperadoraNuvem, &QToolButton::clicked, this, [this] { btnOperadoraNuvemClick(); });
+    connect(m_dbeIdModalidade, &QLineEdit::textChanged, this, [this] {
         if (m_shown)
-            carregarDescricao(PModalidade, "tb_modalidade", "id_modalidade", dbeId_Modalidade->text());
+            carregarDescricao(m_pModalidade, "tb_modalidade", "id_modalidade", m_dbeIdModalidade->text());
     });
-    connect(dbcTrimestre, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_dbcTrimestre, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_shown)
             return;
         ControlarAutogestao();
         CarregarTrimestreBase();
     });
-    for (QWidget *w : std::initializer_list<QWidget *>{dbeId_Operadora, dbeNome, dbeId_Natureza_Juridica,
-                                                       dbeId_Modalidade, dbeId_Segmentacao, dbcTrimestre})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_dbeIdOperadora, m_dbeNome, m_dbeIdNaturezaJuridica,
+                                                       m_dbeIdModalidade, m_dbeIdSegmentacao, m_dbcTrimestre})
         w->installEventFilter(this);
 }
 
 QString TFrmNovaCompetencia::registroDigitado() const
 {
-    return QString(dbeId_Operadora->text()).remove(QLatin1Char('-'));
+    return QString(m_dbeIdOperadora->text()).remove(QLatin1Char('-'));
 }
 
 QString TFrmNovaCompetencia::trimestreEscolhido() const
 {
-    return TZQCompetenciaBase::ExcluirBarra(dbcTrimestre->currentText());
+    return TZQCompetenciaBase::ExcluirBarra(m_dbcTrimestre->currentText());
 }
 
 void TFrmNovaCompetencia::gravarEditores()
@@ -210,29 +230,29 @@ void TFrmNovaCompetencia::gravarEditores()
     if (vtTable.State() != TKVDataSetState::Edit && vtTable.State() != TKVDataSetState::Insert)
         vtTable.Edit();
     vtTable.SetFieldByName(QStringLiteral("id_operadora"), KVString::Trim(registroDigitado()));
-    vtTable.SetFieldByName(QStringLiteral("cpf_cnpj"), KVString::RetornaNumerico(dbeCpf_Cnpj->text()));
-    vtTable.SetFieldByName(QStringLiteral("Nome"), dbeNome->text());
-    vtTable.SetFieldByName(QStringLiteral("nome_fantasia"), dbeNome_Fantasia->text());
-    vtTable.SetFieldByName(QStringLiteral("id_natureza_juridica"), KVString::Trim(dbeId_Natureza_Juridica->text()));
-    vtTable.SetFieldByName(QStringLiteral("id_modalidade"), KVString::Trim(dbeId_Modalidade->text()));
-    vtTable.SetFieldByName(QStringLiteral("id_segmentacao"), KVString::Trim(dbeId_Segmentacao->text()));
-    vtTable.SetFieldByName(QStringLiteral("id_trimestre"), dbcTrimestre->currentText());
+    vtTable.SetFieldByName(QStringLiteral("cpf_cnpj"), KVString::RetornaNumerico(m_dbeCpfCnpj->text()));
+    vtTable.SetFieldByName(QStringLiteral("Nome"), m_dbeNome->text());
+    vtTable.SetFieldByName(QStringLiteral("nome_fantasia"), m_dbeNomeFantasia->text());
+    vtTable.SetFieldByName(QStringLiteral("id_natureza_juridica"), KVString::Trim(m_dbeIdNaturezaJuridica->text()));
+    vtTable.SetFieldByName(QStringLiteral("id_modalidade"), KVString::Trim(m_dbeIdModalidade->text()));
+    vtTable.SetFieldByName(QStringLiteral("id_segmentacao"), KVString::Trim(m_dbeIdSegmentacao->text()));
+    vtTable.SetFieldByName(QStringLiteral("id_trimestre"), m_dbcTrimestre->currentText());
     vtTable.SetFieldByName(QStringLiteral("usar_de_para"),
-                           PAutogestao->isVisibleTo(this) ? dbcSpc->currentText() : campo("usar_de_para"));
+                           m_pAutogestao->isVisibleTo(this) ? m_dbcSpc->currentText() : campo("usar_de_para"));
     vtTable.Post();
 }
 
 void TFrmNovaCompetencia::lerEditores()
 {
-    const QSignalBlocker block(dbeId_Modalidade);
-    dbeId_Operadora->setText(campo("id_operadora"));
-    dbeCpf_Cnpj->setText(campo("cpf_cnpj"));
-    dbeNome->setText(campo("Nome"));
-    dbeNome_Fantasia->setText(campo("nome_fantasia"));
-    dbeId_Natureza_Juridica->setText(campo("id_natureza_juridica"));
-    dbeId_Modalidade->setText(campo("id_modalidade"));
-    dbeId_Segmentacao->setText(campo("id_segmentacao"));
-    dbcSpc->setCurrentIndex(KVString::Equals(campo("usar_de_para"), QStringLiteral("Sim")) ? 0 : 1);
+    const QSignalBlocker block(m_dbeIdModalidade);
+    m_dbeIdOperadora->setText(campo("id_operadora"));
+    m_dbeCpfCnpj->setText(campo("cpf_cnpj"));
+    m_dbeNome->setText(campo("Nome"));
+    m_dbeNomeFantasia->setText(campo("nome_fantasia"));
+    m_dbeIdNaturezaJuridica->setText(campo("id_natureza_juridica"));
+    m_dbeIdModalidade->setText(campo("id_modalidade"));
+    m_dbeIdSegmentacao->setText(campo("id_segmentacao"));
+    m_dbcSpc->setCurrentIndex(KVString::Equals(campo("usar_de_para"), QStringLiteral("Sim")) ? 0 : 1);
 }
 
 QString TFrmNovaCompetencia::campo(const char *name) const
@@ -263,14 +283,14 @@ void TFrmNovaCompetencia::showEvent(QShowEvent *event)
 
 void TFrmNovaCompetencia::formShow()
 {
-    for (QLabel *img : {imgInfo, imgDTRegistro}) {
+    for (QLabel *img : {m_imgInfo, m_imgDTRegistro}) {
         KVRes::PrepareImage(img);
         img->setPixmap(QPixmap::fromImage(KVRes::LoadImage(QStringLiteral("KV_FASTINFO16"))));
     }
-    imgInfo->setToolTip(QStringLiteral("Utilize o botão para carregar os dados da nuvem") + QLatin1Char('\n') +
-                        QStringLiteral("referente ao Registro ANS informado."));
-    imgDTRegistro->setToolTip(QStringLiteral("Este trimestre está cadastrado no seu banco de dados e servirá de base "
-                                             "para novo trimestre a ser cadastrado"));
+    m_imgInfo->setToolTip(QStringLiteral("Utilize o botão para carregar os dados da nuvem") + QLatin1Char('\n') +
+                          QStringLiteral("referente ao Registro ANS informado."));
+    m_imgDTRegistro->setToolTip(QStringLiteral("Este trimestre está cadastrado no seu banco de dados e servirá de base "
+                                               "para novo trimestre a ser cadastrado"));
 
     vtTable.Open();
     if (vtTable.RecordCount() == 0) {
@@ -285,27 +305,27 @@ void TFrmNovaCompetencia::formShow()
     CarregarComboCompetencias();
     CarregarTrimestreBase();
     ControlarAutogestao();
-    dbeId_Operadora->setFocus();
+    m_dbeIdOperadora->setFocus();
 }
 
 void TFrmNovaCompetencia::CarregarComboCompetencias()
 {
-    const QSignalBlocker block(dbcTrimestre);
-    dbcTrimestre->clear();
-    dbcTrimestre->addItems(TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), true));
+    const QSignalBlocker block(m_dbcTrimestre);
+    m_dbcTrimestre->clear();
+    m_dbcTrimestre->addItems(TCompetenciaTrimestral::GetLista(QStringLiteral("200701"), QStringLiteral("203004"), true));
     const QString hoje = TCompetenciaTrimestral::DataParaCompetencia(QDate::currentDate(), true);
-    dbcTrimestre->setCurrentIndex(dbcTrimestre->findText(hoje));
-    setCampo("id_trimestre", dbcTrimestre->currentText());
+    m_dbcTrimestre->setCurrentIndex(m_dbcTrimestre->findText(hoje));
+    setCampo("id_trimestre", m_dbcTrimestre->currentText());
 }
 
 void TFrmNovaCompetencia::CarregarTrimestreBase()
 {
     // Display only: the quarter whose data serves as the base of the new one.
-    cbxComboBox1->clear();
+    m_cbxComboBox1->clear();
     int selecionado = 0;
-    cbxComboBox1->addItems(TNovaCompetencia::TrimestresBase(trimestreEscolhido(), selecionado));
-    if (cbxComboBox1->count() > 0)
-        cbxComboBox1->setCurrentIndex(selecionado);
+    m_cbxComboBox1->addItems(TNovaCompetencia::TrimestresBase(trimestreEscolhido(), selecionado));
+    if (m_cbxComboBox1->count() > 0)
+        m_cbxComboBox1->setCurrentIndex(selecionado);
 }
 
 void TFrmNovaCompetencia::CarregarUltimoTrimestre()
@@ -313,7 +333,7 @@ void TFrmNovaCompetencia::CarregarUltimoTrimestre()
     const QString registro = TNovaCompetencia::NormalizarRegistro(registroDigitado());
     gravarEditores();
     setCampo("id_operadora", registro);
-    dbeId_Operadora->setText(registro);
+    m_dbeIdOperadora->setText(registro);
     TOperadoraModel ultimo;
     if (!TNovaCompetencia::CarregarUltimoTrimestre(registro, ultimo))
         return;
@@ -338,10 +358,10 @@ void TFrmNovaCompetencia::carregarDescricao(QLabel *panel, const char *table, co
 
 void TFrmNovaCompetencia::carregarDescricoes()
 {
-    carregarDescricao(PNatureza_Juridica, "tb_natureza_juridica", "id_natureza_juridica",
-                      dbeId_Natureza_Juridica->text());
-    carregarDescricao(PModalidade, "tb_modalidade", "id_modalidade", dbeId_Modalidade->text());
-    carregarDescricao(PSegmentacao, "tb_segmentacao", "id_segmentacao", dbeId_Segmentacao->text());
+    carregarDescricao(m_pNaturezaJuridica, "tb_natureza_juridica", "id_natureza_juridica",
+                      m_dbeIdNaturezaJuridica->text());
+    carregarDescricao(m_pModalidade, "tb_modalidade", "id_modalidade", m_dbeIdModalidade->text());
+    carregarDescricao(m_pSegmentacao, "tb_segmentacao", "id_segmentacao", m_dbeIdSegmentacao->text());
 }
 
 void TFrmNovaCompetencia::ControlarAutogestao()
@@ -353,9 +373,9 @@ void TFrmNovaCompetencia::ControlarAutogestao()
     const bool spc = TOperadoraDAL().Controlar_SPC(model);
     if (!spc) {
         setCampo("usar_de_para", QStringLiteral("Não"));
-        dbcSpc->setCurrentIndex(1);
+        m_dbcSpc->setCurrentIndex(1);
     }
-    PAutogestao->setVisible(spc);
+    m_pAutogestao->setVisible(spc);
 }
 
 void TFrmNovaCompetencia::dbeId_OperadoraPropertiesButtonClick()
@@ -363,7 +383,7 @@ void TFrmNovaCompetencia::dbeId_OperadoraPropertiesButtonClick()
     const QString id = TFOLTRAPesquisa::Operadora();
     if (id.isEmpty())
         return;
-    dbeId_Operadora->setText(id);
+    m_dbeIdOperadora->setText(id);
     CarregarUltimoTrimestre();
 }
 
@@ -372,8 +392,8 @@ void TFrmNovaCompetencia::dbeId_Natureza_JuridicaPropertiesButtonClick()
     const QString id = TFOLTRAPesquisa::NaturezaJuridica();
     if (id.isEmpty())
         return;
-    dbeId_Natureza_Juridica->setText(id);
-    carregarDescricao(PNatureza_Juridica, "tb_natureza_juridica", "id_natureza_juridica", id);
+    m_dbeIdNaturezaJuridica->setText(id);
+    carregarDescricao(m_pNaturezaJuridica, "tb_natureza_juridica", "id_natureza_juridica", id);
 }
 
 void TFrmNovaCompetencia::dbeId_ModalidadePropertiesButtonClick()
@@ -381,17 +401,17 @@ void TFrmNovaCompetencia::dbeId_ModalidadePropertiesButtonClick()
     const QString id = TFOLTRAPesquisa::Modalidade();
     if (id.isEmpty())
         return;
-    dbeId_Modalidade->setText(id);
-    carregarDescricao(PModalidade, "tb_modalidade", "id_modalidade", id);
+    m_dbeIdModalidade->setText(id);
+    carregarDescricao(m_pModalidade, "tb_modalidade", "id_modalidade", id);
 }
 
 void TFrmNovaCompetencia::dbeId_SegmentacaoPropertiesButtonClick()
 {
-    const QString id = TFOLTRAPesquisa::Segmentacao(dbeId_Modalidade->text());
+    const QString id = TFOLTRAPesquisa::Segmentacao(m_dbeIdModalidade->text());
     if (id.isEmpty())
         return;
-    dbeId_Segmentacao->setText(id);
-    carregarDescricao(PSegmentacao, "tb_segmentacao", "id_segmentacao", id);
+    m_dbeIdSegmentacao->setText(id);
+    carregarDescricao(m_pSegmentacao, "tb_segmentacao", "id_segmentacao", id);
 }
 
 void TFrmNovaCompetencia::btnOperadoraNuvemClick()
@@ -402,11 +422,11 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
                               QStringLiteral("Registro ANS Não Informado"), KVMsg::IconWarning);
         return;
     }
-    btnOperadoraNuvem->setEnabled(false);
+    m_btnOperadoraNuvem->setEnabled(false);
     struct Reativar {
         QToolButton *b;
         ~Reativar() { b->setEnabled(true); }
-    } reativar{btnOperadoraNuvem};
+    } reativar{m_btnOperadoraNuvem};
 
     std::unique_ptr<TKVMemTable> dados;
     try {
@@ -450,10 +470,10 @@ void TFrmNovaCompetencia::btnOperadoraNuvemClick()
         vtTable.SetFieldByName(QStringLiteral("id_uf"), Texto(*dados, "UF"));
         vtTable.Post();
         lerEditores();
-        for (QLabel *p : {PNatureza_Juridica, PModalidade, PSegmentacao})
+        for (QLabel *p : {m_pNaturezaJuridica, m_pModalidade, m_pSegmentacao})
             p->setText(QStringLiteral("?"));
-        if (!dbeId_Modalidade->text().isEmpty())
-            carregarDescricao(PModalidade, "tb_modalidade", "id_modalidade", dbeId_Modalidade->text());
+        if (!m_dbeIdModalidade->text().isEmpty())
+            carregarDescricao(m_pModalidade, "tb_modalidade", "id_modalidade", m_dbeIdModalidade->text());
     } catch (const std::exception &e) {
         if (vtTable.State() == TKVDataSetState::Edit)
             vtTable.Cancel();
@@ -486,7 +506,7 @@ void TFrmNovaCompetencia::btnOKClick()
     }
 
     try {
-        TNovaCompetencia::Criar(operadora.Model(), trimestre, chkTrimestre_Anterior->isChecked());
+        TNovaCompetencia::Criar(operadora.Model(), trimestre, m_chkTrimestreAnterior->isChecked());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QStringLiteral("Erro ao salvar os dados.") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
                               QStringLiteral("Erro"), KVMsg::IconWarning);
@@ -504,13 +524,13 @@ bool TFrmNovaCompetencia::FormKeyDown(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F5) {
         QWidget *focus = focusWidget();
-        if (focus == dbeId_Operadora)
+        if (focus == m_dbeIdOperadora)
             dbeId_OperadoraPropertiesButtonClick();
-        else if (focus == dbeId_Natureza_Juridica)
+        else if (focus == m_dbeIdNaturezaJuridica)
             dbeId_Natureza_JuridicaPropertiesButtonClick();
-        else if (focus == dbeId_Modalidade)
+        else if (focus == m_dbeIdModalidade)
             dbeId_ModalidadePropertiesButtonClick();
-        else if (focus == dbeId_Segmentacao)
+        else if (focus == m_dbeIdSegmentacao)
             dbeId_SegmentacaoPropertiesButtonClick();
         else
             return TKVfrmDialog::FormKeyDown(event);
@@ -523,22 +543,22 @@ bool TFrmNovaCompetencia::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_shown && isVisible() && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
         try {
-            if (watched == dbcTrimestre) {
+            if (watched == m_dbcTrimestre) {
                 // Enter closes the open list instead of moving on.
                 SetKeyEnter(event->type() == QEvent::FocusOut);
             } else if (event->type() == QEvent::FocusOut) {
-                if (watched == dbeId_Operadora)
+                if (watched == m_dbeIdOperadora)
                     CarregarUltimoTrimestre();
-                else if (watched == dbeNome && KVString::Trim(dbeNome_Fantasia->text()).isEmpty())
-                    dbeNome_Fantasia->setText(dbeNome->text());
-                else if (watched == dbeId_Natureza_Juridica)
-                    carregarDescricao(PNatureza_Juridica, "tb_natureza_juridica", "id_natureza_juridica",
-                                      dbeId_Natureza_Juridica->text());
-                else if (watched == dbeId_Modalidade)
+                else if (watched == m_dbeNome && KVString::Trim(m_dbeNomeFantasia->text()).isEmpty())
+                    m_dbeNomeFantasia->setText(m_dbeNome->text());
+                else if (watched == m_dbeIdNaturezaJuridica)
+                    carregarDescricao(m_pNaturezaJuridica, "tb_natureza_juridica", "id_natureza_juridica",
+                                      m_dbeIdNaturezaJuridica->text());
+                else if (watched == m_dbeIdModalidade)
                     ControlarAutogestao();
-                else if (watched == dbeId_Segmentacao) {
+                else if (watched == m_dbeIdSegmentacao) {
                     ControlarAutogestao();
-                    carregarDescricao(PSegmentacao, "tb_segmentacao", "id_segmentacao", dbeId_Segmentacao->text());
+                    carregarDescricao(m_pSegmentacao, "tb_segmentacao", "id_segmentacao", m_dbeIdSegmentacao->text());
                 }
             }
         } catch (const std::exception &e) {

@@ -35,25 +35,6 @@ public:
     // The record the editors edit (fields named as the Operadora columns).
     TKVMemTable vtTable;
 
-    QLineEdit *dbeId_Operadora = nullptr;
-    QToolButton *btnOperadoraNuvem = nullptr;
-    QLabel *imgInfo = nullptr;
-    QLineEdit *dbeCpf_Cnpj = nullptr;
-    QLineEdit *dbeNome = nullptr;
-    QLineEdit *dbeNome_Fantasia = nullptr;
-    QLineEdit *dbeId_Natureza_Juridica = nullptr;
-    QLineEdit *dbeId_Modalidade = nullptr;
-    QLineEdit *dbeId_Segmentacao = nullptr;
-    QLabel *PNatureza_Juridica = nullptr;
-    QLabel *PModalidade = nullptr;
-    QLabel *PSegmentacao = nullptr;
-    QComboBox *dbcTrimestre = nullptr;
-    QWidget *PAutogestao = nullptr;
-    QComboBox *dbcSpc = nullptr;
-    QCheckBox *chkTrimestre_Anterior = nullptr;
-    QComboBox *cbxComboBox1 = nullptr;
-    QLabel *imgDTRegistro = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool FormKeyDown(QKeyEvent *event) override;
@@ -75,4 +56,22 @@ private:
     QString trimestreEscolhido() const;
 
     bool m_shown = false;
+    QLineEdit *m_dbeIdOperadora = nullptr;
+    QToolButton *m_btnOperadoraNuvem = nullptr;
+    QLabel *m_imgInfo = nullptr;
+    QLineEdit *m_dbeCpfCnpj = nullptr;
+    QLineEdit *m_dbeNome = nullptr;
+    QLineEdit *m_dbeNomeFantasia = nullptr;
+    QLineEdit *m_dbeIdNaturezaJuridica = nullptr;
+    QLineEdit *m_dbeIdModalidade = nullptr;
+    QLineEdit *m_dbeIdSegmentacao = nullptr;
+    QLabel *m_pNaturezaJuridica = nullptr;
+    QLabel *m_pModalidade = nullptr;
+    QLabel *m_pSegmentacao = nullptr;
+    QComboBox *m_dbcTrimestre = nullptr;
+    QWidget *m_pAutogestao = nullptr;
+    QComboBox *m_dbcSpc = nullptr;
+    QCheckBox *m_chkTrimestreAnterior = nullptr;
+    QComboBox *m_cbxComboBox1 = nullptr;
+    QLabel *m_imgDTRegistro = nullptr;
 };

@@ -25,6 +25,8 @@
 #include <memory>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString CaptionAtencao = QStringLiteral("Atenção");
 
@@ -70,35 +72,42 @@ TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : 
     client->setContentsMargins(8, 6, 8, 4);
     auto *filtros = new QGridLayout();
     filtros->addWidget(new QLabel(QStringLiteral("Operadora:"), ClientArea()), 0, 0);
-    cbxOperadora = new QComboBox(ClientArea());
-    cbxOperadora->setFixedWidth(502);
-    filtros->addWidget(cbxOperadora, 0, 1, 1, 6, Qt::AlignLeft);
+    m_cbxOperadora = new QComboBox(ClientArea());
+    m_cbxOperadora->setObjectName(u"cbxOperadora"_s);
+    m_cbxOperadora->setFixedWidth(502);
+    filtros->addWidget(m_cbxOperadora, 0, 1, 1, 6, Qt::AlignLeft);
     filtros->addWidget(new QLabel(QStringLiteral("Trimestre:"), ClientArea()), 1, 0);
-    rbn4Ultimos = new QRadioButton(QStringLiteral("Últimos 4"), ClientArea());
-    rbn8Ultimos = new QRadioButton(QStringLiteral("Últimos 8"), ClientArea());
-    rbnTodos = new QRadioButton(QStringLiteral("Todos"), ClientArea());
-    rbnEspecificar = new QRadioButton(QStringLiteral("Especificar"), ClientArea());
+    m_rbn4Ultimos = new QRadioButton(QStringLiteral("Últimos 4"), ClientArea());
+    m_rbn4Ultimos->setObjectName(u"rbn4Ultimos"_s);
+    m_rbn8Ultimos = new QRadioButton(QStringLiteral("Últimos 8"), ClientArea());
+    m_rbn8Ultimos->setObjectName(u"rbn8Ultimos"_s);
+    m_rbnTodos = new QRadioButton(QStringLiteral("Todos"), ClientArea());
+    m_rbnTodos->setObjectName(u"rbnTodos"_s);
+    m_rbnEspecificar = new QRadioButton(QStringLiteral("Especificar"), ClientArea());
+    m_rbnEspecificar->setObjectName(u"rbnEspecificar"_s);
     auto *grupo = new QButtonGroup(this);
     int col = 1;
-    for (QRadioButton *r : {rbn4Ultimos, rbn8Ultimos, rbnTodos, rbnEspecificar}) {
+    for (QRadioButton *r : {m_rbn4Ultimos, m_rbn8Ultimos, m_rbnTodos, m_rbnEspecificar}) {
         grupo->addButton(r);
         filtros->addWidget(r, 1, col++);
     }
-    cbxTrimestre = new QComboBox(ClientArea());
-    cbxTrimestre->setFixedWidth(90);
-    filtros->addWidget(cbxTrimestre, 1, col, Qt::AlignLeft);
+    m_cbxTrimestre = new QComboBox(ClientArea());
+    m_cbxTrimestre->setObjectName(u"cbxTrimestre"_s);
+    m_cbxTrimestre->setFixedWidth(90);
+    filtros->addWidget(m_cbxTrimestre, 1, col, Qt::AlignLeft);
     filtros->setColumnStretch(col + 1, 1);
     client->addLayout(filtros);
-    rbn4Ultimos->setChecked(true);
-    cbxTrimestre->setEnabled(false);
+    m_rbn4Ultimos->setChecked(true);
+    m_cbxTrimestre->setEnabled(false);
 
-    cxGridSelecionarTrimestre = new TKVGridView(ClientArea());
-    KVWindows::SetDefaultGridLayout(cxGridSelecionarTrimestre);
-    cxGridSelecionarTrimestre->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridSelecionarTrimestre->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridSelecionarTrimestre->setSortingEnabled(false);
-    client->addWidget(cxGridSelecionarTrimestre, 1);
-    cxGridSelecionarTrimestre->installEventFilter(this);
+    m_cxGridSelecionarTrimestre = new TKVGridView(ClientArea());
+    m_cxGridSelecionarTrimestre->setObjectName(u"cxGridSelecionarTrimestre"_s);
+    KVWindows::SetDefaultGridLayout(m_cxGridSelecionarTrimestre);
+    m_cxGridSelecionarTrimestre->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridSelecionarTrimestre->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridSelecionarTrimestre->setSortingEnabled(false);
+    client->addWidget(m_cxGridSelecionarTrimestre, 1);
+    m_cxGridSelecionarTrimestre->installEventFilter(this);
     m_model = new QStandardItemModel(this);
     const QStringList nomes = {QStringLiteral("OperadoraID"), QStringLiteral("Nome"), QStringLiteral("Trimestre"),
                                QStringLiteral("CNPJ")};
@@ -107,41 +116,43 @@ TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : 
         m_model->setHeaderData(c, Qt::Horizontal, nomes.at(c), Qt::DisplayRole);
         m_model->setHeaderData(c, Qt::Horizontal, nomes.at(c), KVGridRoles::FieldNameRole);
     }
-    cxGridSelecionarTrimestre->SetDataModel(m_model);
-    connect(cxGridSelecionarTrimestre->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    m_cxGridSelecionarTrimestre->SetDataModel(m_model);
+    connect(m_cxGridSelecionarTrimestre->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { atualizarAcoes(); });
 
     // "&Novo" and "&Excluir" at the left of the button row; OK selects.
-    btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
-    btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    btnExcluir->setToolTip(QStringLiteral("Excluir"));
+    m_btnNovo = new QPushButton(QStringLiteral("&Novo"), this);
+    m_btnNovo->setObjectName(u"btnNovo"_s);
+    m_btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
+    m_btnExcluir->setObjectName(u"btnExcluir"_s);
+    m_btnExcluir->setToolTip(QStringLiteral("Excluir"));
     btnOK->setText(QStringLiteral("&Selecionar"));
     btnOK->setToolTip(QStringLiteral("Selecionar"));
     if (auto *row = qobject_cast<QHBoxLayout *>(pnRight->parentWidget()->layout())) {
-        row->insertWidget(0, btnNovo);
-        row->insertWidget(1, btnExcluir);
+        row->insertWidget(0, m_btnNovo);
+        row->insertWidget(1, m_btnExcluir);
         row->setContentsMargins(8, 0, 8, 0);
     }
-    for (QPushButton *b : {btnNovo, btnExcluir}) {
+    for (QPushButton *b : {m_btnNovo, m_btnExcluir}) {
         b->setAutoDefault(false);
         b->setMinimumSize(75, 25);
     }
 
-    connect(btnNovo, &QPushButton::clicked, this, [this] { btnNovoClick(); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { alExcluirExecute(); });
-    connect(rbn4Ultimos, &QRadioButton::clicked, this, [this] { AplicarFiltro(); });
-    connect(rbn8Ultimos, &QRadioButton::clicked, this, [this] { AplicarFiltro(); });
-    connect(rbnTodos, &QRadioButton::clicked, this, [this] { AplicarFiltro(); });
-    connect(rbnEspecificar, &QRadioButton::clicked, this, [this] { rbnEspecificarClick(); });
-    connect(cbxOperadora, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_btnNovo, &QPushButton::clicked, this, [this] { btnNovoClick(); });
+    connect(m_btnExcluir, &QPushButton::clicked, this, [this] { alExcluirExecute(); });
+    connect(m_rbn4Ultimos, &QRadioButton::clicked, this, [this] { AplicarFiltro(); });
+    connect(m_rbn8Ultimos, &QRadioButton::clicked, this, [this] { AplicarFiltro(); });
+    connect(m_rbnTodos, &QRadioButton::clicked, this, [this] { AplicarFiltro(); });
+    connect(m_rbnEspecificar, &QRadioButton::clicked, this, [this] { rbnEspecificarClick(); });
+    connect(m_cbxOperadora, &QComboBox::currentIndexChanged, this, [this] {
         if (m_shown)
             AplicarFiltro();
     });
-    connect(cbxTrimestre, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_cbxTrimestre, &QComboBox::currentIndexChanged, this, [this] {
         if (m_shown)
             AplicarFiltro();
     });
-    connect(cxGridSelecionarTrimestre, &QAbstractItemView::doubleClicked, this, [this] { btnOKClick(); });
+    connect(m_cxGridSelecionarTrimestre, &QAbstractItemView::doubleClicked, this, [this] { btnOKClick(); });
     atualizarAcoes();
 }
 
@@ -167,7 +178,7 @@ void TZQFrmSelOperadoraCompetencia::formShow()
     setWindowTitle(KVString::Replace(windowTitle(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
     HTMLabel->setText(KVString::Replace(HTMLabel->text(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
     const bool eTrimestre = KVString::Equals(m_descricaoTrimestre, QStringLiteral("Trimestre"));
-    btnNovo->setText(eTrimestre ? QStringLiteral("&Novo") : QStringLiteral("&Nova"));
+    m_btnNovo->setText(eTrimestre ? QStringLiteral("&Novo") : QStringLiteral("&Nova"));
     SetImageHeader(QStringLiteral("ZQ_OPSCOMPETENCIA32"));
 
     // Columns of the grid; the user cannot sort or filter them.
@@ -186,12 +197,12 @@ void TZQFrmSelOperadoraCompetencia::formShow()
         }
         grid.push_back(column);
     }
-    cxGridSelecionarTrimestre->ColumnsModel()->SetColumns(std::move(grid));
-    const int charWidth = cxGridSelecionarTrimestre->fontMetrics().averageCharWidth();
+    m_cxGridSelecionarTrimestre->ColumnsModel()->SetColumns(std::move(grid));
+    const int charWidth = m_cxGridSelecionarTrimestre->fontMetrics().averageCharWidth();
     // Never narrower than the column's caption; the last column takes what is left.
-    QHeaderView *header = cxGridSelecionarTrimestre->horizontalHeader();
+    QHeaderView *header = m_cxGridSelecionarTrimestre->horizontalHeader();
     for (int i = 0; i < static_cast<int>(colunas.size()); ++i)
-        cxGridSelecionarTrimestre->setColumnWidth(
+        m_cxGridSelecionarTrimestre->setColumnWidth(
             i, std::max(colunas[static_cast<size_t>(i)].width * charWidth + 8, header->sectionSizeHint(i)));
     header->setStretchLastSection(true);
 
@@ -202,7 +213,7 @@ void TZQFrmSelOperadoraCompetencia::formShow()
                Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoCompetenciaID));
     // Enter in the list selects; it does not move to the next control here.
     SetKeyEnter(false);
-    cxGridSelecionarTrimestre->setFocus();
+    m_cxGridSelecionarTrimestre->setFocus();
 }
 
 void TZQFrmSelOperadoraCompetencia::carregarLista()
@@ -216,46 +227,46 @@ void TZQFrmSelOperadoraCompetencia::carregarLista()
 
 void TZQFrmSelOperadoraCompetencia::carregarCombos()
 {
-    const QSignalBlocker b1(cbxOperadora);
-    const QSignalBlocker b2(cbxTrimestre);
-    cbxTrimestre->clear();
-    cbxTrimestre->addItem(QStringLiteral("Todos"), QString());
+    const QSignalBlocker b1(m_cbxOperadora);
+    const QSignalBlocker b2(m_cbxTrimestre);
+    m_cbxTrimestre->clear();
+    m_cbxTrimestre->addItem(QStringLiteral("Todos"), QString());
     QStringList trimestres;
     for (const TLinha &l : m_lista)
         if (!trimestres.contains(l.Trimestre)) {
             trimestres << l.Trimestre;
-            cbxTrimestre->addItem(textoPeriodo(l.Trimestre), l.Trimestre);
+            m_cbxTrimestre->addItem(textoPeriodo(l.Trimestre), l.Trimestre);
         }
-    cbxTrimestre->setCurrentIndex(0);
+    m_cbxTrimestre->setCurrentIndex(0);
 
-    cbxOperadora->clear();
-    cbxOperadora->addItem(QStringLiteral("Todos"), QString());
+    m_cbxOperadora->clear();
+    m_cbxOperadora->addItem(QStringLiteral("Todos"), QString());
     QStringList operadoras;
     for (const TLinha &l : m_lista)
         if (!operadoras.contains(l.OperadoraID)) {
             operadoras << l.OperadoraID;
-            cbxOperadora->addItem(QStringLiteral("<") + KVString::FormatMask(l.OperadoraID, TFormatMask::fmRegistroANS) +
-                                      QStringLiteral("> ") + l.Nome,
-                                  l.OperadoraID);
+            m_cbxOperadora->addItem(QStringLiteral("<") + KVString::FormatMask(l.OperadoraID, TFormatMask::fmRegistroANS) +
+                                        QStringLiteral("> ") + l.Nome,
+                                    l.OperadoraID);
         }
     const QString atual = Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoOperadoraID);
-    const int i = atual.isEmpty() ? -1 : cbxOperadora->findData(atual);
-    cbxOperadora->setCurrentIndex(i > 0 ? i : 0);
+    const int i = atual.isEmpty() ? -1 : m_cbxOperadora->findData(atual);
+    m_cbxOperadora->setCurrentIndex(i > 0 ? i : 0);
 }
 
 void TZQFrmSelOperadoraCompetencia::AplicarFiltro()
 {
-    cbxTrimestre->setEnabled(rbnEspecificar->isChecked());
+    m_cbxTrimestre->setEnabled(m_rbnEspecificar->isChecked());
     // Keep the focused row when it still passes.
     const TLinha *antes = LinhaAtual();
     const QString opAntes = antes ? antes->OperadoraID : QString();
     const QString triAntes = antes ? antes->Trimestre : QString();
 
-    const QString operadora = cbxOperadora->currentIndex() > 0 ? cbxOperadora->currentData().toString() : QString();
-    const QString trimestre = rbnEspecificar->isChecked() && cbxTrimestre->currentIndex() > 0
-                                  ? cbxTrimestre->currentData().toString()
+    const QString operadora = m_cbxOperadora->currentIndex() > 0 ? m_cbxOperadora->currentData().toString() : QString();
+    const QString trimestre = m_rbnEspecificar->isChecked() && m_cbxTrimestre->currentIndex() > 0
+                                  ? m_cbxTrimestre->currentData().toString()
                                   : QString();
-    const int limite = rbn4Ultimos->isChecked() ? 4 : rbn8Ultimos->isChecked() ? 8 : 0;
+    const int limite = m_rbn4Ultimos->isChecked() ? 4 : m_rbn8Ultimos->isChecked() ? 8 : 0;
     m_visiveis = TZQSelOperadoraCompetencia::Filtrar(m_lista, operadora, trimestre, limite);
 
     m_model->removeRows(0, m_model->rowCount());
@@ -270,15 +281,15 @@ void TZQFrmSelOperadoraCompetencia::AplicarFiltro()
         m_model->appendRow(row);
     }
     if (!Posicionar(opAntes, triAntes) && m_model->rowCount() > 0)
-        cxGridSelecionarTrimestre->setCurrentIndex(cxGridSelecionarTrimestre->model()->index(0, 0));
+        m_cxGridSelecionarTrimestre->setCurrentIndex(m_cxGridSelecionarTrimestre->model()->index(0, 0));
     atualizarAcoes();
 }
 
 void TZQFrmSelOperadoraCompetencia::rbnEspecificarClick()
 {
     {
-        const QSignalBlocker block(cbxTrimestre);
-        cbxTrimestre->setCurrentIndex(0);
+        const QSignalBlocker block(m_cbxTrimestre);
+        m_cbxTrimestre->setCurrentIndex(0);
     }
     AplicarFiltro();
 }
@@ -293,10 +304,10 @@ std::vector<TZQFrmSelOperadoraCompetencia::TLinha> TZQFrmSelOperadoraCompetencia
 
 const TZQFrmSelOperadoraCompetencia::TLinha *TZQFrmSelOperadoraCompetencia::LinhaAtual() const
 {
-    const QModelIndex current = cxGridSelecionarTrimestre->currentIndex();
+    const QModelIndex current = m_cxGridSelecionarTrimestre->currentIndex();
     if (!current.isValid())
         return nullptr;
-    const int row = cxGridSelecionarTrimestre->SourceRow(current.row());
+    const int row = m_cxGridSelecionarTrimestre->SourceRow(current.row());
     if (row < 0 || row >= static_cast<int>(m_visiveis.size()))
         return nullptr;
     return &m_lista[static_cast<size_t>(m_visiveis[static_cast<size_t>(row)])];
@@ -307,9 +318,9 @@ bool TZQFrmSelOperadoraCompetencia::Posicionar(const QString &operadoraID, const
     for (int r = 0; r < static_cast<int>(m_visiveis.size()); ++r) {
         const TLinha &l = m_lista[static_cast<size_t>(m_visiveis[static_cast<size_t>(r)])];
         if (l.OperadoraID == operadoraID && l.Trimestre == trimestre) {
-            const QModelIndex idx = cxGridSelecionarTrimestre->model()->index(r, 0);
-            cxGridSelecionarTrimestre->setCurrentIndex(idx);
-            cxGridSelecionarTrimestre->selectRow(r);
+            const QModelIndex idx = m_cxGridSelecionarTrimestre->model()->index(r, 0);
+            m_cxGridSelecionarTrimestre->setCurrentIndex(idx);
+            m_cxGridSelecionarTrimestre->selectRow(r);
             atualizarAcoes();
             return true;
         }
@@ -321,7 +332,7 @@ void TZQFrmSelOperadoraCompetencia::atualizarAcoes()
 {
     const bool temLinha = LinhaAtual() != nullptr;
     btnOK->setEnabled(temLinha);
-    btnExcluir->setEnabled(temLinha);
+    m_btnExcluir->setEnabled(temLinha);
 }
 
 bool TZQFrmSelOperadoraCompetencia::alSelecionarExecute()
@@ -350,7 +361,7 @@ void TZQFrmSelOperadoraCompetencia::btnOKClick()
 
 bool TZQFrmSelOperadoraCompetencia::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cxGridSelecionarTrimestre && event->type() == QEvent::KeyPress) {
+    if (watched == m_cxGridSelecionarTrimestre && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Protegido([this] { alSelecionarExecute(); });
@@ -362,7 +373,7 @@ bool TZQFrmSelOperadoraCompetencia::eventFilter(QObject *watched, QEvent *event)
 
 bool TZQFrmSelOperadoraCompetencia::FormKeyDown(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cxGridSelecionarTrimestre->hasFocus()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_cxGridSelecionarTrimestre->hasFocus()) {
         // Enter stores the choice and keeps the dialog open.
         Protegido([this] { alSelecionarExecute(); });
         return true;
@@ -406,12 +417,12 @@ void TZQFrmSelOperadoraCompetencia::btnNovoClick()
         if (dialog->exec() != KVModalResult::mrOk)
             return;
         carregarLista();
-        cxGridSelecionarTrimestre->clearSelection();
-        cxGridSelecionarTrimestre->setCurrentIndex(QModelIndex());
+        m_cxGridSelecionarTrimestre->clearSelection();
+        m_cxGridSelecionarTrimestre->setCurrentIndex(QModelIndex());
         AplicarFiltro();
         if (m_model->rowCount() > 0) {
-            cxGridSelecionarTrimestre->setCurrentIndex(cxGridSelecionarTrimestre->model()->index(0, 0));
-            cxGridSelecionarTrimestre->selectRow(0);
+            m_cxGridSelecionarTrimestre->setCurrentIndex(m_cxGridSelecionarTrimestre->model()->index(0, 0));
+            m_cxGridSelecionarTrimestre->selectRow(0);
         }
         atualizarAcoes();
     });

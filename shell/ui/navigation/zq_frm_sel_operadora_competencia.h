@@ -43,16 +43,6 @@ public:
     void alExcluirExecute();
     void btnNovoClick();
 
-    QComboBox *cbxOperadora = nullptr;
-    QComboBox *cbxTrimestre = nullptr;
-    QRadioButton *rbn4Ultimos = nullptr;
-    QRadioButton *rbn8Ultimos = nullptr;
-    QRadioButton *rbnTodos = nullptr;
-    QRadioButton *rbnEspecificar = nullptr;
-    QPushButton *btnNovo = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    TKVGridView *cxGridSelecionarTrimestre = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void btnOKClick() override;
@@ -75,4 +65,13 @@ private:
     std::vector<TLinha> m_lista;
     std::vector<int> m_visiveis;
     QStandardItemModel *m_model = nullptr;
+    QComboBox *m_cbxOperadora = nullptr;
+    QComboBox *m_cbxTrimestre = nullptr;
+    QRadioButton *m_rbn4Ultimos = nullptr;
+    QRadioButton *m_rbn8Ultimos = nullptr;
+    QRadioButton *m_rbnTodos = nullptr;
+    QRadioButton *m_rbnEspecificar = nullptr;
+    QPushButton *m_btnNovo = nullptr;
+    QPushButton *m_btnExcluir = nullptr;
+    TKVGridView *m_cxGridSelecionarTrimestre = nullptr;
 };

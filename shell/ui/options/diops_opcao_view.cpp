@@ -52,8 +52,7 @@ void TOpcaoView::FormShow()
     CarregarNavBar(DiopsOpcao::Paginas(trimestre, KVViewRegistry::IsRegistered(DiopsViews::TFrmMovPESLValidacao)));
     AbrirOpcao();
     ControlarNavBar(QStringLiteral("IMPORTAÇÃO"));
-    if (NavBar->count() > 0)
-        NavBar->setCurrentRow(0);
+    MarcarPrimeiroLink();
 }
 
 void TOpcaoView::ControlarNavBar(const QString &Item)

@@ -12,40 +12,48 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmOpcaoDefault::TFrmOpcaoDefault(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grupo = new QGroupBox(QStringLiteral("Município padrão para novos cadastros"), this);
     auto *g = new QVBoxLayout(grupo);
-    rbOperadora = new QRadioButton(QStringLiteral("O constante no cadastro da Operadora"), grupo);
-    rbSugerir = new QRadioButton(QStringLiteral("Sugerir este Município:"), grupo);
-    rbNenhum = new QRadioButton(QStringLiteral("Nenhum"), grupo);
+    m_rbOperadora = new QRadioButton(QStringLiteral("O constante no cadastro da Operadora"), grupo);
+    m_rbOperadora->setObjectName(u"rbOperadora"_s);
+    m_rbSugerir = new QRadioButton(QStringLiteral("Sugerir este Município:"), grupo);
+    m_rbSugerir->setObjectName(u"rbSugerir"_s);
+    m_rbNenhum = new QRadioButton(QStringLiteral("Nenhum"), grupo);
+    m_rbNenhum->setObjectName(u"rbNenhum"_s);
     auto *row = new QHBoxLayout;
-    edtMunicipioID = Edit(QStringLiteral("MunicipioID"));
-    edtMunicipioID->setMaximumWidth(100);
-    btnPesquisar = new QPushButton(QStringLiteral("..."), grupo);
-    btnPesquisar->setFixedWidth(28);
-    btnPesquisar->setAutoDefault(false);
-    edtNomeMunicipio = new QLineEdit(grupo);
-    edtNomeMunicipio->setReadOnly(true);
-    edtNomeMunicipio->setFocusPolicy(Qt::NoFocus);
+    m_edtMunicipioID = Edit(QStringLiteral("MunicipioID"));
+    m_edtMunicipioID->setObjectName(u"edtMunicipioID"_s);
+    m_edtMunicipioID->setMaximumWidth(100);
+    m_btnPesquisar = new QPushButton(QStringLiteral("..."), grupo);
+    m_btnPesquisar->setObjectName(u"btnPesquisar"_s);
+    m_btnPesquisar->setFixedWidth(28);
+    m_btnPesquisar->setAutoDefault(false);
+    m_edtNomeMunicipio = new QLineEdit(grupo);
+    m_edtNomeMunicipio->setObjectName(u"edtNomeMunicipio"_s);
+    m_edtNomeMunicipio->setReadOnly(true);
+    m_edtNomeMunicipio->setFocusPolicy(Qt::NoFocus);
     row->addSpacing(20);
-    row->addWidget(edtMunicipioID);
-    row->addWidget(btnPesquisar);
-    row->addWidget(edtNomeMunicipio, 1);
-    g->addWidget(rbOperadora);
-    g->addWidget(rbSugerir);
+    row->addWidget(m_edtMunicipioID);
+    row->addWidget(m_btnPesquisar);
+    row->addWidget(m_edtNomeMunicipio, 1);
+    g->addWidget(m_rbOperadora);
+    g->addWidget(m_rbSugerir);
     g->addLayout(row);
-    g->addWidget(rbNenhum);
+    g->addWidget(m_rbNenhum);
     layout->addWidget(grupo);
     layout->addStretch(1);
-    for (QRadioButton *rb : {rbOperadora, rbSugerir, rbNenhum})
+    for (QRadioButton *rb : {m_rbOperadora, m_rbSugerir, m_rbNenhum})
         connect(rb, &QRadioButton::clicked, this, &TFrmOpcaoDefault::escolhaClicada);
-    connect(edtMunicipioID, &QLineEdit::editingFinished, this, [this] {
-        if (!edtMunicipioID->isReadOnly())
+    connect(m_edtMunicipioID, &QLineEdit::editingFinished, this, [this] {
+        if (!m_edtMunicipioID->isReadOnly())
             mostrarNome();
     });
-    connect(btnPesquisar, &QPushButton::clicked, this, [this] {
+    connect(m_btnPesquisar, &QPushButton::clicked, this, [this] {
         try {
             const QString codigo = TFOLTRAPesquisa::Municipio();
             if (codigo.trimmed().isEmpty())
@@ -63,22 +71,22 @@ void TFrmOpcaoDefault::FormShow()
 {
     const QString opcao = Valor(QStringLiteral("OpcaoMunicipio"));
     if (opcao == u"S")
-        rbSugerir->setChecked(true);
+        m_rbSugerir->setChecked(true);
     else if (opcao == u"N")
-        rbNenhum->setChecked(true);
+        m_rbNenhum->setChecked(true);
     else
-        rbOperadora->setChecked(true);
+        m_rbOperadora->setChecked(true);
     configurarEditor();
-    if (rbSugerir->isChecked())
+    if (m_rbSugerir->isChecked())
         mostrarNome();
 }
 
 void TFrmOpcaoDefault::escolhaClicada()
 {
     QString opcao = QStringLiteral("O");
-    if (rbSugerir->isChecked())
+    if (m_rbSugerir->isChecked())
         opcao = QStringLiteral("S");
-    else if (rbNenhum->isChecked())
+    else if (m_rbNenhum->isChecked())
         opcao = QStringLiteral("N");
     Gravar(QStringLiteral("OpcaoMunicipio"), opcao);
     configurarEditor();
@@ -86,21 +94,21 @@ void TFrmOpcaoDefault::escolhaClicada()
 
 void TFrmOpcaoDefault::configurarEditor()
 {
-    const bool sugerir = rbSugerir->isChecked();
-    edtMunicipioID->setReadOnly(!sugerir);
-    edtMunicipioID->setFocusPolicy(sugerir ? Qt::StrongFocus : Qt::NoFocus);
-    btnPesquisar->setEnabled(sugerir);
+    const bool sugerir = m_rbSugerir->isChecked();
+    m_edtMunicipioID->setReadOnly(!sugerir);
+    m_edtMunicipioID->setFocusPolicy(sugerir ? Qt::StrongFocus : Qt::NoFocus);
+    m_btnPesquisar->setEnabled(sugerir);
     if (!sugerir) {
         Gravar(QStringLiteral("MunicipioID"), 0);
-        edtMunicipioID->clear();
-        edtNomeMunicipio->setText(QStringLiteral("?"));
+        m_edtMunicipioID->clear();
+        m_edtNomeMunicipio->setText(QStringLiteral("?"));
     }
 }
 
 void TFrmOpcaoDefault::mostrarNome()
 {
-    if (edtMunicipioID->text().trimmed().isEmpty()) {
-        edtNomeMunicipio->clear();
+    if (m_edtMunicipioID->text().trimmed().isEmpty()) {
+        m_edtNomeMunicipio->clear();
         return;
     }
     QString nome;
@@ -110,10 +118,10 @@ void TFrmOpcaoDefault::mostrarNome()
         KVUserInterface::Current().MessageBox(e.message(), QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
         return;
     }
-    edtNomeMunicipio->setText(nome);
+    m_edtNomeMunicipio->setText(nome);
     if (nome == u"?") {
         Gravar(QStringLiteral("MunicipioID"), 0);
-        edtMunicipioID->clear();
+        m_edtMunicipioID->clear();
         KVUserInterface::Current().MessageBox(QStringLiteral("Município inválido."), QStringLiteral("Município inválido"),
                                               KVMsg::OK | KVMsg::IconWarning);
     }

@@ -11,13 +11,6 @@ class TFrmOpcaoDefault : public TZQFrmOpcaoPagina {
 public:
     explicit TFrmOpcaoDefault(QWidget *parent = nullptr);
 
-    QRadioButton *rbOperadora = nullptr;
-    QRadioButton *rbSugerir = nullptr;
-    QRadioButton *rbNenhum = nullptr;
-    QLineEdit *edtMunicipioID = nullptr;
-    QPushButton *btnPesquisar = nullptr;
-    QLineEdit *edtNomeMunicipio = nullptr;
-
 protected:
     void FormShow() override;
 
@@ -25,4 +18,10 @@ private:
     void escolhaClicada();
     void configurarEditor();
     void mostrarNome();
+    QRadioButton *m_rbOperadora = nullptr;
+    QRadioButton *m_rbSugerir = nullptr;
+    QRadioButton *m_rbNenhum = nullptr;
+    QLineEdit *m_edtMunicipioID = nullptr;
+    QPushButton *m_btnPesquisar = nullptr;
+    QLineEdit *m_edtNomeMunicipio = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmOpcaoGeraXML::TFrmOpcaoGeraXML(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -11,15 +13,17 @@ TFrmOpcaoGeraXML::TFrmOpcaoGeraXML(QWidget *parent) : TZQFrmOpcaoPagina(parent)
     QFont bold = titulo->font();
     bold.setBold(true);
     titulo->setFont(bold);
-    chkGeraTAGPESL = CheckBox(QStringLiteral("Gerar TAG PESL mesmo quando sem informação"), QStringLiteral("GeraTAGPESL"));
-    chkGeraTAGCobertura =
+    m_chkGeraTAGPESL = CheckBox(QStringLiteral("Gerar TAG PESL mesmo quando sem informação"), QStringLiteral("GeraTAGPESL"));
+    m_chkGeraTAGPESL->setObjectName(u"chkGeraTAGPESL"_s);
+    m_chkGeraTAGCobertura =
         CheckBox(QStringLiteral("Gerar TAG COBERTURA mesmo quando sem informação"), QStringLiteral("GeraTAGCobertura"));
+    m_chkGeraTAGCobertura->setObjectName(u"chkGeraTAGCobertura"_s);
     auto *nota = new QLabel(
         QStringLiteral("* Estes campos só devem ser marcados quando  houver instrução explícita da equipe de suporte"), this);
     nota->setWordWrap(true);
     layout->addWidget(titulo);
-    layout->addWidget(chkGeraTAGPESL);
-    layout->addWidget(chkGeraTAGCobertura);
+    layout->addWidget(m_chkGeraTAGPESL);
+    layout->addWidget(m_chkGeraTAGCobertura);
     layout->addWidget(nota);
     layout->addStretch(1);
 }

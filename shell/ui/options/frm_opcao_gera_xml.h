@@ -8,6 +8,8 @@ class TFrmOpcaoGeraXML : public TZQFrmOpcaoPagina {
 public:
     explicit TFrmOpcaoGeraXML(QWidget *parent = nullptr);
 
-    QCheckBox *chkGeraTAGPESL = nullptr;
-    QCheckBox *chkGeraTAGCobertura = nullptr;
+
+private:
+    QCheckBox *m_chkGeraTAGPESL = nullptr;
+    QCheckBox *m_chkGeraTAGCobertura = nullptr;
 };

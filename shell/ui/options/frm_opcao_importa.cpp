@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString kCaption = QStringLiteral("Não validar alteração do 7o digíto (%RN%)");
 const QString kExplicacao = QStringLiteral(
@@ -21,14 +23,17 @@ const QString kFrase = QStringLiteral(
 TFrmOpcaoImporta::TFrmOpcaoImporta(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    chkRN322_7oDig = CheckBox(kCaption, QStringLiteral("RN322_7oDig"));
-    lblExplicacao = new QLabel(this);
-    lblExplicacao->setWordWrap(true);
-    chkImportarSemValidarSinal =
+    m_chkRN322SetimoDigito = CheckBox(kCaption, QStringLiteral("RN322_7oDig"));
+    m_chkRN322SetimoDigito->setObjectName(u"chkRN322SetimoDigito"_s);
+    m_lblExplicacao = new QLabel(this);
+    m_lblExplicacao->setObjectName(u"lblExplicacao"_s);
+    m_lblExplicacao->setWordWrap(true);
+    m_chkImportarSemValidarSinal =
         CheckBox(QStringLiteral("Importar balancete sem validar sinais das contas"), QStringLiteral("importar_sem_validar_sinal"));
-    layout->addWidget(chkRN322_7oDig);
-    layout->addWidget(lblExplicacao);
-    layout->addWidget(chkImportarSemValidarSinal);
+    m_chkImportarSemValidarSinal->setObjectName(u"chkImportarSemValidarSinal"_s);
+    layout->addWidget(m_chkRN322SetimoDigito);
+    layout->addWidget(m_lblExplicacao);
+    layout->addWidget(m_chkImportarSemValidarSinal);
     layout->addStretch(1);
 }
 
@@ -49,6 +54,6 @@ void TFrmOpcaoImporta::FormShow()
     } else if (ano < u"2022") {
         rn = QStringLiteral("RN-435");
     }
-    chkRN322_7oDig->setText(QString(kCaption).replace(QStringLiteral("%RN%"), rn));
-    lblExplicacao->setText(QString(kExplicacao).replace(QStringLiteral("%CONTAS%"), contas) + frase);
+    m_chkRN322SetimoDigito->setText(QString(kCaption).replace(QStringLiteral("%RN%"), rn));
+    m_lblExplicacao->setText(QString(kExplicacao).replace(QStringLiteral("%CONTAS%"), contas) + frase);
 }

@@ -10,10 +10,11 @@ class TFrmOpcaoImporta : public TZQFrmOpcaoPagina {
 public:
     explicit TFrmOpcaoImporta(QWidget *parent = nullptr);
 
-    QCheckBox *chkRN322_7oDig = nullptr;
-    QCheckBox *chkImportarSemValidarSinal = nullptr;
-    QLabel *lblExplicacao = nullptr;
-
 protected:
     void FormShow() override;
+
+private:
+    QCheckBox *m_chkRN322SetimoDigito = nullptr;
+    QCheckBox *m_chkImportarSemValidarSinal = nullptr;
+    QLabel *m_lblExplicacao = nullptr;
 };

@@ -6,26 +6,31 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TFrmOpcaoRelatorio::TFrmOpcaoRelatorio(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    chkMostrarNomeAplicativo = CheckBox(QStringLiteral("Mostrar nome do Aplicativo no cabeçalho dos relatórios"),
-                                        QStringLiteral("mostrarnomeaplicativo"), QStringLiteral("Sim"), QStringLiteral("Não"));
+    m_chkMostrarNomeAplicativo = CheckBox(QStringLiteral("Mostrar nome do Aplicativo no cabeçalho dos relatórios"),
+                                          QStringLiteral("mostrarnomeaplicativo"), QStringLiteral("Sim"), QStringLiteral("Não"));
+    m_chkMostrarNomeAplicativo->setObjectName(u"chkMostrarNomeAplicativo"_s);
     auto *grupo = new QGroupBox(QStringLiteral("Relatório Balancete:"), this);
     auto *row = new QHBoxLayout(grupo);
-    rbRetrato = new QRadioButton(QStringLiteral("Retrato"), grupo);
-    rbPaisagem = new QRadioButton(QStringLiteral("Paisagem"), grupo);
-    row->addWidget(rbRetrato);
-    row->addWidget(rbPaisagem);
+    m_rbRetrato = new QRadioButton(QStringLiteral("Retrato"), grupo);
+    m_rbRetrato->setObjectName(u"rbRetrato"_s);
+    m_rbPaisagem = new QRadioButton(QStringLiteral("Paisagem"), grupo);
+    m_rbPaisagem->setObjectName(u"rbPaisagem"_s);
+    row->addWidget(m_rbRetrato);
+    row->addWidget(m_rbPaisagem);
     row->addStretch(1);
-    layout->addWidget(chkMostrarNomeAplicativo);
+    layout->addWidget(m_chkMostrarNomeAplicativo);
     layout->addWidget(grupo);
     layout->addStretch(1);
-    connect(rbRetrato, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_rbRetrato, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             Gravar(QStringLiteral("TipoRelBalancete"), QStringLiteral("R"));
     });
-    connect(rbPaisagem, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_rbPaisagem, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             Gravar(QStringLiteral("TipoRelBalancete"), QStringLiteral("P"));
     });
@@ -34,12 +39,12 @@ TFrmOpcaoRelatorio::TFrmOpcaoRelatorio(QWidget *parent) : TZQFrmOpcaoPagina(pare
 void TFrmOpcaoRelatorio::FormShow()
 {
     const QString tipo = Valor(QStringLiteral("TipoRelBalancete"));
-    const QSignalBlocker a(rbRetrato);
-    const QSignalBlocker b(rbPaisagem);
-    rbRetrato->setAutoExclusive(false);
-    rbPaisagem->setAutoExclusive(false);
-    rbRetrato->setChecked(tipo == u"R");
-    rbPaisagem->setChecked(tipo == u"P");
-    rbRetrato->setAutoExclusive(true);
-    rbPaisagem->setAutoExclusive(true);
+    const QSignalBlocker a(m_rbRetrato);
+    const QSignalBlocker b(m_rbPaisagem);
+    m_rbRetrato->setAutoExclusive(false);
+    m_rbPaisagem->setAutoExclusive(false);
+    m_rbRetrato->setChecked(tipo == u"R");
+    m_rbPaisagem->setChecked(tipo == u"P");
+    m_rbRetrato->setAutoExclusive(true);
+    m_rbPaisagem->setAutoExclusive(true);
 }

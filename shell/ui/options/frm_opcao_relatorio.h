@@ -10,10 +10,11 @@ class TFrmOpcaoRelatorio : public TZQFrmOpcaoPagina {
 public:
     explicit TFrmOpcaoRelatorio(QWidget *parent = nullptr);
 
-    QCheckBox *chkMostrarNomeAplicativo = nullptr;
-    QRadioButton *rbRetrato = nullptr;
-    QRadioButton *rbPaisagem = nullptr;
-
 protected:
     void FormShow() override;
+
+private:
+    QCheckBox *m_chkMostrarNomeAplicativo = nullptr;
+    QRadioButton *m_rbRetrato = nullptr;
+    QRadioButton *m_rbPaisagem = nullptr;
 };

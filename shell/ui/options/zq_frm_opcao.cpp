@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TZQFrmOpcao::TZQFrmOpcao(QWidget *parent) : TKVfrmDialog(parent)
 {
     resize(720, 480);
@@ -18,46 +20,48 @@ TZQFrmOpcao::TZQFrmOpcao(QWidget *parent) : TKVfrmDialog(parent)
         m_temaAtual = ui->SkinName();
     auto *row = new QHBoxLayout(ClientArea());
     row->setContentsMargins(4, 4, 4, 0);
-    NavBar = new QListWidget(ClientArea());
-    NavBar->setFixedWidth(210);
-    row->addWidget(NavBar);
-    PForm = new QWidget(ClientArea());
-    auto *pageLayout = new QVBoxLayout(PForm);
+    m_navBar = new QListWidget(ClientArea());
+    m_navBar->setObjectName(u"navBar"_s);
+    m_navBar->setFixedWidth(210);
+    row->addWidget(m_navBar);
+    m_pForm = new QWidget(ClientArea());
+    m_pForm->setObjectName(u"pForm"_s);
+    auto *pageLayout = new QVBoxLayout(m_pForm);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(PForm, 1);
-    connect(NavBar, &QListWidget::itemClicked, this, &TZQFrmOpcao::linkClicado);
+    row->addWidget(m_pForm, 1);
+    connect(m_navBar, &QListWidget::itemClicked, this, &TZQFrmOpcao::linkClicado);
 }
 
 TZQFrmOpcao::~TZQFrmOpcao() = default;
 
 void TZQFrmOpcao::CarregarNavBar(const QStringList &sl)
 {
-    NavBar->clear();
+    m_navBar->clear();
     for (const QString &caption : sl) {
         if (caption == u"Servidor Proxy") {
-            auto *separator = new QListWidgetItem(NavBar);
+            auto *separator = new QListWidgetItem(m_navBar);
             separator->setFlags(Qt::NoItemFlags);
             separator->setSizeHint(QSize(10, 8));
         }
-        new QListWidgetItem(caption, NavBar);
+        new QListWidgetItem(caption, m_navBar);
     }
 }
 
 QStringList TZQFrmOpcao::Links() const
 {
     QStringList links;
-    for (int i = 0; i < NavBar->count(); ++i)
-        if (NavBar->item(i)->flags() != Qt::NoItemFlags)
-            links << NavBar->item(i)->text();
+    for (int i = 0; i < m_navBar->count(); ++i)
+        if (m_navBar->item(i)->flags() != Qt::NoItemFlags)
+            links << m_navBar->item(i)->text();
     return links;
 }
 
 bool TZQFrmOpcao::SelecionarLink(const QString &caption)
 {
-    for (int i = 0; i < NavBar->count(); ++i) {
-        QListWidgetItem *item = NavBar->item(i);
+    for (int i = 0; i < m_navBar->count(); ++i) {
+        QListWidgetItem *item = m_navBar->item(i);
         if (item->flags() != Qt::NoItemFlags && KVString::Equals(item->text(), caption)) {
-            NavBar->setCurrentItem(item);
+            m_navBar->setCurrentItem(item);
             linkClicado(item);
             return true;
         }
@@ -91,9 +95,9 @@ void TZQFrmOpcao::MostrarPagina(QWidget *page, bool bind)
         m_pagina->deleteLater();
     }
     m_pagina = page;
-    page->setParent(PForm);
+    page->setParent(m_pForm);
     page->setWindowFlags(Qt::Widget);
-    PForm->layout()->addWidget(page);
+    m_pForm->layout()->addWidget(page);
     if (bind)
         if (auto *p = qobject_cast<TZQFrmOpcaoPagina *>(page))
             p->SetDataSource(&qryOpcao);
@@ -105,4 +109,10 @@ void TZQFrmOpcao::btnCancelClick()
     TKVfrmDialog::btnCancelClick();
     if (TdmUIKV *ui = TdmUIKV::Instance())
         ui->SetSkinName(m_temaAtual);
+}
+
+void TZQFrmOpcao::MarcarPrimeiroLink()
+{
+    if (m_navBar->count() > 0)
+        m_navBar->setCurrentRow(0);
 }

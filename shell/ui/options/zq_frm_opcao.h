@@ -24,8 +24,6 @@ public:
     TOpcaoModel qryOpcao;
     bool NovoRegistro() const { return m_novo; }
 
-    QWidget *PForm = nullptr;
-    QListWidget *NavBar = nullptr;
     QString m_temaAtual;
 
     // The page docked now (nullptr before the first one).
@@ -42,6 +40,8 @@ protected:
     void AbrirOpcao();
     // Docks a page (the previous one is closed) and binds it to the row.
     void MostrarPagina(QWidget *page, bool bind = true);
+    // Marks the first link as the current one (no page is opened by it).
+    void MarcarPrimeiroLink();
 
 protected Q_SLOTS:
     void btnCancelClick() override;
@@ -52,4 +52,6 @@ private Q_SLOTS:
 private:
     bool m_novo = false;
     QWidget *m_pagina = nullptr;
+    QWidget *m_pForm = nullptr;
+    QListWidget *m_navBar = nullptr;
 };

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const char *const kColunas[] = {"SMTPServidor", "SMTPPorta", "SMTPSenha", "SMTPUsuario", "SMTPTipoConexao", "SMTPNome",
                                 "SMTPEmail"};
@@ -25,49 +27,58 @@ TZQFrmOpcaoSMTP::TZQFrmOpcaoSMTP(QWidget *parent)
     : TZQFrmOpcaoPagina(parent), Enviar([](TKVClientSmtp &client, const TKVMailMessage &m) { return client.Send(m); })
 {
     auto *layout = new QVBoxLayout(this);
-    chkHabilitarSMTP = CheckBox(QStringLiteral("Habilitar SMTP"), QStringLiteral("HABILITARSMTP"));
+    m_chkHabilitarSMTP = CheckBox(QStringLiteral("Habilitar SMTP"), QStringLiteral("HABILITARSMTP"));
+    m_chkHabilitarSMTP->setObjectName(u"chkHabilitarSMTP"_s);
     auto *form = new QFormLayout;
-    edtServidor = Edit(QStringLiteral("SMTPServidor"));
-    edtPorta = Edit(QStringLiteral("SMTPPorta"));
-    edtUsuario = Edit(QStringLiteral("SMTPUsuario"));
-    edtSenha = Edit(QStringLiteral("SMTPSenha"));
-    cbTipoConexao = new QComboBox(this);
-    cbTipoConexao->addItems({QStringLiteral("Nenhum"), QStringLiteral("SSL"), QStringLiteral("TLS")});
-    edtNome = Edit(QStringLiteral("SMTPNome"));
-    edtEmail = Edit(QStringLiteral("SMTPEmail"));
-    form->addRow(QStringLiteral("Servidor:"), edtServidor);
-    form->addRow(QStringLiteral("Porta:"), edtPorta);
-    form->addRow(QStringLiteral("Usuário:"), edtUsuario);
-    form->addRow(QStringLiteral("Senha:"), edtSenha);
-    form->addRow(QStringLiteral("Usar o seguinte tipo de conexão criptografada:"), cbTipoConexao);
-    form->addRow(QStringLiteral("Nome:"), edtNome);
-    form->addRow(QStringLiteral("Endereço de Email:"), edtEmail);
-    btnTestar = new QPushButton(QStringLiteral("Testar Configurações da Conta..."), this);
-    btnTestar->setAutoDefault(false);
-    layout->addWidget(chkHabilitarSMTP);
+    m_edtServidor = Edit(QStringLiteral("SMTPServidor"));
+    m_edtServidor->setObjectName(u"edtServidor"_s);
+    m_edtPorta = Edit(QStringLiteral("SMTPPorta"));
+    m_edtPorta->setObjectName(u"edtPorta"_s);
+    m_edtUsuario = Edit(QStringLiteral("SMTPUsuario"));
+    m_edtUsuario->setObjectName(u"edtUsuario"_s);
+    m_edtSenha = Edit(QStringLiteral("SMTPSenha"));
+    m_edtSenha->setObjectName(u"edtSenha"_s);
+    m_cbTipoConexao = new QComboBox(this);
+    m_cbTipoConexao->setObjectName(u"cbTipoConexao"_s);
+    m_cbTipoConexao->addItems({QStringLiteral("Nenhum"), QStringLiteral("SSL"), QStringLiteral("TLS")});
+    m_edtNome = Edit(QStringLiteral("SMTPNome"));
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtEmail = Edit(QStringLiteral("SMTPEmail"));
+    m_edtEmail->setObjectName(u"edtEmail"_s);
+    form->addRow(QStringLiteral("Servidor:"), m_edtServidor);
+    form->addRow(QStringLiteral("Porta:"), m_edtPorta);
+    form->addRow(QStringLiteral("Usuário:"), m_edtUsuario);
+    form->addRow(QStringLiteral("Senha:"), m_edtSenha);
+    form->addRow(QStringLiteral("Usar o seguinte tipo de conexão criptografada:"), m_cbTipoConexao);
+    form->addRow(QStringLiteral("Nome:"), m_edtNome);
+    form->addRow(QStringLiteral("Endereço de Email:"), m_edtEmail);
+    m_btnTestar = new QPushButton(QStringLiteral("Testar Configurações da Conta..."), this);
+    m_btnTestar->setObjectName(u"btnTestar"_s);
+    m_btnTestar->setAutoDefault(false);
+    layout->addWidget(m_chkHabilitarSMTP);
     layout->addLayout(form);
-    layout->addWidget(btnTestar, 0, Qt::AlignRight);
+    layout->addWidget(m_btnTestar, 0, Qt::AlignRight);
     layout->addStretch(1);
-    connect(chkHabilitarSMTP, &QCheckBox::clicked, this, [this] { habilitar(true); });
-    connect(cbTipoConexao, &QComboBox::activated, this, [this](int index) {
-        Gravar(QStringLiteral("SMTPTipoConexao"), index == 0 ? QString() : cbTipoConexao->itemText(index));
+    connect(m_chkHabilitarSMTP, &QCheckBox::clicked, this, [this] { habilitar(true); });
+    connect(m_cbTipoConexao, &QComboBox::activated, this, [this](int index) {
+        Gravar(QStringLiteral("SMTPTipoConexao"), index == 0 ? QString() : m_cbTipoConexao->itemText(index));
     });
-    connect(btnTestar, &QPushButton::clicked, this, &TZQFrmOpcaoSMTP::testar);
+    connect(m_btnTestar, &QPushButton::clicked, this, &TZQFrmOpcaoSMTP::testar);
 }
 
 void TZQFrmOpcaoSMTP::FormShow()
 {
     const QString tipo = Valor(QStringLiteral("SMTPTipoConexao"));
-    const int index = cbTipoConexao->findText(tipo.trimmed(), Qt::MatchFixedString);
-    cbTipoConexao->setCurrentIndex(index < 0 ? 0 : index);
+    const int index = m_cbTipoConexao->findText(tipo.trimmed(), Qt::MatchFixedString);
+    m_cbTipoConexao->setCurrentIndex(index < 0 ? 0 : index);
     habilitar(true);
 }
 
 void TZQFrmOpcaoSMTP::habilitar(bool limpar)
 {
-    const bool on = chkHabilitarSMTP->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{edtServidor, edtPorta, edtUsuario, edtSenha, cbTipoConexao, edtNome,
-                                                       edtEmail, btnTestar})
+    const bool on = m_chkHabilitarSMTP->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_edtServidor, m_edtPorta, m_edtUsuario, m_edtSenha, m_cbTipoConexao, m_edtNome,
+                                                       m_edtEmail, m_btnTestar})
         w->setEnabled(on);
     if (!on && limpar) {
         for (const char *col : kColunas)
@@ -75,7 +86,7 @@ void TZQFrmOpcaoSMTP::habilitar(bool limpar)
                                                  ? QVariant(0)
                                                  : QVariant(QString()));
         Recarregar();
-        cbTipoConexao->setCurrentIndex(0);
+        m_cbTipoConexao->setCurrentIndex(0);
     }
 }
 
@@ -83,15 +94,15 @@ void TZQFrmOpcaoSMTP::testar()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
     TKVAlertList alerts;
-    if (edtServidor->text().trimmed().isEmpty())
+    if (m_edtServidor->text().trimmed().isEmpty())
         alerts.AddError(QStringLiteral("Informe o servidor"));
-    if (edtPorta->text().trimmed().isEmpty())
+    if (m_edtPorta->text().trimmed().isEmpty())
         alerts.AddError(QStringLiteral("Informe a porta"));
-    if (edtUsuario->text().trimmed().isEmpty())
+    if (m_edtUsuario->text().trimmed().isEmpty())
         alerts.AddError(QStringLiteral("Informe o usuário"));
-    if (edtSenha->text().isEmpty())
+    if (m_edtSenha->text().isEmpty())
         alerts.AddError(QStringLiteral("Informe a senha"));
-    if (cbTipoConexao->currentIndex() == 0)
+    if (m_cbTipoConexao->currentIndex() == 0)
         alerts.AddError(QStringLiteral("Informe o tipo de conexão"));
     if (alerts.Count() > 0) {
         ui.AlertBox(alerts, QString(), QString(), QString(), false);

@@ -15,16 +15,6 @@ class TZQFrmOpcaoSMTP : public TZQFrmOpcaoPagina {
 public:
     explicit TZQFrmOpcaoSMTP(QWidget *parent = nullptr);
 
-    QCheckBox *chkHabilitarSMTP = nullptr;
-    QLineEdit *edtServidor = nullptr;
-    QLineEdit *edtPorta = nullptr;
-    QLineEdit *edtUsuario = nullptr;
-    QLineEdit *edtSenha = nullptr;
-    QComboBox *cbTipoConexao = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtEmail = nullptr;
-    QPushButton *btnTestar = nullptr;
-
     // Sends the test message (replaced by tests); true when the server accepted it.
     std::function<bool(TKVClientSmtp &, const TKVMailMessage &)> Enviar;
 
@@ -34,4 +24,13 @@ protected:
 private:
     void habilitar(bool limpar);
     void testar();
+    QCheckBox *m_chkHabilitarSMTP = nullptr;
+    QLineEdit *m_edtServidor = nullptr;
+    QLineEdit *m_edtPorta = nullptr;
+    QLineEdit *m_edtUsuario = nullptr;
+    QLineEdit *m_edtSenha = nullptr;
+    QComboBox *m_cbTipoConexao = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtEmail = nullptr;
+    QPushButton *m_btnTestar = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString kAviso = QStringLiteral(
     "Esta opção permite gerar o arquivo XML para a ANS <b>sem validar</b>.<br><br>Ao marcar esta opção, a inteligência "
@@ -21,25 +23,28 @@ const QString kAviso = QStringLiteral(
 TZQFrmOpcaoValida::TZQFrmOpcaoValida(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    chkEnviarSemValidar = CheckBox(QStringLiteral("Não validar informações durante a geração do arquivo XML"),
-                                   QStringLiteral("ENVIAR_XML_SEM_VALIDAR"));
-    layout->addWidget(chkEnviarSemValidar);
+    m_chkEnviarSemValidar = CheckBox(QStringLiteral("Não validar informações durante a geração do arquivo XML"),
+                                     QStringLiteral("ENVIAR_XML_SEM_VALIDAR"));
+    m_chkEnviarSemValidar->setObjectName(u"chkEnviarSemValidar"_s);
+    layout->addWidget(m_chkEnviarSemValidar);
     auto *panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(panel);
-    imgAviso = new QLabel(panel);
-    TKVResourceManager().GetImage(QStringLiteral("KV_WARNING32"), imgAviso);
-    imgAviso->setAlignment(Qt::AlignTop);
-    lblAviso = new QLabel(panel);
-    lblAviso->setTextFormat(Qt::RichText);
-    lblAviso->setWordWrap(true);
-    row->addWidget(imgAviso);
-    row->addWidget(lblAviso, 1);
+    m_imgAviso = new QLabel(panel);
+    m_imgAviso->setObjectName(u"imgAviso"_s);
+    TKVResourceManager().GetImage(QStringLiteral("KV_WARNING32"), m_imgAviso);
+    m_imgAviso->setAlignment(Qt::AlignTop);
+    m_lblAviso = new QLabel(panel);
+    m_lblAviso->setObjectName(u"lblAviso"_s);
+    m_lblAviso->setTextFormat(Qt::RichText);
+    m_lblAviso->setWordWrap(true);
+    row->addWidget(m_imgAviso);
+    row->addWidget(m_lblAviso, 1);
     layout->addWidget(panel);
     layout->addStretch(1);
 }
 
 void TZQFrmOpcaoValida::FormShow()
 {
-    lblAviso->setText(QString(kAviso).replace(QStringLiteral("%COMPANYNAME%"), TKVApplication::GetInstance()->CompanyName()));
+    m_lblAviso->setText(QString(kAviso).replace(QStringLiteral("%COMPANYNAME%"), TKVApplication::GetInstance()->CompanyName()));
 }

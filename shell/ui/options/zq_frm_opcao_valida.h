@@ -10,10 +10,11 @@ class TZQFrmOpcaoValida : public TZQFrmOpcaoPagina {
 public:
     explicit TZQFrmOpcaoValida(QWidget *parent = nullptr);
 
-    QCheckBox *chkEnviarSemValidar = nullptr;
-    QLabel *imgAviso = nullptr;
-    QLabel *lblAviso = nullptr;
-
 protected:
     void FormShow() override;
+
+private:
+    QCheckBox *m_chkEnviarSemValidar = nullptr;
+    QLabel *m_imgAviso = nullptr;
+    QLabel *m_lblAviso = nullptr;
 };

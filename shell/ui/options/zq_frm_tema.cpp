@@ -6,13 +6,16 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 TZQFrmTema::TZQFrmTema(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Escolha um dos Temas abaixo"), this));
-    lbTema = new QListWidget(this);
-    layout->addWidget(lbTema, 1);
-    connect(lbTema, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    m_lbTema = new QListWidget(this);
+    m_lbTema->setObjectName(u"lbTema"_s);
+    layout->addWidget(m_lbTema, 1);
+    connect(m_lbTema, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const QString skin = m_tema.GetNome(item->text());
         if (TdmUIKV *ui = TdmUIKV::Instance())
             ui->SetSkinName(skin);
@@ -22,12 +25,12 @@ TZQFrmTema::TZQFrmTema(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 
 void TZQFrmTema::FormShow()
 {
-    lbTema->clear();
+    m_lbTema->clear();
     for (const QString &e : m_tema.GetSLTema())
-        lbTema->addItem(e.section(QLatin1Char(';'), 0, 0));
+        m_lbTema->addItem(e.section(QLatin1Char(';'), 0, 0));
     const TdmUIKV *ui = TdmUIKV::Instance();
     const QString atual = ui ? ui->SkinName() : Valor(QStringLiteral("Tema"));
     if (!atual.isEmpty())
-        lbTema->setCurrentRow(m_tema.GetItemIndex(atual));
-    lbTema->setFocus();
+        m_lbTema->setCurrentRow(m_tema.GetItemIndex(atual));
+    m_lbTema->setFocus();
 }

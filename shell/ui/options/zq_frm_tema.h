@@ -10,7 +10,6 @@ class TZQFrmTema : public TZQFrmOpcaoPagina {
 public:
     explicit TZQFrmTema(QWidget *parent = nullptr);
 
-    QListWidget *lbTema = nullptr;
     const TKVTema &Tema() const { return m_tema; }
 
 protected:
@@ -18,4 +17,5 @@ protected:
 
 private:
     TKVTema m_tema;
+    QListWidget *m_lbTema = nullptr;
 };

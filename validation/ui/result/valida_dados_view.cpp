@@ -52,39 +52,46 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(6);
 
-    pnHeader = new QWidget(this);
-    pnHeader->setObjectName(u"pnHeader"_s);
-    TKVUI::SetPanelColor(pnHeader, Qt::white);
-    auto *cabecalho = new QHBoxLayout(pnHeader);
+    m_pnHeader = new QWidget(this);
+    m_pnHeader->setObjectName(u"pnHeader"_s);
+    TKVUI::SetPanelColor(m_pnHeader, Qt::white);
+    auto *cabecalho = new QHBoxLayout(m_pnHeader);
     auto *textos = new QVBoxLayout;
-    lblTitulo = new QLabel(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a validação."_s, pnHeader);
-    QFont negrito = lblTitulo->font();
+    m_lblTitulo = new QLabel(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a validação."_s, m_pnHeader);
+    m_lblTitulo->setObjectName(u"lblTitulo"_s);
+    QFont negrito = m_lblTitulo->font();
     negrito.setBold(true);
-    lblTitulo->setFont(negrito);
-    lblDescricao = new QLabel(u"Os Erros são impeditivos de geração e envio do XML, enquanto que os avisos apenas alertam "
-                              "sobre uma possível situação de erro."_s,
-                              pnHeader);
-    lblDescricao->setWordWrap(true);
-    textos->addWidget(lblTitulo);
-    textos->addWidget(lblDescricao);
+    m_lblTitulo->setFont(negrito);
+    m_lblDescricao = new QLabel(u"Os Erros são impeditivos de geração e envio do XML, enquanto que os avisos apenas alertam "
+                                "sobre uma possível situação de erro."_s,
+                                m_pnHeader);
+    m_lblDescricao->setObjectName(u"lblDescricao"_s);
+    m_lblDescricao->setWordWrap(true);
+    textos->addWidget(m_lblTitulo);
+    textos->addWidget(m_lblDescricao);
     cabecalho->addLayout(textos, 1);
-    ImgValidaDados = new QLabel(pnHeader);
-    KVRes::PrepareImage(ImgValidaDados);
-    ImgValidaDados->setFixedSize(40, 40);
-    cabecalho->addWidget(ImgValidaDados);
-    root->addWidget(pnHeader);
+    m_imgValidaDados = new QLabel(m_pnHeader);
+    m_imgValidaDados->setObjectName(u"imgValidaDados"_s);
+    KVRes::PrepareImage(m_imgValidaDados);
+    m_imgValidaDados->setFixedSize(40, 40);
+    cabecalho->addWidget(m_imgValidaDados);
+    root->addWidget(m_pnHeader);
 
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(8, 0, 8, 0);
-    gbVisualizar = new QGroupBox(u" Visualizar "_s, this);
-    auto *filtros = new QHBoxLayout(gbVisualizar);
-    rdgTudo = new QRadioButton(u"Tudo"_s, gbVisualizar);
-    rdgErro = new QRadioButton(u"Somente Erros"_s, gbVisualizar);
-    rdgAviso = new QRadioButton(u"Somente Avisos"_s, gbVisualizar);
-    rdgTudo->setChecked(true);
-    rdgErro->setEnabled(false);
-    rdgAviso->setEnabled(false);
-    for (QRadioButton *r : {rdgTudo, rdgErro, rdgAviso}) {
+    m_gbVisualizar = new QGroupBox(u" Visualizar "_s, this);
+    m_gbVisualizar->setObjectName(u"gbVisualizar"_s);
+    auto *filtros = new QHBoxLayout(m_gbVisualizar);
+    m_rdgTudo = new QRadioButton(u"Tudo"_s, m_gbVisualizar);
+    m_rdgTudo->setObjectName(u"rdgTudo"_s);
+    m_rdgErro = new QRadioButton(u"Somente Erros"_s, m_gbVisualizar);
+    m_rdgErro->setObjectName(u"rdgErro"_s);
+    m_rdgAviso = new QRadioButton(u"Somente Avisos"_s, m_gbVisualizar);
+    m_rdgAviso->setObjectName(u"rdgAviso"_s);
+    m_rdgTudo->setChecked(true);
+    m_rdgErro->setEnabled(false);
+    m_rdgAviso->setEnabled(false);
+    for (QRadioButton *r : {m_rdgTudo, m_rdgErro, m_rdgAviso}) {
         filtros->addWidget(r);
         connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado)
@@ -92,36 +99,41 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
         });
     }
     filtros->addStretch(1);
-    corpo->addWidget(gbVisualizar);
+    corpo->addWidget(m_gbVisualizar);
 
-    cxGridValida = new TKVGridView(this);
-    cxGridValida->setObjectName(u"cxGridValida"_s);
+    m_cxGridValida = new TKVGridView(this);
+    m_cxGridValida->setObjectName(u"cxGridValida"_s);
     m_modelo = new TKVDataSetModel(this);
-    cxGridValida->SetDataModel(m_modelo);
-    cxGridValida->installEventFilter(this);
-    corpo->addWidget(cxGridValida, 1);
-    mmErro = new QPlainTextEdit(this);
-    mmErro->setReadOnly(true);
-    mmErro->setFixedHeight(90);
-    corpo->addWidget(mmErro);
+    m_cxGridValida->SetDataModel(m_modelo);
+    m_cxGridValida->installEventFilter(this);
+    corpo->addWidget(m_cxGridValida, 1);
+    m_mmErro = new QPlainTextEdit(this);
+    m_mmErro->setObjectName(u"mmErro"_s);
+    m_mmErro->setReadOnly(true);
+    m_mmErro->setFixedHeight(90);
+    corpo->addWidget(m_mmErro);
     root->addLayout(corpo, 1);
 
     auto *rodape = new QHBoxLayout;
     rodape->setContentsMargins(8, 0, 8, 0);
-    btnPrint = new QPushButton(u"Imprimir"_s, this);
-    rodape->addWidget(btnPrint);
+    m_btnPrint = new QPushButton(u"Imprimir"_s, this);
+    m_btnPrint->setObjectName(u"btnPrint"_s);
+    rodape->addWidget(m_btnPrint);
     rodape->addStretch(1);
-    btnValidar = new QPushButton(u"&Validar"_s, this);
-    btnFechar = new QPushButton(u"&Cancelar"_s, this);
-    rodape->addWidget(btnValidar);
-    rodape->addWidget(btnFechar);
+    m_btnValidar = new QPushButton(u"&Validar"_s, this);
+    m_btnValidar->setObjectName(u"btnValidar"_s);
+    m_btnFechar = new QPushButton(u"&Cancelar"_s, this);
+    m_btnFechar->setObjectName(u"btnFechar"_s);
+    rodape->addWidget(m_btnValidar);
+    rodape->addWidget(m_btnFechar);
     root->addLayout(rodape);
 
-    dxStatusBar = new QStatusBar(this);
-    dxStatusBar->setSizeGripEnabled(false);
+    m_dxStatusBar = new QStatusBar(this);
+    m_dxStatusBar->setObjectName(u"dxStatusBar"_s);
+    m_dxStatusBar->setSizeGripEnabled(false);
     // Panels 0 and 2 carry the picture of their kind before their caption.
     const auto painelComFigura = [this](QLabel *&figura, QLabel *&legenda, const QString &texto) {
-        auto *painel = new QWidget(dxStatusBar);
+        auto *painel = new QWidget(m_dxStatusBar);
         auto *linha = new QHBoxLayout(painel);
         linha->setContentsMargins(2, 0, 2, 0);
         linha->setSpacing(4);
@@ -132,26 +144,32 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
         linha->addWidget(legenda);
         return painel;
     };
-    QWidget *painelErros = painelComFigura(imgErros, pnErros, u"Erros:"_s);
-    pnQtdErros = new QLabel(textoContador(0), dxStatusBar);
-    QWidget *painelAvisos = painelComFigura(imgAvisos, pnAvisos, u"Avisos:"_s);
-    pnQtdAvisos = new QLabel(textoContador(0), dxStatusBar);
-    for (QLabel *contador : {pnQtdErros, pnQtdAvisos}) {
+    QWidget *painelErros = painelComFigura(m_imgErros, m_pnErros, u"Erros:"_s);
+    m_imgErros->setObjectName(u"imgErros"_s);
+    m_pnErros->setObjectName(u"pnErros"_s);
+    m_pnQtdErros = new QLabel(textoContador(0), m_dxStatusBar);
+    m_pnQtdErros->setObjectName(u"pnQtdErros"_s);
+    QWidget *painelAvisos = painelComFigura(m_imgAvisos, m_pnAvisos, u"Avisos:"_s);
+    m_imgAvisos->setObjectName(u"imgAvisos"_s);
+    m_pnAvisos->setObjectName(u"pnAvisos"_s);
+    m_pnQtdAvisos = new QLabel(textoContador(0), m_dxStatusBar);
+    m_pnQtdAvisos->setObjectName(u"pnQtdAvisos"_s);
+    for (QLabel *contador : {m_pnQtdErros, m_pnQtdAvisos}) {
         TKVUI::SetPanelColor(contador, QColor(0xC0, 0xC0, 0xC0));
         contador->setMinimumWidth(60);
         contador->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (QWidget *painel : {painelErros, static_cast<QWidget *>(pnQtdErros), painelAvisos,
-                            static_cast<QWidget *>(pnQtdAvisos)})
-        dxStatusBar->addWidget(painel);
-    root->addWidget(dxStatusBar);
+    for (QWidget *painel : {painelErros, static_cast<QWidget *>(m_pnQtdErros), painelAvisos,
+                            static_cast<QWidget *>(m_pnQtdAvisos)})
+        m_dxStatusBar->addWidget(painel);
+    root->addWidget(m_dxStatusBar);
 
-    connect(btnValidar, &QPushButton::clicked, this, &TValidaDadosView::btnValidarClick);
-    connect(btnFechar, &QPushButton::clicked, this, &TValidaDadosView::reject);
-    connect(btnPrint, &QPushButton::clicked, this, &TValidaDadosView::btnPrintClick);
-    connect(cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_btnValidar, &QPushButton::clicked, this, &TValidaDadosView::btnValidarClick);
+    connect(m_btnFechar, &QPushButton::clicked, this, &TValidaDadosView::reject);
+    connect(m_btnPrint, &QPushButton::clicked, this, &TValidaDadosView::btnPrintClick);
+    connect(m_cxGridValida->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &, const QModelIndex &) { mostrarMensagemAtual(); });
-    connect(cxGridValida, &QAbstractItemView::doubleClicked, this,
+    connect(m_cxGridValida, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &indice) { AbrirQuadroDaLinha(indice.row()); });
 
     ShowReport = [](const TKVReportDocument &documento) { TFOLTRALib::ReportPreview(documento, QString()); };
@@ -166,12 +184,12 @@ QString TValidaDadosView::TituloRelatorio() { return u"ERROS E/OU AVISOS - VALID
 
 void TValidaDadosView::ConfigurarGrade()
 {
-    cxGridValida->setUpdatesEnabled(false);
-    KVWindows::SetDefaultGridLayout(cxGridValida);
-    cxGridValida->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridValida->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridValida->setWordWrap(false);
-    cxGridValida->verticalHeader()->setVisible(false);
+    m_cxGridValida->setUpdatesEnabled(false);
+    KVWindows::SetDefaultGridLayout(m_cxGridValida);
+    m_cxGridValida->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridValida->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridValida->setWordWrap(false);
+    m_cxGridValida->verticalHeader()->setVisible(false);
     TKVGridColumn imagem;
     imagem.fieldName = u"Imagem"_s;
     TKVGridColumn quadro;
@@ -180,24 +198,24 @@ void TValidaDadosView::ConfigurarGrade()
     TKVGridColumn erro;
     erro.caption = u"Descrição"_s;
     erro.fieldName = u"erro"_s;
-    cxGridValida->ColumnsModel()->SetColumns({imagem, quadro, erro});
-    cxGridValida->setColumnWidth(cgvImagem, 40);
-    cxGridValida->setColumnWidth(cgvQuadro, 150);
-    cxGridValida->setColumnWidth(cgvErro, 550);
-    cxGridValida->horizontalHeader()->setStretchLastSection(true);
-    cxGridValida->setUpdatesEnabled(true);
+    m_cxGridValida->ColumnsModel()->SetColumns({imagem, quadro, erro});
+    m_cxGridValida->setColumnWidth(cgvImagem, 40);
+    m_cxGridValida->setColumnWidth(cgvQuadro, 150);
+    m_cxGridValida->setColumnWidth(cgvErro, 550);
+    m_cxGridValida->horizontalHeader()->setStretchLastSection(true);
+    m_cxGridValida->setUpdatesEnabled(true);
 }
 
 void TValidaDadosView::CarregarImagens()
 {
-    KVRes::GetImage32(ImgValidaDados, u"ZQ_VALIDADADOS32"_s);
+    KVRes::GetImage32(m_imgValidaDados, u"ZQ_VALIDADADOS32"_s);
     // Picture 0 shows error rows, picture 1 warning rows: the values of column Imagem.
     ImgList.Clear();
     ImgList.Add(KVRes::LoadIcon(u"KV_TICKERROR16"_s).pixmap(16, 16));
     ImgList.Add(KVRes::LoadIcon(u"KV_TICKWARNING16"_s).pixmap(16, 16));
-    imgErros->setPixmap(ImgList.Pixmap(0));
-    imgAvisos->setPixmap(ImgList.Pixmap(1));
-    btnPrint->setIcon(KVRes::LoadIcon(u"KV_PRINT16"_s));
+    m_imgErros->setPixmap(ImgList.Pixmap(0));
+    m_imgAvisos->setPixmap(ImgList.Pixmap(1));
+    m_btnPrint->setIcon(KVRes::LoadIcon(u"KV_PRINT16"_s));
 }
 
 void TValidaDadosView::showEvent(QShowEvent *event)
@@ -210,8 +228,8 @@ void TValidaDadosView::showEvent(QShowEvent *event)
     idTrimestre = variavelApp(KVAppVars::IdTrimestre);
     m_automatico = FAutomatico;
     if (FAutomatico && !m_lista) {
-        btnValidar->setEnabled(false);
-        btnFechar->setText(u"Continuar >>"_s);
+        m_btnValidar->setEnabled(false);
+        m_btnFechar->setText(u"Continuar >>"_s);
         QTimer::singleShot(0, this, &TValidaDadosView::ExecutarValidacao);
     }
 }
@@ -219,7 +237,7 @@ void TValidaDadosView::showEvent(QShowEvent *event)
 bool TValidaDadosView::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter inside the grid is the grid's, not a move to the next control.
-    if (watched == cxGridValida) {
+    if (watched == m_cxGridValida) {
         if (event->type() == QEvent::FocusIn)
             SetKeyEnter(false);
         else if (event->type() == QEvent::FocusOut)
@@ -232,7 +250,7 @@ void TValidaDadosView::liberarLinhas()
 {
     m_modelo->Load(*std::make_unique<TKVMemTable>());
     m_linhas.reset();
-    mmErro->clear();
+    m_mmErro->clear();
 }
 
 void TValidaDadosView::mostrarLinhas(TAchadosValidacao achados)
@@ -255,8 +273,8 @@ void TValidaDadosView::ExecutarValidacao()
     Erro = 0;
     Aviso = 0;
     m_concluida = false;
-    pnQtdErros->setText(textoContador(0));
-    pnQtdAvisos->setText(textoContador(0));
+    m_pnQtdErros->setText(textoContador(0));
+    m_pnQtdAvisos->setText(textoContador(0));
     std::optional<TAchadosValidacao> achados = Validar();
     if (achados) {
         Erro = achados->Erros;
@@ -265,21 +283,21 @@ void TValidaDadosView::ExecutarValidacao()
         mostrarLinhas(std::move(*achados));
     }
     MostrarContadores();
-    if (cxGridValida->model()->rowCount() > 0)
-        cxGridValida->setCurrentIndex(cxGridValida->model()->index(0, cgvErro));
+    if (m_cxGridValida->model()->rowCount() > 0)
+        m_cxGridValida->setCurrentIndex(m_cxGridValida->model()->index(0, cgvErro));
     mostrarMensagemAtual();
     Q_EMIT ValidacaoTerminada();
 }
 
 void TValidaDadosView::MostrarContadores()
 {
-    pnQtdErros->setText(textoContador(Erro));
-    pnQtdAvisos->setText(textoContador(Aviso));
+    m_pnQtdErros->setText(textoContador(Erro));
+    m_pnQtdAvisos->setText(textoContador(Aviso));
     if (!FAutomatico)
         return;
     FAutomatico = false;
-    btnFechar->setEnabled(true);
-    btnFechar->setText(m_concluida && Erro == 0 ? u"Continuar >>"_s : u"&Cancelar"_s);
+    m_btnFechar->setEnabled(true);
+    m_btnFechar->setText(m_concluida && Erro == 0 ? u"Continuar >>"_s : u"&Cancelar"_s);
 }
 
 void TValidaDadosView::MostrarLista(TZQTBValidaErro &Resultado)
@@ -290,32 +308,32 @@ void TValidaDadosView::MostrarLista(TZQTBValidaErro &Resultado)
     Erro = achados.Erros;
     Aviso = achados.Avisos;
     mostrarLinhas(std::move(achados));
-    btnValidar->setVisible(false);
+    m_btnValidar->setVisible(false);
     MostrarContadores();
-    if (cxGridValida->model()->rowCount() > 0)
-        cxGridValida->setCurrentIndex(cxGridValida->model()->index(0, cgvErro));
+    if (m_cxGridValida->model()->rowCount() > 0)
+        m_cxGridValida->setCurrentIndex(m_cxGridValida->model()->index(0, cgvErro));
     mostrarMensagemAtual();
 }
 
 void TValidaDadosView::btnValidarClick()
 {
-    cxGridValida->setUpdatesEnabled(false);
+    m_cxGridValida->setUpdatesEnabled(false);
     ExecutarValidacao();
-    cxGridValida->setUpdatesEnabled(true);
-    rdgErro->setEnabled(true);
-    rdgAviso->setEnabled(true);
+    m_cxGridValida->setUpdatesEnabled(true);
+    m_rdgErro->setEnabled(true);
+    m_rdgAviso->setEnabled(true);
 }
 
 void TValidaDadosView::AplicarFiltro()
 {
     std::vector<TKVLikeCondition> condicoes;
-    if (rdgErro->isChecked())
+    if (m_rdgErro->isChecked())
         condicoes.push_back({u"Tipo"_s, u"erro"_s});
-    else if (rdgAviso->isChecked())
+    else if (m_rdgAviso->isChecked())
         condicoes.push_back({u"Tipo"_s, u"aviso"_s});
-    cxGridValida->RowFilter()->SetConditions(std::move(condicoes), false);
-    if (cxGridValida->model()->rowCount() > 0)
-        cxGridValida->setCurrentIndex(cxGridValida->model()->index(0, cgvErro));
+    m_cxGridValida->RowFilter()->SetConditions(std::move(condicoes), false);
+    if (m_cxGridValida->model()->rowCount() > 0)
+        m_cxGridValida->setCurrentIndex(m_cxGridValida->model()->index(0, cgvErro));
     mostrarMensagemAtual();
 }
 
@@ -346,13 +364,13 @@ void TValidaDadosView::AbrirQuadroDaLinha(int linha)
 
 void TValidaDadosView::mostrarMensagemAtual()
 {
-    const int linha = cxGridValida->SourceRow(cxGridValida->currentIndex().row());
+    const int linha = m_cxGridValida->SourceRow(m_cxGridValida->currentIndex().row());
     const int coluna = m_linhas ? m_linhas->FieldIndex(u"Erro"_s) : -1;
     if (linha < 0 || coluna < 0) {
-        mmErro->clear();
+        m_mmErro->clear();
         return;
     }
-    mmErro->setPlainText(m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString());
+    m_mmErro->setPlainText(m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString());
 }
 
 QList<TValidaDadosView::TLinhaMostrada> TValidaDadosView::LinhasMostradas() const
@@ -367,8 +385,8 @@ QList<TValidaDadosView::TLinhaMostrada> TValidaDadosView::LinhasMostradas() cons
     const auto texto = [this](int linha, int coluna) {
         return coluna < 0 ? QString() : m_modelo->item(linha, coluna)->data(Qt::DisplayRole).toString();
     };
-    for (int r = 0; r < cxGridValida->model()->rowCount(); ++r) {
-        const int linha = cxGridValida->SourceRow(r);
+    for (int r = 0; r < m_cxGridValida->model()->rowCount(); ++r) {
+        const int linha = m_cxGridValida->SourceRow(r);
         out.append({texto(linha, tipo), texto(linha, quadro), texto(linha, erro), texto(linha, chave)});
     }
     return out;
@@ -395,7 +413,7 @@ TKVReportDocument TValidaDadosView::Relatorio() const
 
 void TValidaDadosView::btnPrintClick()
 {
-    if (cxGridValida->model()->rowCount() == 0) {
+    if (m_cxGridValida->model()->rowCount() == 0) {
         KVWindows::MessageBox(u"Não existem dados para imprimir"_s, u"Atenção"_s);
         return;
     }

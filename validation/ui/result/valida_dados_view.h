@@ -73,28 +73,6 @@ public:
     // Shows the printout; the program's preview unless replaced (tests).
     std::function<void(const TKVReportDocument &)> ShowReport;
 
-    QWidget *pnHeader = nullptr;
-    QLabel *lblTitulo = nullptr;
-    QLabel *lblDescricao = nullptr;
-    QLabel *ImgValidaDados = nullptr;
-    QGroupBox *gbVisualizar = nullptr;
-    QRadioButton *rdgTudo = nullptr;
-    QRadioButton *rdgErro = nullptr;
-    QRadioButton *rdgAviso = nullptr;
-    TKVGridView *cxGridValida = nullptr;
-    QPlainTextEdit *mmErro = nullptr;
-    QStatusBar *dxStatusBar = nullptr;
-    // The four panels: "Erros:", the error count, "Avisos:", the warning count.
-    QLabel *imgErros = nullptr;
-    QLabel *pnErros = nullptr;
-    QLabel *pnQtdErros = nullptr;
-    QLabel *imgAvisos = nullptr;
-    QLabel *pnAvisos = nullptr;
-    QLabel *pnQtdAvisos = nullptr;
-    QPushButton *btnValidar = nullptr;
-    QPushButton *btnFechar = nullptr;
-    QPushButton *btnPrint = nullptr;
-
     static QString TituloRelatorio();
 
 Q_SIGNALS:
@@ -127,4 +105,25 @@ private:
     bool m_mostrada = false;
     // Shown in automatic mode (FAutomatico itself ends with the run).
     bool m_automatico = false;
+    QWidget *m_pnHeader = nullptr;
+    QLabel *m_lblTitulo = nullptr;
+    QLabel *m_lblDescricao = nullptr;
+    QLabel *m_imgValidaDados = nullptr;
+    QGroupBox *m_gbVisualizar = nullptr;
+    QRadioButton *m_rdgTudo = nullptr;
+    QRadioButton *m_rdgErro = nullptr;
+    QRadioButton *m_rdgAviso = nullptr;
+    TKVGridView *m_cxGridValida = nullptr;
+    QPlainTextEdit *m_mmErro = nullptr;
+    QStatusBar *m_dxStatusBar = nullptr;
+    // The four panels: "Erros:", the error count, "Avisos:", the warning count.
+    QLabel *m_imgErros = nullptr;
+    QLabel *m_pnErros = nullptr;
+    QLabel *m_pnQtdErros = nullptr;
+    QLabel *m_imgAvisos = nullptr;
+    QLabel *m_pnAvisos = nullptr;
+    QLabel *m_pnQtdAvisos = nullptr;
+    QPushButton *m_btnValidar = nullptr;
+    QPushButton *m_btnFechar = nullptr;
+    QPushButton *m_btnPrint = nullptr;
 };

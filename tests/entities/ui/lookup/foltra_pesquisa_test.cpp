@@ -12,6 +12,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ namespace foltra_pesquisa_test {
 namespace {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 // Runs action on the next modal window, then closes it if the action left it open.
 void Modal(std::function<void(QWidget *)> action) { WhenModalThenClose(std::move(action)); }
@@ -87,7 +89,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
             locate->btnOK->click();
         });
         window->Dialogo_Localizar(QStringLiteral("Diretor D'"));
-        window->alSelecionar->trigger();
+        Child<QAction>(*window, u"alSelecionar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("2"));
     EXPECT_EQ(shownTitle, QStringLiteral("Pesquisar - Cargos"));
@@ -103,8 +105,8 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
             typed = locate->dbeLocalizar->text();
             locate->btnOK->click();
         });
-        SendKey(window->cxGridPesquisaView, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
-        window->alSelecionar->trigger();
+        SendKey(Child<TKVGridView>(*window, u"cxGridPesquisaView"_s), Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
+        Child<QAction>(*window, u"alSelecionar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QStringLiteral("3"));
     EXPECT_EQ(typed, QStringLiteral("P"));
@@ -120,7 +122,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
         auto *window = qobject_cast<TfrmPesquisa *>(w);
         ASSERT_NE(window, nullptr);
         rows = window->DataModel()->rowCount();
-        window->alSelecionar->trigger();
+        Child<QAction>(*window, u"alSelecionar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::SolvenciaParticipacao(), QString());
     EXPECT_EQ(rows, 0);
@@ -135,21 +137,21 @@ TEST_F(Lookup, MasksTheCodeReturnsItRawAndCancelGivesNothing)
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);
         ASSERT_NE(window, nullptr);
-        TKVGridView *grid = window->cxGridPesquisaView;
+        TKVGridView *grid = Child<TKVGridView>(*window, u"cxGridPesquisaView"_s);
         auto *delegate = qobject_cast<TKVGridDelegate *>(grid->itemDelegate());
         ASSERT_NE(delegate, nullptr);
         shown = delegate->TextFor(grid->ColumnsModel()->Column(0), grid->model()->index(0, 0).data());
-        EXPECT_EQ(window->lblTotal->text(), QStringLiteral("1"));
-        window->alSelecionar->trigger();
+        EXPECT_EQ(Child<QLabel>(*window, u"lblTotal"_s)->text(), QStringLiteral("1"));
+        Child<QAction>(*window, u"alSelecionar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Operadora(), QStringLiteral("123456"));
     EXPECT_EQ(shown, QStringLiteral("12345-6"));
 
-    Modal([](QWidget *w) { qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger(); });
+    Modal([](QWidget *w) { Child<QAction>(w, u"alCancelar"_s)->trigger(); });
     EXPECT_EQ(TFOLTRAPesquisa::Operadora(), QString());
 
     // OK over an empty list returns nothing either.
-    Modal([](QWidget *w) { qobject_cast<TfrmPesquisa *>(w)->alSelecionar->trigger(); });
+    Modal([](QWidget *w) { Child<QAction>(w, u"alSelecionar"_s)->trigger(); });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
     // A query error reaches the caller and no window is shown.
     TFOLTRAPesquisaDef inexistente;
@@ -170,20 +172,20 @@ TEST_F(Lookup, ColumnsFitTheirTextsInsideTheWindowAndTheCounterFollowsTheFilter)
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);
         ASSERT_NE(window, nullptr);
-        TKVGridView *grid = window->cxGridPesquisaView;
+        TKVGridView *grid = Child<TKVGridView>(*window, u"cxGridPesquisaView"_s);
         QApplication::processEvents();
         ASSERT_EQ(grid->ColumnsModel()->columnCount(), 2);
         descricao = grid->columnWidth(1);
         precisa = grid->fontMetrics().horizontalAdvance(longa);
         total = grid->columnWidth(0) + grid->columnWidth(1);
         visivel = grid->viewport()->width();
-        antes = window->lblTotal->text();
+        antes = Child<QLabel>(*window, u"lblTotal"_s)->text();
         window->AplicarFiltro(QStringLiteral("descricao"), QStringLiteral("conselh"));
-        filtrado = window->lblTotal->text();
+        filtrado = Child<QLabel>(*window, u"lblTotal"_s)->text();
         depois = grid->columnWidth(1);
         window->AplicarFiltro(QStringLiteral("descricao"), QStringLiteral("ninguém"));
-        vazio = window->lblTotal->text();
-        window->alCancelar->trigger();
+        vazio = Child<QLabel>(*window, u"lblTotal"_s)->text();
+        Child<QAction>(*window, u"alCancelar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
     EXPECT_GE(descricao, precisa);     // the longest description is not cut
@@ -201,7 +203,7 @@ TEST_F(Lookup, OpenedFromAModalWindowBelongsToIt)
     Modal([&](QWidget *host) {
         Modal([&](QWidget *w) {
             owner = w->parentWidget();
-            qobject_cast<TfrmPesquisa *>(w)->alCancelar->trigger();
+            Child<QAction>(w, u"alCancelar"_s)->trigger();
         });
         TFOLTRAPesquisa::Cargo();
         qobject_cast<QDialog *>(host)->reject();
@@ -276,13 +278,14 @@ TEST_F(Lookup, OverAnEmptyListSaysAtOnceWhichFileIsMissingAndReadsItOnceItIsTher
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);
         ASSERT_NE(window, nullptr);
-        shown = window->lblAviso->text();
-        visible = window->lblAviso->isVisible();
+        const QLabel *aviso = Child<QLabel>(*window, u"lblAviso"_s);
+        shown = aviso->text();
+        visible = aviso->isVisible();
         // Wrapped inside the window, never cut.
-        whole = window->lblAviso->wordWrap() && window->lblAviso->height() >= window->lblAviso->heightForWidth(window->lblAviso->width()) &&
-                window->lblAviso->geometry().right() <= window->width();
+        whole = aviso->wordWrap() && aviso->height() >= aviso->heightForWidth(aviso->width()) &&
+                aviso->geometry().right() <= window->width();
         rows = window->DataModel()->rowCount();
-        window->alCancelar->trigger();
+        Child<QAction>(*window, u"alCancelar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
     EXPECT_EQ(shown, expected);
@@ -295,9 +298,9 @@ TEST_F(Lookup, OverAnEmptyListSaysAtOnceWhichFileIsMissingAndReadsItOnceItIsTher
     Modal([&](QWidget *w) {
         auto *window = qobject_cast<TfrmPesquisa *>(w);
         ASSERT_NE(window, nullptr);
-        visible = window->lblAviso->isVisible();
+        visible = Child<QLabel>(*window, u"lblAviso"_s)->isVisible();
         rows = window->DataModel()->rowCount();
-        window->alCancelar->trigger();
+        Child<QAction>(*window, u"alCancelar"_s)->trigger();
     });
     EXPECT_EQ(TFOLTRAPesquisa::Cargo(), QString());
     EXPECT_FALSE(visible);

@@ -19,6 +19,7 @@
 #include "shell/ui/database/zq_shell_database_views.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_support.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -37,6 +38,7 @@ namespace backup_windows_test {
 namespace {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 class BackupWindows : public ::testing::Test {
 protected:
@@ -79,7 +81,7 @@ TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
 {
     auto *w = new TZQFrmBackupFazer;
     w->setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_TRUE(w->edtArquivo->text().endsWith(QStringLiteral(".foltrak")));
+    EXPECT_TRUE(Child<QLineEdit>(*w, u"edtArquivo"_s)->text().endsWith(QStringLiteral(".foltrak")));
     struct Case {
         QString name;
         const char *caption;
@@ -88,17 +90,17 @@ TEST_F(BackupWindows, BackupWizardChecksTheNameThenBacksUpAndRecordsTheFolder)
                                 {m_folder.file(QStringLiteral("nao/existe.foltrak")), "Pasta não existe"},
                                 {m_folder.file(QStringLiteral("copia.zip")), "Extensão inválida"}};
     for (const Case &c : bad) {
-        w->edtArquivo->setText(c.name);
-        w->btnProximo->click();
+        Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(c.name);
+        Child<QPushButton>(*w, u"btnProximo"_s)->click();
         EXPECT_EQ(w->PaginaAtual(), 0);
         ASSERT_FALSE(m_ui->History().empty());
         EXPECT_EQ(m_ui->History().back().caption, QString::fromUtf8(c.caption));
     }
     const QString target = m_folder.file(QStringLiteral("copia.FOLTRAK"));
-    w->edtArquivo->setText(target);
-    w->btnProximo->click();
+    Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(target);
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
     ASSERT_EQ(w->PaginaAtual(), 1);
-    w->btnConcluir->click();
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(w->FileTarget(), target);
@@ -116,8 +118,8 @@ TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
     f.close();
     auto *w = new TZQFrmManutencaoDB;
     w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->rbReparar->setChecked(true);
-    w->edtBanco->setText(broken);
+    Child<QRadioButton>(*w, u"rbReparar"_s)->setChecked(true);
+    Child<QLineEdit>(*w, u"edtBanco"_s)->setText(broken);
     w->btnOK->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Erro ao tentar reparar o banco de dados"));
@@ -146,19 +148,19 @@ TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
                                 {m_folder.file(QStringLiteral("copia.zip")), "Arquivo não encontrado"},
                                 {m_folder.file(QStringLiteral("falta.foltrak")), "Arquivo inexistente"}};
     for (const Case &c : bad) {
-        w->edtArquivo->setText(c.name);
-        w->btnProximo->click();
+        Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(c.name);
+        Child<QPushButton>(*w, u"btnProximo"_s)->click();
         EXPECT_EQ(w->PaginaAtual(), 0);
         ASSERT_FALSE(m_ui->History().empty());
         EXPECT_EQ(m_ui->History().back().caption, QString::fromUtf8(c.caption));
     }
-    w->edtArquivo->setText(backup);
-    w->btnProximo->click();
+    Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(backup);
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
     ASSERT_EQ(w->PaginaAtual(), 1);
     // One question first, naming the database that would be replaced; No changes nothing.
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->btnConcluir->click();
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Restaurar Backup"));
     EXPECT_TRUE(m_ui->History().back().text.contains(QLatin1Char('"') + m_db + QLatin1Char('"')));
@@ -167,7 +169,7 @@ TEST_F(BackupWindows, RestoreWizardChecksTheFileThenRestoresOverTheDatabase)
     EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
               QStringLiteral("depois/"));
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->btnConcluir->click();
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Backup Restaurado"));
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     delete w;
@@ -206,11 +208,11 @@ TEST_F(BackupWindows, FileButtonOfEachWizardPutsTheChosenNameInItsBoxAndACancelK
         EXPECT_EQ(w.PaginaAtual(), 0);
     };
     auto backup = window<TZQFrmBackupFazer>();
-    check(*backup, backup->edtArquivo);
+    check(*backup, Child<QLineEdit>(*backup, u"edtArquivo"_s));
     auto restore = window<TZQFrmBackupRestaurar>();
-    check(*restore, restore->edtArquivo);
+    check(*restore, Child<QLineEdit>(*restore, u"edtArquivo"_s));
     auto import = window<TFrmImportaDB>();
-    check(*import, import->edtArquivo);
+    check(*import, Child<QLineEdit>(*import, u"edtArquivo"_s));
     EXPECT_TRUE(m_ui->History().empty());
 }
 
@@ -300,11 +302,11 @@ TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
         const QString backup = sizedFile(m_folder, QStringLiteral("copia.foltrak"), c.bytes);
         auto w = window<TZQFrmBackupMensagem>();
         w->SetArquivos(m_db, backup);
-        EXPECT_EQ(w->btnEnviarSuporte->isEnabled(), c.sendEnabled) << c.bytes;
-        EXPECT_EQ(w->lblAviso->isHidden(), c.sendEnabled) << c.bytes;
-        EXPECT_EQ(w->edtDestino->text(), backup + QStringLiteral(" (") + TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
+        EXPECT_EQ(Child<QPushButton>(*w, u"btnEnviarSuporte"_s)->isEnabled(), c.sendEnabled) << c.bytes;
+        EXPECT_EQ(Child<QLabel>(*w, u"lblAviso"_s)->isHidden(), c.sendEnabled) << c.bytes;
+        EXPECT_EQ(Child<QLineEdit>(*w, u"edtDestino"_s)->text(), backup + QStringLiteral(" (") + TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
                                              QStringLiteral("MB)"));
-        EXPECT_TRUE(w->edtOrigem->text().startsWith(m_db + QStringLiteral(" (")));
+        EXPECT_TRUE(Child<QLineEdit>(*w, u"edtOrigem"_s)->text().startsWith(m_db + QStringLiteral(" (")));
         EXPECT_TRUE(w->btnOK->isHidden());
         EXPECT_EQ(w->btnCancel->text(), QStringLiteral("OK"));
     }
@@ -315,7 +317,7 @@ TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
     auto w = window<TZQFrmBackupMensagem>();
     const QString empty = sizedFile(m_folder, QStringLiteral("vazio.foltrad"), 0);
     w->SetArquivos(empty, sizedFile(m_folder, QStringLiteral("b.foltrak"), 10));
-    EXPECT_EQ(w->edtOrigem->text(), empty);
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtOrigem"_s)->text(), empty);
 }
 
 TEST_F(BackupDialogs, ResultWindowOpensTheBackupFolder)
@@ -325,7 +327,7 @@ TEST_F(BackupDialogs, ResultWindowOpensTheBackupFolder)
     const QString backup = sizedFile(m_folder, QStringLiteral("copia.foltrak"), 100);
     auto w = window<TZQFrmBackupMensagem>();
     w->SetArquivos(m_db, backup);
-    w->btnAbrirLocal->click();
+    Child<QPushButton>(*w, u"btnAbrirLocal"_s)->click();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QUrl(opened.front()).toLocalFile(), QFileInfo(backup).absolutePath());
     EXPECT_TRUE(m_ui->History().empty());
@@ -340,7 +342,7 @@ TEST_F(BackupDialogs, ResultWindowMailsTheBackupToTheSupportMailbox)
     w->SetArquivos(m_db, backup);
     w->ClientSMTP = &client;
     w->OpenSendMail = sendAtOnce;
-    w->btnEnviarSuporte->click();
+    Child<QPushButton>(*w, u"btnEnviarSuporte"_s)->click();
     ASSERT_EQ(client.sent.size(), 1u);
     const TKVReportMailMessage &m = client.sent.front();
     ASSERT_EQ(m.To.size(), 1u);
@@ -359,7 +361,7 @@ TEST_F(BackupDialogs, ResultWindowMailsTheBackupToTheSupportMailbox)
     // The mailbox is a setting with no default: nothing is sent until the user types one.
     qunsetenv(kMailboxVar);
     m_ui->ClearHistory();
-    w->btnEnviarSuporte->click();
+    Child<QPushButton>(*w, u"btnEnviarSuporte"_s)->click();
     EXPECT_EQ(client.sent.size(), 1u);
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().text, QStringLiteral("Informe o email."));
@@ -367,7 +369,7 @@ TEST_F(BackupDialogs, ResultWindowMailsTheBackupToTheSupportMailbox)
     w->ClientSMTP = nullptr;
     m_ui->ClearHistory();
     qputenv(kMailboxVar, "suporte@exemplo.com.br");
-    w->btnEnviarSuporte->click();
+    Child<QPushButton>(*w, u"btnEnviarSuporte"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Servidor SMTP não configurado"));
 }
@@ -382,12 +384,12 @@ TEST_F(BackupDialogs, ReminderShowsTheLastBackupDateAndItsAge)
     for (const Case &c : {Case{1, "1 dia"}, Case{0, "0 dia"}, Case{5, "5 dias"}}) {
         setRow(QStringLiteral("S"), 7, today.addDays(-30), today, today.addDays(-c.daysAgo));
         auto w = window<TZQFrmBackupConfirma>();
-        EXPECT_EQ(w->lblUltimoBackup->text(), QStringLiteral("O último Backup foi feito em ") +
+        EXPECT_EQ(Child<QLabel>(*w, u"lblUltimoBackup"_s)->text(), QStringLiteral("O último Backup foi feito em ") +
                                                   today.addDays(-c.daysAgo).toString(QStringLiteral("dd/MM/yyyy")) +
                                                   QStringLiteral(" (") + QString::fromUtf8(c.dias) +
                                                   QStringLiteral(" atrás)."));
-        EXPECT_TRUE(w->rbFazerAgora->isChecked());
-        EXPECT_FALSE(w->edtDias->isEnabled());
+        EXPECT_TRUE(Child<QRadioButton>(*w, u"rbFazerAgora"_s)->isChecked());
+        EXPECT_FALSE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
     }
 }
 
@@ -442,9 +444,9 @@ TEST_F(BackupDialogs, ReminderBackupNowRunsTheWizardAndAdvancesTheSchedule)
     const QString target = m_folder.file(QStringLiteral("lembrete.foltrak"));
     w->FazerBackup = [&] {
         auto wizard = window<TZQFrmBackupFazer>();
-        wizard->edtArquivo->setText(target);
-        wizard->btnProximo->click();
-        wizard->btnConcluir->click();
+        Child<QLineEdit>(*wizard, u"edtArquivo"_s)->setText(target);
+        Child<QPushButton>(*wizard, u"btnProximo"_s)->click();
+        Child<QPushButton>(*wizard, u"btnConcluir"_s)->click();
         return wizard->result();
     };
     w->btnOK->click();
@@ -460,24 +462,24 @@ TEST_F(BackupDialogs, ReminderAskLaterTakesADayCount)
     const QDate today = QDate::currentDate();
     setRow(QStringLiteral("S"), 12, today.addDays(-12), today);
     auto w = window<TZQFrmBackupConfirma>();
-    w->rbFazerDepois->setChecked(true);
-    EXPECT_TRUE(w->edtDias->isEnabled());
-    EXPECT_EQ(w->edtDias->value(), 12);
-    w->edtDias->setValue(0);
+    Child<QRadioButton>(*w, u"rbFazerDepois"_s)->setChecked(true);
+    EXPECT_TRUE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
+    EXPECT_EQ(Child<QSpinBox>(*w, u"edtDias"_s)->value(), 12);
+    Child<QSpinBox>(*w, u"edtDias"_s)->setValue(0);
     w->btnOK->click();
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Quantidade de Dias Inválido"));
-    w->edtDias->setValue(3);
+    Child<QSpinBox>(*w, u"edtDias"_s)->setValue(3);
     w->btnOK->click();
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("3"));
     EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(today));
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today.addDays(3)));
     // Another choice empties and disables the count again.
-    w->rbFazerAgora->setChecked(true);
-    EXPECT_FALSE(w->edtDias->isEnabled());
-    EXPECT_EQ(w->edtDias->value(), 0);
+    Child<QRadioButton>(*w, u"rbFazerAgora"_s)->setChecked(true);
+    EXPECT_FALSE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
+    EXPECT_EQ(Child<QSpinBox>(*w, u"edtDias"_s)->value(), 0);
 }
 
 TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
@@ -485,11 +487,11 @@ TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
     const QDate today = QDate::currentDate();
     setRow(QStringLiteral("S"), 7, today.addDays(-7), today);
     auto w = window<TZQFrmBackupConfirma>();
-    w->rbNaoSolicitar->setChecked(true);
+    Child<QRadioButton>(*w, u"rbNaoSolicitar"_s)->setChecked(true);
     m_ui->QueueAnswer(KVMsg::IdNo);
     w->btnOK->click();
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
-    EXPECT_TRUE(w->rbNaoSolicitar->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rbNaoSolicitar"_s)->isChecked());
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Cancelar Backup Automático"));
     EXPECT_EQ(m_ui->History().back().flags, KVMsg::YesNo | KVMsg::IconQuestion);
@@ -501,7 +503,7 @@ TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today));
 
     auto again = window<TZQFrmBackupConfirma>();
-    again->rbNaoSolicitar->setChecked(true);
+    Child<QRadioButton>(*again, u"rbNaoSolicitar"_s)->setChecked(true);
     m_ui->QueueAnswer(KVMsg::IdYes);
     again->btnOK->click();
     EXPECT_EQ(again->result(), KVModalResult::mrOk);
@@ -516,25 +518,25 @@ TEST_F(BackupDialogs, SettingsCreateTheRowAndSaveTheSchedule)
     Exec(m_conn, {QStringLiteral("DELETE FROM BACKUPCONFIG")});
     auto w = window<TZQFrmBackupConfig>();
     EXPECT_EQ(column(QStringLiteral("OPERADORAID")), QStringLiteral("123456"));
-    EXPECT_FALSE(w->chkAutomatico->isChecked());
-    EXPECT_FALSE(w->edtDias->isEnabled());
-    EXPECT_TRUE(w->edtDataBase->isReadOnly());
+    EXPECT_FALSE(Child<QCheckBox>(*w, u"chkAutomatico"_s)->isChecked());
+    EXPECT_FALSE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
+    EXPECT_TRUE(Child<QDateEdit>(*w, u"edtDataBase"_s)->isReadOnly());
 
-    w->chkAutomatico->setChecked(true);
-    EXPECT_EQ(w->edtDataBase->date(), today);
-    w->edtDias->setValue(10);
-    EXPECT_EQ(w->edtDataPrevista->text(), today.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+    Child<QCheckBox>(*w, u"chkAutomatico"_s)->setChecked(true);
+    EXPECT_EQ(Child<QDateEdit>(*w, u"edtDataBase"_s)->date(), today);
+    Child<QSpinBox>(*w, u"edtDias"_s)->setValue(10);
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(), today.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
 
     // Checks in order: the folder, then the due date.
     w->btnOK->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Pasta Inválida"));
-    w->edtPasta->setText(m_folder.path());
-    w->edtDataBase->setDate(today.addDays(-11));
+    Child<QLineEdit>(*w, u"edtPasta"_s)->setText(m_folder.path());
+    Child<QDateEdit>(*w, u"edtDataBase"_s)->setDate(today.addDays(-11));
     w->btnOK->click();
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("A Data Prevista inferior a data atual"));
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
-    w->edtDataBase->setDate(today.addDays(-10)); // due today passes
+    Child<QDateEdit>(*w, u"edtDataBase"_s)->setDate(today.addDays(-10)); // due today passes
     w->btnOK->click();
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
@@ -550,10 +552,10 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
     setRow(QStringLiteral("S"), 7, today.addDays(-40), today.addDays(-33), today.addDays(-2));
     Exec(m_conn, {QStringLiteral("UPDATE BACKUPCONFIG SET HORAULTIMOBACKUP = '163305'")});
     auto w = window<TZQFrmBackupConfig>();
-    EXPECT_EQ(w->edtHoraUltimo->text(), QStringLiteral("16:33:05"));
-    EXPECT_EQ(w->edtDataUltimo->text(), today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
-    w->edtPasta->setText(m_folder.path());
-    w->edtDias->setValue(0);
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtHoraUltimo"_s)->text(), QStringLiteral("16:33:05"));
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataUltimo"_s)->text(), today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
+    Child<QLineEdit>(*w, u"edtPasta"_s)->setText(m_folder.path());
+    Child<QSpinBox>(*w, u"edtDias"_s)->setValue(0);
     w->btnOK->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Quantidade de Dias Inválido"));
@@ -564,8 +566,8 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
 
     // Off: saved whatever the dates, with no schedule left.
     auto off = window<TZQFrmBackupConfig>();
-    off->edtPasta->setText(m_folder.path());
-    off->chkAutomatico->setChecked(false);
+    Child<QLineEdit>(*off, u"edtPasta"_s)->setText(m_folder.path());
+    Child<QCheckBox>(*off, u"chkAutomatico"_s)->setChecked(false);
     off->btnOK->click();
     EXPECT_EQ(off->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));

@@ -19,6 +19,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ namespace main_window_test {
 namespace {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 // What the stand-in of the selection dialog does when it runs.
 struct SelecaoScript {
@@ -187,8 +189,8 @@ TEST_F(MainWindow, FirstStartInAnEmptyFolderCreatesIniAndDatabaseAndOpensTheSele
     EXPECT_TRUE(enabled("alFechar"));
     EXPECT_TRUE(enabled("alSelecionarPeriodo"));
     EXPECT_FALSE(enabled("actValidaFinanceiro"));
-    EXPECT_TRUE(w.pnlCentral->isHidden());
-    EXPECT_EQ(w.StatusPanel2->text(), dbPath());
+    EXPECT_TRUE(Child<QSplitter>(w, u"pnlCentral"_s)->isHidden());
+    EXPECT_EQ(Child<QLabel>(w, u"StatusPanel2"_s)->text(), dbPath());
     // The updater ran: the database is at the program's schema version.
     EXPECT_EQ(Scalar(TKVDBConnection::GetInstance()->GetConnection(), QStringLiteral("select trim(version) from dbinfo")),
               TFOLTRADBUpdate::CurrentVersion());
@@ -199,7 +201,7 @@ TEST_F(MainWindow, StatusBarShowsTheDatabasePathWithItsOwnCase)
     TMainView &w = start();
     const QString nome = QStringLiteral("/Dados/Operadora 419761/Foltra.FOLTRAD");
     TZQMainUI(&w).MostrarBancoDados(nome);
-    EXPECT_EQ(w.StatusPanel2->text(), nome);
+    EXPECT_EQ(Child<QLabel>(w, u"StatusPanel2"_s)->text(), nome);
 }
 
 TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
@@ -233,11 +235,11 @@ TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
     g_selecao.operadora = QStringLiteral("123456");
     g_selecao.trimestre = QStringLiteral("202301");
     TMainView &w = start();
-    EXPECT_EQ(w.edtRegistroANS->text(), QStringLiteral("12345-6"));
-    EXPECT_EQ(w.edtNome->text(), QStringLiteral("OPERADORA DE TESTE S.A."));
-    EXPECT_EQ(w.edtCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
-    EXPECT_EQ(w.edtCompetencia->text(), QStringLiteral("2023/01"));
-    EXPECT_FALSE(w.pnlCentral->isHidden());
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtRegistroANS"_s)->text(), QStringLiteral("12345-6"));
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtNome"_s)->text(), QStringLiteral("OPERADORA DE TESTE S.A."));
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtCNPJ"_s)->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtCompetencia"_s)->text(), QStringLiteral("2023/01"));
+    EXPECT_FALSE(Child<QSplitter>(w, u"pnlCentral"_s)->isHidden());
     for (const char *a : {"actValidaFinanceiro", "actOpcao", "alFazerBackup", "alFechar", "alRestaurarBackup"})
         EXPECT_TRUE(enabled(a)) << a;
     EXPECT_EQ(TKVApplication::GetInstance()->GetVar(QStringLiteral("nome_operadora")).toString(),
@@ -251,7 +253,7 @@ TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
     g_selecao.calls = 0;
     start();
     EXPECT_EQ(g_selecao.calls, 0);
-    EXPECT_EQ(m_window->edtRegistroANS->text(), QStringLiteral("12345-6"));
+    EXPECT_EQ(Child<QLineEdit>(*m_window, u"edtRegistroANS"_s)->text(), QStringLiteral("12345-6"));
 }
 
 TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
@@ -264,16 +266,16 @@ TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
     g_selecao.result = KVModalResult::mrCancel;
     g_selecao.operadora = QStringLiteral("654321");
     w.Acao(QStringLiteral("alSelecionarPeriodo"))->trigger();
-    EXPECT_EQ(w.edtRegistroANS->text(), QStringLiteral("65432-1"));
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtRegistroANS"_s)->text(), QStringLiteral("65432-1"));
     EXPECT_TRUE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
     // The current quarter was deleted and the dialog cancelled: open database, no quarter.
     g_selecao.operadora.clear();
     g_selecao.excluiuAtual = true;
     w.Acao(QStringLiteral("alSelecionarPeriodo"))->trigger();
-    EXPECT_TRUE(w.pnlCentral->isHidden());
+    EXPECT_TRUE(Child<QSplitter>(w, u"pnlCentral"_s)->isHidden());
     EXPECT_FALSE(w.Acao(QStringLiteral("actOpcao"))->isEnabled());
     EXPECT_TRUE(w.Acao(QStringLiteral("alFechar"))->isEnabled());
-    EXPECT_TRUE(w.edtRegistroANS->text().isEmpty());
+    EXPECT_TRUE(Child<QLineEdit>(w, u"edtRegistroANS"_s)->text().isEmpty());
 }
 
 QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &text)
@@ -286,7 +288,7 @@ QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &text)
 QWidget *docked(TMainView &w)
 {
     QWidget *shown = nullptr;
-    for (auto *child : w.pnlConteudo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (auto *child : Child<QWidget>(w, u"pnlConteudo"_s)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden())
             shown = child;
     return shown;
@@ -300,7 +302,7 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
     g_selecao.modalidade = QStringLiteral("ADMIN");
     g_selecao.segmentacao = QStringLiteral("ADMBF");
     TMainView &w = start();
-    ASSERT_GT(w.TreeView->topLevelItemCount(), 0);
+    ASSERT_GT(Child<QTreeWidget>(w, u"TreeView"_s)->topLevelItemCount(), 0);
 
     struct Case {
         QString node;
@@ -316,31 +318,31 @@ TEST_F(MainWindow, TreeClicksDockTheSectionOrExplainWhyNot)
         {QStringLiteral("Contraprestações a Repassar"), QString(), QStringLiteral("Não foi possível mostrar a View")},
     };
     for (const Case &c : cases) {
-        QTreeWidgetItem *item = findItem(w.TreeView, c.node);
+        QTreeWidgetItem *item = findItem(Child<QTreeWidget>(w, u"TreeView"_s), c.node);
         ASSERT_NE(item, nullptr) << c.node.toStdString();
-        w.TreeView->setCurrentItem(item);
+        Child<QTreeWidget>(w, u"TreeView"_s)->setCurrentItem(item);
         w.AbrirQuadro();
         if (!c.title.isEmpty()) {
-            EXPECT_EQ(w.lblTitulo->text(), c.title);
+            EXPECT_EQ(Child<QLabel>(w, u"lblTitulo"_s)->text(), c.title);
         }
         auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
         ASSERT_NE(aviso, nullptr) << c.node.toStdString();
         EXPECT_TRUE(aviso->aviso().contains(c.notice)) << aviso->aviso().toStdString();
-        EXPECT_TRUE(w.pnlCentral->isEnabled());
+        EXPECT_TRUE(Child<QSplitter>(w, u"pnlCentral"_s)->isEnabled());
     }
 
     // Searching keeps only matching sections and never piles up node records.
     const int full = w.NosMenuCount();
-    w.edtPesquisa->setText(QStringLiteral("pesl"));
-    EXPECT_EQ(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
-    EXPECT_NE(findItem(w.TreeView, QStringLiteral("Segregação PESL")), nullptr);
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("pesl"));
+    EXPECT_EQ(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
+    EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("Segregação PESL")), nullptr);
     const int filtered = w.NosMenuCount();
-    w.edtPesquisa->setText(QStringLiteral("pes"));
-    w.edtPesquisa->setText(QStringLiteral("pesl"));
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("pes"));
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("pesl"));
     EXPECT_EQ(w.NosMenuCount(), filtered);
-    w.edtPesquisa->clear();
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->clear();
     EXPECT_EQ(w.NosMenuCount(), full);
-    EXPECT_NE(findItem(w.TreeView, QStringLiteral("XML Cadastral")), nullptr);
+    EXPECT_NE(findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("XML Cadastral")), nullptr);
 }
 
 TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
@@ -357,9 +359,9 @@ TEST_F(MainWindow, OtherWindowsOpenASectionByItsWindowAsTheTreeDoes)
     // The first name the tree lists wins; the node is selected and opened as by a click.
     ASSERT_TRUE(abrir({QStringLiteral("TJanelaQueNaoExiste"), QString(DiopsViews::TFrmIntercambioEventualView)},
                       QStringLiteral("1")));
-    ASSERT_NE(w.TreeView->currentItem(), nullptr);
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), QStringLiteral("Intercâmbio Eventual"));
-    EXPECT_EQ(w.lblTitulo->text(), QStringLiteral(" Intercâmbio Eventual"));
+    ASSERT_NE(Child<QTreeWidget>(w, u"TreeView"_s)->currentItem(), nullptr);
+    EXPECT_EQ(Child<QTreeWidget>(w, u"TreeView"_s)->currentItem()->text(0), QStringLiteral("Intercâmbio Eventual"));
+    EXPECT_EQ(Child<QLabel>(w, u"lblTitulo"_s)->text(), QStringLiteral(" Intercâmbio Eventual"));
     auto *aviso = qobject_cast<TZQFrmPaginaAviso *>(docked(w));
     ASSERT_NE(aviso, nullptr);
     EXPECT_TRUE(aviso->aviso().contains(QStringLiteral("Este quadro não deve ser preenchido"))) << aviso->aviso().toStdString();
@@ -394,7 +396,7 @@ TEST_F(MainWindow, ASectionOpenedWithARowsKeyIsAskedToSelectThatRow)
 
     ASSERT_TRUE(abrir(balancete, QStringLiteral("121111011")));
     EXPECT_NE(dynamic_cast<TSecaoComChave *>(docked(w)), nullptr);
-    EXPECT_EQ(w.lblTitulo->text(), QStringLiteral(" Balancete Trimestral"));
+    EXPECT_EQ(Child<QLabel>(w, u"lblTitulo"_s)->text(), QStringLiteral(" Balancete Trimestral"));
     EXPECT_EQ(pedidas, QStringList{QStringLiteral("121111011")});
     // Without a key the window opens as before, asked for no row.
     ASSERT_TRUE(abrir(balancete, QString()));
@@ -414,29 +416,29 @@ TEST_F(MainWindow, AKeyTypedWhileTheTreeIsRefilledLeavesItemsOnLiveRecords)
     g_selecao.operadora = QStringLiteral("123456");
     g_selecao.trimestre = QStringLiteral("202104");
     TMainView &w = start();
-    ASSERT_GT(w.TreeView->topLevelItemCount(), 0);
-    w.edtPesquisa->setText(QStringLiteral("mod"));
+    ASSERT_GT(Child<QTreeWidget>(w, u"TreeView"_s)->topLevelItemCount(), 0);
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("mod"));
     const int soMod = w.NosMenuCount();
-    w.edtPesquisa->setText(QStringLiteral("m"));
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("m"));
     ASSERT_NE(w.NosMenuCount(), soMod);
-    w.edtPesquisa->clear();
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->clear();
 
     // A fast typist's next key is already queued when the first one refills the tree.
     std::unique_ptr<IKVUserInterface> scripted = KVUserInterface::Install(std::make_unique<TPumpingUserInterface>());
     const auto restore = qScopeGuard([&scripted] { KVUserInterface::Install(std::move(scripted)); });
-    QCoreApplication::postEvent(w.edtPesquisa, new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o")));
-    QCoreApplication::postEvent(w.edtPesquisa, new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
-    w.edtPesquisa->setText(QStringLiteral("m"));
+    QCoreApplication::postEvent(Child<QLineEdit>(w, u"edtPesquisa"_s), new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o")));
+    QCoreApplication::postEvent(Child<QLineEdit>(w, u"edtPesquisa"_s), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
+    Child<QLineEdit>(w, u"edtPesquisa"_s)->setText(QStringLiteral("m"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(w.edtPesquisa->text(), QStringLiteral("mod"));
+    ASSERT_EQ(Child<QLineEdit>(w, u"edtPesquisa"_s)->text(), QStringLiteral("mod"));
     // The records kept are those of the tree shown: the items never point at freed ones.
     ASSERT_EQ(w.NosMenuCount(), soMod);
-    QTreeWidgetItem *item = findItem(w.TreeView, QStringLiteral("Modelo Padrão Capital em Riscos"));
+    QTreeWidgetItem *item = findItem(Child<QTreeWidget>(w, u"TreeView"_s), QStringLiteral("Modelo Padrão Capital em Riscos"));
     ASSERT_NE(item, nullptr);
-    w.TreeView->setCurrentItem(item);
+    Child<QTreeWidget>(w, u"TreeView"_s)->setCurrentItem(item);
     w.AbrirQuadro();
-    EXPECT_EQ(w.lblGrupo->text(), item->parent()->text(0));
-    EXPECT_TRUE(w.pnlCentral->isEnabled());
+    EXPECT_EQ(Child<QLabel>(w, u"lblGrupo"_s)->text(), item->parent()->text(0));
+    EXPECT_TRUE(Child<QSplitter>(w, u"pnlCentral"_s)->isEnabled());
 }
 
 TEST_F(MainWindow, CommandLineFileIsCheckedByItsExtension)
@@ -472,7 +474,7 @@ TEST_F(MainWindow, CommandLineFileOfAnotherExtensionIsRefusedAtTheStart)
     for (const char *a : {"alFechar", "alSavarComo", "alRestaurarBackup", "actOpcao"})
         EXPECT_FALSE(enabled(a)) << a;
     EXPECT_TRUE(enabled("alAbrir"));
-    EXPECT_EQ(m_window->StatusPanel2->text(), QStringLiteral("Não selecionado"));
+    EXPECT_EQ(Child<QLabel>(*m_window, u"StatusPanel2"_s)->text(), QStringLiteral("Não selecionado"));
 }
 
 TEST_F(MainWindow, ForeignDatabaseIsRefusedAndLeftUntouched)
@@ -686,7 +688,7 @@ TEST_F(MainWindow, AtTheScreensWidthNeitherALongCaptionNorTheToolBarWidenOrOverf
                                      "Recuperação por Co-Participação e Outras Recuperações"));
     EXPECT_LE(w.minimumSizeHint().width(), 1280);
     EXPECT_LE(w.sizeHint().width(), 1280);
-    EXPECT_TRUE(w.lblTitulo->toolTip().startsWith(QStringLiteral("Preenchimento com valores")));
+    EXPECT_TRUE(Child<QLabel>(w, u"lblTitulo"_s)->toolTip().startsWith(QStringLiteral("Preenchimento com valores")));
     auto *tb = w.findChild<QToolBar *>(QStringLiteral("tbPrincipal"));
     ASSERT_NE(tb, nullptr);
     QCoreApplication::processEvents();
@@ -718,14 +720,14 @@ TEST_F(MainWindow, ActionsFollowDatabaseConnectionAndQuarter)
         EXPECT_EQ(enabled("actDemonstrativoCadastral"), c.opcao);
         EXPECT_EQ(enabled("alAbrir"), c.abrir);
         EXPECT_EQ(enabled("alManutencao"), true);
-        EXPECT_EQ(m_window->pnlCentral->isHidden(), !c.trimestre);
+        EXPECT_EQ(Child<QSplitter>(*m_window, u"pnlCentral"_s)->isHidden(), !c.trimestre);
     }
     // Closed connection: the backup actions follow it.
     m_window->Acao(QStringLiteral("alFechar"))->trigger();
     EXPECT_FALSE(defaultConnected());
     EXPECT_FALSE(enabled("alRestaurarBackup"));
     EXPECT_FALSE(enabled("alImportarDeOutroBancoDados"));
-    EXPECT_EQ(m_window->StatusPanel2->text(), QStringLiteral("Não selecionado"));
+    EXPECT_EQ(Child<QLabel>(*m_window, u"StatusPanel2"_s)->text(), QStringLiteral("Não selecionado"));
 }
 
 TEST_F(MainWindow, ByNameActionsOpenTheirViewOrSayItIsMissing)
@@ -803,7 +805,7 @@ TEST_F(MainWindow, SectionAvailabilityFollowsTheModality)
         if (!c.disponivel) {
             // The page shown now; the ones it replaced are closed.
             TZQFrmPaginaAviso *aviso = nullptr;
-            for (auto *page : m_window->pnlConteudo->findChildren<TZQFrmPaginaAviso *>())
+            for (auto *page : Child<QWidget>(*m_window, u"pnlConteudo"_s)->findChildren<TZQFrmPaginaAviso *>())
                 if (!page->isHidden())
                     aviso = page;
             ASSERT_NE(aviso, nullptr);

@@ -17,6 +17,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ namespace navigation_dialogs_test {
 namespace {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 // Runs action on the next modal window, then closes it if the action left it open.
 void Modal(std::function<void(QWidget *)> action) { WhenModalThenClose(std::move(action)); }
@@ -120,8 +122,8 @@ TEST_F(NavigationDialogs, SelectingWritesOpcaoRowOneAndTheVariables)
             auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Selecionar Operadora e Trimestre"));
-            EXPECT_EQ(d->cbxOperadora->currentData().toString(), Var("id_operadora"));
-            d->cbxOperadora->setCurrentIndex(0);
+            EXPECT_EQ(Child<QComboBox>(*d, u"cbxOperadora"_s)->currentData().toString(), Var("id_operadora"));
+            Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
             ASSERT_TRUE(d->Posicionar(alvo, tri));
             d->btnOK->click();
         });
@@ -144,7 +146,7 @@ TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyS
         auto dialog = Selecao();
         Modal([](QWidget *w) {
             auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
-            d->cbxOperadora->setCurrentIndex(0);
+            Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
             ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202402")));
             d->btnCancel->click();
         });
@@ -159,10 +161,10 @@ TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyS
         bool stillOpen = false;
         Modal([&](QWidget *w) {
             auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
-            d->cbxOperadora->setCurrentIndex(0);
+            Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
             ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202402")));
-            d->cxGridSelecionarTrimestre->setFocus();
-            SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
+            Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s)->setFocus();
+            SendKey(Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s), Qt::Key_Return);
             stillOpen = d->isVisible();
             d->btnCancel->click();
         });
@@ -179,12 +181,12 @@ TEST_F(NavigationDialogs, EmptyDatabaseDisablesSelectionAndEnterWarns)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
         EXPECT_TRUE(d->LinhasVisiveis().empty());
-        EXPECT_EQ(d->cbxOperadora->count(), 1);
-        EXPECT_EQ(d->cbxTrimestre->count(), 1);
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbxOperadora"_s)->count(), 1);
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbxTrimestre"_s)->count(), 1);
         EXPECT_FALSE(d->btnOK->isEnabled());
-        EXPECT_FALSE(d->btnExcluir->isEnabled());
-        d->cxGridSelecionarTrimestre->setFocus();
-        SendKey(d->cxGridSelecionarTrimestre, Qt::Key_Return);
+        EXPECT_FALSE(Child<QPushButton>(*d, u"btnExcluir"_s)->isEnabled());
+        Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s)->setFocus();
+        SendKey(Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s), Qt::Key_Return);
         d->btnCancel->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
@@ -204,31 +206,32 @@ TEST_F(NavigationDialogs, FiltersOfTheSelectionDialog)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
         // "Últimos 4" is the default: the newest quarters of the lowest registration.
-        EXPECT_TRUE(d->rbn4Ultimos->isChecked());
-        EXPECT_FALSE(d->cbxTrimestre->isEnabled());
+        EXPECT_TRUE(Child<QRadioButton>(*d, u"rbn4Ultimos"_s)->isChecked());
+        EXPECT_FALSE(Child<QComboBox>(*d, u"cbxTrimestre"_s)->isEnabled());
         EXPECT_EQ(Linhas(*d), (QStringList{"111111/202401", "111111/202304", "111111/202303", "111111/202302"}));
-        d->rbn8Ultimos->click();
+        Child<QRadioButton>(*d, u"rbn8Ultimos"_s)->click();
         EXPECT_EQ(Linhas(*d).size(), 8);
         EXPECT_EQ(Linhas(*d).at(5), QStringLiteral("222222/202401"));
 
         // "Especificar" with a quarter and every operator.
-        d->rbnEspecificar->click();
-        EXPECT_TRUE(d->cbxTrimestre->isEnabled());
-        EXPECT_EQ(d->cbxTrimestre->currentIndex(), 0);
-        d->cbxTrimestre->setCurrentIndex(d->cbxTrimestre->findData(QStringLiteral("202303")));
-        EXPECT_EQ(d->cbxTrimestre->currentText(), QStringLiteral("2023/03"));
+        Child<QRadioButton>(*d, u"rbnEspecificar"_s)->click();
+        EXPECT_TRUE(Child<QComboBox>(*d, u"cbxTrimestre"_s)->isEnabled());
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbxTrimestre"_s)->currentIndex(), 0);
+        QComboBox *trimestre = Child<QComboBox>(*d, u"cbxTrimestre"_s);
+        trimestre->setCurrentIndex(trimestre->findData(QStringLiteral("202303")));
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbxTrimestre"_s)->currentText(), QStringLiteral("2023/03"));
         EXPECT_EQ(Linhas(*d), (QStringList{"111111/202303", "222222/202303"}));
         // Back to "Últimos 8": the quarter is ignored.
-        d->rbn8Ultimos->click();
-        EXPECT_FALSE(d->cbxTrimestre->isEnabled());
+        Child<QRadioButton>(*d, u"rbn8Ultimos"_s)->click();
+        EXPECT_FALSE(Child<QComboBox>(*d, u"cbxTrimestre"_s)->isEnabled());
         EXPECT_EQ(Linhas(*d).size(), 8);
 
         // One operator only.
-        const int beta = d->cbxOperadora->findData(QStringLiteral("222222"));
-        EXPECT_EQ(d->cbxOperadora->itemText(beta), QStringLiteral("<22222-2> BETA"));
-        d->cbxOperadora->setCurrentIndex(beta);
+        const int beta = Child<QComboBox>(*d, u"cbxOperadora"_s)->findData(QStringLiteral("222222"));
+        EXPECT_EQ(Child<QComboBox>(*d, u"cbxOperadora"_s)->itemText(beta), QStringLiteral("<22222-2> BETA"));
+        Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(beta);
         EXPECT_EQ(Linhas(*d), (QStringList{"222222/202401", "222222/202304", "222222/202303"}));
-        d->rbnTodos->click();
+        Child<QRadioButton>(*d, u"rbnTodos"_s)->click();
         EXPECT_EQ(Linhas(*d).size(), 3);
         d->btnCancel->click();
     });
@@ -244,16 +247,16 @@ TEST_F(NavigationDialogs, DeletingTheCurrentQuarterSetsFExcluiuAtual)
     auto dialog = Selecao();
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
-        d->cbxOperadora->setCurrentIndex(0);
+        Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
         ASSERT_TRUE(d->Posicionar(QStringLiteral("111111"), QStringLiteral("202401")));
         m_scope.ui().QueueAnswer(KVMsg::IdYes);
-        d->btnExcluir->click();
+        Child<QPushButton>(*d, u"btnExcluir"_s)->click();
         EXPECT_TRUE(d->ExcluiuAtual());
         EXPECT_EQ(Linhas(*d), (QStringList{"111111/202402", "222222/202401"}));
         // Another quarter, answered No: nothing goes and the flag stays.
         ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202401")));
         m_scope.ui().QueueAnswer(KVMsg::IdNo);
-        d->btnExcluir->click();
+        Child<QPushButton>(*d, u"btnExcluir"_s)->click();
         EXPECT_EQ(Linhas(*d).size(), 2);
         d->btnCancel->click();
     });
@@ -271,10 +274,10 @@ TEST_F(NavigationDialogs, DeletingAnotherQuarterLeavesFExcluiuAtualFalse)
     auto dialog = Selecao();
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
-        d->cbxOperadora->setCurrentIndex(0);
+        Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
         ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202401")));
         m_scope.ui().QueueAnswer(KVMsg::IdYes);
-        d->btnExcluir->click();
+        Child<QPushButton>(*d, u"btnExcluir"_s)->click();
         d->btnCancel->click();
     });
     dialog->exec();
@@ -294,7 +297,7 @@ TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
             novoAberto = qobject_cast<TFrmNovaCompetencia *>(n) != nullptr;
             qobject_cast<QDialog *>(n)->reject();
         });
-        d->btnNovo->click();
+        Child<QPushButton>(*d, u"btnNovo"_s)->click();
         d->btnCancel->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
@@ -320,17 +323,18 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
             auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
             ASSERT_NE(novo, nullptr);
             // Opened on the current operator, with its newest quarter's data.
-            EXPECT_EQ(novo->dbeId_Operadora->text(), QStringLiteral("111111"));
-            EXPECT_EQ(novo->dbeNome->text(), QStringLiteral("OPERADORA"));
-            novo->dbeNome->setText(QStringLiteral("OPERADORA DE TESTE"));
-            novo->dbeNome_Fantasia->setText(QStringLiteral("OP"));
-            novo->dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
-            novo->dbeId_Modalidade->setText(QStringLiteral("COOPM"));
-            novo->dbeId_Segmentacao->setText(QStringLiteral("ST"));
-            novo->dbcTrimestre->setCurrentIndex(novo->dbcTrimestre->findText(QStringLiteral("2024/01")));
+            EXPECT_EQ(Child<QLineEdit>(*novo, u"dbeIdOperadora"_s)->text(), QStringLiteral("111111"));
+            EXPECT_EQ(Child<QLineEdit>(*novo, u"dbeNome"_s)->text(), QStringLiteral("OPERADORA"));
+            Child<QLineEdit>(*novo, u"dbeNome"_s)->setText(QStringLiteral("OPERADORA DE TESTE"));
+            Child<QLineEdit>(*novo, u"dbeNomeFantasia"_s)->setText(QStringLiteral("OP"));
+            Child<QLineEdit>(*novo, u"dbeIdNaturezaJuridica"_s)->setText(QStringLiteral("ASSOC"));
+            Child<QLineEdit>(*novo, u"dbeIdModalidade"_s)->setText(QStringLiteral("COOPM"));
+            Child<QLineEdit>(*novo, u"dbeIdSegmentacao"_s)->setText(QStringLiteral("ST"));
+            QComboBox *trimestre = Child<QComboBox>(*novo, u"dbcTrimestre"_s);
+            trimestre->setCurrentIndex(trimestre->findText(QStringLiteral("2024/01")));
             novo->btnOK->click();
         });
-        d->btnNovo->click();
+        Child<QPushButton>(*d, u"btnNovo"_s)->click();
         depois = Linhas(*d);
         d->btnCancel->click();
     });
@@ -347,7 +351,7 @@ TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
     dialog->setProperty("FFrmNovo", QStringLiteral("TSemJanela"));
     Modal([](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
-        d->btnNovo->click();
+        Child<QPushButton>(*d, u"btnNovo"_s)->click();
         d->btnCancel->click();
     });
     dialog->exec();
@@ -361,15 +365,16 @@ protected:
     // Fills a valid new operator for 2024/01 and presses OK.
     static void Preencher(TFrmNovaCompetencia &d, const QString &registro = QStringLiteral("654321"))
     {
-        d.dbeId_Operadora->setText(registro);
+        Child<QLineEdit>(d, u"dbeIdOperadora"_s)->setText(registro);
         d.CarregarUltimoTrimestre();
-        d.dbeCpf_Cnpj->setText(QStringLiteral("11222333000181"));
-        d.dbeNome->setText(QStringLiteral("NOVA OPERADORA"));
-        d.dbeNome_Fantasia->setText(QStringLiteral("NOVA"));
-        d.dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
-        d.dbeId_Modalidade->setText(QStringLiteral("COOPM"));
-        d.dbeId_Segmentacao->setText(QStringLiteral("ST"));
-        d.dbcTrimestre->setCurrentIndex(d.dbcTrimestre->findText(QStringLiteral("2024/01")));
+        Child<QLineEdit>(d, u"dbeCpfCnpj"_s)->setText(QStringLiteral("11222333000181"));
+        Child<QLineEdit>(d, u"dbeNome"_s)->setText(QStringLiteral("NOVA OPERADORA"));
+        Child<QLineEdit>(d, u"dbeNomeFantasia"_s)->setText(QStringLiteral("NOVA"));
+        Child<QLineEdit>(d, u"dbeIdNaturezaJuridica"_s)->setText(QStringLiteral("ASSOC"));
+        Child<QLineEdit>(d, u"dbeIdModalidade"_s)->setText(QStringLiteral("COOPM"));
+        Child<QLineEdit>(d, u"dbeIdSegmentacao"_s)->setText(QStringLiteral("ST"));
+        QComboBox *trimestre = Child<QComboBox>(d, u"dbcTrimestre"_s);
+        trimestre->setCurrentIndex(trimestre->findText(QStringLiteral("2024/01")));
     }
     struct Chamada {
         QString operadora, trimestre, modalidade, varOperadora, varTrimestre;
@@ -445,8 +450,8 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
         Preencher(*d, QStringLiteral("1234"));
-        EXPECT_EQ(d->dbeId_Operadora->text(), QStringLiteral("001234"));
-        d->chkTrimestre_Anterior->setChecked(false);
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->text(), QStringLiteral("001234"));
+        Child<QCheckBox>(*d, u"chkTrimestreAnterior"_s)->setChecked(false);
         d->btnOK->click();
     });
     EXPECT_EQ(dialog.exec(), 1);
@@ -470,16 +475,16 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
         // Leaving the registration fills the form from the operator's newest stored quarter.
-        d->dbeId_Operadora->setText(QStringLiteral("654321"));
+        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("654321"));
         d->CarregarUltimoTrimestre();
-        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("OPERADORA"));
-        EXPECT_EQ(QString(d->dbeCpf_Cnpj->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("OPERADORA"));
+        EXPECT_EQ(QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
                   QStringLiteral("11222333000181"));
         Preencher(*d);
         d->btnOK->click();
-        d->dbeId_Operadora->setText(QStringLiteral("12AB"));
+        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("12AB"));
         d->CarregarUltimoTrimestre();
-        EXPECT_EQ(d->dbeId_Operadora->text(), QStringLiteral("000000"));
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->text(), QStringLiteral("000000"));
         d->btnOK->click();
         d->reject();
     });
@@ -509,29 +514,29 @@ TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)
         d->btnOperadoraNuvemClick();
         EXPECT_EQ(m_scope.ui().History().back().caption, QStringLiteral("Registro ANS Não Informado"));
 
-        d->dbeId_Operadora->setText(QStringLiteral("12345-6"));
-        d->dbeId_Natureza_Juridica->setText(QStringLiteral("ASSOC"));
+        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("12345-6"));
+        Child<QLineEdit>(*d, u"dbeIdNaturezaJuridica"_s)->setText(QStringLiteral("ASSOC"));
         d->btnOperadoraNuvemClick();
-        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("Operadora Exemplo S.A."));
-        EXPECT_EQ(d->dbeNome_Fantasia->text(), QStringLiteral("Exemplo Saude"));
-        EXPECT_EQ(QString(d->dbeCpf_Cnpj->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("Operadora Exemplo S.A."));
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNomeFantasia"_s)->text(), QStringLiteral("Exemplo Saude"));
+        EXPECT_EQ(QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
                   QStringLiteral("11222333000181"));
-        EXPECT_EQ(d->dbeId_Natureza_Juridica->text(), QString());
-        EXPECT_EQ(d->PNatureza_Juridica->text(), QStringLiteral("?"));
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdNaturezaJuridica"_s)->text(), QString());
+        EXPECT_EQ(Child<QLabel>(*d, u"pNaturezaJuridica"_s)->text(), QStringLiteral("?"));
         EXPECT_EQ(d->vtTable.FieldByName(QStringLiteral("id_uf")).toString(), QStringLiteral("SP"));
-        EXPECT_TRUE(d->btnOperadoraNuvem->isEnabled());
+        EXPECT_TRUE(Child<QToolButton>(*d, u"btnOperadoraNuvem"_s)->isEnabled());
 
         // No operator behind the registration: the form keeps its data.
         const size_t antes = m_scope.ui().History().size();
-        d->dbeId_Operadora->setText(QStringLiteral("999999"));
+        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("999999"));
         d->btnOperadoraNuvemClick();
         EXPECT_EQ(m_scope.ui().History().size(), antes + 1);
-        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("Operadora Exemplo S.A."));
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("Operadora Exemplo S.A."));
 
         // A firewall page goes to the API error box.
-        d->dbeId_Operadora->setText(QStringLiteral("403403"));
+        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("403403"));
         d->btnOperadoraNuvemClick();
-        EXPECT_EQ(d->dbeNome->text(), QStringLiteral("Operadora Exemplo S.A."));
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("Operadora Exemplo S.A."));
         d->reject();
     });
     dialog.exec();

@@ -18,6 +18,7 @@
 #include "shell/ui/navigation/zq_shell_navigation_views.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QCheckBox>
@@ -90,17 +91,18 @@ protected:
             NaProximaJanela([&](QWidget *n) {
                 auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
                 ASSERT_NE(novo, nullptr);
-                novo->dbeNome->setText(u"OPERADORA DE TESTE"_s);
-                novo->dbeNome_Fantasia->setText(u"OP"_s);
-                novo->dbeId_Natureza_Juridica->setText(u"ASSOC"_s);
-                novo->dbeId_Modalidade->setText(u"COOPM"_s);
-                novo->dbeId_Segmentacao->setText(u"ST"_s);
-                novo->dbcTrimestre->setCurrentIndex(novo->dbcTrimestre->findText(u"2024/01"_s));
-                novo->chkTrimestre_Anterior->setChecked(copiar);
+                Child<QLineEdit>(*novo, u"dbeNome"_s)->setText(u"OPERADORA DE TESTE"_s);
+                Child<QLineEdit>(*novo, u"dbeNomeFantasia"_s)->setText(u"OP"_s);
+                Child<QLineEdit>(*novo, u"dbeIdNaturezaJuridica"_s)->setText(u"ASSOC"_s);
+                Child<QLineEdit>(*novo, u"dbeIdModalidade"_s)->setText(u"COOPM"_s);
+                Child<QLineEdit>(*novo, u"dbeIdSegmentacao"_s)->setText(u"ST"_s);
+                QComboBox *trimestre = Child<QComboBox>(*novo, u"dbcTrimestre"_s);
+                trimestre->setCurrentIndex(trimestre->findText(u"2024/01"_s));
+                Child<QCheckBox>(*novo, u"chkTrimestreAnterior"_s)->setChecked(copiar);
                 novo->btnOK->click();
                 aberto = novo->isVisible();
             });
-            d->btnNovo->click();
+            Child<QPushButton>(*d, u"btnNovo"_s)->click();
             d->btnCancel->click();
         });
         selecao->exec();

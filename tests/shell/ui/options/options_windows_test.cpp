@@ -25,6 +25,7 @@
 #include "shell/ui/options/zq_shell_options_views.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_servers.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,6 +52,7 @@
 namespace options_windows_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -121,13 +123,13 @@ TEST_F(OptionsWindows, RoundTripKeepsPasswordsEncrypted)
         EXPECT_TRUE(view->NovoRegistro());
         auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
         ASSERT_NE(smtp, nullptr);
-        smtp->chkHabilitarSMTP->click();
-        type(smtp->edtServidor, QStringLiteral("smtp.exemplo.invalid"));
-        type(smtp->edtPorta, QStringLiteral("465"));
-        type(smtp->edtUsuario, QStringLiteral("contador"));
-        type(smtp->edtSenha, QStringLiteral("s3nh@-smtp"));
-        smtp->cbTipoConexao->setCurrentIndex(1);
-        Q_EMIT smtp->cbTipoConexao->activated(1);
+        Child<QCheckBox>(*smtp, u"chkHabilitarSMTP"_s)->click();
+        type(Child<QLineEdit>(*smtp, u"edtServidor"_s), QStringLiteral("smtp.exemplo.invalid"));
+        type(Child<QLineEdit>(*smtp, u"edtPorta"_s), QStringLiteral("465"));
+        type(Child<QLineEdit>(*smtp, u"edtUsuario"_s), QStringLiteral("contador"));
+        type(Child<QLineEdit>(*smtp, u"edtSenha"_s), QStringLiteral("s3nh@-smtp"));
+        Child<QComboBox>(*smtp, u"cbTipoConexao"_s)->setCurrentIndex(1);
+        Q_EMIT Child<QComboBox>(*smtp, u"cbTipoConexao"_s)->activated(1);
         auto *proxy = page<TZQFrmOpcaoProxy>(*view, QStringLiteral("Servidor Proxy"));
         ASSERT_NE(proxy, nullptr);
         proxy->chkAtivarProxy->click();
@@ -153,8 +155,8 @@ TEST_F(OptionsWindows, RoundTripKeepsPasswordsEncrypted)
     EXPECT_FALSE(again->NovoRegistro());
     auto *smtp = page<TZQFrmOpcaoSMTP>(*again, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
-    EXPECT_EQ(smtp->edtSenha->text(), QStringLiteral("s3nh@-smtp"));
-    EXPECT_EQ(smtp->cbTipoConexao->currentText(), QStringLiteral("SSL"));
+    EXPECT_EQ(Child<QLineEdit>(*smtp, u"edtSenha"_s)->text(), QStringLiteral("s3nh@-smtp"));
+    EXPECT_EQ(Child<QComboBox>(*smtp, u"cbTipoConexao"_s)->currentText(), QStringLiteral("SSL"));
 }
 
 TEST_F(OptionsWindows, ClearPasswordOfAnOlderDatabaseIsReadAndProtectedAtSave)
@@ -164,7 +166,7 @@ TEST_F(OptionsWindows, ClearPasswordOfAnOlderDatabaseIsReadAndProtectedAtSave)
     auto view = open();
     auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
-    EXPECT_EQ(smtp->edtSenha->text(), QStringLiteral("antiga"));
+    EXPECT_EQ(Child<QLineEdit>(*smtp, u"edtSenha"_s)->text(), QStringLiteral("antiga"));
     view->btnOK->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
     // The file was rebuilt without the old clear version, silently, and is open again.
@@ -230,9 +232,9 @@ TEST_F(OptionsWindows, ImportPageTextOfTheQuarterYear)
         auto view = open();
         auto *p = qobject_cast<TFrmOpcaoImporta *>(view->PaginaAtual());
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(p->chkRN322_7oDig->text().endsWith(QStringLiteral("(%1)").arg(QString::fromLatin1(c.rn)))) << c.quarter;
-        EXPECT_TRUE(p->lblExplicacao->text().contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.contas)))) << c.quarter;
-        EXPECT_EQ(p->lblExplicacao->text().contains(frase), c.frase) << c.quarter;
+        EXPECT_TRUE(Child<QCheckBox>(*p, u"chkRN322SetimoDigito"_s)->text().endsWith(QStringLiteral("(%1)").arg(QString::fromLatin1(c.rn)))) << c.quarter;
+        EXPECT_TRUE(Child<QLabel>(*p, u"lblExplicacao"_s)->text().contains(QStringLiteral("(%1)").arg(QString::fromLatin1(c.contas)))) << c.quarter;
+        EXPECT_EQ(Child<QLabel>(*p, u"lblExplicacao"_s)->text().contains(frase), c.frase) << c.quarter;
     }
 }
 
@@ -244,14 +246,14 @@ TEST_F(OptionsWindows, UncheckingSmtpClearsItsColumnsAtOnce)
     auto view = open();
     auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
-    EXPECT_TRUE(smtp->edtServidor->isEnabled());
-    smtp->chkHabilitarSMTP->click();
-    EXPECT_FALSE(smtp->edtServidor->isEnabled());
-    EXPECT_FALSE(smtp->btnTestar->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>(*smtp, u"edtServidor"_s)->isEnabled());
+    Child<QCheckBox>(*smtp, u"chkHabilitarSMTP"_s)->click();
+    EXPECT_FALSE(Child<QLineEdit>(*smtp, u"edtServidor"_s)->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*smtp, u"btnTestar"_s)->isEnabled());
     for (const char *col : {"SMTPServidor", "SMTPSenha", "SMTPUsuario", "SMTPTipoConexao", "SMTPNome", "SMTPEmail"})
         EXPECT_EQ(view->qryOpcao.AsString(QString::fromLatin1(col)), QString()) << col;
     EXPECT_EQ(view->qryOpcao.AsInteger(QStringLiteral("SMTPPorta")), 0);
-    EXPECT_EQ(smtp->edtServidor->text(), QString());
+    EXPECT_EQ(Child<QLineEdit>(*smtp, u"edtServidor"_s)->text(), QString());
 }
 
 TEST_F(OptionsWindows, SmtpTestChecksTheEditorsThenSendsToTheSupportMailbox)
@@ -260,19 +262,19 @@ TEST_F(OptionsWindows, SmtpTestChecksTheEditorsThenSendsToTheSupportMailbox)
     auto view = open();
     auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
-    smtp->chkHabilitarSMTP->click();
-    smtp->btnTestar->click();
+    Child<QCheckBox>(*smtp, u"chkHabilitarSMTP"_s)->click();
+    Child<QPushButton>(*smtp, u"btnTestar"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
     for (const char *t : {"Informe o servidor", "Informe a porta", "Informe o usuário", "Informe a senha",
                           "Informe o tipo de conexão"})
         EXPECT_TRUE(m_ui->History().back().text.contains(QString::fromUtf8(t))) << t;
-    type(smtp->edtServidor, QStringLiteral("smtp.exemplo.invalid"));
-    type(smtp->edtPorta, QStringLiteral("587"));
-    type(smtp->edtUsuario, QStringLiteral("contador"));
-    type(smtp->edtSenha, QStringLiteral("segredo"));
-    smtp->cbTipoConexao->setCurrentIndex(2);
-    Q_EMIT smtp->cbTipoConexao->activated(2);
+    type(Child<QLineEdit>(*smtp, u"edtServidor"_s), QStringLiteral("smtp.exemplo.invalid"));
+    type(Child<QLineEdit>(*smtp, u"edtPorta"_s), QStringLiteral("587"));
+    type(Child<QLineEdit>(*smtp, u"edtUsuario"_s), QStringLiteral("contador"));
+    type(Child<QLineEdit>(*smtp, u"edtSenha"_s), QStringLiteral("segredo"));
+    Child<QComboBox>(*smtp, u"cbTipoConexao"_s)->setCurrentIndex(2);
+    Q_EMIT Child<QComboBox>(*smtp, u"cbTipoConexao"_s)->activated(2);
     bool startTls = false;
     QString password, to;
     smtp->Enviar = [&](TKVClientSmtp &client, const TKVMailMessage &m) {
@@ -281,7 +283,7 @@ TEST_F(OptionsWindows, SmtpTestChecksTheEditorsThenSendsToTheSupportMailbox)
         to = m.To.value(0).Address;
         return true;
     };
-    smtp->btnTestar->click();
+    Child<QPushButton>(*smtp, u"btnTestar"_s)->click();
     EXPECT_TRUE(startTls);
     EXPECT_EQ(password, QStringLiteral("segredo"));
     EXPECT_EQ(to, QStringLiteral("suporte@exemplo.invalid"));
@@ -310,15 +312,15 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     auto view = open();
     auto *p = page<TFrmOpcaoDefault>(*view, QStringLiteral("Dados Padrão"));
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->rbSugerir->isChecked());
-    EXPECT_FALSE(p->edtMunicipioID->isReadOnly());
-    EXPECT_EQ(p->edtNomeMunicipio->text(), QStringLiteral("Ariquemes-RO"));
+    EXPECT_TRUE(Child<QRadioButton>(*p, u"rbSugerir"_s)->isChecked());
+    EXPECT_FALSE(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->isReadOnly());
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("Ariquemes-RO"));
 
-    type(p->edtMunicipioID, QStringLiteral("1"));
-    Q_EMIT p->edtMunicipioID->editingFinished();
+    type(Child<QLineEdit>(*p, u"edtMunicipioID"_s), QStringLiteral("1"));
+    Q_EMIT Child<QLineEdit>(*p, u"edtMunicipioID"_s)->editingFinished();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Município inválido."));
     EXPECT_EQ(view->qryOpcao.AsInteger(QStringLiteral("MunicipioID")), 0);
-    EXPECT_EQ(p->edtMunicipioID->text(), QString());
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->text(), QString());
 
     // Suggesting no municipality at all is refused at OK.
     view->btnOK->click();
@@ -326,10 +328,10 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("Município inválido.")));
 
-    p->rbNenhum->click();
+    Child<QRadioButton>(*p, u"rbNenhum"_s)->click();
     EXPECT_EQ(view->qryOpcao.AsString(QStringLiteral("OpcaoMunicipio")), QStringLiteral("N"));
-    EXPECT_TRUE(p->edtMunicipioID->isReadOnly());
-    EXPECT_EQ(p->edtNomeMunicipio->text(), QStringLiteral("?"));
+    EXPECT_TRUE(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->isReadOnly());
+    EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("?"));
     view->btnOK->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
     EXPECT_EQ(raw(QStringLiteral("OPCAOMUNICIPIO")), QStringLiteral("N"));
@@ -361,10 +363,10 @@ TEST_F(OptionsWindows, ThemeAppliedAtOnceRestoredOnCancelStoredOnOk)
     auto choose = [this](TOpcaoView &view) {
         auto *p = page<TZQFrmTema>(view, QStringLiteral("Tema Visual"));
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->lbTema->currentRow(), 0);
-        QListWidgetItem *item = p->lbTema->findItems(QStringLiteral("Preto"), Qt::MatchExactly).value(0);
+        EXPECT_EQ(Child<QListWidget>(*p, u"lbTema"_s)->currentRow(), 0);
+        QListWidgetItem *item = Child<QListWidget>(*p, u"lbTema"_s)->findItems(QStringLiteral("Preto"), Qt::MatchExactly).value(0);
         ASSERT_NE(item, nullptr);
-        Q_EMIT p->lbTema->itemClicked(item);
+        Q_EMIT Child<QListWidget>(*p, u"lbTema"_s)->itemClicked(item);
     };
     {
         auto view = open();
@@ -389,22 +391,22 @@ TEST_F(OptionsWindows, VersionWindowWritesAfterF12OnlyWhatIsAccepted)
     TDBVersionView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.show();
-    EXPECT_EQ(view.edtDbVersion->text(), QStringLiteral("4.7.6.2"));
-    EXPECT_TRUE(view.edtDbVersion->isReadOnly());
-    EXPECT_FALSE(view.btnUpdate->isVisibleTo(&view));
+    EXPECT_EQ(Child<QLineEdit>(view, u"edtDbVersion"_s)->text(), QStringLiteral("4.7.6.2"));
+    EXPECT_TRUE(Child<QLineEdit>(view, u"edtDbVersion"_s)->isReadOnly());
+    EXPECT_FALSE(Child<QPushButton>(view, u"btnUpdate"_s)->isVisibleTo(&view));
     QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
-    QApplication::sendEvent(view.edtDbVersion, &f12);
-    EXPECT_FALSE(view.edtDbVersion->isReadOnly());
-    EXPECT_TRUE(view.btnUpdate->isVisibleTo(&view));
-    view.edtDbVersion->setText(QStringLiteral("abc"));
-    view.btnUpdate->click();
+    QApplication::sendEvent(Child<QLineEdit>(view, u"edtDbVersion"_s), &f12);
+    EXPECT_FALSE(Child<QLineEdit>(view, u"edtDbVersion"_s)->isReadOnly());
+    EXPECT_TRUE(Child<QPushButton>(view, u"btnUpdate"_s)->isVisibleTo(&view));
+    Child<QLineEdit>(view, u"edtDbVersion"_s)->setText(QStringLiteral("abc"));
+    Child<QPushButton>(view, u"btnUpdate"_s)->click();
     EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("inválida")));
-    view.edtDbVersion->setText(QStringLiteral("4.7.5.0"));
+    Child<QLineEdit>(view, u"edtDbVersion"_s)->setText(QStringLiteral("4.7.5.0"));
     m_ui->QueueAnswer(KVMsg::IdNo);
-    view.btnUpdate->click();
+    Child<QPushButton>(view, u"btnUpdate"_s)->click();
     EXPECT_EQ(TKVDBUpdate().GetDBVersion(), QStringLiteral("4.7.6.2"));
     m_ui->QueueAnswer(KVMsg::IdYes);
-    view.btnUpdate->click();
+    Child<QPushButton>(view, u"btnUpdate"_s)->click();
     EXPECT_EQ(TKVDBUpdate().GetDBVersion(), QStringLiteral("4.7.5.0"));
 }
 
@@ -443,9 +445,9 @@ TEST(StartPage, AddressAndOfflineFallback)
         }
         EXPECT_TRUE(page.CarregouErro()) << host.toStdString();
         EXPECT_FALSE(page.LoadedPage());
-        EXPECT_TRUE(page.WebBrowser->toPlainText().contains(QStringLiteral("Não foi possível exibir a página")));
+        EXPECT_TRUE(Child<QTextBrowser>(page, u"webBrowser"_s)->toPlainText().contains(QStringLiteral("Não foi possível exibir a página")));
         // Links of the built-in page are not followed anywhere.
-        Q_EMIT page.WebBrowser->anchorClicked(QUrl(QStringLiteral("https://exemplo.invalid/")));
+        Q_EMIT Child<QTextBrowser>(page, u"webBrowser"_s)->anchorClicked(QUrl(QStringLiteral("https://exemplo.invalid/")));
     }
     EXPECT_TRUE(opened.isEmpty());
     KVServiceRegistry::Unregister(KVFrameworkServices::OpenURL);
@@ -510,19 +512,19 @@ TEST(AppUpdateWizard, InstallsOnlyFilesMatchingTheirDigest)
         TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
         wizard.setAttribute(Qt::WA_DeleteOnClose, false);
         wizard.ProgramFolder = program.path();
-        wizard.btnProximo->click();
-        EXPECT_EQ(wizard.lblTitulo->text(), QString::fromUtf8(KVAppUpdate::TextoFalhaDownload));
-        EXPECT_EQ(wizard.btnCancelar->text(), QStringLiteral("Sair"));
+        Child<QPushButton>(wizard, u"btnProximo"_s)->click();
+        EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QString::fromUtf8(KVAppUpdate::TextoFalhaDownload));
+        EXPECT_EQ(Child<QPushButton>(wizard, u"btnCancelar"_s)->text(), QStringLiteral("Sair"));
         EXPECT_EQ(read(program.file(QStringLiteral("ajuda.so"))), QByteArray("biblioteca antiga"));
     }
     describe(nova);
     TKVFrmAppUpdateWizard wizard(QStringLiteral("4.7.6.1"), QStringLiteral("4.8.0.0"), url, QStringLiteral("diops"));
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.ProgramFolder = program.path();
-    wizard.btnProximo->click();
-    EXPECT_EQ(wizard.lblTitulo->text(), QStringLiteral("Atualização concluída...")) << wizard.lblTexto->text().toStdString();
+    Child<QPushButton>(wizard, u"btnProximo"_s)->click();
+    EXPECT_EQ(Child<QLabel>(wizard, u"lblTitulo"_s)->text(), QStringLiteral("Atualização concluída...")) << Child<QLabel>(wizard, u"lblTexto"_s)->text().toStdString();
     EXPECT_EQ(read(program.file(QStringLiteral("ajuda.so"))), nova);
-    EXPECT_FALSE(wizard.btnConcluir->isHidden());
+    EXPECT_FALSE(Child<QPushButton>(wizard, u"btnConcluir"_s)->isHidden());
 }
 
 } // namespace options_windows_test

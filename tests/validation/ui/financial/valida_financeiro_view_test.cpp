@@ -11,6 +11,7 @@
 #include "framework/system/diops_view_names.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "tests/support/test_valida_execucao.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "tests/support/ui/test_widgets.h"
 #include "validation/ui/validation_views.h"
@@ -25,6 +26,7 @@
 namespace valida_financeiro_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::validacao;
 
 class ValidaFinanceiroJanela : public ExecucaoValidacaoTest {
@@ -83,9 +85,9 @@ protected:
                 atuar(w);
             });
         ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&r](TValidaDadosView &w) {
-            r.Fechar = w.btnFechar->text();
+            r.Fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
             r.Linhas = int(w.LinhasMostradas().size());
-            w.btnFechar->click();
+            Child<QPushButton>(w, u"btnFechar"_s)->click();
         });
         r.Erro = janela->property(DiopsValidacaoView::Erro).toInt();
         r.Aviso = janela->property(DiopsValidacaoView::Aviso).toInt();
@@ -100,7 +102,7 @@ TEST_F(ValidaFinanceiroJanela, RegisteredUnderItsNameWithItsCaption)
     auto w = Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Validar o Financeiro"));
-    EXPECT_FALSE(w->ImgValidaDados->pixmap().isNull());
+    EXPECT_FALSE(Child<QLabel>(*w, u"imgValidaDados"_s)->pixmap().isNull());
 }
 
 TEST_F(ValidaFinanceiroJanela, ValidarListsWhatTheValidatorFinds)
@@ -113,14 +115,14 @@ TEST_F(ValidaFinanceiroJanela, ValidarListsWhatTheValidatorFinds)
     ASSERT_GT(erros, 0);
     ASSERT_GT(avisos, 0);
     auto w = Abrir();
-    w->btnValidar->click();
+    Child<QPushButton>(*w, u"btnValidar"_s)->click();
     EXPECT_TRUE(ui->History().empty()) << Caixas().join(QStringLiteral("\n")).toStdString();
     EXPECT_EQ(AchadosMostrados(*w), esperado);
     EXPECT_EQ(w->Erro, erros);
     EXPECT_EQ(w->Aviso, avisos);
-    EXPECT_EQ(w->pnQtdErros->text(), QString::number(erros));
+    EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QString::number(erros));
     EXPECT_TRUE(w->Concluida());
-    w->rdgAviso->click();
+    Child<QRadioButton>(*w, u"rdgAviso"_s)->click();
     for (const Achado &a : AchadosMostrados(*w))
         EXPECT_EQ(a.tipo, QStringLiteral("aviso"));
     EXPECT_EQ(int(AchadosMostrados(*w).size()), avisos);
@@ -139,7 +141,7 @@ TEST_F(ValidaFinanceiroJanela, AnUnvalidatedTrialBalanceIsCheckedAgainWhenTheUse
         BalanceteArmazenado();
         ui->QueueAnswer(c.resposta);
         auto w = Abrir();
-        w->btnValidar->click();
+        Child<QPushButton>(*w, u"btnValidar"_s)->click();
         ASSERT_FALSE(ui->History().empty());
         EXPECT_EQ(ui->History().front().caption, QStringLiteral("Balancete não validado"));
         EXPECT_EQ(MarcaGravada(), c.marca);
@@ -207,8 +209,8 @@ TEST_F(ValidaFinanceiroJanela, TheMainWindowsActionOpensItOnTheQuarter)
         ASSERT_NE(v, nullptr);
         titulo = v->windowTitle();
         trimestre = v->idTrimestre;
-        validarHabilitado = v->btnValidar->isEnabled();
-        v->btnValidar->click();
+        validarHabilitado = Child<QPushButton>(*v, u"btnValidar"_s)->isEnabled();
+        Child<QPushButton>(*v, u"btnValidar"_s)->click();
         EXPECT_GT(v->LinhasMostradas().size(), 0);
     });
     acao->trigger();

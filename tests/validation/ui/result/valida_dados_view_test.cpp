@@ -15,6 +15,7 @@
 #include "shell/core/shell_services.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/test_validacao.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
@@ -31,6 +32,7 @@
 namespace valida_dados_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::validacao;
 
 // What one scripted run finds; nullopt: the run did not complete.
@@ -124,13 +126,13 @@ TEST_F(ValidaDadosJanela, OpensUnvalidatedWithOnlyTudoAndCountersAtZero)
 {
     auto w = Abrir();
     EXPECT_EQ(g_execucoes, 0);
-    EXPECT_TRUE(w->rdgTudo->isChecked());
-    EXPECT_FALSE(w->rdgErro->isEnabled());
-    EXPECT_FALSE(w->rdgAviso->isEnabled());
-    EXPECT_TRUE(w->btnValidar->isEnabled());
-    EXPECT_EQ(w->btnFechar->text(), QStringLiteral("&Cancelar"));
-    EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->pnQtdAvisos->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rdgTudo"_s)->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(*w, u"rdgErro"_s)->isEnabled());
+    EXPECT_FALSE(Child<QRadioButton>(*w, u"rdgAviso"_s)->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*w, u"btnValidar"_s)->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QStringLiteral("0"));
+    EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->Concluida());
     EXPECT_EQ(w->idOperadora, kOp);
     EXPECT_EQ(w->idTrimestre, tri_);
@@ -148,47 +150,48 @@ TEST_F(ValidaDadosJanela, EveryRunStartsFromNothingAndCountsOnlyWhatItFound)
     auto w = Abrir();
     for (const Depois &d : esperado) {
         SCOPED_TRACE(g_execucoes);
-        w->btnValidar->click();
+        Child<QPushButton>(*w, u"btnValidar"_s)->click();
         EXPECT_EQ(w->Erro, d.erros);
         EXPECT_EQ(w->Aviso, d.avisos);
-        EXPECT_EQ(w->pnQtdErros->text(), QString::number(d.erros));
-        EXPECT_EQ(w->pnQtdAvisos->text(), QString::number(d.avisos));
+        EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QString::number(d.erros));
+        EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QString::number(d.avisos));
         EXPECT_EQ(int(w->LinhasMostradas().size()), d.linhas);
         EXPECT_EQ(w->Concluida(), d.concluida);
         EXPECT_EQ(w->property(DiopsValidacaoView::Concluida).toBool(), d.concluida);
     }
-    EXPECT_TRUE(w->rdgErro->isEnabled());
-    EXPECT_TRUE(w->rdgAviso->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rdgErro"_s)->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rdgAviso"_s)->isEnabled());
 }
 
 TEST_F(ValidaDadosJanela, TheFilterShowsOneKindAndTheMemoTheWholeMessage)
 {
     g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}};
     auto w = Abrir();
-    w->btnValidar->click();
+    Child<QPushButton>(*w, u"btnValidar"_s)->click();
     // Warnings before errors, sections in alphabetical order within a kind.
     EXPECT_EQ(AchadosMostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso), Minusculo(kErro)}));
-    EXPECT_EQ(w->mmErro->toPlainText(), kAviso2.erro);
-    w->rdgErro->click();
+    EXPECT_EQ(Child<QPlainTextEdit>(*w, u"mmErro"_s)->toPlainText(), kAviso2.erro);
+    Child<QRadioButton>(*w, u"rdgErro"_s)->click();
     EXPECT_EQ(AchadosMostrados(*w), std::vector<Achado>{Minusculo(kErro)});
-    EXPECT_EQ(w->mmErro->toPlainText(), QStringLiteral("O saldo final diverge.\nConta 1"));
-    w->rdgAviso->click();
+    EXPECT_EQ(Child<QPlainTextEdit>(*w, u"mmErro"_s)->toPlainText(), QStringLiteral("O saldo final diverge.\nConta 1"));
+    Child<QRadioButton>(*w, u"rdgAviso"_s)->click();
     EXPECT_EQ(AchadosMostrados(*w), (std::vector<Achado>{Minusculo(kAviso2), Minusculo(kAviso)}));
-    w->cxGridValida->setCurrentIndex(w->cxGridValida->model()->index(1, 2));
-    EXPECT_EQ(w->mmErro->toPlainText(), kAviso.erro);
-    w->rdgTudo->click();
+    auto *grade = Child<TKVGridView>(*w, u"cxGridValida"_s);
+    grade->setCurrentIndex(grade->model()->index(1, 2));
+    EXPECT_EQ(Child<QPlainTextEdit>(*w, u"mmErro"_s)->toPlainText(), kAviso.erro);
+    Child<QRadioButton>(*w, u"rdgTudo"_s)->click();
     EXPECT_EQ(AchadosMostrados(*w).size(), 3u);
     // The counters count the run, not the filter.
-    EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QStringLiteral("1"));
 }
 
 TEST_F(ValidaDadosJanela, ThePrintoutHasTheHeaderAndTheRowsTheFilterShows)
 {
     g_rodadas = {std::vector<Achado>{kErro, kAviso, kAviso2}};
     auto w = Abrir();
-    w->btnValidar->click();
-    w->rdgErro->click();
-    w->btnPrint->click();
+    Child<QPushButton>(*w, u"btnValidar"_s)->click();
+    Child<QRadioButton>(*w, u"rdgErro"_s)->click();
+    Child<QPushButton>(*w, u"btnPrint"_s)->click();
     ASSERT_EQ(previas.size(), 1u);
     const TKVReportPages paginas = KVReportPrepare(previas.front());
     ASSERT_EQ(paginas.Count(), 1);
@@ -211,10 +214,10 @@ TEST_F(ValidaDadosJanela, NothingShownIsNothingToPrint)
 {
     g_rodadas = {std::vector<Achado>{kAviso}};
     auto w = Abrir();
-    w->btnPrint->click();
-    w->btnValidar->click();
-    w->rdgErro->click();
-    w->btnPrint->click();
+    Child<QPushButton>(*w, u"btnPrint"_s)->click();
+    Child<QPushButton>(*w, u"btnValidar"_s)->click();
+    Child<QRadioButton>(*w, u"rdgErro"_s)->click();
+    Child<QPushButton>(*w, u"btnPrint"_s)->click();
     EXPECT_TRUE(previas.empty());
     ASSERT_EQ(ui->History().size(), 2u);
     for (const auto &s : ui->History()) {
@@ -250,10 +253,10 @@ TEST_F(ValidaDadosJanela, InAutomaticModeOnlyACompletedRunWithoutErrorsLetsTheCa
         auto *v = qobject_cast<TValidaDadosView *>(janela.get());
         ASSERT_NE(v, nullptr);
         const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
-            fechar = w.btnFechar->text();
-            validar = w.btnValidar->isEnabled();
-            fecharHabilitado = w.btnFechar->isEnabled();
-            w.btnFechar->click();
+            fechar = Child<QPushButton>(w, u"btnFechar"_s)->text();
+            validar = Child<QPushButton>(w, u"btnValidar"_s)->isEnabled();
+            fecharHabilitado = Child<QPushButton>(w, u"btnFechar"_s)->isEnabled();
+            Child<QPushButton>(w, u"btnFechar"_s)->click();
         });
         EXPECT_EQ(resultado, KVModalResult::mrCancel);
         EXPECT_EQ(g_execucoes, 1);
@@ -283,11 +286,11 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     auto *w = qobject_cast<TValidaDadosView *>(janela.get());
     w->show();
     EXPECT_EQ(g_execucoes, 0);
-    EXPECT_TRUE(w->btnValidar->isHidden());
-    EXPECT_EQ(w->btnFechar->text(), QStringLiteral("&Cancelar"));
-    EXPECT_FALSE(w->rdgErro->isEnabled());
-    EXPECT_EQ(w->pnQtdErros->text(), QStringLiteral("2"));
-    EXPECT_EQ(w->pnQtdAvisos->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Child<QPushButton>(*w, u"btnValidar"_s)->isHidden());
+    EXPECT_EQ(Child<QPushButton>(*w, u"btnFechar"_s)->text(), QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(Child<QRadioButton>(*w, u"rdgErro"_s)->isEnabled());
+    EXPECT_EQ(Child<QLabel>(*w, u"pnQtdErros"_s)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Child<QLabel>(*w, u"pnQtdAvisos"_s)->text(), QStringLiteral("1"));
     QStringList mensagens;
     for (const auto &l : w->LinhasMostradas())
         mensagens << l.Erro;
@@ -298,7 +301,7 @@ TEST_F(ValidaDadosJanela, AsAListItShowsTheCallersTableWithoutValidating)
     int pedidos = 0;
     KVServiceRegistry::Register(ShellServices::AbrirQuadro, [&pedidos](const QStringList &, const QString &) { return ++pedidos > 0; });
     const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
-    clicarDuasVezes(*w->cxGridValida, 0, 2);
+    clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
     EXPECT_EQ(pedidos, 0);
     EXPECT_TRUE(w->isVisible());
 }
@@ -315,9 +318,9 @@ TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindow
     ASSERT_NE(v, nullptr);
     bool aberta = false;
     const int resultado = ExecAteSinal<TValidaDadosView>(*v, &TValidaDadosView::ValidacaoTerminada, [&](TValidaDadosView &w) {
-        clicarDuasVezes(*w.cxGridValida, 0, 2);
+        clicarDuasVezes(*Child<TKVGridView>(w, u"cxGridValida"_s), 0, 2);
         aberta = w.isVisible();
-        w.btnFechar->click();
+        Child<QPushButton>(w, u"btnFechar"_s)->click();
     });
     EXPECT_EQ(pedidos, 1);
     EXPECT_TRUE(aberta);
@@ -340,9 +343,9 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
 
     // Shown rows: the "Balancete" warning, the "Fluxo Caixa" warning, the "Balancete" error.
     auto w = Abrir();
-    w->btnValidar->click();
+    Child<QPushButton>(*w, u"btnValidar"_s)->click();
     abre = false;
-    clicarDuasVezes(*w->cxGridValida, 1, 2);
+    clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 1, 2);
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos.at(0), QStringList{QString(DiopsViews::TFrmFluxoCaixaTrimestralView)});
     // Not in this quarter's menu: said so, and the window stays.
@@ -351,7 +354,7 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
     EXPECT_TRUE(w->isVisible());
 
     abre = true;
-    clicarDuasVezes(*w->cxGridValida, 2, 1);
+    clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 2, 1);
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pedidos.at(1), QStringList{QString(DiopsViews::TFrmBalanceteTrimestralView)});
     EXPECT_FALSE(w->isVisible());
@@ -372,13 +375,13 @@ TEST_F(ValidaDadosJanela, AFindingWithItsRowsKeyAsksForThatRowAndOneWithoutForNo
 
     // Shown rows: the "Balancete" warning without a key, then the error about the account.
     auto w = Abrir();
-    w->btnValidar->click();
+    Child<QPushButton>(*w, u"btnValidar"_s)->click();
     const QList<TValidaDadosView::TLinhaMostrada> linhas = w->LinhasMostradas();
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(linhas.at(0).Chave, QString());
     EXPECT_EQ(linhas.at(1).Chave, QStringLiteral("121111011"));
-    clicarDuasVezes(*w->cxGridValida, 1, 2);
-    clicarDuasVezes(*w->cxGridValida, 0, 2);
+    clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 1, 2);
+    clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
     const QStringList balancete{QString(DiopsViews::TFrmBalanceteTrimestralView)};
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pedidos.at(0), std::make_pair(balancete, QStringLiteral("121111011")));
