@@ -22,14 +22,18 @@ TAtoCooperativoCriaView::TAtoCooperativoCriaView(QWidget *parent) : TKVfrmDialog
     auto *lc = new QVBoxLayout(contas);
     rbContasProduto =
         new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
+    rbContasProduto->setObjectName(u"rbContasProduto"_s);
     rbContasResultado = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
+    rbContasResultado->setObjectName(u"rbContasResultado"_s);
     rbContasProduto->setChecked(true);
     lc->addWidget(rbContasProduto);
     lc->addWidget(rbContasResultado);
     auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());
     auto *ls = new QVBoxLayout(saldos);
     rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
+    rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
     rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
+    rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
     rbManterSaldo->setChecked(true);
     ls->addWidget(rbManterSaldo);
     ls->addWidget(rbZerarSaldo);

@@ -12,11 +12,12 @@ class TAtoCooperativoCriaView : public TKVfrmDialog {
 public:
     explicit TAtoCooperativoCriaView(QWidget *parent = nullptr);
 
+protected Q_SLOTS:
+    void btnOKClick() override;
+
+private:
     QRadioButton *rbContasProduto = nullptr;
     QRadioButton *rbContasResultado = nullptr;
     QRadioButton *rbManterSaldo = nullptr;
     QRadioButton *rbZerarSaldo = nullptr;
-
-protected Q_SLOTS:
-    void btnOKClick() override;
 };

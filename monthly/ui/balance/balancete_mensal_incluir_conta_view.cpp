@@ -42,12 +42,14 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
     auto *form = new QFormLayout(ClientArea());
     auto *partes = new QHBoxLayout;
     edtDigitos1a6 = parteDaContaIncluida(ClientArea(), m_conta.id_conta, 80);
+    edtDigitos1a6->setObjectName(u"edtDigitos1a6"_s);
     cbxDigito7 = new QComboBox(ClientArea());
     cbxDigito7->setObjectName(u"cbxDigito7"_s);
     cbxDigito7->addItem(QString());
     for (int d = 1; d <= 9; ++d)
         cbxDigito7->addItem(QString::number(d));
     edtDigito8 = parteDaContaIncluida(ClientArea(), m_conta.digito8, 30);
+    edtDigito8->setObjectName(u"edtDigito8"_s);
     partes->addWidget(new QLabel(u"1 a 6"_s, ClientArea()));
     partes->addWidget(edtDigitos1a6);
     partes->addWidget(new QLabel(u"7"_s, ClientArea()));
@@ -57,6 +59,7 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
     partes->addSpacing(16);
     partes->addWidget(new QLabel(u"Dígito Original:"_s, ClientArea()));
     edtDigitoOriginal = parteDaContaIncluida(ClientArea(), Conta.mid(6, 1), 30);
+    edtDigitoOriginal->setObjectName(u"edtDigitoOriginal"_s);
     partes->addWidget(edtDigitoOriginal);
     partes->addStretch(1);
     form->addRow(u"Conta (Digítos)"_s, partes);

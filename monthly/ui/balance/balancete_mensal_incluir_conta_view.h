@@ -18,16 +18,16 @@ public:
     // The code built, read after OK.
     QString ContaCompleta() const { return m_conta.id_conta_completa; }
 
-    QLineEdit *edtDigitos1a6 = nullptr;
-    QComboBox *cbxDigito7 = nullptr;
-    QLineEdit *edtDigito8 = nullptr;
-    QLineEdit *edtDigitoOriginal = nullptr;
-    QComboBox *cbxDescricao = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     QString m_id;
     TBalanceteMensalContaIncluida m_conta;
+
+    QLineEdit *edtDigitos1a6 = nullptr;
+    QComboBox *cbxDigito7 = nullptr;
+    QLineEdit *edtDigito8 = nullptr;
+    QLineEdit *edtDigitoOriginal = nullptr;
+    QComboBox *cbxDescricao = nullptr;
 };

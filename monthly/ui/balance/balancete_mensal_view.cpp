@@ -96,9 +96,13 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     auto *topo = new QHBoxLayout;
     topo->setContentsMargins(6, 4, 6, 4);
     rbAtivo = new QRadioButton(u"Ativo"_s, this);
+    rbAtivo->setObjectName(u"rbAtivo"_s);
     rbPassivo = new QRadioButton(u"Passivo"_s, this);
+    rbPassivo->setObjectName(u"rbPassivo"_s);
     rbReceita = new QRadioButton(u"Receita"_s, this);
+    rbReceita->setObjectName(u"rbReceita"_s);
     rbDespesa = new QRadioButton(u"Despesa"_s, this);
+    rbDespesa->setObjectName(u"rbDespesa"_s);
     rbAtivo->setChecked(true);
     const QList<QRadioButton *> grupos{rbAtivo, rbPassivo, rbReceita, rbDespesa};
     for (int i = 0; i < grupos.size(); ++i) {
@@ -107,10 +111,12 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     }
     topo->addStretch(1);
     barConta = QuadroGradeView::BarraDeFerramentas(this, {incluir, excluir, localizar, imprimir});
+    barConta->setObjectName(u"barConta"_s);
     topo->addWidget(barConta);
     root->addLayout(topo);
     barBalancete = QuadroGradeView::BarraDeFerramentas(this, {importar, restaurar, semMovimento, recalcular, exportar,
                                                               copiar, atos});
+    barBalancete->setObjectName(u"barBalancete"_s);
     barBalancete->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The tool-bar button has a shorter caption than the action.
     for (QAction *a : barBalancete->actions())
@@ -131,6 +137,7 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
                                     {incluir, excluir, localizar, separador(), importar, exportar, separador(),
                                      restaurar, semMovimento, menuRecalcular, separador(), copiar, menuAtos,
                                      separador(), imprimir});
+    cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new TBalanceteMensalGradeModel(m_id, this);
     cxGrid->SetDataModel(m_modelo);
     QuadroGradeView::DefinirColunas(cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
@@ -153,7 +160,9 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     QLabel *legenda = nullptr;
     status->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda), 1);
     lblOrigem = new QLabel(u"Origem: "_s + varDoTrimestreAberto(KVAppVars::OrigemBalancete), this);
+    lblOrigem->setObjectName(u"lblOrigem"_s);
     lblDigitos = new QLabel(u"Dígitos: "_s + varDoTrimestreAberto(KVAppVars::DigitoBalancete), this);
+    lblDigitos->setObjectName(u"lblDigitos"_s);
     status->addWidget(lblOrigem);
     status->addSpacing(12);
     status->addWidget(lblDigitos);

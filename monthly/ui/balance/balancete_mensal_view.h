@@ -30,16 +30,6 @@ public:
     QAction *Acao(const QString &name) const { return m_acoes.value(name); }
     TBalanceteMensalGradeModel *Modelo() const { return m_modelo; }
 
-    QRadioButton *rbAtivo = nullptr;
-    QRadioButton *rbPassivo = nullptr;
-    QRadioButton *rbReceita = nullptr;
-    QRadioButton *rbDespesa = nullptr;
-    TKVGridView *cxGrid = nullptr;
-    QToolBar *barConta = nullptr;
-    QToolBar *barBalancete = nullptr;
-    QLabel *lblOrigem = nullptr;
-    QLabel *lblDigitos = nullptr;
-
 public Q_SLOTS:
     void IncluirConta();
     void ExcluirConta();
@@ -68,4 +58,14 @@ private:
     TBalanceteMensalGradeModel *m_modelo = nullptr;
     QMap<QString, QAction *> m_acoes;
     bool m_shown = false;
+
+    QRadioButton *rbAtivo = nullptr;
+    QRadioButton *rbPassivo = nullptr;
+    QRadioButton *rbReceita = nullptr;
+    QRadioButton *rbDespesa = nullptr;
+    TKVGridView *cxGrid = nullptr;
+    QToolBar *barConta = nullptr;
+    QToolBar *barBalancete = nullptr;
+    QLabel *lblOrigem = nullptr;
+    QLabel *lblDigitos = nullptr;
 };

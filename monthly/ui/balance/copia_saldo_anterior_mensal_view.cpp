@@ -32,6 +32,7 @@ TCopiaSaldoAnteriorMensalView::TCopiaSaldoAnteriorMensalView(const QString &Comp
     lblFeedback->setStyleSheet(u"color: red"_s);
     lblFeedback->hide();
     lblCopiando = new QLabel(u"Copiando Saldo. Aguarde...."_s, ClientArea());
+    lblCopiando->setObjectName(u"lblCopiando"_s);
     QFont f = lblCopiando->font();
     f.setBold(true);
     lblCopiando->setFont(f);

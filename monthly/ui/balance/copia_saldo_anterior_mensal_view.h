@@ -12,10 +12,6 @@ class TCopiaSaldoAnteriorMensalView : public TKVfrmDialogWH {
 public:
     explicit TCopiaSaldoAnteriorMensalView(const QString &CompetenciaMensalID, QWidget *parent = nullptr);
 
-    QLineEdit *edtCompetenciaAnterior = nullptr;
-    QLabel *lblFeedback = nullptr;
-    QLabel *lblCopiando = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -25,4 +21,8 @@ protected Q_SLOTS:
 private:
     QString m_id;
     bool m_shown = false;
+
+    QLineEdit *edtCompetenciaAnterior = nullptr;
+    QLabel *lblFeedback = nullptr;
+    QLabel *lblCopiando = nullptr;
 };

@@ -12,9 +12,6 @@ class TRestauraContaExcluidaMensalView : public TKVfrmDialogWH {
 public:
     explicit TRestauraContaExcluidaMensalView(QWidget *parent = nullptr);
 
-    QRadioButton *rbManterSaldo = nullptr;
-    QRadioButton *rbZerarSaldo = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -23,4 +20,7 @@ protected Q_SLOTS:
 
 private:
     void restaurar();
+
+    QRadioButton *rbManterSaldo = nullptr;
+    QRadioButton *rbZerarSaldo = nullptr;
 };

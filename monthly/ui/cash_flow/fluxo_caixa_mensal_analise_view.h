@@ -12,5 +12,6 @@ class TFluxoCaixaMensalAnaliseView : public TKVfrmForm {
 public:
     explicit TFluxoCaixaMensalAnaliseView(QWidget *parent = nullptr);
 
+private:
     TKVGridView *cxGridAnalise = nullptr;
 };

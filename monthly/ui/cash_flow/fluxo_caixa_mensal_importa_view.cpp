@@ -43,19 +43,24 @@ TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TK
         return rb;
     };
     rbCSV = fonte(u"CSV"_s, false);
+    rbCSV->setObjectName(u"rbCSV"_s);
     rbExcel = fonte(u"Excel"_s, true);
+    rbExcel->setObjectName(u"rbExcel"_s);
     rbCSV->setChecked(true);
     area->addWidget(grupo);
     area->addWidget(new QLabel(u"Nome Arquivo"_s, ClientArea()));
     auto *arquivo = new QHBoxLayout;
     edtNomeArquivo = new QLineEdit(ClientArea());
+    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
     btnProcurar = new QToolButton(ClientArea());
+    btnProcurar->setObjectName(u"btnProcurar"_s);
     btnProcurar->setText(u"..."_s);
     connect(btnProcurar, &QToolButton::clicked, this, &TFluxoCaixaMensalImportaView::procurar);
     arquivo->addWidget(edtNomeArquivo, 1);
     arquivo->addWidget(btnProcurar);
     area->addLayout(arquivo);
     chkPrimeiraLinhaCabecalho = new QCheckBox(u"Primeira linha contém cabeçalho"_s, ClientArea());
+    chkPrimeiraLinhaCabecalho->setObjectName(u"chkPrimeiraLinhaCabecalho"_s);
     area->addWidget(chkPrimeiraLinhaCabecalho);
     area->addStretch(1);
 }

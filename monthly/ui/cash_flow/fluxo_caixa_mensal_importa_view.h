@@ -27,12 +27,6 @@ public:
     // The built-in layout window; modal unless replaced (tests).
     std::function<void(QDialog &janela)> MostrarLayout = [](QDialog &janela) { janela.exec(); };
 
-    QRadioButton *rbCSV = nullptr;
-    QRadioButton *rbExcel = nullptr;
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
-    QCheckBox *chkPrimeiraLinhaCabecalho = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -43,4 +37,10 @@ private:
     void procurar();
 
     QString m_defaultFolder;
+
+    QRadioButton *rbCSV = nullptr;
+    QRadioButton *rbExcel = nullptr;
+    QLineEdit *edtNomeArquivo = nullptr;
+    QToolButton *btnProcurar = nullptr;
+    QCheckBox *chkPrimeiraLinhaCabecalho = nullptr;
 };

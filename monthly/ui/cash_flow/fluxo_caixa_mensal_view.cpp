@@ -33,10 +33,12 @@ TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
     actImportar->setObjectName(u"actImportar"_s);
     connect(actImportar, &QAction::triggered, this, &TFluxoCaixaMensalView::Importar);
     actImprimir = QuadroGradeView::AcaoImprimir(this, [this] { Imprimir(); });
+    actImprimir->setObjectName(u"actImprimir"_s);
     actAnalisar = new QAction(u"Analisar"_s, this);
     actAnalisar->setObjectName(u"actAnalisar"_s);
     connect(actAnalisar, &QAction::triggered, this, &TFluxoCaixaMensalView::Analisar);
     barTools = QuadroGradeView::BarraDeFerramentas(this, {actImportar, actImprimir});
+    barTools->setObjectName(u"barTools"_s);
     barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     root->addWidget(barTools);
 

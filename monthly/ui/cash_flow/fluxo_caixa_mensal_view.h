@@ -19,15 +19,6 @@ public:
     TFluxoCaixaMensalValoresModel *Modelo() const { return m_modelo; }
     void Carregar();
 
-    TKVGridView *cxGridFluxoCaixaMensal = nullptr;
-    QToolBar *barTools = nullptr;
-    QAction *actImportar = nullptr;
-    QAction *actImprimir = nullptr;
-    // Exists but no visible control triggers it.
-    QAction *actAnalisar = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
-
 public Q_SLOTS:
     void Importar();
     void Imprimir();
@@ -40,4 +31,13 @@ private:
     QString m_id;
     TFluxoCaixaMensalValoresModel *m_modelo = nullptr;
     bool m_shown = false;
+
+    TKVGridView *cxGridFluxoCaixaMensal = nullptr;
+    QToolBar *barTools = nullptr;
+    QAction *actImportar = nullptr;
+    QAction *actImprimir = nullptr;
+    // Exists but no visible control triggers it.
+    QAction *actAnalisar = nullptr;
+    QLabel *PRecebemEntradaDados = nullptr;
+    QLabel *lblLegenda = nullptr;
 };

@@ -172,13 +172,17 @@ void TMainMensalView::criarCorpo()
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(u"Registro ANS"_s, m_cabecalho));
     edtRegistroAns = campoCabecalhoMensal(m_cabecalho, 80);
+    edtRegistroAns->setObjectName(u"edtRegistroAns"_s);
     h->addWidget(edtRegistroAns);
     edtNome = campoCabecalhoMensal(m_cabecalho, 0, false);
+    edtNome->setObjectName(u"edtNome"_s);
     h->addWidget(edtNome, 1);
     h->addWidget(new QLabel(u"Competência"_s, m_cabecalho));
     edtCompetencia = campoCabecalhoMensal(m_cabecalho, 80);
+    edtCompetencia->setObjectName(u"edtCompetencia"_s);
     h->addWidget(edtCompetencia);
     edtPlano = campoCabecalhoMensal(m_cabecalho, 70);
+    edtPlano->setObjectName(u"edtPlano"_s);
     h->addWidget(edtPlano);
     auto *btn = new QToolButton(m_cabecalho);
     btn->setText(u"..."_s);
@@ -211,6 +215,7 @@ void TMainMensalView::criarCorpo()
     vd->setContentsMargins(0, 0, 0, 0);
     auto *faixa = new QHBoxLayout;
     lblIconeView = new QLabel(direita);
+    lblIconeView->setObjectName(u"lblIconeView"_s);
     faixa->addWidget(lblIconeView);
     lblViewAtual = new QLabel(direita);
     lblViewAtual->setObjectName(u"lblViewAtual"_s);

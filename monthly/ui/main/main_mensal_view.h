@@ -37,12 +37,6 @@ public:
     QWidget *Cabecalho() const { return m_cabecalho; }
     QWidget *Painel() const { return m_painel; }
     QTreeWidget *Arvore() const { return m_arvore; }
-    QLineEdit *edtRegistroAns = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QLineEdit *edtPlano = nullptr;
-    QLabel *lblViewAtual = nullptr;
-    QLabel *lblIconeView = nullptr;
 
     TMainMensalController m_controller;
 
@@ -67,4 +61,11 @@ private:
     QTreeWidget *m_arvore = nullptr;
     bool m_started = false;
     bool m_aberta = false;
+
+    QLineEdit *edtRegistroAns = nullptr;
+    QLineEdit *edtNome = nullptr;
+    QLineEdit *edtCompetencia = nullptr;
+    QLineEdit *edtPlano = nullptr;
+    QLabel *lblViewAtual = nullptr;
+    QLabel *lblIconeView = nullptr;
 };

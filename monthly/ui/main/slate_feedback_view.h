@@ -10,6 +10,7 @@ class TSlateFeedbackView : public TKVfrmForm {
 public:
     explicit TSlateFeedbackView(QWidget *parent = nullptr);
 
+private:
     QPushButton *btnElogio = nullptr;
     QPushButton *btnProblema = nullptr;
     QPushButton *btnSugestao = nullptr;

@@ -10,6 +10,7 @@ class TOpcaoMensalImportacaoView : public TKVfrmForm {
 public:
     explicit TOpcaoMensalImportacaoView(QWidget *parent = nullptr);
 
+private:
     QCheckBox *chkImportarSemValidarSinais = nullptr;
     QCheckBox *chkNaoValidarNoEnvio = nullptr;
     QCheckBox *chkValidarSaldosIniciais = nullptr;

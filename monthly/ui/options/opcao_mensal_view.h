@@ -10,12 +10,12 @@ class TOpcaoMensalView : public TKVfrmDialog {
 public:
     explicit TOpcaoMensalView(QWidget *parent = nullptr);
 
-    QTreeWidget *tvOpcoes = nullptr;
-    QWidget *pnlPagina = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     bool m_mostrado = false;
+
+    QTreeWidget *tvOpcoes = nullptr;
+    QWidget *pnlPagina = nullptr;
 };

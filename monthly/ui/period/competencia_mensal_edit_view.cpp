@@ -44,6 +44,7 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     edtRegistro_Ans->setObjectName(u"edtRegistro_Ans"_s);
     edtRegistro_Ans->setInputMask(u"99999-9; "_s);
     btnRegistro_Ans = new QToolButton(ClientArea());
+    btnRegistro_Ans->setObjectName(u"btnRegistro_Ans"_s);
     btnRegistro_Ans->setText(u"..."_s);
     btnOperadoraNuvem = new QToolButton(ClientArea());
     btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
@@ -71,6 +72,7 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     edtModalidade_id->setMaxLength(5);
     edtModalidade_id->setMaximumWidth(80);
     btnModalidade = new QToolButton(ClientArea());
+    btnModalidade->setObjectName(u"btnModalidade"_s);
     btnModalidade->setText(u"..."_s);
     pnlModalidade = new QLabel(u"?"_s, ClientArea());
     pnlModalidade->setObjectName(u"pnlModalidade"_s);

@@ -20,18 +20,6 @@ public:
     void SetID(const QString &CompetenciaMensalID) { m_id = CompetenciaMensalID; }
     QString GetID() const { return m_id; }
 
-    QLineEdit *edtRegistro_Ans = nullptr;
-    QToolButton *btnRegistro_Ans = nullptr;
-    QToolButton *btnOperadoraNuvem = nullptr;
-    QLineEdit *edtCnpj = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtModalidade_id = nullptr;
-    QToolButton *btnModalidade = nullptr;
-    QLabel *pnlModalidade = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QCheckBox *chkCopiarSaldoAnterior = nullptr;
-    QLabel *lblCompetenciaAnterior = nullptr;
-
 public Q_SLOTS:
     void btnOperadoraNuvemClick();
 
@@ -50,4 +38,16 @@ private:
     QString m_id;
     TDataAction m_dataAction = TDataAction::daInsert;
     bool m_shown = false;
+
+    QLineEdit *edtRegistro_Ans = nullptr;
+    QToolButton *btnRegistro_Ans = nullptr;
+    QToolButton *btnOperadoraNuvem = nullptr;
+    QLineEdit *edtCnpj = nullptr;
+    QLineEdit *edtNome = nullptr;
+    QLineEdit *edtModalidade_id = nullptr;
+    QToolButton *btnModalidade = nullptr;
+    QLabel *pnlModalidade = nullptr;
+    QLineEdit *edtCompetencia = nullptr;
+    QCheckBox *chkCopiarSaldoAnterior = nullptr;
+    QLabel *lblCompetenciaAnterior = nullptr;
 };

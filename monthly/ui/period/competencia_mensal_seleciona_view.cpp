@@ -47,9 +47,13 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     auto *filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(u"Competência"_s, this));
     rbUltimas4 = new QRadioButton(u"Últimas 4"_s, this);
+    rbUltimas4->setObjectName(u"rbUltimas4"_s);
     rbUltimas8 = new QRadioButton(u"Últimas 8"_s, this);
+    rbUltimas8->setObjectName(u"rbUltimas8"_s);
     rbTodos = new QRadioButton(u"Todos"_s, this);
+    rbTodos->setObjectName(u"rbTodos"_s);
     rbEspecificar = new QRadioButton(u"Especificar"_s, this);
+    rbEspecificar->setObjectName(u"rbEspecificar"_s);
     rbUltimas4->setChecked(true);
     for (QRadioButton *rb : {rbUltimas4, rbUltimas8, rbTodos, rbEspecificar}) {
         filtro->addWidget(rb);
@@ -88,10 +92,15 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
 
     auto *botoes = new QHBoxLayout;
     btnNova = new QPushButton(u"Nova"_s, this);
+    btnNova->setObjectName(u"btnNova"_s);
     btnEditar = new QPushButton(u"Editar"_s, this);
+    btnEditar->setObjectName(u"btnEditar"_s);
     btnExcluir = new QPushButton(u"Excluir"_s, this);
+    btnExcluir->setObjectName(u"btnExcluir"_s);
     btnSelecionar = new QPushButton(u"Selecionar"_s, this);
+    btnSelecionar->setObjectName(u"btnSelecionar"_s);
     btnCancelar = new QPushButton(u"Cancelar"_s, this);
+    btnCancelar->setObjectName(u"btnCancelar"_s);
     botoes->addWidget(btnNova);
     botoes->addWidget(btnEditar);
     botoes->addWidget(btnExcluir);

@@ -29,19 +29,6 @@ public:
     // Makes the row current.
     void SelecionarLinha(int row);
 
-    QComboBox *cbxOperadora = nullptr;
-    QRadioButton *rbUltimas4 = nullptr;
-    QRadioButton *rbUltimas8 = nullptr;
-    QRadioButton *rbTodos = nullptr;
-    QRadioButton *rbEspecificar = nullptr;
-    QComboBox *cbxCompetencia = nullptr;
-    TKVGridView *grid = nullptr;
-    QPushButton *btnNova = nullptr;
-    QPushButton *btnEditar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnSelecionar = nullptr;
-    QPushButton *btnCancelar = nullptr;
-
 public Q_SLOTS:
     void Nova();
     void Editar();
@@ -66,4 +53,17 @@ private:
     QList<TCompetenciaMensalLinha> m_todas;
     QList<TCompetenciaMensalLinha> m_visiveis;
     QStandardItemModel *m_model = nullptr;
+
+    QComboBox *cbxOperadora = nullptr;
+    QRadioButton *rbUltimas4 = nullptr;
+    QRadioButton *rbUltimas8 = nullptr;
+    QRadioButton *rbTodos = nullptr;
+    QRadioButton *rbEspecificar = nullptr;
+    QComboBox *cbxCompetencia = nullptr;
+    TKVGridView *grid = nullptr;
+    QPushButton *btnNova = nullptr;
+    QPushButton *btnEditar = nullptr;
+    QPushButton *btnExcluir = nullptr;
+    QPushButton *btnSelecionar = nullptr;
+    QPushButton *btnCancelar = nullptr;
 };

@@ -23,10 +23,14 @@ TDemonstrativoMensalRelatorioView::TDemonstrativoMensalRelatorioView(QWidget *pa
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 8);
     lblMarque = new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea());
+    lblMarque->setObjectName(u"lblMarque"_s);
     area->addWidget(lblMarque);
     chkBalancete = new QCheckBox(u"Balancete Mensal"_s, ClientArea());
+    chkBalancete->setObjectName(u"chkBalancete"_s);
     chkFluxoCaixa = new QCheckBox(u"Fluxo de Caixa Mensal"_s, ClientArea());
+    chkFluxoCaixa->setObjectName(u"chkFluxoCaixa"_s);
     chkInformacoes = new QCheckBox(u"Informações da Competência"_s, ClientArea());
+    chkInformacoes->setObjectName(u"chkInformacoes"_s);
     for (QCheckBox *c : {chkBalancete, chkFluxoCaixa, chkInformacoes}) {
         c->setChecked(true);
         area->addWidget(c);

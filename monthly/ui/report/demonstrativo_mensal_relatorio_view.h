@@ -19,15 +19,16 @@ public:
     // Opens the saved file; the desktop's opener unless replaced (tests).
     std::function<bool(const QString &)> AbrirArquivo;
 
-    QLabel *lblMarque = nullptr;
-    QCheckBox *chkBalancete = nullptr;
-    QCheckBox *chkFluxoCaixa = nullptr;
-    // Never shown: no report stands behind it.
-    QCheckBox *chkInformacoes = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QLabel *lblMarque = nullptr;
+    QCheckBox *chkBalancete = nullptr;
+    QCheckBox *chkFluxoCaixa = nullptr;
+    // Never shown: no report stands behind it.
+    QCheckBox *chkInformacoes = nullptr;
 };

@@ -23,14 +23,6 @@ public:
     explicit TXmlMensalEnviaView(QWidget *parent = nullptr);
     ~TXmlMensalEnviaView() override;
 
-    QRadioButton *rbApiLocal = nullptr;
-    QRadioButton *rbJava = nullptr;
-    QLabel *lblJavaVersao = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QLineEdit *edtPastaSalvar = nullptr;
-    QToolButton *btnPastaSalvar = nullptr;
-    QPushButton *btnProxy = nullptr;
-
     // The file of the last send (gone unless the XML files are kept).
     const QString &ArquivoXML() const { return m_arquivoXML; }
     bool JavaUtilizavel() const { return m_javaUtilizavel; }
@@ -63,4 +55,12 @@ private:
     bool m_mostrado = false;
     std::unique_ptr<TZQEnviaDIOPSJava> m_xsEnviaDIOPSJava;
     std::unique_ptr<IXmlMensalEnviaController> m_controller;
+
+    QRadioButton *rbApiLocal = nullptr;
+    QRadioButton *rbJava = nullptr;
+    QLabel *lblJavaVersao = nullptr;
+    QLineEdit *edtCompetencia = nullptr;
+    QLineEdit *edtPastaSalvar = nullptr;
+    QToolButton *btnPastaSalvar = nullptr;
+    QPushButton *btnProxy = nullptr;
 };

@@ -11,9 +11,6 @@ class TXmlMensalImportaView : public TKVfrmDialogWH {
 public:
     explicit TXmlMensalImportaView(QWidget *parent = nullptr);
 
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -22,4 +19,7 @@ protected Q_SLOTS:
 
 private:
     void btnProcurarClick();
+
+    QLineEdit *edtNomeArquivo = nullptr;
+    QToolButton *btnProcurar = nullptr;
 };

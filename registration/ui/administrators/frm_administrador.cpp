@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,14 +23,7 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
     m_edtNomeMae = CampoTexto(u"edtNomeMae"_s, 60);
     m_edtCPF = CampoTexto(u"edtCPF"_s, 20);
     m_edtCPF->setInputMask(u"999.999.999-99;_"_s);
-    m_edtCargo = CampoTexto(u"edtCargo"_s, 9);
-    m_edtCargo->setValidator(new QIntValidator(0, 999999999, m_edtCargo));
-    m_edtCargo->setToolTip(u"F5 para pesquisar"_s);
-    m_btnCargo = new QPushButton(u"..."_s, ClientArea());
-    m_btnCargo->setObjectName(u"btnCargo"_s);
-    m_lblCargo = new QLabel(ClientArea());
-    m_lblCargo->setObjectName(u"lblCargo"_s);
-    m_lblCargo->setFrameShape(QFrame::StyledPanel);
+    m_edtCargo = CampoCodigo(u"edtCargo"_s, 9, 999999999, m_btnCargo, m_lblCargo);
     m_edtInicioMandato = KVCamposSecao::CampoData(ClientArea(), u"edtInicioMandato"_s);
     m_edtFinalMandato = KVCamposSecao::CampoData(ClientArea(), u"edtFinalMandato"_s);
     m_chkEstrangeiro = new QCheckBox(u"Estrangeiro"_s, ClientArea());
@@ -55,11 +47,7 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
     cpf->addWidget(m_chkEstrangeiro);
     cpf->addStretch(1);
     f->addRow(u"CPF:"_s, cpf);
-    auto *cargo = new QHBoxLayout;
-    cargo->addWidget(m_edtCargo);
-    cargo->addWidget(m_btnCargo);
-    cargo->addWidget(m_lblCargo, 1);
-    f->addRow(u"Cargo:"_s, cargo);
+    f->addRow(u"Cargo:"_s, LinhaCodigo(m_edtCargo, m_btnCargo, m_lblCargo));
     f->addRow(u"Início Mandato:"_s, m_edtInicioMandato);
     f->addRow(u"Final Mandato:"_s, m_edtFinalMandato);
     f->addRow(u"Resp Técnico:"_s, m_cbRespTecnico);
@@ -81,7 +69,6 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
 
     connect(m_cbRespTecnico, &QComboBox::currentTextChanged, this, &TFrmAdministrador::AplicarResponsavelTecnico);
     connect(m_edtCargo, &QLineEdit::editingFinished, this, &TFrmAdministrador::AtualizarCargo);
-    PesquisaComF5(m_edtCargo, m_btnCargo);
     connect(m_btnCargo, &QPushButton::clicked, this, [this] {
         const QString codigo = TFOLTRAPesquisa::Cargo();
         if (!codigo.isEmpty()) {
@@ -93,13 +80,7 @@ TFrmAdministrador::TFrmAdministrador(const QVariantMap &linha, QWidget *parent) 
 
 void TFrmAdministrador::PrimeiraExibicao()
 {
-    if (Inserindo()) {
-        m_edtCPF->setFocus();
-    } else {
-        m_edtCPF->setReadOnly(true);
-        m_edtCPF->setFocusPolicy(Qt::NoFocus);
-        m_edtNome->setFocus();
-    }
+    FocoPelaChave(m_edtCPF, m_edtNome);
     AtualizarCargo();
     AplicarResponsavelTecnico();
 }

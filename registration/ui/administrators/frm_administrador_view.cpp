@@ -13,9 +13,7 @@ std::vector<TKVGridColumn> colunasAdministrador()
 {
     TKVGridColumn id = ColunaSecao(u"ID#"_s, u"administradorid"_s);
     id.valueType = u"Integer"_s;
-    TKVGridColumn cpf = ColunaSecao(u"CPF"_s, u"cpf_cnpj"_s);
-    cpf.editor = TKVColumnEditor::Mask;
-    cpf.mask = u"###.###.###-##;0; "_s;
+    const TKVGridColumn cpf = ColunaCPF();
     TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     TKVGridColumn inicio = ColunaSecao(u"Início Mandato"_s, u"data_inicio_mandato"_s);
     inicio.valueType = u"Date"_s;

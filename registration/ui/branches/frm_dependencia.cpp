@@ -8,6 +8,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/branches/dependencia_gravacao.h"
+#include "registration/ui/sections/grade_secao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,8 +41,7 @@ QString digitos(const QString &texto)
 
 TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TFrmSecaoEntidade(u"Dependência"_s, linha, parent)
 {
-    auto *g = new QGridLayout(ClientArea());
-    auto rotulo = [this](const QString &t) { return new QLabel(t, ClientArea()); };
+    TGradeSecao g(ClientArea());
     m_cbTipo = new QComboBox(ClientArea());
     m_cbTipo->setObjectName(u"cbTipo"_s);
     m_cbTipo->addItems({u"Filial"_s, u"Sucursal"_s, u"Outra"_s});
@@ -53,15 +53,8 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     m_edtNumero = CampoTexto(u"edtNumero"_s, 9);
     m_edtNumero->setValidator(new QIntValidator(0, 999999999, m_edtNumero));
     m_edtBairro = CampoTexto(u"edtBairro"_s, 20);
-    m_edtMunicipio = CampoTexto(u"edtMunicipio"_s, 7);
-    m_edtMunicipio->setValidator(new QIntValidator(0, 9999999, m_edtMunicipio));
-    m_edtMunicipio->setToolTip(u"F5 para pesquisar"_s);
-    m_btnMunicipio = new QPushButton(u"..."_s, ClientArea());
-    m_btnMunicipio->setObjectName(u"btnMunicipio"_s);
-    m_lblMunicipio = new QLabel(ClientArea());
-    m_lblMunicipio->setObjectName(u"lblMunicipio"_s);
+    m_edtMunicipio = CampoCodigo(u"edtMunicipio"_s, 7, 9999999, m_btnMunicipio, m_lblMunicipio);
     m_lblMunicipio->setAlignment(Qt::AlignCenter);
-    m_lblMunicipio->setFrameShape(QFrame::StyledPanel);
     m_lblMunicipio->setMinimumWidth(220);
     m_edtCEP = CampoTexto(u"edtCEP"_s, 8);
     m_edtCEP->setValidator(new QIntValidator(0, 99999999, m_edtCEP));
@@ -71,39 +64,24 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
     m_chkEstrangeiro = new QCheckBox(u"Estrangeiro"_s, ClientArea());
     m_chkEstrangeiro->setObjectName(u"chkEstrangeiro"_s);
 
-    int r = 0;
-    g->addWidget(rotulo(u"Tipo:"_s), r, 0);
-    g->addWidget(m_cbTipo, r, 1);
-    g->addWidget(m_chkEstrangeiro, r++, 2, 1, 2);
-    g->addWidget(rotulo(u"Razão Social:"_s), r, 0);
-    g->addWidget(m_edtNome, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"CNPJ:"_s), r, 0);
-    g->addWidget(m_edtCNPJ, r++, 1);
-    g->addWidget(rotulo(u"Endereço:"_s), r, 0);
-    g->addWidget(m_edtEndereco, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Complemento:"_s), r, 0);
-    g->addWidget(m_edtComplemento, r, 1);
-    g->addWidget(rotulo(u"Número:"_s), r, 2);
-    g->addWidget(m_edtNumero, r++, 3);
-    g->addWidget(rotulo(u"Bairro:"_s), r, 0);
-    g->addWidget(m_edtBairro, r++, 1);
-    g->addWidget(rotulo(u"Município:"_s), r, 0);
-    auto *mun = new QHBoxLayout;
-    mun->addWidget(m_edtMunicipio);
-    mun->addWidget(m_btnMunicipio);
-    mun->addWidget(m_lblMunicipio, 1);
-    g->addLayout(mun, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"CEP:"_s), r, 0);
+    // The foreign mark beside the kind.
+    g.Layout()->addWidget(m_chkEstrangeiro, g.LinhaAtual(), 2, 1, 2);
+    g.Curta(u"Tipo:"_s, m_cbTipo);
+    g.Linha(u"Razão Social:"_s, m_edtNome);
+    g.Curta(u"CNPJ:"_s, m_edtCNPJ);
+    g.Linha(u"Endereço:"_s, m_edtEndereco);
+    g.Par(u"Complemento:"_s, m_edtComplemento, u"Número:"_s, m_edtNumero);
+    g.Curta(u"Bairro:"_s, m_edtBairro);
+    g.Linha(u"Município:"_s, LinhaCodigo(m_edtMunicipio, m_btnMunicipio, m_lblMunicipio));
     auto *cep = new QHBoxLayout;
     cep->addWidget(m_edtCEP);
     cep->addWidget(m_btnCEP);
     cep->addStretch(1);
-    g->addLayout(cep, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Telefones:"_s), r, 0, Qt::AlignTop);
+    g.Linha(u"CEP:"_s, cep);
     m_grdTelefones = new TTelefonesGrade(u"Dependencia_TelefoneID"_s, ClientArea());
     m_grdTelefones->setObjectName(u"grdTelefones"_s);
     m_grdTelefones->Nome = [this] { return m_edtNome->text(); };
-    g->addWidget(m_grdTelefones, r++, 1, 1, 3);
+    g.Linha(u"Telefones:"_s, m_grdTelefones, Qt::AlignTop);
 
     m_cbTipo->setCurrentText(linha.isEmpty() ? u"Outra"_s : linha.value(u"tipo"_s).toString());
     m_edtNome->setText(linha.value(u"nome"_s).toString());
@@ -124,7 +102,6 @@ TfrmDependencia::TfrmDependencia(const QVariantMap &linha, QWidget *parent) : TF
         m_edtCNPJ->setEnabled(!marcado);
     });
     connect(m_edtMunicipio, &QLineEdit::editingFinished, this, &TfrmDependencia::AtualizarMunicipio);
-    PesquisaComF5(m_edtMunicipio, m_btnMunicipio);
     connect(m_btnMunicipio, &QPushButton::clicked, this, [this] {
         const QString codigo = TFOLTRAPesquisa::Municipio();
         if (!codigo.isEmpty()) {

@@ -23,10 +23,12 @@ TFrmDependenciaExportar::TFrmDependenciaExportar(QWidget *parent) : TKVfrmDialog
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
     auto *g = new QVBoxLayout(grupo);
     rbCSV = new QRadioButton(u"CSV"_s, grupo);
+    rbCSV->setObjectName(u"rbCSV"_s);
     rbCSV->setChecked(true);
     g->addWidget(rbCSV);
     raiz->addWidget(grupo);
     chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
+    chkAbrir->setObjectName(u"chkAbrir"_s);
     chkAbrir->setChecked(true);
     raiz->addWidget(chkAbrir);
 }

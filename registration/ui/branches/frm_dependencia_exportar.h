@@ -10,9 +10,10 @@ class TFrmDependenciaExportar : public TKVfrmDialogWH {
 public:
     explicit TFrmDependenciaExportar(QWidget *parent = nullptr);
 
-    QRadioButton *rbCSV = nullptr;
-    QCheckBox *chkAbrir = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QRadioButton *rbCSV = nullptr;
+    QCheckBox *chkAbrir = nullptr;
 };

@@ -16,9 +16,7 @@ namespace {
 std::vector<TKVGridColumn> colunasDependencia()
 {
     TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo"_s);
-    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
-    cnpj.editor = TKVColumnEditor::Mask;
-    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    const TKVGridColumn cnpj = ColunaCNPJ();
     TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     return {tipo, cnpj, nome};
 }

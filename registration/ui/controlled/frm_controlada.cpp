@@ -80,13 +80,7 @@ TFrmControlada::TFrmControlada(const QVariantMap &linha, QWidget *parent) : TFrm
 
 void TFrmControlada::PrimeiraExibicao()
 {
-    if (Inserindo()) {
-        m_edtCNPJ->setFocus();
-    } else {
-        m_edtCNPJ->setReadOnly(true);
-        m_edtCNPJ->setFocusPolicy(Qt::NoFocus);
-        m_edtNome->setFocus();
-    }
+    FocoPelaChave(m_edtCNPJ, m_edtNome);
 }
 
 void TFrmControlada::CalcularPercentual()

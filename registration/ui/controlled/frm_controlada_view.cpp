@@ -11,9 +11,7 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasControlada()
 {
-    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
-    cnpj.editor = TKVColumnEditor::Mask;
-    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    const TKVGridColumn cnpj = ColunaCNPJ();
     TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     TKVGridColumn vinculo = ColunaSecao(u"Tipo Vínculo"_s, u"tipo_vinculo"_s);
     TKVGridColumn classificacao = ColunaSecao(u"Classificacao"_s, u"classificacao"_s);

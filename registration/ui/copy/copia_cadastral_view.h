@@ -11,9 +11,6 @@ class TCopiaCadastralView : public TKVfrmDialogWH {
 public:
     explicit TCopiaCadastralView(QWidget *parent = nullptr);
 
-    QComboBox *cbTrimestreOrigem = nullptr;
-    QComboBox *cbTrimestreDestino = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -24,4 +21,7 @@ private:
     bool confirmar();
     bool copiar();
     bool m_mostrado = false;
+
+    QComboBox *cbTrimestreOrigem = nullptr;
+    QComboBox *cbTrimestreDestino = nullptr;
 };

@@ -146,6 +146,7 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     cnpj->setMinimumWidth(cnpj->fontMetrics().horizontalAdvance(u"99.999.999/9999-99"_s) + 24);
     cnpj->setReadOnly(true);
     btnOperadoraNuvem = new QPushButton(u"Buscar dados da Operadora"_s, ident);
+    btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
     btnOperadoraNuvem->setAutoDefault(false);
     hi->addWidget(ans);
     hi->addWidget(new QLabel(u"CNPJ:"_s, ident));
@@ -159,10 +160,12 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     codigo(u"Modalidade:"_s, u"id_modalidade"_s, 5, kDicaModalidade);
     codigo(u"Segmentação:"_s, u"id_segmentacao"_s, 5, kDicaSegmentacao);
     pnSPC = new QWidget(ClientArea());
+    pnSPC->setObjectName(u"pnSPC"_s);
     auto *hs = new QHBoxLayout(pnSPC);
     hs->setContentsMargins(0, 0, 0, 0);
     hs->addWidget(new QLabel(u"Autogestão vinculada à SPC ?"_s, pnSPC));
     cbUsarDePara = new QComboBox(pnSPC);
+    cbUsarDePara->setObjectName(u"cbUsarDePara"_s);
     cbUsarDePara->addItems({u"Sim"_s, u"Não"_s});
     hs->addWidget(cbUsarDePara);
     QLabel *imgSPC = imagemInformacao(pnSPC, u"img_usar_de_para"_s, kDicaSPC);
@@ -202,11 +205,13 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     abas->addTab(endereco(u"Matriz"_s, QString(), false), u"Endereço Matriz"_s);
     auto *corresp = endereco(u"Correspondência"_s, u"_correspondencia"_s, true);
     btnIgualMatriz = new QPushButton(u"Igual Endereço Matriz"_s, corresp);
+    btnIgualMatriz->setObjectName(u"btnIgualMatriz"_s);
     btnIgualMatriz->setAutoDefault(false);
     static_cast<QGridLayout *>(corresp->layout())->addWidget(btnIgualMatriz, 6, 1);
     abas->addTab(corresp, u"Endereço Correspondência"_s);
 
     grdTelefones = new TTelefonesGrade(u"Operadora_TelefoneID"_s, ClientArea());
+    grdTelefones->setObjectName(u"grdTelefones"_s);
     grdTelefones->Nome = [this] { return Campo(u"nome"_s)->text(); };
     grdTelefones->Executar = [this](QDialog &d) { return ExecutarDialogo(d); };
     auto *fones = grdTelefones;
@@ -221,6 +226,7 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     idRegiao->setMaximumWidth(60);
     hr->addWidget(idRegiao);
     btnEditRegiao = new QPushButton(u"Editar Municípios..."_s, regiao);
+    btnEditRegiao->setObjectName(u"btnEditRegiao"_s);
     btnEditRegiao->setAutoDefault(false);
     hr->addWidget(btnEditRegiao);
     hr->addStretch(1);

@@ -27,13 +27,6 @@ public:
     // The information picture beside legal nature, modality, segmentation and the SPC
     // option (usar_de_para), with its hint.
     QLabel *Informacao(const QString &coluna) const { return m_informacoes.value(coluna.toLower()); }
-    QComboBox *cbUsarDePara = nullptr;
-    QWidget *pnSPC = nullptr;
-    QComboBox *cbBloquear = nullptr;
-    QPushButton *btnOperadoraNuvem = nullptr;
-    QPushButton *btnEditRegiao = nullptr;
-    QPushButton *btnIgualMatriz = nullptr;
-    TTelefonesGrade *grdTelefones = nullptr;
 
     TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
     std::vector<TMunicipioAtuacao> &Municipios() { return m_municipios; }
@@ -76,4 +69,11 @@ private:
     QString m_modalidadeIDAnterior;
     int m_idRegiao = 0;
     bool m_mostrado = false;
+
+    QComboBox *cbUsarDePara = nullptr;
+    QWidget *pnSPC = nullptr;
+    QPushButton *btnOperadoraNuvem = nullptr;
+    QPushButton *btnEditRegiao = nullptr;
+    QPushButton *btnIgualMatriz = nullptr;
+    TTelefonesGrade *grdTelefones = nullptr;
 };

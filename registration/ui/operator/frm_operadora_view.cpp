@@ -37,7 +37,9 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
     alEditar->setObjectName(u"alEditar"_s);
     auto *menu = new QMenu(this);
     alImprimirOperadora = menu->addAction(u"Operadora e Competência"_s);
+    alImprimirOperadora->setObjectName(u"alImprimirOperadora"_s);
     alImprimirMunicipio = menu->addAction(u"Municípios de atuação"_s);
+    alImprimirMunicipio->setObjectName(u"alImprimirMunicipio"_s);
     auto *botao = new QToolButton(barra);
     botao->setText(u"Imprimir"_s);
     botao->setMenu(menu);
@@ -52,6 +54,7 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
           + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
           + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
     pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
+    pnAviso->setObjectName(u"pnAviso"_s);
     raiz->addWidget(pnAviso);
     cxGridOperadoraView = new QTableView(this);
     cxGridOperadoraView->setObjectName(u"cxGridOperadoraView"_s);

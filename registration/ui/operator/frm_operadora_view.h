@@ -16,12 +16,6 @@ class TfrmOperadoraView : public TKVfrmForm {
 public:
     explicit TfrmOperadoraView(QWidget *parent = nullptr);
 
-    QAction *alEditar = nullptr;
-    QAction *alImprimirOperadora = nullptr;
-    QAction *alImprimirMunicipio = nullptr;
-    QTableView *cxGridOperadoraView = nullptr;
-    QWidget *pnAviso = nullptr;
-
     void Recarregar();
     int RowCount() const;
     // Runs the edit dialog modally; replaced by tests that drive it themselves.
@@ -33,4 +27,10 @@ protected:
 private:
     void editar();
     TKVDataSetModel *m_dados = nullptr;
+
+    QAction *alEditar = nullptr;
+    QAction *alImprimirOperadora = nullptr;
+    QAction *alImprimirMunicipio = nullptr;
+    QTableView *cxGridOperadoraView = nullptr;
+    QWidget *pnAviso = nullptr;
 };

@@ -72,7 +72,9 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
 
     auto *filtro = new QHBoxLayout;
     rdgTodos = new QRadioButton(u"Mostrar Todos"_s, ClientArea());
+    rdgTodos->setObjectName(u"rdgTodos"_s);
     rdgAtuando = new QRadioButton(u"Mostrar somente com atuação"_s, ClientArea());
+    rdgAtuando->setObjectName(u"rdgAtuando"_s);
     rdgTodos->setChecked(true);
     filtro->addWidget(rdgTodos);
     filtro->addWidget(rdgAtuando);

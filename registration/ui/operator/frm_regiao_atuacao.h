@@ -20,12 +20,6 @@ public:
     int m_id_regiao = 0;
     TRegiaoAtuacao &Regiao() { return m_regiao; }
 
-    QTableView *cxGridUF = nullptr;
-    QTableView *cxGridMunicipio = nullptr;
-    QRadioButton *rdgTodos = nullptr;
-    QRadioButton *rdgAtuando = nullptr;
-    QLineEdit *edtLocalizar = nullptr;
-
     // Shows the state at that row.
     void SelecionarUF(int linha);
 
@@ -39,4 +33,10 @@ private:
     QStandardItemModel *m_modeloUF = nullptr;
     QStandardItemModel *m_modeloMunicipio = nullptr;
     bool m_redesenhando = false;
+
+    QTableView *cxGridUF = nullptr;
+    QTableView *cxGridMunicipio = nullptr;
+    QRadioButton *rdgTodos = nullptr;
+    QRadioButton *rdgAtuando = nullptr;
+    QLineEdit *edtLocalizar = nullptr;
 };

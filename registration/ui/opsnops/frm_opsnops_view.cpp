@@ -23,12 +23,8 @@ std::vector<TKVGridColumn> colunasOPSNOPS()
     TKVGridColumn ops = ColunaSecao(u"Operadora\nANS"_s, u"operadoraans"_s);
     ops.alignment = Qt::AlignCenter;
     ops.headerAlignment = Qt::AlignCenter;
-    TKVGridColumn registro = ColunaSecao(u"Registro ANS"_s, u"id_operadora"_s);
-    registro.editor = TKVColumnEditor::Mask;
-    registro.mask = u"#####-#;0; "_s;
-    TKVGridColumn cnpj = ColunaSecao(u"CNPJ"_s, u"cpf_cnpj"_s);
-    cnpj.editor = TKVColumnEditor::Mask;
-    cnpj.mask = u"##.###.###/####-##;0; "_s;
+    const TKVGridColumn registro = ColunaMascarada(u"Registro ANS"_s, u"id_operadora"_s, u"#####-#;0; "_s);
+    const TKVGridColumn cnpj = ColunaCNPJ();
     TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     TKVGridColumn fantasia = ColunaSecao(u"Nome Fantasia"_s, u"nome_fantasia"_s);
     return {ops, registro, cnpj, nome, fantasia};

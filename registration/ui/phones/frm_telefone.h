@@ -14,13 +14,6 @@ public:
     // The table stays the caller's; its current row is in insert or edit state.
     TFrmTelefone(TKVMemTable &telefone, const QString &nome, QWidget *parent = nullptr);
 
-    QComboBox *cbTipo = nullptr;
-    QLineEdit *edtDDI = nullptr;
-    QLineEdit *edtDDD = nullptr;
-    QLineEdit *edtNumero = nullptr;
-    QLineEdit *edtRamal = nullptr;
-    QLineEdit *edtNome = nullptr;
-
     void done(int result) override;
 
 protected:
@@ -33,4 +26,11 @@ private:
     void paraTabela();
     TKVMemTable &m_telefone;
     bool m_postado = false;
+
+    QComboBox *cbTipo = nullptr;
+    QLineEdit *edtDDI = nullptr;
+    QLineEdit *edtDDD = nullptr;
+    QLineEdit *edtNumero = nullptr;
+    QLineEdit *edtRamal = nullptr;
+    QLineEdit *edtNome = nullptr;
 };

@@ -26,8 +26,11 @@ TTelefonesGrade::TTelefonesGrade(const QString &idField, QWidget *parent) : QWid
     h->addWidget(cxGridTelefone, 1);
     auto *botoes = new QVBoxLayout;
     btnInsertTelefone = new QPushButton(u"&Novo"_s, this);
+    btnInsertTelefone->setObjectName(u"btnInsertTelefone"_s);
     btnEditarTelefone = new QPushButton(u"&Editar"_s, this);
+    btnEditarTelefone->setObjectName(u"btnEditarTelefone"_s);
     btnExcluirTelefone = new QPushButton(u"&Excluir"_s, this);
+    btnExcluirTelefone->setObjectName(u"btnExcluirTelefone"_s);
     for (QPushButton *b : {btnInsertTelefone, btnEditarTelefone, btnExcluirTelefone}) {
         b->setAutoDefault(false);
         botoes->addWidget(b);

@@ -18,11 +18,6 @@ public:
     // idField: the table's key column kept with each phone.
     TTelefonesGrade(const QString &idField, QWidget *parent = nullptr);
 
-    QTableView *cxGridTelefone = nullptr;
-    QPushButton *btnInsertTelefone = nullptr;
-    QPushButton *btnEditarTelefone = nullptr;
-    QPushButton *btnExcluirTelefone = nullptr;
-
     TKVMemTable &Tabela() { return m_telefones; }
     // The owner's name shown in the phone dialog.
     std::function<QString()> Nome;
@@ -40,4 +35,9 @@ private:
     void abrir();
     TKVMemTable m_telefones;
     TKVDataSetModel *m_grade = nullptr;
+
+    QTableView *cxGridTelefone = nullptr;
+    QPushButton *btnInsertTelefone = nullptr;
+    QPushButton *btnEditarTelefone = nullptr;
+    QPushButton *btnExcluirTelefone = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "registration/representatives/representante_gravacao.h"
 #include "registration/ui/sections/campos_secao.h"
 #include "registration/ui/sections/consulta_cep.h"
+#include "registration/ui/sections/grade_secao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,18 +36,11 @@ QString codigoTexto(int codigo)
 TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representantes, QWidget *parent)
     : TFrmSecaoEntidade(u"Representante"_s, linha, parent), m_representantes(representantes)
 {
-    auto *g = new QGridLayout(ClientArea());
+    TGradeSecao g(ClientArea());
     auto codigo = [&](const QString &nome, QPushButton *&botao, QLabel *&painel) {
-        QLineEdit *e = CampoTexto(nome, 9);
-        e->setValidator(new QIntValidator(0, 9999999, e));
-        e->setToolTip(u"F5 para pesquisar"_s);
+        QLineEdit *e = CampoCodigo(nome, 9, 9999999, botao, painel);
         e->setMaximumWidth(90);
-        botao = new QPushButton(u"..."_s, ClientArea());
-        botao->setObjectName(u"btn"_s + nome.mid(3));
         botao->setMaximumWidth(30);
-        painel = new QLabel(ClientArea());
-        painel->setObjectName(u"lbl"_s + nome.mid(3));
-        painel->setFrameShape(QFrame::StyledPanel);
         painel->setMinimumWidth(200);
         return e;
     };
@@ -84,53 +78,22 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
     m_btnCopiar->setObjectName(u"btnCopiar"_s);
     m_btnCopiar->hide();
 
-    auto rotulo = [this](const QString &t) { return new QLabel(t, ClientArea()); };
-    auto linhaCodigo = [](QLineEdit *e, QPushButton *b, QLabel *l) {
-        auto *h = new QHBoxLayout;
-        h->addWidget(e);
-        h->addWidget(b);
-        h->addWidget(l, 1);
-        return h;
-    };
-    int r = 0;
-    g->addWidget(rotulo(u"Nome:"_s), r, 0);
-    g->addWidget(m_edtNome, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Email:"_s), r, 0);
-    g->addWidget(m_edtEmail, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"CPF:"_s), r, 0);
-    g->addWidget(m_edtCPF, r, 1);
-    g->addWidget(rotulo(u"Tipo Representante:"_s), r, 2);
-    g->addWidget(m_cbTipoRepresentante, r++, 3);
-    g->addWidget(rotulo(u"Cargo:"_s), r, 0);
-    g->addLayout(linhaCodigo(m_edtCargo, m_btnCargo, m_lblCargo), r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Número RG:"_s), r, 0);
-    g->addWidget(m_edtRG, r, 1);
-    g->addWidget(rotulo(u"Órgão Expedidor:"_s), r, 2);
-    g->addWidget(m_edtOrgaoExpedidor, r++, 3);
-    g->addWidget(rotulo(u"Data de Expedição:"_s), r, 0);
-    g->addWidget(m_edtDataExpedicao, r, 1);
-    g->addWidget(rotulo(u"Data de Validade:"_s), r, 2);
-    g->addWidget(m_edtDataValidade, r++, 3);
-    g->addWidget(rotulo(u"País:"_s), r, 0);
-    g->addLayout(linhaCodigo(m_edtPais, m_btnPais, m_lblPais), r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Logradouro:"_s), r, 0);
-    g->addWidget(m_edtLogradouro, r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Número:"_s), r, 0);
-    g->addWidget(m_edtNumero, r, 1);
-    g->addWidget(rotulo(u"Complemento:"_s), r, 2);
-    g->addWidget(m_edtComplemento, r++, 3);
-    g->addWidget(rotulo(u"CEP:"_s), r, 0);
+    g.Linha(u"Nome:"_s, m_edtNome);
+    g.Linha(u"Email:"_s, m_edtEmail);
+    g.Par(u"CPF:"_s, m_edtCPF, u"Tipo Representante:"_s, m_cbTipoRepresentante);
+    g.Linha(u"Cargo:"_s, LinhaCodigo(m_edtCargo, m_btnCargo, m_lblCargo));
+    g.Par(u"Número RG:"_s, m_edtRG, u"Órgão Expedidor:"_s, m_edtOrgaoExpedidor);
+    g.Par(u"Data de Expedição:"_s, m_edtDataExpedicao, u"Data de Validade:"_s, m_edtDataValidade);
+    g.Linha(u"País:"_s, LinhaCodigo(m_edtPais, m_btnPais, m_lblPais));
+    g.Linha(u"Logradouro:"_s, m_edtLogradouro);
+    g.Par(u"Número:"_s, m_edtNumero, u"Complemento:"_s, m_edtComplemento);
     auto *cep = new QHBoxLayout;
     cep->addWidget(m_edtCEP);
     cep->addWidget(m_btnCEP);
-    g->addLayout(cep, r, 1);
-    g->addWidget(rotulo(u"Bairro:"_s), r, 2);
-    g->addWidget(m_edtBairro, r++, 3);
-    g->addWidget(rotulo(u"Município:"_s), r, 0);
-    g->addLayout(linhaCodigo(m_edtMunicipio, m_btnMunicipio, m_lblMunicipio), r++, 1, 1, 3);
-    g->addWidget(rotulo(u"Telefones:"_s), r, 0, Qt::AlignTop);
-    g->addWidget(m_grdTelefones, r++, 1, 1, 3);
-    g->addWidget(m_btnCopiar, r++, 0, 1, 2, Qt::AlignLeft);
+    g.Par(u"CEP:"_s, cep, u"Bairro:"_s, m_edtBairro);
+    g.Linha(u"Município:"_s, LinhaCodigo(m_edtMunicipio, m_btnMunicipio, m_lblMunicipio));
+    g.Linha(u"Telefones:"_s, m_grdTelefones, Qt::AlignTop);
+    g.Layout()->addWidget(m_btnCopiar, g.LinhaAtual(), 0, 1, 2, Qt::AlignLeft);
 
     m_tipoAnterior = linha.value(u"tipo_representante"_s).toString();
     m_edtNome->setText(linha.value(u"nome"_s).toString());
@@ -162,9 +125,6 @@ TFrmRepresentante::TFrmRepresentante(const QVariantMap &linha, int representante
             AtualizarPaineis();
         }
     };
-    PesquisaComF5(m_edtCargo, m_btnCargo);
-    PesquisaComF5(m_edtPais, m_btnPais);
-    PesquisaComF5(m_edtMunicipio, m_btnMunicipio);
     connect(m_btnCargo, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtCargo, &TFOLTRAPesquisa::Cargo); });
     connect(m_btnPais, &QPushButton::clicked, this, [=, this] { pesquisa(m_edtPais, &TFOLTRAPesquisa::Pais); });
     connect(m_btnMunicipio, &QPushButton::clicked, this,

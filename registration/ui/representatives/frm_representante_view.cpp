@@ -13,9 +13,7 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasRepresentante()
 {
-    TKVGridColumn cpf = ColunaSecao(u"CPF"_s, u"cpf_cnpj"_s);
-    cpf.editor = TKVColumnEditor::Mask;
-    cpf.mask = u"###.###.###-##;0; "_s;
+    const TKVGridColumn cpf = ColunaCPF();
     TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo_representante"_s);
     return {cpf, nome, tipo};

@@ -11,13 +11,11 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasResponsavel()
 {
-    TKVGridColumn pessoa = ColunaSecao(u"Pessoa"_s, u"tipo_pessoa"_s);
-    TKVGridColumn documento = ColunaSecao(u"CPF/CNPJ"_s, u"fcpf_cnpj"_s);
-    documento.minWidth = 18 * 8;
-    TKVGridColumn nome = ColunaSecao(u"Nome / Razão Social"_s, u"nome"_s);
-    TKVGridColumn tipo = ColunaSecao(u"Tipo"_s, u"tipo"_s);
-    TKVGridColumn registro = ColunaSecao(u"Registro"_s, u"registro"_s);
-    return {pessoa, documento, nome, tipo, registro};
+    std::vector<TKVGridColumn> colunas = ColunasPessoaDocumento();
+    colunas.push_back(ColunaSecao(u"Nome / Razão Social"_s, u"nome"_s));
+    colunas.push_back(ColunaSecao(u"Tipo"_s, u"tipo"_s));
+    colunas.push_back(ColunaSecao(u"Registro"_s, u"registro"_s));
+    return colunas;
 }
 
 } // namespace

@@ -26,6 +26,16 @@ QLineEdit *CampoData(QWidget *parent, const QString &objectName)
     return e;
 }
 
+QLineEdit *CampoTotal(QWidget *parent, const QString &objectName)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
 QDate LerData(const QLineEdit *campo)
 {
     return QDate::fromString(campo->text(), u"dd/MM/yyyy"_s);

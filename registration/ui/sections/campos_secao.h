@@ -13,6 +13,8 @@ namespace KVCamposSecao {
 
 // A date editor "dd/mm/aaaa"; an empty editor is the empty date.
 QLineEdit *CampoData(QWidget *parent, const QString &objectName);
+// A figure shown and never typed: read-only, out of the tab order, right-aligned.
+QLineEdit *CampoTotal(QWidget *parent, const QString &objectName);
 QDate LerData(const QLineEdit *campo);
 void EscreverData(QLineEdit *campo, const QDate &data);
 

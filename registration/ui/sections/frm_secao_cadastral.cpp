@@ -6,7 +6,10 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
+#include <QHBoxLayout>
+#include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,9 +40,44 @@ QLineEdit *TFrmSecaoCadastral::CampoNome()
     return e;
 }
 
+void TFrmSecaoCadastral::FocoPelaChave(QLineEdit *chave, QWidget *nome)
+{
+    if (Inserindo()) {
+        chave->setFocus();
+        return;
+    }
+    chave->setReadOnly(true);
+    chave->setFocusPolicy(Qt::NoFocus);
+    nome->setFocus();
+}
+
 void TFrmSecaoCadastral::PesquisaComF5(QLineEdit *campo, QPushButton *botao)
 {
     m_pesquisas.emplace_back(campo, botao);
+}
+
+QLineEdit *TFrmSecaoCadastral::CampoCodigo(const QString &nome, int tamanho, int maximo, QPushButton *&botao,
+                                           QLabel *&descricao)
+{
+    QLineEdit *campo = CampoTexto(nome, tamanho);
+    campo->setValidator(new QIntValidator(0, maximo, campo));
+    campo->setToolTip(u"F5 para pesquisar"_s);
+    botao = new QPushButton(u"..."_s, ClientArea());
+    botao->setObjectName(u"btn"_s + nome.mid(3));
+    descricao = new QLabel(ClientArea());
+    descricao->setObjectName(u"lbl"_s + nome.mid(3));
+    descricao->setFrameShape(QFrame::StyledPanel);
+    PesquisaComF5(campo, botao);
+    return campo;
+}
+
+QHBoxLayout *TFrmSecaoCadastral::LinhaCodigo(QLineEdit *campo, QPushButton *botao, QLabel *descricao)
+{
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(campo);
+    linha->addWidget(botao);
+    linha->addWidget(descricao, 1);
+    return linha;
 }
 
 bool TFrmSecaoCadastral::FormKeyDown(QKeyEvent *event)

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TKVAlertList;
@@ -29,8 +31,16 @@ protected:
     QLineEdit *CampoTexto(const QString &nome, int tamanho = 0);
     // The name field ("edtNome"): 60 characters, wide enough to read them.
     QLineEdit *CampoNome();
+    // The first focus of a dialog keyed by one field: the key of a new row; for an
+    // edited row the key is locked (read-only, out of the tab order) and the name has it.
+    void FocoPelaChave(QLineEdit *chave, QWidget *nome);
     // F5 in the code field clicks its search button.
     void PesquisaComF5(QLineEdit *campo, QPushButton *botao);
+    // A code field ("edtX", digits up to maximo) searched with F5 or its "..." button
+    // ("btnX"), and the framed panel for the code's description ("lblX").
+    QLineEdit *CampoCodigo(const QString &nome, int tamanho, int maximo, QPushButton *&botao, QLabel *&descricao);
+    // The code field, its button and its description taking the rest of the row.
+    static QHBoxLayout *LinhaCodigo(QLineEdit *campo, QPushButton *botao, QLabel *descricao);
     bool FormKeyDown(QKeyEvent *event) override;
     // Adds the row's alerts to the list.
     virtual void Validar(TKVAlertList &alertas) = 0;

@@ -18,6 +18,31 @@
 
 using namespace Qt::StringLiterals;
 
+TKVGridColumn ColunaMascarada(const QString &caption, const QString &fieldName, const QString &mask)
+{
+    TKVGridColumn c = ColunaSecao(caption, fieldName);
+    c.editor = TKVColumnEditor::Mask;
+    c.mask = mask;
+    return c;
+}
+
+TKVGridColumn ColunaCNPJ()
+{
+    return ColunaMascarada(u"CNPJ"_s, u"cpf_cnpj"_s, u"##.###.###/####-##;0; "_s);
+}
+
+TKVGridColumn ColunaCPF()
+{
+    return ColunaMascarada(u"CPF"_s, u"cpf_cnpj"_s, u"###.###.###-##;0; "_s);
+}
+
+std::vector<TKVGridColumn> ColunasPessoaDocumento()
+{
+    TKVGridColumn documento = ColunaSecao(u"CPF/CNPJ"_s, u"fcpf_cnpj"_s);
+    documento.minWidth = 18 * 8;
+    return {ColunaSecao(u"Pessoa"_s, u"tipo_pessoa"_s), documento};
+}
+
 TFrmSecaoCadastralView::TFrmSecaoCadastralView(TSecaoLista secao, QWidget *parent)
     : TKVfrmForm(parent), m_secao(std::move(secao))
 {

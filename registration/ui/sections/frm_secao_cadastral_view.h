@@ -28,6 +28,15 @@ inline TKVGridColumn ColunaSecao(const QString &caption, const QString &fieldNam
     return c;
 }
 
+// A column of a section's grid showing that field through the mask.
+TKVGridColumn ColunaMascarada(const QString &caption, const QString &fieldName, const QString &mask);
+// The document (cpf_cnpj) of a section that holds only companies ("CNPJ") or only people ("CPF").
+TKVGridColumn ColunaCNPJ();
+TKVGridColumn ColunaCPF();
+// The kind of person (tipo_pessoa) and the document with its mask (fcpf_cnpj), of a
+// section that holds both.
+std::vector<TKVGridColumn> ColunasPessoaDocumento();
+
 // What a section's list is made of.
 struct TSecaoLista {
     QString m_titulo;

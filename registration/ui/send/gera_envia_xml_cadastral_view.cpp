@@ -12,7 +12,6 @@
 #include "xml/registration/diops_gerar_xml_cadastral.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,13 +36,7 @@ TGeraEnviaXMLCadastralView::TGeraEnviaXMLCadastralView(QWidget *parent)
     : TGeraEnviaXMLBaseView(u"[Não instalada, necessária versão 1.8 do JAVA]"_s, parent)
 {
     setObjectName(u"TGeraEnviaXMLCadastralView"_s);
-    setWindowTitle(u"Gerar e Enviar Arquivo XML Cadastral"_s);
-    SetTextHeader(u"Esta rotina irá Gerar e enviar o arquivo XML Cadastral do DIOPS. <br><br>Você deverá ter a senha "
-                  u"junto a ANS para o envio.<br><br>"_s);
-    resize(580, 500);
-
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    auto *area = MontarJanela(u"Cadastral"_s, {580, 500});
 
     auto *pnlTipoEnvio = new QGroupBox(u"XML  Cadastral "_s, ClientArea());
     pnlTipoEnvio->setObjectName(u"pnlTipoEnvio"_s);
@@ -64,8 +57,7 @@ TGeraEnviaXMLCadastralView::TGeraEnviaXMLCadastralView(QWidget *parent)
     linhaData->addWidget(dbeData_Alteracao);
     linhaData->addWidget(ImgDataAlteracao);
     linhaData->addStretch(1);
-    linhaData->addWidget(lblAtivo);
-    linhaData->addWidget(btnProxy);
+    AdicionarProxy(linhaData);
     tipo->addLayout(linhaData);
     chkManterArquivoXML = new QCheckBox(
         u"Manter o arquivo XML na pasta do recibo (o arquivo contém o hash da senha junto a ANS)"_s, pnlTipoEnvio);
@@ -73,8 +65,8 @@ TGeraEnviaXMLCadastralView::TGeraEnviaXMLCadastralView(QWidget *parent)
     tipo->addWidget(chkManterArquivoXML);
 
     area->addWidget(pnlTipoEnvio);
-    area->addWidget(pnlPastaRecibo);
-    area->addWidget(pnlEnviarUtilizando);
+    area->addWidget(PainelPastaRecibo());
+    area->addWidget(PainelRotas());
     area->addStretch(1);
 }
 
@@ -122,23 +114,12 @@ bool TGeraEnviaXMLCadastralView::Gerar()
 {
     TDIOPSGerarXMLCadastral writer(m_pastaRecibo, m_senhaANS);
     writer.SetDataAlteracao(KVString::ToDate(dbeData_Alteracao->text()));
-    bool gerado = false;
-    {
-        TKVFrmProgress progresso(this);
-        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
-        progresso.SetCaption(u"Gerando arquivo XML Cadastral"_s);
-        progresso.CanCancel = false;
-        progresso.ShowProgress = false;
-        progresso.ShowAnimateImage = true;
-        progresso.SetText(u"Gerando arquivo XML Cadastral"_s);
-        progresso.setWindowModality(Qt::ApplicationModal);
-        progresso.show();
-        QCoreApplication::processEvents();
+    const bool gerado = GerarComProgresso(u"Gerando arquivo XML Cadastral"_s, [&writer](TKVFrmProgress &progresso) {
         writer.AddObserver(&progresso);
-        gerado = writer.GerarXML();
+        const bool ok = writer.GerarXML();
         writer.DeleteObserver(&progresso);
-        progresso.hide();
-    }
+        return ok;
+    });
     if (!gerado) {
         KVWindows::AlertBox(writer.GetAlertList(), u"Erro ao gerar arquivo XML Cadastral"_s);
         return false;

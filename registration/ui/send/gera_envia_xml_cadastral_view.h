@@ -14,11 +14,6 @@ class TGeraEnviaXMLCadastralView : public TGeraEnviaXMLBaseView {
 public:
     explicit TGeraEnviaXMLCadastralView(QWidget *parent = nullptr);
 
-    QLabel *lblDTAlteracao = nullptr;
-    QLineEdit *dbeData_Alteracao = nullptr;
-    QLabel *ImgDataAlteracao = nullptr;
-    QCheckBox *chkManterArquivoXML = nullptr;
-
     // The change date typed (dd/mm/yyyy) when it can be the period of a filing: a
     // real date from 01/01/2000 on; otherwise an invalid date.
     static QDate DataAlteracaoValida(const QString &texto);
@@ -30,4 +25,9 @@ protected:
 private:
     bool ValidarData();
     bool Gerar();
+
+    QLabel *lblDTAlteracao = nullptr;
+    QLineEdit *dbeData_Alteracao = nullptr;
+    QLabel *ImgDataAlteracao = nullptr;
+    QCheckBox *chkManterArquivoXML = nullptr;
 };

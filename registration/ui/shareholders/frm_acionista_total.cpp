@@ -4,6 +4,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "registration/shareholders/acionista_gravacao.h"
+#include "registration/ui/sections/campos_secao.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,20 +13,6 @@
 #include <QRegularExpressionValidator>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QLineEdit *campoSomenteLeitura(QWidget *pai, const QString &nome)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-} // namespace
 
 TFrmAcionistaTotal::TFrmAcionistaTotal(QWidget *parent) : TKVfrmDialog(parent)
 {
@@ -39,9 +26,9 @@ TFrmAcionistaTotal::TFrmAcionistaTotal(QWidget *parent) : TKVfrmDialog(parent)
     edtQuotasTotal->setAlignment(Qt::AlignRight);
     edtQuotasTotal->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]{0,24}"_s), edtQuotasTotal));
-    edtPercentualUsado = campoSomenteLeitura(ClientArea(), u"edtPercentualUsado"_s);
-    edtTotal = campoSomenteLeitura(ClientArea(), u"edtTotal"_s);
-    edtRestante = campoSomenteLeitura(ClientArea(), u"edtRestante"_s);
+    edtPercentualUsado = KVCamposSecao::CampoTotal(ClientArea(), u"edtPercentualUsado"_s);
+    edtTotal = KVCamposSecao::CampoTotal(ClientArea(), u"edtTotal"_s);
+    edtRestante = KVCamposSecao::CampoTotal(ClientArea(), u"edtRestante"_s);
     f->addRow(u"Totalmente Pulverizado ?:"_s, cbPulverizado);
     f->addRow(u"Total de Ações/Quotas:"_s, edtQuotasTotal);
     f->addRow(u"Total em Porcentagem:"_s, edtPercentualUsado);

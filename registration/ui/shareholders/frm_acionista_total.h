@@ -13,12 +13,6 @@ class TFrmAcionistaTotal : public TKVfrmDialog {
 public:
     explicit TFrmAcionistaTotal(QWidget *parent = nullptr);
 
-    QComboBox *cbPulverizado = nullptr;
-    QLineEdit *edtQuotasTotal = nullptr;
-    QLineEdit *edtPercentualUsado = nullptr;
-    QLineEdit *edtTotal = nullptr;
-    QLineEdit *edtRestante = nullptr;
-
     // The remaining quotas and the percentage used for the typed total.
     void Calcular();
 
@@ -30,4 +24,10 @@ protected Q_SLOTS:
 
 private:
     TAcionista_TotalModel m_total;
+
+    QComboBox *cbPulverizado = nullptr;
+    QLineEdit *edtQuotasTotal = nullptr;
+    QLineEdit *edtPercentualUsado = nullptr;
+    QLineEdit *edtTotal = nullptr;
+    QLineEdit *edtRestante = nullptr;
 };

@@ -24,9 +24,7 @@ namespace {
 // The grid's columns.
 std::vector<TKVGridColumn> colunasAcionista()
 {
-    TKVGridColumn pessoa = ColunaSecao(u"Pessoa"_s, u"tipo_pessoa"_s);
-    TKVGridColumn documento = ColunaSecao(u"CPF/CNPJ"_s, u"fcpf_cnpj"_s);
-    documento.minWidth = 18 * 8;
+    std::vector<TKVGridColumn> colunas = ColunasPessoaDocumento();
     TKVGridColumn nome = ColunaSecao(u"Nome"_s, u"nome"_s);
     TKVGridColumn quantidade = ColunaSecao(u"Quantidade"_s, u"quantidade"_s);
     quantidade.editor = TKVColumnEditor::Currency;
@@ -36,7 +34,8 @@ std::vector<TKVGridColumn> colunasAcionista()
     percentual.editor = TKVColumnEditor::Currency;
     percentual.headerAlignment = Qt::AlignCenter;
     percentual.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return {pessoa, documento, nome, quantidade, percentual};
+    colunas.insert(colunas.end(), {nome, quantidade, percentual});
+    return colunas;
 }
 
 } // namespace
@@ -49,14 +48,7 @@ TfrmAcionistaView::TfrmAcionistaView(QWidget *parent)
     auto *painel = new QGroupBox(this);
     painel->setObjectName(u"pnTotais"_s);
     auto *g = new QGridLayout(painel);
-    auto somenteLeitura = [painel](const QString &nome) {
-        auto *e = new QLineEdit(painel);
-        e->setObjectName(nome);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
+    auto somenteLeitura = [painel](const QString &nome) { return KVCamposSecao::CampoTotal(painel, nome); };
     m_edtPulverizado = somenteLeitura(u"edtPulverizado"_s);
     m_edtPulverizado->setAlignment(Qt::AlignLeft);
     m_edtPulverizado->setMaximumWidth(60);

@@ -14,9 +14,6 @@ class TDemonstrativoCadastralView : public TKVfrmDialogWH {
 public:
     explicit TDemonstrativoCadastralView(QWidget *parent = nullptr);
 
-    QTreeWidget *TreeListCadastral = nullptr;
-    QLabel *lblAction = nullptr;
-
     // The group node "XML Cadastral" and its section nodes ("Municípios de Atuação" last).
     QTreeWidgetItem *Grupo() const;
     QTreeWidgetItem *No(const QString &caption) const;
@@ -33,4 +30,7 @@ private:
     QString m_id_Operadora;
     QString m_id_Trimestre;
     bool m_propagando = false;
+
+    QTreeWidget *TreeListCadastral = nullptr;
+    QLabel *lblAction = nullptr;
 };

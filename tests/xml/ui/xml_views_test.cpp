@@ -1,5 +1,6 @@
 // Both windows of the filing XML open from the main window's actions, under the
 // names the actions build, for a quarter of each layout.
+#include "tests/support/ui/test_child.h"
 #include "xml/ui/xml_views.h"
 
 #include "framework/ui/kv_view_router.h"
@@ -42,7 +43,8 @@ TEST(XmlViews, TheMainWindowsActionsOpenBothWindowsForEachLayout)
         QString envio;
         WhenModalThenClose([&](QWidget *w) {
             if (auto *v = qobject_cast<TGeraEnviaXMLFinanceiroView *>(w))
-                envio = v->windowTitle() + u"|"_s + (v->rbAPIRemota->isEnabled() ? u"relay"_s : u"no relay"_s);
+                envio = v->windowTitle() + u"|"_s +
+                        (Child<QRadioButton>(v, u"rbAPIRemota"_s)->isEnabled() ? u"relay"_s : u"no relay"_s);
         });
         main.Acao(u"actGeraEnviaXMLFinanceiro"_s)->trigger();
         EXPECT_EQ(envio, u"Gerar e Enviar Arquivo XML Financeiro|no relay"_s) << t.toStdString();
@@ -50,7 +52,9 @@ TEST(XmlViews, TheMainWindowsActionsOpenBothWindowsForEachLayout)
         int quadros = -1;
         WhenModalThenClose([&](QWidget *w) {
             if (auto *v = qobject_cast<TDemonstrativoFinanceiroView *>(w))
-                quadros = v->TreeListFinanceiro->topLevelItem(0) ? v->TreeListFinanceiro->topLevelItem(0)->childCount() : 0;
+                quadros = Child<QTreeWidget>(v, u"TreeListFinanceiro"_s)->topLevelItem(0)
+                              ? Child<QTreeWidget>(v, u"TreeListFinanceiro"_s)->topLevelItem(0)->childCount()
+                              : 0;
         });
         main.Acao(u"actDemonstrativoFinanceiro"_s)->trigger();
         EXPECT_GT(quadros, 3) << t.toStdString();

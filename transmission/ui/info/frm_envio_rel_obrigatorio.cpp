@@ -51,6 +51,7 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
     layout->addLayout(legenda);
 
     mtRelatorios = new QStandardItemModel(0, 6, this);
+    mtRelatorios->setObjectName(QStringLiteral("mtRelatorios"));
     mtRelatorios->setHorizontalHeaderLabels({QStringLiteral(" Relatório"), QStringLiteral("1T"), QStringLiteral("2T"),
                                              QStringLiteral("3T"), QStringLiteral("4T"), QStringLiteral("Observação")});
     const QString coluna = EnvioRelObrigatorio::ColunaTrimestre(periodo);
@@ -76,6 +77,7 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
         mtRelatorios->appendRow(itens);
     }
     grdRelatorios = new QTableView(ClientArea());
+    grdRelatorios->setObjectName(QStringLiteral("grdRelatorios"));
     grdRelatorios->setModel(mtRelatorios);
     grdRelatorios->setWordWrap(true);
     grdRelatorios->setSelectionMode(QAbstractItemView::NoSelection);

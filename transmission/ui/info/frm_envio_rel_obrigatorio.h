@@ -12,8 +12,6 @@ public:
     // The quarter is the application's (id_trimestre) unless one is given.
     explicit TFrmEnvioRelObrigatorio(QWidget *parent = nullptr, const QString &trimestre = QString());
 
-    QStandardItemModel *mtRelatorios = nullptr;
-    QTableView *grdRelatorios = nullptr;
     // Column of the current quarter (1 for "1T" ... 4 for "4T"; -1 for none).
     int ColunaAtual() const { return m_colunaAtual; }
 
@@ -22,4 +20,7 @@ public:
 
 private:
     int m_colunaAtual = -1;
+
+    QStandardItemModel *mtRelatorios = nullptr;
+    QTableView *grdRelatorios = nullptr;
 };

@@ -20,6 +20,7 @@ TFrmInformacaoEnvioXML::TFrmInformacaoEnvioXML(QWidget *parent) : TKVfrmDialog(p
     setWindowTitle(QStringLiteral("Configurações de Firewall"));
     auto *layout = new QVBoxLayout(ClientArea());
     HTMLabel = new QLabel(TextoHTML(), ClientArea());
+    HTMLabel->setObjectName(QStringLiteral("HTMLabel"));
     HTMLabel->setTextFormat(Qt::RichText);
     HTMLabel->setWordWrap(true);
     HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -13,5 +13,6 @@ public:
     // The page shown, as HTML.
     static QString TextoHTML();
 
+private:
     QLabel *HTMLabel = nullptr;
 };

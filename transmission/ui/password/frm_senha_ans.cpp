@@ -26,15 +26,18 @@ TFrmSenhaANS::TFrmSenhaANS(QWidget *parent) : TKVfrmDialogWH(parent)
     edtSenha->setEchoMode(QLineEdit::Password);
     layout->addWidget(edtSenha);
     chkMostrarSenha = new QCheckBox(QStringLiteral("&Mostrar caracteres da senha ao digitá-los "), ClientArea());
+    chkMostrarSenha->setObjectName(QStringLiteral("chkMostrarSenha"));
     layout->addWidget(chkMostrarSenha);
     auto *aviso = new QHBoxLayout;
     imgAviso = new QLabel(ClientArea());
+    imgAviso->setObjectName(QStringLiteral("imgAviso"));
     aviso->addWidget(imgAviso);
     aviso->addWidget(new QLabel(QStringLiteral("- As Senhas na ANS fazem distinção entre letras Maiúsculas e Minúsculas"),
                                 ClientArea()),
                      1);
     layout->addLayout(aviso);
     lblEsqueciSenha = new QLabel(QStringLiteral("<a href=\"#\">Esqueci a senha</a>"), ClientArea());
+    lblEsqueciSenha->setObjectName(QStringLiteral("lblEsqueciSenha"));
     layout->addWidget(lblEsqueciSenha);
     layout->addStretch(1);
     resize(470, 300);

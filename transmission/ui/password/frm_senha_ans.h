@@ -18,11 +18,6 @@ public:
     // The text as typed (letter case and inner blanks kept).
     QString GetSenha() const { return m_senha; }
 
-    QLineEdit *edtSenha = nullptr;
-    QCheckBox *chkMostrarSenha = nullptr;
-    QLabel *imgAviso = nullptr;
-    QLabel *lblEsqueciSenha = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -31,4 +26,9 @@ protected Q_SLOTS:
 
 private:
     QString m_senha;
+
+    QLineEdit *edtSenha = nullptr;
+    QCheckBox *chkMostrarSenha = nullptr;
+    QLabel *imgAviso = nullptr;
+    QLabel *lblEsqueciSenha = nullptr;
 };

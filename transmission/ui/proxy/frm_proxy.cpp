@@ -34,7 +34,7 @@ void TFrmProxy::showEvent(QShowEvent *event)
     }
     m_pagina->SetDataSource(&qryOpcao);
     m_pagina->show();
-    m_pagina->chkAtivarProxy->setFocus();
+    m_pagina->FocarAtivacao();
 }
 
 void TFrmProxy::btnOKClick()

@@ -9,11 +9,16 @@ TZQFrmOpcaoProxy::TZQFrmOpcaoProxy(QWidget *parent) : TZQFrmOpcaoPagina(parent)
 {
     auto *layout = new QVBoxLayout(this);
     chkAtivarProxy = CheckBox(QStringLiteral("Ativar Proxy"), QStringLiteral("UtilizarProxy"));
+    chkAtivarProxy->setObjectName(QStringLiteral("chkAtivarProxy"));
     auto *form = new QFormLayout;
     edtServidor = Edit(QStringLiteral("ProxyServidor"));
+    edtServidor->setObjectName(QStringLiteral("edtServidor"));
     edtPorta = Edit(QStringLiteral("ProxyPorta"));
+    edtPorta->setObjectName(QStringLiteral("edtPorta"));
     edtUsuario = Edit(QStringLiteral("ProxyUsuario"));
+    edtUsuario->setObjectName(QStringLiteral("edtUsuario"));
     edtSenha = Edit(QStringLiteral("ProxySenha"));
+    edtSenha->setObjectName(QStringLiteral("edtSenha"));
     form->addRow(QStringLiteral("Servidor"), edtServidor);
     form->addRow(QStringLiteral("Porta"), edtPorta);
     form->addRow(QStringLiteral("Usuário"), edtUsuario);
@@ -22,6 +27,11 @@ TZQFrmOpcaoProxy::TZQFrmOpcaoProxy(QWidget *parent) : TZQFrmOpcaoPagina(parent)
     layout->addLayout(form);
     layout->addStretch(1);
     connect(chkAtivarProxy, &QCheckBox::toggled, this, &TZQFrmOpcaoProxy::habilitar);
+}
+
+void TZQFrmOpcaoProxy::FocarAtivacao()
+{
+    chkAtivarProxy->setFocus();
 }
 
 void TZQFrmOpcaoProxy::FormShow() { habilitar(); }

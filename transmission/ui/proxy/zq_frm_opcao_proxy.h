@@ -5,7 +5,6 @@
 #include "entities/ui/registration/zq_frm_opcao_pagina.h"
 
 class QCheckBox;
-
 class QLineEdit;
 
 class TZQFrmOpcaoProxy : public TZQFrmOpcaoPagina {
@@ -13,6 +12,10 @@ class TZQFrmOpcaoProxy : public TZQFrmOpcaoPagina {
 public:
     explicit TZQFrmOpcaoProxy(QWidget *parent = nullptr);
 
+    // The focus on the choice that turns the proxy on, where a dialog showing the page starts.
+    void FocarAtivacao();
+
+    // Still reached by the options window's tests; named for reaching them as children.
     QCheckBox *chkAtivarProxy = nullptr;
     QLineEdit *edtServidor = nullptr;
     QLineEdit *edtPorta = nullptr;

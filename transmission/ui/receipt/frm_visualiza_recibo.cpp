@@ -24,12 +24,16 @@ TFrmVisualizaRecibo::TFrmVisualizaRecibo(QWidget *parent) : TKVfrmForm(parent)
     auto *barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     actImprimir = barra->addAction(KVRes::LoadIcon(QStringLiteral("KV_Print16")), QStringLiteral("Imprimir"));
+    actImprimir->setObjectName(QStringLiteral("actImprimir"));
     actFechar = barra->addAction(KVRes::LoadIcon(QStringLiteral("KV_Close16")), QStringLiteral("Fechar"));
+    actFechar->setObjectName(QStringLiteral("actFechar"));
     layout->addWidget(barra);
     edtArquivo = new QLineEdit(this);
+    edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
     edtArquivo->setReadOnly(true);
     layout->addWidget(edtArquivo);
     WebBrowser = new QTextBrowser(this);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
     WebBrowser->setOpenLinks(false);
     WebBrowser->setOpenExternalLinks(false);
     layout->addWidget(WebBrowser, 1);

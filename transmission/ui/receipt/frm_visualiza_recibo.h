@@ -23,11 +23,6 @@ public:
     QString FileName() const { return m_fileName; }
     void SetFileName(const QString &fileName) { m_fileName = fileName; }
 
-    QTextBrowser *WebBrowser = nullptr;
-    QLineEdit *edtArquivo = nullptr;
-    QAction *actImprimir = nullptr;
-    QAction *actFechar = nullptr;
-
     // Runs the print dialog (the window's own by default; tests answer it).
     std::function<int(QPrintDialog &)> ExecutarDialogoImpressao;
     // Asks with the print dialog and prints the page when the user confirms.
@@ -44,4 +39,9 @@ private:
 
     QString m_fileName;
     int m_impressoes = 0;
+
+    QTextBrowser *WebBrowser = nullptr;
+    QLineEdit *edtArquivo = nullptr;
+    QAction *actImprimir = nullptr;
+    QAction *actFechar = nullptr;
 };

@@ -34,9 +34,6 @@ public:
     // none for a quadro that adds nothing (or not for this kind of operator).
     static std::vector<TPasso> PassosDoQuadro(int quadro, const QString &trimestre, bool eAdmBeneficio);
 
-    QTreeWidget *TreeListFinanceiro = nullptr;
-    QLabel *lblAction = nullptr;
-
     // The file proposed by the save dialog.
     QString NomeArquivoProposto() const;
 
@@ -61,4 +58,7 @@ private:
     bool m_propagando = false;
     TKVImageList m_imageList;
     std::shared_ptr<TFOLTRAMenu> m_foltraMenu;
+
+    QTreeWidget *TreeListFinanceiro = nullptr;
+    QLabel *lblAction = nullptr;
 };

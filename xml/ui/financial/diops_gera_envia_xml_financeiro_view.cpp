@@ -13,7 +13,6 @@
 #include "xml/financial/gera_xml_financeiro_factory.h"
 #include "xml/schema/kv_xml_valid.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,24 +51,17 @@ TGeraEnviaXMLFinanceiroView::TGeraEnviaXMLFinanceiroView(QWidget *parent)
     : TGeraEnviaXMLBaseView(u"[Não instalada, necessária versão 1.8 ou superior do JAVA]"_s, parent)
 {
     setObjectName(u"TGeraEnviaXMLFinanceiroView"_s);
-    setWindowTitle(u"Gerar e Enviar Arquivo XML Financeiro"_s);
-    SetTextHeader(u"Esta rotina irá Gerar e enviar o arquivo XML Financeiro do DIOPS. <br><br>Você deverá ter a senha "
-                  u"junto a ANS para o envio.<br><br>"_s);
-    resize(560, 430);
-
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    auto *area = MontarJanela(u"Financeiro"_s, {560, 430});
 
     auto *grpFinanceiro = new QGroupBox(u"XML Financeiro"_s, ClientArea());
     auto *linhaFinanceiro = new QHBoxLayout(grpFinanceiro);
     lblFinanceiro = new QLabel(u"<a href=\"#\">Quais relatórios devo entregar antes do envio ?</a>"_s, grpFinanceiro);
     lblFinanceiro->setObjectName(u"lblFinanceiro"_s);
     linhaFinanceiro->addWidget(lblFinanceiro, 1);
-    linhaFinanceiro->addWidget(lblAtivo);
-    linhaFinanceiro->addWidget(btnProxy);
+    AdicionarProxy(linhaFinanceiro);
     area->addWidget(grpFinanceiro);
-    area->addWidget(pnlEnviarUtilizando);
-    area->addWidget(pnlPastaRecibo);
+    area->addWidget(PainelRotas());
+    area->addWidget(PainelPastaRecibo());
     area->addStretch(1);
 
     connect(lblFinanceiro, &QLabel::linkActivated, this, [this] { lblFinanceiroClick(); });
@@ -110,22 +102,10 @@ void TGeraEnviaXMLFinanceiroView::Enviar()
 bool TGeraEnviaXMLFinanceiroView::Gerar()
 {
     IGeraXmlFinanceiroPtr writer;
-    bool gerado = false;
-    {
-        TKVFrmProgress progresso(this);
-        progresso.setAttribute(Qt::WA_DeleteOnClose, false);
-        progresso.SetCaption(u"Gerando arquivo XML Financeiro"_s);
-        progresso.CanCancel = false;
-        progresso.ShowProgress = false;
-        progresso.ShowAnimateImage = true;
-        progresso.SetText(u"Gerando arquivo XML Financeiro"_s);
-        progresso.setWindowModality(Qt::ApplicationModal);
-        progresso.show();
-        QCoreApplication::processEvents();
+    const bool gerado = GerarComProgresso(u"Gerando arquivo XML Financeiro"_s, [&](TKVFrmProgress &) {
         writer = TGeraXmlFinanceiroFactory::New(m_trimestre, m_senhaANS, m_pastaRecibo);
-        gerado = writer->GerarXML();
-        progresso.hide();
-    }
+        return writer->GerarXML();
+    });
     if (!gerado) {
         KVWindows::MessageBox(writer->GetAlertList().ToStringMessage(), u"Erro ao gerar arquivo XML"_s, KVMsg::IconWarning);
         return false;
@@ -156,7 +136,7 @@ QString TGeraEnviaXMLFinanceiroView::SchemaDeclarado(const QString &conteudoXML,
 
 bool TGeraEnviaXMLFinanceiroView::ValidarEstrutura()
 {
-    if (m_trimestre < u"201601"_s || rbJAVA->isChecked())
+    if (m_trimestre < u"201601"_s || RotaJavaEscolhida())
         return true;
     QString ns;
     QString xsd = SchemaDeclarado(m_conteudoXML, &ns);

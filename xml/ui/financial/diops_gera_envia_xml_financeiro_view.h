@@ -23,8 +23,6 @@ public:
     // location) and, in ns, the namespace of its root; empty when it declares none.
     static QString SchemaDeclarado(const QString &conteudoXML, QString *ns = nullptr);
 
-    QLabel *lblFinanceiro = nullptr;
-
 protected:
     void Enviar() override;
     bool JavaPorPadrao() const override { return true; }
@@ -33,4 +31,6 @@ private:
     void lblFinanceiroClick();
     bool Gerar();
     bool ValidarEstrutura();
+
+    QLabel *lblFinanceiro = nullptr;
 };

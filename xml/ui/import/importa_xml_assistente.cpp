@@ -108,6 +108,7 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     edtPathXml = new QLineEdit(selecionar);
     edtPathXml->setObjectName(u"edtPathXml"_s);
     btnPathXml = new QToolButton(selecionar);
+    btnPathXml->setObjectName(u"btnPathXml"_s);
     btnPathXml->setText(u"..."_s);
     btnPathXml->setIcon(KVRes::LoadIcon(u"KV_FOLDER16"_s));
     connect(btnPathXml, &QToolButton::clicked, this, &TImportaXMLAssistente::edtPathXmlPropertiesButtonClick);
@@ -132,6 +133,7 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     cxGridView->horizontalHeader()->setSectionResizeMode(ColumnNomeArquivo, QHeaderView::Stretch);
     cl->addWidget(cxGridView, 1);
     cbxTodos = new QCheckBox(u"Todos"_s, paginaArquivos);
+    cbxTodos->setObjectName(u"cbxTodos"_s);
     connect(cbxTodos, &QCheckBox::clicked, this, &TImportaXMLAssistente::cbxTodosClick);
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(cbxTodos);
@@ -142,6 +144,7 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     rodape->addWidget(lblLegenda);
     cl->addLayout(rodape);
     stbStatus = new QStatusBar(paginaArquivos);
+    stbStatus->setObjectName(u"stbStatus"_s);
     stbStatus->setSizeGripEnabled(false);
     cl->addWidget(stbStatus);
     setPage(dxWizardConfirmar, paginaArquivos);
@@ -153,9 +156,12 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
                                             u"Clique no botão Concluir para importar os dados"_s, u"KV_FINISH32"_s);
     auto *fl = new QVBoxLayout(concluirPagina);
     pnlProgress = new QWidget(concluirPagina);
+    pnlProgress->setObjectName(u"pnlProgress"_s);
     auto *pl = new QVBoxLayout(pnlProgress);
     lblAviso = new QLabel(u"Todos os dados referente ao trimestre do xml serão substituídos."_s, pnlProgress);
+    lblAviso->setObjectName(u"lblAviso"_s);
     lblConcluir = new QLabel(u"Clique em Concluir"_s, pnlProgress);
+    lblConcluir->setObjectName(u"lblConcluir"_s);
     pl->addWidget(lblAviso);
     pl->addWidget(lblConcluir);
     pl->addStretch(1);

@@ -52,16 +52,6 @@ public:
     bool validateCurrentPage() override;
     void done(int result) override;
 
-    QLineEdit *edtPathXml = nullptr;
-    QToolButton *btnPathXml = nullptr;
-    QTableWidget *cxGridView = nullptr;
-    QCheckBox *cbxTodos = nullptr;
-    QLabel *lblLegenda = nullptr;
-    QStatusBar *stbStatus = nullptr;
-    QWidget *pnlProgress = nullptr;
-    QLabel *lblAviso = nullptr;
-    QLabel *lblConcluir = nullptr;
-
 protected:
     TImportaXMLAssistente(const TTextos &textos, QWidget *parent);
 
@@ -73,6 +63,11 @@ protected:
     // when all were imported; false after telling the user; an exception is shown in
     // the box "Erro na importação do XML do DIOPS".
     virtual bool ImportarMarcados(const QStringList &arquivos, TKVFrmProgress &progresso) = 0;
+
+    // The grid of the files and the last page's warning, which each kind of filing adjusts.
+    QTableWidget *cxGridView = nullptr;
+    QLabel *lblAviso = nullptr;
+
 private:
     void edtPathXmlPropertiesButtonClick();
     void listarPasta(const QString &pasta);
@@ -85,4 +80,12 @@ private:
     int m_qtdMarcado = 0;
     bool m_executando = false;
     bool m_mostrada = false;
+
+    QLineEdit *edtPathXml = nullptr;
+    QToolButton *btnPathXml = nullptr;
+    QCheckBox *cbxTodos = nullptr;
+    QLabel *lblLegenda = nullptr;
+    QStatusBar *stbStatus = nullptr;
+    QWidget *pnlProgress = nullptr;
+    QLabel *lblConcluir = nullptr;
 };

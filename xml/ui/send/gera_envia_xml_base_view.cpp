@@ -11,6 +11,7 @@
 #include "framework/system/kv_system_types.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_view_router.h"
 #include "shell/core/diops_validacao_view.h"
 #include "framework/system/diops_view_names.h"
@@ -118,6 +119,7 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
     lblAtivo->setVisible(false);
 
     pnlEnviarUtilizando = new QGroupBox(u" Enviar utilizando "_s, ClientArea());
+    pnlEnviarUtilizando->setObjectName(u"pnlEnviarUtilizando"_s);
     auto *envio = new QVBoxLayout(pnlEnviarUtilizando);
     rbJAVA = new QRadioButton(u"JAVA local"_s, pnlEnviarUtilizando);
     rbJAVA->setObjectName(u"rbJAVA"_s);
@@ -139,6 +141,7 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
     envio->addWidget(lblConfigFirewall);
 
     pnlPastaRecibo = new QGroupBox(u" Pasta para salvar o Recibo "_s, ClientArea());
+    pnlPastaRecibo->setObjectName(u"pnlPastaRecibo"_s);
     auto *pasta = new QHBoxLayout(pnlPastaRecibo);
     dbePastaRecibo = new QLineEdit(pnlPastaRecibo);
     dbePastaRecibo->setObjectName(u"dbePastaRecibo"_s);
@@ -153,6 +156,55 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
     connect(btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
     connect(lblConfigFirewall, &QLabel::linkActivated, this, [this] { lblConfigFirewallClick(); });
     connect(btnPastaRecibo, &QToolButton::clicked, this, [this] { edtNomePastaPropertiesButtonClick(); });
+}
+
+QVBoxLayout *TGeraEnviaXMLBaseView::MontarJanela(const QString &tipo, QSize tamanho)
+{
+    setWindowTitle(u"Gerar e Enviar Arquivo XML "_s + tipo);
+    SetTextHeader(u"Esta rotina irá Gerar e enviar o arquivo XML "_s + tipo +
+                  u" do DIOPS. <br><br>Você deverá ter a senha junto a ANS para o envio.<br><br>"_s);
+    resize(tamanho);
+    auto *area = new QVBoxLayout(ClientArea());
+    area->setContentsMargins(10, 8, 10, 8);
+    return area;
+}
+
+void TGeraEnviaXMLBaseView::AdicionarProxy(QBoxLayout *linha) const
+{
+    linha->addWidget(lblAtivo);
+    linha->addWidget(btnProxy);
+}
+
+QWidget *TGeraEnviaXMLBaseView::PainelRotas() const
+{
+    return pnlEnviarUtilizando;
+}
+
+QWidget *TGeraEnviaXMLBaseView::PainelPastaRecibo() const
+{
+    return pnlPastaRecibo;
+}
+
+bool TGeraEnviaXMLBaseView::RotaJavaEscolhida() const
+{
+    return rbJAVA->isChecked();
+}
+
+bool TGeraEnviaXMLBaseView::GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar)
+{
+    TKVFrmProgress progresso(this);
+    progresso.setAttribute(Qt::WA_DeleteOnClose, false);
+    progresso.SetCaption(texto);
+    progresso.CanCancel = false;
+    progresso.ShowProgress = false;
+    progresso.ShowAnimateImage = true;
+    progresso.SetText(texto);
+    progresso.setWindowModality(Qt::ApplicationModal);
+    progresso.show();
+    QCoreApplication::processEvents();
+    const bool gerado = gerar(progresso);
+    progresso.hide();
+    return gerado;
 }
 
 TGeraEnviaXMLBaseView::~TGeraEnviaXMLBaseView()

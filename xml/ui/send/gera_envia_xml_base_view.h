@@ -14,33 +14,26 @@
 #include "framework/ui/kv_frm_dialog_wh.h"
 #include "transmission/request/zq_envia_diops_types.h"
 
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
+class TKVFrmProgress;
 class TZQEnviaDIOPSJava;
 
 class TGeraEnviaXMLBaseView : public TKVfrmDialogWH {
     Q_OBJECT
 public:
     ~TGeraEnviaXMLBaseView() override;
-
-    QPushButton *btnProxy = nullptr;
-    QLabel *lblAtivo = nullptr;
-    QGroupBox *pnlEnviarUtilizando = nullptr;
-    QRadioButton *rbJAVA = nullptr;
-    QRadioButton *rbAPILocal = nullptr;
-    QRadioButton *rbAPIRemota = nullptr;
-    QLabel *lblJavaInstalado = nullptr;
-    QLabel *lblConfigFirewall = nullptr;
-    QGroupBox *pnlPastaRecibo = nullptr;
-    QLineEdit *dbePastaRecibo = nullptr;
-    QToolButton *btnPastaRecibo = nullptr;
 
     // State of the last OK, for the caller and the tests.
     TTipoXML TipoXML() const { return m_tipoXML; }
@@ -53,6 +46,20 @@ public:
 protected:
     // textoJavaAusente: the Java status shown when no runtime was found.
     TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QWidget *parent);
+
+    // The caption and header text of the filing of that kind ("Cadastral", "Financeiro")
+    // and the window's size; returns the client area's column, where the window puts
+    // its own panel and the shared ones.
+    QVBoxLayout *MontarJanela(const QString &tipo, QSize tamanho);
+    // The "Ativo" mark and the proxy button at the end of the window's own row.
+    void AdicionarProxy(QBoxLayout *linha) const;
+    // The panel of the routes and the panel of the receipt folder.
+    QWidget *PainelRotas() const;
+    QWidget *PainelPastaRecibo() const;
+    bool RotaJavaEscolhida() const;
+    // Runs gerar under the modal animated progress window with that caption and text;
+    // gerar's result.
+    bool GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar);
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -110,6 +117,18 @@ private:
 
     QString m_textoJavaAusente;
     bool m_mostrado = false;
+
+    QPushButton *btnProxy = nullptr;
+    QLabel *lblAtivo = nullptr;
+    QGroupBox *pnlEnviarUtilizando = nullptr;
+    QRadioButton *rbJAVA = nullptr;
+    QRadioButton *rbAPILocal = nullptr;
+    QRadioButton *rbAPIRemota = nullptr;
+    QLabel *lblJavaInstalado = nullptr;
+    QLabel *lblConfigFirewall = nullptr;
+    QGroupBox *pnlPastaRecibo = nullptr;
+    QLineEdit *dbePastaRecibo = nullptr;
+    QToolButton *btnPastaRecibo = nullptr;
 };
 
 namespace GeraEnviaXMLJanelas {

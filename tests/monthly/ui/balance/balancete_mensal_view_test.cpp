@@ -6,6 +6,7 @@
 #include "monthly/ui/balance/copia_saldo_anterior_mensal_view.h"
 #include "framework/ui/kv_grid_view.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QAction>
@@ -60,11 +61,11 @@ TEST_F(BalanceteMensalView, ANegativeCreditIsStoredPositiveAndRefusalsAreShown)
 {
     TBalanceteMensalView v;
     v.show();
-    v.rbPassivo->click();
+    Child<QRadioButton>(v, u"rbPassivo"_s)->click();
     digitar(v, u"211111111"_s, kCredito, u"-10"_s);
     EXPECT_EQ(Conta(kId, u"211111111"_s).credito, V("10"));
 
-    v.rbAtivo->click();
+    Child<QRadioButton>(v, u"rbAtivo"_s)->click();
     digitar(v, u"1211111110001"_s, kSaldoInicial, u"5"_s);
     ASSERT_FALSE(door.ui().History().empty());
     EXPECT_EQ(door.ui().History().back().caption, u"Atenção"_s);
@@ -84,11 +85,11 @@ TEST_F(BalanceteMensalView, IncludeAndDeleteOnlyForRevenueAndExpense)
         return v.Acao(u"actIncluirConta"_s)->isEnabled() && v.Acao(u"actExcluirConta"_s)->isEnabled();
     };
     EXPECT_FALSE(habilitadas());
-    v.rbPassivo->click();
+    Child<QRadioButton>(v, u"rbPassivo"_s)->click();
     EXPECT_FALSE(habilitadas());
-    v.rbReceita->click();
+    Child<QRadioButton>(v, u"rbReceita"_s)->click();
     EXPECT_TRUE(habilitadas());
-    v.rbDespesa->click();
+    Child<QRadioButton>(v, u"rbDespesa"_s)->click();
     EXPECT_TRUE(habilitadas());
     EXPECT_TRUE(v.IrParaConta(u"4615111110001"_s));
 }
@@ -132,7 +133,7 @@ TEST_F(BalanceteMensalView, DeletingOneOfTwoAccountsTakesItsAmountsOffTheParents
     v.show();
     digitar(v, u"111111111"_s, kSaldoInicial, u"40"_s);
     door.ui().QueueAnswer(KVMsg::IdYes);
-    v.rbAtivo->click();
+    Child<QRadioButton>(v, u"rbAtivo"_s)->click();
     ASSERT_TRUE(v.IrParaConta(u"111111111"_s));
     v.ExcluirConta();
     EXPECT_EQ(Conta(kId, u"111111111"_s).conta, QString());
@@ -149,9 +150,10 @@ TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
     for (const auto &c : casos) {
         TCopiaSaldoAnteriorMensalView d(QString::fromLatin1(c.id));
         d.show();
-        EXPECT_EQ(d.edtCompetenciaAnterior->text(), QString::fromLatin1(c.anterior));
+        EXPECT_EQ(Child<QLineEdit>(d, u"edtCompetenciaAnterior"_s)->text(), QString::fromLatin1(c.anterior));
         EXPECT_FALSE(d.btnOK->isEnabled()) << c.id;
-        EXPECT_EQ(d.lblFeedback->text(), u"Não existe a Competência "_s + QString::fromLatin1(c.anterior));
+        EXPECT_EQ(Child<QLabel>(d, u"lblFeedback"_s)->text(),
+                  u"Não existe a Competência "_s + QString::fromLatin1(c.anterior));
     }
     AddQuarter(db, kReg, u"202304"_s);
     InserirPeriodo(kReg, u"202401"_s);
@@ -173,12 +175,12 @@ TEST_F(BalanceteMensalView, TheIncludeDialogRefusesAndStaysOpen)
 {
     TBalanceteMensalIncluirContaView d(kId, u"41411101"_s, u"RECEITA"_s);
     d.show();
-    EXPECT_EQ(d.edtDigitos1a6->text(), u"414111"_s);
-    EXPECT_EQ(d.edtDigitoOriginal->text(), u"0"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtDigitos1a6"_s)->text(), u"414111"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtDigitoOriginal"_s)->text(), u"0"_s);
     d.btnOK->click();
     EXPECT_EQ(door.ui().History().back().text, u"Informe o 7 dígito."_s);
-    d.cbxDigito7->setCurrentText(u"1"_s);
-    d.cbxDescricao->setEditText(u"Ato Cooperativo Principal"_s);
+    Child<QComboBox>(d, u"cbxDigito7"_s)->setCurrentText(u"1"_s);
+    Child<QComboBox>(d, u"cbxDescricao"_s)->setEditText(u"Ato Cooperativo Principal"_s);
     d.btnOK->click();
     EXPECT_EQ(door.ui().History().back().text, u"O grupo \"414\" não permite contas Analíticas de 13 Digítos."_s);
     EXPECT_TRUE(d.isVisible());

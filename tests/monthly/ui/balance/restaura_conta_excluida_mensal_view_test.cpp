@@ -1,6 +1,7 @@
 #include "monthly/balance/balancete_mensal_service.h"
 #include "monthly/ui/balance/restaura_conta_excluida_mensal_view.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 namespace restaura_conta_excluida_mensal_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::mensal;
 
 class RestauraContaExcluidaMensalView : public MensalTest {
@@ -36,8 +38,8 @@ TEST_F(RestauraContaExcluidaMensalView, ShowsItsHeaderAndChoices)
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Restaurar Contas Excluídas"));
     EXPECT_TRUE(d.TextHeader().contains(QStringLiteral("É aconselhável fazer um backup antes deste processo.")));
     EXPECT_EQ(d.btnOK->text(), QStringLiteral("&Restaurar"));
-    EXPECT_TRUE(d.rbManterSaldo->isChecked());
-    EXPECT_FALSE(d.rbZerarSaldo->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(d, u"rbManterSaldo"_s)->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(d, u"rbZerarSaldo"_s)->isChecked());
 }
 
 TEST_F(RestauraContaExcluidaMensalView, YesRestoresKeepingBalancesAndCloses)
@@ -59,7 +61,7 @@ TEST_F(RestauraContaExcluidaMensalView, ZeroingRestoresOnlyTheChart)
     door.ui().QueueAnswer(KVMsg::IdYes);
     TRestauraContaExcluidaMensalView d;
     d.show();
-    d.rbZerarSaldo->setChecked(true);
+    Child<QRadioButton>(d, u"rbZerarSaldo"_s)->setChecked(true);
     d.btnOK->click();
     EXPECT_EQ(Linhas(kId).size(), ContasPlano().size());
 }

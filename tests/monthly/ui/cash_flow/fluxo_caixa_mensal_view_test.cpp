@@ -11,6 +11,7 @@
 #include "monthly/ui/cash_flow/fluxo_caixa_mensal_view.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 
 #include <QAction>
@@ -95,7 +96,8 @@ TEST_F(FluxoCaixaMensalJanela, OnlyTheValuesOfLinesThatAreNoTotalsTakeInput)
         EXPECT_FALSE(janela->Modelo()->flags(celula(u"101"_s, coluna)) & Qt::ItemIsEditable);
     EXPECT_EQ(janela->Modelo()->Colunas()[2].caption, u"Valor"_s);
     // The tool bar offers Importar and Imprimir; Analisar has no visible control.
-    EXPECT_EQ(janela->barTools->actions(), (QList<QAction *>{janela->actImportar, janela->actImprimir}));
+    EXPECT_EQ(Child<QToolBar>(*janela, u"barTools"_s)->actions(),
+              (QList<QAction *>{Child<QAction>(*janela, u"actImportar"_s), Child<QAction>(*janela, u"actImprimir"_s)}));
 }
 
 TEST_F(FluxoCaixaMensalJanela, ImportOfATextFileAndOfAWorkbookReloadsTheGrid)
@@ -111,11 +113,11 @@ TEST_F(FluxoCaixaMensalJanela, ImportOfATextFileAndOfAWorkbookReloadsTheGrid)
         SCOPED_TRACE(c.arquivo.toStdString());
         door.ui().ClearHistory();
         WhenModalOfClass<TFluxoCaixaMensalImportaView>([c](TFluxoCaixaMensalImportaView *d) {
-            EXPECT_TRUE(d->rbCSV->isChecked());
-            EXPECT_FALSE(d->chkPrimeiraLinhaCabecalho->isChecked());
-            (c.excel ? d->rbExcel : d->rbCSV)->setChecked(true);
-            d->chkPrimeiraLinhaCabecalho->setChecked(c.cabecalho);
-            d->edtNomeArquivo->setText(c.arquivo);
+            EXPECT_TRUE(Child<QRadioButton>(d, u"rbCSV"_s)->isChecked());
+            EXPECT_FALSE(Child<QCheckBox>(d, u"chkPrimeiraLinhaCabecalho"_s)->isChecked());
+            (c.excel ? Child<QRadioButton>(d, u"rbExcel"_s) : Child<QRadioButton>(d, u"rbCSV"_s))->setChecked(true);
+            Child<QCheckBox>(d, u"chkPrimeiraLinhaCabecalho"_s)->setChecked(c.cabecalho);
+            Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(c.arquivo);
             d->btnOK->click();
         });
         janela->Importar();
@@ -132,7 +134,7 @@ TEST_F(FluxoCaixaMensalJanela, ABadLineOrACancelLeavesTheValues)
     const QString ruim = WriteFile(pasta.file(u"ruim.csv"_s), "101;Recebimentos;10\r\n102;X;abc\r\n");
     bool abertaAposErro = false;
     WhenModalOfClass<TFluxoCaixaMensalImportaView>([&](TFluxoCaixaMensalImportaView *d) {
-        d->edtNomeArquivo->setText(ruim);
+        Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(ruim);
         d->btnOK->click();
         abertaAposErro = d->isVisible();
         d->btnCancel->click();
@@ -149,7 +151,8 @@ TEST_F(FluxoCaixaMensalJanela, TheAnalysisWindowShowsAnEmptyGrid)
 {
     TFluxoCaixaMensalAnaliseView analise;
     EXPECT_EQ(analise.windowTitle(), u"Análise Fluxo de Caixa"_s);
-    EXPECT_EQ(analise.cxGridAnalise->model() ? analise.cxGridAnalise->model()->rowCount() : 0, 0);
+    const TKVGridView *grade = Child<TKVGridView>(analise, u"cxGridAnalise"_s);
+    EXPECT_EQ(grade->model() ? grade->model()->rowCount() : 0, 0);
 }
 
 } // namespace fluxo_caixa_mensal_view_test

@@ -7,6 +7,7 @@
 #include "monthly/ui/period/competencia_mensal_edit_view.h"
 #include "monthly/ui/period/competencia_mensal_seleciona_view.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QAction>
@@ -117,12 +118,12 @@ TEST_F(MainMensalView, TheLastPeriodOpensWithItsHeaderAndTheTrialBalance)
     EXPECT_TRUE(door.ui().History().empty());
     EXPECT_TRUE(w.CompetenciaAberta());
     EXPECT_EQ(competenciaAtual(), u"123456202401"_s);
-    EXPECT_EQ(w.edtRegistroAns->text(), u"12345-6"_s);
-    EXPECT_EQ(w.edtCompetencia->text(), u"2024/01"_s);
-    EXPECT_EQ(w.edtPlano->text(), u"RN-528"_s);
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtRegistroAns"_s)->text(), u"12345-6"_s);
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtCompetencia"_s)->text(), u"2024/01"_s);
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtPlano"_s)->text(), u"RN-528"_s);
     EXPECT_TRUE(acoesDoPeriodo(w));
     EXPECT_NE(w.Painel()->findChild<TBalanceteMensalView *>(), nullptr);
-    EXPECT_EQ(w.lblViewAtual->text(), u" Balancete Mensal"_s);
+    EXPECT_EQ(Child<QLabel>(w, u"lblViewAtual"_s)->text(), u" Balancete Mensal"_s);
 }
 
 TEST_F(MainMensalView, SelectingTheOpenPeriodChangesNothingAndAnotherReopens)
@@ -138,7 +139,7 @@ TEST_F(MainMensalView, SelectingTheOpenPeriodChangesNothingAndAnotherReopens)
             for (int i = 0; i < s->Linhas().size(); ++i)
                 if (s->Linhas()[i].id == id)
                     s->SelecionarLinha(i);
-            s->btnSelecionar->click();
+            Child<QPushButton>(s, u"btnSelecionar"_s)->click();
         });
         w.SelecionarCompetencia(false);
     };
@@ -146,7 +147,7 @@ TEST_F(MainMensalView, SelectingTheOpenPeriodChangesNothingAndAnotherReopens)
     EXPECT_EQ(competenciaAtual(), u"123456202401"_s);
     escolher(u"123456202402"_s);
     EXPECT_EQ(competenciaAtual(), u"123456202402"_s);
-    EXPECT_EQ(w.edtCompetencia->text(), u"2024/02"_s);
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtCompetencia"_s)->text(), u"2024/02"_s);
     EXPECT_EQ(TOpcaoMensalDAO().GetUltimaCompetencia(), u"123456202402"_s);
 }
 
@@ -158,7 +159,7 @@ TEST_F(MainMensalView, DeletingTheOpenPeriodClosesIt)
     w.FormActivate();
     ASSERT_TRUE(w.CompetenciaAberta());
     door.ui().QueueAnswer(KVMsg::IdYes);
-    WhenModalThenClose([](QWidget *d) { qobject_cast<TCompetenciaMensalSelecionaView *>(d)->btnExcluir->click(); });
+    WhenModalThenClose([](QWidget *d) { Child<QPushButton>(d, u"btnExcluir"_s)->click(); });
     w.SelecionarCompetencia(false);
     EXPECT_FALSE(w.CompetenciaAberta());
     EXPECT_TRUE(w.Cabecalho()->isHidden());

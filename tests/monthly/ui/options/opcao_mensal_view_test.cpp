@@ -3,6 +3,7 @@
 
 #include "monthly/ui/options/opcao_mensal_importacao_view.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QCheckBox>
@@ -22,14 +23,15 @@ TEST(OpcaoMensalView, EveryNodeShowsTheSamePageWithItsChoicesUnticked)
         TOpcaoMensalView w;
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_EQ(w.windowTitle(), u"Opções DIOPS Mensal"_s);
-        ASSERT_EQ(w.tvOpcoes->topLevelItemCount(), 3);
-        EXPECT_EQ(w.tvOpcoes->topLevelItem(0)->text(0), u"Importação"_s);
-        EXPECT_EQ(w.tvOpcoes->topLevelItem(1)->text(0), u"Validação"_s);
-        EXPECT_EQ(w.tvOpcoes->topLevelItem(2)->text(0), u"Relatório"_s);
+        QTreeWidget *opcoes = Child<QTreeWidget>(w, u"tvOpcoes"_s);
+        ASSERT_EQ(opcoes->topLevelItemCount(), 3);
+        EXPECT_EQ(opcoes->topLevelItem(0)->text(0), u"Importação"_s);
+        EXPECT_EQ(opcoes->topLevelItem(1)->text(0), u"Validação"_s);
+        EXPECT_EQ(opcoes->topLevelItem(2)->text(0), u"Relatório"_s);
         if (no > 0)
-            w.tvOpcoes->setCurrentItem(w.tvOpcoes->topLevelItem(no));
+            opcoes->setCurrentItem(opcoes->topLevelItem(no));
         w.show();
-        const auto paginas = w.pnlPagina->findChildren<TOpcaoMensalImportacaoView *>();
+        const auto paginas = Child<QWidget>(w, u"pnlPagina"_s)->findChildren<TOpcaoMensalImportacaoView *>();
         ASSERT_EQ(paginas.size(), 1);
         auto *pagina = paginas.first();
         EXPECT_TRUE(pagina->isVisible());
@@ -38,14 +40,16 @@ TEST(OpcaoMensalView, EveryNodeShowsTheSamePageWithItsChoicesUnticked)
         ASSERT_EQ(caixas.size(), 3);
         for (QCheckBox *c : caixas)
             EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
-        EXPECT_EQ(pagina->chkImportarSemValidarSinais->text(), u"Importar Balancete sem validar sinais das Contas "_s);
-        EXPECT_EQ(pagina->chkNaoValidarNoEnvio->text(), u"Não validar informações durante geração e envio do XML"_s);
-        EXPECT_EQ(pagina->chkValidarSaldosIniciais->text(),
+        EXPECT_EQ(Child<QCheckBox>(pagina, u"chkImportarSemValidarSinais"_s)->text(),
+                  u"Importar Balancete sem validar sinais das Contas "_s);
+        EXPECT_EQ(Child<QCheckBox>(pagina, u"chkNaoValidarNoEnvio"_s)->text(),
+                  u"Não validar informações durante geração e envio do XML"_s);
+        EXPECT_EQ(Child<QCheckBox>(pagina, u"chkValidarSaldosIniciais"_s)->text(),
                   u"Validar saldos iniciais com respectiva competência trimestral"_s);
         // Another node leaves the page as it is.
-        w.tvOpcoes->setCurrentItem(w.tvOpcoes->topLevelItem((no + 1) % 3));
-        Q_EMIT w.tvOpcoes->itemClicked(w.tvOpcoes->currentItem(), 0);
-        EXPECT_EQ(w.pnlPagina->findChildren<TOpcaoMensalImportacaoView *>(), paginas);
+        opcoes->setCurrentItem(opcoes->topLevelItem((no + 1) % 3));
+        Q_EMIT opcoes->itemClicked(opcoes->currentItem(), 0);
+        EXPECT_EQ(Child<QWidget>(w, u"pnlPagina"_s)->findChildren<TOpcaoMensalImportacaoView *>(), paginas);
     }
 }
 

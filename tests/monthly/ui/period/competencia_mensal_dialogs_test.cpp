@@ -5,6 +5,7 @@
 #include "monthly/ui/period/competencia_mensal_seleciona_view.h"
 #include "tests/support/test_mensal.h"
 #include "tests/support/test_servers.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QCheckBox>
@@ -30,11 +31,11 @@ protected:
     }
     static void preencher(TCompetenciaMensalEditView &d, const QString &competencia)
     {
-        d.edtRegistro_Ans->setText(u"123456"_s);
-        d.edtCnpj->setText(u"11222333000181"_s);
-        d.edtNome->setText(u"OPERADORA MENSAL"_s);
-        d.edtModalidade_id->setText(u"MEDGR"_s);
-        d.edtCompetencia->setText(competencia);
+        Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(u"123456"_s);
+        Child<QLineEdit>(d, u"edtCnpj"_s)->setText(u"11222333000181"_s);
+        Child<QLineEdit>(d, u"edtNome"_s)->setText(u"OPERADORA MENSAL"_s);
+        Child<QLineEdit>(d, u"edtModalidade_id"_s)->setText(u"MEDGR"_s);
+        Child<QLineEdit>(d, u"edtCompetencia"_s)->setText(competencia);
     }
 };
 
@@ -44,10 +45,10 @@ TEST_F(CompetenciaMensalDialogs, TheFirstPeriodOfTheSingleQuarterlyOperatorIsPro
     TCompetenciaMensalEditView d;
     d.show();
     EXPECT_EQ(d.windowTitle(), u"Nova Competência Mensal"_s);
-    EXPECT_EQ(d.edtRegistro_Ans->text(), u"12345-6"_s);
-    EXPECT_EQ(d.edtCompetencia->text(), u"2024/01"_s);
-    EXPECT_EQ(d.lblCompetenciaAnterior->text(), u"2023T4"_s);
-    EXPECT_TRUE(d.chkCopiarSaldoAnterior->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->text(), u"12345-6"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtCompetencia"_s)->text(), u"2024/01"_s);
+    EXPECT_EQ(Child<QLabel>(d, u"lblCompetenciaAnterior"_s)->text(), u"2023T4"_s);
+    EXPECT_TRUE(Child<QCheckBox>(d, u"chkCopiarSaldoAnterior"_s)->isChecked());
 }
 
 TEST_F(CompetenciaMensalDialogs, InvalidFieldsGiveTheAlertWindowAndStoreNothing)
@@ -103,12 +104,12 @@ TEST_F(CompetenciaMensalDialogs, EditingKeepsRegistrationAndMonth)
     d.SetID(u"123456202403"_s);
     d.show();
     EXPECT_EQ(d.windowTitle(), u"Editar Competência Mensal"_s);
-    EXPECT_TRUE(d.edtRegistro_Ans->isReadOnly());
-    EXPECT_TRUE(d.edtCompetencia->isReadOnly());
-    EXPECT_TRUE(d.edtCnpj->isReadOnly());
-    EXPECT_FALSE(d.btnOperadoraNuvem->isEnabled());
-    EXPECT_TRUE(d.chkCopiarSaldoAnterior->isHidden());
-    d.edtNome->setText(u"NOVO NOME"_s);
+    EXPECT_TRUE(Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->isReadOnly());
+    EXPECT_TRUE(Child<QLineEdit>(d, u"edtCompetencia"_s)->isReadOnly());
+    EXPECT_TRUE(Child<QLineEdit>(d, u"edtCnpj"_s)->isReadOnly());
+    EXPECT_FALSE(Child<QToolButton>(d, u"btnOperadoraNuvem"_s)->isEnabled());
+    EXPECT_TRUE(Child<QCheckBox>(d, u"chkCopiarSaldoAnterior"_s)->isHidden());
+    Child<QLineEdit>(d, u"edtNome"_s)->setText(u"NOVO NOME"_s);
     d.btnOK->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     const TCompetenciaMensalEntity e = TCompetenciaMensalDAO().GetById(u"123456202403"_s);
@@ -125,20 +126,20 @@ TEST_F(CompetenciaMensalDialogs, TheServerButtonFillsCnpjNameAndModality)
     TEnvSetting password(KVNetSettings::APIServerPassword, u"p"_s);
     TCompetenciaMensalEditView d;
     d.show();
-    d.edtRegistro_Ans->clear();
+    Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->clear();
     d.btnOperadoraNuvemClick();
     EXPECT_EQ(door.ui().History().back().caption, u"Registro ANS Não Informado"_s);
 
-    d.edtRegistro_Ans->setText(u"123456"_s);
+    Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(u"123456"_s);
     d.btnOperadoraNuvemClick();
-    EXPECT_EQ(d.edtNome->text(), u"Operadora Exemplo S.A."_s);
-    EXPECT_EQ(d.edtCnpj->text().remove(QRegularExpression(u"\\D"_s)), u"11222333000181"_s);
-    EXPECT_TRUE(d.btnOperadoraNuvem->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), u"Operadora Exemplo S.A."_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtCnpj"_s)->text().remove(QRegularExpression(u"\\D"_s)), u"11222333000181"_s);
+    EXPECT_TRUE(Child<QToolButton>(d, u"btnOperadoraNuvem"_s)->isEnabled());
 
     // No operator behind the registration: the fields stay.
-    d.edtRegistro_Ans->setText(u"999999"_s);
+    Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(u"999999"_s);
     d.btnOperadoraNuvemClick();
-    EXPECT_EQ(d.edtNome->text(), u"Operadora Exemplo S.A."_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), u"Operadora Exemplo S.A."_s);
 }
 
 TEST_F(CompetenciaMensalDialogs, AnUnreachableServerIsReportedAndTheButtonComesBack)
@@ -146,13 +147,13 @@ TEST_F(CompetenciaMensalDialogs, AnUnreachableServerIsReportedAndTheButtonComesB
     TEnvSetting address(KVNetSettings::APIServerAddress, u"http://127.0.0.1:1"_s);
     TCompetenciaMensalEditView d;
     d.show();
-    d.edtRegistro_Ans->setText(u"123456"_s);
-    d.edtNome->setText(u"ANTES"_s);
+    Child<QLineEdit>(d, u"edtRegistro_Ans"_s)->setText(u"123456"_s);
+    Child<QLineEdit>(d, u"edtNome"_s)->setText(u"ANTES"_s);
     d.btnOperadoraNuvemClick();
     ASSERT_FALSE(door.ui().History().empty());
     EXPECT_EQ(door.ui().History().back().caption, TKVHttpClientUI::GetMsgTituloErroComunicacao());
-    EXPECT_EQ(d.edtNome->text(), u"ANTES"_s);
-    EXPECT_TRUE(d.btnOperadoraNuvem->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), u"ANTES"_s);
+    EXPECT_TRUE(Child<QToolButton>(d, u"btnOperadoraNuvem"_s)->isEnabled());
 }
 
 class SelecionaCompetencia : public CompetenciaMensalDialogs {
@@ -179,17 +180,18 @@ TEST_F(SelecionaCompetencia, LastFourOfTheCurrentOperator)
     SetCompetenciaAtual(u"123456202402"_s);
     TCompetenciaMensalSelecionaView d;
     d.show();
-    EXPECT_EQ(d.cbxOperadora->currentText(), u"<12345-6> OPERADORA MENSAL"_s);
-    EXPECT_EQ(d.cbxOperadora->count(), 3);
+    EXPECT_EQ(Child<QComboBox>(d, u"cbxOperadora"_s)->currentText(), u"<12345-6> OPERADORA MENSAL"_s);
+    EXPECT_EQ(Child<QComboBox>(d, u"cbxOperadora"_s)->count(), 3);
     // At opening every period is listed.
     EXPECT_EQ(d.Linhas().size(), 7);
-    d.rbUltimas4->click();
+    Child<QRadioButton>(d, u"rbUltimas4"_s)->click();
     EXPECT_EQ(ids(d), (QStringList{u"123456202405"_s, u"123456202404"_s, u"123456202403"_s, u"123456202402"_s}));
-    d.rbEspecificar->click();
-    EXPECT_TRUE(d.cbxCompetencia->isEnabled());
-    d.cbxCompetencia->setCurrentIndex(d.cbxCompetencia->findData(u"202401"_s));
+    Child<QRadioButton>(d, u"rbEspecificar"_s)->click();
+    EXPECT_TRUE(Child<QComboBox>(d, u"cbxCompetencia"_s)->isEnabled());
+    Child<QComboBox>(d, u"cbxCompetencia"_s)
+        ->setCurrentIndex(Child<QComboBox>(d, u"cbxCompetencia"_s)->findData(u"202401"_s));
     EXPECT_EQ(ids(d), QStringList{u"123456202401"_s});
-    d.cbxOperadora->setCurrentIndex(0);
+    Child<QComboBox>(d, u"cbxOperadora"_s)->setCurrentIndex(0);
     EXPECT_EQ(d.Linhas().size(), 7);
 }
 
@@ -199,14 +201,14 @@ TEST_F(SelecionaCompetencia, SelectingTheCurrentPeriodCancelsAndDeletingItIsRepo
     TCompetenciaMensalSelecionaView d;
     d.show();
     d.SelecionarLinha(0);
-    d.btnSelecionar->click();
+    Child<QPushButton>(d, u"btnSelecionar"_s)->click();
     EXPECT_EQ(d.result(), KVModalResult::mrCancel);
     EXPECT_EQ(d.GetID(), u"123456202405"_s);
 
     door.ui().QueueAnswer(KVMsg::IdYes);
     d.show();
     d.SelecionarLinha(0);
-    d.btnExcluir->click();
+    Child<QPushButton>(d, u"btnExcluir"_s)->click();
     EXPECT_EQ(door.ui().History().back().text,
               u"Deseja excluir Competência ? \r\n\r\nRegistro ANS: 123456\r\nNome: OPERADORA MENSAL\r\n"
               "Competência: 2024/05"_s);
@@ -214,7 +216,7 @@ TEST_F(SelecionaCompetencia, SelectingTheCurrentPeriodCancelsAndDeletingItIsRepo
     EXPECT_EQ(d.Linhas().size(), 6);
 
     d.SelecionarLinha(1);
-    d.btnSelecionar->click();
+    Child<QPushButton>(d, u"btnSelecionar"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.GetID(), u"123456202403"_s);
 }

@@ -6,6 +6,7 @@
 #include "monthly/report/demonstrativo_mensal.h"
 #include "monthly/ui/report/demonstrativo_mensal_relatorio_view.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -68,7 +69,7 @@ TEST_F(DemonstrativoMensalJanela, BothReportsTheTrialBalanceFirst)
     for (int i = 0; i < 90; ++i)
         Gravar(kId, u"2111111%1"_s.arg(i, 2, 10, QLatin1Char('0')), "1", "0", "0", "1");
     EXPECT_EQ(dialogo.btnOK->text(), u"Salvar PDF"_s);
-    EXPECT_FALSE(dialogo.chkInformacoes->isVisible());
+    EXPECT_FALSE(Child<QCheckBox>(dialogo, u"chkInformacoes"_s)->isVisible());
     const QString arquivo = pasta.file(u"demonstrativo.pdf"_s);
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdYes);
@@ -90,7 +91,7 @@ TEST_F(DemonstrativoMensalJanela, BothReportsTheTrialBalanceFirst)
 TEST_F(DemonstrativoMensalJanela, OneReportOrNone)
 {
     const QString arquivo = pasta.file(u"so_fluxo.pdf"_s);
-    dialogo.chkBalancete->setChecked(false);
+    Child<QCheckBox>(dialogo, u"chkBalancete"_s)->setChecked(false);
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdNo);
     dialogo.btnOK->click();
@@ -101,8 +102,8 @@ TEST_F(DemonstrativoMensalJanela, OneReportOrNone)
 
     TDemonstrativoMensalRelatorioView nenhum;
     nenhum.show();
-    nenhum.chkBalancete->setChecked(false);
-    nenhum.chkFluxoCaixa->setChecked(false);
+    Child<QCheckBox>(nenhum, u"chkBalancete"_s)->setChecked(false);
+    Child<QCheckBox>(nenhum, u"chkFluxoCaixa"_s)->setChecked(false);
     door.ui().ClearHistory();
     nenhum.btnOK->click();
     EXPECT_EQ(door.SaveDialogs().size(), 1); // only the first dialog's

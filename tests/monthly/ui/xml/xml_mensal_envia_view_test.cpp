@@ -15,6 +15,7 @@
 #include "tests/support/test_mensal.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_soap_server.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 
@@ -143,12 +144,12 @@ TEST_F(EnviaMensal, OpensOnTheDirectRouteWithTheMonthAndTheLastFolder)
 {
     view = ShowKept<TXmlMensalEnviaView>();
     EXPECT_EQ(view->windowTitle(), u"Enviar DIOPS Mensal para ANS"_s);
-    EXPECT_EQ(view->edtCompetencia->text(), u"2024/02"_s);
-    EXPECT_TRUE(view->edtCompetencia->isReadOnly());
-    EXPECT_EQ(view->edtPastaSalvar->text(), pasta.path());
-    EXPECT_TRUE(view->rbApiLocal->isChecked());
-    EXPECT_EQ(view->rbJava->isEnabled(), view->JavaUtilizavel());
-    EXPECT_NE(view->lblJavaVersao->text(), u"?"_s);
+    EXPECT_EQ(Child<QLineEdit>(*view, u"edtCompetencia"_s)->text(), u"2024/02"_s);
+    EXPECT_TRUE(Child<QLineEdit>(*view, u"edtCompetencia"_s)->isReadOnly());
+    EXPECT_EQ(Child<QLineEdit>(*view, u"edtPastaSalvar"_s)->text(), pasta.path());
+    EXPECT_TRUE(Child<QRadioButton>(*view, u"rbApiLocal"_s)->isChecked());
+    EXPECT_EQ(Child<QRadioButton>(*view, u"rbJava"_s)->isEnabled(), view->JavaUtilizavel());
+    EXPECT_NE(Child<QLabel>(*view, u"lblJavaVersao"_s)->text(), u"?"_s);
     EXPECT_TRUE(door.ui().History().empty()) << historico(door.ui());
 }
 
@@ -164,7 +165,7 @@ TEST_F(EnviaMensal, AFolderThatCannotBeUsedStopsBeforeThePassword)
     };
     for (const auto &c : casos) {
         door.ui().ClearHistory();
-        enviar([&](TXmlMensalEnviaView &v) { v.edtPastaSalvar->setText(c.pasta); });
+        enviar([&](TXmlMensalEnviaView &v) { Child<QLineEdit>(v, u"edtPastaSalvar"_s)->setText(c.pasta); });
         ASSERT_EQ(door.ui().History().size(), 1u) << historico(door.ui());
         EXPECT_EQ(door.ui().History().front().text, c.texto);
         EXPECT_EQ(ultimaPasta(), pasta.path());
@@ -177,7 +178,7 @@ TEST_F(EnviaMensal, ACancelledPasswordGeneratesNothingButKeepsTheFolder)
 {
     TempFolder outra;
     g_mensal.senhaOK = false;
-    enviar([&](TXmlMensalEnviaView &v) { v.edtPastaSalvar->setText(outra.path()); });
+    enviar([&](TXmlMensalEnviaView &v) { Child<QLineEdit>(v, u"edtPastaSalvar"_s)->setText(outra.path()); });
     EXPECT_EQ(g_mensal.senhas, 1);
     EXPECT_EQ(ultimaPasta(), outra.path());
     EXPECT_TRUE(QDir(outra.path()).entryList(QDir::Files).isEmpty());
@@ -318,11 +319,12 @@ TEST_F(EnviaMensal, TheJavaRouteSendsTheWrittenFileThroughTheClientAndRemovesIt)
     JavaClientProcess().calls();
     bool oferecido = false;
     enviar([&](TXmlMensalEnviaView &v) {
-        oferecido = v.rbJava->isEnabled();
-        v.rbJava->setChecked(true);
+        oferecido = Child<QRadioButton>(v, u"rbJava"_s)->isEnabled();
+        Child<QRadioButton>(v, u"rbJava"_s)->setChecked(true);
     });
-    ASSERT_TRUE(oferecido) << view->lblJavaVersao->text().toStdString();
-    EXPECT_TRUE(view->lblJavaVersao->text().startsWith(u" (JVM: "_s)) << view->lblJavaVersao->text().toStdString();
+    ASSERT_TRUE(oferecido) << Child<QLabel>(*view, u"lblJavaVersao"_s)->text().toStdString();
+    EXPECT_TRUE(Child<QLabel>(*view, u"lblJavaVersao"_s)->text().startsWith(u" (JVM: "_s))
+        << Child<QLabel>(*view, u"lblJavaVersao"_s)->text().toStdString();
     const QList<QStringList> chamadas = JavaClientProcess().calls();
     ASSERT_EQ(chamadas.size(), 1) << historico(door.ui());
     EXPECT_EQ(chamadas[0].mid(0, 4),
@@ -350,14 +352,15 @@ TEST_F(EnviaMensal, TheJavaRuntimeFoundDecidesWhetherItsRouteIsOffered)
         SCOPED_TRACE(c.runtime.toStdString());
         TEnvSetting runtime(ZQTransmissaoSettings::JavaRuntime, c.runtime);
         auto w = ShowKept<TXmlMensalEnviaView>();
-        EXPECT_EQ(w->rbJava->isEnabled(), c.utilizavel);
-        EXPECT_TRUE(w->rbApiLocal->isChecked());
+        EXPECT_EQ(Child<QRadioButton>(*w, u"rbJava"_s)->isEnabled(), c.utilizavel);
+        EXPECT_TRUE(Child<QRadioButton>(*w, u"rbApiLocal"_s)->isChecked());
         if (c.utilizavel) {
-            EXPECT_TRUE(w->lblJavaVersao->text().startsWith(u" (JVM: "_s + c.runtime)) << w->lblJavaVersao->text().toStdString();
-            EXPECT_FALSE(w->lblJavaVersao->styleSheet().contains(u"red"_s));
+            EXPECT_TRUE(Child<QLabel>(*w, u"lblJavaVersao"_s)->text().startsWith(u" (JVM: "_s + c.runtime))
+                << Child<QLabel>(*w, u"lblJavaVersao"_s)->text().toStdString();
+            EXPECT_FALSE(Child<QLabel>(*w, u"lblJavaVersao"_s)->styleSheet().contains(u"red"_s));
         } else {
-            EXPECT_EQ(w->lblJavaVersao->text(), c.texto);
-            EXPECT_TRUE(w->lblJavaVersao->styleSheet().contains(u"red"_s));
+            EXPECT_EQ(Child<QLabel>(*w, u"lblJavaVersao"_s)->text(), c.texto);
+            EXPECT_TRUE(Child<QLabel>(*w, u"lblJavaVersao"_s)->styleSheet().contains(u"red"_s));
         }
     }
 }

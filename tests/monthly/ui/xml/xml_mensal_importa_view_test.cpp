@@ -4,6 +4,7 @@
 
 #include "tests/support/test_files.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 
 #include <QLineEdit>
@@ -41,7 +42,7 @@ TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         int resultado = -1;
         WhenModalThenClose([&](QWidget *) {
-            w.edtNomeArquivo->setText(c.arquivo);
+            Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(c.arquivo);
             w.btnOK->click();
         });
         resultado = w.exec();
@@ -60,8 +61,8 @@ TEST_F(ImportaMensal, TheBrowseButtonPutsTheChosenFileInTheEdit)
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(w.windowTitle(), u"Importar arquivo XML Mensal"_s);
     door.ui().QueueFileName(u"/tmp/escolhido.xml"_s);
-    w.btnProcurar->click();
-    EXPECT_EQ(w.edtNomeArquivo->text(), u"/tmp/escolhido.xml"_s);
+    Child<QToolButton>(w, u"btnProcurar"_s)->click();
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtNomeArquivo"_s)->text(), u"/tmp/escolhido.xml"_s);
 }
 
 } // namespace xml_mensal_importa_view_test

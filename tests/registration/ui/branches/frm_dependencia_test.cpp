@@ -86,7 +86,7 @@ TEST_F(BranchWindows, NewBranchWithAPhone)
         auto *t = qobject_cast<TFrmTelefone *>(w);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(Child<QLineEdit>(*t, u"edtNome"_s)->text(), u"Sucursal Sul Ltda"_s);
-        t->edtDDD->setText(u"21"_s);
+        Child<QLineEdit>(t, u"edtDDD"_s)->setText(u"21"_s);
         Child<QLineEdit>(*t, u"edtNumero"_s)->setText(u"22223333"_s);
         t->btnOK->click();
     });
@@ -183,7 +183,7 @@ TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
     ASSERT_EQ(d->Telefones().RecordCount(), 1);
     d->Telefones().Append();
     Aberto<TFrmTelefone> t{d->Telefones(), u"Filial"_s};
-    t->edtDDD->setText(u"1"_s);
+    Child<QLineEdit>(*t, u"edtDDD"_s)->setText(u"1"_s);
     Child<QLineEdit>(*t, u"edtNumero"_s)->setText(u"1234567"_s);
     t->btnOK->click();
     EXPECT_EQ(t.resultado, -1);

@@ -2,6 +2,7 @@
 #include "registration/ui/registration_views.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_registration_window.h"
 
 #include <QComboBox>
@@ -65,9 +66,9 @@ TEST_F(RegistrationCopy, Preselection)
         SetCurrent(kOp, c.atual);
         auto v = abrir();
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->cbTrimestreDestino->count(), 4);
-        EXPECT_EQ(v->cbTrimestreOrigem->currentText(), c.origem);
-        EXPECT_EQ(v->cbTrimestreDestino->currentText(), c.destino);
+        EXPECT_EQ(Child<QComboBox>(*v, u"cbTrimestreDestino"_s)->count(), 4);
+        EXPECT_EQ(Child<QComboBox>(*v, u"cbTrimestreOrigem"_s)->currentText(), c.origem);
+        EXPECT_EQ(Child<QComboBox>(*v, u"cbTrimestreDestino"_s)->currentText(), c.destino);
     }
     SetCurrent(kOp, u"201504"_s);
     auto v = abrir();

@@ -9,6 +9,7 @@
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ protected:
     QStringList linhas() const
     {
         QStringList out;
-        const QTableWidget *g = m_wizard->cxGridView;
+        const QTableWidget *g = Child<QTableWidget>(*m_wizard, u"cxGridView"_s);
         for (int i = 0; i < g->rowCount(); ++i) {
             QStringList celulas;
             for (int c = 0; c < TImportaXMLAssistente::ColumnArquivoValido; ++c)
@@ -93,31 +94,32 @@ TEST_F(RegistrationImportWizard, ListsChecksTheOperatorsFilesAndImportsEachIntoI
 {
     TImportaXMLCadastralView &w = *m_wizard;
     EXPECT_EQ(w.windowTitle(), u"Importar Arquivo XML Cadastral"_s);
-    w.edtPathXml->clear();
+    Child<QLineEdit>(w, u"edtPathXml"_s)->clear();
     w.next();
     EXPECT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardSelecionar);
-    w.edtPathXml->setText(m_pasta.file(u"nao_existe"_s));
+    Child<QLineEdit>(w, u"edtPathXml"_s)->setText(m_pasta.file(u"nao_existe"_s));
     w.next();
     EXPECT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardSelecionar);
-    w.edtPathXml->setText(m_pasta.path());
+    Child<QLineEdit>(w, u"edtPathXml"_s)->setText(m_pasta.path());
     w.next();
     ASSERT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardConfirmar);
     EXPECT_EQ(linhas(), (QStringList{u"|2024/02|12345-6|a_2024.xml marcável"_s, u"|2016/01|12345-6|b_2016.xml.bak marcável"_s,
                                      u"|2024/02|65432-1|c_outra.xml vermelha"_s}));
-    EXPECT_FALSE(w.lblLegenda->isHidden());
-    EXPECT_TRUE(w.cxGridView->isColumnHidden(TImportaXMLAssistente::ColumnArquivoValido));
-    EXPECT_TRUE(w.cxGridView->isColumnHidden(TImportaXMLAssistente::ColumnCNPJ));
+    EXPECT_FALSE(Child<QLabel>(w, u"lblLegenda"_s)->isHidden());
+    EXPECT_TRUE(Child<QTableWidget>(w, u"cxGridView"_s)->isColumnHidden(TImportaXMLAssistente::ColumnArquivoValido));
+    EXPECT_TRUE(Child<QTableWidget>(w, u"cxGridView"_s)->isColumnHidden(TImportaXMLAssistente::ColumnCNPJ));
     const QString imagem = qEnvironmentVariable("DIOPS_SCREENSHOT");
     if (!imagem.isEmpty())
         w.grab().save(imagem);
     w.next();
     EXPECT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardConfirmar);
-    w.cbxTodos->click();
+    Child<QCheckBox>(w, u"cbxTodos"_s)->click();
     EXPECT_EQ(w.Marcados(), (QStringList{m_pasta.file(u"a_2024.xml"_s), m_pasta.file(u"b_2016.xml.bak"_s)}));
     w.next();
     ASSERT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardConcluir);
-    EXPECT_FALSE(w.lblAviso->isHidden());
-    EXPECT_EQ(w.lblAviso->text(), u"Todos os dados referente ao trimestre do xml serão substituídos."_s);
+    EXPECT_FALSE(Child<QLabel>(w, u"lblAviso"_s)->isHidden());
+    EXPECT_EQ(Child<QLabel>(w, u"lblAviso"_s)->text(),
+              u"Todos os dados referente ao trimestre do xml serão substituídos."_s);
     w.button(QWizard::FinishButton)->click();
     EXPECT_EQ(w.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(caixas(), (QStringList{u"Pasta não informada: A pasta que contém os arquivos XML Não foi informado."_s,
@@ -132,10 +134,10 @@ TEST_F(RegistrationImportWizard, AnEmptyFolderListsNothingAndTheNextButtonStaysO
 {
     TempFolder vazia;
     WriteFile(vazia.file(u"notas.txt"_s), "nada");
-    m_wizard->edtPathXml->setText(vazia.path());
+    Child<QLineEdit>(*m_wizard, u"edtPathXml"_s)->setText(vazia.path());
     m_wizard->next();
     ASSERT_EQ(m_wizard->currentId(), TImportaXMLAssistente::dxWizardConfirmar);
-    EXPECT_EQ(m_wizard->cxGridView->rowCount(), 0);
+    EXPECT_EQ(Child<QTableWidget>(*m_wizard, u"cxGridView"_s)->rowCount(), 0);
     EXPECT_FALSE(m_wizard->button(QWizard::NextButton)->isEnabled());
 }
 
@@ -146,16 +148,16 @@ TEST_F(RegistrationImportWizard, AFailingFileIsNamedTheWizardStaysOpenAndTheEarl
                u"create trigger t_recusa_2016 for dependencia before insert as begin"
                u" if (new.id_trimestre = '201601') then exception e_importa_recusada; end"_s});
     TImportaXMLCadastralView &w = *m_wizard;
-    w.edtPathXml->setText(m_pasta.path());
+    Child<QLineEdit>(w, u"edtPathXml"_s)->setText(m_pasta.path());
     w.next();
-    w.cbxTodos->click();
+    Child<QCheckBox>(w, u"cbxTodos"_s)->click();
     w.next();
     w.button(QWizard::FinishButton)->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.currentId(), TImportaXMLAssistente::dxWizardConcluir);
     for (QWizard::WizardButton b : {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton})
         EXPECT_TRUE(w.button(b)->isEnabled()) << b;
-    EXPECT_FALSE(w.lblConcluir->isHidden());
+    EXPECT_FALSE(Child<QLabel>(w, u"lblConcluir"_s)->isHidden());
     const QStringList vistas = caixas();
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_TRUE(vistas[0].startsWith(u"Erro importação: Erro ao tentar importar o arquivo: "_s +
@@ -174,10 +176,10 @@ TEST_F(RegistrationImportWizard, TheFolderDialogStartsInTheDocumentsFolderWhenTh
         inicio = atual;
         return m_pasta.path();
     };
-    m_wizard->edtPathXml->setText(u"/algum/lugar"_s);
-    m_wizard->btnPathXml->click();
+    Child<QLineEdit>(*m_wizard, u"edtPathXml"_s)->setText(u"/algum/lugar"_s);
+    Child<QToolButton>(*m_wizard, u"btnPathXml"_s)->click();
     EXPECT_EQ(inicio, u"/algum/lugar"_s);
-    EXPECT_EQ(m_wizard->edtPathXml->text(), m_pasta.path());
+    EXPECT_EQ(Child<QLineEdit>(*m_wizard, u"edtPathXml"_s)->text(), m_pasta.path());
 }
 
 } // namespace

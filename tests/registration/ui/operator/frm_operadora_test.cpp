@@ -13,6 +13,7 @@
 #include "tests/support/test_operadora.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -100,7 +101,7 @@ TEST_F(OperatorWindows, TheRegionDialogOpensBigEnoughToUse)
     d->ExecutarDialogo = [&](QDialog &w) {
         auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
         tamanho = r.size();
-        busca = r.edtLocalizar->minimumWidth();
+        busca = Child<QLineEdit>(r, u"edtLocalizar"_s)->minimumWidth();
         return KVModalResult::mrCancel;
     };
     d->EditarRegiao();
@@ -221,7 +222,7 @@ TEST_F(OperatorWindows, LookupPrefersAnEarlierQuarter)
     EXPECT_EQ(d->Campo(u"nome"_s)->text(), u"NOME DE 2022"_s);
     EXPECT_EQ(d->Campo(u"endereco"_s)->text(), u"Rua Antiga"_s);
     EXPECT_EQ(d->Campo(u"id_operadora"_s)->text(), u"123456"_s);
-    EXPECT_TRUE(d->btnOperadoraNuvem->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(d.w.data(), u"btnOperadoraNuvem"_s)->isEnabled());
 }
 
 TEST_F(OperatorWindows, LookupFromTheServerAndItsFailure)
@@ -246,7 +247,7 @@ TEST_F(OperatorWindows, LookupFromTheServerAndItsFailure)
     d->BuscarOperadora();
     EXPECT_EQ(d->Campo(u"nome"_s)->text(), nome);
     EXPECT_FALSE(scripted.ui().History().empty());
-    EXPECT_TRUE(d->btnOperadoraNuvem->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(d.w.data(), u"btnOperadoraNuvem"_s)->isEnabled());
 }
 
 TEST_F(OperatorWindows, ABadPhoneStaysInItsDialog)
@@ -254,8 +255,8 @@ TEST_F(OperatorWindows, ABadPhoneStaysInItsDialog)
     Aberto d;
     d->ExecutarDialogo = [this](QDialog &w) {
         auto &t = dynamic_cast<TFrmTelefone &>(w);
-        t.edtDDD->setText(u"1"_s);
-        t.edtNumero->setText(u"1234567"_s);
+        Child<QLineEdit>(t, u"edtDDD"_s)->setText(u"1"_s);
+        Child<QLineEdit>(t, u"edtNumero"_s)->setText(u"1234567"_s);
         t.btnOK->click();
         EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
         t.btnCancel->click();
@@ -273,11 +274,11 @@ TEST_F(OperatorWindows, ViewOpensByNameAndPrintsBothReports)
     ASSERT_NE(view, nullptr);
     view->show();
     EXPECT_EQ(view->RowCount(), 1);
-    EXPECT_TRUE(view->alEditar->isEnabled());
+    EXPECT_TRUE(Child<QAction>(view, u"alEditar"_s)->isEnabled());
     std::vector<int> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(r); });
-    view->alImprimirOperadora->trigger();
-    view->alImprimirMunicipio->trigger();
+    Child<QAction>(view, u"alImprimirOperadora"_s)->trigger();
+    Child<QAction>(view, u"alImprimirMunicipio"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, (std::vector<int>{int(TReportName::rptnOperadora), int(TReportName::rptnOperadoraMunicipio)}));
 }

@@ -17,6 +17,7 @@
 #include "tests/support/test_soap_server.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/writer/foltra_xml_lib.h"
 
@@ -166,18 +167,20 @@ TEST_F(RegistrationSend, OpensOnTheDirectRouteWithTheQuartersFirstDayAndKeepUnti
 {
     abrir();
     EXPECT_EQ(m_view->windowTitle(), u"Gerar e Enviar Arquivo XML Cadastral"_s);
-    EXPECT_EQ(m_view->dbeData_Alteracao->text(), u"01/04/2023"_s);
-    EXPECT_EQ(m_view->dbePastaRecibo->text(), m_recibos.path());
-    EXPECT_FALSE(m_view->chkManterArquivoXML->isChecked());
-    EXPECT_TRUE(m_view->chkManterArquivoXML->text().contains(u"hash da senha"_s));
+    EXPECT_EQ(Child<QLineEdit>(*m_view, u"dbeData_Alteracao"_s)->text(), u"01/04/2023"_s);
+    EXPECT_EQ(Child<QLineEdit>(*m_view, u"dbePastaRecibo"_s)->text(), m_recibos.path());
+    EXPECT_FALSE(Child<QCheckBox>(*m_view, u"chkManterArquivoXML"_s)->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*m_view, u"chkManterArquivoXML"_s)->text().contains(u"hash da senha"_s));
     // The direct route even when the Java client could be used; the relay never.
-    EXPECT_TRUE(m_view->rbAPILocal->isChecked());
-    EXPECT_FALSE(m_view->rbAPIRemota->isEnabled());
-    EXPECT_EQ(m_view->rbJAVA->isEnabled(), m_view->JavaOK());
-    EXPECT_TRUE(m_view->lblAtivo->isHidden());
-    EXPECT_TRUE(m_view->ImgDataAlteracao->toolTip().startsWith(u"<b>Data Alteração</b><br>No primeiro envio"_s));
+    EXPECT_TRUE(Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(*m_view, u"rbAPIRemota"_s)->isEnabled());
+    EXPECT_EQ(Child<QRadioButton>(*m_view, u"rbJAVA"_s)->isEnabled(), m_view->JavaOK());
+    EXPECT_TRUE(Child<QLabel>(*m_view, u"lblAtivo"_s)->isHidden());
+    EXPECT_TRUE(Child<QLabel>(*m_view, u"ImgDataAlteracao"_s)
+                    ->toolTip()
+                    .startsWith(u"<b>Data Alteração</b><br>No primeiro envio"_s));
     // The folder typed is remembered when the window closes.
-    m_view->dbePastaRecibo->setText(u"/outra/pasta"_s);
+    Child<QLineEdit>(*m_view, u"dbePastaRecibo"_s)->setText(u"/outra/pasta"_s);
     m_view->close();
     EXPECT_EQ(m_db.scalar(u"select pasta_xml_recibo from opcao"_s), u"/outra/pasta"_s);
 }
@@ -206,10 +209,11 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
     for (const auto &c : casos) {
         m_ui.ui().ClearHistory();
         enviar([&](TGeraEnviaXMLCadastralView &v) {
-            v.dbeData_Alteracao->setText(c.data);
-            v.dbePastaRecibo->setText(c.pasta);
+            Child<QLineEdit>(v, u"dbeData_Alteracao"_s)->setText(c.data);
+            Child<QLineEdit>(v, u"dbePastaRecibo"_s)->setText(c.pasta);
             if (c.semRota)
-                for (QRadioButton *r : {v.rbJAVA, v.rbAPILocal, v.rbAPIRemota}) {
+                for (QRadioButton *r : {Child<QRadioButton>(v, u"rbJAVA"_s), Child<QRadioButton>(v, u"rbAPILocal"_s),
+                                        Child<QRadioButton>(v, u"rbAPIRemota"_s)}) {
                     r->setAutoExclusive(false);
                     r->setChecked(false);
                 }
@@ -223,8 +227,8 @@ TEST_F(RegistrationSend, RouteDateAndFolderRefusalsComeBeforeTheValidation)
     // A folder typed with a trailing separator and blank passes, as does 01/01/2000.
     g_roteiro.erro = 1;
     enviar([&](TGeraEnviaXMLCadastralView &v) {
-        v.dbeData_Alteracao->setText(u"01/01/2000"_s);
-        v.dbePastaRecibo->setText(m_recibos.path() + u"/ "_s);
+        Child<QLineEdit>(v, u"dbeData_Alteracao"_s)->setText(u"01/01/2000"_s);
+        Child<QLineEdit>(v, u"dbePastaRecibo"_s)->setText(m_recibos.path() + u"/ "_s);
     });
     EXPECT_EQ(g_roteiro.validacoes, 1);
 }
@@ -277,8 +281,8 @@ TEST_F(RegistrationSend, TheDirectRouteSendsTheTextAndLeavesNoFileUnlessKept)
         m_ui.ui().ClearHistory();
         m_ui.ui().QueueAnswer(KVMsg::IdYes);
         enviar([&](TGeraEnviaXMLCadastralView &v) {
-            v.dbeData_Alteracao->setText(u"15/05/2023"_s);
-            v.chkManterArquivoXML->setChecked(manter);
+            Child<QLineEdit>(v, u"dbeData_Alteracao"_s)->setText(u"15/05/2023"_s);
+            Child<QCheckBox>(v, u"chkManterArquivoXML"_s)->setChecked(manter);
         });
         EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << manter << "\n" << historico(m_ui.ui());
         EXPECT_EQ(m_view->TipoXML(), XMLCadastral);
@@ -320,8 +324,8 @@ TEST_F(RegistrationSend, AWriterThatRefusesTheDataShowsItsAlertsAndSendsNothing)
     // A segmentation the modality has no element for.
     m_db.exec({u"update operadora set id_segmentacao = null"_s});
     enviar([](TGeraEnviaXMLCadastralView &v) {
-        if (v.rbJAVA->isEnabled())
-            v.rbJAVA->setChecked(true);
+        if (Child<QRadioButton>(v, u"rbJAVA"_s)->isEnabled())
+            Child<QRadioButton>(v, u"rbJAVA"_s)->setChecked(true);
     });
     ASSERT_FALSE(m_ui.ui().History().empty());
     EXPECT_EQ(m_ui.ui().History().back().kind, u"alert"_s) << historico(m_ui.ui());
@@ -346,10 +350,10 @@ TEST_F(RegistrationSend, TheJavaRouteSendsAFileReadableByTheUserOnlyAndRemovesIt
         m_ui.ui().ClearHistory();
         bool javaOferecido = false;
         enviar([&](TGeraEnviaXMLCadastralView &v) {
-            javaOferecido = v.rbJAVA->isEnabled();
-            v.rbJAVA->setChecked(true);
+            javaOferecido = Child<QRadioButton>(v, u"rbJAVA"_s)->isEnabled();
+            Child<QRadioButton>(v, u"rbJAVA"_s)->setChecked(true);
         });
-        ASSERT_TRUE(javaOferecido) << m_view->lblJavaInstalado->text().toStdString();
+        ASSERT_TRUE(javaOferecido) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
         EXPECT_TRUE(mostrou(m_ui.ui(), QString::fromUtf8(c.caption))) << c.caso << "\n" << historico(m_ui.ui());
         const QList<QStringList> chamadas = JavaClientProcess().calls();
         QStringList envio;
@@ -369,16 +373,16 @@ TEST_F(RegistrationSend, TheJavaRouteKeepsTheFileWhenTicked)
 {
     JavaClientProcess().calls();
     enviar([&](TGeraEnviaXMLCadastralView &v) {
-        v.rbJAVA->setChecked(true);
-        v.chkManterArquivoXML->setChecked(true);
+        Child<QRadioButton>(v, u"rbJAVA"_s)->setChecked(true);
+        Child<QCheckBox>(v, u"chkManterArquivoXML"_s)->setChecked(true);
     });
-    ASSERT_TRUE(m_view->JavaOK()) << m_view->lblJavaInstalado->text().toStdString();
+    ASSERT_TRUE(m_view->JavaOK()) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
     EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
     ASSERT_TRUE(QFileInfo::exists(m_view->ArquivoXML()));
     EXPECT_EQ(QFileInfo(m_view->ArquivoXML()).permissions() & kOutros, QFileDevice::Permissions());
     // A new opening starts unticked again.
     abrir();
-    EXPECT_FALSE(m_view->chkManterArquivoXML->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*m_view, u"chkManterArquivoXML"_s)->isChecked());
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
     view->ExecutarDialogo = [&](QDialog &d) {
         d.show();
         if (auto *t = dynamic_cast<TFrmAcionistaTotal *>(&d)) {
-            t->cbPulverizado->setCurrentText(u"Não"_s);
+            Child<QComboBox>(t, u"cbPulverizado"_s)->setCurrentText(u"Não"_s);
             Child<QLineEdit>(*t, u"edtQuotasTotal"_s)->setText(u"1000"_s);
         } else if (auto *a = dynamic_cast<TfrmAcionista *>(&d)) {
             Child<QLineEdit>(*a, u"edtCPFCNPJ"_s)->setText(kCpfA);
@@ -214,7 +214,7 @@ TEST_F(ShareholderWindows, TotalsDialogRules)
         if (c.resposta)
             scripted.ui().QueueAnswer(c.resposta);
         Aberto<TFrmAcionistaTotal> d;
-        d->cbPulverizado->setCurrentText(c.pulverizado);
+        Child<QComboBox>(*d, u"cbPulverizado"_s)->setCurrentText(c.pulverizado);
         Child<QLineEdit>(*d, u"edtQuotasTotal"_s)->setText(c.total);
         d->btnOK->click();
         if (c.aviso.isEmpty()) {

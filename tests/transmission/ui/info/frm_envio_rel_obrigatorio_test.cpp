@@ -1,4 +1,5 @@
 // The reports-due window per quarter and the firewall window's addresses.
+#include "tests/support/ui/test_child.h"
 #include "transmission/ui/info/frm_envio_rel_obrigatorio.h"
 
 #include "framework/net/kv_net_settings.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 namespace frm_envio_rel_obrigatorio_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,7 +38,7 @@ TEST(ReportsDue, RowsAndCurrentColumnFollowTheQuarter)
         SCOPED_TRACE(c.trimestre);
         TFrmEnvioRelObrigatorio window(nullptr, QString::fromLatin1(c.trimestre));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
-        const QStandardItemModel &m = *window.mtRelatorios;
+        const QStandardItemModel &m = *Child<QStandardItemModel>(window, u"mtRelatorios"_s);
         ASSERT_EQ(m.rowCount(), c.rows);
         EXPECT_EQ(m.item(0, 0)->text(), c.first);
         EXPECT_EQ(window.ColunaAtual(), c.column);

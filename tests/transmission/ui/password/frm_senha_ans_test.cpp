@@ -1,4 +1,5 @@
 // The password dialog: blank refused with its message, anything else returned as typed.
+#include "tests/support/ui/test_child.h"
 #include "transmission/ui/password/frm_senha_ans.h"
 
 #include "framework/system/kv_user_interface.h"
@@ -14,6 +15,9 @@
 #include <memory>
 
 namespace frm_senha_ans_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,12 +76,12 @@ TEST_F(PasswordDialog, TheBoxShowsTheCharactersOnlyWhenTicked)
     TFrmSenhaANS dialog;
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
-    EXPECT_EQ(dialog.edtSenha->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(dialog.edtSenha->hasFocus() || !dialog.isActiveWindow());
-    dialog.chkMostrarSenha->click();
-    EXPECT_EQ(dialog.edtSenha->echoMode(), QLineEdit::Normal);
-    dialog.chkMostrarSenha->click();
-    EXPECT_EQ(dialog.edtSenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"edtSenha"_s)->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(Child<QLineEdit>(dialog, u"edtSenha"_s)->hasFocus() || !dialog.isActiveWindow());
+    Child<QCheckBox>(dialog, u"chkMostrarSenha"_s)->click();
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"edtSenha"_s)->echoMode(), QLineEdit::Normal);
+    Child<QCheckBox>(dialog, u"chkMostrarSenha"_s)->click();
+    EXPECT_EQ(Child<QLineEdit>(dialog, u"edtSenha"_s)->echoMode(), QLineEdit::Password);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The proxy dialog over row 1 of the options: both messages at once, the row
 // created when missing, the password stored protected.
+#include "tests/support/ui/test_child.h"
 #include "transmission/ui/proxy/frm_proxy.h"
 
 #include "framework/data/kv_windows_application.h"
@@ -19,6 +20,7 @@
 namespace frm_proxy_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,9 +64,10 @@ TEST_F(ProxyDialog, ProxyOnWithoutServerAndPortGivesBothMessagesAndStaysOpen)
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     TZQFrmOpcaoProxy *page = dialog.Pagina();
-    EXPECT_FALSE(page->edtServidor->isEnabled());
-    page->chkAtivarProxy->click();
-    for (QLineEdit *e : {page->edtServidor, page->edtPorta, page->edtUsuario, page->edtSenha})
+    EXPECT_FALSE(Child<QLineEdit>(page, u"edtServidor"_s)->isEnabled());
+    Child<QCheckBox>(page, u"chkAtivarProxy"_s)->click();
+    for (QLineEdit *e : {Child<QLineEdit>(page, u"edtServidor"_s), Child<QLineEdit>(page, u"edtPorta"_s),
+                         Child<QLineEdit>(page, u"edtUsuario"_s), Child<QLineEdit>(page, u"edtSenha"_s)})
         EXPECT_TRUE(e->isEnabled());
     dialog.btnOK->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
@@ -82,11 +85,11 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         TZQFrmOpcaoProxy *page = dialog.Pagina();
-        page->chkAtivarProxy->click();
-        type(page->edtServidor, QStringLiteral("proxy.exemplo.invalid"));
-        type(page->edtPorta, QStringLiteral("3128"));
-        type(page->edtUsuario, QStringLiteral("contador"));
-        type(page->edtSenha, QStringLiteral("pr0xy-s3nha"));
+        Child<QCheckBox>(page, u"chkAtivarProxy"_s)->click();
+        type(Child<QLineEdit>(page, u"edtServidor"_s), QStringLiteral("proxy.exemplo.invalid"));
+        type(Child<QLineEdit>(page, u"edtPorta"_s), QStringLiteral("3128"));
+        type(Child<QLineEdit>(page, u"edtUsuario"_s), QStringLiteral("contador"));
+        type(Child<QLineEdit>(page, u"edtSenha"_s), QStringLiteral("pr0xy-s3nha"));
         dialog.btnOK->click();
         EXPECT_EQ(dialog.result(), 1);
         EXPECT_TRUE(m_ui->History().empty());
@@ -102,10 +105,10 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
     TFrmProxy again;
     again.setAttribute(Qt::WA_DeleteOnClose, false);
     again.show();
-    EXPECT_EQ(again.Pagina()->edtSenha->text(), QStringLiteral("pr0xy-s3nha"));
-    again.Pagina()->chkAtivarProxy->click();
-    type(again.Pagina()->edtServidor, QString());
-    type(again.Pagina()->edtPorta, QString());
+    EXPECT_EQ(Child<QLineEdit>(again.Pagina(), u"edtSenha"_s)->text(), QStringLiteral("pr0xy-s3nha"));
+    Child<QCheckBox>(again.Pagina(), u"chkAtivarProxy"_s)->click();
+    type(Child<QLineEdit>(again.Pagina(), u"edtServidor"_s), QString());
+    type(Child<QLineEdit>(again.Pagina(), u"edtPorta"_s), QString());
     again.btnOK->click();
     EXPECT_EQ(again.result(), 1);
     EXPECT_EQ(raw(QStringLiteral("UtilizarProxy")), QStringLiteral("N"));
@@ -118,9 +121,9 @@ TEST_F(ProxyDialog, CancelLeavesTheRowAsItWas)
     TFrmProxy dialog;
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
-    EXPECT_TRUE(dialog.Pagina()->edtServidor->isEnabled());
-    EXPECT_EQ(dialog.Pagina()->edtServidor->text(), QStringLiteral("antigo.invalid"));
-    type(dialog.Pagina()->edtServidor, QStringLiteral("novo.invalid"));
+    EXPECT_TRUE(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->text(), QStringLiteral("antigo.invalid"));
+    type(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s), QStringLiteral("novo.invalid"));
     dialog.btnCancel->click();
     EXPECT_EQ(raw(QStringLiteral("ProxyServidor")), QStringLiteral("antigo.invalid"));
 }

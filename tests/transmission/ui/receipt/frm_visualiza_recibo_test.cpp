@@ -1,5 +1,6 @@
 // The receipt viewer: the page shown without running its script, printing only
 // through the print dialog.
+#include "tests/support/ui/test_child.h"
 #include "transmission/ui/receipt/frm_visualiza_recibo.h"
 
 #include "framework/system/kv_ansi_codec.h"
@@ -20,6 +21,9 @@
 #include <gtest/gtest.h>
 
 namespace frm_visualiza_recibo_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,12 +52,12 @@ TEST_F(ReceiptViewer, ShowsThePageWithoutRunningItsScript)
     ASSERT_TRUE(dialog->setProperty("FileName", m_file));
     dialog->show();
     auto *viewer = static_cast<TFrmVisualizaRecibo *>(dialog.get());
-    const QString text = viewer->WebBrowser->toPlainText();
+    const QString text = Child<QTextBrowser>(viewer, u"WebBrowser"_s)->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Recibo de Entrega nº 12345 – Operação"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1String("trocado")));
-    EXPECT_NE(viewer->WebBrowser->documentTitle(), QStringLiteral("executado"));
-    EXPECT_EQ(viewer->edtArquivo->text(), m_file);
-    EXPECT_TRUE(viewer->edtArquivo->isReadOnly());
+    EXPECT_NE(Child<QTextBrowser>(viewer, u"WebBrowser"_s)->documentTitle(), QStringLiteral("executado"));
+    EXPECT_EQ(Child<QLineEdit>(viewer, u"edtArquivo"_s)->text(), m_file);
+    EXPECT_TRUE(Child<QLineEdit>(viewer, u"edtArquivo"_s)->isReadOnly());
 }
 
 TEST_F(ReceiptViewer, PrintsOnlyThroughTheDialog)
@@ -72,19 +76,19 @@ TEST_F(ReceiptViewer, PrintsOnlyThroughTheDialog)
         return answer;
     };
     // The page's links: only its print link reaches the dialog; the others do nothing.
-    const QString before = viewer.WebBrowser->toHtml();
+    const QString before = Child<QTextBrowser>(viewer, u"WebBrowser"_s)->toHtml();
     for (const char *link : {"javascript:alert(1)", "file:///etc/passwd", "javascript:window.print()"})
-        Q_EMIT viewer.WebBrowser->anchorClicked(QUrl(QString::fromLatin1(link)));
+        Q_EMIT Child<QTextBrowser>(viewer, u"WebBrowser"_s)->anchorClicked(QUrl(QString::fromLatin1(link)));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(viewer.Impressoes(), 0);
-    EXPECT_EQ(viewer.WebBrowser->toHtml(), before);
+    EXPECT_EQ(Child<QTextBrowser>(viewer, u"WebBrowser"_s)->toHtml(), before);
 
-    viewer.actImprimir->trigger();
+    Child<QAction>(viewer, u"actImprimir"_s)->trigger();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(viewer.Impressoes(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_folder.file(QStringLiteral("impresso.pdf"))));
     answer = QDialog::Accepted;
-    viewer.actImprimir->trigger();
+    Child<QAction>(viewer, u"actImprimir"_s)->trigger();
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(viewer.Impressoes(), 1);
     EXPECT_GT(QFileInfo(m_folder.file(QStringLiteral("impresso.pdf"))).size(), 0);

@@ -1,6 +1,7 @@
 // The financial statement window: the tick list from the shell's menu, the refusals
 // before any file is chosen or written, and one PDF of the quadros whose reports
 // this version builds, read back with pdfinfo and pdftotext.
+#include "tests/support/ui/test_child.h"
 #include "xml/ui/financial/diops_demonstrativo_financeiro_view.h"
 
 #include "framework/data/kv_application_vars.h"
@@ -49,13 +50,13 @@ protected:
 
     QTreeWidgetItem *linha(const QString &texto) const
     {
-        for (QTreeWidgetItemIterator it(m_view->TreeListFinanceiro); *it; ++it)
+        for (QTreeWidgetItemIterator it(Child<QTreeWidget>(*m_view, u"TreeListFinanceiro"_s)); *it; ++it)
             if ((*it)->text(1) == texto)
                 return *it;
         ADD_FAILURE() << "no row " << texto.toStdString();
         return nullptr;
     }
-    QTreeWidgetItem *grupo() const { return m_view->TreeListFinanceiro->topLevelItem(0); }
+    QTreeWidgetItem *grupo() const { return Child<QTreeWidget>(*m_view, u"TreeListFinanceiro"_s)->topLevelItem(0); }
     // Only the rows named stay ticked.
     void marcarSomente(const QStringList &textos) const
     {
@@ -66,7 +67,7 @@ protected:
     std::vector<Qt::CheckState> estados() const
     {
         std::vector<Qt::CheckState> out;
-        for (QTreeWidgetItemIterator it(m_view->TreeListFinanceiro); *it; ++it)
+        for (QTreeWidgetItemIterator it(Child<QTreeWidget>(*m_view, u"TreeListFinanceiro"_s)); *it; ++it)
             out.push_back((*it)->checkState(0));
         return out;
     }
@@ -82,7 +83,7 @@ TEST_F(StatementView, EveryQuadroStartsTickedAndTicksFollowTheGroup)
     TDemonstrativoFinanceiroView &v = abrir(u"202304"_s);
     EXPECT_EQ(v.windowTitle(), u"Relatório Demonstrativo Financeiro"_s);
     EXPECT_EQ(v.btnOK->text(), u"Salvar em PDF"_s);
-    ASSERT_EQ(v.TreeListFinanceiro->topLevelItemCount(), 1);
+    ASSERT_EQ(Child<QTreeWidget>(v, u"TreeListFinanceiro"_s)->topLevelItemCount(), 1);
     EXPECT_EQ(grupo()->text(1), u"XML Financeiro"_s);
     ASSERT_GT(grupo()->childCount(), 5);
     for (Qt::CheckState s : estados())
@@ -160,7 +161,7 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
     ASSERT_EQ(m_ui.ui().History().size(), 2u) << m_ui.ui().History().back().text.toStdString();
     EXPECT_EQ(m_ui.ui().History().back().caption, u"Arquivo gerado com sucesso"_s) << m_ui.ui().History().back().text.toStdString();
     EXPECT_TRUE(m_ui.ui().History().back().text.contains(arquivo));
-    EXPECT_TRUE(m_view->lblAction->isHidden());
+    EXPECT_TRUE(Child<QLabel>(*m_view, u"lblAction"_s)->isHidden());
 
     const TToolResult info = RunTool(u"pdfinfo"_s, {arquivo});
     ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();

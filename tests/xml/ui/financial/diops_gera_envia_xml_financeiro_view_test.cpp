@@ -3,6 +3,7 @@
 // the password, the writer of the layout, the schema of the year and the fate of the
 // XML file. The validation and password windows belong to later libraries; stand-ins
 // registered under their names answer as those windows do.
+#include "tests/support/ui/test_child.h"
 #include "xml/ui/financial/diops_gera_envia_xml_financeiro_view.h"
 
 #include "framework/data/kv_data_connection.h"
@@ -152,7 +153,7 @@ protected:
         m_view->setAttribute(Qt::WA_DeleteOnClose, false);
         m_view->show();
         // The direct route unless a test chooses the Java one.
-        m_view->rbAPILocal->setChecked(true);
+        Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->setChecked(true);
         if (antes)
             antes(*m_view);
         m_view->btnOK->click();
@@ -183,15 +184,16 @@ TEST_F(SendView, OpensWithTheDirectRouteAndTheRelayDisabled)
     m_view = std::make_unique<TGeraEnviaXMLFinanceiroView>();
     m_view->show();
     EXPECT_EQ(m_view->windowTitle(), u"Gerar e Enviar Arquivo XML Financeiro"_s);
-    EXPECT_EQ(m_view->dbePastaRecibo->text(), m_recibos.path());
-    EXPECT_FALSE(m_view->rbAPIRemota->isEnabled());
-    EXPECT_TRUE(m_view->rbAPILocal->isEnabled());
-    EXPECT_EQ(m_view->rbJAVA->isEnabled(), m_view->JavaOK());
-    EXPECT_TRUE(m_view->rbJAVA->isChecked() || m_view->rbAPILocal->isChecked());
-    EXPECT_NE(m_view->lblJavaInstalado->text(), u"?"_s);
-    EXPECT_TRUE(m_view->lblAtivo->isHidden());
+    EXPECT_EQ(Child<QLineEdit>(*m_view, u"dbePastaRecibo"_s)->text(), m_recibos.path());
+    EXPECT_FALSE(Child<QRadioButton>(*m_view, u"rbAPIRemota"_s)->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->isEnabled());
+    EXPECT_EQ(Child<QRadioButton>(*m_view, u"rbJAVA"_s)->isEnabled(), m_view->JavaOK());
+    EXPECT_TRUE(Child<QRadioButton>(*m_view, u"rbJAVA"_s)->isChecked() ||
+                Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->isChecked());
+    EXPECT_NE(Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text(), u"?"_s);
+    EXPECT_TRUE(Child<QLabel>(*m_view, u"lblAtivo"_s)->isHidden());
     // The folder typed is remembered when the window closes.
-    m_view->dbePastaRecibo->setText(u"/outra/pasta"_s);
+    Child<QLineEdit>(*m_view, u"dbePastaRecibo"_s)->setText(u"/outra/pasta"_s);
     m_view->close();
     EXPECT_EQ(m_db.scalar(u"select pasta_xml_recibo from opcao"_s), u"/outra/pasta"_s);
 }
@@ -212,7 +214,7 @@ TEST_F(SendView, BlockedQuarterStopsBeforeAnyOtherCheck)
 {
     trimestre(u"202304"_s);
     m_db.exec({u"update operadora set bloquear_envio_financeiro = 'S'"_s});
-    enviar([](TGeraEnviaXMLFinanceiroView &v) { v.dbePastaRecibo->clear(); });
+    enviar([](TGeraEnviaXMLFinanceiroView &v) { Child<QLineEdit>(v, u"dbePastaRecibo"_s)->clear(); });
     ASSERT_EQ(m_ui.ui().History().size(), 1u) << historico(m_ui.ui());
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Envio Finaceiro Bloqueado"_s);
     EXPECT_EQ(m_ui.ui().History().front().text,
@@ -239,9 +241,10 @@ TEST_F(SendView, RouteAndFolderRefusalsComeBeforeTheValidation)
     for (const auto &c : casos) {
         m_ui.ui().ClearHistory();
         enviar([&](TGeraEnviaXMLFinanceiroView &v) {
-            v.dbePastaRecibo->setText(c.pasta);
+            Child<QLineEdit>(v, u"dbePastaRecibo"_s)->setText(c.pasta);
             if (c.semRota)
-                for (QRadioButton *r : {v.rbJAVA, v.rbAPILocal, v.rbAPIRemota}) {
+                for (QRadioButton *r : {Child<QRadioButton>(v, u"rbJAVA"_s), Child<QRadioButton>(v, u"rbAPILocal"_s),
+                                        Child<QRadioButton>(v, u"rbAPIRemota"_s)}) {
                     r->setAutoExclusive(false);
                     r->setChecked(false);
                 }
@@ -253,7 +256,9 @@ TEST_F(SendView, RouteAndFolderRefusalsComeBeforeTheValidation)
     EXPECT_EQ(g_roteiro.validacoes, 0);
     // A trailing separator is dropped: the folder passes and the validation runs.
     g_roteiro.erro = 1;
-    enviar([&](TGeraEnviaXMLFinanceiroView &v) { v.dbePastaRecibo->setText(m_recibos.path() + u"/"_s); });
+    enviar([&](TGeraEnviaXMLFinanceiroView &v) {
+        Child<QLineEdit>(v, u"dbePastaRecibo"_s)->setText(m_recibos.path() + u"/"_s);
+    });
     EXPECT_EQ(g_roteiro.validacoes, 1);
 }
 
@@ -455,10 +460,10 @@ TEST_F(SendView, TheJavaRouteSendsTheWrittenFileWithoutTheSchemaCheckAndThenRemo
     trimestre(u"202304"_s);
     bool javaOferecido = false;
     enviar([&](TGeraEnviaXMLFinanceiroView &v) {
-        javaOferecido = v.rbJAVA->isEnabled();
-        v.rbJAVA->setChecked(true);
+        javaOferecido = Child<QRadioButton>(v, u"rbJAVA"_s)->isEnabled();
+        Child<QRadioButton>(v, u"rbJAVA"_s)->setChecked(true);
     });
-    ASSERT_TRUE(javaOferecido) << m_view->lblJavaInstalado->text().toStdString();
+    ASSERT_TRUE(javaOferecido) << Child<QLabel>(*m_view, u"lblJavaInstalado"_s)->text().toStdString();
     const QList<QStringList> chamadas = JavaClientProcess().calls();
     ASSERT_EQ(chamadas.size(), 1) << historico(m_ui.ui());
     EXPECT_EQ(chamadas[0].mid(0, 4), (QStringList{u"enviar"_s, m_view->ArquivoXML(), TSoapServer::User(),
@@ -487,7 +492,7 @@ TEST_F(SendView, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
 
     // Accepted, but the server gave no receipt: Yes to see it says so.
     m_ui.ui().ClearHistory();
-    m_view->dbePastaRecibo->setText(m_recibos.path());
+    Child<QLineEdit>(*m_view, u"dbePastaRecibo"_s)->setText(m_recibos.path());
     TZQEnviaDIOPSResponse semRecibo;
     semRecibo.Enviado = true;
     semRecibo.Retorno = u"Arquivo recebido"_s;

@@ -20,6 +20,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/test_xml_financeiro.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/ui/import/importa_xml_financeiro_view.h"
@@ -132,12 +133,13 @@ protected:
     QStringList linhas(const TImportaXMLFinanceiroView &w) const
     {
         QStringList out;
-        for (int i = 0; i < w.cxGridView->rowCount(); ++i) {
+        for (int i = 0; i < Child<QTableWidget>(w, u"cxGridView"_s)->rowCount(); ++i) {
             QStringList celulas;
-            for (int c = 0; c < w.cxGridView->columnCount(); ++c)
-                celulas << w.cxGridView->item(i, c)->text();
-            const bool vermelha = w.cxGridView->item(i, 0)->foreground().color() == Qt::red;
-            const bool marcavel = w.cxGridView->item(i, 0)->flags().testFlag(Qt::ItemIsUserCheckable);
+            for (int c = 0; c < Child<QTableWidget>(w, u"cxGridView"_s)->columnCount(); ++c)
+                celulas << Child<QTableWidget>(w, u"cxGridView"_s)->item(i, c)->text();
+            const bool vermelha = Child<QTableWidget>(w, u"cxGridView"_s)->item(i, 0)->foreground().color() == Qt::red;
+            const bool marcavel =
+                Child<QTableWidget>(w, u"cxGridView"_s)->item(i, 0)->flags().testFlag(Qt::ItemIsUserCheckable);
             out << celulas.join(u'|') + (vermelha ? u" vermelha"_s : QString()) + (marcavel ? u" marcável"_s : QString());
         }
         return out;
@@ -159,7 +161,9 @@ protected:
     }
     static void marcar(TImportaXMLFinanceiroView &w, int linha, bool marcado)
     {
-        w.cxGridView->item(linha, TImportaXMLFinanceiroView::ColumnMarcado)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+        Child<QTableWidget>(w, u"cxGridView"_s)
+            ->item(linha, TImportaXMLFinanceiroView::ColumnMarcado)
+            ->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
     }
 
     TempFolder programa;
@@ -183,13 +187,13 @@ TEST_F(ImportaXmlFinanceiroJanela, ListsTheFolderMarksTheCurrentOperatorsFilesAn
         auto *wizard = qobject_cast<TImportaXMLFinanceiroView *>(w);
         ASSERT_NE(wizard, nullptr);
         EXPECT_EQ(wizard->windowTitle(), u"Importar Arquivo XML Financeiro"_s);
-        wizard->edtPathXml->clear();
+        Child<QLineEdit>(wizard, u"edtPathXml"_s)->clear();
         wizard->next();
         EXPECT_EQ(wizard->currentId(), TImportaXMLFinanceiroView::dxWizardSelecionar);
-        wizard->edtPathXml->setText(pasta.file(u"nao_existe"_s));
+        Child<QLineEdit>(wizard, u"edtPathXml"_s)->setText(pasta.file(u"nao_existe"_s));
         wizard->next();
         EXPECT_EQ(wizard->currentId(), TImportaXMLFinanceiroView::dxWizardSelecionar);
-        wizard->edtPathXml->setText(pasta.path());
+        Child<QLineEdit>(wizard, u"edtPathXml"_s)->setText(pasta.path());
         wizard->next();
         ASSERT_EQ(wizard->currentId(), TImportaXMLFinanceiroView::dxWizardConfirmar);
         EXPECT_EQ(linhas(*wizard),
@@ -200,15 +204,15 @@ TEST_F(ImportaXmlFinanceiroJanela, ListsTheFolderMarksTheCurrentOperatorsFilesAn
         if (!imagem.isEmpty())
             wizard->grab().save(imagem);
         EXPECT_TRUE(wizard->button(QWizard::NextButton)->isEnabled());
-        wizard->cbxTodos->click();
+        Child<QCheckBox>(wizard, u"cbxTodos"_s)->click();
         EXPECT_EQ(wizard->Marcados().size(), 2) << "the other operator's file stays unmarked";
-        wizard->cbxTodos->click();
+        Child<QCheckBox>(wizard, u"cbxTodos"_s)->click();
         wizard->next();
         EXPECT_EQ(wizard->currentId(), TImportaXMLFinanceiroView::dxWizardConfirmar);
         marcar(*wizard, 0, true);
         wizard->next();
         ASSERT_EQ(wizard->currentId(), TImportaXMLFinanceiroView::dxWizardConcluir);
-        EXPECT_FALSE(wizard->lblAviso->isHidden());
+        EXPECT_FALSE(Child<QLabel>(wizard, u"lblAviso"_s)->isHidden());
         wizard->button(QWizard::FinishButton)->click();
         resultado = wizard->result();
         if (wizard->isVisible())
@@ -234,17 +238,17 @@ TEST_F(ImportaXmlFinanceiroJanela, AFailingSecondFileKeepsTheWizardOpenWithItsBu
     arquivo(u"c.xml"_s, kOperadora, u"201604"_s);
     Exec(conexao(), {u"update opcao set pastaimportaxml = '%1'"_s.arg(pasta.path())});
     abrir([&](TImportaXMLFinanceiroView &w) {
-        EXPECT_EQ(w.edtPathXml->text(), pasta.path()) << "the folder of the last run";
+        EXPECT_EQ(Child<QLineEdit>(w, u"edtPathXml"_s)->text(), pasta.path()) << "the folder of the last run";
         w.next();
-        ASSERT_EQ(w.cxGridView->rowCount(), 3);
-        w.cbxTodos->click();
+        ASSERT_EQ(Child<QTableWidget>(w, u"cxGridView"_s)->rowCount(), 3);
+        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
         w.next();
         w.button(QWizard::FinishButton)->click();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.currentId(), TImportaXMLFinanceiroView::dxWizardConcluir);
         for (QWizard::WizardButton b : {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton})
             EXPECT_TRUE(w.button(b)->isEnabled()) << b;
-        EXPECT_FALSE(w.lblConcluir->isHidden());
+        EXPECT_FALSE(Child<QLabel>(w, u"lblConcluir"_s)->isHidden());
         w.reject();
     });
     const QStringList vistas = caixas();
@@ -281,7 +285,7 @@ TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun
             }
         };
         w.next();
-        w.cbxTodos->click();
+        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
         w.next();
         w.button(QWizard::FinishButton)->click();
         if (w.isVisible())
