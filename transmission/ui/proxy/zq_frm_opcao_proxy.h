@@ -15,16 +15,15 @@ public:
     // The focus on the choice that turns the proxy on, where a dialog showing the page starts.
     void FocarAtivacao();
 
-    // Still reached by the options window's tests; named for reaching them as children.
-    QCheckBox *chkAtivarProxy = nullptr;
-    QLineEdit *edtServidor = nullptr;
-    QLineEdit *edtPorta = nullptr;
-    QLineEdit *edtUsuario = nullptr;
-    QLineEdit *edtSenha = nullptr;
-
 protected:
     void FormShow() override;
 
 private:
     void habilitar();
+
+    QCheckBox *m_chkAtivarProxy = nullptr;
+    QLineEdit *m_edtServidor = nullptr;
+    QLineEdit *m_edtPorta = nullptr;
+    QLineEdit *m_edtUsuario = nullptr;
+    QLineEdit *m_edtSenha = nullptr;
 };

@@ -132,11 +132,11 @@ TEST_F(OptionsWindows, RoundTripKeepsPasswordsEncrypted)
         Q_EMIT Child<QComboBox>(*smtp, u"cbTipoConexao"_s)->activated(1);
         auto *proxy = page<TZQFrmOpcaoProxy>(*view, QStringLiteral("Servidor Proxy"));
         ASSERT_NE(proxy, nullptr);
-        proxy->chkAtivarProxy->click();
-        type(proxy->edtServidor, QStringLiteral("proxy.exemplo.invalid"));
-        type(proxy->edtPorta, QStringLiteral("3128"));
-        type(proxy->edtSenha, QStringLiteral("s3nh@-proxy"));
-        EXPECT_EQ(proxy->edtSenha->echoMode(), QLineEdit::Password);
+        Child<QCheckBox>(*proxy, u"chkAtivarProxy"_s)->click();
+        type(Child<QLineEdit>(*proxy, u"edtServidor"_s), QStringLiteral("proxy.exemplo.invalid"));
+        type(Child<QLineEdit>(*proxy, u"edtPorta"_s), QStringLiteral("3128"));
+        type(Child<QLineEdit>(*proxy, u"edtSenha"_s), QStringLiteral("s3nh@-proxy"));
+        EXPECT_EQ(Child<QLineEdit>(*proxy, u"edtSenha"_s)->echoMode(), QLineEdit::Password);
         view->btnOK->click();
         EXPECT_EQ(view->result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
     }
@@ -295,9 +295,9 @@ TEST_F(OptionsWindows, ProxyWithoutServerAndPortKeepsTheDialogOpen)
     auto view = open();
     auto *proxy = page<TZQFrmOpcaoProxy>(*view, QStringLiteral("Servidor Proxy"));
     ASSERT_NE(proxy, nullptr);
-    EXPECT_FALSE(proxy->edtServidor->isEnabled());
-    proxy->chkAtivarProxy->click();
-    EXPECT_TRUE(proxy->edtServidor->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(*proxy, u"edtServidor"_s)->isEnabled());
+    Child<QCheckBox>(*proxy, u"chkAtivarProxy"_s)->click();
+    EXPECT_TRUE(Child<QLineEdit>(*proxy, u"edtServidor"_s)->isEnabled());
     view->btnOK->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("O servidor Proxy não foi informado.")));
