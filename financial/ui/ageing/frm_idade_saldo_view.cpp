@@ -126,7 +126,7 @@ void configurarSimples(TKVGridView *grade, const TIdadeSaldoGrade &g)
 } // namespace
 
 TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent)
-    : TFrmQuadroView(parent),
+    : TFrmQuadroSecaoView(parent),
       m_quadro(std::make_unique<TIdadeSaldoQuadro>(versao, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
 {
     const TIdadeSaldoLayout &layout = m_quadro->Layout();
@@ -134,40 +134,33 @@ TFrmIdadeSaldoView::TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent
     setWindowTitle(u"Idade de Saldos"_s);
     resize(1100, 640);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    alZerar = new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores"_s, this);
-    alZerar->setObjectName(u"alZerar"_s);
-    alZerar->setToolTip(u"Zerar valores"_s);
-    connect(alZerar, &QAction::triggered, this, &TFrmIdadeSaldoView::alZerarExecute);
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    alImprimir->setToolTip(u"Imprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TFrmIdadeSaldoView::alImprimirExecute);
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alZerar, nullptr, alImprimir});
-    root->addWidget(barTools);
+    QVBoxLayout *root = Raiz();
+    m_alZerar = new QAction(KVRes::LoadIcon(u"KV_CLEARALL16"_s), u"Zerar Valores"_s, this);
+    m_alZerar->setObjectName(u"alZerar"_s);
+    m_alZerar->setToolTip(u"Zerar valores"_s);
+    connect(m_alZerar, &QAction::triggered, this, &TFrmIdadeSaldoView::alZerarExecute);
+    AcaoImprimir()->setToolTip(u"Imprimir"_s);
+    MontarBarra({m_alZerar, nullptr, AcaoImprimir()});
 
     m_gradePagar = criarGrade(TIdadeSaldoLado::Pagar, nomeDaGrade(versao, TIdadeSaldoLado::Pagar));
     m_gradeReceber = criarGrade(TIdadeSaldoLado::Receber, nomeDaGrade(versao, TIdadeSaldoLado::Receber));
     if (layout.comAbas) {
-        pcIdade_Saldo = new QTabWidget(this);
-        pcIdade_Saldo->setObjectName(versao == TIdadeSaldoVersao::IN36 ? u"pcIdade_Saldo"_s : u"cxPageControl"_s);
-        pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s),
+        m_pcIdade_Saldo = new QTabWidget(this);
+        m_pcIdade_Saldo->setObjectName(versao == TIdadeSaldoVersao::IN36 ? u"pcIdade_Saldo"_s : u"cxPageControl"_s);
+        m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), KVRes::LoadIcon(u"FOLTRA_APAGAR16"_s),
                               layout.pagar.aba);
-        pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber),
+        m_pcIdade_Saldo->addTab(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber),
                               KVRes::LoadIcon(u"FOLTRA_ARECEBER16"_s), layout.receber.aba);
-        root->addWidget(pcIdade_Saldo, 1);
+        root->addWidget(m_pcIdade_Saldo, 1);
     } else {
         root->addWidget(paginaDaGrade(TIdadeSaldoLado::Pagar, m_gradePagar), 1);
         root->addWidget(paginaDaGrade(TIdadeSaldoLado::Receber, m_gradeReceber), 1);
     }
     if (!layout.informativo.isEmpty()) {
-        pnlInformativo = QuadroGradeView::Informativo(this, layout.informativo, &lblInformativo);
-        root->addWidget(pnlInformativo);
+        QLabel *rotulo = nullptr;
+        root->addWidget(QuadroGradeView::Informativo(this, layout.informativo, &rotulo));
     }
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    MontarRodape();
 }
 
 TFrmIdadeSaldoView::~TFrmIdadeSaldoView() = default;
@@ -175,10 +168,8 @@ TFrmIdadeSaldoView::~TFrmIdadeSaldoView() = default;
 TKVGridView *TFrmIdadeSaldoView::criarGrade(TIdadeSaldoLado lado, const QString &nome)
 {
     const TIdadeSaldoGrade &g = m_quadro->Layout().Grade(lado);
-    auto *grade = QuadroGradeView::Grade(this, nome, g.comBandas, {alZerar, alImprimir});
-    auto *modelo = new TIdadeSaldoGradeModel(*m_quadro, lado, this);
-    AcompanharModelo(modelo);
-    grade->SetDataModel(modelo);
+    TKVGridView *grade = CriarGrade(nome, g.comBandas, new TIdadeSaldoGradeModel(*m_quadro, lado, this),
+                                    {m_alZerar, AcaoImprimir()});
     if (g.comBandas) {
         configurarComBandas(grade, g);
         KVWindows::ConfGridCurrency(grade);
@@ -201,8 +192,8 @@ QWidget *TFrmIdadeSaldoView::paginaDaGrade(TIdadeSaldoLado lado, TKVGridView *gr
 
 void TFrmIdadeSaldoView::AntesDeMostrar()
 {
-    if (pcIdade_Saldo)
-        pcIdade_Saldo->setCurrentIndex(0);
+    if (m_pcIdade_Saldo)
+        m_pcIdade_Saldo->setCurrentIndex(0);
 }
 
 void TFrmIdadeSaldoView::LerQuadro() { m_quadro->Carregar(); }

@@ -4,17 +4,13 @@
 // "Zerar Valores" and "Imprimir". Every typed cell is saved at once and the grids
 // then show the stored values.
 #include "financial/ageing/idade_saldo_quadro.h"
-#include "financial/ui/frm_quadro_view.h"
+#include "financial/ui/frm_quadro_secao_view.h"
 
 #include <memory>
 
-class QAction;
-class QLabel;
 class QTabWidget;
-class QToolBar;
-class TKVGridView;
 
-class TFrmIdadeSaldoView : public TFrmQuadroView {
+class TFrmIdadeSaldoView : public TFrmQuadroSecaoView {
     Q_OBJECT
 public:
     explicit TFrmIdadeSaldoView(TIdadeSaldoVersao versao, QWidget *parent = nullptr);
@@ -26,16 +22,7 @@ public:
     // Reads both sides of the quarter again and redraws the grids.
     void CarregarIdadeSaldo();
     void alZerarExecute();
-    void alImprimirExecute();
-
-    QAction *alZerar = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QTabWidget *pcIdade_Saldo = nullptr; // the windows with tabs only
-    QWidget *pnlInformativo = nullptr;   // RN 290 only
-    QLabel *lblInformativo = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
+    void alImprimirExecute() override;
 
 protected:
     void LerQuadro() override;
@@ -46,6 +33,8 @@ private:
     QWidget *paginaDaGrade(TIdadeSaldoLado lado, TKVGridView *grade);
 
     std::unique_ptr<TIdadeSaldoQuadro> m_quadro;
+    QAction *m_alZerar = nullptr;
+    QTabWidget *m_pcIdade_Saldo = nullptr; // the windows with tabs only
     TKVGridView *m_gradePagar = nullptr;
     TKVGridView *m_gradeReceber = nullptr;
 };

@@ -20,24 +20,24 @@ TFrmZeraIdadeSaldo::TFrmZeraIdadeSaldo(QWidget *parent) : TKVfrmDialogWH(parent)
     area->setContentsMargins(10, 8, 10, 8);
     auto *grupo = new QGroupBox(u" Tipo de Lançamento "_s, ClientArea());
     auto *opcoes = new QVBoxLayout(grupo);
-    rdgTodos = new QRadioButton(u"Todos"_s, grupo);
-    rdgPagar = new QRadioButton(u"A Pagar"_s, grupo);
-    rdgReceber = new QRadioButton(u"A Receber"_s, grupo);
-    rdgTodos->setObjectName(u"rdgTodos"_s);
-    rdgPagar->setObjectName(u"rdgPagar"_s);
-    rdgReceber->setObjectName(u"rdgReceber"_s);
-    for (QRadioButton *r : {rdgTodos, rdgPagar, rdgReceber})
+    m_rdgTodos = new QRadioButton(u"Todos"_s, grupo);
+    m_rdgPagar = new QRadioButton(u"A Pagar"_s, grupo);
+    m_rdgReceber = new QRadioButton(u"A Receber"_s, grupo);
+    m_rdgTodos->setObjectName(u"rdgTodos"_s);
+    m_rdgPagar->setObjectName(u"rdgPagar"_s);
+    m_rdgReceber->setObjectName(u"rdgReceber"_s);
+    for (QRadioButton *r : {m_rdgTodos, m_rdgPagar, m_rdgReceber})
         opcoes->addWidget(r);
-    rdgTodos->setChecked(true);
+    m_rdgTodos->setChecked(true);
     area->addWidget(grupo);
     area->addStretch(1);
 }
 
 TTipoIdadeSaldo TFrmZeraIdadeSaldo::GetTipoIdadeSaldo() const
 {
-    if (rdgPagar->isChecked())
+    if (m_rdgPagar->isChecked())
         return TTipoIdadeSaldo::tisPagar;
-    if (rdgReceber->isChecked())
+    if (m_rdgReceber->isChecked())
         return TTipoIdadeSaldo::tisReceber;
     return TTipoIdadeSaldo::tisTodos;
 }

@@ -14,10 +14,11 @@ public:
 
     TTipoIdadeSaldo GetTipoIdadeSaldo() const;
 
-    QRadioButton *rdgTodos = nullptr;
-    QRadioButton *rdgPagar = nullptr;
-    QRadioButton *rdgReceber = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QRadioButton *m_rdgTodos = nullptr;
+    QRadioButton *m_rdgPagar = nullptr;
+    QRadioButton *m_rdgReceber = nullptr;
 };

@@ -4,29 +4,27 @@
 
 TFluxoCaixaMensalGradeModel::TFluxoCaixaMensalGradeModel(TFluxoCaixaMensalQuadro &quadro, const QString &trimestre,
                                                          QObject *parent)
-    : TQuadroGradeModel(parent), m_quadro(quadro)
+    : TQuadroGradeModelDe(quadro, parent)
 {
+    const QStringList &campos = TFluxoCaixaMensalQuadro::ColunasMeses();
+    std::vector<TColuna> colunas = QuadroGradeColunas::DaDescricao(
+        TFluxo_CaixaModel::Description(),
+        {QStringLiteral("id_Sequencia"), QStringLiteral("descricao"), campos[0], campos[1], campos[2]});
+    // The months are headed by their names in the quarter.
     const QStringList meses = TFluxoCaixaMensalQuadro::NomesMeses(trimestre);
-    std::vector<TColuna> colunas;
-    for (const QString &campo : {QStringLiteral("id_Sequencia"), QStringLiteral("descricao")})
-        for (const TKVFieldDescription &f : TFluxo_CaixaModel::Description().Fields)
-            if (f.FieldName.compare(campo, Qt::CaseInsensitive) == 0)
-                colunas.push_back({f.FieldName, f.ColumnLabel, false});
-    for (int m = 0; m < 3; ++m) {
-        const QString &campo = TFluxoCaixaMensalQuadro::ColunasMeses()[m];
-        for (const TKVFieldDescription &f : TFluxo_CaixaModel::Description().Fields)
-            if (f.FieldName.compare(campo, Qt::CaseInsensitive) == 0)
-                colunas.push_back({f.FieldName, meses.isEmpty() ? f.ColumnLabel : meses[m], true});
-    }
+    if (!meses.isEmpty())
+        for (TColuna &c : colunas)
+            if (const qsizetype m = campos.indexOf(c.campo); m >= 0)
+                c.caption = meses[m];
     SetColunas(std::move(colunas));
 }
 
 const TFluxoCaixaMensalLinha &TFluxoCaixaMensalGradeModel::linha(int i) const
 {
-    return m_quadro.Linhas().at(static_cast<size_t>(i));
+    return Quadro().Linhas().at(static_cast<size_t>(i));
 }
 
-int TFluxoCaixaMensalGradeModel::Linhas() const { return static_cast<int>(m_quadro.Linhas().size()); }
+int TFluxoCaixaMensalGradeModel::Linhas() const { return static_cast<int>(Quadro().Linhas().size()); }
 
 QString TFluxoCaixaMensalGradeModel::ChaveDaLinha(int i) const { return linha(i).identificador; }
 
@@ -44,14 +42,7 @@ std::optional<TKVCurrency> TFluxoCaixaMensalGradeModel::Valor(int i, const QStri
     return std::nullopt;
 }
 
-TQuadroAparencia TFluxoCaixaMensalGradeModel::Aparencia(int i, const QString &campo) const
-{
-    return m_quadro.Aparencia(i, campo);
-}
-
-bool TFluxoCaixaMensalGradeModel::Editavel(int i, const QString &campo) const { return m_quadro.PodeEditar(i, campo); }
-
 void TFluxoCaixaMensalGradeModel::Gravar(int i, const QString &campo, const QString &texto)
 {
-    m_quadro.GravarValor(linha(i).identificador, campo, texto);
+    Quadro().GravarValor(linha(i).identificador, campo, texto);
 }

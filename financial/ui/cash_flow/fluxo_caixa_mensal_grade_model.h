@@ -2,9 +2,9 @@
 // The cash-flow lines of the quarter by month for their grid: the hidden sequence,
 // the description and the three months, headed by the names of the quarter's months.
 #include "financial/cash_flow/fluxo_caixa_mensal_quadro.h"
-#include "financial/ui/quadro_grade_model.h"
+#include "financial/ui/quadro_grade_model_de.h"
 
-class TFluxoCaixaMensalGradeModel : public TQuadroGradeModel {
+class TFluxoCaixaMensalGradeModel : public TQuadroGradeModelDe<TFluxoCaixaMensalQuadro> {
     Q_OBJECT
 public:
     // The quadro outlives the model. Captions and widths come from the table's
@@ -16,11 +16,8 @@ protected:
     QString ChaveDaLinha(int linha) const override;
     QString Texto(int linha, const QString &campo) const override;
     std::optional<TKVCurrency> Valor(int linha, const QString &campo) const override;
-    TQuadroAparencia Aparencia(int linha, const QString &campo) const override;
-    bool Editavel(int linha, const QString &campo) const override;
     void Gravar(int linha, const QString &campo, const QString &texto) override;
 
 private:
     const TFluxoCaixaMensalLinha &linha(int i) const;
-    TFluxoCaixaMensalQuadro &m_quadro;
 };

@@ -4,46 +4,36 @@
 #include "financial/ui/cash_flow/fluxo_caixa_mensal_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_grid_view.h"
-#include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 TFrmFluxoCaixaMensalView::TFrmFluxoCaixaMensalView(QWidget *parent)
-    : TFrmQuadroView(parent),
-      m_quadro(std::make_unique<TFluxoCaixaMensalQuadro>(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
+    : TFrmQuadroTrimestreView(parent)
 {
     setObjectName(DiopsViews::TFrmFluxoCaixaMensalView);
     setWindowTitle(u"Fluxo Caixa Mensal"_s);
     resize(980, 560);
-    QVBoxLayout *root = QuadroGradeView::Raiz(this);
+    MontarBarra({AcaoImprimir()});
 
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
-
-    cxGridFluxoCaixaMensal = QuadroGradeView::Grade(this, u"cxGridFluxoCaixaMensal"_s, false, {alImprimir});
-    auto *modelo = new TFluxoCaixaMensalGradeModel(*m_quadro, QuadroValor::TrimestreAtual(), this);
-    AcompanharModelo(modelo);
-    cxGridFluxoCaixaMensal->SetDataModel(modelo);
+    auto *modelo = new TFluxoCaixaMensalGradeModel(Quadro(), QuadroValor::TrimestreAtual(), this);
+    m_cxGridFluxoCaixaMensal = CriarGrade(u"cxGridFluxoCaixaMensal"_s, false, modelo, {AcaoImprimir()});
     // The sequence stays in the model only: the grid shows the description and the months.
     std::vector<QuadroGradeView::TColunaSimples> colunas;
     for (const TQuadroGradeModel::TColuna &c : modelo->Colunas())
         if (c.campo.compare(u"id_sequencia"_s, Qt::CaseInsensitive) != 0)
             colunas.push_back({c.campo, c.caption, c.monetaria, TKVUI::GetWidthString(c.monetaria ? 17 : 60)});
-    QuadroGradeView::DefinirColunas(cxGridFluxoCaixaMensal, colunas);
-    TKVGridColumnsModel *definidas = cxGridFluxoCaixaMensal->ColumnsModel();
+    QuadroGradeView::DefinirColunas(m_cxGridFluxoCaixaMensal, colunas);
+    TKVGridColumnsModel *definidas = m_cxGridFluxoCaixaMensal->ColumnsModel();
     for (int c = 0; c < definidas->columnCount(); ++c)
         if (definidas->Column(c).valueType == u"Float"_s)
             definidas->Column(c).headerAlignment = Qt::AlignCenter;
-    QuadroGradeView::ProximaLinhaNoEnter(cxGridFluxoCaixaMensal);
-    root->addWidget(cxGridFluxoCaixaMensal, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGridFluxoCaixaMensal);
+    Raiz()->addWidget(m_cxGridFluxoCaixaMensal, 1);
+    MontarRodape();
 }
 
 TFrmFluxoCaixaMensalView::~TFrmFluxoCaixaMensalView() = default;
@@ -55,17 +45,12 @@ QString TFrmFluxoCaixaMensalView::Aviso()
            u"<b>DIOPS Mensal (Slate)</b>."_s;
 }
 
-void TFrmFluxoCaixaMensalView::LerQuadro()
-{
-    m_quadro->Carregar();
-}
-
 void TFrmFluxoCaixaMensalView::AntesDeMostrar()
 {
-    if (pnlAviso)
+    if (m_pnlAviso)
         return;
-    pnlAviso = TKVUI::ShowMessageAlert(Aviso(), this);
-    pnlAviso->show();
+    m_pnlAviso = TKVUI::ShowMessageAlert(Aviso(), this);
+    m_pnlAviso->show();
 }
 
 void TFrmFluxoCaixaMensalView::alImprimirExecute()

@@ -5,39 +5,25 @@
 // line and is saved at once, the other months of the line with it; the section
 // totals follow and take no input; the grid adds no lines.
 #include "financial/cash_flow/fluxo_caixa_mensal_quadro.h"
-#include "financial/ui/frm_quadro_view.h"
+#include "financial/ui/frm_quadro_secao_view.h"
 
-#include <memory>
-
-class QAction;
-class QLabel;
-class QToolBar;
-class TKVGridView;
-
-class TFrmFluxoCaixaMensalView : public TFrmQuadroView {
+class TFrmFluxoCaixaMensalView : public TFrmQuadroTrimestreView<TFluxoCaixaMensalQuadro> {
     Q_OBJECT
 public:
     explicit TFrmFluxoCaixaMensalView(QWidget *parent = nullptr);
     ~TFrmFluxoCaixaMensalView() override;
 
-    TFluxoCaixaMensalQuadro &Quadro() { return *m_quadro; }
-    void alImprimirExecute();
+    void alImprimirExecute() override;
 
     // The text of the warning panel.
     static QString Aviso();
 
-    TKVGridView *cxGridFluxoCaixaMensal = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QWidget *pnlAviso = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
-
 protected:
-    void LerQuadro() override;
     // The warning panel, once, above the tool bar.
     void AntesDeMostrar() override;
 
 private:
-    std::unique_ptr<TFluxoCaixaMensalQuadro> m_quadro;
+    TKVGridView *m_cxGridFluxoCaixaMensal = nullptr;
+    // The warning strip ("kvMessageAlert"), made when the window is first shown.
+    QWidget *m_pnlAviso = nullptr;
 };

@@ -12,52 +12,45 @@
 #include "reports/coresponsibility/rpt_contrap_evento2018.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQuadroView(parent)
+TFrmContrapEventos2018View::TFrmContrapEventos2018View(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
     setObjectName(DiopsViews::TFrmContrapEventos2018View);
     setWindowTitle(u"Contraprestações e Eventos - 4o trimestre 2019"_s);
     resize(1180, 640);
-    QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
+    MontarBarra({AcaoImprimir()});
 
     const QString operadora = QuadroValor::OperadoraAtual();
     const QString trimestre = QuadroValor::TrimestreAtual();
     m_contraprestacoes = new TContrap2018GradeModel(TContrap2018Tabela::Contraprestacoes(), operadora, trimestre, this);
     m_eventos = new TContrap2018GradeModel(TContrap2018Tabela::Eventos(), operadora, trimestre, this);
-    cxGridContraprestacoes =
+    m_cxGridContraprestacoes =
         criarGrade(m_contraprestacoes, u"cxGridContraprestacoes"_s,
                    u"Contraprestações de Corresponsabilidade Cedida de Assistência Médico-Hospitalar"_s,
                    u"Preço Pré-estabelecido"_s, u"Preço Pós-estabelecido"_s);
-    cxGridEventos = criarGrade(m_eventos, u"cxGridEventos"_s,
+    m_cxGridEventos = criarGrade(m_eventos, u"cxGridEventos"_s,
                                u"Eventos/Sinistros conhecidos ou Avisados de Assistência a saúde Médico Hospitalar"_s,
                                u"Carteira Própria"_s, u"Corresponsabilidade Assumida"_s);
 
-    pgcContrapEventos = new QTabWidget(this);
-    pgcContrapEventos->setObjectName(u"pgcContrapEventos"_s);
-    pgcContrapEventos->addTab(cxGridContraprestacoes, u"Contraprestações"_s);
-    pgcContrapEventos->addTab(cxGridEventos, u"Eventos"_s);
-    root->addWidget(pgcContrapEventos, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    m_pgcContrapEventos = new QTabWidget(this);
+    m_pgcContrapEventos->setObjectName(u"pgcContrapEventos"_s);
+    m_pgcContrapEventos->addTab(m_cxGridContraprestacoes, u"Contraprestações"_s);
+    m_pgcContrapEventos->addTab(m_cxGridEventos, u"Eventos"_s);
+    Raiz()->addWidget(m_pgcContrapEventos, 1);
+    MontarRodape();
 }
 
 TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *modelo, const QString &nome,
                                                     const QString &bandaFixa, const QString &primeira,
                                                     const QString &segunda)
 {
-    auto *grade = QuadroGradeView::Grade(this, nome, true, {alImprimir});
-    AcompanharModelo(modelo);
-    grade->SetDataModel(modelo);
+    TKVGridView *grade = CriarGrade(nome, true, modelo, {AcaoImprimir()});
     const QString aviso =
         u"Atenção ! Valores referentes ao 4o trimestre de 2018 para envio junto do DIOPS do 4o trimestre de 2019"_s;
     const std::vector<QuadroGradeView::TBanda> bandas = {
@@ -84,7 +77,7 @@ TKVGridView *TFrmContrapEventos2018View::criarGrade(TContrap2018GradeModel *mode
 
 void TFrmContrapEventos2018View::AntesDeMostrar()
 {
-    pgcContrapEventos->setCurrentIndex(0);
+    m_pgcContrapEventos->setCurrentIndex(0);
     try {
         TContrapCorresp2018DAL().Abrir();
     } catch (const std::exception &e) {

@@ -22,23 +22,23 @@ TFrmCorresponsabilidadeCedidaDTRegistro::TFrmCorresponsabilidadeCedidaDTRegistro
     SetTextHeader(u"O preenchimento estará ligado à data inicial especificada diretamente no quadro"_s);
     SetTextHeader(u"e tem obrigatoriedade de no mínimo 3 meses (a partir de janeiro/2018)."_s);
     auto *form = new QFormLayout(ClientArea());
-    edtData = new QLineEdit(ClientArea());
-    edtData->setObjectName(u"edtData"_s);
-    edtData->setInputMask(u"99/99/9999;_"_s);
-    form->addRow(u"Data início de preenchimento do quadro:"_s, edtData);
+    m_edtData = new QLineEdit(ClientArea());
+    m_edtData->setObjectName(u"edtData"_s);
+    m_edtData->setInputMask(u"99/99/9999;_"_s);
+    form->addRow(u"Data início de preenchimento do quadro:"_s, m_edtData);
     QDate atual;
     try {
         atual = TOperadoraDAL().GetDataRegistroCorrespCedida();
     } catch (const EKVError &) {
         atual = QDate();
     }
-    edtData->setText((atual.isValid() ? atual : CorrespCedidaTotais::DataMinima()).toString(u"dd/MM/yyyy"_s));
-    QTimer::singleShot(0, edtData, qOverload<>(&QWidget::setFocus));
+    m_edtData->setText((atual.isValid() ? atual : CorrespCedidaTotais::DataMinima()).toString(u"dd/MM/yyyy"_s));
+    QTimer::singleShot(0, m_edtData, qOverload<>(&QWidget::setFocus));
 }
 
 void TFrmCorresponsabilidadeCedidaDTRegistro::btnOKClick()
 {
-    const QString texto = edtData->text().trimmed();
+    const QString texto = m_edtData->text().trimmed();
     const QDate data = QDate::fromString(texto, u"dd/MM/yyyy"_s);
     const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     const QString erro = CorrespCedidaTotais::ValidarDataInicio(data, trimestre);

@@ -10,9 +10,10 @@ class TFrmCorresponsabilidadeCedidaDTRegistro : public TKVfrmDialogWH {
 public:
     explicit TFrmCorresponsabilidadeCedidaDTRegistro(QWidget *parent = nullptr);
 
-    // dd/mm/yyyy; blank is no date.
-    QLineEdit *edtData = nullptr;
-
 protected:
     void btnOKClick() override;
+
+private:
+    // dd/mm/yyyy; blank is no date.
+    QLineEdit *m_edtData = nullptr;
 };

@@ -28,42 +28,43 @@ TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *pa
     setWindowTitle(u"Movimentação de Contraprestação de Corresponsabilidade Cedida (Eventos Indenizáveis) (3117)"_s);
     resize(1100, 600);
     auto *root = new QVBoxLayout(this);
-    alZerar = new QAction(u"Zerar Valores..."_s, this);
-    alZerar->setObjectName(u"alZerar"_s);
-    alZerar->setToolTip(u"Zerar Valores"_s);
-    alImprimir = new QAction(u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    alEditarData = new QAction(this);
-    alEditarData->setObjectName(u"alEditarData"_s);
-    alEditarData->setToolTip(u"Editar Data"_s);
-    connect(alZerar, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alZerarExecute);
-    connect(alImprimir, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alImprimirExecute);
-    connect(alEditarData, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
-    barTools = new QToolBar(this);
-    barTools->addAction(alZerar);
-    barTools->addAction(alImprimir);
-    barTools->addSeparator();
-    lblInicio = new QLabel(barTools);
-    lblInicio->setObjectName(u"lblInicio"_s);
-    lblInicio->setCursor(Qt::PointingHandCursor);
-    connect(lblInicio, &QLabel::linkActivated, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
-    barTools->addWidget(lblInicio);
-    barTools->addAction(alEditarData);
-    root->addWidget(barTools);
+    m_alZerar = new QAction(u"Zerar Valores..."_s, this);
+    m_alZerar->setObjectName(u"alZerar"_s);
+    m_alZerar->setToolTip(u"Zerar Valores"_s);
+    m_alImprimir = new QAction(u"Imprimir"_s, this);
+    m_alImprimir->setObjectName(u"alImprimir"_s);
+    m_alEditarData = new QAction(this);
+    m_alEditarData->setObjectName(u"alEditarData"_s);
+    m_alEditarData->setToolTip(u"Editar Data"_s);
+    connect(m_alZerar, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alZerarExecute);
+    connect(m_alImprimir, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alImprimirExecute);
+    connect(m_alEditarData, &QAction::triggered, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
+    m_barTools = new QToolBar(this);
+    m_barTools->setObjectName(u"barTools"_s);
+    m_barTools->addAction(m_alZerar);
+    m_barTools->addAction(m_alImprimir);
+    m_barTools->addSeparator();
+    m_lblInicio = new QLabel(m_barTools);
+    m_lblInicio->setObjectName(u"lblInicio"_s);
+    m_lblInicio->setCursor(Qt::PointingHandCursor);
+    connect(m_lblInicio, &QLabel::linkActivated, this, &TfrmCorresponsabilidadeCedidaView::alEditarDataExecute);
+    m_barTools->addWidget(m_lblInicio);
+    m_barTools->addAction(m_alEditarData);
+    root->addWidget(m_barTools);
 
-    cxGrid = new QTableWidget(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->verticalHeader()->hide();
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    cxGrid->addActions({alZerar, alImprimir, alEditarData});
-    cxGrid->horizontalHeader()->setMinimumHeight(36);
-    connect(cxGrid, &QTableWidget::itemChanged, this, &TfrmCorresponsabilidadeCedidaView::celulaAlterada);
-    root->addWidget(cxGrid, 1);
-    lblLegenda = new QLabel(u"Campos que recebem entrada de dados"_s, this);
-    lblLegenda->setObjectName(u"lblLegenda"_s);
-    lblLegenda->setStyleSheet(u"QLabel { background: %1; color: %2; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name(), TKVColors::TextOn(TKVColors::FieldAcceptValueGrid()).name()));
-    root->addWidget(lblLegenda, 0, Qt::AlignLeft);
+    m_cxGrid = new QTableWidget(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->verticalHeader()->hide();
+    m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_cxGrid->addActions({m_alZerar, m_alImprimir, m_alEditarData});
+    m_cxGrid->horizontalHeader()->setMinimumHeight(36);
+    connect(m_cxGrid, &QTableWidget::itemChanged, this, &TfrmCorresponsabilidadeCedidaView::celulaAlterada);
+    root->addWidget(m_cxGrid, 1);
+    m_lblLegenda = new QLabel(u"Campos que recebem entrada de dados"_s, this);
+    m_lblLegenda->setObjectName(u"lblLegenda"_s);
+    m_lblLegenda->setStyleSheet(u"QLabel { background: %1; color: %2; padding: 2px 6px; }"_s.arg(TKVColors::FieldAcceptValueGrid().name(), TKVColors::TextOn(TKVColors::FieldAcceptValueGrid()).name()));
+    root->addWidget(m_lblLegenda, 0, Qt::AlignLeft);
     SetKeyEnter(false);
 }
 
@@ -86,7 +87,7 @@ void TfrmCorresponsabilidadeCedidaView::showEvent(QShowEvent *event)
 void TfrmCorresponsabilidadeCedidaView::mostrarInicio()
 {
     const QDate inicio = TOperadoraDAL().GetDataRegistroCorrespCedida();
-    lblInicio->setText(u"<a href=\"#\">Início: %1</a>"_s.arg(inicio.toString(u"dd/MM/yyyy"_s)));
+    m_lblInicio->setText(u"<a href=\"#\">Início: %1</a>"_s.arg(inicio.toString(u"dd/MM/yyyy"_s)));
 }
 
 void TfrmCorresponsabilidadeCedidaView::MontarGrid()
@@ -101,24 +102,24 @@ void TfrmCorresponsabilidadeCedidaView::MontarGrid()
     s.CarregarDados();
     m_columnIndexIdentificador = s.GetIndexColumn(u"Identificador"_s);
     m_columnIndexCodigo = s.GetIndexColumn(u"Codigo"_s);
-    alEditarData->setText(u"(%1) meses"_s.arg(s.Meses().size()));
+    m_alEditarData->setText(u"(%1) meses"_s.arg(s.Meses().size()));
     CorrespCedidaTotais::Calcular(tbTemp, u"valor"_s, int(s.Meses().size()));
 
     m_preenchendo = true;
     const TCorresponsabilidadeCedidaGrid &grid = s.Grid();
-    cxGrid->clear();
-    cxGrid->setColumnCount(int(grid.Columns.size()));
+    m_cxGrid->clear();
+    m_cxGrid->setColumnCount(int(grid.Columns.size()));
     QStringList cabecalhos;
     for (const auto &c : grid.Columns)
         cabecalhos << c.Caption;
-    cxGrid->setHorizontalHeaderLabels(cabecalhos);
+    m_cxGrid->setHorizontalHeaderLabels(cabecalhos);
     for (int c = 0; c < grid.Columns.size(); ++c) {
-        cxGrid->setColumnHidden(c, !grid.Bands.value(grid.Columns[c].BandIndex).Visible);
+        m_cxGrid->setColumnHidden(c, !grid.Bands.value(grid.Columns[c].BandIndex).Visible);
         if (grid.Columns[c].Width > 0)
-            cxGrid->setColumnWidth(c, grid.Columns[c].Width);
+            m_cxGrid->setColumnWidth(c, grid.Columns[c].Width);
     }
-    cxGrid->setColumnWidth(m_columnIndexCodigo, 60);
-    cxGrid->setRowCount(tbTemp.RecordCount());
+    m_cxGrid->setColumnWidth(m_columnIndexCodigo, 60);
+    m_cxGrid->setRowCount(tbTemp.RecordCount());
     m_preenchendo = false;
     mostrarValores();
 }
@@ -159,7 +160,7 @@ void TfrmCorresponsabilidadeCedidaView::mostrarValores()
                 if (!v.isNull() && v.toDouble() < 0)
                     item->setForeground(Qt::red);
             }
-            cxGrid->setItem(r, c, item);
+            m_cxGrid->setItem(r, c, item);
         }
     }
     m_preenchendo = false;
@@ -208,20 +209,20 @@ void TfrmCorresponsabilidadeCedidaView::celulaAlterada(QTableWidgetItem *item)
     const QString texto = item->text();
     QMetaObject::invokeMethod(this, [this, linha, coluna, texto] {
         Digitar(linha, coluna, texto);
-        cxGrid->setCurrentCell(std::min(linha + 1, cxGrid->rowCount() - 1), coluna);
+        m_cxGrid->setCurrentCell(std::min(linha + 1, m_cxGrid->rowCount() - 1), coluna);
     }, Qt::QueuedConnection);
 }
 
 void TfrmCorresponsabilidadeCedidaView::salvar()
 {
-    const int atual = cxGrid->currentRow();
+    const int atual = m_cxGrid->currentRow();
     try {
         m_corresponsabilidadeCedida->SalvarDados();
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
     }
     if (atual >= 0)
-        cxGrid->setCurrentCell(atual, std::max(cxGrid->currentColumn(), 0));
+        m_cxGrid->setCurrentCell(atual, std::max(m_cxGrid->currentColumn(), 0));
 }
 
 void TfrmCorresponsabilidadeCedidaView::alZerarExecute()

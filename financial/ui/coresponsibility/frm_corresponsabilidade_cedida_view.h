@@ -33,12 +33,6 @@ public:
     int m_columnIndexCodigo = -1;
     TKVMemTable tbTemp;
 
-    QToolBar *barTools = nullptr;
-    QAction *alZerar = nullptr, *alImprimir = nullptr, *alEditarData = nullptr;
-    QLabel *lblInicio = nullptr;
-    QTableWidget *cxGrid = nullptr;
-    QLabel *lblLegenda = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -51,4 +45,11 @@ private:
 
     bool m_carregado = false;
     bool m_preenchendo = false;
+    QToolBar *m_barTools = nullptr;
+    QLabel *m_lblInicio = nullptr;
+    QTableWidget *m_cxGrid = nullptr;
+    QLabel *m_lblLegenda = nullptr;
+    QAction *m_alZerar = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QAction *m_alEditarData = nullptr;
 };

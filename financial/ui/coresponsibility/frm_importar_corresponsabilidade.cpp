@@ -37,53 +37,53 @@ TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent
     auto *root = new QVBoxLayout(ClientArea());
     root->addWidget(new QLabel(u"Nome do arquivo de Corresponsabilidade"_s, ClientArea()));
     auto *linhaArquivo = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(ClientArea());
-    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    btnProcurar = new QToolButton(ClientArea());
-    btnProcurar->setObjectName(u"btnProcurar"_s);
-    btnProcurar->setText(u"..."_s);
-    linhaArquivo->addWidget(edtNomeArquivo, 1);
-    linhaArquivo->addWidget(btnProcurar);
+    m_edtNomeArquivo = new QLineEdit(ClientArea());
+    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
+    m_btnProcurar = new QToolButton(ClientArea());
+    m_btnProcurar->setObjectName(u"btnProcurar"_s);
+    m_btnProcurar->setText(u"..."_s);
+    linhaArquivo->addWidget(m_edtNomeArquivo, 1);
+    linhaArquivo->addWidget(m_btnProcurar);
     root->addLayout(linhaArquivo);
 
     auto *conteudo = new QGroupBox(u" Conteúdo a ser importado "_s, ClientArea());
     auto *vc = new QVBoxLayout(conteudo);
-    rdgTodos = new QRadioButton(u"Assumida + Transferida"_s, conteudo);
-    rdgTodos->setObjectName(u"rdgTodos"_s);
-    rdgTodos->setChecked(true);
-    rdgAssumida = new QRadioButton(u"Somente Assumida"_s, conteudo);
-    rdgAssumida->setObjectName(u"rdgAssumida"_s);
-    rdgTransferida = new QRadioButton(u"Somente Transferida"_s, conteudo);
-    rdgTransferida->setObjectName(u"rdgTransferida"_s);
-    for (QRadioButton *r : {rdgTodos, rdgAssumida, rdgTransferida})
+    m_rdgTodos = new QRadioButton(u"Assumida + Transferida"_s, conteudo);
+    m_rdgTodos->setObjectName(u"rdgTodos"_s);
+    m_rdgTodos->setChecked(true);
+    m_rdgAssumida = new QRadioButton(u"Somente Assumida"_s, conteudo);
+    m_rdgAssumida->setObjectName(u"rdgAssumida"_s);
+    m_rdgTransferida = new QRadioButton(u"Somente Transferida"_s, conteudo);
+    m_rdgTransferida->setObjectName(u"rdgTransferida"_s);
+    for (QRadioButton *r : {m_rdgTodos, m_rdgAssumida, m_rdgTransferida})
         vc->addWidget(r);
     root->addWidget(conteudo);
 
     auto *parametros = new QGroupBox(u" Parametros Importação "_s, ClientArea());
     auto *vp = new QVBoxLayout(parametros);
-    chkCabecalho = new QCheckBox(u"Primeira linha do arquivo contém cabeçalho e deve desconsiderar"_s, parametros);
-    chkCabecalho->setObjectName(u"chkCabecalho"_s);
-    chkSomarAutomatico = new QCheckBox(
+    m_chkCabecalho = new QCheckBox(u"Primeira linha do arquivo contém cabeçalho e deve desconsiderar"_s, parametros);
+    m_chkCabecalho->setObjectName(u"chkCabecalho"_s);
+    m_chkSomarAutomatico = new QCheckBox(
         u"Se houver mais de um lançamento para a mesma operadora, somar automaticamente"_s, parametros);
-    chkSomarAutomatico->setObjectName(u"chkSomarAutomatico"_s);
-    chkSomarAutomatico->setChecked(true);
-    vp->addWidget(chkCabecalho);
-    vp->addWidget(chkSomarAutomatico);
+    m_chkSomarAutomatico->setObjectName(u"chkSomarAutomatico"_s);
+    m_chkSomarAutomatico->setChecked(true);
+    vp->addWidget(m_chkCabecalho);
+    vp->addWidget(m_chkSomarAutomatico);
     root->addWidget(parametros);
 
-    lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
-    lblLayout->setObjectName(u"lblLayout"_s);
-    root->addWidget(lblLayout);
-    ProgressBar = new QProgressBar(ClientArea());
-    ProgressBar->setObjectName(u"ProgressBar"_s);
-    ProgressBar->setValue(0);
-    root->addWidget(ProgressBar);
+    m_lblLayout = new QLabel(u"<a href=\"#\">Exibir Layout do arquivo de Importação</a>"_s, ClientArea());
+    m_lblLayout->setObjectName(u"lblLayout"_s);
+    root->addWidget(m_lblLayout);
+    m_progressBar = new QProgressBar(ClientArea());
+    m_progressBar->setObjectName(u"ProgressBar"_s);
+    m_progressBar->setValue(0);
+    root->addWidget(m_progressBar);
 
-    connect(btnProcurar, &QToolButton::clicked, this, &TFrmImportarCorresponsabilidade::btnProcurarClick);
-    connect(lblLayout, &QLabel::linkActivated, this, &TFrmImportarCorresponsabilidade::lblLayoutClick);
-    QTimer::singleShot(0, edtNomeArquivo, qOverload<>(&QWidget::setFocus));
+    connect(m_btnProcurar, &QToolButton::clicked, this, &TFrmImportarCorresponsabilidade::btnProcurarClick);
+    connect(m_lblLayout, &QLabel::linkActivated, this, &TFrmImportarCorresponsabilidade::lblLayoutClick);
+    QTimer::singleShot(0, m_edtNomeArquivo, qOverload<>(&QWidget::setFocus));
 
-    Revisar = [this](TImportarCorresponsabilidade &importacao) {
+    m_revisar = [this](TImportarCorresponsabilidade &importacao) {
         TFrmImportarCorresponsabilidadeErro revisao(importacao, this);
         QTimer::singleShot(0, &revisao, &TFrmImportarCorresponsabilidadeErro::Preparar);
         return revisao.exec() == QDialog::Accepted;
@@ -93,11 +93,11 @@ TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent
 TImportarCorresponsabilidadeOpcoes TFrmImportarCorresponsabilidade::Opcoes() const
 {
     TImportarCorresponsabilidadeOpcoes o;
-    o.Conteudo = rdgAssumida->isChecked()      ? TConteudoCorresponsabilidade::Assumida
-                 : rdgTransferida->isChecked() ? TConteudoCorresponsabilidade::Transferida
+    o.Conteudo = m_rdgAssumida->isChecked()      ? TConteudoCorresponsabilidade::Assumida
+                 : m_rdgTransferida->isChecked() ? TConteudoCorresponsabilidade::Transferida
                                                : TConteudoCorresponsabilidade::Todos;
-    o.Cabecalho = chkCabecalho->isChecked();
-    o.SomarAutomatico = chkSomarAutomatico->isChecked();
+    o.Cabecalho = m_chkCabecalho->isChecked();
+    o.SomarAutomatico = m_chkSomarAutomatico->isChecked();
     return o;
 }
 
@@ -105,9 +105,9 @@ void TFrmImportarCorresponsabilidade::btnProcurarClick()
 {
     const QString nome = KVWindows::OpenDialog(
         u"Arquivos de Texto|*.txt;*.csv"_s, u"txt"_s, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        u"Selecione o arquivo de Corresponsabilidade"_s, edtNomeArquivo->text());
+        u"Selecione o arquivo de Corresponsabilidade"_s, m_edtNomeArquivo->text());
     if (!nome.trimmed().isEmpty())
-        edtNomeArquivo->setText(nome);
+        m_edtNomeArquivo->setText(nome);
 }
 
 void TFrmImportarCorresponsabilidade::lblLayoutClick()
@@ -117,14 +117,14 @@ void TFrmImportarCorresponsabilidade::lblLayoutClick()
 
 void TFrmImportarCorresponsabilidade::progresso(int posicao, int total)
 {
-    ProgressBar->setMaximum(std::max(total - 1, 0));
-    ProgressBar->setValue(posicao);
+    m_progressBar->setMaximum(std::max(total - 1, 0));
+    m_progressBar->setValue(posicao);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFrmImportarCorresponsabilidade::btnOKClick()
 {
-    const QString nome = edtNomeArquivo->text();
+    const QString nome = m_edtNomeArquivo->text();
     const QString problema = TImportarCorresponsabilidade::VerificarArquivo(nome);
     if (!problema.isEmpty()) {
         KVWindows::MessageBox(problema, u"Atenção"_s, KVMsg::IconWarning);
@@ -141,18 +141,18 @@ void TFrmImportarCorresponsabilidade::btnOKClick()
     auto passo = [this](int p, int t) { progresso(p, t); };
     try {
         importacao.Ler(linhas, passo);
-        if (!Revisar || !Revisar(importacao)) {
-            ProgressBar->setValue(0);
+        if (!m_revisar || !m_revisar(importacao)) {
+            m_progressBar->setValue(0);
             return;
         }
         importacao.Concluir(passo);
     } catch (const EKVError &e) {
-        ProgressBar->setValue(0);
+        m_progressBar->setValue(0);
         KVWindows::MessageBox(e.message(), u"Erro"_s, KVMsg::IconStop);
         return;
     }
     KVWindows::MessageBox(u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s,
                           u"Concluído"_s, KVMsg::IconInformation);
-    ProgressBar->setValue(0);
+    m_progressBar->setValue(0);
     accept();
 }

@@ -25,18 +25,22 @@ public:
     void lblLayoutClick();
 
     // Shows the review (replaceable by tests); true when the user confirmed it.
-    std::function<bool(TImportarCorresponsabilidade &importacao)> Revisar;
-
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
-    QRadioButton *rdgTodos = nullptr, *rdgAssumida = nullptr, *rdgTransferida = nullptr;
-    QCheckBox *chkCabecalho = nullptr, *chkSomarAutomatico = nullptr;
-    QLabel *lblLayout = nullptr;
-    QProgressBar *ProgressBar = nullptr;
+    using TRevisar = std::function<bool(TImportarCorresponsabilidade &importacao)>;
+    void SetRevisar(TRevisar revisar) { m_revisar = std::move(revisar); }
 
 protected:
     void btnOKClick() override;
 
 private:
     void progresso(int posicao, int total);
+    TRevisar m_revisar;
+    QLineEdit *m_edtNomeArquivo = nullptr;
+    QToolButton *m_btnProcurar = nullptr;
+    QLabel *m_lblLayout = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QRadioButton *m_rdgTodos = nullptr;
+    QRadioButton *m_rdgAssumida = nullptr;
+    QRadioButton *m_rdgTransferida = nullptr;
+    QCheckBox *m_chkCabecalho = nullptr;
+    QCheckBox *m_chkSomarAutomatico = nullptr;
 };

@@ -7,43 +7,36 @@
 #include "framework/ui/kv_ui.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuadroView(parent)
+TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuadroSecaoView(parent)
 {
     setObjectName(DiopsViews::TfrmSegregacaoCorrespView);
     setWindowTitle(u"Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"_s);
     resize(1000, 300);
-    QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
+    MontarBarra({AcaoImprimir()});
 
-    lblCabecalho = new QLabel(u"Segregação de eventos de atendimentos de beneficiários da operadora e/ou em corresponsabilidade"_s, this);
-    lblCabecalho->setObjectName(u"lblCabecalho"_s);
-    QFont negrito = lblCabecalho->font();
+    m_lblCabecalho = new QLabel(u"Segregação de eventos de atendimentos de beneficiários da operadora e/ou em corresponsabilidade"_s, this);
+    m_lblCabecalho->setObjectName(u"lblCabecalho"_s);
+    QFont negrito = m_lblCabecalho->font();
     negrito.setBold(true);
-    lblCabecalho->setFont(negrito);
-    lblCabecalho->setContentsMargins(6, 6, 6, 6);
-    root->addWidget(lblCabecalho);
+    m_lblCabecalho->setFont(negrito);
+    m_lblCabecalho->setContentsMargins(6, 6, 6, 6);
+    Raiz()->addWidget(m_lblCabecalho);
 
-    cxGrid1 = QuadroGradeView::Grade(this, u"cxGrid1"_s, false, {alImprimir});
     m_modelo = new TSegregacaoCorrespGradeModel(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(), this);
-    AcompanharModelo(m_modelo);
-    cxGrid1->SetDataModel(m_modelo);
+    m_cxGrid1 = CriarGrade(u"cxGrid1"_s, false, m_modelo, {AcaoImprimir()});
     std::vector<QuadroGradeView::TColunaSimples> colunas;
     for (const TQuadroGradeModel::TColuna &c : m_modelo->Colunas())
         colunas.push_back({c.campo, c.caption, c.monetaria, TKVUI::GetWidthString(c.monetaria ? 36 : 90)});
-    QuadroGradeView::DefinirColunas(cxGrid1, colunas);
-    cxGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    cxGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    root->addWidget(cxGrid1, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    QuadroGradeView::DefinirColunas(m_cxGrid1, colunas);
+    m_cxGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_cxGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Raiz()->addWidget(m_cxGrid1, 1);
+    MontarRodape();
 }
 
 void TfrmSegregacaoCorrespView::LerQuadro() { m_modelo->Carregar(); }
@@ -54,7 +47,7 @@ void TfrmSegregacaoCorrespView::showEvent(QShowEvent *event)
     // The columns fit what the first reading brought.
     if (!m_ajustada) {
         m_ajustada = true;
-        cxGrid1->BestFitColumns();
+        m_cxGrid1->BestFitColumns();
     }
 }
 

@@ -3,33 +3,25 @@
 // of those served in co-responsibility, with their total, for the current operator and
 // quarter. Each typed amount is saved at once and the total follows; the total row
 // takes no input.
-#include "financial/ui/frm_quadro_view.h"
+#include "financial/ui/frm_quadro_secao_view.h"
 
-class QAction;
 class QLabel;
-class QToolBar;
-class TKVGridView;
 class TSegregacaoCorrespGradeModel;
 
-class TfrmSegregacaoCorrespView : public TFrmQuadroView {
+class TfrmSegregacaoCorrespView : public TFrmQuadroSecaoView {
     Q_OBJECT
 public:
     explicit TfrmSegregacaoCorrespView(QWidget *parent = nullptr);
 
-    void alImprimirExecute();
-
-    TKVGridView *cxGrid1 = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QLabel *lblCabecalho = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
+    void alImprimirExecute() override;
 
 protected:
     void LerQuadro() override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    TKVGridView *m_cxGrid1 = nullptr;
+    QLabel *m_lblCabecalho = nullptr;
     TSegregacaoCorrespGradeModel *m_modelo = nullptr;
     bool m_ajustada = false;
 };

@@ -17,12 +17,12 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
     : TFrmCoberturaAssistencialBase(Tabela, parent)
 {
     setObjectName(u"TFrmCoberturaAssistencial2019"_s);
-    btnRepassar = new QPushButton(u"Repassar com -"_s, pnRight);
-    btnRepassar->setObjectName(u"btnRepassar"_s);
-    btnRepassar->setAutoDefault(false);
+    m_btnRepassar = new QPushButton(u"Repassar com -"_s, pnRight);
+    m_btnRepassar->setObjectName(u"btnRepassar"_s);
+    m_btnRepassar->setAutoDefault(false);
     if (auto *botoes = qobject_cast<QHBoxLayout *>(pnRight->layout()))
-        botoes->insertWidget(1, btnRepassar);
-    connect(btnRepassar, &QPushButton::clicked, this, &TFrmCoberturaAssistencial2019::btnRepassarClick);
+        botoes->insertWidget(1, m_btnRepassar);
+    connect(m_btnRepassar, &QPushButton::clicked, this, &TFrmCoberturaAssistencial2019::btnRepassarClick);
     if (auto *v = qobject_cast<QVBoxLayout *>(ClientArea()->layout())) {
         auto *titulo = new QLabel(u"<b>Eventos Indenizáveis</b>"_s, ClientArea());
         titulo->setAlignment(Qt::AlignCenter);

@@ -12,5 +12,6 @@ public:
     // Asks, then turns the positive ceded co-responsibility values negative.
     void btnRepassarClick();
 
-    QPushButton *btnRepassar = nullptr;
+private:
+    QPushButton *m_btnRepassar = nullptr;
 };

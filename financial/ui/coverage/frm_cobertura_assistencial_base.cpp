@@ -27,12 +27,12 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     setWindowTitle(u"Cobertura Assistencial"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    btnZerar = new QPushButton(u"Zerar Valores"_s, pnRight);
-    btnZerar->setObjectName(u"btnZerar"_s);
-    btnZerar->setAutoDefault(false);
+    m_btnZerar = new QPushButton(u"Zerar Valores"_s, pnRight);
+    m_btnZerar->setObjectName(u"btnZerar"_s);
+    m_btnZerar->setAutoDefault(false);
     if (auto *botoes = qobject_cast<QHBoxLayout *>(pnRight->layout()))
-        botoes->insertWidget(0, btnZerar);
-    connect(btnZerar, &QPushButton::clicked, this, &TFrmCoberturaAssistencialBase::btnZerarClick);
+        botoes->insertWidget(0, m_btnZerar);
+    connect(m_btnZerar, &QPushButton::clicked, this, &TFrmCoberturaAssistencialBase::btnZerarClick);
     SetTextHeader(CoberturaAssistencialQuadro::TextoCabecalho(m_tabela));
     CoberturaAssistencialQuadro::AbrirEdicao(m_tabela);
     auto *v = new QVBoxLayout(ClientArea());

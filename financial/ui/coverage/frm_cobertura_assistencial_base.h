@@ -41,8 +41,6 @@ public:
     QStringList Paineis() const { return m_paineis; }
     void btnZerarClick();
 
-    QPushButton *btnZerar = nullptr;
-
 protected:
     TFrmCoberturaAssistencialBase(TKVMemTable &Tabela, QWidget *parent);
     // Builds the grid and fills it; RecalcularAoSair: totals when an editor is left,
@@ -63,6 +61,7 @@ private:
     bool emEdicao() const;
     void digitado(const QString &campo, QLineEdit *editor);
 
+    QPushButton *m_btnZerar = nullptr;
     QGridLayout *m_grade = nullptr;
     QMap<QString, QLineEdit *> m_editores;
     QStringList m_rotulos;

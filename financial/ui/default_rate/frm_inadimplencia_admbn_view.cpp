@@ -26,29 +26,28 @@ TFrmInadimplenciaAdmbnView::TFrmInadimplenciaAdmbnView(QWidget *parent) : TKVfrm
     setWindowTitle(u"Percentual Inadimplência - Administradora de Benefícios"_s);
     resize(640, 300);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    alImprimir = QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); });
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
+    root->addWidget(QuadroGradeView::BarraDeFerramentas(
+        this, {QuadroGradeView::AcaoImprimir(this, [this] { alImprimirExecute(); })}));
     root->addWidget(QuadroGradeView::Titulo(this, u"Inadimplência - Administradora de Benefícios"_s));
     auto *corpo = new QWidget(this);
     auto *form = new QFormLayout(corpo);
     form->setContentsMargins(12, 12, 12, 12);
-    cbxMetodologia = new QComboBox(corpo);
-    cbxMetodologia->setObjectName(u"cbxMetodologia"_s);
-    cbxMetodologia->addItems({u"Não"_s, u"Sim"_s});
-    cbxMetodologia->setMaximumWidth(120);
-    edtPercentual = new QLineEdit(corpo);
-    edtPercentual->setObjectName(u"edtPercentual"_s);
-    edtPercentual->setMaximumWidth(120);
-    KVWindows::ConfigureDBEditMoney(edtPercentual, u"##0.00"_s);
-    form->addRow(u"Possui Metodologia Própria Autorizada ?"_s, cbxMetodologia);
-    form->addRow(u"Se possui, informe o % apurado (*)"_s, edtPercentual);
+    m_cbxMetodologia = new QComboBox(corpo);
+    m_cbxMetodologia->setObjectName(u"cbxMetodologia"_s);
+    m_cbxMetodologia->addItems({u"Não"_s, u"Sim"_s});
+    m_cbxMetodologia->setMaximumWidth(120);
+    m_edtPercentual = new QLineEdit(corpo);
+    m_edtPercentual->setObjectName(u"edtPercentual"_s);
+    m_edtPercentual->setMaximumWidth(120);
+    KVWindows::ConfigureDBEditMoney(m_edtPercentual, u"##0.00"_s);
+    form->addRow(u"Possui Metodologia Própria Autorizada ?"_s, m_cbxMetodologia);
+    form->addRow(u"Se possui, informe o % apurado (*)"_s, m_edtPercentual);
     auto *nota = new QLabel(u"* Percentual válido para o último mês do trimestre de acordo com o metodologia autorizada"_s, corpo);
     nota->setWordWrap(true);
     form->addRow(nota);
     root->addWidget(corpo);
     root->addStretch(1);
-    connect(cbxMetodologia, &QComboBox::currentIndexChanged, this, [this] { cbxMetodologiaChange(); });
+    connect(m_cbxMetodologia, &QComboBox::currentIndexChanged, this, [this] { cbxMetodologiaChange(); });
 }
 
 void TFrmInadimplenciaAdmbnView::showEvent(QShowEvent *event)
@@ -71,19 +70,19 @@ void TFrmInadimplenciaAdmbnView::showEvent(QShowEvent *event)
         KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
         return;
     }
-    const QSignalBlocker bloqueio(cbxMetodologia);
-    cbxMetodologia->setCurrentIndex(m_model.Possui_metodologia == 1 ? 1 : 0);
-    edtPercentual->setText(m_model.Percentual_apurado.ToString(2));
+    const QSignalBlocker bloqueio(m_cbxMetodologia);
+    m_cbxMetodologia->setCurrentIndex(m_model.Possui_metodologia == 1 ? 1 : 0);
+    m_edtPercentual->setText(m_model.Percentual_apurado.ToString(2));
     cbxMetodologiaChange();
 }
 
 void TFrmInadimplenciaAdmbnView::cbxMetodologiaChange()
 {
-    m_model.Possui_metodologia = cbxMetodologia->currentIndex() == 1 ? 1 : 0;
+    m_model.Possui_metodologia = m_cbxMetodologia->currentIndex() == 1 ? 1 : 0;
     const bool sim = m_model.Possui_metodologia == 1;
     if (!sim)
-        edtPercentual->setText(TKVCurrency().ToString(2));
-    edtPercentual->setEnabled(sim);
+        m_edtPercentual->setText(TKVCurrency().ToString(2));
+    m_edtPercentual->setEnabled(sim);
 }
 
 bool TFrmInadimplenciaAdmbnView::PodeFechar()
@@ -91,17 +90,17 @@ bool TFrmInadimplenciaAdmbnView::PodeFechar()
     if (!m_carregado)
         return true;
     try {
-        m_model.Percentual_apurado = ValorDigitado::Ler(edtPercentual->text());
+        m_model.Percentual_apurado = ValorDigitado::Ler(m_edtPercentual->text());
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), u"Atenção"_s, KVMsg::IconWarning);
-        edtPercentual->setFocus();
+        m_edtPercentual->setFocus();
         return false;
     }
     const QString erro = m_model.Validar();
     if (!erro.isEmpty()) {
         KVWindows::MessageBox(erro, u"Atenção"_s, KVMsg::IconWarning);
-        if (edtPercentual->isEnabled())
-            edtPercentual->setFocus();
+        if (m_edtPercentual->isEnabled())
+            m_edtPercentual->setFocus();
         return false;
     }
     try {

@@ -6,10 +6,8 @@
 #include "financial/default_rate/inadimplencia_admbn_dao.h"
 #include "framework/ui/kv_frm_form.h"
 
-class QAction;
 class QComboBox;
 class QLineEdit;
-class QToolBar;
 
 class TFrmInadimplenciaAdmbnView : public TKVfrmForm {
     Q_OBJECT
@@ -22,11 +20,6 @@ public:
     // loaded); false after showing the first failing check.
     bool PodeFechar();
 
-    QToolBar *barTools = nullptr;
-    QAction *alImprimir = nullptr;
-    QComboBox *cbxMetodologia = nullptr;
-    QLineEdit *edtPercentual = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -34,4 +27,6 @@ protected:
 private:
     TInadimplenciaAdmbnModel m_model;
     bool m_carregado = false;
+    QComboBox *m_cbxMetodologia = nullptr;
+    QLineEdit *m_edtPercentual = nullptr;
 };

@@ -29,23 +29,23 @@ TFrmCopiarIn20::TFrmCopiarIn20(QWidget *parent) : TKVfrmDialogWH(parent)
     SetImageHeader(u"FOLTRA_CopiaCadastral32"_s);
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(16, 12, 16, 8);
-    edtTrimestreAtual = new QLineEdit(ClientArea());
-    edtTrimestreAnterior = new QLineEdit(ClientArea());
-    edtTrimestreAtual->setObjectName(u"edtTrimestreAtual"_s);
-    edtTrimestreAnterior->setObjectName(u"edtTrimestreAnterior"_s);
-    for (QLineEdit *e : {edtTrimestreAtual, edtTrimestreAnterior}) {
+    m_edtTrimestreAtual = new QLineEdit(ClientArea());
+    m_edtTrimestreAnterior = new QLineEdit(ClientArea());
+    m_edtTrimestreAtual->setObjectName(u"edtTrimestreAtual"_s);
+    m_edtTrimestreAnterior->setObjectName(u"edtTrimestreAnterior"_s);
+    for (QLineEdit *e : {m_edtTrimestreAtual, m_edtTrimestreAnterior}) {
         e->setReadOnly(true);
         e->setMaximumWidth(90);
     }
-    form->addRow(u"Trimestre Atual:"_s, edtTrimestreAtual);
-    form->addRow(u"Trimestre Anterior:"_s, edtTrimestreAnterior);
+    form->addRow(u"Trimestre Atual:"_s, m_edtTrimestreAtual);
+    form->addRow(u"Trimestre Anterior:"_s, m_edtTrimestreAnterior);
 }
 
 void TFrmCopiarIn20::showEvent(QShowEvent *event)
 {
     const QString atual = ciTrimestreAtual();
-    edtTrimestreAtual->setText(KVString::FormatMask(atual, TFormatMask::fmTrimestre));
-    edtTrimestreAnterior->setText(
+    m_edtTrimestreAtual->setText(KVString::FormatMask(atual, TFormatMask::fmTrimestre));
+    m_edtTrimestreAnterior->setText(
         KVString::FormatMask(TZQVigenciaTrimestralBase::GetAnterior(atual), TFormatMask::fmTrimestre));
     TKVfrmDialogWH::showEvent(event);
 }

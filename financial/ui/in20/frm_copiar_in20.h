@@ -11,12 +11,13 @@ class TFrmCopiarIn20 : public TKVfrmDialogWH {
 public:
     explicit TFrmCopiarIn20(QWidget *parent = nullptr);
 
-    QLineEdit *edtTrimestreAtual = nullptr;
-    QLineEdit *edtTrimestreAnterior = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QLineEdit *m_edtTrimestreAtual = nullptr;
+    QLineEdit *m_edtTrimestreAnterior = nullptr;
 };

@@ -48,13 +48,13 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    alNovo = action(u"alNovo", u"Novo", u"KV_RECORDNEW16", &TFrmIN20View::alNovoExecute);
-    alEditar = action(u"alEditar", u"Editar", u"KV_RECORDEDIT16", &TFrmIN20View::alEditarExecute);
-    alExcluir = action(u"alExcluir", u"Excluir", u"KV_DELETE16", &TFrmIN20View::alExcluirExecute);
-    alImportar = action(u"alImportar", u"Importar", u"KV_FileImport16", &TFrmIN20View::alImportarExecute);
-    alImprimir = action(u"alImprimir", u"Imprimir", u"KV_Print16", &TFrmIN20View::alImprimirExecute);
-    alCopiar = action(u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16", &TFrmIN20View::alCopiarExecute);
-    alVincular = action(u"alVincular", u"Vincular Conta", u"KV_RECORDEDIT16", &TFrmIN20View::alVincularExecute);
+    m_alNovo = action(u"alNovo", u"Novo", u"KV_RECORDNEW16", &TFrmIN20View::alNovoExecute);
+    m_alEditar = action(u"alEditar", u"Editar", u"KV_RECORDEDIT16", &TFrmIN20View::alEditarExecute);
+    m_alExcluir = action(u"alExcluir", u"Excluir", u"KV_DELETE16", &TFrmIN20View::alExcluirExecute);
+    m_alImportar = action(u"alImportar", u"Importar", u"KV_FileImport16", &TFrmIN20View::alImportarExecute);
+    m_alImprimir = action(u"alImprimir", u"Imprimir", u"KV_Print16", &TFrmIN20View::alImprimirExecute);
+    m_alCopiar = action(u"alCopiar", u"Copiar Saldo Anterior", u"FOLTRA_COPIACADASTRAL16", &TFrmIN20View::alCopiarExecute);
+    m_alVincular = action(u"alVincular", u"Vincular Conta", u"KV_RECORDEDIT16", &TFrmIN20View::alVincularExecute);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -62,29 +62,29 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     auto *bar = new QToolBar(this);
     KVWindows::SetDefaultBarManagerConfigure(bar);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addActions({alNovo, alEditar, alExcluir});
+    bar->addActions({m_alNovo, m_alEditar, m_alExcluir});
     bar->addSeparator();
-    bar->addActions({alImportar, alImprimir, alCopiar, alVincular});
+    bar->addActions({m_alImportar, m_alImprimir, m_alCopiar, m_alVincular});
     root->addWidget(bar);
 
     m_modelo = new QStandardItemModel(0, 7, this);
     m_modelo->setHorizontalHeaderLabels({u"Conta Contábil\nPassivo"_s, u"Descrição"_s, u"Período de\nCompetência"_s,
                                          u"Valor Início\nTrimestre"_s, u"Total Pago no\nTrimestre"_s,
                                          u"Atualização\nMonetária"_s, u"Saldo Final\nTrimestre"_s});
-    cxGrid = In20Campos::Grade(this, m_modelo);
-    cxGrid->horizontalHeader()->setMinimumHeight(33);
-    cxGrid->setColumnWidth(0, 130);
-    cxGrid->setColumnWidth(1, 330);
-    cxGrid->addActions({alNovo, alEditar, alExcluir, alImportar, alImprimir, alCopiar, alVincular});
-    connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
-    connect(cxGrid, &QAbstractItemView::activated, this, [this] { alEditarExecute(); });
-    root->addWidget(cxGrid, 1);
-    lblRodape = new QLabel(this);
-    lblRodape->setObjectName(u"lblRodape"_s);
-    lblRodape->setContentsMargins(6, 3, 6, 3);
-    root->addWidget(lblRodape);
+    m_cxGrid = In20Campos::Grade(this, m_modelo);
+    m_cxGrid->horizontalHeader()->setMinimumHeight(33);
+    m_cxGrid->setColumnWidth(0, 130);
+    m_cxGrid->setColumnWidth(1, 330);
+    m_cxGrid->addActions({m_alNovo, m_alEditar, m_alExcluir, m_alImportar, m_alImprimir, m_alCopiar, m_alVincular});
+    connect(m_cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
+    connect(m_cxGrid, &QAbstractItemView::activated, this, [this] { alEditarExecute(); });
+    root->addWidget(m_cxGrid, 1);
+    m_lblRodape = new QLabel(this);
+    m_lblRodape->setObjectName(u"lblRodape"_s);
+    m_lblRodape->setContentsMargins(6, 3, 6, 3);
+    root->addWidget(m_lblRodape);
 
-    Executar = [](QDialog &d) { return d.exec(); };
+    m_executar = [](QDialog &d) { return d.exec(); };
     atualizarAcoes();
 }
 
@@ -124,27 +124,27 @@ void TFrmIN20View::Carregar()
         m_modelo->appendRow(linha);
     }
     if (m_modelo->rowCount() > 0)
-        cxGrid->setCurrentIndex(m_modelo->index(linhaAtual, 0));
+        m_cxGrid->setCurrentIndex(m_modelo->index(linhaAtual, 0));
     QStringList rodape{u"Registro(s): "_s + QString::number(m_modelo->rowCount())};
     const char *nomes[] = {"Início", "Pago", "Atualização", "Saldo Final"};
     for (int i = 0; i < 4; ++i)
         rodape << QString::fromUtf8(nomes[i]) + u": "_s + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(somas[i], 'f', 2);
-    lblRodape->setText(rodape.join(u"    "_s));
+    m_lblRodape->setText(rodape.join(u"    "_s));
     atualizarAcoes();
 }
 
 QString TFrmIN20View::ContaAtual() const
 {
-    const QModelIndex i = cxGrid->currentIndex();
+    const QModelIndex i = m_cxGrid->currentIndex();
     return i.isValid() ? m_modelo->item(i.row(), 0)->text() : QString();
 }
 
 void TFrmIN20View::atualizarAcoes()
 {
-    const bool temLinha = cxGrid->currentIndex().isValid();
-    alEditar->setEnabled(temLinha);
-    alExcluir->setEnabled(temLinha);
-    alImprimir->setEnabled(temLinha);
+    const bool temLinha = m_cxGrid->currentIndex().isValid();
+    m_alEditar->setEnabled(temLinha);
+    m_alExcluir->setEnabled(temLinha);
+    m_alImprimir->setEnabled(temLinha);
 }
 
 void TFrmIN20View::alNovoExecute()
@@ -154,7 +154,7 @@ void TFrmIN20View::alNovoExecute()
     conta.SetValue(u"Id_operadora"_s, app->GetVar(KVAppVars::IdOperadora));
     conta.SetValue(u"Id_trimestre"_s, app->GetVar(KVAppVars::IdTrimestre));
     TFrmTributoConta dialogo(conta, QString(), this);
-    Executar(dialogo);
+    m_executar(dialogo);
     Carregar();
 }
 
@@ -167,7 +167,7 @@ void TFrmIN20View::alEditarExecute()
         if (l.Conta.AsString(u"Id_Conta"_s) != atual)
             continue;
         TFrmTributoConta dialogo(l.Conta, atual, this);
-        Executar(dialogo);
+        m_executar(dialogo);
         break;
     }
     Carregar();
@@ -192,7 +192,7 @@ void TFrmIN20View::alExcluirExecute()
 void TFrmIN20View::alImportarExecute()
 {
     TfrmImportaIN20 dialogo(this);
-    if (Executar(dialogo) == KVModalResult::mrOk)
+    if (m_executar(dialogo) == KVModalResult::mrOk)
         Carregar();
 }
 
@@ -201,7 +201,7 @@ void TFrmIN20View::alImprimirExecute() { QuadroGradeView::Imprimir(TReportName::
 void TFrmIN20View::alCopiarExecute()
 {
     TFrmCopiarIn20 dialogo(this);
-    if (Executar(dialogo) == KVModalResult::mrOk)
+    if (m_executar(dialogo) == KVModalResult::mrOk)
         Carregar();
 }
 
@@ -209,7 +209,7 @@ void TFrmIN20View::alVincularExecute()
 {
     try {
         TFrmIN20VincularConta dialogo(this);
-        Executar(dialogo);
+        m_executar(dialogo);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
     }

@@ -22,7 +22,7 @@ public:
     // The account of the current row ("" when none).
     QString ContaAtual() const;
     // Runs a modal dialog; exec() unless replaced (tests).
-    std::function<int(QDialog &)> Executar;
+    void SetExecutar(std::function<int(QDialog &)> executar) { m_executar = std::move(executar); }
 
     void alNovoExecute();
     void alEditarExecute();
@@ -32,21 +32,21 @@ public:
     void alCopiarExecute();
     void alVincularExecute();
 
-    QAction *alNovo = nullptr;
-    QAction *alEditar = nullptr;
-    QAction *alExcluir = nullptr;
-    QAction *alImportar = nullptr;
-    QAction *alImprimir = nullptr;
-    QAction *alCopiar = nullptr;
-    QAction *alVincular = nullptr;
-    QTableView *cxGrid = nullptr;
-    QLabel *lblRodape = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void atualizarAcoes();
+    std::function<int(QDialog &)> m_executar;
     QStandardItemModel *m_modelo = nullptr;
     bool m_carregado = false;
+    QAction *m_alNovo = nullptr;
+    QAction *m_alEditar = nullptr;
+    QAction *m_alExcluir = nullptr;
+    QAction *m_alImportar = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QAction *m_alCopiar = nullptr;
+    QAction *m_alVincular = nullptr;
+    QTableView *m_cxGrid = nullptr;
+    QLabel *m_lblRodape = nullptr;
 };

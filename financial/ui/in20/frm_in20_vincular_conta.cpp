@@ -18,46 +18,46 @@ TFrmIN20VincularConta::TFrmIN20VincularConta(QWidget *parent) : TKVfrmDialog(par
     resize(760, 420);
     auto *root = new QVBoxLayout(ClientArea());
     root->setContentsMargins(6, 6, 6, 6);
-    cxGrid = new QTableWidget(ClientArea());
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setColumnCount(3);
-    cxGrid->setHorizontalHeaderLabels({u"Tipo Imposto"_s, u"Nome Imposto"_s, u"Conta"_s});
-    cxGrid->verticalHeader()->hide();
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
-    cxGrid->setColumnWidth(1, 260);
-    root->addWidget(cxGrid);
+    m_cxGrid = new QTableWidget(ClientArea());
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setColumnCount(3);
+    m_cxGrid->setHorizontalHeaderLabels({u"Tipo Imposto"_s, u"Nome Imposto"_s, u"Conta"_s});
+    m_cxGrid->verticalHeader()->hide();
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    m_cxGrid->setColumnWidth(1, 260);
+    root->addWidget(m_cxGrid);
 
     const QList<QPair<QString, QString>> contas = In20Quadro::ContasVinculaveis();
     m_saldos = In20Quadro::SaldosDoTrimestre();
-    cxGrid->setRowCount(static_cast<int>(m_saldos.size()));
-    for (int r = 0; r < cxGrid->rowCount(); ++r) {
+    m_cxGrid->setRowCount(static_cast<int>(m_saldos.size()));
+    for (int r = 0; r < m_cxGrid->rowCount(); ++r) {
         const TTributo_SaldoModel &m = m_saldos[size_t(r)];
         for (int c = 0; c < 2; ++c) {
             auto *item = new QTableWidgetItem(m.AsString(c == 0 ? u"tipoImposto"_s : u"nomeImposto"_s));
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            cxGrid->setItem(r, c, item);
+            m_cxGrid->setItem(r, c, item);
         }
-        auto *combo = new QComboBox(cxGrid);
+        auto *combo = new QComboBox(m_cxGrid);
         for (const auto &c : contas)
             combo->addItem(c.first + u" - "_s + c.second, c.first);
         const QString atual = m.AsString(u"Id_Conta"_s);
         if (combo->findData(atual) < 0)
             combo->addItem(atual, atual);
         combo->setCurrentIndex(combo->findData(atual));
-        cxGrid->setCellWidget(r, 2, combo);
+        m_cxGrid->setCellWidget(r, 2, combo);
     }
 }
 
 void TFrmIN20VincularConta::SetConta(int linha, const QString &conta)
 {
-    auto *combo = qobject_cast<QComboBox *>(cxGrid->cellWidget(linha, 2));
+    auto *combo = qobject_cast<QComboBox *>(m_cxGrid->cellWidget(linha, 2));
     if (combo)
         combo->setCurrentIndex(combo->findData(conta));
 }
 
 QString TFrmIN20VincularConta::Conta(int linha) const
 {
-    auto *combo = qobject_cast<QComboBox *>(cxGrid->cellWidget(linha, 2));
+    auto *combo = qobject_cast<QComboBox *>(m_cxGrid->cellWidget(linha, 2));
     return combo ? combo->currentData().toString() : QString();
 }
 

@@ -18,11 +18,10 @@ public:
     void SetConta(int linha, const QString &conta);
     QString Conta(int linha) const;
 
-    QTableWidget *cxGrid = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     std::vector<TTributo_SaldoModel> m_saldos;
+    QTableWidget *m_cxGrid = nullptr;
 };

@@ -62,102 +62,105 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
     auto *form = new QFormLayout;
     QWidget *a = ClientArea();
     auto *linhaConta = new QHBoxLayout;
-    dbeId_Conta = new QLineEdit(a);
-    dbeId_Conta->setObjectName(u"dbeId_Conta"_s);
-    dbeId_Conta->setInputMask(u"999999999;_"_s);
-    dbeId_Conta->setMaximumWidth(110);
-    btnPesquisaConta = new QPushButton(u"..."_s, a);
-    btnPesquisaConta->setObjectName(u"btnPesquisaConta"_s);
-    btnPesquisaConta->setMaximumWidth(30);
-    lblDescricao = new QLabel(u"?"_s, a);
-    lblDescricao->setObjectName(u"lblDescricao"_s);
-    linhaConta->addWidget(dbeId_Conta);
-    linhaConta->addWidget(btnPesquisaConta);
+    m_dbeId_Conta = new QLineEdit(a);
+    m_dbeId_Conta->setObjectName(u"dbeId_Conta"_s);
+    m_dbeId_Conta->setInputMask(u"999999999;_"_s);
+    m_dbeId_Conta->setMaximumWidth(110);
+    m_btnPesquisaConta = new QPushButton(u"..."_s, a);
+    m_btnPesquisaConta->setObjectName(u"btnPesquisaConta"_s);
+    m_btnPesquisaConta->setMaximumWidth(30);
+    m_lblDescricao = new QLabel(u"?"_s, a);
+    m_lblDescricao->setObjectName(u"lblDescricao"_s);
+    linhaConta->addWidget(m_dbeId_Conta);
+    linhaConta->addWidget(m_btnPesquisaConta);
     linhaConta->addWidget(new QLabel(u"Descrição:"_s, a));
-    linhaConta->addWidget(lblDescricao, 1);
+    linhaConta->addWidget(m_lblDescricao, 1);
     form->addRow(u"Conta Contábil Passivo:"_s, linhaConta);
-    edtDtCompetencia = In20Campos::Data(a, u"edtDtCompetencia"_s);
-    form->addRow(u"Período de Competência:"_s, edtDtCompetencia);
-    edtValorInicialTrim = In20Campos::Valor(a, u"edtValorInicialTrim"_s);
-    form->addRow(u"Valor Início Trimestre:"_s, edtValorInicialTrim);
-    edtValorPagoTrim = In20Campos::Valor(a, u"edtValorPagoTrim"_s);
-    form->addRow(u"Total Pago no Trimestre:"_s, edtValorPagoTrim);
-    edtValorAtualMone = In20Campos::Valor(a, u"edtValorAtualMone"_s);
-    form->addRow(u"Atualização Monetária:"_s, edtValorAtualMone);
-    edtValorSaldoFinalTrim = In20Campos::Valor(a, u"edtValorSaldoFinalTrim"_s);
-    form->addRow(u"Saldo Final Trimestre:"_s, edtValorSaldoFinalTrim);
-    btnObterSaldos = new QPushButton(u"Obter saldos do Balancete"_s, a);
-    btnObterSaldos->setObjectName(u"btnObterSaldos"_s);
-    form->addRow(QString(), btnObterSaldos);
+    m_edtDtCompetencia = In20Campos::Data(a, u"edtDtCompetencia"_s);
+    form->addRow(u"Período de Competência:"_s, m_edtDtCompetencia);
+    m_edtValorInicialTrim = In20Campos::Valor(a, u"edtValorInicialTrim"_s);
+    form->addRow(u"Valor Início Trimestre:"_s, m_edtValorInicialTrim);
+    m_edtValorPagoTrim = In20Campos::Valor(a, u"edtValorPagoTrim"_s);
+    form->addRow(u"Total Pago no Trimestre:"_s, m_edtValorPagoTrim);
+    m_edtValorAtualMone = In20Campos::Valor(a, u"edtValorAtualMone"_s);
+    form->addRow(u"Atualização Monetária:"_s, m_edtValorAtualMone);
+    m_edtValorSaldoFinalTrim = In20Campos::Valor(a, u"edtValorSaldoFinalTrim"_s);
+    form->addRow(u"Saldo Final Trimestre:"_s, m_edtValorSaldoFinalTrim);
+    m_btnObterSaldos = new QPushButton(u"Obter saldos do Balancete"_s, a);
+    m_btnObterSaldos->setObjectName(u"btnObterSaldos"_s);
+    form->addRow(QString(), m_btnObterSaldos);
     root->addLayout(form);
 
     root->addWidget(tcTitulo(a, u"Discriminação do Saldo que Compõem o Ativo Não Circulante - Conta"_s, u" 131919011 "_s,
                              u"- Passivo Tributário a Receber de Cooperados"_s));
-    alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this);
-    alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this);
-    alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this);
+    m_alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, this);
+    m_alNovo->setObjectName(u"alNovo"_s);
+    m_alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, this);
+    m_alEditar->setObjectName(u"alEditar"_s);
+    m_alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, this);
+    m_alExcluir->setObjectName(u"alExcluir"_s);
     auto *bar = new QToolBar(a);
     KVWindows::SetDefaultBarManagerConfigure(bar);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addActions({alNovo, alEditar, alExcluir});
+    bar->addActions({m_alNovo, m_alEditar, m_alExcluir});
     root->addWidget(bar);
     m_grade = new QStandardItemModel(0, 7, this);
     m_grade->setHorizontalHeaderLabels({u"Tipo"_s, u"Denominação"_s, u"Período de\nCompetência Tributo"_s,
                                         u"Trimestre\nSaldo Início"_s, u"Trimestre\nValor Pago"_s,
                                         u"Trimestre\nAt Monetária"_s, u"Trimestre\nSaldo Final"_s});
-    cxGrid = In20Campos::Grade(a, m_grade);
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
-    cxGrid->setColumnWidth(1, 220);
-    cxGrid->setColumnWidth(2, 150);
-    cxGrid->addActions({alNovo, alEditar, alExcluir});
-    root->addWidget(cxGrid, 1);
+    m_cxGrid = In20Campos::Grade(a, m_grade);
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    m_cxGrid->setColumnWidth(1, 220);
+    m_cxGrid->setColumnWidth(2, 150);
+    m_cxGrid->addActions({m_alNovo, m_alEditar, m_alExcluir});
+    root->addWidget(m_cxGrid, 1);
 
-    Pesquisar = [](const TFOLTRAPesquisaDef &def) { return TFOLTRAPesquisa::Pesquisar(def); };
-    EditarLinha = [this](TTributo_SaldoModel &linha, bool novo) {
+    m_pesquisar = [](const TFOLTRAPesquisaDef &def) { return TFOLTRAPesquisa::Pesquisar(def); };
+    m_editarLinha = [this](TTributo_SaldoModel &linha, bool novo) {
         TFrmTributoSaldo dialogo(linha, conta(), novo, this);
         if (dialogo.exec() != KVModalResult::mrOk)
             return false;
         linha = dialogo.Linha();
         return true;
     };
-    connect(btnPesquisaConta, &QPushButton::clicked, this, [this] { PesquisarConta(); });
-    connect(dbeId_Conta, &QLineEdit::editingFinished, this, [this] { SairDaConta(); });
-    connect(btnObterSaldos, &QPushButton::clicked, this, [this] { ObterSaldos(true); });
-    for (QDoubleSpinBox *e : {edtValorInicialTrim, edtValorPagoTrim, edtValorAtualMone})
+    connect(m_btnPesquisaConta, &QPushButton::clicked, this, [this] { PesquisarConta(); });
+    connect(m_dbeId_Conta, &QLineEdit::editingFinished, this, [this] { SairDaConta(); });
+    connect(m_btnObterSaldos, &QPushButton::clicked, this, [this] { ObterSaldos(true); });
+    for (QDoubleSpinBox *e : {m_edtValorInicialTrim, m_edtValorPagoTrim, m_edtValorAtualMone})
         connect(e, &QDoubleSpinBox::editingFinished, this, [this] { CalcularSaldoFinal(); });
-    connect(alNovo, &QAction::triggered, this, [this] { alNovoExecute(); });
-    connect(alEditar, &QAction::triggered, this, [this] { alEditarExecute(); });
-    connect(alExcluir, &QAction::triggered, this, [this] { alExcluirExecute(); });
-    connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
+    connect(m_alNovo, &QAction::triggered, this, [this] { alNovoExecute(); });
+    connect(m_alEditar, &QAction::triggered, this, [this] { alEditarExecute(); });
+    connect(m_alExcluir, &QAction::triggered, this, [this] { alExcluirExecute(); });
+    connect(m_cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
 
-    dbeId_Conta->setText(m_conta.AsString(u"Id_Conta"_s));
-    In20Campos::MostrarData(edtDtCompetencia, m_conta.AsDate(u"dtCompetencia"_s));
-    edtValorInicialTrim->setValue(m_conta.AsDouble(u"valorInicialTrim"_s));
-    edtValorPagoTrim->setValue(m_conta.AsDouble(u"valorPagoTrim"_s));
-    edtValorAtualMone->setValue(m_conta.AsDouble(u"valorAtualMone"_s));
-    edtValorSaldoFinalTrim->setValue(m_conta.AsDouble(u"valorSaldoFinalTrim"_s));
+    m_dbeId_Conta->setText(m_conta.AsString(u"Id_Conta"_s));
+    In20Campos::MostrarData(m_edtDtCompetencia, m_conta.AsDate(u"dtCompetencia"_s));
+    m_edtValorInicialTrim->setValue(m_conta.AsDouble(u"valorInicialTrim"_s));
+    m_edtValorPagoTrim->setValue(m_conta.AsDouble(u"valorPagoTrim"_s));
+    m_edtValorAtualMone->setValue(m_conta.AsDouble(u"valorAtualMone"_s));
+    m_edtValorSaldoFinalTrim->setValue(m_conta.AsDouble(u"valorSaldoFinalTrim"_s));
     if (!conta().isEmpty()) {
         const QString d = In20Quadro::DescricaoConta(conta());
-        lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
+        m_lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
     }
     if (!m_id_ContaInicial.isEmpty())
         m_saldos = In20Quadro::Saldos(m_id_ContaInicial);
     preencherGrade();
-    dbeId_Conta->setFocus();
+    m_dbeId_Conta->setFocus();
 }
 
-QString TFrmTributoConta::conta() const { return dbeId_Conta->text().trimmed(); }
+QString TFrmTributoConta::conta() const { return m_dbeId_Conta->text().trimmed(); }
 
 int TFrmTributoConta::LinhaAtual() const
 {
-    const QModelIndex i = cxGrid->currentIndex();
+    const QModelIndex i = m_cxGrid->currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
 void TFrmTributoConta::SetLinhaAtual(int linha)
 {
     if (linha >= 0 && linha < m_grade->rowCount())
-        cxGrid->setCurrentIndex(m_grade->index(linha, 0));
+        m_cxGrid->setCurrentIndex(m_grade->index(linha, 0));
 }
 
 void TFrmTributoConta::preencherGrade()
@@ -178,15 +181,15 @@ void TFrmTributoConta::preencherGrade()
     }
     SetLinhaAtual(atual < 0 ? 0 : qMin(atual, m_grade->rowCount() - 1));
     const bool temLinha = LinhaAtual() >= 0;
-    alEditar->setEnabled(temLinha);
-    alExcluir->setEnabled(temLinha);
+    m_alEditar->setEnabled(temLinha);
+    m_alExcluir->setEnabled(temLinha);
 }
 
 void TFrmTributoConta::SairDaConta()
 {
     const QString d = In20Quadro::DescricaoConta(conta());
-    lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
-    if (edtValorInicialTrim->value() == 0 && edtValorSaldoFinalTrim->value() == 0)
+    m_lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
+    if (m_edtValorInicialTrim->value() == 0 && m_edtValorSaldoFinalTrim->value() == 0)
         ObterSaldos(false);
 }
 
@@ -199,35 +202,35 @@ void TFrmTributoConta::ObterSaldos(bool avisar)
                                   KVMsg::IconWarning);
         return;
     }
-    edtValorInicialTrim->setValue(saldos->Inicial);
-    edtValorPagoTrim->setValue(saldos->Pago);
-    edtValorAtualMone->setValue(saldos->Atualizacao);
-    edtValorSaldoFinalTrim->setValue(saldos->Final);
+    m_edtValorInicialTrim->setValue(saldos->Inicial);
+    m_edtValorPagoTrim->setValue(saldos->Pago);
+    m_edtValorAtualMone->setValue(saldos->Atualizacao);
+    m_edtValorSaldoFinalTrim->setValue(saldos->Final);
     if (avisar)
         CalcularSaldoFinal();
 }
 
 void TFrmTributoConta::CalcularSaldoFinal()
 {
-    edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalConta(edtValorInicialTrim->value(), edtValorPagoTrim->value(),
-                                                                 edtValorAtualMone->value()));
+    m_edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalConta(m_edtValorInicialTrim->value(), m_edtValorPagoTrim->value(),
+                                                                 m_edtValorAtualMone->value()));
 }
 
 void TFrmTributoConta::PesquisarConta()
 {
-    const QString escolhida = Pesquisar ? Pesquisar(DefPesquisaConta()) : QString();
+    const QString escolhida = m_pesquisar ? m_pesquisar(DefPesquisaConta()) : QString();
     if (escolhida.isEmpty())
         return;
-    dbeId_Conta->setText(escolhida);
+    m_dbeId_Conta->setText(escolhida);
     const QString d = In20Quadro::DescricaoConta(escolhida);
-    lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
+    m_lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
 }
 
 void TFrmTributoConta::alNovoExecute()
 {
     TTributo_SaldoModel linha;
     linha.SetValue(u"tipoImposto"_s, u"DIF"_s);
-    if (!EditarLinha || !EditarLinha(linha, true))
+    if (!m_editarLinha || !m_editarLinha(linha, true))
         return;
     m_saldos.push_back(linha);
     preencherGrade();
@@ -237,10 +240,10 @@ void TFrmTributoConta::alNovoExecute()
 void TFrmTributoConta::alEditarExecute()
 {
     const int atual = LinhaAtual();
-    if (atual < 0 || !EditarLinha)
+    if (atual < 0 || !m_editarLinha)
         return;
     TTributo_SaldoModel linha = m_saldos[size_t(atual)];
-    if (!EditarLinha(linha, false))
+    if (!m_editarLinha(linha, false))
         return;
     m_saldos[size_t(atual)] = linha;
     preencherGrade();
@@ -265,11 +268,11 @@ void TFrmTributoConta::alExcluirExecute()
 void TFrmTributoConta::paraModelo()
 {
     m_conta.SetValue(u"Id_Conta"_s, conta());
-    m_conta.SetValue(u"dtCompetencia"_s, In20Campos::LerData(edtDtCompetencia));
-    m_conta.SetValue(u"valorInicialTrim"_s, edtValorInicialTrim->value());
-    m_conta.SetValue(u"valorPagoTrim"_s, edtValorPagoTrim->value());
-    m_conta.SetValue(u"valorAtualMone"_s, edtValorAtualMone->value());
-    m_conta.SetValue(u"valorSaldoFinalTrim"_s, edtValorSaldoFinalTrim->value());
+    m_conta.SetValue(u"dtCompetencia"_s, In20Campos::LerData(m_edtDtCompetencia));
+    m_conta.SetValue(u"valorInicialTrim"_s, m_edtValorInicialTrim->value());
+    m_conta.SetValue(u"valorPagoTrim"_s, m_edtValorPagoTrim->value());
+    m_conta.SetValue(u"valorAtualMone"_s, m_edtValorAtualMone->value());
+    m_conta.SetValue(u"valorSaldoFinalTrim"_s, m_edtValorSaldoFinalTrim->value());
 }
 
 void TFrmTributoConta::btnOKClick()

@@ -27,12 +27,14 @@ public:
     // The account search of the quarter: the tax accounts of the chart, or from 201601
     // on those of the newer list.
     static TFOLTRAPesquisaDef DefPesquisaConta();
+    using TPesquisar = std::function<QString(const TFOLTRAPesquisaDef &)>;
+    using TEditarLinha = std::function<bool(TTributo_SaldoModel &linha, bool novo)>;
     // Runs a search and returns the chosen account ("" when cancelled); the search
     // window unless replaced (tests).
-    std::function<QString(const TFOLTRAPesquisaDef &)> Pesquisar;
+    void SetPesquisar(TPesquisar pesquisar) { m_pesquisar = std::move(pesquisar); }
     // Opens the discrimination dialog on a row; true when confirmed (the row then
     // holds its edits). The dialog unless replaced (tests).
-    std::function<bool(TTributo_SaldoModel &linha, bool novo)> EditarLinha;
+    void SetEditarLinha(TEditarLinha editarLinha) { m_editarLinha = std::move(editarLinha); }
 
     const std::vector<TTributo_SaldoModel> &Discriminacao() const { return m_saldos; }
     int LinhaAtual() const;
@@ -49,20 +51,6 @@ public:
     void alEditarExecute();
     void alExcluirExecute();
 
-    QLineEdit *dbeId_Conta = nullptr;
-    QPushButton *btnPesquisaConta = nullptr;
-    QLabel *lblDescricao = nullptr;
-    QLineEdit *edtDtCompetencia = nullptr;
-    QDoubleSpinBox *edtValorInicialTrim = nullptr;
-    QDoubleSpinBox *edtValorPagoTrim = nullptr;
-    QDoubleSpinBox *edtValorAtualMone = nullptr;
-    QDoubleSpinBox *edtValorSaldoFinalTrim = nullptr;
-    QPushButton *btnObterSaldos = nullptr;
-    QAction *alNovo = nullptr;
-    QAction *alEditar = nullptr;
-    QAction *alExcluir = nullptr;
-    QTableView *cxGrid = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
@@ -71,8 +59,23 @@ private:
     void paraModelo();
     QString conta() const;
 
+    TPesquisar m_pesquisar;
+    TEditarLinha m_editarLinha;
     TTributo_ContaModel m_conta;
     QString m_id_ContaInicial;
     std::vector<TTributo_SaldoModel> m_saldos;
     QStandardItemModel *m_grade = nullptr;
+    QLineEdit *m_dbeId_Conta = nullptr;
+    QPushButton *m_btnPesquisaConta = nullptr;
+    QLabel *m_lblDescricao = nullptr;
+    QLineEdit *m_edtDtCompetencia = nullptr;
+    QDoubleSpinBox *m_edtValorInicialTrim = nullptr;
+    QDoubleSpinBox *m_edtValorPagoTrim = nullptr;
+    QDoubleSpinBox *m_edtValorAtualMone = nullptr;
+    QDoubleSpinBox *m_edtValorSaldoFinalTrim = nullptr;
+    QPushButton *m_btnObterSaldos = nullptr;
+    QAction *m_alNovo = nullptr;
+    QAction *m_alEditar = nullptr;
+    QAction *m_alExcluir = nullptr;
+    QTableView *m_cxGrid = nullptr;
 };

@@ -29,104 +29,104 @@ TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QStri
     form->setContentsMargins(14, 8, 14, 8);
     QWidget *a = ClientArea();
     const QString descricao = In20Quadro::DescricaoConta(idConta);
-    lblConta = new QLabel(idConta + u" - "_s + (descricao.isEmpty() ? u"?"_s : descricao), a);
-    lblConta->setObjectName(u"lblConta"_s);
-    form->addRow(u"Conta:"_s, lblConta);
-    cbxTipoImposto = new QComboBox(a);
-    cbxTipoImposto->setObjectName(u"cbxTipoImposto"_s);
+    m_lblConta = new QLabel(idConta + u" - "_s + (descricao.isEmpty() ? u"?"_s : descricao), a);
+    m_lblConta->setObjectName(u"lblConta"_s);
+    form->addRow(u"Conta:"_s, m_lblConta);
+    m_cbxTipoImposto = new QComboBox(a);
+    m_cbxTipoImposto->setObjectName(u"cbxTipoImposto"_s);
     for (const TributoSaldo::TipoImposto &t : TributoSaldo::TiposImposto())
-        cbxTipoImposto->addItem(t.Valor + u" - "_s + t.Descricao, t.Valor);
-    form->addRow(u"Tipo Imposto:"_s, cbxTipoImposto);
-    edtNomeImposto = new QLineEdit(a);
-    edtNomeImposto->setObjectName(u"edtNomeImposto"_s);
-    edtNomeImposto->setMaxLength(100);
-    form->addRow(u"Denominação:"_s, edtNomeImposto);
-    edtDataCompetencia = In20Campos::Data(a, u"edtDataCompetencia"_s);
-    form->addRow(u"Período Competência do Tributo:"_s, edtDataCompetencia);
-    edtDataAdesaoRefis = In20Campos::Data(a, u"edtDataAdesaoRefis"_s);
-    form->addRow(u"Data Adesão REFIS:"_s, edtDataAdesaoRefis);
-    edtQtdeParcelas = In20Campos::Contagem(a, u"edtQtdeParcelas"_s);
-    form->addRow(u"Número Total de Parcelas:"_s, edtQtdeParcelas);
-    edtValorTotalFinanciado = In20Campos::Valor(a, u"edtValorTotalFinanciado"_s);
-    form->addRow(u"Valor Total Financiado:"_s, edtValorTotalFinanciado);
-    edtValorTotalPago = In20Campos::Valor(a, u"edtValorTotalPago"_s);
-    form->addRow(u"Valor Total Pago:"_s, edtValorTotalPago);
-    edtQtdeParcelasDevidas = In20Campos::Contagem(a, u"edtQtdeParcelasDevidas"_s);
-    form->addRow(u"Qtde Parcelas Devidas (Início de Trimestre):"_s, edtQtdeParcelasDevidas);
-    edtQtdeParcelasPagas = In20Campos::Contagem(a, u"edtQtdeParcelasPagas"_s);
-    form->addRow(u"Qtde Parcelas Pagas Trimestre:"_s, edtQtdeParcelasPagas);
+        m_cbxTipoImposto->addItem(t.Valor + u" - "_s + t.Descricao, t.Valor);
+    form->addRow(u"Tipo Imposto:"_s, m_cbxTipoImposto);
+    m_edtNomeImposto = new QLineEdit(a);
+    m_edtNomeImposto->setObjectName(u"edtNomeImposto"_s);
+    m_edtNomeImposto->setMaxLength(100);
+    form->addRow(u"Denominação:"_s, m_edtNomeImposto);
+    m_edtDataCompetencia = In20Campos::Data(a, u"edtDataCompetencia"_s);
+    form->addRow(u"Período Competência do Tributo:"_s, m_edtDataCompetencia);
+    m_edtDataAdesaoRefis = In20Campos::Data(a, u"edtDataAdesaoRefis"_s);
+    form->addRow(u"Data Adesão REFIS:"_s, m_edtDataAdesaoRefis);
+    m_edtQtdeParcelas = In20Campos::Contagem(a, u"edtQtdeParcelas"_s);
+    form->addRow(u"Número Total de Parcelas:"_s, m_edtQtdeParcelas);
+    m_edtValorTotalFinanciado = In20Campos::Valor(a, u"edtValorTotalFinanciado"_s);
+    form->addRow(u"Valor Total Financiado:"_s, m_edtValorTotalFinanciado);
+    m_edtValorTotalPago = In20Campos::Valor(a, u"edtValorTotalPago"_s);
+    form->addRow(u"Valor Total Pago:"_s, m_edtValorTotalPago);
+    m_edtQtdeParcelasDevidas = In20Campos::Contagem(a, u"edtQtdeParcelasDevidas"_s);
+    form->addRow(u"Qtde Parcelas Devidas (Início de Trimestre):"_s, m_edtQtdeParcelasDevidas);
+    m_edtQtdeParcelasPagas = In20Campos::Contagem(a, u"edtQtdeParcelasPagas"_s);
+    form->addRow(u"Qtde Parcelas Pagas Trimestre:"_s, m_edtQtdeParcelasPagas);
     auto *nota = new QLabel(u"Campos habilitados somente se houver data Adesão REFIS"_s, a);
     nota->setStyleSheet(u"color: #0000FF"_s);
     form->addRow(QString(), nota);
-    edtValorSaldoTrim = In20Campos::Valor(a, u"edtValorSaldoTrim"_s);
-    form->addRow(u"Saldo Início Trimestre:"_s, edtValorSaldoTrim);
-    edtValorPagoTrim = In20Campos::Valor(a, u"edtValorPagoTrim"_s);
-    form->addRow(u"Valor Pago no Trimestre:"_s, edtValorPagoTrim);
-    edtValorAtualMone = In20Campos::Valor(a, u"edtValorAtualMone"_s);
-    form->addRow(u"Atualização Monetária:"_s, edtValorAtualMone);
-    edtValorSaldoFinalTrim = In20Campos::Valor(a, u"edtValorSaldoFinalTrim"_s);
-    form->addRow(u"Saldo Final Trimestre:"_s, edtValorSaldoFinalTrim);
+    m_edtValorSaldoTrim = In20Campos::Valor(a, u"edtValorSaldoTrim"_s);
+    form->addRow(u"Saldo Início Trimestre:"_s, m_edtValorSaldoTrim);
+    m_edtValorPagoTrim = In20Campos::Valor(a, u"edtValorPagoTrim"_s);
+    form->addRow(u"Valor Pago no Trimestre:"_s, m_edtValorPagoTrim);
+    m_edtValorAtualMone = In20Campos::Valor(a, u"edtValorAtualMone"_s);
+    form->addRow(u"Atualização Monetária:"_s, m_edtValorAtualMone);
+    m_edtValorSaldoFinalTrim = In20Campos::Valor(a, u"edtValorSaldoFinalTrim"_s);
+    form->addRow(u"Saldo Final Trimestre:"_s, m_edtValorSaldoFinalTrim);
 
-    const int tipo = cbxTipoImposto->findData(m_linha.AsString(u"tipoImposto"_s).toUpper());
-    cbxTipoImposto->setCurrentIndex(tipo < 0 ? 0 : tipo);
-    edtNomeImposto->setText(m_linha.AsString(u"nomeImposto"_s));
-    In20Campos::MostrarData(edtDataCompetencia, m_linha.AsDate(u"dataCompetencia"_s));
-    In20Campos::MostrarData(edtDataAdesaoRefis, m_linha.AsDate(u"dataAdesaoRefis"_s));
-    edtQtdeParcelas->setValue(m_linha.AsInteger(u"qtdeParcelas"_s));
-    edtValorTotalFinanciado->setValue(m_linha.AsDouble(u"valorTotalFinanciado"_s));
-    edtValorTotalPago->setValue(m_linha.AsDouble(u"valorTotalPago"_s));
-    edtQtdeParcelasDevidas->setValue(m_linha.AsInteger(u"qtdeParcelasDevidas"_s));
-    edtQtdeParcelasPagas->setValue(m_linha.AsInteger(u"qtdeParcelasPagas"_s));
-    edtValorSaldoTrim->setValue(m_linha.AsDouble(u"valorSaldoTrim"_s));
-    edtValorPagoTrim->setValue(m_linha.AsDouble(u"valorPagoTrim"_s));
-    edtValorAtualMone->setValue(m_linha.AsDouble(u"valorAtualMone"_s));
-    edtValorSaldoFinalTrim->setValue(m_linha.AsDouble(u"valorSaldoFinalTrim"_s));
+    const int tipo = m_cbxTipoImposto->findData(m_linha.AsString(u"tipoImposto"_s).toUpper());
+    m_cbxTipoImposto->setCurrentIndex(tipo < 0 ? 0 : tipo);
+    m_edtNomeImposto->setText(m_linha.AsString(u"nomeImposto"_s));
+    In20Campos::MostrarData(m_edtDataCompetencia, m_linha.AsDate(u"dataCompetencia"_s));
+    In20Campos::MostrarData(m_edtDataAdesaoRefis, m_linha.AsDate(u"dataAdesaoRefis"_s));
+    m_edtQtdeParcelas->setValue(m_linha.AsInteger(u"qtdeParcelas"_s));
+    m_edtValorTotalFinanciado->setValue(m_linha.AsDouble(u"valorTotalFinanciado"_s));
+    m_edtValorTotalPago->setValue(m_linha.AsDouble(u"valorTotalPago"_s));
+    m_edtQtdeParcelasDevidas->setValue(m_linha.AsInteger(u"qtdeParcelasDevidas"_s));
+    m_edtQtdeParcelasPagas->setValue(m_linha.AsInteger(u"qtdeParcelasPagas"_s));
+    m_edtValorSaldoTrim->setValue(m_linha.AsDouble(u"valorSaldoTrim"_s));
+    m_edtValorPagoTrim->setValue(m_linha.AsDouble(u"valorPagoTrim"_s));
+    m_edtValorAtualMone->setValue(m_linha.AsDouble(u"valorAtualMone"_s));
+    m_edtValorSaldoFinalTrim->setValue(m_linha.AsDouble(u"valorSaldoFinalTrim"_s));
     AplicarRegraRefis();
 
-    connect(edtDataAdesaoRefis, &QLineEdit::textChanged, this, [this] { AplicarRegraRefis(); });
-    for (QDoubleSpinBox *e : {edtValorSaldoTrim, edtValorPagoTrim, edtValorAtualMone})
+    connect(m_edtDataAdesaoRefis, &QLineEdit::textChanged, this, [this] { AplicarRegraRefis(); });
+    for (QDoubleSpinBox *e : {m_edtValorSaldoTrim, m_edtValorPagoTrim, m_edtValorAtualMone})
         connect(e, &QDoubleSpinBox::editingFinished, this, [this] { CalcularSaldoFinal(); });
 }
 
 void TFrmTributoSaldo::AplicarRegraRefis()
 {
-    const bool comRefis = In20Campos::LerData(edtDataAdesaoRefis).isValid();
-    QAbstractSpinBox *campos[] = {edtQtdeParcelas, edtValorTotalFinanciado, edtValorTotalPago, edtQtdeParcelasDevidas,
-                                  edtQtdeParcelasPagas};
+    const bool comRefis = In20Campos::LerData(m_edtDataAdesaoRefis).isValid();
+    QAbstractSpinBox *campos[] = {m_edtQtdeParcelas, m_edtValorTotalFinanciado, m_edtValorTotalPago, m_edtQtdeParcelasDevidas,
+                                  m_edtQtdeParcelasPagas};
     for (QAbstractSpinBox *c : campos) {
         c->setReadOnly(!comRefis);
         c->setFocusPolicy(comRefis ? Qt::StrongFocus : Qt::NoFocus);
     }
     if (!comRefis) {
-        edtQtdeParcelas->setValue(0);
-        edtValorTotalFinanciado->setValue(0);
-        edtValorTotalPago->setValue(0);
-        edtQtdeParcelasDevidas->setValue(0);
-        edtQtdeParcelasPagas->setValue(0);
+        m_edtQtdeParcelas->setValue(0);
+        m_edtValorTotalFinanciado->setValue(0);
+        m_edtValorTotalPago->setValue(0);
+        m_edtQtdeParcelasDevidas->setValue(0);
+        m_edtQtdeParcelasPagas->setValue(0);
     }
 }
 
 void TFrmTributoSaldo::CalcularSaldoFinal()
 {
-    edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalDiscriminacao(
-        edtValorSaldoTrim->value(), edtValorPagoTrim->value(), edtValorAtualMone->value()));
+    m_edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalDiscriminacao(
+        m_edtValorSaldoTrim->value(), m_edtValorPagoTrim->value(), m_edtValorAtualMone->value()));
 }
 
 void TFrmTributoSaldo::paraModelo()
 {
-    m_linha.SetValue(u"tipoImposto"_s, cbxTipoImposto->currentData().toString());
-    m_linha.SetValue(u"nomeImposto"_s, edtNomeImposto->text());
-    m_linha.SetValue(u"dataCompetencia"_s, In20Campos::LerData(edtDataCompetencia));
-    m_linha.SetValue(u"dataAdesaoRefis"_s, In20Campos::LerData(edtDataAdesaoRefis));
-    m_linha.SetValue(u"qtdeParcelas"_s, edtQtdeParcelas->value());
-    m_linha.SetValue(u"valorTotalFinanciado"_s, edtValorTotalFinanciado->value());
-    m_linha.SetValue(u"valorTotalPago"_s, edtValorTotalPago->value());
-    m_linha.SetValue(u"qtdeParcelasDevidas"_s, edtQtdeParcelasDevidas->value());
-    m_linha.SetValue(u"qtdeParcelasPagas"_s, edtQtdeParcelasPagas->value());
-    m_linha.SetValue(u"valorSaldoTrim"_s, edtValorSaldoTrim->value());
-    m_linha.SetValue(u"valorPagoTrim"_s, edtValorPagoTrim->value());
-    m_linha.SetValue(u"valorAtualMone"_s, edtValorAtualMone->value());
-    m_linha.SetValue(u"valorSaldoFinalTrim"_s, edtValorSaldoFinalTrim->value());
+    m_linha.SetValue(u"tipoImposto"_s, m_cbxTipoImposto->currentData().toString());
+    m_linha.SetValue(u"nomeImposto"_s, m_edtNomeImposto->text());
+    m_linha.SetValue(u"dataCompetencia"_s, In20Campos::LerData(m_edtDataCompetencia));
+    m_linha.SetValue(u"dataAdesaoRefis"_s, In20Campos::LerData(m_edtDataAdesaoRefis));
+    m_linha.SetValue(u"qtdeParcelas"_s, m_edtQtdeParcelas->value());
+    m_linha.SetValue(u"valorTotalFinanciado"_s, m_edtValorTotalFinanciado->value());
+    m_linha.SetValue(u"valorTotalPago"_s, m_edtValorTotalPago->value());
+    m_linha.SetValue(u"qtdeParcelasDevidas"_s, m_edtQtdeParcelasDevidas->value());
+    m_linha.SetValue(u"qtdeParcelasPagas"_s, m_edtQtdeParcelasPagas->value());
+    m_linha.SetValue(u"valorSaldoTrim"_s, m_edtValorSaldoTrim->value());
+    m_linha.SetValue(u"valorPagoTrim"_s, m_edtValorPagoTrim->value());
+    m_linha.SetValue(u"valorAtualMone"_s, m_edtValorAtualMone->value());
+    m_linha.SetValue(u"valorSaldoFinalTrim"_s, m_edtValorSaldoFinalTrim->value());
 }
 
 void TFrmTributoSaldo::btnOKClick()

@@ -23,21 +23,6 @@ public:
     void AplicarRegraRefis();
     void CalcularSaldoFinal();
 
-    QLabel *lblConta = nullptr;
-    QComboBox *cbxTipoImposto = nullptr;
-    QLineEdit *edtNomeImposto = nullptr;
-    QLineEdit *edtDataCompetencia = nullptr;
-    QLineEdit *edtDataAdesaoRefis = nullptr;
-    QSpinBox *edtQtdeParcelas = nullptr;
-    QDoubleSpinBox *edtValorTotalFinanciado = nullptr;
-    QDoubleSpinBox *edtValorTotalPago = nullptr;
-    QSpinBox *edtQtdeParcelasDevidas = nullptr;
-    QSpinBox *edtQtdeParcelasPagas = nullptr;
-    QDoubleSpinBox *edtValorSaldoTrim = nullptr;
-    QDoubleSpinBox *edtValorPagoTrim = nullptr;
-    QDoubleSpinBox *edtValorAtualMone = nullptr;
-    QDoubleSpinBox *edtValorSaldoFinalTrim = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
@@ -46,4 +31,18 @@ private:
     TTributo_SaldoModel m_linha;
     QString m_id_Conta;
     bool m_novo = false;
+    QLabel *m_lblConta = nullptr;
+    QComboBox *m_cbxTipoImposto = nullptr;
+    QLineEdit *m_edtNomeImposto = nullptr;
+    QLineEdit *m_edtDataCompetencia = nullptr;
+    QLineEdit *m_edtDataAdesaoRefis = nullptr;
+    QSpinBox *m_edtQtdeParcelas = nullptr;
+    QDoubleSpinBox *m_edtValorTotalFinanciado = nullptr;
+    QDoubleSpinBox *m_edtValorTotalPago = nullptr;
+    QSpinBox *m_edtQtdeParcelasDevidas = nullptr;
+    QSpinBox *m_edtQtdeParcelasPagas = nullptr;
+    QDoubleSpinBox *m_edtValorSaldoTrim = nullptr;
+    QDoubleSpinBox *m_edtValorPagoTrim = nullptr;
+    QDoubleSpinBox *m_edtValorAtualMone = nullptr;
+    QDoubleSpinBox *m_edtValorSaldoFinalTrim = nullptr;
 };

@@ -34,63 +34,63 @@ TFrmComposicaoPFCDA::TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoP
     auto *identificador = new QWidget(ClientArea());
     auto *g = new QGridLayout(identificador);
     g->setContentsMargins(0, 0, 0, 0);
-    rbRegistroANS = new QRadioButton(u"Registro ANS"_s, identificador);
-    rbRegistroANS->setObjectName(u"rbRegistroANS"_s);
-    edtRegistroANS = new QLineEdit(identificador);
-    edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
-    edtRegistroANS->setInputMask(u"99999-9; "_s);
-    rbCNPJ = new QRadioButton(u"CNPJ"_s, identificador);
-    rbCNPJ->setObjectName(u"rbCNPJ"_s);
-    edtCNPJ = new QLineEdit(identificador);
-    edtCNPJ->setObjectName(u"edtCNPJ"_s);
-    edtCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
-    g->addWidget(rbRegistroANS, 0, 0);
-    g->addWidget(edtRegistroANS, 0, 1);
-    g->addWidget(rbCNPJ, 1, 0);
-    g->addWidget(edtCNPJ, 1, 1);
-    edtProgramaFundo = new QLineEdit(ClientArea());
-    edtProgramaFundo->setObjectName(u"edtProgramaFundo"_s);
-    edtProgramaFundo->setMaxLength(255);
-    edtProgramaFundo->setMinimumWidth(380);
-    edtSaldoCredor = new QLineEdit(ClientArea());
-    edtSaldoCredor->setObjectName(u"edtSaldoCredor"_s);
-    KVWindows::ConfigureDBEditMoney(edtSaldoCredor, u"###,###,###,###,##0.00"_s);
-    edtSaldoDevedor = new QLineEdit(ClientArea());
-    edtSaldoDevedor->setObjectName(u"edtSaldoDevedor"_s);
-    KVWindows::ConfigureDBEditMoney(edtSaldoDevedor, u"###,###,###,###,##0.00"_s);
+    m_rbRegistroANS = new QRadioButton(u"Registro ANS"_s, identificador);
+    m_rbRegistroANS->setObjectName(u"rbRegistroANS"_s);
+    m_edtRegistroANS = new QLineEdit(identificador);
+    m_edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
+    m_edtRegistroANS->setInputMask(u"99999-9; "_s);
+    m_rbCNPJ = new QRadioButton(u"CNPJ"_s, identificador);
+    m_rbCNPJ->setObjectName(u"rbCNPJ"_s);
+    m_edtCNPJ = new QLineEdit(identificador);
+    m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
+    m_edtCNPJ->setInputMask(u"99.999.999/9999-99; "_s);
+    g->addWidget(m_rbRegistroANS, 0, 0);
+    g->addWidget(m_edtRegistroANS, 0, 1);
+    g->addWidget(m_rbCNPJ, 1, 0);
+    g->addWidget(m_edtCNPJ, 1, 1);
+    m_edtProgramaFundo = new QLineEdit(ClientArea());
+    m_edtProgramaFundo->setObjectName(u"edtProgramaFundo"_s);
+    m_edtProgramaFundo->setMaxLength(255);
+    m_edtProgramaFundo->setMinimumWidth(380);
+    m_edtSaldoCredor = new QLineEdit(ClientArea());
+    m_edtSaldoCredor->setObjectName(u"edtSaldoCredor"_s);
+    KVWindows::ConfigureDBEditMoney(m_edtSaldoCredor, u"###,###,###,###,##0.00"_s);
+    m_edtSaldoDevedor = new QLineEdit(ClientArea());
+    m_edtSaldoDevedor->setObjectName(u"edtSaldoDevedor"_s);
+    KVWindows::ConfigureDBEditMoney(m_edtSaldoDevedor, u"###,###,###,###,##0.00"_s);
     form->addRow(u"Identificador:"_s, identificador);
-    form->addRow(u"Denominação:"_s, edtProgramaFundo);
-    form->addRow(u"Saldo Credor:"_s, edtSaldoCredor);
-    form->addRow(u"Saldo Devedor:"_s, edtSaldoDevedor);
+    form->addRow(u"Denominação:"_s, m_edtProgramaFundo);
+    form->addRow(u"Saldo Credor:"_s, m_edtSaldoCredor);
+    form->addRow(u"Saldo Devedor:"_s, m_edtSaldoDevedor);
 
-    rbRegistroANS->setChecked(true);
+    m_rbRegistroANS->setChecked(true);
     const bool fcp = m_tipo == u"FCP"_s;
-    rbCNPJ->setVisible(fcp);
-    edtCNPJ->setVisible(fcp);
+    m_rbCNPJ->setVisible(fcp);
+    m_edtCNPJ->setVisible(fcp);
     if (Linha) {
         if (Linha->Identificador.size() == 6) {
-            edtRegistroANS->setText(Linha->Identificador);
+            m_edtRegistroANS->setText(Linha->Identificador);
         } else if (!Linha->Identificador.isEmpty()) {
-            rbCNPJ->setChecked(true);
-            edtCNPJ->setText(Linha->Identificador);
+            m_rbCNPJ->setChecked(true);
+            m_edtCNPJ->setText(Linha->Identificador);
         }
-        edtProgramaFundo->setText(Linha->ProgramaFundo);
-        edtSaldoCredor->setText(valorPFCDA(Linha->SaldoCredor));
-        edtSaldoDevedor->setText(valorPFCDA(Linha->SaldoDevedor));
+        m_edtProgramaFundo->setText(Linha->ProgramaFundo);
+        m_edtSaldoCredor->setText(valorPFCDA(Linha->SaldoCredor));
+        m_edtSaldoDevedor->setText(valorPFCDA(Linha->SaldoDevedor));
     }
-    connect(rbRegistroANS, &QRadioButton::toggled, this, &TFrmComposicaoPFCDA::escolher);
-    connect(rbCNPJ, &QRadioButton::toggled, this, &TFrmComposicaoPFCDA::escolher);
-    const bool porRegistro = rbRegistroANS->isChecked();
-    edtRegistroANS->setEnabled(porRegistro);
-    edtCNPJ->setEnabled(!porRegistro);
-    QTimer::singleShot(0, porRegistro ? edtRegistroANS : edtCNPJ, qOverload<>(&QWidget::setFocus));
+    connect(m_rbRegistroANS, &QRadioButton::toggled, this, &TFrmComposicaoPFCDA::escolher);
+    connect(m_rbCNPJ, &QRadioButton::toggled, this, &TFrmComposicaoPFCDA::escolher);
+    const bool porRegistro = m_rbRegistroANS->isChecked();
+    m_edtRegistroANS->setEnabled(porRegistro);
+    m_edtCNPJ->setEnabled(!porRegistro);
+    QTimer::singleShot(0, porRegistro ? m_edtRegistroANS : m_edtCNPJ, qOverload<>(&QWidget::setFocus));
 }
 
 void TFrmComposicaoPFCDA::escolher()
 {
-    const bool porRegistro = rbRegistroANS->isChecked();
-    QLineEdit *ativo = porRegistro ? edtRegistroANS : edtCNPJ;
-    QLineEdit *outro = porRegistro ? edtCNPJ : edtRegistroANS;
+    const bool porRegistro = m_rbRegistroANS->isChecked();
+    QLineEdit *ativo = porRegistro ? m_edtRegistroANS : m_edtCNPJ;
+    QLineEdit *outro = porRegistro ? m_edtCNPJ : m_edtRegistroANS;
     outro->clear();
     outro->setEnabled(false);
     ativo->setEnabled(true);
@@ -99,9 +99,9 @@ void TFrmComposicaoPFCDA::escolher()
 
 void TFrmComposicaoPFCDA::btnOKClick()
 {
-    const bool porRegistro = rbRegistroANS->isChecked();
-    const QString digitos = digitosPFCDA((porRegistro ? edtRegistroANS : edtCNPJ)->text());
-    const auto [mensagem, titulo] = ComposicaoPFCDAQuadro::Validar(porRegistro, digitos, edtProgramaFundo->text());
+    const bool porRegistro = m_rbRegistroANS->isChecked();
+    const QString digitos = digitosPFCDA((porRegistro ? m_edtRegistroANS : m_edtCNPJ)->text());
+    const auto [mensagem, titulo] = ComposicaoPFCDAQuadro::Validar(porRegistro, digitos, m_edtProgramaFundo->text());
     if (!mensagem.isEmpty()) {
         KVWindows::MessageBox(mensagem, titulo, KVMsg::IconWarning);
         return;
@@ -109,10 +109,10 @@ void TFrmComposicaoPFCDA::btnOKClick()
     TComposicaoPFCDALinha linha;
     linha.ComposicaoPFCDAID = m_composicaoPFCDAID;
     linha.Identificador = digitos;
-    linha.ProgramaFundo = edtProgramaFundo->text();
-    if (!TKVCurrency::TryParse(edtSaldoCredor->text(), linha.SaldoCredor))
+    linha.ProgramaFundo = m_edtProgramaFundo->text();
+    if (!TKVCurrency::TryParse(m_edtSaldoCredor->text(), linha.SaldoCredor))
         linha.SaldoCredor = TKVCurrency();
-    if (!TKVCurrency::TryParse(edtSaldoDevedor->text(), linha.SaldoDevedor))
+    if (!TKVCurrency::TryParse(m_edtSaldoDevedor->text(), linha.SaldoDevedor))
         linha.SaldoDevedor = TKVCurrency();
     try {
         ComposicaoPFCDAQuadro::Salvar(m_tipo, linha);

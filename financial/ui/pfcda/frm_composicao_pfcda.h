@@ -13,10 +13,6 @@ public:
     // A new row of part Tipo ("FCP" or "FCA"), or the given one to edit.
     TFrmComposicaoPFCDA(const QString &Tipo, const TComposicaoPFCDALinha *Linha = nullptr, QWidget *parent = nullptr);
 
-    QRadioButton *rbRegistroANS = nullptr, *rbCNPJ = nullptr;
-    QLineEdit *edtRegistroANS = nullptr, *edtCNPJ = nullptr;
-    QLineEdit *edtProgramaFundo = nullptr, *edtSaldoCredor = nullptr, *edtSaldoDevedor = nullptr;
-
 protected:
     void btnOKClick() override;
 
@@ -25,4 +21,11 @@ private:
 
     QString m_tipo;
     int m_composicaoPFCDAID = -1;
+    QRadioButton *m_rbRegistroANS = nullptr;
+    QRadioButton *m_rbCNPJ = nullptr;
+    QLineEdit *m_edtRegistroANS = nullptr;
+    QLineEdit *m_edtCNPJ = nullptr;
+    QLineEdit *m_edtProgramaFundo = nullptr;
+    QLineEdit *m_edtSaldoCredor = nullptr;
+    QLineEdit *m_edtSaldoDevedor = nullptr;
 };

@@ -3,7 +3,7 @@
 using namespace Qt::StringLiterals;
 
 TCPPeriodoCoberturaGradeModel::TCPPeriodoCoberturaGradeModel(TCPPeriodoCoberturaQuadro &quadro, QObject *parent)
-    : TQuadroGradeModel(parent), m_quadro(quadro)
+    : TQuadroGradeModelDe(quadro, parent)
 {
     std::vector<TColuna> colunas{{u"Descricao"_s, u"Descrição"_s, false}};
     for (const QString &c : TCPPeriodoCoberturaQuadro::Colunas())
@@ -13,50 +13,50 @@ TCPPeriodoCoberturaGradeModel::TCPPeriodoCoberturaGradeModel(TCPPeriodoCobertura
 
 bool TCPPeriodoCoberturaGradeModel::linhaTotal(int linha) const
 {
-    return linha == static_cast<int>(m_quadro.Linhas().size());
+    return linha == static_cast<int>(Quadro().Linhas().size());
 }
 
 int TCPPeriodoCoberturaGradeModel::Linhas() const
 {
-    return m_quadro.Linhas().empty() ? 0 : static_cast<int>(m_quadro.Linhas().size()) + 1;
+    return Quadro().Linhas().empty() ? 0 : static_cast<int>(Quadro().Linhas().size()) + 1;
 }
 
 QString TCPPeriodoCoberturaGradeModel::ChaveDaLinha(int linha) const
 {
-    return linhaTotal(linha) ? u"TOTAL"_s : m_quadro.Linhas().at(static_cast<size_t>(linha)).identificador;
+    return linhaTotal(linha) ? u"TOTAL"_s : Quadro().Linhas().at(static_cast<size_t>(linha)).identificador;
 }
 
 QString TCPPeriodoCoberturaGradeModel::Texto(int linha, const QString &) const
 {
-    return linhaTotal(linha) ? CaptionTotal() : m_quadro.Linhas().at(static_cast<size_t>(linha)).descricao;
+    return linhaTotal(linha) ? CaptionTotal() : Quadro().Linhas().at(static_cast<size_t>(linha)).descricao;
 }
 
 std::optional<TKVCurrency> TCPPeriodoCoberturaGradeModel::Valor(int linha, const QString &campo) const
 {
     if (linhaTotal(linha))
-        return m_quadro.Total(campo);
-    if (m_quadro.Oculta(linha, campo))
+        return Quadro().Total(campo);
+    if (Quadro().Oculta(linha, campo))
         return std::nullopt;
     const qsizetype c = TCPPeriodoCoberturaQuadro::Colunas().indexOf(campo);
-    return c < 0 ? std::nullopt : m_quadro.Linhas().at(static_cast<size_t>(linha)).valores.at(static_cast<size_t>(c));
+    return c < 0 ? std::nullopt : Quadro().Linhas().at(static_cast<size_t>(linha)).valores.at(static_cast<size_t>(c));
 }
 
 TQuadroAparencia TCPPeriodoCoberturaGradeModel::Aparencia(int linha, const QString &campo) const
 {
     if (!linhaTotal(linha))
-        return m_quadro.Aparencia(linha, campo);
+        return Quadro().Aparencia(linha, campo);
     TQuadroAparencia a;
     a.total = true;
-    a.negativo = m_quadro.Total(campo) < TKVCurrency();
+    a.negativo = Quadro().Total(campo) < TKVCurrency();
     return a;
 }
 
 bool TCPPeriodoCoberturaGradeModel::Editavel(int linha, const QString &campo) const
 {
-    return !linhaTotal(linha) && m_quadro.PodeEditar(linha, campo);
+    return !linhaTotal(linha) && Quadro().PodeEditar(linha, campo);
 }
 
 void TCPPeriodoCoberturaGradeModel::Gravar(int linha, const QString &campo, const QString &texto)
 {
-    m_quadro.GravarValor(linha, campo, texto);
+    Quadro().GravarValor(linha, campo, texto);
 }

@@ -2,9 +2,9 @@
 // The coverage-period lines for their grid: the description, the eight amounts and,
 // below the lines, the sum of each amount column.
 #include "financial/premiums/cp_periodo_cobertura_quadro.h"
-#include "financial/ui/quadro_grade_model.h"
+#include "financial/ui/quadro_grade_model_de.h"
 
-class TCPPeriodoCoberturaGradeModel : public TQuadroGradeModel {
+class TCPPeriodoCoberturaGradeModel : public TQuadroGradeModelDe<TCPPeriodoCoberturaQuadro> {
     Q_OBJECT
 public:
     // The quadro outlives the model.
@@ -23,5 +23,4 @@ protected:
 
 private:
     bool linhaTotal(int linha) const;
-    TCPPeriodoCoberturaQuadro &m_quadro;
 };

@@ -3,7 +3,7 @@
 using namespace Qt::StringLiterals;
 
 TCPReceberGradeModel::TCPReceberGradeModel(TCPReceberQuadro &quadro, QObject *parent)
-    : TQuadroGradeModel(parent), m_quadro(quadro)
+    : TQuadroPosicaoGradeModel(quadro, parent)
 {
     std::vector<TColuna> colunas{{u"Descricao"_s, u"Descrição"_s, false}};
     for (int mes = 1; mes <= 3; ++mes)
@@ -12,22 +12,9 @@ TCPReceberGradeModel::TCPReceberGradeModel(TCPReceberQuadro &quadro, QObject *pa
     SetColunas(std::move(colunas));
 }
 
-int TCPReceberGradeModel::Linhas() const { return m_quadro.Linhas(); }
-
-QString TCPReceberGradeModel::ChaveDaLinha(int linha) const { return m_quadro.Identificador(linha); }
-
-QString TCPReceberGradeModel::Texto(int linha, const QString &) const { return m_quadro.Descricao(linha); }
+QString TCPReceberGradeModel::ChaveDaLinha(int linha) const { return Quadro().Identificador(linha); }
 
 std::optional<TKVCurrency> TCPReceberGradeModel::Valor(int linha, const QString &campo) const
 {
-    return m_quadro.Oculta(linha, campo) ? std::nullopt : m_quadro.Valor(linha, campo);
-}
-
-TQuadroAparencia TCPReceberGradeModel::Aparencia(int linha, const QString &campo) const { return m_quadro.Aparencia(linha, campo); }
-
-bool TCPReceberGradeModel::Editavel(int linha, const QString &campo) const { return m_quadro.PodeEditar(linha, campo); }
-
-void TCPReceberGradeModel::Gravar(int linha, const QString &campo, const QString &texto)
-{
-    m_quadro.GravarValor(linha, campo, texto);
+    return Quadro().Oculta(linha, campo) ? std::nullopt : Quadro().Valor(linha, campo);
 }

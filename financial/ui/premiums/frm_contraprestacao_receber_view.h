@@ -4,40 +4,27 @@
 // its line and the subtotals recomputed; the pro-rata answer saved when chosen;
 // zeroing every amount after a question; printing the quadro.
 #include "financial/premiums/cp_receber_quadro.h"
-#include "financial/ui/frm_quadro_view.h"
+#include "financial/ui/frm_quadro_secao_view.h"
 
-#include <memory>
-
-class QAction;
 class QComboBox;
-class QLabel;
-class QToolBar;
-class TKVGridView;
 
-class TFrmContraprestacaoReceberView : public TFrmQuadroView {
+class TFrmContraprestacaoReceberView : public TFrmQuadroTrimestreView<TCPReceberQuadro> {
     Q_OBJECT
 public:
     explicit TFrmContraprestacaoReceberView(QWidget *parent = nullptr);
     ~TFrmContraprestacaoReceberView() override;
 
-    TCPReceberQuadro &Quadro() { return *m_quadro; }
     void alZerarExecute();
-    void alImprimirExecute();
-
-    TKVGridView *cxGrid = nullptr;
-    QComboBox *cbReceitaProRata = nullptr;
-    QAction *alZerar = nullptr;
-    QAction *alSalvar = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
+    void alImprimirExecute() override;
 
 protected:
     void LerQuadro() override;
 
 private:
     void receitaProRataAlterada(int indice);
-    std::unique_ptr<TCPReceberQuadro> m_quadro;
+    TKVGridView *m_cxGrid = nullptr;
+    QComboBox *m_cbReceitaProRata = nullptr;
+    QAction *m_alZerar = nullptr;
+    QAction *m_alSalvar = nullptr;
     bool m_lendo = false;
 };

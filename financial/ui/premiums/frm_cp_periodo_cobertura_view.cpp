@@ -1,41 +1,29 @@
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
 
-#include "entities/quadros/quadro_valor.h"
 #include "financial/ui/premiums/cp_periodo_cobertura_grade_model.h"
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
-#include "framework/ui/kv_res.h"
 #include "reports/premiums/rpt_cp_periodo_cobertura.h"
 #include "framework/system/diops_view_names.h"
 
-#include <QAction>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent)
-    : TFrmQuadroView(parent),
-      m_quadro(std::make_unique<TCPPeriodoCoberturaQuadro>(QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual()))
+    : TFrmQuadroTrimestreView(parent)
 {
     setObjectName(DiopsViews::TFrmCPPeriodoCoberturaView);
     setWindowTitle(u"Contraprestações Pecuniárias/Prêmios por Período Cobertura"_s);
     resize(1240, 700);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
 
-    alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, this);
-    alImprimir->setObjectName(u"alImprimir"_s);
-    connect(alImprimir, &QAction::triggered, this, &TFrmCPPeriodoCoberturaView::alImprimirExecute);
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {alImprimir});
-    root->addWidget(barTools);
+    MontarBarra({AcaoImprimir()});
 
-    cxGrid = QuadroGradeView::Grade(this, u"cxGrid"_s, true, {alImprimir});
-    auto *modelo = new TCPPeriodoCoberturaGradeModel(*m_quadro, this);
-    AcompanharModelo(modelo);
-    cxGrid->SetDataModel(modelo);
+    auto *modelo = new TCPPeriodoCoberturaGradeModel(Quadro(), this);
+    m_cxGrid = CriarGrade(u"cxGrid"_s, true, modelo, {AcaoImprimir()});
     // The column captions are the lowest bands.
     std::vector<QuadroGradeView::TBanda> bandas{{u"Período de cobertura associado à contraprestação"_s, -1},
                                                 {u"Contraprestação Pecuniária/Prêmios de Preço Preestabelecido"_s, -1},
@@ -50,24 +38,22 @@ TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent)
         bandas.push_back({captions[i % 4], grupo});
         colunas.push_back({campos[i], QString(), static_cast<int>(bandas.size()) - 1, 112, true});
     }
-    QuadroGradeView::DefinirBandas(cxGrid, bandas, colunas, false);
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
-    root->addWidget(cxGrid, 1);
+    QuadroGradeView::DefinirBandas(m_cxGrid, bandas, colunas, false);
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
+    Raiz()->addWidget(m_cxGrid, 1);
 
-    pnlInformativo = QuadroGradeView::Informativo(
+    QLabel *rotulo = nullptr;
+    Raiz()->addWidget(QuadroGradeView::Informativo(
         this,
         u"(*) Deve ser informado a totalidade das contraprestações com período de cobertura assistencial iniciados no "
         "mês base da informação\n"
         "(**) Deve ser informado também as contraprestações de períodos de cobertura assistencial decorridos ainda não "
         "recebidas "_s,
-        &lblInformativo);
-    root->addWidget(pnlInformativo);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+        &rotulo));
+    MontarRodape();
 }
 
 TFrmCPPeriodoCoberturaView::~TFrmCPPeriodoCoberturaView() = default;
-
-void TFrmCPPeriodoCoberturaView::LerQuadro() { m_quadro->Carregar(); }
 
 void TFrmCPPeriodoCoberturaView::alImprimirExecute()
 {

@@ -3,36 +3,20 @@
 // quarter. Each typed amount takes the sign of its line and is saved at once; the
 // total line follows and takes no input; the grid adds no lines.
 #include "financial/profit_loss/lucro_prejuizo_quadro.h"
-#include "financial/ui/frm_quadro_view.h"
+#include "financial/ui/frm_quadro_secao_view.h"
 
-#include <memory>
-
-class QAction;
-class QLabel;
-class QToolBar;
-class TKVGridView;
-
-class TFrmLucroPrejuizoView : public TFrmQuadroView {
+class TFrmLucroPrejuizoView : public TFrmQuadroTrimestreView<TLucroPrejuizoQuadro> {
     Q_OBJECT
 public:
     explicit TFrmLucroPrejuizoView(QWidget *parent = nullptr);
     ~TFrmLucroPrejuizoView() override;
 
-    TLucroPrejuizoQuadro &Quadro() { return *m_quadro; }
     void Carregar();
-    void alImprimirExecute();
+    void alImprimirExecute() override;
 
     // Position of the description column in the grid.
     int FindexColumnDescricao = 0;
-    TKVGridView *cxGridLucroPrej = nullptr;
-    QAction *alImprimir = nullptr;
-    QToolBar *barTools = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
-
-protected:
-    void LerQuadro() override;
 
 private:
-    std::unique_ptr<TLucroPrejuizoQuadro> m_quadro;
+    TKVGridView *m_cxGridLucroPrej = nullptr;
 };

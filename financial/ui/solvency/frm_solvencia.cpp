@@ -23,31 +23,31 @@ TfrmSolvencia::TfrmSolvencia(TSolvenciaQuadro &quadro, const QString &cpfCnpj, Q
     setWindowTitle(TSolvenciaQuadro::TipoEmpresa(quadro.Empresa()) + u" - Solvência"_s);
     SetTextHeader(u"Os CNPJs devem constar na lista de empresas Controladas / Coligadas."_s);
     auto *form = new QFormLayout(ClientArea());
-    edtCNPJ = new QLineEdit(ClientArea());
-    edtCNPJ->setObjectName(u"edtCNPJ"_s);
-    edtCNPJ->setMaxLength(14);
-    btnCNPJ = edtCNPJ->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-    btnCNPJ->setObjectName(u"btnCNPJ"_s);
-    btnCNPJ->setToolTip(u"Pesquisar (F5)"_s);
-    connect(btnCNPJ, &QAction::triggered, this, &TfrmSolvencia::btnCNPJClick);
-    connect(edtCNPJ, &QLineEdit::textChanged, this, &TfrmSolvencia::atualizarNome);
-    edtNome = new QLineEdit(ClientArea());
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setReadOnly(true);
-    edtValor = new QLineEdit(ClientArea());
-    edtValor->setObjectName(u"edtValor"_s);
-    edtValor->setAlignment(Qt::AlignRight);
-    form->addRow(u"CNPJ:"_s, edtCNPJ);
-    form->addRow(u"Nome:"_s, edtNome);
-    form->addRow(u"Total do Investimento:"_s, edtValor);
+    m_edtCNPJ = new QLineEdit(ClientArea());
+    m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
+    m_edtCNPJ->setMaxLength(14);
+    m_btnCNPJ = m_edtCNPJ->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    m_btnCNPJ->setObjectName(u"btnCNPJ"_s);
+    m_btnCNPJ->setToolTip(u"Pesquisar (F5)"_s);
+    connect(m_btnCNPJ, &QAction::triggered, this, &TfrmSolvencia::btnCNPJClick);
+    connect(m_edtCNPJ, &QLineEdit::textChanged, this, &TfrmSolvencia::atualizarNome);
+    m_edtNome = new QLineEdit(ClientArea());
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome->setReadOnly(true);
+    m_edtValor = new QLineEdit(ClientArea());
+    m_edtValor->setObjectName(u"edtValor"_s);
+    m_edtValor->setAlignment(Qt::AlignRight);
+    form->addRow(u"CNPJ:"_s, m_edtCNPJ);
+    form->addRow(u"Nome:"_s, m_edtNome);
+    form->addRow(u"Total do Investimento:"_s, m_edtValor);
     if (!m_nova) {
         for (const TSolvenciaParticipacaoLinha &l : quadro.Participacoes())
             if (l.cpfCnpj == cpfCnpj) {
-                edtCNPJ->setText(l.cpfCnpj);
-                edtValor->setText(l.valor ? l.valor->ToString(2) : QString());
+                m_edtCNPJ->setText(l.cpfCnpj);
+                m_edtValor->setText(l.valor ? l.valor->ToString(2) : QString());
             }
-        edtCNPJ->setReadOnly(true);
-        btnCNPJ->setEnabled(false);
+        m_edtCNPJ->setReadOnly(true);
+        m_btnCNPJ->setEnabled(false);
     }
     resize(520, 220);
 }
@@ -55,12 +55,12 @@ TfrmSolvencia::TfrmSolvencia(TSolvenciaQuadro &quadro, const QString &cpfCnpj, Q
 void TfrmSolvencia::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    (m_nova ? edtCNPJ : edtValor)->setFocus();
+    (m_nova ? m_edtCNPJ : m_edtValor)->setFocus();
 }
 
 void TfrmSolvencia::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F5 && btnCNPJ->isEnabled() && edtCNPJ->hasFocus()) {
+    if (event->key() == Qt::Key_F5 && m_btnCNPJ->isEnabled() && m_edtCNPJ->hasFocus()) {
         btnCNPJClick();
         return;
     }
@@ -69,19 +69,19 @@ void TfrmSolvencia::keyPressEvent(QKeyEvent *event)
 
 void TfrmSolvencia::btnCNPJClick()
 {
-    if (!btnCNPJ->isEnabled())
+    if (!m_btnCNPJ->isEnabled())
         return;
     const QString escolhido = TFOLTRAPesquisa::SolvenciaParticipacao();
     if (!escolhido.isEmpty())
-        edtCNPJ->setText(escolhido);
+        m_edtCNPJ->setText(escolhido);
 }
 
 void TfrmSolvencia::atualizarNome()
 {
     try {
-        edtNome->setText(TControladaDAL().GetNomeControlada(edtCNPJ->text().trimmed()));
+        m_edtNome->setText(TControladaDAL().GetNomeControlada(m_edtCNPJ->text().trimmed()));
     } catch (const std::exception &) {
-        edtNome->clear();
+        m_edtNome->clear();
     }
 }
 
@@ -89,16 +89,16 @@ void TfrmSolvencia::btnOKClick()
 {
     TKVCurrency valor;
     try {
-        valor = ValorDigitado::Ler(edtValor->text());
+        valor = ValorDigitado::Ler(m_edtValor->text());
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), windowTitle(), KVMsg::IconWarning);
-        edtValor->setFocus();
+        m_edtValor->setFocus();
         return;
     }
     TKVAlertList alertas;
     bool gravou = false;
     try {
-        gravou = m_quadro.GravarParticipacao(edtCNPJ->text().trimmed(), valor, m_nova, alertas);
+        gravou = m_quadro.GravarParticipacao(m_edtCNPJ->text().trimmed(), valor, m_nova, alertas);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao salvar os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;

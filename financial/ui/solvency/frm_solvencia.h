@@ -19,11 +19,6 @@ public:
     // The lookup of the controlled companies; the chosen CNPJ goes into the CNPJ box.
     void btnCNPJClick();
 
-    QLineEdit *edtCNPJ = nullptr;
-    QAction *btnCNPJ = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtValor = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -35,4 +30,8 @@ private:
     void atualizarNome();
     TSolvenciaQuadro &m_quadro;
     bool m_nova;
+    QLineEdit *m_edtCNPJ = nullptr;
+    QAction *m_btnCNPJ = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtValor = nullptr;
 };

@@ -25,7 +25,22 @@
 
 using namespace Qt::StringLiterals;
 
-TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent) : TFrmQuadroView(parent)
+// The widgets and actions of one company's page.
+struct TFrmSolvenciaView::TPagina {
+    std::unique_ptr<TSolvenciaQuadro> Quadro;
+    QWidget *Pagina = nullptr;
+    TKVGridView *GridPatrimonio = nullptr;
+    TKVGridView *GridParticipacao = nullptr;
+    TSolvenciaPatrimonioGradeModel *ModeloPatrimonio = nullptr;
+    TSolvenciaParticipacaoGradeModel *ModeloParticipacao = nullptr;
+    QAction *alNovo = nullptr;
+    QAction *alEditar = nullptr;
+    QAction *alExcluir = nullptr;
+    QAction *alImprimir = nullptr;
+};
+
+TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent)
+    : TFrmQuadroView(parent), m_operadora(std::make_unique<TPagina>()), m_seguradora(std::make_unique<TPagina>())
 {
     setObjectName(DiopsViews::TFrmSolvenciaView);
     setWindowTitle(u"Solvência"_s);
@@ -34,28 +49,39 @@ TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent) : TFrmQuadroView(parent)
     const QString trimestre = QuadroValor::TrimestreAtual();
     m_trimestreComSeguradora = TSolvenciaQuadro::TrimestreComSeguradora(trimestre);
     m_comSeguradora = m_trimestreComSeguradora && TOperadoraDAL().ESeguradora();
-    m_operadora.Quadro = std::make_unique<TSolvenciaQuadro>(operadora, trimestre, TSolvenciaEmpresa::Operadora);
-    m_seguradora.Quadro = std::make_unique<TSolvenciaQuadro>(operadora, trimestre, TSolvenciaEmpresa::Seguradora);
+    m_operadora->Quadro = std::make_unique<TSolvenciaQuadro>(operadora, trimestre, TSolvenciaEmpresa::Operadora);
+    m_seguradora->Quadro = std::make_unique<TSolvenciaQuadro>(operadora, trimestre, TSolvenciaEmpresa::Seguradora);
 
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    pcSolvencia = new QTabWidget(this);
-    pcSolvencia->setObjectName(u"pcSolvencia"_s);
-    montarPagina(m_operadora,
+    m_pcSolvencia = new QTabWidget(this);
+    m_pcSolvencia->setObjectName(u"pcSolvencia"_s);
+    montarPagina(*m_operadora,
                  u" Participações diretas ou indiretas em outras OPS, atualizadas pela equivalência patrimonial"_s);
-    pcSolvencia->addTab(m_operadora.Pagina, u"Operadoras"_s);
-    montarPagina(m_seguradora,
+    m_pcSolvencia->addTab(m_operadora->Pagina, u"Operadoras"_s);
+    montarPagina(*m_seguradora,
                  u" Participações diretas ou indiretas em sociedades congêneres, atualizadas pela equivalência patrimonial"_s);
     if (m_comSeguradora)
-        pcSolvencia->addTab(m_seguradora.Pagina, u"Seguradoras"_s);
+        m_pcSolvencia->addTab(m_seguradora->Pagina, u"Seguradoras"_s);
     else
-        m_seguradora.Pagina->hide();
-    pcSolvencia->tabBar()->setVisible(m_comSeguradora);
-    pcSolvencia->setCurrentIndex(0);
-    root->addWidget(pcSolvencia, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+        m_seguradora->Pagina->hide();
+    m_pcSolvencia->tabBar()->setVisible(m_comSeguradora);
+    m_pcSolvencia->setCurrentIndex(0);
+    root->addWidget(m_pcSolvencia, 1);
+    QLabel *painel = nullptr;
+    QLabel *legenda = nullptr;
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda));
 }
 
 TFrmSolvenciaView::~TFrmSolvenciaView() = default;
+
+TFrmSolvenciaView::TPagina &TFrmSolvenciaView::pagina(TSolvenciaEmpresa empresa) const
+{
+    return empresa == TSolvenciaEmpresa::Operadora ? *m_operadora : *m_seguradora;
+}
+
+TSolvenciaQuadro &TFrmSolvenciaView::Quadro(TSolvenciaEmpresa empresa) { return *pagina(empresa).Quadro; }
+
+QWidget *TFrmSolvenciaView::Pagina(TSolvenciaEmpresa empresa) const { return pagina(empresa).Pagina; }
 
 QString TFrmSolvenciaView::AvisoSeguradora()
 {
@@ -63,17 +89,22 @@ QString TFrmSolvenciaView::AvisoSeguradora()
            u"SEGUR ou SGSAU."_s;
 }
 
-void TFrmSolvenciaView::montarPagina(TSolvenciaPagina &p, const QString &participacoes)
+void TFrmSolvenciaView::montarPagina(TPagina &p, const QString &participacoes)
 {
     p.Pagina = new QWidget(this);
+    p.Pagina->setObjectName(p.Quadro->Empresa() == TSolvenciaEmpresa::Operadora ? u"pagOperadora"_s : u"pagSeguradora"_s);
     auto *layout = new QVBoxLayout(p.Pagina);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    TSolvenciaPagina *pagina = &p;
+    TPagina *pagina = &p;
     p.alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, p.Pagina);
     p.alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, p.Pagina);
     p.alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, p.Pagina);
     p.alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, p.Pagina);
+    p.alNovo->setObjectName(u"alNovo"_s);
+    p.alEditar->setObjectName(u"alEditar"_s);
+    p.alExcluir->setObjectName(u"alExcluir"_s);
+    p.alImprimir->setObjectName(u"alImprimir"_s);
     connect(p.alNovo, &QAction::triggered, this, [this, pagina] { alNovoExecute(*pagina); });
     connect(p.alEditar, &QAction::triggered, this, [this, pagina] { alEditarExecute(*pagina); });
     connect(p.alExcluir, &QAction::triggered, this, [this, pagina] { alExcluirExecute(*pagina); });
@@ -111,36 +142,36 @@ void TFrmSolvenciaView::montarPagina(TSolvenciaPagina &p, const QString &partici
 
 void TFrmSolvenciaView::LerQuadro()
 {
-    m_operadora.Quadro->Carregar();
+    m_operadora->Quadro->Carregar();
     if (m_trimestreComSeguradora)
-        m_seguradora.Quadro->Carregar();
-    atualizarAcoes(m_operadora);
-    atualizarAcoes(m_seguradora);
+        m_seguradora->Quadro->Carregar();
+    atualizarAcoes(*m_operadora);
+    atualizarAcoes(*m_seguradora);
 }
 
 void TFrmSolvenciaView::AntesDeMostrar()
 {
-    if (m_trimestreComSeguradora && !m_comSeguradora && !pnlAviso) {
-        pnlAviso = TKVUI::ShowMessageAlert(AvisoSeguradora(), this);
-        pnlAviso->show();
+    if (m_trimestreComSeguradora && !m_comSeguradora && !m_pnlAviso) {
+        m_pnlAviso = TKVUI::ShowMessageAlert(AvisoSeguradora(), this);
+        m_pnlAviso->show();
     }
 }
 
-void TFrmSolvenciaView::atualizarAcoes(TSolvenciaPagina &p)
+void TFrmSolvenciaView::atualizarAcoes(TPagina &p)
 {
     const bool temLinhas = !p.Quadro->Participacoes().empty();
     p.alEditar->setEnabled(temLinhas);
     p.alExcluir->setEnabled(temLinhas);
 }
 
-QString TFrmSolvenciaView::participacaoAtual(const TSolvenciaPagina &p) const
+QString TFrmSolvenciaView::participacaoAtual(const TPagina &p) const
 {
     const auto &linhas = p.Quadro->Participacoes();
     const int linha = p.GridParticipacao->currentIndex().isValid() ? p.GridParticipacao->currentIndex().row() : 0;
     return linha >= 0 && linha < static_cast<int>(linhas.size()) ? linhas[size_t(linha)].cpfCnpj : QString();
 }
 
-void TFrmSolvenciaView::alNovoExecute(TSolvenciaPagina &p)
+void TFrmSolvenciaView::alNovoExecute(TPagina &p)
 {
     TfrmSolvencia dialogo(*p.Quadro, QString(), this);
     dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -148,7 +179,7 @@ void TFrmSolvenciaView::alNovoExecute(TSolvenciaPagina &p)
         Recarregar();
 }
 
-void TFrmSolvenciaView::alEditarExecute(TSolvenciaPagina &p)
+void TFrmSolvenciaView::alEditarExecute(TPagina &p)
 {
     if (!p.alEditar->isEnabled())
         return;
@@ -161,7 +192,7 @@ void TFrmSolvenciaView::alEditarExecute(TSolvenciaPagina &p)
         Recarregar();
 }
 
-void TFrmSolvenciaView::alExcluirExecute(TSolvenciaPagina &p)
+void TFrmSolvenciaView::alExcluirExecute(TPagina &p)
 {
     if (!p.alExcluir->isEnabled())
         return;
@@ -186,7 +217,7 @@ void TFrmSolvenciaView::alExcluirExecute(TSolvenciaPagina &p)
     Recarregar();
 }
 
-void TFrmSolvenciaView::alImprimirExecute(TSolvenciaPagina &p)
+void TFrmSolvenciaView::alImprimirExecute(TPagina &p)
 {
     try {
         if (p.Quadro->Empresa() == TSolvenciaEmpresa::Operadora)

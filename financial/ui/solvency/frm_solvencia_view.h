@@ -9,27 +9,7 @@
 
 #include <memory>
 
-class QAction;
-class QLabel;
 class QTabWidget;
-class QToolBar;
-class TKVGridView;
-class TSolvenciaParticipacaoGradeModel;
-class TSolvenciaPatrimonioGradeModel;
-
-// The widgets and actions of one page.
-struct TSolvenciaPagina {
-    std::unique_ptr<TSolvenciaQuadro> Quadro;
-    QWidget *Pagina = nullptr;
-    TKVGridView *GridPatrimonio = nullptr;
-    TKVGridView *GridParticipacao = nullptr;
-    TSolvenciaPatrimonioGradeModel *ModeloPatrimonio = nullptr;
-    TSolvenciaParticipacaoGradeModel *ModeloParticipacao = nullptr;
-    QAction *alNovo = nullptr;
-    QAction *alEditar = nullptr;
-    QAction *alExcluir = nullptr;
-    QAction *alImprimir = nullptr;
-};
 
 class TFrmSolvenciaView : public TFrmQuadroView {
     Q_OBJECT
@@ -39,32 +19,32 @@ public:
 
     // The insurer page belongs to this quarter and operator.
     bool ComSeguradora() const { return m_comSeguradora; }
-    TSolvenciaPagina &Operadora() { return m_operadora; }
-    TSolvenciaPagina &Seguradora() { return m_seguradora; }
-
-    void alNovoExecute(TSolvenciaPagina &pagina);
-    void alEditarExecute(TSolvenciaPagina &pagina);
-    void alExcluirExecute(TSolvenciaPagina &pagina);
-    void alImprimirExecute(TSolvenciaPagina &pagina);
+    TSolvenciaQuadro &Quadro(TSolvenciaEmpresa empresa);
+    // The page of the company (pagOperadora, pagSeguradora) with its grids and actions.
+    QWidget *Pagina(TSolvenciaEmpresa empresa) const;
 
     static QString AvisoSeguradora();
-
-    QTabWidget *pcSolvencia = nullptr;
-    QWidget *pnlAviso = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
 
 protected:
     void LerQuadro() override;
     void AntesDeMostrar() override;
 
 private:
-    void montarPagina(TSolvenciaPagina &pagina, const QString &participacoes);
-    void atualizarAcoes(TSolvenciaPagina &pagina);
-    QString participacaoAtual(const TSolvenciaPagina &pagina) const;
+    struct TPagina;
+    TPagina &pagina(TSolvenciaEmpresa empresa) const;
+    void montarPagina(TPagina &pagina, const QString &participacoes);
+    void atualizarAcoes(TPagina &pagina);
+    QString participacaoAtual(const TPagina &pagina) const;
+    void alNovoExecute(TPagina &pagina);
+    void alEditarExecute(TPagina &pagina);
+    void alExcluirExecute(TPagina &pagina);
+    void alImprimirExecute(TPagina &pagina);
 
     bool m_trimestreComSeguradora = false;
     bool m_comSeguradora = false;
-    TSolvenciaPagina m_operadora;
-    TSolvenciaPagina m_seguradora;
+    std::unique_ptr<TPagina> m_operadora;
+    std::unique_ptr<TPagina> m_seguradora;
+    QTabWidget *m_pcSolvencia = nullptr;
+    // The warning strip ("kvMessageAlert") of a quarter whose insurer page this operator does not fill.
+    QWidget *m_pnlAviso = nullptr;
 };

@@ -5,68 +5,25 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
 
-namespace {
-
-std::vector<TQuadroGradeModel::TColuna> colunasDe(const TKVTableDescription &descricao, const QStringList &campos)
-{
-    std::vector<TQuadroGradeModel::TColuna> colunas;
-    for (const QString &campo : campos) {
-        if (campo == QLatin1String("Nome")) {
-            colunas.push_back({campo, campo, false});
-            continue;
-        }
-        for (const TKVFieldDescription &f : descricao.Fields)
-            if (f.FieldName.compare(campo, Qt::CaseInsensitive) == 0)
-                colunas.push_back({f.FieldName, f.ColumnLabel, f.FieldType == TKVFieldKind::ftDecimal});
-    }
-    return colunas;
-}
-
-} // namespace
-
 TSolvenciaPatrimonioGradeModel::TSolvenciaPatrimonioGradeModel(TSolvenciaQuadro &quadro, QObject *parent)
-    : TQuadroGradeModel(parent), m_quadro(quadro)
+    : TQuadroValorGradeModel(quadro, parent)
 {
-    SetColunas(colunasDe(TSolvencia_PatrimonioModel::Description(), {QStringLiteral("descricao"), QStringLiteral("valor")}));
+    SetColunas(QuadroGradeColunas::DaDescricao(TSolvencia_PatrimonioModel::Description(),
+                                               {QStringLiteral("descricao"), QStringLiteral("valor")}));
 }
 
-int TSolvenciaPatrimonioGradeModel::Linhas() const { return static_cast<int>(m_quadro.Patrimonio().size()); }
-
-QString TSolvenciaPatrimonioGradeModel::ChaveDaLinha(int linha) const
-{
-    return m_quadro.Patrimonio().at(size_t(linha)).identificador;
-}
-
-QString TSolvenciaPatrimonioGradeModel::Texto(int linha, const QString &) const
-{
-    return m_quadro.Patrimonio().at(size_t(linha)).descricao;
-}
-
-std::optional<TKVCurrency> TSolvenciaPatrimonioGradeModel::Valor(int linha, const QString &) const
-{
-    return m_quadro.Patrimonio().at(size_t(linha)).valor;
-}
-
-TQuadroAparencia TSolvenciaPatrimonioGradeModel::Aparencia(int linha, const QString &campo) const
-{
-    return m_quadro.Aparencia(linha, campo);
-}
-
-bool TSolvenciaPatrimonioGradeModel::Editavel(int linha, const QString &campo) const
-{
-    return m_quadro.PodeEditar(linha, campo);
-}
-
-void TSolvenciaPatrimonioGradeModel::Gravar(int linha, const QString &, const QString &texto)
-{
-    m_quadro.GravarValor(ChaveDaLinha(linha), texto);
-}
+QString TSolvenciaPatrimonioGradeModel::Texto(int linha, const QString &) const { return Linha(linha).descricao; }
 
 TSolvenciaParticipacaoGradeModel::TSolvenciaParticipacaoGradeModel(TSolvenciaQuadro &quadro, QObject *parent)
     : TQuadroGradeModel(parent), m_quadro(quadro)
 {
-    SetColunas(colunasDe(TSolvencia_ParticipacaoModel::Description(),
-                         {QStringLiteral("cpf_cnpj"), QStringLiteral("Nome"), QStringLiteral("valor")}));
+    // The name of the controlled company is not a field of the table.
+    const TKVTableDescription &descricao = TSolvencia_ParticipacaoModel::Description();
+    std::vector<TColuna> colunas = QuadroGradeColunas::DaDescricao(descricao, {QStringLiteral("cpf_cnpj")});
+    colunas.push_back({QStringLiteral("Nome"), QStringLiteral("Nome"), false});
+    for (TColuna &c : QuadroGradeColunas::DaDescricao(descricao, {QStringLiteral("valor")}))
+        colunas.push_back(std::move(c));
+    SetColunas(std::move(colunas));
 }
 
 int TSolvenciaParticipacaoGradeModel::Linhas() const { return static_cast<int>(m_quadro.Participacoes().size()); }

@@ -8,8 +8,10 @@
 #include "framework/ui/kv_ui.h"
 #include "shell/ui/navigation/foltra_menu.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
@@ -116,7 +118,7 @@ TEST_P(Navegacao, NodeOpensTheWindowOfTheQuarterWithItsColumnsAndBands)
         dias.push_back(linha.dias);
     EXPECT_EQ(dias, c.dias) << c.trimestre;
     EXPECT_EQ(w->Grade(TIdadeSaldoLado::Receber)->model()->rowCount(), static_cast<int>(c.dias.size()));
-    EXPECT_EQ(w->lblLegenda->text(), QStringLiteral("Campos que recebem entrada de dados"));
+    EXPECT_EQ(Child<QLabel>(*w, u"lblLegenda"_s)->text(), QStringLiteral("Campos que recebem entrada de dados"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +264,7 @@ TEST_F(IdadeSaldoView, ZeroingThePayablesClearsTheirGridOnly)
     QTimer::singleShot(0, [] {
         auto *d = qobject_cast<TFrmZeraIdadeSaldo *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        EXPECT_TRUE(d->rdgTodos->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(*d, u"rdgTodos"_s)->isChecked());
         d->btnCancel->click();
     });
     w->alZerarExecute();
@@ -270,7 +272,7 @@ TEST_F(IdadeSaldoView, ZeroingThePayablesClearsTheirGridOnly)
     QTimer::singleShot(0, [] {
         auto *d = qobject_cast<TFrmZeraIdadeSaldo *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        d->rdgPagar->setChecked(true);
+        Child<QRadioButton>(*d, u"rdgPagar"_s)->setChecked(true);
         d->btnOK->click();
     });
     w->alZerarExecute();
@@ -285,13 +287,13 @@ TEST_F(IdadeSaldoView, PrintingGoesToTheReportController)
 {
     auto w = abrir(QStringLiteral("200904"));
     ASSERT_NE(w, nullptr);
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Idade de Saldos"));
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     std::vector<TReportName> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnIdadeSaldo});
 }
@@ -300,12 +302,11 @@ TEST_F(IdadeSaldoView, TabbedWindowsOpenOnThePayablesAndRn290ShowsItsInformation
 {
     auto w = abrir(QStringLiteral("201801"));
     ASSERT_NE(w, nullptr);
-    ASSERT_NE(w->pcIdade_Saldo, nullptr);
-    EXPECT_EQ(w->pcIdade_Saldo->currentIndex(), 0);
-    EXPECT_EQ(w->pcIdade_Saldo->tabText(0), QStringLiteral("A Pagar"));
-    EXPECT_EQ(w->pcIdade_Saldo->tabText(1), QStringLiteral("A Receber"));
-    ASSERT_NE(w->lblInformativo, nullptr);
-    EXPECT_TRUE(w->lblInformativo->text().startsWith(QStringLiteral("O usuário poderá demonstrar a composição dos saldos")));
+    auto *abas = Child<QTabWidget>(*w, u"cxPageControl"_s);
+    EXPECT_EQ(abas->currentIndex(), 0);
+    EXPECT_EQ(abas->tabText(0), QStringLiteral("A Pagar"));
+    EXPECT_EQ(abas->tabText(1), QStringLiteral("A Receber"));
+    EXPECT_TRUE(Child<QLabel>(*w, u"lblInformativo"_s)->text().startsWith(QStringLiteral("O usuário poderá demonstrar a composição dos saldos")));
     EXPECT_EQ(w->Grade(TIdadeSaldoLado::Receber)->BandedHeader()->ColumnRowHeight(), 0);
     EXPECT_GE(w->Grade(TIdadeSaldoLado::Pagar)->BandedHeader()->BandRowHeight(), 45);
 }

@@ -7,8 +7,10 @@
 #include "reports/reports_services.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QFont>
 #include <QLabel>
@@ -17,6 +19,7 @@
 namespace frm_fluxo_caixa_mensal_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -66,8 +69,8 @@ TEST_F(FluxoCaixaMensalView, MonthColumnsAreNamedByTheQuarter)
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Fluxo Caixa Mensal"));
-        EXPECT_EQ(cabecalhos(w->cxGridFluxoCaixaMensal), c.cabecalhos) << c.trimestre;
-        EXPECT_EQ(w->cxGridFluxoCaixaMensal->model()->rowCount(), 6);
+        EXPECT_EQ(cabecalhos(Child<TKVGridView>(*w, u"cxGridFluxoCaixaMensal"_s)), c.cabecalhos) << c.trimestre;
+        EXPECT_EQ(Child<TKVGridView>(*w, u"cxGridFluxoCaixaMensal"_s)->model()->rowCount(), 6);
     }
 }
 
@@ -75,20 +78,20 @@ TEST_F(FluxoCaixaMensalView, WarningSaysTheValuesBelongToTheQuarterlyFiling)
 {
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
-    ASSERT_NE(w->pnlAviso, nullptr);
-    EXPECT_TRUE(w->pnlAviso->isVisible());
+    QWidget *aviso = Child<QWidget>(*w, u"kvMessageAlert"_s);
+    EXPECT_TRUE(aviso->isVisible());
     bool achou = false;
-    for (const QLabel *l : w->pnlAviso->findChildren<QLabel *>())
+    for (const QLabel *l : aviso->findChildren<QLabel *>())
         achou = achou || l->text() == TKVUI::AlertHtml(TFrmFluxoCaixaMensalView::Aviso());
     EXPECT_TRUE(achou);
-    EXPECT_EQ(w->lblLegenda->text(), QStringLiteral("Campos que recebem entrada de dados"));
+    EXPECT_EQ(Child<QLabel>(*w, u"lblLegenda"_s)->text(), QStringLiteral("Campos que recebem entrada de dados"));
 }
 
 TEST_F(FluxoCaixaMensalView, OutflowLineStoresNegativeAndTotalsFollow)
 {
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridFluxoCaixaMensal;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixaMensal"_s);
     const QString saida = QStringLiteral("(-) Pagamento a fornecedores");
     ASSERT_TRUE(Digitar(g, saida, QStringLiteral("Valor_Mes2"), QStringLiteral("250,10")));
     EXPECT_EQ(Mostrado(g, saida, QStringLiteral("Valor_Mes2")), QStringLiteral("-250,10"));
@@ -103,7 +106,7 @@ TEST_F(FluxoCaixaMensalView, TotalLinesAreReadOnlyAndBold)
 {
     auto w = abrir(QStringLiteral("202304"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridFluxoCaixaMensal;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixaMensal"_s);
     for (const char *linha : {"ATIVIDADES OPERACIONAIS", "ATIVIDADES DE FINANCIAMENTO", "Caixa das atividades de financiamento",
                               "VARIAÇÃO DE CAIXA"}) {
         const QString l = QString::fromUtf8(linha);
@@ -124,7 +127,7 @@ TEST_F(FluxoCaixaMensalView, PrintingAsksForTheDetailedCashFlowReport)
     ASSERT_NE(w, nullptr);
     std::vector<TReportName> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnFluxoCaixaMensal});
 }

@@ -8,8 +8,10 @@
 #include "reports/reports_services.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QFont>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 namespace frm_fluxo_caixa_trimestral_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::grade;
 
 class FluxoCaixaTrimestralView : public SecaoViewTest {
@@ -62,7 +65,7 @@ TEST_F(FluxoCaixaTrimestralView, DescriptionsComeFromTheLayoutYearOfTheQuarter)
         auto w = abrir(QString::fromLatin1(c.trimestre));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Fluxo Caixa Trimestral"));
-        TKVGridView *g = w->cxGridFluxoCaixa;
+        TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
         EXPECT_EQ(g->model()->rowCount(), c.linhas) << c.trimestre;
         // The third line, A02, in sequence order.
         EXPECT_EQ(g->model()->index(2, Coluna(g, QStringLiteral("descricao"))).data().toString(), QString::fromUtf8(c.a02)) << c.trimestre;
@@ -77,7 +80,7 @@ TEST_F(FluxoCaixaTrimestralView, TotalsCodesAndDescriptionsTakeNoInput)
 {
     auto w = abrir(QStringLiteral("201601"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridFluxoCaixa;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
     for (const char *total : {"100", "200", "300", "400"}) {
         const QString l = QString::fromLatin1(total);
         EXPECT_FALSE(Digitar(g, l, QStringLiteral("valor"), QStringLiteral("10"))) << total;
@@ -96,7 +99,7 @@ TEST_F(FluxoCaixaTrimestralView, TypedAmountsTakeTheSignOfTheirDescriptionAndThe
 {
     auto w = abrir(QStringLiteral("201504"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridFluxoCaixa;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
     const struct {
         const char *codigo, *digitado, *gravado;
     } casos[] = {{"206", "150", "-150.00"},   // "(-)" line
@@ -123,7 +126,7 @@ TEST_F(FluxoCaixaTrimestralView, TotallingByTheDetailAsksOnceOrTwiceWhenTheDetai
 {
     auto w = abrir(QStringLiteral("201601"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridFluxoCaixa;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridFluxoCaixa"_s);
     ASSERT_TRUE(Digitar(g, QStringLiteral("101"), QStringLiteral("valor"), QStringLiteral("70")));
     const QString primeira = QStringLiteral("Você deseja totalizar o Fluxo de Caixa Trimestral pelos valores lançados no Fluxo de "
                                             "Caixa Detalhado ?\r\n\r\nAtenção: Os Valores lançados atualmente serão substituídos.");
@@ -142,7 +145,7 @@ TEST_F(FluxoCaixaTrimestralView, TotallingByTheDetailAsksOnceOrTwiceWhenTheDetai
         m_ui->ClearHistory();
         for (int r : c.respostas)
             m_ui->QueueAnswer(r);
-        w->alTotalizar->trigger();
+        Child<QAction>(*w, u"alTotalizar"_s)->trigger();
         ASSERT_EQ(static_cast<int>(m_ui->History().size()), c.perguntas) << c.nome;
         EXPECT_EQ(m_ui->History()[0].text, primeira);
         EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Totalizar pelos Mensais"));
@@ -157,7 +160,7 @@ TEST_F(FluxoCaixaTrimestralView, TotallingByTheDetailAsksOnceOrTwiceWhenTheDetai
     mensais("A00", "1", "1", "1");
     m_ui->ClearHistory();
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alTotalizar->trigger();
+    Child<QAction>(*w, u"alTotalizar"_s)->trigger();
     EXPECT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(valor(QStringLiteral("A01")), QStringLiteral("60.50"));
     EXPECT_EQ(valor(QStringLiteral("A00")), QStringLiteral("3.00"));
@@ -169,14 +172,14 @@ TEST_F(FluxoCaixaTrimestralView, ImportingOnlySaysItIsComingAndPrintingGoesToThe
     auto w = abrir(QStringLiteral("201601"));
     ASSERT_NE(w, nullptr);
     const QString antes = db.Conteudo({QStringLiteral("fluxo_caixa")});
-    w->alImportar->trigger();
+    Child<QAction>(*w, u"alImportar"_s)->trigger();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History()[0].text, QStringLiteral("Aguarde nova versão !"));
     EXPECT_EQ(m_ui->History()[0].caption, QStringLiteral("Em desenvolvimento"));
     EXPECT_EQ(db.Conteudo({QStringLiteral("fluxo_caixa")}), antes);
     std::vector<TReportName> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnFluxoCaixaTrimestral});
 }

@@ -9,8 +9,10 @@
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 namespace frm_contrap_eventos2018_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::grade;
 
 namespace {
@@ -46,10 +49,10 @@ TEST_F(ContrapEventos2018View, TheNodeIsOfferedOnlyIn201904AndOpeningCreatesTheT
     for (int vez = 0; vez < 2; ++vez) {
         auto w = abrir();
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->pgcContrapEventos->currentIndex(), 0);
-        EXPECT_EQ(w->cxGridContraprestacoes->model()->rowCount(), 26);
-        EXPECT_EQ(w->cxGridEventos->model()->rowCount(), 38);
-        EXPECT_EQ(w->cxGridContraprestacoes->model()->index(25, 0).data().toString(),
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pgcContrapEventos"_s)->currentIndex(), 0);
+        EXPECT_EQ(Child<TKVGridView>(*w, u"cxGridContraprestacoes"_s)->model()->rowCount(), 26);
+        EXPECT_EQ(Child<TKVGridView>(*w, u"cxGridEventos"_s)->model()->rowCount(), 38);
+        EXPECT_EQ(Child<TKVGridView>(*w, u"cxGridContraprestacoes"_s)->model()->index(25, 0).data().toString(),
                   QStringLiteral("Valor Contabilizado (31/12/2018)"));
     }
     EXPECT_EQ(linhas("CONTRAPCORRESP2018"), 26);
@@ -61,7 +64,7 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
     TornarAtual(QStringLiteral("201904"));
     auto w = abrir();
     ASSERT_NE(w, nullptr);
-    TKVGridView *c = w->cxGridContraprestacoes;
+    TKVGridView *c = Child<TKVGridView>(*w, u"cxGridContraprestacoes"_s);
     ASSERT_TRUE(Digitar(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE"), QStringLiteral("100")));
     EXPECT_EQ(Mostrado(c, QStringLiteral("(-)Contraprestação Cedida"), QStringLiteral("VLPRECCPRE")), QStringLiteral("-100,00"));
     ASSERT_TRUE(Digitar(c, QStringLiteral("(+) Recuperação por Coparticipação"), QStringLiteral("VLPRECCPOS"),
@@ -84,7 +87,7 @@ TEST_F(ContrapEventos2018View, AmountsTakeTheirLinesSignAndTheTotalsFollow)
     EXPECT_TRUE(Digitar(c, QStringLiteral("(+) Glosas"), QStringLiteral("VLPRECCPOS"), QStringLiteral("-3")));
     EXPECT_EQ(Mostrado(c, QStringLiteral("(+) Glosas"), QStringLiteral("VLPRECCPOS")), QStringLiteral("3,00"));
 
-    TKVGridView *e = w->cxGridEventos;
+    TKVGridView *e = Child<TKVGridView>(*w, u"cxGridEventos"_s);
     ASSERT_TRUE(Digitar(e, QStringLiteral("(-) Outras Recuperações"), QStringLiteral("VLPOSCRASS"), QStringLiteral("7")));
     EXPECT_EQ(Mostrado(e, QStringLiteral("(-) Outras Recuperações"), QStringLiteral("VLPOSCRASS")), QStringLiteral("-7,00"));
     EXPECT_EQ(Mostrado(e, QStringLiteral("Valor Contabilizado (31/12/2018)"), QStringLiteral("VLPOSCRPRO")),
@@ -98,7 +101,7 @@ TEST_F(ContrapEventos2018View, ReleasingEnterMovesToTheNextLine)
     TornarAtual(QStringLiteral("201904"));
     auto w = abrir();
     ASSERT_NE(w, nullptr);
-    TKVGridView *e = w->cxGridEventos;
+    TKVGridView *e = Child<TKVGridView>(*w, u"cxGridEventos"_s);
     ASSERT_TRUE(Digitar(e, QStringLiteral("(-) Glosas"), QStringLiteral("VLPRECRASS"), QStringLiteral("5")));
     const int linha = e->currentIndex().row();
     QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
@@ -118,7 +121,7 @@ TEST_F(ContrapEventos2018View, PrintingShowsThe2018Report)
     std::vector<QString> arquivos;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &arquivo) { arquivos.push_back(arquivo); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(arquivos.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(arquivos.front().startsWith(QStringLiteral("ContrapEvento2018"))) << arquivos.front().toStdString();

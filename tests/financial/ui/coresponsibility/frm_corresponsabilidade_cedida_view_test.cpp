@@ -6,6 +6,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/ui/kv_view_router.h"
 #include "tests/support/ui/test_section_view.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,15 +42,15 @@ protected:
     static QStringList meses(const TfrmCorresponsabilidadeCedidaView &w)
     {
         QStringList out;
-        for (int c = 0; c < w.cxGrid->columnCount(); ++c)
-            if (!w.cxGrid->isColumnHidden(c) && w.cxGrid->horizontalHeaderItem(c)->text().contains(u'/'))
-                out << w.cxGrid->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < Child<QTableWidget>(w, u"cxGrid"_s)->columnCount(); ++c)
+            if (!Child<QTableWidget>(w, u"cxGrid"_s)->isColumnHidden(c) && Child<QTableWidget>(w, u"cxGrid"_s)->horizontalHeaderItem(c)->text().contains(u'/'))
+                out << Child<QTableWidget>(w, u"cxGrid"_s)->horizontalHeaderItem(c)->text();
         return out;
     }
     static int linhaDe(const TfrmCorresponsabilidadeCedidaView &w, const QString &identificador)
     {
-        for (int r = 0; r < w.cxGrid->rowCount(); ++r)
-            if (w.cxGrid->item(r, w.m_columnIndexIdentificador)->text() == identificador)
+        for (int r = 0; r < Child<QTableWidget>(w, u"cxGrid"_s)->rowCount(); ++r)
+            if (Child<QTableWidget>(w, u"cxGrid"_s)->item(r, w.m_columnIndexIdentificador)->text() == identificador)
                 return r;
         return -1;
     }
@@ -63,8 +64,8 @@ TEST_F(CedidaView, TheMonthColumnsRunFromTheQuarterBackToTheStartDate)
     auto w = abrir(u"201901"_s, QDate(2019, 2, 15));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(meses(*w), (QStringList{u"2019/Mar"_s, u"2019/Fev"_s, u"2019/Jan"_s}));
-    EXPECT_EQ(w->alEditarData->text(), u"(3) meses"_s);
-    EXPECT_TRUE(w->lblInicio->text().contains(u"Início: 15/02/2019"_s));
+    EXPECT_EQ(Child<QAction>(*w, u"alEditarData"_s)->text(), u"(3) meses"_s);
+    EXPECT_TRUE(Child<QLabel>(*w, u"lblInicio"_s)->text().contains(u"Início: 15/02/2019"_s));
     w.reset();
     auto w24 = abrir(u"201904"_s, QDate(2018, 1, 1));
     ASSERT_NE(w24, nullptr);
@@ -78,20 +79,20 @@ TEST_F(CedidaView, ATypedValueUpdatesItsGroupTotalAndIsStoredWhileTotalRowsRefus
     const int total = linhaDe(*w, u"TOTALGRUPO1"_s);
     ASSERT_GE(total, 0);
     const int dado = total + 1;
-    const QString identificador = w->cxGrid->item(dado, w->m_columnIndexIdentificador)->text();
+    const QString identificador = Child<QTableWidget>(*w, u"cxGrid"_s)->item(dado, w->m_columnIndexIdentificador)->text();
     int coluna = -1;
-    for (int c = 0; c < w->cxGrid->columnCount(); ++c)
-        if (w->cxGrid->horizontalHeaderItem(c)->text() == u"2019/Mar"_s)
+    for (int c = 0; c < Child<QTableWidget>(*w, u"cxGrid"_s)->columnCount(); ++c)
+        if (Child<QTableWidget>(*w, u"cxGrid"_s)->horizontalHeaderItem(c)->text() == u"2019/Mar"_s)
             coluna = c;
     ASSERT_GE(coluna, 0);
     EXPECT_FALSE(w->Digitar(total, coluna, u"9"_s));
-    EXPECT_FALSE(w->cxGrid->item(total, coluna)->flags() & Qt::ItemIsEditable);
-    EXPECT_TRUE(w->cxGrid->item(dado, coluna)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Child<QTableWidget>(*w, u"cxGrid"_s)->item(total, coluna)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Child<QTableWidget>(*w, u"cxGrid"_s)->item(dado, coluna)->flags() & Qt::ItemIsEditable);
     ASSERT_TRUE(w->Digitar(dado, coluna, u"1.234,50"_s));
     // A payment typed positive is stored negative by the sign rule.
-    const QString esperado = w->cxGrid->item(dado, coluna)->text();
+    const QString esperado = Child<QTableWidget>(*w, u"cxGrid"_s)->item(dado, coluna)->text();
     EXPECT_TRUE(esperado == u"1.234,50"_s || esperado == u"-1.234,50"_s) << esperado.toStdString();
-    EXPECT_EQ(w->cxGrid->item(total, coluna)->text(), esperado);
+    EXPECT_EQ(Child<QTableWidget>(*w, u"cxGrid"_s)->item(total, coluna)->text(), esperado);
     auto q = KVData::CreateQuery(u"select valor from CorrespCedida where AnoMes = '201903' and identificador = :i"_s);
     q->SetParam(u"i"_s, identificador);
     q->Open(u"ler"_s);
@@ -111,7 +112,7 @@ TEST_F(CedidaView, TheStartDateDialogChecksInOrder)
     };
     for (const auto &c : casos) {
         TFrmCorresponsabilidadeCedidaDTRegistro d;
-        d.edtData->setText(QString::fromUtf16(c.texto));
+        Child<QLineEdit>(d, u"edtData"_s)->setText(QString::fromUtf16(c.texto));
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), QString::fromUtf16(c.mensagem));
         EXPECT_EQ(m_ui->History().back().caption, u"Data Inválida"_s);
@@ -119,7 +120,7 @@ TEST_F(CedidaView, TheStartDateDialogChecksInOrder)
     }
     TFrmCorresponsabilidadeCedidaDTRegistro d;
     EXPECT_EQ(d.windowTitle(), u"Data início de preenchimento do quadro"_s);
-    d.edtData->setText(u"15/02/2019"_s);
+    Child<QLineEdit>(d, u"edtData"_s)->setText(u"15/02/2019"_s);
     d.btnOK->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     auto q = KVData::CreateQuery(u"select DTRegistroCorrespCedida from operadora where id_operadora = '123456' and id_trimestre = '201901'"_s);

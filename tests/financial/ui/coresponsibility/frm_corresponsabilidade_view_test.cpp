@@ -161,7 +161,7 @@ TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
              u"insert into Corresponsabilidade values ('123456', '201204', 'T', '222222', 2)"_s});
     TFrmImportarCorresponsabilidade d;
     EXPECT_EQ(d.btnOK->text(), u"&Importar"_s);
-    EXPECT_TRUE(d.chkSomarAutomatico->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(d, u"chkSomarAutomatico"_s)->isChecked());
     d.btnOK->click();
     EXPECT_EQ(m_ui->LastText(), u"Informe o nome do arquivo a ser importado !"_s);
 
@@ -171,15 +171,15 @@ TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("001234;100,00;T\n001234;50;t\n222222;1.234,56;A\n");
     f.close();
-    d.edtNomeArquivo->setText(nome);
-    d.rdgTransferida->setChecked(true);
+    Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(nome);
+    Child<QRadioButton>(d, u"rdgTransferida"_s)->setChecked(true);
     int revisoes = 0;
-    d.Revisar = [&](TImportarCorresponsabilidade &imp) {
+    d.SetRevisar([&](TImportarCorresponsabilidade &imp) {
         ++revisoes;
         EXPECT_FALSE(imp.TemErros());
         EXPECT_EQ(imp.Linhas().size(), 1);
         return true;
-    };
+    });
     d.btnOK->click();
     EXPECT_EQ(revisoes, 1);
     EXPECT_EQ(m_ui->LastText(), u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s);

@@ -1,19 +1,23 @@
 // The co-responsibility segregation window offscreen, opened from its navigation node.
 #include "financial/ui/coresponsibility/frm_segregacao_corresp_view.h"
 #include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
 #include "reports/controller/foltra_report_controller.h"
 #include "reports/reports_services.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QBrush>
 #include <gtest/gtest.h>
 
 namespace frm_segregacao_corresp_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 using namespace diops::test::grade;
 
 namespace {
@@ -49,7 +53,7 @@ TEST_F(SegregacaoCorrespView, OpeningCreatesTheRowsAndTheTotalFollowsEachAmount)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral("Segregação de Eventos em Corresponsabilidade para o atendimento de beneficiários de outras operadoras"));
-    TKVGridView *g = w->cxGrid1;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid1"_s);
     ASSERT_EQ(g->model()->rowCount(), 3);
     EXPECT_EQ(g->model()->index(2, 0).data().toString(), kTotalSegregacao);
     EXPECT_EQ(g->model()->headerData(1, Qt::Horizontal).toString(),
@@ -82,7 +86,7 @@ TEST_F(SegregacaoCorrespView, PrintingAsksForTheSegregationReport)
     ASSERT_NE(w, nullptr);
     std::vector<TReportName> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnSegregacaoCorresp});
 }

@@ -239,10 +239,10 @@ TEST_F(CoberturaView, RepassarComMenosTurnsOnlyThePositiveCededValuesNegative)
         auto &d = dynamic_cast<TFrmCoberturaAssistencial2019 &>(dlg);
         EXPECT_EQ(mostrado(d, u"TotalCC"_s), u"130,00"_s);
         m_ui->QueueAnswer(KVMsg::IdNo);
-        d.btnRepassar->click();
+        Child<QPushButton>(d, u"btnRepassar"_s)->click();
         EXPECT_EQ(mostrado(d, u"valorExameCC"_s), u"150,00"_s);
         m_ui->QueueAnswer(KVMsg::IdYes);
-        d.btnRepassar->click();
+        Child<QPushButton>(d, u"btnRepassar"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"Deseja repassar os valores da Corresponsabilidade Cedida como negativos ?"_s);
         EXPECT_EQ(m_ui->History().back().caption, u"Repassar com Negativo"_s);
         EXPECT_EQ(mostrado(d, u"valorExameCC"_s), u"-150,00"_s);

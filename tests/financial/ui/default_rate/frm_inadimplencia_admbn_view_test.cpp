@@ -8,6 +8,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "reports/reports_services.h"
 #include "tests/support/ui/test_section_view.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,9 +45,9 @@ TEST_F(InadimplenciaView, ANewQuarterGetsNoAndZero)
     auto w = abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(banco(), u"1|0|0.00"_s);
-    EXPECT_EQ(w->cbxMetodologia->currentText(), u"Não"_s);
-    EXPECT_EQ(w->edtPercentual->text(), u"0,00"_s);
-    EXPECT_FALSE(w->edtPercentual->isEnabled());
+    EXPECT_EQ(Child<QComboBox>(*w, u"cbxMetodologia"_s)->currentText(), u"Não"_s);
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtPercentual"_s)->text(), u"0,00"_s);
+    EXPECT_FALSE(Child<QLineEdit>(*w, u"edtPercentual"_s)->isEnabled());
     EXPECT_TRUE(w->close());
     EXPECT_EQ(banco(), u"1|0|0.00"_s);
 }
@@ -55,8 +56,8 @@ TEST_F(InadimplenciaView, EveryCloseRequestChecksThePercentage)
 {
     auto w = abrir();
     ASSERT_NE(w, nullptr);
-    w->cbxMetodologia->setCurrentIndex(1);
-    EXPECT_TRUE(w->edtPercentual->isEnabled());
+    Child<QComboBox>(*w, u"cbxMetodologia"_s)->setCurrentIndex(1);
+    EXPECT_TRUE(Child<QLineEdit>(*w, u"edtPercentual"_s)->isEnabled());
     const struct {
         const char *percentual;
         const char *mensagem;
@@ -64,7 +65,7 @@ TEST_F(InadimplenciaView, EveryCloseRequestChecksThePercentage)
                  {"100,01", "O percentual apurado deve ser menor ou igual a 100 (cem)."}};
     for (const auto &c : casos) {
         m_ui->ClearHistory();
-        w->edtPercentual->setText(QString::fromUtf8(c.percentual));
+        Child<QLineEdit>(*w, u"edtPercentual"_s)->setText(QString::fromUtf8(c.percentual));
         EXPECT_FALSE(w->close()) << c.percentual;
         EXPECT_TRUE(w->isVisible());
         ASSERT_EQ(m_ui->History().size(), 1u);
@@ -72,7 +73,7 @@ TEST_F(InadimplenciaView, EveryCloseRequestChecksThePercentage)
         EXPECT_EQ(m_ui->History().back().caption, u"Atenção"_s);
     }
     EXPECT_EQ(banco(), u"1|0|0.00"_s);
-    w->edtPercentual->setText(u"100,00"_s);
+    Child<QLineEdit>(*w, u"edtPercentual"_s)->setText(u"100,00"_s);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(banco(), u"1|1|100.00"_s);
 }
@@ -81,19 +82,19 @@ TEST_F(InadimplenciaView, NoClearsThePercentageAndPrintingStoresFirst)
 {
     auto w = abrir();
     ASSERT_NE(w, nullptr);
-    w->cbxMetodologia->setCurrentIndex(1);
-    w->edtPercentual->setText(u"12,5"_s);
-    w->cbxMetodologia->setCurrentIndex(0);
-    EXPECT_EQ(w->edtPercentual->text(), u"0,00"_s);
-    EXPECT_FALSE(w->edtPercentual->isEnabled());
-    w->cbxMetodologia->setCurrentIndex(1);
-    w->edtPercentual->setText(u"12,5"_s);
+    Child<QComboBox>(*w, u"cbxMetodologia"_s)->setCurrentIndex(1);
+    Child<QLineEdit>(*w, u"edtPercentual"_s)->setText(u"12,5"_s);
+    Child<QComboBox>(*w, u"cbxMetodologia"_s)->setCurrentIndex(0);
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtPercentual"_s)->text(), u"0,00"_s);
+    EXPECT_FALSE(Child<QLineEdit>(*w, u"edtPercentual"_s)->isEnabled());
+    Child<QComboBox>(*w, u"cbxMetodologia"_s)->setCurrentIndex(1);
+    Child<QLineEdit>(*w, u"edtPercentual"_s)->setText(u"12,5"_s);
 
     ReportsServices::Register();
     std::vector<QString> arquivos;
     KVServiceRegistry::Register(EntitiesServices::ReportPreview,
                                 [&](const TKVReportDocument &, const QString &nome) { arquivos.push_back(nome); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     EXPECT_EQ(arquivos, std::vector<QString>{u"Inadimplencia_admbn_123456_2022T4"_s}) << m_ui->LastText().toStdString();
     EXPECT_EQ(banco(), u"1|1|12.50"_s);

@@ -66,9 +66,9 @@ protected:
     // The account dialog whose discrimination dialog answers with the given rows.
     void Digitar(TFrmTributoConta &d, const QString &conta)
     {
-        d.dbeId_Conta->setText(conta);
+        Child<QLineEdit>(d, u"dbeId_Conta"_s)->setText(conta);
         d.SairDaConta();
-        d.edtDtCompetencia->setText(u"31/03/2023"_s);
+        Child<QLineEdit>(d, u"edtDtCompetencia"_s)->setText(u"31/03/2023"_s);
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(In20Janelas, ARepeatedAccountIsRefusedOnInsertOnly)
     existente.SetValue(u"dtCompetencia"_s, QDate(2023, 1, 31));
     existente.SetValue(u"valorInicialTrim"_s, 5.0);
     TFrmTributoConta d(existente, kTributoA);
-    d.edtValorInicialTrim->setValue(7);
+    Child<QDoubleSpinBox>(d, u"edtValorInicialTrim"_s)->setValue(7);
     d.btnOK->click();
     EXPECT_TRUE(ui().History().empty()) << ui().LastText().toStdString();
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
@@ -102,20 +102,20 @@ TEST_F(In20Janelas, BalancesFromTheTrialBalanceAndTheFinalBalance)
     TFrmTributoConta d(novaConta(), QString());
     Digitar(d, kTributoB); // not in the trial balance: silently left at 0
     EXPECT_TRUE(ui().History().empty());
-    EXPECT_EQ(d.edtValorInicialTrim->value(), 0);
-    EXPECT_EQ(d.lblDescricao->text(), u"Conta 216320011"_s);
-    d.dbeId_Conta->setText(kTributoA);
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorInicialTrim"_s)->value(), 0);
+    EXPECT_EQ(Child<QLabel>(d, u"lblDescricao"_s)->text(), u"Conta 216320011"_s);
+    Child<QLineEdit>(d, u"dbeId_Conta"_s)->setText(kTributoA);
     d.SairDaConta();
     EXPECT_TRUE(ui().History().empty());
-    EXPECT_EQ(d.edtValorInicialTrim->value(), 1000);
-    EXPECT_EQ(d.edtValorPagoTrim->value(), 300);
-    EXPECT_EQ(d.edtValorAtualMone->value(), 15.5);
-    EXPECT_EQ(d.edtValorSaldoFinalTrim->value(), 715.5);
-    d.edtValorSaldoFinalTrim->setValue(0);
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorInicialTrim"_s)->value(), 1000);
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorPagoTrim"_s)->value(), 300);
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorAtualMone"_s)->value(), 15.5);
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorSaldoFinalTrim"_s)->value(), 715.5);
+    Child<QDoubleSpinBox>(d, u"edtValorSaldoFinalTrim"_s)->setValue(0);
     d.CalcularSaldoFinal();
-    EXPECT_EQ(d.edtValorSaldoFinalTrim->value(), 715.5);
-    d.dbeId_Conta->setText(kTributoB);
-    d.btnObterSaldos->click();
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorSaldoFinalTrim"_s)->value(), 715.5);
+    Child<QLineEdit>(d, u"dbeId_Conta"_s)->setText(kTributoB);
+    Child<QPushButton>(d, u"btnObterSaldos"_s)->click();
     EXPECT_EQ(ui().LastText(), u"Conta não encontrada no balancete para obtenção de Saldos."_s);
 }
 
@@ -125,13 +125,13 @@ TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
     size_t proximo = 0;
     {
         TFrmTributoConta d(novaConta(), QString());
-        d.EditarLinha = [&](TTributo_SaldoModel &m, bool) {
+        d.SetEditarLinha([&](TTributo_SaldoModel &m, bool) {
             m = linha(nomes[proximo++]);
             return true;
-        };
+        });
         Digitar(d, kTributoA);
         for (int i = 0; i < 3; ++i)
-            d.alNovo->trigger();
+            Child<QAction>(d, u"alNovo"_s)->trigger();
         d.btnCancel->click();
     }
     EXPECT_EQ(Saldos(), QStringList{});
@@ -139,16 +139,16 @@ TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
 
     proximo = 0;
     TFrmTributoConta d(novaConta(), QString());
-    d.EditarLinha = [&](TTributo_SaldoModel &m, bool) {
+    d.SetEditarLinha([&](TTributo_SaldoModel &m, bool) {
         m = linha(nomes[proximo++]);
         return true;
-    };
+    });
     Digitar(d, kTributoA);
     for (int i = 0; i < 3; ++i)
-        d.alNovo->trigger();
+        Child<QAction>(d, u"alNovo"_s)->trigger();
     d.SetLinhaAtual(1);
     ui().QueueAnswer(KVMsg::IdYes);
-    d.alExcluir->trigger();
+    Child<QAction>(d, u"alExcluir"_s)->trigger();
     EXPECT_TRUE(ui().LastText().startsWith(u"Deseja excluir essa discriminação ?\r\n\r\nTipo: DIF\r\nNome: B\r\n"_s));
     d.btnOK->click();
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
@@ -165,23 +165,23 @@ TEST_F(In20Janelas, TheDiscriminationDialog)
     m.SetValue(u"qtdeParcelasDevidas"_s, 8);
     m.SetValue(u"valorTotalFinanciado"_s, 90.0);
     TFrmTributoSaldo d(m, kTributoA, true);
-    EXPECT_EQ(d.lblConta->text(), u"215310011 - Conta 215310011"_s);
-    EXPECT_FALSE(d.edtQtdeParcelas->isReadOnly());
-    d.edtValorSaldoTrim->setValue(1000);
-    d.edtValorPagoTrim->setValue(300);
-    d.edtValorAtualMone->setValue(15.5);
+    EXPECT_EQ(Child<QLabel>(d, u"lblConta"_s)->text(), u"215310011 - Conta 215310011"_s);
+    EXPECT_FALSE(Child<QSpinBox>(d, u"edtQtdeParcelas"_s)->isReadOnly());
+    Child<QDoubleSpinBox>(d, u"edtValorSaldoTrim"_s)->setValue(1000);
+    Child<QDoubleSpinBox>(d, u"edtValorPagoTrim"_s)->setValue(300);
+    Child<QDoubleSpinBox>(d, u"edtValorAtualMone"_s)->setValue(15.5);
     d.CalcularSaldoFinal();
-    EXPECT_EQ(d.edtValorSaldoFinalTrim->value(), 715.5);
-    d.edtDataAdesaoRefis->clear();
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorSaldoFinalTrim"_s)->value(), 715.5);
+    Child<QLineEdit>(d, u"edtDataAdesaoRefis"_s)->clear();
     for (QAbstractSpinBox *c : std::initializer_list<QAbstractSpinBox *>{
-             d.edtQtdeParcelas, d.edtValorTotalFinanciado, d.edtValorTotalPago, d.edtQtdeParcelasDevidas,
-             d.edtQtdeParcelasPagas}) {
+             Child<QSpinBox>(d, u"edtQtdeParcelas"_s), Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s), Child<QDoubleSpinBox>(d, u"edtValorTotalPago"_s), Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s),
+             Child<QSpinBox>(d, u"edtQtdeParcelasPagas"_s)}) {
         EXPECT_TRUE(c->isReadOnly()) << c->objectName().toStdString();
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_EQ(d.edtQtdeParcelas->value(), 0);
-    EXPECT_EQ(d.edtQtdeParcelasDevidas->value(), 0);
-    EXPECT_EQ(d.edtValorTotalFinanciado->value(), 0);
+    EXPECT_EQ(Child<QSpinBox>(d, u"edtQtdeParcelas"_s)->value(), 0);
+    EXPECT_EQ(Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s)->value(), 0);
+    EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s)->value(), 0);
     d.btnOK->click();
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(d.Linha().AsInteger(u"qtdeParcelas"_s), 0);
@@ -189,8 +189,8 @@ TEST_F(In20Janelas, TheDiscriminationDialog)
     EXPECT_EQ(d.Linha().AsString(u"Id_Conta"_s), kTributoA);
 
     TFrmTributoSaldo semConta(linha(u"Y"_s), u"999999999"_s, false);
-    EXPECT_EQ(semConta.lblConta->text(), u"999999999 - ?"_s);
-    semConta.edtNomeImposto->clear();
+    EXPECT_EQ(Child<QLabel>(semConta, u"lblConta"_s)->text(), u"999999999 - ?"_s);
+    Child<QLineEdit>(semConta, u"edtNomeImposto"_s)->clear();
     semConta.btnOK->click();
     EXPECT_EQ(ui().History().back().kind, u"alert"_s);
     EXPECT_EQ(semConta.result(), 0);
@@ -204,8 +204,8 @@ TEST_F(In20Janelas, TheLinkDialogNumbersEachAccountInListOrder)
     Saldo(kTributoA, 2, u"A2"_s);
     Saldo(kTributoB, 1, u"B1"_s);
     TFrmIN20VincularConta d;
-    ASSERT_EQ(d.cxGrid->rowCount(), 3);
-    EXPECT_EQ(qobject_cast<QComboBox *>(d.cxGrid->cellWidget(0, 2))->currentText(), u"215310011 - Conta 215310011"_s);
+    ASSERT_EQ(Child<QTableWidget>(d, u"cxGrid"_s)->rowCount(), 3);
+    EXPECT_EQ(qobject_cast<QComboBox *>(Child<QTableWidget>(d, u"cxGrid"_s)->cellWidget(0, 2))->currentText(), u"215310011 - Conta 215310011"_s);
     d.SetConta(0, kTributoB);
     d.btnOK->click();
     EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A2"_s, u"216320011/1 A1"_s, u"216320011/2 B1"_s}));
@@ -246,8 +246,8 @@ TEST_F(In20Janelas, TheCopyDialog)
     {
         TFrmCopiarIn20 d;
         d.show();
-        EXPECT_EQ(d.edtTrimestreAtual->text(), u"2023/02"_s);
-        EXPECT_EQ(d.edtTrimestreAnterior->text(), u"2023/01"_s);
+        EXPECT_EQ(Child<QLineEdit>(d, u"edtTrimestreAtual"_s)->text(), u"2023/02"_s);
+        EXPECT_EQ(Child<QLineEdit>(d, u"edtTrimestreAnterior"_s)->text(), u"2023/01"_s);
         d.btnOK->click();
         EXPECT_EQ(ui().LastText(), u"O Trimestre Anterior 2023/01 não está cadastrado."_s);
         EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
@@ -275,24 +275,24 @@ TEST_F(In20Janelas, TheViewListsDeletesAndDisablesItsActions)
     {
         TFrmIN20View v;
         v.show();
-        EXPECT_FALSE(v.alEditar->isEnabled());
-        EXPECT_FALSE(v.alExcluir->isEnabled());
-        EXPECT_FALSE(v.alImprimir->isEnabled());
+        EXPECT_FALSE(Child<QAction>(v, u"alEditar"_s)->isEnabled());
+        EXPECT_FALSE(Child<QAction>(v, u"alExcluir"_s)->isEnabled());
+        EXPECT_FALSE(Child<QAction>(v, u"alImprimir"_s)->isEnabled());
     }
     Conta(kTributoA);
     Conta(u"999999999"_s);
     Saldo(kTributoA, 1, u"X"_s);
     TFrmIN20View v;
     v.show();
-    ASSERT_EQ(v.cxGrid->model()->rowCount(), 2);
-    EXPECT_EQ(v.cxGrid->model()->index(0, 1).data().toString(), u"Conta 215310011"_s);
-    EXPECT_EQ(v.cxGrid->model()->index(1, 1).data().toString(), QString());
-    EXPECT_TRUE(v.alEditar->isEnabled());
-    EXPECT_TRUE(v.lblRodape->text().startsWith(u"Registro(s): 2"_s));
+    ASSERT_EQ(Child<QTableView>(v, u"cxGrid"_s)->model()->rowCount(), 2);
+    EXPECT_EQ(Child<QTableView>(v, u"cxGrid"_s)->model()->index(0, 1).data().toString(), u"Conta 215310011"_s);
+    EXPECT_EQ(Child<QTableView>(v, u"cxGrid"_s)->model()->index(1, 1).data().toString(), QString());
+    EXPECT_TRUE(Child<QAction>(v, u"alEditar"_s)->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(v, u"lblRodape"_s)->text().startsWith(u"Registro(s): 2"_s));
     ui().QueueAnswer(KVMsg::IdYes);
-    v.alExcluir->trigger();
+    Child<QAction>(v, u"alExcluir"_s)->trigger();
     EXPECT_EQ(ui().LastText(), u"Deseja excluir este lançamento ?\r\nConta: 215310011"_s);
-    EXPECT_EQ(v.cxGrid->model()->rowCount(), 1);
+    EXPECT_EQ(Child<QTableView>(v, u"cxGrid"_s)->model()->rowCount(), 1);
     EXPECT_EQ(Saldos(), QStringList{});
 }
 
@@ -362,8 +362,8 @@ TEST_F(In20Janelas, TheNodeOpensTheViewOnA201703Quarter)
     ASSERT_NE(v, nullptr);
     v->show();
     EXPECT_EQ(v->windowTitle(), u"IN 20 - Cooperados"_s);
-    ASSERT_EQ(v->cxGrid->model()->rowCount(), 1);
-    EXPECT_EQ(v->cxGrid->model()->index(0, 6).data().toString(), u"12,50"_s);
+    ASSERT_EQ(Child<QTableView>(*v, u"cxGrid"_s)->model()->rowCount(), 1);
+    EXPECT_EQ(Child<QTableView>(*v, u"cxGrid"_s)->model()->index(0, 6).data().toString(), u"12,50"_s);
 }
 
 } // namespace frm_in20_windows_test

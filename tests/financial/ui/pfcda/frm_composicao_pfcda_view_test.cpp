@@ -95,15 +95,15 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
     const auto fcp = parte(*w, u"FCP"_s);
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
-        EXPECT_FALSE(d.rbCNPJ->isVisibleTo(&d));
-        EXPECT_TRUE(d.rbRegistroANS->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(d, u"rbCNPJ"_s)->isVisibleTo(&d));
+        EXPECT_TRUE(Child<QRadioButton>(d, u"rbRegistroANS"_s)->isChecked());
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), u"Não foi informado o Registro ANS"_s);
-        d.edtRegistroANS->setText(u"001234"_s);
+        Child<QLineEdit>(d, u"edtRegistroANS"_s)->setText(u"001234"_s);
         d.btnOK->click();
         EXPECT_EQ(m_ui->LastText(), u"Não foi informado a denominação"_s);
-        d.edtProgramaFundo->setText(u"FUNDO ADMINISTRADO"_s);
-        d.edtSaldoCredor->setText(u"1.500,00"_s);
+        Child<QLineEdit>(d, u"edtProgramaFundo"_s)->setText(u"FUNDO ADMINISTRADO"_s);
+        Child<QLineEdit>(d, u"edtSaldoCredor"_s)->setText(u"1.500,00"_s);
         d.btnOK->click();
         return d.result();
     });
@@ -116,11 +116,11 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
 
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
-        EXPECT_TRUE(d.rbCNPJ->isVisibleTo(&d));
-        d.rbCNPJ->setChecked(true);
-        EXPECT_FALSE(d.edtRegistroANS->isEnabled());
-        d.edtCNPJ->setText(u"11222333000181"_s);
-        d.edtProgramaFundo->setText(u"FUNDO COMUM"_s);
+        EXPECT_TRUE(Child<QRadioButton>(d, u"rbCNPJ"_s)->isVisibleTo(&d));
+        Child<QRadioButton>(d, u"rbCNPJ"_s)->setChecked(true);
+        EXPECT_FALSE(Child<QLineEdit>(d, u"edtRegistroANS"_s)->isEnabled());
+        Child<QLineEdit>(d, u"edtCNPJ"_s)->setText(u"11222333000181"_s);
+        Child<QLineEdit>(d, u"edtProgramaFundo"_s)->setText(u"FUNDO COMUM"_s);
         d.btnOK->click();
         return d.result();
     });
@@ -129,9 +129,9 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
     EXPECT_EQ(fcp.Grade->item(0, 0)->text(), u"11.222.333/0001-81"_s);
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
-        EXPECT_TRUE(d.rbCNPJ->isChecked());
-        EXPECT_EQ(d.edtCNPJ->text(), u"11.222.333/0001-81"_s);
-        d.edtSaldoDevedor->setText(u"3,25"_s);
+        EXPECT_TRUE(Child<QRadioButton>(d, u"rbCNPJ"_s)->isChecked());
+        EXPECT_EQ(Child<QLineEdit>(d, u"edtCNPJ"_s)->text(), u"11.222.333/0001-81"_s);
+        Child<QLineEdit>(d, u"edtSaldoDevedor"_s)->setText(u"3,25"_s);
         d.btnOK->click();
         return d.result();
     });

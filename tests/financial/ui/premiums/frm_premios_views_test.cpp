@@ -6,6 +6,7 @@
 #include "financial/ui/premiums/frm_contraprestacao_repassar_view.h"
 #include "financial/ui/premiums/frm_cp_periodo_cobertura_view.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/ui/kv_grid_view.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/report/kv_report_model.h"
 #include "framework/system/kv_service_registry.h"
@@ -15,8 +16,10 @@
 #include "reports/reports_services.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QComboBox>
 #include <QLabel>
@@ -62,7 +65,7 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
 {
     auto w = abrir<TFrmCPPeriodoCoberturaView>(u"201904"_s, DiopsViews::TFrmCPPeriodoCoberturaView);
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     EXPECT_EQ(db.count(u"select count(*) from CPPeriodoCobertura where id_operadora = '123456' and id_trimestre = '201904'"_s), 33);
     ASSERT_EQ(g->model()->rowCount(), 34); // the lines and their sums
     EXPECT_EQ(g->model()->index(0, 0).data().toString(), u"À iniciar"_s);
@@ -91,10 +94,10 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
     EXPECT_EQ(Mostrado(g, u"Total"_s, u"MValorEmitido"_s), u"1.234,56"_s);
     EXPECT_FALSE(Digitar(g, u"Total"_s, u"MValorVencer"_s, u"5"_s));
     EXPECT_FALSE(Digitar(g, u"À iniciar"_s, u"Descricao"_s, u"x"_s));
-    EXPECT_TRUE(w->lblInformativo->text().startsWith(u"(*) Deve ser informado a totalidade"_s));
+    EXPECT_TRUE(Child<QLabel>(*w, u"lblInformativo"_s)->text().startsWith(u"(*) Deve ser informado a totalidade"_s));
 
     capturarPreview();
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     ASSERT_EQ(documentos.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_EQ(arquivos.value(0), u"CPPeriodoCobertura_123456_2019T4"_s);
 
@@ -102,7 +105,7 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
     auto outra = Mostrar<TFrmCPPeriodoCoberturaView>(KVViewRegistry::Create(DiopsViews::TFrmCPPeriodoCoberturaView));
     ASSERT_NE(outra, nullptr);
     EXPECT_EQ(db.count(u"select count(*) from CPPeriodoCobertura"_s), 33);
-    EXPECT_EQ(Mostrado(outra->cxGrid, u"Iniciado no dia 1 (*)"_s, u"MValorEmitido"_s), u"1.234,56"_s);
+    EXPECT_EQ(Mostrado(Child<TKVGridView>(*outra, u"cxGrid"_s), u"Iniciado no dia 1 (*)"_s, u"MValorEmitido"_s), u"1.234,56"_s);
 }
 
 TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
@@ -112,7 +115,7 @@ TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
     SetCurrent(kOp, u"201604"_s);
     auto w = Mostrar<TFrmContraprestacaoReceberView>(KVViewRegistry::Create(DiopsViews::TFrmContraprestacaoReceberView));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     ASSERT_EQ(g->model()->rowCount(), 29); // 28 lines and the separator
     EXPECT_EQ(g->model()->index(0, 0).data().toString(), u"Saldo inicial do mês (Preestabelecido)"_s);
     EXPECT_EQ(g->BandedHeader()->BandAt(1).caption, u"2016/Dez"_s);
@@ -146,23 +149,23 @@ TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
     EXPECT_FALSE(Digitar(g, QString(), u"ContraprestacaoIndividualMes1"_s, u"7"_s));
 
     // The pro-rata answer is stored at once.
-    w->cbReceitaProRata->setCurrentIndex(w->cbReceitaProRata->findData(u"N"_s));
+    Child<QComboBox>(*w, u"cbReceitaProRata"_s)->setCurrentIndex(Child<QComboBox>(*w, u"cbReceitaProRata"_s)->findData(u"N"_s));
     EXPECT_EQ(Valor(db, u"select ReceitaProRata from CPReceber"_s), u"N"_s);
 
     capturarPreview();
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     ASSERT_EQ(documentos.size(), 1u);
     EXPECT_EQ(documentos[0].Footer.Lines.back().Left,
               u"A Operadora reconhece a receita pró-rata dia em relação ao período mensal de competência? (Não)"_s);
 
     // Zeroing asks first: No keeps the amounts, Yes zeroes them.
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->alZerar->trigger();
+    Child<QAction>(*w, u"alZerar"_s)->trigger();
     EXPECT_EQ(m_ui->History().back().caption, u"Excluir"_s);
     EXPECT_EQ(m_ui->LastText(), u"Deseja zerar todo o movimento?"_s);
     EXPECT_EQ(db.count(u"select count(*) from CPReceberLancamento where ContraprestacaoIndividual <> 0"_s), 3);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->alZerar->trigger();
+    Child<QAction>(*w, u"alZerar"_s)->trigger();
     EXPECT_EQ(db.count(u"select count(*) from CPReceberLancamento where ContraprestacaoIndividual <> 0 or "
                        "ProvisionadoColetivo <> 0 or ContraprestacaoColetivo <> 0 or ProvisionadoIndividual <> 0"_s),
               0);
@@ -173,8 +176,8 @@ TEST_F(PremiosView, AReceivableQuarterWithoutItsHeaderShowsNoLines)
 {
     auto w = abrir<TFrmContraprestacaoReceberView>(u"201604"_s, DiopsViews::TFrmContraprestacaoReceberView);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->cxGrid->model()->rowCount(), 0);
-    EXPECT_EQ(w->cbReceitaProRata->currentIndex(), -1);
+    EXPECT_EQ(Child<TKVGridView>(*w, u"cxGrid"_s)->model()->rowCount(), 0);
+    EXPECT_EQ(Child<QComboBox>(*w, u"cbReceitaProRata"_s)->currentIndex(), -1);
 }
 
 TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
@@ -185,7 +188,7 @@ TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
     SetCurrent(kOp, u"202304"_s);
     auto w = Mostrar<TFrmContraprestacaoRepassarView>(KVViewRegistry::Create(DiopsViews::TFrmContraprestacaoRepassarView));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGrid;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
     ASSERT_EQ(g->model()->rowCount(), 6);
     EXPECT_EQ(g->model()->headerData(1, Qt::Horizontal).toString(), u"2023/Dez"_s);
     EXPECT_EQ(g->model()->headerData(3, Qt::Horizontal).toString(), u"2023/Out"_s);
@@ -207,7 +210,7 @@ TEST_F(PremiosView, PassOnValuesUpdateTheTotalAndAreStoredForTheirMonth)
 
     std::vector<TReportName> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnCPRepassar});
 }

@@ -3,18 +3,22 @@
 #include "reports/reports_services.h"
 #include "financial/ui/profit_loss/frm_lucro_prejuizo_view.h"
 #include "framework/system/kv_service_registry.h"
+#include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QBrush>
 #include <gtest/gtest.h>
 
 namespace frm_lucro_prejuizo_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,7 +38,7 @@ TEST_F(LucroPrejuizoView, TypedAmountsTakeTheSignOfTheirLineAndTheTotalFollows)
     auto w = abrir(QStringLiteral("201604"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Lucros ou Prejuízos"));
-    TKVGridView *g = w->cxGridLucroPrej;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridLucroPrej"_s);
     ASSERT_EQ(g->model()->rowCount(), 8);
     EXPECT_EQ(g->model()->headerData(w->FindexColumnDescricao, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
     const struct {
@@ -58,7 +62,7 @@ TEST_F(LucroPrejuizoView, ReleasingEnterMovesToTheNextLineOnce)
 {
     auto w = abrir(QStringLiteral("201604"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridLucroPrej;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridLucroPrej"_s);
     ASSERT_TRUE(Digitar(g, QStringLiteral("Lucros distribuidos (-)"), QStringLiteral("valor"), QStringLiteral("5")));
     QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(g, &solta);
@@ -70,7 +74,7 @@ TEST_F(LucroPrejuizoView, TotalLineAndDescriptionsTakeNoInputAndNoLineIsAdded)
 {
     auto w = abrir(QStringLiteral("201504"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->cxGridLucroPrej;
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGridLucroPrej"_s);
     ASSERT_EQ(g->model()->rowCount(), 9);
     EXPECT_EQ(g->model()->index(6, 0).data().toString(), QStringLiteral("Resultado do Período (com sinal)"));
     EXPECT_FALSE(Digitar(g, QStringLiteral("Total"), QStringLiteral("valor"), QStringLiteral("10")));
@@ -88,12 +92,12 @@ TEST_F(LucroPrejuizoView, PrintingGoesToTheReportController)
 {
     auto w = abrir(QStringLiteral("201604"));
     ASSERT_NE(w, nullptr);
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("O serviço \"TReportController.Execute\" não está disponível nesta versão do programa."));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Lucros ou Prejuízos"));
     std::vector<TReportName> pedidos;
     KVServiceRegistry::Register(ReportsServices::ReportControllerExecute, [&](int r) { pedidos.push_back(TReportName(r)); });
-    w->alImprimir->trigger();
+    Child<QAction>(*w, u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(ReportsServices::ReportControllerExecute);
     EXPECT_EQ(pedidos, std::vector<TReportName>{TReportName::rptnLucroPrejuizo});
 }

@@ -12,8 +12,10 @@
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_grid.h"
+#include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 namespace frm_solvencia_view_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -88,17 +91,18 @@ TEST_F(SolvenciaView, PagesByQuarterAndModality)
         auto w = abrir(QString::fromLatin1(c.trimestre), QString::fromLatin1(c.modalidade));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Solvência"));
-        EXPECT_EQ(w->pcSolvencia->count(), c.paginas);
-        EXPECT_EQ(w->pcSolvencia->tabBar()->isVisible(), c.abas);
-        EXPECT_EQ(w->pcSolvencia->tabText(0), QStringLiteral("Operadoras"));
-        EXPECT_EQ(w->pnlAviso != nullptr, c.aviso);
-        if (w->pnlAviso) {
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pcSolvencia"_s)->count(), c.paginas);
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pcSolvencia"_s)->tabBar()->isVisible(), c.abas);
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pcSolvencia"_s)->tabText(0), QStringLiteral("Operadoras"));
+        QWidget *aviso = w->findChild<QWidget *>(u"kvMessageAlert"_s);
+        EXPECT_EQ(aviso != nullptr, c.aviso);
+        if (aviso) {
             bool achou = false;
-            for (const QLabel *l : w->pnlAviso->findChildren<QLabel *>())
+            for (const QLabel *l : aviso->findChildren<QLabel *>())
                 achou = achou || l->text() == TKVUI::AlertHtml(TFrmSolvenciaView::AvisoSeguradora());
             EXPECT_TRUE(achou);
         }
-        EXPECT_EQ(w->Operadora().GridPatrimonio->model()->rowCount(), 2);
+        EXPECT_EQ(Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridPatrimonio"_s)->model()->rowCount(), 2);
     }
 }
 
@@ -106,14 +110,14 @@ TEST_F(SolvenciaView, OnlyTheAdjustmentLineKeepsANegativeValue)
 {
     auto w = abrir(QStringLiteral("200904"), QStringLiteral("SEGUR"));
     ASSERT_NE(w, nullptr);
-    TKVGridView *g = w->Operadora().GridPatrimonio;
+    TKVGridView *g = Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridPatrimonio"_s);
     ASSERT_TRUE(Digitar(g, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
     ASSERT_TRUE(Digitar(g, QStringLiteral("Capital social"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
     EXPECT_EQ(Mostrado(g, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor")), QStringLiteral("-1.000,00"));
     EXPECT_EQ(Mostrado(g, QStringLiteral("Capital social"), QStringLiteral("valor")), QStringLiteral("1.000,00"));
     EXPECT_FALSE(Digitar(g, QStringLiteral("Capital social"), QStringLiteral("descricao"), QStringLiteral("x")));
     // The insurer's lines all turn positive.
-    TKVGridView *s = w->Seguradora().GridPatrimonio;
+    TKVGridView *s = Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Seguradora), u"cxGridPatrimonio"_s);
     ASSERT_TRUE(Digitar(s, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor"), QStringLiteral("-1.000,00")));
     EXPECT_EQ(Mostrado(s, QStringLiteral("Ajustes de avaliação"), QStringLiteral("valor")), QStringLiteral("1.000,00"));
 }
@@ -122,29 +126,29 @@ TEST_F(SolvenciaView, ParticipationsShowTheControlledCompanysNameAndEnableEditin
 {
     auto w = abrir(QStringLiteral("200904"), QStringLiteral("SEGUR"));
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->Operadora().alEditar->isEnabled());
-    EXPECT_FALSE(w->Operadora().alExcluir->isEnabled());
+    EXPECT_FALSE(Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alEditar"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alExcluir"_s)->isEnabled());
     w.reset();
     participacao(QStringLiteral("200904"), kSemNome);
     participacao(QStringLiteral("200904"), kControlada);
     w = Mostrar<TFrmSolvenciaView>(KVViewRegistry::Create(DiopsViews::TFrmSolvenciaView));
-    TKVGridView *g = w->Operadora().GridParticipacao;
+    TKVGridView *g = Child<TKVGridView>(w->Pagina(TSolvenciaEmpresa::Operadora), u"cxGridParticipacao"_s);
     ASSERT_EQ(g->model()->rowCount(), 2);
     EXPECT_EQ(g->model()->index(0, Coluna(g, QStringLiteral("cpf_cnpj"))).data().toString(), QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(g->model()->index(0, Coluna(g, QStringLiteral("Nome"))).data().toString(), QStringLiteral("Filha S/A"));
     EXPECT_EQ(g->model()->index(1, Coluna(g, QStringLiteral("Nome"))).data().toString(), QString());
-    EXPECT_TRUE(w->Operadora().alEditar->isEnabled());
-    EXPECT_FALSE(w->Seguradora().alEditar->isEnabled());
+    EXPECT_TRUE(Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alEditar"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(w->Pagina(TSolvenciaEmpresa::Seguradora), u"alEditar"_s)->isEnabled());
 
     // Excluir asks first; No keeps the row, Yes deletes it.
     g->setCurrentIndex(g->model()->index(0, 0));
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->Operadora().alExcluir->trigger();
+    Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alExcluir"_s)->trigger();
     EXPECT_EQ(m_ui->LastText(), QStringLiteral("Deseja excluir a Participação ?\n\nCNPJ: 11.222.333/0001-81\nNome: Filha S/A"));
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Excluir Participação"));
     EXPECT_EQ(g->model()->rowCount(), 2);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    w->Operadora().alExcluir->trigger();
+    Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alExcluir"_s)->trigger();
     EXPECT_EQ(g->model()->rowCount(), 1);
 }
 
@@ -153,7 +157,7 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
     auto w = abrir(QStringLiteral("200904"), QStringLiteral("SEGUR"));
     ASSERT_NE(w, nullptr);
     participacao(QStringLiteral("200904"), kControlada);
-    TSolvenciaQuadro &quadro = *w->Operadora().Quadro;
+    TSolvenciaQuadro &quadro = w->Quadro(TSolvenciaEmpresa::Operadora);
     quadro.Carregar();
 
     const struct {
@@ -168,8 +172,8 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
     for (const auto &c : recusados) {
         TfrmSolvencia dialogo(quadro, QString());
         EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Operadora - Solvência"));
-        dialogo.edtCNPJ->setText(c.cnpj);
-        dialogo.edtValor->setText(QString::fromLatin1(c.valor));
+        Child<QLineEdit>(dialogo, u"edtCNPJ"_s)->setText(c.cnpj);
+        Child<QLineEdit>(dialogo, u"edtValor"_s)->setText(QString::fromLatin1(c.valor));
         dialogo.btnOK->click();
         EXPECT_NE(dialogo.result(), KVModalResult::mrOk) << c.cnpj.toStdString();
         EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
@@ -179,21 +183,21 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
 
     // A new participation of another controlled company, named as it is typed.
     TfrmSolvencia nova(quadro, QString());
-    nova.edtCNPJ->setText(kForaDasControladas);
-    EXPECT_EQ(nova.edtNome->text(), QString());
-    nova.edtCNPJ->setText(kOutra);
-    EXPECT_EQ(nova.edtNome->text(), QStringLiteral("Outra Ltda"));
-    nova.edtValor->setText(QStringLiteral("1.234,56"));
+    Child<QLineEdit>(nova, u"edtCNPJ"_s)->setText(kForaDasControladas);
+    EXPECT_EQ(Child<QLineEdit>(nova, u"edtNome"_s)->text(), QString());
+    Child<QLineEdit>(nova, u"edtCNPJ"_s)->setText(kOutra);
+    EXPECT_EQ(Child<QLineEdit>(nova, u"edtNome"_s)->text(), QStringLiteral("Outra Ltda"));
+    Child<QLineEdit>(nova, u"edtValor"_s)->setText(QStringLiteral("1.234,56"));
     nova.btnOK->click();
     EXPECT_EQ(nova.result(), KVModalResult::mrOk);
     EXPECT_EQ(quadro.Participacoes().size(), 2u);
 
     // Editing: the CNPJ is fixed and no duplicate check runs.
     TfrmSolvencia edicao(quadro, kControlada);
-    EXPECT_TRUE(edicao.edtCNPJ->isReadOnly());
-    EXPECT_FALSE(edicao.btnCNPJ->isEnabled());
-    EXPECT_EQ(edicao.edtValor->text(), QStringLiteral("100,00"));
-    edicao.edtValor->setText(QStringLiteral("250"));
+    EXPECT_TRUE(Child<QLineEdit>(edicao, u"edtCNPJ"_s)->isReadOnly());
+    EXPECT_FALSE(Child<QAction>(edicao, u"btnCNPJ"_s)->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>(edicao, u"edtValor"_s)->text(), QStringLiteral("100,00"));
+    Child<QLineEdit>(edicao, u"edtValor"_s)->setText(QStringLiteral("250"));
     edicao.btnOK->click();
     EXPECT_EQ(edicao.result(), KVModalResult::mrOk);
     EXPECT_EQ(quadro.Participacoes()[0].valor->ToString(2), QStringLiteral("250,00"));
@@ -209,8 +213,8 @@ TEST_F(SolvenciaView, EachPagePrintsItsOwnReport)
     ASSERT_NE(w, nullptr);
     participacao(QStringLiteral("200904"), kSemNome);
     participacao(QStringLiteral("200904"), kSemNome, "Seguradora");
-    w->Operadora().alImprimir->trigger();
-    w->Seguradora().alImprimir->trigger();
+    Child<QAction>(w->Pagina(TSolvenciaEmpresa::Operadora), u"alImprimir"_s)->trigger();
+    Child<QAction>(w->Pagina(TSolvenciaEmpresa::Seguradora), u"alImprimir"_s)->trigger();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(previas.size(), 2u);
     for (const auto &[nome, doc] : previas) {
