@@ -4,12 +4,58 @@
 #include "xml/reading/kv_xml_node.h"
 
 #include <QLocale>
+#include <charconv>
 #include <limits>
+#include <optional>
 
 namespace KVXMLMapeamento {
 
+namespace {
+
+// The plain form a filing writes its amounts in — an optional minus, digits, and at
+// most one "." or "," followed by digits, with blanks around — read without the
+// locale: the value is the nearest double, as the locale's reading gives it. Any
+// other text goes through the locale's rules below.
+std::optional<double> valorDoubleSimples(QStringView texto)
+{
+    const QStringView limpo = texto.trimmed();
+    constexpr qsizetype maximo = 64;
+    if (limpo.isEmpty() || limpo.size() > maximo)
+        return std::nullopt;
+    char bytes[maximo];
+    qsizetype i = 0;
+    if (limpo.front() == u'-')
+        bytes[i++] = '-';
+    const auto digitos = [&] {
+        const qsizetype inicio = i;
+        while (i < limpo.size() && limpo[i] >= u'0' && limpo[i] <= u'9') {
+            bytes[i] = static_cast<char>(limpo[i].unicode());
+            ++i;
+        }
+        return i > inicio;
+    };
+    if (!digitos())
+        return std::nullopt;
+    if (i < limpo.size() && (limpo[i] == u'.' || limpo[i] == u',')) {
+        bytes[i++] = '.';
+        if (!digitos())
+            return std::nullopt;
+    }
+    if (i != limpo.size())
+        return std::nullopt;
+    double valor = 0;
+    const std::from_chars_result lido = std::from_chars(bytes, bytes + i, valor);
+    if (lido.ec != std::errc() || lido.ptr != bytes + i)
+        return std::nullopt;
+    return valor;
+}
+
+} // namespace
+
 double ValorDouble(const QString &texto)
 {
+    if (const std::optional<double> simples = valorDoubleSimples(texto))
+        return *simples;
     QString t = texto;
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     bool ok = false;
@@ -76,24 +122,51 @@ void atribuir(TKVValor &alvo, const QString &texto, TKVVarianteMapeamento varian
 
 } // namespace
 
+namespace {
+
+bool soAscii(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+char16_t maiusculaAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+
+// The two names are equal in upper case. Both in ASCII (every name a filing uses),
+// they are compared in place; otherwise through the full case mapping.
+bool mesmaChave(QStringView chave, const QString &nome)
+{
+    if (!soAscii(chave) || !soAscii(nome))
+        return chave.toString().toUpper() == nome.toUpper();
+    if (chave.size() != nome.size())
+        return false;
+    for (qsizetype i = 0; i < chave.size(); ++i)
+        if (maiusculaAscii(chave[i].unicode()) != maiusculaAscii(nome[i].unicode()))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void PreencherObjeto(TKVPublicado &obj, const TKVXMLNode *elemento, bool temPrefixo, TKVVarianteMapeamento variante)
 {
     if (!elemento)
         return;
     QList<TKVPropriedade> propriedades = obj.Propriedades();
     for (const auto &filho : elemento->Filhos()) {
-        QString chave = filho->Nome();
+        QStringView chave = filho->Nome();
         if (temPrefixo)
-            chave = chave.mid(4);
-        chave = chave.toUpper();
+            chave = chave.size() > 4 ? chave.sliced(4) : QStringView();
         for (TKVPropriedade &propriedade : propriedades) {
-            if (propriedade.Nome.toUpper() != chave)
+            if (!mesmaChave(chave, propriedade.Nome))
                 continue;
             if (variante == TKVVarianteMapeamento::Financeiro2016) {
                 try {
                     atribuir(propriedade.Valor, filho->Texto(), variante);
                 } catch (const EKVError &) {
-                    throw EKVError(QStringLiteral("Existe um erro na estrutura do XML ") + chave);
+                    throw EKVError(QStringLiteral("Existe um erro na estrutura do XML ") + chave.toString().toUpper());
                 }
             } else {
                 atribuir(propriedade.Valor, filho->Texto(), variante);

@@ -20,3 +20,17 @@ const TKVXMLNode *TKVXMLReaderBase::secao(const QString &nome) const
     arquivoAberto();
     return m_docXml->Procurar(m_prefixo + nome);
 }
+
+void TKVXMLReaderBase::cadaFilhoPorNome(const TKVXMLNode *pai, std::initializer_list<TPorNome> entradas) const
+{
+    if (!pai)
+        return;
+    for (const auto &filho : pai->Filhos()) {
+        for (const TPorNome &entrada : entradas) {
+            if (e(*filho, entrada.Nome)) {
+                entrada.Acao(*filho);
+                break;
+            }
+        }
+    }
+}

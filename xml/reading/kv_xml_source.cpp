@@ -108,13 +108,28 @@ bool nomeChar(QChar c)
 
 } // namespace
 
+// The scan reads the characters directly: it runs over every byte of a large file
+// before the reader does, so it keeps to one look at each character.
 std::optional<TExcesso> ProcurarExcesso(QStringView texto)
 {
+    const char16_t *t = texto.utf16();
     const qsizetype n = texto.size();
     qint64 linha = 1;
     int profundidade = 0;
     qsizetype i = 0;
-    // Moves i past the first occurrence of fim, counting lines; to the end if none.
+    // Moves i past the first occurrence of the character fim, counting lines; to the
+    // end if none.
+    const auto pularAteChar = [&](char16_t fim) {
+        while (i < n && t[i] != fim) {
+            if (t[i] == u'\n')
+                ++linha;
+            ++i;
+        }
+        if (i < n)
+            ++i;
+    };
+    // The same for a terminator of several characters (comments, sections,
+    // instructions: rare in a filing).
     const auto pularAte = [&](QStringView fim) {
         const qsizetype achado = texto.indexOf(fim, i);
         const qsizetype ate = achado < 0 ? n : achado + fim.size();
@@ -122,58 +137,63 @@ std::optional<TExcesso> ProcurarExcesso(QStringView texto)
         i = ate;
     };
     while (i < n) {
-        const qsizetype menor = texto.indexOf(QLatin1Char('<'), i);
-        if (menor < 0)
+        while (i < n && t[i] != u'<') {
+            if (t[i] == u'\n')
+                ++linha;
+            ++i;
+        }
+        if (i >= n)
             break;
-        linha += texto.mid(i, menor - i).count(QLatin1Char('\n'));
-        i = menor;
-        const QStringView resto = texto.mid(i);
-        if (resto.startsWith(u"<!--")) {
-            i += 4;
-            pularAte(u"-->");
-        } else if (resto.startsWith(u"<![CDATA[")) {
-            i += 9;
-            pularAte(u"]]>");
-        } else if (resto.startsWith(u"<?")) {
+        const char16_t seguinte = i + 1 < n ? t[i + 1] : u'\0';
+        if (seguinte == u'!') {
+            const QStringView resto = texto.sliced(i);
+            if (resto.startsWith(u"<!--")) {
+                i += 4;
+                pularAte(u"-->");
+            } else if (resto.startsWith(u"<![CDATA[")) {
+                i += 9;
+                pularAte(u"]]>");
+            } else {
+                return std::nullopt;
+            }
+        } else if (seguinte == u'?') {
             i += 2;
             pularAte(u"?>");
-        } else if (resto.startsWith(u"<!")) {
-            return std::nullopt;
-        } else if (resto.startsWith(u"</")) {
+        } else if (seguinte == u'/') {
             i += 2;
-            pularAte(u">");
+            pularAteChar(u'>');
             --profundidade;
         } else {
             ++i;
             const qsizetype inicioNome = i;
-            while (i < n && nomeChar(texto[i]))
+            while (i < n && nomeChar(QChar(t[i])))
                 ++i;
-            const QStringView elemento = texto.mid(inicioNome, i - inicioNome);
+            const qsizetype fimNome = i;
             const qint64 linhaElemento = linha;
             int atributos = 0;
             bool vazio = false;
             while (i < n) {
-                const QChar c = texto[i];
-                if (c == QLatin1Char('>'))
+                const char16_t c = t[i];
+                if (c == u'>')
                     break;
-                if (c == QLatin1Char('/') && i + 1 < n && texto[i + 1] == QLatin1Char('>')) {
+                if (c == u'/' && i + 1 < n && t[i + 1] == u'>') {
                     vazio = true;
                     break;
                 }
-                if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                if (c == u'"' || c == u'\'') {
                     ++i;
-                    pularAte(QStringView(&c, 1));
+                    pularAteChar(c);
                     continue;
                 }
-                if (c == QLatin1Char('\n'))
+                if (c == u'\n')
                     ++linha;
-                else if (c == QLatin1Char('=') && ++atributos > MaximoAtributos)
-                    return TExcesso{true, linhaElemento, elemento.toString()};
+                else if (c == u'=' && ++atributos > MaximoAtributos)
+                    return TExcesso{true, linhaElemento, texto.sliced(inicioNome, fimNome - inicioNome).toString()};
                 ++i;
             }
             i += vazio ? 2 : 1;
             if (!vazio && ++profundidade > ProfundidadeMaxima)
-                return TExcesso{false, linhaElemento, elemento.toString()};
+                return TExcesso{false, linhaElemento, texto.sliced(inicioNome, fimNome - inicioNome).toString()};
         }
     }
     return std::nullopt;

@@ -214,12 +214,9 @@ QString TZQLeDIOPSCadastral::LerModalidade() const
     return QString();
 }
 
-std::unique_ptr<TTelefone> TZQLeDIOPSCadastral::telefone(const TKVXMLNode &no) const
+TKVXMLReaderBase::TAcaoFilho TZQLeDIOPSCadastral::telefone(TLista<TTelefone> &lista, const QString &tipo) const
 {
-    auto t = std::make_unique<TTelefone>();
-    ConvertNodeToClass(*t, &no);
-    t->Tipo = e(no, u"fax"_s) ? u"F-Fax"_s : u"T-Telefone"_s;
-    return t;
+    return em(lista, [tipo](TTelefone &t) { t.Tipo = tipo; });
 }
 
 QStringList TZQLeDIOPSCadastral::municipiosDoEstado(const QString &uf) const
@@ -241,50 +238,40 @@ bool TZQLeDIOPSCadastral::LerOperadora()
     ListOperadora.Endereco = std::make_unique<Tendereco>();
     ListOperadora.EnderecoCorresp = std::make_unique<TEnderecoCorresp>();
 
-    if (const TKVXMLNode *cadastro = secao(u"cadastro"_s)) {
-        for (const auto &filho : cadastro->Filhos()) {
-            if (e(*filho, u"nomeFantasia"_s)) {
-                ListOperadora.NomeFantasia = filho->Texto();
-            } else if (e(*filho, u"eMail"_s)) {
-                ListOperadora.EMail = filho->Texto();
-            } else if (e(*filho, u"enderecoMatriz"_s)) {
-                auto endereco = std::make_unique<Tendereco>();
-                ConvertNodeToClass(*endereco, filho.get());
-                ListOperadora.Endereco = std::move(endereco);
-            } else if (e(*filho, u"telefone"_s) || e(*filho, u"fax"_s)) {
-                ListOperadora.Telefone.push_back(telefone(*filho));
-            } else if (e(*filho, u"enderecoCorresp"_s)) {
-                auto endereco = std::make_unique<TEnderecoCorresp>();
-                ConvertNodeToClass(*endereco, filho.get());
-                ListOperadora.EnderecoCorresp = std::move(endereco);
-            }
-        }
-    }
+    cadaFilhoPorNome(secao(u"cadastro"_s),
+                     {{u"nomeFantasia"_s, [&](const TKVXMLNode &no) { ListOperadora.NomeFantasia = no.Texto(); }},
+                      {u"eMail"_s, [&](const TKVXMLNode &no) { ListOperadora.EMail = no.Texto(); }},
+                      {u"enderecoMatriz"_s, [&](const TKVXMLNode &no) { ListOperadora.Endereco = mapeado<Tendereco>(no); }},
+                      {u"telefone"_s, telefone(ListOperadora.Telefone, u"T-Telefone"_s)},
+                      {u"fax"_s, telefone(ListOperadora.Telefone, u"F-Fax"_s)},
+                      {u"enderecoCorresp"_s,
+                       [&](const TKVXMLNode &no) { ListOperadora.EnderecoCorresp = mapeado<TEnderecoCorresp>(no); }}});
 
     if (const TKVXMLNode *enquadramento = secao(u"enquadramento"_s)) {
         auto novo = std::make_unique<TEnquadramento>();
-        for (const auto &filho : enquadramento->Filhos()) {
-            if (e(*filho, u"segmentacao"_s)) {
-                novo->Segmentacao = filho->Texto();
-            } else if (e(*filho, u"UF"_s)) {
-                auto municipio = std::make_unique<TMunicipio>();
-                ConvertNodeToClass(*municipio, filho.get());
-                QString estado;
-                for (const auto &item : filho->Filhos()) {
-                    if (e(*item, u"siglaUF"_s)) {
-                        estado = item->Texto();
-                    } else if (e(*item, u"listaMunicipios"_s)) {
-                        for (const auto &codigo : item->Filhos())
-                            if (e(*codigo, u"municipioIBGE"_s))
-                                municipio->ListMunicipio << codigo->Texto();
-                    } else if (e(*item, u"todosMunicipios"_s)
-                               && item->Texto().trimmed().compare(u"S"_s, Qt::CaseInsensitive) == 0) {
-                        municipio->ListMunicipio << municipiosDoEstado(estado);
-                    }
-                }
-                novo->ListMunicipios.push_back(std::move(municipio));
-            }
-        }
+        // "S" in todosMunicipios stands for every municipality of the state named
+        // before it.
+        const auto municipios = [&](const TKVXMLNode &elementoUF, TMunicipio &municipio) {
+            QString estado;
+            const auto codigos = [&](const TKVXMLNode &lista) {
+                cadaFilhoPorNome(&lista, {{u"municipioIBGE"_s, [&](const TKVXMLNode &codigo) {
+                                               municipio.ListMunicipio << codigo.Texto();
+                                           }}});
+            };
+            const auto todos = [&](const TKVXMLNode &item) {
+                if (item.Texto().trimmed().compare(u"S"_s, Qt::CaseInsensitive) == 0)
+                    municipio.ListMunicipio << municipiosDoEstado(estado);
+            };
+            cadaFilhoPorNome(&elementoUF, {{u"siglaUF"_s, [&](const TKVXMLNode &item) { estado = item.Texto(); }},
+                                           {u"listaMunicipios"_s, codigos},
+                                           {u"todosMunicipios"_s, todos}});
+        };
+        const auto uf = [&](const TKVXMLNode &no) {
+            acrescentar(novo->ListMunicipios, no, [&](TMunicipio &municipio) { municipios(no, municipio); });
+        };
+        cadaFilhoPorNome(enquadramento,
+                         {{u"segmentacao"_s, [&](const TKVXMLNode &no) { novo->Segmentacao = no.Texto(); }},
+                          {u"UF"_s, uf}});
         ListOperadora.Enquadramento = std::move(novo);
     }
     return true;
@@ -293,19 +280,8 @@ bool TZQLeDIOPSCadastral::LerOperadora()
 bool TZQLeDIOPSCadastral::LerAdministradores()
 {
     ArquivoAberto();
-    if (const TKVXMLNode *administradores = secao(u"administradores"_s)) {
-        for (const auto &filho : administradores->Filhos()) {
-            if (e(*filho, u"administrador"_s)) {
-                auto a = std::make_unique<TAdministrador>();
-                ConvertNodeToClass(*a, filho.get());
-                ListAdministradores.Administrador.push_back(std::move(a));
-            } else if (e(*filho, u"respTecnico"_s)) {
-                auto r = std::make_unique<TRespTecnico>();
-                ConvertNodeToClass(*r, filho.get());
-                ListAdministradores.RespTecnico.push_back(std::move(r));
-            }
-        }
-    }
+    cadaFilhoPorNome(secao(u"administradores"_s), {{u"administrador"_s, em(ListAdministradores.Administrador)},
+                                                    {u"respTecnico"_s, em(ListAdministradores.RespTecnico)}});
     return true;
 }
 
@@ -326,7 +302,7 @@ bool TZQLeDIOPSCadastral::LerResponsavel()
         if (!e(filho, QString::fromUtf16(posicoes[i].first)))
             continue;
         auto r = std::make_unique<TResponsavel>();
-        ConvertNodeToClass(*r, &filho);
+        mapear(*r, &filho);
         r->Tipo = posicoes[i].second;
         for (const auto &item : filho.Filhos())
             if (e(*item, u"identifResp"_s))
@@ -345,23 +321,14 @@ bool TZQLeDIOPSCadastral::LerRepresentante()
         return false;
     ListRepresentante.RepresentanteANS.reset();
     ListRepresentante.RepresentanteRN117.reset();
-    if (ans) {
-        auto r = std::make_unique<TRepresentanteANS>();
-        ConvertNodeToClass(*r, ans);
-        ListRepresentante.RepresentanteANS = std::move(r);
-    }
+    if (ans)
+        ListRepresentante.RepresentanteANS = mapeado<TRepresentanteANS>(*ans);
     if (rn117) {
-        auto r = std::make_unique<TRepresentanteRN117>();
-        ConvertNodeToClass(*r, rn117);
-        for (const auto &filho : rn117->Filhos()) {
-            if (e(*filho, u"enderecoRepresentante"_s)) {
-                auto endereco = std::make_unique<Tendereco>();
-                ConvertNodeToClass(*endereco, filho.get());
-                r->EnderecoRepresentante = std::move(endereco);
-            } else if (e(*filho, u"telefone"_s) || e(*filho, u"fax"_s)) {
-                r->Telefone.push_back(telefone(*filho));
-            }
-        }
+        auto r = mapeado<TRepresentanteRN117>(*rn117);
+        cadaFilhoPorNome(rn117, {{u"enderecoRepresentante"_s,
+                                  [&](const TKVXMLNode &no) { r->EnderecoRepresentante = mapeado<Tendereco>(no); }},
+                                 {u"telefone"_s, telefone(r->Telefone, u"T-Telefone"_s)},
+                                 {u"fax"_s, telefone(r->Telefone, u"F-Fax"_s)}});
         ListRepresentante.RepresentanteRN117 = std::move(r);
     }
     return true;
@@ -375,21 +342,11 @@ bool TZQLeDIOPSCadastral::LerAcionista()
         return false;
     auto acionista = std::make_unique<TAcionista>();
     ConvertNodeToClass(*acionista, secaoAcionistas);
-    for (const auto &grupo : secaoAcionistas->Filhos()) {
-        if (!e(*grupo, u"acionistaQuotista"_s))
-            continue;
-        for (const auto &filho : grupo->Filhos()) {
-            if (e(*filho, u"acionistaPF"_s)) {
-                auto pf = std::make_unique<TAcionistaPessoaFisica>();
-                ConvertNodeToClass(*pf, filho.get());
-                acionista->PessoaFisica.push_back(std::move(pf));
-            } else if (e(*filho, u"acionistaPJ"_s)) {
-                auto pj = std::make_unique<TAcionistaPessoaJuridica>();
-                ConvertNodeToClass(*pj, filho.get());
-                acionista->PessoaJuridica.push_back(std::move(pj));
-            }
-        }
-    }
+    const auto grupo = [&](const TKVXMLNode &no) {
+        cadaFilhoPorNome(&no, {{u"acionistaPF"_s, em(acionista->PessoaFisica)},
+                               {u"acionistaPJ"_s, em(acionista->PessoaJuridica)}});
+    };
+    cadaFilhoPorNome(secaoAcionistas, {{u"acionistaQuotista"_s, grupo}});
     ListAcionista = std::move(acionista);
     return true;
 }
@@ -399,15 +356,7 @@ bool TZQLeDIOPSCadastral::LerControlada()
     ArquivoAberto();
     const TKVXMLNode *controladas = secao(u"controlColigadas"_s);
     const size_t lidos = ListControlada.size();
-    if (controladas) {
-        for (const auto &filho : controladas->Filhos()) {
-            if (!e(*filho, u"empresa"_s))
-                continue;
-            auto c = std::make_unique<TControlada>();
-            ConvertNodeToClass(*c, filho.get());
-            ListControlada.push_back(std::move(c));
-        }
-    }
+    cadaFilhoPorNome(controladas, {{u"empresa"_s, em(ListControlada)}});
     return ListControlada.size() > lidos;
 }
 
@@ -416,20 +365,14 @@ bool TZQLeDIOPSCadastral::LerDependente()
     ArquivoAberto();
     const TKVXMLNode *dependencias = secao(u"dependencias"_s);
     const size_t lidos = ListDependete.size();
-    if (dependencias) {
-        for (const auto &filho : dependencias->Filhos()) {
-            if (!e(*filho, u"empresaDependente"_s))
-                continue;
-            auto d = std::make_unique<TDependente>();
-            ConvertNodeToClass(*d, filho.get());
-            for (const auto &item : filho->Filhos()) {
-                if (e(*item, u"enderecoDependente"_s))
-                    ConvertNodeToClass(*d->EnderecoDependente, item.get());
-                else if (e(*item, u"telefone"_s) || e(*item, u"fax"_s))
-                    d->Telefone.push_back(telefone(*item));
-            }
-            ListDependete.push_back(std::move(d));
-        }
-    }
+    const auto empresa = [&](const TKVXMLNode &no) {
+        acrescentar(ListDependete, no, [&](TDependente &d) {
+            const auto endereco = [&](const TKVXMLNode &item) { mapear(*d.EnderecoDependente, &item); };
+            cadaFilhoPorNome(&no, {{u"enderecoDependente"_s, endereco},
+                                   {u"telefone"_s, telefone(d.Telefone, u"T-Telefone"_s)},
+                                   {u"fax"_s, telefone(d.Telefone, u"F-Fax"_s)}});
+        });
+    };
+    cadaFilhoPorNome(dependencias, {{u"empresaDependente"_s, empresa}});
     return ListDependete.size() > lidos;
 }

@@ -206,7 +206,7 @@ public:
     std::unique_ptr<ZQLeDIOPSCadastral::TAcionista> ListAcionista = std::make_unique<ZQLeDIOPSCadastral::TAcionista>();
 
 private:
-    std::unique_ptr<ZQLeDIOPSCadastral::TTelefone> telefone(const TKVXMLNode &no) const;
+    // The action that appends a telephone of the given kind ("T-Telefone", "F-Fax").
+    TAcaoFilho telefone(TLista<ZQLeDIOPSCadastral::TTelefone> &lista, const QString &tipo) const;
     QStringList municipiosDoEstado(const QString &uf) const;
-
 };

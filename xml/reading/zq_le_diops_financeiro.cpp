@@ -163,13 +163,9 @@ void TZQLeDIOPSFinanceiro::LerBalancete()
         const TKVXMLNode *s = secao(grupo);
         if (!s)
             continue;
-        for (const auto &filho : s->Filhos()) {
-            if (e(*filho, u"numLancamentos"_s))
-                continue;
-            auto b = std::make_unique<TBalancete>();
-            mapear(*b, filho.get());
-            ListBalancete.push_back(std::move(b));
-        }
+        for (const auto &filho : s->Filhos())
+            if (!e(*filho, u"numLancamentos"_s))
+                acrescentar(ListBalancete, *filho);
     }
 }
 
@@ -178,23 +174,18 @@ void TZQLeDIOPSFinanceiro::LerAtivoVinculado()
     const TKVXMLNode *s = secao(u"ativoVinculado"_s);
     if (!s)
         return;
+    // An asset is mapped from its group, then from its own element (and its address).
     for (const auto &grupo : s->Filhos()) {
-        for (const auto &filho : grupo->Filhos()) {
-            if (e(*filho, u"AtivoInvest"_s)) {
-                auto a = std::make_unique<TAtivoInvestimento>();
-                mapear(*a, grupo.get());
-                mapear(*a, filho.get());
-                AtivoVinculado.ListAtivoInvestimento.push_back(std::move(a));
-            } else if (e(*filho, u"AtivoImovel"_s)) {
-                auto a = std::make_unique<TAtivoImobiliario>();
-                mapear(*a, grupo.get());
-                mapear(*a, filho.get());
-                for (const auto &endereco : filho->Filhos())
-                    if (e(*endereco, u"endereco"_s))
-                        mapear(*a, endereco.get());
-                AtivoVinculado.ListAtivoImobiliario.push_back(std::move(a));
-            }
-        }
+        const auto investimento = [&](const TKVXMLNode &no) {
+            acrescentar(AtivoVinculado.ListAtivoInvestimento, *grupo, [&](TAtivoInvestimento &a) { mapear(a, &no); });
+        };
+        const auto imovel = [&](const TKVXMLNode &no) {
+            acrescentar(AtivoVinculado.ListAtivoImobiliario, *grupo, [&](TAtivoImobiliario &a) {
+                mapear(a, &no);
+                cadaFilhoPorNome(&no, {{u"endereco"_s, [&](const TKVXMLNode &endereco) { mapear(a, &endereco); }}});
+            });
+        };
+        cadaFilhoPorNome(grupo.get(), {{u"AtivoInvest"_s, investimento}, {u"AtivoImovel"_s, imovel}});
     }
 }
 
@@ -211,21 +202,10 @@ void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
     // The days carry over from one row to the next.
     QString dias;
     for (const auto &linha : s->Filhos()) {
-        for (const auto &filho : linha->Filhos()) {
-            if (e(*filho, u"dias"_s)) {
-                dias = filho->Texto();
-            } else if (e(*filho, u"passivo"_s)) {
-                auto p = std::make_unique<TIdadeSaldoPassivo>();
-                mapear(*p, filho.get());
-                p->Dias = dias;
-                ListIdadeSaldoPassivo.push_back(std::move(p));
-            } else if (e(*filho, u"ativo"_s)) {
-                auto a = std::make_unique<TIdadeSaldoAtivo>();
-                mapear(*a, filho.get());
-                a->Dias = dias;
-                ListIdadeSaldoAtivo.push_back(std::move(a));
-            }
-        }
+        cadaFilhoPorNome(linha.get(),
+                         {{u"dias"_s, [&](const TKVXMLNode &filho) { dias = filho.Texto(); }},
+                          {u"passivo"_s, em(ListIdadeSaldoPassivo, [&](TIdadeSaldoPassivo &p) { p.Dias = dias; })},
+                          {u"ativo"_s, em(ListIdadeSaldoAtivo, [&](TIdadeSaldoAtivo &a) { a.Dias = dias; })}});
     }
 }
 
@@ -248,18 +228,9 @@ void TZQLeDIOPSFinanceiro::LerSolvencia()
         const TKVXMLNode *s = secao(d.secao);
         if (!s)
             continue;
-        for (const auto &filho : s->Filhos()) {
-            if (e(*filho, d.lancamento)) {
-                auto l = std::make_unique<TSolvenciaLancInformacoes>();
-                mapear(*l, filho.get());
-                ListSolvenciaLancInformacoes.push_back(std::move(l));
-            } else if (e(*filho, u"participacaoCongenere"_s)) {
-                auto p = std::make_unique<TSolvenciaParticipacaoCogenere>();
-                mapear(*p, filho.get());
-                p->Tipo = d.tipo;
-                ListSolvenciaParticipacaoCogenere.push_back(std::move(p));
-            }
-        }
+        cadaFilhoPorNome(s, {{d.lancamento, em(ListSolvenciaLancInformacoes)},
+                             {u"participacaoCongenere"_s, em(ListSolvenciaParticipacaoCogenere,
+                                                             [&](TSolvenciaParticipacaoCogenere &p) { p.Tipo = d.tipo; })}});
     }
 }
 
@@ -284,12 +255,12 @@ void TZQLeDIOPSFinanceiro::LerSegregacao()
     if (!s || s->Filhos().empty())
         return;
     const TKVXMLNode &primeiro = *s->Filhos().front();
-    auto seg = std::make_unique<TSegregacao>();
-    mapear(*seg, &primeiro);
-    seg->TipoSinistro = primeiro.Nome().trimmed().compare(m_prefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
-                            ? TTipoSinistro::ProvEventoSinistrosLiq60
-                            : TTipoSinistro::ProvEventoSinistrosLiq30;
-    ListSegregacao.push_back(std::move(seg));
+    acrescentar(ListSegregacao, primeiro, [&](TSegregacao &seg) {
+        seg.TipoSinistro =
+            primeiro.Nome().trimmed().compare(m_prefixo + u"ProvEventosSinistrosLiq60"_s, Qt::CaseInsensitive) == 0
+                ? TTipoSinistro::ProvEventoSinistrosLiq60
+                : TTipoSinistro::ProvEventoSinistrosLiq30;
+    });
 }
 
 void TZQLeDIOPSFinanceiro::LerContratoEstipulado()
@@ -310,21 +281,14 @@ void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
             if (!e(*filho, u"tipo"_s))
                 continue;
             if (filho->Texto() == u"H") {
-                auto h = std::make_unique<TCoberturaAssistencialHospitalar>();
-                mapear(*h, entrada.get());
-                ListCoberturaAssistencialHospitalar.push_back(std::move(h));
+                acrescentar(ListCoberturaAssistencialHospitalar, *entrada);
             } else if (filho->Texto() == u"O") {
                 const bool formaOdontologica = std::any_of(entrada->Filhos().begin(), entrada->Filhos().end(),
                                                            [&](const auto &f) { return f->Nome().toLower().contains(odontologico); });
-                if (formaOdontologica) {
-                    auto o = std::make_unique<TCoberturaAssistencialOdontologica>();
-                    mapear(*o, entrada.get());
-                    ListCoberturaAssistencialOdontologica.push_back(std::move(o));
-                } else {
-                    auto h = std::make_unique<TCoberturaAssistencialHospitalar>();
-                    mapear(*h, entrada.get());
-                    odontologicasNaFormaHospitalar.push_back(std::move(h));
-                }
+                if (formaOdontologica)
+                    acrescentar(ListCoberturaAssistencialOdontologica, *entrada);
+                else
+                    acrescentar(odontologicasNaFormaHospitalar, *entrada);
             }
         }
     }

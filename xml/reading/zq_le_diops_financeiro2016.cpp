@@ -230,20 +230,8 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete()
 
 void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()
 {
-    const TKVXMLNode *quadro = secao(u"ativoGarantidor"_s);
-    if (!quadro)
-        return;
-    for (const auto &filho : quadro->Filhos()) {
-        if (e(*filho, u"ativoInvestimento"_s)) {
-            auto a = std::make_unique<TAtivoInvestimento>();
-            mapear(*a, filho.get());
-            AtivoVinculado.ListAtivoInvestimento.push_back(std::move(a));
-        } else if (e(*filho, u"ativoImobiliario"_s)) {
-            auto a = std::make_unique<TAtivoImobiliario>();
-            mapear(*a, filho.get());
-            AtivoVinculado.ListAtivoImobiliario.push_back(std::move(a));
-        }
-    }
+    cadaFilhoPorNome(secao(u"ativoGarantidor"_s), {{u"ativoInvestimento"_s, em(AtivoVinculado.ListAtivoInvestimento)},
+                                                   {u"ativoImobiliario"_s, em(AtivoVinculado.ListAtivoImobiliario)}});
 }
 
 void TZQLeDIOPSFinanceiro2016::LerFluxoCaixa()
@@ -258,20 +246,8 @@ void TZQLeDIOPSFinanceiro2016::LerFluxoCaixa()
 
 void TZQLeDIOPSFinanceiro2016::LerIdadeSaldo()
 {
-    const TKVXMLNode *quadro = secao(u"idadeSaldo"_s);
-    if (!quadro)
-        return;
-    for (const auto &filho : quadro->Filhos()) {
-        if (e(*filho, u"passivo"_s)) {
-            auto p = std::make_unique<TIdadeSaldoPassivo>();
-            mapear(*p, filho.get());
-            ListIdadeSaldoPassivo.push_back(std::move(p));
-        } else if (e(*filho, u"ativo"_s)) {
-            auto a = std::make_unique<TIdadeSaldoAtivo>();
-            mapear(*a, filho.get());
-            ListIdadeSaldoAtivo.push_back(std::move(a));
-        }
-    }
+    cadaFilhoPorNome(secao(u"idadeSaldo"_s),
+                     {{u"passivo"_s, em(ListIdadeSaldoPassivo)}, {u"ativo"_s, em(ListIdadeSaldoAtivo)}});
 }
 
 void TZQLeDIOPSFinanceiro2016::LerLucrosPrejuizos()
@@ -296,12 +272,11 @@ void TZQLeDIOPSFinanceiro2016::LerSegregacao()
     const TKVXMLNode *quadro = secao(u"saldoProvEventosSinistrosLiq"_s);
     if (!quadro)
         return;
-    auto s = std::make_unique<TSegregacao>();
-    mapear(*s, quadro);
-    // "true" marks the large operator, whose provision is the 30-day one.
-    s->TipoSinistro = quadro->Atributo(u"grandePorte"_s) == u"true" ? TTipoSinistro::ProvEventoSinistrosLiq30
-                                                                    : TTipoSinistro::ProvEventoSinistrosLiq60;
-    ListSegregacao.push_back(std::move(s));
+    acrescentar(ListSegregacao, *quadro, [&](TSegregacao &s) {
+        // "true" marks the large operator, whose provision is the 30-day one.
+        s.TipoSinistro = quadro->Atributo(u"grandePorte"_s) == u"true" ? TTipoSinistro::ProvEventoSinistrosLiq30
+                                                                       : TTipoSinistro::ProvEventoSinistrosLiq60;
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerSaldoProvEventosSinistrosLiq()
@@ -337,15 +312,11 @@ void TZQLeDIOPSFinanceiro2016::LerIntercambioEventual()
     if (!quadro)
         return;
     for (const auto &filho : quadro->Filhos()) {
-        auto i = std::make_unique<TIntercambioEventual>();
-        mapear(*i, filho.get());
-        if (e(*filho, u"aPagar"_s))
-            i->TipoIntercambio = TTipoIntercambio::IntercambioAPagar;
-        else if (e(*filho, u"aFaturar"_s))
-            i->TipoIntercambio = TTipoIntercambio::IntercambioAFaturar;
-        else
-            i->TipoIntercambio = TTipoIntercambio::IntercambioAReceber;
-        ListIntercambioEventual.push_back(std::move(i));
+        acrescentar(ListIntercambioEventual, *filho, [&](TIntercambioEventual &i) {
+            i.TipoIntercambio = e(*filho, u"aPagar"_s)     ? TTipoIntercambio::IntercambioAPagar
+                                : e(*filho, u"aFaturar"_s) ? TTipoIntercambio::IntercambioAFaturar
+                                                           : TTipoIntercambio::IntercambioAReceber;
+        });
     }
 }
 
@@ -381,6 +352,7 @@ void TZQLeDIOPSFinanceiro2016::LerCPRepassar()
 {
     cadaMes(secao(u"contraprestacaoRepassar"_s), [&](const QString &anoMes, const TKVXMLNode &entrada) {
         auto c = std::make_unique<TCPRepassar>();
+        // Set before the mapping: an entry's own month, if it has one, wins.
         c->AnoMes = anoMes;
         mapear(*c, &entrada);
         ListCPRepassar.push_back(std::move(c));
@@ -394,11 +366,10 @@ void TZQLeDIOPSFinanceiro2016::LerCPReceber()
         return;
     CPReceber.ReceitaProRata = quadro->Atributo(u"receitaProRata"_s) != u"false";
     cadaMes(quadro, [&](const QString &anoMes, const TKVXMLNode &entrada) {
-        auto c = std::make_unique<TCPReceberLancamento>();
-        mapear(*c, &entrada);
-        c->AnoMes = QString(anoMes).remove(u'-');
-        c->TipoPlano = semPrefixo(entrada) == u"provisionado" ? u"P"_s : u"C"_s;
-        CPReceber.ListaLancamento.push_back(std::move(c));
+        acrescentar(CPReceber.ListaLancamento, entrada, [&](TCPReceberLancamento &c) {
+            c.AnoMes = QString(anoMes).remove(u'-');
+            c.TipoPlano = semPrefixo(entrada) == u"provisionado" ? u"P"_s : u"C"_s;
+        });
     });
 }
 
@@ -406,10 +377,7 @@ void TZQLeDIOPSFinanceiro2016::LerMovPESL()
 {
     const QString nome = Competencia.left(4) == u"2016" ? u"movProvEventosSinistrosLiq"_s : u"eventosIndenizaveis"_s;
     cadaMes(secao(nome), [&](const QString &anoMes, const TKVXMLNode &entrada) {
-        auto m = std::make_unique<TMovPESL>();
-        mapear(*m, &entrada);
-        m->AnoMes = QString(anoMes).remove(u'-');
-        ListMovPESL.push_back(std::move(m));
+        acrescentar(ListMovPESL, entrada, [&](TMovPESL &m) { m.AnoMes = QString(anoMes).remove(u'-'); });
     });
 }
 
@@ -417,10 +385,8 @@ void TZQLeDIOPSFinanceiro2016::LerCorresponsabilidadeCedida()
 {
     ListCorresponsabilidadeCedida.clear();
     cadaMes(secao(u"corresponsabilidadeCedida"_s), [&](const QString &anoMes, const TKVXMLNode &entrada) {
-        auto c = std::make_unique<TcorresponsabilidadeCedida>();
-        mapear(*c, &entrada);
-        c->Mes = QString(anoMes).remove(u'-');
-        ListCorresponsabilidadeCedida.push_back(std::move(c));
+        acrescentar(ListCorresponsabilidadeCedida, entrada,
+                    [&](TcorresponsabilidadeCedida &c) { c.Mes = QString(anoMes).remove(u'-'); });
     });
 }
 

@@ -5,12 +5,15 @@
 #include "tests/support/test_xml_tools.h"
 #include "xml/reading/kv_xml_node.h"
 
+#include <QLocale>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace kv_xml_properties_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -101,6 +104,54 @@ TEST(KVXMLMapeamento, AbsentElementChangesNothing)
     TLanc l;
     KVXMLMapeamento::PreencherObjeto(l, nullptr, true, TKVVarianteMapeamento::Cadastral);
     EXPECT_EQ(l.Qtde, -1);
+}
+
+TEST(KVXMLMapeamento, PlainAmountsReadAsTheBrazilianLocaleReadsThem)
+{
+    // The plain forms are read without the locale; the value must be the same double.
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QStringList textos = {u"0"_s,  u"-0"_s,   u"007"_s,   u"0.1"_s,  u"-0,0"_s, u" 1234.5 "_s, u"9007199254740993"_s,
+                          u"123456789012345678901234567890.123456789"_s, u"0.000000000000000000000000000001"_s};
+    quint32 semente = 12345;
+    const auto proximo = [&] { return semente = semente * 1103515245u + 12345u, (semente >> 8) % 10; };
+    for (int i = 0; i < 2000; ++i) {
+        QString t = i % 4 == 0 ? u"-"_s : QString();
+        for (int k = 0, n = 1 + i % 17; k < n; ++k)
+            t += QChar(u'0' + proximo());
+        if (i % 3) {
+            t += i % 2 ? u'.' : u',';
+            for (int k = 0, n = 1 + i % 19; k < n; ++k)
+                t += QChar(u'0' + proximo());
+        }
+        textos << t;
+    }
+    for (const QString &texto : textos) {
+        SCOPED_TRACE(texto.toStdString());
+        bool ok = false;
+        const double esperado = brasil.toDouble(QString(texto).replace(u'.', u',').trimmed(), &ok);
+        ASSERT_TRUE(ok);
+        const double lido = KVXMLMapeamento::ValorDouble(texto);
+        EXPECT_EQ(std::memcmp(&lido, &esperado, sizeof lido), 0) << lido << " " << esperado;
+    }
+    // Other forms keep the locale's rules.
+    EXPECT_DOUBLE_EQ(KVXMLMapeamento::ValorDouble(u",5"_s), 0.5);
+    EXPECT_DOUBLE_EQ(KVXMLMapeamento::ValorDouble(u"+5"_s), 5);
+    EXPECT_DOUBLE_EQ(KVXMLMapeamento::ValorDouble(u"1.5e3"_s), 1500);
+    EXPECT_FALSE(ErrorMessage([] { KVXMLMapeamento::ValorDouble(u"1 5"_s); }).isEmpty());
+    EXPECT_FALSE(ErrorMessage([] { KVXMLMapeamento::ValorDouble(u"-"_s); }).isEmpty());
+}
+
+TEST(KVXMLMapeamento, ANameOutsideAsciiIsMatchedByItsUpperCase)
+{
+    // U+017F (long s) is "S" in upper case, as the names were always compared.
+    TLanc l;
+    const auto no = elemento(QString(), u"\u017FaldoFinal"_s, u"2.5"_s);
+    KVXMLMapeamento::PreencherObjeto(l, no.get(), false, TKVVarianteMapeamento::Financeiro);
+    EXPECT_DOUBLE_EQ(l.SaldoFinal, 2.5);
+    TLanc k;
+    const auto kelvin = elemento(QString(), u"\u212Aonta"_s, u"x"_s);
+    KVXMLMapeamento::PreencherObjeto(k, kelvin.get(), false, TKVVarianteMapeamento::Financeiro);
+    EXPECT_TRUE(k.Conta.isNull());
 }
 
 } // namespace kv_xml_properties_test

@@ -81,6 +81,16 @@ TEST(KVXMLSourceLimits, QuotedValuesCommentsAndSectionsAreNotCountedAsAttributes
     EXPECT_EQ(excesso->Elemento, u"x"_s);
 }
 
+TEST(KVXMLSourceLimits, TheLineOfAnElementCountsTextAndEndTagsBeforeIt)
+{
+    const QString texto = u"<a>\n</a\n><b>t\nt</b><c"_s + QString::fromLatin1(atributos(KVXMLSource::MaximoAtributos + 1)) +
+                          u"/>"_s;
+    const auto excesso = KVXMLSource::ProcurarExcesso(texto);
+    ASSERT_TRUE(excesso);
+    EXPECT_EQ(excesso->Linha, 4);
+    EXPECT_EQ(excesso->Elemento, u"c"_s);
+}
+
 TEST(KVXMLSourceLimits, NestingPastTheDepthLimitIsRefused)
 {
     TempFolder dir;

@@ -87,6 +87,39 @@ TEST(TZQLeDIOPSFinanceiro2016, QuadrosWithoutLookUps)
     EXPECT_EQ(r.ListIntercambioEventual[2]->TipoIntercambio, TTipoIntercambio::IntercambioAPagar);
 }
 
+TEST(TZQLeDIOPSFinanceiro2016, ChildrenByNameIntoTheirLists)
+{
+    TempFolder dir;
+    const QString arquivo = WriteFile(
+        dir.file(u"por_nome.xml"_s),
+        "<diops><identificacao><ano>2016</ano><trimestre>1</trimestre></identificacao>"
+        "<ativoGarantidor><ativoInvestimento><emissor>E1</emissor></ativoInvestimento><outro/>"
+        "<ativoImobiliario><rgi>R1</rgi></ativoImobiliario><ativoInvestimento><emissor>E2</emissor></ativoInvestimento>"
+        "</ativoGarantidor>"
+        "<idadeSaldo><passivo><vencimento>30</vencimento></passivo><ativo><vencimento>60</vencimento></ativo>"
+        "<ativo><vencimento>90</vencimento></ativo></idadeSaldo>"
+        "<intercambioEventual><aReceber><saldo>1</saldo></aReceber><aPagar><saldo>2</saldo></aPagar>"
+        "<aFaturar><saldo>3</saldo></aFaturar><outro><saldo>4</saldo></outro></intercambioEventual></diops>");
+    TZQLeDIOPSFinanceiro2016 r;
+    r.AbrirArquivo(arquivo);
+    r.LerAtivoVinculado();
+    ASSERT_EQ(r.AtivoVinculado.ListAtivoInvestimento.size(), 2u);
+    EXPECT_EQ(r.AtivoVinculado.ListAtivoInvestimento[1]->Emissor, u"E2"_s);
+    ASSERT_EQ(r.AtivoVinculado.ListAtivoImobiliario.size(), 1u);
+    EXPECT_EQ(r.AtivoVinculado.ListAtivoImobiliario[0]->RGI, u"R1"_s);
+    r.LerIdadeSaldo();
+    ASSERT_EQ(r.ListIdadeSaldoPassivo.size(), 1u);
+    ASSERT_EQ(r.ListIdadeSaldoAtivo.size(), 2u);
+    EXPECT_EQ(r.ListIdadeSaldoAtivo[1]->Vencimento, u"90"_s);
+    r.LerIntercambioEventual();
+    ASSERT_EQ(r.ListIntercambioEventual.size(), 4u);
+    EXPECT_EQ(r.ListIntercambioEventual[0]->TipoIntercambio, TTipoIntercambio::IntercambioAReceber);
+    EXPECT_EQ(r.ListIntercambioEventual[1]->TipoIntercambio, TTipoIntercambio::IntercambioAPagar);
+    EXPECT_EQ(r.ListIntercambioEventual[2]->TipoIntercambio, TTipoIntercambio::IntercambioAFaturar);
+    EXPECT_EQ(r.ListIntercambioEventual[3]->TipoIntercambio, TTipoIntercambio::IntercambioAReceber);
+    EXPECT_DOUBLE_EQ(r.ListIntercambioEventual[2]->Saldo, 3);
+}
+
 TEST(TZQLeDIOPSFinanceiro2016, SegregationByLargeOperatorAttribute)
 {
     diops::test::TempFolder dir;

@@ -87,6 +87,35 @@ TEST(TZQLeDIOPSFinanceiro, SectionsIntoTheirLists)
     EXPECT_EQ(r.ListFluxoCaixa.size(), 2u);
 }
 
+TEST(TZQLeDIOPSFinanceiro, BoundAssetsAreMappedFromTheirGroupThenThemselves)
+{
+    diops::test::TempFolder dir;
+    const QString arquivo = WriteFile(
+        dir.file(u"ativos.xml"_s),
+        "<ans:diopsFinanc xmlns:ans=\"x\"><ans:identificador/><ans:ativoVinculado><ans:grupo><ans:custodia>C1</ans:custodia>"
+        "<ans:tipoBem>G</ans:tipoBem>"
+        "<ans:AtivoInvest><ans:codigo>X1</ans:codigo><ans:tipoBem>I</ans:tipoBem><ans:quantidade>2.5</ans:quantidade>"
+        "</ans:AtivoInvest><ans:outro/>"
+        "<ans:AtivoImovel><ans:rgi>R1</ans:rgi><ans:endereco><ans:cep>01000000</ans:cep></ans:endereco></ans:AtivoImovel>"
+        "</ans:grupo><ans:grupo><ans:AtivoInvest><ans:codigo>X2</ans:codigo></ans:AtivoInvest></ans:grupo>"
+        "</ans:ativoVinculado></ans:diopsFinanc>");
+    TZQLeDIOPSFinanceiro r;
+    r.AbrirArquivo(arquivo);
+    r.LerAtivoVinculado();
+    ASSERT_EQ(r.AtivoVinculado.ListAtivoInvestimento.size(), 2u);
+    const TAtivoInvestimento &primeiro = *r.AtivoVinculado.ListAtivoInvestimento[0];
+    EXPECT_EQ(primeiro.Custodia, u"C1"_s);
+    EXPECT_EQ(primeiro.Codigo, u"X1"_s);
+    EXPECT_EQ(primeiro.TipoBem, u"I"_s); // the element's own value over the group's
+    EXPECT_DOUBLE_EQ(primeiro.Quantidade, 2.5);
+    EXPECT_EQ(r.AtivoVinculado.ListAtivoInvestimento[1]->Codigo, u"X2"_s);
+    EXPECT_TRUE(r.AtivoVinculado.ListAtivoInvestimento[1]->Custodia.isNull());
+    ASSERT_EQ(r.AtivoVinculado.ListAtivoImobiliario.size(), 1u);
+    EXPECT_EQ(r.AtivoVinculado.ListAtivoImobiliario[0]->RGI, u"R1"_s);
+    EXPECT_EQ(r.AtivoVinculado.ListAtivoImobiliario[0]->TipoBem, u"G"_s);
+    EXPECT_EQ(r.AtivoVinculado.ListAtivoImobiliario[0]->CEP, u"01000000"_s);
+}
+
 TEST(TZQLeDIOPSFinanceiro, ConversionErrorReachesTheCaller)
 {
     diops::test::TempFolder dir;
