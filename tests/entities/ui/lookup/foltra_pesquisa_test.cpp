@@ -13,6 +13,7 @@
 #include "tests/support/test_reference_folder.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -82,8 +83,8 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
         Modal([](QWidget *l) {
             auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
             ASSERT_NE(locate, nullptr);
-            EXPECT_EQ(locate->cbFields->currentText(), QStringLiteral("Descrição"));
-            EXPECT_EQ(locate->dbeLocalizar->text(), QStringLiteral("Diretor D'"));
+            EXPECT_EQ(Child<QComboBox>(*locate, QStringLiteral("cbFields"))->currentText(), QStringLiteral("Descrição"));
+            EXPECT_EQ(Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text(), QStringLiteral("Diretor D'"));
             locate->btnOK->click();
         });
         window->Dialogo_Localizar(QStringLiteral("Diretor D'"));
@@ -100,7 +101,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
         Modal([&](QWidget *l) {
             auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
             ASSERT_NE(locate, nullptr);
-            typed = locate->dbeLocalizar->text();
+            typed = Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text();
             locate->btnOK->click();
         });
         SendKey(window->cxGridPesquisaView, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
