@@ -12,14 +12,16 @@ public:
     explicit TFrmProcessando(QWidget *parent = nullptr);
     ~TFrmProcessando() override;
 
-    QLabel *lblAction = nullptr;
-    QProgressBar *ProgressBar = nullptr;
     // Brings the window in FrmProcessando to the front on each tick; off unless started.
-    QTimer *Timer1 = nullptr;
 
     // The window the schema updater created (nullptr when none).
     static TFrmProcessando *FrmProcessando;
 
 private Q_SLOTS:
     void Timer1Timer();
+
+private:
+    QLabel *m_lblAction = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QTimer *m_timer1 = nullptr;
 };

@@ -42,22 +42,24 @@ TKVfrmAbout::TKVfrmAbout(TKVApplication *app, QWidget *parent) : TKVfrmForm(pare
     auto *iconBox = new QFrame(this);
     iconBox->setFrameShape(QFrame::StyledPanel);
     auto *iconLayout = new QVBoxLayout(iconBox);
-    imgIcon = new QLabel(iconBox);
-    KVRes::PrepareImage(imgIcon);
+    m_imgIcon = new QLabel(iconBox);
+    m_imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    KVRes::PrepareImage(m_imgIcon);
     const QIcon icon = QApplication::windowIcon();
     if (!icon.isNull())
-        imgIcon->setPixmap(icon.pixmap(48, 48));
+        m_imgIcon->setPixmap(icon.pixmap(48, 48));
     else
-        KVRes::GetImage32(imgIcon, QStringLiteral("KV_INFORMATION32"));
-    iconLayout->addWidget(imgIcon);
+        KVRes::GetImage32(m_imgIcon, QStringLiteral("KV_INFORMATION32"));
+    iconLayout->addWidget(m_imgIcon);
     top->addWidget(iconBox);
     auto *texts = new QVBoxLayout();
     const QString platform = KVEnvironment::GetTargetPlatform();
-    lblApp = new QLabel(ProductLine(app->ProductName(), app->ProductVersion(), platform), this);
-    QFont bold = lblApp->font();
+    m_lblApp = new QLabel(ProductLine(app->ProductName(), app->ProductVersion(), platform), this);
+    m_lblApp->setObjectName(QStringLiteral("lblApp"));
+    QFont bold = m_lblApp->font();
     bold.setBold(true);
-    lblApp->setFont(bold);
-    texts->addWidget(lblApp);
+    m_lblApp->setFont(bold);
+    texts->addWidget(m_lblApp);
     auto *notice = new QLabel(QStringLiteral("Este programa é protegido pelas leis de direitos autorais. A reprodução "
                                              "ou distribuição não autorizada deste programa, ou de qualquer parte "
                                              "dele, é proibida."),
@@ -72,20 +74,23 @@ TKVfrmAbout::TKVfrmAbout(TKVApplication *app, QWidget *parent) : TKVfrmForm(pare
     bevel->setFrameShadow(QFrame::Sunken);
     root->addWidget(bevel);
     auto *buttons = new QHBoxLayout();
-    btnInfo = new QPushButton(QStringLiteral("&Inf. do Sistema..."), this);
-    btnSupport = new QPushButton(QStringLiteral("&Suporte Técnico..."), this);
-    btnOk = new QPushButton(QStringLiteral("&OK"), this);
-    buttons->addWidget(btnInfo);
-    buttons->addWidget(btnSupport);
+    m_btnInfo = new QPushButton(QStringLiteral("&Inf. do Sistema..."), this);
+    m_btnInfo->setObjectName(QStringLiteral("btnInfo"));
+    m_btnSupport = new QPushButton(QStringLiteral("&Suporte Técnico..."), this);
+    m_btnSupport->setObjectName(QStringLiteral("btnSupport"));
+    m_btnOk = new QPushButton(QStringLiteral("&OK"), this);
+    m_btnOk->setObjectName(QStringLiteral("btnOk"));
+    buttons->addWidget(m_btnInfo);
+    buttons->addWidget(m_btnSupport);
     buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    for (QPushButton *b : {btnInfo, btnSupport, btnOk})
+    buttons->addWidget(m_btnOk);
+    for (QPushButton *b : {m_btnInfo, m_btnSupport, m_btnOk})
         b->setAutoDefault(false);
-    btnSupport->setEnabled(static_cast<bool>(supportHandler()));
+    m_btnSupport->setEnabled(static_cast<bool>(supportHandler()));
     root->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, &TKVfrmAbout::btnOkClick);
-    connect(btnInfo, &QPushButton::clicked, this, &TKVfrmAbout::btnInfoClick);
-    connect(btnSupport, &QPushButton::clicked, this, &TKVfrmAbout::btnSupportClick);
+    connect(m_btnOk, &QPushButton::clicked, this, &TKVfrmAbout::btnOkClick);
+    connect(m_btnInfo, &QPushButton::clicked, this, &TKVfrmAbout::btnInfoClick);
+    connect(m_btnSupport, &QPushButton::clicked, this, &TKVfrmAbout::btnSupportClick);
     resize(460, 200);
 }
 

@@ -21,14 +21,15 @@ public:
     // product name + " (" + version + " " + platform + ")"
     static QString ProductLine(const QString &productName, const QString &version, const QString &platform);
 
-    QLabel *imgIcon = nullptr;
-    QLabel *lblApp = nullptr;
-    QPushButton *btnOk = nullptr;
-    QPushButton *btnInfo = nullptr;
-    QPushButton *btnSupport = nullptr;
-
 private Q_SLOTS:
     void btnOkClick();
     void btnInfoClick();
     void btnSupportClick();
+
+private:
+    QLabel *m_imgIcon = nullptr;
+    QLabel *m_lblApp = nullptr;
+    QPushButton *m_btnOk = nullptr;
+    QPushButton *m_btnInfo = nullptr;
+    QPushButton *m_btnSupport = nullptr;
 };

@@ -58,37 +58,41 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     header->setFixedHeight(52);
     auto *hl = new QHBoxLayout(header);
     hl->setContentsMargins(8, 6, 8, 6);
-    cxImage = new QLabel(header);
-    KVRes::PrepareImage(cxImage);
-    m_resources.GetImage(QStringLiteral("KV_STOP32"), cxImage);
-    hl->addWidget(cxImage);
-    lblAviso = new QLabel(header);
-    lblAviso->setWordWrap(true);
-    lblAviso->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    hl->addWidget(lblAviso, 1);
+    m_cxImage = new QLabel(header);
+    m_cxImage->setObjectName(QStringLiteral("cxImage"));
+    KVRes::PrepareImage(m_cxImage);
+    m_resources.GetImage(QStringLiteral("KV_STOP32"), m_cxImage);
+    hl->addWidget(m_cxImage);
+    m_lblAviso = new QLabel(header);
+    m_lblAviso->setObjectName(QStringLiteral("lblAviso"));
+    m_lblAviso->setWordWrap(true);
+    m_lblAviso->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hl->addWidget(m_lblAviso, 1);
     root->addWidget(header);
 
-    tbTemp = new QStandardItemModel(0, 3, this);
-    tbTemp->setHorizontalHeaderLabels({QString(), QStringLiteral("Código Erro"), QStringLiteral("Descrição")});
-    cxGridAlertListView = new QTableView(this);
-    cxGridAlertListView->setModel(tbTemp);
-    KVWindows::SetDefaultGridLayout(cxGridAlertListView);
-    cxGridAlertListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridAlertListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridAlertListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    cxGridAlertListView->setShowGrid(false);
-    cxGridAlertListView->setStyleSheet(
+    m_tbTemp = new QStandardItemModel(0, 3, this);
+    m_tbTemp->setObjectName(QStringLiteral("tbTemp"));
+    m_tbTemp->setHorizontalHeaderLabels({QString(), QStringLiteral("Código Erro"), QStringLiteral("Descrição")});
+    m_cxGridAlertListView = new QTableView(this);
+    m_cxGridAlertListView->setObjectName(QStringLiteral("cxGridAlertListView"));
+    m_cxGridAlertListView->setModel(m_tbTemp);
+    KVWindows::SetDefaultGridLayout(m_cxGridAlertListView);
+    m_cxGridAlertListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGridAlertListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridAlertListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_cxGridAlertListView->setShowGrid(false);
+    m_cxGridAlertListView->setStyleSheet(
         QStringLiteral("QTableView::item { border-bottom: 1px solid #d8d8d8; }"));
-    cxGridAlertListView->verticalHeader()->setVisible(false);
-    cxGridAlertListView->verticalHeader()->setDefaultSectionSize(36);
-    cxGridAlertListView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    cxGridAlertListView->horizontalHeader()->setVisible(false);
-    cxGridAlertListView->horizontalHeader()->setStretchLastSection(true);
-    cxGridAlertListView->setColumnWidth(colImagem, 28);
-    cxGridAlertListView->setColumnWidth(colCodigoErro, 90);
-    cxGridAlertListView->setWordWrap(true);
-    cxGridAlertListView->setIconSize(QSize(16, 16));
-    root->addWidget(cxGridAlertListView, 1);
+    m_cxGridAlertListView->verticalHeader()->setVisible(false);
+    m_cxGridAlertListView->verticalHeader()->setDefaultSectionSize(36);
+    m_cxGridAlertListView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_cxGridAlertListView->horizontalHeader()->setVisible(false);
+    m_cxGridAlertListView->horizontalHeader()->setStretchLastSection(true);
+    m_cxGridAlertListView->setColumnWidth(colImagem, 28);
+    m_cxGridAlertListView->setColumnWidth(colCodigoErro, 90);
+    m_cxGridAlertListView->setWordWrap(true);
+    m_cxGridAlertListView->setIconSize(QSize(16, 16));
+    root->addWidget(m_cxGridAlertListView, 1);
 
     auto *status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
@@ -108,37 +112,42 @@ TKVFrmAlertList::TKVFrmAlertList(QWidget *parent) : TKVfrmForm(parent)
     QWidget *errorsLabel = iconText(0, QStringLiteral("Erros:"));
     errorsLabel->setFixedWidth(70);
     addPanel(errorsLabel);
-    lblErrorsCount = countPanel(50, this);
-    TKVUI::SetPanelColor(lblErrorsCount, QColor(192, 192, 192));
-    addPanel(lblErrorsCount);
+    m_lblErrorsCount = countPanel(50, this);
+    m_lblErrorsCount->setObjectName(QStringLiteral("lblErrorsCount"));
+    TKVUI::SetPanelColor(m_lblErrorsCount, QColor(192, 192, 192));
+    addPanel(m_lblErrorsCount);
     QWidget *warningsLabel = iconText(1, QStringLiteral("Avisos:"));
     warningsLabel->setFixedWidth(80);
     addPanel(warningsLabel);
-    lblWarningsCount = countPanel(50, this);
-    addPanel(lblWarningsCount);
+    m_lblWarningsCount = countPanel(50, this);
+    m_lblWarningsCount->setObjectName(QStringLiteral("lblWarningsCount"));
+    addPanel(m_lblWarningsCount);
 
     auto *buttons = new QWidget(this);
     auto *bl = new QHBoxLayout(buttons);
     bl->setContentsMargins(8, 6, 8, 6);
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), buttons);
-    btnOk = new QPushButton(QStringLiteral("OK"), buttons);
-    btnCancel = new QPushButton(QStringLiteral("Cancelar"), buttons);
-    btnOk->setIcon(KVRes::LoadIcon(QStringLiteral("KV_CHECK16")));
-    btnCancel->setIcon(KVRes::LoadIcon(QStringLiteral("KV_CLOSE16")));
-    bl->addWidget(btnImprimir);
+    m_btnImprimir = new QPushButton(QStringLiteral("Imprimir"), buttons);
+    m_btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    m_btnOk = new QPushButton(QStringLiteral("OK"), buttons);
+    m_btnOk->setObjectName(QStringLiteral("btnOk"));
+    m_btnCancel = new QPushButton(QStringLiteral("Cancelar"), buttons);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_btnOk->setIcon(KVRes::LoadIcon(QStringLiteral("KV_CHECK16")));
+    m_btnCancel->setIcon(KVRes::LoadIcon(QStringLiteral("KV_CLOSE16")));
+    bl->addWidget(m_btnImprimir);
     bl->addStretch(1);
-    for (QPushButton *b : {btnImprimir, btnOk, btnCancel}) {
+    for (QPushButton *b : {m_btnImprimir, m_btnOk, m_btnCancel}) {
         b->setAutoDefault(false);
         b->setMinimumSize(81, 25);
     }
-    bl->addWidget(btnOk);
-    bl->addWidget(btnCancel);
+    bl->addWidget(m_btnOk);
+    bl->addWidget(m_btnCancel);
     root->addWidget(buttons);
     root->addWidget(status);
 
-    connect(btnOk, &QPushButton::clicked, this, &TKVFrmAlertList::alContinuarExecute);
-    connect(btnCancel, &QPushButton::clicked, this, &TKVFrmAlertList::alCancelarExecute);
-    connect(btnImprimir, &QPushButton::clicked, this, &TKVFrmAlertList::alImprimirExecute);
+    connect(m_btnOk, &QPushButton::clicked, this, &TKVFrmAlertList::alContinuarExecute);
+    connect(m_btnCancel, &QPushButton::clicked, this, &TKVFrmAlertList::alCancelarExecute);
+    connect(m_btnImprimir, &QPushButton::clicked, this, &TKVFrmAlertList::alImprimirExecute);
     SetMsgHeader(KVWindows::DefaultAlertHeader());
 }
 
@@ -146,7 +155,7 @@ TKVFrmAlertList::~TKVFrmAlertList() = default;
 
 void TKVFrmAlertList::SetMsgHeader(const QString &msgHeader)
 {
-    lblAviso->setText(msgHeader);
+    m_lblAviso->setText(msgHeader);
 }
 
 void TKVFrmAlertList::fill()
@@ -155,7 +164,7 @@ void TKVFrmAlertList::fill()
         m_emptyList = std::make_unique<TKVAlertList>();
         m_list = m_emptyList.get();
     }
-    tbTemp->removeRows(0, tbTemp->rowCount());
+    m_tbTemp->removeRows(0, m_tbTemp->rowCount());
     for (const auto &alert : m_list->GetAlertList()) {
         const int image = alert->AlertType == TAlertType::atError ? 0 : 1;
         auto *img = new QStandardItem(m_images.Icon(image), QString());
@@ -165,17 +174,17 @@ void TKVFrmAlertList::fill()
         code->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
         auto *text = new QStandardItem(alert->Text);
         text->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-        tbTemp->appendRow({img, code, text});
+        m_tbTemp->appendRow({img, code, text});
     }
-    lblErrorsCount->setText(count(m_list->GetErrorsCount()));
-    lblWarningsCount->setText(count(m_list->GetWarningsCount()));
-    cxGridAlertListView->setColumnHidden(colCodigoErro, !m_showErrorCode);
-    cxGridAlertListView->horizontalHeader()->setVisible(m_showErrorCode);
-    btnImprimir->setEnabled(m_list->Count() > 0);
-    btnOk->setEnabled(!m_list->HasError());
-    if (tbTemp->rowCount() > 0)
-        cxGridAlertListView->setCurrentIndex(tbTemp->index(0, colDescricao));
-    cxGridAlertListView->setFocus();
+    m_lblErrorsCount->setText(count(m_list->GetErrorsCount()));
+    m_lblWarningsCount->setText(count(m_list->GetWarningsCount()));
+    m_cxGridAlertListView->setColumnHidden(colCodigoErro, !m_showErrorCode);
+    m_cxGridAlertListView->horizontalHeader()->setVisible(m_showErrorCode);
+    m_btnImprimir->setEnabled(m_list->Count() > 0);
+    m_btnOk->setEnabled(!m_list->HasError());
+    if (m_tbTemp->rowCount() > 0)
+        m_cxGridAlertListView->setCurrentIndex(m_tbTemp->index(0, colDescricao));
+    m_cxGridAlertListView->setFocus();
 }
 
 void TKVFrmAlertList::showEvent(QShowEvent *event)

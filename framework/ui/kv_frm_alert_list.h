@@ -28,16 +28,6 @@ public:
     QString ReportTitle() const { return m_reportTitle; }
     void SetMsgHeader(const QString &msgHeader);
 
-    QLabel *cxImage = nullptr;
-    QLabel *lblAviso = nullptr;
-    QTableView *cxGridAlertListView = nullptr;
-    QStandardItemModel *tbTemp = nullptr;
-    QLabel *lblErrorsCount = nullptr;
-    QLabel *lblWarningsCount = nullptr;
-    QPushButton *btnImprimir = nullptr;
-    QPushButton *btnOk = nullptr;
-    QPushButton *btnCancel = nullptr;
-
     enum Column { colImagem = 0, colCodigoErro = 1, colDescricao = 2 };
 
 protected:
@@ -57,4 +47,13 @@ private:
     TKVImageList m_images;
     TKVResourceManager m_resources;
     bool m_filled = false;
+    QLabel *m_cxImage = nullptr;
+    QLabel *m_lblAviso = nullptr;
+    QTableView *m_cxGridAlertListView = nullptr;
+    QStandardItemModel *m_tbTemp = nullptr;
+    QLabel *m_lblErrorsCount = nullptr;
+    QLabel *m_lblWarningsCount = nullptr;
+    QPushButton *m_btnImprimir = nullptr;
+    QPushButton *m_btnOk = nullptr;
+    QPushButton *m_btnCancel = nullptr;
 };

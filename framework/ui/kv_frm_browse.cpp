@@ -34,26 +34,29 @@ TKVFrmBrowse::TKVFrmBrowse(QWidget *parent) : TKVfrmForm(parent)
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    barTools = new QToolBar(this);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    KVWindows::SetDefaultBarManagerConfigure(barTools);
-    barTools->addAction(icon("KV_FIND16"), QStringLiteral("Localizar"), this, [this] { Localizar(); });
-    barTools->addAction(icon("KV_CHECK16"), QStringLiteral("Confirmar"), this, &TKVFrmBrowse::Confirmar);
-    barTools->addAction(icon("KV_CLOSE16"), QStringLiteral("Cancelar"), this, &TKVFrmBrowse::Cancelar);
-    root->addWidget(barTools);
-    cxGridView = new TKVGridView(this);
-    KVWindows::SetDefaultGridLayout(cxGridView);
-    cxGridView->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    root->addWidget(cxGridView, 1);
+    m_barTools = new QToolBar(this);
+    m_barTools->setObjectName(QStringLiteral("barTools"));
+    m_barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    KVWindows::SetDefaultBarManagerConfigure(m_barTools);
+    m_barTools->addAction(icon("KV_FIND16"), QStringLiteral("Localizar"), this, [this] { Localizar(); });
+    m_barTools->addAction(icon("KV_CHECK16"), QStringLiteral("Confirmar"), this, &TKVFrmBrowse::Confirmar);
+    m_barTools->addAction(icon("KV_CLOSE16"), QStringLiteral("Cancelar"), this, &TKVFrmBrowse::Cancelar);
+    root->addWidget(m_barTools);
+    m_cxGridView = new TKVGridView(this);
+    m_cxGridView->setObjectName(QStringLiteral("cxGridView"));
+    KVWindows::SetDefaultGridLayout(m_cxGridView);
+    m_cxGridView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    root->addWidget(m_cxGridView, 1);
     auto *status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
-    lblStatus = new QLabel(QStringLiteral("Pressione ENTER ou clique em Confirmar"), status);
-    status->addWidget(lblStatus);
+    m_lblStatus = new QLabel(QStringLiteral("Pressione ENTER ou clique em Confirmar"), status);
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    status->addWidget(m_lblStatus);
     root->addWidget(status);
     m_model = new TKVDataSetModel(this);
-    cxGridView->SetDataModel(m_model);
-    connect(cxGridView, &QAbstractItemView::doubleClicked, this, &TKVFrmBrowse::Confirmar);
+    m_cxGridView->SetDataModel(m_model);
+    connect(m_cxGridView, &QAbstractItemView::doubleClicked, this, &TKVFrmBrowse::Confirmar);
 }
 
 TKVFrmBrowse::~TKVFrmBrowse() = default;
@@ -79,17 +82,17 @@ void TKVFrmBrowse::showRows()
 {
     if (m_browse && m_browse->FieldList.Count() > 0) {
         KVWindows::ConfDatasetFromFieldList(m_model, m_browse->FieldList);
-        KVWindows::ConfGridFromFieldList(cxGridView, m_browse->FieldList);
+        KVWindows::ConfGridFromFieldList(m_cxGridView, m_browse->FieldList);
     } else {
-        KVWindows::ConfGridFromFieldList(cxGridView, m_model);
+        KVWindows::ConfGridFromFieldList(m_cxGridView, m_model);
     }
     if (m_model->rowCount() > 0)
-        cxGridView->setCurrentIndex(cxGridView->model()->index(0, 0));
+        m_cxGridView->setCurrentIndex(m_cxGridView->model()->index(0, 0));
 }
 
 void TKVFrmBrowse::Confirmar()
 {
-    const int row = cxGridView->SourceRow(cxGridView->currentIndex().row());
+    const int row = m_cxGridView->SourceRow(m_cxGridView->currentIndex().row());
     if (m_model->rowCount() > 0 && row >= 0) {
         auto table = std::make_unique<TKVMemTable>();
         for (int c = 0; c < m_model->columnCount(); ++c)
@@ -114,7 +117,7 @@ void TKVFrmBrowse::Cancelar()
 void TKVFrmBrowse::Localizar(const QString &initialText)
 {
     auto *locate = new TKVFrmDBLocate(this);
-    locate->SetDataView(cxGridView);
+    locate->SetDataView(m_cxGridView);
     locate->DefaultFieldLocate = QStringLiteral("Nome");
     locate->SetInitialValue(initialText);
     locate->exec();
@@ -127,7 +130,7 @@ bool TKVFrmBrowse::FormKeyPress(QKeyEvent *event)
         return true;
     }
     const QString text = event->text();
-    if (cxGridView->hasFocus() && text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
+    if (m_cxGridView->hasFocus() && text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace()) {
         Localizar(text);
         return true;
     }

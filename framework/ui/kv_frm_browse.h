@@ -28,10 +28,6 @@ public:
     // The chosen row, or nullptr after Cancelar or when there are no rows.
     std::unique_ptr<TKVMemTable> TakeResult();
 
-    QToolBar *barTools = nullptr;
-    TKVGridView *cxGridView = nullptr;
-    QLabel *lblStatus = nullptr;
-
 public Q_SLOTS:
     void Confirmar();
     void Cancelar();
@@ -45,6 +41,9 @@ private:
     TKVBrowse *m_browse = nullptr;
     TKVDataSetModel *m_model = nullptr;
     std::unique_ptr<TKVMemTable> m_result;
+    QToolBar *m_barTools = nullptr;
+    TKVGridView *m_cxGridView = nullptr;
+    QLabel *m_lblStatus = nullptr;
 };
 
 namespace KVWindows {

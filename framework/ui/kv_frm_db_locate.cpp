@@ -24,23 +24,27 @@ TKVFrmDBLocate::TKVFrmDBLocate(QWidget *parent) : TKVfrmDialog(parent)
     auto *l = new QVBoxLayout(ClientArea());
     l->setContentsMargins(10, 10, 10, 0);
     auto *form = new QFormLayout();
-    cbFields = new QComboBox(ClientArea());
-    cbFields->setEditable(false);
-    dbeLocalizar = new QLineEdit(ClientArea());
-    dbeLocalizar->setMaxLength(80);
+    m_cbFields = new QComboBox(ClientArea());
+    m_cbFields->setObjectName(QStringLiteral("cbFields"));
+    m_cbFields->setEditable(false);
+    m_dbeLocalizar = new QLineEdit(ClientArea());
+    m_dbeLocalizar->setObjectName(QStringLiteral("dbeLocalizar"));
+    m_dbeLocalizar->setMaxLength(80);
     auto *lblFields = new QLabel(QStringLiteral("E&xaminar:"), ClientArea());
-    lblFields->setBuddy(cbFields);
+    lblFields->setBuddy(m_cbFields);
     auto *lblText = new QLabel(QStringLiteral("L&ocalizar:"), ClientArea());
-    lblText->setBuddy(dbeLocalizar);
-    form->addRow(lblFields, cbFields);
-    form->addRow(lblText, dbeLocalizar);
+    lblText->setBuddy(m_dbeLocalizar);
+    form->addRow(lblFields, m_cbFields);
+    form->addRow(lblText, m_dbeLocalizar);
     l->addLayout(form);
     auto *options = new QGroupBox(QStringLiteral("Opções "), ClientArea());
     auto *ol = new QVBoxLayout(options);
-    chkDiferenciar = new QCheckBox(QStringLiteral("Diferenciar maiúsculas/Minúsculas"), options);
-    chkCoincindir = new QCheckBox(QStringLiteral("Coincidir campo inteiro"), options);
-    ol->addWidget(chkDiferenciar);
-    ol->addWidget(chkCoincindir);
+    m_chkDiferenciar = new QCheckBox(QStringLiteral("Diferenciar maiúsculas/Minúsculas"), options);
+    m_chkDiferenciar->setObjectName(QStringLiteral("chkDiferenciar"));
+    m_chkCoincindir = new QCheckBox(QStringLiteral("Coincidir campo inteiro"), options);
+    m_chkCoincindir->setObjectName(QStringLiteral("chkCoincindir"));
+    ol->addWidget(m_chkDiferenciar);
+    ol->addWidget(m_chkCoincindir);
     l->addWidget(options);
     l->addStretch(1);
 }
@@ -60,7 +64,7 @@ void TKVFrmDBLocate::formShow()
     setWindowTitle(QStringLiteral("Localizar"));
     m_fields.clear();
     QString remembered;
-    if (cbFields->count() == 0 && m_view && m_view->model()) {
+    if (m_cbFields->count() == 0 && m_view && m_view->model()) {
         QAbstractItemModel *model = m_view->model();
         auto *table = qobject_cast<QTableView *>(m_view.data());
         static const QStringList notSearchable = {QStringLiteral("Blob"), QStringLiteral("Memo"),
@@ -83,32 +87,32 @@ void TKVFrmDBLocate::formShow()
                 remembered = label;
         }
         labels.sort(Qt::CaseInsensitive);
-        cbFields->addItems(labels);
+        m_cbFields->addItems(labels);
     }
-    if (cbFields->count() > 0)
-        cbFields->setCurrentIndex(0);
+    if (m_cbFields->count() > 0)
+        m_cbFields->setCurrentIndex(0);
     if (!remembered.isEmpty())
-        cbFields->setCurrentIndex(cbFields->findText(remembered));
-    chkCoincindir->setChecked(false);
-    dbeLocalizar->setFocus();
+        m_cbFields->setCurrentIndex(m_cbFields->findText(remembered));
+    m_chkCoincindir->setChecked(false);
+    m_dbeLocalizar->setFocus();
     if (!m_initialValue.trimmed().isEmpty()) {
-        dbeLocalizar->setText(m_initialValue);
-        dbeLocalizar->setCursorPosition(static_cast<int>(m_initialValue.size()));
+        m_dbeLocalizar->setText(m_initialValue);
+        m_dbeLocalizar->setCursorPosition(static_cast<int>(m_initialValue.size()));
     }
 }
 
 bool TKVFrmDBLocate::Localizar()
 {
-    const bool partial = !chkCoincindir->isChecked();
-    const Qt::CaseSensitivity cs = chkDiferenciar->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const QString label = cbFields->currentText();
+    const bool partial = !m_chkCoincindir->isChecked();
+    const Qt::CaseSensitivity cs = m_chkDiferenciar->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString label = m_cbFields->currentText();
     auto field = std::find_if(m_fields.begin(), m_fields.end(), [&](const FieldEntry &f) { return f.label == label; });
     if (field == m_fields.end()) {
         KVWindows::MessageBox(QStringLiteral("Erro interno ao localizar campo \"") + label + QStringLiteral("!"),
                               QStringLiteral("Localizar"));
         return true;
     }
-    const QString text = dbeLocalizar->text();
+    const QString text = m_dbeLocalizar->text();
     QAbstractItemModel *model = m_view ? m_view->model() : nullptr;
     if (model) {
         for (int r = 0; r < model->rowCount(); ++r) {

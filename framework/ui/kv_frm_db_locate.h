@@ -26,17 +26,17 @@ public:
     // Runs the search with the dialog's choices; false keeps the dialog open.
     bool Localizar();
 
-    QComboBox *cbFields = nullptr;
-    QLineEdit *dbeLocalizar = nullptr;
-    QCheckBox *chkDiferenciar = nullptr;
-    QCheckBox *chkCoincindir = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void btnOKClick() override;
 
 private:
     void formShow();
+
+    QComboBox *m_cbFields = nullptr;
+    QLineEdit *m_dbeLocalizar = nullptr;
+    QCheckBox *m_chkDiferenciar = nullptr;
+    QCheckBox *m_chkCoincindir = nullptr;
     struct FieldEntry {
         QString fieldName;
         QString label;

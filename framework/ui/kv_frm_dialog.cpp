@@ -15,17 +15,21 @@ TKVfrmDialog::TKVfrmDialog(QWidget *parent) : TKVfrmForm(parent)
     root->addWidget(m_client, 1);
 
     pnLeft = new QWidget(this);
+    pnLeft->setObjectName(QStringLiteral("pnLeft"));
     pnLeft->setFixedHeight(33);
     auto *row = new QHBoxLayout(pnLeft);
     row->setContentsMargins(0, 0, 8, 0);
     row->addStretch(1);
     pnRight = new QWidget(pnLeft);
+    pnRight->setObjectName(QStringLiteral("pnRight"));
     pnRight->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto *buttons = new QHBoxLayout(pnRight);
     buttons->setContentsMargins(0, 4, 0, 4);
     buttons->addStretch(1);
     btnOK = new QPushButton(QStringLiteral("&OK"), pnRight);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel = new QPushButton(QStringLiteral("&Cancelar"), pnRight);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     for (QPushButton *b : {btnOK, btnCancel}) {
         b->setMinimumSize(71, 25);
         // Enter and Esc belong to the form's keyboard rules, not to a default button.

@@ -24,16 +24,19 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     auto *header = new QHBoxLayout(PHeader);
     header->setContentsMargins(5, 5, 5, 5);
     HTMLabel = new QLabel(PHeader);
+    HTMLabel->setObjectName(QStringLiteral("HTMLabel"));
     HTMLabel->setTextFormat(Qt::RichText);
     HTMLabel->setWordWrap(true);
     HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HTMLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     header->addWidget(HTMLabel, 1);
     PImage = new QWidget(PHeader);
+    PImage->setObjectName(QStringLiteral("PImage"));
     PImage->setFixedWidth(40);
     auto *imageBox = new QVBoxLayout(PImage);
     imageBox->setContentsMargins(0, 0, 0, 0);
     imgHeader = new QLabel(PImage);
+    imgHeader->setObjectName(QStringLiteral("imgHeader"));
     imageBox->addWidget(imgHeader, 0, Qt::AlignCenter);
     header->addWidget(PImage);
     root->addWidget(PHeader);
@@ -52,13 +55,16 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     row->setContentsMargins(0, 0, 8, 0);
     row->addStretch(1);
     pnRight = new QWidget(bottom);
+    pnRight->setObjectName(QStringLiteral("pnRight"));
     pnRight->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto *buttons = new QHBoxLayout(pnRight);
     buttons->setContentsMargins(0, 4, 0, 4);
     buttons->addStretch(1);
     btnOK = new QPushButton(QStringLiteral("&OK"), pnRight);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setMinimumSize(81, 25);
     btnCancel = new QPushButton(QStringLiteral("&Cancelar"), pnRight);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setMinimumSize(71, 25);
     for (QPushButton *b : {btnOK, btnCancel}) {
         b->setAutoDefault(false);

@@ -19,18 +19,23 @@ public:
     void SetImageHeader(const QString &imageName);
     void SetHeaderHeight(int height);
 
-    QWidget *PHeader = nullptr;
-    QLabel *HTMLabel = nullptr;
-    QWidget *PImage = nullptr;
-    QLabel *imgHeader = nullptr;
+    // The dialog's two commands, which the windows built on it and their tests
+    // throughout the program reach (also by the object names "btnOK" and "btnCancel").
     QPushButton *btnOK = nullptr;
     QPushButton *btnCancel = nullptr;
-    QWidget *pnRight = nullptr;
     QWidget *ClientArea() const { return m_client; }
 
 protected Q_SLOTS:
     virtual void btnOKClick();
     virtual void btnCancelClick();
+
+protected:
+    // The header and the button row, which the dialogs built on it fill or hide.
+    QWidget *PHeader = nullptr;
+    QLabel *HTMLabel = nullptr;
+    QWidget *PImage = nullptr;
+    QLabel *imgHeader = nullptr;
+    QWidget *pnRight = nullptr;
 
 private:
     QStringList m_headerLines;

@@ -16,33 +16,39 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
     resize(536, 341 + 90);
     auto *l = new QVBoxLayout(ClientArea());
     l->setContentsMargins(10, 8, 10, 4);
-    cxLabel1 = new QLabel(QStringLiteral("Se você estava no meio de alguma operação, as informações nas quais você "
+    m_cxLabel1 = new QLabel(QStringLiteral("Se você estava no meio de alguma operação, as informações nas quais você "
                                          "estava trabalhando podem ter sido perdidas."),
                           ClientArea());
-    cxLabel1->setWordWrap(true);
-    cxLabel2 = new QLabel(QStringLiteral("Informe este problema à %NOMEEMPRESA%"), ClientArea());
-    QFont bold = cxLabel2->font();
+    m_cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
+    m_cxLabel1->setWordWrap(true);
+    m_cxLabel2 = new QLabel(QStringLiteral("Informe este problema à %NOMEEMPRESA%"), ClientArea());
+    m_cxLabel2->setObjectName(QStringLiteral("cxLabel2"));
+    QFont bold = m_cxLabel2->font();
     bold.setBold(true);
-    cxLabel2->setFont(bold);
-    cxLabel3 = new QLabel(QStringLiteral("Criamos um relatório de erros que você pode nos enviar para ajudar a "
+    m_cxLabel2->setFont(bold);
+    m_cxLabel3 = new QLabel(QStringLiteral("Criamos um relatório de erros que você pode nos enviar para ajudar a "
                                          "melhorar o %NOMEAPLICATIVO%. Esse relatório será considerado confidencial."),
                           ClientArea());
-    cxLabel3->setWordWrap(true);
-    MemoError = new QPlainTextEdit(ClientArea());
-    MemoError->setReadOnly(true);
-    MemoError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_cxLabel3->setObjectName(QStringLiteral("cxLabel3"));
+    m_cxLabel3->setWordWrap(true);
+    m_memoError = new QPlainTextEdit(ClientArea());
+    m_memoError->setObjectName(QStringLiteral("memoError"));
+    m_memoError->setReadOnly(true);
+    m_memoError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memoError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto *linkRow = new QHBoxLayout();
-    lblLinkDescricao = new QLabel(QStringLiteral("Para ver os dados contidos neste relatório de erros,"), ClientArea());
-    lblLink = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue;\">clique aqui.</a>"), ClientArea());
-    lblLink->setCursor(Qt::PointingHandCursor);
-    linkRow->addWidget(lblLinkDescricao);
-    linkRow->addWidget(lblLink);
+    m_lblLinkDescricao = new QLabel(QStringLiteral("Para ver os dados contidos neste relatório de erros,"), ClientArea());
+    m_lblLinkDescricao->setObjectName(QStringLiteral("lblLinkDescricao"));
+    m_lblLink = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue;\">clique aqui.</a>"), ClientArea());
+    m_lblLink->setObjectName(QStringLiteral("lblLink"));
+    m_lblLink->setCursor(Qt::PointingHandCursor);
+    linkRow->addWidget(m_lblLinkDescricao);
+    linkRow->addWidget(m_lblLink);
     linkRow->addStretch(1);
-    l->addWidget(cxLabel1);
-    l->addWidget(cxLabel2);
-    l->addWidget(cxLabel3);
-    l->addWidget(MemoError, 1);
+    l->addWidget(m_cxLabel1);
+    l->addWidget(m_cxLabel2);
+    l->addWidget(m_cxLabel3);
+    l->addWidget(m_memoError, 1);
     l->addLayout(linkRow);
     btnOK->setText(QStringLiteral("&Enviar relatório de erros"));
     btnCancel->setText(QStringLiteral("&Não Enviar"));
@@ -51,18 +57,18 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
 
 void TKVFrmGlobalError::prepare()
 {
-    MemoError->setPlainText(m_msgErro);
+    m_memoError->setPlainText(m_msgErro);
     TKVApplication *app = TKVApplication::GetInstance();
     m_nomeAplicativo = app->ProductName();
     m_nomeEmpresa = app->CompanyName();
     SetTextHeader(QStringLiteral("O ") + m_nomeAplicativo.toHtmlEscaped() +
                   QStringLiteral(" encontrou um problema que não possui um tratamento pré-definido."));
-    cxLabel2->setText(KVString::Replace(cxLabel2->text(), QStringLiteral("%NOMEEMPRESA%"), m_nomeEmpresa));
-    cxLabel3->setText(KVString::Replace(cxLabel3->text(), QStringLiteral("%NOMEAPLICATIVO%"), m_nomeAplicativo));
+    m_cxLabel2->setText(KVString::Replace(m_cxLabel2->text(), QStringLiteral("%NOMEEMPRESA%"), m_nomeEmpresa));
+    m_cxLabel3->setText(KVString::Replace(m_cxLabel3->text(), QStringLiteral("%NOMEAPLICATIVO%"), m_nomeAplicativo));
     SetImageHeader(QStringLiteral("KV_ERROR32"));
     btnOK->setEnabled(static_cast<bool>(m_client));
-    lblLink->setEnabled(false);
-    lblLinkDescricao->setEnabled(false);
+    m_lblLink->setEnabled(false);
+    m_lblLinkDescricao->setEnabled(false);
     btnCancel->setFocus();
 }
 
@@ -81,7 +87,7 @@ void TKVFrmGlobalError::btnOKClick()
     if (m_client) {
         bool sent = false;
         try {
-            sent = m_client(QStringLiteral("Erro de sistema ") + m_nomeAplicativo, MemoError->toPlainText());
+            sent = m_client(QStringLiteral("Erro de sistema ") + m_nomeAplicativo, m_memoError->toPlainText());
         } catch (...) {
             sent = false;
         }

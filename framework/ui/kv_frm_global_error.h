@@ -22,13 +22,6 @@ public:
     // Not given: the send button stays disabled.
     void SetClientSMTP(TKVClientSmtp client) { m_client = std::move(client); }
 
-    QLabel *cxLabel1 = nullptr;
-    QLabel *cxLabel2 = nullptr;
-    QLabel *cxLabel3 = nullptr;
-    QPlainTextEdit *MemoError = nullptr;
-    QLabel *lblLinkDescricao = nullptr;
-    QLabel *lblLink = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void btnOKClick() override;
@@ -40,4 +33,10 @@ private:
     QString m_nomeEmpresa;
     TKVClientSmtp m_client;
     bool m_prepared = false;
+    QLabel *m_cxLabel1 = nullptr;
+    QLabel *m_cxLabel2 = nullptr;
+    QLabel *m_cxLabel3 = nullptr;
+    QPlainTextEdit *m_memoError = nullptr;
+    QLabel *m_lblLinkDescricao = nullptr;
+    QLabel *m_lblLink = nullptr;
 };

@@ -32,47 +32,57 @@ TKVFrmPreview::TKVFrmPreview(QWidget *parent) : QDialog(parent)
     resize(640, 300);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(4, 4, 4, 4);
-    lblHeader = new QLabel(kHeaderText, this);
-    root->addWidget(lblHeader);
+    m_lblHeader = new QLabel(kHeaderText, this);
+    m_lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    root->addWidget(m_lblHeader);
 
-    tbDados = new QStandardItemModel(0, 0, this);
-    cxGrid = new QTableView(this);
-    cxGrid->setModel(tbDados);
-    KVWindows::SetDefaultGridLayout(cxGrid);
-    cxGrid->setSortingEnabled(false);
-    cxGrid->horizontalHeader()->setSectionsMovable(false);
-    cxGrid->verticalHeader()->setVisible(false);
-    cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    root->addWidget(cxGrid, 1);
+    m_tbDados = new QStandardItemModel(0, 0, this);
+    m_tbDados->setObjectName(QStringLiteral("tbDados"));
+    m_cxGrid = new QTableView(this);
+    m_cxGrid->setObjectName(QStringLiteral("cxGrid"));
+    m_cxGrid->setModel(m_tbDados);
+    KVWindows::SetDefaultGridLayout(m_cxGrid);
+    m_cxGrid->setSortingEnabled(false);
+    m_cxGrid->horizontalHeader()->setSectionsMovable(false);
+    m_cxGrid->verticalHeader()->setVisible(false);
+    m_cxGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_cxGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    root->addWidget(m_cxGrid, 1);
 
     auto *bottom = new QHBoxLayout();
-    chkPrimeiraLinhaCabecalho = new QCheckBox(QStringLiteral("Primeira linha cabeçalho"), this);
-    bottom->addWidget(chkPrimeiraLinhaCabecalho);
+    m_chkPrimeiraLinhaCabecalho = new QCheckBox(QStringLiteral("Primeira linha cabeçalho"), this);
+    m_chkPrimeiraLinhaCabecalho->setObjectName(QStringLiteral("chkPrimeiraLinhaCabecalho"));
+    bottom->addWidget(m_chkPrimeiraLinhaCabecalho);
     bottom->addStretch(1);
-    lblLayoutIncorreto = new QLabel(QStringLiteral("O Layout do arquivo está incorreto"), this);
-    QPalette red = lblLayoutIncorreto->palette();
+    m_lblLayoutIncorreto = new QLabel(QStringLiteral("O Layout do arquivo está incorreto"), this);
+    m_lblLayoutIncorreto->setObjectName(QStringLiteral("lblLayoutIncorreto"));
+    QPalette red = m_lblLayoutIncorreto->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    lblLayoutIncorreto->setPalette(red);
-    lblLayoutIncorreto->setVisible(false);
-    bottom->addWidget(lblLayoutIncorreto);
+    m_lblLayoutIncorreto->setPalette(red);
+    m_lblLayoutIncorreto->setVisible(false);
+    bottom->addWidget(m_lblLayoutIncorreto);
     root->addLayout(bottom);
 
-    connect(chkPrimeiraLinhaCabecalho, &QCheckBox::clicked, this, [this] { loadShowingErrors(); });
+    connect(m_chkPrimeiraLinhaCabecalho, &QCheckBox::clicked, this, [this] {
+        loadShowingErrors();
+        Q_EMIT PrimeiraLinhaCabecalhoClicada();
+    });
 }
 
 void TKVFrmPreview::Carregar()
 {
-    chkPrimeiraLinhaCabecalho->setChecked(PrimeiraLinhaCabecalho);
+    m_chkPrimeiraLinhaCabecalho->setChecked(PrimeiraLinhaCabecalho);
     // Only the first call finds the placeholder.
-    lblHeader->setText(lblHeader->text().replace(QStringLiteral("%NUM%"), QString::number(NumLinhaMostrar)));
+    m_lblHeader->setText(m_lblHeader->text().replace(QStringLiteral("%NUM%"), QString::number(NumLinhaMostrar)));
     load();
     m_loaded = true;
 }
 
+bool TKVFrmPreview::PrimeiraLinhaCabecalhoMarcada() const { return m_chkPrimeiraLinhaCabecalho->isChecked(); }
+
 void TKVFrmPreview::Clear()
 {
-    tbDados->clear();
+    m_tbDados->clear();
     TipoArquivo = TTipoArquivo::tpArqDesconhecido;
     Layout.clear();
     NomeArquivo.clear();
@@ -81,7 +91,7 @@ void TKVFrmPreview::Clear()
     ApplyBestFit = false;
     HasError = false;
     m_loaded = false;
-    lblLayoutIncorreto->setVisible(false);
+    m_lblLayoutIncorreto->setVisible(false);
 }
 
 void TKVFrmPreview::showEvent(QShowEvent *event)
@@ -95,13 +105,13 @@ void TKVFrmPreview::showEvent(QShowEvent *event)
             Carregar();
         } catch (const EKVError &e) {
             HasError = true;
-            lblLayoutIncorreto->setVisible(true);
+            m_lblLayoutIncorreto->setVisible(true);
             KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
         }
     }
     m_loaded = false;
     if (ApplyBestFit)
-        cxGrid->resizeColumnsToContents();
+        m_cxGrid->resizeColumnsToContents();
 }
 
 void TKVFrmPreview::loadShowingErrors()
@@ -110,7 +120,7 @@ void TKVFrmPreview::loadShowingErrors()
         load();
     } catch (const EKVError &e) {
         HasError = true;
-        lblLayoutIncorreto->setVisible(true);
+        m_lblLayoutIncorreto->setVisible(true);
         KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
     }
 }
@@ -118,7 +128,7 @@ void TKVFrmPreview::loadShowingErrors()
 void TKVFrmPreview::load()
 {
     HasError = false;
-    PrimeiraLinhaCabecalho = chkPrimeiraLinhaCabecalho->isChecked();
+    PrimeiraLinhaCabecalho = m_chkPrimeiraLinhaCabecalho->isChecked();
     const QStringList captions = Layout.isEmpty() ? QStringList() : Layout.split(QLatin1Char(';'));
     std::vector<QStringList> rows;
     switch (TipoArquivo) {
@@ -219,44 +229,44 @@ std::vector<QStringList> TKVFrmPreview::readWorkbook(int columns)
 
 void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringList> &rows)
 {
-    cxGrid->setUpdatesEnabled(false);
-    tbDados->clear();
-    tbDados->setColumnCount(int(captions.size()));
-    tbDados->setHorizontalHeaderLabels(captions);
+    m_cxGrid->setUpdatesEnabled(false);
+    m_tbDados->clear();
+    m_tbDados->setColumnCount(int(captions.size()));
+    m_tbDados->setHorizontalHeaderLabels(captions);
     if (rows.empty())
         HasError = true;
     const int offset = PrimeiraLinhaCabecalho ? 2 : 1;
-    const int layoutColumns = tbDados->columnCount();
+    const int layoutColumns = m_tbDados->columnCount();
     std::vector<bool> wideRows;
     for (int r = 0; r < int(rows.size()); ++r) {
         QStringList values = rows[size_t(r)];
         values.prepend(QString::number(r + offset));
         wideRows.push_back(values.size() > layoutColumns);
-        while (values.size() > tbDados->columnCount()) {
-            const int column = tbDados->columnCount();
-            tbDados->setColumnCount(column + 1);
-            tbDados->setHorizontalHeaderItem(column, new QStandardItem(ErrorColumnCaption()));
+        while (values.size() > m_tbDados->columnCount()) {
+            const int column = m_tbDados->columnCount();
+            m_tbDados->setColumnCount(column + 1);
+            m_tbDados->setHorizontalHeaderItem(column, new QStandardItem(ErrorColumnCaption()));
             HasError = true;
         }
         QList<QStandardItem *> items;
-        for (int c = 0; c < tbDados->columnCount(); ++c) {
+        for (int c = 0; c < m_tbDados->columnCount(); ++c) {
             auto *item = new QStandardItem(c < values.size() ? values.at(c) : QString());
             item->setEditable(false);
             items << item;
         }
-        tbDados->appendRow(items);
+        m_tbDados->appendRow(items);
     }
-    for (int c = 0; c < tbDados->columnCount(); ++c) {
-        const bool error = tbDados->horizontalHeaderItem(c)
-                           && tbDados->horizontalHeaderItem(c)->text() == ErrorColumnCaption();
-        for (int r = 0; r < tbDados->rowCount(); ++r) {
-            QStandardItem *item = tbDados->item(r, c);
+    for (int c = 0; c < m_tbDados->columnCount(); ++c) {
+        const bool error = m_tbDados->horizontalHeaderItem(c)
+                           && m_tbDados->horizontalHeaderItem(c)->text() == ErrorColumnCaption();
+        for (int r = 0; r < m_tbDados->rowCount(); ++r) {
+            QStandardItem *item = m_tbDados->item(r, c);
             // Columns added for a wider row later in the file have no items in
             // the rows read before it.
             if (!item) {
                 item = new QStandardItem;
                 item->setEditable(false);
-                tbDados->setItem(r, c, item);
+                m_tbDados->setItem(r, c, item);
             }
             // Amounts from the fourth column on.
             item->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -264,17 +274,17 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringL
                 item->setForeground(Qt::red);
         }
         // Never narrower than its caption ("Linha", "Saldo Anterior").
-        cxGrid->setColumnWidth(c, std::max(c == 0 ? 30 : 90, cxGrid->horizontalHeader()->sectionSizeHint(c)));
+        m_cxGrid->setColumnWidth(c, std::max(c == 0 ? 30 : 90, m_cxGrid->horizontalHeader()->sectionSizeHint(c)));
     }
     // The line number of a row with more values than the layout is marked too,
     // so that the faulty line is found without scrolling to the right.
     for (int r = 0; r < int(wideRows.size()); ++r) {
         if (!wideRows[size_t(r)])
             continue;
-        QStandardItem *number = tbDados->item(r, 0);
+        QStandardItem *number = m_tbDados->item(r, 0);
         number->setForeground(Qt::red);
         number->setToolTip(QStringLiteral("A linha tem mais campos que o layout."));
     }
-    cxGrid->setUpdatesEnabled(true);
-    lblLayoutIncorreto->setVisible(HasError);
+    m_cxGrid->setUpdatesEnabled(true);
+    m_lblLayoutIncorreto->setVisible(HasError);
 }

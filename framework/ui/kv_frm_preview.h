@@ -45,12 +45,12 @@ public:
     // Removes the columns and resets the properties (Delimiter and
     // ValidarQtdColunaDiferente keep their values).
     void Clear();
+    // The box "Primeira linha cabeçalho" as the user left it.
+    bool PrimeiraLinhaCabecalhoMarcada() const;
 
-    QLabel *lblHeader = nullptr;
-    QTableView *cxGrid = nullptr;
-    QStandardItemModel *tbDados = nullptr;
-    QCheckBox *chkPrimeiraLinhaCabecalho = nullptr;
-    QLabel *lblLayoutIncorreto = nullptr;
+Q_SIGNALS:
+    // The user clicked the box; the preview was read again.
+    void PrimeiraLinhaCabecalhoClicada();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -64,4 +64,9 @@ private:
     void loadShowingErrors();
 
     bool m_loaded = false;
+    QLabel *m_lblHeader = nullptr;
+    QTableView *m_cxGrid = nullptr;
+    QStandardItemModel *m_tbDados = nullptr;
+    QCheckBox *m_chkPrimeiraLinhaCabecalho = nullptr;
+    QLabel *m_lblLayoutIncorreto = nullptr;
 };

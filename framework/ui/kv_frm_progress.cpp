@@ -35,54 +35,61 @@ TKVFrmProgress::TKVFrmProgress(QWidget *parent) : TKVFrmProgressBase(parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    PHeader = panel(this, 15, "PHeader");
-    PAnimate = panel(this, 78, "PAnimate");
-    cxProgressBar = new QProgressBar(PAnimate);
-    cxProgressBar->setGeometry(12, 24, width - 24, 24);
-    cxProgressBar->setFormat(QStringLiteral("Aguarde"));
-    cxProgressBar->setTextVisible(true);
-    cxProgressBar->setAlignment(Qt::AlignCenter);
+    m_pHeader = panel(this, 15, "PHeader");
+    m_pAnimate = panel(this, 78, "PAnimate");
+    m_cxProgressBar = new QProgressBar(m_pAnimate);
+    m_cxProgressBar->setObjectName(QStringLiteral("cxProgressBar"));
+    m_cxProgressBar->setGeometry(12, 24, width - 24, 24);
+    m_cxProgressBar->setFormat(QStringLiteral("Aguarde"));
+    m_cxProgressBar->setTextVisible(true);
+    m_cxProgressBar->setAlignment(Qt::AlignCenter);
 
-    PProgress = panel(this, 53, "PProgress");
-    lblFixedText = hiddenLabel(PProgress, 12, 6);
-    lblVarText = hiddenLabel(PProgress, 12, 6);
-    ProgressBar = new QProgressBar(PProgress);
-    ProgressBar->setGeometry(12, 26, width - 24, 18);
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
+    m_pProgress = panel(this, 53, "PProgress");
+    m_lblFixedText = hiddenLabel(m_pProgress, 12, 6);
+    m_lblFixedText->setObjectName(QStringLiteral("lblFixedText"));
+    m_lblVarText = hiddenLabel(m_pProgress, 12, 6);
+    m_lblVarText->setObjectName(QStringLiteral("lblVarText"));
+    m_progressBar = new QProgressBar(m_pProgress);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setGeometry(12, 26, width - 24, 18);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
 
-    PGlobal = panel(this, 53, "PGlobal");
-    lblGlobalFixedText = hiddenLabel(PGlobal, 12, 6);
-    lblGlobalVarText = hiddenLabel(PGlobal, 12, 6);
-    ProgressBarGlobal = new QProgressBar(PGlobal);
-    ProgressBarGlobal->setGeometry(12, 26, width - 24, 18);
-    ProgressBarGlobal->setRange(0, 100);
-    ProgressBarGlobal->setValue(0);
+    m_pGlobal = panel(this, 53, "PGlobal");
+    m_lblGlobalFixedText = hiddenLabel(m_pGlobal, 12, 6);
+    m_lblGlobalFixedText->setObjectName(QStringLiteral("lblGlobalFixedText"));
+    m_lblGlobalVarText = hiddenLabel(m_pGlobal, 12, 6);
+    m_lblGlobalVarText->setObjectName(QStringLiteral("lblGlobalVarText"));
+    m_progressBarGlobal = new QProgressBar(m_pGlobal);
+    m_progressBarGlobal->setObjectName(QStringLiteral("progressBarGlobal"));
+    m_progressBarGlobal->setGeometry(12, 26, width - 24, 18);
+    m_progressBarGlobal->setRange(0, 100);
+    m_progressBarGlobal->setValue(0);
 
-    Panel1 = panel(this, 19, "Panel1");
-    PanelCancel->setFixedHeight(34);
-    for (QWidget *p : {PHeader, PAnimate, PProgress, PGlobal, Panel1})
+    m_panel1 = panel(this, 19, "Panel1");
+    m_panelCancel->setFixedHeight(34);
+    for (QWidget *p : {m_pHeader, m_pAnimate, m_pProgress, m_pGlobal, m_panel1})
         root->addWidget(p);
     root->addStretch(1);
-    root->addWidget(PanelCancel);
+    root->addWidget(m_panelCancel);
     SetProgressInformation();
 }
 
 int TKVFrmProgress::SetProgressInformation()
 {
     int height = 277;
-    PAnimate->setVisible(ShowAnimateImage);
-    PProgress->setVisible(ShowProgress);
-    PGlobal->setVisible(ShowProgressGlobal);
-    PHeader->setVisible(!ShowAnimateImage);
+    m_pAnimate->setVisible(ShowAnimateImage);
+    m_pProgress->setVisible(ShowProgress);
+    m_pGlobal->setVisible(ShowProgressGlobal);
+    m_pHeader->setVisible(!ShowAnimateImage);
     if (!ShowAnimateImage)
-        height -= PAnimate->height();
+        height -= m_pAnimate->height();
     if (!ShowProgress)
-        height -= PProgress->height();
+        height -= m_pProgress->height();
     if (!ShowProgressGlobal)
-        height -= PGlobal->height();
+        height -= m_pGlobal->height();
     if (ShowAnimateImage)
-        height -= PHeader->height();
+        height -= m_pHeader->height();
     // The designed height counts the caption; the client area is the rest.
     setFixedHeight(height - kFrameHeight);
     return height;
@@ -91,7 +98,7 @@ int TKVFrmProgress::SetProgressInformation()
 void TKVFrmProgress::showEvent(QShowEvent *event)
 {
     if (!m_laidOut) {
-        cxProgressBar->setRange(0, 0); // busy strip
+        m_cxProgressBar->setRange(0, 0); // busy strip
         SetProgressInformation();
         m_laidOut = true;
     }
@@ -100,33 +107,33 @@ void TKVFrmProgress::showEvent(QShowEvent *event)
 
 void TKVFrmProgress::SetText(const QString &text)
 {
-    lblFixedText->setText(text);
-    lblFixedText->adjustSize();
-    lblFixedText->show();
-    lblVarText->move(lblFixedText->x() + lblFixedText->width() + 5, lblVarText->y());
+    m_lblFixedText->setText(text);
+    m_lblFixedText->adjustSize();
+    m_lblFixedText->show();
+    m_lblVarText->move(m_lblFixedText->x() + m_lblFixedText->width() + 5, m_lblVarText->y());
 }
 
 void TKVFrmProgress::SetVarText(const QString &text)
 {
-    lblVarText->setText(text);
-    lblVarText->adjustSize();
-    lblVarText->show();
-    lblVarText->repaint();
+    m_lblVarText->setText(text);
+    m_lblVarText->adjustSize();
+    m_lblVarText->show();
+    m_lblVarText->repaint();
 }
 
 void TKVFrmProgress::SetGlobalText(const QString &text)
 {
-    lblGlobalFixedText->setText(text);
-    lblGlobalFixedText->adjustSize();
-    lblGlobalFixedText->show();
-    lblGlobalVarText->move(lblGlobalFixedText->x() + lblGlobalFixedText->width() + 5, lblGlobalVarText->y());
+    m_lblGlobalFixedText->setText(text);
+    m_lblGlobalFixedText->adjustSize();
+    m_lblGlobalFixedText->show();
+    m_lblGlobalVarText->move(m_lblGlobalFixedText->x() + m_lblGlobalFixedText->width() + 5, m_lblGlobalVarText->y());
 }
 
 void TKVFrmProgress::SetVarGlobalText(const QString &text)
 {
-    lblGlobalVarText->setText(text);
-    lblGlobalVarText->adjustSize();
-    lblGlobalVarText->show();
+    m_lblGlobalVarText->setText(text);
+    m_lblGlobalVarText->adjustSize();
+    m_lblGlobalVarText->show();
 }
 
 void TKVFrmProgress::Update(TSubject *subject)
@@ -135,21 +142,21 @@ void TKVFrmProgress::Update(TSubject *subject)
         return;
     const TSubjectInfo &info = subject->SubjectInfo();
     if (ShowProgress) {
-        if (ProgressBar->maximum() != info.Max)
-            ProgressBar->setMaximum(info.Max);
-        ProgressBar->setValue(std::clamp(info.Position, ProgressBar->minimum(), ProgressBar->maximum()));
+        if (m_progressBar->maximum() != info.Max)
+            m_progressBar->setMaximum(info.Max);
+        m_progressBar->setValue(std::clamp(info.Position, m_progressBar->minimum(), m_progressBar->maximum()));
         if (ShowVarText)
             SetVarText(info.VarText);
         if (!KVString::Trim(info.Text).isEmpty())
             SetText(info.Text);
     }
     if (ShowProgressGlobal) {
-        if (ProgressBarGlobal->maximum() != info.GlobalMax)
-            ProgressBarGlobal->setMaximum(info.GlobalMax);
+        if (m_progressBarGlobal->maximum() != info.GlobalMax)
+            m_progressBarGlobal->setMaximum(info.GlobalMax);
         if (!KVString::Trim(info.GlobalText).isEmpty())
             SetGlobalText(info.GlobalText);
-        ProgressBarGlobal->setValue(
-            std::clamp(info.GlobalPosition, ProgressBarGlobal->minimum(), ProgressBarGlobal->maximum()));
+        m_progressBarGlobal->setValue(
+            std::clamp(info.GlobalPosition, m_progressBarGlobal->minimum(), m_progressBarGlobal->maximum()));
     }
     // Where a click on Cancel is handled while the operation runs.
     QApplication::processEvents();

@@ -34,19 +34,6 @@ public:
     void SetVarGlobalText(const QString &text);
     void SetCaption(const QString &text) { setWindowTitle(text); }
 
-    QWidget *PHeader = nullptr;
-    QWidget *PAnimate = nullptr;
-    QProgressBar *cxProgressBar = nullptr;
-    QWidget *PProgress = nullptr;
-    QProgressBar *ProgressBar = nullptr;
-    QLabel *lblFixedText = nullptr;
-    QLabel *lblVarText = nullptr;
-    QWidget *PGlobal = nullptr;
-    QProgressBar *ProgressBarGlobal = nullptr;
-    QLabel *lblGlobalFixedText = nullptr;
-    QLabel *lblGlobalVarText = nullptr;
-    QWidget *Panel1 = nullptr;
-
     // The window's frame height counted in the designed 277 (caption and borders).
     static constexpr int kFrameHeight = 25;
 
@@ -55,4 +42,16 @@ protected:
 
 private:
     bool m_laidOut = false;
+    QWidget *m_pHeader = nullptr;
+    QWidget *m_pAnimate = nullptr;
+    QProgressBar *m_cxProgressBar = nullptr;
+    QWidget *m_pProgress = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_lblFixedText = nullptr;
+    QLabel *m_lblVarText = nullptr;
+    QWidget *m_pGlobal = nullptr;
+    QProgressBar *m_progressBarGlobal = nullptr;
+    QLabel *m_lblGlobalFixedText = nullptr;
+    QLabel *m_lblGlobalVarText = nullptr;
+    QWidget *m_panel1 = nullptr;
 };

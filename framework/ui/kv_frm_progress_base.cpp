@@ -13,17 +13,18 @@ TKVFrmProgressBase::TKVFrmProgressBase(QWidget *parent) : TKVfrmForm(parent)
 {
     setWindowTitle(QStringLiteral("Processando"));
     resize(426, 170);
-    PanelCancel = new QWidget(this);
-    PanelCancel->setObjectName(QStringLiteral("PanelCancel"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancelar"), PanelCancel);
-    btnCancel->setAutoDefault(false);
-    btnCancel->setFixedSize(75, 25);
-    auto *l = new QHBoxLayout(PanelCancel);
+    m_panelCancel = new QWidget(this);
+    m_panelCancel->setObjectName(QStringLiteral("panelCancel"));
+    m_btnCancel = new QPushButton(QStringLiteral("&Cancelar"), m_panelCancel);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_btnCancel->setAutoDefault(false);
+    m_btnCancel->setFixedSize(75, 25);
+    auto *l = new QHBoxLayout(m_panelCancel);
     l->setContentsMargins(0, 4, 0, 5);
     l->addStretch(1);
-    l->addWidget(btnCancel);
+    l->addWidget(m_btnCancel);
     l->addStretch(1);
-    connect(btnCancel, &QPushButton::clicked, this, &TKVFrmProgressBase::btnCancelClick);
+    connect(m_btnCancel, &QPushButton::clicked, this, &TKVFrmProgressBase::btnCancelClick);
 }
 
 TKVFrmProgressBase::~TKVFrmProgressBase()
@@ -35,7 +36,7 @@ TKVFrmProgressBase::~TKVFrmProgressBase()
 void TKVFrmProgressBase::showEvent(QShowEvent *event)
 {
     if (!m_prepared) {
-        PanelCancel->setVisible(CanCancel);
+        m_panelCancel->setVisible(CanCancel);
         setWindowTitle(TitleText);
         m_prepared = true;
     }
@@ -60,7 +61,7 @@ void TKVFrmProgressBase::btnCancelClick()
     if (KVWindows::MessageBox(CancelTextMsg, QStringLiteral("Cancelar"), KVMsg::IconQuestion | KVMsg::YesNo) !=
         KVMsg::IdYes)
         return;
-    btnCancel->setEnabled(false);
+    m_btnCancel->setEnabled(false);
     m_userCanceled = true;
     KVWindows::MessageBox(QStringLiteral("Processo cancelado pelo usuário."), QStringLiteral("Cancelado"));
 }

@@ -30,9 +30,6 @@ public:
     void EnableModalMode();
     void DisableModalMode();
 
-    QWidget *PanelCancel = nullptr;
-    QPushButton *btnCancel = nullptr;
-
 public Q_SLOTS:
     // Asks CancelTextMsg (Yes/No); on Yes the request is recorded and the button disabled.
     void btnCancelClick();
@@ -42,8 +39,11 @@ protected:
     bool FormKeyPress(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool m_userCanceled = false;
+    // The row of the Cancel button, which the progress windows place.
+    QWidget *m_panelCancel = nullptr;
 
 private:
     std::vector<QPointer<QWidget>> m_windowList;
     bool m_prepared = false;
+    QPushButton *m_btnCancel = nullptr;
 };

@@ -10,5 +10,7 @@ class TKVfrmSplash : public TKVfrmForm {
 public:
     explicit TKVfrmSplash(QWidget *parent = nullptr);
     void SetPicture(const QPixmap &picture);
-    QLabel *imgSplash = nullptr;
+
+private:
+    QLabel *m_imgSplash = nullptr;
 };

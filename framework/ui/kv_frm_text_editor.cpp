@@ -251,60 +251,76 @@ TKVFrmTextEditorFind::TKVFrmTextEditorFind(TKVFrmTextEditor *editor) : QDialog(e
 {
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Localizar:"), this), 0, 0);
-    edtLocalizar = new QLineEdit(this);
-    grid->addWidget(edtLocalizar, 0, 1);
+    m_edtLocalizar = new QLineEdit(this);
+    m_edtLocalizar->setObjectName(QStringLiteral("edtLocalizar"));
+    grid->addWidget(m_edtLocalizar, 0, 1);
     m_replaceLabel = new QLabel(QStringLiteral("Substituir por:"), this);
     grid->addWidget(m_replaceLabel, 1, 0);
-    edtSubstituir = new QLineEdit(this);
-    grid->addWidget(edtSubstituir, 1, 1);
-    chkMaiusculas = new QCheckBox(QStringLiteral("Diferenciar maiúsculas e minúsculas"), this);
-    grid->addWidget(chkMaiusculas, 2, 0, 1, 2);
-    chkPalavraInteira = new QCheckBox(QStringLiteral("Somente palavras inteiras"), this);
-    grid->addWidget(chkPalavraInteira, 3, 0, 1, 2);
-    btnLocalizar = new QPushButton(QStringLiteral("Localizar Próxima"), this);
-    btnSubstituir = new QPushButton(QStringLiteral("Substituir"), this);
-    btnSubstituirTudo = new QPushButton(QStringLiteral("Substituir Tudo"), this);
+    m_edtSubstituir = new QLineEdit(this);
+    m_edtSubstituir->setObjectName(QStringLiteral("edtSubstituir"));
+    grid->addWidget(m_edtSubstituir, 1, 1);
+    m_chkMaiusculas = new QCheckBox(QStringLiteral("Diferenciar maiúsculas e minúsculas"), this);
+    m_chkMaiusculas->setObjectName(QStringLiteral("chkMaiusculas"));
+    grid->addWidget(m_chkMaiusculas, 2, 0, 1, 2);
+    m_chkPalavraInteira = new QCheckBox(QStringLiteral("Somente palavras inteiras"), this);
+    m_chkPalavraInteira->setObjectName(QStringLiteral("chkPalavraInteira"));
+    grid->addWidget(m_chkPalavraInteira, 3, 0, 1, 2);
+    m_btnLocalizar = new QPushButton(QStringLiteral("Localizar Próxima"), this);
+    m_btnLocalizar->setObjectName(QStringLiteral("btnLocalizar"));
+    m_btnSubstituir = new QPushButton(QStringLiteral("Substituir"), this);
+    m_btnSubstituir->setObjectName(QStringLiteral("btnSubstituir"));
+    m_btnSubstituirTudo = new QPushButton(QStringLiteral("Substituir Tudo"), this);
+    m_btnSubstituirTudo->setObjectName(QStringLiteral("btnSubstituirTudo"));
     auto *btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
-    grid->addWidget(btnLocalizar, 0, 2);
-    grid->addWidget(btnSubstituir, 1, 2);
-    grid->addWidget(btnSubstituirTudo, 2, 2);
+    grid->addWidget(m_btnLocalizar, 0, 2);
+    grid->addWidget(m_btnSubstituir, 1, 2);
+    grid->addWidget(m_btnSubstituirTudo, 2, 2);
     grid->addWidget(btnFechar, 3, 2);
-    connect(btnLocalizar, &QPushButton::clicked, this, [this] {
-        if (!m_editor->FindNext(edtLocalizar->text(), Flags()))
+    connect(m_btnLocalizar, &QPushButton::clicked, this, [this] {
+        if (!m_editor->FindNext(m_edtLocalizar->text(), Flags()))
             notFound();
     });
-    connect(btnSubstituir, &QPushButton::clicked, this, [this] {
-        if (!m_editor->ReplaceNext(edtLocalizar->text(), edtSubstituir->text(), Flags()))
+    connect(m_btnSubstituir, &QPushButton::clicked, this, [this] {
+        if (!m_editor->ReplaceNext(m_edtLocalizar->text(), m_edtSubstituir->text(), Flags()))
             notFound();
     });
-    connect(btnSubstituirTudo, &QPushButton::clicked, this, [this] {
-        if (m_editor->ReplaceAll(edtLocalizar->text(), edtSubstituir->text(), Flags()) == 0)
+    connect(m_btnSubstituirTudo, &QPushButton::clicked, this, [this] {
+        if (m_editor->ReplaceAll(m_edtLocalizar->text(), m_edtSubstituir->text(), Flags()) == 0)
             notFound();
     });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::hide);
 }
 
+void TKVFrmTextEditorFind::Abrir(const QString &texto)
+{
+    if (!texto.isEmpty())
+        m_edtLocalizar->setText(texto);
+    show();
+    raise();
+    m_edtLocalizar->setFocus();
+}
+
 void TKVFrmTextEditorFind::SetReplaceMode(bool replace)
 {
     setWindowTitle(replace ? QStringLiteral("Substituir") : QStringLiteral("Localizar"));
-    for (QWidget *w : {static_cast<QWidget *>(m_replaceLabel), static_cast<QWidget *>(edtSubstituir),
-                       static_cast<QWidget *>(btnSubstituir), static_cast<QWidget *>(btnSubstituirTudo)})
+    for (QWidget *w : {static_cast<QWidget *>(m_replaceLabel), static_cast<QWidget *>(m_edtSubstituir),
+                       static_cast<QWidget *>(m_btnSubstituir), static_cast<QWidget *>(m_btnSubstituirTudo)})
         w->setVisible(replace);
 }
 
 QTextDocument::FindFlags TKVFrmTextEditorFind::Flags() const
 {
     QTextDocument::FindFlags flags;
-    if (chkMaiusculas->isChecked())
+    if (m_chkMaiusculas->isChecked())
         flags |= QTextDocument::FindCaseSensitively;
-    if (chkPalavraInteira->isChecked())
+    if (m_chkPalavraInteira->isChecked())
         flags |= QTextDocument::FindWholeWords;
     return flags;
 }
 
 void TKVFrmTextEditorFind::notFound()
 {
-    KVWindows::MessageBox(QStringLiteral("O texto \"") + edtLocalizar->text() + QStringLiteral("\" não foi encontrado."),
+    KVWindows::MessageBox(QStringLiteral("O texto \"") + m_edtLocalizar->text() + QStringLiteral("\" não foi encontrado."),
                           windowTitle(), KVMsg::OK | KVMsg::IconInformation);
 }
 
@@ -329,14 +345,16 @@ TKVFrmTextEditor::TKVFrmTextEditor(QWidget *parent) : TKVfrmForm(parent)
     KVWindows::SetDefaultBarManagerConfigure(m_toolBar);
     root->addWidget(m_toolBar);
 
-    memo = new QPlainTextEdit(this);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("memo"));
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont mono(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
-    memo->setFont(mono);
-    memo->installEventFilter(this);
-    root->addWidget(memo, 1);
-    highlighter = new TKVSyntaxHighlighter(memo->document());
+    m_memo->setFont(mono);
+    m_memo->installEventFilter(this);
+    root->addWidget(m_memo, 1);
+    m_highlighter = new TKVSyntaxHighlighter(m_memo->document());
+    m_highlighter->setObjectName(QStringLiteral("highlighter"));
 
     auto *status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
@@ -380,7 +398,7 @@ TKVFrmTextEditor::TKVFrmTextEditor(QWidget *parent) : TKVfrmForm(parent)
     for (const char *name : {"acNovo", "acAbrir", "acSalvar", "acFechar", "acImprimir", "acSair"})
         m_toolBar->addAction(Action(QLatin1String(name)));
 
-    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, &TKVFrmTextEditor::updateCursorPanel);
+    connect(m_memo, &QPlainTextEdit::cursorPositionChanged, this, &TKVFrmTextEditor::updateCursorPanel);
     setEditing(false);
 }
 
@@ -419,7 +437,7 @@ QAction *TKVFrmTextEditor::Action(const QString &objectName) const
 void TKVFrmTextEditor::setEditing(bool on)
 {
     m_editing = on;
-    memo->setVisible(on);
+    m_memo->setVisible(on);
     for (QAction *a : m_needText)
         a->setEnabled(on);
     updateCursorPanel();
@@ -427,17 +445,17 @@ void TKVFrmTextEditor::setEditing(bool on)
 
 void TKVFrmTextEditor::colourBy(const QString &extension)
 {
-    highlighter->SetStyler(EditorStylerOfExtension(extension));
+    m_highlighter->SetStyler(EditorStylerOfExtension(extension));
 }
 
 TKVEditorStyler TKVFrmTextEditor::Styler() const
 {
-    return highlighter->Styler();
+    return m_highlighter->Styler();
 }
 
 int TKVFrmTextEditor::LineCount() const
 {
-    return memo->document()->blockCount();
+    return m_memo->document()->blockCount();
 }
 
 QString TKVFrmTextEditor::CursorPanelText() const
@@ -456,7 +474,7 @@ void TKVFrmTextEditor::updateCursorPanel()
         m_cursorPanel->clear();
         return;
     }
-    const QTextCursor cursor = memo->textCursor();
+    const QTextCursor cursor = m_memo->textCursor();
     m_cursorPanel->setText(QString::number(cursor.blockNumber() + 1) + QStringLiteral(" : ")
                            + QString::number(cursor.positionInBlock() + 1));
 }
@@ -468,7 +486,7 @@ void TKVFrmTextEditor::showFileName()
 
 bool TKVFrmTextEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == memo && event->type() == QEvent::FocusIn)
+    if (watched == m_memo && event->type() == QEvent::FocusIn)
         updateCursorPanel();
     return TKVfrmForm::eventFilter(watched, event);
 }
@@ -490,20 +508,20 @@ void TKVFrmTextEditor::showEvent(QShowEvent *event)
             Novo();
         colourBy(Extensao);
         for (const QString &line : *Content)
-            memo->appendPlainText(line);
+            m_memo->appendPlainText(line);
     }
 }
 
 void TKVFrmTextEditor::Novo()
 {
     fileName = kNewFile;
-    memo->clear();
+    m_memo->clear();
     m_encoding = TKVTextEncoding::teAnsi;
     m_lineEnd = QStringLiteral("\r\n");
     colourBy(QString());
     setEditing(true);
     showFileName();
-    memo->document()->setModified(false);
+    m_memo->document()->setModified(false);
 }
 
 bool TKVFrmTextEditor::OpenFile(const QString &name)
@@ -559,27 +577,27 @@ bool TKVFrmTextEditor::OpenFile(const QString &name)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     setEditing(true);
-    memo->setPlainText(text);
-    memo->document()->setModified(false);
+    m_memo->setPlainText(text);
+    m_memo->document()->setModified(false);
     colourBy(extensionOf(name));
     showFileName();
     if (StartLine > 0) {
         GoToLine(StartLine);
         StartLine = 0;
     } else {
-        memo->moveCursor(QTextCursor::Start);
+        m_memo->moveCursor(QTextCursor::Start);
     }
     return true;
 }
 
 void TKVFrmTextEditor::GoToLine(int line)
 {
-    const QTextBlock block = memo->document()->findBlockByNumber(std::max(0, line - 1));
-    QTextCursor cursor(block.isValid() ? block : memo->document()->lastBlock());
+    const QTextBlock block = m_memo->document()->findBlockByNumber(std::max(0, line - 1));
+    QTextCursor cursor(block.isValid() ? block : m_memo->document()->lastBlock());
     cursor.movePosition(QTextCursor::StartOfBlock);
-    memo->setTextCursor(cursor);
-    memo->centerCursor();
-    memo->setFocus();
+    m_memo->setTextCursor(cursor);
+    m_memo->centerCursor();
+    m_memo->setFocus();
     updateCursorPanel();
 }
 
@@ -600,7 +618,7 @@ void TKVFrmTextEditor::Abrir()
 
 void TKVFrmTextEditor::Fechar()
 {
-    memo->clear();
+    m_memo->clear();
     setEditing(false);
 }
 
@@ -633,8 +651,8 @@ bool TKVFrmTextEditor::SalvarComo()
 bool TKVFrmTextEditor::SaveToFile(const QString &name)
 {
     QString text;
-    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != memo->document()->firstBlock())
+    for (QTextBlock block = m_memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block != m_memo->document()->firstBlock())
             text += m_lineEnd;
         text += block.text();
     }
@@ -660,13 +678,13 @@ bool TKVFrmTextEditor::SaveToFile(const QString &name)
                               QStringLiteral("Erro"), KVMsg::OK | KVMsg::IconWarning);
         return false;
     }
-    memo->document()->setModified(false);
+    m_memo->document()->setModified(false);
     return true;
 }
 
 void TKVFrmTextEditor::Print(QPrinter &printer)
 {
-    memo->document()->print(&printer);
+    m_memo->document()->print(&printer);
 }
 
 void TKVFrmTextEditor::Imprimir()
@@ -684,10 +702,10 @@ bool TKVFrmTextEditor::FindNext(const QString &text, QTextDocument::FindFlags fl
     if (text.isEmpty() || !m_editing)
         return false;
     flags &= ~QTextDocument::FindBackward;
-    const QTextCursor found = memo->document()->find(text, memo->textCursor(), flags);
+    const QTextCursor found = m_memo->document()->find(text, m_memo->textCursor(), flags);
     if (found.isNull())
         return false;
-    memo->setTextCursor(found);
+    m_memo->setTextCursor(found);
     return true;
 }
 
@@ -695,12 +713,12 @@ bool TKVFrmTextEditor::ReplaceNext(const QString &text, const QString &replaceme
 {
     if (text.isEmpty() || !m_editing)
         return false;
-    QTextCursor cursor = memo->textCursor();
+    QTextCursor cursor = m_memo->textCursor();
     const Qt::CaseSensitivity cs = flags.testFlag(QTextDocument::FindCaseSensitively) ? Qt::CaseSensitive
                                                                                        : Qt::CaseInsensitive;
     if (cursor.hasSelection() && cursor.selectedText().compare(text, cs) == 0) {
         cursor.insertText(replacement);
-        memo->setTextCursor(cursor);
+        m_memo->setTextCursor(cursor);
         FindNext(text, flags);
         return true;
     }
@@ -714,12 +732,12 @@ int TKVFrmTextEditor::ReplaceAll(const QString &text, const QString &replacement
     if (text.isEmpty() || !m_editing)
         return 0;
     int count = 0;
-    QTextCursor edit(memo->document());
+    QTextCursor edit(m_memo->document());
     edit.beginEditBlock();
-    QTextCursor at = memo->textCursor();
+    QTextCursor at = m_memo->textCursor();
     at.setPosition(at.selectionStart());
     for (;;) {
-        QTextCursor found = memo->document()->find(text, at, flags & ~QTextDocument::FindBackward);
+        QTextCursor found = m_memo->document()->find(text, at, flags & ~QTextDocument::FindBackward);
         if (found.isNull())
             break;
         found.insertText(replacement);
@@ -735,12 +753,8 @@ TKVFrmTextEditorFind *TKVFrmTextEditor::findDialog(bool replace)
     if (!m_find)
         m_find = new TKVFrmTextEditorFind(this);
     m_find->SetReplaceMode(replace);
-    const QString selected = memo->textCursor().selectedText();
-    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
-        m_find->edtLocalizar->setText(selected);
-    m_find->show();
-    m_find->raise();
-    m_find->edtLocalizar->setFocus();
+    const QString selected = m_memo->textCursor().selectedText();
+    m_find->Abrir(!selected.contains(QChar::ParagraphSeparator) ? selected : QString());
     return m_find;
 }
 

@@ -118,9 +118,6 @@ public:
     QString FilePanelText() const;
     QAction *Action(const QString &objectName) const;
 
-    QPlainTextEdit *memo = nullptr;
-    TKVSyntaxHighlighter *highlighter = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -143,6 +140,8 @@ private:
     QToolBar *m_toolBar = nullptr;
     std::vector<QAction *> m_needText;
     TKVFrmTextEditorFind *m_find = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    TKVSyntaxHighlighter *m_highlighter = nullptr;
 };
 
 // The editor's find and find-and-replace box (not modal).
@@ -150,19 +149,20 @@ class TKVFrmTextEditorFind : public QDialog {
     Q_OBJECT
 public:
     explicit TKVFrmTextEditorFind(TKVFrmTextEditor *editor);
+    // Shows the box with the text to find (the one typed before when empty) focused.
+    void Abrir(const QString &texto);
     void SetReplaceMode(bool replace);
     QTextDocument::FindFlags Flags() const;
-
-    QLineEdit *edtLocalizar = nullptr;
-    QLineEdit *edtSubstituir = nullptr;
-    QCheckBox *chkMaiusculas = nullptr;
-    QCheckBox *chkPalavraInteira = nullptr;
-    QPushButton *btnLocalizar = nullptr;
-    QPushButton *btnSubstituir = nullptr;
-    QPushButton *btnSubstituirTudo = nullptr;
 
 private:
     void notFound();
     TKVFrmTextEditor *m_editor;
     QLabel *m_replaceLabel = nullptr;
+    QLineEdit *m_edtLocalizar = nullptr;
+    QLineEdit *m_edtSubstituir = nullptr;
+    QCheckBox *m_chkMaiusculas = nullptr;
+    QCheckBox *m_chkPalavraInteira = nullptr;
+    QPushButton *m_btnLocalizar = nullptr;
+    QPushButton *m_btnSubstituir = nullptr;
+    QPushButton *m_btnSubstituirTudo = nullptr;
 };

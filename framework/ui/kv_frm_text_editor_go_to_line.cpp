@@ -14,32 +14,34 @@ TKVFrmTextEditorGoToLine::TKVFrmTextEditorGoToLine(QWidget *parent) : TKVfrmDial
     auto *row = new QHBoxLayout(ClientArea());
     row->setContentsMargins(12, 12, 12, 4);
     row->addWidget(new QLabel(QStringLiteral("Linha Número: "), ClientArea()));
-    edtLinha = new QLineEdit(ClientArea());
-    edtLinha->setValidator(new QIntValidator(0, 999999999, edtLinha));
-    edtLinha->setMaximumWidth(90);
-    row->addWidget(edtLinha);
-    lblIntervalo = new QLabel(ClientArea());
-    row->addWidget(lblIntervalo, 1);
+    m_edtLinha = new QLineEdit(ClientArea());
+    m_edtLinha->setObjectName(QStringLiteral("edtLinha"));
+    m_edtLinha->setValidator(new QIntValidator(0, 999999999, m_edtLinha));
+    m_edtLinha->setMaximumWidth(90);
+    row->addWidget(m_edtLinha);
+    m_lblIntervalo = new QLabel(ClientArea());
+    m_lblIntervalo->setObjectName(QStringLiteral("lblIntervalo"));
+    row->addWidget(m_lblIntervalo, 1);
 }
 
 void TKVFrmTextEditorGoToLine::showEvent(QShowEvent *event)
 {
-    lblIntervalo->setText(QStringLiteral("1 - ") + QString::number(QuantLinha));
+    m_lblIntervalo->setText(QStringLiteral("1 - ") + QString::number(QuantLinha));
     TKVfrmDialog::showEvent(event);
-    edtLinha->setFocus();
+    m_edtLinha->setFocus();
 }
 
 bool TKVFrmTextEditorGoToLine::Confirm()
 {
     bool ok = false;
-    const int number = edtLinha->text().trimmed().toInt(&ok);
+    const int number = m_edtLinha->text().trimmed().toInt(&ok);
     // A number below 1 (or no number) is refused like one beyond the last line.
     if (!ok || number < 1 || number > QuantLinha) {
         KVWindows::MessageBox(QStringLiteral("O numero de linha informado é inválido.\r\n o numero máximo de linha "
                                              "permitido para esse arquivo é: ")
                                   + QString::number(QuantLinha),
                               QStringLiteral("Atenção"));
-        edtLinha->setFocus();
+        m_edtLinha->setFocus();
         return false;
     }
     LineNumber = number;

@@ -13,9 +13,6 @@ public:
     int QuantLinha = 0; // in: number of lines of the text
     int LineNumber = 0; // out: the chosen line
 
-    QLineEdit *edtLinha = nullptr;
-    QLabel *lblIntervalo = nullptr;
-
     // The OK button: a number outside 1..QuantLinha is refused with a message
     // and the number field keeps the focus; otherwise LineNumber is set and the
     // dialog closes with OK. Returns true when accepted.
@@ -26,4 +23,8 @@ protected:
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QLineEdit *m_edtLinha = nullptr;
+    QLabel *m_lblIntervalo = nullptr;
 };

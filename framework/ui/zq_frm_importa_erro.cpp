@@ -60,13 +60,13 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    acAbrirArquivo = command(QStringLiteral("acAbrirArquivo"), QStringLiteral("Abrir Arquivo"),
+    m_acAbrirArquivo = command(QStringLiteral("acAbrirArquivo"), QStringLiteral("Abrir Arquivo"),
                              QStringLiteral("Abrir o arquivo importado na linha do erro selecionado"),
                              QStringLiteral("KV_FILEOPEN16"), &TZQFrmImportaErro::AbrirArquivo);
-    acImprimir = command(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"),
+    m_acImprimir = command(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"),
                          QStringLiteral("Imprimir a lista de erros e avisos"), QStringLiteral("KV_PRINT16"),
                          &TZQFrmImportaErro::Imprimir);
-    acFechar = command(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a janela"),
+    m_acFechar = command(QStringLiteral("acFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar a janela"),
                        QStringLiteral("KV_EXIT16"), &TZQFrmImportaErro::Fechar);
 
     auto *root = new QVBoxLayout(this);
@@ -75,7 +75,7 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     auto *bar = new QToolBar(this);
     KVWindows::SetDefaultBarManagerConfigure(bar);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addActions({acAbrirArquivo, acImprimir, acFechar});
+    bar->addActions({m_acAbrirArquivo, m_acImprimir, m_acFechar});
     root->addWidget(bar);
 
     auto *banner = new QWidget(this);
@@ -92,26 +92,24 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
     bl->addWidget(text, 1);
     root->addWidget(banner);
 
-    tbErros = new QStandardItemModel(0, 3, this);
-    tbErros->setHorizontalHeaderLabels({QString(), QStringLiteral("Linha"), QStringLiteral("Conteúdo")});
-    cxGrid = new QTableView(this);
-    cxGrid->setModel(tbErros);
-    KVWindows::SetDefaultGridLayout(cxGrid);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->verticalHeader()->setVisible(false);
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
-    cxGrid->setColumnWidth(colTipo, 24);
-    cxGrid->setColumnWidth(colLinha, 70);
-    cxGrid->setIconSize(QSize(16, 16));
-    cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    cxGrid->installEventFilter(this);
+    m_tbErros = new QStandardItemModel(0, 3, this);
+    m_tbErros->setObjectName(QStringLiteral("tbErros"));
+    m_tbErros->setHorizontalHeaderLabels({QString(), QStringLiteral("Linha"), QStringLiteral("Conteúdo")});
+    m_cxGrid = new QTableView(this);
+    m_cxGrid->setObjectName(QStringLiteral("cxGrid"));
+    m_cxGrid->setModel(m_tbErros);
+    ConfigurarGrade(m_cxGrid, true, colLinha, [this] { showCurrent(); });
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    m_cxGrid->setColumnWidth(colTipo, 24);
+    m_cxGrid->setColumnWidth(colLinha, 70);
+    m_cxGrid->setIconSize(QSize(16, 16));
+    m_cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_cxGrid->installEventFilter(this);
     m_popup = new QMenu(this);
-    m_popup->addActions({acAbrirArquivo, acImprimir, acFechar});
-    connect(cxGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_popup->popup(cxGrid->viewport()->mapToGlobal(at)); });
-    root->addWidget(cxGrid, 1);
+    m_popup->addActions({m_acAbrirArquivo, m_acImprimir, m_acFechar});
+    connect(m_cxGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_popup->popup(m_cxGrid->viewport()->mapToGlobal(at)); });
+    root->addWidget(m_cxGrid, 1);
 
     auto *details = new QWidget(this);
     auto *dl = new QHBoxLayout(details);
@@ -124,33 +122,30 @@ TZQFrmImportaErro::TZQFrmImportaErro(QWidget *parent) : TKVfrmForm(parent)
         l->addWidget(memo);
         dl->addWidget(box, 1);
     };
-    mmMensagem = memoBox(details);
-    mmConteudo = memoBox(details);
-    labelled(QStringLiteral("Erro(s) e ou Aviso(s)"), mmMensagem);
-    labelled(QStringLiteral("Conteúdo original da Linha"), mmConteudo);
+    m_mmMensagem = memoBox(details);
+    m_mmMensagem->setObjectName(QStringLiteral("mmMensagem"));
+    m_mmConteudo = memoBox(details);
+    m_mmConteudo->setObjectName(QStringLiteral("mmConteudo"));
+    labelled(QStringLiteral("Erro(s) e ou Aviso(s)"), m_mmMensagem);
+    labelled(QStringLiteral("Conteúdo original da Linha"), m_mmConteudo);
     details->setFixedHeight(130);
     root->addWidget(details);
 
     auto *status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
     status->addWidget(new QLabel(QStringLiteral("Total Erros:"), status));
-    lblTotalErros = new QLabel(QStringLiteral("0"), status);
-    lblTotalErros->setMinimumWidth(60);
-    status->addWidget(lblTotalErros);
+    m_lblTotalErros = new QLabel(QStringLiteral("0"), status);
+    m_lblTotalErros->setObjectName(QStringLiteral("lblTotalErros"));
+    m_lblTotalErros->setMinimumWidth(60);
+    status->addWidget(m_lblTotalErros);
     status->addWidget(new QLabel(QStringLiteral("Total Avisos: "), status));
-    lblTotalAvisos = new QLabel(QStringLiteral("0"), status);
-    lblTotalAvisos->setMinimumWidth(60);
-    status->addWidget(lblTotalAvisos);
+    m_lblTotalAvisos = new QLabel(QStringLiteral("0"), status);
+    m_lblTotalAvisos->setObjectName(QStringLiteral("lblTotalAvisos"));
+    m_lblTotalAvisos->setMinimumWidth(60);
+    status->addWidget(m_lblTotalAvisos);
     status->addWidget(new QLabel(status), 1);
     root->addWidget(status);
 
-    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { showCurrent(); });
-
-    ShowReport = [](const TKVReportDocument &document) {
-        TKVReport report(&document);
-        report.Preview();
-    };
     OpenEditor = [this](const QString &name, int line) {
         TKVTextEditor editor;
         editor.Parent = this;
@@ -163,7 +158,7 @@ TZQFrmImportaErro::~TZQFrmImportaErro() = default;
 
 void TZQFrmImportaErro::fill()
 {
-    tbErros->removeRows(0, tbErros->rowCount());
+    m_tbErros->removeRows(0, m_tbErros->rowCount());
     int errors = 0;
     int alerts = 0;
     if (ImportaErro) {
@@ -179,18 +174,18 @@ void TZQFrmImportaErro::fill()
             line->setData(table.FieldByName(QStringLiteral("LinhaNumero")).toInt(), TipoRole);
             line->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto *content = new QStandardItem(table.FieldByName(QStringLiteral("LinhaConteudo")).toString());
-            tbErros->appendRow({kind, line, content});
+            m_tbErros->appendRow({kind, line, content});
         }
         table.First();
         errors = ImportaErro->GetErrorsCount();
         alerts = ImportaErro->GetAlertsCount();
     }
-    lblTotalErros->setText(KVReportFormat::FormatInteger(errors));
-    lblTotalAvisos->setText(KVReportFormat::FormatInteger(alerts));
-    acAbrirArquivo->setEnabled(!FileName.trimmed().isEmpty());
-    SetCurrentRow(tbErros->rowCount() > 0 ? 0 : -1);
+    m_lblTotalErros->setText(KVReportFormat::FormatInteger(errors));
+    m_lblTotalAvisos->setText(KVReportFormat::FormatInteger(alerts));
+    m_acAbrirArquivo->setEnabled(!FileName.trimmed().isEmpty());
+    SetCurrentRow(m_tbErros->rowCount() > 0 ? 0 : -1);
     showCurrent();
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TZQFrmImportaErro::showEvent(QShowEvent *event)
@@ -205,7 +200,7 @@ void TZQFrmImportaErro::showEvent(QShowEvent *event)
 bool TZQFrmImportaErro::eventFilter(QObject *watched, QEvent *event)
 {
     // While the grid has the focus the arrows move within it.
-    if (watched == cxGrid) {
+    if (watched == m_cxGrid) {
         if (event->type() == QEvent::FocusIn)
             SetKeyArrow(false);
         else if (event->type() == QEvent::FocusOut)
@@ -214,32 +209,16 @@ bool TZQFrmImportaErro::eventFilter(QObject *watched, QEvent *event)
     return TKVfrmForm::eventFilter(watched, event);
 }
 
-int TZQFrmImportaErro::CurrentRow() const
-{
-    const QModelIndex current = cxGrid->currentIndex();
-    return current.isValid() ? current.row() : -1;
-}
-
-void TZQFrmImportaErro::SetCurrentRow(int row)
-{
-    if (row < 0 || row >= tbErros->rowCount()) {
-        cxGrid->setCurrentIndex(QModelIndex());
-        return;
-    }
-    cxGrid->setCurrentIndex(tbErros->index(row, colLinha));
-    cxGrid->selectRow(row);
-}
-
 QString TZQFrmImportaErro::messageAt(int row) const
 {
-    return tbErros->item(row, colTipo)->data(MensagemRole).toString();
+    return m_tbErros->item(row, colTipo)->data(MensagemRole).toString();
 }
 
 void TZQFrmImportaErro::showCurrent()
 {
     const int row = CurrentRow();
-    mmMensagem->setPlainText(row >= 0 ? messageAt(row) : QString());
-    mmConteudo->setPlainText(row >= 0 ? tbErros->item(row, colConteudo)->text() : QString());
+    m_mmMensagem->setPlainText(row >= 0 ? messageAt(row) : QString());
+    m_mmConteudo->setPlainText(row >= 0 ? m_tbErros->item(row, colConteudo)->text() : QString());
 }
 
 void TZQFrmImportaErro::AbrirArquivo()
@@ -247,7 +226,7 @@ void TZQFrmImportaErro::AbrirArquivo()
     if (FileName.trimmed().isEmpty() || !OpenEditor)
         return;
     const int row = CurrentRow();
-    const int line = row >= 0 ? tbErros->item(row, colLinha)->data(TipoRole).toInt() : 0;
+    const int line = row >= 0 ? m_tbErros->item(row, colLinha)->data(TipoRole).toInt() : 0;
     OpenEditor(FileName, line);
 }
 
@@ -274,10 +253,10 @@ TKVReportDocument TZQFrmImportaErro::BuildReport() const
     auto tipo = TKVReportColumn::Text(QString(), 0.6);
     table.Columns = {linha, tipo, TKVReportColumn::Text(QStringLiteral("Erro(s) e Aviso(s)"), 4, true),
                      TKVReportColumn::Text(QStringLiteral("Conteúdo Original"), 4, true)};
-    for (int r = 0; r < tbErros->rowCount(); ++r) {
-        const bool error = tbErros->item(r, colTipo)->data(TipoRole).toInt() == TZQImportaErro::taErro;
-        table.AddRow({tbErros->item(r, colLinha)->text(), error ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
-                      messageAt(r), tbErros->item(r, colConteudo)->text()});
+    for (int r = 0; r < m_tbErros->rowCount(); ++r) {
+        const bool error = m_tbErros->item(r, colTipo)->data(TipoRole).toInt() == TZQImportaErro::taErro;
+        table.AddRow({m_tbErros->item(r, colLinha)->text(), error ? QStringLiteral("Erro") : QStringLiteral("Aviso"),
+                      messageAt(r), m_tbErros->item(r, colConteudo)->text()});
     }
     doc.AddPart().Items.push_back(std::move(table));
     return doc;
@@ -285,18 +264,7 @@ TKVReportDocument TZQFrmImportaErro::BuildReport() const
 
 void TZQFrmImportaErro::Imprimir()
 {
-    if (!ShowReport)
-        return;
-    const int remembered = CurrentRow();
-    cxGrid->setUpdatesEnabled(false);
-    try {
-        const TKVReportDocument doc = BuildReport();
-        ShowReport(doc);
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), QStringLiteral("Erro"));
-    }
-    SetCurrentRow(remembered);
-    cxGrid->setUpdatesEnabled(true);
+    ImprimirErros([this] { return BuildReport(); });
 }
 
 void TZQFrmImportaErro::Fechar()

@@ -6,6 +6,7 @@
 #include "framework/report/kv_report_model.h"
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_resource_manager.h"
+#include "framework/ui/zq_lista_erros_importacao.h"
 
 #include <functional>
 
@@ -18,7 +19,7 @@ class QTableView;
 class QToolBar;
 class TZQImportaErro;
 
-class TZQFrmImportaErro : public TKVfrmForm {
+class TZQFrmImportaErro : public TKVfrmForm, public TZQListaErrosImportacao {
     Q_OBJECT
 public:
     explicit TZQFrmImportaErro(QWidget *parent = nullptr);
@@ -31,8 +32,6 @@ public:
 
     // The printed list of the entries, in their order.
     TKVReportDocument BuildReport() const;
-    // Shows a report; the preview window unless replaced (tests).
-    std::function<void(const TKVReportDocument &)> ShowReport;
     // Opens the text editor on a file at a line; the editor window unless replaced.
     std::function<void(const QString &fileName, int line)> OpenEditor;
 
@@ -41,21 +40,7 @@ public:
     void Imprimir();
     void Fechar();
 
-    // Row of the selected entry (-1 when none).
-    int CurrentRow() const;
-    void SetCurrentRow(int row);
-
     enum Column { colTipo = 0, colLinha = 1, colConteudo = 2 };
-
-    QAction *acAbrirArquivo = nullptr;
-    QAction *acImprimir = nullptr;
-    QAction *acFechar = nullptr;
-    QTableView *cxGrid = nullptr;
-    QStandardItemModel *tbErros = nullptr;
-    QPlainTextEdit *mmMensagem = nullptr;
-    QPlainTextEdit *mmConteudo = nullptr;
-    QLabel *lblTotalErros = nullptr;
-    QLabel *lblTotalAvisos = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,4 +55,13 @@ private:
     TKVResourceManager m_resources;
     QMenu *m_popup = nullptr;
     bool m_filled = false;
+    QAction *m_acAbrirArquivo = nullptr;
+    QAction *m_acImprimir = nullptr;
+    QAction *m_acFechar = nullptr;
+    QTableView *m_cxGrid = nullptr;
+    QStandardItemModel *m_tbErros = nullptr;
+    QPlainTextEdit *m_mmMensagem = nullptr;
+    QPlainTextEdit *m_mmConteudo = nullptr;
+    QLabel *m_lblTotalErros = nullptr;
+    QLabel *m_lblTotalAvisos = nullptr;
 };

@@ -40,34 +40,34 @@ TZQFrmLayoutImportacao::TZQFrmLayoutImportacao(const TZQLayoutImportacao &layout
     root->addWidget(intro);
 
     const auto &colunas = layout.Colunas;
-    tbColunas = new QTableWidget(static_cast<int>(colunas.size()), 4, this);
-    tbColunas->setObjectName(u"tbColunas"_s);
-    tbColunas->setHorizontalHeaderLabels({u"Coluna"_s, u"Campo"_s, u"Formato"_s, u"Exemplo"_s});
-    tbColunas->verticalHeader()->setVisible(false);
-    tbColunas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tbColunas->setWordWrap(true);
+    m_tbColunas = new QTableWidget(static_cast<int>(colunas.size()), 4, this);
+    m_tbColunas->setObjectName(u"tbColunas"_s);
+    m_tbColunas->setHorizontalHeaderLabels({u"Coluna"_s, u"Campo"_s, u"Formato"_s, u"Exemplo"_s});
+    m_tbColunas->verticalHeader()->setVisible(false);
+    m_tbColunas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tbColunas->setWordWrap(true);
     for (int r = 0; r < static_cast<int>(colunas.size()); ++r) {
         const TZQColunaLayout &c = colunas[static_cast<size_t>(r)];
         const QString posicao = planilha ? QString(QChar(u'A' + r)) : QString::number(r + 1);
         const QString textos[] = {posicao, c.Nome, c.Formato, c.Exemplo};
         for (int k = 0; k < 4; ++k)
-            tbColunas->setItem(r, k, new QTableWidgetItem(textos[k]));
+            m_tbColunas->setItem(r, k, new QTableWidgetItem(textos[k]));
     }
-    tbColunas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tbColunas->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    tbColunas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    tbColunas->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    m_tbColunas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tbColunas->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_tbColunas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_tbColunas->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     // Rows follow the wrapped text as the stretched column gets its width, so every
     // column of the layout shows without scrolling.
-    tbColunas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    root->addWidget(tbColunas, 1);
+    m_tbColunas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    root->addWidget(m_tbColunas, 1);
 
     root->addWidget(new QLabel(planilha ? u"Exemplo de linha (cada valor na sua coluna):"_s : u"Exemplo de linha:"_s, this));
-    lblExemplo = new QLabel(layout.LinhaExemplo(), this);
-    lblExemplo->setObjectName(u"lblExemplo"_s);
-    lblExemplo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    lblExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    root->addWidget(lblExemplo);
+    m_lblExemplo = new QLabel(layout.LinhaExemplo(), this);
+    m_lblExemplo->setObjectName(u"lblExemplo"_s);
+    m_lblExemplo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_lblExemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    root->addWidget(m_lblExemplo);
     if (!layout.Observacao.isEmpty()) {
         auto *nota = new QLabel(layout.Observacao, this);
         nota->setObjectName(u"lblObservacao"_s);

@@ -16,6 +16,7 @@ public:
     // rather than a text file.
     TZQFrmLayoutImportacao(const TZQLayoutImportacao &layout, bool planilha, QWidget *parent = nullptr);
 
-    QTableWidget *tbColunas = nullptr;
-    QLabel *lblExemplo = nullptr;
+private:
+    QTableWidget *m_tbColunas = nullptr;
+    QLabel *m_lblExemplo = nullptr;
 };

@@ -12,26 +12,30 @@ TZQFrmPaginaAviso::TZQFrmPaginaAviso(QWidget *parent) : TKVfrmForm(parent)
 {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
-    P2 = new QWidget(this);
-    TKVUI::SetPanelColor(P2, TKVColors::WarningAlert());
-    auto *l = new QHBoxLayout(P2);
-    ImgHeader = new QLabel(P2);
-    KVRes::PrepareImage(ImgHeader);
-    KVRes::GetImage32(ImgHeader, QStringLiteral("KV_WARNING32"));
-    l->addWidget(ImgHeader, 0, Qt::AlignTop);
-    HTMLLabel = new QLabel(P2);
-    HTMLLabel->setTextFormat(Qt::RichText);
-    HTMLLabel->setWordWrap(true);
+    m_p2 = new QWidget(this);
+    m_p2->setObjectName(QStringLiteral("p2"));
+    TKVUI::SetPanelColor(m_p2, TKVColors::WarningAlert());
+    auto *l = new QHBoxLayout(m_p2);
+    m_imgHeader = new QLabel(m_p2);
+    m_imgHeader->setObjectName(QStringLiteral("imgHeader"));
+    KVRes::PrepareImage(m_imgHeader);
+    KVRes::GetImage32(m_imgHeader, QStringLiteral("KV_WARNING32"));
+    l->addWidget(m_imgHeader, 0, Qt::AlignTop);
+    m_htmlLabel = new QLabel(m_p2);
+    m_htmlLabel->setObjectName(QStringLiteral("htmlLabel"));
+    m_htmlLabel->setTextFormat(Qt::RichText);
+    m_htmlLabel->setWordWrap(true);
     // Long lines wrap at the width the window has; they never widen it.
-    HTMLLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    HTMLLabel->setMinimumWidth(1);
-    l->addWidget(HTMLLabel, 1);
-    root->addWidget(P2);
+    m_htmlLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_htmlLabel->setMinimumWidth(1);
+    l->addWidget(m_htmlLabel, 1);
+    connect(m_htmlLabel, &QLabel::linkActivated, this, &TZQFrmPaginaAviso::LinkAtivado);
+    root->addWidget(m_p2);
     root->addStretch(1);
 }
 
 void TZQFrmPaginaAviso::setAviso(const QString &value)
 {
     m_lines = value.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    HTMLLabel->setText(m_lines.join(QStringLiteral("<br>")));
+    m_htmlLabel->setText(m_lines.join(QStringLiteral("<br>")));
 }

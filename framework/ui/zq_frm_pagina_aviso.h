@@ -14,10 +14,13 @@ public:
     // Replaces the text; its line breaks give the label's lines.
     void setAviso(const QString &value);
 
-    QWidget *P2 = nullptr;
-    QLabel *HTMLLabel = nullptr;
-    QLabel *ImgHeader = nullptr;
+Q_SIGNALS:
+    // A link of the text was clicked.
+    void LinkAtivado(const QString &link);
 
 private:
     QStringList m_lines;
+    QWidget *m_p2 = nullptr;
+    QLabel *m_htmlLabel = nullptr;
+    QLabel *m_imgHeader = nullptr;
 };

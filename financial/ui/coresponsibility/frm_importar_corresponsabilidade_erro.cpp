@@ -8,8 +8,6 @@
 #include "reports/coresponsibility/rpt_importar_corresponsabilidade_erro.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -29,65 +27,34 @@ TFrmImportarCorresponsabilidadeErro::TFrmImportarCorresponsabilidadeErro(const T
     setWindowTitle(u"Importar Corresponsabilidade"_s);
     resize(900, 560);
     auto *root = new QVBoxLayout(this);
-    auto *filtro = new QGroupBox(u" Filtrar "_s, this);
-    auto *hf = new QHBoxLayout(filtro);
-    rdgErros = new QRadioButton(u"Erros"_s, filtro);
-    rdgErros->setObjectName(u"rdgErros"_s);
-    rdgTodos = new QRadioButton(u"Todos Lançamentos"_s, filtro);
-    rdgTodos->setObjectName(u"rdgTodos"_s);
-    rdgTodos->setChecked(true);
-    hf->addWidget(rdgErros);
-    hf->addWidget(rdgTodos);
-    hf->addStretch(1);
-    root->addWidget(filtro);
+    CriarFiltro(this, root, m_rdgErros, m_rdgTodos);
 
-    cxGridErroCorresponsabilidade = new QTableWidget(0, 7, this);
-    cxGridErroCorresponsabilidade->setObjectName(u"cxGridErroCorresponsabilidade"_s);
-    cxGridErroCorresponsabilidade->setHorizontalHeaderLabels(
+    m_cxGridErroCorresponsabilidade = new QTableWidget(0, 7, this);
+    m_cxGridErroCorresponsabilidade->setObjectName(u"cxGridErroCorresponsabilidade"_s);
+    m_cxGridErroCorresponsabilidade->setHorizontalHeaderLabels(
         {QString(), u"#Linha"_s, u"Registro ANS"_s, u"CNPJ"_s, u"Nome"_s, u"Saldo"_s, u"Tipo"_s});
-    cxGridErroCorresponsabilidade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridErroCorresponsabilidade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridErroCorresponsabilidade->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridErroCorresponsabilidade->setSortingEnabled(false);
-    cxGridErroCorresponsabilidade->verticalHeader()->hide();
-    cxGridErroCorresponsabilidade->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    cxGridErroCorresponsabilidade->setColumnWidth(0, 28);
-    cxGridErroCorresponsabilidade->setColumnWidth(1, 60);
-    cxGridErroCorresponsabilidade->setColumnWidth(3, 140);
-    root->addWidget(cxGridErroCorresponsabilidade, 1);
+    ConfigurarGrade(m_cxGridErroCorresponsabilidade, false, 1, [this] { mostrarAtual(); });
+    m_cxGridErroCorresponsabilidade->setSortingEnabled(false);
+    m_cxGridErroCorresponsabilidade->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    m_cxGridErroCorresponsabilidade->setColumnWidth(0, 28);
+    m_cxGridErroCorresponsabilidade->setColumnWidth(1, 60);
+    m_cxGridErroCorresponsabilidade->setColumnWidth(3, 140);
+    root->addWidget(m_cxGridErroCorresponsabilidade, 1);
 
-    root->addWidget(new QLabel(u"Erro(s) identificado(s):"_s, this));
-    memErro = new QPlainTextEdit(this);
-    memErro->setObjectName(u"memErro"_s);
-    memErro->setReadOnly(true);
-    memErro->setMaximumHeight(80);
-    root->addWidget(memErro);
+    m_memErro = CriarMemoErro(this, root, u"memErro"_s);
     root->addWidget(new QLabel(u"Linha original no arquivo:"_s, this));
-    memLinha = new QPlainTextEdit(this);
-    memLinha->setObjectName(u"memLinha"_s);
-    memLinha->setReadOnly(true);
-    memLinha->setMaximumHeight(40);
-    root->addWidget(memLinha);
+    m_memLinha = new QPlainTextEdit(this);
+    m_memLinha->setObjectName(u"memLinha"_s);
+    m_memLinha->setReadOnly(true);
+    m_memLinha->setMaximumHeight(40);
+    root->addWidget(m_memLinha);
 
-    auto *botoes = new QHBoxLayout;
-    btnImprimir = new QPushButton(u"Imprimir"_s, this);
-    btnImprimir->setObjectName(u"btnImprimir"_s);
-    btnConcluir = new QPushButton(u"&Concluir"_s, this);
-    btnConcluir->setObjectName(u"btnConcluir"_s);
-    btnCancelar = new QPushButton(u"&Cancelar"_s, this);
-    btnCancelar->setObjectName(u"btnCancelar"_s);
-    botoes->addWidget(btnImprimir);
-    botoes->addStretch(1);
-    botoes->addWidget(btnConcluir);
-    botoes->addWidget(btnCancelar);
-    root->addLayout(botoes);
+    CriarBotoes(this, root, m_btnImprimir, m_btnConcluir, m_btnCancelar);
 
-    connect(rdgErros, &QRadioButton::toggled, this, &TFrmImportarCorresponsabilidadeErro::Filtrar);
-    connect(cxGridErroCorresponsabilidade, &QTableWidget::currentCellChanged, this,
-            &TFrmImportarCorresponsabilidadeErro::mostrarAtual);
-    connect(btnConcluir, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnImprimir, &QPushButton::clicked, this, &TFrmImportarCorresponsabilidadeErro::btnImprimirClick);
+    connect(m_rdgErros, &QRadioButton::toggled, this, &TFrmImportarCorresponsabilidadeErro::Filtrar);
+    connect(m_btnConcluir, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnImprimir, &QPushButton::clicked, this, &TFrmImportarCorresponsabilidadeErro::btnImprimirClick);
     Filtrar();
 }
 
@@ -97,19 +64,19 @@ void TFrmImportarCorresponsabilidadeErro::Preparar()
         return;
     KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s, u"Atenção"_s,
                           KVMsg::IconWarning);
-    rdgErros->setChecked(true);
-    btnConcluir->setEnabled(false);
+    m_rdgErros->setChecked(true);
+    m_btnConcluir->setEnabled(false);
 }
 
 void TFrmImportarCorresponsabilidadeErro::Filtrar()
 {
-    const bool soErros = rdgErros->isChecked();
+    const bool soErros = m_rdgErros->isChecked();
     m_indices.clear();
     const QList<TLinhaImportacaoCorresp> &linhas = m_importacao.Linhas();
     for (int i = 0; i < linhas.size(); ++i)
         if (!soErros || linhas[i].Status == 1)
             m_indices << i;
-    QTableWidget *g = cxGridErroCorresponsabilidade;
+    QTableWidget *g = m_cxGridErroCorresponsabilidade;
     g->setRowCount(int(m_indices.size()));
     const QIcon erro = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon certo = QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
@@ -128,7 +95,7 @@ void TFrmImportarCorresponsabilidadeErro::Filtrar()
         }
     }
     if (!m_indices.isEmpty())
-        g->setCurrentCell(0, 1);
+        SetCurrentRow(0);
     mostrarAtual();
 }
 
@@ -142,15 +109,15 @@ QList<TLinhaImportacaoCorresp> TFrmImportarCorresponsabilidadeErro::LinhasMostra
 
 void TFrmImportarCorresponsabilidadeErro::mostrarAtual()
 {
-    const int r = cxGridErroCorresponsabilidade->currentRow();
+    const int r = m_cxGridErroCorresponsabilidade->currentRow();
     if (r < 0 || r >= m_indices.size()) {
-        memErro->clear();
-        memLinha->clear();
+        m_memErro->clear();
+        m_memLinha->clear();
         return;
     }
     const TLinhaImportacaoCorresp &l = m_importacao.Linhas()[m_indices[r]];
-    memErro->setPlainText(l.Erro.join(u"\n"_s));
-    memLinha->setPlainText(l.Linha_Arquivo);
+    m_memErro->setPlainText(l.Erro.join(u"\n"_s));
+    m_memLinha->setPlainText(l.Linha_Arquivo);
 }
 
 void TFrmImportarCorresponsabilidadeErro::btnImprimirClick()

@@ -4,13 +4,14 @@
 // offered only when no line is in error.
 #include "financial/coresponsibility/importar_corresponsabilidade.h"
 #include "framework/ui/kv_frm_form.h"
+#include "framework/ui/zq_lista_erros_importacao.h"
 
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-class TFrmImportarCorresponsabilidadeErro : public TKVfrmForm {
+class TFrmImportarCorresponsabilidadeErro : public TKVfrmForm, public TZQListaErrosImportacao {
     Q_OBJECT
 public:
     explicit TFrmImportarCorresponsabilidadeErro(const TImportarCorresponsabilidade &Importacao, QWidget *parent = nullptr);
@@ -22,15 +23,17 @@ public:
     // The lines the grid shows, in order.
     QList<TLinhaImportacaoCorresp> LinhasMostradas() const;
 
-    QTableWidget *cxGridErroCorresponsabilidade = nullptr;
-    QPlainTextEdit *memErro = nullptr;
-    QPlainTextEdit *memLinha = nullptr;
-    QRadioButton *rdgErros = nullptr, *rdgTodos = nullptr;
-    QPushButton *btnConcluir = nullptr, *btnCancelar = nullptr, *btnImprimir = nullptr;
-
 private:
     void mostrarAtual();
 
     const TImportarCorresponsabilidade &m_importacao;
     QList<int> m_indices;
+    QRadioButton *m_rdgErros = nullptr;
+    QRadioButton *m_rdgTodos = nullptr;
+    QTableWidget *m_cxGridErroCorresponsabilidade = nullptr;
+    QPlainTextEdit *m_memErro = nullptr;
+    QPlainTextEdit *m_memLinha = nullptr;
+    QPushButton *m_btnImprimir = nullptr;
+    QPushButton *m_btnConcluir = nullptr;
+    QPushButton *m_btnCancelar = nullptr;
 };

@@ -4,17 +4,13 @@
 // of the kind, then the import under its progress window docked in the last page;
 // lines with alerts are listed by the alert window and change nothing.
 #include "financial/guarantee/ativo_garantidor_importa.h"
+#include "framework/ui/zq_wizard_importa_previa.h"
 
-#include <QWizard>
 #include <functional>
 
-class QLineEdit;
 class QRadioButton;
-class QToolButton;
-class QWidget;
-class TKVFrmPreview;
 
-class TfrmAtivoGarantidorImporta : public QWizard {
+class TfrmAtivoGarantidorImporta : public TZQWizardImportaPrevia {
     Q_OBJECT
 public:
     enum Pagina { pgInicial, pgEscolherArquivo, pgPreview, pgConcluir };
@@ -33,24 +29,22 @@ public:
     // Shows the alerts of a refused file; the alert window unless replaced (tests).
     TAtivoGarantidorImporta::TMostrarAlertas MostrarErros;
     // Opens a layout page (link key 110 for text, 111 for Excel) in the browser.
-    void ExibirLayout(TTipoArquivo tipo);
+    void ExibirLayout(TTipoArquivo tipo) override;
     void btnProcurarClick();
 
     bool validateCurrentPage() override;
-    void done(int result) override;
 
-    QRadioButton *rbImobiliario = nullptr;
-    QRadioButton *rbInvestimento = nullptr;
-    QRadioButton *rbCSV = nullptr;
-    QRadioButton *rbExcel = nullptr;
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
-    TKVFrmPreview *m_kvFrmPreview = nullptr;
-    QWidget *pnProgresso = nullptr;
+protected:
+    void Procurar() override { btnProcurarClick(); }
+    void Concluir() override;
+    void Fechar(int result) override;
 
 private:
     bool verificarArquivo();
     void montarPreview();
-    void concluir();
-    bool m_executando = false;
+
+    QRadioButton *m_rbImobiliario = nullptr;
+    QRadioButton *m_rbInvestimento = nullptr;
+    QRadioButton *m_rbCSV = nullptr;
+    QRadioButton *m_rbExcel = nullptr;
 };

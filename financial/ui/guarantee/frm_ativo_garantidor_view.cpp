@@ -125,7 +125,7 @@ void TFrmAtivoGarantidorView::AntesDaPrimeiraCarga()
         m_frmAviso->setObjectName(u"frmAviso"_s);
         m_frmAviso->setAttribute(Qt::WA_DeleteOnClose, false);
         m_frmAviso->setAviso(TextoAviso());
-        connect(m_frmAviso->HTMLLabel, &QLabel::linkActivated, this, [](const QString &url) { TKVWeb::OpenURL(url); });
+        connect(m_frmAviso, &TZQFrmPaginaAviso::LinkAtivado, this, [](const QString &url) { TKVWeb::OpenURL(url); });
         KVWindows::ShowFormInPanel(m_frmAviso, m_tabInvestimento, false);
     }
 }

@@ -60,11 +60,14 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
     auto *root = new QVBoxLayout(ClientArea());
     auto *grupo = new QGroupBox(u"Tipo"_s, ClientArea());
     auto *gl = new QHBoxLayout(grupo);
-    rbTodos = new QRadioButton(u"Todos"_s, grupo);
-    rbErros = new QRadioButton(u"Erros"_s, grupo);
-    rbAvisos = new QRadioButton(u"Avisos"_s, grupo);
-    rbTodos->setChecked(true);
-    for (QRadioButton *rb : {rbTodos, rbErros, rbAvisos}) {
+    m_rbTodos = new QRadioButton(u"Todos"_s, grupo);
+    m_rbTodos->setObjectName(u"rbTodos"_s);
+    m_rbErros = new QRadioButton(u"Erros"_s, grupo);
+    m_rbErros->setObjectName(u"rbErros"_s);
+    m_rbAvisos = new QRadioButton(u"Avisos"_s, grupo);
+    m_rbAvisos->setObjectName(u"rbAvisos"_s);
+    m_rbTodos->setChecked(true);
+    for (QRadioButton *rb : {m_rbTodos, m_rbErros, m_rbAvisos}) {
         gl->addWidget(rb);
         connect(rb, &QRadioButton::toggled, this, [this](bool marcado) {
             if (marcado)
@@ -74,36 +77,36 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
     gl->addStretch(1);
     root->addWidget(grupo);
 
-    tbErros = new QStandardItemModel(this);
-    filtro = new QSortFilterProxyModel(this);
-    filtro->setSourceModel(tbErros);
-    filtro->setFilterKeyColumn(kImagem);
-    filtro->setFilterRole(Qt::UserRole);
-    cxGrid = new QTableView(ClientArea());
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setModel(filtro);
-    KVWindows::SetDefaultGridLayout(cxGrid);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->verticalHeader()->hide();
-    root->addWidget(cxGrid, 1);
-    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostrarAtual(); });
+    m_tbErros = new QStandardItemModel(this);
+    m_tbErros->setObjectName(u"tbErros"_s);
+    m_filtro = new QSortFilterProxyModel(this);
+    m_filtro->setObjectName(u"filtro"_s);
+    m_filtro->setSourceModel(m_tbErros);
+    m_filtro->setFilterKeyColumn(kImagem);
+    m_filtro->setFilterRole(Qt::UserRole);
+    m_cxGrid = new QTableView(ClientArea());
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setModel(m_filtro);
+    ConfigurarGrade(m_cxGrid, true, kLinha, [this] { mostrarAtual(); });
+    root->addWidget(m_cxGrid, 1);
 
     root->addWidget(new QLabel(u"Conteúdo Original:"_s, ClientArea()));
-    edtConteudoOriginal = new QLineEdit(ClientArea());
-    edtConteudoOriginal->setObjectName(u"edtConteudoOriginal"_s);
-    edtConteudoOriginal->setReadOnly(true);
-    root->addWidget(edtConteudoOriginal);
-    memErro = new QPlainTextEdit(ClientArea());
-    memErro->setObjectName(u"memErro"_s);
-    memErro->setReadOnly(true);
-    memErro->setMaximumHeight(90);
-    root->addWidget(memErro);
+    m_edtConteudoOriginal = new QLineEdit(ClientArea());
+    m_edtConteudoOriginal->setObjectName(u"edtConteudoOriginal"_s);
+    m_edtConteudoOriginal->setReadOnly(true);
+    root->addWidget(m_edtConteudoOriginal);
+    m_memErro = new QPlainTextEdit(ClientArea());
+    m_memErro->setObjectName(u"memErro"_s);
+    m_memErro->setReadOnly(true);
+    m_memErro->setMaximumHeight(90);
+    root->addWidget(m_memErro);
     auto *status = new QHBoxLayout;
-    lblErros = new QLabel(ClientArea());
-    lblAvisos = new QLabel(ClientArea());
-    status->addWidget(lblErros);
-    status->addWidget(lblAvisos);
+    m_lblErros = new QLabel(ClientArea());
+    m_lblErros->setObjectName(u"lblErros"_s);
+    m_lblAvisos = new QLabel(ClientArea());
+    m_lblAvisos->setObjectName(u"lblAvisos"_s);
+    status->addWidget(m_lblErros);
+    status->addWidget(m_lblAvisos);
     status->addStretch(1);
     root->addLayout(status);
 }
@@ -124,13 +127,13 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
 
     const QStringList titulos = m_layoutImportacao.split(u';');
     const int campos = std::max(0, int(titulos.size()) - 1);
-    tbErros->clear();
+    m_tbErros->clear();
     QStringList cabecalho{QString(), u"Linha"_s};
     for (int i = 1; i < titulos.size(); ++i)
         cabecalho << titulos.at(i);
     cabecalho << u"LinhaConteudo"_s << u"Erro"_s;
-    tbErros->setColumnCount(int(cabecalho.size()));
-    tbErros->setHorizontalHeaderLabels(cabecalho);
+    m_tbErros->setColumnCount(int(cabecalho.size()));
+    m_tbErros->setHorizontalHeaderLabels(cabecalho);
 
     // Columns whose value in the first alert's line is a number are right-aligned.
     QList<bool> direita(campos, false);
@@ -147,13 +150,13 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
         const QStringList partes = alerta->Content.split(u';');
         const int numero = partes.value(0).toInt();
         const bool eErro = alerta->AlertType == TAlertType::atError;
-        if (numero == linhaAnterior && tbErros->rowCount() > 0) {
-            const int r = tbErros->rowCount() - 1;
-            QStandardItem *erroItem = tbErros->item(r, int(cabecalho.size()) - 1);
+        if (numero == linhaAnterior && m_tbErros->rowCount() > 0) {
+            const int r = m_tbErros->rowCount() - 1;
+            QStandardItem *erroItem = m_tbErros->item(r, int(cabecalho.size()) - 1);
             erroItem->setText(erroItem->text() + u"\n"_s + alerta->Text);
             if (eErro) {
-                tbErros->item(r, kImagem)->setData(kImagemErro, Qt::UserRole);
-                tbErros->item(r, kImagem)->setIcon(erro);
+                m_tbErros->item(r, kImagem)->setData(kImagemErro, Qt::UserRole);
+                m_tbErros->item(r, kImagem)->setIcon(erro);
             }
             continue;
         }
@@ -173,55 +176,55 @@ void TFrmErroImportacaoAtivoGarantidor::Carregar()
             linha << item;
         }
         linha << new QStandardItem(alerta->Content.left(255)) << new QStandardItem(alerta->Text);
-        tbErros->appendRow(linha);
+        m_tbErros->appendRow(linha);
     }
-    cxGrid->setColumnWidth(kImagem, 50);
-    cxGrid->setColumnWidth(kLinha, 50);
+    m_cxGrid->setColumnWidth(kImagem, 50);
+    m_cxGrid->setColumnWidth(kLinha, 50);
     for (int c = 0; c < campos; ++c)
-        cxGrid->setColumnWidth(kLinha + 1 + c, 100);
-    cxGrid->setColumnHidden(kLinha + 1 + campos, true);
-    cxGrid->setColumnHidden(kLinha + 2 + campos, true);
-    lblErros->setText(u"Erros: "_s + milhares(m_qtdErro));
-    lblAvisos->setText(u"Avisos: "_s + milhares(m_qtdAviso));
+        m_cxGrid->setColumnWidth(kLinha + 1 + c, 100);
+    m_cxGrid->setColumnHidden(kLinha + 1 + campos, true);
+    m_cxGrid->setColumnHidden(kLinha + 2 + campos, true);
+    m_lblErros->setText(u"Erros: "_s + milhares(m_qtdErro));
+    m_lblAvisos->setText(u"Avisos: "_s + milhares(m_qtdAviso));
     filtrar();
 }
 
 void TFrmErroImportacaoAtivoGarantidor::filtrar()
 {
-    if (rbErros->isChecked()) {
-        filtro->setFilterFixedString(QString::number(kImagemErro));
+    if (m_rbErros->isChecked()) {
+        m_filtro->setFilterFixedString(QString::number(kImagemErro));
         m_rowCount = m_qtdErro;
-    } else if (rbAvisos->isChecked()) {
-        filtro->setFilterFixedString(QString::number(kImagemAviso));
+    } else if (m_rbAvisos->isChecked()) {
+        m_filtro->setFilterFixedString(QString::number(kImagemAviso));
         m_rowCount = m_qtdAviso;
     } else {
-        filtro->setFilterFixedString(QString());
+        m_filtro->setFilterFixedString(QString());
         m_rowCount = m_alertList.Count();
     }
-    if (filtro->rowCount() > 0)
-        cxGrid->setCurrentIndex(filtro->index(0, kLinha));
+    if (m_filtro->rowCount() > 0)
+        SetCurrentRow(0);
     mostrarAtual();
 }
 
 void TFrmErroImportacaoAtivoGarantidor::mostrarAtual()
 {
-    const QModelIndex atual = cxGrid->currentIndex();
-    if (!atual.isValid() || filtro->rowCount() == 0) {
-        edtConteudoOriginal->clear();
-        memErro->clear();
+    const QModelIndex atual = m_cxGrid->currentIndex();
+    if (!atual.isValid() || m_filtro->rowCount() == 0) {
+        m_edtConteudoOriginal->clear();
+        m_memErro->clear();
         return;
     }
-    const int colunas = tbErros->columnCount();
-    edtConteudoOriginal->setText(Valor(atual.row(), colunas - 2));
-    memErro->setPlainText(Valor(atual.row(), colunas - 1));
+    const int colunas = m_tbErros->columnCount();
+    m_edtConteudoOriginal->setText(Valor(atual.row(), colunas - 2));
+    m_memErro->setPlainText(Valor(atual.row(), colunas - 1));
 }
 
-int TFrmErroImportacaoAtivoGarantidor::LinhasMostradas() const { return filtro->rowCount(); }
+int TFrmErroImportacaoAtivoGarantidor::LinhasMostradas() const { return m_filtro->rowCount(); }
 
 QString TFrmErroImportacaoAtivoGarantidor::Valor(int linha, int coluna) const
 {
-    const QModelIndex i = filtro->index(linha, coluna);
+    const QModelIndex i = m_filtro->index(linha, coluna);
     if (coluna == kImagem)
-        return filtro->data(i, Qt::UserRole).toString();
-    return filtro->data(i).toString();
+        return m_filtro->data(i, Qt::UserRole).toString();
+    return m_filtro->data(i).toString();
 }

@@ -3,6 +3,7 @@
 // alerts, the line's fields under the layout's titles and the texts of its alerts;
 // all, only errors or only warnings. A line with any error counts as an error row.
 #include "framework/ui/kv_frm_dialog_wh.h"
+#include "framework/ui/zq_lista_erros_importacao.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ class QStandardItemModel;
 class QTableView;
 class TKVAlertList;
 
-class TFrmErroImportacaoAtivoGarantidor : public TKVfrmDialogWH {
+class TFrmErroImportacaoAtivoGarantidor : public TKVfrmDialogWH, public TZQListaErrosImportacao {
     Q_OBJECT
 public:
     // The layout text of the import ("Linha;RGI;...") and its alerts (not owned).
@@ -33,17 +34,6 @@ public:
     // The field (0 Imagem, 1 Linha, 2.. the layout's columns, then LinhaConteudo and Erro) of a shown row.
     QString Valor(int linha, int coluna) const;
 
-    QRadioButton *rbTodos = nullptr;
-    QRadioButton *rbErros = nullptr;
-    QRadioButton *rbAvisos = nullptr;
-    QTableView *cxGrid = nullptr;
-    QStandardItemModel *tbErros = nullptr;
-    QSortFilterProxyModel *filtro = nullptr;
-    QLineEdit *edtConteudoOriginal = nullptr;
-    QPlainTextEdit *memErro = nullptr;
-    QLabel *lblErros = nullptr;
-    QLabel *lblAvisos = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -54,4 +44,14 @@ private:
     QString m_layoutImportacao;
     const TKVAlertList &m_alertList;
     bool m_carregado = false;
+    QRadioButton *m_rbTodos = nullptr;
+    QRadioButton *m_rbErros = nullptr;
+    QRadioButton *m_rbAvisos = nullptr;
+    QTableView *m_cxGrid = nullptr;
+    QStandardItemModel *m_tbErros = nullptr;
+    QSortFilterProxyModel *m_filtro = nullptr;
+    QLineEdit *m_edtConteudoOriginal = nullptr;
+    QPlainTextEdit *m_memErro = nullptr;
+    QLabel *m_lblErros = nullptr;
+    QLabel *m_lblAvisos = nullptr;
 };

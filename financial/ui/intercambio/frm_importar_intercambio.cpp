@@ -86,7 +86,7 @@ bool TFrmImportarIntercambio::Importar()
         KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,
                               u"Atenção"_s, KVMsg::IconWarning);
         janela->SetSomenteErros(true);
-        janela->btnConcluir->setEnabled(false);
+        janela->SetConcluirHabilitado(false);
     }
     if (ExecutarDialogo(*janela) != KVModalResult::mrOk || importacao.QtdErros() > 0) {
         m_pbImportacao->setValue(0);

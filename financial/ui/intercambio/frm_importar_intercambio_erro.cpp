@@ -7,7 +7,6 @@
 #include "reports/base/rpt_report.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,66 +27,37 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
     setObjectName(u"TFrmImportarIntercambioErro"_s);
     setWindowTitle(u"Importar Intercâmbio"_s);
     auto *raiz = new QVBoxLayout(this);
-    auto *filtro = new QGroupBox(u" Filtrar "_s, this);
-    auto *hf = new QHBoxLayout(filtro);
-    rdgErros = new QRadioButton(u"Erros"_s, filtro);
-    rdgTodos = new QRadioButton(u"Todos Lançamentos"_s, filtro);
-    rdgErros->setObjectName(u"rdgErros"_s);
-    rdgTodos->setObjectName(u"rdgTodos"_s);
-    rdgTodos->setChecked(true);
-    hf->addWidget(rdgErros);
-    hf->addWidget(rdgTodos);
-    hf->addStretch(1);
-    raiz->addWidget(filtro);
+    CriarFiltro(this, raiz, m_rdgErros, m_rdgTodos);
 
-    cxGrid = new QTableView(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->verticalHeader()->hide();
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
+    m_cxGrid = new QTableView(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new QStandardItemModel(this);
-    cxGrid->setModel(m_modelo);
-    raiz->addWidget(cxGrid, 1);
+    m_cxGrid->setModel(m_modelo);
+    ConfigurarGrade(m_cxGrid, false, 0, [this] { mostrarAtual(); });
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    raiz->addWidget(m_cxGrid, 1);
 
     auto *totais = new QHBoxLayout;
-    lblTotalReceber = new QLabel(this);
-    lblTotalPagar = new QLabel(this);
-    lblTotalErros = new QLabel(this);
-    lblTotalReceber->setObjectName(u"lblTotalReceber"_s);
-    lblTotalPagar->setObjectName(u"lblTotalPagar"_s);
-    lblTotalErros->setObjectName(u"lblTotalErros"_s);
-    totais->addWidget(lblTotalReceber);
-    totais->addWidget(lblTotalPagar);
+    m_lblTotalReceber = new QLabel(this);
+    m_lblTotalPagar = new QLabel(this);
+    m_lblTotalErros = new QLabel(this);
+    m_lblTotalReceber->setObjectName(u"lblTotalReceber"_s);
+    m_lblTotalPagar->setObjectName(u"lblTotalPagar"_s);
+    m_lblTotalErros->setObjectName(u"lblTotalErros"_s);
+    totais->addWidget(m_lblTotalReceber);
+    totais->addWidget(m_lblTotalPagar);
     totais->addStretch(1);
-    totais->addWidget(lblTotalErros);
+    totais->addWidget(m_lblTotalErros);
     raiz->addLayout(totais);
 
-    raiz->addWidget(new QLabel(u"Erro(s) identificado(s):"_s, this));
-    mmErro = new QPlainTextEdit(this);
-    mmErro->setObjectName(u"mmErro"_s);
-    mmErro->setReadOnly(true);
-    mmErro->setMaximumHeight(80);
-    raiz->addWidget(mmErro);
+    m_mmErro = CriarMemoErro(this, raiz, u"mmErro"_s);
     raiz->addWidget(new QLabel(u"Linha original no arquivo:"_s, this));
-    edtLinhaArquivo = new QLineEdit(this);
-    edtLinhaArquivo->setObjectName(u"edtLinhaArquivo"_s);
-    edtLinhaArquivo->setReadOnly(true);
-    raiz->addWidget(edtLinhaArquivo);
+    m_edtLinhaArquivo = new QLineEdit(this);
+    m_edtLinhaArquivo->setObjectName(u"edtLinhaArquivo"_s);
+    m_edtLinhaArquivo->setReadOnly(true);
+    raiz->addWidget(m_edtLinhaArquivo);
 
-    auto *botoes = new QHBoxLayout;
-    btnImprimir = new QPushButton(u"Imprimir"_s, this);
-    btnConcluir = new QPushButton(u"&Concluir"_s, this);
-    btnCancelar = new QPushButton(u"&Cancelar"_s, this);
-    btnImprimir->setObjectName(u"btnImprimir"_s);
-    btnConcluir->setObjectName(u"btnConcluir"_s);
-    btnCancelar->setObjectName(u"btnCancelar"_s);
-    botoes->addWidget(btnImprimir);
-    botoes->addStretch(1);
-    botoes->addWidget(btnConcluir);
-    botoes->addWidget(btnCancelar);
-    raiz->addLayout(botoes);
+    CriarBotoes(this, raiz, m_btnImprimir, m_btnConcluir, m_btnCancelar);
     resize(860, 560);
 
     // The arrows move inside the grid, not between the window's controls.
@@ -95,18 +65,10 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
     ShowReport = [](const TKVReportDocument &documento) {
         KVServiceRegistry::Get(EntitiesServices::ReportPreview)(documento, QString());
     };
-    connect(rdgErros, &QRadioButton::toggled, this, &TFrmImportarIntercambioErro::preencher);
-    connect(btnConcluir, &QPushButton::clicked, this, [this] { done(KVModalResult::mrOk); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { done(KVModalResult::mrCancel); });
-    connect(btnImprimir, &QPushButton::clicked, this, [this] {
-        // The grid is not redrawn while the preview runs.
-        setUpdatesEnabled(false);
-        const TKVReportDocument documento = Relatorio();
-        ShowReport(documento);
-        setUpdatesEnabled(true);
-    });
-    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TFrmImportarIntercambioErro::mostrarAtual);
+    connect(m_rdgErros, &QRadioButton::toggled, this, &TFrmImportarIntercambioErro::preencher);
+    connect(m_btnConcluir, &QPushButton::clicked, this, [this] { done(KVModalResult::mrOk); });
+    connect(m_btnCancelar, &QPushButton::clicked, this, [this] { done(KVModalResult::mrCancel); });
+    connect(m_btnImprimir, &QPushButton::clicked, this, [this] { ImprimirErros([this] { return Relatorio(); }); });
 
     TKVCurrency receber, pagar;
     for (const TIntercambioLinhaImportada &l : m_linhas) {
@@ -115,8 +77,8 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
         else if (l.Tipo == u"AP"_s)
             pagar += l.Saldo;
     }
-    lblTotalReceber->setText(u"Total a Receber: "_s + receber.ToString(2));
-    lblTotalPagar->setText(u"Total a Pagar: "_s + pagar.ToString(2));
+    m_lblTotalReceber->setText(u"Total a Receber: "_s + receber.ToString(2));
+    m_lblTotalPagar->setText(u"Total a Pagar: "_s + pagar.ToString(2));
     SetQtdErros(0);
     preencher();
 }
@@ -124,14 +86,16 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
 void TFrmImportarIntercambioErro::SetQtdErros(int quantidade)
 {
     m_qtdErros = quantidade;
-    lblTotalErros->setText(u"Total de Erros: "_s + KVReportFormat::FormatInteger(quantidade));
+    m_lblTotalErros->setText(u"Total de Erros: "_s + KVReportFormat::FormatInteger(quantidade));
 }
 
 void TFrmImportarIntercambioErro::SetSomenteErros(bool somenteErros)
 {
-    (somenteErros ? rdgErros : rdgTodos)->setChecked(true);
+    (somenteErros ? m_rdgErros : m_rdgTodos)->setChecked(true);
     preencher();
 }
+
+void TFrmImportarIntercambioErro::SetConcluirHabilitado(bool habilitado) { m_btnConcluir->setEnabled(habilitado); }
 
 void TFrmImportarIntercambioErro::preencher()
 {
@@ -143,7 +107,7 @@ void TFrmImportarIntercambioErro::preencher()
     const QIcon erro = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const TIntercambioLinhaImportada &l = m_linhas[size_t(i)];
-        if (rdgErros->isChecked() && l.Status != 1)
+        if (m_rdgErros->isChecked() && l.Status != 1)
             continue;
         m_listadas << i;
         auto *status = new QStandardItem(l.Status == 1 ? erro : ok, QString());
@@ -155,23 +119,23 @@ void TFrmImportarIntercambioErro::preencher()
                              new QStandardItem(cnpj.isEmpty() ? QString() : KVString::FormatMask(cnpj, TFormatMask::fmCNPJ)),
                              new QStandardItem(l.Nome), saldo, new QStandardItem(l.Tipo)});
     }
-    cxGrid->resizeColumnsToContents();
+    m_cxGrid->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
-        cxGrid->setCurrentIndex(m_modelo->index(0, 0));
+        SetCurrentRow(0);
     mostrarAtual();
 }
 
 void TFrmImportarIntercambioErro::mostrarAtual()
 {
-    const int row = cxGrid->currentIndex().row();
+    const int row = m_cxGrid->currentIndex().row();
     if (row < 0 || row >= m_listadas.size()) {
-        mmErro->clear();
-        edtLinhaArquivo->clear();
+        m_mmErro->clear();
+        m_edtLinhaArquivo->clear();
         return;
     }
     const TIntercambioLinhaImportada &l = m_linhas[size_t(m_listadas[row])];
-    mmErro->setPlainText(l.Erro.join(u'\n'));
-    edtLinhaArquivo->setText(l.Linha_Arquivo);
+    m_mmErro->setPlainText(l.Erro.join(u'\n'));
+    m_edtLinhaArquivo->setText(l.Linha_Arquivo);
 }
 
 TKVReportDocument TFrmImportarIntercambioErro::Relatorio() const

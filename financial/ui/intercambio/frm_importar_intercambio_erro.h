@@ -5,8 +5,7 @@
 #include "financial/intercambio/intercambio_linha_importada.h"
 #include "framework/report/kv_report_model.h"
 #include "framework/ui/kv_frm_form.h"
-
-#include <functional>
+#include "framework/ui/zq_lista_erros_importacao.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +15,7 @@ class QRadioButton;
 class QStandardItemModel;
 class QTableView;
 
-class TFrmImportarIntercambioErro : public TKVfrmForm {
+class TFrmImportarIntercambioErro : public TKVfrmForm, public TZQListaErrosImportacao {
     Q_OBJECT
 public:
     // The lines are not owned and must outlive the window.
@@ -26,23 +25,11 @@ public:
     void SetQtdErros(int quantidade);
     // "Erros" (only the lines in error) or "Todos Lançamentos".
     void SetSomenteErros(bool somenteErros);
-
-    QRadioButton *rdgErros = nullptr;
-    QRadioButton *rdgTodos = nullptr;
-    QTableView *cxGrid = nullptr;
-    QLabel *lblTotalReceber = nullptr;
-    QLabel *lblTotalPagar = nullptr;
-    QLabel *lblTotalErros = nullptr;
-    QPlainTextEdit *mmErro = nullptr;
-    QLineEdit *edtLinhaArquivo = nullptr;
-    QPushButton *btnImprimir = nullptr;
-    QPushButton *btnConcluir = nullptr;
-    QPushButton *btnCancelar = nullptr;
+    // "&Concluir" offered or not (not while any line is in error).
+    void SetConcluirHabilitado(bool habilitado);
 
     // The listed lines printed ("RELATÓRIO IMPORTAÇÃO INTERCÂMBIO").
     TKVReportDocument Relatorio() const;
-    // Shows a report; the preview window unless replaced (tests).
-    std::function<void(const TKVReportDocument &)> ShowReport;
     // Index in the lines of each listed row.
     QList<int> Listadas() const { return m_listadas; }
 
@@ -50,6 +37,17 @@ private:
     void preencher();
     void mostrarAtual();
     const TIntercambioLinhasImportadas &m_linhas;
+    QRadioButton *m_rdgErros = nullptr;
+    QRadioButton *m_rdgTodos = nullptr;
+    QTableView *m_cxGrid = nullptr;
+    QLabel *m_lblTotalReceber = nullptr;
+    QLabel *m_lblTotalPagar = nullptr;
+    QLabel *m_lblTotalErros = nullptr;
+    QPlainTextEdit *m_mmErro = nullptr;
+    QLineEdit *m_edtLinhaArquivo = nullptr;
+    QPushButton *m_btnImprimir = nullptr;
+    QPushButton *m_btnConcluir = nullptr;
+    QPushButton *m_btnCancelar = nullptr;
     QStandardItemModel *m_modelo = nullptr;
     QList<int> m_listadas;
     int m_qtdErros = 0;

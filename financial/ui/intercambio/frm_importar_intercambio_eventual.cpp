@@ -78,7 +78,7 @@ void TFrmImportarIntercambioEventual::btnOKClick()
                                   + u" erros que não permitem a importação.\nVocê deve corrigir o arquivo."_s,
                               u"Atenção"_s, KVMsg::IconWarning);
         janela->SetSomenteErros(true);
-        janela->btnConcluir->setEnabled(false);
+        janela->SetConcluirHabilitado(false);
         ExecutarDialogo(*janela);
     }
     const QString tipo = SomenteAPagar()     ? u"P"_s

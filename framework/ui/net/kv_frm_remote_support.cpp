@@ -16,41 +16,47 @@ TKVFrmRemoteSupport::TKVFrmRemoteSupport(QWidget *parent) : TKVfrmDialog(parent)
 {
     setWindowTitle(QStringLiteral("Suporte Remoto"));
     auto *layout = new QVBoxLayout(ClientArea());
-    Label3 = new QLabel(QStringLiteral("Caminho do Aplicativo"), ClientArea());
-    edtCaminho = new QLineEdit(ClientArea());
-    Label1 = new QLabel(QStringLiteral("Através do Suporte Remoto, nossa equipe poderá acessar seu computador para "
+    m_label3 = new QLabel(QStringLiteral("Caminho do Aplicativo"), ClientArea());
+    m_label3->setObjectName(QStringLiteral("label3"));
+    m_edtCaminho = new QLineEdit(ClientArea());
+    m_edtCaminho->setObjectName(QStringLiteral("edtCaminho"));
+    m_label1 = new QLabel(QStringLiteral("Através do Suporte Remoto, nossa equipe poderá acessar seu computador para "
                                        "identificar problemas complexos e de difícil solução. "),
                         ClientArea());
-    Label2 = new QLabel(QStringLiteral("Para que seja possível estabelecer a conexão, nos informe por e-mail ou "
+    m_label1->setObjectName(QStringLiteral("label1"));
+    m_label2 = new QLabel(QStringLiteral("Para que seja possível estabelecer a conexão, nos informe por e-mail ou "
                                        "telefone o ID e senha que irão aparecer no formulário que irá se abrir. "),
                         ClientArea());
-    cxLabel1 = new QLabel(QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"), ClientArea());
-    cxImage = new QLabel(ClientArea());
-    KVRes::PrepareImage(cxImage);
-    for (QLabel *label : {Label1, Label2})
+    m_label2->setObjectName(QStringLiteral("label2"));
+    m_cxLabel1 = new QLabel(QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"), ClientArea());
+    m_cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
+    m_cxImage = new QLabel(ClientArea());
+    m_cxImage->setObjectName(QStringLiteral("cxImage"));
+    KVRes::PrepareImage(m_cxImage);
+    for (QLabel *label : {m_label1, m_label2})
         label->setWordWrap(true);
-    layout->addWidget(Label3);
-    layout->addWidget(edtCaminho);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(cxLabel1);
-    layout->addWidget(cxImage, 1);
+    layout->addWidget(m_label3);
+    layout->addWidget(m_edtCaminho);
+    layout->addWidget(m_label1);
+    layout->addWidget(m_label2);
+    layout->addWidget(m_cxLabel1);
+    layout->addWidget(m_cxImage, 1);
     resize(544, 420);
 
-    edtCaminho->setText(KVRemoteSupport::DefaultToolPath());
+    m_edtCaminho->setText(KVRemoteSupport::DefaultToolPath());
     btnOK->setText(QStringLiteral("Continuar >"));
 }
 
 void TKVFrmRemoteSupport::showEvent(QShowEvent *event)
 {
-    KVRes::GetImage32(cxImage, QStringLiteral("KV_SUPPORT32"));
+    KVRes::GetImage32(m_cxImage, QStringLiteral("KV_SUPPORT32"));
     TKVfrmDialog::showEvent(event);
 }
 
 void TKVFrmRemoteSupport::btnOKClick()
 {
     IKVUserInterface &ui = KVUserInterface::Current();
-    const QString path = KVString::Trim(edtCaminho->text());
+    const QString path = KVString::Trim(m_edtCaminho->text());
     try {
         bool downloaded = false;
         if (path.isEmpty() || !QFileInfo(path).isFile()) {

@@ -15,16 +15,17 @@ public:
     // Filled by the opener before the dialog is shown; off at creation.
     TKVProxyServerStruct Proxy;
 
-    QLabel *Label3 = nullptr;
-    QLineEdit *edtCaminho = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *cxLabel1 = nullptr;
-    QLabel *cxImage = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QLabel *m_label3 = nullptr;
+    QLineEdit *m_edtCaminho = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QLabel *m_cxLabel1 = nullptr;
+    QLabel *m_cxImage = nullptr;
 };

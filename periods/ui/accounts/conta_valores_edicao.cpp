@@ -26,32 +26,32 @@ TContaValoresEdicao::TContaValoresEdicao(TCalculo calculo, QWidget *parent) : QW
 {
     auto *form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QLineEdit **, QString> campos[] = {{&edtSaldoAnterior, u"Saldo Anterior"_s},
-                                                       {&edtDebito, u"Débito"_s},
-                                                       {&edtCredito, u"Crédito"_s},
-                                                       {&edtSaldoFinal, u"Saldo Final"_s}};
+    const std::pair<QLineEdit **, QString> campos[] = {{&m_edtSaldoAnterior, u"Saldo Anterior"_s},
+                                                       {&m_edtDebito, u"Débito"_s},
+                                                       {&m_edtCredito, u"Crédito"_s},
+                                                       {&m_edtSaldoFinal, u"Saldo Final"_s}};
     for (const auto &[campo, rotulo] : campos) {
         *campo = new QLineEdit(u"0,00"_s, this);
         (*campo)->setAlignment(Qt::AlignRight);
         (*campo)->setMaximumWidth(160);
         form->addRow(rotulo, *campo);
     }
-    edtSaldoAnterior->setObjectName(u"edtSaldoAnterior"_s);
-    edtDebito->setObjectName(u"edtDebito"_s);
-    edtCredito->setObjectName(u"edtCredito"_s);
-    edtSaldoFinal->setObjectName(u"edtSaldoFinal"_s);
-    edtSaldoFinal->setReadOnly(true);
-    edtSaldoFinal->setFocusPolicy(Qt::NoFocus);
-    for (QLineEdit *e : {edtSaldoAnterior, edtDebito, edtCredito})
+    m_edtSaldoAnterior->setObjectName(u"edtSaldoAnterior"_s);
+    m_edtDebito->setObjectName(u"edtDebito"_s);
+    m_edtCredito->setObjectName(u"edtCredito"_s);
+    m_edtSaldoFinal->setObjectName(u"edtSaldoFinal"_s);
+    m_edtSaldoFinal->setReadOnly(true);
+    m_edtSaldoFinal->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit *e : {m_edtSaldoAnterior, m_edtDebito, m_edtCredito})
         connect(e, &QLineEdit::editingFinished, this, &TContaValoresEdicao::Recalcular);
 }
 
 bool TContaValoresEdicao::Ler(TKVCurrency &saldoAnterior, TKVCurrency &debito, TKVCurrency &credito) const
 {
     const std::tuple<QLineEdit *, TKVCurrency *, QString> campos[] = {
-        {edtSaldoAnterior, &saldoAnterior, u"Saldo Anterior"_s},
-        {edtDebito, &debito, u"Débito"_s},
-        {edtCredito, &credito, u"Crédito"_s}};
+        {m_edtSaldoAnterior, &saldoAnterior, u"Saldo Anterior"_s},
+        {m_edtDebito, &debito, u"Débito"_s},
+        {m_edtCredito, &credito, u"Crédito"_s}};
     for (const auto &[campo, valor, rotulo] : campos)
         if (!lerValorDigitado(campo, *valor)) {
             KVWindows::AlertBox(u"Valor inválido em "_s + rotulo + u": "_s + campo->text());
@@ -64,6 +64,6 @@ bool TContaValoresEdicao::Ler(TKVCurrency &saldoAnterior, TKVCurrency &debito, T
 void TContaValoresEdicao::Recalcular()
 {
     TKVCurrency sa, d, c;
-    if (lerValorDigitado(edtSaldoAnterior, sa) && lerValorDigitado(edtDebito, d) && lerValorDigitado(edtCredito, c))
-        edtSaldoFinal->setText(m_calculo(sa, d, c).ToString(2));
+    if (lerValorDigitado(m_edtSaldoAnterior, sa) && lerValorDigitado(m_edtDebito, d) && lerValorDigitado(m_edtCredito, c))
+        m_edtSaldoFinal->setText(m_calculo(sa, d, c).ToString(2));
 }

@@ -18,11 +18,10 @@ public:
     bool Ler(TKVCurrency &saldoAnterior, TKVCurrency &debito, TKVCurrency &credito) const;
     void Recalcular();
 
-    QLineEdit *edtSaldoAnterior = nullptr;
-    QLineEdit *edtDebito = nullptr;
-    QLineEdit *edtCredito = nullptr;
-    QLineEdit *edtSaldoFinal = nullptr;
-
 private:
     TCalculo m_calculo;
+    QLineEdit *m_edtSaldoAnterior = nullptr;
+    QLineEdit *m_edtDebito = nullptr;
+    QLineEdit *m_edtCredito = nullptr;
+    QLineEdit *m_edtSaldoFinal = nullptr;
 };

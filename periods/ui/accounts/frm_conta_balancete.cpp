@@ -26,53 +26,54 @@ TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 8, 12, 8);
     auto *form = new QFormLayout();
-    edtConta = new QLineEdit(ClientArea());
-    edtConta->setObjectName(u"edtConta"_s);
-    edtConta->setReadOnly(true);
-    edtConta->setMaximumWidth(120);
-    cbDigito9 = new QComboBox(ClientArea());
-    cbDigito9->setObjectName(u"cbDigito9"_s);
-    cbDigito9->addItems(TContaBalanceteInclusao::ItensDigito9());
-    cbDigito9->setMaximumWidth(60);
+    m_edtConta = new QLineEdit(ClientArea());
+    m_edtConta->setObjectName(u"edtConta"_s);
+    m_edtConta->setReadOnly(true);
+    m_edtConta->setMaximumWidth(120);
+    m_cbDigito9 = new QComboBox(ClientArea());
+    m_cbDigito9->setObjectName(u"cbDigito9"_s);
+    m_cbDigito9->addItems(TContaBalanceteInclusao::ItensDigito9());
+    m_cbDigito9->setMaximumWidth(60);
     auto *linhaConta = new QHBoxLayout();
-    linhaConta->addWidget(edtConta);
-    linhaConta->addWidget(cbDigito9);
+    linhaConta->addWidget(m_edtConta);
+    linhaConta->addWidget(m_cbDigito9);
     linhaConta->addStretch(1);
     form->addRow(u"1° ao 8° / 9° Dígito"_s, linhaConta);
-    edtDescricao = new QLineEdit(ClientArea());
-    edtDescricao->setObjectName(u"edtDescricao"_s);
-    edtDescricao->setMaxLength(100);
-    form->addRow(u"Descrição"_s, edtDescricao);
-    cbDigito10 = new QComboBox(ClientArea());
-    cbDigito10->setObjectName(u"cbDigito10"_s);
-    cbDigito10->addItems(TContaBalanceteInclusao::ItensDigito10());
-    form->addRow(u"10° Dígito"_s, cbDigito10);
-    cbDigito11 = new QComboBox(ClientArea());
-    cbDigito11->setObjectName(u"cbDigito11"_s);
-    cbDigito11->addItems(TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
-    form->addRow(u"11° Dígito"_s, cbDigito11);
-    cbDigito12e13 = new QComboBox(ClientArea());
-    cbDigito12e13->setObjectName(u"cbDigito12e13"_s);
-    cbDigito12e13->addItems(TContaBalanceteInclusao::ItensDigito12e13());
-    form->addRow(u"12° e 13° Dígito"_s, cbDigito12e13);
-    edtContaCompleta = new QLineEdit(ClientArea());
-    edtContaCompleta->setObjectName(u"edtContaCompleta"_s);
-    edtContaCompleta->setReadOnly(true);
-    edtContaCompleta->setFocusPolicy(Qt::NoFocus);
-    edtContaCompleta->setMaximumWidth(160);
-    form->addRow(u"Conta"_s, edtContaCompleta);
+    m_edtDescricao = new QLineEdit(ClientArea());
+    m_edtDescricao->setObjectName(u"edtDescricao"_s);
+    m_edtDescricao->setMaxLength(100);
+    form->addRow(u"Descrição"_s, m_edtDescricao);
+    m_cbDigito10 = new QComboBox(ClientArea());
+    m_cbDigito10->setObjectName(u"cbDigito10"_s);
+    m_cbDigito10->addItems(TContaBalanceteInclusao::ItensDigito10());
+    form->addRow(u"10° Dígito"_s, m_cbDigito10);
+    m_cbDigito11 = new QComboBox(ClientArea());
+    m_cbDigito11->setObjectName(u"cbDigito11"_s);
+    m_cbDigito11->addItems(TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
+    form->addRow(u"11° Dígito"_s, m_cbDigito11);
+    m_cbDigito12e13 = new QComboBox(ClientArea());
+    m_cbDigito12e13->setObjectName(u"cbDigito12e13"_s);
+    m_cbDigito12e13->addItems(TContaBalanceteInclusao::ItensDigito12e13());
+    form->addRow(u"12° e 13° Dígito"_s, m_cbDigito12e13);
+    m_edtContaCompleta = new QLineEdit(ClientArea());
+    m_edtContaCompleta->setObjectName(u"edtContaCompleta"_s);
+    m_edtContaCompleta->setReadOnly(true);
+    m_edtContaCompleta->setFocusPolicy(Qt::NoFocus);
+    m_edtContaCompleta->setMaximumWidth(160);
+    form->addRow(u"Conta"_s, m_edtContaCompleta);
     area->addLayout(form);
-    valores = new TContaValoresEdicao(
+    m_valores = new TContaValoresEdicao(
         [this](const TKVCurrency &sa, const TKVCurrency &d, const TKVCurrency &c) {
             return ContaBalanceteRegras::SaldoFinal(m_registro.id_conta_completa(), sa, d, c);
         },
         ClientArea());
-    area->addWidget(valores);
+    m_valores->setObjectName(u"valores"_s);
+    area->addWidget(m_valores);
     area->addStretch(1);
-    for (QComboBox *c : {cbDigito9, cbDigito10, cbDigito11, cbDigito12e13})
+    for (QComboBox *c : {m_cbDigito9, m_cbDigito10, m_cbDigito11, m_cbDigito12e13})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { compor(); });
-    for (QWidget *w : {static_cast<QWidget *>(edtDescricao), static_cast<QWidget *>(cbDigito10),
-                       static_cast<QWidget *>(cbDigito11)})
+    for (QWidget *w : {static_cast<QWidget *>(m_edtDescricao), static_cast<QWidget *>(m_cbDigito10),
+                       static_cast<QWidget *>(m_cbDigito11)})
         w->installEventFilter(this);
 }
 
@@ -80,24 +81,24 @@ void TFrmContaBalancete::SetFID_conta(const QString &conta)
 {
     m_registro.Iniciar(conta);
     m_preenchendo = true;
-    edtConta->setText(m_registro.id_conta);
-    cbDigito9->setCurrentIndex(qMax(0, cbDigito9->findText(m_registro.digito9)));
-    edtDescricao->setText(m_registro.descricao9);
-    cbDigito10->setCurrentIndex(qMax(0, cbDigito10->findText(m_registro.item10)));
-    cbDigito11->setCurrentIndex(qMax(0, cbDigito11->findText(m_registro.item11)));
-    cbDigito12e13->setCurrentIndex(qMax(0, cbDigito12e13->findText(m_registro.item12e13)));
+    m_edtConta->setText(m_registro.id_conta);
+    m_cbDigito9->setCurrentIndex(qMax(0, m_cbDigito9->findText(m_registro.digito9)));
+    m_edtDescricao->setText(m_registro.descricao9);
+    m_cbDigito10->setCurrentIndex(qMax(0, m_cbDigito10->findText(m_registro.item10)));
+    m_cbDigito11->setCurrentIndex(qMax(0, m_cbDigito11->findText(m_registro.item11)));
+    m_cbDigito12e13->setCurrentIndex(qMax(0, m_cbDigito12e13->findText(m_registro.item12e13)));
     m_preenchendo = false;
     compor();
-    cbDigito9->setFocus();
+    m_cbDigito9->setFocus();
 }
 
 void TFrmContaBalancete::lerCampos()
 {
-    m_registro.digito9 = cbDigito9->currentText();
-    m_registro.item10 = cbDigito10->currentText();
-    m_registro.item11 = cbDigito11->currentText();
-    m_registro.item12e13 = cbDigito12e13->currentText();
-    m_registro.descricao9 = edtDescricao->text();
+    m_registro.digito9 = m_cbDigito9->currentText();
+    m_registro.item10 = m_cbDigito10->currentText();
+    m_registro.item11 = m_cbDigito11->currentText();
+    m_registro.item12e13 = m_cbDigito12e13->currentText();
+    m_registro.descricao9 = m_edtDescricao->text();
 }
 
 void TFrmContaBalancete::compor()
@@ -108,13 +109,13 @@ void TFrmContaBalancete::compor()
     m_registro.Compor();
     m_preenchendo = true;
     if (m_registro.item11.isEmpty())
-        cbDigito11->setCurrentIndex(0);
+        m_cbDigito11->setCurrentIndex(0);
     if (m_registro.item12e13.isEmpty())
-        cbDigito12e13->setCurrentIndex(0);
+        m_cbDigito12e13->setCurrentIndex(0);
     m_preenchendo = false;
     lerCampos();
-    edtContaCompleta->setText(m_registro.id_conta_completa());
-    valores->Recalcular();
+    m_edtContaCompleta->setText(m_registro.id_conta_completa());
+    m_valores->Recalcular();
 }
 
 bool TFrmContaBalancete::eventFilter(QObject *watched, QEvent *event)
@@ -123,9 +124,9 @@ bool TFrmContaBalancete::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QWidget *proximo = watched == edtDescricao ? static_cast<QWidget *>(cbDigito10)
-                               : watched == cbDigito10 ? static_cast<QWidget *>(cbDigito11)
-                               : watched == cbDigito11 ? static_cast<QWidget *>(cbDigito12e13)
+            QWidget *proximo = watched == m_edtDescricao ? static_cast<QWidget *>(m_cbDigito10)
+                               : watched == m_cbDigito10 ? static_cast<QWidget *>(m_cbDigito11)
+                               : watched == m_cbDigito11 ? static_cast<QWidget *>(m_cbDigito12e13)
                                                        : nullptr;
             if (proximo) {
                 proximo->setFocus();
@@ -139,7 +140,7 @@ bool TFrmContaBalancete::eventFilter(QObject *watched, QEvent *event)
 void TFrmContaBalancete::btnOKClick()
 {
     compor();
-    if (!valores->Ler(m_registro.saldo_anterior, m_registro.debito, m_registro.credito))
+    if (!m_valores->Ler(m_registro.saldo_anterior, m_registro.debito, m_registro.credito))
         return;
     if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
         TKVfrmDialogWH::btnOKClick();

@@ -18,15 +18,6 @@ public:
     void SetFID_conta(const QString &conta);
     const TContaBalanceteInclusao &Registro() const { return m_registro; }
 
-    QLineEdit *edtConta = nullptr;
-    QComboBox *cbDigito9 = nullptr;
-    QLineEdit *edtDescricao = nullptr;
-    QComboBox *cbDigito10 = nullptr;
-    QComboBox *cbDigito11 = nullptr;
-    QComboBox *cbDigito12e13 = nullptr;
-    QLineEdit *edtContaCompleta = nullptr;
-    TContaValoresEdicao *valores = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
@@ -38,4 +29,12 @@ private:
     void lerCampos();
     TContaBalanceteInclusao m_registro;
     bool m_preenchendo = false;
+    QLineEdit *m_edtConta = nullptr;
+    QComboBox *m_cbDigito9 = nullptr;
+    QLineEdit *m_edtDescricao = nullptr;
+    QComboBox *m_cbDigito10 = nullptr;
+    QComboBox *m_cbDigito11 = nullptr;
+    QComboBox *m_cbDigito12e13 = nullptr;
+    QLineEdit *m_edtContaCompleta = nullptr;
+    TContaValoresEdicao *m_valores = nullptr;
 };

@@ -20,44 +20,45 @@ TFrmContaBalancete4::TFrmContaBalancete4(QWidget *parent) : TKVfrmDialogWH(paren
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 8, 12, 8);
     auto *form = new QFormLayout();
-    edtConta = new QLineEdit(ClientArea());
-    edtConta->setObjectName(u"edtConta"_s);
-    edtConta->setReadOnly(true);
-    edtConta->setMaximumWidth(80);
-    edtDigito = new QLineEdit(ClientArea());
-    edtDigito->setObjectName(u"edtDigito"_s);
-    edtDigito->setMaximumWidth(60);
-    ContaDialogo::SelecionarTudoAoClicar(edtDigito);
-    edtDescricao = new QLineEdit(ClientArea());
-    edtDescricao->setObjectName(u"edtDescricao"_s);
-    edtDescricao->setMaxLength(100);
-    form->addRow(u"1° ao 3° Digíto"_s, edtConta);
-    form->addRow(u"4° Digíto"_s, edtDigito);
-    form->addRow(u"Descrição"_s, edtDescricao);
+    m_edtConta = new QLineEdit(ClientArea());
+    m_edtConta->setObjectName(u"edtConta"_s);
+    m_edtConta->setReadOnly(true);
+    m_edtConta->setMaximumWidth(80);
+    m_edtDigito = new QLineEdit(ClientArea());
+    m_edtDigito->setObjectName(u"edtDigito"_s);
+    m_edtDigito->setMaximumWidth(60);
+    ContaDialogo::SelecionarTudoAoClicar(m_edtDigito);
+    m_edtDescricao = new QLineEdit(ClientArea());
+    m_edtDescricao->setObjectName(u"edtDescricao"_s);
+    m_edtDescricao->setMaxLength(100);
+    form->addRow(u"1° ao 3° Digíto"_s, m_edtConta);
+    form->addRow(u"4° Digíto"_s, m_edtDigito);
+    form->addRow(u"Descrição"_s, m_edtDescricao);
     area->addLayout(form);
-    valores = new TContaValoresEdicao(
+    m_valores = new TContaValoresEdicao(
         [this](const TKVCurrency &sa, const TKVCurrency &d, const TKVCurrency &c) {
-            m_registro.digito_alteravel = edtDigito->text();
+            m_registro.digito_alteravel = m_edtDigito->text();
             return ContaBalanceteRegras::SaldoFinal(m_registro.Conta(), sa, d, c);
         },
         ClientArea());
-    area->addWidget(valores);
+    m_valores->setObjectName(u"valores"_s);
+    area->addWidget(m_valores);
     area->addStretch(1);
 }
 
 void TFrmContaBalancete4::SetFID_Conta(const QString &conta)
 {
     m_registro.Iniciar(conta);
-    edtConta->setText(m_registro.id_conta);
-    edtDigito->setText(m_registro.digito_alteravel);
-    edtDigito->setFocus();
+    m_edtConta->setText(m_registro.id_conta);
+    m_edtDigito->setText(m_registro.digito_alteravel);
+    m_edtDigito->setFocus();
 }
 
 void TFrmContaBalancete4::btnOKClick()
 {
-    m_registro.digito_alteravel = edtDigito->text();
-    m_registro.descricao = edtDescricao->text();
-    if (!valores->Ler(m_registro.saldo_anterior, m_registro.debito, m_registro.credito))
+    m_registro.digito_alteravel = m_edtDigito->text();
+    m_registro.descricao = m_edtDescricao->text();
+    if (!m_valores->Ler(m_registro.saldo_anterior, m_registro.debito, m_registro.credito))
         return;
     if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
         TKVfrmDialogWH::btnOKClick();

@@ -16,14 +16,13 @@ public:
     void SetFID_Conta(const QString &conta);
     const TContaBalancete4Inclusao &Registro() const { return m_registro; }
 
-    QLineEdit *edtConta = nullptr;
-    QLineEdit *edtDigito = nullptr;
-    QLineEdit *edtDescricao = nullptr;
-    TContaValoresEdicao *valores = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     TContaBalancete4Inclusao m_registro;
+    QLineEdit *m_edtConta = nullptr;
+    QLineEdit *m_edtDigito = nullptr;
+    QLineEdit *m_edtDescricao = nullptr;
+    TContaValoresEdicao *m_valores = nullptr;
 };

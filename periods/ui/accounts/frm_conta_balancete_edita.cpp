@@ -22,26 +22,28 @@ TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialog
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 8, 12, 8);
     auto *grade = new QGridLayout();
-    lblFixo = new QLabel(ClientArea());
-    lblAlteravel = new QLabel(ClientArea());
-    edtConta = new QLineEdit(ClientArea());
-    edtConta->setObjectName(u"edtConta"_s);
-    edtConta->setReadOnly(true);
-    edtConta->setFocusPolicy(Qt::NoFocus);
-    edtConta->setMaximumWidth(140);
-    edtDigito = new QLineEdit(ClientArea());
-    edtDigito->setObjectName(u"edtDigito"_s);
-    edtDigito->setMaximumWidth(60);
-    ContaDialogo::SelecionarTudoAoClicar(edtDigito);
-    edtDescricao = new QLineEdit(ClientArea());
-    edtDescricao->setObjectName(u"edtDescricao"_s);
-    edtDescricao->setMaxLength(255);
-    grade->addWidget(lblFixo, 0, 0);
-    grade->addWidget(lblAlteravel, 0, 1);
-    grade->addWidget(edtConta, 1, 0);
-    grade->addWidget(edtDigito, 1, 1);
+    m_lblFixo = new QLabel(ClientArea());
+    m_lblFixo->setObjectName(u"lblFixo"_s);
+    m_lblAlteravel = new QLabel(ClientArea());
+    m_lblAlteravel->setObjectName(u"lblAlteravel"_s);
+    m_edtConta = new QLineEdit(ClientArea());
+    m_edtConta->setObjectName(u"edtConta"_s);
+    m_edtConta->setReadOnly(true);
+    m_edtConta->setFocusPolicy(Qt::NoFocus);
+    m_edtConta->setMaximumWidth(140);
+    m_edtDigito = new QLineEdit(ClientArea());
+    m_edtDigito->setObjectName(u"edtDigito"_s);
+    m_edtDigito->setMaximumWidth(60);
+    ContaDialogo::SelecionarTudoAoClicar(m_edtDigito);
+    m_edtDescricao = new QLineEdit(ClientArea());
+    m_edtDescricao->setObjectName(u"edtDescricao"_s);
+    m_edtDescricao->setMaxLength(255);
+    grade->addWidget(m_lblFixo, 0, 0);
+    grade->addWidget(m_lblAlteravel, 0, 1);
+    grade->addWidget(m_edtConta, 1, 0);
+    grade->addWidget(m_edtDigito, 1, 1);
     grade->addWidget(new QLabel(u"Descrição"_s, ClientArea()), 2, 0);
-    grade->addWidget(edtDescricao, 3, 0, 1, 3);
+    grade->addWidget(m_edtDescricao, 3, 0, 1, 3);
     grade->setColumnStretch(2, 1);
     area->addLayout(grade);
     area->addStretch(1);
@@ -52,23 +54,23 @@ void TfrmContaBalanceteEdita::SetConta(const QString &conta, const QString &desc
     m_registro.Iniciar(conta, descricao);
     const int digitos = m_registro.DigitosAlteraveis();
     const int fixo = m_registro.TamanhoFixo();
-    lblFixo->setText(u"1° a %1° digíto"_s.arg(fixo));
-    lblAlteravel->setText(digitos == 1 ? u"9° digíto"_s : digitos == 2 ? u"12° e 13° Digíto"_s : QString());
-    edtConta->setText(m_registro.id_conta);
-    edtDigito->setInputMask(digitos == 1 ? u"9"_s : digitos == 2 ? u"99"_s : QString());
-    edtDigito->setText(m_registro.digito_alteravel);
-    edtDigito->setEnabled(digitos > 0);
-    edtDescricao->setText(descricao);
+    m_lblFixo->setText(u"1° a %1° digíto"_s.arg(fixo));
+    m_lblAlteravel->setText(digitos == 1 ? u"9° digíto"_s : digitos == 2 ? u"12° e 13° Digíto"_s : QString());
+    m_edtConta->setText(m_registro.id_conta);
+    m_edtDigito->setInputMask(digitos == 1 ? u"9"_s : digitos == 2 ? u"99"_s : QString());
+    m_edtDigito->setText(m_registro.digito_alteravel);
+    m_edtDigito->setEnabled(digitos > 0);
+    m_edtDescricao->setText(descricao);
     if (digitos > 0)
-        edtDigito->setFocus();
+        m_edtDigito->setFocus();
     else
-        edtDescricao->setFocus();
+        m_edtDescricao->setFocus();
 }
 
 void TfrmContaBalanceteEdita::btnOKClick()
 {
-    m_registro.digito_alteravel = edtDigito->text();
-    m_registro.descricao = edtDescricao->text();
+    m_registro.digito_alteravel = m_edtDigito->text();
+    m_registro.descricao = m_edtDescricao->text();
     if (ContaDialogo::VerificarEGravar([this] { return m_registro.Verificar(); }, [this] { m_registro.Gravar(); }))
         TKVfrmDialogWH::btnOKClick();
 }

@@ -17,15 +17,14 @@ public:
     void SetConta(const QString &conta, const QString &descricao);
     const TContaBalanceteEdicao &Registro() const { return m_registro; }
 
-    QLabel *lblFixo = nullptr;
-    QLabel *lblAlteravel = nullptr;
-    QLineEdit *edtConta = nullptr;
-    QLineEdit *edtDigito = nullptr;
-    QLineEdit *edtDescricao = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     TContaBalanceteEdicao m_registro;
+    QLabel *m_lblFixo = nullptr;
+    QLabel *m_lblAlteravel = nullptr;
+    QLineEdit *m_edtConta = nullptr;
+    QLineEdit *m_edtDigito = nullptr;
+    QLineEdit *m_edtDescricao = nullptr;
 };

@@ -17,17 +17,16 @@ public:
     void Iniciar(const QString &FAction, const QString &FID_conta, const QString &m_descricao);
     const TContaBalanceteRN322 &Registro() const { return m_registro; }
 
-    QLineEdit *edtConta = nullptr;
-    QComboBox *cbDigito7 = nullptr;
-    QLineEdit *edtDigito8 = nullptr;
-    QLineEdit *edtDescricao = nullptr;
-    QLabel *lblAto = nullptr;
-    QComboBox *cbAto = nullptr;
-    QLineEdit *edtDigitoOriginal = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
     TContaBalanceteRN322 m_registro;
+    QLineEdit *m_edtConta = nullptr;
+    QComboBox *m_cbDigito7 = nullptr;
+    QLineEdit *m_edtDigito8 = nullptr;
+    QLineEdit *m_edtDescricao = nullptr;
+    QLabel *m_lblAto = nullptr;
+    QComboBox *m_cbAto = nullptr;
+    QLineEdit *m_edtDigitoOriginal = nullptr;
 };

@@ -54,10 +54,10 @@ TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVf
     linhaGrupos->addStretch(1);
     area->addWidget(grupos);
     area->addWidget(new QLabel(u"OBS: Cooperativas não podem usar o 7º dígito igual a 0"_s, ClientArea()));
-    chkExcluir = new QCheckBox(u"Excluir contas com 7º dígito igual a 0"_s, ClientArea());
-    chkExcluir->setObjectName(u"chkExcluir"_s);
-    chkExcluir->setChecked(true);
-    area->addWidget(chkExcluir);
+    m_chkExcluir = new QCheckBox(u"Excluir contas com 7º dígito igual a 0"_s, ClientArea());
+    m_chkExcluir->setObjectName(u"chkExcluir"_s);
+    m_chkExcluir->setChecked(true);
+    area->addWidget(m_chkExcluir);
     area->addStretch(1);
 }
 
@@ -77,7 +77,7 @@ void TFrmCriaContaAtoCooperativo::btnOKClick()
         return;
     }
     TCriaContaAtoCooperativo criador;
-    criador.m_excluiConta7Digito0 = chkExcluir->isChecked();
+    criador.m_excluiConta7Digito0 = m_chkExcluir->isChecked();
     for (const QString &g : grupos)
         criador.AddGrupo(g);
     for (const auto &[digito, descricao] : digitos)

@@ -17,8 +17,10 @@ public:
     std::array<QCheckBox *, 9> chkDigito{};
     std::array<QComboBox *, 9> cb{};
     std::array<QCheckBox *, 5> chkGrupo{};
-    QCheckBox *chkExcluir = nullptr;
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QCheckBox *m_chkExcluir = nullptr;
 };

@@ -18,23 +18,23 @@ TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidg
     area->setContentsMargins(10, 10, 10, 8);
     auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());
     auto *ls = new QVBoxLayout(saldos);
-    rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
-    rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
-    rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
-    rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
-    ls->addWidget(rbManterSaldo);
-    ls->addWidget(rbZerarSaldo);
-    rbManterSaldo->setChecked(true);
+    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
+    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
+    m_rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
+    m_rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
+    ls->addWidget(m_rbManterSaldo);
+    ls->addWidget(m_rbZerarSaldo);
+    m_rbManterSaldo->setChecked(true);
     area->addWidget(saldos);
     auto *contas = new QGroupBox(u" Contas"_s, ClientArea());
     auto *lc = new QVBoxLayout(contas);
-    rbTodasContas = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
-    rbTodasContas->setObjectName(u"rbTodasContas"_s);
-    rbContasProduto = new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
-    rbContasProduto->setObjectName(u"rbContasProduto"_s);
-    lc->addWidget(rbTodasContas);
-    lc->addWidget(rbContasProduto);
-    rbContasProduto->setChecked(true);
+    m_rbTodasContas = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
+    m_rbTodasContas->setObjectName(u"rbTodasContas"_s);
+    m_rbContasProduto = new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
+    m_rbContasProduto->setObjectName(u"rbContasProduto"_s);
+    lc->addWidget(m_rbTodasContas);
+    lc->addWidget(m_rbContasProduto);
+    m_rbContasProduto->setChecked(true);
     area->addWidget(contas);
     area->addStretch(1);
 }
@@ -42,9 +42,9 @@ TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidg
 void TFrmCriarContaAtoCooperativoApos2016::btnOKClick()
 {
     TCriaContaAtoCooperativo criador;
-    criador.m_excluiConta7Digito0 = rbZerarSaldo->isChecked();
+    criador.m_excluiConta7Digito0 = m_rbZerarSaldo->isChecked();
     const QStringList grupos =
-        rbTodasContas->isChecked() ? QStringList{u"3"_s, u"4"_s, u"6"_s} : QStringList{u"311"_s, u"411"_s, u"414"_s};
+        m_rbTodasContas->isChecked() ? QStringList{u"3"_s, u"4"_s, u"6"_s} : QStringList{u"311"_s, u"411"_s, u"414"_s};
     for (const QString &g : grupos)
         criador.AddGrupo(g);
     criador.AddDigitos(std::make_unique<TDigitos>(u"1"_s, u"Ato Cooperativo Principal"_s));

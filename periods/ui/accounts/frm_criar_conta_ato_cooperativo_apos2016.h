@@ -12,11 +12,12 @@ class TFrmCriarContaAtoCooperativoApos2016 : public TKVfrmDialogWH {
 public:
     explicit TFrmCriarContaAtoCooperativoApos2016(QWidget *parent = nullptr);
 
-    QRadioButton *rbManterSaldo = nullptr;
-    QRadioButton *rbZerarSaldo = nullptr;
-    QRadioButton *rbTodasContas = nullptr;
-    QRadioButton *rbContasProduto = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QRadioButton *m_rbManterSaldo = nullptr;
+    QRadioButton *m_rbZerarSaldo = nullptr;
+    QRadioButton *m_rbTodasContas = nullptr;
+    QRadioButton *m_rbContasProduto = nullptr;
 };

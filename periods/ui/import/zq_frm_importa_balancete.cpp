@@ -15,15 +15,11 @@
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWizardPage>
 
@@ -31,104 +27,58 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWizardPage *pagina(const QString &titulo, const QString &descricao, const QString &imagem)
-{
-    auto *p = new QWizardPage;
-    p->setTitle(titulo);
-    p->setSubTitle(descricao);
-    if (!imagem.isEmpty())
-        p->setPixmap(QWizard::LogoPixmap, KVRes::LoadIcon(imagem).pixmap(32, 32));
-    return p;
-}
-
 QString aspas(const QString &nome) { return u"\""_s + nome + u"\""_s; }
 
 } // namespace
 
-TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : QWizard(parent)
+TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImportaPrevia(u"Importa Balancete"_s, parent)
 {
-    setWindowTitle(u"Importa Balancete"_s);
-    setWizardStyle(QWizard::ModernStyle);
-    KVWindows::SetDefaultWizardControl(this);
-    setOption(QWizard::NoBackButtonOnStartPage, true);
-    resize(760, 560);
-
     // Welcome: source and file.
-    QWizardPage *bemVindo = pagina(u"Bem Vindo"_s,
+    QWizardPage *bemVindo = ConfigurarPagina(new QWizardPage, u"Bem Vindo"_s,
                                    u"Esta rotina importa o balancete que foi previamente gerado a partir de outro software."_s,
                                    u"KV_FILEIMPORT32"_s);
     auto *lb = new QVBoxLayout(bemVindo);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, bemVindo);
     auto *gl = new QVBoxLayout(grupo);
-    const auto fonte = [&](const QString &texto, TTipoArquivo tipo) {
-        auto *linha = new QHBoxLayout;
-        auto *rb = new QRadioButton(texto, grupo);
-        auto *link = new QLabel(u"<a href=\"#\">Exibir Layout</a>"_s, grupo);
-        link->setObjectName(u"lnkLayout"_s + texto);
-        connect(link, &QLabel::linkActivated, this, [this, tipo] { ExibirLayout(tipo); });
-        connect(rb, &QRadioButton::clicked, this, [this] { edtNomeArquivo->clear(); });
-        linha->addWidget(rb);
-        linha->addWidget(link);
-        linha->addStretch(1);
-        gl->addLayout(linha);
-        return rb;
-    };
-    rbCSV = fonte(u"CSV"_s, TTipoArquivo::tpArqCSV);
-    rbXML = fonte(u"XML Financeiro"_s, TTipoArquivo::tpArqXML);
-    rbExcel = fonte(u"Excel"_s, TTipoArquivo::tpArqExcel);
-    rbCSV->setChecked(true);
+    m_rbCSV = AdicionarFormato(grupo, gl, u"CSV"_s, TTipoArquivo::tpArqCSV);
+    m_rbCSV->setObjectName(u"rbCSV"_s);
+    rbXML = AdicionarFormato(grupo, gl, u"XML Financeiro"_s, TTipoArquivo::tpArqXML);
+    rbXML->setObjectName(u"rbXML"_s);
+    m_rbExcel = AdicionarFormato(grupo, gl, u"Excel"_s, TTipoArquivo::tpArqExcel);
+    m_rbExcel->setObjectName(u"rbExcel"_s);
+    for (QRadioButton *rb : {m_rbCSV, rbXML, m_rbExcel})
+        LimparArquivoAoEscolher(rb);
+    m_rbCSV->setChecked(true);
     lb->addWidget(grupo);
     lb->addWidget(new QLabel(u"Nome Arquivo:"_s, bemVindo));
-    auto *arquivo = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(bemVindo);
-    btnProcurar = new QToolButton(bemVindo);
-    btnProcurar->setText(u"..."_s);
-    btnProcurar->setIcon(KVRes::LoadIcon(u"KV_FILEOPEN16"_s));
-    connect(btnProcurar, &QToolButton::clicked, this, &TZQFrmImportaBalancete::procurar);
-    arquivo->addWidget(edtNomeArquivo, 1);
-    arquivo->addWidget(btnProcurar);
-    lb->addLayout(arquivo);
+    lb->addLayout(CriarLinhaArquivo(bemVindo));
     lb->addStretch(1);
     setPage(pgBemVindo, bemVindo);
 
     // Preview of the first lines.
-    QWizardPage *preVisualizacao = pagina(
-        u"Pré-Visualização"_s, u"Essa página contém uma pré-visualização do arquivo escolhido para ser importado"_s, QString());
-    auto *pl = new QVBoxLayout(preVisualizacao);
-    pl->setContentsMargins(0, 0, 0, 0);
-    frmPreview = new TKVFrmPreview(preVisualizacao);
-    frmPreview->setWindowFlags(Qt::Widget);
-    pl->addWidget(frmPreview);
-    setPage(pgPreVisualizacao, preVisualizacao);
+    CriarPaginaPreview(new QWizardPage, pgPreVisualizacao);
 
     // Options.
-    QWizardPage *opcao = pagina(u"Opção"_s, u"Marque as opções desejada"_s, u"KV_CHECKOPTIONS32"_s);
+    QWizardPage *opcao = ConfigurarPagina(new QWizardPage, u"Opção"_s, u"Marque as opções desejada"_s, u"KV_CHECKOPTIONS32"_s);
     auto *ol = new QVBoxLayout(opcao);
     auto *opcoes = new QGroupBox(u" Opções "_s, opcao);
     auto *gol = new QVBoxLayout(opcoes);
-    chkSubstituirDescricao = new QCheckBox(u"Substituir descrição com padrão Plano de Contas"_s, opcoes);
-    chkZerosDireita = new QCheckBox(u"Balancete com código de Conta preenchido com Zeros a direita"_s, opcoes);
-    gol->addWidget(chkSubstituirDescricao);
-    gol->addWidget(chkZerosDireita);
+    m_chkSubstituirDescricao = new QCheckBox(u"Substituir descrição com padrão Plano de Contas"_s, opcoes);
+    m_chkSubstituirDescricao->setObjectName(u"chkSubstituirDescricao"_s);
+    m_chkZerosDireita = new QCheckBox(u"Balancete com código de Conta preenchido com Zeros a direita"_s, opcoes);
+    m_chkZerosDireita->setObjectName(u"chkZerosDireita"_s);
+    gol->addWidget(m_chkSubstituirDescricao);
+    gol->addWidget(m_chkZerosDireita);
     ol->addWidget(opcoes);
     ol->addStretch(1);
     setPage(pgOpcao, opcao);
 
     // Finish, with the panel that receives the progress window.
-    QWizardPage *concluirPagina =
-        pagina(u"Concluir"_s, u"Clique no botão concluir para importar os dados"_s, u"KV_fINISH32"_s);
-    auto *cl = new QVBoxLayout(concluirPagina);
-    cl->addWidget(new QLabel(u"Clique em Concluir"_s, concluirPagina));
-    pnProgresso = new QWidget(concluirPagina);
-    pnProgresso->setLayout(new QVBoxLayout);
-    pnProgresso->layout()->setContentsMargins(0, 0, 0, 0);
-    cl->addWidget(pnProgresso, 1);
-    concluirPagina->setFinalPage(true);
-    setPage(pgConcluir, concluirPagina);
+    CriarPaginaConcluir(pgConcluir);
 
     connect(this, &QWizard::currentIdChanged, this, [this](int id) {
         if (id == pgOpcao)
-            chkZerosDireita->setChecked(BalanceteZeroEsq);
+            m_chkZerosDireita->setChecked(BalanceteZeroEsq);
     });
 
     MostrarErros = [this](bool continuar) {
@@ -145,15 +95,11 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : QWizard(parent
 
 TZQFrmImportaBalancete::~TZQFrmImportaBalancete() = default;
 
-QString TZQFrmImportaBalancete::NomeArquivo() const { return edtNomeArquivo->text(); }
-
-void TZQFrmImportaBalancete::SetNomeArquivo(const QString &nome) { edtNomeArquivo->setText(nome); }
-
 TTipoArquivo TZQFrmImportaBalancete::TipoArquivo() const
 {
     if (rbXML->isChecked())
         return TTipoArquivo::tpArqXML;
-    if (rbExcel->isChecked())
+    if (m_rbExcel->isChecked())
         return TTipoArquivo::tpArqExcel;
     return TTipoArquivo::tpArqCSV;
 }
@@ -198,17 +144,17 @@ void TZQFrmImportaBalancete::ExibirLayoutConfigurado(const char *nome)
     TKVWeb::OpenURL(endereco);
 }
 
-void TZQFrmImportaBalancete::procurar()
+void TZQFrmImportaBalancete::Procurar()
 {
     QString filtro = u"Arquivos de texto|*.txt;*.csv|Todos os arquivos|*.*"_s;
     if (rbXML->isChecked())
         filtro = m_filtroXML;
-    else if (rbExcel->isChecked())
+    else if (m_rbExcel->isChecked())
         filtro = u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s;
     const QString nome = KVWindows::OpenDialog(filtro, QString(), QFileInfo(NomeArquivo()).absolutePath(), u"Abrir"_s,
                                                NomeArquivo());
     if (!nome.isEmpty() && QFileInfo(nome).isFile())
-        edtNomeArquivo->setText(nome);
+        SetNomeArquivo(nome);
 }
 
 bool TZQFrmImportaBalancete::testarArquivo()
@@ -224,13 +170,13 @@ bool TZQFrmImportaBalancete::testarArquivo()
         return false;
     }
     const QString ext = QFileInfo(nome).suffix().toLower();
-    if (rbCSV->isChecked() && ext != u"csv"_s && ext != u"txt"_s) {
+    if (m_rbCSV->isChecked() && ext != u"csv"_s && ext != u"txt"_s) {
         KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possui uma extensão válida."_s + nl +
                                   u"Extensões permitidas para essa opção: .csv e .txt"_s,
                               u"Arquivo inválido"_s);
         return false;
     }
-    if (rbExcel->isChecked() && ext != u"xls"_s && ext != u"xlsx"_s) {
+    if (m_rbExcel->isChecked() && ext != u"xls"_s && ext != u"xlsx"_s) {
         KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possui uma extensão válida."_s + nl +
                                   u"Extensões permitidas para essa opção: .xls e .xlsx"_s,
                               u"Arquivo inválido"_s);
@@ -247,14 +193,14 @@ bool TZQFrmImportaBalancete::testarArquivo()
 
 bool TZQFrmImportaBalancete::carregarPreview()
 {
-    frmPreview->Clear();
-    frmPreview->TipoArquivo = TipoArquivo();
-    frmPreview->NomeArquivo = NomeArquivo().trimmed();
-    frmPreview->Layout = ImportaBalanceteLayout::CaptionsPreview(ZQAppKey == TEdicaoBalancete::Mensal);
-    frmPreview->NumLinhaMostrar = 10;
-    frmPreview->PrimeiraLinhaCabecalho = false;
+    Preview()->Clear();
+    Preview()->TipoArquivo = TipoArquivo();
+    Preview()->NomeArquivo = NomeArquivo().trimmed();
+    Preview()->Layout = ImportaBalanceteLayout::CaptionsPreview(ZQAppKey == TEdicaoBalancete::Mensal);
+    Preview()->NumLinhaMostrar = 10;
+    Preview()->PrimeiraLinhaCabecalho = false;
     try {
-        frmPreview->Carregar();
+        Preview()->Carregar();
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message(), u"Erro"_s);
         return false;
@@ -280,14 +226,8 @@ int TZQFrmImportaBalancete::nextId() const
     return QWizard::nextId();
 }
 
-void TZQFrmImportaBalancete::done(int result)
+void TZQFrmImportaBalancete::Fechar(int result)
 {
-    if (m_executando)
-        return;
-    if (result == QDialog::Accepted && currentId() == pgConcluir) {
-        concluir();
-        return;
-    }
     if (result == QDialog::Accepted) {
         QWizard::done(int(KVModalResult::mrOk));
         return;
@@ -297,32 +237,28 @@ void TZQFrmImportaBalancete::done(int result)
     QDialog::done(int(KVModalResult::mrCancel));
 }
 
-void TZQFrmImportaBalancete::concluir()
+void TZQFrmImportaBalancete::Concluir()
 {
-    BalanceteZeroEsq = chkZerosDireita->isChecked();
+    BalanceteZeroEsq = m_chkZerosDireita->isChecked();
     const bool xml = TipoArquivo() == TTipoArquivo::tpArqXML;
-    const QList<QWizard::WizardButton> botoes = {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton,
-                                                 QWizard::CancelButton};
-    for (QWizard::WizardButton b : botoes)
-        button(b)->setEnabled(false);
-    m_executando = true;
+    SetExecutando(true);
 
-    m_progresso = std::make_unique<TZQFrmImportaBalanceteProgress>(pnProgresso);
+    m_progresso = std::make_unique<TZQFrmImportaBalanceteProgress>(PainelProgresso());
     m_progresso->setWindowFlags(Qt::Widget);
     m_progresso->setAttribute(Qt::WA_DeleteOnClose, false);
-    pnProgresso->layout()->addWidget(m_progresso.get());
+    PainelProgresso()->layout()->addWidget(m_progresso.get());
     m_progresso->show();
 
     TZQImportaBalancete motor(Trimestre, OperadoraID);
     motor.ZQAppKey = ZQAppKey;
-    motor.ZerosDireita = !xml && chkZerosDireita->isChecked();
-    motor.SubstituirDEscricao = !xml && chkSubstituirDescricao->isChecked();
+    motor.ZerosDireita = !xml && m_chkZerosDireita->isChecked();
+    motor.SubstituirDEscricao = !xml && m_chkSubstituirDescricao->isChecked();
     motor.AddObserver(m_progresso.get());
     motor.NomeArquivo = NomeArquivo().trimmed();
     motor.TipoArquivoBalancete = TipoArquivo();
     motor.ValidarSinal = !TOpcaoDAL().RetornaValidarSinal();
     motor.NaoValidar7oDig = NaoValidar7oDig;
-    motor.PrimeiraLinhaCabecalho = !xml && frmPreview->chkPrimeiraLinhaCabecalho->isChecked();
+    motor.PrimeiraLinhaCabecalho = !xml && Preview()->PrimeiraLinhaCabecalhoMarcada();
 
     TResultadoImportacao resultado = TResultadoImportacao::Cancelada;
     QString erro;
@@ -334,10 +270,8 @@ void TZQFrmImportaBalancete::concluir()
         erro = QString::fromUtf8(e.what());
     }
     motor.DeleteObserver(m_progresso.get());
-    m_executando = false;
+    SetExecutando(false);
     m_progresso.reset();
-    for (QWizard::WizardButton b : botoes)
-        button(b)->setEnabled(true);
 
     if (!erro.isEmpty()) {
         KVWindows::MessageBox(erro, u"Erro na importação do Balancete"_s);

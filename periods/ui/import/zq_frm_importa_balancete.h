@@ -5,22 +5,17 @@
 // passes of the import engine under the progress window, problems listed in the
 // error window. Closes with OK only after the trial balance was saved.
 #include "periods/import/importa_balancete_execucao.h"
+#include "framework/ui/zq_wizard_importa_previa.h"
 #include "periods/import/importa_balancete_layout.h"
 
-#include <QWizard>
 #include <functional>
 #include <memory>
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QRadioButton;
-class QToolButton;
-class QWidget;
-class TKVFrmPreview;
 class TZQFrmImportaBalanceteProgress;
 
-class TZQFrmImportaBalancete : public QWizard {
+class TZQFrmImportaBalancete : public TZQWizardImportaPrevia {
     Q_OBJECT
     Q_PROPERTY(QString OperadoraID MEMBER OperadoraID)
     Q_PROPERTY(QString Trimestre MEMBER Trimestre)
@@ -46,15 +41,13 @@ public:
     // The edition whose trial balance the engine replaces; the error window follows it.
     TEdicaoBalancete ZQAppKey = TEdicaoBalancete::Trimestral;
 
-    QString NomeArquivo() const;
-    void SetNomeArquivo(const QString &nome);
     TTipoArquivo TipoArquivo() const;
 
     // Installation settings holding the addresses of the three layout descriptions.
     static const char *ConfiguracaoLayout(TTipoArquivo tipo);
     // "Exibir Layout" of a source: its configured description, or, without one, the
     // built-in layout window of the text and workbook files of this edition.
-    virtual void ExibirLayout(TTipoArquivo tipo);
+    void ExibirLayout(TTipoArquivo tipo) override;
     // Opens the layout description whose address the named installation setting holds;
     // says which setting is missing when it is blank.
     static void ExibirLayoutConfigurado(const char *configuracao);
@@ -65,33 +58,28 @@ public:
     // The error window of a run; modal unless replaced (tests). True when the user continued.
     std::function<bool(bool continuar)> MostrarErros;
 
-    void done(int result) override;
     bool validateCurrentPage() override;
     int nextId() const override;
 
-    QRadioButton *rbCSV = nullptr;
-    QRadioButton *rbXML = nullptr;
-    QRadioButton *rbExcel = nullptr;
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
-    TKVFrmPreview *frmPreview = nullptr;
-    QCheckBox *chkSubstituirDescricao = nullptr;
-    QCheckBox *chkZerosDireita = nullptr;
-    QWidget *pnProgresso = nullptr;
-
 protected:
+    void Procurar() override;
+    void Concluir() override;
+    void Fechar(int result) override;
     // ExibirLayout of this edition, with the setting that holds the description's address.
     void ExibirLayoutDaEdicao(TTipoArquivo tipo, const char *configuracao);
 
     // The texts an edition of the wizard words its own way.
     QString m_filtroXML = QStringLiteral("Arquivos XML financeiro|*.xml|Todos os arquivos|*.*");
     QString m_mensagemSucesso = QStringLiteral("A importação do balancete foi concluida com sucesso");
+    // Captioned its own way by the monthly edition.
+    QRadioButton *rbXML = nullptr;
 
 private:
-    void procurar();
-    void concluir();
     bool testarArquivo();
     bool carregarPreview();
     std::unique_ptr<TZQFrmImportaBalanceteProgress> m_progresso;
-    bool m_executando = false;
+    QRadioButton *m_rbCSV = nullptr;
+    QRadioButton *m_rbExcel = nullptr;
+    QCheckBox *m_chkSubstituirDescricao = nullptr;
+    QCheckBox *m_chkZerosDireita = nullptr;
 };

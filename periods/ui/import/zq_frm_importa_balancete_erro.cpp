@@ -60,66 +60,65 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
     auto *root = new QVBoxLayout(ClientArea());
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(u"Total Contas:"_s, this));
-    lblTotalContas = new QLabel(u"0"_s, this);
-    topo->addWidget(lblTotalContas);
+    m_lblTotalContas = new QLabel(u"0"_s, this);
+    m_lblTotalContas->setObjectName(u"lblTotalContas"_s);
+    topo->addWidget(m_lblTotalContas);
     topo->addSpacing(20);
     topo->addWidget(new QLabel(u"Avisos/Erros:"_s, this));
-    lblAvisosErros = new QLabel(u"0"_s, this);
-    topo->addWidget(lblAvisosErros);
+    m_lblAvisosErros = new QLabel(u"0"_s, this);
+    m_lblAvisosErros->setObjectName(u"lblAvisosErros"_s);
+    topo->addWidget(m_lblAvisosErros);
     topo->addStretch(1);
-    rbAvisosErros = new QRadioButton(u"Avisos e/ou Erros"_s, this);
-    rbTodos = new QRadioButton(u"Todo o Balancete"_s, this);
-    rbAvisosErros->setChecked(true);
-    topo->addWidget(rbAvisosErros);
-    topo->addWidget(rbTodos);
-    btnLocalizar = new QPushButton(u"Localizar"_s, this);
-    btnImprimir = new QPushButton(u"Imprimir"_s, this);
-    btnImprimir->setIcon(KVRes::LoadIcon(u"KV_PRINT16"_s));
-    btnLocalizar->setIcon(KVRes::LoadIcon(u"KV_FIND16"_s));
-    topo->addWidget(btnLocalizar);
-    topo->addWidget(btnImprimir);
+    m_rbAvisosErros = new QRadioButton(u"Avisos e/ou Erros"_s, this);
+    m_rbAvisosErros->setObjectName(u"rbAvisosErros"_s);
+    m_rbTodos = new QRadioButton(u"Todo o Balancete"_s, this);
+    m_rbTodos->setObjectName(u"rbTodos"_s);
+    m_rbAvisosErros->setChecked(true);
+    topo->addWidget(m_rbAvisosErros);
+    topo->addWidget(m_rbTodos);
+    m_btnLocalizar = new QPushButton(u"Localizar"_s, this);
+    m_btnLocalizar->setObjectName(u"btnLocalizar"_s);
+    m_btnImprimir = new QPushButton(u"Imprimir"_s, this);
+    m_btnImprimir->setObjectName(u"btnImprimir"_s);
+    m_btnImprimir->setIcon(KVRes::LoadIcon(u"KV_PRINT16"_s));
+    m_btnLocalizar->setIcon(KVRes::LoadIcon(u"KV_FIND16"_s));
+    topo->addWidget(m_btnLocalizar);
+    topo->addWidget(m_btnImprimir);
     root->addLayout(topo);
 
-    tbBalancete = new QStandardItemModel(0, 7, this);
-    tbBalancete->setHorizontalHeaderLabels({QString(), u"Conta"_s, u"Descrição"_s, u"Saldo Anterior"_s, u"Débito"_s,
+    m_tbBalancete = new QStandardItemModel(0, 7, this);
+    m_tbBalancete->setObjectName(u"tbBalancete"_s);
+    m_tbBalancete->setHorizontalHeaderLabels({QString(), u"Conta"_s, u"Descrição"_s, u"Saldo Anterior"_s, u"Débito"_s,
                                             u"Crédito"_s, u"Sado Final"_s});
-    cxGrid = new QTableView(this);
-    cxGrid->setModel(tbBalancete);
-    KVWindows::SetDefaultGridLayout(cxGrid);
-    cxGrid->setSortingEnabled(false);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->verticalHeader()->setVisible(false);
-    cxGrid->setColumnWidth(colImagem, 24);
-    cxGrid->setColumnWidth(colConta, 110);
-    cxGrid->setColumnWidth(colDescricao, 300);
+    m_cxGrid = new QTableView(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setModel(m_tbBalancete);
+    ConfigurarGrade(m_cxGrid, true, colConta, [this] { mostrarAtual(); });
+    m_cxGrid->setSortingEnabled(false);
+    m_cxGrid->setColumnWidth(colImagem, 24);
+    m_cxGrid->setColumnWidth(colConta, 110);
+    m_cxGrid->setColumnWidth(colDescricao, 300);
     for (int c = colSaldoInicial; c <= colSaldoFinal; ++c)
-        cxGrid->setColumnWidth(c, 105);
-    root->addWidget(cxGrid, 1);
-    mmErro = new QPlainTextEdit(this);
-    mmErro->setReadOnly(true);
-    mmErro->setFixedHeight(90);
-    root->addWidget(mmErro);
+        m_cxGrid->setColumnWidth(c, 105);
+    root->addWidget(m_cxGrid, 1);
+    m_mmErro = new QPlainTextEdit(this);
+    m_mmErro->setObjectName(u"mmErro"_s);
+    m_mmErro->setReadOnly(true);
+    m_mmErro->setFixedHeight(90);
+    root->addWidget(m_mmErro);
 
-    connect(cxGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &, const QModelIndex &) { mostrarAtual(); });
-    connect(rbAvisosErros, &QRadioButton::toggled, this, [this] { preencher(); });
-    connect(btnLocalizar, &QPushButton::clicked, this, [this] {
+    connect(m_rbAvisosErros, &QRadioButton::toggled, this, [this] { preencher(); });
+    connect(m_btnLocalizar, &QPushButton::clicked, this, [this] {
         if (!PerguntarConta)
             return;
         const QString conta = PerguntarConta();
         if (!conta.isEmpty())
             Localizar(conta);
     });
-    connect(btnImprimir, &QPushButton::clicked, this, &TZQFrmImportaBalanceteErro::Imprimir);
+    connect(m_btnImprimir, &QPushButton::clicked, this, &TZQFrmImportaBalanceteErro::Imprimir);
 
     PerguntarConta = [this] {
         return QInputDialog::getText(this, u"Localizar Conta"_s, u"Conta:"_s).trimmed();
-    };
-    ShowReport = [](const TKVReportDocument &document) {
-        TKVReport report(&document);
-        report.Preview();
     };
 }
 
@@ -135,16 +134,16 @@ void TZQFrmImportaBalanceteErro::Carregar()
     m_linhas = BalanceteTMPLista::Ler();
     m_carregado = true;
     const auto achados = std::count_if(m_linhas.begin(), m_linhas.end(), [](const auto &l) { return l.ErroOuAviso(); });
-    lblTotalContas->setText(KVReportFormat::FormatInteger(m_linhas.size()));
-    lblAvisosErros->setText(KVReportFormat::FormatInteger(achados));
+    m_lblTotalContas->setText(KVReportFormat::FormatInteger(m_linhas.size()));
+    m_lblAvisosErros->setText(KVReportFormat::FormatInteger(achados));
     btnOK->setEnabled(achados == 0 || ContinuaMesmoComErro);
     preencher();
 }
 
 void TZQFrmImportaBalanceteErro::preencher()
 {
-    tbBalancete->removeRows(0, tbBalancete->rowCount());
-    const bool soAchados = rbAvisosErros->isChecked();
+    m_tbBalancete->removeRows(0, m_tbBalancete->rowCount());
+    const bool soAchados = m_rbAvisosErros->isChecked();
     for (const TLinhaBalanceteTMP &l : m_linhas) {
         if (soAchados && !l.ErroOuAviso())
             continue;
@@ -156,28 +155,25 @@ void TZQFrmImportaBalanceteErro::preencher()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             linha.append(item);
         }
-        tbBalancete->appendRow(linha);
+        m_tbBalancete->appendRow(linha);
     }
-    if (tbBalancete->rowCount() > 0) {
-        cxGrid->setCurrentIndex(tbBalancete->index(0, colConta));
-        cxGrid->selectRow(0);
-    }
+    if (m_tbBalancete->rowCount() > 0)
+        SetCurrentRow(0);
     mostrarAtual();
 }
 
 void TZQFrmImportaBalanceteErro::mostrarAtual()
 {
-    const QModelIndex atual = cxGrid->currentIndex();
-    mmErro->setPlainText(atual.isValid() ? tbBalancete->item(atual.row(), colImagem)->data(ErroRole).toString()
+    const QModelIndex atual = m_cxGrid->currentIndex();
+    m_mmErro->setPlainText(atual.isValid() ? m_tbBalancete->item(atual.row(), colImagem)->data(ErroRole).toString()
                                          : QString());
 }
 
 bool TZQFrmImportaBalanceteErro::Localizar(const QString &conta)
 {
-    for (int r = 0; r < tbBalancete->rowCount(); ++r)
-        if (tbBalancete->item(r, colConta)->text() == conta) {
-            cxGrid->setCurrentIndex(tbBalancete->index(r, colConta));
-            cxGrid->selectRow(r);
+    for (int r = 0; r < m_tbBalancete->rowCount(); ++r)
+        if (m_tbBalancete->item(r, colConta)->text() == conta) {
+            SetCurrentRow(r);
             return true;
         }
     KVWindows::MessageBox(u"Conta \""_s + conta + u"\" não foi encontrada !"_s, u"Conta não encontrada"_s);
@@ -214,11 +210,5 @@ TKVReportDocument TZQFrmImportaBalanceteErro::BuildReport() const
 
 void TZQFrmImportaBalanceteErro::Imprimir()
 {
-    if (!ShowReport)
-        return;
-    try {
-        ShowReport(BuildReport());
-    } catch (const EKVError &e) {
-        KVWindows::MessageBox(e.message(), u"Erro"_s);
-    }
+    ImprimirErros([this] { return BuildReport(); });
 }

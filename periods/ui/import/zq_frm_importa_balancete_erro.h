@@ -5,6 +5,7 @@
 // the whole trial balance, prints the findings and, when allowed, continues.
 #include "framework/report/kv_report_model.h"
 #include "framework/ui/kv_frm_dialog_wh.h"
+#include "framework/ui/zq_lista_erros_importacao.h"
 #include "periods/import/importa_balancete_execucao.h"
 #include "periods/import/zq_importa_balancete.h"
 
@@ -18,7 +19,7 @@ class QStandardItemModel;
 class QTableView;
 class QPushButton;
 
-class TZQFrmImportaBalanceteErro : public TKVfrmDialogWH {
+class TZQFrmImportaBalanceteErro : public TKVfrmDialogWH, public TZQListaErrosImportacao {
     Q_OBJECT
 public:
     explicit TZQFrmImportaBalanceteErro(QWidget *parent = nullptr);
@@ -41,18 +42,6 @@ public:
 
     // Asks the account of "Localizar"; an input box unless replaced (tests).
     std::function<QString()> PerguntarConta;
-    // Shows a report; the preview window unless replaced (tests).
-    std::function<void(const TKVReportDocument &)> ShowReport;
-
-    QLabel *lblTotalContas = nullptr;
-    QLabel *lblAvisosErros = nullptr;
-    QTableView *cxGrid = nullptr;
-    QStandardItemModel *tbBalancete = nullptr;
-    QPlainTextEdit *mmErro = nullptr;
-    QRadioButton *rbAvisosErros = nullptr;
-    QRadioButton *rbTodos = nullptr;
-    QPushButton *btnLocalizar = nullptr;
-    QPushButton *btnImprimir = nullptr;
 
     enum Coluna { colImagem, colConta, colDescricao, colSaldoInicial, colDebito, colCredito, colSaldoFinal };
 
@@ -65,4 +54,13 @@ private:
 
     QList<TLinhaBalanceteTMP> m_linhas;
     bool m_carregado = false;
+    QLabel *m_lblTotalContas = nullptr;
+    QLabel *m_lblAvisosErros = nullptr;
+    QTableView *m_cxGrid = nullptr;
+    QStandardItemModel *m_tbBalancete = nullptr;
+    QPlainTextEdit *m_mmErro = nullptr;
+    QRadioButton *m_rbAvisosErros = nullptr;
+    QRadioButton *m_rbTodos = nullptr;
+    QPushButton *m_btnLocalizar = nullptr;
+    QPushButton *m_btnImprimir = nullptr;
 };

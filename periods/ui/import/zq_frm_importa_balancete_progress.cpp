@@ -29,11 +29,12 @@ TZQFrmImportaBalanceteProgress::TZQFrmImportaBalanceteProgress(QWidget *parent) 
     setWindowTitle(u"Importa Balancete"_s);
     TitleText = u"Importa Balancete"_s;
     auto *root = new QVBoxLayout(this);
-    lblTitulo = new QLabel(u"Importa Balancete"_s, this);
-    QFont f = lblTitulo->font();
+    m_lblTitulo = new QLabel(u"Importa Balancete"_s, this);
+    m_lblTitulo->setObjectName(u"lblTitulo"_s);
+    QFont f = m_lblTitulo->font();
     f.setBold(true);
-    lblTitulo->setFont(f);
-    root->addWidget(lblTitulo);
+    m_lblTitulo->setFont(f);
+    root->addWidget(m_lblTitulo);
     auto *grade = new QGridLayout;
     const QStringList passos = Passos();
     for (int i = 0; i < 5; ++i) {
@@ -48,26 +49,29 @@ TZQFrmImportaBalanceteProgress::TZQFrmImportaBalanceteProgress(QWidget *parent) 
     root->addLayout(grade);
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(u"Verificando "_s, this));
-    lblAtual = new QLabel(u"0"_s, this);
-    linha->addWidget(lblAtual);
+    m_lblAtual = new QLabel(u"0"_s, this);
+    m_lblAtual->setObjectName(u"lblAtual"_s);
+    linha->addWidget(m_lblAtual);
     linha->addWidget(new QLabel(u" de "_s, this));
-    lblTotal = new QLabel(u"0"_s, this);
-    linha->addWidget(lblTotal);
+    m_lblTotal = new QLabel(u"0"_s, this);
+    m_lblTotal->setObjectName(u"lblTotal"_s);
+    linha->addWidget(m_lblTotal);
     linha->addStretch(1);
     root->addLayout(linha);
-    pbProgresso = new QProgressBar(this);
-    pbProgresso->setTextVisible(false);
-    pbProgresso->setRange(0, 0);
-    root->addWidget(pbProgresso);
+    m_pbProgresso = new QProgressBar(this);
+    m_pbProgresso->setObjectName(u"pbProgresso"_s);
+    m_pbProgresso->setTextVisible(false);
+    m_pbProgresso->setRange(0, 0);
+    root->addWidget(m_pbProgresso);
     root->addStretch(1);
-    if (PanelCancel)
-        root->addWidget(PanelCancel);
+    if (m_panelCancel)
+        root->addWidget(m_panelCancel);
 }
 
 void TZQFrmImportaBalanceteProgress::SetTitulo(const QString &titulo)
 {
     TitleText = titulo;
-    lblTitulo->setText(titulo);
+    m_lblTitulo->setText(titulo);
 }
 
 void TZQFrmImportaBalanceteProgress::mostrarImagem(int passo, const QString &nome)
@@ -90,11 +94,11 @@ void TZQFrmImportaBalanceteProgress::Update(TSubject *subject)
         if (estado >= 0 && estado <= 2)
             mostrarImagem(info.Tag / 10, QString::fromLatin1(imagens[estado]));
     }
-    if (info.Max != pbProgresso->maximum()) {
-        pbProgresso->setMaximum(std::max(0, info.Max));
-        lblTotal->setText(contagem(info.Max));
+    if (info.Max != m_pbProgresso->maximum()) {
+        m_pbProgresso->setMaximum(std::max(0, info.Max));
+        m_lblTotal->setText(contagem(info.Max));
     }
-    pbProgresso->setValue(std::clamp(info.Position, 0, pbProgresso->maximum()));
-    lblAtual->setText(contagem(info.Position));
+    m_pbProgresso->setValue(std::clamp(info.Position, 0, m_pbProgresso->maximum()));
+    m_lblAtual->setText(contagem(info.Position));
     QApplication::processEvents();
 }

@@ -26,16 +26,16 @@ public:
 
     static QStringList Passos();
 
-    QLabel *lblTitulo = nullptr;
     std::array<QLabel *, 5> imgPassos{};
     std::array<QLabel *, 5> lblPassos{};
-    QLabel *lblAtual = nullptr;
-    QLabel *lblTotal = nullptr;
-    QProgressBar *pbProgresso = nullptr;
 
 private:
     void mostrarImagem(int passo, const QString &nome);
 
     int m_ultimaTag = -1;
     std::array<QString, 5> m_imagens;
+    QLabel *m_lblTitulo = nullptr;
+    QLabel *m_lblAtual = nullptr;
+    QLabel *m_lblTotal = nullptr;
+    QProgressBar *m_pbProgresso = nullptr;
 };

@@ -78,24 +78,24 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
         return a;
     };
     using V = TFrmBalanceteTrimestralView;
-    alIncluirConta = acao(u"alIncluirConta"_s, u"Incluir Conta"_s, u"KV_RECORDNEW16"_s, &V::alIncluirContaExecute);
-    alEditarConta = acao(u"alEditarConta"_s, u"Editar Conta"_s, u"KV_RECORDEDIT16"_s, &V::alEditarContaExecute);
-    alExcluirConta = acao(u"alExcluirConta"_s, u"Excluir Conta"_s, u"KV_DELETE16"_s, &V::alExcluirContaExecute);
-    alLocalizarConta = acao(u"alLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, &V::alLocalizarContaExecute);
-    alImportar = acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s, &V::alImportarExecute);
-    alExportar = acao(u"alExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s, &V::alExportarExecute);
-    alRestaurarContas =
+    m_alIncluirConta = acao(u"alIncluirConta"_s, u"Incluir Conta"_s, u"KV_RECORDNEW16"_s, &V::alIncluirContaExecute);
+    m_alEditarConta = acao(u"alEditarConta"_s, u"Editar Conta"_s, u"KV_RECORDEDIT16"_s, &V::alEditarContaExecute);
+    m_alExcluirConta = acao(u"alExcluirConta"_s, u"Excluir Conta"_s, u"KV_DELETE16"_s, &V::alExcluirContaExecute);
+    m_alLocalizarConta = acao(u"alLocalizarConta"_s, u"Localizar Conta"_s, u"KV_FIND16"_s, &V::alLocalizarContaExecute);
+    m_alImportar = acao(u"alImportar"_s, u"Importar"_s, u"KV_FILEIMPORT16"_s, &V::alImportarExecute);
+    m_alExportar = acao(u"alExportar"_s, u"Exportar"_s, u"KV_EXPORTEXCELFILE16"_s, &V::alExportarExecute);
+    m_alRestaurarContas =
         acao(u"alRestaurarContas"_s, u"Restaurar Contas Excluídas"_s, u"KV_DATABASERESTORE16"_s, &V::alRestaurarContasExecute);
-    alExcluirSemMovimento = acao(u"alExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
+    m_alExcluirSemMovimento = acao(u"alExcluirSemMovimento"_s, u"Excluir sem Movimento"_s, u"KV_CLEARALL16"_s,
                                  &V::alExcluirSemMovimentoExecute);
-    alRecalcularSaldo =
+    m_alRecalcularSaldo =
         acao(u"alRecalcularSaldo"_s, u"Recalcular o Saldos"_s, u"KV_CALCULATOR16"_s, &V::alRecalcularSaldoExecute);
-    alRecalcularSaldo->setIconText(u"Recalcular Saldos"_s);
-    alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
+    m_alRecalcularSaldo->setIconText(u"Recalcular Saldos"_s);
+    m_alCopiarSaldoAnterior = acao(u"alCopiarSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, u"KV_SYNCHRONIZE16"_s,
                                  &V::alCopiarSaldoAnteriorExecute);
-    alCriarContas = acao(u"alCriarContas"_s, u"Criar Contas Produto"_s, u"KV_FILENEW16"_s, &V::alCriarContasExecute);
-    alImprimir = acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &V::alImprimirExecute);
-    alConfGridAuditor =
+    m_alCriarContas = acao(u"alCriarContas"_s, u"Criar Contas Produto"_s, u"KV_FILENEW16"_s, &V::alCriarContasExecute);
+    m_alImprimir = acao(u"alImprimir"_s, u"Imprimir"_s, u"KV_PRINT16"_s, &V::alImprimirExecute);
+    m_alConfGridAuditor =
         acao(u"alConfGridAuditor"_s, u"Grid Modo Auditor"_s, u"KV_ZOOM16"_s, &V::alConfGridAuditorExecute);
 
     auto *barras = new QWidget(this);
@@ -112,77 +112,80 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
         linhaBarras->addWidget(b);
         return b;
     };
-    barContas = barra(u"barContas"_s, {alIncluirConta, alEditarConta, alExcluirConta, alLocalizarConta, alImprimir});
-    barAuditor = barra(u"barAuditor"_s, {alConfGridAuditor});
+    m_barContas = barra(u"barContas"_s, {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImprimir});
+    m_barAuditor = barra(u"barAuditor"_s, {m_alConfGridAuditor});
     linhaBarras->addStretch(1);
     root->addWidget(barras);
-    barOperacoes = new QToolBar(this);
-    barOperacoes->setObjectName(u"barOperacoes"_s);
-    barOperacoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    KVWindows::SetDefaultBarManagerConfigure(barOperacoes);
-    for (QAction *a : {alImportar, alRestaurarContas, alExcluirSemMovimento, alRecalcularSaldo, alExportar,
-                       alCopiarSaldoAnterior, alCriarContas})
-        barOperacoes->addAction(a);
-    root->addWidget(barOperacoes);
+    m_barOperacoes = new QToolBar(this);
+    m_barOperacoes->setObjectName(u"barOperacoes"_s);
+    m_barOperacoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    KVWindows::SetDefaultBarManagerConfigure(m_barOperacoes);
+    for (QAction *a : {m_alImportar, m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo, m_alExportar,
+                       m_alCopiarSaldoAnterior, m_alCriarContas})
+        m_barOperacoes->addAction(a);
+    root->addWidget(m_barOperacoes);
 
-    gbGrupos = new QGroupBox(this);
-    gbGrupos->setObjectName(u"gbGrupos"_s);
-    auto *linhaGrupos = new QHBoxLayout(gbGrupos);
+    m_gbGrupos = new QGroupBox(this);
+    m_gbGrupos->setObjectName(u"gbGrupos"_s);
+    auto *linhaGrupos = new QHBoxLayout(m_gbGrupos);
     linhaGrupos->setContentsMargins(8, 2, 8, 2);
     const std::pair<QRadioButton **, QString> grupos[] = {
-        {&rdgAtivo, u"Ativo"_s}, {&rdgPassivo, u"Passivo"_s}, {&rdgReceita, u"Receita"_s}, {&rdgDespesa, u"Despesa"_s}};
+        {&m_rdgAtivo, u"Ativo"_s}, {&m_rdgPassivo, u"Passivo"_s}, {&m_rdgReceita, u"Receita"_s}, {&m_rdgDespesa, u"Despesa"_s}};
     for (const auto &[botao, texto] : grupos) {
-        *botao = new QRadioButton(texto, gbGrupos);
+        *botao = new QRadioButton(texto, m_gbGrupos);
         (*botao)->setObjectName(u"rdg"_s + texto);
         linhaGrupos->addWidget(*botao);
         connect(*botao, &QRadioButton::clicked, this, [this] { ConfigurarGrupo(); });
     }
     linhaGrupos->addStretch(1);
-    rdgAtivo->setChecked(true);
-    root->addWidget(gbGrupos);
+    m_rdgAtivo->setChecked(true);
+    root->addWidget(m_gbGrupos);
 
-    cxGrid = new TKVGridView(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = new TKVGridView(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new TBalanceteGradeModel(this);
     m_modelo->MostrarRecusa = [this](const QString &t) { recusar(t); };
     m_modelo->MostrarErro = [](const QString &t) { KVWindows::MessageBox(t, u"Erro"_s, KVMsg::IconStop); };
-    cxGrid->SetDataModel(m_modelo);
-    cxGrid->setSortingEnabled(false);
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    m_cxGrid->SetDataModel(m_modelo);
+    m_cxGrid->setSortingEnabled(false);
+    m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    pmGrid = new QMenu(this);
-    for (QAction *a : {alIncluirConta, alEditarConta, alExcluirConta, alLocalizarConta, alImportar, alExportar,
-                       alRestaurarContas, alExcluirSemMovimento, alRecalcularSaldo, alCopiarSaldoAnterior,
-                       alCriarContas, alImprimir})
-        pmGrid->addAction(a);
-    connect(cxGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { pmGrid->popup(cxGrid->viewport()->mapToGlobal(p)); });
+    m_cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pmGrid = new QMenu(this);
+    m_pmGrid->setObjectName(u"pmGrid"_s);
+    for (QAction *a : {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImportar, m_alExportar,
+                       m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo, m_alCopiarSaldoAnterior,
+                       m_alCriarContas, m_alImprimir})
+        m_pmGrid->addAction(a);
+    connect(m_cxGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { m_pmGrid->popup(m_cxGrid->viewport()->mapToGlobal(p)); });
     // A double click edits the account where the cell takes no value.
-    connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+    connect(m_cxGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
         if (!(i.flags() & Qt::ItemIsEditable))
             alEditarContaExecute();
     });
     definirColunas();
-    root->addWidget(cxGrid, 1);
+    root->addWidget(m_cxGrid, 1);
 
     auto *status = new QWidget(this);
     auto *linhaStatus = new QHBoxLayout(status);
     linhaStatus->setContentsMargins(2, 1, 2, 1);
-    pnlCor = painelBT(QString(), status);
-    pnlCor->setFixedWidth(24);
-    TKVUI::SetPanelColor(pnlCor, TKVColors::FieldAcceptValueGrid());
-    lblLegenda = painelBT(TFOLTRALib::GetLegendaAceitaLancamento(), status);
-    lblOrigem = painelBT(QString(), status);
-    lblOrigem->setObjectName(u"lblOrigem"_s);
-    lblDigito = painelBT(QString(), status);
-    lblDigito->setObjectName(u"lblDigito"_s);
-    linhaStatus->addWidget(pnlCor);
-    linhaStatus->addWidget(lblLegenda);
-    linhaStatus->addWidget(lblOrigem);
-    linhaStatus->addWidget(lblDigito);
+    m_pnlCor = painelBT(QString(), status);
+    m_pnlCor->setObjectName(u"pnlCor"_s);
+    m_pnlCor->setFixedWidth(24);
+    TKVUI::SetPanelColor(m_pnlCor, TKVColors::FieldAcceptValueGrid());
+    m_lblLegenda = painelBT(TFOLTRALib::GetLegendaAceitaLancamento(), status);
+    m_lblLegenda->setObjectName(u"lblLegenda"_s);
+    m_lblOrigem = painelBT(QString(), status);
+    m_lblOrigem->setObjectName(u"lblOrigem"_s);
+    m_lblDigito = painelBT(QString(), status);
+    m_lblDigito->setObjectName(u"lblDigito"_s);
+    linhaStatus->addWidget(m_pnlCor);
+    linhaStatus->addWidget(m_lblLegenda);
+    linhaStatus->addWidget(m_lblOrigem);
+    linhaStatus->addWidget(m_lblDigito);
     linhaStatus->addStretch(1);
     root->addWidget(status);
 }
@@ -211,13 +214,13 @@ void TFrmBalanceteTrimestralView::definirColunas()
         colunas.push_back(coluna(M::cCobertura, u"Cobertura"_s, 80, false));
         colunas.push_back(coluna(M::cSegmentacao, u"Segmentação"_s, 100, false));
     }
-    cxGrid->ColumnsModel()->SetColumns(colunas);
-    cxGrid->ApplyColumns();
-    QHeaderView *cabecalho = cxGrid->horizontalHeader();
+    m_cxGrid->ColumnsModel()->SetColumns(colunas);
+    m_cxGrid->ApplyColumns();
+    QHeaderView *cabecalho = m_cxGrid->horizontalHeader();
     cabecalho->setStretchLastSection(false);
     for (int i = 0; i < int(colunas.size()); ++i) {
         cabecalho->setSectionResizeMode(i, QHeaderView::Interactive);
-        cxGrid->setColumnWidth(i, colunas.at(size_t(i)).minWidth);
+        m_cxGrid->setColumnWidth(i, colunas.at(size_t(i)).minWidth);
     }
     // The description takes the width left.
     cabecalho->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -229,9 +232,9 @@ void TFrmBalanceteTrimestralView::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    lblOrigem->setText(varDaViewBT(KVAppVars::OrigemBalancete));
-    lblDigito->setText(varDaViewBT(KVAppVars::DigitoBalancete));
-    alEditarConta->setVisible(BT::Trimestre() < u"201601"_s);
+    m_lblOrigem->setText(varDaViewBT(KVAppVars::OrigemBalancete));
+    m_lblDigito->setText(varDaViewBT(KVAppVars::DigitoBalancete));
+    m_alEditarConta->setVisible(BT::Trimestre() < u"201601"_s);
     ConfigurarGrupo();
     if (!m_contaPedida.isEmpty())
         SelecionarLinha(std::exchange(m_contaPedida, QString()));
@@ -239,20 +242,20 @@ void TFrmBalanceteTrimestralView::showEvent(QShowEvent *event)
 
 TGrupoBalancete TFrmBalanceteTrimestralView::GrupoSelecionado() const
 {
-    if (rdgAtivo->isChecked())
+    if (m_rdgAtivo->isChecked())
         return TGrupoBalancete::Ativo;
-    if (rdgPassivo->isChecked())
+    if (m_rdgPassivo->isChecked())
         return TGrupoBalancete::Passivo;
-    if (rdgReceita->isChecked())
+    if (m_rdgReceita->isChecked())
         return TGrupoBalancete::Receita;
-    if (rdgDespesa->isChecked())
+    if (m_rdgDespesa->isChecked())
         return TGrupoBalancete::Despesa;
     return TGrupoBalancete::Nenhum;
 }
 
 QString TFrmBalanceteTrimestralView::ContaSelecionada() const
 {
-    const int row = cxGrid->SourceRow(cxGrid->currentIndex().row());
+    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     return row >= 0 && row < m_modelo->Linhas() ? m_modelo->Linha(row).Conta : QString();
 }
 
@@ -263,19 +266,19 @@ void TFrmBalanceteTrimestralView::SelecionarConta(const QString &conta)
         row = 0;
     if (row >= m_modelo->Linhas())
         return;
-    const QModelIndex i = cxGrid->model()->index(row, 1);
-    cxGrid->setCurrentIndex(i);
-    cxGrid->scrollTo(i);
+    const QModelIndex i = m_cxGrid->model()->index(row, 1);
+    m_cxGrid->setCurrentIndex(i);
+    m_cxGrid->scrollTo(i);
 }
 
 QRadioButton *TFrmBalanceteTrimestralView::botaoDoGrupo(const QString &conta) const
 {
     // The groups as the model loads them: 1, 2, 3, and 4 to 7 under "Despesa".
     switch (conta.isEmpty() ? '\0' : conta.at(0).toLatin1()) {
-    case '1': return rdgAtivo;
-    case '2': return rdgPassivo;
-    case '3': return rdgReceita;
-    case '4': case '5': case '6': case '7': return rdgDespesa;
+    case '1': return m_rdgAtivo;
+    case '2': return m_rdgPassivo;
+    case '3': return m_rdgReceita;
+    case '4': case '5': case '6': case '7': return m_rdgDespesa;
     default: return nullptr;
     }
 }
@@ -312,10 +315,10 @@ void TFrmBalanceteTrimestralView::CarregarBalancete()
 
 void TFrmBalanceteTrimestralView::ConfigurarGrupo()
 {
-    alCriarContas->setText(BT::CaptionCriarContas());
-    alCriarContas->setToolTip(alCriarContas->text());
+    m_alCriarContas->setText(BT::CaptionCriarContas());
+    m_alCriarContas->setToolTip(m_alCriarContas->text());
     const bool habilitadas = BT::AcoesDeContaHabilitadas(GrupoSelecionado());
-    for (QAction *a : {alIncluirConta, alEditarConta, alExcluirConta})
+    for (QAction *a : {m_alIncluirConta, m_alEditarConta, m_alExcluirConta})
         a->setEnabled(habilitadas);
     CarregarBalancete();
     SelecionarConta(QString());
@@ -338,7 +341,7 @@ void TFrmBalanceteTrimestralView::aposDialogoDeConta(const QString &conta)
 {
     CarregarBalancete();
     SelecionarConta(conta);
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao, const QString &conta,
@@ -352,7 +355,7 @@ void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao,
 
 void TFrmBalanceteTrimestralView::alIncluirContaExecute()
 {
-    const int row = cxGrid->SourceRow(cxGrid->currentIndex().row());
+    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     const QString conta = ContaSelecionada();
     QString recusa;
     try {
@@ -386,9 +389,9 @@ void TFrmBalanceteTrimestralView::alIncluirContaExecute()
 
 void TFrmBalanceteTrimestralView::alEditarContaExecute()
 {
-    if (!alEditarConta->isEnabled())
+    if (!m_alEditarConta->isEnabled())
         return;
-    const int row = cxGrid->SourceRow(cxGrid->currentIndex().row());
+    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     const QString conta = ContaSelecionada();
     const QString descricao = row >= 0 ? m_modelo->Linha(row).Descricao : QString();
     QString recusa;
@@ -399,7 +402,7 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
             d.SetConta(conta, descricao);
             if (executar(d) == KVModalResult::mrOk)
                 aposDialogoDeConta(d.Registro().NovaConta());
-            cxGrid->setFocus();
+            m_cxGrid->setFocus();
             return;
         }
         case TDialogoConta::EditarRN322:
@@ -428,7 +431,7 @@ void TFrmBalanceteTrimestralView::alExcluirContaExecute()
         }
         if (KVWindows::MessageBox(e.Pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
             return;
-        const int row = cxGrid->currentIndex().row();
+        const int row = m_cxGrid->currentIndex().row();
         BT::Excluir(conta);
         CarregarBalancete();
         if (m_modelo->Linhas() > 0)
@@ -436,16 +439,16 @@ void TFrmBalanceteTrimestralView::alExcluirContaExecute()
     } catch (const std::exception &ex) {
         erro(ex);
     }
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TFrmBalanceteTrimestralView::alLocalizarContaExecute()
 {
     TKVFrmDBLocate d(this);
-    d.SetDataView(cxGrid);
+    d.SetDataView(m_cxGrid);
     d.DefaultFieldLocate = u"id_conta"_s;
     executar(d);
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TFrmBalanceteTrimestralView::alImportarExecute()
@@ -463,7 +466,7 @@ void TFrmBalanceteTrimestralView::alImportarExecute()
         const bool importou = executar(wizard) == QDialog::Accepted;
         BT::AposImportacao(importou, {wizard.NaoValidar7oDig, wizard.BalanceteZeroEsq, wizard.NomeArquivo()});
         if (importou) {
-            lblOrigem->setText(varDaViewBT(KVAppVars::OrigemBalancete));
+            m_lblOrigem->setText(varDaViewBT(KVAppVars::OrigemBalancete));
             CarregarBalancete();
         }
     } catch (const std::exception &e) {
@@ -566,8 +569,8 @@ void TFrmBalanceteTrimestralView::alImprimirExecute()
 void TFrmBalanceteTrimestralView::alConfGridAuditorExecute()
 {
     m_gridModoAuditor = !m_gridModoAuditor;
-    alConfGridAuditor->setText(m_gridModoAuditor ? u"Grid Normal"_s : u"Grid Modo Auditor"_s);
-    gbGrupos->setEnabled(!m_gridModoAuditor);
+    m_alConfGridAuditor->setText(m_gridModoAuditor ? u"Grid Normal"_s : u"Grid Modo Auditor"_s);
+    m_gbGrupos->setEnabled(!m_gridModoAuditor);
     definirColunas();
     if (m_gridModoAuditor) {
         try {
@@ -575,10 +578,10 @@ void TFrmBalanceteTrimestralView::alConfGridAuditorExecute()
         } catch (const std::exception &e) {
             erro(e);
         }
-        cxGrid->BestFitColumns();
+        m_cxGrid->BestFitColumns();
         SelecionarConta(QString());
         return;
     }
-    rdgAtivo->setChecked(true);
+    m_rdgAtivo->setChecked(true);
     ConfigurarGrupo();
 }

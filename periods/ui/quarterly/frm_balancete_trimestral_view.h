@@ -57,34 +57,6 @@ public:
     // Runs a dialog modally and returns its result; exec() unless replaced (tests).
     std::function<int(QDialog &)> Executar;
 
-    QGroupBox *gbGrupos = nullptr;
-    QRadioButton *rdgAtivo = nullptr;
-    QRadioButton *rdgPassivo = nullptr;
-    QRadioButton *rdgReceita = nullptr;
-    QRadioButton *rdgDespesa = nullptr;
-    QToolBar *barContas = nullptr;
-    QToolBar *barOperacoes = nullptr;
-    QToolBar *barAuditor = nullptr;
-    QAction *alIncluirConta = nullptr;
-    QAction *alEditarConta = nullptr;
-    QAction *alExcluirConta = nullptr;
-    QAction *alLocalizarConta = nullptr;
-    QAction *alImportar = nullptr;
-    QAction *alExportar = nullptr;
-    QAction *alRestaurarContas = nullptr;
-    QAction *alExcluirSemMovimento = nullptr;
-    QAction *alRecalcularSaldo = nullptr;
-    QAction *alCopiarSaldoAnterior = nullptr;
-    QAction *alCriarContas = nullptr;
-    QAction *alImprimir = nullptr;
-    QAction *alConfGridAuditor = nullptr;
-    QMenu *pmGrid = nullptr;
-    TKVGridView *cxGrid = nullptr;
-    QLabel *pnlCor = nullptr;
-    QLabel *lblLegenda = nullptr;
-    QLabel *lblOrigem = nullptr;
-    QLabel *lblDigito = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -98,4 +70,31 @@ private:
     TBalanceteGradeModel *m_modelo = nullptr;
     bool m_mostrado = false;
     QString m_contaPedida;
+    QGroupBox *m_gbGrupos = nullptr;
+    QRadioButton *m_rdgAtivo = nullptr;
+    QRadioButton *m_rdgPassivo = nullptr;
+    QRadioButton *m_rdgReceita = nullptr;
+    QRadioButton *m_rdgDespesa = nullptr;
+    QToolBar *m_barContas = nullptr;
+    QToolBar *m_barOperacoes = nullptr;
+    QToolBar *m_barAuditor = nullptr;
+    QAction *m_alIncluirConta = nullptr;
+    QAction *m_alEditarConta = nullptr;
+    QAction *m_alExcluirConta = nullptr;
+    QAction *m_alLocalizarConta = nullptr;
+    QAction *m_alImportar = nullptr;
+    QAction *m_alExportar = nullptr;
+    QAction *m_alRestaurarContas = nullptr;
+    QAction *m_alExcluirSemMovimento = nullptr;
+    QAction *m_alRecalcularSaldo = nullptr;
+    QAction *m_alCopiarSaldoAnterior = nullptr;
+    QAction *m_alCriarContas = nullptr;
+    QAction *m_alImprimir = nullptr;
+    QAction *m_alConfGridAuditor = nullptr;
+    QMenu *m_pmGrid = nullptr;
+    TKVGridView *m_cxGrid = nullptr;
+    QLabel *m_pnlCor = nullptr;
+    QLabel *m_lblLegenda = nullptr;
+    QLabel *m_lblOrigem = nullptr;
+    QLabel *m_lblDigito = nullptr;
 };

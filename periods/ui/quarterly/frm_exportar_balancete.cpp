@@ -22,15 +22,15 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
     area->setContentsMargins(10, 8, 10, 8);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
     auto *l = new QVBoxLayout(grupo);
-    rbExcel = new QRadioButton(u"Excel"_s, grupo);
-    rbExcel->setObjectName(u"rbExcel"_s);
-    rbCSV = new QRadioButton(u"CSV"_s, grupo);
-    rbCSV->setObjectName(u"rbCSV"_s);
-    rbHTML = new QRadioButton(u"HTML"_s, grupo);
-    rbHTML->setObjectName(u"rbHTML"_s);
-    for (QRadioButton *r : {rbExcel, rbCSV, rbHTML})
+    m_rbExcel = new QRadioButton(u"Excel"_s, grupo);
+    m_rbExcel->setObjectName(u"rbExcel"_s);
+    m_rbCSV = new QRadioButton(u"CSV"_s, grupo);
+    m_rbCSV->setObjectName(u"rbCSV"_s);
+    m_rbHTML = new QRadioButton(u"HTML"_s, grupo);
+    m_rbHTML->setObjectName(u"rbHTML"_s);
+    for (QRadioButton *r : {m_rbExcel, m_rbCSV, m_rbHTML})
         l->addWidget(r);
-    rbExcel->setChecked(true);
+    m_rbExcel->setChecked(true);
     area->addWidget(grupo);
     chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
     chkAbrir->setObjectName(u"chkAbrir"_s);
@@ -43,7 +43,7 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
 
 TTipoExportacao TFrmExportarBalancete::Tipo() const
 {
-    return rbCSV->isChecked() ? TTipoExportacao::CSV : rbHTML->isChecked() ? TTipoExportacao::HTML : TTipoExportacao::Excel;
+    return m_rbCSV->isChecked() ? TTipoExportacao::CSV : m_rbHTML->isChecked() ? TTipoExportacao::HTML : TTipoExportacao::Excel;
 }
 
 void TFrmExportarBalancete::btnOKClick()

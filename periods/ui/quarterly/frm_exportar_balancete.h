@@ -24,11 +24,15 @@ public:
     // Closes after an export; otherwise it stays open for another one.
     bool FecharAposExportar = true;
 
-    QRadioButton *rbExcel = nullptr;
-    QRadioButton *rbCSV = nullptr;
-    QRadioButton *rbHTML = nullptr;
-    QCheckBox *chkAbrir = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
+
+protected:
+    // Checked from the start by the monthly edition.
+    QCheckBox *chkAbrir = nullptr;
+
+private:
+    QRadioButton *m_rbExcel = nullptr;
+    QRadioButton *m_rbCSV = nullptr;
+    QRadioButton *m_rbHTML = nullptr;
 };

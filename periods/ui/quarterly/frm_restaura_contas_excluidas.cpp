@@ -20,13 +20,13 @@ TFrmRestauraContasExcluidas::TFrmRestauraContasExcluidas(QWidget *parent) : TKVf
     SetHeaderHeight(70);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 8);
-    rbZerarSaldos = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea());
-    rbZerarSaldos->setObjectName(u"rbZerarSaldos"_s);
-    rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, ClientArea());
-    rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
-    rbManterSaldo->setChecked(true);
-    area->addWidget(rbZerarSaldos);
-    area->addWidget(rbManterSaldo);
+    m_rbZerarSaldos = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea());
+    m_rbZerarSaldos->setObjectName(u"rbZerarSaldos"_s);
+    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, ClientArea());
+    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
+    m_rbManterSaldo->setChecked(true);
+    area->addWidget(m_rbZerarSaldos);
+    area->addWidget(m_rbManterSaldo);
     area->addStretch(1);
     btnOK->setText(u"&Restaurar"_s);
 }
@@ -35,7 +35,7 @@ void TFrmRestauraContasExcluidas::btnOKClick()
 {
     if (KVWindows::MessageBox(u"Restaurar Contas excluídas e substituir Balancete."_s + u"\r\n\r\n"_s + u"Confirma ?"_s,
                               u"Restaurar Contas excluídas"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes &&
-        TFOLTRAUI::RestaurarContasExcluidas(rbManterSaldo->isChecked()))
+        TFOLTRAUI::RestaurarContasExcluidas(m_rbManterSaldo->isChecked()))
         KVWindows::MessageBox(u"Contas restauradas com sucesso."_s, u"Concluído"_s, KVMsg::IconInformation);
     TKVfrmDialogWH::btnOKClick();
 }

@@ -11,9 +11,10 @@ class TFrmRestauraContasExcluidas : public TKVfrmDialogWH {
 public:
     explicit TFrmRestauraContasExcluidas(QWidget *parent = nullptr);
 
-    QRadioButton *rbZerarSaldos = nullptr;
-    QRadioButton *rbManterSaldo = nullptr;
-
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QRadioButton *m_rbZerarSaldos = nullptr;
+    QRadioButton *m_rbManterSaldo = nullptr;
 };

@@ -24,15 +24,15 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
     m_trimestreID = QuadroValor::TrimestreAtual();
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 12, 12, 8);
-    cbTrimestre = new QComboBox(ClientArea());
-    cbTrimestre->setObjectName(u"cbTrimestre"_s);
-    cbTrimestre->setMinimumWidth(110);
-    form->addRow(u"Trimestre"_s, cbTrimestre);
+    m_cbTrimestre = new QComboBox(ClientArea());
+    m_cbTrimestre->setObjectName(u"cbTrimestre"_s);
+    m_cbTrimestre->setMinimumWidth(110);
+    form->addRow(u"Trimestre"_s, m_cbTrimestre);
     btnOK->setText(u"Copiar"_s);
     try {
         const TComboCopiarSaldoAnterior combo = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(m_trimestreID);
-        cbTrimestre->addItems(combo.Itens);
-        cbTrimestre->setCurrentIndex(combo.Selecionado);
+        m_cbTrimestre->addItems(combo.Itens);
+        m_cbTrimestre->setCurrentIndex(combo.Selecionado);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
     }
@@ -42,12 +42,12 @@ void TViewCopiaSaldoAnterior::btnOKClick()
 {
     try {
         const CopiaSaldoAnteriorView::TRecusa recusa =
-            CopiaSaldoAnteriorView::Verificar(m_trimestreID, cbTrimestre->currentText());
+            CopiaSaldoAnteriorView::Verificar(m_trimestreID, m_cbTrimestre->currentText());
         if (!recusa.Vazia()) {
             KVWindows::MessageBox(recusa.Texto, recusa.Titulo, KVMsg::IconWarning);
             return;
         }
-        if (!CopiaSaldoAnteriorView::Copiar(cbTrimestre->currentText()))
+        if (!CopiaSaldoAnteriorView::Copiar(m_cbTrimestre->currentText()))
             return;
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao Copiar os Saldos Anteriores "_s + u"\r\n"_s + QString::fromUtf8(e.what()),

@@ -11,8 +11,10 @@ public:
     explicit TViewCopiaSaldoAnterior(QWidget *parent = nullptr);
 
     QString m_trimestreID;
-    QComboBox *cbTrimestre = nullptr;
 
 protected Q_SLOTS:
     void btnOKClick() override;
+
+private:
+    QComboBox *m_cbTrimestre = nullptr;
 };

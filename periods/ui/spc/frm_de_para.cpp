@@ -18,42 +18,42 @@ TFrmDePara::TFrmDePara(QWidget *parent) : TKVfrmDialog(parent)
     resize(560, 220);
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 12, 12, 8);
-    edtContaSPC = new QLineEdit(ClientArea());
-    edtContaSPC->setObjectName(u"edtContaSPC"_s);
-    edtContaSPC->setMaxLength(20);
-    edtContaSPC->setMaximumWidth(140);
-    edtDescricaoSPC = new QLineEdit(ClientArea());
-    edtDescricaoSPC->setObjectName(u"edtDescricaoSPC"_s);
-    edtDescricaoSPC->setMaxLength(100);
-    edtContaANS = new QLineEdit(ClientArea());
-    edtContaANS->setObjectName(u"edtContaANS"_s);
-    edtContaANS->setMaxLength(20);
-    edtContaANS->setMaximumWidth(100);
-    btnPesquisarANS = new QToolButton(ClientArea());
-    btnPesquisarANS->setObjectName(u"btnPesquisarANS"_s);
-    btnPesquisarANS->setText(u"..."_s);
+    m_edtContaSPC = new QLineEdit(ClientArea());
+    m_edtContaSPC->setObjectName(u"edtContaSPC"_s);
+    m_edtContaSPC->setMaxLength(20);
+    m_edtContaSPC->setMaximumWidth(140);
+    m_edtDescricaoSPC = new QLineEdit(ClientArea());
+    m_edtDescricaoSPC->setObjectName(u"edtDescricaoSPC"_s);
+    m_edtDescricaoSPC->setMaxLength(100);
+    m_edtContaANS = new QLineEdit(ClientArea());
+    m_edtContaANS->setObjectName(u"edtContaANS"_s);
+    m_edtContaANS->setMaxLength(20);
+    m_edtContaANS->setMaximumWidth(100);
+    m_btnPesquisarANS = new QToolButton(ClientArea());
+    m_btnPesquisarANS->setObjectName(u"btnPesquisarANS"_s);
+    m_btnPesquisarANS->setText(u"..."_s);
     auto *linhaANS = new QHBoxLayout();
-    linhaANS->addWidget(edtContaANS);
-    linhaANS->addWidget(btnPesquisarANS);
+    linhaANS->addWidget(m_edtContaANS);
+    linhaANS->addWidget(m_btnPesquisarANS);
     linhaANS->addStretch(1);
-    edtDescricaoANS = new QLineEdit(ClientArea());
-    edtDescricaoANS->setObjectName(u"edtDescricaoANS"_s);
-    edtDescricaoANS->setReadOnly(true);
-    edtDescricaoANS->setFocusPolicy(Qt::NoFocus);
-    form->addRow(u"Conta SPC"_s, edtContaSPC);
-    form->addRow(u"Descrição SPC"_s, edtDescricaoSPC);
+    m_edtDescricaoANS = new QLineEdit(ClientArea());
+    m_edtDescricaoANS->setObjectName(u"edtDescricaoANS"_s);
+    m_edtDescricaoANS->setReadOnly(true);
+    m_edtDescricaoANS->setFocusPolicy(Qt::NoFocus);
+    form->addRow(u"Conta SPC"_s, m_edtContaSPC);
+    form->addRow(u"Descrição SPC"_s, m_edtDescricaoSPC);
     form->addRow(u"Conta ANS"_s, linhaANS);
-    form->addRow(u"Descrição ANS"_s, edtDescricaoANS);
-    auto aparar = [this] { edtContaSPC->setText(edtContaSPC->text().trimmed()); };
-    connect(edtContaSPC, &QLineEdit::editingFinished, this, aparar);
-    connect(edtDescricaoSPC, &QLineEdit::editingFinished, this, aparar);
-    connect(edtContaANS, &QLineEdit::editingFinished, this, &TFrmDePara::AtualizarDescricaoANS);
-    connect(btnPesquisarANS, &QToolButton::clicked, this, [this] {
+    form->addRow(u"Descrição ANS"_s, m_edtDescricaoANS);
+    auto aparar = [this] { m_edtContaSPC->setText(m_edtContaSPC->text().trimmed()); };
+    connect(m_edtContaSPC, &QLineEdit::editingFinished, this, aparar);
+    connect(m_edtDescricaoSPC, &QLineEdit::editingFinished, this, aparar);
+    connect(m_edtContaANS, &QLineEdit::editingFinished, this, &TFrmDePara::AtualizarDescricaoANS);
+    connect(m_btnPesquisarANS, &QToolButton::clicked, this, [this] {
         try {
             const QString conta = TFOLTRAPesquisa::ContaBalancete();
             if (conta.isEmpty())
                 return;
-            edtContaANS->setText(conta.left(4));
+            m_edtContaANS->setText(conta.left(4));
             AtualizarDescricaoANS();
         } catch (const std::exception &e) {
             KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
@@ -64,27 +64,27 @@ TFrmDePara::TFrmDePara(QWidget *parent) : TKVfrmDialog(parent)
 void TFrmDePara::Editar(const TDeParaLinha &linha, bool novo)
 {
     m_novo = novo;
-    edtContaSPC->setText(linha.ContaSPC);
-    edtDescricaoSPC->setText(linha.DescricaoSPC);
-    edtContaANS->setText(linha.ContaANS);
-    edtDescricaoANS->setText(linha.DescricaoANS);
-    edtContaSPC->setReadOnly(!novo);
-    edtContaSPC->setEnabled(novo);
-    (novo ? edtContaSPC : edtDescricaoSPC)->setFocus();
+    m_edtContaSPC->setText(linha.ContaSPC);
+    m_edtDescricaoSPC->setText(linha.DescricaoSPC);
+    m_edtContaANS->setText(linha.ContaANS);
+    m_edtDescricaoANS->setText(linha.DescricaoANS);
+    m_edtContaSPC->setReadOnly(!novo);
+    m_edtContaSPC->setEnabled(novo);
+    (novo ? m_edtContaSPC : m_edtDescricaoSPC)->setFocus();
 }
 
 TDeParaLinha TFrmDePara::Linha() const
 {
-    return {edtContaSPC->text().trimmed(), edtContaANS->text().trimmed(), edtDescricaoSPC->text(),
-            edtDescricaoANS->text()};
+    return {m_edtContaSPC->text().trimmed(), m_edtContaANS->text().trimmed(), m_edtDescricaoSPC->text(),
+            m_edtDescricaoANS->text()};
 }
 
 void TFrmDePara::AtualizarDescricaoANS()
 {
-    edtContaANS->setText(edtContaANS->text().trimmed());
-    edtDescricaoANS->clear();
+    m_edtContaANS->setText(m_edtContaANS->text().trimmed());
+    m_edtDescricaoANS->clear();
     try {
-        edtDescricaoANS->setText(SPCDePara::DescricaoANS(edtContaANS->text()));
+        m_edtDescricaoANS->setText(SPCDePara::DescricaoANS(m_edtContaANS->text()));
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
     }
@@ -92,7 +92,7 @@ void TFrmDePara::AtualizarDescricaoANS()
 
 void TFrmDePara::btnOKClick()
 {
-    edtContaSPC->setText(edtContaSPC->text().trimmed());
+    m_edtContaSPC->setText(m_edtContaSPC->text().trimmed());
     AtualizarDescricaoANS();
     try {
         const TDeParaLinha linha = Linha();

@@ -17,12 +17,6 @@ public:
     void Editar(const TDeParaLinha &linha, bool novo);
     TDeParaLinha Linha() const;
 
-    QLineEdit *edtContaSPC = nullptr;
-    QLineEdit *edtDescricaoSPC = nullptr;
-    QLineEdit *edtContaANS = nullptr;
-    QToolButton *btnPesquisarANS = nullptr;
-    QLineEdit *edtDescricaoANS = nullptr;
-
     // Trims the ANS account and shows its description from the chart in force.
     void AtualizarDescricaoANS();
 
@@ -31,4 +25,9 @@ protected Q_SLOTS:
 
 private:
     bool m_novo = true;
+    QLineEdit *m_edtContaSPC = nullptr;
+    QLineEdit *m_edtDescricaoSPC = nullptr;
+    QLineEdit *m_edtContaANS = nullptr;
+    QToolButton *m_btnPesquisarANS = nullptr;
+    QLineEdit *m_edtDescricaoANS = nullptr;
 };

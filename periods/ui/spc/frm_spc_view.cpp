@@ -31,27 +31,27 @@ TFrmSPCView::TFrmSPCView(QWidget *parent) : TKVfrmForm(parent)
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    barTools = new QToolBar(this);
-    barTools->setObjectName(u"barTools"_s);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    alIncluir = barTools->addAction(u"Incluir Conta..."_s, this, [this] { alIncluirExecute(); });
-    alEditar = barTools->addAction(u"Editar Conta..."_s, this, [this] { alEditarExecute(); });
-    alExcluir = barTools->addAction(u"Excluir Conta"_s, this, [this] { alExcluirExecute(); });
-    barTools->addSeparator();
-    alLocalizar = barTools->addAction(u"Localizar Conta..."_s, this, [this] { alLocalizarExecute(); });
-    barTools->addSeparator();
-    alDeParaModelo = barTools->addAction(u"De-Para Modelo"_s, this, [this] { alDeParaModeloExecute(); });
-    alIncluir->setObjectName(u"alIncluir"_s);
-    alEditar->setObjectName(u"alEditar"_s);
-    alExcluir->setObjectName(u"alExcluir"_s);
-    alLocalizar->setObjectName(u"alLocalizar"_s);
-    alDeParaModelo->setObjectName(u"alDeParaModelo"_s);
-    root->addWidget(barTools);
-    cxGrid = new TKVGridView(this);
-    cxGrid->setObjectName(u"cxGrid"_s);
+    m_barTools = new QToolBar(this);
+    m_barTools->setObjectName(u"barTools"_s);
+    m_barTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_alIncluir = m_barTools->addAction(u"Incluir Conta..."_s, this, [this] { alIncluirExecute(); });
+    m_alEditar = m_barTools->addAction(u"Editar Conta..."_s, this, [this] { alEditarExecute(); });
+    m_alExcluir = m_barTools->addAction(u"Excluir Conta"_s, this, [this] { alExcluirExecute(); });
+    m_barTools->addSeparator();
+    m_alLocalizar = m_barTools->addAction(u"Localizar Conta..."_s, this, [this] { alLocalizarExecute(); });
+    m_barTools->addSeparator();
+    m_alDeParaModelo = m_barTools->addAction(u"De-Para Modelo"_s, this, [this] { alDeParaModeloExecute(); });
+    m_alIncluir->setObjectName(u"alIncluir"_s);
+    m_alEditar->setObjectName(u"alEditar"_s);
+    m_alExcluir->setObjectName(u"alExcluir"_s);
+    m_alLocalizar->setObjectName(u"alLocalizar"_s);
+    m_alDeParaModelo->setObjectName(u"alDeParaModelo"_s);
+    root->addWidget(m_barTools);
+    m_cxGrid = new TKVGridView(this);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new QStandardItemModel(0, 3, this);
     m_modelo->setHorizontalHeaderLabels({u"id_conta_spc"_s, u"id_conta_ans"_s, u"descricao_spc"_s});
-    cxGrid->SetDataModel(m_modelo);
+    m_cxGrid->SetDataModel(m_modelo);
     // Widths as the model declares them (characters), in pixels.
     auto coluna = [](const QString &titulo, const QString &campo, int largura) {
         TKVGridColumn c;
@@ -60,16 +60,16 @@ TFrmSPCView::TFrmSPCView(QWidget *parent) : TKVfrmForm(parent)
         c.minWidth = largura;
         return c;
     };
-    cxGrid->ColumnsModel()->SetColumns({coluna(u"Conta SPC"_s, u"id_conta_spc"_s, 10 * 12),
+    m_cxGrid->ColumnsModel()->SetColumns({coluna(u"Conta SPC"_s, u"id_conta_spc"_s, 10 * 12),
                                         coluna(u"Conta ANS"_s, u"id_conta_ans"_s, 15 * 7),
                                         coluna(u"Descrição SPC"_s, u"descricao_spc"_s, 80 * 6)});
-    cxGrid->ApplyColumns();
-    cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid->horizontalHeader()->setStretchLastSection(true);
-    connect(cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
-    root->addWidget(cxGrid, 1);
+    m_cxGrid->ApplyColumns();
+    m_cxGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGrid->horizontalHeader()->setStretchLastSection(true);
+    connect(m_cxGrid, &QAbstractItemView::doubleClicked, this, [this] { alEditarExecute(); });
+    root->addWidget(m_cxGrid, 1);
 }
 
 void TFrmSPCView::showEvent(QShowEvent *event)
@@ -105,16 +105,16 @@ void TFrmSPCView::selecionar(int linha)
 {
     if (linha < 0)
         return;
-    const QModelIndex i = cxGrid->model()->index(linha, 0);
-    cxGrid->setCurrentIndex(i);
-    cxGrid->scrollTo(i);
+    const QModelIndex i = m_cxGrid->model()->index(linha, 0);
+    m_cxGrid->setCurrentIndex(i);
+    m_cxGrid->scrollTo(i);
 }
 
 int TFrmSPCView::LinhaAtual() const
 {
     if (m_linhas.isEmpty())
         return -1;
-    const int linha = cxGrid->SourceRow(cxGrid->currentIndex().row());
+    const int linha = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     return linha >= 0 && linha < m_linhas.size() ? linha : -1;
 }
 
@@ -168,7 +168,7 @@ void TFrmSPCView::alLocalizarExecute(const QString &contaANS)
         KVWindows::MessageBox(SPCDePara::MsgNaoEncontrada(texto), u"Aviso"_s, KVMsg::IconWarning);
     else
         selecionar(linha);
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TFrmSPCView::alDeParaModeloExecute()
@@ -183,5 +183,5 @@ void TFrmSPCView::alDeParaModeloExecute()
         mostrarErroSPC(e);
     }
     Abrir();
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }

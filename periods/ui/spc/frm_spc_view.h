@@ -31,14 +31,6 @@ public:
     void alLocalizarExecute(const QString &contaANS = QString());
     void alDeParaModeloExecute();
 
-    QToolBar *barTools = nullptr;
-    QAction *alIncluir = nullptr;
-    QAction *alEditar = nullptr;
-    QAction *alExcluir = nullptr;
-    QAction *alLocalizar = nullptr;
-    QAction *alDeParaModelo = nullptr;
-    TKVGridView *cxGrid = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -48,4 +40,11 @@ private:
     QStandardItemModel *m_modelo = nullptr;
     QList<TDeParaLinha> m_linhas;
     bool m_aberto = false;
+    QToolBar *m_barTools = nullptr;
+    QAction *m_alIncluir = nullptr;
+    QAction *m_alEditar = nullptr;
+    QAction *m_alExcluir = nullptr;
+    QAction *m_alLocalizar = nullptr;
+    QAction *m_alDeParaModelo = nullptr;
+    TKVGridView *m_cxGrid = nullptr;
 };

@@ -195,11 +195,11 @@ TEST(BaseForm, DialogButtonsAndHeader)
     wh->SetTextHeader(QStringLiteral("<b>Primeira</b>"));
     wh->SetTextHeader(QStringLiteral("Segunda"));
     EXPECT_EQ(wh->TextHeader(), QStringLiteral("<b>Primeira</b>\nSegunda"));
-    EXPECT_FALSE(wh->imgHeader->pixmap().isNull());
+    EXPECT_FALSE(Child<QLabel>(*wh, QStringLiteral("imgHeader"))->pixmap().isNull());
     wh->SetImageHeader(QStringLiteral("nao_existe32")); // fallback picture, never empty
-    EXPECT_FALSE(wh->imgHeader->pixmap().isNull());
+    EXPECT_FALSE(Child<QLabel>(*wh, QStringLiteral("imgHeader"))->pixmap().isNull());
     wh->SetHeaderHeight(80);
-    EXPECT_EQ(wh->PHeader->height() == 80 || wh->PHeader->maximumHeight() == 80, true);
+    EXPECT_EQ(Child<QWidget>(*wh, QStringLiteral("PHeader"))->height() == 80 || Child<QWidget>(*wh, QStringLiteral("PHeader"))->maximumHeight() == 80, true);
     delete wh;
 }
 
@@ -283,3 +283,4 @@ TEST(ViewRouter, ModalBorderlessStaysBorderlessAndDockedFillsPanel)
 } // namespace ui_base_forms_test
 
 #include "ui_base_forms_test.moc"
+#include "tests/support/ui/test_child.h"

@@ -1,12 +1,15 @@
 #include "framework/data/kv_data_mem_table.h"
 #include "framework/ui/kv_frm_browse.h"
 #include "framework/ui/kv_grid_view.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace ui_browse_test {
+
+using diops::test::Child;
 
 namespace {
 void fill(TKVMemTable &t)
@@ -30,8 +33,8 @@ TEST(BrowseWindow, ConfirmReturnsTheCurrentRowAndCancelNothing)
     fill(source);
     TKVFrmBrowse window;
     window.LoadDataSet(source);
-    ASSERT_EQ(window.cxGridView->model()->rowCount(), 3);
-    window.cxGridView->setCurrentIndex(window.cxGridView->model()->index(1, 1));
+    ASSERT_EQ(Child<TKVGridView>(window, QStringLiteral("cxGridView"))->model()->rowCount(), 3);
+    Child<TKVGridView>(window, QStringLiteral("cxGridView"))->setCurrentIndex(Child<TKVGridView>(window, QStringLiteral("cxGridView"))->model()->index(1, 1));
     window.Confirmar();
     auto row = window.TakeResult();
     ASSERT_NE(row, nullptr);
@@ -39,7 +42,7 @@ TEST(BrowseWindow, ConfirmReturnsTheCurrentRowAndCancelNothing)
     row->First();
     EXPECT_EQ(row->FieldByName(QStringLiteral("nome")).toString(), QStringLiteral("Beta"));
     EXPECT_EQ(row->FieldByName(QStringLiteral("id")).toInt(), 2);
-    EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Pressione ENTER ou clique em Confirmar"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblStatus"))->text(), QStringLiteral("Pressione ENTER ou clique em Confirmar"));
 
     window.Cancelar();
     EXPECT_EQ(window.TakeResult(), nullptr);

@@ -8,6 +8,7 @@
 #include "framework/ui/zq_frm_pagina_aviso.h"
 #include "framework/ui/zq_tree_view.h"
 #include "tests/support/test_user_interface.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,11 +192,11 @@ TEST(LocateDialog, OptionsDecideTheMatchAndNotFoundKeepsItOpen)
         dialog->SetInitialValue(c.text);
         dialog->show();
         // The memo column is not offered; the default field is proposed.
-        EXPECT_EQ(dialog->cbFields->count(), 2);
-        EXPECT_EQ(dialog->cbFields->currentText(), QStringLiteral("nome"));
-        EXPECT_EQ(dialog->dbeLocalizar->text(), c.text);
-        dialog->chkCoincindir->setChecked(c.whole);
-        dialog->chkDiferenciar->setChecked(c.caseSensitive);
+        EXPECT_EQ(Child<QComboBox>(*dialog, QStringLiteral("cbFields"))->count(), 2);
+        EXPECT_EQ(Child<QComboBox>(*dialog, QStringLiteral("cbFields"))->currentText(), QStringLiteral("nome"));
+        EXPECT_EQ(Child<QLineEdit>(*dialog, QStringLiteral("dbeLocalizar"))->text(), c.text);
+        Child<QCheckBox>(*dialog, QStringLiteral("chkCoincindir"))->setChecked(c.whole);
+        Child<QCheckBox>(*dialog, QStringLiteral("chkDiferenciar"))->setChecked(c.caseSensitive);
         scope.ui().ClearHistory();
         EXPECT_EQ(dialog->Localizar(), c.row >= 0) << c.text.toStdString();
         if (c.row >= 0) {
@@ -259,7 +260,7 @@ TEST(NoticePage, TextReplacedAndDockedPagesFreed)
     first->setAviso(QStringLiteral("um"));
     first->setAviso(QStringLiteral("<b>dois</b>\r\ntrês"));
     EXPECT_EQ(first->aviso(), QStringLiteral("<b>dois</b>\ntrês"));
-    EXPECT_EQ(first->HTMLLabel->text(), QStringLiteral("<b>dois</b><br>três"));
+    EXPECT_EQ(Child<QLabel>(*first, QStringLiteral("htmlLabel"))->text(), QStringLiteral("<b>dois</b><br>três"));
     KVWindows::ShowFormInPanel(first, &panel);
     EXPECT_FALSE(first->isWindow());
     auto *second = KVWindows::ShowFormInPanel<TZQFrmPaginaAviso>(&panel);

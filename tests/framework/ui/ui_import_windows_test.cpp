@@ -11,6 +11,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,21 +73,21 @@ TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
     preview.Layout = kLayout;
     preview.NomeArquivo = csv;
     preview.Carregar();
-    EXPECT_EQ(Headers(preview.tbDados), kLayout.split(QLatin1Char(';')));
-    EXPECT_EQ(Rows(preview.tbDados), QStringList({"1|Conta|Descrição|Valor", "2|1|Ativo; circulante|10,50",
+    EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), kLayout.split(QLatin1Char(';')));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"1|Conta|Descrição|Valor", "2|1|Ativo; circulante|10,50",
                                                   "3|2|Passivo|3,25"}));
     EXPECT_FALSE(preview.HasError);
-    EXPECT_TRUE(preview.lblLayoutIncorreto->isHidden());
-    EXPECT_EQ(preview.lblHeader->text(),
+    EXPECT_TRUE(Child<QLabel>(preview, QStringLiteral("lblLayoutIncorreto"))->isHidden());
+    EXPECT_EQ(Child<QLabel>(preview, QStringLiteral("lblHeader"))->text(),
               QStringLiteral("Pré-Visualização (10 primeiras linhas do arquivo a ser importado)"));
-    EXPECT_EQ(preview.tbDados->item(0, 3)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(preview.cxGrid->columnWidth(0), 30);
-    EXPECT_EQ(preview.cxGrid->columnWidth(2), 90);
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 3)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Child<QTableView>(preview, QStringLiteral("cxGrid"))->columnWidth(0), 30);
+    EXPECT_EQ(Child<QTableView>(preview, QStringLiteral("cxGrid"))->columnWidth(2), 90);
 
     // Ticking the header box reloads without the first line, numbered from 2.
-    preview.chkPrimeiraLinhaCabecalho->click();
+    Child<QCheckBox>(preview, QStringLiteral("chkPrimeiraLinhaCabecalho"))->click();
     EXPECT_TRUE(preview.PrimeiraLinhaCabecalho);
-    EXPECT_EQ(Rows(preview.tbDados), QStringList({"2|1|Ativo; circulante|10,50", "3|2|Passivo|3,25"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|Ativo; circulante|10,50", "3|2|Passivo|3,25"}));
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
@@ -113,7 +114,7 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
         preview.NomeArquivo = many;
         preview.PrimeiraLinhaCabecalho = c.header;
         preview.Carregar();
-        const QStringList rows = Rows(preview.tbDados);
+        const QStringList rows = Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados")));
         ASSERT_EQ(rows.size(), 10);
         EXPECT_EQ(rows.first(), c.first);
         EXPECT_EQ(rows.last(), c.last);
@@ -127,10 +128,10 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
     extra.NomeArquivo = wide;
     extra.Carregar();
     EXPECT_TRUE(extra.HasError);
-    EXPECT_FALSE(extra.lblLayoutIncorreto->isHidden());
-    EXPECT_EQ(Headers(extra.tbDados), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#"}));
-    EXPECT_EQ(Rows(extra.tbDados), QStringList({"1|1|A|1,00|x", "2|2|B|2,00|y"}));
-    EXPECT_EQ(extra.tbDados->item(1, 4)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(Child<QLabel>(extra, QStringLiteral("lblLayoutIncorreto"))->isHidden());
+    EXPECT_EQ(Headers(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))), QStringList({"1|1|A|1,00|x", "2|2|B|2,00|y"}));
+    EXPECT_EQ(Child<QStandardItemModel>(extra, QStringLiteral("tbDados"))->item(1, 4)->foreground().color(), QColor(Qt::red));
 
     // The second line has fewer values: reading stops there even though later lines fit.
     const QString shortLine = dir.file(QStringLiteral("curto.csv"));
@@ -141,7 +142,7 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
     check.ValidarQtdColunaDiferente = true;
     check.Carregar();
     EXPECT_TRUE(check.HasError);
-    EXPECT_EQ(Rows(check.tbDados), QStringList({"1|1|A|1,00"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(check, QStringLiteral("tbDados"))), QStringList({"1|1|A|1,00"}));
 
     // An empty file: the layout columns only.
     const QString empty = dir.file(QStringLiteral("vazio.csv"));
@@ -151,8 +152,8 @@ TEST(ImportPreview, RowLimitExtraValuesAndColumnCountCheck)
     none.NomeArquivo = empty;
     none.Carregar();
     EXPECT_TRUE(none.HasError);
-    EXPECT_EQ(none.tbDados->columnCount(), 4);
-    EXPECT_EQ(none.tbDados->rowCount(), 0);
+    EXPECT_EQ(Child<QStandardItemModel>(none, QStringLiteral("tbDados"))->columnCount(), 4);
+    EXPECT_EQ(Child<QStandardItemModel>(none, QStringLiteral("tbDados"))->rowCount(), 0);
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
@@ -169,16 +170,16 @@ TEST(ImportPreview, WiderLinesAfterAFittingOneAreShownAndMarked)
     preview.NomeArquivo = csv;
     preview.Carregar();
     EXPECT_TRUE(preview.HasError);
-    EXPECT_FALSE(preview.lblLayoutIncorreto->isHidden());
-    EXPECT_EQ(Headers(preview.tbDados), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#", "#ERRO#"}));
-    EXPECT_EQ(Rows(preview.tbDados), QStringList({"1|1|A|1,00||", "2|2|B|2,00|extra|9", "3|3|C|3,00|extra|"}));
-    EXPECT_NE(preview.tbDados->item(0, 0)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(preview.tbDados->item(1, 0)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(preview.tbDados->item(2, 0)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(preview.tbDados->item(0, 5)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(Child<QLabel>(preview, QStringLiteral("lblLayoutIncorreto"))->isHidden());
+    EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"#", "Conta", "Descrição", "Valor", "#ERRO#", "#ERRO#"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"1|1|A|1,00||", "2|2|B|2,00|extra|9", "3|3|C|3,00|extra|"}));
+    EXPECT_NE(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(1, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(2, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->item(0, 5)->foreground().color(), QColor(Qt::red));
     // Painting every cell (what the window does when shown) must not fail either.
-    preview.cxGrid->resize(600, 300);
-    preview.cxGrid->grab();
+    Child<QTableView>(preview, QStringLiteral("cxGrid"))->resize(600, 300);
+    Child<QTableView>(preview, QStringLiteral("cxGrid"))->grab();
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
@@ -192,8 +193,8 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
     preview.PrimeiraLinhaCabecalho = true;
     preview.Carregar();
     EXPECT_FALSE(preview.HasError);
-    EXPECT_EQ(preview.tbDados->columnCount(), 7);
-    EXPECT_EQ(Rows(preview.tbDados), QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25",
+    EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->columnCount(), 7);
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25",
                                                   "3|11|Ativo Circulante|-50,75||10|-60,75",
                                                   "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
                                                   "5|2|Depois da linha vazia|1|2|3|4"}));
@@ -202,7 +203,7 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
     preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito");
     preview.Carregar();
     EXPECT_TRUE(preview.HasError);
-    EXPECT_EQ(Headers(preview.tbDados).last(), QStringLiteral("#ERRO#"));
+    EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))).last(), QStringLiteral("#ERRO#"));
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
@@ -222,8 +223,8 @@ TEST(ImportPreview, FileThatCannotBeOpenedGivesOneMessage)
         preview.NomeArquivo = c.path;
         EXPECT_NO_THROW(preview.Carregar());
         EXPECT_TRUE(preview.HasError);
-        EXPECT_EQ(preview.tbDados->columnCount(), 4);
-        EXPECT_EQ(preview.tbDados->rowCount(), 0);
+        EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->columnCount(), 4);
+        EXPECT_EQ(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))->rowCount(), 0);
         ASSERT_EQ(scope.ui().History().size(), 1u);
         EXPECT_TRUE(scope.ui().LastText().contains(c.path));
     }
@@ -240,7 +241,7 @@ TEST(ImportPreview, FileThatCannotBeOpenedGivesOneMessage)
     } catch (const EKVError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Linha:0\r\n\r\n")));
     }
-    EXPECT_EQ(workbook.tbDados->columnCount(), 4);
+    EXPECT_EQ(Child<QStandardItemModel>(workbook, QStringLiteral("tbDados"))->columnCount(), 4);
     workbook.Clear();
     workbook.TipoArquivo = TTipoArquivo::tpArqExcel;
     workbook.Layout = kLayout;
@@ -271,22 +272,22 @@ TEST(ImportErrorWindow, ShowsTheEntriesInOrderAndPrintsThemAll)
     window.show();
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Erros de Importação"));
-    ASSERT_EQ(window.tbErros->rowCount(), 3);
+    ASSERT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbErros"))->rowCount(), 3);
     QStringList rows;
     for (int r = 0; r < 3; ++r)
-        rows << window.tbErros->item(r, TZQFrmImportaErro::colLinha)->text() + QLatin1Char('|')
-                    + window.tbErros->item(r, TZQFrmImportaErro::colConteudo)->text();
+        rows << Child<QStandardItemModel>(window, QStringLiteral("tbErros"))->item(r, TZQFrmImportaErro::colLinha)->text() + QLatin1Char('|')
+                    + Child<QStandardItemModel>(window, QStringLiteral("tbErros"))->item(r, TZQFrmImportaErro::colConteudo)->text();
     EXPECT_EQ(rows, QStringList({"7|1;ATIVO;x", "3|2;PASSIVO", "0|"}));
-    EXPECT_EQ(window.lblTotalErros->text(), QStringLiteral("2"));
-    EXPECT_EQ(window.lblTotalAvisos->text(), QStringLiteral("1"));
-    EXPECT_FALSE(window.acAbrirArquivo->isEnabled());
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblTotalErros"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblTotalAvisos"))->text(), QStringLiteral("1"));
+    EXPECT_FALSE(Child<QAction>(window, QStringLiteral("acAbrirArquivo"))->isEnabled());
     EXPECT_EQ(window.CurrentRow(), 0);
-    EXPECT_EQ(window.mmMensagem->toPlainText(), QStringLiteral("Valor inválido"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmMensagem"))->toPlainText(), QStringLiteral("Valor inválido"));
     window.SetCurrentRow(1);
-    EXPECT_EQ(window.mmMensagem->toPlainText(), QStringLiteral("Conta sem saldo"));
-    EXPECT_EQ(window.mmConteudo->toPlainText(), QStringLiteral("2;PASSIVO"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmMensagem"))->toPlainText(), QStringLiteral("Conta sem saldo"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("mmConteudo"))->toPlainText(), QStringLiteral("2;PASSIVO"));
 
-    window.acImprimir->trigger();
+    Child<QAction>(window, QStringLiteral("acImprimir"))->trigger();
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(window.CurrentRow(), 1); // printing keeps the selected entry
     const TKVReportDocument &doc = printed.front();
@@ -300,7 +301,7 @@ TEST(ImportErrorWindow, ShowsTheEntriesInOrderAndPrintsThemAll)
     // The document lays out.
     EXPECT_GE(KVReportPrepare(doc).Count(), 1);
 
-    window.acFechar->trigger();
+    Child<QAction>(window, QStringLiteral("acFechar"))->trigger();
     EXPECT_EQ(window.result(), KVModalResult::mrCancel);
 }
 
@@ -320,9 +321,9 @@ TEST(ImportErrorWindow, OpensTheFileAtTheSelectedLine)
         openedLine = line;
     };
     window.show();
-    EXPECT_TRUE(window.acAbrirArquivo->isEnabled());
+    EXPECT_TRUE(Child<QAction>(window, QStringLiteral("acAbrirArquivo"))->isEnabled());
     window.SetCurrentRow(1);
-    window.acAbrirArquivo->trigger();
+    Child<QAction>(window, QStringLiteral("acAbrirArquivo"))->trigger();
     EXPECT_EQ(openedName, window.FileName);
     EXPECT_EQ(openedLine, 7);
     window.hide();
@@ -351,10 +352,10 @@ TEST(TextEditor, EditsAWindows1252FileKeepingEveryOtherByte)
     EXPECT_EQ(editor->CursorPanelText(), QStringLiteral("7 : 1"));
     EXPECT_EQ(editor->FilePanelText(), path);
     EXPECT_EQ(editor->StartLine, 0);
-    EXPECT_EQ(editor->memo->document()->findBlockByNumber(6).text(),
+    EXPECT_EQ(Child<QPlainTextEdit>(*editor, QStringLiteral("memo"))->document()->findBlockByNumber(6).text(),
               QStringLiteral("Linha 7 ação é € \u00A0|\u0081\t;fim"));
 
-    editor->memo->textCursor().insertText(QStringLiteral("Ç"));
+    Child<QPlainTextEdit>(*editor, QStringLiteral("memo"))->textCursor().insertText(QStringLiteral("Ç"));
     // Salvar on an opened file writes without asking.
     scope.ui().QueueFileName(dir.file(QStringLiteral("outro.txt")));
     ASSERT_TRUE(editor->Salvar());
@@ -364,7 +365,7 @@ TEST(TextEditor, EditsAWindows1252FileKeepingEveryOtherByte)
     EXPECT_EQ(ReadFile(path), expected);
 
     // A character the code page lacks is refused and the file stays as it was.
-    editor->memo->textCursor().insertText(QStringLiteral("✓"));
+    Child<QPlainTextEdit>(*editor, QStringLiteral("memo"))->textCursor().insertText(QStringLiteral("✓"));
     EXPECT_FALSE(editor->Salvar());
     EXPECT_EQ(ReadFile(path), expected);
     EXPECT_EQ(scope.ui().History().size(), 1u);
@@ -416,12 +417,12 @@ TEST(TextEditor, StylerFollowsTheExtension)
     TKVFrmTextEditor editor;
     editor.setAttribute(Qt::WA_DeleteOnClose, false);
     editor.Novo();
-    editor.memo->setPlainText(QStringLiteral("SELECT 1 FROM tabela -- nota"));
-    editor.highlighter->SetStyler(EditorStylerOfExtension(QStringLiteral("php")));
-    const auto formats = editor.memo->document()->firstBlock().layout()->formats();
+    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->setPlainText(QStringLiteral("SELECT 1 FROM tabela -- nota"));
+    Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))->SetStyler(EditorStylerOfExtension(QStringLiteral("php")));
+    const auto formats = Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().layout()->formats();
     EXPECT_FALSE(formats.isEmpty());
-    editor.highlighter->SetStyler(EditorStylerOfExtension(QStringLiteral("txt")));
-    EXPECT_TRUE(editor.memo->document()->firstBlock().layout()->formats().isEmpty());
+    Child<TKVSyntaxHighlighter>(editor, QStringLiteral("highlighter"))->SetStyler(EditorStylerOfExtension(QStringLiteral("txt")));
+    EXPECT_TRUE(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().layout()->formats().isEmpty());
 }
 
 TEST(TextEditor, NewTextSaveAsMissingFileAndSizeLimit)
@@ -490,22 +491,22 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     TKVFrmTextEditor editor;
     editor.setAttribute(Qt::WA_DeleteOnClose, false);
     editor.Novo();
-    editor.memo->setPlainText(QStringLiteral("conta um\nConta dois\nconta três\nfim"));
-    editor.memo->moveCursor(QTextCursor::Start);
+    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->setPlainText(QStringLiteral("conta um\nConta dois\nconta três\nfim"));
+    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
     ASSERT_TRUE(editor.FindNext(QStringLiteral("conta")));
     ASSERT_TRUE(editor.FindNext(QStringLiteral("conta")));
-    EXPECT_EQ(editor.memo->textCursor().blockNumber(), 1);
+    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->textCursor().blockNumber(), 1);
     ASSERT_TRUE(editor.FindNext(QStringLiteral("conta"), QTextDocument::FindCaseSensitively));
-    EXPECT_EQ(editor.memo->textCursor().blockNumber(), 2);
+    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->textCursor().blockNumber(), 2);
     // Downwards only: nothing after the last match.
     EXPECT_FALSE(editor.FindNext(QStringLiteral("conta")));
 
-    editor.memo->moveCursor(QTextCursor::Start);
+    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
     EXPECT_EQ(editor.ReplaceAll(QStringLiteral("conta"), QStringLiteral("item")), 3);
-    EXPECT_EQ(editor.memo->toPlainText(), QStringLiteral("item um\nitem dois\nitem três\nfim"));
-    editor.memo->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->toPlainText(), QStringLiteral("item um\nitem dois\nitem três\nfim"));
+    Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->moveCursor(QTextCursor::Start);
     EXPECT_TRUE(editor.ReplaceNext(QStringLiteral("item"), QStringLiteral("x")));
-    EXPECT_EQ(editor.memo->document()->firstBlock().text(), QStringLiteral("x um"));
+    EXPECT_EQ(Child<QPlainTextEdit>(editor, QStringLiteral("memo"))->document()->firstBlock().text(), QStringLiteral("x um"));
 
     editor.GoToLine(4);
     EXPECT_EQ(editor.CursorPanelText(), QStringLiteral("4 : 1"));
@@ -514,16 +515,16 @@ TEST(TextEditor, FindReplaceGoToLineAndPrint)
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.QuantLinha = editor.LineCount();
     dialog.show();
-    EXPECT_EQ(dialog.lblIntervalo->text(), QStringLiteral("1 - 4"));
-    dialog.edtLinha->setText(QStringLiteral("5"));
+    EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("lblIntervalo"))->text(), QStringLiteral("1 - 4"));
+    Child<QLineEdit>(dialog, QStringLiteral("edtLinha"))->setText(QStringLiteral("5"));
     EXPECT_FALSE(dialog.Confirm());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
     EXPECT_EQ(scope.ui().LastText(), QStringLiteral("O numero de linha informado é inválido.\r\n o numero máximo de "
                                                     "linha permitido para esse arquivo é: 4"));
-    dialog.edtLinha->setText(QStringLiteral("0"));
+    Child<QLineEdit>(dialog, QStringLiteral("edtLinha"))->setText(QStringLiteral("0"));
     EXPECT_FALSE(dialog.Confirm());
-    dialog.edtLinha->setText(QStringLiteral("3"));
+    Child<QLineEdit>(dialog, QStringLiteral("edtLinha"))->setText(QStringLiteral("3"));
     EXPECT_TRUE(dialog.Confirm());
     EXPECT_EQ(dialog.LineNumber, 3);
     EXPECT_EQ(dialog.result(), KVModalResult::mrOk);

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTimer>
 #include "framework/ui/kv_windows_widgets.h"
+#include "tests/support/ui/test_child.h"
 #include <gtest/gtest.h>
 
 namespace ui_message_alert_test {
@@ -163,18 +164,18 @@ TEST(AlertListWindow, CountsAndButtons)
         TKVFrmAlertList window;
         window.SetAlertlist(&list);
         window.show();
-        EXPECT_EQ(window.lblErrorsCount->text(), QString::number(c.errors));
-        EXPECT_EQ(window.lblWarningsCount->text(), QString::number(c.warnings));
-        EXPECT_EQ(window.btnOk->isEnabled(), c.okEnabled);
-        EXPECT_EQ(window.btnImprimir->isEnabled(), c.printEnabled);
-        ASSERT_EQ(window.tbTemp->rowCount(), c.errors + c.warnings);
+        EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblErrorsCount"))->text(), QString::number(c.errors));
+        EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblWarningsCount"))->text(), QString::number(c.warnings));
+        EXPECT_EQ(Child<QPushButton>(window, QStringLiteral("btnOk"))->isEnabled(), c.okEnabled);
+        EXPECT_EQ(Child<QPushButton>(window, QStringLiteral("btnImprimir"))->isEnabled(), c.printEnabled);
+        ASSERT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->rowCount(), c.errors + c.warnings);
         // Rows keep the list order with the picture of their kind.
-        for (int r = 0; r < window.tbTemp->rowCount(); ++r) {
-            EXPECT_EQ(window.tbTemp->item(r, TKVFrmAlertList::colDescricao)->text(), list.At(r).Text);
-            EXPECT_EQ(window.tbTemp->item(r, TKVFrmAlertList::colImagem)->data(Qt::UserRole).toInt(),
+        for (int r = 0; r < Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->rowCount(); ++r) {
+            EXPECT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->item(r, TKVFrmAlertList::colDescricao)->text(), list.At(r).Text);
+            EXPECT_EQ(Child<QStandardItemModel>(window, QStringLiteral("tbTemp"))->item(r, TKVFrmAlertList::colImagem)->data(Qt::UserRole).toInt(),
                       list.At(r).AlertType == TAlertType::atError ? 0 : 1);
         }
-        EXPECT_TRUE(window.cxGridAlertListView->isColumnHidden(TKVFrmAlertList::colCodigoErro));
+        EXPECT_TRUE(Child<QTableView>(window, QStringLiteral("cxGridAlertListView"))->isColumnHidden(TKVFrmAlertList::colCodigoErro));
         window.close();
     }
 }
@@ -184,7 +185,7 @@ TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)
     TKVWidgetUserInterface ui;
     TKVAlertList warnings;
     warnings.AddWarning(QStringLiteral("só um aviso"));
-    WhenModal([](QWidget *w) { static_cast<TKVFrmAlertList *>(w)->btnOk->click(); });
+    WhenModal([](QWidget *w) { Child<QPushButton>(w, QStringLiteral("btnOk"))->click(); });
     EXPECT_EQ(ui.AlertBox(warnings, {}, {}, {}, true), KVMsg::IdOK);
 
     TKVAlertList errors;
@@ -192,7 +193,7 @@ TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)
     errors.AddError(QStringLiteral("erro impeditivo"));
     WhenModal([](QWidget *w) {
         auto *window = static_cast<TKVFrmAlertList *>(w);
-        window->btnOk->click(); // disabled: nothing happens
+        Child<QPushButton>(*window, QStringLiteral("btnOk"))->click(); // disabled: nothing happens
         EXPECT_TRUE(window->isVisible());
         window->close();
     });
@@ -208,7 +209,7 @@ TEST(AlertListWindow, PrintGoesToTheRegisteredService)
     window.SetAlertlist(&list);
     window.SetReportTitle(QStringLiteral("Operadora Teste"));
     window.show();
-    window.btnImprimir->click(); // no report engine yet: a clear message
+    Child<QPushButton>(window, QStringLiteral("btnImprimir"))->click(); // no report engine yet: a clear message
     ASSERT_FALSE(scope.ui().History().empty());
     EXPECT_TRUE(scope.ui().LastText().contains(QStringLiteral("não está disponível")));
 
@@ -219,7 +220,7 @@ TEST(AlertListWindow, PrintGoesToTheRegisteredService)
             printedTitle = title;
             printedCount = l.Count();
         });
-    window.btnImprimir->click();
+    Child<QPushButton>(window, QStringLiteral("btnImprimir"))->click();
     EXPECT_EQ(printedTitle, QStringLiteral("Operadora Teste"));
     EXPECT_EQ(printedCount, 1);
     KVServiceRegistry::Unregister(KVFrameworkServices::ImprimirAlertas);
@@ -235,10 +236,10 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
         window.SetMSGErro(QStringLiteral("linha 1\nlinha 2"));
         window.show();
         EXPECT_FALSE(window.btnOK->isEnabled()); // no mail client given
-        EXPECT_EQ(window.btnCancel->text(), QStringLiteral("&Não Enviar"));
-        EXPECT_FALSE(window.cxLabel2->text().contains(QStringLiteral("%NOMEEMPRESA%")));
-        EXPECT_FALSE(window.cxLabel3->text().contains(QStringLiteral("%NOMEAPLICATIVO%")));
-        EXPECT_EQ(window.MemoError->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
+        EXPECT_EQ(Child<QPushButton>(window, QStringLiteral("btnCancel"))->text(), QStringLiteral("&Não Enviar"));
+        EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("cxLabel2"))->text().contains(QStringLiteral("%NOMEEMPRESA%")));
+        EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("cxLabel3"))->text().contains(QStringLiteral("%NOMEAPLICATIVO%")));
+        EXPECT_EQ(Child<QPlainTextEdit>(window, QStringLiteral("memoError"))->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Ocorreu um Problema"));
     }
     TKVFrmGlobalError window;

@@ -3,6 +3,7 @@
 #include "framework/ui/kv_frm_progress.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -24,19 +25,19 @@ TEST(ProgressWindow, CancelQuestionReachesTheSubject)
     operation.AddObserver(window);
 
     scope.ui().QueueAnswer(KVMsg::IdNo);
-    window->btnCancel->click();
+    Child<QPushButton>(*window, QStringLiteral("btnCancel"))->click();
     EXPECT_EQ(scope.ui().History().back().text, QStringLiteral("Deseja cancelar o processo ?"));
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Cancelar"));
     EXPECT_EQ(scope.ui().History().back().flags, 0x24);
     operation.NotifyObservers();
     EXPECT_FALSE(operation.SubjectInfo().UserCanceled);
-    EXPECT_TRUE(window->btnCancel->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*window, QStringLiteral("btnCancel"))->isEnabled());
 
     scope.ui().QueueAnswer(KVMsg::IdYes);
-    window->btnCancel->click();
+    Child<QPushButton>(*window, QStringLiteral("btnCancel"))->click();
     EXPECT_EQ(scope.ui().LastText(), QStringLiteral("Processo cancelado pelo usuário."));
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Cancelado"));
-    EXPECT_FALSE(window->btnCancel->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*window, QStringLiteral("btnCancel"))->isEnabled());
     operation.NotifyObservers();
     EXPECT_TRUE(operation.SubjectInfo().UserCanceled);
     operation.DeleteObserver(window);
@@ -61,20 +62,20 @@ TEST(ProgressWindow, FollowsTheSubjectAndKeepsBlankTextOut)
     info.GlobalPosition = 1;
     info.GlobalText = QStringLiteral("Arquivo 1 de 3");
     operation.NotifyObservers();
-    EXPECT_EQ(window.ProgressBar->maximum(), 10);
-    EXPECT_EQ(window.ProgressBar->value(), 4);
-    EXPECT_EQ(window.lblFixedText->text(), QStringLiteral("Importando"));
-    EXPECT_TRUE(window.lblFixedText->isVisible());
-    EXPECT_EQ(window.lblVarText->text(), QStringLiteral("registro 4"));
-    EXPECT_EQ(window.lblVarText->x(), window.lblFixedText->x() + window.lblFixedText->width() + 5);
-    EXPECT_EQ(window.ProgressBarGlobal->maximum(), 3);
-    EXPECT_EQ(window.lblGlobalFixedText->text(), QStringLiteral("Arquivo 1 de 3"));
+    EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("progressBar"))->maximum(), 10);
+    EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("progressBar"))->value(), 4);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblFixedText"))->text(), QStringLiteral("Importando"));
+    EXPECT_TRUE(Child<QLabel>(window, QStringLiteral("lblFixedText"))->isVisible());
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblVarText"))->text(), QStringLiteral("registro 4"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblVarText"))->x(), Child<QLabel>(window, QStringLiteral("lblFixedText"))->x() + Child<QLabel>(window, QStringLiteral("lblFixedText"))->width() + 5);
+    EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("progressBarGlobal"))->maximum(), 3);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblGlobalFixedText"))->text(), QStringLiteral("Arquivo 1 de 3"));
 
     info.Text = QStringLiteral("   ");
     info.Position = 5;
     operation.NotifyObservers();
-    EXPECT_EQ(window.lblFixedText->text(), QStringLiteral("Importando"));
-    EXPECT_EQ(window.ProgressBar->value(), 5);
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("lblFixedText"))->text(), QStringLiteral("Importando"));
+    EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("progressBar"))->value(), 5);
     operation.DeleteObserver(&window);
 }
 
@@ -93,13 +94,13 @@ TEST(ProgressWindow, LayoutHeightsCancelPanelAndEsc)
         window.ShowProgressGlobal = c.global;
         EXPECT_EQ(window.SetProgressInformation(), c.height);
         EXPECT_EQ(window.height(), c.height - TKVFrmProgress::kFrameHeight);
-        EXPECT_EQ(window.PHeader->isVisibleTo(&window), !c.animate);
+        EXPECT_EQ(Child<QWidget>(window, QStringLiteral("PHeader"))->isVisibleTo(&window), !c.animate);
     }
     QPointer<TKVFrmProgress> window = new TKVFrmProgress();
     window->CanCancel = false;
     window->TitleText = QStringLiteral("Importando dados");
     window->show();
-    EXPECT_FALSE(window->PanelCancel->isVisible());
+    EXPECT_FALSE(Child<QWidget>(*window, QStringLiteral("panelCancel"))->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Importando dados"));
     SendKey(window, Qt::Key_Escape);
     ASSERT_FALSE(window.isNull());
@@ -133,11 +134,11 @@ TEST(ProgressWindow, ModalModeDisablesAndGivesBackTheOtherWindows)
 TEST(ProgressWindow, PlainProcessingWindow)
 {
     TFrmProcessando window;
-    window.ProgressBar->setMaximum(4);
-    window.ProgressBar->setValue(2);
+    Child<QProgressBar>(window, QStringLiteral("progressBar"))->setMaximum(4);
+    Child<QProgressBar>(window, QStringLiteral("progressBar"))->setValue(2);
     window.setWindowTitle(QStringLiteral("Criando Plano de Contas IN-46..."));
-    EXPECT_EQ(window.ProgressBar->value(), 2);
-    EXPECT_FALSE(window.Timer1->isActive());
+    EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("progressBar"))->value(), 2);
+    EXPECT_FALSE(Child<QTimer>(window, QStringLiteral("timer1"))->isActive());
     EXPECT_EQ(window.size(), QSize(537, 100));
 }
 

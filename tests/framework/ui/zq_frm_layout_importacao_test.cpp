@@ -2,6 +2,7 @@
 // file kind, positions by number or by workbook column, the separator named, the
 // example line from the examples and the closing remark only when there is one.
 #include "framework/ui/zq_frm_layout_importacao.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -9,6 +10,7 @@
 
 namespace zq_frm_layout_importacao_test {
 
+using diops::test::Child;
 using namespace Qt::StringLiterals;
 
 TZQLayoutImportacao definicao()
@@ -47,12 +49,12 @@ TEST(LayoutImportacaoJanela, DrawsTheDefinitionAsTheFileKindNamesIt)
         const TZQLayoutImportacao layout = definicao();
         TZQFrmLayoutImportacao janela(layout, c.planilha);
         EXPECT_EQ(janela.windowTitle(), c.titulo);
-        ASSERT_EQ(janela.tbColunas->rowCount(), 2);
-        EXPECT_EQ(janela.tbColunas->item(0, 0)->text() + u',' + janela.tbColunas->item(1, 0)->text(), c.posicoes);
-        EXPECT_EQ(janela.tbColunas->item(1, 1)->text() + u'|' + janela.tbColunas->item(1, 2)->text() + u'|' +
-                      janela.tbColunas->item(1, 3)->text(),
+        ASSERT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->rowCount(), 2);
+        EXPECT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->item(0, 0)->text() + u',' + Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 0)->text(), c.posicoes);
+        EXPECT_EQ(Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 1)->text() + u'|' + Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 2)->text() + u'|' +
+                      Child<QTableWidget>(janela, u"tbColunas"_s)->item(1, 3)->text(),
                   u"Nome|Texto|SETE"_s);
-        EXPECT_EQ(janela.lblExemplo->text(), u"7,SETE"_s);
+        EXPECT_EQ(Child<QLabel>(janela, u"lblExemplo"_s)->text(), u"7,SETE"_s);
         EXPECT_TRUE(textos(janela).contains(c.descricao)) << textos(janela).join(u'\n').toStdString();
         EXPECT_EQ(janela.findChild<QLabel *>(u"lblObservacao"_s), nullptr);
     }

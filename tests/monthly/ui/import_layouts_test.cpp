@@ -16,6 +16,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/test_mensal.h"
 #include "xml/reading/xml_reading_services.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -45,13 +46,13 @@ protected:
     {
         auto &layout = dynamic_cast<TZQFrmLayoutImportacao &>(janela);
         QStringList out{janela.windowTitle()};
-        for (int r = 0; r < layout.tbColunas->rowCount(); ++r) {
+        for (int r = 0; r < Child<QTableWidget>(layout, u"tbColunas"_s)->rowCount(); ++r) {
             QStringList celulas;
-            for (int c = 0; c < layout.tbColunas->columnCount(); ++c)
-                celulas << layout.tbColunas->item(r, c)->text();
+            for (int c = 0; c < Child<QTableWidget>(layout, u"tbColunas"_s)->columnCount(); ++c)
+                celulas << Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, c)->text();
             out << celulas.join(u'|');
         }
-        out << layout.lblExemplo->text();
+        out << Child<QLabel>(layout, u"lblExemplo"_s)->text();
         return out;
     }
     // The same from the definition, positions as the file names them.
@@ -132,24 +133,24 @@ TEST_F(LayoutsMensais, TheMonthlyTrialBalanceIsReadByItsLayout)
     TBalanceteMensalImportaView wizard;
     wizard.MostrarErros = [](bool) { return false; };
     wizard.show();
-    wizard.edtNomeArquivo->setText(arquivo(u"exemplo.csv"_s, {layout.LinhaExemplo()}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(arquivo(u"exemplo.csv"_s, {layout.LinhaExemplo()}));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao) << caixas().join(u'\n').toStdString();
     QStringList captions;
-    for (int c = 0; c < wizard.frmPreview->tbDados->columnCount(); ++c)
-        captions << wizard.frmPreview->tbDados->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < Child<QStandardItemModel>(wizard, u"tbDados"_s)->columnCount(); ++c)
+        captions << Child<QStandardItemModel>(wizard, u"tbDados"_s)->horizontalHeaderItem(c)->text();
     EXPECT_EQ(captions.join(u';'), u"Linha;"_s + layout.Nomes());
-    EXPECT_FALSE(wizard.frmPreview->HasError);
+    EXPECT_FALSE(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->HasError);
 
     wizard.restart();
-    wizard.edtNomeArquivo->setText(arquivo(u"largo.csv"_s, {layout.LinhaExemplo() + u";extra"_s}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(arquivo(u"largo.csv"_s, {layout.LinhaExemplo() + u";extra"_s}));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
-    EXPECT_TRUE(wizard.frmPreview->HasError);
+    EXPECT_TRUE(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->HasError);
 
     // Pass 1: a wrong amount in the opening balance and a line of one field too many.
     wizard.restart();
-    wizard.edtNomeArquivo->setText(
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(
         arquivo(u"ruim.csv"_s, {u"111111111;CAIXA;abc;0;0;0"_s, layout.LinhaExemplo() + u";extra"_s}));
     while (wizard.currentId() != TZQFrmImportaBalancete::pgConcluir) {
         const int antes = wizard.currentId();

@@ -14,6 +14,7 @@
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,8 +85,8 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
         Modal([](QWidget *l) {
             auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
             ASSERT_NE(locate, nullptr);
-            EXPECT_EQ(locate->cbFields->currentText(), QStringLiteral("Descrição"));
-            EXPECT_EQ(locate->dbeLocalizar->text(), QStringLiteral("Diretor D'"));
+            EXPECT_EQ(Child<QComboBox>(*locate, QStringLiteral("cbFields"))->currentText(), QStringLiteral("Descrição"));
+            EXPECT_EQ(Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text(), QStringLiteral("Diretor D'"));
             locate->btnOK->click();
         });
         window->Dialogo_Localizar(QStringLiteral("Diretor D'"));
@@ -102,7 +103,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
         Modal([&](QWidget *l) {
             auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
             ASSERT_NE(locate, nullptr);
-            typed = locate->dbeLocalizar->text();
+            typed = Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text();
             locate->btnOK->click();
         });
         SendKey(Child<TKVGridView>(*window, u"cxGridPesquisaView"_s), Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));

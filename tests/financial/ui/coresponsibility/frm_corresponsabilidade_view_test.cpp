@@ -194,15 +194,15 @@ TEST_F(CorrespView, TheReviewShowsTheErrorsAndBlocksConcluir)
     imp.Ler({u"001234;10;A"_s, u"777777;5;A"_s, QString()});
     TFrmImportarCorresponsabilidadeErro w(imp);
     w.show();
-    EXPECT_EQ(w.cxGridErroCorresponsabilidade->rowCount(), 3);
+    EXPECT_EQ(Child<QTableWidget>(w, u"cxGridErroCorresponsabilidade"_s)->rowCount(), 3);
     w.Preparar();
     EXPECT_EQ(m_ui->LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
-    EXPECT_TRUE(w.rdgErros->isChecked());
-    EXPECT_FALSE(w.btnConcluir->isEnabled());
-    ASSERT_EQ(w.cxGridErroCorresponsabilidade->rowCount(), 2);
-    EXPECT_EQ(w.cxGridErroCorresponsabilidade->item(0, 1)->text(), u"2"_s);
-    EXPECT_EQ(w.memErro->toPlainText(), u"Instituição não está cadastrada para Intercâmbio / Corresponsabilidade."_s);
-    EXPECT_EQ(w.memLinha->toPlainText(), u"777777;5;A"_s);
+    EXPECT_TRUE(Child<QRadioButton>(w, u"rdgErros"_s)->isChecked());
+    EXPECT_FALSE(Child<QPushButton>(w, u"btnConcluir"_s)->isEnabled());
+    ASSERT_EQ(Child<QTableWidget>(w, u"cxGridErroCorresponsabilidade"_s)->rowCount(), 2);
+    EXPECT_EQ(Child<QTableWidget>(w, u"cxGridErroCorresponsabilidade"_s)->item(0, 1)->text(), u"2"_s);
+    EXPECT_EQ(Child<QPlainTextEdit>(w, u"memErro"_s)->toPlainText(), u"Instituição não está cadastrada para Intercâmbio / Corresponsabilidade."_s);
+    EXPECT_EQ(Child<QPlainTextEdit>(w, u"memLinha"_s)->toPlainText(), u"777777;5;A"_s);
 
     std::vector<TKVReportDocument> docs;
     std::vector<QString> nomes;
@@ -210,11 +210,11 @@ TEST_F(CorrespView, TheReviewShowsTheErrorsAndBlocksConcluir)
         docs.push_back(doc);
         nomes.push_back(nome);
     });
-    w.btnImprimir->click();
+    Child<QPushButton>(w, u"btnImprimir"_s)->click();
     KVServiceRegistry::Unregister(EntitiesServices::ReportPreview);
     ASSERT_EQ(docs.size(), 1u) << m_ui->LastText().toStdString();
     EXPECT_TRUE(nomes[0].isEmpty());
-    w.rdgTodos->setChecked(true);
+    Child<QRadioButton>(w, u"rdgTodos"_s)->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas().size(), 3);
 }
 

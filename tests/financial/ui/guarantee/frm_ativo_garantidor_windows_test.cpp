@@ -92,10 +92,10 @@ protected:
     // The wizard taken to its last page on the file; false when a page refused to move on.
     static bool ateConcluir(TfrmAtivoGarantidorImporta &w, bool investimento, bool excel, const QString &nome)
     {
-        (investimento ? w.rbInvestimento : w.rbImobiliario)->setChecked(true);
+        (investimento ? Child<QRadioButton>(w, u"rbInvestimento"_s) : Child<QRadioButton>(w, u"rbImobiliario"_s))->setChecked(true);
         w.next();
-        (excel ? w.rbExcel : w.rbCSV)->click();
-        w.edtNomeArquivo->setText(nome);
+        (excel ? Child<QRadioButton>(w, u"rbExcel"_s) : Child<QRadioButton>(w, u"rbCSV"_s))->click();
+        Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(nome);
         w.next();
         if (w.currentId() != TfrmAtivoGarantidorImporta::pgPreview)
             return false;
@@ -129,7 +129,7 @@ TEST_F(AtivoJanelas, TheWizardImportsTextAndWorkbookFiles)
         EXPECT_EQ(w.m_layoutImportacao, u"Linha;RGI;Rede Propria;Assistêncial;Valor Contábil"_s);
         if (!c.excel) {
             w.back();
-            w.m_kvFrmPreview->chkPrimeiraLinhaCabecalho->setChecked(true);
+            Child<QCheckBox>(w, u"chkPrimeiraLinhaCabecalho"_s)->setChecked(true);
             w.next();
         }
         m_ui->ClearHistory();
@@ -152,32 +152,32 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     EXPECT_EQ(m_ui->History().back().caption, u"Nome do Arquivo"_s);
     EXPECT_EQ(m_ui->LastText(), u"Informe o arquivo que contém os Ativos Garantidores a ser importado"_s);
     const QString ausente = pasta.file(u"nao_existe.csv"_s);
-    w.edtNomeArquivo->setText(ausente);
+    Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(ausente);
     w.next();
     EXPECT_EQ(m_ui->History().back().caption, u"Arquivo não encontrado"_s);
     EXPECT_EQ(m_ui->LastText(), u"O arquivo \""_s + ausente + u"\" não foi encontrado"_s);
     // Another format asks for another file.
-    w.rbExcel->click();
-    EXPECT_TRUE(w.edtNomeArquivo->text().isEmpty());
-    w.rbCSV->click();
+    Child<QRadioButton>(w, u"rbExcel"_s)->click();
+    EXPECT_TRUE(Child<QLineEdit>(w, u"edtNomeArquivo"_s)->text().isEmpty());
+    Child<QRadioButton>(w, u"rbCSV"_s)->click();
 
-    w.edtNomeArquivo->setText(arquivo(u"cinco.csv"_s, "1;S;N;10,00;sobra\n2;S;N;5,00;sobra\n"));
+    Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(arquivo(u"cinco.csv"_s, "1;S;N;10,00;sobra\n2;S;N;5,00;sobra\n"));
     w.next();
     ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
     EXPECT_TRUE(w.m_hasError);
-    EXPECT_TRUE(w.m_kvFrmPreview->lblLayoutIncorreto->isVisible());
+    EXPECT_TRUE(Child<QLabel>(w, u"lblLayoutIncorreto"_s)->isVisible());
     EXPECT_FALSE(w.button(QWizard::NextButton)->isEnabled());
     w.next();
     EXPECT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgPreview);
 
     // Fewer fields pass the preview; the engine's alerts keep the wizard open.
     w.back();
-    w.edtNomeArquivo->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
+    Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
     w.next();
     EXPECT_FALSE(w.m_hasError);
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled());
     w.back();
-    w.edtNomeArquivo->setText(arquivo(u"alertas.csv"_s, ";S;N;10,00\n"));
+    Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(arquivo(u"alertas.csv"_s, ";S;N;10,00\n"));
     w.next();
     w.next();
     int mostrados = 0;
@@ -191,7 +191,7 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
 
     // A line too short for the engine: its error, the wizard open.
     w.back();
-    w.edtNomeArquivo->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
+    Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(arquivo(u"curto.csv"_s, "1;S;N\n"));
     w.next();
     w.next();
     w.button(QWizard::FinishButton)->click();
@@ -224,16 +224,16 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     // The line's four fields under the layout's titles; fields beyond them are not shown.
     EXPECT_EQ((QStringList{w.Valor(1, 1), w.Valor(1, 2), w.Valor(1, 3), w.Valor(1, 4), w.Valor(1, 5)}),
               (QStringList{u"5"_s, u"55"_s, u"X"_s, u"N"_s, u"1,00"_s}));
-    EXPECT_EQ(w.edtConteudoOriginal->text(), u"2;;S;S;0"_s);
-    EXPECT_EQ(w.lblErros->text(), u"Erros: 4"_s);
-    EXPECT_EQ(w.lblAvisos->text(), u"Avisos: 0"_s);
-    w.rbAvisos->setChecked(true);
+    EXPECT_EQ(Child<QLineEdit>(w, u"edtConteudoOriginal"_s)->text(), u"2;;S;S;0"_s);
+    EXPECT_EQ(Child<QLabel>(w, u"lblErros"_s)->text(), u"Erros: 4"_s);
+    EXPECT_EQ(Child<QLabel>(w, u"lblAvisos"_s)->text(), u"Avisos: 0"_s);
+    Child<QRadioButton>(w, u"rbAvisos"_s)->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas(), 0);
     EXPECT_EQ(w.m_rowCount, 0);
-    EXPECT_TRUE(w.memErro->toPlainText().isEmpty());
-    w.rbErros->setChecked(true);
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, u"memErro"_s)->toPlainText().isEmpty());
+    Child<QRadioButton>(w, u"rbErros"_s)->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas(), 2);
-    w.rbTodos->setChecked(true);
+    Child<QRadioButton>(w, u"rbTodos"_s)->setChecked(true);
     EXPECT_EQ(w.LinhasMostradas(), 2);
     EXPECT_EQ(w.m_rowCount, 4);
 
@@ -248,9 +248,9 @@ TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
     TFrmErroImportacaoAtivoGarantidor m(TfrmAtivoGarantidorImporta::Layout(TTipoAtivo::taImobiliario), misto);
     m.setAttribute(Qt::WA_DeleteOnClose, false);
     m.show();
-    m.rbAvisos->setChecked(true);
+    Child<QRadioButton>(m, u"rbAvisos"_s)->setChecked(true);
     EXPECT_EQ(m.LinhasMostradas(), 0);
-    m.rbErros->setChecked(true);
+    Child<QRadioButton>(m, u"rbErros"_s)->setChecked(true);
     EXPECT_EQ(m.LinhasMostradas(), 1);
 }
 

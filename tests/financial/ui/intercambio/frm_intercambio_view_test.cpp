@@ -193,8 +193,8 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
             auto &imp = dynamic_cast<TFrmImportarIntercambio &>(d);
             imp.ExecutarDialogo = [&](QDialog &e) {
                 auto &erros = dynamic_cast<TFrmImportarIntercambioErro &>(e);
-                concluirHabilitado = erros.btnConcluir->isEnabled();
-                (confirmar && concluirHabilitado ? erros.btnConcluir : erros.btnCancelar)->click();
+                concluirHabilitado = Child<QPushButton>(erros, u"btnConcluir"_s)->isEnabled();
+                (confirmar && concluirHabilitado ? Child<QPushButton>(erros, u"btnConcluir"_s) : Child<QPushButton>(erros, u"btnCancelar"_s))->click();
                 return e.result();
             };
             d.show();
@@ -235,12 +235,12 @@ TEST(JanelaErrosIntercambio, TotalsOfAllLinesAndTheErrorFilter)
     janela.setAttribute(Qt::WA_DeleteOnClose, false);
     janela.SetQtdErros(1);
     janela.SetSomenteErros(true);
-    EXPECT_EQ(janela.lblTotalReceber->text(), u"Total a Receber: 15,00"_s);
-    EXPECT_EQ(janela.lblTotalPagar->text(), u"Total a Pagar: 1.234,00"_s);
-    EXPECT_EQ(janela.lblTotalErros->text(), u"Total de Erros: 1"_s);
+    EXPECT_EQ(Child<QLabel>(janela, u"lblTotalReceber"_s)->text(), u"Total a Receber: 15,00"_s);
+    EXPECT_EQ(Child<QLabel>(janela, u"lblTotalPagar"_s)->text(), u"Total a Pagar: 1.234,00"_s);
+    EXPECT_EQ(Child<QLabel>(janela, u"lblTotalErros"_s)->text(), u"Total de Erros: 1"_s);
     EXPECT_EQ(janela.Listadas(), QList<int>{1});
-    EXPECT_EQ(janela.mmErro->toPlainText(), u"primeiro\nsegundo"_s);
-    EXPECT_EQ(janela.edtLinhaArquivo->text(), u"x;y"_s);
+    EXPECT_EQ(Child<QPlainTextEdit>(janela, u"mmErro"_s)->toPlainText(), u"primeiro\nsegundo"_s);
+    EXPECT_EQ(Child<QLineEdit>(janela, u"edtLinhaArquivo"_s)->text(), u"x;y"_s);
     janela.SetSomenteErros(false);
     EXPECT_EQ(janela.Listadas(), (QList<int>{0, 1, 2}));
 }

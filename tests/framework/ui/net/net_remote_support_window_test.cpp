@@ -4,6 +4,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/test_user_interface.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -46,8 +47,8 @@ TEST(RemoteSupportWindow, Texts)
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Suporte Remoto"));
     EXPECT_EQ(dialog->btnOK->text(), QStringLiteral("Continuar >"));
-    EXPECT_EQ(dialog->Label3->text(), QStringLiteral("Caminho do Aplicativo"));
-    EXPECT_EQ(dialog->cxLabel1->text(), QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
+    EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("label3"))->text(), QStringLiteral("Caminho do Aplicativo"));
+    EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("cxLabel1"))->text(), QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
     EXPECT_FALSE(dialog->Proxy.EnableProxy);
     delete dialog;
 }
@@ -60,7 +61,7 @@ TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
     scope.ui().QueueAnswer(KVMsg::IdNo);
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     const QString path = dir.file(QStringLiteral("suporte.sh"));
-    dialog->edtCaminho->setText(path);
+    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(path);
     dialog->btnOK->click();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->result(), 0);
@@ -79,7 +80,7 @@ TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256,
                        QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    dialog->edtCaminho->setText(tool);
+    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(tool);
     dialog->btnOK->click();
     EXPECT_TRUE(scope.ui().History().empty());
     EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
@@ -92,7 +93,7 @@ TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
     const QString tool = writeTool(dir);
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    dialog->edtCaminho->setText(tool);
+    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(tool);
     dialog->btnOK->click();
     ASSERT_EQ(scope.ui().History().size(), 1u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
@@ -119,7 +120,7 @@ TEST(RemoteSupportWindow, MissingToolIsDownloadedCheckedAndStarted)
                        QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
     scope.ui().QueueAnswer(KVMsg::IdYes);
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
-    dialog->edtCaminho->setText(dir.file(QStringLiteral("suporte.sh")));
+    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(dir.file(QStringLiteral("suporte.sh")));
     dialog->btnOK->click();
     ASSERT_EQ(scope.ui().History().size(), 1u); // only the question
     EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
@@ -138,7 +139,7 @@ TEST(RemoteSupportWindow, FailedDownloadShowsErrorAndLeavesNoFile)
     scope.ui().QueueAnswer(KVMsg::IdYes);
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     const QString path = dir.file(QStringLiteral("suporte.sh"));
-    dialog->edtCaminho->setText(path);
+    Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(path);
     dialog->btnOK->click();
     ASSERT_EQ(scope.ui().History().size(), 2u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));

@@ -8,6 +8,7 @@
 #include "framework/ui/report/kv_frm_send_mail.h"
 #include "framework/ui/report/kv_report.h"
 #include "tests/support/test_support.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 
 namespace report_windows_test {
 
+using diops::test::Child;
 using diops::test::TempFolder;
 
 namespace {
@@ -396,7 +398,7 @@ TEST_F(ReportWindows, PreviewAskedFromAModalWindowStaysAboveIt)
         } else if (modal == &alerts && !asked) {
             // Queued: the preview's own modal run must not start inside this timer's call.
             asked = true;
-            QMetaObject::invokeMethod(alerts.btnImprimir, &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(Child<QPushButton>(alerts, QStringLiteral("btnImprimir")), &QPushButton::click, Qt::QueuedConnection);
         } else if (modal == &alerts && seen) {
             alerts.reject();
         }

@@ -4,6 +4,7 @@
 #include "framework/ui/kv_frm_form.h"
 #include "monthly/ui/balance/balancete_mensal_exporta_view.h"
 #include "tests/support/test_mensal.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -38,17 +39,17 @@ protected:
 TEST_F(ExportaBalanceteMensalJanela, EachTypeAsksItsFileAndTheDialogStaysOpen)
 {
     EXPECT_EQ(dialogo.windowTitle(), u"Exportar Balancete Mensal"_s);
-    EXPECT_TRUE(dialogo.rbExcel->isChecked());
-    EXPECT_TRUE(dialogo.chkAbrir->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(dialogo, u"rbExcel"_s)->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(dialogo, u"chkAbrir"_s)->isChecked());
     struct Caso {
         QRadioButton *tipo;
         QString titulo, filtro, nome;
     };
     const Caso casos[] = {
-        {dialogo.rbExcel, u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s, u"Balancete-Mensal-123456202402.xlsx"_s},
-        {dialogo.rbCSV, u"Exportar Balancete - CSV"_s, u"CSV (separado por ponto-vírgula)|*.csv"_s,
+        {Child<QRadioButton>(dialogo, u"rbExcel"_s), u"Exportar Balancete - Excel"_s, u"Excel|*.xlsx"_s, u"Balancete-Mensal-123456202402.xlsx"_s},
+        {Child<QRadioButton>(dialogo, u"rbCSV"_s), u"Exportar Balancete - CSV"_s, u"CSV (separado por ponto-vírgula)|*.csv"_s,
          u"Balancete-Mensal-123456202402.csv"_s},
-        {dialogo.rbHTML, u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s, u"Balancete-Mensal-123456202402.html"_s},
+        {Child<QRadioButton>(dialogo, u"rbHTML"_s), u"Exportar Balancete - HTML"_s, u"Página Web|*.html"_s, u"Balancete-Mensal-123456202402.html"_s},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome.toStdString());
@@ -82,7 +83,7 @@ TEST_F(ExportaBalanceteMensalJanela, AFailedExportIsToldAndTheOldFileStays)
         f.write("ANTERIOR");
     }
     db.exec({u"ALTER TABLE BALANCETE_MENSAL ALTER COLUMN DESCRICAO TO DESCRICAO_ANTIGA"_s});
-    dialogo.rbCSV->setChecked(true);
+    Child<QRadioButton>(dialogo, u"rbCSV"_s)->setChecked(true);
     door.ui().QueueFileName(arquivo);
     dialogo.btnOK->click();
     EXPECT_TRUE(door.ui().LastText().startsWith(u"Erro ao Exportar os Dados.\r\n"_s)) << door.ui().LastText().toStdString();

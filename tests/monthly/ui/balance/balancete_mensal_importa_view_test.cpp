@@ -10,6 +10,7 @@
 #include "tests/support/test_mensal.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "xml/reading/xml_reading_services.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -78,7 +79,7 @@ protected:
 TEST_F(ImportaBalanceteMensal, CaptionsAndThePeriodOfTheEngine)
 {
     EXPECT_EQ(wizard->windowTitle(), u"Importar Balancete Mensal"_s);
-    EXPECT_EQ(wizard->rbXML->text(), u"XML Mensal"_s);
+    EXPECT_EQ(Child<QRadioButton>(*wizard, u"rbXML"_s)->text(), u"XML Mensal"_s);
     EXPECT_EQ(wizard->OperadoraID, kReg);
     EXPECT_EQ(wizard->Trimestre, u"202402"_s);
     EXPECT_EQ(wizard->RazaoSocial, u"OPERADORA MENSAL"_s);
@@ -114,17 +115,17 @@ TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
         QString recusa;  // the box of a refused file
     };
     const Caso casos[] = {
-        {wizard->rbCSV, maiusculo, TZQFrmImportaBalancete::pgPreVisualizacao, {}},
-        {wizard->rbCSV, planilha, TZQFrmImportaBalancete::pgBemVindo,
+        {Child<QRadioButton>(*wizard, u"rbCSV"_s), maiusculo, TZQFrmImportaBalancete::pgPreVisualizacao, {}},
+        {Child<QRadioButton>(*wizard, u"rbCSV"_s), planilha, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + planilha + u"\" não possui uma extensão válida."_s + nl +
              u"Extensões permitidas para essa opção: .csv e .txt"_s},
-        {wizard->rbExcel, DataPath(u"balancete_mensal_123456_202402.xls"_s), TZQFrmImportaBalancete::pgPreVisualizacao, {}},
-        {wizard->rbExcel, DataPath(u"balancete_mensal_123456_202402.xlsx"_s), TZQFrmImportaBalancete::pgPreVisualizacao, {}},
-        {wizard->rbExcel, texto, TZQFrmImportaBalancete::pgBemVindo,
+        {Child<QRadioButton>(*wizard, u"rbExcel"_s), DataPath(u"balancete_mensal_123456_202402.xls"_s), TZQFrmImportaBalancete::pgPreVisualizacao, {}},
+        {Child<QRadioButton>(*wizard, u"rbExcel"_s), DataPath(u"balancete_mensal_123456_202402.xlsx"_s), TZQFrmImportaBalancete::pgPreVisualizacao, {}},
+        {Child<QRadioButton>(*wizard, u"rbExcel"_s), texto, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + texto + u"\" não possui uma extensão válida."_s + nl +
              u"Extensões permitidas para essa opção: .xls e .xlsx"_s},
-        {wizard->rbXML, xml, TZQFrmImportaBalancete::pgConcluir, {}},
-        {wizard->rbXML, maiusculo, TZQFrmImportaBalancete::pgBemVindo,
+        {Child<QRadioButton>(*wizard, u"rbXML"_s), xml, TZQFrmImportaBalancete::pgConcluir, {}},
+        {Child<QRadioButton>(*wizard, u"rbXML"_s), maiusculo, TZQFrmImportaBalancete::pgBemVindo,
          u"Arquivo inválido: O arquivo \""_s + maiusculo + u"\" não possuiuma extensão válida."_s + nl +
              u"Extensão permitida para essa opção: .xml"_s},
     };
@@ -132,8 +133,8 @@ TEST_F(ImportaBalanceteMensal, ExtensionsAreComparedWithoutCase)
         SCOPED_TRACE(c.arquivo.toStdString());
         wizard->restart();
         c.fonte->click();
-        EXPECT_TRUE(wizard->edtNomeArquivo->text().isEmpty());
-        wizard->edtNomeArquivo->setText(c.arquivo);
+        EXPECT_TRUE(Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->text().isEmpty());
+        Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(c.arquivo);
         door.ui().ClearHistory();
         wizard->next();
         EXPECT_EQ(wizard->currentId(), c.pagina);
@@ -147,15 +148,15 @@ TEST_F(ImportaBalanceteMensal, CommittedFilesOfEachTypeReplaceTheTrialBalance)
         QRadioButton *fonte;
         const char *arquivo;
     };
-    for (const Caso &c : {Caso{wizard->rbCSV, "balancete_mensal_123456_202402.csv"},
-                          Caso{wizard->rbExcel, "balancete_mensal_123456_202402.xlsx"},
-                          Caso{wizard->rbExcel, "balancete_mensal_123456_202402.xls"},
-                          Caso{wizard->rbXML, "balancete_mensal_123456_202402.xml"}}) {
+    for (const Caso &c : {Caso{Child<QRadioButton>(*wizard, u"rbCSV"_s), "balancete_mensal_123456_202402.csv"},
+                          Caso{Child<QRadioButton>(*wizard, u"rbExcel"_s), "balancete_mensal_123456_202402.xlsx"},
+                          Caso{Child<QRadioButton>(*wizard, u"rbExcel"_s), "balancete_mensal_123456_202402.xls"},
+                          Caso{Child<QRadioButton>(*wizard, u"rbXML"_s), "balancete_mensal_123456_202402.xml"}}) {
         SCOPED_TRACE(c.arquivo);
         Gravar(kId, u"111111111"_s, "5", "0", "0", "5");
         wizard->restart();
         c.fonte->click();
-        wizard->edtNomeArquivo->setText(DataPath(QString::fromLatin1(c.arquivo)));
+        Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(DataPath(QString::fromLatin1(c.arquivo)));
         door.ui().ClearHistory();
         concluir();
         EXPECT_EQ(wizard->result(), KVModalResult::mrOk) << caixas().join(u'\n').toStdString();
@@ -171,7 +172,7 @@ TEST_F(ImportaBalanceteMensal, CommittedFilesOfEachTypeReplaceTheTrialBalance)
 
 TEST_F(ImportaBalanceteMensal, FindingsOfPassTwoMayBeAccepted)
 {
-    wizard->edtNomeArquivo->setText(csv(linhasCorretas() + QStringList{u"1111111110;LIVRE;0;0;0;0"_s}));
+    Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(csv(linhasCorretas() + QStringList{u"1111111110;LIVRE;0;0;0;0"_s}));
     concluir();
     EXPECT_EQ(janelas, QList<bool>{true});
     EXPECT_EQ(wizard->result(), KVModalResult::mrOk) << caixas().join(u'\n').toStdString();
@@ -210,7 +211,7 @@ TEST_F(ImportaBalanceteMensal, FindingsOfPassesOneThreeAndFourStopWithTheTrialBa
         janelas.clear();
         continuarAoVer = c.continuar;
         wizard->restart();
-        wizard->edtNomeArquivo->setText(csv(c.linhas));
+        Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(csv(c.linhas));
         concluir();
         ASSERT_EQ(janelas.size(), 1);
         EXPECT_EQ(wizard->currentId(), TZQFrmImportaBalancete::pgConcluir);
@@ -226,7 +227,7 @@ TEST_F(ImportaBalanceteMensal, TheErrorWindowRunsInTheMonthlyEdition)
     // A wizard with its own error window.
     wizard = std::make_unique<TBalanceteMensalImportaView>();
     wizard->show();
-    wizard->edtNomeArquivo->setText(csv(linhasCorretas() + QStringList{u"a;b"_s}));
+    Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(csv(linhasCorretas() + QStringList{u"a;b"_s}));
     WhenModalOfClass<TZQFrmImportaBalanceteErro>([&](TZQFrmImportaBalanceteErro *erro) {
         edicao = erro->ZQAppKey;
         EXPECT_EQ(erro->Competencia, u"202402"_s);

@@ -8,6 +8,7 @@
 #include "periods/ui/accounts/frm_criar_conta_ato_cooperativo_apos2016.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +52,7 @@ TEST_F(DialogoCriacao, TheDialogUpTo2015CollectsItsFindingsInOneBox)
 {
     trimestre(u"201302"_s, u"RN322"_s, {u"31111001"_s});
     auto d = dialogo<TFrmCriaContaAtoCooperativo>();
-    EXPECT_TRUE(d->chkExcluir->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*d, u"chkExcluir"_s)->isChecked());
     d->btnOK->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Marque um ou mais grupos a serem incluídos\r\nMarque um ou mais digítos a "
                                     u"serem incluídos"_s});
@@ -73,8 +74,8 @@ TEST_F(DialogoCriacao, The2016DialogTwiceKeepingBalancesGivesTheSameAccountsAndA
 {
     trimestre(kTri16, u"RN390"_s, kPlano2016);
     auto primeiro = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
-    EXPECT_TRUE(primeiro->rbManterSaldo->isChecked());
-    EXPECT_TRUE(primeiro->rbContasProduto->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*primeiro, u"rbManterSaldo"_s)->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*primeiro, u"rbContasProduto"_s)->isChecked());
     primeiro->btnOK->click();
     EXPECT_EQ(primeiro->result(), KVModalResult::mrOk);
     EXPECT_TRUE(caixas().contains(u"Concluído: Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s));
@@ -94,7 +95,7 @@ TEST_F(DialogoCriacao, The2016DialogTwiceKeepingBalancesGivesTheSameAccountsAndA
 
     // Recreating the groups' accounts: zero balances and no 7th digit 0.
     auto zerar = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
-    zerar->rbZerarSaldo->setChecked(true);
+    Child<QRadioButton>(*zerar, u"rbZerarSaldo"_s)->setChecked(true);
     zerar->btnOK->click();
     const QList<Linha> zerado = atuais();
     EXPECT_EQ(achar(zerado, u"311110711"_s)->saldoFinal, V("0"));
@@ -109,7 +110,7 @@ TEST_F(DialogoCriacao, The2016DialogOverTheWholeResultAndAfterAnErrorClosesWithO
     trimestre(kTri16, u"RN390"_s, kPlano2016);
     recusarConta(db, u"411110711"_s, u"INSERT"_s);
     auto d = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
-    d->rbTodasContas->setChecked(true);
+    Child<QRadioButton>(*d, u"rbTodasContas"_s)->setChecked(true);
     d->btnOK->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
     EXPECT_TRUE(caixas().last().startsWith(

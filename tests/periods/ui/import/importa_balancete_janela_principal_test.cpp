@@ -15,6 +15,7 @@
 #include "tests/support/test_importa_balancete.h"
 #include "tests/support/ui/test_widgets.h"
 #include "xml/reading/xml_reading_services.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ protected:
         TZQMain::SetParametros(std::nullopt);
     }
     // Opens the quarter in the main window and imports the file through the wizard.
-    void importar(const QString &trimestre, QRadioButton *TZQFrmImportaBalancete::*fonte, const QString &arquivo,
+    void importar(const QString &trimestre, const QString &fonte, const QString &arquivo,
                   bool cabecalho = false)
     {
         g_trimestre = trimestre;
@@ -99,13 +100,13 @@ protected:
                 wizardMostrouErros = true;
                 return false;
             };
-            (wizard->*fonte)->click();
-            wizard->edtNomeArquivo->setText(arquivo);
+            Child<QRadioButton>(*wizard, fonte)->click();
+            Child<QLineEdit>(*wizard, u"edtNomeArquivo"_s)->setText(arquivo);
             while (wizard->currentId() != TZQFrmImportaBalancete::pgConcluir) {
                 const int antes = wizard->currentId();
                 wizard->next();
                 if (cabecalho && wizard->currentId() == TZQFrmImportaBalancete::pgPreVisualizacao)
-                    wizard->frmPreview->chkPrimeiraLinhaCabecalho->click();
+                    Child<QCheckBox>(*wizard, u"chkPrimeiraLinhaCabecalho"_s)->click();
                 if (wizard->currentId() == antes) {
                     wizard->reject();
                     return;
@@ -145,7 +146,7 @@ protected:
 TEST_F(ImportaBalanceteDaJanelaPrincipal, TextFileOf201204)
 {
     const QString csv = WriteFile(pasta.file(u"balancete.txt"_s), (BalanceteCorreto().join(u"\r\n"_s)).toLatin1());
-    importar(u"201204"_s, &TZQFrmImportaBalancete::rbCSV, csv);
+    importar(u"201204"_s, u"rbCSV"_s, csv);
     EXPECT_EQ(aberto, u"123455|201204"_s);
     EXPECT_TRUE(caixas().contains(u"Importação Concluída"_s)) << caixas().toStdString();
     EXPECT_EQ(contas(u"201204"_s), BalanceteCorreto().size());
@@ -162,7 +163,7 @@ TEST_F(ImportaBalanceteDaJanelaPrincipal, WorkbookOf201603)
     // With the header option. The row after the empty one (account 999999999,
     // not in the chart) is read too, so the wizard shows its alerts; cancelled
     // there, the import stores nothing.
-    importar(u"201603"_s, &TZQFrmImportaBalancete::rbExcel, DataPath(u"balancete_importacao_201603.xlsx"_s), true);
+    importar(u"201603"_s, u"rbExcel"_s, DataPath(u"balancete_importacao_201603.xlsx"_s), true);
     EXPECT_TRUE(wizardMostrouErros);
     EXPECT_FALSE(caixas().contains(u"Importação Concluída"_s)) << caixas().toStdString();
     EXPECT_EQ(contas(u"201603"_s), 0);
@@ -170,14 +171,14 @@ TEST_F(ImportaBalanceteDaJanelaPrincipal, WorkbookOf201603)
 
 TEST_F(ImportaBalanceteDaJanelaPrincipal, FiledXmlOfBothLayouts)
 {
-    importar(u"201603"_s, &TZQFrmImportaBalancete::rbXML, DataPath(u"balancete_importacao_201603.xml"_s));
+    importar(u"201603"_s, u"rbXML"_s, DataPath(u"balancete_importacao_201603.xml"_s));
     EXPECT_TRUE(caixas().contains(u"Importação Concluída"_s)) << caixas().toStdString();
     EXPECT_EQ(contas(u"201603"_s), BalanceteCorreto().size());
 }
 
 TEST_F(ImportaBalanceteDaJanelaPrincipal, FiledXmlBefore2016)
 {
-    importar(u"201204"_s, &TZQFrmImportaBalancete::rbXML, DataPath(u"balancete_importacao_201204.xml"_s));
+    importar(u"201204"_s, u"rbXML"_s, DataPath(u"balancete_importacao_201204.xml"_s));
     EXPECT_TRUE(caixas().contains(u"Importação Concluída"_s)) << caixas().toStdString();
     EXPECT_EQ(contas(u"201204"_s), BalanceteCorreto().size());
 }

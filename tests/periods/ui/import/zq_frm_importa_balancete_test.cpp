@@ -10,6 +10,7 @@
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
 #include "tests/support/test_importa_balancete.h"
 #include "xml/reading/xml_reading_services.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -85,36 +86,36 @@ TEST_F(ImportaBalanceteJanelas, FirstPageChecksTheFile)
         QString caixa;
     };
     const Caso casos[] = {
-        {wizard.rbCSV, QString(), u"Nome do Arquivo: Informe o arquivo que contém o Balancete a ser importado"_s},
-        {wizard.rbCSV, pasta.file(u"nada.csv"_s),
+        {Child<QRadioButton>(wizard, u"rbCSV"_s), QString(), u"Nome do Arquivo: Informe o arquivo que contém o Balancete a ser importado"_s},
+        {Child<QRadioButton>(wizard, u"rbCSV"_s), pasta.file(u"nada.csv"_s),
          u"Arquivo não encontrado: O arquivo \""_s + pasta.file(u"nada.csv"_s) + u"\" não foi encontrado"_s},
-        {wizard.rbCSV, texto, u"Arquivo inválido: O arquivo \""_s + texto +
+        {Child<QRadioButton>(wizard, u"rbCSV"_s), texto, u"Arquivo inválido: O arquivo \""_s + texto +
                                   u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .csv e .txt"_s},
-        {wizard.rbExcel, existente, u"Arquivo inválido: O arquivo \""_s + existente +
+        {Child<QRadioButton>(wizard, u"rbExcel"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
                                         u"\" não possui uma extensão válida.\r\nExtensões permitidas para essa opção: .xls e .xlsx"_s},
-        {wizard.rbXML, existente, u"Arquivo inválido: O arquivo \""_s + existente +
+        {Child<QRadioButton>(wizard, u"rbXML"_s), existente, u"Arquivo inválido: O arquivo \""_s + existente +
                                       u"\" não possuiuma extensão válida.\r\nExtensão permitida para essa opção: .xml"_s},
     };
     for (const Caso &c : casos) {
         c.fonte->click();
-        EXPECT_TRUE(wizard.edtNomeArquivo->text().isEmpty());
-        wizard.edtNomeArquivo->setText(c.arquivo);
+        EXPECT_TRUE(Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->text().isEmpty());
+        Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(c.arquivo);
         ui->ClearHistory();
         wizard.next();
         EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgBemVindo);
         EXPECT_EQ(caixas(), QStringList{c.caixa});
     }
     // balancete.CSV is a CSV file: the preview shows it.
-    wizard.rbCSV->click();
-    wizard.edtNomeArquivo->setText(existente);
+    Child<QRadioButton>(wizard, u"rbCSV"_s)->click();
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(existente);
     wizard.next();
     EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
-    EXPECT_FALSE(wizard.frmPreview->chkPrimeiraLinhaCabecalho->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(wizard, u"chkPrimeiraLinhaCabecalho"_s)->isChecked());
 }
 
 TEST_F(ImportaBalanceteJanelas, XmlSourceGoesStraightToTheLastPageAndImports)
 {
-    wizard.rbXML->click();
+    Child<QRadioButton>(wizard, u"rbXML"_s)->click();
     wizard.setProperty("NomeArquivo", DataPath(u"balancete_importacao_201603.xml"_s));
     wizard.next();
     EXPECT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgConcluir);
@@ -126,7 +127,7 @@ TEST_F(ImportaBalanceteJanelas, XmlSourceGoesStraightToTheLastPageAndImports)
 
 TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserContinues)
 {
-    wizard.edtNomeArquivo->setText(csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv(BalanceteCorreto() + QStringList{u"1211110111;LIVRE;0;0;0;0"_s}));
     concluir();
     EXPECT_EQ(janelas, QList<bool>{true});
     EXPECT_EQ(habilitado, QList<bool>{true});
@@ -138,7 +139,7 @@ TEST_F(ImportaBalanceteJanelas, FreeUseAccountsAreShownAndDroppedWhenTheUserCont
 TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
 {
     const QStringList certo = BalanceteCorreto();
-    wizard.edtNomeArquivo->setText(
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(
         csv(certo + QStringList{u"1211110111;LIVRE;0;0;0;0"_s, u"121;DISPONIVEL;185.000,50;2.380.000,00;1.680.500,50;884.500,00;extra;9"_s}));
     concluir();
     EXPECT_EQ(janelas, QList<bool>{true});
@@ -160,10 +161,10 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     wizard.MostrarLayout = [&](QDialog &janela) {
         auto &layout = dynamic_cast<TZQFrmLayoutImportacao &>(janela);
         QStringList linhas;
-        for (int r = 0; r < layout.tbColunas->rowCount(); ++r)
-            linhas << layout.tbColunas->item(r, 0)->text() + u'|' + layout.tbColunas->item(r, 1)->text() + u'|' +
-                          layout.tbColunas->item(r, 3)->text();
-        vistos << janela.windowTitle() + u": "_s + linhas.join(u", "_s) + u" / "_s + layout.lblExemplo->text();
+        for (int r = 0; r < Child<QTableWidget>(layout, u"tbColunas"_s)->rowCount(); ++r)
+            linhas << Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 0)->text() + u'|' + Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 1)->text() + u'|' +
+                          Child<QTableWidget>(layout, u"tbColunas"_s)->item(r, 3)->text();
+        vistos << janela.windowTitle() + u": "_s + linhas.join(u", "_s) + u" / "_s + Child<QLabel>(layout, u"lblExemplo"_s)->text();
     };
     ui->ClearHistory();
     wizard.ExibirLayout(TTipoArquivo::tpArqCSV);
@@ -180,20 +181,20 @@ TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)
     EXPECT_TRUE(caixas().first().contains(u"ImportaBalancete/LayoutXML"_s));
 
     // The preview shows the same columns, and the example line imports without a word.
-    wizard.edtNomeArquivo->setText(csv({ImportaBalanceteLayout::Layout().LinhaExemplo()}));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv({ImportaBalanceteLayout::Layout().LinhaExemplo()}));
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TZQFrmImportaBalancete::pgPreVisualizacao);
     QStringList captions;
-    for (int c = 0; c < wizard.frmPreview->tbDados->columnCount(); ++c)
-        captions << wizard.frmPreview->tbDados->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < Child<QStandardItemModel>(wizard, u"tbDados"_s)->columnCount(); ++c)
+        captions << Child<QStandardItemModel>(wizard, u"tbDados"_s)->horizontalHeaderItem(c)->text();
     EXPECT_EQ(captions.join(u';'), ImportaBalanceteLayout::CaptionsPreview());
-    EXPECT_FALSE(wizard.frmPreview->HasError);
+    EXPECT_FALSE(Child<TKVFrmPreview>(wizard, u"frmPreview"_s)->HasError);
 }
 
 TEST_F(ImportaBalanceteJanelas, AnErrorOfPassThreeKeepsTheWizardOnTheLastPageForAnotherRun)
 {
     const QString arquivo = csv(semConta(BalanceteCorreto(), u"3211"_s));
-    wizard.edtNomeArquivo->setText(arquivo);
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(arquivo);
     concluir();
     EXPECT_EQ(janelas, QList<bool>{false});
     EXPECT_EQ(habilitado, QList<bool>{false});
@@ -216,7 +217,7 @@ TEST_F(ImportaBalanceteJanelas, CancelClosesWithoutCheckingThePage)
         SCOPED_TRACE(nome.toStdString());
         wizard.restart();
         wizard.show();
-        wizard.edtNomeArquivo->setText(nome);
+        Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(nome);
         ui->ClearHistory();
         wizard.button(QWizard::CancelButton)->click();
         EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
@@ -229,7 +230,7 @@ TEST_F(ImportaBalanceteJanelas, AFailureOfPassFiveShowsItsMessageAndClosesWithCa
 {
     inserir(kOp, u"201603"_s, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
     recusarConta(db, u"321111011"_s, u"INSERT"_s);
-    wizard.edtNomeArquivo->setText(csv(BalanceteCorreto()));
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv(BalanceteCorreto()));
     concluir();
     EXPECT_EQ(wizard.result(), KVModalResult::mrCancel);
     ASSERT_FALSE(caixas().isEmpty());
@@ -241,13 +242,13 @@ TEST_F(ImportaBalanceteJanelas, AFailureOfPassFiveShowsItsMessageAndClosesWithCa
 TEST_F(ImportaBalanceteJanelas, OptionsReachTheEngine)
 {
     wizard.BalanceteZeroEsq = true;
-    wizard.edtNomeArquivo->setText(csv(QStringList{u"Conta;Descricao;SI;D;C;SF"_s} +
+    Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(csv(QStringList{u"Conta;Descricao;SI;D;C;SF"_s} +
                                        trocar(BalanceteCorreto(), u"1211"_s, u"121100000;MINHA;100,00;50,00;30,00;120,00"_s)));
     wizard.next();
-    wizard.frmPreview->chkPrimeiraLinhaCabecalho->click();
+    Child<QCheckBox>(wizard, u"chkPrimeiraLinhaCabecalho"_s)->click();
     wizard.next();
-    EXPECT_TRUE(wizard.chkZerosDireita->isChecked());
-    wizard.chkSubstituirDescricao->setChecked(true);
+    EXPECT_TRUE(Child<QCheckBox>(wizard, u"chkZerosDireita"_s)->isChecked());
+    Child<QCheckBox>(wizard, u"chkSubstituirDescricao"_s)->setChecked(true);
     wizard.next();
     wizard.button(QWizard::FinishButton)->click();
     EXPECT_EQ(wizard.result(), KVModalResult::mrOk) << caixas().join(u'\n').toStdString();
@@ -266,15 +267,15 @@ TEST_F(ImportaBalanceteJanelas, ErrorWindowCountsMarksFiltersFindsAndPrints)
     erro.CNPJ = u"11222333000181"_s;
     erro.Competencia = u"201603"_s;
     erro.Carregar();
-    EXPECT_EQ(erro.lblTotalContas->text(), QString::number(BalanceteCorreto().size() + 2));
-    EXPECT_EQ(erro.lblAvisosErros->text(), u"2"_s);
+    EXPECT_EQ(Child<QLabel>(erro, u"lblTotalContas"_s)->text(), QString::number(BalanceteCorreto().size() + 2));
+    EXPECT_EQ(Child<QLabel>(erro, u"lblAvisosErros"_s)->text(), u"2"_s);
     EXPECT_FALSE(erro.btnOK->isEnabled());
     EXPECT_EQ(erro.btnOK->text(), u"&Continuar >"_s);
-    EXPECT_EQ(erro.tbBalancete->rowCount(), 2);
-    erro.rbTodos->setChecked(true);
-    EXPECT_EQ(erro.tbBalancete->rowCount(), BalanceteCorreto().size() + 2);
+    EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->rowCount(), 2);
+    Child<QRadioButton>(erro, u"rbTodos"_s)->setChecked(true);
+    EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->rowCount(), BalanceteCorreto().size() + 2);
     EXPECT_TRUE(erro.Localizar(u"211111011"_s));
-    EXPECT_EQ(erro.tbBalancete->item(erro.cxGrid->currentIndex().row(), TZQFrmImportaBalanceteErro::colConta)->text(),
+    EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->item(Child<QTableView>(erro, u"cxGrid"_s)->currentIndex().row(), TZQFrmImportaBalanceteErro::colConta)->text(),
               u"211111011"_s);
     ui->ClearHistory();
     EXPECT_FALSE(erro.Localizar(u"7"_s));
@@ -309,8 +310,8 @@ TEST(ImportaBalanceteProgresso, StepPicturesFollowTheTags)
     EXPECT_EQ(p.ImagemPasso(2), u"KV_Check16"_s);
     EXPECT_EQ(p.ImagemPasso(3), u"KV_Error16"_s);
     EXPECT_EQ(p.ImagemPasso(4), QString());
-    EXPECT_EQ(p.lblTotal->text(), u"1.234"_s);
-    EXPECT_EQ(p.lblAtual->text(), u"1.000"_s);
+    EXPECT_EQ(Child<QLabel>(p, u"lblTotal"_s)->text(), u"1.234"_s);
+    EXPECT_EQ(Child<QLabel>(p, u"lblAtual"_s)->text(), u"1.000"_s);
 }
 
 } // namespace zq_frm_importa_balancete_test

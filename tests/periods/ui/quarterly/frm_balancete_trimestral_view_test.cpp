@@ -22,6 +22,7 @@
 #include "framework/system/diops_view_names.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/test_pesl.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -78,20 +79,20 @@ TEST_F(View, GroupsDecideTheRowsAndTheAccountActions)
         inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
     auto w = view();
     EXPECT_EQ(w->windowTitle(), u"Balancete Trimestral"_s);
-    EXPECT_TRUE(w->rdgAtivo->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rdgAtivo"_s)->isChecked());
     EXPECT_EQ(w->Modelo()->Linhas(), 1);
-    EXPECT_FALSE(w->alIncluirConta->isEnabled());
-    EXPECT_FALSE(w->alExcluirConta->isEnabled());
-    w->rdgPassivo->click();
-    EXPECT_FALSE(w->alEditarConta->isEnabled());
-    w->rdgDespesa->click();
-    EXPECT_TRUE(w->alIncluirConta->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alIncluirConta"_s)->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*w, u"alExcluirConta"_s)->isEnabled());
+    Child<QRadioButton>(*w, u"rdgPassivo"_s)->click();
+    EXPECT_FALSE(Child<QAction>(*w, u"alEditarConta"_s)->isEnabled());
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->click();
+    EXPECT_TRUE(Child<QAction>(*w, u"alIncluirConta"_s)->isEnabled());
     QStringList contas;
     for (int i = 0; i < w->Modelo()->Linhas(); ++i)
         contas << w->Modelo()->Linha(i).Conta;
     EXPECT_EQ(contas, (QStringList{u"4"_s, u"5"_s, u"6"_s, u"7"_s}));
-    EXPECT_EQ(w->alCriarContas->text(), u"Criar Contas Ato Cooperativos"_s);
-    EXPECT_FALSE(w->alEditarConta->isVisible());
+    EXPECT_EQ(Child<QAction>(*w, u"alCriarContas"_s)->text(), u"Criar Contas Ato Cooperativos"_s);
+    EXPECT_FALSE(Child<QAction>(*w, u"alEditarConta"_s)->isVisible());
 }
 
 TEST_F(View, AFindingsAccountChoosesItsGroupAndSelectsItsRow)
@@ -100,7 +101,7 @@ TEST_F(View, AFindingsAccountChoosesItsGroupAndSelectsItsRow)
     for (const char *c : {"1", "11", "2", "21", "3", "4", "41", "6"})
         inserir(kOp, u"202402"_s, QString::fromLatin1(c), "0", "0", "0", "0");
     const auto contaAtual = [](TFrmBalanceteTrimestralView &w) {
-        const int linha = w.cxGrid->SourceRow(w.cxGrid->currentIndex().row());
+        const int linha = Child<TKVGridView>(w, u"cxGrid"_s)->SourceRow(Child<TKVGridView>(w, u"cxGrid"_s)->currentIndex().row());
         return linha < 0 ? QString() : w.Modelo()->Linha(linha).Conta;
     };
     // Asked before the window is shown (as the main window docks it): selected at the show.
@@ -109,29 +110,29 @@ TEST_F(View, AFindingsAccountChoosesItsGroupAndSelectsItsRow)
     antes->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(antes->SelecionarLinha(u"21"_s));
     antes->show();
-    EXPECT_TRUE(antes->rdgPassivo->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*antes, u"rdgPassivo"_s)->isChecked());
     EXPECT_EQ(contaAtual(*antes), u"21"_s);
 
     auto w = view();
     struct Caso {
         QString chave;
         bool achou;
-        QRadioButton *TFrmBalanceteTrimestralView::*grupo;
+        QString grupo; // the object name of its group's choice
         QString conta; // the row selected afterwards
     } casos[] = {
-        {u"41"_s, true, &TFrmBalanceteTrimestralView::rdgDespesa, u"41"_s},
-        {u" 6 "_s, true, &TFrmBalanceteTrimestralView::rdgDespesa, u"6"_s},
-        {u"11"_s, true, &TFrmBalanceteTrimestralView::rdgAtivo, u"11"_s},
-        {u"3"_s, true, &TFrmBalanceteTrimestralView::rdgReceita, u"3"_s},
+        {u"41"_s, true, u"rdgDespesa"_s, u"41"_s},
+        {u" 6 "_s, true, u"rdgDespesa"_s, u"6"_s},
+        {u"11"_s, true, u"rdgAtivo"_s, u"11"_s},
+        {u"3"_s, true, u"rdgReceita"_s, u"3"_s},
         // An account of no group, or none: the selection stays where it was.
-        {u"9"_s, false, &TFrmBalanceteTrimestralView::rdgReceita, u"3"_s},
-        {QString(), false, &TFrmBalanceteTrimestralView::rdgReceita, u"3"_s},
+        {u"9"_s, false, u"rdgReceita"_s, u"3"_s},
+        {QString(), false, u"rdgReceita"_s, u"3"_s},
         // Its group is shown, but it lists no such row.
-        {u"2999"_s, false, &TFrmBalanceteTrimestralView::rdgPassivo, u"2"_s},
+        {u"2999"_s, false, u"rdgPassivo"_s, u"2"_s},
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(w->SelecionarLinha(c.chave), c.achou) << c.chave.toStdString();
-        EXPECT_TRUE((w.get()->*c.grupo)->isChecked()) << c.chave.toStdString();
+        EXPECT_TRUE(Child<QRadioButton>(*w, c.grupo)->isChecked()) << c.chave.toStdString();
         EXPECT_EQ(contaAtual(*w), c.conta) << c.chave.toStdString();
     }
 }
@@ -141,7 +142,7 @@ TEST_F(View, ATypedDebitIsRoundedMadePositiveAndRolledUp)
     Trimestre(u"202402"_s);
     InserirComPrefixos(u"411110011"_s, "100");
     auto w = view();
-    w->rdgDespesa->click();
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->click();
     const QModelIndex debito = celula(*w, u"411110011"_s, M::cDebito);
     ASSERT_TRUE(debito.flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(celula(*w, u"41111001"_s, M::cDebito).flags() & Qt::ItemIsEditable);
@@ -176,7 +177,7 @@ TEST_F(View, CellsThatTakeValuesByQuarterAndDigits)
         Trimestre(c.trimestre, QString(), c.digito);
         InserirComPrefixos(c.conta);
         auto w = view();
-        w->rdgReceita->click();
+        Child<QRadioButton>(*w, u"rdgReceita"_s)->click();
         for (int col : {int(M::cSaldoAnterior), int(M::cDebito), int(M::cCredito)})
             EXPECT_EQ(bool(celula(*w, c.conta, col).flags() & Qt::ItemIsEditable), c.editavel)
                 << c.trimestre.toStdString() << " " << c.conta.toStdString();
@@ -194,12 +195,12 @@ TEST_F(View, IncludeOpensTheDialogOfTheQuarterOrRefuses)
     w->alIncluirContaExecute();
     EXPECT_EQ(caixas().last(), u"Atenção: O Grupo \"1\" não permite inclusão de contas, somente os grupos 3 e 4."_s);
     EXPECT_TRUE(dialogos.isEmpty());
-    w->rdgDespesa->click();
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->click();
     w->SelecionarConta(u"461110010"_s);
     resposta = [](QDialog &d) {
         auto *dialogo = qobject_cast<TFrmContaBalancete *>(&d);
-        dialogo->cbDigito9->setCurrentIndex(5);
-        dialogo->valores->edtDebito->setText(u"8,00"_s);
+        Child<QComboBox>(*dialogo, u"cbDigito9"_s)->setCurrentIndex(5);
+        Child<QLineEdit>(*dialogo, u"edtDebito"_s)->setText(u"8,00"_s);
         dialogo->btnOK->click();
         return dialogo->result();
     };
@@ -215,12 +216,12 @@ TEST_F(View, FindMovesToTheAccountTyped)
     InserirComPrefixos(u"411110011"_s);
     InserirComPrefixos(u"461110011"_s);
     auto w = view();
-    w->rdgDespesa->click();
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->click();
     resposta = [](QDialog &d) {
         auto *localizar = qobject_cast<TKVFrmDBLocate *>(&d);
         localizar->show();
-        EXPECT_EQ(localizar->cbFields->currentText(), u"Conta"_s);
-        localizar->dbeLocalizar->setText(u"4611"_s);
+        EXPECT_EQ(Child<QComboBox>(*localizar, u"cbFields"_s)->currentText(), u"Conta"_s);
+        Child<QLineEdit>(*localizar, u"dbeLocalizar"_s)->setText(u"4611"_s);
         EXPECT_TRUE(localizar->Localizar());
         return int(KVModalResult::mrOk);
     };
@@ -234,7 +235,7 @@ TEST_F(View, DeletionAsksThenDeletesAndRollsBack)
     InserirComPrefixos(u"411110011"_s, "10");
     inserir(kOp, u"201401"_s, u"411110012"_s, "0", "0", "0", "0");
     auto w = view();
-    w->rdgDespesa->click();
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->click();
     w->SelecionarConta(u"411110011"_s);
     ui->QueueAnswer(KVMsg::IdNo);
     w->alExcluirContaExecute();
@@ -255,17 +256,17 @@ TEST_F(View, AuditorGridIsAReadOutAndGivesTheGroupsBack)
     auto w = view();
     w->alConfGridAuditorExecute();
     EXPECT_TRUE(w->m_gridModoAuditor);
-    EXPECT_EQ(w->alConfGridAuditor->text(), u"Grid Normal"_s);
-    EXPECT_FALSE(w->gbGrupos->isEnabled());
+    EXPECT_EQ(Child<QAction>(*w, u"alConfGridAuditor"_s)->text(), u"Grid Normal"_s);
+    EXPECT_FALSE(Child<QGroupBox>(*w, u"gbGrupos"_s)->isEnabled());
     ASSERT_EQ(w->Modelo()->Linhas(), 1);
     EXPECT_EQ(w->Modelo()->index(0, M::cModalidade).data().toString(), u"MH"_s);
     EXPECT_FALSE(w->Modelo()->index(0, M::cDebito).flags() & Qt::ItemIsEditable);
-    EXPECT_EQ(w->cxGrid->ColumnsModel()->columnCount(), 10);
-    w->rdgDespesa->setChecked(true);
+    EXPECT_EQ(Child<TKVGridView>(*w, u"cxGrid"_s)->ColumnsModel()->columnCount(), 10);
+    Child<QRadioButton>(*w, u"rdgDespesa"_s)->setChecked(true);
     w->alConfGridAuditorExecute();
-    EXPECT_TRUE(w->rdgAtivo->isChecked());
-    EXPECT_TRUE(w->gbGrupos->isEnabled());
-    EXPECT_EQ(w->cxGrid->ColumnsModel()->columnCount(), 7);
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rdgAtivo"_s)->isChecked());
+    EXPECT_TRUE(Child<QGroupBox>(*w, u"gbGrupos"_s)->isEnabled());
+    EXPECT_EQ(Child<TKVGridView>(*w, u"cxGrid"_s)->ColumnsModel()->columnCount(), 7);
 }
 
 TEST_F(View, ACancelledImportLeavesTheMarkAndTheOrigin)
@@ -318,8 +319,8 @@ TEST_F(View, ExportDialogWritesTheChosenFileAndOpensItWhenAsked)
         aberto = a;
         return true;
     };
-    d.rbCSV->setChecked(true);
-    d.chkAbrir->setChecked(true);
+    Child<QRadioButton>(d, u"rbCSV"_s)->setChecked(true);
+    Child<QCheckBox>(d, u"chkAbrir"_s)->setChecked(true);
     d.show();
     // Cancelled save dialog: nothing, no message.
     d.btnOK->click();
@@ -338,14 +339,14 @@ TEST_F(View, RestoreAndCopyDialogs)
     Trimestre(u"202402"_s);
     TFrmRestauraContasExcluidas r;
     r.setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_TRUE(r.rbManterSaldo->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(r, u"rbManterSaldo"_s)->isChecked());
     ui->QueueAnswer(KVMsg::IdNo);
     r.btnOK->click();
     EXPECT_EQ(r.result(), KVModalResult::mrOk);
     EXPECT_TRUE(linhas(kOp, u"202402"_s).isEmpty());
     TFrmRestauraContasExcluidas zerar;
     zerar.setAttribute(Qt::WA_DeleteOnClose, false);
-    zerar.rbZerarSaldos->setChecked(true);
+    Child<QRadioButton>(zerar, u"rbZerarSaldos"_s)->setChecked(true);
     ui->QueueAnswer(KVMsg::IdYes);
     zerar.btnOK->click();
     EXPECT_EQ(linhas(kOp, u"202402"_s).size(), 45);
@@ -367,7 +368,7 @@ TEST_F(View, RestoreAndCopyDialogs)
     TViewCopiaSaldoAnterior c;
     c.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(c.btnOK->text(), u"Copiar"_s);
-    EXPECT_EQ(c.cbTrimestre->currentText(), u"2024/01"_s);
+    EXPECT_EQ(Child<QComboBox>(c, u"cbTrimestre"_s)->currentText(), u"2024/01"_s);
     c.btnOK->click();
     EXPECT_EQ(caixas().last(), u"Não pode copiar: Não existe o trimestre 2024/01 para esta operadora."_s);
     EXPECT_NE(c.result(), KVModalResult::mrOk);

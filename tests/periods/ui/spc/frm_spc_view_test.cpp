@@ -14,6 +14,7 @@
 #include "shell/core/foltra_menu_secoes.h"
 #include "tests/support/test_balancete.h"
 #include "tests/support/ui/test_widgets.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +49,7 @@ protected:
     }
     static QString celula(const TFrmSPCView &w, int linha, int coluna)
     {
-        return w.cxGrid->model()->index(linha, coluna).data().toString();
+        return Child<TKVGridView>(w, u"cxGrid"_s)->model()->index(linha, coluna).data().toString();
     }
 };
 
@@ -89,7 +90,7 @@ TEST_F(SPCView, TheStandardAfterConfirmationThenSearchAndDelete)
     ui->QueueAnswer(KVMsg::IdYes);
     w->alDeParaModeloExecute();
     ASSERT_EQ(w->Linhas().size(), 202);
-    EXPECT_EQ(w->cxGrid->model()->rowCount(), 202);
+    EXPECT_EQ(Child<TKVGridView>(*w, u"cxGrid"_s)->model()->rowCount(), 202);
     EXPECT_EQ(celula(*w, 0, 0), u"1.1.1.1"_s);
     EXPECT_EQ(celula(*w, 0, 1), u"1211"_s);
     EXPECT_EQ(celula(*w, 0, 2), u"CAIXA"_s);
@@ -119,18 +120,18 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
     d.setAttribute(Qt::WA_DeleteOnClose, false);
     d.Editar({}, true);
     d.show();
-    d.edtContaSPC->setText(u" 1111 "_s);
-    d.edtContaANS->setText(u"9999"_s);
+    Child<QLineEdit>(d, u"edtContaSPC"_s)->setText(u" 1111 "_s);
+    Child<QLineEdit>(d, u"edtContaANS"_s)->setText(u"9999"_s);
     d.btnOK->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: O Código da Conta SPC \"1111\" já existe."_s});
-    d.edtContaSPC->setText(u"1112"_s);
+    Child<QLineEdit>(d, u"edtContaSPC"_s)->setText(u"1112"_s);
     d.btnOK->click();
     EXPECT_EQ(caixas().last(), u"Atenção: A descrição da Conta SPC não foi informado.\r\nA Conta ANS informada não é válida."_s);
-    d.edtDescricaoSPC->setText(u"BANCOS"_s);
-    d.edtContaANS->setText(u" 1212"_s);
+    Child<QLineEdit>(d, u"edtDescricaoSPC"_s)->setText(u"BANCOS"_s);
+    Child<QLineEdit>(d, u"edtContaANS"_s)->setText(u" 1212"_s);
     d.AtualizarDescricaoANS();
-    EXPECT_EQ(d.edtContaANS->text(), u"1212"_s);
-    EXPECT_EQ(d.edtDescricaoANS->text(), u"CONTA DE TESTE 1212"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtContaANS"_s)->text(), u"1212"_s);
+    EXPECT_EQ(Child<QLineEdit>(d, u"edtDescricaoANS"_s)->text(), u"CONTA DE TESTE 1212"_s);
     d.btnOK->click();
     EXPECT_EQ(d.result(), KVModalResult::mrOk);
     const QList<TDeParaLinha> linhas = SPCDePara::Linhas();
@@ -142,8 +143,8 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
     e.setAttribute(Qt::WA_DeleteOnClose, false);
     e.Editar(linhas.at(1), false);
     e.show();
-    EXPECT_FALSE(e.edtContaSPC->isEnabled());
-    e.edtContaANS->clear();
+    EXPECT_FALSE(Child<QLineEdit>(e, u"edtContaSPC"_s)->isEnabled());
+    Child<QLineEdit>(e, u"edtContaANS"_s)->clear();
     e.btnOK->click();
     EXPECT_EQ(e.result(), KVModalResult::mrOk);
     EXPECT_EQ(SPCDePara::Linhas().at(1).ContaANS, QString());
@@ -156,8 +157,8 @@ TEST_F(SPCView, DoubleClickAndIncludeGoThroughTheDialog)
     WhenModalThenClose([](QWidget *janela) {
         auto *d = qobject_cast<TFrmDePara *>(janela);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->edtContaSPC->text(), u"1111"_s);
-        d->edtDescricaoSPC->setText(u"CAIXA GERAL"_s);
+        EXPECT_EQ(Child<QLineEdit>(*d, u"edtContaSPC"_s)->text(), u"1111"_s);
+        Child<QLineEdit>(*d, u"edtDescricaoSPC"_s)->setText(u"CAIXA GERAL"_s);
         d->btnOK->click();
     });
     w->alEditarExecute();
@@ -165,8 +166,8 @@ TEST_F(SPCView, DoubleClickAndIncludeGoThroughTheDialog)
     WhenModalThenClose([](QWidget *janela) {
         auto *d = qobject_cast<TFrmDePara *>(janela);
         ASSERT_NE(d, nullptr);
-        d->edtContaSPC->setText(u"34"_s);
-        d->edtDescricaoSPC->setText(u"TRANSFERÊNCIAS INTERPROGRAMAS"_s);
+        Child<QLineEdit>(*d, u"edtContaSPC"_s)->setText(u"34"_s);
+        Child<QLineEdit>(*d, u"edtDescricaoSPC"_s)->setText(u"TRANSFERÊNCIAS INTERPROGRAMAS"_s);
         d->btnOK->click();
     });
     w->alIncluirExecute();
