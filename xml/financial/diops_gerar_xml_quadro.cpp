@@ -270,8 +270,9 @@ void TDIOPSGerarXMLQuadro::balancete()
     int linhas = 0;
     for (const auto &g : grupos) {
         TKVQueryPtr q =
-            gxqAbrir(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
-                     u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"_s,
+            gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
+                     u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and left(id_conta,1) >= :pini "
+                     u"and left(id_conta,1) <= :pfim order by id_conta"_s,
                      m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
                      {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
         const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
