@@ -194,6 +194,21 @@ void BM_ImportaBalancete50000(benchmark::State &state)
     state.counters["razao"] = somaPassos / somaInsert;
 }
 
+// The work table's rows the engine has collected in the whole database so far, by every
+// attachment, the engine's own collector included.
+long long recolhidasNoBanco()
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
+        "select r.MON$RECORD_EXPUNGES from MON$TABLE_STATS t join MON$RECORD_STATS r on r.MON$STAT_ID = "
+        "t.MON$RECORD_STAT_ID join MON$DATABASE d on d.MON$STAT_ID = t.MON$STAT_ID where t.MON$TABLE_NAME = 'BALANCETETMP'"));
+    q->Open(QStringLiteral("ler os contadores do banco"));
+    return q->Eof() ? 0LL : q->FieldValue(0).toLongLong();
+}
+
+// With DIOPS_BENCH_PASSOS set, the rows collected in the database while the passes after
+// the first ran (what a background collection cost them), of the last import.
+long long recolhidasDepoisDoPasso1 = 0;
+
 // The seconds of each of the first `quantos` passes of one import of the file.
 std::vector<double> passos(const QString &arquivo, int quantos)
 {
@@ -208,6 +223,12 @@ std::vector<double> passos(const QString &arquivo, int quantos)
         t.start();
         todos[p]();
         s.push_back(t.nsecsElapsed() / 1e9);
+        if (qEnvironmentVariableIsSet("DIOPS_BENCH_PASSOS")) {
+            if (p == 0)
+                recolhidasDepoisDoPasso1 = recolhidasNoBanco();
+            else if (p == quantos - 1)
+                recolhidasDepoisDoPasso1 = recolhidasNoBanco() - recolhidasDepoisDoPasso1;
+        }
     }
     return s;
 }
@@ -234,9 +255,11 @@ void imprimirImportacao(const Fixture &f, int numero, const std::vector<double> 
     const auto n = [&q](int c) { return q->Eof() ? 0LL : q->FieldValue(c).toLongLong(); };
     fprintf(stderr,
             "importacao %2d: passo 1 %.3f s, passo 2 %.3f s, passo 3 %.3f s; BalanceteTMP: leituras %lld, pelo indice %lld, "
-            "insercoes %lld, exclusoes %lld, recolhidas %lld, versoes antigas lidas %lld; arquivo %lld bytes\n",
+            "insercoes %lld, exclusoes %lld, recolhidas %lld, versoes antigas lidas %lld; arquivo %lld bytes; "
+            "recolhidas no banco: %lld, durante os passos 2 e 3: %lld\n",
             numero, s[0], s[1], s[2], n(0), n(1), n(2), n(3), n(4), n(5),
-            static_cast<long long>(QFileInfo(f.dir.filePath(QStringLiteral("importa.foltrad"))).size()));
+            static_cast<long long>(QFileInfo(f.dir.filePath(QStringLiteral("importa.foltrad"))).size()),
+            recolhidasNoBanco(), recolhidasDepoisDoPasso1);
 }
 
 // Ten imports of the same file one after the other, the work table left as each

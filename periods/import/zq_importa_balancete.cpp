@@ -313,6 +313,17 @@ void TZQImportaBalancete::apagarMarcadas(const std::vector<TLinhaTMP> &linhas)
     tx.Commit();
 }
 
+void TZQImportaBalancete::recolherSubstituidas()
+{
+    // A row the emptying deleted stays in the table until the engine collects it; left to
+    // the engine's background collector, that work ran while a later pass or the next
+    // import did, at times no one chose. Read once after the commit, every such row is
+    // met and collected here, by the import that replaced it.
+    TKVQueryPtr q = KVData::CreateQuery(u"select count(*) from BalanceteTMP"_s);
+    q->Open(u"recolher as linhas substituídas do balancete importado"_s);
+    q->Close();
+}
+
 // ---------------------------------------------------------------- pass 1
 
 QStringList TZQImportaBalancete::lerArquivo()
@@ -482,6 +493,7 @@ bool TZQImportaBalancete::Passo1()
             aviso(numero, linha, avisos);
     }
     tx.Commit();
+    recolherSubstituidas();
     ordenar(m_linhas);
     m_linhasLidas = true;
     if (parou)
@@ -1096,5 +1108,6 @@ bool TZQImportaBalancete::CarregarBalanceteTMPComBalancete()
             KVEnvironment::GCCollector();
     }
     tx.Commit();
+    recolherSubstituidas();
     return true;
 }

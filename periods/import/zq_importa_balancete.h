@@ -115,6 +115,8 @@ private:
     void ordenar(std::vector<TLinhaTMP> &linhas);
     // Writes the rows marked since the last call, in one transaction.
     void gravarMarcas(std::vector<TLinhaTMP> &linhas);
+    // Collects the rows of the work table that a committed emptying deleted.
+    void recolherSubstituidas();
     // Deletes from the work table the rows of linhas that carry a finding.
     void apagarMarcadas(const std::vector<TLinhaTMP> &linhas);
     // The flag routine: the kind, the message appended with a line break, one error counted.

@@ -24,16 +24,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A null column reads as the empty text; a date as "YYYY-MM-DD".
-QString gxqTexto(const TKVQuery &q, const QString &coluna)
+// A null column reads as the empty text; a date as "YYYY-MM-DD". By index for the
+// loops over many rows: the name is looked up once per statement, not once per row.
+QString gxqTextoEm(const TKVQuery &q, int indice)
 {
-    const QVariant value = q.FieldByName(coluna);
+    const QVariant value = q.FieldValue(indice);
     if (value.isNull())
         return QString();
     if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
         return TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(value.toDate()));
     return value.toString();
 }
+
+QString gxqTexto(const TKVQuery &q, const QString &coluna) { return gxqTextoEm(q, q.FieldIndexOrRaise(coluna)); }
 
 QString gxqData(const TKVQuery &q, const QString &coluna)
 {
@@ -209,6 +212,11 @@ void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, con
     numero(elemento, FormatarValor(gxqTexto(q, coluna)));
 }
 
+void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, int coluna)
+{
+    numero(elemento, FormatarValor(gxqTextoEm(q, coluna)));
+}
+
 void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { m_xml->LevelUpNode(tag(elemento)); }
 
 // ---- dispatch ----
@@ -262,20 +270,28 @@ void TDIOPSGerarXMLQuadro::balancete()
     int linhas = 0;
     for (const auto &g : grupos) {
         TKVQueryPtr q =
-            gxqAbrir(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
-                     u":pid_trimestre and left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"_s,
+            gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
+                     u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and left(id_conta,1) >= :pini "
+                     u"and left(id_conta,1) <= :pfim order by id_conta"_s,
                      m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
                      {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
+        const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
+        const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
+        const int debito = q->FieldIndexOrRaise(u"debito"_s);
+        const int credito = q->FieldIndexOrRaise(u"credito"_s);
+        const int saldoFinal = q->FieldIndexOrRaise(u"saldo_final"_s);
+        const int descricao = q->FieldIndexOrRaise(u"descricao"_s);
+        const QString entrada = tag(QString::fromUtf16(g.entrada));
         for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(tag(QString::fromUtf16(g.entrada)));
-            const QString conta = gxqTexto(*q, u"id_conta"_s);
+            m_xml->AddNode(entrada);
+            const QString conta = gxqTextoEm(*q, idConta);
             texto(u"conta"_s, conta);
-            valor(u"saldoInicial"_s, *q, u"saldo_anterior"_s);
-            valor(u"debitos"_s, *q, u"debito"_s);
-            valor(u"creditos"_s, *q, u"credito"_s);
-            valor(u"saldoFinal"_s, *q, u"saldo_final"_s);
+            valor(u"saldoInicial"_s, *q, saldoAnterior);
+            valor(u"debitos"_s, *q, debito);
+            valor(u"creditos"_s, *q, credito);
+            valor(u"saldoFinal"_s, *q, saldoFinal);
             if (conta.size() > 9)
-                texto(u"descricao"_s, gxqTexto(*q, u"descricao"_s).left(80));
+                texto(u"descricao"_s, gxqTextoEm(*q, descricao).left(80));
             voltar(u"balancete"_s);
             if (++linhas % 100 == 0)
                 NotifyObservers();
