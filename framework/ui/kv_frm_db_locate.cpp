@@ -60,7 +60,7 @@ void TKVFrmDBLocate::showEvent(QShowEvent *event)
 
 void TKVFrmDBLocate::formShow()
 {
-    btnOK->setDefault(true);
+    m_btnOK->setDefault(true);
     setWindowTitle(QStringLiteral("Localizar"));
     m_fields.clear();
     QString remembered;

@@ -1,6 +1,7 @@
 #include "framework/ui/kv_frm_dialog.h"
 
-#include <QHBoxLayout>
+#include "framework/ui/kv_dialog_buttons.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,33 +15,21 @@ TKVfrmDialog::TKVfrmDialog(QWidget *parent) : TKVfrmForm(parent)
     m_client = new QWidget(this);
     root->addWidget(m_client, 1);
 
-    pnLeft = new QWidget(this);
-    pnLeft->setObjectName(QStringLiteral("pnLeft"));
-    pnLeft->setFixedHeight(33);
-    auto *row = new QHBoxLayout(pnLeft);
-    row->setContentsMargins(0, 0, 8, 0);
-    row->addStretch(1);
-    pnRight = new QWidget(pnLeft);
-    pnRight->setObjectName(QStringLiteral("pnRight"));
-    pnRight->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto *buttons = new QHBoxLayout(pnRight);
-    buttons->setContentsMargins(0, 4, 0, 4);
-    buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("&OK"), pnRight);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("&Cancelar"), pnRight);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    for (QPushButton *b : {btnOK, btnCancel}) {
-        b->setMinimumSize(71, 25);
-        // Enter and Esc belong to the form's keyboard rules, not to a default button.
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        buttons->addWidget(b);
-    }
-    row->addWidget(pnRight);
-    root->addWidget(pnLeft);
-    connect(btnOK, &QPushButton::clicked, this, &TKVfrmDialog::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TKVfrmDialog::btnCancelClick);
+    const TKVLinhaBotoes botoes = CriarLinhaBotoes(this, 71);
+    m_pnLeft = botoes.linha;
+    m_pnLeft->setObjectName(QStringLiteral("pnLeft"));
+    m_pnRight = botoes.direita;
+    m_btnOK = botoes.ok;
+    m_btnCancel = botoes.cancelar;
+    root->addWidget(m_pnLeft);
+    connect(m_btnOK, &QPushButton::clicked, this, &TKVfrmDialog::btnOKClick);
+    connect(m_btnCancel, &QPushButton::clicked, this, &TKVfrmDialog::btnCancelClick);
+}
+
+void TKVfrmDialog::OcultarBotoes()
+{
+    m_btnOK->setVisible(false);
+    m_btnCancel->setVisible(false);
 }
 
 void TKVfrmDialog::btnOKClick()

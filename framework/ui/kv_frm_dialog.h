@@ -12,21 +12,22 @@ class TKVfrmDialog : public TKVfrmForm {
 public:
     explicit TKVfrmDialog(QWidget *parent = nullptr);
 
-    // The dialog's two commands, which the windows built on it and their tests
-    // throughout the program reach (also by the object names "btnOK" and "btnCancel").
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
     // Where descendants put their controls (above the button row).
     QWidget *ClientArea() const { return m_client; }
+    // Hides OK and Cancelar, for a dialog docked in another window that has its own.
+    void OcultarBotoes();
 
 protected Q_SLOTS:
     virtual void btnOKClick();
     virtual void btnCancelClick();
 
 protected:
+    // The dialog's two commands (object names "btnOK" and "btnCancel").
+    QPushButton *m_btnOK = nullptr;
+    QPushButton *m_btnCancel = nullptr;
     // Reached by the dialogs built on it that add their own buttons.
-    QWidget *pnLeft = nullptr;  // the bottom row
-    QWidget *pnRight = nullptr; // the buttons, right-aligned in it
+    QWidget *m_pnLeft = nullptr;  // the bottom row
+    QWidget *m_pnRight = nullptr; // the buttons, right-aligned in it
 
 private:
     QWidget *m_client = nullptr;

@@ -16,30 +16,30 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    PHeader = new QWidget(this);
-    PHeader->setObjectName(QStringLiteral("PHeader"));
-    PHeader->setFixedHeight(56);
-    TKVUI::SetPanelColor(PHeader, Qt::white);
-    PHeader->setFocusPolicy(Qt::NoFocus);
-    auto *header = new QHBoxLayout(PHeader);
+    m_pHeader = new QWidget(this);
+    m_pHeader->setObjectName(QStringLiteral("PHeader"));
+    m_pHeader->setFixedHeight(56);
+    TKVUI::SetPanelColor(m_pHeader, Qt::white);
+    m_pHeader->setFocusPolicy(Qt::NoFocus);
+    auto *header = new QHBoxLayout(m_pHeader);
     header->setContentsMargins(5, 5, 5, 5);
-    HTMLabel = new QLabel(PHeader);
-    HTMLabel->setObjectName(QStringLiteral("HTMLabel"));
-    HTMLabel->setTextFormat(Qt::RichText);
-    HTMLabel->setWordWrap(true);
-    HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    HTMLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    header->addWidget(HTMLabel, 1);
-    PImage = new QWidget(PHeader);
-    PImage->setObjectName(QStringLiteral("PImage"));
-    PImage->setFixedWidth(40);
-    auto *imageBox = new QVBoxLayout(PImage);
+    m_hTMLabel = new QLabel(m_pHeader);
+    m_hTMLabel->setObjectName(QStringLiteral("HTMLabel"));
+    m_hTMLabel->setTextFormat(Qt::RichText);
+    m_hTMLabel->setWordWrap(true);
+    m_hTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_hTMLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    header->addWidget(m_hTMLabel, 1);
+    m_pImage = new QWidget(m_pHeader);
+    m_pImage->setObjectName(QStringLiteral("PImage"));
+    m_pImage->setFixedWidth(40);
+    auto *imageBox = new QVBoxLayout(m_pImage);
     imageBox->setContentsMargins(0, 0, 0, 0);
-    imgHeader = new QLabel(PImage);
-    imgHeader->setObjectName(QStringLiteral("imgHeader"));
-    imageBox->addWidget(imgHeader, 0, Qt::AlignCenter);
-    header->addWidget(PImage);
-    root->addWidget(PHeader);
+    m_imgHeader = new QLabel(m_pImage);
+    m_imgHeader->setObjectName(QStringLiteral("imgHeader"));
+    imageBox->addWidget(m_imgHeader, 0, Qt::AlignCenter);
+    header->addWidget(m_pImage);
+    root->addWidget(m_pHeader);
 
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -49,32 +49,13 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
     m_client = new QWidget(this);
     root->addWidget(m_client, 1);
 
-    auto *bottom = new QWidget(this);
-    bottom->setFixedHeight(33);
-    auto *row = new QHBoxLayout(bottom);
-    row->setContentsMargins(0, 0, 8, 0);
-    row->addStretch(1);
-    pnRight = new QWidget(bottom);
-    pnRight->setObjectName(QStringLiteral("pnRight"));
-    pnRight->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto *buttons = new QHBoxLayout(pnRight);
-    buttons->setContentsMargins(0, 4, 0, 4);
-    buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("&OK"), pnRight);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setMinimumSize(81, 25);
-    btnCancel = new QPushButton(QStringLiteral("&Cancelar"), pnRight);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setMinimumSize(71, 25);
-    for (QPushButton *b : {btnOK, btnCancel}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        buttons->addWidget(b);
-    }
-    row->addWidget(pnRight);
-    root->addWidget(bottom);
-    connect(btnOK, &QPushButton::clicked, this, &TKVfrmDialogWH::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TKVfrmDialogWH::btnCancelClick);
+    const TKVLinhaBotoes botoes = CriarLinhaBotoes(this, 81);
+    m_pnRight = botoes.direita;
+    m_btnOK = botoes.ok;
+    m_btnCancel = botoes.cancelar;
+    root->addWidget(botoes.linha);
+    connect(m_btnOK, &QPushButton::clicked, this, &TKVfrmDialogWH::btnOKClick);
+    connect(m_btnCancel, &QPushButton::clicked, this, &TKVfrmDialogWH::btnCancelClick);
 
     SetImageHeader(QStringLiteral("KV_INFORMATION32"));
 }
@@ -82,7 +63,7 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
 void TKVfrmDialogWH::SetTextHeader(const QString &text)
 {
     m_headerLines << text;
-    HTMLabel->setText(m_headerLines.join(QStringLiteral("<br>")));
+    m_hTMLabel->setText(m_headerLines.join(QStringLiteral("<br>")));
 }
 
 QString TKVfrmDialogWH::TextHeader() const
@@ -92,13 +73,13 @@ QString TKVfrmDialogWH::TextHeader() const
 
 void TKVfrmDialogWH::SetImageHeader(const QString &imageName)
 {
-    KVRes::PrepareImage(imgHeader);
-    KVRes::GetImage32(imgHeader, imageName);
+    KVRes::PrepareImage(m_imgHeader);
+    KVRes::GetImage32(m_imgHeader, imageName);
 }
 
 void TKVfrmDialogWH::SetHeaderHeight(int height)
 {
-    PHeader->setFixedHeight(height);
+    m_pHeader->setFixedHeight(height);
 }
 
 void TKVfrmDialogWH::btnOKClick()

@@ -19,10 +19,6 @@ public:
     void SetImageHeader(const QString &imageName);
     void SetHeaderHeight(int height);
 
-    // The dialog's two commands, which the windows built on it and their tests
-    // throughout the program reach (also by the object names "btnOK" and "btnCancel").
-    QPushButton *btnOK = nullptr;
-    QPushButton *btnCancel = nullptr;
     QWidget *ClientArea() const { return m_client; }
 
 protected Q_SLOTS:
@@ -30,12 +26,15 @@ protected Q_SLOTS:
     virtual void btnCancelClick();
 
 protected:
+    // The dialog's two commands (object names "btnOK" and "btnCancel").
+    QPushButton *m_btnOK = nullptr;
+    QPushButton *m_btnCancel = nullptr;
     // The header and the button row, which the dialogs built on it fill or hide.
-    QWidget *PHeader = nullptr;
-    QLabel *HTMLabel = nullptr;
-    QWidget *PImage = nullptr;
-    QLabel *imgHeader = nullptr;
-    QWidget *pnRight = nullptr;
+    QWidget *m_pHeader = nullptr;
+    QLabel *m_hTMLabel = nullptr;
+    QWidget *m_pImage = nullptr;
+    QLabel *m_imgHeader = nullptr;
+    QWidget *m_pnRight = nullptr;
 
 private:
     QStringList m_headerLines;

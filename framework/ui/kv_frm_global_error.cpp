@@ -50,9 +50,9 @@ TKVFrmGlobalError::TKVFrmGlobalError(QWidget *parent) : TKVfrmDialogWH(parent)
     l->addWidget(m_cxLabel3);
     l->addWidget(m_memoError, 1);
     l->addLayout(linkRow);
-    btnOK->setText(QStringLiteral("&Enviar relatório de erros"));
-    btnCancel->setText(QStringLiteral("&Não Enviar"));
-    btnOK->setMinimumWidth(std::max(btnOK->minimumWidth() + 50, btnOK->sizeHint().width()));
+    m_btnOK->setText(QStringLiteral("&Enviar relatório de erros"));
+    m_btnCancel->setText(QStringLiteral("&Não Enviar"));
+    m_btnOK->setMinimumWidth(std::max(m_btnOK->minimumWidth() + 50, m_btnOK->sizeHint().width()));
 }
 
 void TKVFrmGlobalError::prepare()
@@ -66,10 +66,10 @@ void TKVFrmGlobalError::prepare()
     m_cxLabel2->setText(KVString::Replace(m_cxLabel2->text(), QStringLiteral("%NOMEEMPRESA%"), m_nomeEmpresa));
     m_cxLabel3->setText(KVString::Replace(m_cxLabel3->text(), QStringLiteral("%NOMEAPLICATIVO%"), m_nomeAplicativo));
     SetImageHeader(QStringLiteral("KV_ERROR32"));
-    btnOK->setEnabled(static_cast<bool>(m_client));
+    m_btnOK->setEnabled(static_cast<bool>(m_client));
     m_lblLink->setEnabled(false);
     m_lblLinkDescricao->setEnabled(false);
-    btnCancel->setFocus();
+    m_btnCancel->setFocus();
 }
 
 void TKVFrmGlobalError::showEvent(QShowEvent *event)
@@ -79,7 +79,7 @@ void TKVFrmGlobalError::showEvent(QShowEvent *event)
         m_prepared = true;
     }
     TKVfrmDialogWH::showEvent(event);
-    btnCancel->setFocus();
+    m_btnCancel->setFocus();
 }
 
 void TKVFrmGlobalError::btnOKClick()

@@ -25,9 +25,9 @@ TZQWizardImportaPrevia::TZQWizardImportaPrevia(const QString &titulo, QWidget *p
     resize(760, 560);
 }
 
-QString TZQWizardImportaPrevia::NomeArquivo() const { return edtNomeArquivo->text(); }
+QString TZQWizardImportaPrevia::NomeArquivo() const { return m_edtNomeArquivo->text(); }
 
-void TZQWizardImportaPrevia::SetNomeArquivo(const QString &nome) { edtNomeArquivo->setText(nome); }
+void TZQWizardImportaPrevia::SetNomeArquivo(const QString &nome) { m_edtNomeArquivo->setText(nome); }
 
 QWizardPage *TZQWizardImportaPrevia::ConfigurarPagina(QWizardPage *pagina, const QString &titulo, const QString &descricao,
                                             const QString &imagem)
@@ -56,21 +56,21 @@ QRadioButton *TZQWizardImportaPrevia::AdicionarFormato(QGroupBox *grupo, QBoxLay
 
 void TZQWizardImportaPrevia::LimparArquivoAoEscolher(QRadioButton *escolha)
 {
-    connect(escolha, &QRadioButton::clicked, this, [this] { edtNomeArquivo->clear(); });
+    connect(escolha, &QRadioButton::clicked, this, [this] { m_edtNomeArquivo->clear(); });
 }
 
 QHBoxLayout *TZQWizardImportaPrevia::CriarLinhaArquivo(QWidget *pagina)
 {
     auto *linha = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(pagina);
-    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
+    m_edtNomeArquivo = new QLineEdit(pagina);
+    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
     m_btnProcurar = new QToolButton(pagina);
     m_btnProcurar->setObjectName(u"btnProcurar"_s);
     m_btnProcurar->setText(u"..."_s);
     if (KVRes::HasImage(u"KV_FILEOPEN16"_s))
         m_btnProcurar->setIcon(KVRes::LoadIcon(u"KV_FILEOPEN16"_s));
     connect(m_btnProcurar, &QToolButton::clicked, this, [this] { Procurar(); });
-    linha->addWidget(edtNomeArquivo, 1);
+    linha->addWidget(m_edtNomeArquivo, 1);
     linha->addWidget(m_btnProcurar);
     return linha;
 }

@@ -56,7 +56,7 @@ protected:
     bool Executando() const { return m_executando; }
 
     // Reached by the editions of a wizard.
-    QLineEdit *edtNomeArquivo = nullptr;
+    QLineEdit *m_edtNomeArquivo = nullptr;
 
 private:
     QToolButton *m_btnProcurar = nullptr;

@@ -31,7 +31,7 @@ TFrmImportarCorresponsabilidade::TFrmImportarCorresponsabilidade(QWidget *parent
     SetTextHeader(u"Esta rotina importa a Corresponsabilidade a partir de um arquivo. O Arquivo deverá estar em formato "
                   "texto com os campos separados por \";\". Os dados já lançados serão excluídos."_s);
     SetImageHeader(u"KV_FileImport32"_s);
-    btnOK->setText(u"&Importar"_s);
+    m_btnOK->setText(u"&Importar"_s);
     resize(560, 380);
 
     auto *root = new QVBoxLayout(ClientArea());

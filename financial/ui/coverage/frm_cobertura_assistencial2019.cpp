@@ -17,10 +17,10 @@ TFrmCoberturaAssistencial2019::TFrmCoberturaAssistencial2019(TKVMemTable &Tabela
     : TFrmCoberturaAssistencialBase(Tabela, parent)
 {
     setObjectName(u"TFrmCoberturaAssistencial2019"_s);
-    m_btnRepassar = new QPushButton(u"Repassar com -"_s, pnRight);
+    m_btnRepassar = new QPushButton(u"Repassar com -"_s, m_pnRight);
     m_btnRepassar->setObjectName(u"btnRepassar"_s);
     m_btnRepassar->setAutoDefault(false);
-    if (auto *botoes = qobject_cast<QHBoxLayout *>(pnRight->layout()))
+    if (auto *botoes = qobject_cast<QHBoxLayout *>(m_pnRight->layout()))
         botoes->insertWidget(1, m_btnRepassar);
     connect(m_btnRepassar, &QPushButton::clicked, this, &TFrmCoberturaAssistencial2019::btnRepassarClick);
     if (auto *v = qobject_cast<QVBoxLayout *>(ClientArea()->layout())) {

@@ -27,10 +27,10 @@ TFrmCoberturaAssistencialBase::TFrmCoberturaAssistencialBase(TKVMemTable &Tabela
     setWindowTitle(u"Cobertura Assistencial"_s);
     // Its creator owns it (on the stack or in a pointer), not the close.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_btnZerar = new QPushButton(u"Zerar Valores"_s, pnRight);
+    m_btnZerar = new QPushButton(u"Zerar Valores"_s, m_pnRight);
     m_btnZerar->setObjectName(u"btnZerar"_s);
     m_btnZerar->setAutoDefault(false);
-    if (auto *botoes = qobject_cast<QHBoxLayout *>(pnRight->layout()))
+    if (auto *botoes = qobject_cast<QHBoxLayout *>(m_pnRight->layout()))
         botoes->insertWidget(0, m_btnZerar);
     connect(m_btnZerar, &QPushButton::clicked, this, &TFrmCoberturaAssistencialBase::btnZerarClick);
     SetTextHeader(CoberturaAssistencialQuadro::TextoCabecalho(m_tabela));

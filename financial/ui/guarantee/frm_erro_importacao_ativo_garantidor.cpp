@@ -55,7 +55,7 @@ TFrmErroImportacaoAtivoGarantidor::TFrmErroImportacaoAtivoGarantidor(const QStri
                   "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
                   "de erro."_s);
     SetImageHeader(u"KV_STOP32"_s);
-    btnCancel->hide();
+    m_btnCancel->hide();
 
     auto *root = new QVBoxLayout(ClientArea());
     auto *grupo = new QGroupBox(u"Tipo"_s, ClientArea());

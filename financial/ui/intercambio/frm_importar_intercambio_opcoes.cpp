@@ -23,7 +23,7 @@ TFrmImportarIntercambioOpcoes::TFrmImportarIntercambioOpcoes(const QString &text
 {
     SetTextHeader(textoCabecalho);
     SetImageHeader(u"KV_FILEIMPORT32"_s);
-    btnOK->setText(u"&Importar"_s);
+    m_btnOK->setText(u"&Importar"_s);
     auto *raiz = new QVBoxLayout(ClientArea());
     raiz->addWidget(IntercambioJanela::GrupoDeOpcoes(ClientArea(), u" Conteúdo a ser importado "_s,
                                                      {{m_rdgTodos, u"A Receber +  A Pagar"_s, u"rdgTodos"_s},

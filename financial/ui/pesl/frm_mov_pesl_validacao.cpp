@@ -89,8 +89,8 @@ void TFrmMovPESLValidacao::changeEvent(QEvent *event)
 {
     // Docked as a page the dialog's own buttons give way to the options dialog's.
     if (event->type() == QEvent::ParentChange) {
-        btnOK->setVisible(isWindow());
-        btnCancel->setVisible(isWindow());
+        m_btnOK->setVisible(isWindow());
+        m_btnCancel->setVisible(isWindow());
     }
     TKVfrmDialogWH::changeEvent(event);
 }

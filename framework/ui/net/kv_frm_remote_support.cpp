@@ -44,7 +44,7 @@ TKVFrmRemoteSupport::TKVFrmRemoteSupport(QWidget *parent) : TKVfrmDialog(parent)
     resize(544, 420);
 
     m_edtCaminho->setText(KVRemoteSupport::DefaultToolPath());
-    btnOK->setText(QStringLiteral("Continuar >"));
+    m_btnOK->setText(QStringLiteral("Continuar >"));
 }
 
 void TKVFrmRemoteSupport::showEvent(QShowEvent *event)

@@ -20,23 +20,23 @@ TAtoCooperativoCriaView::TAtoCooperativoCriaView(QWidget *parent) : TKVfrmDialog
     auto *area = new QVBoxLayout(ClientArea());
     auto *contas = new QGroupBox(u" Contas"_s, ClientArea());
     auto *lc = new QVBoxLayout(contas);
-    rbContasProduto =
+    m_rbContasProduto =
         new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
-    rbContasProduto->setObjectName(u"rbContasProduto"_s);
-    rbContasResultado = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
-    rbContasResultado->setObjectName(u"rbContasResultado"_s);
-    rbContasProduto->setChecked(true);
-    lc->addWidget(rbContasProduto);
-    lc->addWidget(rbContasResultado);
+    m_rbContasProduto->setObjectName(u"rbContasProduto"_s);
+    m_rbContasResultado = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
+    m_rbContasResultado->setObjectName(u"rbContasResultado"_s);
+    m_rbContasProduto->setChecked(true);
+    lc->addWidget(m_rbContasProduto);
+    lc->addWidget(m_rbContasResultado);
     auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());
     auto *ls = new QVBoxLayout(saldos);
-    rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
-    rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
-    rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
-    rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
-    rbManterSaldo->setChecked(true);
-    ls->addWidget(rbManterSaldo);
-    ls->addWidget(rbZerarSaldo);
+    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
+    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
+    m_rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
+    m_rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
+    m_rbManterSaldo->setChecked(true);
+    ls->addWidget(m_rbManterSaldo);
+    ls->addWidget(m_rbZerarSaldo);
     area->addWidget(contas);
     area->addWidget(saldos);
     area->addStretch(1);
@@ -46,13 +46,13 @@ void TAtoCooperativoCriaView::btnOKClick()
 {
     TCriaAtoCooperativoMensalService servico;
     const QStringList grupos =
-        rbContasProduto->isChecked() ? QStringList{u"311"_s, u"411"_s, u"414"_s} : QStringList{u"3"_s, u"4"_s, u"6"_s};
+        m_rbContasProduto->isChecked() ? QStringList{u"311"_s, u"411"_s, u"414"_s} : QStringList{u"3"_s, u"4"_s, u"6"_s};
     for (const QString &g : grupos)
         servico.AddGrupo(g);
     servico.AddDigitos({u"1"_s, u"Ato Cooperativo Principal"_s});
     servico.AddDigitos({u"2"_s, u"Ato Cooperativo Auxiliar"_s});
     servico.AddDigitos({u"7"_s, u"Ato Não Cooperado"_s});
-    servico.ExcluiConta7Digito0 = rbZerarSaldo->isChecked();
+    servico.ExcluiConta7Digito0 = m_rbZerarSaldo->isChecked();
     try {
         TProgressoMensal progresso(servico, u"Criar contas dos Atos Cooperativos"_s, u"Criando Contas"_s,
                                    u"Progresso"_s);

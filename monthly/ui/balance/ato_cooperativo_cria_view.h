@@ -16,8 +16,8 @@ protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
-    QRadioButton *rbContasProduto = nullptr;
-    QRadioButton *rbContasResultado = nullptr;
-    QRadioButton *rbManterSaldo = nullptr;
-    QRadioButton *rbZerarSaldo = nullptr;
+    QRadioButton *m_rbContasProduto = nullptr;
+    QRadioButton *m_rbContasResultado = nullptr;
+    QRadioButton *m_rbManterSaldo = nullptr;
+    QRadioButton *m_rbZerarSaldo = nullptr;
 };

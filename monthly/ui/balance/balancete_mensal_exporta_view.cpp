@@ -13,10 +13,10 @@ TBalanceteMensalExportaView::TBalanceteMensalExportaView(QWidget *parent) : TFrm
     setObjectName(u"TBalanceteMensalExportaView"_s);
     setWindowTitle(u"Exportar Balancete Mensal"_s);
     // The header of the dialog names the monthly trial balance.
-    HTMLabel->setText(u"Esta opção permite exportar o Balancete Mensal para um arquivo no formato escolhido."_s);
-    chkAbrir->setChecked(true);
+    m_hTMLabel->setText(u"Esta opção permite exportar o Balancete Mensal para um arquivo no formato escolhido."_s);
+    m_chkAbrir->setChecked(true);
     FecharAposExportar = false;
-    btnCancel->setText(u"&Fechar"_s);
+    m_btnCancel->setText(u"&Fechar"_s);
     NomeProposto = [] { return TBalanceteMensalExporta(TCompetenciaMensalDAO::CompetenciaAtual()).NomeProposto(); };
     Exportar = [](TTipoExportacao tipo, const QString &arquivo) {
         TBalanceteMensalExporta(TCompetenciaMensalDAO::CompetenciaAtual()).Exportar(tipo, arquivo);

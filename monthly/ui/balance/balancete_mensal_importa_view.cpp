@@ -16,7 +16,7 @@ TBalanceteMensalImportaView::TBalanceteMensalImportaView(QWidget *parent) : TZQF
 {
     setObjectName(u"TBalanceteMensalImportaView"_s);
     setWindowTitle(u"Importar Balancete Mensal"_s);
-    rbXML->setText(u"XML Mensal"_s);
+    m_rbXML->setText(u"XML Mensal"_s);
     m_filtroXML = u"Arquivos XML DIOPS Mensal|*.xml|Todos os arquivos|*.*"_s;
     m_mensagemSucesso = u"A importação do balancete foi concluída com sucesso"_s;
     ZQAppKey = TEdicaoBalancete::Mensal;
@@ -60,5 +60,5 @@ void TBalanceteMensalImportaView::showEvent(QShowEvent *event)
 {
     TZQFrmImportaBalancete::showEvent(event);
     if (!event->spontaneous())
-        edtNomeArquivo->setFocus();
+        m_edtNomeArquivo->setFocus();
 }

@@ -41,43 +41,43 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
 
     auto *form = new QFormLayout(ClientArea());
     auto *partes = new QHBoxLayout;
-    edtDigitos1a6 = parteDaContaIncluida(ClientArea(), m_conta.id_conta, 80);
-    edtDigitos1a6->setObjectName(u"edtDigitos1a6"_s);
-    cbxDigito7 = new QComboBox(ClientArea());
-    cbxDigito7->setObjectName(u"cbxDigito7"_s);
-    cbxDigito7->addItem(QString());
+    m_edtDigitos1a6 = parteDaContaIncluida(ClientArea(), m_conta.id_conta, 80);
+    m_edtDigitos1a6->setObjectName(u"edtDigitos1a6"_s);
+    m_cbxDigito7 = new QComboBox(ClientArea());
+    m_cbxDigito7->setObjectName(u"cbxDigito7"_s);
+    m_cbxDigito7->addItem(QString());
     for (int d = 1; d <= 9; ++d)
-        cbxDigito7->addItem(QString::number(d));
-    edtDigito8 = parteDaContaIncluida(ClientArea(), m_conta.digito8, 30);
-    edtDigito8->setObjectName(u"edtDigito8"_s);
+        m_cbxDigito7->addItem(QString::number(d));
+    m_edtDigito8 = parteDaContaIncluida(ClientArea(), m_conta.digito8, 30);
+    m_edtDigito8->setObjectName(u"edtDigito8"_s);
     partes->addWidget(new QLabel(u"1 a 6"_s, ClientArea()));
-    partes->addWidget(edtDigitos1a6);
+    partes->addWidget(m_edtDigitos1a6);
     partes->addWidget(new QLabel(u"7"_s, ClientArea()));
-    partes->addWidget(cbxDigito7);
+    partes->addWidget(m_cbxDigito7);
     partes->addWidget(new QLabel(u"8"_s, ClientArea()));
-    partes->addWidget(edtDigito8);
+    partes->addWidget(m_edtDigito8);
     partes->addSpacing(16);
     partes->addWidget(new QLabel(u"Dígito Original:"_s, ClientArea()));
-    edtDigitoOriginal = parteDaContaIncluida(ClientArea(), Conta.mid(6, 1), 30);
-    edtDigitoOriginal->setObjectName(u"edtDigitoOriginal"_s);
-    partes->addWidget(edtDigitoOriginal);
+    m_edtDigitoOriginal = parteDaContaIncluida(ClientArea(), Conta.mid(6, 1), 30);
+    m_edtDigitoOriginal->setObjectName(u"edtDigitoOriginal"_s);
+    partes->addWidget(m_edtDigitoOriginal);
     partes->addStretch(1);
     form->addRow(u"Conta (Digítos)"_s, partes);
-    cbxDescricao = new QComboBox(ClientArea());
-    cbxDescricao->setObjectName(u"cbxDescricao"_s);
-    cbxDescricao->setEditable(true);
-    cbxDescricao->addItems({u"Ato Cooperativo Principal"_s, u"Ato Cooperativo Auxiliar"_s, u"Ato Não Cooperado"_s});
-    cbxDescricao->setCurrentIndex(-1);
-    cbxDescricao->setEditText(QString());
-    form->addRow(u"Descrição"_s, cbxDescricao);
+    m_cbxDescricao = new QComboBox(ClientArea());
+    m_cbxDescricao->setObjectName(u"cbxDescricao"_s);
+    m_cbxDescricao->setEditable(true);
+    m_cbxDescricao->addItems({u"Ato Cooperativo Principal"_s, u"Ato Cooperativo Auxiliar"_s, u"Ato Não Cooperado"_s});
+    m_cbxDescricao->setCurrentIndex(-1);
+    m_cbxDescricao->setEditText(QString());
+    form->addRow(u"Descrição"_s, m_cbxDescricao);
 }
 
 void TBalanceteMensalIncluirContaView::btnOKClick()
 {
-    m_conta.digito7 = cbxDigito7->currentText();
+    m_conta.digito7 = m_cbxDigito7->currentText();
     QString recusa;
     try {
-        recusa = TBalanceteMensalIncluirConta(m_id).Incluir(m_conta, cbxDescricao->currentText());
+        recusa = TBalanceteMensalIncluirConta(m_id).Incluir(m_conta, m_cbxDescricao->currentText());
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
         return;

@@ -25,9 +25,9 @@ private:
     QString m_id;
     TBalanceteMensalContaIncluida m_conta;
 
-    QLineEdit *edtDigitos1a6 = nullptr;
-    QComboBox *cbxDigito7 = nullptr;
-    QLineEdit *edtDigito8 = nullptr;
-    QLineEdit *edtDigitoOriginal = nullptr;
-    QComboBox *cbxDescricao = nullptr;
+    QLineEdit *m_edtDigitos1a6 = nullptr;
+    QComboBox *m_cbxDigito7 = nullptr;
+    QLineEdit *m_edtDigito8 = nullptr;
+    QLineEdit *m_edtDigitoOriginal = nullptr;
+    QComboBox *m_cbxDescricao = nullptr;
 };

@@ -95,36 +95,36 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
 
     auto *topo = new QHBoxLayout;
     topo->setContentsMargins(6, 4, 6, 4);
-    rbAtivo = new QRadioButton(u"Ativo"_s, this);
-    rbAtivo->setObjectName(u"rbAtivo"_s);
-    rbPassivo = new QRadioButton(u"Passivo"_s, this);
-    rbPassivo->setObjectName(u"rbPassivo"_s);
-    rbReceita = new QRadioButton(u"Receita"_s, this);
-    rbReceita->setObjectName(u"rbReceita"_s);
-    rbDespesa = new QRadioButton(u"Despesa"_s, this);
-    rbDespesa->setObjectName(u"rbDespesa"_s);
-    rbAtivo->setChecked(true);
-    const QList<QRadioButton *> grupos{rbAtivo, rbPassivo, rbReceita, rbDespesa};
+    m_rbAtivo = new QRadioButton(u"Ativo"_s, this);
+    m_rbAtivo->setObjectName(u"rbAtivo"_s);
+    m_rbPassivo = new QRadioButton(u"Passivo"_s, this);
+    m_rbPassivo->setObjectName(u"rbPassivo"_s);
+    m_rbReceita = new QRadioButton(u"Receita"_s, this);
+    m_rbReceita->setObjectName(u"rbReceita"_s);
+    m_rbDespesa = new QRadioButton(u"Despesa"_s, this);
+    m_rbDespesa->setObjectName(u"rbDespesa"_s);
+    m_rbAtivo->setChecked(true);
+    const QList<QRadioButton *> grupos{m_rbAtivo, m_rbPassivo, m_rbReceita, m_rbDespesa};
     for (int i = 0; i < grupos.size(); ++i) {
         topo->addWidget(grupos[i]);
         connect(grupos[i], &QRadioButton::clicked, this, [this, i] { MostrarGrupo(static_cast<TGrupo>(i)); });
     }
     topo->addStretch(1);
-    barConta = QuadroGradeView::BarraDeFerramentas(this, {incluir, excluir, localizar, imprimir});
-    barConta->setObjectName(u"barConta"_s);
-    topo->addWidget(barConta);
+    m_barConta = QuadroGradeView::BarraDeFerramentas(this, {incluir, excluir, localizar, imprimir});
+    m_barConta->setObjectName(u"barConta"_s);
+    topo->addWidget(m_barConta);
     root->addLayout(topo);
-    barBalancete = QuadroGradeView::BarraDeFerramentas(this, {importar, restaurar, semMovimento, recalcular, exportar,
+    m_barBalancete = QuadroGradeView::BarraDeFerramentas(this, {importar, restaurar, semMovimento, recalcular, exportar,
                                                               copiar, atos});
-    barBalancete->setObjectName(u"barBalancete"_s);
-    barBalancete->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_barBalancete->setObjectName(u"barBalancete"_s);
+    m_barBalancete->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The tool-bar button has a shorter caption than the action.
-    for (QAction *a : barBalancete->actions())
+    for (QAction *a : m_barBalancete->actions())
         if (a == recalcular)
-            if (QWidget *b = barBalancete->widgetForAction(a))
+            if (QWidget *b = m_barBalancete->widgetForAction(a))
                 if (auto *botao = qobject_cast<QAbstractButton *>(b))
                     botao->setText(u"Recalcular Saldos"_s);
-    root->addWidget(barBalancete);
+    root->addWidget(m_barBalancete);
 
     const auto separador = [this] {
         auto *a = new QAction(this);
@@ -133,39 +133,39 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     };
     QAction *menuRecalcular = KVWindows::MirrorAction(recalcular, u"Recalcular"_s, this);
     QAction *menuAtos = KVWindows::MirrorAction(atos, u"Criar Contas"_s, this);
-    cxGrid = QuadroGradeView::Grade(this, u"cxGridBalanceteMensal"_s, false,
+    m_cxGrid = QuadroGradeView::Grade(this, u"cxGridBalanceteMensal"_s, false,
                                     {incluir, excluir, localizar, separador(), importar, exportar, separador(),
                                      restaurar, semMovimento, menuRecalcular, separador(), copiar, menuAtos,
                                      separador(), imprimir});
-    cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid->setObjectName(u"cxGrid"_s);
     m_modelo = new TBalanceteMensalGradeModel(m_id, this);
-    cxGrid->SetDataModel(m_modelo);
-    QuadroGradeView::DefinirColunas(cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
+    m_cxGrid->SetDataModel(m_modelo);
+    QuadroGradeView::DefinirColunas(m_cxGrid, {{u"quantidade_digito"_s, u"Dígitos"_s, false, 52},
                                              {u"conta"_s, u"Conta"_s, false, 110},
                                              {u"descricao"_s, u"Descrição"_s, false, 330},
                                              {u"saldo_inicial"_s, u"Saldo Inicial"_s, true, 125},
                                              {u"debito"_s, u"Débito"_s, true, 125},
                                              {u"credito"_s, u"Crédito"_s, true, 125},
                                              {u"saldo_final"_s, u"Saldo Final"_s, true, 125}});
-    TKVGridColumnsModel *colunas = cxGrid->ColumnsModel();
+    TKVGridColumnsModel *colunas = m_cxGrid->ColumnsModel();
     for (int c = 0; c < colunas->columnCount(); ++c)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
     colunas->Column(0).alignment = Qt::AlignCenter;
-    QuadroGradeView::ProximaLinhaNoEnter(cxGrid);
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
     connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencaoBalanceteMensal(m); });
-    root->addWidget(cxGrid, 1);
+    root->addWidget(m_cxGrid, 1);
 
     auto *status = new QHBoxLayout;
     QLabel *painel = nullptr;
     QLabel *legenda = nullptr;
     status->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda), 1);
-    lblOrigem = new QLabel(u"Origem: "_s + varDoTrimestreAberto(KVAppVars::OrigemBalancete), this);
-    lblOrigem->setObjectName(u"lblOrigem"_s);
-    lblDigitos = new QLabel(u"Dígitos: "_s + varDoTrimestreAberto(KVAppVars::DigitoBalancete), this);
-    lblDigitos->setObjectName(u"lblDigitos"_s);
-    status->addWidget(lblOrigem);
+    m_lblOrigem = new QLabel(u"Origem: "_s + varDoTrimestreAberto(KVAppVars::OrigemBalancete), this);
+    m_lblOrigem->setObjectName(u"lblOrigem"_s);
+    m_lblDigitos = new QLabel(u"Dígitos: "_s + varDoTrimestreAberto(KVAppVars::DigitoBalancete), this);
+    m_lblDigitos->setObjectName(u"lblDigitos"_s);
+    status->addWidget(m_lblOrigem);
     status->addSpacing(12);
-    status->addWidget(lblDigitos);
+    status->addWidget(m_lblDigitos);
     status->addSpacing(6);
     root->addLayout(status);
 }
@@ -191,7 +191,7 @@ void TBalanceteMensalView::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    rbAtivo->setChecked(true);
+    m_rbAtivo->setChecked(true);
     executar([this] { MostrarGrupo(Ativo); });
 }
 
@@ -203,13 +203,13 @@ void TBalanceteMensalView::MostrarGrupo(TGrupo grupo)
     m_acoes.value(u"actIncluirConta"_s)->setEnabled(resultado);
     m_acoes.value(u"actExcluirConta"_s)->setEnabled(resultado);
     m_modelo->Carregar(de[grupo], ate[grupo]);
-    if (m_modelo->rowCount() > 0 && !cxGrid->currentIndex().isValid())
-        cxGrid->setCurrentIndex(cxGrid->model()->index(0, 1));
+    if (m_modelo->rowCount() > 0 && !m_cxGrid->currentIndex().isValid())
+        m_cxGrid->setCurrentIndex(m_cxGrid->model()->index(0, 1));
 }
 
 QString TBalanceteMensalView::ContaAtual() const
 {
-    const int row = cxGrid->SourceRow(cxGrid->currentIndex().row());
+    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     if (row < 0 || row >= m_modelo->LinhasDoGrupo().size())
         return {};
     return m_modelo->LinhasDoGrupo()[row].Conta.Conta;
@@ -220,9 +220,9 @@ bool TBalanceteMensalView::IrParaConta(const QString &conta)
     const int row = m_modelo->LinhaDaConta(conta);
     if (row < 0)
         return false;
-    const int coluna = std::max(0, cxGrid->currentIndex().column());
-    cxGrid->setCurrentIndex(cxGrid->model()->index(row, coluna));
-    cxGrid->scrollTo(cxGrid->currentIndex());
+    const int coluna = std::max(0, m_cxGrid->currentIndex().column());
+    m_cxGrid->setCurrentIndex(m_cxGrid->model()->index(row, coluna));
+    m_cxGrid->scrollTo(m_cxGrid->currentIndex());
     return true;
 }
 
@@ -231,7 +231,7 @@ void TBalanceteMensalView::recarregar(const QString &voltarPara)
     m_modelo->Recarregar();
     if (voltarPara.isEmpty() || !IrParaConta(voltarPara))
         if (m_modelo->rowCount() > 0)
-            cxGrid->setCurrentIndex(cxGrid->model()->index(0, 1));
+            m_cxGrid->setCurrentIndex(m_cxGrid->model()->index(0, 1));
 }
 
 bool TBalanceteMensalView::executar(const std::function<void()> &operacao)
@@ -266,7 +266,7 @@ void TBalanceteMensalView::IncluirConta()
             atencaoBalanceteMensal(falha);
         recarregar(nova);
     });
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TBalanceteMensalView::ExcluirConta()
@@ -287,26 +287,26 @@ void TBalanceteMensalView::ExcluirConta()
         edicao.Excluir(conta);
         recarregar();
     });
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TBalanceteMensalView::LocalizarConta()
 {
     // The amounts are not offered in the find dialog.
     for (int c = 3; c <= 6; ++c)
-        cxGrid->setColumnHidden(c, true);
+        m_cxGrid->setColumnHidden(c, true);
     TKVFrmDBLocate d(this);
     d.setAttribute(Qt::WA_DeleteOnClose, false);
-    d.SetDataView(cxGrid);
+    d.SetDataView(m_cxGrid);
     d.DefaultFieldLocate = u"conta"_s;
     d.exec();
     for (int c = 3; c <= 6; ++c)
-        cxGrid->setColumnHidden(c, false);
+        m_cxGrid->setColumnHidden(c, false);
     // A row found above the last 21 becomes the top row.
-    const bool noFim = cxGrid->currentIndex().row() >= m_modelo->rowCount() - 21;
-    cxGrid->scrollTo(cxGrid->currentIndex(),
+    const bool noFim = m_cxGrid->currentIndex().row() >= m_modelo->rowCount() - 21;
+    m_cxGrid->scrollTo(m_cxGrid->currentIndex(),
                      noFim ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
-    cxGrid->setFocus();
+    m_cxGrid->setFocus();
 }
 
 void TBalanceteMensalView::Imprimir()

@@ -59,13 +59,13 @@ private:
     QMap<QString, QAction *> m_acoes;
     bool m_shown = false;
 
-    QRadioButton *rbAtivo = nullptr;
-    QRadioButton *rbPassivo = nullptr;
-    QRadioButton *rbReceita = nullptr;
-    QRadioButton *rbDespesa = nullptr;
-    TKVGridView *cxGrid = nullptr;
-    QToolBar *barConta = nullptr;
-    QToolBar *barBalancete = nullptr;
-    QLabel *lblOrigem = nullptr;
-    QLabel *lblDigitos = nullptr;
+    QRadioButton *m_rbAtivo = nullptr;
+    QRadioButton *m_rbPassivo = nullptr;
+    QRadioButton *m_rbReceita = nullptr;
+    QRadioButton *m_rbDespesa = nullptr;
+    TKVGridView *m_cxGrid = nullptr;
+    QToolBar *m_barConta = nullptr;
+    QToolBar *m_barBalancete = nullptr;
+    QLabel *m_lblOrigem = nullptr;
+    QLabel *m_lblDigitos = nullptr;
 };

@@ -21,26 +21,26 @@ TCopiaSaldoAnteriorMensalView::TCopiaSaldoAnteriorMensalView(const QString &Comp
     resize(640, 250);
     auto *area = new QVBoxLayout(ClientArea());
     auto *form = new QFormLayout;
-    edtCompetenciaAnterior = new QLineEdit(ClientArea());
-    edtCompetenciaAnterior->setObjectName(u"edtCompetenciaAnterior"_s);
-    edtCompetenciaAnterior->setReadOnly(true);
-    edtCompetenciaAnterior->setMaximumWidth(100);
-    form->addRow(u"Competência Anterior"_s, edtCompetenciaAnterior);
+    m_edtCompetenciaAnterior = new QLineEdit(ClientArea());
+    m_edtCompetenciaAnterior->setObjectName(u"edtCompetenciaAnterior"_s);
+    m_edtCompetenciaAnterior->setReadOnly(true);
+    m_edtCompetenciaAnterior->setMaximumWidth(100);
+    form->addRow(u"Competência Anterior"_s, m_edtCompetenciaAnterior);
     area->addLayout(form);
-    lblFeedback = new QLabel(ClientArea());
-    lblFeedback->setObjectName(u"lblFeedback"_s);
-    lblFeedback->setStyleSheet(u"color: red"_s);
-    lblFeedback->hide();
-    lblCopiando = new QLabel(u"Copiando Saldo. Aguarde...."_s, ClientArea());
-    lblCopiando->setObjectName(u"lblCopiando"_s);
-    QFont f = lblCopiando->font();
+    m_lblFeedback = new QLabel(ClientArea());
+    m_lblFeedback->setObjectName(u"lblFeedback"_s);
+    m_lblFeedback->setStyleSheet(u"color: red"_s);
+    m_lblFeedback->hide();
+    m_lblCopiando = new QLabel(u"Copiando Saldo. Aguarde...."_s, ClientArea());
+    m_lblCopiando->setObjectName(u"lblCopiando"_s);
+    QFont f = m_lblCopiando->font();
     f.setBold(true);
-    lblCopiando->setFont(f);
-    lblCopiando->hide();
-    area->addWidget(lblFeedback);
-    area->addWidget(lblCopiando);
+    m_lblCopiando->setFont(f);
+    m_lblCopiando->hide();
+    area->addWidget(m_lblFeedback);
+    area->addWidget(m_lblCopiando);
     area->addStretch(1);
-    btnOK->setText(u"Copiar"_s);
+    m_btnOK->setText(u"Copiar"_s);
 }
 
 void TCopiaSaldoAnteriorMensalView::showEvent(QShowEvent *event)
@@ -52,12 +52,12 @@ void TCopiaSaldoAnteriorMensalView::showEvent(QShowEvent *event)
                       "<b>Atenção:</b>Os valores dos Saldos Iniciais serão substituídos permanentemente."_s);
         SetHeaderHeight(70);
         const TCopiaSaldoAnteriorMensal copia(m_id);
-        edtCompetenciaAnterior->setText(copia.CompetenciaAnterior());
+        m_edtCompetenciaAnterior->setText(copia.CompetenciaAnterior());
         const QString aviso = copia.Aviso();
         if (!aviso.isEmpty()) {
-            lblFeedback->setText(aviso);
-            lblFeedback->show();
-            btnOK->setEnabled(false);
+            m_lblFeedback->setText(aviso);
+            m_lblFeedback->show();
+            m_btnOK->setEnabled(false);
         }
     }
     TKVfrmDialogWH::showEvent(event);
@@ -65,21 +65,21 @@ void TCopiaSaldoAnteriorMensalView::showEvent(QShowEvent *event)
 
 void TCopiaSaldoAnteriorMensalView::btnOKClick()
 {
-    btnOK->setEnabled(false);
-    lblCopiando->show();
+    m_btnOK->setEnabled(false);
+    m_lblCopiando->show();
     QApplication::processEvents();
     try {
         TCopiaSaldoAnteriorMensal(m_id).Copiar();
     } catch (const std::exception &e) {
-        lblCopiando->hide();
-        btnOK->setEnabled(true);
+        m_lblCopiando->hide();
+        m_btnOK->setEnabled(true);
         KVWindows::MessageBox(u"Erro ao Copiar os Saldos Anteriores "_s + u"\r\n"_s + QString::fromUtf8(e.what()),
                               u"Erro"_s, KVMsg::IconStop);
         return;
     }
     KVWindows::MessageBox(u"Os Saldos Anteriores foram copiados com sucesso."_s, u"Concluído"_s,
                           KVMsg::IconInformation);
-    lblCopiando->hide();
-    btnOK->setEnabled(true);
+    m_lblCopiando->hide();
+    m_btnOK->setEnabled(true);
     TKVfrmDialogWH::btnOKClick();
 }

@@ -22,7 +22,7 @@ private:
     QString m_id;
     bool m_shown = false;
 
-    QLineEdit *edtCompetenciaAnterior = nullptr;
-    QLabel *lblFeedback = nullptr;
-    QLabel *lblCopiando = nullptr;
+    QLineEdit *m_edtCompetenciaAnterior = nullptr;
+    QLabel *m_lblFeedback = nullptr;
+    QLabel *m_lblCopiando = nullptr;
 };

@@ -20,13 +20,13 @@ TRestauraContaExcluidaMensalView::TRestauraContaExcluidaMensalView(QWidget *pare
     resize(460, 230);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 8, 10, 8);
-    rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, ClientArea());
-    rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea());
-    rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
-    rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
-    rbManterSaldo->setChecked(true);
-    area->addWidget(rbManterSaldo);
-    area->addWidget(rbZerarSaldo);
+    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, ClientArea());
+    m_rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea());
+    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
+    m_rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
+    m_rbManterSaldo->setChecked(true);
+    area->addWidget(m_rbManterSaldo);
+    area->addWidget(m_rbZerarSaldo);
     area->addStretch(1);
 }
 
@@ -37,7 +37,7 @@ void TRestauraContaExcluidaMensalView::showEvent(QShowEvent *event)
                       "Receitas e Despesas).<br><br>"
                       "<b>Atenção:</b> É aconselhável fazer um backup antes deste processo.</b>"_s);
         SetHeaderHeight(70);
-        btnOK->setText(u"&Restaurar"_s);
+        m_btnOK->setText(u"&Restaurar"_s);
     }
     TKVfrmDialogWH::showEvent(event);
 }
@@ -46,7 +46,7 @@ void TRestauraContaExcluidaMensalView::restaurar()
 {
     TRestauraContaExcluidaMensalService servico;
     TProgressoMensal progresso(servico, u"Restaurando Contas Excluidas"_s, QString(), u"Progresso"_s);
-    servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual(), rbManterSaldo->isChecked());
+    servico.Executar(TCompetenciaMensalDAO::CompetenciaAtual(), m_rbManterSaldo->isChecked());
 }
 
 void TRestauraContaExcluidaMensalView::btnOKClick()

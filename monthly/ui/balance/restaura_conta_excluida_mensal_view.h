@@ -21,6 +21,6 @@ protected Q_SLOTS:
 private:
     void restaurar();
 
-    QRadioButton *rbManterSaldo = nullptr;
-    QRadioButton *rbZerarSaldo = nullptr;
+    QRadioButton *m_rbManterSaldo = nullptr;
+    QRadioButton *m_rbZerarSaldo = nullptr;
 };

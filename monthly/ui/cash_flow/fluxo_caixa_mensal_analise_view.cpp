@@ -23,7 +23,7 @@ TFluxoCaixaMensalAnaliseView::TFluxoCaixaMensalAnaliseView(QWidget *parent) : TK
     root->addLayout(rotulos);
     root->addWidget(
         new QLabel(u" Conta | Descrição | 2024/01 | 2024/02 | 2024/03 | Total Mensais | 2024T1 | Diferença"_s, this));
-    cxGridAnalise = new TKVGridView(this);
-    cxGridAnalise->setObjectName(u"cxGridAnalise"_s);
-    root->addWidget(cxGridAnalise, 1);
+    m_cxGridAnalise = new TKVGridView(this);
+    m_cxGridAnalise->setObjectName(u"cxGridAnalise"_s);
+    root->addWidget(m_cxGridAnalise, 1);
 }

@@ -13,5 +13,5 @@ public:
     explicit TFluxoCaixaMensalAnaliseView(QWidget *parent = nullptr);
 
 private:
-    TKVGridView *cxGridAnalise = nullptr;
+    TKVGridView *m_cxGridAnalise = nullptr;
 };

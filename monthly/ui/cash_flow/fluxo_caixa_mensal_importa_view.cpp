@@ -42,26 +42,26 @@ TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TK
         gl->addLayout(linha);
         return rb;
     };
-    rbCSV = fonte(u"CSV"_s, false);
-    rbCSV->setObjectName(u"rbCSV"_s);
-    rbExcel = fonte(u"Excel"_s, true);
-    rbExcel->setObjectName(u"rbExcel"_s);
-    rbCSV->setChecked(true);
+    m_rbCSV = fonte(u"CSV"_s, false);
+    m_rbCSV->setObjectName(u"rbCSV"_s);
+    m_rbExcel = fonte(u"Excel"_s, true);
+    m_rbExcel->setObjectName(u"rbExcel"_s);
+    m_rbCSV->setChecked(true);
     area->addWidget(grupo);
     area->addWidget(new QLabel(u"Nome Arquivo"_s, ClientArea()));
     auto *arquivo = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(ClientArea());
-    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    btnProcurar = new QToolButton(ClientArea());
-    btnProcurar->setObjectName(u"btnProcurar"_s);
-    btnProcurar->setText(u"..."_s);
-    connect(btnProcurar, &QToolButton::clicked, this, &TFluxoCaixaMensalImportaView::procurar);
-    arquivo->addWidget(edtNomeArquivo, 1);
-    arquivo->addWidget(btnProcurar);
+    m_edtNomeArquivo = new QLineEdit(ClientArea());
+    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
+    m_btnProcurar = new QToolButton(ClientArea());
+    m_btnProcurar->setObjectName(u"btnProcurar"_s);
+    m_btnProcurar->setText(u"..."_s);
+    connect(m_btnProcurar, &QToolButton::clicked, this, &TFluxoCaixaMensalImportaView::procurar);
+    arquivo->addWidget(m_edtNomeArquivo, 1);
+    arquivo->addWidget(m_btnProcurar);
     area->addLayout(arquivo);
-    chkPrimeiraLinhaCabecalho = new QCheckBox(u"Primeira linha contém cabeçalho"_s, ClientArea());
-    chkPrimeiraLinhaCabecalho->setObjectName(u"chkPrimeiraLinhaCabecalho"_s);
-    area->addWidget(chkPrimeiraLinhaCabecalho);
+    m_chkPrimeiraLinhaCabecalho = new QCheckBox(u"Primeira linha contém cabeçalho"_s, ClientArea());
+    m_chkPrimeiraLinhaCabecalho->setObjectName(u"chkPrimeiraLinhaCabecalho"_s);
+    area->addWidget(m_chkPrimeiraLinhaCabecalho);
     area->addStretch(1);
 }
 
@@ -87,29 +87,29 @@ void TFluxoCaixaMensalImportaView::showEvent(QShowEvent *event)
     TKVfrmDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    edtNomeArquivo->setText(m_defaultFolder);
-    edtNomeArquivo->setFocus();
+    m_edtNomeArquivo->setText(m_defaultFolder);
+    m_edtNomeArquivo->setFocus();
 }
 
 void TFluxoCaixaMensalImportaView::procurar()
 {
-    const QString filtro = rbExcel->isChecked() ? u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s
+    const QString filtro = m_rbExcel->isChecked() ? u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s
                                                 : u"Arquivos de texto|*.txt;*.csv|Todos os arquivos|*.*"_s;
-    const QString atual = edtNomeArquivo->text().trimmed();
+    const QString atual = m_edtNomeArquivo->text().trimmed();
     const QString nome =
         KVWindows::OpenDialog(filtro, QString(), atual.isEmpty() ? QString() : QFileInfo(atual).absolutePath(),
                               u"Abrir"_s, atual);
     if (!nome.isEmpty() && QFileInfo(nome).isFile())
-        edtNomeArquivo->setText(nome);
-    edtNomeArquivo->setFocus();
+        m_edtNomeArquivo->setText(nome);
+    m_edtNomeArquivo->setFocus();
 }
 
 void TFluxoCaixaMensalImportaView::btnOKClick()
 {
     try {
-        TFluxoCaixaMensalImportaService importa(edtNomeArquivo->text());
-        importa.SetFirstLineHeader(chkPrimeiraLinhaCabecalho->isChecked());
-        if (rbExcel->isChecked())
+        TFluxoCaixaMensalImportaService importa(m_edtNomeArquivo->text());
+        importa.SetFirstLineHeader(m_chkPrimeiraLinhaCabecalho->isChecked());
+        if (m_rbExcel->isChecked())
             importa.ImportExcelFile();
         else
             importa.ImportCsvFile();

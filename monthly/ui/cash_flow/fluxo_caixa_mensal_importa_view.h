@@ -38,9 +38,9 @@ private:
 
     QString m_defaultFolder;
 
-    QRadioButton *rbCSV = nullptr;
-    QRadioButton *rbExcel = nullptr;
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
-    QCheckBox *chkPrimeiraLinhaCabecalho = nullptr;
+    QRadioButton *m_rbCSV = nullptr;
+    QRadioButton *m_rbExcel = nullptr;
+    QLineEdit *m_edtNomeArquivo = nullptr;
+    QToolButton *m_btnProcurar = nullptr;
+    QCheckBox *m_chkPrimeiraLinhaCabecalho = nullptr;
 };

@@ -29,32 +29,32 @@ TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
     SetKeyArrow(false);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
 
-    actImportar = new QAction(KVRes::LoadIcon(u"KV_FileImport16"_s), u"Importar"_s, this);
-    actImportar->setObjectName(u"actImportar"_s);
-    connect(actImportar, &QAction::triggered, this, &TFluxoCaixaMensalView::Importar);
-    actImprimir = QuadroGradeView::AcaoImprimir(this, [this] { Imprimir(); });
-    actImprimir->setObjectName(u"actImprimir"_s);
-    actAnalisar = new QAction(u"Analisar"_s, this);
-    actAnalisar->setObjectName(u"actAnalisar"_s);
-    connect(actAnalisar, &QAction::triggered, this, &TFluxoCaixaMensalView::Analisar);
-    barTools = QuadroGradeView::BarraDeFerramentas(this, {actImportar, actImprimir});
-    barTools->setObjectName(u"barTools"_s);
-    barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    root->addWidget(barTools);
+    m_actImportar = new QAction(KVRes::LoadIcon(u"KV_FileImport16"_s), u"Importar"_s, this);
+    m_actImportar->setObjectName(u"actImportar"_s);
+    connect(m_actImportar, &QAction::triggered, this, &TFluxoCaixaMensalView::Importar);
+    m_actImprimir = QuadroGradeView::AcaoImprimir(this, [this] { Imprimir(); });
+    m_actImprimir->setObjectName(u"actImprimir"_s);
+    m_actAnalisar = new QAction(u"Analisar"_s, this);
+    m_actAnalisar->setObjectName(u"actAnalisar"_s);
+    connect(m_actAnalisar, &QAction::triggered, this, &TFluxoCaixaMensalView::Analisar);
+    m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_actImportar, m_actImprimir});
+    m_barTools->setObjectName(u"barTools"_s);
+    m_barTools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    root->addWidget(m_barTools);
 
-    cxGridFluxoCaixaMensal = QuadroGradeView::Grade(this, u"cxGridFluxoCaixaMensal"_s, false, {actImprimir});
+    m_cxGridFluxoCaixaMensal = QuadroGradeView::Grade(this, u"cxGridFluxoCaixaMensal"_s, false, {m_actImprimir});
     m_modelo = new TFluxoCaixaMensalValoresModel(m_id, this);
-    cxGridFluxoCaixaMensal->SetDataModel(m_modelo);
-    QuadroGradeView::DefinirColunas(cxGridFluxoCaixaMensal,
+    m_cxGridFluxoCaixaMensal->SetDataModel(m_modelo);
+    QuadroGradeView::DefinirColunas(m_cxGridFluxoCaixaMensal,
                                     {{u"codigo"_s, u"Código"_s, false, TKVUI::GetWidthString(7)},
                                      {u"descricao"_s, u"Descrição"_s, false, TKVUI::GetWidthString(80)},
                                      {u"valor"_s, u"Valor"_s, true, TKVUI::GetWidthString(17)}});
-    cxGridFluxoCaixaMensal->ColumnsModel()->Column(2).headerAlignment = Qt::AlignCenter;
-    QuadroGradeView::ProximaLinhaNoEnter(cxGridFluxoCaixaMensal);
+    m_cxGridFluxoCaixaMensal->ColumnsModel()->Column(2).headerAlignment = Qt::AlignCenter;
+    QuadroGradeView::ProximaLinhaNoEnter(m_cxGridFluxoCaixaMensal);
     connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this,
             [](const QString &m) { KVWindows::MessageBox(m, u"Atenção"_s, KVMsg::IconWarning); });
-    root->addWidget(cxGridFluxoCaixaMensal, 1);
-    root->addWidget(QuadroGradeView::BarraDeStatus(this, &PRecebemEntradaDados, &lblLegenda));
+    root->addWidget(m_cxGridFluxoCaixaMensal, 1);
+    root->addWidget(QuadroGradeView::BarraDeStatus(this, &m_pRecebemEntradaDados, &m_lblLegenda));
 }
 
 void TFluxoCaixaMensalView::showEvent(QShowEvent *event)
@@ -71,10 +71,10 @@ void TFluxoCaixaMensalView::Carregar()
     try {
         m_modelo->Carregar();
         // The first value that takes input becomes current.
-        if (!cxGridFluxoCaixaMensal->currentIndex().isValid())
+        if (!m_cxGridFluxoCaixaMensal->currentIndex().isValid())
             for (int r = 0; r < m_modelo->rowCount(); ++r)
                 if (!TFluxoCaixaMensalEdicao::LinhaDeTotal(m_modelo->LinhasDoFluxo()[r].Codigo)) {
-                    cxGridFluxoCaixaMensal->setCurrentIndex(cxGridFluxoCaixaMensal->model()->index(r, 2));
+                    m_cxGridFluxoCaixaMensal->setCurrentIndex(m_cxGridFluxoCaixaMensal->model()->index(r, 2));
                     break;
                 }
     } catch (const std::exception &e) {
@@ -88,7 +88,7 @@ void TFluxoCaixaMensalView::Importar()
     d.setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.exec() == KVModalResult::mrOk)
         Carregar();
-    cxGridFluxoCaixaMensal->setFocus();
+    m_cxGridFluxoCaixaMensal->setFocus();
 }
 
 void TFluxoCaixaMensalView::Imprimir()

@@ -32,12 +32,12 @@ private:
     TFluxoCaixaMensalValoresModel *m_modelo = nullptr;
     bool m_shown = false;
 
-    TKVGridView *cxGridFluxoCaixaMensal = nullptr;
-    QToolBar *barTools = nullptr;
-    QAction *actImportar = nullptr;
-    QAction *actImprimir = nullptr;
+    TKVGridView *m_cxGridFluxoCaixaMensal = nullptr;
+    QToolBar *m_barTools = nullptr;
+    QAction *m_actImportar = nullptr;
+    QAction *m_actImprimir = nullptr;
     // Exists but no visible control triggers it.
-    QAction *actAnalisar = nullptr;
-    QLabel *PRecebemEntradaDados = nullptr;
-    QLabel *lblLegenda = nullptr;
+    QAction *m_actAnalisar = nullptr;
+    QLabel *m_pRecebemEntradaDados = nullptr;
+    QLabel *m_lblLegenda = nullptr;
 };

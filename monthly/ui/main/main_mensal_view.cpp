@@ -171,19 +171,19 @@ void TMainMensalView::criarCorpo()
     auto *h = new QHBoxLayout(m_cabecalho);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(u"Registro ANS"_s, m_cabecalho));
-    edtRegistroAns = campoCabecalhoMensal(m_cabecalho, 80);
-    edtRegistroAns->setObjectName(u"edtRegistroAns"_s);
-    h->addWidget(edtRegistroAns);
-    edtNome = campoCabecalhoMensal(m_cabecalho, 0, false);
-    edtNome->setObjectName(u"edtNome"_s);
-    h->addWidget(edtNome, 1);
+    m_edtRegistroAns = campoCabecalhoMensal(m_cabecalho, 80);
+    m_edtRegistroAns->setObjectName(u"edtRegistroAns"_s);
+    h->addWidget(m_edtRegistroAns);
+    m_edtNome = campoCabecalhoMensal(m_cabecalho, 0, false);
+    m_edtNome->setObjectName(u"edtNome"_s);
+    h->addWidget(m_edtNome, 1);
     h->addWidget(new QLabel(u"Competência"_s, m_cabecalho));
-    edtCompetencia = campoCabecalhoMensal(m_cabecalho, 80);
-    edtCompetencia->setObjectName(u"edtCompetencia"_s);
-    h->addWidget(edtCompetencia);
-    edtPlano = campoCabecalhoMensal(m_cabecalho, 70);
-    edtPlano->setObjectName(u"edtPlano"_s);
-    h->addWidget(edtPlano);
+    m_edtCompetencia = campoCabecalhoMensal(m_cabecalho, 80);
+    m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    h->addWidget(m_edtCompetencia);
+    m_edtPlano = campoCabecalhoMensal(m_cabecalho, 70);
+    m_edtPlano->setObjectName(u"edtPlano"_s);
+    h->addWidget(m_edtPlano);
     auto *btn = new QToolButton(m_cabecalho);
     btn->setText(u"..."_s);
     btn->setToolTip(u"Selecionar Competência"_s);
@@ -214,16 +214,16 @@ void TMainMensalView::criarCorpo()
     auto *vd = new QVBoxLayout(direita);
     vd->setContentsMargins(0, 0, 0, 0);
     auto *faixa = new QHBoxLayout;
-    lblIconeView = new QLabel(direita);
-    lblIconeView->setObjectName(u"lblIconeView"_s);
-    faixa->addWidget(lblIconeView);
-    lblViewAtual = new QLabel(direita);
-    lblViewAtual->setObjectName(u"lblViewAtual"_s);
-    QFont f = lblViewAtual->font();
+    m_lblIconeView = new QLabel(direita);
+    m_lblIconeView->setObjectName(u"lblIconeView"_s);
+    faixa->addWidget(m_lblIconeView);
+    m_lblViewAtual = new QLabel(direita);
+    m_lblViewAtual->setObjectName(u"lblViewAtual"_s);
+    QFont f = m_lblViewAtual->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
-    lblViewAtual->setFont(f);
-    faixa->addWidget(lblViewAtual, 1);
+    m_lblViewAtual->setFont(f);
+    faixa->addWidget(m_lblViewAtual, 1);
     vd->addLayout(faixa);
     m_painel = new QWidget(direita);
     m_painel->setObjectName(u"pnlView"_s);
@@ -308,10 +308,10 @@ bool TMainMensalView::AbrirCompetencia(const QString &CompetenciaMensalID)
     for (const char *n : {"actValidar", "actEnviar", "actDemonstrativo", "actImportarXML"})
         m_acoes.value(QString::fromLatin1(n))->setEnabled(true);
     const TCompetenciaMensalEntity e = competencias.GetById(CompetenciaMensalID);
-    edtRegistroAns->setText(TRegistroAnsVO(e.Fregistro_ans.trimmed()).GetMaskedValue());
-    edtNome->setText(e.Fnome);
-    edtCompetencia->setText(TCompetenciaMensalVO(e.Fcompetencia.trimmed()).GetMaskedValue());
-    edtPlano->setText(u"RN-528"_s);
+    m_edtRegistroAns->setText(TRegistroAnsVO(e.Fregistro_ans.trimmed()).GetMaskedValue());
+    m_edtNome->setText(e.Fnome);
+    m_edtCompetencia->setText(TCompetenciaMensalVO(e.Fcompetencia.trimmed()).GetMaskedValue());
+    m_edtPlano->setText(u"RN-528"_s);
     MostrarView();
     return true;
 }
@@ -344,8 +344,8 @@ void TMainMensalView::MostrarView()
     if (!m_arvore->currentItem())
         m_arvore->setCurrentItem(m_arvore->topLevelItem(0));
     QTreeWidgetItem *no = m_arvore->currentItem();
-    lblViewAtual->setText(u" "_s + no->text(0));
-    lblIconeView->setPixmap(no->icon(0).pixmap(16, 16));
+    m_lblViewAtual->setText(u" "_s + no->text(0));
+    m_lblIconeView->setPixmap(no->icon(0).pixmap(16, 16));
     KVWindows::FreeFormsPanel(m_painel);
     if (QWidget *view = criarView(no->text(0)))
         KVWindows::ShowFormInPanel(view, m_painel, false);

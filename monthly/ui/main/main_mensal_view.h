@@ -62,10 +62,10 @@ private:
     bool m_started = false;
     bool m_aberta = false;
 
-    QLineEdit *edtRegistroAns = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QLineEdit *edtPlano = nullptr;
-    QLabel *lblViewAtual = nullptr;
-    QLabel *lblIconeView = nullptr;
+    QLineEdit *m_edtRegistroAns = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtCompetencia = nullptr;
+    QLineEdit *m_edtPlano = nullptr;
+    QLabel *m_lblViewAtual = nullptr;
+    QLabel *m_lblIconeView = nullptr;
 };

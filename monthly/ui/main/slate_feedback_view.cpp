@@ -11,13 +11,13 @@ TSlateFeedbackView::TSlateFeedbackView(QWidget *parent) : TKVfrmForm(parent)
     setWindowTitle(u"Enviar Comentários à KELVORA"_s);
     resize(340, 170);
     auto *layout = new QVBoxLayout(this);
-    btnElogio = new QPushButton(u"Dê um Elogio"_s, this);
-    btnElogio->setObjectName(u"btnElogio"_s);
-    btnProblema = new QPushButton(u"Relatar um problema"_s, this);
-    btnProblema->setObjectName(u"btnProblema"_s);
-    btnSugestao = new QPushButton(u"Faça uma sugestão"_s, this);
-    btnSugestao->setObjectName(u"btnSugestao"_s);
-    for (QPushButton *b : {btnElogio, btnProblema, btnSugestao}) {
+    m_btnElogio = new QPushButton(u"Dê um Elogio"_s, this);
+    m_btnElogio->setObjectName(u"btnElogio"_s);
+    m_btnProblema = new QPushButton(u"Relatar um problema"_s, this);
+    m_btnProblema->setObjectName(u"btnProblema"_s);
+    m_btnSugestao = new QPushButton(u"Faça uma sugestão"_s, this);
+    m_btnSugestao->setObjectName(u"btnSugestao"_s);
+    for (QPushButton *b : {m_btnElogio, m_btnProblema, m_btnSugestao}) {
         b->setMinimumHeight(32);
         layout->addWidget(b);
     }

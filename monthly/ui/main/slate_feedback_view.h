@@ -11,7 +11,7 @@ public:
     explicit TSlateFeedbackView(QWidget *parent = nullptr);
 
 private:
-    QPushButton *btnElogio = nullptr;
-    QPushButton *btnProblema = nullptr;
-    QPushButton *btnSugestao = nullptr;
+    QPushButton *m_btnElogio = nullptr;
+    QPushButton *m_btnProblema = nullptr;
+    QPushButton *m_btnSugestao = nullptr;
 };

@@ -30,17 +30,17 @@ TOpcaoMensalImportacaoView::TOpcaoMensalImportacaoView(QWidget *parent) : TKVfrm
     auto *area = new QVBoxLayout(this);
     area->setContentsMargins(12, 10, 12, 10);
     tituloOpcaoMensal(area, this, u"Importação "_s);
-    chkImportarSemValidarSinais = new QCheckBox(u"Importar Balancete sem validar sinais das Contas "_s, this);
-    chkImportarSemValidarSinais->setObjectName(u"chkImportarSemValidarSinais"_s);
-    area->addWidget(chkImportarSemValidarSinais);
+    m_chkImportarSemValidarSinais = new QCheckBox(u"Importar Balancete sem validar sinais das Contas "_s, this);
+    m_chkImportarSemValidarSinais->setObjectName(u"chkImportarSemValidarSinais"_s);
+    area->addWidget(m_chkImportarSemValidarSinais);
     area->addSpacing(10);
     tituloOpcaoMensal(area, this, u"Validação "_s);
-    chkNaoValidarNoEnvio = new QCheckBox(u"Não validar informações durante geração e envio do XML"_s, this);
-    chkNaoValidarNoEnvio->setObjectName(u"chkNaoValidarNoEnvio"_s);
-    area->addWidget(chkNaoValidarNoEnvio);
-    chkValidarSaldosIniciais =
+    m_chkNaoValidarNoEnvio = new QCheckBox(u"Não validar informações durante geração e envio do XML"_s, this);
+    m_chkNaoValidarNoEnvio->setObjectName(u"chkNaoValidarNoEnvio"_s);
+    area->addWidget(m_chkNaoValidarNoEnvio);
+    m_chkValidarSaldosIniciais =
         new QCheckBox(u"Validar saldos iniciais com respectiva competência trimestral"_s, this);
-    chkValidarSaldosIniciais->setObjectName(u"chkValidarSaldosIniciais"_s);
-    area->addWidget(chkValidarSaldosIniciais);
+    m_chkValidarSaldosIniciais->setObjectName(u"chkValidarSaldosIniciais"_s);
+    area->addWidget(m_chkValidarSaldosIniciais);
     area->addStretch(1);
 }

@@ -11,7 +11,7 @@ public:
     explicit TOpcaoMensalImportacaoView(QWidget *parent = nullptr);
 
 private:
-    QCheckBox *chkImportarSemValidarSinais = nullptr;
-    QCheckBox *chkNaoValidarNoEnvio = nullptr;
-    QCheckBox *chkValidarSaldosIniciais = nullptr;
+    QCheckBox *m_chkImportarSemValidarSinais = nullptr;
+    QCheckBox *m_chkNaoValidarNoEnvio = nullptr;
+    QCheckBox *m_chkValidarSaldosIniciais = nullptr;
 };

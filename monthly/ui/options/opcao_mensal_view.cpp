@@ -15,17 +15,17 @@ TOpcaoMensalView::TOpcaoMensalView(QWidget *parent) : TKVfrmDialog(parent)
     resize(620, 340);
     auto *linha = new QHBoxLayout(ClientArea());
     linha->setContentsMargins(0, 0, 0, 0);
-    tvOpcoes = new QTreeWidget(ClientArea());
-    tvOpcoes->setObjectName(u"tvOpcoes"_s);
-    tvOpcoes->setHeaderHidden(true);
-    tvOpcoes->setFixedWidth(160);
-    KVWindows::ConfigureMainTreeView(tvOpcoes);
+    m_tvOpcoes = new QTreeWidget(ClientArea());
+    m_tvOpcoes->setObjectName(u"tvOpcoes"_s);
+    m_tvOpcoes->setHeaderHidden(true);
+    m_tvOpcoes->setFixedWidth(160);
+    KVWindows::ConfigureMainTreeView(m_tvOpcoes);
     for (const QString &no : {u"Importação"_s, u"Validação"_s, u"Relatório"_s})
-        new QTreeWidgetItem(tvOpcoes, {no});
-    linha->addWidget(tvOpcoes);
-    pnlPagina = new QWidget(ClientArea());
-    pnlPagina->setObjectName(u"pnlPagina"_s);
-    linha->addWidget(pnlPagina, 1);
+        new QTreeWidgetItem(m_tvOpcoes, {no});
+    linha->addWidget(m_tvOpcoes);
+    m_pnlPagina = new QWidget(ClientArea());
+    m_pnlPagina->setObjectName(u"pnlPagina"_s);
+    linha->addWidget(m_pnlPagina, 1);
 }
 
 void TOpcaoMensalView::showEvent(QShowEvent *event)
@@ -34,10 +34,10 @@ void TOpcaoMensalView::showEvent(QShowEvent *event)
     if (m_mostrado)
         return;
     m_mostrado = true;
-    if (!tvOpcoes->currentItem())
-        tvOpcoes->setCurrentItem(tvOpcoes->topLevelItem(0));
+    if (!m_tvOpcoes->currentItem())
+        m_tvOpcoes->setCurrentItem(m_tvOpcoes->topLevelItem(0));
     // The three nodes share one page; choosing another node leaves it as it is.
-    const QString no = tvOpcoes->currentItem()->text(0).toLower();
+    const QString no = m_tvOpcoes->currentItem()->text(0).toLower();
     if (no == u"importação"_s || no == u"validação"_s || no == u"relatório"_s)
-        KVWindows::ShowFormInPanel<TOpcaoMensalImportacaoView>(pnlPagina);
+        KVWindows::ShowFormInPanel<TOpcaoMensalImportacaoView>(m_pnlPagina);
 }

@@ -16,6 +16,6 @@ protected:
 private:
     bool m_mostrado = false;
 
-    QTreeWidget *tvOpcoes = nullptr;
-    QWidget *pnlPagina = nullptr;
+    QTreeWidget *m_tvOpcoes = nullptr;
+    QWidget *m_pnlPagina = nullptr;
 };

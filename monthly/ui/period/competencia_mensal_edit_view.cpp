@@ -40,85 +40,85 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 10, 12, 6);
 
-    edtRegistro_Ans = new QLineEdit(ClientArea());
-    edtRegistro_Ans->setObjectName(u"edtRegistro_Ans"_s);
-    edtRegistro_Ans->setInputMask(u"99999-9; "_s);
-    btnRegistro_Ans = new QToolButton(ClientArea());
-    btnRegistro_Ans->setObjectName(u"btnRegistro_Ans"_s);
-    btnRegistro_Ans->setText(u"..."_s);
-    btnOperadoraNuvem = new QToolButton(ClientArea());
-    btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
-    btnOperadoraNuvem->setText(u"Nuvem"_s);
-    btnOperadoraNuvem->setToolTip(u"Obter os dados da Operadora"_s);
+    m_edtRegistro_Ans = new QLineEdit(ClientArea());
+    m_edtRegistro_Ans->setObjectName(u"edtRegistro_Ans"_s);
+    m_edtRegistro_Ans->setInputMask(u"99999-9; "_s);
+    m_btnRegistro_Ans = new QToolButton(ClientArea());
+    m_btnRegistro_Ans->setObjectName(u"btnRegistro_Ans"_s);
+    m_btnRegistro_Ans->setText(u"..."_s);
+    m_btnOperadoraNuvem = new QToolButton(ClientArea());
+    m_btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
+    m_btnOperadoraNuvem->setText(u"Nuvem"_s);
+    m_btnOperadoraNuvem->setToolTip(u"Obter os dados da Operadora"_s);
     auto *linhaRegistro = new QHBoxLayout;
-    linhaRegistro->addWidget(edtRegistro_Ans);
-    linhaRegistro->addWidget(btnRegistro_Ans);
-    linhaRegistro->addWidget(btnOperadoraNuvem);
+    linhaRegistro->addWidget(m_edtRegistro_Ans);
+    linhaRegistro->addWidget(m_btnRegistro_Ans);
+    linhaRegistro->addWidget(m_btnOperadoraNuvem);
     linhaRegistro->addStretch(1);
     form->addRow(u"Registro ANS"_s, linhaRegistro);
 
-    edtCnpj = new QLineEdit(ClientArea());
-    edtCnpj->setObjectName(u"edtCnpj"_s);
-    edtCnpj->setInputMask(u"99.999.999/9999-99; "_s);
-    form->addRow(u"CNPJ"_s, edtCnpj);
+    m_edtCnpj = new QLineEdit(ClientArea());
+    m_edtCnpj->setObjectName(u"edtCnpj"_s);
+    m_edtCnpj->setInputMask(u"99.999.999/9999-99; "_s);
+    form->addRow(u"CNPJ"_s, m_edtCnpj);
 
-    edtNome = new QLineEdit(ClientArea());
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setMaxLength(60);
-    form->addRow(u"Nome"_s, edtNome);
+    m_edtNome = new QLineEdit(ClientArea());
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome->setMaxLength(60);
+    form->addRow(u"Nome"_s, m_edtNome);
 
-    edtModalidade_id = new QLineEdit(ClientArea());
-    edtModalidade_id->setObjectName(u"edtModalidade_id"_s);
-    edtModalidade_id->setMaxLength(5);
-    edtModalidade_id->setMaximumWidth(80);
-    btnModalidade = new QToolButton(ClientArea());
-    btnModalidade->setObjectName(u"btnModalidade"_s);
-    btnModalidade->setText(u"..."_s);
-    pnlModalidade = new QLabel(u"?"_s, ClientArea());
-    pnlModalidade->setObjectName(u"pnlModalidade"_s);
-    pnlModalidade->setFrameShape(QFrame::StyledPanel);
+    m_edtModalidade_id = new QLineEdit(ClientArea());
+    m_edtModalidade_id->setObjectName(u"edtModalidade_id"_s);
+    m_edtModalidade_id->setMaxLength(5);
+    m_edtModalidade_id->setMaximumWidth(80);
+    m_btnModalidade = new QToolButton(ClientArea());
+    m_btnModalidade->setObjectName(u"btnModalidade"_s);
+    m_btnModalidade->setText(u"..."_s);
+    m_pnlModalidade = new QLabel(u"?"_s, ClientArea());
+    m_pnlModalidade->setObjectName(u"pnlModalidade"_s);
+    m_pnlModalidade->setFrameShape(QFrame::StyledPanel);
     auto *linhaModalidade = new QHBoxLayout;
-    linhaModalidade->addWidget(edtModalidade_id);
-    linhaModalidade->addWidget(btnModalidade);
-    linhaModalidade->addWidget(pnlModalidade, 1);
+    linhaModalidade->addWidget(m_edtModalidade_id);
+    linhaModalidade->addWidget(m_btnModalidade);
+    linhaModalidade->addWidget(m_pnlModalidade, 1);
     form->addRow(u"Modalidade"_s, linhaModalidade);
 
-    edtCompetencia = new QLineEdit(ClientArea());
-    edtCompetencia->setObjectName(u"edtCompetencia"_s);
-    edtCompetencia->setInputMask(u"9999/99; "_s);
-    edtCompetencia->setMaximumWidth(80);
+    m_edtCompetencia = new QLineEdit(ClientArea());
+    m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    m_edtCompetencia->setInputMask(u"9999/99; "_s);
+    m_edtCompetencia->setMaximumWidth(80);
     auto *linhaCompetencia = new QHBoxLayout;
-    linhaCompetencia->addWidget(edtCompetencia);
+    linhaCompetencia->addWidget(m_edtCompetencia);
     linhaCompetencia->addWidget(new QLabel(u"(aaaa/mm)"_s, ClientArea()));
     linhaCompetencia->addStretch(1);
     form->addRow(u"Competência"_s, linhaCompetencia);
 
-    chkCopiarSaldoAnterior = new QCheckBox(u"Copiar saldos iniciais da Competência Anterior"_s, ClientArea());
-    chkCopiarSaldoAnterior->setObjectName(u"chkCopiarSaldoAnterior"_s);
-    chkCopiarSaldoAnterior->setChecked(true);
-    lblCompetenciaAnterior = new QLabel(u"?"_s, ClientArea());
-    lblCompetenciaAnterior->setObjectName(u"lblCompetenciaAnterior"_s);
+    m_chkCopiarSaldoAnterior = new QCheckBox(u"Copiar saldos iniciais da Competência Anterior"_s, ClientArea());
+    m_chkCopiarSaldoAnterior->setObjectName(u"chkCopiarSaldoAnterior"_s);
+    m_chkCopiarSaldoAnterior->setChecked(true);
+    m_lblCompetenciaAnterior = new QLabel(u"?"_s, ClientArea());
+    m_lblCompetenciaAnterior->setObjectName(u"lblCompetenciaAnterior"_s);
     auto *linhaCopia = new QHBoxLayout;
-    linhaCopia->addWidget(chkCopiarSaldoAnterior);
-    linhaCopia->addWidget(lblCompetenciaAnterior);
+    linhaCopia->addWidget(m_chkCopiarSaldoAnterior);
+    linhaCopia->addWidget(m_lblCompetenciaAnterior);
     linhaCopia->addStretch(1);
     form->addRow(QString(), linhaCopia);
 
-    connect(btnOperadoraNuvem, &QToolButton::clicked, this, &TCompetenciaMensalEditView::btnOperadoraNuvemClick);
-    connect(btnRegistro_Ans, &QToolButton::clicked, this, [this] {
+    connect(m_btnOperadoraNuvem, &QToolButton::clicked, this, &TCompetenciaMensalEditView::btnOperadoraNuvemClick);
+    connect(m_btnRegistro_Ans, &QToolButton::clicked, this, [this] {
         const QString registro = TFOLTRAPesquisa::CompetenciaMensal();
         if (!registro.isEmpty())
-            edtRegistro_Ans->setText(registro);
+            m_edtRegistro_Ans->setText(registro);
     });
-    connect(btnModalidade, &QToolButton::clicked, this, [this] {
+    connect(m_btnModalidade, &QToolButton::clicked, this, [this] {
         const QString id = TFOLTRAPesquisa::Modalidade();
         if (id.isEmpty())
             return;
-        edtModalidade_id->setText(id);
+        m_edtModalidade_id->setText(id);
         mostrarModalidade();
     });
-    connect(edtModalidade_id, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarModalidade);
-    connect(edtCompetencia, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
+    connect(m_edtModalidade_id, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarModalidade);
+    connect(m_edtCompetencia, &QLineEdit::editingFinished, this, &TCompetenciaMensalEditView::mostrarCompetenciaAnterior);
 }
 
 void TCompetenciaMensalEditView::showEvent(QShowEvent *event)
@@ -131,22 +131,22 @@ void TCompetenciaMensalEditView::showEvent(QShowEvent *event)
     setWindowTitle((novo ? u"Nova"_s : u"Editar"_s) + u" "_s + u"Competência Mensal"_s);
     const TCompetenciaMensalEntity e =
         novo ? TCompetenciaMensalDAO().GetSugestaoNovaCompetencia() : TCompetenciaMensalDAO().GetById(m_id);
-    edtRegistro_Ans->setText(e.Fregistro_ans);
-    edtCnpj->setText(e.Fcnpj);
-    edtNome->setText(e.Fnome);
-    edtModalidade_id->setText(e.Fmodalidade_id.trimmed());
-    edtCompetencia->setText(e.Fcompetencia);
+    m_edtRegistro_Ans->setText(e.Fregistro_ans);
+    m_edtCnpj->setText(e.Fcnpj);
+    m_edtNome->setText(e.Fnome);
+    m_edtModalidade_id->setText(e.Fmodalidade_id.trimmed());
+    m_edtCompetencia->setText(e.Fcompetencia);
     if (novo) {
-        edtRegistro_Ans->setFocus();
+        m_edtRegistro_Ans->setFocus();
     } else {
-        edtRegistro_Ans->setReadOnly(true);
-        edtCnpj->setReadOnly(true);
-        edtCompetencia->setReadOnly(true);
-        btnRegistro_Ans->hide();
-        btnOperadoraNuvem->setEnabled(false);
-        chkCopiarSaldoAnterior->hide();
-        lblCompetenciaAnterior->hide();
-        edtNome->setFocus();
+        m_edtRegistro_Ans->setReadOnly(true);
+        m_edtCnpj->setReadOnly(true);
+        m_edtCompetencia->setReadOnly(true);
+        m_btnRegistro_Ans->hide();
+        m_btnOperadoraNuvem->setEnabled(false);
+        m_chkCopiarSaldoAnterior->hide();
+        m_lblCompetenciaAnterior->hide();
+        m_edtNome->setFocus();
     }
     mostrarModalidade();
     mostrarCompetenciaAnterior();
@@ -154,8 +154,8 @@ void TCompetenciaMensalEditView::showEvent(QShowEvent *event)
 
 bool TCompetenciaMensalEditView::FormKeyDown(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F5 && focusWidget() == edtModalidade_id) {
-        btnModalidade->click();
+    if (event->key() == Qt::Key_F5 && focusWidget() == m_edtModalidade_id) {
+        m_btnModalidade->click();
         return true;
     }
     return TKVfrmDialog::FormKeyDown(event);
@@ -163,31 +163,31 @@ bool TCompetenciaMensalEditView::FormKeyDown(QKeyEvent *event)
 
 void TCompetenciaMensalEditView::mostrarModalidade()
 {
-    const QString descricao = TNovaCompetencia::Descricao("tb_modalidade", "id_modalidade", edtModalidade_id->text().trimmed());
-    pnlModalidade->setText(descricao.isEmpty() ? u"?"_s : descricao);
+    const QString descricao = TNovaCompetencia::Descricao("tb_modalidade", "id_modalidade", m_edtModalidade_id->text().trimmed());
+    m_pnlModalidade->setText(descricao.isEmpty() ? u"?"_s : descricao);
 }
 
 void TCompetenciaMensalEditView::mostrarCompetenciaAnterior()
 {
-    lblCompetenciaAnterior->setText(CompetenciaMensalEdicao::CompetenciaAnterior(
-        CompetenciaMensalEdicao::SemSeparadores(edtCompetencia->text()), lblCompetenciaAnterior->text()));
+    m_lblCompetenciaAnterior->setText(CompetenciaMensalEdicao::CompetenciaAnterior(
+        CompetenciaMensalEdicao::SemSeparadores(m_edtCompetencia->text()), m_lblCompetenciaAnterior->text()));
 }
 
 void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
 {
-    const QString registro = CompetenciaMensalEdicao::SemSeparadores(edtRegistro_Ans->text()).trimmed();
+    const QString registro = CompetenciaMensalEdicao::SemSeparadores(m_edtRegistro_Ans->text()).trimmed();
     if (registro.isEmpty()) {
         KVWindows::MessageBox(u"Informe o Registro ANS para obter os dados a partir do KELVORA Nimbrel."_s,
                               u"Registro ANS Não Informado"_s, KVMsg::IconWarning);
         return;
     }
-    btnOperadoraNuvem->setEnabled(false);
+    m_btnOperadoraNuvem->setEnabled(false);
     struct Reativar {
         TCompetenciaMensalEditView *v;
         ~Reativar()
         {
-            v->btnOperadoraNuvem->setEnabled(true);
-            v->edtRegistro_Ans->setFocus();
+            v->m_btnOperadoraNuvem->setEnabled(true);
+            v->m_edtRegistro_Ans->setFocus();
         }
     } reativar{this};
     std::unique_ptr<TKVMemTable> dados;
@@ -209,9 +209,9 @@ void TCompetenciaMensalEditView::btnOperadoraNuvemClick()
         return;
     try {
         dados->First();
-        edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));
-        edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial").left(60));
-        edtModalidade_id->setText(campoDaOperadoraNuvem(*dados, "ModalidadeID").left(5));
+        m_edtCnpj->setText(campoDaOperadoraNuvem(*dados, "CNPJ"));
+        m_edtNome->setText(campoDaOperadoraNuvem(*dados, "RazaoSocial").left(60));
+        m_edtModalidade_id->setText(campoDaOperadoraNuvem(*dados, "ModalidadeID").left(5));
         mostrarModalidade();
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro de Conexão"_s, KVMsg::IconWarning);
@@ -223,11 +223,11 @@ bool TCompetenciaMensalEditView::salvar()
     const bool novo = m_dataAction == TDataAction::daInsert;
     TCompetenciaMensalEntity e;
     e.Fid = m_id;
-    e.Fregistro_ans = CompetenciaMensalEdicao::SemSeparadores(edtRegistro_Ans->text()).trimmed();
-    e.Fcnpj = CompetenciaMensalEdicao::SemSeparadores(edtCnpj->text()).trimmed();
-    e.Fnome = edtNome->text().left(60);
-    e.Fmodalidade_id = edtModalidade_id->text();
-    e.Fcompetencia = CompetenciaMensalEdicao::SemSeparadores(edtCompetencia->text());
+    e.Fregistro_ans = CompetenciaMensalEdicao::SemSeparadores(m_edtRegistro_Ans->text()).trimmed();
+    e.Fcnpj = CompetenciaMensalEdicao::SemSeparadores(m_edtCnpj->text()).trimmed();
+    e.Fnome = m_edtNome->text().left(60);
+    e.Fmodalidade_id = m_edtModalidade_id->text();
+    e.Fcompetencia = CompetenciaMensalEdicao::SemSeparadores(m_edtCompetencia->text());
     TKVAlertList alertas;
     CompetenciaMensalEdicao::Validar(e, novo, alertas);
     if (alertas.Count() > 0) {
@@ -238,7 +238,7 @@ bool TCompetenciaMensalEditView::salvar()
     try {
         if (novo) {
             TProgressoMensal progresso(servico, u"Criando Competência Mensal"_s, u"Aguarde"_s, QString(), true);
-            CompetenciaMensalEdicao::Salvar(servico, e, true, chkCopiarSaldoAnterior->isChecked());
+            CompetenciaMensalEdicao::Salvar(servico, e, true, m_chkCopiarSaldoAnterior->isChecked());
         } else {
             CompetenciaMensalEdicao::Salvar(servico, e, false, false);
         }

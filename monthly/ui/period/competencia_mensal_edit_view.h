@@ -39,15 +39,15 @@ private:
     TDataAction m_dataAction = TDataAction::daInsert;
     bool m_shown = false;
 
-    QLineEdit *edtRegistro_Ans = nullptr;
-    QToolButton *btnRegistro_Ans = nullptr;
-    QToolButton *btnOperadoraNuvem = nullptr;
-    QLineEdit *edtCnpj = nullptr;
-    QLineEdit *edtNome = nullptr;
-    QLineEdit *edtModalidade_id = nullptr;
-    QToolButton *btnModalidade = nullptr;
-    QLabel *pnlModalidade = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QCheckBox *chkCopiarSaldoAnterior = nullptr;
-    QLabel *lblCompetenciaAnterior = nullptr;
+    QLineEdit *m_edtRegistro_Ans = nullptr;
+    QToolButton *m_btnRegistro_Ans = nullptr;
+    QToolButton *m_btnOperadoraNuvem = nullptr;
+    QLineEdit *m_edtCnpj = nullptr;
+    QLineEdit *m_edtNome = nullptr;
+    QLineEdit *m_edtModalidade_id = nullptr;
+    QToolButton *m_btnModalidade = nullptr;
+    QLabel *m_pnlModalidade = nullptr;
+    QLineEdit *m_edtCompetencia = nullptr;
+    QCheckBox *m_chkCopiarSaldoAnterior = nullptr;
+    QLabel *m_lblCompetenciaAnterior = nullptr;
 };

@@ -38,90 +38,90 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
 
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(u"Operadora"_s, this));
-    cbxOperadora = new QComboBox(this);
-    cbxOperadora->setObjectName(u"cbxOperadora"_s);
-    cbxOperadora->setMinimumWidth(300);
-    topo->addWidget(cbxOperadora, 1);
+    m_cbxOperadora = new QComboBox(this);
+    m_cbxOperadora->setObjectName(u"cbxOperadora"_s);
+    m_cbxOperadora->setMinimumWidth(300);
+    topo->addWidget(m_cbxOperadora, 1);
     layout->addLayout(topo);
 
     auto *filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(u"Competência"_s, this));
-    rbUltimas4 = new QRadioButton(u"Últimas 4"_s, this);
-    rbUltimas4->setObjectName(u"rbUltimas4"_s);
-    rbUltimas8 = new QRadioButton(u"Últimas 8"_s, this);
-    rbUltimas8->setObjectName(u"rbUltimas8"_s);
-    rbTodos = new QRadioButton(u"Todos"_s, this);
-    rbTodos->setObjectName(u"rbTodos"_s);
-    rbEspecificar = new QRadioButton(u"Especificar"_s, this);
-    rbEspecificar->setObjectName(u"rbEspecificar"_s);
-    rbUltimas4->setChecked(true);
-    for (QRadioButton *rb : {rbUltimas4, rbUltimas8, rbTodos, rbEspecificar}) {
+    m_rbUltimas4 = new QRadioButton(u"Últimas 4"_s, this);
+    m_rbUltimas4->setObjectName(u"rbUltimas4"_s);
+    m_rbUltimas8 = new QRadioButton(u"Últimas 8"_s, this);
+    m_rbUltimas8->setObjectName(u"rbUltimas8"_s);
+    m_rbTodos = new QRadioButton(u"Todos"_s, this);
+    m_rbTodos->setObjectName(u"rbTodos"_s);
+    m_rbEspecificar = new QRadioButton(u"Especificar"_s, this);
+    m_rbEspecificar->setObjectName(u"rbEspecificar"_s);
+    m_rbUltimas4->setChecked(true);
+    for (QRadioButton *rb : {m_rbUltimas4, m_rbUltimas8, m_rbTodos, m_rbEspecificar}) {
         filtro->addWidget(rb);
         connect(rb, &QRadioButton::clicked, this, [this, rb] {
-            if (rb == rbEspecificar) {
+            if (rb == m_rbEspecificar) {
                 m_carregando = true;
-                cbxCompetencia->setCurrentIndex(0);
+                m_cbxCompetencia->setCurrentIndex(0);
                 m_carregando = false;
             }
             filtrar();
         });
     }
-    cbxCompetencia = new QComboBox(this);
-    cbxCompetencia->setObjectName(u"cbxCompetencia"_s);
-    cbxCompetencia->setEnabled(false);
-    cbxCompetencia->setMinimumWidth(100);
-    filtro->addWidget(cbxCompetencia);
+    m_cbxCompetencia = new QComboBox(this);
+    m_cbxCompetencia->setObjectName(u"cbxCompetencia"_s);
+    m_cbxCompetencia->setEnabled(false);
+    m_cbxCompetencia->setMinimumWidth(100);
+    filtro->addWidget(m_cbxCompetencia);
     filtro->addStretch(1);
     layout->addLayout(filtro);
 
     m_model = new QStandardItemModel(this);
     m_model->setHorizontalHeaderLabels({u"registro_ans"_s, u"competencia"_s, u"nome"_s, u"cnpj"_s});
-    grid = new TKVGridView(this);
-    grid->setObjectName(u"grid"_s);
-    KVWindows::SetDefaultGridLayout(grid);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->SetDataModel(m_model);
-    QuadroGradeView::DefinirColunas(grid, {{u"registro_ans"_s, u"Registro"_s, false, TKVUI::GetWidthString(10)},
+    m_grid = new TKVGridView(this);
+    m_grid->setObjectName(u"grid"_s);
+    KVWindows::SetDefaultGridLayout(m_grid);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->SetDataModel(m_model);
+    QuadroGradeView::DefinirColunas(m_grid, {{u"registro_ans"_s, u"Registro"_s, false, TKVUI::GetWidthString(10)},
                                            {u"competencia"_s, u"Competência"_s, false, TKVUI::GetWidthString(13)},
                                            {u"nome"_s, u"Nome"_s, false, TKVUI::GetWidthString(50)},
                                            {u"cnpj"_s, u"CNPJ"_s, false, TKVUI::GetWidthString(18)}});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    layout->addWidget(grid, 1);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    layout->addWidget(m_grid, 1);
 
     auto *botoes = new QHBoxLayout;
-    btnNova = new QPushButton(u"Nova"_s, this);
-    btnNova->setObjectName(u"btnNova"_s);
-    btnEditar = new QPushButton(u"Editar"_s, this);
-    btnEditar->setObjectName(u"btnEditar"_s);
-    btnExcluir = new QPushButton(u"Excluir"_s, this);
-    btnExcluir->setObjectName(u"btnExcluir"_s);
-    btnSelecionar = new QPushButton(u"Selecionar"_s, this);
-    btnSelecionar->setObjectName(u"btnSelecionar"_s);
-    btnCancelar = new QPushButton(u"Cancelar"_s, this);
-    btnCancelar->setObjectName(u"btnCancelar"_s);
-    botoes->addWidget(btnNova);
-    botoes->addWidget(btnEditar);
-    botoes->addWidget(btnExcluir);
+    m_btnNova = new QPushButton(u"Nova"_s, this);
+    m_btnNova->setObjectName(u"btnNova"_s);
+    m_btnEditar = new QPushButton(u"Editar"_s, this);
+    m_btnEditar->setObjectName(u"btnEditar"_s);
+    m_btnExcluir = new QPushButton(u"Excluir"_s, this);
+    m_btnExcluir->setObjectName(u"btnExcluir"_s);
+    m_btnSelecionar = new QPushButton(u"Selecionar"_s, this);
+    m_btnSelecionar->setObjectName(u"btnSelecionar"_s);
+    m_btnCancelar = new QPushButton(u"Cancelar"_s, this);
+    m_btnCancelar->setObjectName(u"btnCancelar"_s);
+    botoes->addWidget(m_btnNova);
+    botoes->addWidget(m_btnEditar);
+    botoes->addWidget(m_btnExcluir);
     botoes->addStretch(1);
-    botoes->addWidget(btnSelecionar);
-    botoes->addWidget(btnCancelar);
+    botoes->addWidget(m_btnSelecionar);
+    botoes->addWidget(m_btnCancelar);
     layout->addLayout(botoes);
-    btnSelecionar->setDefault(true);
+    m_btnSelecionar->setDefault(true);
 
-    connect(btnNova, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Nova);
-    connect(btnEditar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Editar);
-    connect(btnExcluir, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Excluir);
-    connect(btnSelecionar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Selecionar);
-    connect(btnCancelar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::reject);
-    connect(grid, &QAbstractItemView::doubleClicked, this, &TCompetenciaMensalSelecionaView::Selecionar);
+    connect(m_btnNova, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Nova);
+    connect(m_btnEditar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Editar);
+    connect(m_btnExcluir, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Excluir);
+    connect(m_btnSelecionar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::Selecionar);
+    connect(m_btnCancelar, &QPushButton::clicked, this, &TCompetenciaMensalSelecionaView::reject);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, &TCompetenciaMensalSelecionaView::Selecionar);
     // A change of operator alone shows every period of it until the next choice.
-    connect(cbxOperadora, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_cbxOperadora, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_carregando)
-            mostrar(CompetenciaMensalLista::Filtrar(m_todas, cbxOperadora->currentData().toString(), QString(), 0));
+            mostrar(CompetenciaMensalLista::Filtrar(m_todas, m_cbxOperadora->currentData().toString(), QString(), 0));
     });
-    connect(cbxCompetencia, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_cbxCompetencia, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_carregando)
             filtrar();
     });
@@ -141,40 +141,40 @@ void TCompetenciaMensalSelecionaView::showEvent(QShowEvent *event)
 void TCompetenciaMensalSelecionaView::carregar()
 {
     m_carregando = true;
-    const QString registroAtual = cbxOperadora->count() > 0 ? cbxOperadora->currentData().toString()
+    const QString registroAtual = m_cbxOperadora->count() > 0 ? m_cbxOperadora->currentData().toString()
                                                             : TCompetenciaMensalDAO::CompetenciaAtual().left(6);
     m_todas = CompetenciaMensalLista::Ler();
-    cbxOperadora->clear();
-    cbxOperadora->addItem(u"Todos"_s, QString());
+    m_cbxOperadora->clear();
+    m_cbxOperadora->addItem(u"Todos"_s, QString());
     QStringList registros;
     QStringList meses;
     for (const TCompetenciaMensalLinha &l : std::as_const(m_todas)) {
         if (!registros.contains(l.registro_ans)) {
             registros << l.registro_ans;
-            cbxOperadora->addItem(CompetenciaMensalLista::DescricaoOperadora(l), l.registro_ans);
+            m_cbxOperadora->addItem(CompetenciaMensalLista::DescricaoOperadora(l), l.registro_ans);
         }
         if (!meses.contains(l.competencia))
             meses << l.competencia;
     }
-    const int atual = cbxOperadora->findData(registroAtual);
-    cbxOperadora->setCurrentIndex(atual < 0 ? 0 : atual);
-    const QString mesAtual = cbxCompetencia->currentData().toString();
-    cbxCompetencia->clear();
-    cbxCompetencia->addItem(u"Todos"_s, QString());
+    const int atual = m_cbxOperadora->findData(registroAtual);
+    m_cbxOperadora->setCurrentIndex(atual < 0 ? 0 : atual);
+    const QString mesAtual = m_cbxCompetencia->currentData().toString();
+    m_cbxCompetencia->clear();
+    m_cbxCompetencia->addItem(u"Todos"_s, QString());
     for (const QString &m : std::as_const(meses))
-        cbxCompetencia->addItem(TCompetenciaMensalVO(m).GetMaskedValue(), m);
-    cbxCompetencia->setCurrentIndex(std::max(0, cbxCompetencia->findData(mesAtual)));
+        m_cbxCompetencia->addItem(TCompetenciaMensalVO(m).GetMaskedValue(), m);
+    m_cbxCompetencia->setCurrentIndex(std::max(0, m_cbxCompetencia->findData(mesAtual)));
     m_carregando = false;
     mostrar(m_todas);
 }
 
 void TCompetenciaMensalSelecionaView::filtrar()
 {
-    const bool especificar = rbEspecificar->isChecked();
-    cbxCompetencia->setEnabled(especificar);
-    const int limite = rbUltimas4->isChecked() ? 4 : rbUltimas8->isChecked() ? 8 : 0;
-    mostrar(CompetenciaMensalLista::Filtrar(m_todas, cbxOperadora->currentData().toString(),
-                                            especificar ? cbxCompetencia->currentData().toString() : QString(),
+    const bool especificar = m_rbEspecificar->isChecked();
+    m_cbxCompetencia->setEnabled(especificar);
+    const int limite = m_rbUltimas4->isChecked() ? 4 : m_rbUltimas8->isChecked() ? 8 : 0;
+    mostrar(CompetenciaMensalLista::Filtrar(m_todas, m_cbxOperadora->currentData().toString(),
+                                            especificar ? m_cbxCompetencia->currentData().toString() : QString(),
                                             limite));
 }
 
@@ -192,22 +192,22 @@ void TCompetenciaMensalSelecionaView::mostrar(const QList<TCompetenciaMensalLinh
         m_model->appendRow(itens);
     }
     const bool temLinhas = !linhas.isEmpty();
-    btnEditar->setEnabled(temLinhas);
-    btnExcluir->setEnabled(temLinhas);
-    btnSelecionar->setEnabled(temLinhas);
+    m_btnEditar->setEnabled(temLinhas);
+    m_btnExcluir->setEnabled(temLinhas);
+    m_btnSelecionar->setEnabled(temLinhas);
     if (temLinhas)
         SelecionarLinha(0);
 }
 
 void TCompetenciaMensalSelecionaView::SelecionarLinha(int row)
 {
-    grid->setCurrentIndex(grid->model()->index(row, 0));
-    grid->selectRow(row);
+    m_grid->setCurrentIndex(m_grid->model()->index(row, 0));
+    m_grid->selectRow(row);
 }
 
 int TCompetenciaMensalSelecionaView::linhaAtual() const
 {
-    const int row = grid->currentIndex().row();
+    const int row = m_grid->currentIndex().row();
     return row >= 0 && row < m_visiveis.size() ? row : (m_visiveis.isEmpty() ? -1 : 0);
 }
 

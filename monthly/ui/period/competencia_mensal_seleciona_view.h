@@ -24,7 +24,7 @@ public:
     QString GetID() const { return m_id; }
     bool GetExcluiAtual() const { return m_excluiuAtual; }
 
-    // The rows the grid shows.
+    // The rows the m_grid shows.
     const QList<TCompetenciaMensalLinha> &Linhas() const { return m_visiveis; }
     // Makes the row current.
     void SelecionarLinha(int row);
@@ -54,16 +54,16 @@ private:
     QList<TCompetenciaMensalLinha> m_visiveis;
     QStandardItemModel *m_model = nullptr;
 
-    QComboBox *cbxOperadora = nullptr;
-    QRadioButton *rbUltimas4 = nullptr;
-    QRadioButton *rbUltimas8 = nullptr;
-    QRadioButton *rbTodos = nullptr;
-    QRadioButton *rbEspecificar = nullptr;
-    QComboBox *cbxCompetencia = nullptr;
-    TKVGridView *grid = nullptr;
-    QPushButton *btnNova = nullptr;
-    QPushButton *btnEditar = nullptr;
-    QPushButton *btnExcluir = nullptr;
-    QPushButton *btnSelecionar = nullptr;
-    QPushButton *btnCancelar = nullptr;
+    QComboBox *m_cbxOperadora = nullptr;
+    QRadioButton *m_rbUltimas4 = nullptr;
+    QRadioButton *m_rbUltimas8 = nullptr;
+    QRadioButton *m_rbTodos = nullptr;
+    QRadioButton *m_rbEspecificar = nullptr;
+    QComboBox *m_cbxCompetencia = nullptr;
+    TKVGridView *m_grid = nullptr;
+    QPushButton *m_btnNova = nullptr;
+    QPushButton *m_btnEditar = nullptr;
+    QPushButton *m_btnExcluir = nullptr;
+    QPushButton *m_btnSelecionar = nullptr;
+    QPushButton *m_btnCancelar = nullptr;
 };

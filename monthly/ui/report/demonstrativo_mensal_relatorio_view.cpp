@@ -22,20 +22,20 @@ TDemonstrativoMensalRelatorioView::TDemonstrativoMensalRelatorioView(QWidget *pa
     resize(420, 220);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 8);
-    lblMarque = new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea());
-    lblMarque->setObjectName(u"lblMarque"_s);
-    area->addWidget(lblMarque);
-    chkBalancete = new QCheckBox(u"Balancete Mensal"_s, ClientArea());
-    chkBalancete->setObjectName(u"chkBalancete"_s);
-    chkFluxoCaixa = new QCheckBox(u"Fluxo de Caixa Mensal"_s, ClientArea());
-    chkFluxoCaixa->setObjectName(u"chkFluxoCaixa"_s);
-    chkInformacoes = new QCheckBox(u"Informações da Competência"_s, ClientArea());
-    chkInformacoes->setObjectName(u"chkInformacoes"_s);
-    for (QCheckBox *c : {chkBalancete, chkFluxoCaixa, chkInformacoes}) {
+    m_lblMarque = new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea());
+    m_lblMarque->setObjectName(u"lblMarque"_s);
+    area->addWidget(m_lblMarque);
+    m_chkBalancete = new QCheckBox(u"Balancete Mensal"_s, ClientArea());
+    m_chkBalancete->setObjectName(u"chkBalancete"_s);
+    m_chkFluxoCaixa = new QCheckBox(u"Fluxo de Caixa Mensal"_s, ClientArea());
+    m_chkFluxoCaixa->setObjectName(u"chkFluxoCaixa"_s);
+    m_chkInformacoes = new QCheckBox(u"Informações da Competência"_s, ClientArea());
+    m_chkInformacoes->setObjectName(u"chkInformacoes"_s);
+    for (QCheckBox *c : {m_chkBalancete, m_chkFluxoCaixa, m_chkInformacoes}) {
         c->setChecked(true);
         area->addWidget(c);
     }
-    chkInformacoes->setVisible(false);
+    m_chkInformacoes->setVisible(false);
     area->addStretch(1);
     AbrirArquivo = [](const QString &arquivo) { return KVWindows::OpenSavedFile(arquivo); };
 }
@@ -44,7 +44,7 @@ void TDemonstrativoMensalRelatorioView::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
     if (!event->spontaneous())
-        btnOK->setText(u"Salvar PDF"_s);
+        m_btnOK->setText(u"Salvar PDF"_s);
 }
 
 QString TDemonstrativoMensalRelatorioView::GetFileName()
@@ -64,18 +64,18 @@ QString TDemonstrativoMensalRelatorioView::GetFileName()
 void TDemonstrativoMensalRelatorioView::btnOKClick()
 {
     TDemonstrativoMensal demonstrativo;
-    demonstrativo.Balancete = chkBalancete->isChecked();
-    demonstrativo.FluxoCaixa = chkFluxoCaixa->isChecked();
+    demonstrativo.Balancete = m_chkBalancete->isChecked();
+    demonstrativo.FluxoCaixa = m_chkFluxoCaixa->isChecked();
     if (!demonstrativo.AlgumRelatorio()) {
         KVWindows::MessageBox(u"Não foi selecionado nenhum Relatório para impressão."_s, u"Atenção"_s,
                               KVMsg::IconWarning);
         return;
     }
-    btnOK->setEnabled(false);
+    m_btnOK->setEnabled(false);
     const struct TReabilita {
         QPushButton *botao;
         ~TReabilita() { botao->setEnabled(true); }
-    } reabilita{btnOK};
+    } reabilita{m_btnOK};
 
     QString arquivo;
     try {

@@ -26,9 +26,9 @@ protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
-    QLabel *lblMarque = nullptr;
-    QCheckBox *chkBalancete = nullptr;
-    QCheckBox *chkFluxoCaixa = nullptr;
+    QLabel *m_lblMarque = nullptr;
+    QCheckBox *m_chkBalancete = nullptr;
+    QCheckBox *m_chkFluxoCaixa = nullptr;
     // Never shown: no report stands behind it.
-    QCheckBox *chkInformacoes = nullptr;
+    QCheckBox *m_chkInformacoes = nullptr;
 };

@@ -77,55 +77,55 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     auto *titulo = new QLabel(u"Enviar utilizando "_s, ClientArea());
     titulo->setStyleSheet(u"font-weight: bold;"_s);
     area->addWidget(titulo);
-    rbApiLocal = new QRadioButton(u"KELVORA Native API (não precisa do JAVA)"_s, ClientArea());
-    rbApiLocal->setObjectName(u"rbApiLocal"_s);
-    area->addWidget(rbApiLocal);
+    m_rbApiLocal = new QRadioButton(u"KELVORA Native API (não precisa do JAVA)"_s, ClientArea());
+    m_rbApiLocal->setObjectName(u"rbApiLocal"_s);
+    area->addWidget(m_rbApiLocal);
     auto *linhaJava = new QHBoxLayout;
-    rbJava = new QRadioButton(u"JAVA "_s, ClientArea());
-    rbJava->setObjectName(u"rbJava"_s);
-    lblJavaVersao = new QLabel(u"?"_s, ClientArea());
-    lblJavaVersao->setObjectName(u"lblJavaVersao"_s);
-    lblJavaVersao->setWordWrap(true);
-    linhaJava->addWidget(rbJava);
-    linhaJava->addWidget(lblJavaVersao, 1);
+    m_rbJava = new QRadioButton(u"JAVA "_s, ClientArea());
+    m_rbJava->setObjectName(u"rbJava"_s);
+    m_lblJavaVersao = new QLabel(u"?"_s, ClientArea());
+    m_lblJavaVersao->setObjectName(u"lblJavaVersao"_s);
+    m_lblJavaVersao->setWordWrap(true);
+    linhaJava->addWidget(m_rbJava);
+    linhaJava->addWidget(m_lblJavaVersao, 1);
     area->addLayout(linhaJava);
     area->addSpacing(8);
 
     auto *grade = new QGridLayout;
     grade->addWidget(new QLabel(u"Competência"_s, ClientArea()), 0, 0);
-    edtCompetencia = new QLineEdit(ClientArea());
-    edtCompetencia->setObjectName(u"edtCompetencia"_s);
-    edtCompetencia->setReadOnly(true);
-    edtCompetencia->setAlignment(Qt::AlignCenter);
-    edtCompetencia->setFocusPolicy(Qt::NoFocus);
-    edtCompetencia->setMaximumWidth(90);
-    grade->addWidget(edtCompetencia, 0, 1, Qt::AlignLeft);
+    m_edtCompetencia = new QLineEdit(ClientArea());
+    m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    m_edtCompetencia->setReadOnly(true);
+    m_edtCompetencia->setAlignment(Qt::AlignCenter);
+    m_edtCompetencia->setFocusPolicy(Qt::NoFocus);
+    m_edtCompetencia->setMaximumWidth(90);
+    grade->addWidget(m_edtCompetencia, 0, 1, Qt::AlignLeft);
     grade->addWidget(new QLabel(u"Pasta para salvar o recibo "_s, ClientArea()), 1, 0);
     auto *linhaPasta = new QHBoxLayout;
-    edtPastaSalvar = new QLineEdit(ClientArea());
-    edtPastaSalvar->setObjectName(u"edtPastaSalvar"_s);
-    btnPastaSalvar = new QToolButton(ClientArea());
-    btnPastaSalvar->setObjectName(u"btnPastaSalvar"_s);
-    btnPastaSalvar->setText(u"..."_s);
-    linhaPasta->addWidget(edtPastaSalvar, 1);
-    linhaPasta->addWidget(btnPastaSalvar);
+    m_edtPastaSalvar = new QLineEdit(ClientArea());
+    m_edtPastaSalvar->setObjectName(u"edtPastaSalvar"_s);
+    m_btnPastaSalvar = new QToolButton(ClientArea());
+    m_btnPastaSalvar->setObjectName(u"btnPastaSalvar"_s);
+    m_btnPastaSalvar->setText(u"..."_s);
+    linhaPasta->addWidget(m_edtPastaSalvar, 1);
+    linhaPasta->addWidget(m_btnPastaSalvar);
     grade->addLayout(linhaPasta, 1, 1);
     grade->setColumnStretch(1, 1);
     area->addLayout(grade);
     area->addStretch(1);
 
     // The proxy button sits on the button row, at its left.
-    btnProxy = new QPushButton(u"&Proxy..."_s, pnLeft);
-    btnProxy->setObjectName(u"btnProxy"_s);
-    btnProxy->setMinimumSize(71, 25);
-    btnProxy->setAutoDefault(false);
-    if (auto *linha = qobject_cast<QHBoxLayout *>(pnLeft->layout())) {
+    m_btnProxy = new QPushButton(u"&Proxy..."_s, m_pnLeft);
+    m_btnProxy->setObjectName(u"btnProxy"_s);
+    m_btnProxy->setMinimumSize(71, 25);
+    m_btnProxy->setAutoDefault(false);
+    if (auto *linha = qobject_cast<QHBoxLayout *>(m_pnLeft->layout())) {
         linha->setContentsMargins(8, 0, 8, 0);
-        linha->insertWidget(0, btnProxy);
+        linha->insertWidget(0, m_btnProxy);
     }
 
-    connect(btnPastaSalvar, &QToolButton::clicked, this, [this] { btnPastaSalvarClick(); });
-    connect(btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
+    connect(m_btnPastaSalvar, &QToolButton::clicked, this, [this] { btnPastaSalvarClick(); });
+    connect(m_btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
 }
 
 TXmlMensalEnviaView::~TXmlMensalEnviaView() { m_senhaANS.fill(u' '); }
@@ -138,27 +138,27 @@ void TXmlMensalEnviaView::showEvent(QShowEvent *event)
 
 void TXmlMensalEnviaView::FormShow()
 {
-    rbApiLocal->setChecked(true);
-    edtCompetencia->setText(TCompetenciaMensalVO(TCompetenciaMensalDAO::CompetenciaAtual().mid(6, 6)).GetMaskedValue());
+    m_rbApiLocal->setChecked(true);
+    m_edtCompetencia->setText(TCompetenciaMensalVO(TCompetenciaMensalDAO::CompetenciaAtual().mid(6, 6)).GetMaskedValue());
     VerificarJava();
-    edtPastaSalvar->setText(TOpcaoMensalDAO().GetUltimaPasta());
-    edtPastaSalvar->setFocus();
+    m_edtPastaSalvar->setText(TOpcaoMensalDAO().GetUltimaPasta());
+    m_edtPastaSalvar->setFocus();
 }
 
 void TXmlMensalEnviaView::VerificarJava()
 {
-    lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(*m_xsEnviaDIOPSJava, m_javaUtilizavel));
+    m_lblJavaVersao->setText(XmlMensalEnvio::DescricaoJava(*m_xsEnviaDIOPSJava, m_javaUtilizavel));
     if (!m_javaUtilizavel)
-        lblJavaVersao->setStyleSheet(u"color: red;"_s);
-    rbJava->setEnabled(m_javaUtilizavel);
+        m_lblJavaVersao->setStyleSheet(u"color: red;"_s);
+    m_rbJava->setEnabled(m_javaUtilizavel);
 }
 
 void TXmlMensalEnviaView::btnPastaSalvarClick()
 {
     const QString pasta = QFileDialog::getExistingDirectory(this, u"Pasta dos arquivos XML e Recibos"_s,
-                                                            edtPastaSalvar->text());
+                                                            m_edtPastaSalvar->text());
     if (!pasta.isEmpty())
-        edtPastaSalvar->setText(QDir::toNativeSeparators(pasta));
+        m_edtPastaSalvar->setText(QDir::toNativeSeparators(pasta));
 }
 
 void TXmlMensalEnviaView::btnProxyClick()
@@ -173,14 +173,14 @@ void TXmlMensalEnviaView::btnProxyClick()
 void TXmlMensalEnviaView::done(int result)
 {
     // Closing waits for a send under way (the waiting loop processes window events).
-    if (!btnCancel->isEnabled())
+    if (!m_btnCancel->isEnabled())
         return;
     TKVfrmDialog::done(result);
 }
 
 void TXmlMensalEnviaView::btnOKClick()
 {
-    const TCliqueXmlMensal clique(m_senhaANS, {btnOK, btnCancel, btnProxy});
+    const TCliqueXmlMensal clique(m_senhaANS, {m_btnOK, m_btnCancel, m_btnProxy});
     try {
         Enviar();
     } catch (const EKVError &e) {
@@ -192,11 +192,11 @@ void TXmlMensalEnviaView::btnOKClick()
 
 void TXmlMensalEnviaView::Enviar()
 {
-    const QString pasta = KVString::Trim(edtPastaSalvar->text());
+    const QString pasta = KVString::Trim(m_edtPastaSalvar->text());
     const QString recusa = XmlMensalEnvio::ValidarPasta(pasta);
     if (!recusa.isEmpty()) {
         KVWindows::MessageBox(recusa, u"Atenção"_s, KVMsg::IconWarning);
-        edtPastaSalvar->setFocus();
+        m_edtPastaSalvar->setFocus();
         return;
     }
     TOpcaoMensalDAO opcao;
@@ -204,7 +204,7 @@ void TXmlMensalEnviaView::Enviar()
     opcao.SetUltimaPasta(pasta);
     // The settings first: a wrong one is named before the password is asked.
     try {
-        ZQEnviaDiopsAPI::ConferirConfiguracao(XMLMensal, !rbJava->isChecked());
+        ZQEnviaDiopsAPI::ConferirConfiguracao(XMLMensal, !m_rbJava->isChecked());
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
                               KVMsg::IconWarning);
@@ -272,14 +272,14 @@ TZQEnviaDIOPSResponse TXmlMensalEnviaView::EnviarPelaRota(TZQEnviaDIOPSRequest &
         ocupado->show();
         QCoreApplication::processEvents();
     }
-    if (rbJava->isChecked() && rbJava->isEnabled())
+    if (m_rbJava->isChecked() && m_rbJava->isEnabled())
         return m_xsEnviaDIOPSJava->EnviarDIOPS(request);
     return ZQEnviaDiopsAPI::EnviarPelaRotaDireta(request, [] { QCoreApplication::processEvents(); });
 }
 
 void TXmlMensalEnviaView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {
-    if (!ZQEnviaDIOPSResposta::Informar(response, edtPastaSalvar->text()))
+    if (!ZQEnviaDIOPSResposta::Informar(response, m_edtPastaSalvar->text()))
         return;
     std::unique_ptr<QDialog> w = TKVViewRouter::CreateDialog(DiopsViews::TFrmVisualizaRecibo);
     w->setProperty("FileName", response.ArquivoRecibo);

@@ -56,11 +56,11 @@ private:
     std::unique_ptr<TZQEnviaDIOPSJava> m_xsEnviaDIOPSJava;
     std::unique_ptr<IXmlMensalEnviaController> m_controller;
 
-    QRadioButton *rbApiLocal = nullptr;
-    QRadioButton *rbJava = nullptr;
-    QLabel *lblJavaVersao = nullptr;
-    QLineEdit *edtCompetencia = nullptr;
-    QLineEdit *edtPastaSalvar = nullptr;
-    QToolButton *btnPastaSalvar = nullptr;
-    QPushButton *btnProxy = nullptr;
+    QRadioButton *m_rbApiLocal = nullptr;
+    QRadioButton *m_rbJava = nullptr;
+    QLabel *m_lblJavaVersao = nullptr;
+    QLineEdit *m_edtCompetencia = nullptr;
+    QLineEdit *m_edtPastaSalvar = nullptr;
+    QToolButton *m_btnPastaSalvar = nullptr;
+    QPushButton *m_btnProxy = nullptr;
 };

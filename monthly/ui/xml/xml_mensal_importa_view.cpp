@@ -24,37 +24,37 @@ TXmlMensalImportaView::TXmlMensalImportaView(QWidget *parent) : TKVfrmDialogWH(p
     area->setContentsMargins(12, 10, 12, 6);
     area->addWidget(new QLabel(u"Informe o nome do arquivo XML Mensal"_s, ClientArea()));
     auto *linha = new QHBoxLayout;
-    edtNomeArquivo = new QLineEdit(ClientArea());
-    edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    btnProcurar = new QToolButton(ClientArea());
-    btnProcurar->setObjectName(u"btnProcurar"_s);
-    btnProcurar->setText(u"..."_s);
-    linha->addWidget(edtNomeArquivo, 1);
-    linha->addWidget(btnProcurar);
+    m_edtNomeArquivo = new QLineEdit(ClientArea());
+    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
+    m_btnProcurar = new QToolButton(ClientArea());
+    m_btnProcurar->setObjectName(u"btnProcurar"_s);
+    m_btnProcurar->setText(u"..."_s);
+    linha->addWidget(m_edtNomeArquivo, 1);
+    linha->addWidget(m_btnProcurar);
     area->addLayout(linha);
     area->addStretch(1);
-    connect(btnProcurar, &QToolButton::clicked, this, [this] { btnProcurarClick(); });
+    connect(m_btnProcurar, &QToolButton::clicked, this, [this] { btnProcurarClick(); });
 }
 
 void TXmlMensalImportaView::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    edtNomeArquivo->setFocus();
+    m_edtNomeArquivo->setFocus();
 }
 
 void TXmlMensalImportaView::btnProcurarClick()
 {
     const QString nome = KVWindows::OpenDialog(u"Arquivos XML|*.xml|Todos os arquivos|*.*"_s, QString(),
-                                               QFileInfo(edtNomeArquivo->text()).absolutePath(), u"Abrir"_s,
-                                               edtNomeArquivo->text());
+                                               QFileInfo(m_edtNomeArquivo->text()).absolutePath(), u"Abrir"_s,
+                                               m_edtNomeArquivo->text());
     if (!nome.isEmpty())
-        edtNomeArquivo->setText(nome);
-    edtNomeArquivo->setFocus();
+        m_edtNomeArquivo->setText(nome);
+    m_edtNomeArquivo->setFocus();
 }
 
 void TXmlMensalImportaView::btnOKClick()
 {
-    const QString nome = KVString::Trim(edtNomeArquivo->text());
+    const QString nome = KVString::Trim(m_edtNomeArquivo->text());
     if (nome.isEmpty())
         KVWindows::MessageBox(u"Informe o nome do arquivo para importar."_s, u"Atenção"_s, KVMsg::IconWarning);
     else if (QFileInfo(nome).isFile())

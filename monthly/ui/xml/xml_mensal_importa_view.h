@@ -20,6 +20,6 @@ protected Q_SLOTS:
 private:
     void btnProcurarClick();
 
-    QLineEdit *edtNomeArquivo = nullptr;
-    QToolButton *btnProcurar = nullptr;
+    QLineEdit *m_edtNomeArquivo = nullptr;
+    QToolButton *m_btnProcurar = nullptr;
 };

@@ -13,7 +13,7 @@ TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidg
     setObjectName(u"TFrmCriarContaAtoCooperativoApos2016"_s);
     setWindowTitle(u"Criar contas dos Atos Cooperativos"_s);
     resize(520, 300);
-    PHeader->hide();
+    m_pHeader->hide();
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 10, 10, 8);
     auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());

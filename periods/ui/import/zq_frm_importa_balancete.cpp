@@ -42,11 +42,11 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
     auto *gl = new QVBoxLayout(grupo);
     m_rbCSV = AdicionarFormato(grupo, gl, u"CSV"_s, TTipoArquivo::tpArqCSV);
     m_rbCSV->setObjectName(u"rbCSV"_s);
-    rbXML = AdicionarFormato(grupo, gl, u"XML Financeiro"_s, TTipoArquivo::tpArqXML);
-    rbXML->setObjectName(u"rbXML"_s);
+    m_rbXML = AdicionarFormato(grupo, gl, u"XML Financeiro"_s, TTipoArquivo::tpArqXML);
+    m_rbXML->setObjectName(u"rbXML"_s);
     m_rbExcel = AdicionarFormato(grupo, gl, u"Excel"_s, TTipoArquivo::tpArqExcel);
     m_rbExcel->setObjectName(u"rbExcel"_s);
-    for (QRadioButton *rb : {m_rbCSV, rbXML, m_rbExcel})
+    for (QRadioButton *rb : {m_rbCSV, m_rbXML, m_rbExcel})
         LimparArquivoAoEscolher(rb);
     m_rbCSV->setChecked(true);
     lb->addWidget(grupo);
@@ -97,7 +97,7 @@ TZQFrmImportaBalancete::~TZQFrmImportaBalancete() = default;
 
 TTipoArquivo TZQFrmImportaBalancete::TipoArquivo() const
 {
-    if (rbXML->isChecked())
+    if (m_rbXML->isChecked())
         return TTipoArquivo::tpArqXML;
     if (m_rbExcel->isChecked())
         return TTipoArquivo::tpArqExcel;
@@ -147,7 +147,7 @@ void TZQFrmImportaBalancete::ExibirLayoutConfigurado(const char *nome)
 void TZQFrmImportaBalancete::Procurar()
 {
     QString filtro = u"Arquivos de texto|*.txt;*.csv|Todos os arquivos|*.*"_s;
-    if (rbXML->isChecked())
+    if (m_rbXML->isChecked())
         filtro = m_filtroXML;
     else if (m_rbExcel->isChecked())
         filtro = u"Arquivos Excel|*.xls;*.xlsx|Todos os arquivos|*.*"_s;
@@ -182,7 +182,7 @@ bool TZQFrmImportaBalancete::testarArquivo()
                               u"Arquivo inválido"_s);
         return false;
     }
-    if (rbXML->isChecked() && ext != u"xml"_s) {
+    if (m_rbXML->isChecked() && ext != u"xml"_s) {
         KVWindows::MessageBox(u"O arquivo "_s + aspas(nome) + u" não possuiuma extensão válida."_s + nl +
                                   u"Extensão permitida para essa opção: .xml"_s,
                               u"Arquivo inválido"_s);
@@ -221,7 +221,7 @@ bool TZQFrmImportaBalancete::validateCurrentPage()
 
 int TZQFrmImportaBalancete::nextId() const
 {
-    if (currentId() == pgBemVindo && rbXML->isChecked())
+    if (currentId() == pgBemVindo && m_rbXML->isChecked())
         return pgConcluir;
     return QWizard::nextId();
 }

@@ -72,7 +72,7 @@ protected:
     QString m_filtroXML = QStringLiteral("Arquivos XML financeiro|*.xml|Todos os arquivos|*.*");
     QString m_mensagemSucesso = QStringLiteral("A importação do balancete foi concluida com sucesso");
     // Captioned its own way by the monthly edition.
-    QRadioButton *rbXML = nullptr;
+    QRadioButton *m_rbXML = nullptr;
 
 private:
     bool testarArquivo();

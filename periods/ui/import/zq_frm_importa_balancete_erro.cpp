@@ -55,7 +55,7 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
                   "impeditivos de continuar o processo, enquanto que os avisos apenas alertam sobre uma possível situação "
                   "de erro."_s);
     SetImageHeader(u"KV_STOP32"_s);
-    btnOK->setText(u"&Continuar >"_s);
+    m_btnOK->setText(u"&Continuar >"_s);
 
     auto *root = new QVBoxLayout(ClientArea());
     auto *topo = new QHBoxLayout;
@@ -136,7 +136,7 @@ void TZQFrmImportaBalanceteErro::Carregar()
     const auto achados = std::count_if(m_linhas.begin(), m_linhas.end(), [](const auto &l) { return l.ErroOuAviso(); });
     m_lblTotalContas->setText(KVReportFormat::FormatInteger(m_linhas.size()));
     m_lblAvisosErros->setText(KVReportFormat::FormatInteger(achados));
-    btnOK->setEnabled(achados == 0 || ContinuaMesmoComErro);
+    m_btnOK->setEnabled(achados == 0 || ContinuaMesmoComErro);
     preencher();
 }
 

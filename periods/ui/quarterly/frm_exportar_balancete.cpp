@@ -32,9 +32,9 @@ TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(p
         l->addWidget(r);
     m_rbExcel->setChecked(true);
     area->addWidget(grupo);
-    chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
-    chkAbrir->setObjectName(u"chkAbrir"_s);
-    area->addWidget(chkAbrir);
+    m_chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
+    m_chkAbrir->setObjectName(u"chkAbrir"_s);
+    area->addWidget(m_chkAbrir);
     area->addStretch(1);
     AbrirArquivo = [](const QString &arquivo) { return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
     NomeProposto = [] { return ExportarBalancete::NomeProposto(); };
@@ -65,7 +65,7 @@ void TFrmExportarBalancete::btnOKClick()
     }
     KVWindows::MessageBox(u"Exportação concluída com sucesso."_s + u"\r\n"_s + arquivo, u"Exportação Concluída"_s,
                           KVMsg::IconInformation);
-    if (chkAbrir->isChecked() && AbrirArquivo && !AbrirArquivo(arquivo))
+    if (m_chkAbrir->isChecked() && AbrirArquivo && !AbrirArquivo(arquivo))
         KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: "_s + u"\r\n"_s + arquivo + u"\r\n\r\n"_s + u"Erro: "_s +
                                   u"o sistema não abriu o arquivo."_s,
                               u"Erro"_s, KVMsg::IconStop);

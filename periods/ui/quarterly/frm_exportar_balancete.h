@@ -29,7 +29,7 @@ protected Q_SLOTS:
 
 protected:
     // Checked from the start by the monthly edition.
-    QCheckBox *chkAbrir = nullptr;
+    QCheckBox *m_chkAbrir = nullptr;
 
 private:
     QRadioButton *m_rbExcel = nullptr;

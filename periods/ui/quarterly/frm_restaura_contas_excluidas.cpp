@@ -28,7 +28,7 @@ TFrmRestauraContasExcluidas::TFrmRestauraContasExcluidas(QWidget *parent) : TKVf
     area->addWidget(m_rbZerarSaldos);
     area->addWidget(m_rbManterSaldo);
     area->addStretch(1);
-    btnOK->setText(u"&Restaurar"_s);
+    m_btnOK->setText(u"&Restaurar"_s);
 }
 
 void TFrmRestauraContasExcluidas::btnOKClick()

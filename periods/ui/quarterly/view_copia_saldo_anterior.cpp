@@ -28,7 +28,7 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
     m_cbTrimestre->setObjectName(u"cbTrimestre"_s);
     m_cbTrimestre->setMinimumWidth(110);
     form->addRow(u"Trimestre"_s, m_cbTrimestre);
-    btnOK->setText(u"Copiar"_s);
+    m_btnOK->setText(u"Copiar"_s);
     try {
         const TComboCopiarSaldoAnterior combo = TBalanceteDAL::CarregarComboCopiarSaldoAnterior(m_trimestreID);
         m_cbTrimestre->addItems(combo.Itens);

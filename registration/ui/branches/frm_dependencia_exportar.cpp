@@ -22,15 +22,15 @@ TFrmDependenciaExportar::TFrmDependenciaExportar(QWidget *parent) : TKVfrmDialog
     auto *raiz = new QVBoxLayout(ClientArea());
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
     auto *g = new QVBoxLayout(grupo);
-    rbCSV = new QRadioButton(u"CSV"_s, grupo);
-    rbCSV->setObjectName(u"rbCSV"_s);
-    rbCSV->setChecked(true);
-    g->addWidget(rbCSV);
+    m_rbCSV = new QRadioButton(u"CSV"_s, grupo);
+    m_rbCSV->setObjectName(u"rbCSV"_s);
+    m_rbCSV->setChecked(true);
+    g->addWidget(m_rbCSV);
     raiz->addWidget(grupo);
-    chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
-    chkAbrir->setObjectName(u"chkAbrir"_s);
-    chkAbrir->setChecked(true);
-    raiz->addWidget(chkAbrir);
+    m_chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
+    m_chkAbrir->setObjectName(u"chkAbrir"_s);
+    m_chkAbrir->setChecked(true);
+    raiz->addWidget(m_chkAbrir);
 }
 
 void TFrmDependenciaExportar::btnOKClick()
@@ -54,7 +54,7 @@ void TFrmDependenciaExportar::btnOKClick()
     }
     KVWindows::MessageBox(u"A exportação do quadro Dependência foi concluída com sucesso.\n\nArquivo Gerado: "_s + nome,
                           u"Exportação Concluída"_s, KVMsg::IconInformation);
-    if (chkAbrir->isChecked() && !QDesktopServices::openUrl(QUrl::fromLocalFile(nome)))
+    if (m_chkAbrir->isChecked() && !QDesktopServices::openUrl(QUrl::fromLocalFile(nome)))
         KVWindows::MessageBox(u"Erro ao tentar abrir o arquivo: \n"_s + nome
                                   + u"\n\nErro: o sistema não tem um programa para abrir este arquivo."_s,
                               u"Erro"_s, KVMsg::IconWarning);

@@ -14,6 +14,6 @@ protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
-    QRadioButton *rbCSV = nullptr;
-    QCheckBox *chkAbrir = nullptr;
+    QRadioButton *m_rbCSV = nullptr;
+    QCheckBox *m_chkAbrir = nullptr;
 };

@@ -31,12 +31,12 @@ TCopiaCadastralView::TCopiaCadastralView(QWidget *parent) : TKVfrmDialogWH(paren
     SetImageHeader(u"FOLTRA_CopiaCadastral32"_s);
     SetHeaderHeight(96);
     auto *f = new QFormLayout(ClientArea());
-    cbTrimestreOrigem = new QComboBox(ClientArea());
-    cbTrimestreOrigem->setObjectName(u"cbTrimestreOrigem"_s);
-    cbTrimestreDestino = new QComboBox(ClientArea());
-    cbTrimestreDestino->setObjectName(u"cbTrimestreDestino"_s);
-    f->addRow(u"Trimestre Origem:"_s, cbTrimestreOrigem);
-    f->addRow(u"Trimestre Destino:"_s, cbTrimestreDestino);
+    m_cbTrimestreOrigem = new QComboBox(ClientArea());
+    m_cbTrimestreOrigem->setObjectName(u"cbTrimestreOrigem"_s);
+    m_cbTrimestreDestino = new QComboBox(ClientArea());
+    m_cbTrimestreDestino->setObjectName(u"cbTrimestreDestino"_s);
+    f->addRow(u"Trimestre Origem:"_s, m_cbTrimestreOrigem);
+    f->addRow(u"Trimestre Destino:"_s, m_cbTrimestreDestino);
     resize(460, 250);
 }
 
@@ -48,20 +48,20 @@ void TCopiaCadastralView::showEvent(QShowEvent *event)
     m_mostrado = true;
     QStringList trimestres;
     TOperadoraDAL().ObterListaCompetencia(trimestres);
-    cbTrimestreOrigem->clear();
-    cbTrimestreDestino->clear();
-    cbTrimestreOrigem->addItems(trimestres);
-    cbTrimestreDestino->addItems(trimestres);
+    m_cbTrimestreOrigem->clear();
+    m_cbTrimestreDestino->clear();
+    m_cbTrimestreOrigem->addItems(trimestres);
+    m_cbTrimestreDestino->addItems(trimestres);
     const QString atual = comBarra(TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString());
     const int i = trimestres.indexOf(atual);
-    cbTrimestreDestino->setCurrentIndex(i);
-    cbTrimestreOrigem->setCurrentIndex(i > 0 ? i - 1 : 0);
+    m_cbTrimestreDestino->setCurrentIndex(i);
+    m_cbTrimestreOrigem->setCurrentIndex(i > 0 ? i - 1 : 0);
 }
 
 bool TCopiaCadastralView::confirmar()
 {
-    const QString origem = cbTrimestreOrigem->currentText();
-    const QString destino = cbTrimestreDestino->currentText();
+    const QString origem = m_cbTrimestreOrigem->currentText();
+    const QString destino = m_cbTrimestreDestino->currentText();
     if (origem == destino) {
         KVWindows::MessageBox(u"O Trimestre de Origem e o Trimestre de Destino não podem ser os mesmos."_s,
                               u"Atenção"_s, KVMsg::IconWarning);
@@ -82,7 +82,7 @@ bool TCopiaCadastralView::copiar()
         TFOLTRACopiaCadastral copiador;
         TJanelaProgressoCadastral progresso(u"Copiando dados Cadastrais"_s, u"Copiando"_s, true);
         copiador.AddObserver(&progresso);
-        copiador.Copiar(cbTrimestreOrigem->currentText().remove(u'/'), cbTrimestreDestino->currentText().remove(u'/'));
+        copiador.Copiar(m_cbTrimestreOrigem->currentText().remove(u'/'), m_cbTrimestreDestino->currentText().remove(u'/'));
     } catch (const std::exception &e) {
         KVWindows::MessageBox(u"Erro ao Copiar  os dados.\n"_s + QString::fromUtf8(e.what()), u"Erro"_s,
                               KVMsg::IconStop);

@@ -22,6 +22,6 @@ private:
     bool copiar();
     bool m_mostrado = false;
 
-    QComboBox *cbTrimestreOrigem = nullptr;
-    QComboBox *cbTrimestreDestino = nullptr;
+    QComboBox *m_cbTrimestreOrigem = nullptr;
+    QComboBox *m_cbTrimestreDestino = nullptr;
 };

@@ -19,10 +19,10 @@ TImportaXMLCadastralView::TImportaXMLCadastralView(QWidget *parent)
 {
     setObjectName(u"TImportaXMLCadastralView"_s);
     // The check column has no caption; validity shows as the red text, the CNPJ not at all.
-    cxGridView->horizontalHeaderItem(ColumnMarcado)->setText(QString());
-    cxGridView->setColumnHidden(ColumnArquivoValido, true);
-    cxGridView->setColumnHidden(ColumnCNPJ, true);
-    lblAviso->setStyleSheet(u"color: red;"_s);
+    m_cxGridView->horizontalHeaderItem(ColumnMarcado)->setText(QString());
+    m_cxGridView->setColumnHidden(ColumnArquivoValido, true);
+    m_cxGridView->setColumnHidden(ColumnCNPJ, true);
+    m_lblAviso->setStyleSheet(u"color: red;"_s);
 }
 
 std::vector<TArquivoXMLImportavel> TImportaXMLCadastralView::Listar(const QString &pasta, const QString &operadoraAtual)

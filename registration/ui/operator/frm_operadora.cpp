@@ -145,13 +145,13 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     cnpj->setInputMask(u"99.999.999/9999-99; "_s);
     cnpj->setMinimumWidth(cnpj->fontMetrics().horizontalAdvance(u"99.999.999/9999-99"_s) + 24);
     cnpj->setReadOnly(true);
-    btnOperadoraNuvem = new QPushButton(u"Buscar dados da Operadora"_s, ident);
-    btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
-    btnOperadoraNuvem->setAutoDefault(false);
+    m_btnOperadoraNuvem = new QPushButton(u"Buscar dados da Operadora"_s, ident);
+    m_btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
+    m_btnOperadoraNuvem->setAutoDefault(false);
     hi->addWidget(ans);
     hi->addWidget(new QLabel(u"CNPJ:"_s, ident));
     hi->addWidget(cnpj);
-    hi->addWidget(btnOperadoraNuvem);
+    hi->addWidget(m_btnOperadoraNuvem);
     linha(u"Registro ANS:"_s, ident);
     linha(u"Razão Social:"_s, novoCampo(u"nome"_s, 0));
     linha(u"Nome Fantasia:"_s, novoCampo(u"nome_fantasia"_s, 0));
@@ -159,20 +159,20 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     codigo(u"Natureza Jurídica:"_s, u"id_natureza_juridica"_s, 5, kDicaNatureza);
     codigo(u"Modalidade:"_s, u"id_modalidade"_s, 5, kDicaModalidade);
     codigo(u"Segmentação:"_s, u"id_segmentacao"_s, 5, kDicaSegmentacao);
-    pnSPC = new QWidget(ClientArea());
-    pnSPC->setObjectName(u"pnSPC"_s);
-    auto *hs = new QHBoxLayout(pnSPC);
+    m_pnSPC = new QWidget(ClientArea());
+    m_pnSPC->setObjectName(u"pnSPC"_s);
+    auto *hs = new QHBoxLayout(m_pnSPC);
     hs->setContentsMargins(0, 0, 0, 0);
-    hs->addWidget(new QLabel(u"Autogestão vinculada à SPC ?"_s, pnSPC));
-    cbUsarDePara = new QComboBox(pnSPC);
-    cbUsarDePara->setObjectName(u"cbUsarDePara"_s);
-    cbUsarDePara->addItems({u"Sim"_s, u"Não"_s});
-    hs->addWidget(cbUsarDePara);
-    QLabel *imgSPC = imagemInformacao(pnSPC, u"img_usar_de_para"_s, kDicaSPC);
+    hs->addWidget(new QLabel(u"Autogestão vinculada à SPC ?"_s, m_pnSPC));
+    m_cbUsarDePara = new QComboBox(m_pnSPC);
+    m_cbUsarDePara->setObjectName(u"cbUsarDePara"_s);
+    m_cbUsarDePara->addItems({u"Sim"_s, u"Não"_s});
+    hs->addWidget(m_cbUsarDePara);
+    QLabel *imgSPC = imagemInformacao(m_pnSPC, u"img_usar_de_para"_s, kDicaSPC);
     m_informacoes.insert(u"usar_de_para"_s, imgSPC);
     hs->addWidget(imgSPC);
     hs->addStretch(1);
-    g->addWidget(pnSPC, r++, 1, 1, 3);
+    g->addWidget(m_pnSPC, r++, 1, 1, 3);
 
     auto endereco = [&](const QString &titulo, const QString &sufixo, bool correspondencia) {
         auto *grupo = new QGroupBox(titulo, ClientArea());
@@ -204,17 +204,17 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     auto *abas = new QTabWidget(ClientArea());
     abas->addTab(endereco(u"Matriz"_s, QString(), false), u"Endereço Matriz"_s);
     auto *corresp = endereco(u"Correspondência"_s, u"_correspondencia"_s, true);
-    btnIgualMatriz = new QPushButton(u"Igual Endereço Matriz"_s, corresp);
-    btnIgualMatriz->setObjectName(u"btnIgualMatriz"_s);
-    btnIgualMatriz->setAutoDefault(false);
-    static_cast<QGridLayout *>(corresp->layout())->addWidget(btnIgualMatriz, 6, 1);
+    m_btnIgualMatriz = new QPushButton(u"Igual Endereço Matriz"_s, corresp);
+    m_btnIgualMatriz->setObjectName(u"btnIgualMatriz"_s);
+    m_btnIgualMatriz->setAutoDefault(false);
+    static_cast<QGridLayout *>(corresp->layout())->addWidget(m_btnIgualMatriz, 6, 1);
     abas->addTab(corresp, u"Endereço Correspondência"_s);
 
-    grdTelefones = new TTelefonesGrade(u"Operadora_TelefoneID"_s, ClientArea());
-    grdTelefones->setObjectName(u"grdTelefones"_s);
-    grdTelefones->Nome = [this] { return Campo(u"nome"_s)->text(); };
-    grdTelefones->Executar = [this](QDialog &d) { return ExecutarDialogo(d); };
-    auto *fones = grdTelefones;
+    m_grdTelefones = new TTelefonesGrade(u"Operadora_TelefoneID"_s, ClientArea());
+    m_grdTelefones->setObjectName(u"grdTelefones"_s);
+    m_grdTelefones->Nome = [this] { return Campo(u"nome"_s)->text(); };
+    m_grdTelefones->Executar = [this](QDialog &d) { return ExecutarDialogo(d); };
+    auto *fones = m_grdTelefones;
     abas->addTab(fones, u"Telefones"_s);
 
     auto *regiao = new QWidget(ClientArea());
@@ -225,18 +225,18 @@ TFrmOperadora::TFrmOperadora(QWidget *parent) : TFrmSecaoCadastral(parent)
     idRegiao->setReadOnly(true);
     idRegiao->setMaximumWidth(60);
     hr->addWidget(idRegiao);
-    btnEditRegiao = new QPushButton(u"Editar Municípios..."_s, regiao);
-    btnEditRegiao->setObjectName(u"btnEditRegiao"_s);
-    btnEditRegiao->setAutoDefault(false);
-    hr->addWidget(btnEditRegiao);
+    m_btnEditRegiao = new QPushButton(u"Editar Municípios..."_s, regiao);
+    m_btnEditRegiao->setObjectName(u"btnEditRegiao"_s);
+    m_btnEditRegiao->setAutoDefault(false);
+    hr->addWidget(m_btnEditRegiao);
     hr->addStretch(1);
     abas->addTab(regiao, u"Região de Atuação"_s);
     raiz->addWidget(abas);
 
 
-    connect(btnOperadoraNuvem, &QPushButton::clicked, this, &TFrmOperadora::BuscarOperadora);
-    connect(btnIgualMatriz, &QPushButton::clicked, this, &TFrmOperadora::IgualEnderecoMatriz);
-    connect(btnEditRegiao, &QPushButton::clicked, this, &TFrmOperadora::EditarRegiao);
+    connect(m_btnOperadoraNuvem, &QPushButton::clicked, this, &TFrmOperadora::BuscarOperadora);
+    connect(m_btnIgualMatriz, &QPushButton::clicked, this, &TFrmOperadora::IgualEnderecoMatriz);
+    connect(m_btnEditRegiao, &QPushButton::clicked, this, &TFrmOperadora::EditarRegiao);
 
     // The row of the current operator and quarter.
     TKVApplication *app = TKVApplication::GetInstance();
@@ -253,7 +253,7 @@ void TFrmOperadora::doModelo(const TOperadoraModel &m)
         it.value()->setText(v.typeId() == QMetaType::Int && v.toInt() == 0 ? QString() : v.toString());
     }
     const QString spc = m.AsString(u"usar_de_para"_s);
-    cbUsarDePara->setCurrentIndex(spc == u"Sim"_s ? 0 : 1);
+    m_cbUsarDePara->setCurrentIndex(spc == u"Sim"_s ? 0 : 1);
 }
 
 void TFrmOperadora::paraModelo(TOperadoraModel &m) const
@@ -267,8 +267,8 @@ void TFrmOperadora::paraModelo(TOperadoraModel &m) const
         m.SetValue(it.key(), texto);
     }
     m.SetValue(u"id_regiao"_s, m_idRegiao);
-    if (!pnSPC->isHidden())
-        m.SetValue(u"usar_de_para"_s, cbUsarDePara->currentText());
+    if (!m_pnSPC->isHidden())
+        m.SetValue(u"usar_de_para"_s, m_cbUsarDePara->currentText());
 }
 
 void TFrmOperadora::showEvent(QShowEvent *event)
@@ -287,8 +287,8 @@ void TFrmOperadora::showEvent(QShowEvent *event)
         }
     AtualizarDescricoes();
     Campo(u"nome"_s)->setFocus();
-    TOperadora_TelefoneDAL().CarregarOperadoraTelefone(grdTelefones->Tabela(), m_modelo.AsString(u"cpf_cnpj"_s));
-    grdTelefones->Recarregar();
+    TOperadora_TelefoneDAL().CarregarOperadoraTelefone(m_grdTelefones->Tabela(), m_modelo.AsString(u"cpf_cnpj"_s));
+    m_grdTelefones->Recarregar();
     m_municipios = TOperadoraGravacao::CarregarMunicipios();
     m_ufs = TRegiaoAtuacao::CarregarUFs(m_municipios);
     m_modalidadeIDAnterior = m_modelo.AsString(u"id_modalidade"_s);
@@ -353,7 +353,7 @@ void TFrmOperadora::AtualizarDescricoes()
     }
     TOperadoraModel m(m_modelo);
     paraModelo(m);
-    pnSPC->setVisible(TOperadoraDAL().Controlar_SPC(m));
+    m_pnSPC->setVisible(TOperadoraDAL().Controlar_SPC(m));
 }
 
 void TFrmOperadora::IgualEnderecoMatriz()
@@ -378,7 +378,7 @@ void TFrmOperadora::BuscarCEP(bool correspondencia)
 
 void TFrmOperadora::BuscarOperadora()
 {
-    btnOperadoraNuvem->setEnabled(false);
+    m_btnOperadoraNuvem->setEnabled(false);
     const QString id = m_modelo.AsString(u"id_operadora"_s);
     TOperadoraModel anterior;
     if (TOperadoraDAL().FindLast(anterior, id, m_modelo.AsString(u"id_trimestre"_s))
@@ -414,7 +414,7 @@ void TFrmOperadora::BuscarOperadora()
         }
     }
     AtualizarDescricoes();
-    btnOperadoraNuvem->setEnabled(true);
+    m_btnOperadoraNuvem->setEnabled(true);
 }
 
 void TFrmOperadora::EditarRegiao()
@@ -442,6 +442,6 @@ void TFrmOperadora::Gravar()
 {
     TOperadoraModel m(m_modelo);
     paraModelo(m);
-    TOperadoraGravacao::Salvar(m, m_modalidadeIDAnterior, grdTelefones->Tabela(), m_alterouMunicipio ? &m_municipios : nullptr);
+    TOperadoraGravacao::Salvar(m, m_modalidadeIDAnterior, m_grdTelefones->Tabela(), m_alterouMunicipio ? &m_municipios : nullptr);
     m_modelo = m;
 }

@@ -28,14 +28,14 @@ public:
     // option (usar_de_para), with its hint.
     QLabel *Informacao(const QString &coluna) const { return m_informacoes.value(coluna.toLower()); }
 
-    TKVMemTable &Telefones() { return grdTelefones->Tabela(); }
+    TKVMemTable &Telefones() { return m_grdTelefones->Tabela(); }
     std::vector<TMunicipioAtuacao> &Municipios() { return m_municipios; }
     bool m_alterouMunicipio = false;
     int Regiao() const { return m_idRegiao; }
 
-    void NovoTelefone() { grdTelefones->Novo(); }
-    void EditarTelefone() { grdTelefones->Editar(); }
-    void ExcluirTelefone() { grdTelefones->Excluir(); }
+    void NovoTelefone() { m_grdTelefones->Novo(); }
+    void EditarTelefone() { m_grdTelefones->Editar(); }
+    void ExcluirTelefone() { m_grdTelefones->Excluir(); }
     // The region dialog over the in-memory lists; OK keeps its region code.
     void EditarRegiao();
     // Fills the fields from the operator's latest other quarter, else from the server.
@@ -70,10 +70,10 @@ private:
     int m_idRegiao = 0;
     bool m_mostrado = false;
 
-    QComboBox *cbUsarDePara = nullptr;
-    QWidget *pnSPC = nullptr;
-    QPushButton *btnOperadoraNuvem = nullptr;
-    QPushButton *btnEditRegiao = nullptr;
-    QPushButton *btnIgualMatriz = nullptr;
-    TTelefonesGrade *grdTelefones = nullptr;
+    QComboBox *m_cbUsarDePara = nullptr;
+    QWidget *m_pnSPC = nullptr;
+    QPushButton *m_btnOperadoraNuvem = nullptr;
+    QPushButton *m_btnEditRegiao = nullptr;
+    QPushButton *m_btnIgualMatriz = nullptr;
+    TTelefonesGrade *m_grdTelefones = nullptr;
 };

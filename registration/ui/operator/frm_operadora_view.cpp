@@ -33,13 +33,13 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
     raiz->setSpacing(0);
     auto *barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    alEditar = barra->addAction(u"Editar"_s);
-    alEditar->setObjectName(u"alEditar"_s);
+    m_alEditar = barra->addAction(u"Editar"_s);
+    m_alEditar->setObjectName(u"alEditar"_s);
     auto *menu = new QMenu(this);
-    alImprimirOperadora = menu->addAction(u"Operadora e Competência"_s);
-    alImprimirOperadora->setObjectName(u"alImprimirOperadora"_s);
-    alImprimirMunicipio = menu->addAction(u"Municípios de atuação"_s);
-    alImprimirMunicipio->setObjectName(u"alImprimirMunicipio"_s);
+    m_alImprimirOperadora = menu->addAction(u"Operadora e Competência"_s);
+    m_alImprimirOperadora->setObjectName(u"alImprimirOperadora"_s);
+    m_alImprimirMunicipio = menu->addAction(u"Municípios de atuação"_s);
+    m_alImprimirMunicipio->setObjectName(u"alImprimirMunicipio"_s);
     auto *botao = new QToolButton(barra);
     botao->setText(u"Imprimir"_s);
     botao->setMenu(menu);
@@ -53,24 +53,24 @@ TfrmOperadoraView::TfrmOperadoraView(QWidget *parent) : TKVfrmForm(parent)
           + u"Por isso, não serão todas as informações deste quadro que serão enviados no arquivo XML Cadastral. "_s
           + u"A alteração destes dados cadastrais deve ser feita via ofício, como informado em: "_s
           + KVCamposSecao::Ancora(103, u"Espaço da Operadora - ANS"_s) + u"."_s;
-    pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
-    pnAviso->setObjectName(u"pnAviso"_s);
-    raiz->addWidget(pnAviso);
-    cxGridOperadoraView = new QTableView(this);
-    cxGridOperadoraView->setObjectName(u"cxGridOperadoraView"_s);
-    cxGridOperadoraView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridOperadoraView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridOperadoraView->verticalHeader()->hide();
-    cxGridOperadoraView->horizontalHeader()->setStretchLastSection(true);
-    raiz->addWidget(cxGridOperadoraView, 1);
+    m_pnAviso = TKVUI::ShowMessageAlert(aviso, this, 60);
+    m_pnAviso->setObjectName(u"pnAviso"_s);
+    raiz->addWidget(m_pnAviso);
+    m_cxGridOperadoraView = new QTableView(this);
+    m_cxGridOperadoraView->setObjectName(u"cxGridOperadoraView"_s);
+    m_cxGridOperadoraView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridOperadoraView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGridOperadoraView->verticalHeader()->hide();
+    m_cxGridOperadoraView->horizontalHeader()->setStretchLastSection(true);
+    raiz->addWidget(m_cxGridOperadoraView, 1);
     m_dados = new TKVDataSetModel(this);
-    cxGridOperadoraView->setModel(m_dados);
+    m_cxGridOperadoraView->setModel(m_dados);
 
-    connect(alEditar, &QAction::triggered, this, &TfrmOperadoraView::editar);
-    connect(cxGridOperadoraView, &QTableView::doubleClicked, this, &TfrmOperadoraView::editar);
-    connect(alImprimirOperadora, &QAction::triggered, this,
+    connect(m_alEditar, &QAction::triggered, this, &TfrmOperadoraView::editar);
+    connect(m_cxGridOperadoraView, &QTableView::doubleClicked, this, &TfrmOperadoraView::editar);
+    connect(m_alImprimirOperadora, &QAction::triggered, this,
             [this] { KVCamposSecao::Imprimir(TReportName::rptnOperadora, windowTitle()); });
-    connect(alImprimirMunicipio, &QAction::triggered, this,
+    connect(m_alImprimirMunicipio, &QAction::triggered, this,
             [this] { KVCamposSecao::Imprimir(TReportName::rptnOperadoraMunicipio, windowTitle()); });
 }
 
@@ -91,10 +91,10 @@ void TfrmOperadoraView::Recarregar()
     const QStringList titulos = {u"Registro ANS"_s, u"Razão Social"_s, u"Nome Fantasia"_s, u"CNPJ"_s};
     for (int c = 0; c < titulos.size() && c < m_dados->columnCount(); ++c)
         m_dados->setHeaderData(c, Qt::Horizontal, titulos.at(c), Qt::DisplayRole);
-    cxGridOperadoraView->resizeColumnsToContents();
+    m_cxGridOperadoraView->resizeColumnsToContents();
     if (RowCount() > 0)
-        cxGridOperadoraView->setCurrentIndex(m_dados->index(0, 0));
-    alEditar->setEnabled(RowCount() > 0);
+        m_cxGridOperadoraView->setCurrentIndex(m_dados->index(0, 0));
+    m_alEditar->setEnabled(RowCount() > 0);
 }
 
 int TfrmOperadoraView::RowCount() const

@@ -28,9 +28,9 @@ private:
     void editar();
     TKVDataSetModel *m_dados = nullptr;
 
-    QAction *alEditar = nullptr;
-    QAction *alImprimirOperadora = nullptr;
-    QAction *alImprimirMunicipio = nullptr;
-    QTableView *cxGridOperadoraView = nullptr;
-    QWidget *pnAviso = nullptr;
+    QAction *m_alEditar = nullptr;
+    QAction *m_alImprimirOperadora = nullptr;
+    QAction *m_alImprimirMunicipio = nullptr;
+    QTableView *m_cxGridOperadoraView = nullptr;
+    QWidget *m_pnAviso = nullptr;
 };

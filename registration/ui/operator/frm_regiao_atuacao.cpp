@@ -51,41 +51,41 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
     SetKeyArrow(false);
     SetKeyEnter(false);
     auto *g = new QGridLayout(ClientArea());
-    cxGridUF = new QTableView(ClientArea());
-    cxGridUF->setObjectName(u"cxGridUF"_s);
+    m_cxGridUF = new QTableView(ClientArea());
+    m_cxGridUF->setObjectName(u"cxGridUF"_s);
     m_modeloUF = new QStandardItemModel(this);
     m_modeloUF->setHorizontalHeaderLabels({QString(), u"UF"_s, u"Nome"_s, u"Existente"_s, u"Atuando"_s});
-    cxGridUF->setModel(m_modeloUF);
-    cxGridUF->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridUF->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridUF->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridUF->verticalHeader()->hide();
-    cxGridUF->setMinimumWidth(380);
-    cxGridMunicipio = new QTableView(ClientArea());
-    cxGridMunicipio->setObjectName(u"cxGridMunicipio"_s);
+    m_cxGridUF->setModel(m_modeloUF);
+    m_cxGridUF->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGridUF->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridUF->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridUF->verticalHeader()->hide();
+    m_cxGridUF->setMinimumWidth(380);
+    m_cxGridMunicipio = new QTableView(ClientArea());
+    m_cxGridMunicipio->setObjectName(u"cxGridMunicipio"_s);
     m_modeloMunicipio = new QStandardItemModel(this);
-    cxGridMunicipio->setModel(m_modeloMunicipio);
-    cxGridMunicipio->verticalHeader()->hide();
-    cxGridMunicipio->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridMunicipio->setMinimumWidth(420);
-    g->addWidget(cxGridUF, 0, 0, 3, 1);
+    m_cxGridMunicipio->setModel(m_modeloMunicipio);
+    m_cxGridMunicipio->verticalHeader()->hide();
+    m_cxGridMunicipio->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridMunicipio->setMinimumWidth(420);
+    g->addWidget(m_cxGridUF, 0, 0, 3, 1);
 
     auto *filtro = new QHBoxLayout;
-    rdgTodos = new QRadioButton(u"Mostrar Todos"_s, ClientArea());
-    rdgTodos->setObjectName(u"rdgTodos"_s);
-    rdgAtuando = new QRadioButton(u"Mostrar somente com atuação"_s, ClientArea());
-    rdgAtuando->setObjectName(u"rdgAtuando"_s);
-    rdgTodos->setChecked(true);
-    filtro->addWidget(rdgTodos);
-    filtro->addWidget(rdgAtuando);
+    m_rdgTodos = new QRadioButton(u"Mostrar Todos"_s, ClientArea());
+    m_rdgTodos->setObjectName(u"rdgTodos"_s);
+    m_rdgAtuando = new QRadioButton(u"Mostrar somente com atuação"_s, ClientArea());
+    m_rdgAtuando->setObjectName(u"rdgAtuando"_s);
+    m_rdgTodos->setChecked(true);
+    filtro->addWidget(m_rdgTodos);
+    filtro->addWidget(m_rdgAtuando);
     filtro->addStretch(1);
     filtro->addWidget(new QLabel(u"Localizar"_s, ClientArea()));
-    edtLocalizar = new QLineEdit(ClientArea());
-    edtLocalizar->setObjectName(u"edtLocalizar"_s);
-    edtLocalizar->setMinimumWidth(220); // room for a whole municipality name
-    filtro->addWidget(edtLocalizar);
+    m_edtLocalizar = new QLineEdit(ClientArea());
+    m_edtLocalizar->setObjectName(u"edtLocalizar"_s);
+    m_edtLocalizar->setMinimumWidth(220); // room for a whole municipality name
+    filtro->addWidget(m_edtLocalizar);
     g->addLayout(filtro, 0, 1);
-    g->addWidget(cxGridMunicipio, 1, 1);
+    g->addWidget(m_cxGridMunicipio, 1, 1);
     auto *botoes = new QHBoxLayout;
     auto *marcar = new QPushButton(u"Marcar Todos"_s, ClientArea());
     auto *desmarcar = new QPushButton(u"Desmarcar Todos"_s, ClientArea());
@@ -97,8 +97,8 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
     botoes->addStretch(1);
     g->addLayout(botoes, 2, 1);
 
-    connect(cxGridUF, &QTableView::clicked, this, [this](const QModelIndex &i) { SelecionarUF(i.row()); });
-    connect(rdgTodos, &QRadioButton::toggled, this, [this](bool todos) {
+    connect(m_cxGridUF, &QTableView::clicked, this, [this](const QModelIndex &i) { SelecionarUF(i.row()); });
+    connect(m_rdgTodos, &QRadioButton::toggled, this, [this](bool todos) {
         m_regiao.SetSomenteAtuando(!todos);
         redesenhar();
     });
@@ -114,10 +114,10 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
         m_regiao.Zerar();
         redesenhar();
     });
-    connect(edtLocalizar, &QLineEdit::textEdited, this, [this](const QString &texto) {
+    connect(m_edtLocalizar, &QLineEdit::textEdited, this, [this](const QString &texto) {
         const int i = m_regiao.Localizar(texto);
         if (i >= 0)
-            cxGridMunicipio->setCurrentIndex(m_modeloMunicipio->index(i, 0));
+            m_cxGridMunicipio->setCurrentIndex(m_modeloMunicipio->index(i, 0));
     });
     connect(m_modeloMunicipio, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
         if (m_redesenhando || item->column() != 0)
@@ -134,7 +134,7 @@ void TFrmRegiaoAtuacao::SelecionarUF(int linha)
 {
     m_regiao.Carrega_Municipio(linha);
     redesenhar();
-    cxGridUF->setCurrentIndex(m_modeloUF->index(linha, 0));
+    m_cxGridUF->setCurrentIndex(m_modeloUF->index(linha, 0));
 }
 
 void TFrmRegiaoAtuacao::redesenhar()
@@ -151,9 +151,9 @@ void TFrmRegiaoAtuacao::redesenhar()
         linha.at(4)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_modeloUF->appendRow(linha);
     }
-    cxGridUF->resizeColumnsToContents();
+    m_cxGridUF->resizeColumnsToContents();
     if (m_regiao.LinhaUF() >= 0)
-        cxGridUF->setCurrentIndex(m_modeloUF->index(m_regiao.LinhaUF(), 0));
+        m_cxGridUF->setCurrentIndex(m_modeloUF->index(m_regiao.LinhaUF(), 0));
 
     m_modeloMunicipio->clear();
     m_modeloMunicipio->setHorizontalHeaderLabels({u"Atuando"_s, u"UF"_s, u"Descrição"_s, u"Município"_s});
@@ -169,7 +169,7 @@ void TFrmRegiaoAtuacao::redesenhar()
             linha.at(c)->setEditable(false);
         m_modeloMunicipio->appendRow(linha);
     }
-    cxGridMunicipio->resizeColumnsToContents();
+    m_cxGridMunicipio->resizeColumnsToContents();
     m_redesenhando = false;
 }
 

@@ -34,9 +34,9 @@ private:
     QStandardItemModel *m_modeloMunicipio = nullptr;
     bool m_redesenhando = false;
 
-    QTableView *cxGridUF = nullptr;
-    QTableView *cxGridMunicipio = nullptr;
-    QRadioButton *rdgTodos = nullptr;
-    QRadioButton *rdgAtuando = nullptr;
-    QLineEdit *edtLocalizar = nullptr;
+    QTableView *m_cxGridUF = nullptr;
+    QTableView *m_cxGridMunicipio = nullptr;
+    QRadioButton *m_rdgTodos = nullptr;
+    QRadioButton *m_rdgAtuando = nullptr;
+    QLineEdit *m_edtLocalizar = nullptr;
 };

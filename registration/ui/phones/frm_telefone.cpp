@@ -31,59 +31,59 @@ TFrmTelefone::TFrmTelefone(TKVMemTable &telefone, const QString &nome, QWidget *
 {
     setWindowTitle(u"Telefone"_s);
     auto *form = new QFormLayout(ClientArea());
-    cbTipo = new QComboBox(ClientArea());
-    cbTipo->setObjectName(u"cbTipo"_s);
-    cbTipo->addItems({u"T-Telefone"_s, u"F-Fax"_s});
-    edtDDI = campoDeDigitos(ClientArea(), u"edtDDI"_s, 2);
-    edtDDD = campoDeDigitos(ClientArea(), u"edtDDD"_s, 2);
-    edtNumero = campoDeDigitos(ClientArea(), u"edtNumero"_s, 8);
-    edtRamal = campoDeDigitos(ClientArea(), u"edtRamal"_s, 4);
-    edtNome = new QLineEdit(nome, ClientArea());
-    edtNome->setObjectName(u"edtNome"_s);
-    edtNome->setReadOnly(true);
-    form->addRow(u"Tipo:"_s, cbTipo);
-    form->addRow(u"DDI:"_s, edtDDI);
-    form->addRow(u"DDD:"_s, edtDDD);
-    form->addRow(u"Número:"_s, edtNumero);
-    form->addRow(u"Ramal:"_s, edtRamal);
-    form->addRow(u"Nome:"_s, edtNome);
+    m_cbTipo = new QComboBox(ClientArea());
+    m_cbTipo->setObjectName(u"cbTipo"_s);
+    m_cbTipo->addItems({u"T-Telefone"_s, u"F-Fax"_s});
+    m_edtDDI = campoDeDigitos(ClientArea(), u"edtDDI"_s, 2);
+    m_edtDDD = campoDeDigitos(ClientArea(), u"edtDDD"_s, 2);
+    m_edtNumero = campoDeDigitos(ClientArea(), u"edtNumero"_s, 8);
+    m_edtRamal = campoDeDigitos(ClientArea(), u"edtRamal"_s, 4);
+    m_edtNome = new QLineEdit(nome, ClientArea());
+    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome->setReadOnly(true);
+    form->addRow(u"Tipo:"_s, m_cbTipo);
+    form->addRow(u"DDI:"_s, m_edtDDI);
+    form->addRow(u"DDD:"_s, m_edtDDD);
+    form->addRow(u"Número:"_s, m_edtNumero);
+    form->addRow(u"Ramal:"_s, m_edtRamal);
+    form->addRow(u"Nome:"_s, m_edtNome);
 
     const QString tipo = m_telefone.FieldByName(u"tipo"_s).toString();
-    cbTipo->setCurrentIndex(tipo.isEmpty() ? 0 : qMax(0, cbTipo->findText(tipo, Qt::MatchFixedString)));
-    if (!tipo.isEmpty() && cbTipo->findText(tipo, Qt::MatchFixedString) < 0) {
-        cbTipo->setEditable(true);
-        cbTipo->setEditText(tipo);
+    m_cbTipo->setCurrentIndex(tipo.isEmpty() ? 0 : qMax(0, m_cbTipo->findText(tipo, Qt::MatchFixedString)));
+    if (!tipo.isEmpty() && m_cbTipo->findText(tipo, Qt::MatchFixedString) < 0) {
+        m_cbTipo->setEditable(true);
+        m_cbTipo->setEditText(tipo);
     }
-    edtDDI->setText(m_telefone.FieldByName(u"ddi"_s).toString());
-    edtDDD->setText(m_telefone.FieldByName(u"ddd"_s).toString());
-    edtNumero->setText(m_telefone.FieldByName(u"numero"_s).toString());
-    edtRamal->setText(m_telefone.FieldByName(u"ramal"_s).toString());
+    m_edtDDI->setText(m_telefone.FieldByName(u"ddi"_s).toString());
+    m_edtDDD->setText(m_telefone.FieldByName(u"ddd"_s).toString());
+    m_edtNumero->setText(m_telefone.FieldByName(u"numero"_s).toString());
+    m_edtRamal->setText(m_telefone.FieldByName(u"ramal"_s).toString());
 }
 
 void TFrmTelefone::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
-    cbTipo->setFocus();
+    m_cbTipo->setFocus();
 }
 
 void TFrmTelefone::paraTabela()
 {
-    m_telefone.SetFieldByName(u"tipo"_s, cbTipo->currentText());
-    m_telefone.SetFieldByName(u"ddi"_s, edtDDI->text());
-    m_telefone.SetFieldByName(u"ddd"_s, edtDDD->text());
-    m_telefone.SetFieldByName(u"numero"_s, edtNumero->text());
-    m_telefone.SetFieldByName(u"ramal"_s, edtRamal->text());
+    m_telefone.SetFieldByName(u"tipo"_s, m_cbTipo->currentText());
+    m_telefone.SetFieldByName(u"ddi"_s, m_edtDDI->text());
+    m_telefone.SetFieldByName(u"ddd"_s, m_edtDDD->text());
+    m_telefone.SetFieldByName(u"numero"_s, m_edtNumero->text());
+    m_telefone.SetFieldByName(u"ramal"_s, m_edtRamal->text());
 }
 
 void TFrmTelefone::btnOKClick()
 {
     TDependencia_TelefoneModel m;
     TDependencia_TelefoneBLL regras;
-    m.SetValue(u"tipo"_s, cbTipo->currentText());
-    m.SetValue(u"ddi"_s, edtDDI->text());
-    m.SetValue(u"ddd"_s, edtDDD->text());
-    m.SetValue(u"numero"_s, edtNumero->text());
-    m.SetValue(u"ramal"_s, edtRamal->text());
+    m.SetValue(u"tipo"_s, m_cbTipo->currentText());
+    m.SetValue(u"ddi"_s, m_edtDDI->text());
+    m.SetValue(u"ddd"_s, m_edtDDD->text());
+    m.SetValue(u"numero"_s, m_edtNumero->text());
+    m.SetValue(u"ramal"_s, m_edtRamal->text());
     if (!regras.IsValid(m, true)) {
         KVWindows::AlertBox(regras.GetAlertList());
         return;

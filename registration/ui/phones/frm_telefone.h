@@ -27,10 +27,10 @@ private:
     TKVMemTable &m_telefone;
     bool m_postado = false;
 
-    QComboBox *cbTipo = nullptr;
-    QLineEdit *edtDDI = nullptr;
-    QLineEdit *edtDDD = nullptr;
-    QLineEdit *edtNumero = nullptr;
-    QLineEdit *edtRamal = nullptr;
-    QLineEdit *edtNome = nullptr;
+    QComboBox *m_cbTipo = nullptr;
+    QLineEdit *m_edtDDI = nullptr;
+    QLineEdit *m_edtDDD = nullptr;
+    QLineEdit *m_edtNumero = nullptr;
+    QLineEdit *m_edtRamal = nullptr;
+    QLineEdit *m_edtNome = nullptr;
 };

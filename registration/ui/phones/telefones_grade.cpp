@@ -15,30 +15,30 @@ TTelefonesGrade::TTelefonesGrade(const QString &idField, QWidget *parent) : QWid
 {
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
-    cxGridTelefone = new QTableView(this);
-    cxGridTelefone->setObjectName(u"cxGridTelefone"_s);
-    cxGridTelefone->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridTelefone->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridTelefone->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridTelefone->setSortingEnabled(false);
-    cxGridTelefone->verticalHeader()->hide();
-    cxGridTelefone->setMinimumSize(360, 120);
-    h->addWidget(cxGridTelefone, 1);
+    m_cxGridTelefone = new QTableView(this);
+    m_cxGridTelefone->setObjectName(u"cxGridTelefone"_s);
+    m_cxGridTelefone->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridTelefone->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cxGridTelefone->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGridTelefone->setSortingEnabled(false);
+    m_cxGridTelefone->verticalHeader()->hide();
+    m_cxGridTelefone->setMinimumSize(360, 120);
+    h->addWidget(m_cxGridTelefone, 1);
     auto *botoes = new QVBoxLayout;
-    btnInsertTelefone = new QPushButton(u"&Novo"_s, this);
-    btnInsertTelefone->setObjectName(u"btnInsertTelefone"_s);
-    btnEditarTelefone = new QPushButton(u"&Editar"_s, this);
-    btnEditarTelefone->setObjectName(u"btnEditarTelefone"_s);
-    btnExcluirTelefone = new QPushButton(u"&Excluir"_s, this);
-    btnExcluirTelefone->setObjectName(u"btnExcluirTelefone"_s);
-    for (QPushButton *b : {btnInsertTelefone, btnEditarTelefone, btnExcluirTelefone}) {
+    m_btnInsertTelefone = new QPushButton(u"&Novo"_s, this);
+    m_btnInsertTelefone->setObjectName(u"btnInsertTelefone"_s);
+    m_btnEditarTelefone = new QPushButton(u"&Editar"_s, this);
+    m_btnEditarTelefone->setObjectName(u"btnEditarTelefone"_s);
+    m_btnExcluirTelefone = new QPushButton(u"&Excluir"_s, this);
+    m_btnExcluirTelefone->setObjectName(u"btnExcluirTelefone"_s);
+    for (QPushButton *b : {m_btnInsertTelefone, m_btnEditarTelefone, m_btnExcluirTelefone}) {
         b->setAutoDefault(false);
         botoes->addWidget(b);
     }
     botoes->addStretch(1);
     h->addLayout(botoes);
     m_grade = new TKVDataSetModel(this);
-    cxGridTelefone->setModel(m_grade);
+    m_cxGridTelefone->setModel(m_grade);
 
     m_telefones.AddField(u"Tipo"_s, TKVDataType::String, 10);
     m_telefones.AddField(u"DDI"_s, TKVDataType::String, 2);
@@ -49,29 +49,29 @@ TTelefonesGrade::TTelefonesGrade(const QString &idField, QWidget *parent) : QWid
     m_telefones.Open();
     Executar = [](QDialog &d) { return d.exec(); };
 
-    connect(btnInsertTelefone, &QPushButton::clicked, this, &TTelefonesGrade::Novo);
-    connect(btnEditarTelefone, &QPushButton::clicked, this, &TTelefonesGrade::Editar);
-    connect(btnExcluirTelefone, &QPushButton::clicked, this, &TTelefonesGrade::Excluir);
-    connect(cxGridTelefone, &QTableView::doubleClicked, this, &TTelefonesGrade::Editar);
+    connect(m_btnInsertTelefone, &QPushButton::clicked, this, &TTelefonesGrade::Novo);
+    connect(m_btnEditarTelefone, &QPushButton::clicked, this, &TTelefonesGrade::Editar);
+    connect(m_btnExcluirTelefone, &QPushButton::clicked, this, &TTelefonesGrade::Excluir);
+    connect(m_cxGridTelefone, &QTableView::doubleClicked, this, &TTelefonesGrade::Editar);
     Recarregar();
 }
 
 void TTelefonesGrade::Recarregar()
 {
-    const int atual = qMax(0, cxGridTelefone->currentIndex().row());
+    const int atual = qMax(0, m_cxGridTelefone->currentIndex().row());
     m_grade->Load(m_telefones);
-    cxGridTelefone->setColumnHidden(5, true);
-    cxGridTelefone->resizeColumnsToContents();
+    m_cxGridTelefone->setColumnHidden(5, true);
+    m_cxGridTelefone->resizeColumnsToContents();
     const bool temLinha = m_telefones.RecordCount() > 0;
     if (temLinha)
-        cxGridTelefone->setCurrentIndex(m_grade->index(qBound(0, atual, m_telefones.RecordCount() - 1), 0));
-    btnEditarTelefone->setEnabled(temLinha);
-    btnExcluirTelefone->setEnabled(temLinha);
+        m_cxGridTelefone->setCurrentIndex(m_grade->index(qBound(0, atual, m_telefones.RecordCount() - 1), 0));
+    m_btnEditarTelefone->setEnabled(temLinha);
+    m_btnExcluirTelefone->setEnabled(temLinha);
 }
 
 void TTelefonesGrade::irParaLinhaAtual()
 {
-    const int linha = qMax(0, cxGridTelefone->currentIndex().row());
+    const int linha = qMax(0, m_cxGridTelefone->currentIndex().row());
     m_telefones.First();
     for (int i = 0; i < linha && !m_telefones.Eof(); ++i)
         m_telefones.Next();

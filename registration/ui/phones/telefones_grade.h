@@ -36,8 +36,8 @@ private:
     TKVMemTable m_telefones;
     TKVDataSetModel *m_grade = nullptr;
 
-    QTableView *cxGridTelefone = nullptr;
-    QPushButton *btnInsertTelefone = nullptr;
-    QPushButton *btnEditarTelefone = nullptr;
-    QPushButton *btnExcluirTelefone = nullptr;
+    QTableView *m_cxGridTelefone = nullptr;
+    QPushButton *m_btnInsertTelefone = nullptr;
+    QPushButton *m_btnEditarTelefone = nullptr;
+    QPushButton *m_btnExcluirTelefone = nullptr;
 };

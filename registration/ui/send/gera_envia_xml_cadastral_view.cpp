@@ -42,27 +42,27 @@ TGeraEnviaXMLCadastralView::TGeraEnviaXMLCadastralView(QWidget *parent)
     pnlTipoEnvio->setObjectName(u"pnlTipoEnvio"_s);
     auto *tipo = new QVBoxLayout(pnlTipoEnvio);
     auto *linhaData = new QHBoxLayout;
-    lblDTAlteracao = new QLabel(u"Data Alteração"_s, pnlTipoEnvio);
-    lblDTAlteracao->setObjectName(u"lblDTAlteracao"_s);
-    dbeData_Alteracao = new QLineEdit(pnlTipoEnvio);
-    dbeData_Alteracao->setObjectName(u"dbeData_Alteracao"_s);
-    dbeData_Alteracao->setInputMask(u"99/99/9999;_"_s);
-    dbeData_Alteracao->setMaximumWidth(110);
-    lblDTAlteracao->setBuddy(dbeData_Alteracao);
-    ImgDataAlteracao = new QLabel(pnlTipoEnvio);
-    ImgDataAlteracao->setObjectName(u"ImgDataAlteracao"_s);
-    ImgDataAlteracao->setPixmap(KVRes::LoadIcon(u"KV_FastInfo16"_s).pixmap(16, 16));
-    ImgDataAlteracao->setToolTip(kDicaDataAlteracao);
-    linhaData->addWidget(lblDTAlteracao);
-    linhaData->addWidget(dbeData_Alteracao);
-    linhaData->addWidget(ImgDataAlteracao);
+    m_lblDTAlteracao = new QLabel(u"Data Alteração"_s, pnlTipoEnvio);
+    m_lblDTAlteracao->setObjectName(u"lblDTAlteracao"_s);
+    m_dbeData_Alteracao = new QLineEdit(pnlTipoEnvio);
+    m_dbeData_Alteracao->setObjectName(u"dbeData_Alteracao"_s);
+    m_dbeData_Alteracao->setInputMask(u"99/99/9999;_"_s);
+    m_dbeData_Alteracao->setMaximumWidth(110);
+    m_lblDTAlteracao->setBuddy(m_dbeData_Alteracao);
+    m_imgDataAlteracao = new QLabel(pnlTipoEnvio);
+    m_imgDataAlteracao->setObjectName(u"ImgDataAlteracao"_s);
+    m_imgDataAlteracao->setPixmap(KVRes::LoadIcon(u"KV_FastInfo16"_s).pixmap(16, 16));
+    m_imgDataAlteracao->setToolTip(kDicaDataAlteracao);
+    linhaData->addWidget(m_lblDTAlteracao);
+    linhaData->addWidget(m_dbeData_Alteracao);
+    linhaData->addWidget(m_imgDataAlteracao);
     linhaData->addStretch(1);
     AdicionarProxy(linhaData);
     tipo->addLayout(linhaData);
-    chkManterArquivoXML = new QCheckBox(
+    m_chkManterArquivoXML = new QCheckBox(
         u"Manter o arquivo XML na pasta do recibo (o arquivo contém o hash da senha junto a ANS)"_s, pnlTipoEnvio);
-    chkManterArquivoXML->setObjectName(u"chkManterArquivoXML"_s);
-    tipo->addWidget(chkManterArquivoXML);
+    m_chkManterArquivoXML->setObjectName(u"chkManterArquivoXML"_s);
+    tipo->addWidget(m_chkManterArquivoXML);
 
     area->addWidget(pnlTipoEnvio);
     area->addWidget(PainelPastaRecibo());
@@ -72,10 +72,10 @@ TGeraEnviaXMLCadastralView::TGeraEnviaXMLCadastralView(QWidget *parent)
 
 void TGeraEnviaXMLCadastralView::FormShowProprio()
 {
-    chkManterArquivoXML->setChecked(false);
+    m_chkManterArquivoXML->setChecked(false);
     const QString trimestre = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
     if (!trimestre.isEmpty())
-        dbeData_Alteracao->setText(TZQVigenciaTrimestralBase::CompetenciaParaData(trimestre).toString(u"dd/MM/yyyy"_s));
+        m_dbeData_Alteracao->setText(TZQVigenciaTrimestralBase::CompetenciaParaData(trimestre).toString(u"dd/MM/yyyy"_s));
 }
 
 QDate TGeraEnviaXMLCadastralView::DataAlteracaoValida(const QString &texto)
@@ -86,18 +86,18 @@ QDate TGeraEnviaXMLCadastralView::DataAlteracaoValida(const QString &texto)
 
 bool TGeraEnviaXMLCadastralView::ValidarData()
 {
-    if (DataAlteracaoValida(dbeData_Alteracao->text()).isValid())
+    if (DataAlteracaoValida(m_dbeData_Alteracao->text()).isValid())
         return true;
-    KVWindows::MessageBox(u"Data de Alteração Cadastral Inválida. "_s + dbeData_Alteracao->text(), u"Data Inválida"_s,
+    KVWindows::MessageBox(u"Data de Alteração Cadastral Inválida. "_s + m_dbeData_Alteracao->text(), u"Data Inválida"_s,
                           KVMsg::OK);
-    dbeData_Alteracao->setFocus();
+    m_dbeData_Alteracao->setFocus();
     return false;
 }
 
 void TGeraEnviaXMLCadastralView::Enviar()
 {
     m_tipoXML = XMLCadastral;
-    m_manterArquivoXML = chkManterArquivoXML->isChecked();
+    m_manterArquivoXML = m_chkManterArquivoXML->isChecked();
     if (!ValidarRota() || !ValidarData() || !ValidarPasta() || !ConfiguracaoDoEnvioValida())
         return;
     if (!Validar(DiopsViews::TValidaCadastralView, u"Validar o Cadastral"_s, u"cadastral"_s) || !PedirSenha())
@@ -113,7 +113,7 @@ void TGeraEnviaXMLCadastralView::Enviar()
 bool TGeraEnviaXMLCadastralView::Gerar()
 {
     TDIOPSGerarXMLCadastral writer(m_pastaRecibo, m_senhaANS);
-    writer.SetDataAlteracao(KVString::ToDate(dbeData_Alteracao->text()));
+    writer.SetDataAlteracao(KVString::ToDate(m_dbeData_Alteracao->text()));
     const bool gerado = GerarComProgresso(u"Gerando arquivo XML Cadastral"_s, [&writer](TKVFrmProgress &progresso) {
         writer.AddObserver(&progresso);
         const bool ok = writer.GerarXML();

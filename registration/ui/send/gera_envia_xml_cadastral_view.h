@@ -26,8 +26,8 @@ private:
     bool ValidarData();
     bool Gerar();
 
-    QLabel *lblDTAlteracao = nullptr;
-    QLineEdit *dbeData_Alteracao = nullptr;
-    QLabel *ImgDataAlteracao = nullptr;
-    QCheckBox *chkManterArquivoXML = nullptr;
+    QLabel *m_lblDTAlteracao = nullptr;
+    QLineEdit *m_dbeData_Alteracao = nullptr;
+    QLabel *m_imgDataAlteracao = nullptr;
+    QCheckBox *m_chkManterArquivoXML = nullptr;
 };

@@ -18,55 +18,55 @@ TFrmAcionistaTotal::TFrmAcionistaTotal(QWidget *parent) : TKVfrmDialog(parent)
 {
     setWindowTitle(u"Acionistas / Quotistas - TOTAL"_s);
     auto *f = new QFormLayout(ClientArea());
-    cbPulverizado = new QComboBox(ClientArea());
-    cbPulverizado->setObjectName(u"cbPulverizado"_s);
-    cbPulverizado->addItems({u"Sim"_s, u"Não"_s});
-    edtQuotasTotal = new QLineEdit(ClientArea());
-    edtQuotasTotal->setObjectName(u"edtQuotasTotal"_s);
-    edtQuotasTotal->setAlignment(Qt::AlignRight);
-    edtQuotasTotal->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]{0,24}"_s), edtQuotasTotal));
-    edtPercentualUsado = KVCamposSecao::CampoTotal(ClientArea(), u"edtPercentualUsado"_s);
-    edtTotal = KVCamposSecao::CampoTotal(ClientArea(), u"edtTotal"_s);
-    edtRestante = KVCamposSecao::CampoTotal(ClientArea(), u"edtRestante"_s);
-    f->addRow(u"Totalmente Pulverizado ?:"_s, cbPulverizado);
-    f->addRow(u"Total de Ações/Quotas:"_s, edtQuotasTotal);
-    f->addRow(u"Total em Porcentagem:"_s, edtPercentualUsado);
-    f->addRow(u"Total em Ações/Quotas:"_s, edtTotal);
-    f->addRow(u"Ações/Quotas Restantes:"_s, edtRestante);
+    m_cbPulverizado = new QComboBox(ClientArea());
+    m_cbPulverizado->setObjectName(u"cbPulverizado"_s);
+    m_cbPulverizado->addItems({u"Sim"_s, u"Não"_s});
+    m_edtQuotasTotal = new QLineEdit(ClientArea());
+    m_edtQuotasTotal->setObjectName(u"edtQuotasTotal"_s);
+    m_edtQuotasTotal->setAlignment(Qt::AlignRight);
+    m_edtQuotasTotal->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]{0,24}"_s), m_edtQuotasTotal));
+    m_edtPercentualUsado = KVCamposSecao::CampoTotal(ClientArea(), u"edtPercentualUsado"_s);
+    m_edtTotal = KVCamposSecao::CampoTotal(ClientArea(), u"edtTotal"_s);
+    m_edtRestante = KVCamposSecao::CampoTotal(ClientArea(), u"edtRestante"_s);
+    f->addRow(u"Totalmente Pulverizado ?:"_s, m_cbPulverizado);
+    f->addRow(u"Total de Ações/Quotas:"_s, m_edtQuotasTotal);
+    f->addRow(u"Total em Porcentagem:"_s, m_edtPercentualUsado);
+    f->addRow(u"Total em Ações/Quotas:"_s, m_edtTotal);
+    f->addRow(u"Ações/Quotas Restantes:"_s, m_edtRestante);
 
     TAcionista_TotalDAL().GetAcionistaTotal(m_total);
-    cbPulverizado->setCurrentText(m_total.AsString(u"pulverizado"_s) == u"Não"_s ? u"Não"_s : u"Sim"_s);
+    m_cbPulverizado->setCurrentText(m_total.AsString(u"pulverizado"_s) == u"Não"_s ? u"Não"_s : u"Sim"_s);
     const qlonglong total = m_total.Value(u"quotas_total"_s).toLongLong();
-    edtQuotasTotal->setText(total == 0 ? QString() : QLocale().toString(total));
-    connect(edtQuotasTotal, &QLineEdit::editingFinished, this, &TFrmAcionistaTotal::Calcular);
+    m_edtQuotasTotal->setText(total == 0 ? QString() : QLocale().toString(total));
+    connect(m_edtQuotasTotal, &QLineEdit::editingFinished, this, &TFrmAcionistaTotal::Calcular);
     Calcular();
 }
 
 void TFrmAcionistaTotal::showEvent(QShowEvent *event)
 {
     TKVfrmDialog::showEvent(event);
-    cbPulverizado->setFocus();
+    m_cbPulverizado->setFocus();
 }
 
 void TFrmAcionistaTotal::Calcular()
 {
-    const qint64 total = KVString::RetornaNumerico(edtQuotasTotal->text()).toLongLong();
+    const qint64 total = KVString::RetornaNumerico(m_edtQuotasTotal->text()).toLongLong();
     const qint64 usadas = m_total.Value(u"quotas_usadas"_s).toLongLong();
     m_total.SetValue(u"quotas_total"_s, static_cast<double>(total));
     m_total.SetValue(u"quotas_restante"_s, static_cast<double>(total - usadas));
     m_total.SetValue(u"percentual_usado"_s, TAcionistaGravacao::Percentual(usadas, total));
     const QLocale local;
-    edtPercentualUsado->setText(local.toString(m_total.AsDouble(u"percentual_usado"_s), 'f', 2));
-    edtTotal->setText(total == 0 ? QString() : local.toString(total));
-    edtRestante->setText(local.toString(total - usadas));
+    m_edtPercentualUsado->setText(local.toString(m_total.AsDouble(u"percentual_usado"_s), 'f', 2));
+    m_edtTotal->setText(total == 0 ? QString() : local.toString(total));
+    m_edtRestante->setText(local.toString(total - usadas));
 }
 
 void TFrmAcionistaTotal::btnOKClick()
 {
     Calcular();
-    const bool pulverizado = cbPulverizado->currentText() == u"Sim"_s;
-    m_total.SetValue(u"pulverizado"_s, cbPulverizado->currentText());
+    const bool pulverizado = m_cbPulverizado->currentText() == u"Sim"_s;
+    m_total.SetValue(u"pulverizado"_s, m_cbPulverizado->currentText());
     try {
         if (pulverizado) {
             const int acima = TAcionistaGravacao::QuantidadeAcimaDe5();

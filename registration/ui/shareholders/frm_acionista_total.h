@@ -25,9 +25,9 @@ protected Q_SLOTS:
 private:
     TAcionista_TotalModel m_total;
 
-    QComboBox *cbPulverizado = nullptr;
-    QLineEdit *edtQuotasTotal = nullptr;
-    QLineEdit *edtPercentualUsado = nullptr;
-    QLineEdit *edtTotal = nullptr;
-    QLineEdit *edtRestante = nullptr;
+    QComboBox *m_cbPulverizado = nullptr;
+    QLineEdit *m_edtQuotasTotal = nullptr;
+    QLineEdit *m_edtPercentualUsado = nullptr;
+    QLineEdit *m_edtTotal = nullptr;
+    QLineEdit *m_edtRestante = nullptr;
 };

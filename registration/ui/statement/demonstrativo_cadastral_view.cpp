@@ -35,33 +35,33 @@ TDemonstrativoCadastralView::TDemonstrativoCadastralView(QWidget *parent) : TKVf
     SetTextHeader(u"Devido ao formato variável dos relatórios (Paisagem e Retrato), o Demonstrativo do Período só pode"
                   u" ser salvo para arquivo PDF."_s);
     SetImageHeader(u"KV_REPORT32"_s);
-    btnOK->setText(u"Salvar em PDF"_s);
-    btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
-    btnOK->setDefault(true);
+    m_btnOK->setText(u"Salvar em PDF"_s);
+    m_btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
+    m_btnOK->setDefault(true);
     auto *layout = new QVBoxLayout(ClientArea());
-    TreeListCadastral = new QTreeWidget(ClientArea());
-    TreeListCadastral->setObjectName(u"TreeListCadastral"_s);
-    TreeListCadastral->setColumnCount(1);
-    TreeListCadastral->setHeaderHidden(true);
-    TreeListCadastral->setRootIsDecorated(false);
-    TreeListCadastral->setItemsExpandable(false);
-    TreeListCadastral->setUniformRowHeights(true);
-    TreeListCadastral->setIconSize(QSize(16, 16));
-    layout->addWidget(TreeListCadastral, 1);
-    lblAction = new QLabel(ClientArea());
-    lblAction->setObjectName(u"lblAction"_s);
-    lblAction->hide();
-    layout->addWidget(lblAction);
+    m_treeListCadastral = new QTreeWidget(ClientArea());
+    m_treeListCadastral->setObjectName(u"TreeListCadastral"_s);
+    m_treeListCadastral->setColumnCount(1);
+    m_treeListCadastral->setHeaderHidden(true);
+    m_treeListCadastral->setRootIsDecorated(false);
+    m_treeListCadastral->setItemsExpandable(false);
+    m_treeListCadastral->setUniformRowHeights(true);
+    m_treeListCadastral->setIconSize(QSize(16, 16));
+    layout->addWidget(m_treeListCadastral, 1);
+    m_lblAction = new QLabel(ClientArea());
+    m_lblAction->setObjectName(u"lblAction"_s);
+    m_lblAction->hide();
+    layout->addWidget(m_lblAction);
     resize(460, 420);
     AbrirArquivo = [](const QString &arquivo) { KVWindows::OpenSavedFile(arquivo); };
     carregar();
-    connect(TreeListCadastral, &QTreeWidget::itemChanged, this, &TDemonstrativoCadastralView::propagar);
+    connect(m_treeListCadastral, &QTreeWidget::itemChanged, this, &TDemonstrativoCadastralView::propagar);
 }
 
 void TDemonstrativoCadastralView::carregar()
 {
     const QString &grupo = FOLTRAMenuSecoes::GrupoXMLCadastral;
-    auto *topo = new QTreeWidgetItem(TreeListCadastral, {grupo});
+    auto *topo = new QTreeWidgetItem(m_treeListCadastral, {grupo});
     auto marcavel = [](QTreeWidgetItem *i, Qt::CheckState estado) {
         i->setFlags((i->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
         i->setCheckState(0, estado);
@@ -79,12 +79,12 @@ void TDemonstrativoCadastralView::carregar()
         marcavel(no, Qt::Checked);
     }
     marcavel(new QTreeWidgetItem(topo, {kMunicipios}), Qt::Unchecked);
-    TreeListCadastral->expandAll();
+    m_treeListCadastral->expandAll();
 }
 
 QTreeWidgetItem *TDemonstrativoCadastralView::Grupo() const
 {
-    return TreeListCadastral->topLevelItem(0);
+    return m_treeListCadastral->topLevelItem(0);
 }
 
 QTreeWidgetItem *TDemonstrativoCadastralView::No(const QString &caption) const
@@ -112,11 +112,11 @@ void TDemonstrativoCadastralView::propagar(QTreeWidgetItem *item, int coluna)
 
 void TDemonstrativoCadastralView::btnOKClick()
 {
-    btnOK->setEnabled(false);
+    m_btnOK->setEnabled(false);
     struct Reabilitar {
         QPushButton *b;
         ~Reabilitar() { b->setEnabled(true); }
-    } reabilitar{btnOK};
+    } reabilitar{m_btnOK};
 
     std::vector<int> secoes;
     bool municipios = false;
@@ -147,17 +147,17 @@ void TDemonstrativoCadastralView::btnOKClick()
                                  u"Atenção"_s, KVMsg::YesNo | KVMsg::IconQuestion)
                != KVMsg::IdYes)
         return;
-    lblAction->setText(u"Gerando Relatório..."_s);
-    lblAction->show();
+    m_lblAction->setText(u"Gerando Relatório..."_s);
+    m_lblAction->show();
     bool gerado = false;
     try {
         gerado = TDemonstrativoCadastral::Gerar(secoes, municipios, arquivo);
     } catch (const std::exception &e) {
-        lblAction->hide();
+        m_lblAction->hide();
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
         return;
     }
-    lblAction->hide();
+    m_lblAction->hide();
     if (!gerado) {
         KVWindows::MessageBox(u"Os quadros selecionados não possuem dados. Nenhum arquivo foi gerado."_s, u"Atenção"_s,
                               KVMsg::IconWarning);

@@ -31,6 +31,6 @@ private:
     QString m_id_Trimestre;
     bool m_propagando = false;
 
-    QTreeWidget *TreeListCadastral = nullptr;
-    QLabel *lblAction = nullptr;
+    QTreeWidget *m_treeListCadastral = nullptr;
+    QLabel *m_lblAction = nullptr;
 };

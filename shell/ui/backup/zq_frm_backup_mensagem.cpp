@@ -39,8 +39,8 @@ TZQFrmBackupMensagem::TZQFrmBackupMensagem(QWidget *parent) : TKVfrmDialogWH(par
     setWindowTitle(QStringLiteral("Backup Concluído"));
     SetCentreOnMainWindow(false);
     SetTextHeader(QStringLiteral("O Arquivo de backup foi gerado com sucesso"));
-    btnOK->hide();
-    btnCancel->setText(QStringLiteral("OK"));
+    m_btnOK->hide();
+    m_btnCancel->setText(QStringLiteral("OK"));
 
     auto *layout = new QVBoxLayout(ClientArea());
     auto *grid = new QGridLayout;

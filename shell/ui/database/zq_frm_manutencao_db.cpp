@@ -79,9 +79,9 @@ void TZQFrmManutencaoDB::showEvent(QShowEvent *event)
 
 void TZQFrmManutencaoDB::btnOKClick()
 {
-    btnOK->setEnabled(false);
+    m_btnOK->setEnabled(false);
     const bool close = executar();
-    btnOK->setEnabled(true);
+    m_btnOK->setEnabled(true);
     if (close)
         done(KVModalResult::mrOk);
 }

@@ -126,9 +126,9 @@ TZQFrmSelOperadoraCompetencia::TZQFrmSelOperadoraCompetencia(QWidget *parent) : 
     m_btnExcluir = new QPushButton(QStringLiteral("&Excluir"), this);
     m_btnExcluir->setObjectName(u"btnExcluir"_s);
     m_btnExcluir->setToolTip(QStringLiteral("Excluir"));
-    btnOK->setText(QStringLiteral("&Selecionar"));
-    btnOK->setToolTip(QStringLiteral("Selecionar"));
-    if (auto *row = qobject_cast<QHBoxLayout *>(pnRight->parentWidget()->layout())) {
+    m_btnOK->setText(QStringLiteral("&Selecionar"));
+    m_btnOK->setToolTip(QStringLiteral("Selecionar"));
+    if (auto *row = qobject_cast<QHBoxLayout *>(m_pnRight->parentWidget()->layout())) {
         row->insertWidget(0, m_btnNovo);
         row->insertWidget(1, m_btnExcluir);
         row->setContentsMargins(8, 0, 8, 0);
@@ -176,7 +176,7 @@ void TZQFrmSelOperadoraCompetencia::formShow()
 {
     m_descricaoTrimestre = TZQAppInfo().CompetenciaTexto();
     setWindowTitle(KVString::Replace(windowTitle(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
-    HTMLabel->setText(KVString::Replace(HTMLabel->text(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
+    m_hTMLabel->setText(KVString::Replace(m_hTMLabel->text(), QStringLiteral("%trimestre%"), m_descricaoTrimestre));
     const bool eTrimestre = KVString::Equals(m_descricaoTrimestre, QStringLiteral("Trimestre"));
     m_btnNovo->setText(eTrimestre ? QStringLiteral("&Novo") : QStringLiteral("&Nova"));
     SetImageHeader(QStringLiteral("ZQ_OPSCOMPETENCIA32"));
@@ -331,7 +331,7 @@ bool TZQFrmSelOperadoraCompetencia::Posicionar(const QString &operadoraID, const
 void TZQFrmSelOperadoraCompetencia::atualizarAcoes()
 {
     const bool temLinha = LinhaAtual() != nullptr;
-    btnOK->setEnabled(temLinha);
+    m_btnOK->setEnabled(temLinha);
     m_btnExcluir->setEnabled(temLinha);
 }
 

@@ -72,10 +72,8 @@ void TOpcaoView::ControlarNavBar(const QString &Item)
     else if (KVString::Equals(Item, QStringLiteral("Validação Mov. Eventos Indenizáveis"))) {
         page = TKVViewRouter::CreateView(DiopsViews::TFrmMovPESLValidacao);
         bind = false;
-        if (auto *dialog = qobject_cast<TKVfrmDialog *>(page)) {
-            dialog->btnOK->setVisible(false);
-            dialog->btnCancel->setVisible(false);
-        }
+        if (auto *dialog = qobject_cast<TKVfrmDialog *>(page))
+            dialog->OcultarBotoes();
     } else if (KVString::Equals(Item, QStringLiteral("Tema Visual")))
         page = new TZQFrmTema;
     else if (KVString::Equals(Item, QStringLiteral("Servidor Proxy")))

@@ -24,6 +24,7 @@
 namespace ui_base_forms_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -185,10 +186,10 @@ TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
 TEST(BaseForm, DialogButtonsAndHeader)
 {
     auto *dialog = new TKVfrmDialog();
-    EXPECT_EQ(dialog->btnOK->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(dialog->btnCancel->text(), QStringLiteral("&Cancelar"));
-    EXPECT_FALSE(dialog->btnOK->isDefault());
-    WhenModal([](QWidget *w) { static_cast<TKVfrmDialog *>(w)->btnOK->click(); });
+    EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnCancel"))->text(), QStringLiteral("&Cancelar"));
+    EXPECT_FALSE(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->isDefault());
+    WhenModal([](QWidget *w) { Child<QPushButton>(w, u"btnOK"_s)->click(); });
     EXPECT_EQ(dialog->exec(), KVModalResult::mrOk);
 
     auto *wh = new TKVfrmDialogWH();
@@ -227,7 +228,7 @@ TEST(ViewRouter, LooksUpIgnoringCaseAndLatestRegistrationWins)
     auto router = TKVViewRouter::New();
     WhenModal([](QWidget *w) {
         ASSERT_NE(qobject_cast<RoutedDialog *>(w), nullptr);
-        static_cast<RoutedDialog *>(w)->btnOK->click();
+        Child<QPushButton>(w, u"btnOK"_s)->click();
     });
     EXPECT_EQ(router->ShowModal(QStringLiteral("TROUTEDVIEW")), KVModalResult::mrOk);
     EXPECT_EQ(created, 1);

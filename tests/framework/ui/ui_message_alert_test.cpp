@@ -25,6 +25,7 @@
 namespace ui_message_alert_test {
 
 using namespace diops::test;
+using namespace Qt::StringLiterals;
 
 TEST(KVWindowsMessages, ScriptedAnswersAndDefaults)
 {
@@ -235,7 +236,7 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.SetMSGErro(QStringLiteral("linha 1\nlinha 2"));
         window.show();
-        EXPECT_FALSE(window.btnOK->isEnabled()); // no mail client given
+        EXPECT_FALSE(Child<QPushButton>(window, QStringLiteral("btnOK"))->isEnabled()); // no mail client given
         EXPECT_EQ(Child<QPushButton>(window, QStringLiteral("btnCancel"))->text(), QStringLiteral("&Não Enviar"));
         EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("cxLabel2"))->text().contains(QStringLiteral("%NOMEEMPRESA%")));
         EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("cxLabel3"))->text().contains(QStringLiteral("%NOMEAPLICATIVO%")));
@@ -249,7 +250,7 @@ TEST(GlobalErrorWindow, PlaceholdersSendButtonAndFailedSend)
         subject = s;
         return false;
     });
-    WhenModal([](QWidget *w) { static_cast<TKVFrmGlobalError *>(w)->btnOK->click(); });
+    WhenModal([](QWidget *w) { Child<QPushButton>(w, u"btnOK"_s)->click(); });
     EXPECT_EQ(window.exec(), KVModalResult::mrOk);
     EXPECT_TRUE(subject.startsWith(QStringLiteral("Erro de sistema ")));
     EXPECT_EQ(scope.ui().LastText(), QStringLiteral("Ocorreu um erro ao tentar enviar o Relatório de erros."));

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <gtest/gtest.h>
+#include <concepts>
 #include <stdexcept>
 
 namespace diops::test {
@@ -25,6 +26,16 @@ template <class T>
 T *Child(const QObject *window, const QString &name)
 {
     return Child<T>(*window, name);
+}
+
+// The same through whatever holds the window (a smart pointer, an open-window guard).
+template <class T, class Holder>
+    requires requires(const Holder &h) {
+        { h.operator->() } -> std::convertible_to<const QObject *>;
+    }
+T *Child(const Holder &holder, const QString &name)
+{
+    return Child<T>(*holder.operator->(), name);
 }
 
 } // namespace diops::test

@@ -33,8 +33,8 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
     setWindowTitle(QStringLiteral("Quais relatórios devo entregar antes do envio ?"));
     SetTextHeader(QStringLiteral("Com base no Trimestre, verifique na tabela abaixo quais os relatórios deverão ser "
                                  "entregues a ANS antes do envio do arquivo XML Financeiro.<br>"));
-    btnOK->hide();
-    btnCancel->setText(QStringLiteral("OK"));
+    m_btnOK->hide();
+    m_btnCancel->setText(QStringLiteral("OK"));
 
     auto *layout = new QVBoxLayout(ClientArea());
     auto *legenda = new QHBoxLayout;
@@ -50,13 +50,13 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
     legenda->addStretch(1);
     layout->addLayout(legenda);
 
-    mtRelatorios = new QStandardItemModel(0, 6, this);
-    mtRelatorios->setObjectName(QStringLiteral("mtRelatorios"));
-    mtRelatorios->setHorizontalHeaderLabels({QStringLiteral(" Relatório"), QStringLiteral("1T"), QStringLiteral("2T"),
+    m_mtRelatorios = new QStandardItemModel(0, 6, this);
+    m_mtRelatorios->setObjectName(QStringLiteral("mtRelatorios"));
+    m_mtRelatorios->setHorizontalHeaderLabels({QStringLiteral(" Relatório"), QStringLiteral("1T"), QStringLiteral("2T"),
                                              QStringLiteral("3T"), QStringLiteral("4T"), QStringLiteral("Observação")});
     const QString coluna = EnvioRelObrigatorio::ColunaTrimestre(periodo);
     for (int c = 1; c <= 4; ++c)
-        if (mtRelatorios->horizontalHeaderItem(c)->text() == coluna)
+        if (m_mtRelatorios->horizontalHeaderItem(c)->text() == coluna)
             m_colunaAtual = c;
     QFont negrito = font();
     negrito.setBold(true);
@@ -74,21 +74,21 @@ TFrmEnvioRelObrigatorio::TFrmEnvioRelObrigatorio(QWidget *parent, const QString 
             if (c == m_colunaAtual)
                 itens[c]->setBackground(CorTrimestreAtual());
         }
-        mtRelatorios->appendRow(itens);
+        m_mtRelatorios->appendRow(itens);
     }
-    grdRelatorios = new QTableView(ClientArea());
-    grdRelatorios->setObjectName(QStringLiteral("grdRelatorios"));
-    grdRelatorios->setModel(mtRelatorios);
-    grdRelatorios->setWordWrap(true);
-    grdRelatorios->setSelectionMode(QAbstractItemView::NoSelection);
-    grdRelatorios->verticalHeader()->hide();
-    grdRelatorios->verticalHeader()->setMinimumSectionSize(85);
-    grdRelatorios->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdRelatorios->setColumnWidth(0, 210);
+    m_grdRelatorios = new QTableView(ClientArea());
+    m_grdRelatorios->setObjectName(QStringLiteral("grdRelatorios"));
+    m_grdRelatorios->setModel(m_mtRelatorios);
+    m_grdRelatorios->setWordWrap(true);
+    m_grdRelatorios->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grdRelatorios->verticalHeader()->hide();
+    m_grdRelatorios->verticalHeader()->setMinimumSectionSize(85);
+    m_grdRelatorios->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grdRelatorios->setColumnWidth(0, 210);
     for (int c = 1; c <= 4; ++c)
-        grdRelatorios->setColumnWidth(c, 38);
-    grdRelatorios->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(grdRelatorios, 1);
+        m_grdRelatorios->setColumnWidth(c, 38);
+    m_grdRelatorios->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_grdRelatorios, 1);
 
     layout->addWidget(new QLabel(QStringLiteral("*X - Caso a operadora tenha métodologia própria aprovada"), ClientArea()));
     auto *link = new QLabel(QStringLiteral("<a href=\"#\">DIOPS-Docs - Documentos Obrigatórios Contábeis</a>"), ClientArea());

@@ -21,6 +21,6 @@ public:
 private:
     int m_colunaAtual = -1;
 
-    QStandardItemModel *mtRelatorios = nullptr;
-    QTableView *grdRelatorios = nullptr;
+    QStandardItemModel *m_mtRelatorios = nullptr;
+    QTableView *m_grdRelatorios = nullptr;
 };

@@ -19,16 +19,16 @@ TFrmInformacaoEnvioXML::TFrmInformacaoEnvioXML(QWidget *parent) : TKVfrmDialog(p
 {
     setWindowTitle(QStringLiteral("Configurações de Firewall"));
     auto *layout = new QVBoxLayout(ClientArea());
-    HTMLabel = new QLabel(TextoHTML(), ClientArea());
-    HTMLabel->setObjectName(QStringLiteral("HTMLabel"));
-    HTMLabel->setTextFormat(Qt::RichText);
-    HTMLabel->setWordWrap(true);
-    HTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    HTMLabel->setMargin(12);
+    m_hTMLabel = new QLabel(TextoHTML(), ClientArea());
+    m_hTMLabel->setObjectName(QStringLiteral("HTMLabel"));
+    m_hTMLabel->setTextFormat(Qt::RichText);
+    m_hTMLabel->setWordWrap(true);
+    m_hTMLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_hTMLabel->setMargin(12);
     // Black on white whatever the skin's text colour.
-    HTMLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
-    layout->addWidget(HTMLabel, 1);
-    btnCancel->hide();
+    m_hTMLabel->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+    layout->addWidget(m_hTMLabel, 1);
+    m_btnCancel->hide();
     resize(520, 330);
 }
 

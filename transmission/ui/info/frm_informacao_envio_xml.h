@@ -14,5 +14,5 @@ public:
     static QString TextoHTML();
 
 private:
-    QLabel *HTMLabel = nullptr;
+    QLabel *m_hTMLabel = nullptr;
 };

@@ -21,31 +21,31 @@ TFrmSenhaANS::TFrmSenhaANS(QWidget *parent) : TKVfrmDialogWH(parent)
                                  "acesso a área restrita (Senha CPF)."));
     auto *layout = new QVBoxLayout(ClientArea());
     layout->addWidget(new QLabel(QStringLiteral("Digite sua senha junto a ANS:"), ClientArea()));
-    edtSenha = new QLineEdit(ClientArea());
-    edtSenha->setObjectName(QStringLiteral("edtSenha"));
-    edtSenha->setEchoMode(QLineEdit::Password);
-    layout->addWidget(edtSenha);
-    chkMostrarSenha = new QCheckBox(QStringLiteral("&Mostrar caracteres da senha ao digitá-los "), ClientArea());
-    chkMostrarSenha->setObjectName(QStringLiteral("chkMostrarSenha"));
-    layout->addWidget(chkMostrarSenha);
+    m_edtSenha = new QLineEdit(ClientArea());
+    m_edtSenha->setObjectName(QStringLiteral("edtSenha"));
+    m_edtSenha->setEchoMode(QLineEdit::Password);
+    layout->addWidget(m_edtSenha);
+    m_chkMostrarSenha = new QCheckBox(QStringLiteral("&Mostrar caracteres da senha ao digitá-los "), ClientArea());
+    m_chkMostrarSenha->setObjectName(QStringLiteral("chkMostrarSenha"));
+    layout->addWidget(m_chkMostrarSenha);
     auto *aviso = new QHBoxLayout;
-    imgAviso = new QLabel(ClientArea());
-    imgAviso->setObjectName(QStringLiteral("imgAviso"));
-    aviso->addWidget(imgAviso);
+    m_imgAviso = new QLabel(ClientArea());
+    m_imgAviso->setObjectName(QStringLiteral("imgAviso"));
+    aviso->addWidget(m_imgAviso);
     aviso->addWidget(new QLabel(QStringLiteral("- As Senhas na ANS fazem distinção entre letras Maiúsculas e Minúsculas"),
                                 ClientArea()),
                      1);
     layout->addLayout(aviso);
-    lblEsqueciSenha = new QLabel(QStringLiteral("<a href=\"#\">Esqueci a senha</a>"), ClientArea());
-    lblEsqueciSenha->setObjectName(QStringLiteral("lblEsqueciSenha"));
-    layout->addWidget(lblEsqueciSenha);
+    m_lblEsqueciSenha = new QLabel(QStringLiteral("<a href=\"#\">Esqueci a senha</a>"), ClientArea());
+    m_lblEsqueciSenha->setObjectName(QStringLiteral("lblEsqueciSenha"));
+    layout->addWidget(m_lblEsqueciSenha);
     layout->addStretch(1);
     resize(470, 300);
 
-    connect(chkMostrarSenha, &QCheckBox::toggled, this, [this](bool mostrar) {
-        edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password);
+    connect(m_chkMostrarSenha, &QCheckBox::toggled, this, [this](bool mostrar) {
+        m_edtSenha->setEchoMode(mostrar ? QLineEdit::Normal : QLineEdit::Password);
     });
-    connect(lblEsqueciSenha, &QLabel::linkActivated, this, [] {
+    connect(m_lblEsqueciSenha, &QLabel::linkActivated, this, [] {
         try {
             TKVWeb::OpenURL(TFOLTRALib::GetURL(130));
         } catch (const EKVError &e) {
@@ -63,18 +63,18 @@ TFrmSenhaANS::~TFrmSenhaANS()
 void TFrmSenhaANS::showEvent(QShowEvent *event)
 {
     TKVfrmDialogWH::showEvent(event);
-    imgAviso->setPixmap(KVRes::LoadIcon(QStringLiteral("KV_Warning16")).pixmap(16, 16));
-    edtSenha->setFocus();
+    m_imgAviso->setPixmap(KVRes::LoadIcon(QStringLiteral("KV_Warning16")).pixmap(16, 16));
+    m_edtSenha->setFocus();
 }
 
 void TFrmSenhaANS::btnOKClick()
 {
-    if (KVString::Trim(edtSenha->text()).isEmpty()) {
+    if (KVString::Trim(m_edtSenha->text()).isEmpty()) {
         KVUserInterface::Current().MessageBox(QStringLiteral("Informe a senha."), QStringLiteral("Atenção"),
                                               KVMsg::OK | KVMsg::IconWarning);
-        edtSenha->setFocus();
+        m_edtSenha->setFocus();
         return;
     }
-    m_senha = edtSenha->text();
+    m_senha = m_edtSenha->text();
     TKVfrmDialogWH::btnOKClick();
 }

@@ -27,8 +27,8 @@ protected Q_SLOTS:
 private:
     QString m_senha;
 
-    QLineEdit *edtSenha = nullptr;
-    QCheckBox *chkMostrarSenha = nullptr;
-    QLabel *imgAviso = nullptr;
-    QLabel *lblEsqueciSenha = nullptr;
+    QLineEdit *m_edtSenha = nullptr;
+    QCheckBox *m_chkMostrarSenha = nullptr;
+    QLabel *m_imgAviso = nullptr;
+    QLabel *m_lblEsqueciSenha = nullptr;
 };

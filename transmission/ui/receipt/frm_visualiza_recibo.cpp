@@ -23,20 +23,20 @@ TFrmVisualizaRecibo::TFrmVisualizaRecibo(QWidget *parent) : TKVfrmForm(parent)
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actImprimir = barra->addAction(KVRes::LoadIcon(QStringLiteral("KV_Print16")), QStringLiteral("Imprimir"));
-    actImprimir->setObjectName(QStringLiteral("actImprimir"));
-    actFechar = barra->addAction(KVRes::LoadIcon(QStringLiteral("KV_Close16")), QStringLiteral("Fechar"));
-    actFechar->setObjectName(QStringLiteral("actFechar"));
+    m_actImprimir = barra->addAction(KVRes::LoadIcon(QStringLiteral("KV_Print16")), QStringLiteral("Imprimir"));
+    m_actImprimir->setObjectName(QStringLiteral("actImprimir"));
+    m_actFechar = barra->addAction(KVRes::LoadIcon(QStringLiteral("KV_Close16")), QStringLiteral("Fechar"));
+    m_actFechar->setObjectName(QStringLiteral("actFechar"));
     layout->addWidget(barra);
-    edtArquivo = new QLineEdit(this);
-    edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
-    edtArquivo->setReadOnly(true);
-    layout->addWidget(edtArquivo);
-    WebBrowser = new QTextBrowser(this);
-    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
-    WebBrowser->setOpenLinks(false);
-    WebBrowser->setOpenExternalLinks(false);
-    layout->addWidget(WebBrowser, 1);
+    m_edtArquivo = new QLineEdit(this);
+    m_edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
+    m_edtArquivo->setReadOnly(true);
+    layout->addWidget(m_edtArquivo);
+    m_webBrowser = new QTextBrowser(this);
+    m_webBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    m_webBrowser->setOpenLinks(false);
+    m_webBrowser->setOpenExternalLinks(false);
+    layout->addWidget(m_webBrowser, 1);
     auto *nota = new QLabel(QStringLiteral("Acompanhe o andamento do processamento na Página de Status do DIOPS-XML, no site "
                                            "da ANS. Havendo erros, corrija-os e envie novamente as informações."),
                             this);
@@ -45,9 +45,9 @@ TFrmVisualizaRecibo::TFrmVisualizaRecibo(QWidget *parent) : TKVfrmForm(parent)
     resize(820, 640);
 
     ExecutarDialogoImpressao = [](QPrintDialog &dialog) { return dialog.exec(); };
-    connect(actImprimir, &QAction::triggered, this, &TFrmVisualizaRecibo::Imprimir);
-    connect(actFechar, &QAction::triggered, this, &QWidget::close);
-    connect(WebBrowser, &QTextBrowser::anchorClicked, this, &TFrmVisualizaRecibo::linkClicado);
+    connect(m_actImprimir, &QAction::triggered, this, &TFrmVisualizaRecibo::Imprimir);
+    connect(m_actFechar, &QAction::triggered, this, &QWidget::close);
+    connect(m_webBrowser, &QTextBrowser::anchorClicked, this, &TFrmVisualizaRecibo::linkClicado);
 }
 
 void TFrmVisualizaRecibo::showEvent(QShowEvent *event)
@@ -58,16 +58,16 @@ void TFrmVisualizaRecibo::showEvent(QShowEvent *event)
 
 void TFrmVisualizaRecibo::Carregar()
 {
-    edtArquivo->setText(QDir::toNativeSeparators(m_fileName));
+    m_edtArquivo->setText(QDir::toNativeSeparators(m_fileName));
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        WebBrowser->setPlainText(QStringLiteral("Não foi possível ler o arquivo ") + QDir::toNativeSeparators(m_fileName) +
+        m_webBrowser->setPlainText(QStringLiteral("Não foi possível ler o arquivo ") + QDir::toNativeSeparators(m_fileName) +
                                  QStringLiteral(": ") + file.errorString());
         return;
     }
     // Pictures ("Imagens/...") are looked up beside the receipt only.
-    WebBrowser->setSearchPaths({QFileInfo(m_fileName).absolutePath()});
-    WebBrowser->setHtml(TZQEnviaDIOPSRecibo::DecodificarTexto(file.readAll()));
+    m_webBrowser->setSearchPaths({QFileInfo(m_fileName).absolutePath()});
+    m_webBrowser->setHtml(TZQEnviaDIOPSRecibo::DecodificarTexto(file.readAll()));
 }
 
 void TFrmVisualizaRecibo::linkClicado(const QUrl &url)
@@ -85,6 +85,6 @@ void TFrmVisualizaRecibo::Imprimir()
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
     if (ExecutarDialogoImpressao(dialog) != QDialog::Accepted)
         return;
-    WebBrowser->print(&printer);
+    m_webBrowser->print(&printer);
     ++m_impressoes;
 }

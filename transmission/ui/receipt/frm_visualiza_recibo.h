@@ -40,8 +40,8 @@ private:
     QString m_fileName;
     int m_impressoes = 0;
 
-    QTextBrowser *WebBrowser = nullptr;
-    QLineEdit *edtArquivo = nullptr;
-    QAction *actImprimir = nullptr;
-    QAction *actFechar = nullptr;
+    QTextBrowser *m_webBrowser = nullptr;
+    QLineEdit *m_edtArquivo = nullptr;
+    QAction *m_actImprimir = nullptr;
+    QAction *m_actFechar = nullptr;
 };

@@ -69,32 +69,32 @@ TDemonstrativoFinanceiroView::TDemonstrativoFinanceiroView(QWidget *parent) : TK
 
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(8, 6, 8, 6);
-    TreeListFinanceiro = new QTreeWidget(ClientArea());
-    TreeListFinanceiro->setObjectName(u"TreeListFinanceiro"_s);
-    TreeListFinanceiro->setColumnCount(2);
-    TreeListFinanceiro->setHeaderHidden(true);
-    TreeListFinanceiro->setRootIsDecorated(false);
-    TreeListFinanceiro->setItemsExpandable(false);
-    TreeListFinanceiro->setUniformRowHeights(true);
-    TreeListFinanceiro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TreeListFinanceiro->setStyleSheet(u"QTreeView::item { height: 22px; }"_s);
-    TreeListFinanceiro->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    TreeListFinanceiro->header()->setStretchLastSection(true);
-    area->addWidget(TreeListFinanceiro, 1);
-    lblAction = new QLabel(ClientArea());
-    lblAction->setObjectName(u"lblAction"_s);
-    lblAction->setVisible(false);
-    area->addWidget(lblAction);
+    m_treeListFinanceiro = new QTreeWidget(ClientArea());
+    m_treeListFinanceiro->setObjectName(u"TreeListFinanceiro"_s);
+    m_treeListFinanceiro->setColumnCount(2);
+    m_treeListFinanceiro->setHeaderHidden(true);
+    m_treeListFinanceiro->setRootIsDecorated(false);
+    m_treeListFinanceiro->setItemsExpandable(false);
+    m_treeListFinanceiro->setUniformRowHeights(true);
+    m_treeListFinanceiro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_treeListFinanceiro->setStyleSheet(u"QTreeView::item { height: 22px; }"_s);
+    m_treeListFinanceiro->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_treeListFinanceiro->header()->setStretchLastSection(true);
+    area->addWidget(m_treeListFinanceiro, 1);
+    m_lblAction = new QLabel(ClientArea());
+    m_lblAction->setObjectName(u"lblAction"_s);
+    m_lblAction->setVisible(false);
+    area->addWidget(m_lblAction);
 
-    btnOK->setText(u"Salvar em PDF"_s);
-    connect(TreeListFinanceiro, &QTreeWidget::itemChanged, this,
+    m_btnOK->setText(u"Salvar em PDF"_s);
+    connect(m_treeListFinanceiro, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem *item, int column) { ColumnCheckFinaneiroPropertiesChange(item, column); });
 }
 
 TDemonstrativoFinanceiroView::~TDemonstrativoFinanceiroView()
 {
     // The rows point into the menu's records: the rows go first.
-    TreeListFinanceiro->clear();
+    m_treeListFinanceiro->clear();
 }
 
 QString TDemonstrativoFinanceiroView::NomeArquivoProposto() const
@@ -111,10 +111,10 @@ void TDemonstrativoFinanceiroView::showEvent(QShowEvent *event)
 void TDemonstrativoFinanceiroView::FormShow()
 {
     m_eadmBeneficio = TOperadoraDAL().EAdministradoraBeneficio(m_id_Operadora, m_id_Trimestre);
-    btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
-    m_foltraMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(m_id_Trimestre, TreeListFinanceiro,
+    m_btnOK->setIcon(KVRes::LoadIcon(u"KV_EXPORTPDFFILE16"_s));
+    m_foltraMenu = KVServiceRegistry::Get(ShellServices::FOLTRAMenuCarregarTreeList)(m_id_Trimestre, m_treeListFinanceiro,
                                                                                     &m_imageList, u"XML Financeiro"_s);
-    if (QTreeWidgetItem *grupo = TreeListFinanceiro->topLevelItem(0))
+    if (QTreeWidgetItem *grupo = m_treeListFinanceiro->topLevelItem(0))
         grupo->setCheckState(0, Qt::Checked);
 }
 
@@ -143,7 +143,7 @@ void TDemonstrativoFinanceiroView::ColumnCheckFinaneiroPropertiesChange(QTreeWid
 
 bool TDemonstrativoFinanceiroView::AlgumMarcado() const
 {
-    for (QTreeWidgetItemIterator it(TreeListFinanceiro); *it; ++it)
+    for (QTreeWidgetItemIterator it(m_treeListFinanceiro); *it; ++it)
         if ((*it)->checkState(0) == Qt::Checked)
             return true;
     return false;
@@ -152,7 +152,7 @@ bool TDemonstrativoFinanceiroView::AlgumMarcado() const
 std::vector<int> TDemonstrativoFinanceiroView::QuadrosMarcados() const
 {
     std::vector<int> quadros;
-    for (QTreeWidgetItemIterator it(TreeListFinanceiro); *it; ++it)
+    for (QTreeWidgetItemIterator it(m_treeListFinanceiro); *it; ++it)
         if ((*it)->checkState(0) == Qt::Checked)
             if (const TZQTreeNode *node = NodeOfItem(*it))
                 quadros.push_back(node->EnumID);
@@ -212,14 +212,14 @@ TDemonstrativoFinanceiroView::PassosDoQuadro(int quadro, const QString &trimestr
 
 void TDemonstrativoFinanceiroView::btnOKClick()
 {
-    btnOK->setEnabled(false);
+    m_btnOK->setEnabled(false);
     try {
         GerarPDF();
     } catch (const std::exception &e) {
         KVUserInterface::Current().ShowGlobalError(QString::fromUtf8(e.what()));
     }
-    lblAction->setVisible(false);
-    btnOK->setEnabled(true);
+    m_lblAction->setVisible(false);
+    m_btnOK->setEnabled(true);
 }
 
 void TDemonstrativoFinanceiroView::GerarPDF()
@@ -254,8 +254,8 @@ void TDemonstrativoFinanceiroView::GerarPDF()
                       KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
 
-    lblAction->setText(u"Gerando Relatório..."_s);
-    lblAction->setVisible(true);
+    m_lblAction->setText(u"Gerando Relatório..."_s);
+    m_lblAction->setVisible(true);
     QCoreApplication::processEvents();
     TKVReportComposition documento;
     for (const TPasso &p : passos) {
@@ -273,7 +273,7 @@ void TDemonstrativoFinanceiroView::GerarPDF()
     }
     // Written beside the chosen file and moved over it only when complete.
     documento.SavePdf(arquivo, windowTitle());
-    lblAction->setVisible(false);
+    m_lblAction->setVisible(false);
     if (ui.MessageBox(u"O arquivo PDF foi gerado com sucesso:\r\n"_s + arquivo +
                           u"\r\n\r\nDeseja abrir o arquivo (necessário ter visualizar instalado) ?"_s,
                       u"Arquivo gerado com sucesso"_s, KVMsg::YesNo | KVMsg::IconQuestion) == KVMsg::IdYes)

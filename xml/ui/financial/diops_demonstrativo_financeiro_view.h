@@ -59,6 +59,6 @@ private:
     TKVImageList m_imageList;
     std::shared_ptr<TFOLTRAMenu> m_foltraMenu;
 
-    QTreeWidget *TreeListFinanceiro = nullptr;
-    QLabel *lblAction = nullptr;
+    QTreeWidget *m_treeListFinanceiro = nullptr;
+    QLabel *m_lblAction = nullptr;
 };

@@ -55,16 +55,16 @@ TGeraEnviaXMLFinanceiroView::TGeraEnviaXMLFinanceiroView(QWidget *parent)
 
     auto *grpFinanceiro = new QGroupBox(u"XML Financeiro"_s, ClientArea());
     auto *linhaFinanceiro = new QHBoxLayout(grpFinanceiro);
-    lblFinanceiro = new QLabel(u"<a href=\"#\">Quais relatórios devo entregar antes do envio ?</a>"_s, grpFinanceiro);
-    lblFinanceiro->setObjectName(u"lblFinanceiro"_s);
-    linhaFinanceiro->addWidget(lblFinanceiro, 1);
+    m_lblFinanceiro = new QLabel(u"<a href=\"#\">Quais relatórios devo entregar antes do envio ?</a>"_s, grpFinanceiro);
+    m_lblFinanceiro->setObjectName(u"lblFinanceiro"_s);
+    linhaFinanceiro->addWidget(m_lblFinanceiro, 1);
     AdicionarProxy(linhaFinanceiro);
     area->addWidget(grpFinanceiro);
     area->addWidget(PainelRotas());
     area->addWidget(PainelPastaRecibo());
     area->addStretch(1);
 
-    connect(lblFinanceiro, &QLabel::linkActivated, this, [this] { lblFinanceiroClick(); });
+    connect(m_lblFinanceiro, &QLabel::linkActivated, this, [this] { lblFinanceiroClick(); });
 }
 
 void TGeraEnviaXMLFinanceiroView::lblFinanceiroClick()

@@ -32,5 +32,5 @@ private:
     bool Gerar();
     bool ValidarEstrutura();
 
-    QLabel *lblFinanceiro = nullptr;
+    QLabel *m_lblFinanceiro = nullptr;
 };

@@ -105,15 +105,15 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     auto *sl = new QVBoxLayout(selecionar);
     sl->addWidget(new QLabel(m_textos.rotuloPasta, selecionar));
     auto *linha = new QHBoxLayout;
-    edtPathXml = new QLineEdit(selecionar);
-    edtPathXml->setObjectName(u"edtPathXml"_s);
-    btnPathXml = new QToolButton(selecionar);
-    btnPathXml->setObjectName(u"btnPathXml"_s);
-    btnPathXml->setText(u"..."_s);
-    btnPathXml->setIcon(KVRes::LoadIcon(u"KV_FOLDER16"_s));
-    connect(btnPathXml, &QToolButton::clicked, this, &TImportaXMLAssistente::edtPathXmlPropertiesButtonClick);
-    linha->addWidget(edtPathXml, 1);
-    linha->addWidget(btnPathXml);
+    m_edtPathXml = new QLineEdit(selecionar);
+    m_edtPathXml->setObjectName(u"edtPathXml"_s);
+    m_btnPathXml = new QToolButton(selecionar);
+    m_btnPathXml->setObjectName(u"btnPathXml"_s);
+    m_btnPathXml->setText(u"..."_s);
+    m_btnPathXml->setIcon(KVRes::LoadIcon(u"KV_FOLDER16"_s));
+    connect(m_btnPathXml, &QToolButton::clicked, this, &TImportaXMLAssistente::edtPathXmlPropertiesButtonClick);
+    linha->addWidget(m_edtPathXml, 1);
+    linha->addWidget(m_btnPathXml);
     sl->addLayout(linha);
     sl->addStretch(1);
     setPage(dxWizardSelecionar, selecionar);
@@ -122,50 +122,50 @@ TImportaXMLAssistente::TImportaXMLAssistente(const TTextos &textos, QWidget *par
     importaXmlPagina(paginaArquivos, u"Selecionar Arquivos XML"_s, u"Selecione os arquivos XML que deseja importar"_s,
                      u"KV_CHECKOPTIONS32"_s);
     auto *cl = new QVBoxLayout(paginaArquivos);
-    cxGridView = new QTableWidget(0, 6, paginaArquivos);
-    cxGridView->setObjectName(u"cxGridView"_s);
-    paginaArquivos->grade = cxGridView;
-    cxGridView->setHorizontalHeaderLabels(
+    m_cxGridView = new QTableWidget(0, 6, paginaArquivos);
+    m_cxGridView->setObjectName(u"cxGridView"_s);
+    paginaArquivos->grade = m_cxGridView;
+    m_cxGridView->setHorizontalHeaderLabels(
         {u"Marcado"_s, u"Trimestre"_s, u"Registro ANS"_s, u"Arquivo XML"_s, u"Arquivo Válido"_s, u"CNPJ"_s});
-    KVWindows::SetDefaultGridLayout(cxGridView);
-    cxGridView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridView->horizontalHeader()->setSectionResizeMode(ColumnNomeArquivo, QHeaderView::Stretch);
-    cl->addWidget(cxGridView, 1);
-    cbxTodos = new QCheckBox(u"Todos"_s, paginaArquivos);
-    cbxTodos->setObjectName(u"cbxTodos"_s);
-    connect(cbxTodos, &QCheckBox::clicked, this, &TImportaXMLAssistente::cbxTodosClick);
+    KVWindows::SetDefaultGridLayout(m_cxGridView);
+    m_cxGridView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cxGridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cxGridView->horizontalHeader()->setSectionResizeMode(ColumnNomeArquivo, QHeaderView::Stretch);
+    cl->addWidget(m_cxGridView, 1);
+    m_cbxTodos = new QCheckBox(u"Todos"_s, paginaArquivos);
+    m_cbxTodos->setObjectName(u"cbxTodos"_s);
+    connect(m_cbxTodos, &QCheckBox::clicked, this, &TImportaXMLAssistente::cbxTodosClick);
     auto *rodape = new QHBoxLayout;
-    rodape->addWidget(cbxTodos);
+    rodape->addWidget(m_cbxTodos);
     rodape->addStretch(1);
-    lblLegenda = new QLabel(u"<span style=\"color:red\">&#9632;</span> O arquivo xml não pertence a operadora em uso"_s,
+    m_lblLegenda = new QLabel(u"<span style=\"color:red\">&#9632;</span> O arquivo xml não pertence a operadora em uso"_s,
                             paginaArquivos);
-    lblLegenda->setObjectName(u"lblLegenda"_s);
-    rodape->addWidget(lblLegenda);
+    m_lblLegenda->setObjectName(u"lblLegenda"_s);
+    rodape->addWidget(m_lblLegenda);
     cl->addLayout(rodape);
-    stbStatus = new QStatusBar(paginaArquivos);
-    stbStatus->setObjectName(u"stbStatus"_s);
-    stbStatus->setSizeGripEnabled(false);
-    cl->addWidget(stbStatus);
+    m_stbStatus = new QStatusBar(paginaArquivos);
+    m_stbStatus->setObjectName(u"stbStatus"_s);
+    m_stbStatus->setSizeGripEnabled(false);
+    cl->addWidget(m_stbStatus);
     setPage(dxWizardConfirmar, paginaArquivos);
-    connect(cxGridView, &QTableWidget::currentCellChanged, this, [this](int linhaAtual) {
-        stbStatus->showMessage(u"%1 de %2"_s.arg(linhaAtual + 1).arg(cxGridView->rowCount()));
+    connect(m_cxGridView, &QTableWidget::currentCellChanged, this, [this](int linhaAtual) {
+        m_stbStatus->showMessage(u"%1 de %2"_s.arg(linhaAtual + 1).arg(m_cxGridView->rowCount()));
     });
 
     auto *concluirPagina = importaXmlPagina(new QWizardPage, u"Concluir"_s,
                                             u"Clique no botão Concluir para importar os dados"_s, u"KV_FINISH32"_s);
     auto *fl = new QVBoxLayout(concluirPagina);
-    pnlProgress = new QWidget(concluirPagina);
-    pnlProgress->setObjectName(u"pnlProgress"_s);
-    auto *pl = new QVBoxLayout(pnlProgress);
-    lblAviso = new QLabel(u"Todos os dados referente ao trimestre do xml serão substituídos."_s, pnlProgress);
-    lblAviso->setObjectName(u"lblAviso"_s);
-    lblConcluir = new QLabel(u"Clique em Concluir"_s, pnlProgress);
-    lblConcluir->setObjectName(u"lblConcluir"_s);
-    pl->addWidget(lblAviso);
-    pl->addWidget(lblConcluir);
+    m_pnlProgress = new QWidget(concluirPagina);
+    m_pnlProgress->setObjectName(u"pnlProgress"_s);
+    auto *pl = new QVBoxLayout(m_pnlProgress);
+    m_lblAviso = new QLabel(u"Todos os dados referente ao trimestre do xml serão substituídos."_s, m_pnlProgress);
+    m_lblAviso->setObjectName(u"lblAviso"_s);
+    m_lblConcluir = new QLabel(u"Clique em Concluir"_s, m_pnlProgress);
+    m_lblConcluir->setObjectName(u"lblConcluir"_s);
+    pl->addWidget(m_lblAviso);
+    pl->addWidget(m_lblConcluir);
     pl->addStretch(1);
-    fl->addWidget(pnlProgress, 1);
+    fl->addWidget(m_pnlProgress, 1);
     concluirPagina->setFinalPage(true);
     setPage(dxWizardConcluir, concluirPagina);
 
@@ -182,23 +182,23 @@ void TImportaXMLAssistente::showEvent(QShowEvent *event)
     if (m_mostrada)
         return;
     m_mostrada = true;
-    edtPathXml->setText(TOpcaoDAL().GetPastaImportaXML());
+    m_edtPathXml->setText(TOpcaoDAL().GetPastaImportaXML());
 }
 
 void TImportaXMLAssistente::edtPathXmlPropertiesButtonClick()
 {
-    const QString pasta = SelecionarPasta(edtPathXml->text());
+    const QString pasta = SelecionarPasta(m_edtPathXml->text());
     if (!pasta.isEmpty())
-        edtPathXml->setText(QDir::toNativeSeparators(pasta));
+        m_edtPathXml->setText(QDir::toNativeSeparators(pasta));
 }
 
 void TImportaXMLAssistente::listarPasta(const QString &pasta)
 {
     const QString atual = TKVApplication::GetInstance()->GetVar(u"id_operadora"_s).toString();
     m_arquivos = Listar(pasta, atual);
-    cxGridView->setRowCount(0);
-    cbxTodos->setChecked(false);
-    cxGridView->setRowCount(static_cast<int>(m_arquivos.size()));
+    m_cxGridView->setRowCount(0);
+    m_cbxTodos->setChecked(false);
+    m_cxGridView->setRowCount(static_cast<int>(m_arquivos.size()));
     for (int i = 0; i < static_cast<int>(m_arquivos.size()); ++i) {
         const TArquivoXMLImportavel &a = m_arquivos[static_cast<size_t>(i)];
         const bool valido = a.ArquivoValido == u"S"_s;
@@ -218,29 +218,29 @@ void TImportaXMLAssistente::listarPasta(const QString &pasta)
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(Qt::Unchecked);
             }
-            cxGridView->setItem(i, c, item);
+            m_cxGridView->setItem(i, c, item);
         }
     }
-    cxGridView->resizeColumnsToContents();
-    if (cxGridView->rowCount() > 0)
-        cxGridView->setCurrentCell(0, ColumnNomeArquivo);
-    stbStatus->showMessage(cxGridView->rowCount() > 0 ? u"1 de %1"_s.arg(cxGridView->rowCount()) : QString());
+    m_cxGridView->resizeColumnsToContents();
+    if (m_cxGridView->rowCount() > 0)
+        m_cxGridView->setCurrentCell(0, ColumnNomeArquivo);
+    m_stbStatus->showMessage(m_cxGridView->rowCount() > 0 ? u"1 de %1"_s.arg(m_cxGridView->rowCount()) : QString());
     static_cast<ImportaXmlPaginaArquivos *>(page(dxWizardConfirmar))->atualizar();
 }
 
 void TImportaXMLAssistente::cbxTodosClick(bool marcado)
 {
-    for (int i = 0; i < cxGridView->rowCount(); ++i)
+    for (int i = 0; i < m_cxGridView->rowCount(); ++i)
         if (m_arquivos[static_cast<size_t>(i)].ArquivoValido == u"S"_s)
-            cxGridView->item(i, ColumnMarcado)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+            m_cxGridView->item(i, ColumnMarcado)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
 }
 
 QStringList TImportaXMLAssistente::Marcados() const
 {
     QStringList caminhos;
-    for (int i = 0; i < cxGridView->rowCount(); ++i)
+    for (int i = 0; i < m_cxGridView->rowCount(); ++i)
         if (m_arquivos[static_cast<size_t>(i)].ArquivoValido == u"S"_s &&
-            cxGridView->item(i, ColumnMarcado)->checkState() == Qt::Checked)
+            m_cxGridView->item(i, ColumnMarcado)->checkState() == Qt::Checked)
             caminhos << m_arquivos[static_cast<size_t>(i)].CaminhoArquivo;
     return caminhos;
 }
@@ -248,7 +248,7 @@ QStringList TImportaXMLAssistente::Marcados() const
 bool TImportaXMLAssistente::validateCurrentPage()
 {
     if (currentId() == dxWizardSelecionar) {
-        const QString pasta = edtPathXml->text().trimmed();
+        const QString pasta = m_edtPathXml->text().trimmed();
         if (pasta.isEmpty()) {
             KVWindows::MessageBox(u"A pasta que contém os arquivos XML Não foi informado."_s, u"Pasta não informada"_s);
             return false;
@@ -270,8 +270,8 @@ bool TImportaXMLAssistente::validateCurrentPage()
 
 void TImportaXMLAssistente::mostrarRotulos(bool visiveis)
 {
-    lblAviso->setVisible(visiveis);
-    lblConcluir->setVisible(visiveis);
+    m_lblAviso->setVisible(visiveis);
+    m_lblConcluir->setVisible(visiveis);
 }
 
 void TImportaXMLAssistente::done(int result)
@@ -287,7 +287,7 @@ void TImportaXMLAssistente::done(int result)
 
 void TImportaXMLAssistente::concluir()
 {
-    TOpcaoDAL().SalvarPastaImportaXML(edtPathXml->text().trimmed());
+    TOpcaoDAL().SalvarPastaImportaXML(m_edtPathXml->text().trimmed());
     const QList<QWizard::WizardButton> botoes = {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton};
     for (QWizard::WizardButton b : botoes)
         button(b)->setEnabled(false);
@@ -297,8 +297,8 @@ void TImportaXMLAssistente::concluir()
     QString erro;
     bool importado = false;
     {
-        auto progresso = std::make_unique<ImportaXmlProgresso>(m_textos.tituloProgresso, pnlProgress);
-        pnlProgress->layout()->addWidget(progresso.get());
+        auto progresso = std::make_unique<ImportaXmlProgresso>(m_textos.tituloProgresso, m_pnlProgress);
+        m_pnlProgress->layout()->addWidget(progresso.get());
         progresso->show();
         try {
             importado = ImportarMarcados(Marcados(), *progresso);

@@ -65,8 +65,8 @@ protected:
     virtual bool ImportarMarcados(const QStringList &arquivos, TKVFrmProgress &progresso) = 0;
 
     // The grid of the files and the last page's warning, which each kind of filing adjusts.
-    QTableWidget *cxGridView = nullptr;
-    QLabel *lblAviso = nullptr;
+    QTableWidget *m_cxGridView = nullptr;
+    QLabel *m_lblAviso = nullptr;
 
 private:
     void edtPathXmlPropertiesButtonClick();
@@ -81,11 +81,11 @@ private:
     bool m_executando = false;
     bool m_mostrada = false;
 
-    QLineEdit *edtPathXml = nullptr;
-    QToolButton *btnPathXml = nullptr;
-    QCheckBox *cbxTodos = nullptr;
-    QLabel *lblLegenda = nullptr;
-    QStatusBar *stbStatus = nullptr;
-    QWidget *pnlProgress = nullptr;
-    QLabel *lblConcluir = nullptr;
+    QLineEdit *m_edtPathXml = nullptr;
+    QToolButton *m_btnPathXml = nullptr;
+    QCheckBox *m_cbxTodos = nullptr;
+    QLabel *m_lblLegenda = nullptr;
+    QStatusBar *m_stbStatus = nullptr;
+    QWidget *m_pnlProgress = nullptr;
+    QLabel *m_lblConcluir = nullptr;
 };

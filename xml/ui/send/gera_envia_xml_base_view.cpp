@@ -111,51 +111,51 @@ TGeraEnviaXMLBaseView::TGeraEnviaXMLBaseView(const QString &textoJavaAusente, QW
 {
     SetImageHeader(u"KV_EXPORTXMLFILE32"_s);
 
-    btnProxy = new QPushButton(u"&Proxy..."_s, ClientArea());
-    btnProxy->setObjectName(u"btnProxy"_s);
-    lblAtivo = new QLabel(u"Ativo"_s, ClientArea());
-    lblAtivo->setObjectName(u"lblAtivo"_s);
-    lblAtivo->setStyleSheet(u"color: green; font-weight: bold;"_s);
-    lblAtivo->setVisible(false);
+    m_btnProxy = new QPushButton(u"&Proxy..."_s, ClientArea());
+    m_btnProxy->setObjectName(u"btnProxy"_s);
+    m_lblAtivo = new QLabel(u"Ativo"_s, ClientArea());
+    m_lblAtivo->setObjectName(u"lblAtivo"_s);
+    m_lblAtivo->setStyleSheet(u"color: green; font-weight: bold;"_s);
+    m_lblAtivo->setVisible(false);
 
-    pnlEnviarUtilizando = new QGroupBox(u" Enviar utilizando "_s, ClientArea());
-    pnlEnviarUtilizando->setObjectName(u"pnlEnviarUtilizando"_s);
-    auto *envio = new QVBoxLayout(pnlEnviarUtilizando);
-    rbJAVA = new QRadioButton(u"JAVA local"_s, pnlEnviarUtilizando);
-    rbJAVA->setObjectName(u"rbJAVA"_s);
-    lblJavaInstalado = new QLabel(u"?"_s, pnlEnviarUtilizando);
-    lblJavaInstalado->setObjectName(u"lblJavaInstalado"_s);
-    lblJavaInstalado->setStyleSheet(u"font-weight: bold;"_s);
-    lblJavaInstalado->setWordWrap(true);
-    rbAPILocal = new QRadioButton(u"KELVORA API Local (Não precisa de JAVA)"_s, pnlEnviarUtilizando);
-    rbAPILocal->setObjectName(u"rbAPILocal"_s);
-    rbAPIRemota = new QRadioButton(u"KELVORA API Remota (Não precisa de JAVA, Utiliza os Servidores da KELVORA)"_s,
-                                   pnlEnviarUtilizando);
-    rbAPIRemota->setObjectName(u"rbAPIRemota"_s);
-    lblConfigFirewall = new QLabel(u"<a href=\"#\">Configurações de Firewall</a>"_s, pnlEnviarUtilizando);
-    lblConfigFirewall->setObjectName(u"lblConfigFirewall"_s);
-    envio->addWidget(rbJAVA);
-    envio->addWidget(lblJavaInstalado);
-    envio->addWidget(rbAPILocal);
-    envio->addWidget(rbAPIRemota);
-    envio->addWidget(lblConfigFirewall);
+    m_pnlEnviarUtilizando = new QGroupBox(u" Enviar utilizando "_s, ClientArea());
+    m_pnlEnviarUtilizando->setObjectName(u"pnlEnviarUtilizando"_s);
+    auto *envio = new QVBoxLayout(m_pnlEnviarUtilizando);
+    m_rbJAVA = new QRadioButton(u"JAVA local"_s, m_pnlEnviarUtilizando);
+    m_rbJAVA->setObjectName(u"rbJAVA"_s);
+    m_lblJavaInstalado = new QLabel(u"?"_s, m_pnlEnviarUtilizando);
+    m_lblJavaInstalado->setObjectName(u"lblJavaInstalado"_s);
+    m_lblJavaInstalado->setStyleSheet(u"font-weight: bold;"_s);
+    m_lblJavaInstalado->setWordWrap(true);
+    m_rbAPILocal = new QRadioButton(u"KELVORA API Local (Não precisa de JAVA)"_s, m_pnlEnviarUtilizando);
+    m_rbAPILocal->setObjectName(u"rbAPILocal"_s);
+    m_rbAPIRemota = new QRadioButton(u"KELVORA API Remota (Não precisa de JAVA, Utiliza os Servidores da KELVORA)"_s,
+                                   m_pnlEnviarUtilizando);
+    m_rbAPIRemota->setObjectName(u"rbAPIRemota"_s);
+    m_lblConfigFirewall = new QLabel(u"<a href=\"#\">Configurações de Firewall</a>"_s, m_pnlEnviarUtilizando);
+    m_lblConfigFirewall->setObjectName(u"lblConfigFirewall"_s);
+    envio->addWidget(m_rbJAVA);
+    envio->addWidget(m_lblJavaInstalado);
+    envio->addWidget(m_rbAPILocal);
+    envio->addWidget(m_rbAPIRemota);
+    envio->addWidget(m_lblConfigFirewall);
 
-    pnlPastaRecibo = new QGroupBox(u" Pasta para salvar o Recibo "_s, ClientArea());
-    pnlPastaRecibo->setObjectName(u"pnlPastaRecibo"_s);
-    auto *pasta = new QHBoxLayout(pnlPastaRecibo);
-    dbePastaRecibo = new QLineEdit(pnlPastaRecibo);
-    dbePastaRecibo->setObjectName(u"dbePastaRecibo"_s);
-    btnPastaRecibo = new QToolButton(pnlPastaRecibo);
-    btnPastaRecibo->setObjectName(u"btnPastaRecibo"_s);
-    btnPastaRecibo->setText(u"..."_s);
-    pasta->addWidget(dbePastaRecibo, 1);
-    pasta->addWidget(btnPastaRecibo);
+    m_pnlPastaRecibo = new QGroupBox(u" Pasta para salvar o Recibo "_s, ClientArea());
+    m_pnlPastaRecibo->setObjectName(u"pnlPastaRecibo"_s);
+    auto *pasta = new QHBoxLayout(m_pnlPastaRecibo);
+    m_dbePastaRecibo = new QLineEdit(m_pnlPastaRecibo);
+    m_dbePastaRecibo->setObjectName(u"dbePastaRecibo"_s);
+    m_btnPastaRecibo = new QToolButton(m_pnlPastaRecibo);
+    m_btnPastaRecibo->setObjectName(u"btnPastaRecibo"_s);
+    m_btnPastaRecibo->setText(u"..."_s);
+    pasta->addWidget(m_dbePastaRecibo, 1);
+    pasta->addWidget(m_btnPastaRecibo);
 
     m_zqEnviaDIOPSJava = std::make_unique<TZQEnviaDIOPSJava>();
 
-    connect(btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
-    connect(lblConfigFirewall, &QLabel::linkActivated, this, [this] { lblConfigFirewallClick(); });
-    connect(btnPastaRecibo, &QToolButton::clicked, this, [this] { edtNomePastaPropertiesButtonClick(); });
+    connect(m_btnProxy, &QPushButton::clicked, this, [this] { btnProxyClick(); });
+    connect(m_lblConfigFirewall, &QLabel::linkActivated, this, [this] { lblConfigFirewallClick(); });
+    connect(m_btnPastaRecibo, &QToolButton::clicked, this, [this] { edtNomePastaPropertiesButtonClick(); });
 }
 
 QVBoxLayout *TGeraEnviaXMLBaseView::MontarJanela(const QString &tipo, QSize tamanho)
@@ -171,23 +171,23 @@ QVBoxLayout *TGeraEnviaXMLBaseView::MontarJanela(const QString &tipo, QSize tama
 
 void TGeraEnviaXMLBaseView::AdicionarProxy(QBoxLayout *linha) const
 {
-    linha->addWidget(lblAtivo);
-    linha->addWidget(btnProxy);
+    linha->addWidget(m_lblAtivo);
+    linha->addWidget(m_btnProxy);
 }
 
 QWidget *TGeraEnviaXMLBaseView::PainelRotas() const
 {
-    return pnlEnviarUtilizando;
+    return m_pnlEnviarUtilizando;
 }
 
 QWidget *TGeraEnviaXMLBaseView::PainelPastaRecibo() const
 {
-    return pnlPastaRecibo;
+    return m_pnlPastaRecibo;
 }
 
 bool TGeraEnviaXMLBaseView::RotaJavaEscolhida() const
 {
-    return rbJAVA->isChecked();
+    return m_rbJAVA->isChecked();
 }
 
 bool TGeraEnviaXMLBaseView::GerarComProgresso(const QString &texto, const std::function<bool(TKVFrmProgress &)> &gerar)
@@ -224,15 +224,15 @@ void TGeraEnviaXMLBaseView::FormShow()
     m_manterArquivoXML = false;
     TKVQueryPtr q = KVData::CreateQuery(u"select pasta_xml_recibo from opcao"_s, true, u"ler a pasta dos recibos"_s);
     if (!q->Eof())
-        dbePastaRecibo->setText(q->FieldValue(0).toString());
+        m_dbePastaRecibo->setText(q->FieldValue(0).toString());
     VerificarJava();
-    rbAPILocal->setEnabled(true);
-    rbAPILocal->setChecked(true);
+    m_rbAPILocal->setEnabled(true);
+    m_rbAPILocal->setChecked(true);
     // The relay through the maker's server is shown but never offered.
-    rbAPIRemota->setEnabled(false);
-    rbJAVA->setEnabled(m_javaOK);
+    m_rbAPIRemota->setEnabled(false);
+    m_rbJAVA->setEnabled(m_javaOK);
     if (m_javaOK && JavaPorPadrao())
-        rbJAVA->setChecked(true);
+        m_rbJAVA->setChecked(true);
     FormShowProprio();
 }
 
@@ -242,21 +242,21 @@ void TGeraEnviaXMLBaseView::VerificarJava()
     m_javaOK = m_zqEnviaDIOPSJava->Disponivel(&motivo);
     const TZQJVMRegistry &jvm = m_zqEnviaDIOPSJava->JVM();
     if (m_javaOK) {
-        lblJavaInstalado->setText(jvm.Descricao());
+        m_lblJavaInstalado->setText(jvm.Descricao());
         return;
     }
     if (jvm.DLL().isEmpty())
-        lblJavaInstalado->setText(m_textoJavaAusente);
+        m_lblJavaInstalado->setText(m_textoJavaAusente);
     else if (!jvm.VersaoSuportada())
-        lblJavaInstalado->setText(u"[Versão: "_s + jvm.Version() + u" instalada, não é compatível]"_s);
+        m_lblJavaInstalado->setText(u"[Versão: "_s + jvm.Version() + u" instalada, não é compatível]"_s);
     else
-        lblJavaInstalado->setText(u"["_s + motivo + u"]"_s);
-    lblJavaInstalado->setStyleSheet(u"font-weight: bold; color: red;"_s);
+        m_lblJavaInstalado->setText(u"["_s + motivo + u"]"_s);
+    m_lblJavaInstalado->setStyleSheet(u"font-weight: bold; color: red;"_s);
 }
 
 void TGeraEnviaXMLBaseView::AtualizarProxyAtivo()
 {
-    lblAtivo->setVisible(TOpcaoDAL().UtilizaProxy());
+    m_lblAtivo->setVisible(TOpcaoDAL().UtilizaProxy());
 }
 
 void TGeraEnviaXMLBaseView::btnProxyClick()
@@ -278,21 +278,21 @@ void TGeraEnviaXMLBaseView::lblConfigFirewallClick()
 void TGeraEnviaXMLBaseView::edtNomePastaPropertiesButtonClick()
 {
     const QString pasta = QFileDialog::getExistingDirectory(this, u"Pasta dos arquivos XML e Recibos"_s,
-                                                            dbePastaRecibo->text());
+                                                            m_dbePastaRecibo->text());
     if (!pasta.isEmpty())
-        dbePastaRecibo->setText(QDir::toNativeSeparators(pasta));
+        m_dbePastaRecibo->setText(QDir::toNativeSeparators(pasta));
 }
 
 void TGeraEnviaXMLBaseView::done(int result)
 {
     // Closing waits for a send under way (the busy loop processes window events).
-    if (!btnCancel->isEnabled())
+    if (!m_btnCancel->isEnabled())
         return;
     // The program may be closing its database on the way out (the window closes with it).
     const TKVConnection *conexao = TKVDBConnection::GetInstance()->GetConnection(u"default"_s);
     try {
         if (conexao && conexao->Connected())
-            TOpcaoDAL().SalvarPastaRecibo(dbePastaRecibo->text());
+            TOpcaoDAL().SalvarPastaRecibo(m_dbePastaRecibo->text());
     } catch (const EKVError &e) {
         KVUserInterface::Current().ShowGlobalError(e.message());
     }
@@ -301,7 +301,7 @@ void TGeraEnviaXMLBaseView::done(int result)
 
 void TGeraEnviaXMLBaseView::btnOKClick()
 {
-    const TBotoesOcupadosEnvio ocupados{btnOK, btnCancel};
+    const TBotoesOcupadosEnvio ocupados{m_btnOK, m_btnCancel};
     const TEsqueceSenhaEnvio esquece(m_senhaANS);
     try {
         m_trimestre = VarAppEnvio(KVAppVars::IdTrimestre);
@@ -318,30 +318,30 @@ void TGeraEnviaXMLBaseView::btnOKClick()
 
 bool TGeraEnviaXMLBaseView::ValidarRota()
 {
-    if (!rbJAVA->isChecked() && !rbAPILocal->isChecked() && !rbAPIRemota->isChecked()) {
+    if (!m_rbJAVA->isChecked() && !m_rbAPILocal->isChecked() && !m_rbAPIRemota->isChecked()) {
         KVWindows::MessageBox(u"Marque uma das formas de envio JAVA API"_s, u"Forma de envio"_s, KVMsg::OK);
         return false;
     }
     // The relay is never offered: a check left on it goes to the direct route.
-    if (rbAPIRemota->isChecked())
-        rbAPILocal->setChecked(true);
+    if (m_rbAPIRemota->isChecked())
+        m_rbAPILocal->setChecked(true);
     return true;
 }
 
 bool TGeraEnviaXMLBaseView::ValidarPasta()
 {
-    m_pastaRecibo = KVString::Trim(dbePastaRecibo->text());
+    m_pastaRecibo = KVString::Trim(m_dbePastaRecibo->text());
     if (m_pastaRecibo.size() > 1 && (m_pastaRecibo.endsWith(u'/') || m_pastaRecibo.endsWith(u'\\')))
         m_pastaRecibo.chop(1);
     if (m_pastaRecibo.isEmpty()) {
         KVWindows::MessageBox(u"A Pasta para salvar o recibo não foi informada."_s, u"Pasta Recibo"_s, KVMsg::IconWarning);
-        dbePastaRecibo->setFocus();
+        m_dbePastaRecibo->setFocus();
         return false;
     }
     if (!QFileInfo(m_pastaRecibo).isDir()) {
         KVWindows::MessageBox(u"A Pasta informada \"%1\" não existe !"_s.arg(m_pastaRecibo), u"Pasta não existe"_s,
                               KVMsg::IconWarning);
-        dbePastaRecibo->setFocus();
+        m_dbePastaRecibo->setFocus();
         return false;
     }
     return true;
@@ -379,7 +379,7 @@ bool TGeraEnviaXMLBaseView::Validar(QLatin1StringView janela, const QString &tit
 bool TGeraEnviaXMLBaseView::ConfiguracaoDoEnvioValida()
 {
     try {
-        ZQEnviaDiopsAPI::ConferirConfiguracao(m_tipoXML, !rbJAVA->isChecked());
+        ZQEnviaDiopsAPI::ConferirConfiguracao(m_tipoXML, !m_rbJAVA->isChecked());
     } catch (const EKVError &e) {
         KVWindows::MessageBox(e.message() + u"\r\n\r\nO arquivo XML não foi enviado."_s, u"Configuração do envio"_s,
                               KVMsg::IconWarning);
@@ -402,7 +402,7 @@ bool TGeraEnviaXMLBaseView::PedirSenha()
 void TGeraEnviaXMLBaseView::GravarSeNecessario()
 {
     // The Java client reads the file; the direct route sends the text.
-    if (m_manterArquivoXML || rbJAVA->isChecked())
+    if (m_manterArquivoXML || m_rbJAVA->isChecked())
         TXMLGenerator::GravarArquivo(m_arquivoXML, m_conteudoXML);
 }
 
@@ -424,7 +424,7 @@ void TGeraEnviaXMLBaseView::PreencherRequest(TZQEnviaDIOPSRequest &request) cons
 TZQEnviaDIOPSResponse TGeraEnviaXMLBaseView::EnviarPelaRota(TZQEnviaDIOPSRequest &request)
 {
     m_zqEnviaDIOPSJava->ManterArquivoXML = m_manterArquivoXML;
-    if (rbJAVA->isChecked())
+    if (m_rbJAVA->isChecked())
         return m_zqEnviaDIOPSJava->EnviarDIOPS(request);
     // The busy window only animates; the send does not depend on it.
     std::unique_ptr<QWidget> ocupado;
@@ -450,7 +450,7 @@ void TGeraEnviaXMLBaseView::EnviarGerado()
 
 void TGeraEnviaXMLBaseView::MostrarResposta(const TZQEnviaDIOPSResponse &response)
 {
-    if (!ZQEnviaDIOPSResposta::Informar(response, dbePastaRecibo->text()))
+    if (!ZQEnviaDIOPSResposta::Informar(response, m_dbePastaRecibo->text()))
         return;
     if (auto w = JanelaDoEnvio(DiopsViews::TFrmVisualizaRecibo, u"Visualizar Recibo de Entrega"_s, false)) {
         w->setProperty("FileName", response.ArquivoRecibo);

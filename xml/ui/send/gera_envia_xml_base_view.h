@@ -118,17 +118,17 @@ private:
     QString m_textoJavaAusente;
     bool m_mostrado = false;
 
-    QPushButton *btnProxy = nullptr;
-    QLabel *lblAtivo = nullptr;
-    QGroupBox *pnlEnviarUtilizando = nullptr;
-    QRadioButton *rbJAVA = nullptr;
-    QRadioButton *rbAPILocal = nullptr;
-    QRadioButton *rbAPIRemota = nullptr;
-    QLabel *lblJavaInstalado = nullptr;
-    QLabel *lblConfigFirewall = nullptr;
-    QGroupBox *pnlPastaRecibo = nullptr;
-    QLineEdit *dbePastaRecibo = nullptr;
-    QToolButton *btnPastaRecibo = nullptr;
+    QPushButton *m_btnProxy = nullptr;
+    QLabel *m_lblAtivo = nullptr;
+    QGroupBox *m_pnlEnviarUtilizando = nullptr;
+    QRadioButton *m_rbJAVA = nullptr;
+    QRadioButton *m_rbAPILocal = nullptr;
+    QRadioButton *m_rbAPIRemota = nullptr;
+    QLabel *m_lblJavaInstalado = nullptr;
+    QLabel *m_lblConfigFirewall = nullptr;
+    QGroupBox *m_pnlPastaRecibo = nullptr;
+    QLineEdit *m_dbePastaRecibo = nullptr;
+    QToolButton *m_btnPastaRecibo = nullptr;
 };
 
 namespace GeraEnviaXMLJanelas {

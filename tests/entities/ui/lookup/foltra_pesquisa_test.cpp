@@ -87,7 +87,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
             ASSERT_NE(locate, nullptr);
             EXPECT_EQ(Child<QComboBox>(*locate, QStringLiteral("cbFields"))->currentText(), QStringLiteral("Descrição"));
             EXPECT_EQ(Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text(), QStringLiteral("Diretor D'"));
-            locate->btnOK->click();
+            Child<QPushButton>(locate, u"btnOK"_s)->click();
         });
         window->Dialogo_Localizar(QStringLiteral("Diretor D'"));
         Child<QAction>(*window, u"alSelecionar"_s)->trigger();
@@ -104,7 +104,7 @@ TEST_F(Lookup, WithAQuoteInTheSearchTextFindsTheRowAndInjectsNothing)
             auto *locate = qobject_cast<TKVFrmDBLocate *>(l);
             ASSERT_NE(locate, nullptr);
             typed = Child<QLineEdit>(*locate, QStringLiteral("dbeLocalizar"))->text();
-            locate->btnOK->click();
+            Child<QPushButton>(locate, u"btnOK"_s)->click();
         });
         SendKey(Child<TKVGridView>(*window, u"cxGridPesquisaView"_s), Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
         Child<QAction>(*window, u"alSelecionar"_s)->trigger();

@@ -265,7 +265,7 @@ TEST_F(IdadeSaldoView, ZeroingThePayablesClearsTheirGridOnly)
         auto *d = qobject_cast<TFrmZeraIdadeSaldo *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(Child<QRadioButton>(*d, u"rdgTodos"_s)->isChecked());
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     w->alZerarExecute();
     EXPECT_EQ(Mostrado(pagar, QStringLiteral("SALDO"), QStringLiteral("evento_liquidar")), QStringLiteral("9,00"));
@@ -273,7 +273,7 @@ TEST_F(IdadeSaldoView, ZeroingThePayablesClearsTheirGridOnly)
         auto *d = qobject_cast<TFrmZeraIdadeSaldo *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         Child<QRadioButton>(*d, u"rdgPagar"_s)->setChecked(true);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     w->alZerarExecute();
     for (int r = 0; r < pagar->model()->rowCount(); ++r)

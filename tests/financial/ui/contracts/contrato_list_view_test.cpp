@@ -50,7 +50,7 @@ protected:
         }
         diops::test::Child<QLineEdit>(d, u"dbeQuantidade_Vida"_s)->setText(vidas);
         diops::test::Child<QLineEdit>(d, u"dbeValor"_s)->setText(valor);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     }
 };

@@ -122,7 +122,7 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
         diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->setText(QString::fromUtf16(r.registro));
         diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(QString::fromUtf16(r.valor));
         m_ui->ClearHistory();
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         ASSERT_FALSE(m_ui->History().empty());
         EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
         EXPECT_TRUE(m_ui->LastText().contains(QString::fromUtf16(r.alerta))) << m_ui->LastText().toStdString();
@@ -132,7 +132,7 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
         auto &d = dynamic_cast<TFrmContratoEstipulado &>(dlg);
         diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->setText(u"004567"_s);
         diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(u"1.234,56"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     Child<QAction>(*w, u"alIncluir"_s)->trigger();
@@ -144,7 +144,7 @@ TEST_F(EstipuladoView, TheDialogLooksUpRefusesAndSaves)
         EXPECT_FALSE(diops::test::Child<QToolButton>(d, u"btnPesquisar"_s)->isEnabled());
         EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtNome"_s)->text(), u"OPERADORA UM"_s);
         diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(u"7,00"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
@@ -169,16 +169,16 @@ TEST_F(EstipuladoView, ImportListsTheLinesInErrorOrReplacesTheQuarter)
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmImportarContratoEstipulado &>(dlg);
         EXPECT_EQ(d.windowTitle(), u"Importar Contratos Estipulados"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"O Arquivo não foi informado."_s);
         int erros = 0;
         d.MostrarErros = [&](TImportaContratoEstipulado &imp) { erros = imp.Erros().GetErrorsCount(); };
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(ruim);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(erros, 1);
         EXPECT_EQ(banco(), antes);
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(bom);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
         return d.result();
     });

@@ -113,7 +113,7 @@ TEST_F(CedidaView, TheStartDateDialogChecksInOrder)
     for (const auto &c : casos) {
         TFrmCorresponsabilidadeCedidaDTRegistro d;
         Child<QLineEdit>(d, u"edtData"_s)->setText(QString::fromUtf16(c.texto));
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), QString::fromUtf16(c.mensagem));
         EXPECT_EQ(m_ui->History().back().caption, u"Data Inválida"_s);
         EXPECT_NE(d.result(), QDialog::Accepted);
@@ -121,7 +121,7 @@ TEST_F(CedidaView, TheStartDateDialogChecksInOrder)
     TFrmCorresponsabilidadeCedidaDTRegistro d;
     EXPECT_EQ(d.windowTitle(), u"Data início de preenchimento do quadro"_s);
     Child<QLineEdit>(d, u"edtData"_s)->setText(u"15/02/2019"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     auto q = KVData::CreateQuery(u"select DTRegistroCorrespCedida from operadora where id_operadora = '123456' and id_trimestre = '201901'"_s);
     q->Open(u"ler"_s);

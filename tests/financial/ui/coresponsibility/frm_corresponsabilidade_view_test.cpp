@@ -139,7 +139,7 @@ TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
         diops::test::Child<QLineEdit>(d, u"dbeId_Operadora_ans"_s)->setText(QString::fromUtf16(r.registro));
         diops::test::Child<QLineEdit>(d, u"dbeSaldo"_s)->setText(QString::fromUtf16(r.saldo));
         m_ui->ClearHistory();
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         ASSERT_FALSE(m_ui->History().empty());
         EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
         EXPECT_TRUE(m_ui->LastText().contains(QString::fromUtf16(r.alerta))) << m_ui->LastText().toStdString();
@@ -149,7 +149,7 @@ TEST_F(CorrespView, TheDialogWritesSixDigitsLooksUpAndRefusesWithItsAlerts)
     EXPECT_EQ(aceito.windowTitle(), u"Corresponsabilidade Transferida"_s);
     diops::test::Child<QLineEdit>(aceito, u"dbeId_Operadora_ans"_s)->setText(u"222222"_s);
     diops::test::Child<QLineEdit>(aceito, u"dbeSaldo"_s)->setText(u"-7,25"_s);
-    aceito.btnOK->click();
+    Child<QPushButton>(aceito, u"btnOK"_s)->click();
     EXPECT_EQ(aceito.result(), QDialog::Accepted);
     EXPECT_EQ(banco(), u"Corresponsabilidade:123456|201204|A|222222|-5\nCorresponsabilidade:123456|201204|T|222222|-7.25"_s);
 }
@@ -160,9 +160,9 @@ TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
     db.exec({u"insert into Corresponsabilidade values ('123456', '201204', 'A', '222222', 1)"_s,
              u"insert into Corresponsabilidade values ('123456', '201204', 'T', '222222', 2)"_s});
     TFrmImportarCorresponsabilidade d;
-    EXPECT_EQ(d.btnOK->text(), u"&Importar"_s);
+    EXPECT_EQ(Child<QPushButton>(d, u"btnOK"_s)->text(), u"&Importar"_s);
     EXPECT_TRUE(Child<QCheckBox>(d, u"chkSomarAutomatico"_s)->isChecked());
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(m_ui->LastText(), u"Informe o nome do arquivo a ser importado !"_s);
 
     QTemporaryDir dir;
@@ -180,7 +180,7 @@ TEST_F(CorrespView, ImportChecksTheFileReviewsAndReplacesTheQuarter)
         EXPECT_EQ(imp.Linhas().size(), 1);
         return true;
     });
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(revisoes, 1);
     EXPECT_EQ(m_ui->LastText(), u"O processo de Importação de Corresponsabilidade foi concluído com Sucesso !"_s);
     EXPECT_EQ(d.result(), QDialog::Accepted);

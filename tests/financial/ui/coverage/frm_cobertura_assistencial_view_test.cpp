@@ -179,7 +179,7 @@ TEST_F(CoberturaView, TheDialogOfEachEraWithItsRowsAndTotals)
                 digitar(d, QString::fromLatin1(v.campo), QString::fromLatin1(v.texto));
             for (const Valor &v : c.totais)
                 EXPECT_EQ(mostrado(d, QString::fromLatin1(v.campo)), QString::fromLatin1(v.texto)) << v.campo;
-            d.btnOK->click();
+            Child<QPushButton>(d, u"btnOK"_s)->click();
             // The editor left as the dialog closes finds the row already written.
             Q_EMIT d.Editor(QString::fromLatin1(c.digitados.front().campo))->editingFinished();
             return d.result();
@@ -207,7 +207,7 @@ TEST_F(CoberturaView, ARowWithOnlyOtherPaymentValuesKeepsThemAndCancelWritesNoth
         auto &d = dynamic_cast<TFrmCoberturaAssistencialBase &>(dlg);
         EXPECT_EQ(mostrado(d, u"valorConsultaOU"_s), u"40,00"_s);
         EXPECT_EQ(mostrado(d, u"valorExameRP"_s), u"0,00"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
@@ -220,7 +220,7 @@ TEST_F(CoberturaView, ARowWithOnlyOtherPaymentValuesKeepsThemAndCancelWritesNoth
         digitar(d, u"valorExameRP"_s, u"12,00"_s);
         d.btnZerarClick();
         EXPECT_EQ(mostrado(d, u"valorConsultaOU"_s), u"0,00"_s);
-        d.btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
         return d.result();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
@@ -250,7 +250,7 @@ TEST_F(CoberturaView, RepassarComMenosTurnsOnlyThePositiveCededValuesNegative)
         EXPECT_EQ(mostrado(d, u"valorTerapiaCC"_s), u"0,00"_s);
         EXPECT_EQ(mostrado(d, u"TotalCC"_s), u"-170,00"_s);
         EXPECT_EQ(mostrado(d, u"TotalTT"_s), u"9,00"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
@@ -275,18 +275,18 @@ TEST_F(CoberturaView, ImportDialogRefusesABadFileListsItsLinesAndImportsAGoodOne
     w->DefinirExecutar([&](QDialog &dlg) {
         auto &d = dynamic_cast<TFrmImportaCoberturaAssistencial &>(dlg);
         EXPECT_EQ(d.windowTitle(), u"Importar Cobertura Assistencial"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"O Arquivo não foi informado."_s);
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(ruim);
         int erros = 0;
         d.MostrarErros = [&](TImportarCoberturaAssistencial &imp) { erros = imp.Erros().GetErrorsCount(); };
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(erros, 1);
         EXPECT_EQ(m_ui->LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
         EXPECT_NE(d.result(), QDialog::Accepted);
         EXPECT_EQ(CelulaCobertura(u"201904"_s, u"411X1101"_s, u"valorConsultaRP"_s), u"null"_s);
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(bom);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
         ++mostrados;
         return d.result();

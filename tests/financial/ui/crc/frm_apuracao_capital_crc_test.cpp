@@ -127,17 +127,17 @@ TEST_F(CrcView, TheDialogLooksTheNameUpAndChecksInOrder)
     EXPECT_EQ(Child<QLineEdit>(d, u"edtNome"_s)->text(), u"?"_s);
     Child<QLineEdit>(d, u"edtRegistroANS"_s)->setText(u"1234"_s);
     d.edtRegistroANSExit();
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(m_ui->LastText(), u"Você deve preencher ao menos um valor de campo"_s);
     EXPECT_EQ(m_ui->History().back().caption, u"Atenção"_s);
     QAbstractItemModel *m = Child<TKVGridView>(d, u"cxGrid"_s)->model();
     digitar(m, linhaDoCampo(d, u"Campo2"_s), 2, u"-100,00"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(m_ui->LastText(), u"Somente os Campo5 e Campo7 podem ter valor negativo."_s);
     digitar(m, linhaDoCampo(d, u"Campo2"_s), 2, u"0"_s);
     digitar(m, linhaDoCampo(d, u"Campo5"_s), 2, u"-100,00"_s);
     EXPECT_EQ(m->index(linhaDoCampo(d, u"Campo5"_s), 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(db.scalar(u"select registro_ans || '|' || nome || '|' || vl_campo5 from creditos_debitos_crc where registro_ans = '001234'"_s),
               u"001234|OPERADORA UM|-100.00"_s);
@@ -146,17 +146,17 @@ TEST_F(CrcView, TheDialogLooksTheNameUpAndChecksInOrder)
     TFrmCreditosDebitosCRC outro(-1);
     Child<QLineEdit>(outro, u"edtRegistroANS"_s)->setText(u"222222"_s);
     outro.edtRegistroANSExit();
-    outro.btnOK->click();
+    Child<QPushButton>(outro, u"btnOK"_s)->click();
     EXPECT_EQ(m_ui->LastText(), u"Já existe um apontamento para esta operadora: 22222-2"_s);
     Child<QLineEdit>(outro, u"edtRegistroANS"_s)->setText(u"123456"_s);
     outro.edtRegistroANSExit();
-    outro.btnOK->click();
+    Child<QPushButton>(outro, u"btnOK"_s)->click();
     EXPECT_EQ(m_ui->LastText(), u"Não é possível fazer lançamentos para a própria operadora (12345-6"_s);
 
     // Editing keeps the registration without the duplicate check.
     TFrmCreditosDebitosCRC editar(907);
     EXPECT_EQ(Child<QLineEdit>(editar, u"edtNome"_s)->text(), u"BETA PLANOS"_s);
-    editar.btnOK->click();
+    Child<QPushButton>(editar, u"btnOK"_s)->click();
     EXPECT_EQ(editar.result(), QDialog::Accepted);
 }
 
@@ -199,12 +199,12 @@ TEST_F(CrcView, TheSearchDialogMatchesTheBeginningOfNameOrRegistration)
     d.DataSet = {{1, u"001234"_s, u"Alfa"_s}, {2, u"222222"_s, u"Beta Planos"_s}};
     EXPECT_TRUE(Child<QRadioButton>(d, u"rbNome"_s)->isChecked());
     Child<QLineEdit>(d, u"edtConteudo"_s)->setText(u"BETA"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.Encontrada, 1);
     Child<QRadioButton>(d, u"rbRegistroANS"_s)->click();
     EXPECT_TRUE(Child<QLineEdit>(d, u"edtConteudo"_s)->text().remove(u'-').remove(u'_').isEmpty());
     Child<QLineEdit>(d, u"edtConteudo"_s)->setText(u"001"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.Encontrada, 0);
 }
 

@@ -335,13 +335,13 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     WhenModalOfClass<TFrmAtivoImobiliario2016>([this](TFrmAtivoImobiliario2016 *d) {
         EXPECT_EQ(d->findChild<QWidget *>(u"kvMessageAlert"_s), nullptr);
         diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"4321"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
         EXPECT_TRUE(m_ui->LastText().contains(u"Rede Própria inválida."_s)) << m_ui->LastText().toStdString();
         diops::test::Child<QComboBox>(d, u"cbxRedePropria"_s)->setCurrentIndex(0);
         diops::test::Child<QComboBox>(d, u"cbxAssistencial"_s)->setCurrentIndex(1);
         diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"1.000,25"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     Child<QAction>(*w, u"alIncluir"_s)->trigger();
     EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
@@ -350,7 +350,7 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     // Cancelling a new row leaves nothing behind.
     WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
         diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"99"_s);
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     Child<QAction>(*w, u"alIncluir"_s)->trigger();
     EXPECT_EQ(imoveis(), u"4321|1000.25"_s);
@@ -358,7 +358,7 @@ TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
     WhenModalOfClass<TFrmAtivoImobiliario2016>([](TFrmAtivoImobiliario2016 *d) {
         EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->text(), u"1.000,25"_s);
         diops::test::Child<QLineEdit>(d, u"edtRGI"_s)->setText(u"4322"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(imoveis(), u"4322|1000.25"_s);
@@ -389,7 +389,7 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
     repetido.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(repetido, u"SELIC"_s);
-    repetido.btnOK->click();
+    Child<QPushButton>(repetido, u"btnOK"_s)->click();
     EXPECT_NE(repetido.result(), KVModalResult::mrOk);
     EXPECT_TRUE(m_ui->LastText().contains(u"Já existe um ativo garantidor cadastrado com o mesmo tipo de custódia e código do ativo "
                                           "\r\nCustódia: SELIC     Código Ativo: LTN2020"_s))
@@ -398,7 +398,7 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     TFrmAtivoInvestimento2016 outra{TAtivoRegistro()};
     outra.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(outra, u"CBLC"_s);
-    outra.btnOK->click();
+    Child<QPushButton>(outra, u"btnOK"_s)->click();
     EXPECT_EQ(outra.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
     EXPECT_EQ(db.scalar(u"select codigo_ativo || '|' || id_tipo_custodia || '|' || ativo_investimentoid from ativo_investimento "
                         "where id_tipo_custodia = 'CBLC'"_s),
@@ -409,7 +409,7 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     tipo.setAttribute(Qt::WA_DeleteOnClose, false);
     preencher(tipo, u"CETIP"_s);
     diops::test::Child<QLineEdit>(tipo, u"edtTipoBem"_s)->setText(u"99"_s);
-    tipo.btnOK->click();
+    Child<QPushButton>(tipo, u"btnOK"_s)->click();
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 99"_s));
 
     TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
@@ -482,7 +482,7 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"NTNB"_s);
     diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"1,00"_s);
     diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"1,00"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_NE(d.result(), KVModalResult::mrOk);
     EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 0"_s))
         << m_ui->LastText().toStdString();
@@ -505,7 +505,7 @@ TEST_F(AtivoJanelas, Before2016TheDialogsRefuseNoTypeOfAssetAndKeepTheOwnerFixed
     e.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(diops::test::Child<QLineEdit>(e, u"edtArea"_s)->text(), u"301"_s);
     diops::test::Child<QLineEdit>(e, u"edtNomeCartorio"_s)->setText(u"CARTORIO NOVO"_s);
-    e.btnOK->click();
+    Child<QPushButton>(e, u"btnOK"_s)->click();
     EXPECT_EQ(e.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
     EXPECT_EQ(db.scalar(u"select area_imovel || '|' || nome_cartorio from ativo_imobiliario where id_rgi = '555'"_s),
               u"300.75|CARTORIO NOVO"_s);

@@ -78,7 +78,7 @@ TEST_F(In20Janelas, ARepeatedAccountIsRefusedOnInsertOnly)
     {
         TFrmTributoConta d(novaConta(), QString());
         Digitar(d, kTributoA);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().LastText(), u"Já existe lançamento para a conta: 215310011"_s);
         EXPECT_EQ(d.result(), 0);
     }
@@ -89,7 +89,7 @@ TEST_F(In20Janelas, ARepeatedAccountIsRefusedOnInsertOnly)
     existente.SetValue(u"valorInicialTrim"_s, 5.0);
     TFrmTributoConta d(existente, kTributoA);
     Child<QDoubleSpinBox>(d, u"edtValorInicialTrim"_s)->setValue(7);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_TRUE(ui().History().empty()) << ui().LastText().toStdString();
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(Contas(), QStringList{u"215310011 7.00 0.00 0.00 0.00"_s});
@@ -132,7 +132,7 @@ TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
         Digitar(d, kTributoA);
         for (int i = 0; i < 3; ++i)
             Child<QAction>(d, u"alNovo"_s)->trigger();
-        d.btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     }
     EXPECT_EQ(Saldos(), QStringList{});
     EXPECT_EQ(Contas(), QStringList{});
@@ -150,7 +150,7 @@ TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
     ui().QueueAnswer(KVMsg::IdYes);
     Child<QAction>(d, u"alExcluir"_s)->trigger();
     EXPECT_TRUE(ui().LastText().startsWith(u"Deseja excluir essa discriminação ?\r\n\r\nTipo: DIF\r\nNome: B\r\n"_s));
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A"_s, u"215310011/2 C"_s}));
 }
@@ -182,7 +182,7 @@ TEST_F(In20Janelas, TheDiscriminationDialog)
     EXPECT_EQ(Child<QSpinBox>(d, u"edtQtdeParcelas"_s)->value(), 0);
     EXPECT_EQ(Child<QSpinBox>(d, u"edtQtdeParcelasDevidas"_s)->value(), 0);
     EXPECT_EQ(Child<QDoubleSpinBox>(d, u"edtValorTotalFinanciado"_s)->value(), 0);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(d.Linha().AsInteger(u"qtdeParcelas"_s), 0);
     EXPECT_EQ(d.Linha().AsInteger(u"Sequencia"_s), 5);
@@ -191,7 +191,7 @@ TEST_F(In20Janelas, TheDiscriminationDialog)
     TFrmTributoSaldo semConta(linha(u"Y"_s), u"999999999"_s, false);
     EXPECT_EQ(Child<QLabel>(semConta, u"lblConta"_s)->text(), u"999999999 - ?"_s);
     Child<QLineEdit>(semConta, u"edtNomeImposto"_s)->clear();
-    semConta.btnOK->click();
+    Child<QPushButton>(semConta, u"btnOK"_s)->click();
     EXPECT_EQ(ui().History().back().kind, u"alert"_s);
     EXPECT_EQ(semConta.result(), 0);
 }
@@ -207,7 +207,7 @@ TEST_F(In20Janelas, TheLinkDialogNumbersEachAccountInListOrder)
     ASSERT_EQ(Child<QTableWidget>(d, u"cxGrid"_s)->rowCount(), 3);
     EXPECT_EQ(qobject_cast<QComboBox *>(Child<QTableWidget>(d, u"cxGrid"_s)->cellWidget(0, 2))->currentText(), u"215310011 - Conta 215310011"_s);
     d.SetConta(0, kTributoB);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(Saldos(), (QStringList{u"215310011/1 A2"_s, u"216320011/1 A1"_s, u"216320011/2 B1"_s}));
 }
 
@@ -248,7 +248,7 @@ TEST_F(In20Janelas, TheCopyDialog)
         d.show();
         EXPECT_EQ(Child<QLineEdit>(d, u"edtTrimestreAtual"_s)->text(), u"2023/02"_s);
         EXPECT_EQ(Child<QLineEdit>(d, u"edtTrimestreAnterior"_s)->text(), u"2023/01"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().LastText(), u"O Trimestre Anterior 2023/01 não está cadastrado."_s);
         EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
         EXPECT_EQ(d.result(), 0);
@@ -260,7 +260,7 @@ TEST_F(In20Janelas, TheCopyDialog)
     for (int vez = 0; vez < 2; ++vez) {
         TFrmCopiarIn20 d;
         d.show();
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().LastText(), u"Os dados foram copiados com sucesso."_s);
         EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
         EXPECT_EQ(Contas(u"202302"_s), QStringList{u"215310011 1000.00 0.00 0.00 1000.00"_s});
@@ -302,27 +302,27 @@ TEST_F(In20Janelas, TheImportWindowStoresOnlyAFileWithoutFailingLines)
     Conta(kTributoC);
     {
         TfrmImportaIN20 d;
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().LastText(), u"O Arquivo não foi informado."_s);
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(dir.filePath(u"nenhum.txt"_s));
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().LastText(), u"Arquivo não encontrado."_s);
         int erros = -1;
         d.MostrarErros = [&](TImportaIN20 &imp) { erros = imp.Erros().GetErrorsCount(); };
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"ruim.txt"_s), "1;21531001;31/01/2023;1;0;0;1\r\n"));
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(erros, 1);
         EXPECT_EQ(ui().LastText(), u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s);
         EXPECT_EQ(d.result(), 0);
         diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"curto.txt"_s), "1;215310011;31/01/2023\r\n"));
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(ui().History().back().caption, u"Erro"_s);
         EXPECT_EQ(d.result(), 0);
     }
     EXPECT_EQ(Contas(), QStringList{u"236430011 0.00 0.00 0.00 0.00"_s});
     TfrmImportaIN20 d;
     diops::test::Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(WriteFile(dir.filePath(u"bom.txt"_s), "1;215310011;31/01/2023;1,00;0;0;1,00\r\n"));
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(ui().LastText(), u"O processo de Importação foi concluído com Sucesso !"_s);
     EXPECT_EQ(d.result(), int(KVModalResult::mrOk));
     EXPECT_EQ(Contas(), QStringList{u"215310011 1.00 0.00 0.00 1.00"_s});

@@ -39,7 +39,7 @@ protected:
             auto &f = dynamic_cast<T &>(d);
             d.show();
             acao(f);
-            f.btnOK->click();
+            Child<QPushButton>(f, u"btnOK"_s)->click();
             resultado = d.result();
             return resultado;
         });

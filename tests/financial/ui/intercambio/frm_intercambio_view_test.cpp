@@ -113,7 +113,7 @@ TEST_F(JanelaIntercambio, FinderSearchesTheCounterpartByPrefixIgnoringCase)
             d.show();
             Child<QRadioButton>(f, radio)->click();
             Child<QLineEdit>(f, u"edtConteudo"_s)->setText(texto);
-            f.btnOK->click();
+            Child<QPushButton>(f, u"btnOK"_s)->click();
             resultado = d.result();
             return resultado;
         });
@@ -138,7 +138,7 @@ TEST_F(JanelaIntercambio, EditDialog)
             auto &f = dynamic_cast<TFrmIntercambio &>(d);
             d.show();
             acao(f);
-            f.btnOK->click();
+            Child<QPushButton>(f, u"btnOK"_s)->click();
             resultado = d.result();
             return resultado;
         });
@@ -199,7 +199,7 @@ TEST_F(JanelaIntercambio, ImportShowsTheLinesAndWritesOnlyWhenConfirmedWithoutEr
             };
             d.show();
             Child<QLineEdit>(imp, u"edtNomeArquivo"_s)->setText(arquivo);
-            imp.btnOK->click();
+            Child<QPushButton>(imp, u"btnOK"_s)->click();
             resultado = d.result();
             return resultado;
         });

@@ -69,7 +69,7 @@ TEST_F(RiscoMercadoView, TheSameAccountTwiceListedWithItsDescription)
         ++abertos;
         TRiscoMercadoEditView d(id);
         preencher(d, "238", "1.000,00", 1, "12", abertos == 1 ? 3 : 1);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result() == QDialog::Accepted;
     });
     Child<QAction>(*w, u"alNovo"_s)->trigger();
@@ -99,7 +99,7 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
     d.ProcurarDescricao();
     EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"?"_s);
     Child<QLineEdit>(d, u"edtPrazoMedio"_s)->setText(u"0"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado\nInforme um valor diferente de 0\n"
                                 "Informe o sinal\nO Prazo médio deve ser maior que 0\nInforme o indexador"_s);
@@ -111,7 +111,7 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
         TRiscoMercadoEditView novo;
         preencher(novo, "238", "10,00", 2, prazo, 5);
         EXPECT_EQ(Child<QLabel>(novo, u"pnlDescricao"_s)->text(), u"CONTA DE TESTE A"_s);
-        novo.btnOK->click();
+        Child<QPushButton>(novo, u"btnOK"_s)->click();
         EXPECT_EQ(novo.result(), QDialog::Accepted) << m_ui->LastText().toStdString();
         EXPECT_EQ(db.scalar(u"select prazo_medio from risco_mercado order by risco_mercado_id desc rows 1"_s),
                   QString::number(meses));
@@ -122,7 +122,7 @@ TEST_F(RiscoMercadoView, TheDialogReportsEveryFailingCheckInOneBox)
     EXPECT_EQ(Child<QComboBox>(editar, u"cbxSinal"_s)->currentText(), u"-"_s);
     EXPECT_EQ(Child<QComboBox>(editar, u"cbxIndexador"_s)->currentText(), u"Cambial"_s);
     Child<QComboBox>(editar, u"cbxIndexador"_s)->setCurrentIndex(4);
-    editar.btnOK->click();
+    Child<QPushButton>(editar, u"btnOK"_s)->click();
     EXPECT_EQ(db.scalar(u"select indexador from risco_mercado where risco_mercado_id = %1"_s.arg(id)), u"IGPM"_s);
 }
 
@@ -151,7 +151,7 @@ TEST_F(RiscoMercadoView, AnEmptyAccountListRefusesEveryAccount)
     TRiscoMercadoEditView d;
     preencher(d, "238", "10,00", 1, "1", 1);
     EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"?"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     // The list's file is named with the folder the program looks in.
     EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado. "_s +
                                     FOLTRAReferenceLists::MensagemListaNaoInstalada(u"RISCO_MERCADO_CONTA"_s));

@@ -218,7 +218,7 @@ TEST_F(MovimentacaoPeslView, TheStartDateMayBeAnyDayOfTheQuartersLastMonthButNot
         int resultado = -1;
         WhenModalThenClose([&](QWidget *) {
             Child<QLineEdit>(dialogo, u"edtDTRegistro"_s)->setText(QString::fromLatin1(c.digitado));
-            dialogo.btnOK->click();
+            Child<QPushButton>(dialogo, u"btnOK"_s)->click();
         });
         resultado = dialogo.exec();
         if (c.recusa.isEmpty()) {
@@ -282,7 +282,7 @@ TEST_F(MovimentacaoPeslView, SettingsTheRegulatorRefusesAreWarnedButKept)
     Child<QPushButton>(dialogo, u"btnRestaurarPadrao"_s)->click();
     EXPECT_EQ(sus->currentData().toString(), QStringLiteral("N"));
     EXPECT_EQ(dialogo.Lista(TMovPESLValidacaoParametros::Cobertura)->currentData().toString(), QStringLiteral("AM"));
-    dialogo.btnCancel->click();
+    Child<QPushButton>(dialogo, u"btnCancel"_s)->click();
 }
 
 TEST_F(MovimentacaoPeslView, CheckingStoredQuartersShowsNothingWithoutMovement)

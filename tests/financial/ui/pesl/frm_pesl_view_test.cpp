@@ -65,7 +65,7 @@ TEST_F(PESLView, EditarStoresWhatTheDialogTakesAndCancelChangesNothing)
         Child<QLineEdit>(*d, u"edtMaisCA"_s)->setText(QStringLiteral("400,04"));
         EXPECT_EQ(Child<QLabel>(*d, u"lblTotalPropria"_s)->text(), QStringLiteral("3.000,30"));
         EXPECT_EQ(Child<QLabel>(*d, u"lblTotalCA"_s)->text(), QStringLiteral("700,07"));
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtTotal"_s)->text(), QStringLiteral("3.700,37"));
@@ -78,7 +78,7 @@ TEST_F(PESLView, EditarStoresWhatTheDialogTakesAndCancelChangesNothing)
         ASSERT_NE(d, nullptr);
         Child<QLineEdit>(*d, u"edtQtd"_s)->setText(QStringLiteral("5"));
         Child<QLineEdit>(*d, u"edtAte"_s)->setText(QStringLiteral("9"));
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtAte"_s)->text(), QStringLiteral("1.000,10"));
@@ -94,11 +94,11 @@ TEST_F(PESLView, BadCountIsRefusedAndTheDialogStaysOpen)
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(Child<QWidget>(*d, u"pnCorresp"_s)->isVisible());
         Child<QLineEdit>(*d, u"edtQtd"_s)->setText(QStringLiteral("-3"));
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(m_ui->History().size(), 1u);
         EXPECT_EQ(m_ui->LastText(), QStringLiteral("Quantidade de beneficiários inválida: -3"));
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     Child<QAction>(*w, u"alEditar"_s)->trigger();
     EXPECT_EQ(db.count(QStringLiteral("select count(*) from segregacao_beneficiario")), 0);

@@ -97,14 +97,14 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
         auto &d = dynamic_cast<TFrmComposicaoPFCDA &>(dlg);
         EXPECT_FALSE(Child<QRadioButton>(d, u"rbCNPJ"_s)->isVisibleTo(&d));
         EXPECT_TRUE(Child<QRadioButton>(d, u"rbRegistroANS"_s)->isChecked());
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"Não foi informado o Registro ANS"_s);
         Child<QLineEdit>(d, u"edtRegistroANS"_s)->setText(u"001234"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(m_ui->LastText(), u"Não foi informado a denominação"_s);
         Child<QLineEdit>(d, u"edtProgramaFundo"_s)->setText(u"FUNDO ADMINISTRADO"_s);
         Child<QLineEdit>(d, u"edtSaldoCredor"_s)->setText(u"1.500,00"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     fca.Novo->trigger();
@@ -121,7 +121,7 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
         EXPECT_FALSE(Child<QLineEdit>(d, u"edtRegistroANS"_s)->isEnabled());
         Child<QLineEdit>(d, u"edtCNPJ"_s)->setText(u"11222333000181"_s);
         Child<QLineEdit>(d, u"edtProgramaFundo"_s)->setText(u"FUNDO COMUM"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     fcp.Novo->trigger();
@@ -132,7 +132,7 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
         EXPECT_TRUE(Child<QRadioButton>(d, u"rbCNPJ"_s)->isChecked());
         EXPECT_EQ(Child<QLineEdit>(d, u"edtCNPJ"_s)->text(), u"11.222.333/0001-81"_s);
         Child<QLineEdit>(d, u"edtSaldoDevedor"_s)->setText(u"3,25"_s);
-        d.btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         return d.result();
     });
     Q_EMIT fcp.Grade->cellDoubleClicked(0, 1);

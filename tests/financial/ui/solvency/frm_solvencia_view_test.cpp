@@ -174,7 +174,7 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
         EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Operadora - Solvência"));
         Child<QLineEdit>(dialogo, u"edtCNPJ"_s)->setText(c.cnpj);
         Child<QLineEdit>(dialogo, u"edtValor"_s)->setText(QString::fromLatin1(c.valor));
-        dialogo.btnOK->click();
+        Child<QPushButton>(dialogo, u"btnOK"_s)->click();
         EXPECT_NE(dialogo.result(), KVModalResult::mrOk) << c.cnpj.toStdString();
         EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
         EXPECT_EQ(m_ui->LastText(), QString::fromUtf8(c.alertas));
@@ -188,7 +188,7 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
     Child<QLineEdit>(nova, u"edtCNPJ"_s)->setText(kOutra);
     EXPECT_EQ(Child<QLineEdit>(nova, u"edtNome"_s)->text(), QStringLiteral("Outra Ltda"));
     Child<QLineEdit>(nova, u"edtValor"_s)->setText(QStringLiteral("1.234,56"));
-    nova.btnOK->click();
+    Child<QPushButton>(nova, u"btnOK"_s)->click();
     EXPECT_EQ(nova.result(), KVModalResult::mrOk);
     EXPECT_EQ(quadro.Participacoes().size(), 2u);
 
@@ -198,7 +198,7 @@ TEST_F(SolvenciaView, DialogShowsEveryAlertTogetherAndSavesOnlyWithoutAlerts)
     EXPECT_FALSE(Child<QAction>(edicao, u"btnCNPJ"_s)->isEnabled());
     EXPECT_EQ(Child<QLineEdit>(edicao, u"edtValor"_s)->text(), QStringLiteral("100,00"));
     Child<QLineEdit>(edicao, u"edtValor"_s)->setText(QStringLiteral("250"));
-    edicao.btnOK->click();
+    Child<QPushButton>(edicao, u"btnOK"_s)->click();
     EXPECT_EQ(edicao.result(), KVModalResult::mrOk);
     EXPECT_EQ(quadro.Participacoes()[0].valor->ToString(2), QStringLiteral("250,00"));
 }

@@ -46,7 +46,7 @@ TEST(RemoteSupportWindow, Texts)
 {
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Suporte Remoto"));
-    EXPECT_EQ(dialog->btnOK->text(), QStringLiteral("Continuar >"));
+    EXPECT_EQ(Child<QPushButton>(dialog, QStringLiteral("btnOK"))->text(), QStringLiteral("Continuar >"));
     EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("label3"))->text(), QStringLiteral("Caminho do Aplicativo"));
     EXPECT_EQ(Child<QLabel>(*dialog, QStringLiteral("cxLabel1"))->text(), QStringLiteral("Você verá uma imagem como no EXEMPLO abaixo:"));
     EXPECT_FALSE(dialog->Proxy.EnableProxy);
@@ -62,7 +62,7 @@ TEST(RemoteSupportWindow, MissingToolDeclinedStaysOpenAndWritesNothing)
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     const QString path = dir.file(QStringLiteral("suporte.sh"));
     Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(path);
-    dialog->btnOK->click();
+    Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->result(), 0);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Atenção"));
@@ -81,7 +81,7 @@ TEST(RemoteSupportWindow, CheckedToolStartsAtOnce)
                        QString::fromLatin1(QCryptographicHash::hash(kTool, QCryptographicHash::Sha256).toHex()));
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(tool);
-    dialog->btnOK->click();
+    Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     EXPECT_TRUE(scope.ui().History().empty());
     EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
 }
@@ -94,7 +94,7 @@ TEST(RemoteSupportWindow, UncheckedToolIsNotStarted)
     TEnvSetting digest(KVNetSettings::RemoteToolSHA256, QStringLiteral("00"));
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(tool);
-    dialog->btnOK->click();
+    Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_EQ(scope.ui().History().size(), 1u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
     EXPECT_TRUE(scope.ui().LastText().contains(tool));
@@ -121,7 +121,7 @@ TEST(RemoteSupportWindow, MissingToolIsDownloadedCheckedAndStarted)
     scope.ui().QueueAnswer(KVMsg::IdYes);
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(dir.file(QStringLiteral("suporte.sh")));
-    dialog->btnOK->click();
+    Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_EQ(scope.ui().History().size(), 1u); // only the question
     EXPECT_TRUE(waitForFile(dir.file(QStringLiteral("iniciado.txt"))));
 }
@@ -140,7 +140,7 @@ TEST(RemoteSupportWindow, FailedDownloadShowsErrorAndLeavesNoFile)
     QPointer<TKVFrmRemoteSupport> dialog = new TKVFrmRemoteSupport;
     const QString path = dir.file(QStringLiteral("suporte.sh"));
     Child<QLineEdit>(*dialog, QStringLiteral("edtCaminho"))->setText(path);
-    dialog->btnOK->click();
+    Child<QPushButton>(dialog, QStringLiteral("btnOK"))->click();
     ASSERT_EQ(scope.ui().History().size(), 2u);
     EXPECT_EQ(scope.ui().History().back().caption, QStringLiteral("Erro"));
     EXPECT_TRUE(scope.ui().LastText().startsWith(QStringLiteral("Ocorreu um erro durante o download: ")));

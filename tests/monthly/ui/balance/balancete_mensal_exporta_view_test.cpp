@@ -57,7 +57,7 @@ TEST_F(ExportaBalanceteMensalJanela, EachTypeAsksItsFileAndTheDialogStaysOpen)
         door.ui().QueueFileName(arquivo);
         door.ui().ClearHistory();
         c.tipo->setChecked(true);
-        dialogo.btnOK->click();
+        Child<QPushButton>(dialogo, u"btnOK"_s)->click();
         ASSERT_FALSE(door.SaveDialogs().isEmpty());
         EXPECT_EQ(door.SaveDialogs().last().title, c.titulo);
         EXPECT_EQ(door.SaveDialogs().last().filter, c.filtro);
@@ -69,7 +69,7 @@ TEST_F(ExportaBalanceteMensalJanela, EachTypeAsksItsFileAndTheDialogStaysOpen)
     }
     // Cancelling the save dialog exports nothing.
     door.ui().ClearHistory();
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     EXPECT_TRUE(door.ui().History().empty());
     EXPECT_EQ(abertos.size(), 3);
 }
@@ -85,7 +85,7 @@ TEST_F(ExportaBalanceteMensalJanela, AFailedExportIsToldAndTheOldFileStays)
     db.exec({u"ALTER TABLE BALANCETE_MENSAL ALTER COLUMN DESCRICAO TO DESCRICAO_ANTIGA"_s});
     Child<QRadioButton>(dialogo, u"rbCSV"_s)->setChecked(true);
     door.ui().QueueFileName(arquivo);
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     EXPECT_TRUE(door.ui().LastText().startsWith(u"Erro ao Exportar os Dados.\r\n"_s)) << door.ui().LastText().toStdString();
     EXPECT_TRUE(abertos.isEmpty());
     QFile f(arquivo);

@@ -151,7 +151,7 @@ TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
         TCopiaSaldoAnteriorMensalView d(QString::fromLatin1(c.id));
         d.show();
         EXPECT_EQ(Child<QLineEdit>(d, u"edtCompetenciaAnterior"_s)->text(), QString::fromLatin1(c.anterior));
-        EXPECT_FALSE(d.btnOK->isEnabled()) << c.id;
+        EXPECT_FALSE(Child<QPushButton>(d, u"btnOK"_s)->isEnabled()) << c.id;
         EXPECT_EQ(Child<QLabel>(d, u"lblFeedback"_s)->text(),
                   u"Não existe a Competência "_s + QString::fromLatin1(c.anterior));
     }
@@ -161,11 +161,11 @@ TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
     for (const auto &c : casos) {
         TCopiaSaldoAnteriorMensalView d(QString::fromLatin1(c.id));
         d.show();
-        EXPECT_TRUE(d.btnOK->isEnabled()) << c.id;
+        EXPECT_TRUE(Child<QPushButton>(d, u"btnOK"_s)->isEnabled()) << c.id;
     }
     TCopiaSaldoAnteriorMensalView d(kId);
     d.show();
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(door.ui().History().back().text, u"Os Saldos Anteriores foram copiados com sucesso."_s);
     EXPECT_EQ(Conta(kId, u"111111111"_s).saldoAnterior, V("70"));
@@ -177,11 +177,11 @@ TEST_F(BalanceteMensalView, TheIncludeDialogRefusesAndStaysOpen)
     d.show();
     EXPECT_EQ(Child<QLineEdit>(d, u"edtDigitos1a6"_s)->text(), u"414111"_s);
     EXPECT_EQ(Child<QLineEdit>(d, u"edtDigitoOriginal"_s)->text(), u"0"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(door.ui().History().back().text, u"Informe o 7 dígito."_s);
     Child<QComboBox>(d, u"cbxDigito7"_s)->setCurrentText(u"1"_s);
     Child<QComboBox>(d, u"cbxDescricao"_s)->setEditText(u"Ato Cooperativo Principal"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(door.ui().History().back().text, u"O grupo \"414\" não permite contas Analíticas de 13 Digítos."_s);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.result(), 0);

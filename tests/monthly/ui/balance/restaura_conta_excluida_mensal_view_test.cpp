@@ -37,7 +37,7 @@ TEST_F(RestauraContaExcluidaMensalView, ShowsItsHeaderAndChoices)
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Restaurar Contas Excluídas"));
     EXPECT_TRUE(d.TextHeader().contains(QStringLiteral("É aconselhável fazer um backup antes deste processo.")));
-    EXPECT_EQ(d.btnOK->text(), QStringLiteral("&Restaurar"));
+    EXPECT_EQ(Child<QPushButton>(d, u"btnOK"_s)->text(), QStringLiteral("&Restaurar"));
     EXPECT_TRUE(Child<QRadioButton>(d, u"rbManterSaldo"_s)->isChecked());
     EXPECT_FALSE(Child<QRadioButton>(d, u"rbZerarSaldo"_s)->isChecked());
 }
@@ -47,7 +47,7 @@ TEST_F(RestauraContaExcluidaMensalView, YesRestoresKeepingBalancesAndCloses)
     door.ui().QueueAnswer(KVMsg::IdYes);
     TRestauraContaExcluidaMensalView d;
     d.show();
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(Linhas(kId).size(), ContasPlano().size() + 1);
     EXPECT_EQ(Conta(kId, QStringLiteral("1399")).saldoAnterior, V("7"));
@@ -62,7 +62,7 @@ TEST_F(RestauraContaExcluidaMensalView, ZeroingRestoresOnlyTheChart)
     TRestauraContaExcluidaMensalView d;
     d.show();
     Child<QRadioButton>(d, u"rbZerarSaldo"_s)->setChecked(true);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(Linhas(kId).size(), ContasPlano().size());
 }
 
@@ -72,7 +72,7 @@ TEST_F(RestauraContaExcluidaMensalView, NoChangesNothingAndStillCloses)
     door.ui().QueueAnswer(KVMsg::IdNo);
     TRestauraContaExcluidaMensalView d;
     d.show();
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(Linhas(kId), antes);
 }
@@ -84,7 +84,7 @@ TEST_F(RestauraContaExcluidaMensalView, AFailureIsShownAndTheDialogStaysOpen)
     door.ui().QueueAnswer(KVMsg::IdYes);
     TRestauraContaExcluidaMensalView d;
     d.show();
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(door.ui().History().size(), 2u);

@@ -118,7 +118,7 @@ TEST_F(FluxoCaixaMensalJanela, ImportOfATextFileAndOfAWorkbookReloadsTheGrid)
             (c.excel ? Child<QRadioButton>(d, u"rbExcel"_s) : Child<QRadioButton>(d, u"rbCSV"_s))->setChecked(true);
             Child<QCheckBox>(d, u"chkPrimeiraLinhaCabecalho"_s)->setChecked(c.cabecalho);
             Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(c.arquivo);
-            d->btnOK->click();
+            Child<QPushButton>(d, u"btnOK"_s)->click();
         });
         janela->Importar();
         EXPECT_EQ(caixas(), QStringList{u"message Concluído: Importação Concluída com sucesso"_s});
@@ -135,9 +135,9 @@ TEST_F(FluxoCaixaMensalJanela, ABadLineOrACancelLeavesTheValues)
     bool abertaAposErro = false;
     WhenModalOfClass<TFluxoCaixaMensalImportaView>([&](TFluxoCaixaMensalImportaView *d) {
         Child<QLineEdit>(d, u"edtNomeArquivo"_s)->setText(ruim);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         abertaAposErro = d->isVisible();
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     janela->Importar();
     EXPECT_TRUE(abertaAposErro);

@@ -56,7 +56,7 @@ TEST_F(CompetenciaMensalDialogs, InvalidFieldsGiveTheAlertWindowAndStoreNothing)
     TCompetenciaMensalEditView d;
     d.show();
     preencher(d, u"202701"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), 0);
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(door.ui().History().size(), 1u);
@@ -70,7 +70,7 @@ TEST_F(CompetenciaMensalDialogs, AValidPeriodIsCreatedAndBecomesTheLastOne)
     TCompetenciaMensalEditView d;
     d.show();
     preencher(d, u"202402"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.GetID(), u"123456202402"_s);
     EXPECT_EQ(db.rowCount(u"competencia_mensal"_s), 1);
@@ -85,7 +85,7 @@ TEST_F(CompetenciaMensalDialogs, AFailingCreationIsShownAndTheDialogStaysOpen)
     TCompetenciaMensalEditView d;
     d.show();
     preencher(d, u"202401"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.result(), 0);
     ASSERT_FALSE(door.ui().History().empty());
@@ -110,7 +110,7 @@ TEST_F(CompetenciaMensalDialogs, EditingKeepsRegistrationAndMonth)
     EXPECT_FALSE(Child<QToolButton>(d, u"btnOperadoraNuvem"_s)->isEnabled());
     EXPECT_TRUE(Child<QCheckBox>(d, u"chkCopiarSaldoAnterior"_s)->isHidden());
     Child<QLineEdit>(d, u"edtNome"_s)->setText(u"NOVO NOME"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     const TCompetenciaMensalEntity e = TCompetenciaMensalDAO().GetById(u"123456202403"_s);
     EXPECT_EQ(e.Fnome, u"NOVO NOME"_s);

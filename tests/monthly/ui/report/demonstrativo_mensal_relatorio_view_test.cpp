@@ -68,12 +68,12 @@ TEST_F(DemonstrativoMensalJanela, BothReportsTheTrialBalanceFirst)
     // Enough accounts for more than one page of trial balance.
     for (int i = 0; i < 90; ++i)
         Gravar(kId, u"2111111%1"_s.arg(i, 2, 10, QLatin1Char('0')), "1", "0", "0", "1");
-    EXPECT_EQ(dialogo.btnOK->text(), u"Salvar PDF"_s);
+    EXPECT_EQ(Child<QPushButton>(dialogo, u"btnOK"_s)->text(), u"Salvar PDF"_s);
     EXPECT_FALSE(Child<QCheckBox>(dialogo, u"chkInformacoes"_s)->isVisible());
     const QString arquivo = pasta.file(u"demonstrativo.pdf"_s);
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdYes);
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     ASSERT_EQ(door.SaveDialogs().size(), 1);
     EXPECT_EQ(door.SaveDialogs()[0].title, u"Salvar Relatório Demonstrativo Mensal"_s);
     EXPECT_EQ(door.SaveDialogs()[0].fileName, u"Demonstrativo_Mensal__123456_202402.pdf"_s);
@@ -94,7 +94,7 @@ TEST_F(DemonstrativoMensalJanela, OneReportOrNone)
     Child<QCheckBox>(dialogo, u"chkBalancete"_s)->setChecked(false);
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdNo);
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     EXPECT_TRUE(abertos.isEmpty());
     const QStringList texto = paginas(arquivo);
     EXPECT_EQ(paginasCom(texto, u"BALANCETE MENSAL"_s), 0);
@@ -105,13 +105,13 @@ TEST_F(DemonstrativoMensalJanela, OneReportOrNone)
     Child<QCheckBox>(nenhum, u"chkBalancete"_s)->setChecked(false);
     Child<QCheckBox>(nenhum, u"chkFluxoCaixa"_s)->setChecked(false);
     door.ui().ClearHistory();
-    nenhum.btnOK->click();
+    Child<QPushButton>(nenhum, u"btnOK"_s)->click();
     EXPECT_EQ(door.SaveDialogs().size(), 1); // only the first dialog's
     ASSERT_EQ(door.ui().History().size(), 1u);
     EXPECT_EQ(door.ui().History()[0].caption, u"Atenção"_s);
     EXPECT_EQ(door.ui().History()[0].text, u"Não foi selecionado nenhum Relatório para impressão."_s);
     EXPECT_TRUE(nenhum.isVisible());
-    EXPECT_TRUE(nenhum.btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(nenhum, u"btnOK"_s)->isEnabled());
 }
 
 TEST_F(DemonstrativoMensalJanela, AnExistingFileIsKeptOnNoAndOnAFailure)
@@ -128,29 +128,29 @@ TEST_F(DemonstrativoMensalJanela, AnExistingFileIsKeptOnNoAndOnAFailure)
     }
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdNo);
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     EXPECT_EQ(door.ui().LastText(), u"O Arquivo \""_s + arquivo + u"\" já existe. \r\n\r\nDeseja sustituir ?"_s);
     EXPECT_EQ(conteudo(), QByteArray("ANTERIOR"));
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_TRUE(dialogo.btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(dialogo, u"btnOK"_s)->isEnabled());
 
     // Yes, but the trial balance cannot be read: the error, and the old file stays.
     db.exec({u"ALTER TABLE BALANCETE_MENSAL ALTER COLUMN DESCRICAO TO DESCRICAO_ANTIGA"_s});
     door.ui().ClearHistory();
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdYes);
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     ASSERT_FALSE(door.ui().History().empty());
     EXPECT_EQ(door.ui().History().back().kind, u"error"_s);
     EXPECT_EQ(conteudo(), QByteArray("ANTERIOR"));
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_TRUE(dialogo.btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(dialogo, u"btnOK"_s)->isEnabled());
     db.exec({u"ALTER TABLE BALANCETE_MENSAL ALTER COLUMN DESCRICAO_ANTIGA TO DESCRICAO"_s});
 
     // Yes with the data readable: replaced.
     door.ui().QueueFileName(arquivo);
     door.ui().QueueAnswer(KVMsg::IdYes);
-    dialogo.btnOK->click();
+    Child<QPushButton>(dialogo, u"btnOK"_s)->click();
     EXPECT_TRUE(conteudo().startsWith("%PDF"));
 }
 

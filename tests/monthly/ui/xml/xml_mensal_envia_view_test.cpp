@@ -125,7 +125,7 @@ protected:
         view = ShowKept<TXmlMensalEnviaView>();
         if (antes)
             antes(*view);
-        view->btnOK->click();
+        Child<QPushButton>(view, u"btnOK"_s)->click();
     }
 
     QStringList arquivosXML() const { return QDir(pasta.path()).entryList({u"*.XML"_s, u"*.xml"_s}, QDir::Files); }
@@ -213,7 +213,7 @@ TEST_F(EnviaMensal, TheDirectRouteSendsTheMonthForTheOperatorsUserAndOffersTheRe
     EXPECT_FALSE(view->ArquivoXML().isEmpty());
     EXPECT_TRUE(arquivosXML().isEmpty()) << arquivosXML().join(u' ').toStdString();
     EXPECT_TRUE(view->isVisible());
-    EXPECT_TRUE(view->btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(view, u"btnOK"_s)->isEnabled());
 }
 
 TEST_F(EnviaMensal, KeepXmlLeavesTheFileThatWasSent)
@@ -241,7 +241,7 @@ TEST_F(EnviaMensal, AGenerationErrorReachesTheUserAndNothingIsSentOrLeft)
     EXPECT_EQ(door.ui().History().front().text, u"A Competência solicitada, não existe: 123456202402"_s);
     EXPECT_TRUE(server.Received(u"POST"_s).isEmpty());
     EXPECT_TRUE(arquivosXML().isEmpty());
-    EXPECT_TRUE(view->btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(view, u"btnOK"_s)->isEnabled());
 }
 
 TEST_F(EnviaMensal, AFailedSendShowsTheServersTextAndAnEmptyReplyNothing)
@@ -292,7 +292,7 @@ TEST_F(EnviaMensal, WhileTheWorkerSendsTheBusyWindowIsShownAndTheWindowWaits)
         // Esc while the worker sends: the window waits for it.
         if (++ticks == 3 && view) {
             SendKey(view.get(), Qt::Key_Escape);
-            esperando = view->isVisible() && !view->btnOK->isEnabled() && !view->btnCancel->isEnabled();
+            esperando = view->isVisible() && !Child<QPushButton>(view, u"btnOK"_s)->isEnabled() && !Child<QPushButton>(view, u"btnCancel"_s)->isEnabled();
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (dynamic_cast<TOcupadoMensalStandIn *>(w) && w->isVisible())
                     ocupadoVisivel = true;
@@ -311,7 +311,7 @@ TEST_F(EnviaMensal, WhileTheWorkerSendsTheBusyWindowIsShownAndTheWindowWaits)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(dynamic_cast<TOcupadoMensalStandIn *>(w) && w->isVisible());
     EXPECT_TRUE(view->isVisible());
-    EXPECT_TRUE(view->btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(view, u"btnOK"_s)->isEnabled());
 }
 
 TEST_F(EnviaMensal, TheJavaRouteSendsTheWrittenFileThroughTheClientAndRemovesIt)

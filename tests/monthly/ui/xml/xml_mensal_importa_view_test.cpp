@@ -43,7 +43,7 @@ TEST_F(ImportaMensal, OkShowsItsMessageClosesWithoutOkAndTouchesNothing)
         int resultado = -1;
         WhenModalThenClose([&](QWidget *) {
             Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(c.arquivo);
-            w.btnOK->click();
+            Child<QPushButton>(w, u"btnOK"_s)->click();
         });
         resultado = w.exec();
         EXPECT_NE(resultado, 1);

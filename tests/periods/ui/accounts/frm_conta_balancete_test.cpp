@@ -55,7 +55,7 @@ TEST_F(DialogoConta, IncludeA13DigitAccountFromTheListsAfterThe9DigitOneWasRefus
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtConta"_s)->text(), u"31111001"_s);
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtDescricao"_s)->text(), u"CONSULTAS"_s);
     escolher(Child<QComboBox>(*d, u"cbDigito9"_s), u"2"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Para o grupo \"311\" as contas Analíticas devem possuem 13 Digítos."_s});
     EXPECT_NE(d->result(), KVModalResult::mrOk);
 
@@ -70,7 +70,7 @@ TEST_F(DialogoConta, IncludeA13DigitAccountFromTheListsAfterThe9DigitOneWasRefus
     Child<QLineEdit>(*d, u"edtCredito"_s)->setText(u"0,50"_s);
     Child<TContaValoresEdicao>(*d, u"valores"_s)->Recalcular();
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtSaldoFinal"_s)->text(), u"1.001,00"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
     EXPECT_EQ(ContasAtuais(), (QStringList{u"311110010"_s, u"311110012"_s, u"3111100121"_s, u"31111001211"_s,
                                      u"3111100121101"_s}));
@@ -85,11 +85,11 @@ TEST_F(DialogoConta, AnAmountThatIsNotOneKeepsTheDialogOpen)
     escolher(Child<QComboBox>(*d, u"cbDigito9"_s), u"5"_s);
     Child<QLineEdit>(*d, u"edtDescricao"_s)->setText(u"DESPESA"_s);
     Child<QLineEdit>(*d, u"edtDebito"_s)->setText(u"12,3,4"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Valor inválido em Débito: 12,3,4"_s});
     EXPECT_TRUE(ContasAtuais().isEmpty());
     Child<QLineEdit>(*d, u"edtDebito"_s)->setText(u"12,34"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(ContasAtuais(), QStringList{u"461110015"_s});
 }
 
@@ -100,10 +100,10 @@ TEST_F(DialogoConta, FourDigitDialogRefusesAnAccountOutsideTheChart)
     d->SetFID_Conta(u"311"_s);
     Child<QLineEdit>(*d, u"edtDigito"_s)->setText(u"2"_s);
     Child<QLineEdit>(*d, u"edtDescricao"_s)->setText(u"RECEITA"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: A conta não existe no Plano de Contas Padrão da ANS"_s});
     Child<QLineEdit>(*d, u"edtDigito"_s)->setText(u"1"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
     EXPECT_EQ(ContasAtuais(), QStringList{u"3111"_s});
 }
@@ -133,7 +133,7 @@ TEST_F(DialogoConta, EditDialogByTheLengthOfTheAccount)
     auto d = dialogo<TfrmContaBalanceteEdita>();
     d->SetConta(u"3111100101"_s, u"B"_s);
     Child<QLineEdit>(*d, u"edtDescricao"_s)->setText(u"NOVA"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
     EXPECT_EQ(achar(linhas(kOp, u"201104"_s), u"3111100101"_s)->descricao, u"NOVA"_s);
 }
@@ -148,7 +148,7 @@ TEST_F(DialogoConta, CooperativeDialogIncludesTheActAndRefusesTheCurrentDigitOnE
     EXPECT_EQ(Child<QLineEdit>(*d, u"edtDigitoOriginal"_s)->text(), u"0"_s);
     escolher(Child<QComboBox>(*d, u"cbDigito7"_s), u"2"_s);
     escolher(Child<QComboBox>(*d, u"cbAto"_s), u"Ato Cooperativo Auxiliar"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
     EXPECT_EQ(ContasAtuais(), (QStringList{u"41111001"_s, u"41111021"_s, u"411110211"_s}));
 
@@ -157,7 +157,7 @@ TEST_F(DialogoConta, CooperativeDialogIncludesTheActAndRefusesTheCurrentDigitOnE
     EXPECT_EQ(e->windowTitle(), u"Editar Conta"_s);
     EXPECT_FALSE(Child<QComboBox>(*e, u"cbAto"_s)->isVisible());
     EXPECT_EQ(Child<QComboBox>(*e, u"cbDigito7"_s)->currentText(), u"2"_s);
-    e->btnOK->click();
+    Child<QPushButton>(e, u"btnOK"_s)->click();
     EXPECT_EQ(caixas().last(), u"Atenção: Informe um valor diferente do atual para o 7o digito."_s);
     EXPECT_NE(e->result(), KVModalResult::mrOk);
 }

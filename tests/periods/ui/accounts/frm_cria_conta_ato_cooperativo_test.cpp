@@ -53,7 +53,7 @@ TEST_F(DialogoCriacao, TheDialogUpTo2015CollectsItsFindingsInOneBox)
     trimestre(u"201302"_s, u"RN322"_s, {u"31111001"_s});
     auto d = dialogo<TFrmCriaContaAtoCooperativo>();
     EXPECT_TRUE(Child<QCheckBox>(*d, u"chkExcluir"_s)->isChecked());
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Marque um ou mais grupos a serem incluídos\r\nMarque um ou mais digítos a "
                                     u"serem incluídos"_s});
     // Typing a description checks its digit; emptying it unchecks it.
@@ -64,7 +64,7 @@ TEST_F(DialogoCriacao, TheDialogUpTo2015CollectsItsFindingsInOneBox)
     d->chkDigito[4]->setChecked(true);
     d->chkGrupo[0]->setChecked(true);
     ui->ClearHistory();
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Informe a descrição para o digíto 5"_s});
     EXPECT_NE(d->result(), KVModalResult::mrOk);
     EXPECT_TRUE(atuais().isEmpty());
@@ -76,17 +76,17 @@ TEST_F(DialogoCriacao, The2016DialogTwiceKeepingBalancesGivesTheSameAccountsAndA
     auto primeiro = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
     EXPECT_TRUE(Child<QRadioButton>(*primeiro, u"rbManterSaldo"_s)->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(*primeiro, u"rbContasProduto"_s)->isChecked());
-    primeiro->btnOK->click();
+    Child<QPushButton>(primeiro, u"btnOK"_s)->click();
     EXPECT_EQ(primeiro->result(), KVModalResult::mrOk);
     EXPECT_TRUE(caixas().contains(u"Concluído: Criação das contas de Atos Cooperativos foi concluída com sucesso !"_s));
     ASSERT_NE(achar(atuais(), u"311110711"_s), nullptr);
     // An amount typed on an act account.
     db.exec({u"update balancete set credito = 100, saldo_final = 100 where id_conta = '311110711'"_s});
     auto segundo = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
-    segundo->btnOK->click();
+    Child<QPushButton>(segundo, u"btnOK"_s)->click();
     const QList<Linha> depois = atuais();
     auto terceiro = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
-    terceiro->btnOK->click();
+    Child<QPushButton>(terceiro, u"btnOK"_s)->click();
     EXPECT_EQ(atuais(), depois);
     EXPECT_EQ(achar(depois, u"311110711"_s)->saldoFinal, V("100"));
     EXPECT_EQ(achar(depois, u"3"_s)->saldoFinal, V("100"));
@@ -96,7 +96,7 @@ TEST_F(DialogoCriacao, The2016DialogTwiceKeepingBalancesGivesTheSameAccountsAndA
     // Recreating the groups' accounts: zero balances and no 7th digit 0.
     auto zerar = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
     Child<QRadioButton>(*zerar, u"rbZerarSaldo"_s)->setChecked(true);
-    zerar->btnOK->click();
+    Child<QPushButton>(zerar, u"btnOK"_s)->click();
     const QList<Linha> zerado = atuais();
     EXPECT_EQ(achar(zerado, u"311110711"_s)->saldoFinal, V("0"));
     EXPECT_EQ(achar(zerado, u"3"_s)->saldoFinal, V("0"));
@@ -111,7 +111,7 @@ TEST_F(DialogoCriacao, The2016DialogOverTheWholeResultAndAfterAnErrorClosesWithO
     recusarConta(db, u"411110711"_s, u"INSERT"_s);
     auto d = dialogo<TFrmCriarContaAtoCooperativoApos2016>();
     Child<QRadioButton>(*d, u"rbTodasContas"_s)->setChecked(true);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d->result(), KVModalResult::mrOk);
     EXPECT_TRUE(caixas().last().startsWith(
         u"Erro: Ocorreu um erro durante a criação das contas de Atos Cooperativos. \r\n"_s));
@@ -124,12 +124,12 @@ TEST_F(DialogoCriacao, ProductDialogCreatesTheCombinationAndKeepsTheChoices)
     trimestre(u"200904"_s, u"IN24"_s, {u"3"_s, u"31"_s, u"311"_s, u"3111"_s, u"311110010"_s});
     auto d = dialogo<TFrmCriaContaProduto>();
     d->chkDigito9[u"1"_s]->setChecked(true);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: Foram identificados erros, por favor corrija: \r\n\r\nInforme a descrição "
                                     u"para o digíto 9/1\r\nMarque ao menos uma opção para o dígito 10.\r\nMarque ao menos "
                                     u"uma opção para o dígito 11.\r\nMarque ao menos uma opção para os dígitos 12 e 13.\r\n"_s});
     // Cancel leaves the stored choices as they were.
-    d->btnCancel->click();
+    Child<QPushButton>(d, u"btnCancel"_s)->click();
     EXPECT_FALSE(TEscolhaContaProduto::Carregar().Digito9.value(u"1"_s));
 
     auto p = dialogo<TFrmCriaContaProduto>();
@@ -141,7 +141,7 @@ TEST_F(DialogoCriacao, ProductDialogCreatesTheCombinationAndKeepsTheChoices)
     p->chkDigito11[u"1"_s]->setChecked(true);
     p->chkDigito11[u"3"_s]->setChecked(true);
     p->chkDigito12e13[u"01"_s]->setChecked(true);
-    p->btnOK->click();
+    Child<QPushButton>(p, u"btnOK"_s)->click();
     EXPECT_EQ(p->result(), KVModalResult::mrOk);
     EXPECT_TRUE(caixas().contains(u"Concluído: Criação das contas de Produtos foi concluído com sucesso !"_s));
     int porTamanho[14] = {};

@@ -48,7 +48,7 @@ protected:
             TZQFrmImportaBalanceteErro erro;
             erro.ContinuaMesmoComErro = continuar;
             erro.Carregar();
-            habilitado.append(erro.btnOK->isEnabled());
+            habilitado.append(Child<QPushButton>(erro, u"btnOK"_s)->isEnabled());
             return continuar && continuarAoVer;
         };
         wizard.show();
@@ -269,8 +269,8 @@ TEST_F(ImportaBalanceteJanelas, ErrorWindowCountsMarksFiltersFindsAndPrints)
     erro.Carregar();
     EXPECT_EQ(Child<QLabel>(erro, u"lblTotalContas"_s)->text(), QString::number(BalanceteCorreto().size() + 2));
     EXPECT_EQ(Child<QLabel>(erro, u"lblAvisosErros"_s)->text(), u"2"_s);
-    EXPECT_FALSE(erro.btnOK->isEnabled());
-    EXPECT_EQ(erro.btnOK->text(), u"&Continuar >"_s);
+    EXPECT_FALSE(Child<QPushButton>(erro, u"btnOK"_s)->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(erro, u"btnOK"_s)->text(), u"&Continuar >"_s);
     EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->rowCount(), 2);
     Child<QRadioButton>(erro, u"rbTodos"_s)->setChecked(true);
     EXPECT_EQ(Child<QStandardItemModel>(erro, u"tbBalancete"_s)->rowCount(), BalanceteCorreto().size() + 2);
@@ -292,7 +292,7 @@ TEST_F(ImportaBalanceteJanelas, ErrorWindowCountsMarksFiltersFindsAndPrints)
     TZQFrmImportaBalanceteErro continua;
     continua.ContinuaMesmoComErro = true;
     continua.Carregar();
-    EXPECT_TRUE(continua.btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(continua, u"btnOK"_s)->isEnabled());
 }
 
 TEST(ImportaBalanceteProgresso, StepPicturesFollowTheTags)

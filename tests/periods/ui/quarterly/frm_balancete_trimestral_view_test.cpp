@@ -201,7 +201,7 @@ TEST_F(View, IncludeOpensTheDialogOfTheQuarterOrRefuses)
         auto *dialogo = qobject_cast<TFrmContaBalancete *>(&d);
         Child<QComboBox>(*dialogo, u"cbDigito9"_s)->setCurrentIndex(5);
         Child<QLineEdit>(*dialogo, u"edtDebito"_s)->setText(u"8,00"_s);
-        dialogo->btnOK->click();
+        Child<QPushButton>(dialogo, u"btnOK"_s)->click();
         return dialogo->result();
     };
     w->alIncluirContaExecute();
@@ -323,11 +323,11 @@ TEST_F(View, ExportDialogWritesTheChosenFileAndOpensItWhenAsked)
     Child<QCheckBox>(d, u"chkAbrir"_s)->setChecked(true);
     d.show();
     // Cancelled save dialog: nothing, no message.
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_TRUE(caixas().isEmpty());
     const QString arquivo = pasta.filePath(u"Balancete-123455-202402.csv"_s);
     ui->QueueFileName(arquivo);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Exportação Concluída: Exportação concluída com sucesso.\r\n"_s + arquivo});
     EXPECT_EQ(aberto, arquivo);
     EXPECT_TRUE(QFile::exists(arquivo));
@@ -341,14 +341,14 @@ TEST_F(View, RestoreAndCopyDialogs)
     r.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(Child<QRadioButton>(r, u"rbManterSaldo"_s)->isChecked());
     ui->QueueAnswer(KVMsg::IdNo);
-    r.btnOK->click();
+    Child<QPushButton>(r, u"btnOK"_s)->click();
     EXPECT_EQ(r.result(), KVModalResult::mrOk);
     EXPECT_TRUE(linhas(kOp, u"202402"_s).isEmpty());
     TFrmRestauraContasExcluidas zerar;
     zerar.setAttribute(Qt::WA_DeleteOnClose, false);
     Child<QRadioButton>(zerar, u"rbZerarSaldos"_s)->setChecked(true);
     ui->QueueAnswer(KVMsg::IdYes);
-    zerar.btnOK->click();
+    Child<QPushButton>(zerar, u"btnOK"_s)->click();
     EXPECT_EQ(linhas(kOp, u"202402"_s).size(), 45);
     EXPECT_EQ(caixas().last(), u"Concluído: Contas restauradas com sucesso."_s);
     // Keeping the amounts: the account outside the chart and the typed amount stay.
@@ -357,7 +357,7 @@ TEST_F(View, RestoreAndCopyDialogs)
     TFrmRestauraContasExcluidas manter;
     manter.setAttribute(Qt::WA_DeleteOnClose, false);
     ui->QueueAnswer(KVMsg::IdYes);
-    manter.btnOK->click();
+    Child<QPushButton>(manter, u"btnOK"_s)->click();
     EXPECT_EQ(linhas(kOp, u"202402"_s).size(), 46);
     EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"188888888"_s)->saldoFinal, V("7"));
     EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"1"_s)->saldoFinal, V("7"));
@@ -367,14 +367,14 @@ TEST_F(View, RestoreAndCopyDialogs)
 
     TViewCopiaSaldoAnterior c;
     c.setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_EQ(c.btnOK->text(), u"Copiar"_s);
+    EXPECT_EQ(Child<QPushButton>(c, u"btnOK"_s)->text(), u"Copiar"_s);
     EXPECT_EQ(Child<QComboBox>(c, u"cbTrimestre"_s)->currentText(), u"2024/01"_s);
-    c.btnOK->click();
+    Child<QPushButton>(c, u"btnOK"_s)->click();
     EXPECT_EQ(caixas().last(), u"Não pode copiar: Não existe o trimestre 2024/01 para esta operadora."_s);
     EXPECT_NE(c.result(), KVModalResult::mrOk);
     InsertOperadora(kOp, u"202401"_s);
     inserir(kOp, u"202401"_s, u"111111111"_s, "0", "0", "0", "55");
-    c.btnOK->click();
+    Child<QPushButton>(c, u"btnOK"_s)->click();
     EXPECT_EQ(c.result(), KVModalResult::mrOk);
     EXPECT_EQ(caixas().last(), u"Concluído: Os Saldos Anteriores foram copiados com sucesso."_s);
     EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"111111111"_s)->saldoAnterior, V("55"));

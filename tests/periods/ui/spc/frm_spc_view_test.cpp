@@ -122,17 +122,17 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
     d.show();
     Child<QLineEdit>(d, u"edtContaSPC"_s)->setText(u" 1111 "_s);
     Child<QLineEdit>(d, u"edtContaANS"_s)->setText(u"9999"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas(), QStringList{u"Atenção: O Código da Conta SPC \"1111\" já existe."_s});
     Child<QLineEdit>(d, u"edtContaSPC"_s)->setText(u"1112"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(caixas().last(), u"Atenção: A descrição da Conta SPC não foi informado.\r\nA Conta ANS informada não é válida."_s);
     Child<QLineEdit>(d, u"edtDescricaoSPC"_s)->setText(u"BANCOS"_s);
     Child<QLineEdit>(d, u"edtContaANS"_s)->setText(u" 1212"_s);
     d.AtualizarDescricaoANS();
     EXPECT_EQ(Child<QLineEdit>(d, u"edtContaANS"_s)->text(), u"1212"_s);
     EXPECT_EQ(Child<QLineEdit>(d, u"edtDescricaoANS"_s)->text(), u"CONTA DE TESTE 1212"_s);
-    d.btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.result(), KVModalResult::mrOk);
     const QList<TDeParaLinha> linhas = SPCDePara::Linhas();
     ASSERT_EQ(linhas.size(), 2);
@@ -145,7 +145,7 @@ TEST_F(SPCView, TheEditDialogRefusesADuplicateFirstAndAnUnknownANSAccount)
     e.show();
     EXPECT_FALSE(Child<QLineEdit>(e, u"edtContaSPC"_s)->isEnabled());
     Child<QLineEdit>(e, u"edtContaANS"_s)->clear();
-    e.btnOK->click();
+    Child<QPushButton>(e, u"btnOK"_s)->click();
     EXPECT_EQ(e.result(), KVModalResult::mrOk);
     EXPECT_EQ(SPCDePara::Linhas().at(1).ContaANS, QString());
 }
@@ -159,7 +159,7 @@ TEST_F(SPCView, DoubleClickAndIncludeGoThroughTheDialog)
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(Child<QLineEdit>(*d, u"edtContaSPC"_s)->text(), u"1111"_s);
         Child<QLineEdit>(*d, u"edtDescricaoSPC"_s)->setText(u"CAIXA GERAL"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     w->alEditarExecute();
     EXPECT_EQ(celula(*w, 0, 2), u"CAIXA GERAL"_s);
@@ -168,7 +168,7 @@ TEST_F(SPCView, DoubleClickAndIncludeGoThroughTheDialog)
         ASSERT_NE(d, nullptr);
         Child<QLineEdit>(*d, u"edtContaSPC"_s)->setText(u"34"_s);
         Child<QLineEdit>(*d, u"edtDescricaoSPC"_s)->setText(u"TRANSFERÊNCIAS INTERPROGRAMAS"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     w->alIncluirExecute();
     ASSERT_EQ(w->Linhas().size(), 2);

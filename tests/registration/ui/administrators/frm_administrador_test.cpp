@@ -108,7 +108,7 @@ TEST_F(AdministratorWindows, WarningsLetTheSaveGoOnErrorsDoNot)
         scripted.ui().ClearHistory();
         Aberto<TFrmAdministrador> d{QVariantMap()};
         preencher(*d, c.entrada);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(d.resultado, c.salvo ? KVModalResult::mrOk : -1) << scripted.ui().LastText().toStdString();
         EXPECT_EQ(db.count(u"select count(*) from administrador"_s), c.salvo ? 2 : 1);
         if (c.salvo) { // a new row takes the next key
@@ -133,7 +133,7 @@ TEST_F(AdministratorWindows, ClosedMandateLetsAnotherTechnicalOfficerIn)
     e.registro = u"CRM789"_s;
     Aberto<TFrmAdministrador> d{QVariantMap()};
     preencher(*d, e);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
 }
 

@@ -88,11 +88,11 @@ TEST_F(BranchWindows, NewBranchWithAPhone)
         EXPECT_EQ(Child<QLineEdit>(*t, u"edtNome"_s)->text(), u"Sucursal Sul Ltda"_s);
         Child<QLineEdit>(t, u"edtDDD"_s)->setText(u"21"_s);
         Child<QLineEdit>(*t, u"edtNumero"_s)->setText(u"22223333"_s);
-        t->btnOK->click();
+        Child<QPushButton>(t, u"btnOK"_s)->click();
     });
     d->NovoTelefone();
     EXPECT_EQ(d->Telefones().RecordCount(), 1);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.resultado, KVModalResult::mrOk);
     EXPECT_EQ(storedRow(u"11222333000262"_s).value(u"nome"_s).toString(), u"Sucursal Sul Ltda"_s);
     EXPECT_EQ(phonesOf(u"11222333000262"_s), QStringList{u"2122223333"_s});
@@ -120,7 +120,7 @@ TEST_F(BranchWindows, RefusalsKeepTheDialogOpen)
         scripted.ui().ClearHistory();
         Aberto<TfrmDependencia> d{c.inserindo ? QVariantMap() : storedRow(u"11222333000262"_s)};
         fill(*d, c.cnpj, u"Outra Razao Ltda"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(d.resultado, -1);
         ASSERT_FALSE(scripted.ui().History().empty());
         EXPECT_EQ(scripted.ui().History().back().kind, c.kind);
@@ -137,7 +137,7 @@ TEST_F(BranchWindows, ForeignBranchReopensTicked)
         fill(*d, QString(), u"Filial Exterior Ltda"_s);
         Child<QCheckBox>(*d, u"chkEstrangeiro"_s)->setChecked(true);
         EXPECT_FALSE(Child<QLineEdit>(*d, u"edtCNPJ"_s)->isEnabled());
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     }
     Aberto<TfrmDependencia> d{storedRow(u"00000000000000"_s)};
@@ -185,7 +185,7 @@ TEST_F(BranchWindows, ABadPhoneKeepsThePhoneDialogOpen)
     Aberto<TFrmTelefone> t{d->Telefones(), u"Filial"_s};
     Child<QLineEdit>(*t, u"edtDDD"_s)->setText(u"1"_s);
     Child<QLineEdit>(*t, u"edtNumero"_s)->setText(u"1234567"_s);
-    t->btnOK->click();
+    Child<QPushButton>(t, u"btnOK"_s)->click();
     EXPECT_EQ(t.resultado, -1);
     EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
     EXPECT_TRUE(scripted.ui().LastText().contains(u"O DDD deve conter dois digitos"_s));

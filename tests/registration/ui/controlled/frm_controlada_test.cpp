@@ -101,7 +101,7 @@ TEST_F(ControlledCompanyWindows, DialogRules)
         Child<QLineEdit>(*d, u"edtTotal"_s)->setText(c.total);
         d->CalcularPercentual();
         EXPECT_EQ(Child<QLineEdit>(*d, u"edtPercentual"_s)->text(), c.percentualMostrado);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
             EXPECT_EQ(db.scalar(u"select quantidade_acoes || '|' || total_acoes || '|' || percentual from controlada"

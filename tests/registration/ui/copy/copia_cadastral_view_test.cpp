@@ -72,7 +72,7 @@ TEST_F(RegistrationCopy, Preselection)
     }
     SetCurrent(kOp, u"201504"_s);
     auto v = abrir();
-    v->btnOK->click();
+    Child<QPushButton>(v, u"btnOK"_s)->click();
     EXPECT_EQ(scripted.ui().LastText(), u"O Trimestre de Origem e o Trimestre de Destino não podem ser os mesmos."_s);
     EXPECT_TRUE(v->isVisible());
 }
@@ -85,13 +85,13 @@ TEST_F(RegistrationCopy, NoKeepsBothYesReplacesTheTarget)
     const QStringList antes = cadastro(u"201602"_s);
     auto v = abrir();
     scripted.ui().QueueAnswer(KVMsg::IdNo);
-    v->btnOK->click();
+    Child<QPushButton>(v, u"btnOK"_s)->click();
     EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Confirma cópia dos dados cadastrais entre os trimestres ?"_s));
     EXPECT_EQ(cadastro(u"201602"_s), antes);
     EXPECT_TRUE(v->isVisible());
 
     scripted.ui().QueueAnswer(KVMsg::IdYes);
-    v->btnOK->click();
+    Child<QPushButton>(v, u"btnOK"_s)->click();
     EXPECT_EQ(scripted.ui().LastText(), u"A cópia entre trimestres foi concluída com Sucesso !"_s);
     EXPECT_EQ(cadastro(u"201602"_s), origem);
     EXPECT_EQ(v->result(), KVModalResult::mrOk);
@@ -108,7 +108,7 @@ TEST_F(RegistrationCopy, ACopyRefusedHalfWayLeavesTheTargetAsItWas)
     const QStringList antes = cadastro(u"201602"_s);
     auto v = abrir();
     scripted.ui().QueueAnswer(KVMsg::IdYes);
-    v->btnOK->click();
+    Child<QPushButton>(v, u"btnOK"_s)->click();
     EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao Copiar  os dados.\n"_s)) << scripted.ui().LastText().toStdString();
     EXPECT_TRUE(scripted.ui().LastText().contains(u"copia recusada no teste"_s));
     EXPECT_EQ(cadastro(u"201602"_s), antes);

@@ -82,13 +82,13 @@ TEST_F(OperatorWindows, RegionConfirmedThenDialogCancelledWritesNothing)
     d->ExecutarDialogo = [](QDialog &w) {
         auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
         r.Regiao().Zerar();
-        r.btnOK->click();
+        Child<QPushButton>(r, u"btnOK"_s)->click();
         return KVModalResult::mrOk;
     };
     d->EditarRegiao();
     EXPECT_TRUE(d->m_alterouMunicipio);
     EXPECT_TRUE(d->Municipios().empty());
-    d->btnCancel->click();
+    Child<QPushButton>(d, u"btnCancel"_s)->click();
     EXPECT_EQ(d.resultado, KVModalResult::mrCancel);
     EXPECT_EQ(state(), antes);
 }
@@ -118,7 +118,7 @@ TEST_F(OperatorWindows, TheCnpjShowsMaskedAndWholeAndIsStoredAsDigits)
         EXPECT_EQ(cnpj->text(), u"11.444.777/0001-61"_s);
         EXPECT_GE(cnpj->width(), cnpj->fontMetrics().horizontalAdvance(cnpj->text()) + 8);
         d->Campo(u"nome"_s)->setText(u"OPERADORA GRAVADA"_s);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     }
     EXPECT_EQ(db.texts(u"select cpf_cnpj from operadora"_s), QStringList{u"11444777000161"_s});
@@ -130,13 +130,13 @@ TEST_F(OperatorWindows, SavedTogetherAfterTheRegion)
     d->ExecutarDialogo = [](QDialog &w) {
         auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
         r.Regiao().Zerar();
-        r.btnOK->click();
+        Child<QPushButton>(r, u"btnOK"_s)->click();
         return KVModalResult::mrOk;
     };
     d->EditarRegiao();
     d->ExcluirTelefone();
     d->Campo(u"nome"_s)->setText(u"OPERADORA NOVA"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(state(), (QStringList{u"OPERADORA NOVA|0"_s}));
 }
@@ -149,12 +149,12 @@ TEST_F(OperatorWindows, AFailedSaveLeavesEverythingAndTheDialogOpen)
     const QStringList antes = state();
     Aberto d;
     d->ExecutarDialogo = [](QDialog &w) {
-        dynamic_cast<TFrmRegiaoAtuacao &>(w).btnOK->click();
+        Child<QPushButton>(w, u"btnOK"_s)->click();
         return KVModalResult::mrOk;
     };
     d->EditarRegiao();
     d->Campo(u"nome"_s)->setText(u"OUTRO NOME"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.resultado, -1);
     ASSERT_FALSE(scripted.ui().History().empty());
     EXPECT_TRUE(scripted.ui().LastText().startsWith(u"Erro ao salvar os dados.\n"_s)) << scripted.ui().LastText().toStdString();
@@ -167,7 +167,7 @@ TEST_F(OperatorWindows, AnEmptyCompanyNameIsRefusedByName)
     const QStringList antes = state();
     Aberto d;
     d->Campo(u"nome"_s)->setText(u"   "_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.resultado, -1);
     ASSERT_FALSE(scripted.ui().History().empty());
     EXPECT_TRUE(scripted.ui().LastText().contains(u"O preenchimento do campo Razão Social é obrigatório"_s))
@@ -257,9 +257,9 @@ TEST_F(OperatorWindows, ABadPhoneStaysInItsDialog)
         auto &t = dynamic_cast<TFrmTelefone &>(w);
         Child<QLineEdit>(t, u"edtDDD"_s)->setText(u"1"_s);
         Child<QLineEdit>(t, u"edtNumero"_s)->setText(u"1234567"_s);
-        t.btnOK->click();
+        Child<QPushButton>(t, u"btnOK"_s)->click();
         EXPECT_EQ(scripted.ui().History().back().kind, u"alert"_s);
-        t.btnCancel->click();
+        Child<QPushButton>(t, u"btnCancel"_s)->click();
         return KVModalResult::mrCancel;
     };
     d->NovoTelefone();

@@ -39,7 +39,7 @@ protected:
             auto &f = dynamic_cast<TFrmOperadoraANS &>(d);
             d.show();
             acao(f);
-            f.btnOK->click();
+            Child<QPushButton>(f, u"btnOK"_s)->click();
             resultado = d.result();
             return resultado;
         };
@@ -137,7 +137,7 @@ TEST_F(JanelaOPSNOPS, FinderAndDeleteQuestion)
         d.show();
         Child<QRadioButton>(f, u"rdbCNPJ"_s)->click();
         Child<QLineEdit>(f, u"edtConteudo"_s)->setText(cnpjN.left(5));
-        f.btnOK->click();
+        Child<QPushButton>(f, u"btnOK"_s)->click();
         resultado = d.result();
         return resultado;
     };

@@ -80,7 +80,7 @@ TEST_F(RepresentativeWindows, CopyFromTheOtherRoleSharesThePhones)
     ASSERT_EQ(d->Telefones().RecordCount(), 1);
     AddPhone(d->Telefones(), u"F-Fax"_s, u"11"_s, u"40040000"_s, QString());
     dadosRN117(*d);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(db.texts(u"select tipo_representante from representante order by tipo_representante"_s),
               (QStringList{u"ANS"_s, u"RN117"_s}));
@@ -118,7 +118,7 @@ TEST_F(RepresentativeWindows, RoleRuleAndDefaultCountry)
         EXPECT_TRUE(KVString::RetornaNumerico(e->text()).isEmpty() && e->isReadOnly()) << e->objectName().toStdString();
     }
     EXPECT_EQ(Child<QLabel>(*d, u"lblCargo"_s)->text(), u"?"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     ASSERT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(db.scalar(u"select tipo_representante || '|' || coalesce(rg, '') || '|' || coalesce(id_pais, 0)"
                         u" from representante"_s),
@@ -157,7 +157,7 @@ TEST_F(RepresentativeWindows, RefusalsOfTheDialog)
             dadosRN117(*d);
             Child<QLineEdit>(*d, u"edtCargo"_s)->setText(u"77"_s);
         }
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         EXPECT_EQ(d.resultado, -1);
         EXPECT_TRUE(scripted.ui().LastText().contains(c.alerta)) << scripted.ui().LastText().toStdString();
         EXPECT_EQ(db.count(u"select count(*) from representante"_s), 1);

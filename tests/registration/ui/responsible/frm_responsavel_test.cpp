@@ -51,7 +51,7 @@ TEST_F(ResponsibleWindows, OnePerKindAndOneDocumentPerQuarter)
         Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->setText(c.documento);
         Child<QLineEdit>(*d, u"edtNome"_s)->setText(c.nome);
         Child<QLineEdit>(*d, u"edtRegistro"_s)->setText(c.registro);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
             EXPECT_EQ(db.count(u"select count(*) from responsavel"_s), 2);
@@ -78,7 +78,7 @@ TEST_F(ResponsibleWindows, NaturalPersonKeepsElevenDigitsAndEditLocksTheDocument
     EXPECT_TRUE(Child<QLineEdit>(*d, u"edtCPFCNPJ"_s)->isReadOnly());
     EXPECT_FALSE(Child<QComboBox>(*d, u"cbTipoPessoa"_s)->isEnabled());
     Child<QComboBox>(*d, u"cbTipo"_s)->setCurrentText(u"U-Auditoria"_s);
-    d->btnOK->click();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
     EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
     EXPECT_EQ(db.texts(u"select tipo from responsavel"_s), QStringList{u"U-Auditoria"_s});
 }

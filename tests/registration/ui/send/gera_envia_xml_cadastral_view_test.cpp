@@ -144,7 +144,7 @@ protected:
         abrir();
         if (antes)
             antes(*m_view);
-        m_view->btnOK->click();
+        Child<QPushButton>(m_view, u"btnOK"_s)->click();
     }
 
     QStringList arquivosXML() const

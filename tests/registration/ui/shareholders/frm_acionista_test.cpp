@@ -104,7 +104,7 @@ TEST_F(ShareholderWindows, NewQuarterAsksForTheQuotasFirst)
             Child<QLineEdit>(*a, u"edtNome"_s)->setText(u"Ana Souza"_s);
             Child<QLineEdit>(*a, u"edtQuantidade"_s)->setText(u"250"_s);
         }
-        static_cast<TKVfrmDialog &>(d).btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         const int r = d.result();
         delete &d;
         return r;
@@ -159,7 +159,7 @@ TEST_F(ShareholderWindows, ShareholderDialogRules)
         }
         Child<QLineEdit>(*d, u"edtNome"_s)->setText(c.nome);
         Child<QLineEdit>(*d, u"edtQuantidade"_s)->setText(c.quantidade);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         if (c.alerta.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
         } else {
@@ -216,7 +216,7 @@ TEST_F(ShareholderWindows, TotalsDialogRules)
         Aberto<TFrmAcionistaTotal> d;
         Child<QComboBox>(*d, u"cbPulverizado"_s)->setCurrentText(c.pulverizado);
         Child<QLineEdit>(*d, u"edtQuotasTotal"_s)->setText(c.total);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         if (c.aviso.isEmpty()) {
             EXPECT_EQ(d.resultado, KVModalResult::mrOk) << scripted.ui().LastText().toStdString();
         } else {

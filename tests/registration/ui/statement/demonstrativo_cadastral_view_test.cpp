@@ -3,6 +3,7 @@
 #include "framework/ui/kv_view_router.h"
 #include "framework/system/diops_view_names.h"
 #include "tests/support/ui/test_registration_window.h"
+#include "tests/support/ui/test_child.h"
 
 #include <QFile>
 #include <QProcess>
@@ -87,7 +88,7 @@ TEST_F(RegistrationStatement, TreeOfTheQuarterAndCheckPropagation)
     marcar(grupo, false);
     for (int i = 0; i < grupo->childCount(); ++i)
         EXPECT_EQ(grupo->child(i)->checkState(0), Qt::Unchecked) << grupo->child(i)->text(0).toStdString();
-    v->btnOK->click();
+    Child<QPushButton>(v, u"btnOK"_s)->click();
     EXPECT_EQ(scripted.ui().LastText(), u"Você não selecionou nenhum quadro para impressão."_s);
 }
 
@@ -111,7 +112,7 @@ TEST_F(RegistrationStatement, CheckedSectionsWithRowsGoIntoOnePdf)
         marcar(v->No(u"Municípios de Atuação"_s), c.municipios);
         scripted.ui().QueueFileName(arquivo);
         scripted.ui().QueueAnswer(KVMsg::IdNo);
-        v->btnOK->click();
+        Child<QPushButton>(v, u"btnOK"_s)->click();
         EXPECT_TRUE(scripted.ui().LastText().startsWith(u"O arquivo PDF foi gerado com sucesso:\n"_s + arquivo));
         const QString t = texto(arquivo);
         for (const QString &p : c.presentes)
@@ -121,7 +122,7 @@ TEST_F(RegistrationStatement, CheckedSectionsWithRowsGoIntoOnePdf)
         if (c.municipios) {
             EXPECT_LT(t.indexOf(u"MUNICÍPIOS DE ATUAÇÃO"_s), t.indexOf(u"ADMINISTRADORES"_s));
         }
-        EXPECT_TRUE(v->btnOK->isEnabled());
+        EXPECT_TRUE(Child<QPushButton>(v, u"btnOK"_s)->isEnabled());
         EXPECT_TRUE(abertos.isEmpty());
     }
 }
@@ -132,7 +133,7 @@ TEST_F(RegistrationStatement, MunicipalitiesAloneAddNothing)
     marcar(v->Grupo(), false);
     marcar(v->No(u"Municípios de Atuação"_s), true);
     scripted.ui().QueueFileName(arquivo);
-    v->btnOK->click();
+    Child<QPushButton>(v, u"btnOK"_s)->click();
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(scripted.ui().History().back().kind, u"message"_s);
     EXPECT_FALSE(scripted.ui().LastText().contains(u"sucesso"_s));
@@ -157,7 +158,7 @@ TEST_F(RegistrationStatement, AnExistingFileIsReplacedOnYesAndKeptOnNo)
         scripted.ui().QueueAnswer(c.resposta);
         if (c.substituido)
             scripted.ui().QueueAnswer(KVMsg::IdYes); // open it
-        v->btnOK->click();
+        Child<QPushButton>(v, u"btnOK"_s)->click();
         EXPECT_EQ(scripted.ui().History().at(0).text,
                   u"O Arquivo \""_s + arquivo + u"\" já existe. \n\nDeseja sustituir ?"_s);
         QFile f(arquivo);

@@ -120,11 +120,11 @@ TEST_F(BackupWindows, MaintenanceReportsAFailedRepair)
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     Child<QRadioButton>(*w, u"rbReparar"_s)->setChecked(true);
     Child<QLineEdit>(*w, u"edtBanco"_s)->setText(broken);
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Erro ao tentar reparar o banco de dados"));
     EXPECT_NE(w->result(), KVModalResult::mrOk);
-    EXPECT_TRUE(w->btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(w, u"btnOK"_s)->isEnabled());
     EXPECT_TRUE(m_conn->Connected());
     delete w;
 }
@@ -307,8 +307,8 @@ TEST_F(BackupDialogs, ResultWindowShowsSizesAndAllowsMailingUpToTenMegabytes)
         EXPECT_EQ(Child<QLineEdit>(*w, u"edtDestino"_s)->text(), backup + QStringLiteral(" (") + TZQFrmBackupMensagem::FormatarTamanho(c.bytes) +
                                              QStringLiteral("MB)"));
         EXPECT_TRUE(Child<QLineEdit>(*w, u"edtOrigem"_s)->text().startsWith(m_db + QStringLiteral(" (")));
-        EXPECT_TRUE(w->btnOK->isHidden());
-        EXPECT_EQ(w->btnCancel->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(Child<QPushButton>(w, u"btnOK"_s)->isHidden());
+        EXPECT_EQ(Child<QPushButton>(w, u"btnCancel"_s)->text(), QStringLiteral("OK"));
     }
     const QChar dp = QLocale().decimalPoint().at(0);
     EXPECT_EQ(TZQFrmBackupMensagem::FormatarTamanho(10 * mb + mb / 10), QStringLiteral("10") + dp + QStringLiteral("1"));
@@ -437,7 +437,7 @@ TEST_F(BackupDialogs, ReminderBackupNowRunsTheWizardAndAdvancesTheSchedule)
     auto w = window<TZQFrmBackupConfirma>();
     // A wizard that is cancelled keeps the reminder open and the schedule as it was.
     w->FazerBackup = [] { return int(KVModalResult::mrCancel); };
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today));
 
@@ -449,7 +449,7 @@ TEST_F(BackupDialogs, ReminderBackupNowRunsTheWizardAndAdvancesTheSchedule)
         Child<QPushButton>(*wizard, u"btnConcluir"_s)->click();
         return wizard->result();
     };
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(today));
@@ -466,12 +466,12 @@ TEST_F(BackupDialogs, ReminderAskLaterTakesADayCount)
     EXPECT_TRUE(Child<QSpinBox>(*w, u"edtDias"_s)->isEnabled());
     EXPECT_EQ(Child<QSpinBox>(*w, u"edtDias"_s)->value(), 12);
     Child<QSpinBox>(*w, u"edtDias"_s)->setValue(0);
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Quantidade de Dias Inválido"));
     Child<QSpinBox>(*w, u"edtDias"_s)->setValue(3);
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("3"));
     EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(today));
@@ -489,7 +489,7 @@ TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
     auto w = window<TZQFrmBackupConfirma>();
     Child<QRadioButton>(*w, u"rbNaoSolicitar"_s)->setChecked(true);
     m_ui->QueueAnswer(KVMsg::IdNo);
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
     EXPECT_TRUE(Child<QRadioButton>(*w, u"rbNaoSolicitar"_s)->isChecked());
     ASSERT_FALSE(m_ui->History().empty());
@@ -497,7 +497,7 @@ TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
     EXPECT_EQ(m_ui->History().back().flags, KVMsg::YesNo | KVMsg::IconQuestion);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
 
-    w->btnCancel->click();
+    Child<QPushButton>(w, u"btnCancel"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrCancel);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(today));
@@ -505,7 +505,7 @@ TEST_F(BackupDialogs, ReminderStopRemindingAsksFirstAndCancelChangesNothing)
     auto again = window<TZQFrmBackupConfirma>();
     Child<QRadioButton>(*again, u"rbNaoSolicitar"_s)->setChecked(true);
     m_ui->QueueAnswer(KVMsg::IdYes);
-    again->btnOK->click();
+    Child<QPushButton>(again, u"btnOK"_s)->click();
     EXPECT_EQ(again->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
     EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("0"));
@@ -528,16 +528,16 @@ TEST_F(BackupDialogs, SettingsCreateTheRowAndSaveTheSchedule)
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(), today.addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
 
     // Checks in order: the folder, then the due date.
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Pasta Inválida"));
     Child<QLineEdit>(*w, u"edtPasta"_s)->setText(m_folder.path());
     Child<QDateEdit>(*w, u"edtDataBase"_s)->setDate(today.addDays(-11));
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("A Data Prevista inferior a data atual"));
     EXPECT_EQ(w->result(), KVModalResult::mrNone);
     Child<QDateEdit>(*w, u"edtDataBase"_s)->setDate(today.addDays(-10)); // due today passes
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     EXPECT_EQ(w->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("S"));
     EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("10"));
@@ -556,19 +556,19 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
     EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataUltimo"_s)->text(), today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
     Child<QLineEdit>(*w, u"edtPasta"_s)->setText(m_folder.path());
     Child<QSpinBox>(*w, u"edtDias"_s)->setValue(0);
-    w->btnOK->click();
+    Child<QPushButton>(w, u"btnOK"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Quantidade de Dias Inválido"));
 
     // Cancel keeps the row as it was.
-    w->btnCancel->click();
+    Child<QPushButton>(w, u"btnCancel"_s)->click();
     EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("7"));
 
     // Off: saved whatever the dates, with no schedule left.
     auto off = window<TZQFrmBackupConfig>();
     Child<QLineEdit>(*off, u"edtPasta"_s)->setText(m_folder.path());
     Child<QCheckBox>(*off, u"chkAutomatico"_s)->setChecked(false);
-    off->btnOK->click();
+    Child<QPushButton>(off, u"btnOK"_s)->click();
     EXPECT_EQ(off->result(), KVModalResult::mrOk);
     EXPECT_EQ(column(QStringLiteral("BACKUPAUTOMATICO")), QStringLiteral("N"));
     EXPECT_EQ(column(QStringLiteral("DIASBACKUP")), QStringLiteral("0"));

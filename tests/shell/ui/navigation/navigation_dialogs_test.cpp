@@ -125,7 +125,7 @@ TEST_F(NavigationDialogs, SelectingWritesOpcaoRowOneAndTheVariables)
             EXPECT_EQ(Child<QComboBox>(*d, u"cbxOperadora"_s)->currentData().toString(), Var("id_operadora"));
             Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
             ASSERT_TRUE(d->Posicionar(alvo, tri));
-            d->btnOK->click();
+            Child<QPushButton>(d, u"btnOK"_s)->click();
         });
         EXPECT_EQ(dialog->exec(), 1);
         EXPECT_FALSE(dialog->property("FExcluiuAtual").toBool());
@@ -148,7 +148,7 @@ TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyS
             auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
             Child<QComboBox>(*d, u"cbxOperadora"_s)->setCurrentIndex(0);
             ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202402")));
-            d->btnCancel->click();
+            Child<QPushButton>(d, u"btnCancel"_s)->click();
         });
         EXPECT_EQ(dialog->exec(), 2);
         EXPECT_EQ(Opcao(), QStringLiteral("111111/202401"));
@@ -166,7 +166,7 @@ TEST_F(NavigationDialogs, CancellingKeepsOpcaoAndTheVariablesButEnterHasAlreadyS
             Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s)->setFocus();
             SendKey(Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s), Qt::Key_Return);
             stillOpen = d->isVisible();
-            d->btnCancel->click();
+            Child<QPushButton>(d, u"btnCancel"_s)->click();
         });
         EXPECT_EQ(dialog->exec(), 2);
         EXPECT_TRUE(stillOpen);
@@ -183,11 +183,11 @@ TEST_F(NavigationDialogs, EmptyDatabaseDisablesSelectionAndEnterWarns)
         EXPECT_TRUE(d->LinhasVisiveis().empty());
         EXPECT_EQ(Child<QComboBox>(*d, u"cbxOperadora"_s)->count(), 1);
         EXPECT_EQ(Child<QComboBox>(*d, u"cbxTrimestre"_s)->count(), 1);
-        EXPECT_FALSE(d->btnOK->isEnabled());
+        EXPECT_FALSE(Child<QPushButton>(d, u"btnOK"_s)->isEnabled());
         EXPECT_FALSE(Child<QPushButton>(*d, u"btnExcluir"_s)->isEnabled());
         Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s)->setFocus();
         SendKey(Child<TKVGridView>(*d, u"cxGridSelecionarTrimestre"_s), Qt::Key_Return);
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
     EXPECT_EQ(m_scope.ui().LastText(),
@@ -233,7 +233,7 @@ TEST_F(NavigationDialogs, FiltersOfTheSelectionDialog)
         EXPECT_EQ(Linhas(*d), (QStringList{"222222/202401", "222222/202304", "222222/202303"}));
         Child<QRadioButton>(*d, u"rbnTodos"_s)->click();
         EXPECT_EQ(Linhas(*d).size(), 3);
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     dialog->exec();
 }
@@ -258,7 +258,7 @@ TEST_F(NavigationDialogs, DeletingTheCurrentQuarterSetsFExcluiuAtual)
         m_scope.ui().QueueAnswer(KVMsg::IdNo);
         Child<QPushButton>(*d, u"btnExcluir"_s)->click();
         EXPECT_EQ(Linhas(*d).size(), 2);
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
     EXPECT_TRUE(dialog->property("FExcluiuAtual").toBool());
@@ -278,7 +278,7 @@ TEST_F(NavigationDialogs, DeletingAnotherQuarterLeavesFExcluiuAtualFalse)
         ASSERT_TRUE(d->Posicionar(QStringLiteral("222222"), QStringLiteral("202401")));
         m_scope.ui().QueueAnswer(KVMsg::IdYes);
         Child<QPushButton>(*d, u"btnExcluir"_s)->click();
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     dialog->exec();
     EXPECT_FALSE(dialog->property("FExcluiuAtual").toBool());
@@ -298,7 +298,7 @@ TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
             qobject_cast<QDialog *>(n)->reject();
         });
         Child<QPushButton>(*d, u"btnNovo"_s)->click();
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
     EXPECT_TRUE(novoAberto);
@@ -332,11 +332,11 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
             Child<QLineEdit>(*novo, u"dbeIdSegmentacao"_s)->setText(QStringLiteral("ST"));
             QComboBox *trimestre = Child<QComboBox>(*novo, u"dbcTrimestre"_s);
             trimestre->setCurrentIndex(trimestre->findText(QStringLiteral("2024/01")));
-            novo->btnOK->click();
+            Child<QPushButton>(novo, u"btnOK"_s)->click();
         });
         Child<QPushButton>(*d, u"btnNovo"_s)->click();
         depois = Linhas(*d);
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
     EXPECT_EQ(depois, (QStringList{"111111/202401", "111111/202304"}));
@@ -352,7 +352,7 @@ TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
     Modal([](QWidget *w) {
         auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
         Child<QPushButton>(*d, u"btnNovo"_s)->click();
-        d->btnCancel->click();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     dialog->exec();
     EXPECT_EQ(m_scope.ui().LastText(), TKVViewRouter::NotFoundMessage(QStringLiteral("TSemJanela")));
@@ -401,7 +401,7 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
         Preencher(*d);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         result = d->isVisible() ? 0 : d->result();
         d->reject();
     });
@@ -428,7 +428,7 @@ TEST_F(NovaCompetencia, WithoutTheCreationServiceNothingIsWritten)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
         Preencher(*d);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         d->reject();
     });
     EXPECT_EQ(dialog.exec(), 2);
@@ -452,7 +452,7 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
         Preencher(*d, QStringLiteral("1234"));
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->text(), QStringLiteral("001234"));
         Child<QCheckBox>(*d, u"chkTrimestreAnterior"_s)->setChecked(false);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
     });
     EXPECT_EQ(dialog.exec(), 1);
     EXPECT_EQ(chamadas, 1);
@@ -481,11 +481,11 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
         EXPECT_EQ(QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
                   QStringLiteral("11222333000181"));
         Preencher(*d);
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("12AB"));
         d->CarregarUltimoTrimestre();
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->text(), QStringLiteral("000000"));
-        d->btnOK->click();
+        Child<QPushButton>(d, u"btnOK"_s)->click();
         d->reject();
     });
     EXPECT_EQ(dialog.exec(), 2);

@@ -99,11 +99,11 @@ protected:
                 QComboBox *trimestre = Child<QComboBox>(*novo, u"dbcTrimestre"_s);
                 trimestre->setCurrentIndex(trimestre->findText(u"2024/01"_s));
                 Child<QCheckBox>(*novo, u"chkTrimestreAnterior"_s)->setChecked(copiar);
-                novo->btnOK->click();
+                Child<QPushButton>(novo, u"btnOK"_s)->click();
                 aberto = novo->isVisible();
             });
             Child<QPushButton>(*d, u"btnNovo"_s)->click();
-            d->btnCancel->click();
+            Child<QPushButton>(d, u"btnCancel"_s)->click();
         });
         selecao->exec();
     }

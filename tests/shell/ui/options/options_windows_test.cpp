@@ -137,7 +137,7 @@ TEST_F(OptionsWindows, RoundTripKeepsPasswordsEncrypted)
         type(Child<QLineEdit>(*proxy, u"edtPorta"_s), QStringLiteral("3128"));
         type(Child<QLineEdit>(*proxy, u"edtSenha"_s), QStringLiteral("s3nh@-proxy"));
         EXPECT_EQ(Child<QLineEdit>(*proxy, u"edtSenha"_s)->echoMode(), QLineEdit::Password);
-        view->btnOK->click();
+        Child<QPushButton>(view, u"btnOK"_s)->click();
         EXPECT_EQ(view->result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
     }
     for (const auto &[column, clear] : {std::pair{QStringLiteral("SMTPSENHA"), QStringLiteral("s3nh@-smtp")},
@@ -167,7 +167,7 @@ TEST_F(OptionsWindows, ClearPasswordOfAnOlderDatabaseIsReadAndProtectedAtSave)
     auto *smtp = page<TZQFrmOpcaoSMTP>(*view, QStringLiteral("Servidor SMTP"));
     ASSERT_NE(smtp, nullptr);
     EXPECT_EQ(Child<QLineEdit>(*smtp, u"edtSenha"_s)->text(), QStringLiteral("antiga"));
-    view->btnOK->click();
+    Child<QPushButton>(view, u"btnOK"_s)->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
     // The file was rebuilt without the old clear version, silently, and is open again.
     EXPECT_TRUE(m_ui->History().empty()) << m_ui->LastText().toStdString();
@@ -183,7 +183,7 @@ TEST_F(OptionsWindows, CancelLeavesATableWithoutRowEmpty)
     for (const char *col : {"HABILITARSMTP", "RN322_7oDig", "UtilizarProxy", "GeraTAGPESL", "GeraTAGCobertura",
                             "enviar_xml_sem_validar", "importar_sem_validar_sinal"})
         EXPECT_EQ(view->qryOpcao.AsString(QString::fromLatin1(col)), QStringLiteral("N")) << col;
-    view->btnCancel->click();
+    Child<QPushButton>(view, u"btnCancel"_s)->click();
     EXPECT_EQ(view->result(), KVModalResult::mrCancel);
     EXPECT_EQ(Scalar(m_conn, QStringLiteral("select count(*) from opcao")), QStringLiteral("0"));
 }
@@ -298,7 +298,7 @@ TEST_F(OptionsWindows, ProxyWithoutServerAndPortKeepsTheDialogOpen)
     EXPECT_FALSE(Child<QLineEdit>(*proxy, u"edtServidor"_s)->isEnabled());
     Child<QCheckBox>(*proxy, u"chkAtivarProxy"_s)->click();
     EXPECT_TRUE(Child<QLineEdit>(*proxy, u"edtServidor"_s)->isEnabled());
-    view->btnOK->click();
+    Child<QPushButton>(view, u"btnOK"_s)->click();
     ASSERT_FALSE(m_ui->History().empty());
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("O servidor Proxy não foi informado.")));
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("A porta do servidor Proxy não foi informada.")));
@@ -323,7 +323,7 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_EQ(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->text(), QString());
 
     // Suggesting no municipality at all is refused at OK.
-    view->btnOK->click();
+    Child<QPushButton>(view, u"btnOK"_s)->click();
     EXPECT_NE(view->result(), KVModalResult::mrOk);
     EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("Município inválido.")));
@@ -332,7 +332,7 @@ TEST_F(OptionsWindows, DefaultMunicipalityIsCheckedOnEntryAndAtOk)
     EXPECT_EQ(view->qryOpcao.AsString(QStringLiteral("OpcaoMunicipio")), QStringLiteral("N"));
     EXPECT_TRUE(Child<QLineEdit>(*p, u"edtMunicipioID"_s)->isReadOnly());
     EXPECT_EQ(Child<QLineEdit>(*p, u"edtNomeMunicipio"_s)->text(), QStringLiteral("?"));
-    view->btnOK->click();
+    Child<QPushButton>(view, u"btnOK"_s)->click();
     EXPECT_EQ(view->result(), KVModalResult::mrOk);
     EXPECT_EQ(raw(QStringLiteral("OPCAOMUNICIPIO")), QStringLiteral("N"));
 }
@@ -372,13 +372,13 @@ TEST_F(OptionsWindows, ThemeAppliedAtOnceRestoredOnCancelStoredOnOk)
         auto view = open();
         choose(*view);
         EXPECT_EQ(ui->SkinName(), QStringLiteral("Office2010Black"));
-        view->btnCancel->click();
+        Child<QPushButton>(view, u"btnCancel"_s)->click();
         EXPECT_EQ(ui->SkinName(), QStringLiteral("Office2007Green"));
         EXPECT_EQ(raw(QStringLiteral("TEMA")), QStringLiteral("Office2007Green"));
     }
     auto view = open();
     choose(*view);
-    view->btnOK->click();
+    Child<QPushButton>(view, u"btnOK"_s)->click();
     EXPECT_EQ(raw(QStringLiteral("TEMA")), QStringLiteral("Office2010Black"));
     Exec(m_conn, {QStringLiteral("update opcao set id_operadora = '123456', id_trimestre = '201701'")});
     EXPECT_EQ(TOpcaoController::New()->GetTemaAtual(), QStringLiteral("Office2010Black"));

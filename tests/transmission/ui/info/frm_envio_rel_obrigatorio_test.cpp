@@ -48,8 +48,8 @@ TEST(ReportsDue, RowsAndCurrentColumnFollowTheQuarter)
                 EXPECT_EQ(m.item(r, col)->background().color() == TFrmEnvioRelObrigatorio::CorTrimestreAtual(),
                           col == c.column);
         EXPECT_EQ(window.height(), c.height);
-        EXPECT_FALSE(window.btnOK->isVisibleTo(&window));
-        EXPECT_EQ(window.btnCancel->text(), QStringLiteral("OK"));
+        EXPECT_FALSE(Child<QPushButton>(window, u"btnOK"_s)->isVisibleTo(&window));
+        EXPECT_EQ(Child<QPushButton>(window, u"btnCancel"_s)->text(), QStringLiteral("OK"));
     }
 }
 

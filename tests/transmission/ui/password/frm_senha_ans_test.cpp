@@ -55,7 +55,7 @@ TEST_F(PasswordDialog, BlankIsRefusedAndAnyOtherTextComesBackAsTyped)
         ASSERT_NE(edit, nullptr);
         dialog->show();
         edit->setText(c.typed);
-        static_cast<TFrmSenhaANS *>(dialog.get())->btnOK->click();
+        Child<QPushButton>(dialog.get(), u"btnOK"_s)->click();
         if (c.accepted) {
             EXPECT_EQ(dialog->result(), 1);
             EXPECT_EQ(dialog->property("Senha").toString(), c.typed);

@@ -69,7 +69,7 @@ TEST_F(ProxyDialog, ProxyOnWithoutServerAndPortGivesBothMessagesAndStaysOpen)
     for (QLineEdit *e : {Child<QLineEdit>(page, u"edtServidor"_s), Child<QLineEdit>(page, u"edtPorta"_s),
                          Child<QLineEdit>(page, u"edtUsuario"_s), Child<QLineEdit>(page, u"edtSenha"_s)})
         EXPECT_TRUE(e->isEnabled());
-    dialog.btnOK->click();
+    Child<QPushButton>(dialog, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui->History().size(), 1u);
     EXPECT_EQ(m_ui->History().back().kind, QStringLiteral("alert"));
     EXPECT_TRUE(m_ui->History().back().text.contains(QStringLiteral("O servidor Proxy não foi informado.")));
@@ -90,7 +90,7 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
         type(Child<QLineEdit>(page, u"edtPorta"_s), QStringLiteral("3128"));
         type(Child<QLineEdit>(page, u"edtUsuario"_s), QStringLiteral("contador"));
         type(Child<QLineEdit>(page, u"edtSenha"_s), QStringLiteral("pr0xy-s3nha"));
-        dialog.btnOK->click();
+        Child<QPushButton>(dialog, u"btnOK"_s)->click();
         EXPECT_EQ(dialog.result(), 1);
         EXPECT_TRUE(m_ui->History().empty());
     }
@@ -109,7 +109,7 @@ TEST_F(ProxyDialog, ConfirmingCreatesRowOneWithTheProxyAndItsPasswordProtected)
     Child<QCheckBox>(again.Pagina(), u"chkAtivarProxy"_s)->click();
     type(Child<QLineEdit>(again.Pagina(), u"edtServidor"_s), QString());
     type(Child<QLineEdit>(again.Pagina(), u"edtPorta"_s), QString());
-    again.btnOK->click();
+    Child<QPushButton>(again, u"btnOK"_s)->click();
     EXPECT_EQ(again.result(), 1);
     EXPECT_EQ(raw(QStringLiteral("UtilizarProxy")), QStringLiteral("N"));
 }
@@ -124,7 +124,7 @@ TEST_F(ProxyDialog, CancelLeavesTheRowAsItWas)
     EXPECT_TRUE(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->isEnabled());
     EXPECT_EQ(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s)->text(), QStringLiteral("antigo.invalid"));
     type(Child<QLineEdit>(dialog.Pagina(), u"edtServidor"_s), QStringLiteral("novo.invalid"));
-    dialog.btnCancel->click();
+    Child<QPushButton>(dialog, u"btnCancel"_s)->click();
     EXPECT_EQ(raw(QStringLiteral("ProxyServidor")), QStringLiteral("antigo.invalid"));
 }
 

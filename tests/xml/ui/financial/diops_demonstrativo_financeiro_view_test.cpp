@@ -82,7 +82,7 @@ TEST_F(StatementView, EveryQuadroStartsTickedAndTicksFollowTheGroup)
 {
     TDemonstrativoFinanceiroView &v = abrir(u"202304"_s);
     EXPECT_EQ(v.windowTitle(), u"Relatório Demonstrativo Financeiro"_s);
-    EXPECT_EQ(v.btnOK->text(), u"Salvar em PDF"_s);
+    EXPECT_EQ(Child<QPushButton>(v, u"btnOK"_s)->text(), u"Salvar em PDF"_s);
     ASSERT_EQ(Child<QTreeWidget>(v, u"TreeListFinanceiro"_s)->topLevelItemCount(), 1);
     EXPECT_EQ(grupo()->text(1), u"XML Financeiro"_s);
     ASSERT_GT(grupo()->childCount(), 5);
@@ -110,7 +110,7 @@ TEST_F(StatementView, NothingTickedOrAReportNotBuiltStopsBeforeAnyFileIsChosen)
     const QString arquivo = m_pasta.file(u"demonstrativo.pdf"_s);
     grupo()->setCheckState(0, Qt::Unchecked);
     m_ui.ui().QueueFileName(arquivo);
-    m_view->btnOK->click();
+    Child<QPushButton>(m_view, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui.ui().History().size(), 1u);
     EXPECT_EQ(m_ui.ui().History().front().caption, u"Atenção"_s);
     EXPECT_EQ(m_ui.ui().History().front().text, u"Você não selecionou nenhum quadro para impressão."_s);
@@ -119,7 +119,7 @@ TEST_F(StatementView, NothingTickedOrAReportNotBuiltStopsBeforeAnyFileIsChosen)
     // run before the file is asked for; when every report is built the file is asked for.
     m_ui.ui().ClearHistory();
     grupo()->setCheckState(0, Qt::Checked);
-    m_view->btnOK->click();
+    Child<QPushButton>(m_view, u"btnOK"_s)->click();
     if (m_ui.SaveDialogs().isEmpty()) {
         ASSERT_EQ(m_ui.ui().History().size(), 1u);
         EXPECT_TRUE(m_ui.ui().History().front().text.contains(u"não está disponível nesta versão"_s))
@@ -128,7 +128,7 @@ TEST_F(StatementView, NothingTickedOrAReportNotBuiltStopsBeforeAnyFileIsChosen)
     } else {
         EXPECT_TRUE(QFileInfo::exists(arquivo));
     }
-    EXPECT_TRUE(m_view->btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(m_view, u"btnOK"_s)->isEnabled());
 }
 
 TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnlyOnYes)
@@ -147,7 +147,7 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
     // No to the replace question: the old file stays and nothing is produced.
     m_ui.ui().QueueFileName(arquivo);
     m_ui.ui().QueueAnswer(KVMsg::IdNo);
-    m_view->btnOK->click();
+    Child<QPushButton>(m_view, u"btnOK"_s)->click();
     EXPECT_EQ(ReadFile(arquivo), QByteArray("antigo"));
     ASSERT_EQ(m_ui.ui().History().size(), 1u);
     EXPECT_EQ(m_ui.ui().History().front().text,
@@ -157,7 +157,7 @@ TEST_F(StatementView, OnePdfOfTheTickedQuadrosWithDataReplacingTheChosenFileOnly
     m_ui.ui().QueueFileName(arquivo);
     m_ui.ui().QueueAnswer(KVMsg::IdYes);
     m_ui.ui().QueueAnswer(KVMsg::IdNo);
-    m_view->btnOK->click();
+    Child<QPushButton>(m_view, u"btnOK"_s)->click();
     ASSERT_EQ(m_ui.ui().History().size(), 2u) << m_ui.ui().History().back().text.toStdString();
     EXPECT_EQ(m_ui.ui().History().back().caption, u"Arquivo gerado com sucesso"_s) << m_ui.ui().History().back().text.toStdString();
     EXPECT_TRUE(m_ui.ui().History().back().text.contains(arquivo));

@@ -156,7 +156,7 @@ protected:
         Child<QRadioButton>(*m_view, u"rbAPILocal"_s)->setChecked(true);
         if (antes)
             antes(*m_view);
-        m_view->btnOK->click();
+        Child<QPushButton>(m_view, u"btnOK"_s)->click();
     }
 
     QStringList arquivosXML() const
@@ -441,7 +441,7 @@ TEST_F(SendView, WhileTheWorkerSendsTheWindowProcessesEventsAndDoesNotClose)
         // Esc while the worker sends: the window waits for it.
         if (ticks == 2 && m_view) {
             SendKey(m_view.get(), Qt::Key_Escape);
-            visivelDuranteOEnvio = m_view->isVisible() && !m_view->btnOK->isEnabled();
+            visivelDuranteOEnvio = m_view->isVisible() && !Child<QPushButton>(m_view, u"btnOK"_s)->isEnabled();
         }
     });
     relogio.start(100);
@@ -450,7 +450,7 @@ TEST_F(SendView, WhileTheWorkerSendsTheWindowProcessesEventsAndDoesNotClose)
     EXPECT_GE(ticks, 2);
     EXPECT_TRUE(visivelDuranteOEnvio);
     EXPECT_TRUE(m_view->isVisible());
-    EXPECT_TRUE(m_view->btnOK->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(m_view, u"btnOK"_s)->isEnabled());
     EXPECT_TRUE(mostrou(m_ui.ui(), u"Arquivo enviado"_s)) << historico(m_ui.ui());
 }
 
