@@ -188,7 +188,13 @@ bool TfrmAtivoGarantidorImporta::validateCurrentPage()
 
 void TfrmAtivoGarantidorImporta::Fechar(int result)
 {
-    QWizard::done(result == QDialog::Accepted ? int(KVModalResult::mrOk) : int(KVModalResult::mrCancel));
+    if (result == QDialog::Accepted) {
+        QWizard::done(int(KVModalResult::mrOk));
+        return;
+    }
+    // QWizard checks the current page before closing with any result other than
+    // Rejected: cancelling must close without the checks of "Próximo".
+    QDialog::done(int(KVModalResult::mrCancel));
 }
 
 void TfrmAtivoGarantidorImporta::Concluir()

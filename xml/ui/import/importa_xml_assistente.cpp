@@ -282,7 +282,13 @@ void TImportaXMLAssistente::done(int result)
         concluir();
         return;
     }
-    QWizard::done(result == QDialog::Accepted ? int(KVModalResult::mrOk) : int(KVModalResult::mrCancel));
+    if (result == QDialog::Accepted) {
+        QWizard::done(int(KVModalResult::mrOk));
+        return;
+    }
+    // QWizard checks the current page before closing with any result other than
+    // Rejected: cancelling must close without the checks of "Avançar".
+    QDialog::done(int(KVModalResult::mrCancel));
 }
 
 void TImportaXMLAssistente::concluir()

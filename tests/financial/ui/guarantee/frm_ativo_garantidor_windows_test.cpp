@@ -202,6 +202,26 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     EXPECT_EQ(imoveis(), QString());
 }
 
+// Cancelling closes from every page without the checks of "Próximo" (no file, a
+// missing file).
+TEST_F(AtivoJanelas, CancelClosesTheWizardWithoutCheckingThePage)
+{
+    Atual(u"201704"_s);
+    for (const QString &nome : {QString(), pasta.file(u"nao_existe.csv"_s)}) {
+        SCOPED_TRACE(nome.toStdString());
+        TfrmAtivoGarantidorImporta w;
+        w.show();
+        w.next();
+        ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgEscolherArquivo);
+        Child<QLineEdit>(w, u"edtNomeArquivo"_s)->setText(nome);
+        const auto caixas = m_ui->History().size();
+        w.button(QWizard::CancelButton)->click();
+        EXPECT_EQ(m_ui->History().size(), caixas);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), KVModalResult::mrCancel);
+    }
+}
+
 TEST_F(AtivoJanelas, TheAlertListGroupsTheAlertsOfALineAndFiltersByKind)
 {
     TKVAlertList alertas;

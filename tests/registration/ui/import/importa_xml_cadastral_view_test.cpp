@@ -141,6 +141,23 @@ TEST_F(RegistrationImportWizard, AnEmptyFolderListsNothingAndTheNextButtonStaysO
     EXPECT_FALSE(m_wizard->button(QWizard::NextButton)->isEnabled());
 }
 
+// Cancelling on the folder page closes without its checks (no folder, a missing one).
+TEST_F(RegistrationImportWizard, CancelClosesWithoutCheckingTheFolder)
+{
+    for (const QString &pasta : {QString(), m_pasta.file(u"nao_existe"_s)}) {
+        SCOPED_TRACE(pasta.toStdString());
+        m_wizard->restart();
+        m_wizard->show();
+        ASSERT_EQ(m_wizard->currentId(), TImportaXMLAssistente::dxWizardSelecionar);
+        Child<QLineEdit>(*m_wizard, u"edtPathXml"_s)->setText(pasta);
+        m_ui.ui().ClearHistory();
+        m_wizard->button(QWizard::CancelButton)->click();
+        EXPECT_TRUE(caixas().isEmpty()) << caixas().join(u'\n').toStdString();
+        EXPECT_FALSE(m_wizard->isVisible());
+        EXPECT_EQ(m_wizard->result(), KVModalResult::mrCancel);
+    }
+}
+
 TEST_F(RegistrationImportWizard, AFailingFileIsNamedTheWizardStaysOpenAndTheEarlierFileStaysImported)
 {
     // The second file in the list is refused once its branches are stored.
