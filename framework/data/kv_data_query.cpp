@@ -9,6 +9,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QVarLengthArray>
 
 #include <ibase.h>
 
@@ -350,8 +351,99 @@ void TKVQuery::Next()
         fetch(m_readPurpose);
 }
 
+namespace {
+
+// RoundDecimalText for the text the driver nearly always gives: an optional sign, ASCII
+// digits and at most one point, no exponent and no surrounding space. The same rules,
+// worked on one buffer instead of a pattern match and several texts. False when the
+// text is not of that plain form (the general reading decides it then).
+bool roundPlainDecimalText(const QString &text, int decimals, QString &result)
+{
+    const char16_t *c = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = c + text.size();
+    bool negative = false;
+    if (c != end && (*c == u'+' || *c == u'-')) {
+        negative = *c == u'-';
+        ++c;
+    }
+    const auto isDigit = [](char16_t x) { return x >= u'0' && x <= u'9'; };
+    const char16_t *wholeBegin = c;
+    while (c != end && isDigit(*c))
+        ++c;
+    const char16_t *wholeEnd = c;
+    const char16_t *fractionBegin = c;
+    if (c != end && *c == u'.') {
+        fractionBegin = ++c;
+        while (c != end && isDigit(*c))
+            ++c;
+    }
+    const char16_t *fractionEnd = c;
+    const qsizetype whole = wholeEnd - wholeBegin;
+    const qsizetype fractionDigits = fractionEnd - fractionBegin;
+    if (c != end || whole + fractionDigits == 0 || decimals < 0)
+        return false;
+    // digits: the whole part, then the decimals kept (padded with zeros), one place
+    // in front for a carry.
+    const qsizetype keep = whole + decimals;
+    QVarLengthArray<char16_t, 64> digits(keep + 1);
+    char16_t *out = digits.data() + 1;
+    std::copy(wholeBegin, wholeEnd, out);
+    const qsizetype kept = std::min<qsizetype>(decimals, fractionDigits);
+    std::copy(fractionBegin, fractionBegin + kept, out + whole);
+    std::fill(out + whole + kept, out + keep, u'0');
+    // The rest decides the rounding, halves to the even neighbour.
+    const char16_t *rest = fractionBegin + kept;
+    bool up = false;
+    if (rest != fractionEnd && *rest >= u'5') {
+        const bool beyondHalf = *rest > u'5' || std::any_of(rest + 1, fractionEnd, [](char16_t x) { return x != u'0'; });
+        const bool lastOdd = keep > 0 && (out[keep - 1] - u'0') % 2 != 0;
+        up = beyondHalf || lastOdd;
+    }
+    qsizetype point = whole;
+    if (up) {
+        qsizetype i = keep - 1;
+        for (; i >= 0 && out[i] == u'9'; --i)
+            out[i] = u'0';
+        if (i >= 0) {
+            ++out[i];
+        } else {
+            --out;
+            *out = u'1';
+            ++point;
+        }
+    }
+    const char16_t *integer = out;
+    const char16_t *integerEnd = out + point;
+    while (integerEnd - integer > 1 && *integer == u'0')
+        ++integer;
+    const char16_t *fraction = integerEnd;
+    const char16_t *fractionStop = out + (keep + (point - whole));
+    while (fractionStop != fraction && fractionStop[-1] == u'0')
+        --fractionStop;
+    const bool integerEmpty = integer == integerEnd;
+    const bool zero = (integerEmpty || (integerEnd - integer == 1 && *integer == u'0')) && fraction == fractionStop;
+    QString rounded;
+    rounded.reserve((integerEnd - integer) + (fractionStop - fraction) + 3);
+    if (negative && !zero)
+        rounded += u'-';
+    if (integerEmpty)
+        rounded += u'0';
+    else
+        rounded.append(reinterpret_cast<const QChar *>(integer), integerEnd - integer);
+    if (fraction != fractionStop) {
+        rounded += u'.';
+        rounded.append(reinterpret_cast<const QChar *>(fraction), fractionStop - fraction);
+    }
+    result = std::move(rounded);
+    return true;
+}
+
+} // namespace
+
 bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result)
 {
+    if (roundPlainDecimalText(text, decimals, result))
+        return true;
     // Sign, ASCII digits with an optional point, optional exponent.
     static const QRegularExpression pattern(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,3}))?$"));
     const QRegularExpressionMatch m = pattern.match(text.trimmed());

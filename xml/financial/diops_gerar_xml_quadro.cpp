@@ -282,17 +282,22 @@ void TDIOPSGerarXMLQuadro::balancete()
         const int saldoFinal = q->FieldIndexOrRaise(u"saldo_final"_s);
         const int descricao = q->FieldIndexOrRaise(u"descricao"_s);
         const QString entrada = tag(QString::fromUtf16(g.entrada));
+        // The names once per statement, not once per row.
+        const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s),
+                      tagDebitos = tag(u"debitos"_s), tagCreditos = tag(u"creditos"_s),
+                      tagSaldoFinal = tag(u"saldoFinal"_s), tagDescricao = tag(u"descricao"_s),
+                      tagBalancete = tag(u"balancete"_s);
         for (; !q->Eof(); q->Next()) {
             m_xml->AddNode(entrada);
             const QString conta = gxqTextoEm(*q, idConta);
-            texto(u"conta"_s, conta);
-            valor(u"saldoInicial"_s, *q, saldoAnterior);
-            valor(u"debitos"_s, *q, debito);
-            valor(u"creditos"_s, *q, credito);
-            valor(u"saldoFinal"_s, *q, saldoFinal);
+            m_xml->AddText(tagConta, TextoASCII(conta));
+            m_xml->AddNumber(tagSaldoInicial, FormatarValor(gxqTextoEm(*q, saldoAnterior)));
+            m_xml->AddNumber(tagDebitos, FormatarValor(gxqTextoEm(*q, debito)));
+            m_xml->AddNumber(tagCreditos, FormatarValor(gxqTextoEm(*q, credito)));
+            m_xml->AddNumber(tagSaldoFinal, FormatarValor(gxqTextoEm(*q, saldoFinal)));
             if (conta.size() > 9)
-                texto(u"descricao"_s, gxqTextoEm(*q, descricao).left(80));
-            voltar(u"balancete"_s);
+                m_xml->AddText(tagDescricao, TextoASCII(gxqTextoEm(*q, descricao).left(80)));
+            m_xml->LevelUpNode(tagBalancete);
             if (++linhas % 100 == 0)
                 NotifyObservers();
         }

@@ -139,6 +139,15 @@ void TXMLGenerator::escrever(const QString &texto)
 
 void TXMLGenerator::encodarPedaco()
 {
+    // A piece of plain ASCII, which nearly every one is, has the same bytes in Latin-1.
+    const auto *c = reinterpret_cast<const char16_t *>(m_pedaco.utf16());
+    if (std::all_of(c, c + m_pedaco.size(), [](char16_t x) { return x < 0x80; })) {
+        if (!m_pedaco.isEmpty())
+            m_pedacos.append(m_pedaco.toLatin1());
+        // The room stays for the next piece.
+        m_pedaco.resize(0);
+        return;
+    }
     if (!KVAnsi::CanEncode(m_pedaco))
         throw EGenerica(u"O texto do XML tem caracteres que a página de código Windows-1252 não representa."_s);
     if (!m_pedaco.isEmpty())
@@ -164,7 +173,7 @@ void TXMLGenerator::escreverPendente(bool fechando)
         m_pedaco += TXMLEscape::Attribute(filtrado(attribute.second));
         m_pedaco += QLatin1Char('"');
     }
-    if (e == m_folha.get()) {
+    if (m_folhaPendente && e == m_folha.get()) {
         if (texto.isEmpty()) {
             m_pedaco += QLatin1String("/>");
         } else {
@@ -174,7 +183,7 @@ void TXMLGenerator::escreverPendente(bool fechando)
             m_pedaco += e->NodeName();
             m_pedaco += QLatin1Char('>');
         }
-        m_folha.reset();
+        m_folhaPendente = false;
     } else {
         m_pedaco += fechando ? QLatin1String("/>") : QLatin1String(">");
     }
@@ -183,7 +192,7 @@ void TXMLGenerator::escreverPendente(bool fechando)
 
 void TXMLGenerator::fecharAte(std::size_t profundidade)
 {
-    if (m_pendente && m_pendente == m_folha.get())
+    if (m_pendente && m_folhaPendente)
         escreverPendente(false);
     while (m_abertos.size() > profundidade) {
         if (m_pendente == m_abertos.back().get())
@@ -219,12 +228,17 @@ TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, co
                 NodeRootName));
         escreverPendente(false);
         m_raizComConteudo = true;
-        auto node = std::make_unique<TXMLElement>(NodeName);
-        m_pendente = node.get();
         if (AddingText) {
-            m_folha = std::move(node);
+            // One leaf is written before the next is added: its element serves them all.
+            if (m_folha)
+                m_folha->Reuse(NodeName);
+            else
+                m_folha = std::make_unique<TXMLElement>(NodeName);
+            m_folhaPendente = true;
+            m_pendente = m_folha.get();
         } else {
-            m_abertos.push_back(std::move(node));
+            m_abertos.push_back(std::make_unique<TXMLElement>(NodeName));
+            m_pendente = m_abertos.back().get();
             m_currentNode = m_pendente;
         }
         return m_pendente;

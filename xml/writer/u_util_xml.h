@@ -152,6 +152,7 @@ private:
     std::vector<std::unique_ptr<TXMLElement>> m_abertos;
     // The element whose start tag is still to be written: a leaf or m_abertos.back().
     std::unique_ptr<TXMLElement> m_folha;
+    bool m_folhaPendente = false;
     TXMLElement *m_pendente = nullptr;
     TFiltroValor m_filtro;
     bool m_raizComConteudo = false;

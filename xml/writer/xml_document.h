@@ -16,6 +16,15 @@ public:
     TXMLElement &operator=(const TXMLElement &) = delete;
 
     const QString &NodeName() const { return m_name; }
+    // The element made new under another name (no text, attributes or children), for
+    // a writer that holds one leaf at a time.
+    void Reuse(const QString &nodeName)
+    {
+        m_name = nodeName;
+        m_text.clear();
+        m_attributes.clear();
+        m_children.clear();
+    }
     // nullptr for the root.
     TXMLElement *ParentNode() const { return m_parent; }
     // Takes ownership and returns the child.
