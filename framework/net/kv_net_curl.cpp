@@ -12,6 +12,9 @@
 namespace KVNetCurl {
 
 namespace {
+// How early the library's overall time-out may end against the deadline's own clock.
+constexpr qint64 kFolgaDoPrazoMs = 20;
+
 void globalInit()
 {
     static std::once_flag once;
@@ -224,7 +227,12 @@ bool TTransfer::Perform()
         return true;
     const QString libraryText =
         m_errorBuffer[0] != '\0' ? QString::fromUtf8(m_errorBuffer).trimmed() : QString::fromUtf8(curl_easy_strerror(code));
-    if (m_deadlinePassed || (!m_deadline.isForever() && m_deadline.hasExpired())) {
+    // The overall time-out is the deadline's remaining time, which the library may
+    // count out a little before the deadline itself reads as expired.
+    const bool prazo = !m_deadline.isForever() &&
+                       (m_deadline.hasExpired() ||
+                        (code == CURLE_OPERATION_TIMEDOUT && m_deadline.remainingTime() <= kFolgaDoPrazoMs));
+    if (m_deadlinePassed || prazo) {
         m_deadlinePassed = true;
         m_error = m_deadlineMessage;
     } else if (m_tooLarge) {
