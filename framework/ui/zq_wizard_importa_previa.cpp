@@ -1,5 +1,6 @@
 #include "framework/ui/zq_wizard_importa_previa.h"
 
+#include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_windows_widgets.h"
@@ -112,7 +113,13 @@ void TZQWizardImportaPrevia::done(int result)
         Concluir();
         return;
     }
-    Fechar(result);
+    if (result == QDialog::Accepted) {
+        QWizard::done(int(KVModalResult::mrOk));
+        return;
+    }
+    // QWizard checks the current page before closing with any result other than
+    // Rejected: cancelling must close without the checks of "Próximo".
+    QDialog::done(int(KVModalResult::mrCancel));
 }
 
 void TZQWizardImportaPrevia::SetExecutando(bool executando)

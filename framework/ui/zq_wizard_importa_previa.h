@@ -25,6 +25,8 @@ public:
     // Opens the description of a format's layout.
     virtual void ExibirLayout(TTipoArquivo tipo) = 0;
     // Finishing on the last page runs the import; nothing closes while it runs.
+    // Otherwise it closes with mrOk or mrCancel, cancelling without the checks of
+    // "Próximo".
     void done(int result) override;
 
 protected:
@@ -49,8 +51,6 @@ protected:
     QWidget *PainelProgresso() const { return m_pnProgresso; }
     // The import, run by finishing on the last page.
     virtual void Concluir() = 0;
-    // Closes with the user's choice, made on another page or by cancelling.
-    virtual void Fechar(int result) = 0;
     // While the import runs the buttons are locked and the wizard does not close.
     void SetExecutando(bool executando);
     bool Executando() const { return m_executando; }

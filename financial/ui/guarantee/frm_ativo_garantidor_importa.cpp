@@ -186,17 +186,6 @@ bool TfrmAtivoGarantidorImporta::validateCurrentPage()
     return QWizard::validateCurrentPage();
 }
 
-void TfrmAtivoGarantidorImporta::Fechar(int result)
-{
-    if (result == QDialog::Accepted) {
-        QWizard::done(int(KVModalResult::mrOk));
-        return;
-    }
-    // QWizard checks the current page before closing with any result other than
-    // Rejected: cancelling must close without the checks of "Próximo".
-    QDialog::done(int(KVModalResult::mrCancel));
-}
-
 void TfrmAtivoGarantidorImporta::Concluir()
 {
     SetExecutando(true);

@@ -37,7 +37,6 @@ public:
 protected:
     void Procurar() override { btnProcurarClick(); }
     void Concluir() override;
-    void Fechar(int result) override;
 
 private:
     bool verificarArquivo();

@@ -226,17 +226,6 @@ int TZQFrmImportaBalancete::nextId() const
     return QWizard::nextId();
 }
 
-void TZQFrmImportaBalancete::Fechar(int result)
-{
-    if (result == QDialog::Accepted) {
-        QWizard::done(int(KVModalResult::mrOk));
-        return;
-    }
-    // QWizard checks the current page before closing with any result other than
-    // Rejected: cancelling must close without the checks of "Próximo".
-    QDialog::done(int(KVModalResult::mrCancel));
-}
-
 void TZQFrmImportaBalancete::Concluir()
 {
     BalanceteZeroEsq = m_chkZerosDireita->isChecked();

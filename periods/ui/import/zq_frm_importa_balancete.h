@@ -64,7 +64,6 @@ public:
 protected:
     void Procurar() override;
     void Concluir() override;
-    void Fechar(int result) override;
     // ExibirLayout of this edition, with the setting that holds the description's address.
     void ExibirLayoutDaEdicao(TTipoArquivo tipo, const char *configuracao);
 
