@@ -10,6 +10,7 @@
 #include "database/foltra_db_template.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/schema/kv_xml_valid.h"
+#include "xml/writer/foltra_xml_lib.h"
 #include "xml/writer/u_util_xml.h"
 
 #include <QCoreApplication>
@@ -189,14 +190,15 @@ double lerBalancete(const Fixture &)
     QElapsedTimer t;
     t.start();
     qint64 caracteres = 0;
-    for (const auto &[ini, fim] : {std::pair{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "7"}}) {
-        auto q = KVData::CreateQuery(QStringLiteral(
-            "select * from balancete where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
-            "left(id_conta,1) >= :pini and left(id_conta,1) <= :pfim order by id_conta"));
+    for (const auto &[ini, fim] : {std::pair{u'1', u'1'}, {u'2', u'2'}, {u'3', u'3'}, {u'4', u'7'}}) {
+        auto q = KVData::CreateQuery(
+            QStringLiteral("select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
+                           ":pid_trimestre and ") +
+            TFOLTRAXMLLib::GrupoContasCondicao() + QStringLiteral(" order by id_conta"));
         q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
         q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
-        q->SetParam(QStringLiteral("pini"), QString::fromLatin1(ini));
-        q->SetParam(QStringLiteral("pfim"), QString::fromLatin1(fim));
+        for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(QChar(ini), QChar(fim)))
+            q->SetParam(nome, valor);
         q->Open(QStringLiteral("ler o balancete"));
         for (; !q->Eof(); q->Next())
             for (const char *coluna : {"id_conta", "saldo_anterior", "debito", "credito", "saldo_final", "descricao"})

@@ -264,17 +264,17 @@ void TDIOPSGerarXMLQuadro::balancete()
     m_xml->AddNode(tag(u"balancete"_s));
     static const struct {
         const char16_t *entrada;
-        const char16_t *ini;
-        const char16_t *fim;
-    } grupos[] = {{u"ativo", u"1", u"1"}, {u"passivo", u"2", u"2"}, {u"receita", u"3", u"3"}, {u"despesa", u"4", u"7"}};
+        char16_t ini;
+        char16_t fim;
+    } grupos[] = {{u"ativo", u'1', u'1'}, {u"passivo", u'2', u'2'}, {u"receita", u'3', u'3'}, {u"despesa", u'4', u'7'}};
     int linhas = 0;
     for (const auto &g : grupos) {
         TKVQueryPtr q =
             gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
-                     u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and left(id_conta,1) >= :pini "
-                     u"and left(id_conta,1) <= :pfim order by id_conta"_s,
+                     u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
+                         TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
                      m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                     {{u"pini"_s, QString::fromUtf16(g.ini)}, {u"pfim"_s, QString::fromUtf16(g.fim)}});
+                     TFOLTRAXMLLib::GrupoContasParametros(g.ini, g.fim));
         const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
         const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
         const int debito = q->FieldIndexOrRaise(u"debito"_s);

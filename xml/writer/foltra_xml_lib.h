@@ -5,7 +5,10 @@
 #include "framework/system/kv_system_date.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 namespace TFOLTRAXMLLib {
@@ -23,6 +26,14 @@ QString GetVersaoAplicativo();
 // False only when the options' first row holds "S" (any case) in enviar_xml_sem_validar;
 // true when the table has no row.
 bool ValidarNoEnvio();
+
+// The condition on balancete of one group of the filing: the accounts whose code starts
+// with a character from :pini to :pfim (the first character is what decides). Beside it
+// stands a range of codes, from :pde to :pate, that holds every such account, so that
+// the primary key reads only the group's rows instead of every row of the quarter.
+QString GrupoContasCondicao();
+// The four parameters of that condition for the group from ini to fim.
+QList<QPair<QString, QVariant>> GrupoContasParametros(QChar ini, QChar fim);
 
 // Installation setting (ini [XML] DIOPSNamespace, environment DIOPS_XML_DIOPSNAMESPACE)
 // holding the namespace of the regulator's older DIOPS schema, which the registration

@@ -223,6 +223,26 @@ TEST_F(QuadroXml, TrialBalanceGroupsAndDescriptions)
         << lista(folhas);
 }
 
+// A group holds the codes whose first character is in it, and only those: a code that
+// compares below its first character once padded ("1" then a tab), the characters either
+// side of each group and one far above the range's lower bound.
+TEST_F(QuadroXml, TrialBalanceGroupsKeepExactlyTheirFirstCharacters)
+{
+    trimestre(u"201604"_s);
+    for (const QString &conta : {u"0999"_s, u"0\uFFFF"_s, u"1"_s, u"1\t5"_s, u"2"_s, u"3999"_s, u"4"_s, u"5"_s,
+                                 u"6"_s, u"7999"_s, u"8"_s, u"9"_s})
+        linha(u"balancete"_s, {{u"id_conta"_s, conta}, {u"saldo_final"_s, u"1"_s}});
+    QStringList contas;
+    for (const QString &folha : bloco(Q::qdoBalancete))
+        if (folha.contains(u"/conta="_s))
+            contas << folha;
+    EXPECT_EQ(contas, (QStringList{u"balancete/ativo/conta=1"_s, u"balancete/ativo/conta=1\t5"_s,
+                                   u"balancete/passivo/conta=2"_s, u"balancete/receita/conta=3999"_s,
+                                   u"balancete/despesa/conta=4"_s, u"balancete/despesa/conta=5"_s,
+                                   u"balancete/despesa/conta=6"_s, u"balancete/despesa/conta=7999"_s}))
+        << lista(contas);
+}
+
 TEST_F(QuadroXml, CashFlowSkipsGroupLinesAndWritesOutflowsPositive)
 {
     trimestre(u"201604"_s);
