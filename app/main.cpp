@@ -11,6 +11,7 @@
 #include "framework/ui/kv_widget_user_interface.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "shell/core/kv_instance_manager.h"
+#include "database/foltra_db_template.h"
 #include "database/foltra_model_dados.h"
 #include "shell/ui/main/diops_main_view.h"
 #include "shell/ui/main/frm_splash.h"
@@ -83,8 +84,9 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The engine starts while the windows are built.
-    TKVDataEngineStart partidaDoBanco;
+    // The engine starts while the windows are built, and opens an empty scratch database
+    // once so that the operator's database opens about as fast as any later one.
+    TKVDataEngineStart partidaDoBanco(FOLTRADBTemplate::ScratchBytes);
 
     DiopsRegistrations::Registrar();
 

@@ -43,7 +43,7 @@ void firstAndLaterAttach(bool engineStarted)
     QElapsedTimer start;
     start.start();
     if (engineStarted)
-        TKVDataEngineStart().Wait();
+        TKVDataEngineStart(FOLTRADBTemplate::ScratchBytes).Wait();
     const double startMs = start.nsecsElapsed() / 1e6;
     const double first = attach(file);
     std::vector<double> later;

@@ -22,6 +22,8 @@ QByteArray readResource(const QString &name)
 
 QByteArray Bytes() { return readResource(QStringLiteral(":/database/DBTEMPLATE")); }
 
+QByteArray ScratchBytes() { return readResource(QStringLiteral(":/database/DBRASCUNHO")); }
+
 QString SchemaScript() { return QString::fromUtf8(readResource(QStringLiteral(":/database/schema.sql"))); }
 
 void CreateDatabase(const QString &fileName)

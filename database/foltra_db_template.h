@@ -11,6 +11,9 @@ inline constexpr const char *Version = "4.7.5.0";
 
 // The complete database file of the template.
 QByteArray Bytes();
+// An empty database file (the engine's own tables only), for the engine to open once at
+// the program's start (TKVDataEngineStart).
+QByteArray ScratchBytes();
 
 // Writes a new database file from the template, replacing fileName when present.
 // The bytes go to a temporary file in the same folder first, so a failure leaves

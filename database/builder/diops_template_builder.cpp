@@ -6,7 +6,11 @@
 // a one-column integer primary key, its rows are numbered from 1. --resources may
 // be given more than once (lists generated at build time live in the build tree).
 //
+// --scratch names a second file: an empty database of the same page size and character
+// set, which the program opens once at its start to warm the engine up.
+//
 //   diops_template_builder --schema schema.sql --resources DIR [--resources DIR] --out FILE
+//                          [--scratch FILE]
 #include "framework/data/kv_sql_script.h"
 
 #include <QDirIterator>
@@ -382,11 +386,26 @@ int run(const QString &schemaPath, const QStringList &resourceFolders, const QSt
     return 0;
 }
 
+// An empty database, nothing but the engine's own tables, written to out.
+void writeScratch(const QString &out)
+{
+    const QString partial = out + QStringLiteral(".partial");
+    QFile::remove(partial);
+    {
+        Database db;
+        db.create(partial, false);
+        db.detach();
+    }
+    QFile::remove(out);
+    if (!QFile::rename(partial, out))
+        throw Failure(("Não foi possível gravar " + out));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QString schema, out;
+    QString schema, out, scratch;
     QStringList resources;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString opt = QString::fromLocal8Bit(argv[i]);
@@ -397,12 +416,17 @@ int main(int argc, char **argv)
             resources << val;
         else if (opt == u"--out")
             out = val;
+        else if (opt == u"--scratch")
+            scratch = val;
     }
     if (schema.isEmpty() || resources.isEmpty() || out.isEmpty()) {
-        std::fprintf(stderr, "uso: diops_template_builder --schema ARQUIVO --resources PASTA --out ARQUIVO\n");
+        std::fprintf(stderr, "uso: diops_template_builder --schema ARQUIVO --resources PASTA --out ARQUIVO "
+                             "[--scratch ARQUIVO]\n");
         return 2;
     }
     try {
+        if (!scratch.isEmpty())
+            writeScratch(QFileInfo(scratch).absoluteFilePath());
         return run(schema, resources, QFileInfo(out).absoluteFilePath());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "diops_template_builder: %s\n", e.what());

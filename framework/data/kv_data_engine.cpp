@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <cstring>
@@ -90,8 +91,54 @@ void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &passwo
         isc_detach_database(status, &db);
 }
 
+// Beyond its start, the engine does once per process at the first database it really
+// opens what a later one is spared: it looks up the ICU functions, sets up its character
+// sets and maps the memory of its page cache and pools (the first attach took twice a
+// later one). Done here on a scratch copy of a database (the bytes the caller gives),
+// written into a folder made up here, attached, let go and removed with the folder.
+// False when there is none or it could not be opened.
+bool warmEngineOnScratchDatabase(const std::function<QByteArray()> &scratchDatabase, const QByteArray &user,
+                                 const QByteArray &password)
+{
+    if (!scratchDatabase)
+        return false;
+    QByteArray bytes;
+    try {
+        bytes = scratchDatabase();
+    } catch (const std::exception &) {
+        return false; // the database opened later reports it
+    }
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("diops-partida-XXXXXX")));
+    if (bytes.isEmpty() || !folder.isValid())
+        return false;
+    const QString path = folder.filePath(QStringLiteral("rascunho.foltrad"));
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return false;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    std::vector<char> dpb{isc_dpb_version1};
+    const auto add = [&dpb](char item, const QByteArray &value) {
+        dpb.push_back(item);
+        dpb.push_back(static_cast<char>(value.size()));
+        dpb.insert(dpb.end(), value.begin(), value.end());
+    };
+    add(isc_dpb_user_name, user);
+    add(isc_dpb_password, password);
+    add(isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
+    add(isc_dpb_config, QByteArrayLiteral("Providers=Engine12"));
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(dpb.size()), dpb.data()) != 0)
+        return false;
+    isc_detach_database(status, &db);
+    return true;
+}
+
 // The administrator is read by the caller, so that the thread reads no setting.
-void startEngine(const QByteArray &user, const QByteArray &password)
+void startEngine(const std::function<QByteArray()> &scratchDatabase, const QByteArray &user,
+                 const QByteArray &password)
 {
     static std::once_flag started;
     std::call_once(started, [&] {
@@ -101,7 +148,8 @@ void startEngine(const QByteArray &user, const QByteArray &password)
             return; // reported when a database is opened
         }
         loadEngineIcu();
-        startEngineWithoutDatabase(user, password);
+        if (!warmEngineOnScratchDatabase(scratchDatabase, user, password))
+            startEngineWithoutDatabase(user, password);
     });
 }
 
@@ -146,14 +194,18 @@ void TKVDataEngine::CheckEngine()
     loaded = true;
 }
 
-void TKVDataEngine::Start() { startEngine(AdminUser().toUtf8(), AdminPassword().toUtf8()); }
+void TKVDataEngine::Start(const std::function<QByteArray()> &scratchDatabase)
+{
+    startEngine(scratchDatabase, AdminUser().toUtf8(), AdminPassword().toUtf8());
+}
 
 QString TKVDataEngine::AdminPassword() { return adminPassword(); }
 
 void TKVDataEngine::SetAdminPassword(const QString &password) { adminPassword() = password; }
 
-TKVDataEngineStart::TKVDataEngineStart()
-    : m_thread(startEngine, TKVDataEngine::AdminUser().toUtf8(), TKVDataEngine::AdminPassword().toUtf8())
+TKVDataEngineStart::TKVDataEngineStart(std::function<QByteArray()> scratchDatabase)
+    : m_thread(startEngine, std::move(scratchDatabase), TKVDataEngine::AdminUser().toUtf8(),
+               TKVDataEngine::AdminPassword().toUtf8())
 {
 }
 

@@ -2,8 +2,10 @@
 // The embedded database engine: whether its client library and provider load, where
 // the provider lives, and the administrator it is reached with. Below both the
 // connection registry and the product's database files, which both use it.
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <thread>
 
 class TKVDataEngine {
@@ -16,10 +18,12 @@ public:
     static QString EngineFolder();
     // The client library this program is linked with (empty when not found).
     static QString ClientLibraryPath();
-    // Does, once per process, what the first database opened would otherwise do before
-    // it reaches the file: loads the engine, the ICU it uses and the modules it loads at
-    // its start, and starts it. Faults are left to the opening of a database to report.
-    static void Start();
+    // Does, once per process, what the first database opened would otherwise do: loads
+    // the engine, the ICU it uses and the modules it loads at its start, and starts it.
+    // Given the bytes of a database file, it also opens a scratch copy of it in the
+    // temporary folder and removes it, so that the first database opened costs about what
+    // a later one does. Faults are left to the opening of a database to report.
+    static void Start(const std::function<QByteArray()> &scratchDatabase = {});
 
     // Administrator password of the embedded engine: an installation setting whose
     // default is the engine's own default.
@@ -28,11 +32,11 @@ public:
     static QString AdminUser() { return QStringLiteral("SYSDBA"); }
 };
 
-// TKVDataEngine::Start() in a thread of its own, from construction until Wait() or
-// destruction: the engine starts while the program builds its windows.
+// TKVDataEngine::Start(scratchDatabase) in a thread of its own, from construction until
+// Wait() or destruction: the engine starts while the program builds its windows.
 class TKVDataEngineStart {
 public:
-    TKVDataEngineStart();
+    explicit TKVDataEngineStart(std::function<QByteArray()> scratchDatabase = {});
     ~TKVDataEngineStart();
     TKVDataEngineStart(const TKVDataEngineStart &) = delete;
     TKVDataEngineStart &operator=(const TKVDataEngineStart &) = delete;

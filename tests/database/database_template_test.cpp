@@ -29,6 +29,25 @@ TEST(DatabaseTemplate, NewDatabaseIsAtTheTemplateVersionAndBelongsToTheProduct)
     EXPECT_FALSE(q.next());
 }
 
+// The scratch database the program opens at its start: a database of the same character
+// set with none of the product's tables.
+TEST(DatabaseTemplate, ScratchIsAnEmptyDatabase)
+{
+    TempFolder folder;
+    const QString file = folder.file(QStringLiteral("rascunho.foltrad"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray bytes = FOLTRADBTemplate::ScratchBytes();
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    TestDatabase db(TExistingFile{file});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")),
+              QStringLiteral("0"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")),
+              QStringLiteral("UTF8"));
+}
+
 struct ListCase {
     const char *table;
     int rows;

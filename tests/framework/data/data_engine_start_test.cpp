@@ -1,4 +1,5 @@
 #include "framework/data/kv_data_engine.h"
+#include "database/foltra_db_template.h"
 #include "tests/support/test_database.h"
 
 #include "diops_engine_icu.h"
@@ -42,14 +43,19 @@ private:
 
 } // namespace
 
-// The start asks for a file in a folder that is not there: nothing is left behind.
+// The start opens its scratch database in the temporary folder: nothing is left behind.
 TEST(EngineStart, LeavesNothingInTheTemporaryFolder)
 {
     const TempFolder folder;
+    int asked = 0;
     {
         const TemporaryFolderSetting setting(folder.path());
-        TKVDataEngine::Start();
+        TKVDataEngine::Start([&asked] {
+            ++asked;
+            return FOLTRADBTemplate::ScratchBytes();
+        });
     }
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
