@@ -4,7 +4,8 @@
 // that empty the work table first, on the first and the tenth import of the same file
 // (goal: at most 1.5 times), and the passes 2 and 3 of the same file with 10,000 of its
 // accounts unknown to the chart, beside the file with every account known (goal: at
-// most 3 times).
+// most 3 times; pass 3 up to writing its 10,000 findings, whose write is printed beside
+// a bare prepared update of them).
 #include "entities/accounting/plano_conta_estrutura_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -209,10 +211,37 @@ long long recolhidasNoBanco()
 // the first ran (what a background collection cost them), of the last import.
 long long recolhidasDepoisDoPasso1 = 0;
 
+// Pass 3 as its observer sees it: the checks report their progress (every 300 rows),
+// then the findings are written, then the pass tells its end. From the pass's start to
+// its last progress report, and from there to its end.
+class RelogioDoPasso3 : public IObserver {
+public:
+    void Update(TSubject *subject) override
+    {
+        const int tag = subject->SubjectInfo().Tag;
+        if (tag == TZQImportaBalancete::TagInicio(3)) {
+            if (!m_relogio.isValid())
+                m_relogio.start();
+            m_ultimoProgresso = m_relogio.nsecsElapsed() / 1e9;
+        } else if (tag == TZQImportaBalancete::TagFim(3) && m_fim == 0) {
+            m_fim = m_relogio.nsecsElapsed() / 1e9;
+        }
+    }
+    bool UserCanceled() override { return false; }
+    double Checagens() const { return m_ultimoProgresso; }
+    double DepoisDasChecagens() const { return m_fim - m_ultimoProgresso; }
+
+private:
+    QElapsedTimer m_relogio;
+    double m_ultimoProgresso = 0, m_fim = 0;
+};
+
 // The seconds of each of the first `quantos` passes of one import of the file.
-std::vector<double> passos(const QString &arquivo, int quantos)
+std::vector<double> passos(const QString &arquivo, int quantos, IObserver *observador = nullptr)
 {
     TZQImportaBalancete m(kTrimestre, kOperadora);
+    if (observador)
+        m.AddObserver(observador);
     m.NomeArquivo = arquivo;
     m.ValidarSinal = true;
     const std::function<bool()> todos[] = {[&] { return m.Passo1(); }, [&] { return m.Passo2(); },
@@ -283,16 +312,68 @@ void BM_PrimeiraEDecimaImportacao(benchmark::State &state)
     }
 }
 
+// The findings the last pass 3 wrote, taken off their rows and written to them again
+// by a bare prepared update in one transaction: the floor of that write (mostly the
+// engine writing the changed pages to a database that writes to disk synchronously).
+double gravarMarcasDeNovo()
+{
+    struct Marca {
+        QVariant id, tipo, texto;
+    };
+    std::vector<Marca> marcas;
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral(
+        "select BalanceteTMPID, TipoAlerta, DescricaoErro from BalanceteTMP where TipoAlerta is not null"));
+    q->Open(QStringLiteral("ler as marcas"));
+    for (; !q->Eof(); q->Next())
+        marcas.push_back({q->FieldValue(0), q->FieldValue(1), q->FieldValue(2)});
+    {
+        TKVTransaction tx;
+        KVData::CreateQuery(QStringLiteral("update BalanceteTMP set TipoAlerta = null, DescricaoErro = null "
+                                           "where TipoAlerta is not null"))
+            ->ExecSQL(QStringLiteral("tirar as marcas"));
+        tx.Commit();
+    }
+    QElapsedTimer t;
+    t.start();
+    TKVTransaction tx;
+    TKVQueryPtr upd = KVData::CreateQuery(QStringLiteral(
+        "update BalanceteTMP set TipoAlerta = :t, DescricaoErro = :d where BalanceteTMPID = :i"));
+    for (const Marca &m : marcas) {
+        upd->SetParam(QStringLiteral("t"), m.tipo);
+        upd->SetParam(QStringLiteral("d"), m.texto);
+        upd->SetParam(QStringLiteral("i"), m.id);
+        upd->ExecSQL(QStringLiteral("gravar a marca"));
+    }
+    tx.Commit();
+    fprintf(stdout, "  (%zu marcas, %.1f MB de texto)\n", marcas.size(),
+            std::accumulate(marcas.begin(), marcas.end(), 0.0,
+                            [](double soma, const Marca &m) { return soma + m.texto.toString().toUtf8().size(); }) /
+                1048576.0);
+    return t.nsecsElapsed() / 1e9;
+}
+
 // The passes 2 and 3 of the file with 10,000 accounts the chart lacks, beside the
-// same file with every account known, each after its own pass 1.
+// same file with every account known, each after its own pass 1. Pass 3 also writes
+// a finding on each of the 10,000 rows, which the file with every account known does
+// not: its checks and suggestions (up to its last progress report) are set beside the
+// known file's, and the write after them beside a bare prepared update of the same
+// findings.
 void BM_ContasDesconhecidas(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        const std::vector<double> conhecidas = passos(f.csv, 3);
-        const std::vector<double> desconhecidas = passos(f.csvDesconhecidas, 3);
+        RelogioDoPasso3 relogioConhecidas, relogioDesconhecidas;
+        const std::vector<double> conhecidas = passos(f.csv, 3, &relogioConhecidas);
+        const std::vector<double> desconhecidas = passos(f.csvDesconhecidas, 3, &relogioDesconhecidas);
+        const double piso = gravarMarcasDeNovo();
         imprimir("passo 2, 10.000 contas desconhecidas / todas conhecidas", desconhecidas[1], conhecidas[1], 3);
-        imprimir("passo 3 (sugestoes), 10.000 desconhecidas / todas conhecidas", desconhecidas[2], conhecidas[2], 3);
+        imprimir("passo 3 ate a gravacao (checagens, sugestoes), idem", relogioDesconhecidas.Checagens(),
+                 relogioConhecidas.Checagens(), 3);
+        fprintf(stdout, "%-58s %8.3f s  piso %8.3f s  razao %5.2f\n",
+                "passo 3, gravacao das marcas x update preparado delas", relogioDesconhecidas.DepoisDasChecagens(), piso,
+                relogioDesconhecidas.DepoisDasChecagens() / piso);
+        fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f\n", "passo 3 inteiro, idem (com a gravacao)",
+                desconhecidas[2], conhecidas[2], desconhecidas[2] / conhecidas[2]);
         state.SetIterationTime(desconhecidas[1] + desconhecidas[2]);
     }
 }
