@@ -65,16 +65,12 @@ void loadEngineIcu()
     dlopen((folder + "/libicuuc.so." + major).c_str(), RTLD_LAZY | RTLD_LOCAL);
 }
 
-// The engine starts at the first attachment asked of it, even one whose file is not
-// there: its configuration, threads, character sets, lock files and trace plugin. The
-// file asked for is in a folder made up here, so it cannot exist; only the embedded
-// engine is asked, so no server is reached for it; and the administrator is named, so
-// the engine looks up no user of the system.
-void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &password)
+// Attaches to the file through the embedded engine only (no server is reached for it),
+// naming the administrator (the engine looks up no user of the system), and lets it go.
+// False when the attachment failed.
+bool attachAndRelease(const QString &path, const QByteArray &user, const QByteArray &password)
 {
-    const QByteArray file = QFile::encodeName(
-        QDir::temp().filePath(QStringLiteral("diops-partida-") + QUuid::createUuid().toString(QUuid::Id128) +
-                              QStringLiteral("/nenhum.foltrad")));
+    const QByteArray file = QFile::encodeName(path);
     std::vector<char> dpb{isc_dpb_version1};
     const auto add = [&dpb](char item, const QByteArray &value) {
         dpb.push_back(item);
@@ -87,8 +83,21 @@ void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &passwo
     add(isc_dpb_config, QByteArrayLiteral("Providers=Engine12"));
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
-    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(dpb.size()), dpb.data()) == 0)
-        isc_detach_database(status, &db);
+    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(dpb.size()), dpb.data()) != 0)
+        return false;
+    isc_detach_database(status, &db);
+    return true;
+}
+
+// The engine starts at the first attachment asked of it, even one whose file is not
+// there: its configuration, threads, character sets, lock files and trace plugin. The
+// file asked for is in a folder made up here, so it cannot exist.
+void startEngineWithoutDatabase(const QByteArray &user, const QByteArray &password)
+{
+    attachAndRelease(QDir::temp().filePath(QStringLiteral("diops-partida-") +
+                                           QUuid::createUuid().toString(QUuid::Id128) +
+                                           QStringLiteral("/nenhum.foltrad")),
+                     user, password);
 }
 
 // Beyond its start, the engine does once per process at the first database it really
@@ -117,23 +126,7 @@ bool warmEngineOnScratchDatabase(const std::function<QByteArray()> &scratchDatab
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             return false;
     }
-    const QByteArray file = QFile::encodeName(path);
-    std::vector<char> dpb{isc_dpb_version1};
-    const auto add = [&dpb](char item, const QByteArray &value) {
-        dpb.push_back(item);
-        dpb.push_back(static_cast<char>(value.size()));
-        dpb.insert(dpb.end(), value.begin(), value.end());
-    };
-    add(isc_dpb_user_name, user);
-    add(isc_dpb_password, password);
-    add(isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
-    add(isc_dpb_config, QByteArrayLiteral("Providers=Engine12"));
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle db = 0;
-    if (isc_attach_database(status, 0, file.constData(), &db, static_cast<short>(dpb.size()), dpb.data()) != 0)
-        return false;
-    isc_detach_database(status, &db);
-    return true;
+    return attachAndRelease(path, user, password);
 }
 
 // The administrator is read by the caller, so that the thread reads no setting.
