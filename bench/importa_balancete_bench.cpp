@@ -307,7 +307,10 @@ void BM_PrimeiraEDecimaImportacao(benchmark::State &state)
         double maior = 0;
         for (const auto &r : rodadas)
             maior = std::max(maior, r[2]);
-        imprimir("passo 3, a mais lenta das 10 / 1a", maior, rodadas[0][2], 1.5);
+        // Not a goal: the slowest of ten short passes on a disk written synchronously
+        // says how much that disk varies more than how the passes grow.
+        fprintf(stdout, "%-58s %8.3f s  base %8.3f s  razao %5.2f  (sem meta)\n", "passo 3, a mais lenta das 10 / 1a",
+                maior, rodadas[0][2], maior / rodadas[0][2]);
         state.SetIterationTime(rodadas[9][2]);
     }
 }
