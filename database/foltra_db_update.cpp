@@ -935,9 +935,13 @@ bool TFOLTRADBUpdate::Execute()
 {
     TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection();
     connection->Open();
-    QSqlDatabase handle = connection->Handle();
-    if (!Execute(handle))
-        return false;
+    {
+        // Let go before the connection closes: closing removes it, and a handle still
+        // held would be cut off under its holder.
+        QSqlDatabase handle = connection->Handle();
+        if (!Execute(handle))
+            return false;
+    }
     connection->Close();
     connection->Open();
     return true;

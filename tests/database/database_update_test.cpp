@@ -233,7 +233,15 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
     FOLTRADBTemplate::CreateDatabase(file);
     TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), file, QStringLiteral("default"));
     TKVConnection *connection = TKVDBConnection::GetInstance()->GetConnection();
-    EXPECT_TRUE(TFOLTRADBUpdate().Execute());
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) { avisos << texto; });
+    const bool atualizou = TFOLTRADBUpdate().Execute();
+    qInstallMessageHandler(anterior);
+    EXPECT_TRUE(atualizou);
+    // Closing and opening again leaves no handle of the former connection in use.
+    EXPECT_TRUE(avisos.filter(QStringLiteral("still in use")).isEmpty()) << avisos.join(u'\n').toStdString();
     EXPECT_TRUE(connection->Connected());
     {
         TKVDBUpdate updater;
