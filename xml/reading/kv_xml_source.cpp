@@ -117,14 +117,18 @@ std::optional<TExcesso> ProcurarExcesso(QStringView texto)
     qint64 linha = 1;
     int profundidade = 0;
     qsizetype i = 0;
-    // Moves i past the first occurrence of the character fim, counting lines; to the
-    // end if none.
-    const auto pularAteChar = [&](char16_t fim) {
+    // Moves i to the first occurrence of the character fim, counting lines; to the end
+    // if none.
+    const auto avancarAteChar = [&](char16_t fim) {
         while (i < n && t[i] != fim) {
             if (t[i] == u'\n')
                 ++linha;
             ++i;
         }
+    };
+    // The same, then past it.
+    const auto pularAteChar = [&](char16_t fim) {
+        avancarAteChar(fim);
         if (i < n)
             ++i;
     };
@@ -137,11 +141,7 @@ std::optional<TExcesso> ProcurarExcesso(QStringView texto)
         i = ate;
     };
     while (i < n) {
-        while (i < n && t[i] != u'<') {
-            if (t[i] == u'\n')
-                ++linha;
-            ++i;
-        }
+        avancarAteChar(u'<');
         if (i >= n)
             break;
         const char16_t seguinte = i + 1 < n ? t[i + 1] : u'\0';
