@@ -212,11 +212,6 @@ void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, con
     numero(elemento, FormatarValor(gxqTexto(q, coluna)));
 }
 
-void TDIOPSGerarXMLQuadro::valor(const QString &elemento, const TKVQuery &q, int coluna)
-{
-    numero(elemento, FormatarValor(gxqTextoEm(q, coluna)));
-}
-
 void TDIOPSGerarXMLQuadro::voltar(const QString &elemento) { m_xml->LevelUpNode(tag(elemento)); }
 
 // ---- dispatch ----

@@ -64,7 +64,6 @@ private:
     // Leaves of the current entry.
     void texto(const QString &elemento, const QString &valor);
     void valor(const QString &elemento, const TKVQuery &q, const QString &coluna);
-    void valor(const QString &elemento, const TKVQuery &q, int coluna);
     void numero(const QString &elemento, const QString &valorFormatado);
     void voltar(const QString &elemento);
     QString ano() const { return m_id_trimestre.left(4); }
