@@ -190,14 +190,14 @@ double lerBalancete(const Fixture &)
     QElapsedTimer t;
     t.start();
     qint64 caracteres = 0;
-    for (const auto &[ini, fim] : {std::pair{u'1', u'1'}, {u'2', u'2'}, {u'3', u'3'}, {u'4', u'7'}}) {
+    for (const auto &g : TFOLTRAXMLLib::GruposBalancete) {
         auto q = KVData::CreateQuery(
             QStringLiteral("select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
                            ":pid_trimestre and ") +
             TFOLTRAXMLLib::GrupoContasCondicao() + QStringLiteral(" order by id_conta"));
         q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
         q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
-        for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(QChar(ini), QChar(fim)))
+        for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim))
             q->SetParam(nome, valor);
         q->Open(QStringLiteral("ler o balancete"));
         for (; !q->Eof(); q->Next())

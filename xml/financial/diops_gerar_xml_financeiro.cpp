@@ -258,22 +258,14 @@ void TGeraXMLFinanceiro::gerarBalancete()
     xml.AddNode(u"ans:balancete"_s);
     xml.AddText(u"ans:inicioPeriodo"_s, TFOLTRAXMLLib::RetornaData(KVDate::FromQDate(
                                             TZQVigenciaTrimestralBase::CompetenciaParaData(m_id_Trimestre))));
-    static const struct {
-        const char16_t *grupo;
-        char16_t ini;
-        char16_t fim;
-    } grupos[] = {{u"ans:ativo", u'1', u'1'},
-                  {u"ans:passivo", u'2', u'2'},
-                  {u"ans:receita", u'3', u'3'},
-                  {u"ans:despesa", u'4', u'7'}};
-    for (const auto &g : grupos) {
-        const QString grupo = QString::fromUtf16(g.grupo);
+    for (const auto &g : TFOLTRAXMLLib::GruposBalancete) {
+        const QString grupo = u"ans:"_s + QString::fromUtf16(g.Nome);
         xml.LevelUpNode(u"ans:balancete"_s);
         xml.AddNode(grupo);
         TKVQueryPtr q = linhas(u"select * from balancete where id_operadora = :pid_operadora and id_trimestre = "
                                u":pid_trimestre and "_s +
                                    TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
-                               u"ler o balancete do trimestre"_s, TFOLTRAXMLLib::GrupoContasParametros(g.ini, g.fim));
+                               u"ler o balancete do trimestre"_s, TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim));
         int contas = 0;
         for (; !q->Eof(); q->Next()) {
             legPulso();

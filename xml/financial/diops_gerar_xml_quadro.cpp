@@ -257,26 +257,21 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 void TDIOPSGerarXMLQuadro::balancete()
 {
     m_xml->AddNode(tag(u"balancete"_s));
-    static const struct {
-        const char16_t *entrada;
-        char16_t ini;
-        char16_t fim;
-    } grupos[] = {{u"ativo", u'1', u'1'}, {u"passivo", u'2', u'2'}, {u"receita", u'3', u'3'}, {u"despesa", u'4', u'7'}};
     int linhas = 0;
-    for (const auto &g : grupos) {
+    for (const auto &g : TFOLTRAXMLLib::GruposBalancete) {
         TKVQueryPtr q =
             gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
                      u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
                          TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
                      m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                     TFOLTRAXMLLib::GrupoContasParametros(g.ini, g.fim));
+                     TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim));
         const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
         const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
         const int debito = q->FieldIndexOrRaise(u"debito"_s);
         const int credito = q->FieldIndexOrRaise(u"credito"_s);
         const int saldoFinal = q->FieldIndexOrRaise(u"saldo_final"_s);
         const int descricao = q->FieldIndexOrRaise(u"descricao"_s);
-        const QString entrada = tag(QString::fromUtf16(g.entrada));
+        const QString entrada = tag(QString::fromUtf16(g.Nome));
         // The names once per statement, not once per row.
         const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s),
                       tagDebitos = tag(u"debitos"_s), tagCreditos = tag(u"creditos"_s),

@@ -27,6 +27,16 @@ QString GetVersaoAplicativo();
 // true when the table has no row.
 bool ValidarNoEnvio();
 
+// The four groups of the trial balance a filing writes, in their order: the element's
+// name (without prefix) and the first characters of the codes it holds, from ini to fim.
+struct TGrupoBalancete {
+    const char16_t *Nome;
+    char16_t Ini;
+    char16_t Fim;
+};
+inline constexpr TGrupoBalancete GruposBalancete[] = {
+    {u"ativo", u'1', u'1'}, {u"passivo", u'2', u'2'}, {u"receita", u'3', u'3'}, {u"despesa", u'4', u'7'}};
+
 // The condition on balancete of one group of the filing: the accounts whose code starts
 // with a character from :pini to :pfim (the first character is what decides). Beside it
 // stands a range of codes, from :pde to :pate, that holds every such account, so that
