@@ -173,7 +173,7 @@ void TXMLGenerator::escreverPendente(bool fechando)
         m_pedaco += TXMLEscape::Attribute(filtrado(attribute.second));
         m_pedaco += QLatin1Char('"');
     }
-    if (m_folhaPendente && e == m_folha.get()) {
+    if (e == m_folha.get()) {
         if (texto.isEmpty()) {
             m_pedaco += QLatin1String("/>");
         } else {
@@ -183,7 +183,6 @@ void TXMLGenerator::escreverPendente(bool fechando)
             m_pedaco += e->NodeName();
             m_pedaco += QLatin1Char('>');
         }
-        m_folhaPendente = false;
     } else {
         m_pedaco += fechando ? QLatin1String("/>") : QLatin1String(">");
     }
@@ -192,7 +191,7 @@ void TXMLGenerator::escreverPendente(bool fechando)
 
 void TXMLGenerator::fecharAte(std::size_t profundidade)
 {
-    if (m_pendente && m_folhaPendente)
+    if (m_pendente && m_pendente == m_folha.get())
         escreverPendente(false);
     while (m_abertos.size() > profundidade) {
         if (m_pendente == m_abertos.back().get())
@@ -234,7 +233,6 @@ TXMLElement *TXMLGenerator::AddNode(const QString &NodeName, bool AddingText, co
                 m_folha->Reuse(NodeName);
             else
                 m_folha = std::make_unique<TXMLElement>(NodeName);
-            m_folhaPendente = true;
             m_pendente = m_folha.get();
         } else {
             m_abertos.push_back(std::make_unique<TXMLElement>(NodeName));

@@ -150,9 +150,10 @@ private:
     bool m_fim = false;
     // Open elements, the root first; the root's start tag is never written.
     std::vector<std::unique_ptr<TXMLElement>> m_abertos;
-    // The element whose start tag is still to be written: a leaf or m_abertos.back().
+    // The one leaf element, made new for every leaf (a leaf is written before the next
+    // is added).
     std::unique_ptr<TXMLElement> m_folha;
-    bool m_folhaPendente = false;
+    // The element whose start tag is still to be written: m_folha or m_abertos.back().
     TXMLElement *m_pendente = nullptr;
     TFiltroValor m_filtro;
     bool m_raizComConteudo = false;
