@@ -444,7 +444,8 @@ bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result
 {
     if (roundPlainDecimalText(text, decimals, result))
         return true;
-    // Sign, ASCII digits with an optional point, optional exponent.
+    // Sign, ASCII digits with an optional point, optional exponent, blanks around: the
+    // exponent is applied to the point and the plain form rounded.
     static const QRegularExpression pattern(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,3}))?$"));
     const QRegularExpressionMatch m = pattern.match(text.trimmed());
     if (!m.hasMatch() || decimals < 0 || m.capturedLength(2) + m.capturedLength(3) == 0)
@@ -456,40 +457,8 @@ bool KVData::RoundDecimalText(const QString &text, int decimals, QString &result
         digits.prepend(QString(-point, QLatin1Char('0')));
         point = 0;
     }
-    if (point + decimals > digits.size())
-        digits.append(QString(point + decimals - digits.size(), QLatin1Char('0')));
-    // digits[0, keep) stay; the rest decides the rounding, halves to the even neighbour.
-    const qsizetype keep = point + decimals;
-    const QStringView rest = QStringView(digits).mid(keep);
-    bool up = false;
-    if (!rest.isEmpty() && rest.front() >= QLatin1Char('5')) {
-        const bool beyondHalf = rest.front() > QLatin1Char('5') ||
-                                std::any_of(rest.begin() + 1, rest.end(), [](QChar c) { return c != QLatin1Char('0'); });
-        const bool lastOdd = keep > 0 && (digits.at(keep - 1).unicode() - '0') % 2 != 0;
-        up = beyondHalf || lastOdd;
-    }
-    digits.truncate(keep);
-    if (up) {
-        qsizetype i = keep - 1;
-        for (; i >= 0 && digits.at(i) == QLatin1Char('9'); --i)
-            digits[i] = QLatin1Char('0');
-        if (i >= 0) {
-            digits[i] = QChar(digits.at(i).unicode() + 1);
-        } else {
-            digits.prepend(QLatin1Char('1'));
-            ++point;
-        }
-    }
-    QString integer = digits.left(point);
-    QString fraction = digits.mid(point);
-    while (integer.size() > 1 && integer.front() == QLatin1Char('0'))
-        integer.remove(0, 1);
-    if (integer.isEmpty())
-        integer = QStringLiteral("0");
-    while (!fraction.isEmpty() && fraction.back() == QLatin1Char('0'))
-        fraction.chop(1);
-    const bool zero = integer == QLatin1String("0") && fraction.isEmpty();
-    result = (m.captured(1) == QLatin1String("-") && !zero ? QStringLiteral("-") : QString()) + integer +
-             (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
-    return true;
+    if (point > digits.size())
+        digits.append(QString(point - digits.size(), QLatin1Char('0')));
+    digits.insert(point, QLatin1Char('.'));
+    return roundPlainDecimalText(m.captured(1) + digits, decimals, result);
 }
