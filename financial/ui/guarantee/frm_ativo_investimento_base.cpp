@@ -1,6 +1,5 @@
 #include "financial/ui/guarantee/frm_ativo_investimento_base.h"
 
-#include "entities/reference/tb_tipo_bem_investimento_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "financial/ui/guarantee/ativo_campos.h"
 #include "framework/data/kv_application_vars.h"
@@ -104,9 +103,7 @@ void TFrmAtivoInvestimentoBase::btnTipoBemClick()
 
 void TFrmAtivoInvestimentoBase::edtTipoBemExit()
 {
-    const QString texto = m_edtTipoBem->text().trimmed();
-    m_lblTipoBemDescricao->setText(texto.isEmpty() ? QString()
-                                                   : TTB_Tipo_Bem_InvestimentoDAL().GetDescricao(texto.toInt()));
+    m_lblTipoBemDescricao->setText(AtivoGarantidorDados::DescricaoTipoBem(m_edtTipoBem->text()));
 }
 
 bool TFrmAtivoInvestimentoBase::FormKeyDown(QKeyEvent *event)

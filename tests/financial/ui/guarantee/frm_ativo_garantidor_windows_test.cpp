@@ -20,6 +20,7 @@
 #include "database/foltra_model_dados.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "tests/support/ui/test_section_view.h"
@@ -200,6 +201,61 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     EXPECT_EQ(m_ui->LastText(), u"Ocorreu um erro ao tentar importar o arquivo.\r\n\r\nA linha 1 do arquivo tem 3 campo(s); o layout pede 4."_s);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(imoveis(), QString());
+}
+
+// From 2018/01 the quarter has no investment quadro: the wizard says so in Portuguese
+// before any file is chosen. Without an address of the link catalogue "Exibir Layout"
+// shows the layout the import reads the chosen kind with.
+TEST_F(AtivoJanelas, TheWizardRefusesInvestmentsFrom2018AndShowsTheLayoutItReads)
+{
+    Atual(u"202604"_s);
+    TfrmAtivoGarantidorImporta w;
+    w.show();
+    Child<QRadioButton>(w, u"rbInvestimento"_s)->setChecked(true);
+    w.next();
+    EXPECT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgInicial);
+    EXPECT_EQ(m_ui->LastText(), TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taInvestimento));
+    EXPECT_TRUE(m_ui->LastText().contains(u"2026/04"_s)) << m_ui->LastText().toStdString();
+    EXPECT_EQ(m_ui->History().back().caption, u"Ativo Investimento"_s);
+    Child<QRadioButton>(w, u"rbImobiliario"_s)->setChecked(true);
+    w.next();
+    ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgEscolherArquivo);
+
+    QStringList mostrados;
+    w.MostrarLayout = [&](QDialog &janela) {
+        mostrados << janela.windowTitle() + u" / "_s + Child<QLabel>(janela, u"lblExemplo"_s)->text();
+    };
+    m_ui->ClearHistory();
+    w.ExibirLayout(TTipoArquivo::tpArqCSV);
+    w.ExibirLayout(TTipoArquivo::tpArqExcel);
+    EXPECT_EQ(mostrados, (QStringList{u"Layout do Ativo Imobiliário (CSV) / 123456;S;N;1500,50"_s,
+                                      u"Layout do Ativo Imobiliário (Excel) / 123456;S;N;1500,50"_s}));
+    EXPECT_TRUE(m_ui->History().empty());
+}
+
+// Without the list of types the investments are imported with their types, and the
+// success says once which list is missing.
+TEST_F(AtivoJanelas, TheWizardImportsInvestmentsWithoutTheTypeListAndSaysSoOnce)
+{
+    ReferenceFolder referencia;
+    Atual(u"201704"_s);
+    db.exec({u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
+    TfrmAtivoGarantidorImporta w;
+    w.show();
+    const QString nome = arquivo(u"investimentos.csv"_s,
+                                 "SELIC;LTN1;01/01/2017;31/12/2099;;7;10,00;1;10,00;EMISSOR;11222333000181;S\n"
+                                 "CETIP;LTN2;01/01/2017;31/12/2099;;8;10,00;1;10,00;EMISSOR;11222333000181;N\n");
+    ASSERT_TRUE(ateConcluir(w, true, false, nome)) << m_ui->LastText().toStdString();
+    m_ui->ClearHistory();
+    w.button(QWizard::FinishButton)->click();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->LastText(), u"Importação concluída com sucesso\r\n\r\n"_s +
+                                    AtivoGarantidorDados::AvisoTiposSemLista(AtivoGarantidorDados::AvisoListaTiposAusente()));
+    EXPECT_EQ(m_ui->History().back().caption, u"Importação Concluída"_s);
+    EXPECT_EQ(w.result(), KVModalResult::mrOk);
+    EXPECT_EQ(db.scalar(u"select list(id_tipo_bem_investimento, ' ') from (select id_tipo_bem_investimento from "
+                        "ativo_investimento order by 1)"_s),
+              u"7 8"_s);
 }
 
 // Cancelling closes from every page without the checks of "Próximo" (no file, a
