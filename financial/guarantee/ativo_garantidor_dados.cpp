@@ -119,7 +119,9 @@ QString AvisoTiposSemLista(const QString &aviso)
 
 QString AvisoTipoBemSemLista(const QString &aviso, int tipo)
 {
-    return AvisoTiposSemLista(aviso) + u" O código do Tipo do Bem %1 foi aceito sem descrição."_s.arg(tipo);
+    // What happened to the type first: an alert list shows the first line of a long text.
+    return u"O código do Tipo do Bem %1 foi aceito sem descrição."_s.arg(tipo) + KVEnvironment::NewLine() +
+           AvisoTiposSemLista(aviso);
 }
 
 QString DescricaoTipoBem(const QString &Codigo)
@@ -130,7 +132,7 @@ QString DescricaoTipoBem(const QString &Codigo)
     TTB_Tipo_Bem_InvestimentoDAL tipos;
     if (tipos.TemTipo(texto.toInt()))
         return tipos.GetDescricao(texto.toInt());
-    return AvisoListaTiposAusente().isEmpty() ? u"?"_s : u"(sem descrição: a lista de tipos de bem não está instalada)"_s;
+    return AvisoListaTiposAusente().isEmpty() ? u"?"_s : u"(sem descrição: lista não instalada)"_s;
 }
 
 QList<TAtivoRegistro> Imobiliarios()

@@ -197,7 +197,7 @@ QString TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo Tipo)
     if (Tipo != TTipoAtivo::taInvestimento || trimestre < u"201801"_s)
         return QString();
     return u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do trimestre "
-           "2018/01: o trimestre %1/%2 não tem esse quadro e nenhum ativo de investimento foi importado. Nesse "
+           "2018/01: o trimestre %1/%2 não tem esse quadro, e nenhum ativo de investimento é importado nele. Nesse "
            "trimestre são importados apenas os Ativos Imobiliários."_s
         .arg(trimestre.left(4), trimestre.mid(4));
 }

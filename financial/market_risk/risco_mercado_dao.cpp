@@ -182,7 +182,7 @@ QString DescricaoConta(const QString &conta)
     e.Conta = conta.trimmed();
     if (!e.Conta.isEmpty() && TRiscoMercadoContaController().LoadByConta(e))
         return e.Descricao;
-    return AvisoListaAusente().isEmpty() ? u"?"_s : u"(sem descrição: a lista de contas não está instalada)"_s;
+    return AvisoListaAusente().isEmpty() ? u"?"_s : u"(sem descrição: lista não instalada)"_s;
 }
 
 void Salvar(const TRiscoMercadoEntity &Entity)

@@ -94,6 +94,14 @@ void TFrmAtivoInvestimentoBase::btnTipoBemClick()
     // Locked by the custody "OUTROS"; never locked in the layout before 2016.
     if (!m_edtTipoBem->isEnabled())
         return;
+    // Without the list there is nothing to pick: the type typed is kept.
+    if (const QString aviso = AtivoGarantidorDados::AvisoListaTiposAusente(); !aviso.isEmpty()) {
+        KVWindows::MessageBox(aviso + u" Digite o código do Tipo do Bem (um número inteiro); ele será aceito sem "
+                                      "descrição."_s,
+                              u"Tipos de Bem Investimento"_s, KVMsg::IconWarning);
+        m_edtTipoBem->setFocus();
+        return;
+    }
     const QString escolhido = TFOLTRAPesquisa::TipoBemInvestimento();
     if (escolhido.isEmpty())
         return;

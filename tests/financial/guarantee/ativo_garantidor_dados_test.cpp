@@ -42,11 +42,11 @@ TEST(AtivoGarantidorDados, WithoutTheListATypedTypeIsKeptWithOneWarningAndOnceIn
     TAlertType tipoDoAlerta = TAlertType::atError;
     EXPECT_EQ(alertaDoTipo(99, &tipoDoAlerta), AtivoGarantidorDados::AvisoTipoBemSemLista(semLista, 99));
     EXPECT_EQ(tipoDoAlerta, TAlertType::atWarning);
-    EXPECT_TRUE(alertaDoTipo(99).endsWith(u"O código do Tipo do Bem 99 foi aceito sem descrição."_s));
+    EXPECT_TRUE(alertaDoTipo(99).startsWith(u"O código do Tipo do Bem 99 foi aceito sem descrição.\r\n"_s + semLista));
     // 0 names no type, with or without the list.
     EXPECT_EQ(alertaDoTipo(0, &tipoDoAlerta), u"O código do Tipo do Bem informado não existe.\r\nInformado: 0"_s);
     EXPECT_EQ(tipoDoAlerta, TAlertType::atError);
-    EXPECT_EQ(AtivoGarantidorDados::DescricaoTipoBem(u"99"_s), u"(sem descrição: a lista de tipos de bem não está instalada)"_s);
+    EXPECT_EQ(AtivoGarantidorDados::DescricaoTipoBem(u"99"_s), u"(sem descrição: lista não instalada)"_s);
 
     // The row is stored with its type, kept in the list without a description.
     TAtivoRegistro r{{u"codigo_ativo"_s, u"LTN1"_s}, {u"id_tipo_custodia"_s, u"SELIC"_s}, {u"id_tipo_bem_investimento"_s, 99}};

@@ -184,8 +184,8 @@ TEST_F(AtivoImporta, AQuarterWithoutTheInvestmentQuadroRefusesItsFile)
     SetCurrent(kOp, u"202604"_s);
     const QString recusa = TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taInvestimento);
     EXPECT_EQ(recusa, u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do "
-                      "trimestre 2018/01: o trimestre 2026/04 não tem esse quadro e nenhum ativo de investimento foi "
-                      "importado. Nesse trimestre são importados apenas os Ativos Imobiliários."_s);
+                      "trimestre 2018/01: o trimestre 2026/04 não tem esse quadro, e nenhum ativo de investimento é "
+                      "importado nele. Nesse trimestre são importados apenas os Ativos Imobiliários."_s);
     EXPECT_EQ(ErrorMessage([&] { motor(TTipoAtivo::taInvestimento)->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV); }),
               recusa);
     EXPECT_EQ(db.count(u"select count(*) from ativo_investimento"_s), 0);

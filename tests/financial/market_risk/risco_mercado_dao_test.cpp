@@ -122,7 +122,7 @@ TEST_F(RiscoMercadoTest, WithoutTheListTheAccountIsKeptAndOnceInstalledTheListDe
         EXPECT_EQ(RiscoMercado::Validar(linha(forma, u"IPCA"_s), u"?"_s, false),
                   QStringList{u"Informe uma conta válida para o Risco de Mercado"_s})
             << forma.toStdString();
-    EXPECT_EQ(RiscoMercado::DescricaoConta(u"238"_s), u"(sem descrição: a lista de contas não está instalada)"_s);
+    EXPECT_EQ(RiscoMercado::DescricaoConta(u"238"_s), u"(sem descrição: lista não instalada)"_s);
     RiscoMercado::Salvar(linha(u"238"_s, u"IPCA"_s));
     RiscoMercado::Salvar(linha(u"238"_s, u"IGPM"_s));
     QList<TLinhaRiscoMercado> linhas = RiscoMercado::Carregar();

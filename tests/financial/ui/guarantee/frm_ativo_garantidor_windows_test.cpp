@@ -258,6 +258,56 @@ TEST_F(AtivoJanelas, TheWizardImportsInvestmentsWithoutTheTypeListAndSaysSoOnce)
               u"7 8"_s);
 }
 
+// Without the list of types the dialog keeps the type typed: its pick button says which
+// file is missing instead of offering nothing, and OK warns once and saves; the list
+// put in the folder while the program runs is used from the next check on.
+TEST_F(AtivoJanelas, TheInvestmentDialogKeepsATypedTypeWhileItsListIsMissing)
+{
+    ReferenceFolder referencia;
+    Atual(u"201704"_s);
+    db.exec({u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
+    const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &codigo, const QString &tipo) {
+        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"SELIC"_s);
+        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(codigo);
+        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
+        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(tipo);
+        d.edtTipoBemExit();
+        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
+    };
+    TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(d, u"LTN2025"_s, u"7"_s);
+    EXPECT_EQ(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text(),
+              u"(sem descrição: lista não instalada)"_s);
+    const QString aviso = AtivoGarantidorDados::AvisoListaTiposAusente();
+    m_ui->ClearHistory();
+    d.btnTipoBemClick();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_TRUE(m_ui->LastText().startsWith(aviso)) << m_ui->LastText().toStdString();
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->text(), u"7"_s);
+    m_ui->ClearHistory();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
+    EXPECT_TRUE(m_ui->LastText().contains(AtivoGarantidorDados::AvisoTipoBemSemLista(aviso, 7))) << m_ui->LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select id_tipo_bem_investimento from ativo_investimento where codigo_ativo = 'LTN2025'"_s), u"7"_s);
+
+    referencia.put(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s, "codigo;descricao\n5;TITULOS PUBLICOS\n");
+    TFrmAtivoInvestimento2016 depois{TAtivoRegistro()};
+    depois.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(depois, u"LTN2026"_s, u"8"_s);
+    EXPECT_EQ(diops::test::Child<QLabel>(depois, u"lblTipoBemDescricao"_s)->text(), u"?"_s);
+    Child<QPushButton>(depois, u"btnOK"_s)->click();
+    EXPECT_NE(depois.result(), KVModalResult::mrOk);
+    EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 8"_s))
+        << m_ui->LastText().toStdString();
+}
+
 // Cancelling closes from every page without the checks of "Próximo" (no file, a
 // missing file).
 TEST_F(AtivoJanelas, CancelClosesTheWizardWithoutCheckingThePage)

@@ -160,7 +160,7 @@ TEST_F(RiscoMercadoView, WithoutTheAccountListTheTypedAccountIsKeptWithOneWarnin
         return QString();
     };
     preencher(d, "238", "10,00", 1, "1", 1);
-    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"(sem descrição: a lista de contas não está instalada)"_s);
+    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"(sem descrição: lista não instalada)"_s);
     // Nothing to pick: the warning says which file is missing and that the account typed is kept.
     Child<QToolButton>(d, u"btnConta"_s)->click();
     EXPECT_FALSE(escolheu);
