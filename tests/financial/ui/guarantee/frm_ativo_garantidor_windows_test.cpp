@@ -90,6 +90,21 @@ protected:
         db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, valor_contabil, "
                  "endereco, cep) values ('123456', '%1', '%2', 'S', 'N', 1234.5, 'RUA UM', '12345678')"_s.arg(trimestre, rgi)});
     }
+    // A 2016 investment the rule takes, of that custody, code and type of asset.
+    static void investimentoValido(TFrmAtivoInvestimento2016 &d, const QString &custodia, const QString &codigo,
+                                   const QString &tipo)
+    {
+        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
+        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(codigo);
+        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
+        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(tipo);
+        d.edtTipoBemExit();
+        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
+    }
     // The wizard taken to its last page on the file; false when a page refused to move on.
     static bool ateConcluir(TfrmAtivoGarantidorImporta &w, bool investimento, bool excel, const QString &nome)
     {
@@ -267,16 +282,7 @@ TEST_F(AtivoJanelas, TheInvestmentDialogKeepsATypedTypeWhileItsListIsMissing)
     Atual(u"201704"_s);
     db.exec({u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
     const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &codigo, const QString &tipo) {
-        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(u"SELIC"_s);
-        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(codigo);
-        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
-        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
-        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(tipo);
-        d.edtTipoBemExit();
-        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
+        investimentoValido(d, u"SELIC"_s, codigo, tipo);
     };
     TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
     d.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -502,15 +508,7 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     Atual(u"201704"_s);
     investimentos(u"201704"_s);
     const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &custodia) {
-        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
-        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"  LTN2020 "_s);
-        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
-        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
-        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
-        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
+        investimentoValido(d, custodia, u"  LTN2020 "_s, u"5"_s);
     };
     TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
     repetido.setAttribute(Qt::WA_DeleteOnClose, false);
