@@ -44,6 +44,15 @@ Z::TLista<Z::TBalancete> contas(const QStringList &ids, double saldoFinal = 10.2
     return lista;
 }
 
+// Where the values listed as not stored stand, in their order.
+QStringList elementosDe(const TValoresNaoGravados &valores)
+{
+    QStringList elementos;
+    for (const TValorNaoGravado &v : valores)
+        elementos << v.elemento;
+    return elementos;
+}
+
 // The file's operator and quarter differ from the ones open in the program.
 class Salvar2016 : public BalanceteTest {
 protected:
@@ -199,10 +208,7 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
                      "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
               (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
     // The unknown code is listed, not dropped in silence.
-    QStringList listados;
-    for (const TValorNaoGravado &v : saver.NaoGravados())
-        listados << v.elemento;
-    EXPECT_EQ(listados, QStringList{u"idadeSaldo, passivo, vencimento 123"_s});
+    EXPECT_EQ(elementosDe(saver.NaoGravados()), QStringList{u"idadeSaldo, passivo, vencimento 123"_s});
 }
 
 TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
@@ -642,10 +648,8 @@ TEST_F(Salvar2016, WithoutTheMarketRiskListTheFilesAccountsAreKeptWithOneWarning
     EXPECT_EQ(linhas(u"select conta_contabil from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' "
                      "order by risco_mercado_id"_s),
               (QStringList{u"121110001"_s, u"121110001"_s}));
-    QStringList recusadas;
-    for (const TValorNaoGravado &v : depois.NaoGravados())
-        recusadas << v.elemento;
-    EXPECT_EQ(recusadas, (QStringList{u"quadroRiscoMercado, conta 12A"_s, u"quadroRiscoMercado, conta 238"_s}));
+    EXPECT_EQ(elementosDe(depois.NaoGravados()),
+              (QStringList{u"quadroRiscoMercado, conta 12A"_s, u"quadroRiscoMercado, conta 238"_s}));
     EXPECT_TRUE(depois.Avisos().empty());
 }
 

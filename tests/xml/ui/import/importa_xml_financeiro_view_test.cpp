@@ -65,6 +65,16 @@ public:
 
 class ImportaXmlFinanceiroJanela : public ::testing::Test {
 protected:
+    // Every file of the folder marked and imported; the window closed when it stays open.
+    static void importarTodos(TImportaXMLFinanceiroView &w)
+    {
+        w.next();
+        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
+        w.next();
+        w.button(QWizard::FinishButton)->click();
+        if (w.isVisible())
+            w.reject();
+    }
     void SetUp() override
     {
         qputenv(envHost().constData(), "diops.exemplo.test");
@@ -287,12 +297,7 @@ TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun
                 janela.grab().save(imagem);
             }
         };
-        w.next();
-        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
-        w.next();
-        w.button(QWizard::FinishButton)->click();
-        if (w.isVisible())
-            w.reject();
+        importarTodos(w);
     });
     EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado, conta 121110001 | A conta \"121110001\" não está "
                                     u"na lista de contas do risco de mercado; a linha não foi importada."_s});
@@ -318,12 +323,7 @@ TEST_F(ImportaXmlFinanceiroJanela, AMissingListIsShownAsAWarningAfterTheRun)
             for (t.First(); !t.Eof(); t.Next())
                 listados << t.FieldByName(u"LinhaConteudo"_s).toString();
         };
-        w.next();
-        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
-        w.next();
-        w.button(QWizard::FinishButton)->click();
-        if (w.isVisible())
-            w.reject();
+        importarTodos(w);
     });
     EXPECT_EQ(erros, 0);
     EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado"_s});
