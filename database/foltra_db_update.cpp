@@ -162,21 +162,64 @@ void keyInstitutionRegister(TFOLTRADBUpdateContext &step)
 // 4.7.6.5: what the history of the steps leaves different from a new database. A
 // database that went through the older steps keeps the legacy version table, a
 // register without the index of the template's, the description and the NOT NULL code of the analytic table of 4.1.3.0, and cascading
-// keys of the phone tables that a new database does not have. Each part is skipped
-// when found done, so the step can run at every opening.
+// keys of the phone tables that a new database does not have; one of a version before
+// 2.8 also lacks unique keys a new database has, keeps a year of the movement codes
+// that may be empty and the own-network mark of real estate three characters wide.
+// Each part is skipped when found done, so the step can run at every opening.
+
+// Deletes the rows that repeat the values of the columns of another row with a higher
+// key, which keep a unique key from being made on them: the last row written stays.
+// The engine's unique keys take an empty value as equal to another empty one, unless
+// every column is empty. They are counted for the update's notice, the program's own
+// lists too.
+void removeRowsBreakingKey(TFOLTRADBUpdateContext &step, const QString &table, const QString &key, const QString &columns)
+{
+    // Every name here is the program's own, never input.
+    QStringList same;
+    QStringList filled;
+    for (const QString &c : columns.split(u',')) {
+        const QString column = c.trimmed();
+        same << QStringLiteral("o.") + column + QStringLiteral(" IS NOT DISTINCT FROM d.") + column;
+        filled << QStringLiteral("d.") + column + QStringLiteral(" IS NOT NULL");
+    }
+    const QString repeated = u'(' + filled.join(QStringLiteral(" OR ")) + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") +
+                             table + QStringLiteral(" o WHERE ") + same.join(QStringLiteral(" AND ")) +
+                             QStringLiteral(" AND o.") + key + QStringLiteral(" > d.") + key + u')';
+    const qint64 rows =
+        step.Value(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" d WHERE ") + repeated).toLongLong();
+    if (rows == 0)
+        return;
+    const QString sql = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" d WHERE ") + repeated;
+    step.Command(sql);
+    // The user's tables are counted as every step's deletions are.
+    bool drops = false;
+    if (userTableEmptied(sql, &drops).isEmpty())
+        step.Pass().rowsRemovedStep[table.toUpper()] += rows;
+}
+
 // The pair a new database has on the columns of a table (the unique constraint
 // UQ_<table>_IDX0 and the unique index <table>_IDX0), in place of the unique index an
-// older step made on them under another name.
-void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QString &columns)
+// older step made on them under another name, or of a plain index of that name. Rows
+// that would break it go first (removeRowsBreakingKey).
+void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QString &key, const QString &columns)
 {
     const QString wanted = QString(columns).remove(u' ');
     bool constraint = false;
     for (const QString &c : step.Constraints(table, QStringLiteral("UNIQUE")))
         constraint = constraint || step.ColumnsOf(c) == wanted;
+    const QString index = table + QStringLiteral("_IDX0");
+    const QVariant unique = step.Value(QStringLiteral("SELECT COALESCE(RDB$UNIQUE_FLAG, 0) FROM RDB$INDICES WHERE "
+                                                      "RDB$INDEX_NAME = ?"),
+                                       {index});
+    if (constraint && unique.toInt() == 1)
+        return;
+    removeRowsBreakingKey(step, table, key, columns);
+    if (unique.isValid() && unique.toInt() != 1)
+        step.Command(QStringLiteral("DROP INDEX ") + index);
     if (!constraint)
         step.Command(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD CONSTRAINT UQ_") + table +
                      QStringLiteral("_IDX0 UNIQUE (") + columns + u')');
-    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + table + QStringLiteral("_IDX0 ON ") + table + QStringLiteral(" (") +
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX ") + index + QStringLiteral(" ON ") + table + QStringLiteral(" (") +
                     columns + QStringLiteral(");"));
     const QList<QVariantList> others = step.Rows(
         QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME) FROM RDB$INDICES i WHERE i.RDB$RELATION_NAME = ? AND "
@@ -186,6 +229,55 @@ void uniquePair(TFOLTRADBUpdateContext &step, const QString &table, const QStrin
     for (const QVariantList &o : others)
         if (step.ColumnsOf(o.value(0).toString()) == wanted)
             step.Command(QStringLiteral("DROP INDEX ") + o.value(0).toString());
+}
+
+// The own-network mark of real estate, "S" or "N", in the one character a new database
+// gives it: the older words become their letter, any other value longer than that is
+// emptied and counted for the notice. The old column steps aside under another name,
+// the new one is made and filled from it and takes its place; a step stopped halfway
+// goes on from where it stopped.
+void narrowOwnNetworkMark(TFOLTRADBUpdateContext &step)
+{
+    const QString table = QStringLiteral("ATIVO_IMOBILIARIO");
+    const QString sizeSql = QStringLiteral(
+        "SELECT f.RDB$CHARACTER_LENGTH, rf.RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+        "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = ? AND rf.RDB$FIELD_NAME = ?");
+    const QList<QVariantList> mark = step.Rows(sizeSql, {table, QStringLiteral("REDE_PROPRIA")});
+    QList<QVariantList> wide = step.Rows(sizeSql, {table, QStringLiteral("REDE_PROPRIA_LARGA")});
+    const bool narrow = !mark.isEmpty() && mark.first().value(0).toInt() <= 1;
+    if (narrow && wide.isEmpty())
+        return;
+    if (!mark.isEmpty() && !narrow) {
+        if (!wide.isEmpty())
+            throw EFOLTRADBUpdateStepError(
+                QStringLiteral("EKVError"),
+                QStringLiteral("A tabela ATIVO_IMOBILIARIO tem as colunas REDE_PROPRIA e REDE_PROPRIA_LARGA; a "
+                               "atualização não sabe qual delas guarda a marca de rede própria."),
+                QString());
+        step.Command(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA TO REDE_PROPRIA_LARGA"));
+        step.Commit();
+        wide = step.Rows(sizeSql, {table, QStringLiteral("REDE_PROPRIA_LARGA")});
+    }
+    if (wide.isEmpty())
+        throw EFOLTRADBUpdateStepError(QStringLiteral("EKVError"),
+                                       QStringLiteral("A tabela ATIVO_IMOBILIARIO não tem a coluna REDE_PROPRIA."), QString());
+    const int position = wide.first().value(1).toInt() + 1;
+    step.Command(QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA_LARGA = 'S' WHERE "
+                                "UPPER(TRIM(REDE_PROPRIA_LARGA)) IN ('S', 'SIM')"));
+    step.Command(QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA_LARGA = 'N' WHERE "
+                                "UPPER(TRIM(REDE_PROPRIA_LARGA)) IN ('N', 'NAO', 'NÃO')"));
+    const qint64 unfit =
+        step.Value(QStringLiteral("SELECT COUNT(*) FROM ATIVO_IMOBILIARIO WHERE CHAR_LENGTH(TRIM(REDE_PROPRIA_LARGA)) > 1"))
+            .toLongLong();
+    if (unfit > 0)
+        step.Pass().valuesClearedStep[QStringLiteral("ATIVO_IMOBILIARIO.REDE_PROPRIA")] += unfit;
+    step.ScriptOnce(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ADD REDE_PROPRIA VARCHAR(1);\nCOMMIT;"));
+    step.Command(QStringLiteral("UPDATE ATIVO_IMOBILIARIO SET REDE_PROPRIA = IIF(CHAR_LENGTH(TRIM(REDE_PROPRIA_LARGA)) > 1, "
+                                "NULL, NULLIF(TRIM(REDE_PROPRIA_LARGA), ''))"));
+    step.Commit();
+    step.Command(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO DROP REDE_PROPRIA_LARGA"));
+    step.Commit();
+    step.Command(QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA POSITION ") + QString::number(position));
 }
 
 void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
@@ -200,9 +292,30 @@ void reconcileWithNewDatabase(TFOLTRADBUpdateContext &step)
                                   "AND RDB$FIELD_NAME = 'CODIGO' AND RDB$NULL_FLAG = 1"))
             .isValid())
         step.Command(QStringLiteral("ALTER TABLE QUADROANALITICO ALTER CODIGO DROP NOT NULL"));
-    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("ANO, CODIGO"));
-    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("OPERADORAID, TRIMESTREID"));
-    uniquePair(step, QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("ID_IDENTIFICADOR, ANO"));
+    // A movement code without its year belongs to no year's catalogue.
+    if (!step.Value(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'MOVIMENTACAODIOPS' "
+                                   "AND RDB$FIELD_NAME = 'ANO' AND RDB$NULL_FLAG = 1"))
+             .isValid()) {
+        const qint64 withoutYear =
+            step.Value(QStringLiteral("SELECT COUNT(*) FROM MOVIMENTACAODIOPS WHERE ANO IS NULL")).toLongLong();
+        if (withoutYear > 0) {
+            step.Command(QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO IS NULL"));
+            step.Pass().rowsRemovedStep[QStringLiteral("MOVIMENTACAODIOPS")] += withoutYear;
+        }
+        step.Command(QStringLiteral("ALTER TABLE MOVIMENTACAODIOPS ALTER ANO SET NOT NULL"));
+    }
+    uniquePair(step, QStringLiteral("MOVIMENTACAODIOPS"), QStringLiteral("MOVIMENTACAODIOPSID"), QStringLiteral("ANO, CODIGO"));
+    uniquePair(step, QStringLiteral("CPRECEBER"), QStringLiteral("CPRECEBERID"), QStringLiteral("OPERADORAID, TRIMESTREID"));
+    uniquePair(step, QStringLiteral("TB_LUCRO_PREJUIZO"), QStringLiteral("TB_LUCRO_PREJUIZOID"),
+               QStringLiteral("ID_IDENTIFICADOR, ANO"));
+    uniquePair(step, QStringLiteral("CPREPASSAR"), QStringLiteral("CPREPASSARID"),
+               QStringLiteral("OPERADORAID, ANOMES, IDENTIFICADOR"));
+    // The key's own index a new database has beside its primary key.
+    step.ScriptOnce(QStringLiteral("CREATE UNIQUE INDEX CPREPASSAR_IDX1 ON CPREPASSAR (CPREPASSARID);"));
+    uniquePair(step, QStringLiteral("TB_FLUXOCAIXA"), QStringLiteral("TB_FLUXOCAIXAID"), QStringLiteral("ANO, ID_IDENTIFICADOR"));
+    uniquePair(step, QStringLiteral("MOVPESLLANCAMENTO"), QStringLiteral("MOVPESLLANCAMENTOID"),
+               QStringLiteral("ID_OPERADORA, ANOMES, IDENTIFICADOR"));
+    narrowOwnNetworkMark(step);
     for (const char *table : {"OPERADORA_TELEFONE", "DEPENDENCIA_TELEFONE", "REPRESENTANTE_TELEFONE"})
         for (const QString &key : step.Constraints(QString::fromLatin1(table), QStringLiteral("FOREIGN KEY")))
             step.Command(QStringLiteral("ALTER TABLE ") + QString::fromLatin1(table) +
@@ -611,17 +724,27 @@ namespace {
 void tellWhatIsNotCarried(const TFOLTRADBUpdatePass &pass)
 {
     QStringList parts;
-    if (!pass.chartsMissing.isEmpty())
+    QString whatTheyAre;
+    if (!pass.chartsMissing.isEmpty()) {
         parts << QStringLiteral("os planos de contas ") + pass.chartsMissing.join(QStringLiteral(", "));
-    if (pass.marketRiskListMissing)
+        whatTheyAre += QStringLiteral(" Os planos são os planos de contas padrão da ANS, em texto, com uma linha "
+                                      "\"conta;descrição;sinal\" por conta e o sinal +, - ou +-: em UTF-8 com marca de "
+                                      "ordem de bytes e a primeira linha \"CODIGO;DESCRICAO;SINAL DIOPS\", ou em "
+                                      "Windows-1252.");
+    }
+    if (pass.marketRiskListMissing) {
         parts << QStringLiteral("a lista de contas do risco de mercado (RISCO_MERCADO_CONTAS.txt)");
+        whatTheyAre += QStringLiteral(" A lista de contas do risco de mercado é a lista da ANS para o quadro do risco "
+                                      "de mercado do capital baseado em riscos, em texto UTF-8 com marca de ordem de "
+                                      "bytes, a primeira linha \"conta;descricao;percentual\" e uma linha por conta.");
+    }
     if (parts.isEmpty())
         return;
     KVUserInterface::Current().MessageBox(
         QStringLiteral("Esta versão do programa não traz ") + parts.join(QStringLiteral(" nem ")) +
             QStringLiteral(". O banco de dados foi atualizado e as contas já gravadas ficaram como estavam; "
-                           "coloque os arquivos na pasta de referência e carregue-os quando precisar deles. ") +
-            KVReferenceFolder::FolderHint(),
+                           "coloque os arquivos na pasta de referência e carregue-os quando precisar deles.") +
+            whatTheyAre + QLatin1Char(' ') + KVReferenceFolder::FolderHint(),
         QStringLiteral("Atenção"), KVMsg::OK | KVMsg::IconWarning);
 }
 
@@ -728,9 +851,11 @@ QString keepCopy(const QString &database, const QString &version)
 
 // The one notice of a pass that changed an older database: where its copy is and
 // which rows the steps removed.
-QString updateNotice(const QString &database, const QString &from, const QString &copy,
-                     const QMap<QString, qint64> &removed, bool passwordsProtected)
+QString updateNotice(const QString &database, const QString &from, const QString &copy, const TFOLTRADBUpdatePass &pass)
 {
+    const QMap<QString, qint64> &removed = pass.rowsRemoved;
+    const bool passwordsProtected = pass.passwordsProtected;
+    const auto lines = [](qint64 n) { return n == 1 ? QStringLiteral(" linha") : QStringLiteral(" linhas"); };
     QString text = QStringLiteral("O Banco de Dados \"") + database + QStringLiteral("\" foi atualizado da versão ") + from +
                    QStringLiteral(" para a versão ") + TFOLTRADBUpdate::CurrentVersion() + u'.';
     if (!copy.isEmpty())
@@ -742,8 +867,13 @@ QString updateNotice(const QString &database, const QString &from, const QString
     if (!removed.isEmpty()) {
         text += QStringLiteral("\n\nA atualização removeu, como pedem as mudanças desta versão:");
         for (auto it = removed.cbegin(); it != removed.cend(); ++it)
-            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) +
-                    (it.value() == 1 ? QStringLiteral(" linha") : QStringLiteral(" linhas"));
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) + lines(it.value());
+    }
+    if (!pass.valuesCleared.isEmpty()) {
+        text += QStringLiteral("\n\nA atualização deixou em branco os valores que não cabem na coluna de um banco de "
+                               "dados novo:");
+        for (auto it = pass.valuesCleared.cbegin(); it != pass.valuesCleared.cend(); ++it)
+            text += QStringLiteral("\n- ") + it.key() + QStringLiteral(": ") + QString::number(it.value()) + lines(it.value());
     }
     return text;
 }
@@ -847,6 +977,7 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
             pass.undoCommitted.clear();
             pass.removedPending = pass.removedCommitted = false;
             pass.rowsRemovedStep.clear();
+            pass.valuesClearedStep.clear();
             try {
                 if (!step.actions)
                     throw EFOLTRADBUpdateStepError(
@@ -880,6 +1011,8 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                 pass.ran << step.version;
                 for (auto it = pass.rowsRemovedStep.cbegin(); it != pass.rowsRemovedStep.cend(); ++it)
                     pass.rowsRemoved[it.key()] += it.value();
+                for (auto it = pass.valuesClearedStep.cbegin(); it != pass.valuesClearedStep.cend(); ++it)
+                    pass.valuesCleared[it.key()] += it.value();
             } catch (const EKVError &e) {
                 db.rollback();
                 if (pass.commitRefused)
@@ -913,8 +1046,8 @@ bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
                 return false;
             }
         }
-        if (!copy.isEmpty() || !pass.rowsRemoved.isEmpty())
-            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass.rowsRemoved, pass.passwordsProtected),
+        if (!copy.isEmpty() || !pass.rowsRemoved.isEmpty() || !pass.valuesCleared.isEmpty())
+            KVUserInterface::Current().MessageBox(updateNotice(database, version, copy, pass),
                                                   QStringLiteral("Banco de Dados atualizado"),
                                                   KVMsg::OK | KVMsg::IconInformation);
         tellWhatIsNotCarried(pass);

@@ -37,6 +37,9 @@ struct TFOLTRADBUpdatePass {
     // Rows the steps of the pass deleted, by table, for the one notice at the end.
     QMap<QString, qint64> rowsRemoved;
     QMap<QString, qint64> rowsRemovedStep; // of the step under way
+    // Values a step emptied because they do not fit a column, by "TABLE.COLUMN".
+    QMap<QString, qint64> valuesCleared;
+    QMap<QString, qint64> valuesClearedStep; // of the step under way
 };
 
 // What a step's actions run through: every statement goes into the step's own

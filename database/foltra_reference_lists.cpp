@@ -1,5 +1,6 @@
 #include "database/foltra_reference_lists.h"
 
+#include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/files/kv_reference_folder.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 #include <limits>
 
 namespace FOLTRAReferenceLists {
@@ -66,14 +68,17 @@ QString checkPercentage(const QString &text, const QString &fileName, int line)
 
 QString engineText(const QSqlError &error) { return KVData::EngineMessage(error); }
 
-// Rows of the table, the reserved one left out.
+// Rows the list's file gave the table: the reserved one and the codes kept without a
+// description while the list was missing are left out.
 int rowCount(QSqlDatabase &db, const TReferenceList &list)
 {
     // Table and column names come from the fixed descriptions above, never from input.
     QSqlQuery q(db);
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + list.table;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + list.table + QStringLiteral(" WHERE ") +
+                  list.descriptionColumn + QStringLiteral(" IS NOT NULL AND ") + list.descriptionColumn +
+                  QStringLiteral(" <> ''");
     if (list.reservedCode >= 0)
-        sql += QStringLiteral(" WHERE ") + list.codeColumn + QStringLiteral(" <> ?");
+        sql += QStringLiteral(" AND ") + list.codeColumn + QStringLiteral(" <> ?");
     q.prepare(sql);
     if (list.reservedCode >= 0)
         q.addBindValue(list.reservedCode);
@@ -86,7 +91,9 @@ void insertRows(QSqlDatabase &db, const TReferenceList &list, const QList<TRow> 
 {
     const bool withPercentage = !list.percentageColumn.isEmpty();
     QSqlQuery q(db);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2, %3%4) VALUES (?, ?%5)")
+    // A code kept while the list was missing gets its description: the user's rows
+    // that name it stay where they are.
+    const QString sql = QStringLiteral("UPDATE OR INSERT INTO %1 (%2, %3%4) VALUES (?, ?%5) MATCHING (%2)")
                             .arg(list.table, list.codeColumn, list.descriptionColumn,
                                  withPercentage ? QStringLiteral(", ") + list.percentageColumn : QString(),
                                  withPercentage ? QStringLiteral(", ?") : QString());
@@ -100,6 +107,42 @@ void insertRows(QSqlDatabase &db, const TReferenceList &list, const QList<TRow> 
         if (!q.exec())
             throw EKVError(QStringLiteral("Não foi possível gravar o código %1 na tabela %2: %3")
                                .arg(row.code, list.table, engineText(q.lastError())));
+    }
+}
+
+// The program's connection when db is its handle; nullptr for a connection of its own.
+TKVConnection *programConnection(const QSqlDatabase &db)
+{
+    TKVConnection *c = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
+    return c && c->Connected() && c->Handle().connectionName() == db.connectionName() ? c : nullptr;
+}
+
+// Runs write in a transaction of its own or, on the program's connection while a
+// transaction is open there (an import saving its file), under a savepoint of that
+// transaction: the list is then kept or undone with the work that needed it.
+void writeInTransaction(QSqlDatabase &db, const TReferenceList &list, const std::function<void()> &write)
+{
+    if (TKVConnection *c = programConnection(db)) {
+        if (c->InTransaction()) {
+            TKVSavepoint point(c);
+            write();
+            point.Release();
+        } else {
+            TKVTransaction own(c);
+            write();
+            own.Commit();
+        }
+        return;
+    }
+    if (!db.transaction())
+        throw EKVError(QStringLiteral("Não foi possível começar a gravação da tabela %1: %2").arg(list.table, engineText(db.lastError())));
+    try {
+        write();
+        if (!db.commit())
+            throw EKVError(QStringLiteral("Não foi possível gravar a tabela %1: %2").arg(list.table, engineText(db.lastError())));
+    } catch (...) {
+        db.rollback();
+        throw;
     }
 }
 
@@ -123,15 +166,23 @@ const QList<TReferenceList> &Lists()
 {
     static const QList<TReferenceList> lists{
         {QStringLiteral("TB_CARGO"), QStringLiteral("TB_CARGO.csv"), QStringLiteral("cargos"), QStringLiteral("ID_CARGO"),
-         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), -1},
+         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), -1,
+         QStringLiteral("a tabela de cargos da ANS para o DIOPS (os cargos de administradores e representantes)"),
+         QStringLiteral("um cargo")},
         {QStringLiteral("TB_PAISES"), QStringLiteral("TB_PAISES.csv"), QStringLiteral("países"), QStringLiteral("ID_PAIS"),
-         QStringLiteral("DESCRICAO"), true, 0, 60, QString(), -1},
+         QStringLiteral("DESCRICAO"), true, 0, 60, QString(), -1, QStringLiteral("a tabela de países da ANS para o DIOPS"),
+         QStringLiteral("um país")},
         {QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
          QStringLiteral("tipos de bem de investimento"), QStringLiteral("ID_TIPO_BEM_INVESTIMENTO"),
-         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), 0},
+         QStringLiteral("DESCRICAO"), true, 0, 50, QString(), 0,
+         QStringLiteral("a tabela de tipos de bem de investimento da ANS para os ativos garantidores do DIOPS"),
+         QStringLiteral("um tipo")},
         {QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("RISCO_MERCADO_CONTA.csv"),
          QStringLiteral("contas de risco de mercado"), QStringLiteral("CONTA"), QStringLiteral("DESCRICAO"), false, 9, 120,
-         QStringLiteral("PERCENTUAL"), -1},
+         QStringLiteral("PERCENTUAL"), -1,
+         QStringLiteral("a lista de contas da ANS para o quadro do risco de mercado do capital baseado em riscos "
+                        "(Risco de Mercado - ALM), com o fator de risco de cada conta"),
+         QStringLiteral("uma conta")},
     };
     return lists;
 }
@@ -214,16 +265,7 @@ TLoadResult Load(QSqlDatabase &db, const TReferenceList &list, const QString &fo
         if (!file.open(QIODevice::ReadOnly))
             throw EKVError(QStringLiteral("Arquivo %1: %2.").arg(QFileInfo(result.file).fileName(), file.errorString()));
         const QList<TRow> rows = Read(list, file.readAll(), QFileInfo(result.file).fileName());
-        if (!db.transaction())
-            throw EKVError(QStringLiteral("Não foi possível começar a gravação da tabela %1: %2").arg(list.table, engineText(db.lastError())));
-        try {
-            insertRows(db, list, rows);
-            if (!db.commit())
-                throw EKVError(QStringLiteral("Não foi possível gravar a tabela %1: %2").arg(list.table, engineText(db.lastError())));
-        } catch (...) {
-            db.rollback();
-            throw;
-        }
+        writeInTransaction(db, list, [&] { insertRows(db, list, rows); });
         result.outcome = TLoadOutcome::Loaded;
         result.rows = static_cast<int>(rows.size());
     } catch (const EKVError &e) {
@@ -289,6 +331,29 @@ bool AnyFileInFolder()
     return false;
 }
 
+QString DescricaoArquivo(const TReferenceList &list)
+{
+    QString text = QStringLiteral("O arquivo %1 é %2, em texto UTF-8 (com ou sem marca de ordem de bytes) ou "
+                                  "Windows-1252: a primeira linha é um cabeçalho e cada uma das seguintes traz ")
+                       .arg(list.fileName, list.origin);
+    if (list.percentageColumn.isEmpty())
+        text += QStringLiteral("\"código;descrição\" de %1, com o código um número inteiro e a descrição de até %2 "
+                               "caracteres")
+                    .arg(list.item)
+                    .arg(list.descriptionLength);
+    else
+        text += QStringLiteral("\"conta;descrição;percentual\" de %1, com a conta de até %2 dígitos, a descrição de "
+                               "até %3 caracteres e o percentual com até 2 dígitos antes e até 6 depois da vírgula "
+                               "ou do ponto")
+                    .arg(list.item)
+                    .arg(list.codeLength)
+                    .arg(list.descriptionLength);
+    if (list.reservedCode >= 0)
+        text += QStringLiteral("; o código %1 não entra no arquivo, porque todo banco de dados já tem essa linha")
+                    .arg(list.reservedCode);
+    return text + QLatin1Char('.');
+}
+
 QString MensagemListaNaoInstalada(const QString &table)
 {
     const TReferenceList &list = List(table);
@@ -297,7 +362,7 @@ QString MensagemListaNaoInstalada(const QString &table)
     const QString start = QStringLiteral("A lista de %1 (%2) não está instalada").arg(list.caption, list.table);
     if (file.isEmpty())
         return start + QStringLiteral(": ") + KVReferenceFolder::MissingFileText(list.fileName, folder) +
-               QStringLiteral(". ") + KVReferenceFolder::FolderHint();
+               QStringLiteral(". ") + DescricaoArquivo(list) + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
     return start + QStringLiteral(" neste banco de dados. O arquivo %1 da pasta %2 é carregado quando o banco de dados "
                                   "é aberto: abra o banco de dados novamente para carregá-lo.")
                        .arg(QFileInfo(file).fileName(), QDir::toNativeSeparators(folder));
@@ -322,20 +387,59 @@ QString CarregarSeVazia(QSqlDatabase &db, const QString &table, const QString &f
     case TLoadOutcome::FileMissing:
         return start + QStringLiteral(": ") + KVReferenceFolder::MissingFileText(list.fileName, folder) +
                QStringLiteral(". Coloque o arquivo %1 nessa pasta; ele será lido na próxima vez que a lista for "
-                              "aberta. ")
+                              "usada. ")
                    .arg(list.fileName) +
-               KVReferenceFolder::FolderHint();
+               DescricaoArquivo(list) + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
     case TLoadOutcome::Refused:
         break;
     }
     return start + QStringLiteral(": o arquivo %1 da pasta %2 foi recusado e nenhuma linha dele foi gravada. %3 "
-                                  "Corrija o arquivo; ele será lido na próxima vez que a lista for aberta.")
-                       .arg(QFileInfo(r.file).fileName(), shownFolder, r.message);
+                                  "Corrija o arquivo; ele será lido na próxima vez que a lista for usada. %4")
+                       .arg(QFileInfo(r.file).fileName(), shownFolder, r.message, DescricaoArquivo(list));
 }
 
 QString CarregarSeVazia(QSqlDatabase &db, const QString &table)
 {
     return CarregarSeVazia(db, table, KVReferenceFolder::Folder());
+}
+
+QString CarregarSeVazia(const QString &table)
+{
+    QSqlDatabase db = TKVDBConnection::GetInstance()->GetConnection()->Handle();
+    return CarregarSeVazia(db, table);
+}
+
+void GuardarCodigoSemLista(const QString &table, const QString &code)
+{
+    const TReferenceList &list = List(table);
+    const QString trimmed = code.trimmed();
+    bool number = isNumber(trimmed);
+    QVariant value = trimmed;
+    if (number && list.integerCode) {
+        const qint64 n = trimmed.toLongLong(&number);
+        number = number && n <= std::numeric_limits<qint32>::max();
+        value = int(n);
+    } else if (number) {
+        number = trimmed.size() <= list.codeLength;
+    }
+    if (!number)
+        throw EKVError(QStringLiteral("O código \"%1\" não pode ser guardado na lista de %2 (%3): %4.")
+                           .arg(trimmed, list.caption, list.table,
+                                list.integerCode ? QStringLiteral("o código deve ser um número inteiro")
+                                                 : QStringLiteral("o código deve ter de 1 a %1 dígitos").arg(list.codeLength)));
+    // Table and column names come from the fixed descriptions above, never from input.
+    TKVQueryPtr found = KVData::CreateQuery(QStringLiteral("SELECT COUNT(*) FROM ") + list.table + QStringLiteral(" WHERE ") +
+                                            list.codeColumn + QStringLiteral(" = :pCodigo"));
+    found->SetParam(QStringLiteral("pCodigo"), value);
+    found->Open(QStringLiteral("procurar o código %1 na tabela %2").arg(trimmed, list.table));
+    if (found->FieldValue(0).toInt() > 0)
+        return;
+    found.reset();
+    TKVQueryPtr keep = KVData::CreateQuery(QStringLiteral("INSERT INTO ") + list.table + QStringLiteral(" (") +
+                                           list.codeColumn + QStringLiteral(", ") + list.descriptionColumn +
+                                           QStringLiteral(") VALUES (:pCodigo, '')"));
+    keep->SetParam(QStringLiteral("pCodigo"), value);
+    keep->ExecSQL(QStringLiteral("guardar o código %1 na tabela %2").arg(trimmed, list.table));
 }
 
 } // namespace FOLTRAReferenceLists

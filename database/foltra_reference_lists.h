@@ -21,6 +21,8 @@ struct TReferenceList {
     int descriptionLength;     // the column's length
     QString percentageColumn;  // a third field, DECIMAL(8,6); empty when the list has none
     int reservedCode;          // the row every database already has (-1: none)
+    QString origin;            // what the file is: the regulator's table it comes from
+    QString item;              // what one line of the file stands for ("um cargo")
 };
 
 // TB_CARGO, TB_PAISES, TB_TIPO_BEM_INVESTIMENTO, RISCO_MERCADO_CONTA.
@@ -66,6 +68,10 @@ void LoadAllAndReport(const QString &databaseFile);
 // True when the reference folder holds the file of at least one list.
 bool AnyFileInFolder();
 
+// What the list's file is and how it is written (the regulator's table it comes
+// from, the character sets, the header and the fields of a line), one sentence.
+QString DescricaoArquivo(const TReferenceList &list);
+
 // That the list of the table is not installed in the open database: whether its
 // file is missing from the reference folder or waits for the database to be opened
 // again, naming the file and the folder.
@@ -79,5 +85,16 @@ QString MensagemListaNaoInstalada(const QString &table);
 QString CarregarSeVazia(QSqlDatabase &db, const QString &table, const QString &folder);
 // The same with the reference folder.
 QString CarregarSeVazia(QSqlDatabase &db, const QString &table);
+// The same on the program's connection, for a check about to need the list: inside
+// a transaction open there the list is loaded under a savepoint of it.
+QString CarregarSeVazia(const QString &table);
+
+// While the list of the table is not installed, a code the user's rows name is kept
+// in the table without a description, so that those rows can be stored (their foreign
+// key needs the row). Loading the list later gives the code its description, or leaves
+// it without one, and then the checks refuse it as a code the list does not hold.
+// Writes on the program's connection, in the transaction open there. An empty or
+// unreadable code raises EKVError.
+void GuardarCodigoSemLista(const QString &table, const QString &code);
 
 } // namespace FOLTRAReferenceLists

@@ -125,9 +125,18 @@ QString planoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPl
 }
 } // namespace
 
+QString TPlanoContaEstruturaDAL::DescricaoArquivoPlano(const QString &nomeRecurso, const QString &descricaoPlano)
+{
+    return QStringLiteral("O arquivo %1 é o plano de contas padrão da ANS (%2) em texto, com uma linha "
+                          "\"conta;descrição;sinal\" por conta e o sinal +, - ou +-: em UTF-8 com marca de ordem de "
+                          "bytes e a primeira linha \"CODIGO;DESCRICAO;SINAL DIOPS\", ou em Windows-1252.")
+        .arg(ArquivoPlano(nomeRecurso), descricaoPlano);
+}
+
 QString TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPlano)
 {
-    return planoNaoInstalado(nomeRecurso, descricaoPlano) + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
+    return planoNaoInstalado(nomeRecurso, descricaoPlano) + QLatin1Char(' ') +
+           DescricaoArquivoPlano(nomeRecurso, descricaoPlano) + QLatin1Char(' ') + KVReferenceFolder::FolderHint();
 }
 
 bool TPlanoContaEstruturaDAL::TemContas(const QString &planoContaID)
@@ -173,6 +182,7 @@ void TPlanoContaEstruturaDAL::CriarNovo(const QString &planoContaID, const QStri
     const QString path = KVReferenceFolder::FindFile(ArquivoPlano(nomeRecurso));
     if (path.isEmpty())
         throw EKVError(planoNaoInstalado(nomeRecurso, descricaoPlano) + QStringLiteral(" Nada foi gravado. ") +
+                       DescricaoArquivoPlano(nomeRecurso, descricaoPlano) + QLatin1Char(' ') +
                        KVReferenceFolder::FolderHint());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

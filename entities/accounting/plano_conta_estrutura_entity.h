@@ -45,6 +45,9 @@ public:
     static QString TituloProgresso(const QString &descricaoPlano);
     // The file of the reference folder that holds the chart nomeRecurso ("PLANO_RN472.txt").
     static QString ArquivoPlano(const QString &nomeRecurso);
-    // That the chart is not installed, naming its file and the folder looked in.
+    // That the chart is not installed, naming its file, what the file is and the folder
+    // looked in.
     static QString MensagemPlanoNaoInstalado(const QString &nomeRecurso, const QString &descricaoPlano);
+    // What the chart's file is (the regulator's standard chart) and how it is written.
+    static QString DescricaoArquivoPlano(const QString &nomeRecurso, const QString &descricaoPlano);
 };

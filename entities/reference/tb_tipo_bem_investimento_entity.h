@@ -8,6 +8,10 @@ public:
     bool ExistsID(int ID_Tipo_Bem_Investimento);
     // Description of that id; "?" when the list has no such row.
     QString GetDescricao(int ID_Tipo_Bem_Investimento);
-    // True when the list holds a type besides the row 0 every database has.
+    // True when the list has that type with its description: neither the row 0 nor a
+    // code kept without a description while the list was missing.
+    bool TemTipo(int ID_Tipo_Bem_Investimento);
+    // True when the list holds a type besides the row 0 every database has (codes kept
+    // without a description while the list was missing aside).
     bool ExisteAlemDoZero();
 };

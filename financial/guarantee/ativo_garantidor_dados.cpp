@@ -6,6 +6,7 @@
 #include "entities/reference/tb_tipo_bem_investimento_entity.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_environment.h"
@@ -85,19 +86,54 @@ void tipoBemInexistente(const TAtivoRegistro &r, bool zeroConta, TKVAlertList &a
     const int tipo = r.value(u"id_tipo_bem_investimento"_s).toInt();
     if (tipo == 0 && !zeroConta)
         return;
-    TTB_Tipo_Bem_InvestimentoDAL tipos;
-    if (tipo != 0 && tipos.ExistsID(tipo))
+    if (tipo != 0 && TTB_Tipo_Bem_InvestimentoDAL().TemTipo(tipo))
         return;
-    // Only the row 0 that every database has: the list's file was not loaded.
-    const bool semLista = !tipos.ExisteAlemDoZero();
+    // Without the list a whole number above 0 is kept, with the one warning.
+    if (const QString aviso = AvisoListaTiposAusente(); tipo > 0 && !aviso.isEmpty()) {
+        alertas.AddWarning(AvisoTipoBemSemLista(aviso, tipo));
+        return;
+    }
     alertas.AddError(u"O código do Tipo do Bem informado não existe."_s + KVEnvironment::NewLine() + u"Informado: "_s +
-                     QString::number(tipo) +
-                     (semLista ? KVEnvironment::NewLine() +
-                                     FOLTRAReferenceLists::MensagemListaNaoInstalada(u"TB_TIPO_BEM_INVESTIMENTO"_s)
-                               : QString()));
+                     QString::number(tipo));
+}
+
+// The type of asset of the row while the list is missing, kept in the list so that the
+// row can be stored.
+void guardarTipoSemLista(const TAtivoRegistro &r)
+{
+    const QVariant tipo = parametro(r, u"id_tipo_bem_investimento"_s);
+    if (tipo.isValid() && !tipo.isNull() && tipo.toInt() > 0 && !AvisoListaTiposAusente().isEmpty())
+        FOLTRAReferenceLists::GuardarCodigoSemLista(u"TB_TIPO_BEM_INVESTIMENTO"_s, QString::number(tipo.toInt()));
 }
 
 } // namespace
+
+QString AvisoListaTiposAusente() { return FOLTRAReferenceLists::CarregarSeVazia(u"TB_TIPO_BEM_INVESTIMENTO"_s); }
+
+QString AvisoTiposSemLista(const QString &aviso)
+{
+    return aviso + KVEnvironment::NewLine() +
+           u"Enquanto isso, os tipos de bem são gravados sem descrição e sem conferência; eles são conferidos quando a "
+           "lista for instalada."_s;
+}
+
+QString AvisoTipoBemSemLista(const QString &aviso, int tipo)
+{
+    // What happened to the type first: an alert list shows the first line of a long text.
+    return u"O código do Tipo do Bem %1 foi aceito sem descrição."_s.arg(tipo) + KVEnvironment::NewLine() +
+           AvisoTiposSemLista(aviso);
+}
+
+QString DescricaoTipoBem(const QString &Codigo)
+{
+    const QString texto = Codigo.trimmed();
+    if (texto.isEmpty())
+        return QString();
+    TTB_Tipo_Bem_InvestimentoDAL tipos;
+    if (tipos.TemTipo(texto.toInt()))
+        return tipos.GetDescricao(texto.toInt());
+    return AvisoListaTiposAusente().isEmpty() ? u"?"_s : u"(sem descrição: lista não instalada)"_s;
+}
 
 QList<TAtivoRegistro> Imobiliarios()
 {
@@ -189,6 +225,9 @@ void SalvarInvestimento(TAtivoRegistro &Registro)
         colunas << c;
         valores << u":p_"_s + c;
     }
+    // The type kept while its list is missing and the row stand or fall together.
+    TKVTransaction transacao;
+    guardarTipoSemLista(Registro);
     const bool novo = Registro.value(u"ativo_investimentoid"_s).toLongLong() == 0;
     const qint64 id = novo ? TZQLib::GetSYSSequence(u"Ativo_Investimento"_s) : Registro.value(u"ativo_investimentoid"_s).toLongLong();
     TKVQueryPtr q = KVData::CreateQuery(
@@ -202,6 +241,7 @@ void SalvarInvestimento(TAtivoRegistro &Registro)
     for (const QString &c : kColunasInvestimento)
         q->SetParam(u"p_"_s + c, parametro(Registro, c));
     q->ExecSQL(u"salvar o ativo de investimento"_s);
+    transacao.Commit();
     // The row has its key only once it is stored.
     Registro.insert(u"ativo_investimentoid"_s, id);
     Registro.insert(u"id_operadora"_s, operadoraAtual());

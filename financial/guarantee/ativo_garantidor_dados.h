@@ -29,13 +29,28 @@ TAtivoRegistro NovoInvestimento();
 // asset code and "Tipo Outros" in the row first. From 2016: the business rule, a
 // repeated custody and code, and a type of asset that does not exist (0 is none).
 // Before 2016: the business rule and a type of asset that does not exist (0 included).
+// While the list of types is missing a type above 0 is kept, with one warning.
 void ValidarImobiliario(const TAtivoRegistro &Registro, TKVAlertList &Alertas);
 void ValidarInvestimento2016(TAtivoRegistro &Registro, TKVAlertList &Alertas);
 void ValidarInvestimento(TAtivoRegistro &Registro, TKVAlertList &Alertas);
 
+// While TB_TIPO_BEM_INVESTIMENTO holds none of its types, its file is read from the
+// reference folder now when it is there; empty when the list is installed afterwards,
+// otherwise the one warning that says which file is missing and where it is looked for.
+QString AvisoListaTiposAusente();
+// The warning of the types kept without a description while the list is missing:
+// aviso (AvisoListaTiposAusente), then what happens to them; with the one type.
+QString AvisoTiposSemLista(const QString &aviso);
+QString AvisoTipoBemSemLista(const QString &aviso, int tipo);
+// What the dialogs show beside the typed type of asset: its description, "?" when the
+// installed list lacks it, and while the list is missing that it is kept without one.
+QString DescricaoTipoBem(const QString &Codigo);
+
 // Writes the row for the current operator and quarter: real estate inserted when
 // RgiOriginal is empty, else the row of that RGI updated; an investment without its
-// key gets the next one (stored back into the row). Errors of the database propagate.
+// key gets the next one (stored back into the row), and while the list of types is
+// missing its type is kept in the list in the same transaction. Errors of the
+// database propagate.
 void SalvarImobiliario(TAtivoRegistro &Registro, const QString &RgiOriginal);
 void SalvarInvestimento(TAtivoRegistro &Registro);
 void ExcluirImobiliario(const QString &Rgi);

@@ -3,6 +3,9 @@
 #include "entities/model/zq_lib.h"
 #include "entities/quadros/ativo_imobiliario_entity.h"
 #include "entities/quadros/ativo_investimento_entity.h"
+#include "entities/reference/tb_tipo_bem_investimento_entity.h"
+#include "database/foltra_reference_lists.h"
+#include "financial/guarantee/ativo_garantidor_dados.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
@@ -147,12 +150,68 @@ void TAtivoGarantidorImporta::AtualizarProgresso(int &Contador)
     NotifyObservers();
 }
 
+TZQLayoutImportacao TAtivoGarantidorImporta::LayoutArquivo(TTipoAtivo Tipo)
+{
+    const QString valor = u"valor em reais com os centavos: 1.500,50, 1500,50 ou 1500.50 (\"1.500\" é ambíguo e "
+                          "recusado)"_s;
+    const QString simNao = u"S ou N (vale a primeira letra: Sim ou Não)"_s;
+    const QString data = u"data dd/mm/aaaa ou aaaa-mm-dd"_s;
+    const QString observacao = u"Linhas em branco são ignoradas. Uma linha de títulos no início é descartada quando "
+                               "\"Primeira linha cabeçalho\" é marcada na pré-visualização. Toda linha é conferida "
+                               "antes de gravar: com qualquer erro ou aviso nenhuma linha é gravada; sem eles, os "
+                               "ativos desse tipo no trimestre são substituídos pelos do arquivo."_s;
+    TZQLayoutImportacao layout;
+    layout.Observacao = observacao;
+    if (Tipo == TTipoAtivo::taImobiliario) {
+        layout.Nome = u"Ativo Imobiliário"_s;
+        layout.Linha = u"uma linha por imóvel"_s;
+        layout.Colunas = {{u"RGI"_s, u"número do registro geral do imóvel (até 50 caracteres)"_s, u"123456"_s},
+                          {u"Rede Própria"_s, simNao, u"S"_s},
+                          {u"Assistencial"_s, simNao, u"N"_s},
+                          {u"Valor Contábil"_s, valor, u"1500,50"_s}};
+        return layout;
+    }
+    layout.Nome = u"Ativo Investimento"_s;
+    layout.Linha = u"uma linha por ativo"_s;
+    const QString codigo = u"letras de A a Z, números, \"_\" e \".\", sem espaços"_s;
+    layout.Colunas = {
+        {u"Custódia"_s, u"CBLC, CETIP, SELIC ou OUTROS"_s, u"SELIC"_s},
+        {u"Código Ativo"_s, codigo + u"; até 20 caracteres a partir de 2016"_s, u"LTN2025"_s},
+        {u"Data Emissão"_s, data, u"01/01/2020"_s},
+        {u"Data Vencimento"_s, data, u"01/01/2025"_s},
+        {u"Tipo Outros"_s, u"só com a custódia OUTROS: "_s + codigo + u"; até 20 caracteres"_s, QString()},
+        {u"Tipo do Bem"_s, u"número inteiro da tabela de tipos de bem de investimento; vazio com a custódia OUTROS"_s,
+         u"5"_s},
+        {u"Preço Unitário"_s, valor, u"1000,00"_s},
+        {u"Quantidade"_s, u"número; o último ponto ou vírgula separa os decimais"_s, u"10"_s},
+        {u"Valor Contábil"_s, valor + u"; igual a quantidade x preço unitário"_s, u"10000,00"_s},
+        {u"Nome Emissor"_s, u"texto de até 60 caracteres (não vai no XML)"_s, u"EMISSOR DE TESTE"_s},
+        {u"CNPJ Emissor"_s, u"14 dígitos, sem pontos, barra ou traço"_s, u"11222333000181"_s},
+        {u"Vinculado"_s, simNao + u" (não vai no XML)"_s, u"S"_s}};
+    return layout;
+}
+
+QString TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo Tipo)
+{
+    const QString trimestre = variavelApp(KVAppVars::IdTrimestre);
+    if (Tipo != TTipoAtivo::taInvestimento || trimestre < u"201801"_s)
+        return QString();
+    return u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do trimestre "
+           "2018/01: o trimestre %1/%2 não tem esse quadro, e nenhum ativo de investimento é importado nele. Nesse "
+           "trimestre são importados apenas os Ativos Imobiliários."_s
+        .arg(trimestre.left(4), trimestre.mid(4));
+}
+
 bool TAtivoGarantidorImporta::Execute(const QString &NomeArquivo, TTipoArquivo TipoArquivo)
 {
+    if (const QString recusa = RecusaQuadro(TipoAtivo); !recusa.isEmpty())
+        throw EKVError(recusa);
     SubjectInfo().Position = 0;
     NotifyObservers();
     m_fileContent.clear();
     m_alertList.Clear();
+    m_avisos.clear();
+    m_avisoTipos.clear();
     bool carregou = false;
     switch (TipoArquivo) {
     case TTipoArquivo::tpArqCSV: carregou = CarregarArquivoTexto(NomeArquivo); break;
@@ -303,6 +362,9 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
 void TAtivoGarantidorImporta::ValidarInvestimento()
 {
     TAtivo_Investimento ativo;
+    // The check and the save read the same list: loaded now when its file is there.
+    m_avisoTipos = AtivoGarantidorDados::AvisoListaTiposAusente();
+    TTB_Tipo_Bem_InvestimentoDAL tipos;
     int contador = 0;
     for (int i = 0; i < m_fileContent.size(); ++i) {
         AtualizarProgresso(contador);
@@ -325,6 +387,11 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         QList<QPair<QString, QString>> recusas;
         RecusarValor(u"Preço Unitário"_s, c.at(6), recusas);
         RecusarValor(u"Valor Contábil"_s, c.at(8), recusas);
+        // A type the installed list lacks could not be stored; without the list it is kept.
+        const int tipo = TipoBem(c.at(5));
+        if (m_avisoTipos.isEmpty() ? tipo != 0 && !tipos.TemTipo(tipo) : tipo < 0)
+            recusas.append({u"Tipo do Bem"_s, u"O código do Tipo do Bem informado não existe."_s +
+                                                  KVEnvironment::NewLine() + u"Informado: "_s + QString::number(tipo)});
         ativo.BLL().GetAlertList().Clear();
         if (!ativo.BLL().IsValid(m, false) || !recusas.isEmpty()) {
             m_conteudo = QString::number(i + 1) + u';' + m_fileContent.at(i);
@@ -379,6 +446,7 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
         "CNPJEmissor, Vinculado) values (:pid, :pid_operadora, :pid_trimestre, :pcustodia, :pcodigo, :pemissao, :pvencimento, "
         ":ptipo, :ptipo_bem, :ppreco, :pquantidade, :pvalor, :pemissor, :pcnpj, :pvinculado)"_s);
     int contador = 0;
+    bool guardouTipos = false;
     for (int i = 0; i < m_fileContent.size(); ++i) {
         const QStringList c = Campos(i, kCamposInvestimentoSalvar);
         TZQLib::AtribuiOperadoraTrimestre(*ins);
@@ -389,6 +457,10 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
         ins->SetParam(u"pvencimento"_s, dataOuNula(Data(c.at(3))));
         ins->SetParam(u"ptipo"_s, textoOuNulo(c.at(4)));
         ins->SetParam(u"ptipo_bem"_s, c.at(5).isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(TipoBem(c.at(5))));
+        if (!m_avisoTipos.isEmpty() && !c.at(5).isEmpty() && TipoBem(c.at(5)) > 0) {
+            FOLTRAReferenceLists::GuardarCodigoSemLista(u"TB_TIPO_BEM_INVESTIMENTO"_s, QString::number(TipoBem(c.at(5))));
+            guardouTipos = true;
+        }
         ins->SetParam(u"ppreco"_s, Numero(c.at(6)).ToDecimalText(2));
         ins->SetParam(u"pquantidade"_s, Quantidade(c.at(7)).ToDecimalText(2));
         ins->SetParam(u"pvalor"_s, Numero(c.at(8)).ToDecimalText(2));
@@ -398,4 +470,6 @@ void TAtivoGarantidorImporta::SalvarInvestimento()
         ins->ExecSQL(u"incluir o ativo de investimento da linha %1"_s.arg(i + 1));
         AtualizarProgresso(contador);
     }
+    if (guardouTipos)
+        m_avisos << AtivoGarantidorDados::AvisoTiposSemLista(m_avisoTipos);
 }

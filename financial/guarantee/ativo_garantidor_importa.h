@@ -6,6 +6,7 @@
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/files/kv_types.h"
+#include "framework/files/zq_layout_importacao.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QString>
@@ -25,8 +26,19 @@ public:
     // false for a kind of file that is neither text nor workbook, or when any line had
     // an alert (shown through MostrarAlertas; nothing in the database changed).
     // Errors of reading, of the spreadsheet reader and of the database reach the caller;
-    // a failure while saving leaves the quarter's rows as they were.
+    // a failure while saving leaves the quarter's rows as they were. Investments of a
+    // quarter from 201801, which has no such quadro, raise at once (RecusaQuadro).
     bool Execute(const QString &NomeArquivo, TTipoArquivo TipoArquivo);
+
+    // The file of that kind as this import reads it: its columns in order, their
+    // formats and an example line (the layout window shows it).
+    static TZQLayoutImportacao LayoutArquivo(TTipoAtivo Tipo);
+    // Why the current quarter takes no file of that kind: from 201801 the regulator
+    // no longer asks for investment guarantee assets. Empty when it takes one.
+    static QString RecusaQuadro(TTipoAtivo Tipo);
+    // What the last import stored and the user should know, once: while the list of
+    // types of asset is missing, that the file's types were kept without description.
+    const QStringList &Avisos() const { return m_avisos; }
 
     bool PrimeiraLinhaCabecalho = false;
     QString LayoutImportacao;
@@ -83,4 +95,8 @@ private:
     QStringList m_fileContent;
     TKVAlertList m_alertList;
     QString m_conteudo;
+    QStringList m_avisos;
+    // While the list of types of asset is missing, its warning: the types of the file
+    // are then kept in the list when the lines are saved.
+    QString m_avisoTipos;
 };

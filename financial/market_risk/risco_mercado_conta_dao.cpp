@@ -17,7 +17,8 @@ TRiscoMercadoContaEntity contaLida(const TKVQuery &q)
 bool TRiscoMercadoContaDAO::LoadByConta(TRiscoMercadoContaEntity &Entity)
 {
     TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT * FROM RISCO_MERCADO_CONTA WHERE"_s << u"CONTA = :pConta"_s;
+    // An account kept without a description while the list was missing is not one of the list's.
+    q->SQL << u"SELECT * FROM RISCO_MERCADO_CONTA WHERE"_s << u"CONTA = :pConta AND DESCRICAO <> ''"_s;
     q->SetParam(u"pConta"_s, Entity.Conta);
     q->Open(u"ler a conta do risco de mercado"_s);
     if (q->Eof())
@@ -28,7 +29,7 @@ bool TRiscoMercadoContaDAO::LoadByConta(TRiscoMercadoContaEntity &Entity)
 
 QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM RISCO_MERCADO_CONTA\nORDER BY CONTA"_s, true,
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''\nORDER BY CONTA"_s, true,
                                         u"ler as contas do risco de mercado"_s);
     QList<TRiscoMercadoContaEntity> contas;
     for (; !q->Eof(); q->Next())
@@ -38,7 +39,7 @@ QList<TRiscoMercadoContaEntity> TRiscoMercadoContaDAO::Listar()
 
 bool TRiscoMercadoContaDAO::Vazia()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"SELECT FIRST 1 CONTA FROM RISCO_MERCADO_CONTA"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"SELECT FIRST 1 CONTA FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''"_s);
     q->Open(u"ler as contas do risco de mercado"_s);
     return q->Eof();
 }

@@ -14,7 +14,8 @@ public:
 
 class TRiscoMercadoContaDAO {
 public:
-    // Fills the entity from the account of its Conta; false when the list lacks it.
+    // Fills the entity from the account of its Conta; false when the list lacks it. An
+    // account kept without a description while the list was missing is not the list's.
     bool LoadByConta(TRiscoMercadoContaEntity &Entity);
     // The whole list ordered by account.
     QList<TRiscoMercadoContaEntity> Listar();

@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/market_risk/risco_mercado_conta_dao.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/system/kv_exception.h"
 #include "database/foltra_reference_lists.h"
 
@@ -141,17 +142,15 @@ int PrazoEmMeses(const QString &Texto)
     return ok ? int(std::nearbyint(v)) : 0;
 }
 
-QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao)
+QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao, bool listaInstalada)
 {
     QStringList m;
-    if (Entity.Conta_Contabil.trimmed().isEmpty())
+    const QString conta = Entity.Conta_Contabil.trimmed();
+    if (conta.isEmpty())
         m << u"Informe o código da Conta"_s;
-    if (descricao == u"?"_s)
-        // Without the list every account is refused: the message says which file is missing.
-        m << (TRiscoMercadoContaDAO().Vazia()
-                  ? u"Informe uma conta válida para o Risco de Mercado. "_s +
-                        FOLTRAReferenceLists::MensagemListaNaoInstalada(u"RISCO_MERCADO_CONTA"_s)
-                  : u"Informe uma conta válida para o Risco de Mercado"_s);
+    // Without the list the account the user typed is kept; only its form is checked.
+    if (listaInstalada ? descricao == u"?"_s : !conta.isEmpty() && !ContaNaFormaDoPlano(conta))
+        m << u"Informe uma conta válida para o Risco de Mercado"_s;
     if (Entity.Valor.IsZero())
         m << u"Informe um valor diferente de 0"_s;
     if (Entity.Sinal != u"+"_s && Entity.Sinal != u"-"_s)
@@ -161,6 +160,47 @@ QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao)
     if (!Indexadores().contains(Entity.Indexador))
         m << u"Informe o indexador"_s;
     return m;
+}
+
+QString AvisoListaAusente() { return FOLTRAReferenceLists::CarregarSeVazia(u"RISCO_MERCADO_CONTA"_s); }
+
+bool ContaNaFormaDoPlano(const QString &conta)
+{
+    static const QRegularExpression forma(u"^[0-9]{1,9}$"_s);
+    return forma.match(conta).hasMatch();
+}
+
+QString AvisoContasSemLista(const QString &aviso)
+{
+    return aviso + u" Enquanto isso, as contas do risco de mercado são gravadas sem descrição e sem conferência; "
+                   "elas são conferidas quando a lista for instalada."_s;
+}
+
+QString DescricaoConta(const QString &conta)
+{
+    TRiscoMercadoContaEntity e;
+    e.Conta = conta.trimmed();
+    if (!e.Conta.isEmpty() && TRiscoMercadoContaController().LoadByConta(e))
+        return e.Descricao;
+    return AvisoListaAusente().isEmpty() ? u"?"_s : u"(sem descrição: lista não instalada)"_s;
+}
+
+void Salvar(const TRiscoMercadoEntity &Entity)
+{
+    TKVTransaction transacao;
+    if (!AvisoListaAusente().isEmpty()) {
+        FOLTRAReferenceLists::GuardarCodigoSemLista(u"RISCO_MERCADO_CONTA"_s, Entity.Conta_Contabil);
+    } else {
+        TRiscoMercadoContaEntity conta;
+        conta.Conta = Entity.Conta_Contabil;
+        if (!TRiscoMercadoContaController().LoadByConta(conta))
+            throw EKVError(u"Informe uma conta válida para o Risco de Mercado"_s);
+    }
+    if (Entity.Risco_Mercado_Id < 0)
+        TRiscoMercadoDAO().Insert(Entity);
+    else
+        TRiscoMercadoDAO().Update(Entity);
+    transacao.Commit();
 }
 
 } // namespace RiscoMercado

@@ -55,7 +55,27 @@ const QStringList &Indexadores();
 // even one ("2,5" gives 2, "3,5" gives 4); 0 for a text that is no number.
 int PrazoEmMeses(const QString &Texto);
 // The dialog's checks, every failing one in order. descricao is what the dialog shows
-// beside the account ("?" when the account is not in the market-risk list).
-QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao);
+// beside the account ("?" when the account is not in the market-risk list). While the
+// list is not installed (listaInstalada false) an account is checked only for the
+// chart's form (ContaNaFormaDoPlano).
+QStringList Validar(const TRiscoMercadoEntity &Entity, const QString &descricao, bool listaInstalada = true);
+
+// While RISCO_MERCADO_CONTA holds none of its accounts, its file is read from the
+// reference folder now when it is there; empty when the list is installed afterwards,
+// otherwise the one warning that says which file is missing and where it is looked for.
+QString AvisoListaAusente();
+// What a market-risk account looks like in the chart of accounts: 1 to 9 digits.
+bool ContaNaFormaDoPlano(const QString &conta);
+// The warning of the accounts kept without a description while the list is missing:
+// aviso (AvisoListaAusente), then what happened to them.
+QString AvisoContasSemLista(const QString &aviso);
+// What the dialog shows beside the account: the list's description; "?" when the
+// installed list lacks it; while the list is missing, that it is kept without one.
+QString DescricaoConta(const QString &conta);
+// Inserts the line (Risco_Mercado_Id below 0) or updates it, in one transaction; while
+// the list is missing its account is first kept in the list without a description.
+// An account the installed list lacks raises "Informe uma conta válida para o Risco
+// de Mercado"; database errors raise as Insert and Update do.
+void Salvar(const TRiscoMercadoEntity &Entity);
 
 } // namespace RiscoMercado

@@ -482,10 +482,29 @@ QStringList olderForm(const QString &version)
         sql << QStringLiteral("DROP TABLE TB_LUCRO_PREJUIZO")
             << QStringLiteral("CREATE TABLE TB_LUCRO_PREJUIZO (ID_IDENTIFICADOR VARCHAR(35), ANO VARCHAR(4), "
                               "ID_SEQUENCIA VARCHAR(2), DESCRICAO VARCHAR(50))");
+    if (!below("3.0.4.0")) // the movement codes as 3.0.4.0 made them: the year may be empty
+        sql << QStringLiteral("ALTER TABLE MOVIMENTACAODIOPS ALTER ANO DROP NOT NULL");
+    if (below("3.1.0.0")) // the own-network mark still held "Sim" and "Não"
+        sql << QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA TYPE VARCHAR(3)");
+    if (below("3.0.1.0")) // the other-coverage columns, under the names of 3.0.1.0
+        for (const char *c : {"VALOROUTRASCONS", "VALOROUTROSEXAMES", "VALOROUTRASTERAPIA", "VALOROUTRASINTERN",
+                              "VALOROUTROSATEND", "VALOROUTRASDESP", "VALORTTOUTRAS"})
+            sql << QStringLiteral("ALTER TABLE COBERT_ASSIST DROP %1").arg(QString::fromLatin1(c));
+    if (below("2.8.6.0"))
+        sql << QStringLiteral("ALTER TABLE OPERADORA DROP DTREGISTRO");
+    if (below("2.8.5.0"))
+        sql << QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO DROP ASSISTENCIAL");
     // Reference rows of the later layout years.
     const QString year = version.left(1) == u"3" ? QStringLiteral("2017") : QStringLiteral("2018");
     sql << QStringLiteral("DELETE FROM PLANOCONTAPERIODO WHERE PERIODO >= '%1'").arg(year)
         << QStringLiteral("DELETE FROM MOVIMENTACAODIOPS WHERE ANO >= '%1'").arg(year);
+    // Tables the steps of 2.8.0.0 to 3.0.4.0 make, in the form they made them; children first.
+    static const Later made[] = {{"2.8.3.0", "CPRECEBERLANCAMENTO", nullptr}, {"2.8.2.0", "CPRECEBER", nullptr},
+                                 {"2.8.0.0", "CPREPASSAR", nullptr},          {"2.8.4.0", "MOVPESLLANCAMENTO", nullptr},
+                                 {"2.9.0.0", "TB_FLUXOCAIXA", nullptr},       {"3.0.4.0", "MOVIMENTACAODIOPS", nullptr}};
+    for (const Later &l : made)
+        if (below(l.since))
+            sql << QStringLiteral("DROP TABLE ") + QString::fromLatin1(l.table);
     if (below("4.0.0.0")) // the version still lives in the legacy table
         sql << QStringLiteral("DROP TABLE DBINFO") << QStringLiteral("CREATE TABLE VERSAO (VERSAO VARCHAR(10))")
             << QStringLiteral("INSERT INTO VERSAO VALUES ('%1')").arg(version);
@@ -537,10 +556,90 @@ TEST_P(OlderVersions, DatabaseReachesTheCatalogueOfANewDatabase)
     EXPECT_EQ(shapeOf(m_db->handle()), updated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("3.0.7.0", "3.9.0.0", "4.0.5.0"),
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersions, ::testing::Values("2.7.9.0", "3.0.7.0", "3.9.0.0", "4.0.5.0"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return QString::fromLatin1(info.param).remove(u'.').toStdString();
                          });
+
+TEST_F(OlderStepsTest, RowsThatWouldBreakTheKeysOfANewDatabaseGoAndAreReported)
+{
+    // A database of this version, then the three weaker keys, the year that may be empty
+    // and the wide own-network mark of the oldest databases, with rows that break the
+    // keys of a new database.
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    m_ui->ClearHistory();
+    addOperator(QStringLiteral("000001"), {QStringLiteral("201701")});
+    exec({QStringLiteral("ALTER TABLE CPREPASSAR DROP CONSTRAINT UQ_CPREPASSAR_IDX0"),
+          QStringLiteral("DROP INDEX CPREPASSAR_IDX0"),
+          QStringLiteral("ALTER TABLE TB_FLUXOCAIXA DROP CONSTRAINT UQ_TB_FLUXOCAIXA_IDX0"),
+          QStringLiteral("DROP INDEX TB_FLUXOCAIXA_IDX0"),
+          QStringLiteral("ALTER TABLE MOVPESLLANCAMENTO DROP CONSTRAINT UQ_MOVPESLLANCAMENTO_IDX0"),
+          QStringLiteral("DROP INDEX MOVPESLLANCAMENTO_IDX0"),
+          QStringLiteral("CREATE INDEX MOVPESLLANCAMENTO_IDX0 ON MOVPESLLANCAMENTO (ID_OPERADORA, ANOMES, IDENTIFICADOR)"),
+          QStringLiteral("ALTER TABLE MOVIMENTACAODIOPS ALTER ANO DROP NOT NULL"),
+          QStringLiteral("ALTER TABLE ATIVO_IMOBILIARIO ALTER COLUMN REDE_PROPRIA TYPE VARCHAR(3)")});
+    exec({QStringLiteral("INSERT INTO CPREPASSAR VALUES (1, '000001', '201701', 'A_VENCER', 1)"),
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (2, '000001', '201701', 'A_VENCER', 2)"),
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (3, '000001', '201701', 'A_VENCER', 3)"),
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (4, '000001', '201702', 'A_VENCER', 4)"),
+          // The engine takes an empty value of a key as equal to another, unless all are empty.
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (5, '000001', '201701', NULL, 5)"),
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (6, '000001', '201701', NULL, 6)"),
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (7, NULL, NULL, NULL, 7)"),
+          QStringLiteral("INSERT INTO CPREPASSAR VALUES (8, NULL, NULL, NULL, 8)"),
+          QStringLiteral("INSERT INTO MOVPESLLANCAMENTO VALUES (1, '000001', '201701', 10, 'SI_MES')"),
+          QStringLiteral("INSERT INTO MOVPESLLANCAMENTO VALUES (2, '000001', '201701', 20, 'SI_MES')"),
+          QStringLiteral("INSERT INTO TB_FLUXOCAIXA (TB_FLUXOCAIXAID, ANO, ID_IDENTIFICADOR, ID_SEQUENCIA, DESCRICAO, CODIGO) "
+                         "SELECT FIRST 1 99999, ANO, ID_IDENTIFICADOR, ID_SEQUENCIA, DESCRICAO, CODIGO FROM TB_FLUXOCAIXA "
+                         "ORDER BY TB_FLUXOCAIXAID"),
+          QStringLiteral("INSERT INTO MOVIMENTACAODIOPS (MOVIMENTACAODIOPSID, ANO, CODIGO) VALUES (999999, NULL, 1)")});
+    const char *marks[][2] = {{"1", "Sim"}, {"2", "Não"}, {"3", "N"}, {"4", "xyz"}, {"5", nullptr}};
+    for (const auto &m : marks)
+        exec({QStringLiteral("INSERT INTO ATIVO_IMOBILIARIO (ID_OPERADORA, ID_TRIMESTRE, ID_RGI, REDE_PROPRIA, VALOR_CONTABIL) "
+                             "VALUES ('000001', '201701', '%1', %2, %1)")
+                  .arg(QString::fromLatin1(m[0]),
+                       m[1] ? QStringLiteral("'") + QString::fromUtf8(m[1]) + QStringLiteral("'") : QStringLiteral("NULL"))});
+    const QString fluxo = rows(QStringLiteral("SELECT COUNT(*) FROM TB_FLUXOCAIXA"));
+    setVersion(QStringLiteral("4.7.6.4"));
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(version(), TFOLTRADBUpdate::CurrentVersion());
+
+    // The last row written of each repeated key stays; the rows of a key all empty stay.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CPREPASSARID FROM CPREPASSAR ORDER BY 1")), QStringLiteral("3 4 6 7 8"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT MOVPESLLANCAMENTOID, CAST(VALOR AS INTEGER) FROM MOVPESLLANCAMENTO")),
+              QStringLiteral("2|20"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TB_FLUXOCAIXA")), QString::number(fluxo.toInt() - 1));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM MOVIMENTACAODIOPS WHERE ANO IS NULL")), QStringLiteral("0"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_RGI, REDE_PROPRIA, CAST(VALOR_CONTABIL AS INTEGER) FROM ATIVO_IMOBILIARIO "
+                                  "ORDER BY 1")),
+              QStringLiteral("1|S|1 2|N|2 3|N|3 4|<null>|4 5|<null>|5"));
+    // Told once, with the rows that went and the value that did not fit.
+    const QStringList notices = updateNotices();
+    ASSERT_EQ(notices.size(), 1);
+    for (const char *line : {"\n- CPREPASSAR: 3 linhas", "\n- MOVPESLLANCAMENTO: 1 linha", "\n- TB_FLUXOCAIXA: 1 linha",
+                             "\n- MOVIMENTACAODIOPS: 1 linha", "\n- ATIVO_IMOBILIARIO.REDE_PROPRIA: 1 linha"})
+        EXPECT_TRUE(notices.first().contains(QString::fromUtf8(line))) << line << "\n" << notices.first().toStdString();
+
+    // The catalogue of a new database, names of keys and indexes and the place of the column included.
+    TestDatabase fresh(TDatabaseContent::Template, QStringLiteral("nova"));
+    {
+        QSqlDatabase h = fresh.handle();
+        ASSERT_TRUE(TFOLTRADBUpdate().Execute(h));
+    }
+    const QStringList updated = catalogue(m_db->handle());
+    const QStringList created = catalogue(fresh.handle());
+    EXPECT_EQ(minus(updated, created), QStringList()) << minus(updated, created).join(u'\n').toStdString();
+    EXPECT_EQ(minus(created, updated), QStringList()) << minus(created, updated).join(u'\n').toStdString();
+    const QString position = QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                            "'ATIVO_IMOBILIARIO' AND RDB$FIELD_NAME = 'REDE_PROPRIA'");
+    EXPECT_EQ(rows(position), fresh.scalar(position));
+
+    // Each later opening finds it done and says nothing more.
+    m_ui->ClearHistory();
+    ASSERT_TRUE(run(TFOLTRADBUpdate())) << shown(QStringLiteral("error")).join(u'\n').toStdString();
+    EXPECT_EQ(catalogue(m_db->handle()), updated);
+    EXPECT_TRUE(updateNotices().isEmpty());
+}
 
 // Whether the bytes hold the text in one of the forms a program may write it in.
 bool holdsText(const QByteArray &bytes, const QString &text)

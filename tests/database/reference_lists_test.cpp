@@ -1,4 +1,5 @@
 // Code lists loaded from the reference folder into a new or opened database.
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -220,7 +221,8 @@ TEST_F(ReferenceListsTest, MessageOfAListNotInstalledNamesItsFileAndFolder)
     EXPECT_EQ(Lists::MensagemListaNaoInstalada(QStringLiteral("TB_CARGO")),
               QStringLiteral("A lista de cargos (TB_CARGO) não está instalada: o arquivo TB_CARGO.csv não foi encontrado "
                              "na pasta ") +
-                  folder + QStringLiteral(". ") + KVReferenceFolder::FolderHint());
+                  folder + QStringLiteral(". ") + Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_CARGO"))) +
+                  QLatin1Char(' ') + KVReferenceFolder::FolderHint());
     EXPECT_TRUE(KVReferenceFolder::FolderHint().contains(QStringLiteral("DIOPS_REFERENCE_FOLDER")));
     m_reference.putFixture(QStringLiteral("TB_PAISES.csv"), QStringLiteral("lista_paises_windows1252.csv"));
     EXPECT_EQ(Lists::MensagemListaNaoInstalada(QStringLiteral("TB_PAISES")),
@@ -260,8 +262,8 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
                   QStringLiteral("A lista de ") + list.caption + QStringLiteral(" (") + c.table +
                       QStringLiteral(") não está instalada: o arquivo ") + c.file +
                       QStringLiteral(" não foi encontrado na pasta ") + folder + QStringLiteral(". Coloque o arquivo ") +
-                      c.file + QStringLiteral(" nessa pasta; ele será lido na próxima vez que a lista for aberta. ") +
-                      KVReferenceFolder::FolderHint());
+                      c.file + QStringLiteral(" nessa pasta; ele será lido na próxima vez que a lista for usada. ") +
+                      Lists::DescricaoArquivo(list) + QLatin1Char(' ') + KVReferenceFolder::FolderHint());
         // A refused file writes nothing and says why, naming the file and the folder.
         m_reference.put(c.file, "cabecalho\n");
         const QString refused = Lists::CarregarSeVazia(h, c.table, m_reference.path());
@@ -279,6 +281,86 @@ TEST_F(ReferenceListsTest, ListNeededWhileEmptyIsReadFromTheFolderThenOrNamesThe
         EXPECT_EQ(Lists::CarregarSeVazia(h, c.table, m_reference.path()), QString());
         EXPECT_EQ(rows(c.table, count, QStringLiteral("1")), QStringList{QString::number(c.rows)});
     }
+    EXPECT_TRUE(m_ui->History().empty());
+}
+
+TEST_F(ReferenceListsTest, TheMessagesSayWhatTheFileIsAndHowItIsWritten)
+{
+    // The regulator's table it comes from, the character sets, the header and a line's fields.
+    EXPECT_EQ(Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_CARGO"))),
+              QStringLiteral("O arquivo TB_CARGO.csv é a tabela de cargos da ANS para o DIOPS (os cargos de administradores "
+                             "e representantes), em texto UTF-8 (com ou sem marca de ordem de bytes) ou Windows-1252: a "
+                             "primeira linha é um cabeçalho e cada uma das seguintes traz \"código;descrição\" de um cargo, "
+                             "com o código um número inteiro e a descrição de até 50 caracteres."));
+    EXPECT_EQ(Lists::DescricaoArquivo(Lists::List(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"))),
+              QStringLiteral("O arquivo TB_TIPO_BEM_INVESTIMENTO.csv é a tabela de tipos de bem de investimento da ANS para "
+                             "os ativos garantidores do DIOPS, em texto UTF-8 (com ou sem marca de ordem de bytes) ou "
+                             "Windows-1252: a primeira linha é um cabeçalho e cada uma das seguintes traz "
+                             "\"código;descrição\" de um tipo, com o código um número inteiro e a descrição de até 50 "
+                             "caracteres; o código 0 não entra no arquivo, porque todo banco de dados já tem essa linha."));
+    EXPECT_EQ(Lists::DescricaoArquivo(Lists::List(QStringLiteral("RISCO_MERCADO_CONTA"))),
+              QStringLiteral("O arquivo RISCO_MERCADO_CONTA.csv é a lista de contas da ANS para o quadro do risco de mercado "
+                             "do capital baseado em riscos (Risco de Mercado - ALM), com o fator de risco de cada conta, em "
+                             "texto UTF-8 (com ou sem marca de ordem de bytes) ou Windows-1252: a primeira linha é um "
+                             "cabeçalho e cada uma das seguintes traz \"conta;descrição;percentual\" de uma conta, com a "
+                             "conta de até 9 dígitos, a descrição de até 120 caracteres e o percentual com até 2 dígitos "
+                             "antes e até 6 depois da vírgula ou do ponto."));
+    // Every list says it, also when its file was refused.
+    create();
+    QSqlDatabase h = m_db->handle();
+    for (const Lists::TReferenceList &list : Lists::Lists()) {
+        SCOPED_TRACE(list.table.toStdString());
+        EXPECT_TRUE(Lists::MensagemListaNaoInstalada(list.table).contains(Lists::DescricaoArquivo(list)));
+        EXPECT_TRUE(Lists::CarregarSeVazia(h, list.table, m_reference.path()).contains(Lists::DescricaoArquivo(list)));
+        m_reference.put(list.fileName, "cabecalho\n");
+        EXPECT_TRUE(Lists::CarregarSeVazia(h, list.table, m_reference.path()).contains(Lists::DescricaoArquivo(list)));
+    }
+}
+
+// While a list is missing the codes of the user's rows are kept without a description;
+// they do not count as the list, and loading the file gives them theirs.
+TEST_F(ReferenceListsTest, CodesKeptWhileAListIsMissingGetTheirDescriptionWhenItIsLoaded)
+{
+    TestDatabase db(TDatabaseContent::Template);
+    Lists::GuardarCodigoSemLista(QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("900000001"));
+    Lists::GuardarCodigoSemLista(QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral(" 123 "));
+    Lists::GuardarCodigoSemLista(QStringLiteral("RISCO_MERCADO_CONTA"), QStringLiteral("123"));
+    Lists::GuardarCodigoSemLista(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("9001"));
+    Lists::GuardarCodigoSemLista(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO"), QStringLiteral("77"));
+    const struct {
+        const char *table, *code;
+    } refused[] = {{"RISCO_MERCADO_CONTA", "12a"}, {"RISCO_MERCADO_CONTA", "1234567890"}, {"RISCO_MERCADO_CONTA", ""},
+                   {"TB_TIPO_BEM_INVESTIMENTO", "x"}, {"TB_TIPO_BEM_INVESTIMENTO", "-3"},
+                   {"TB_TIPO_BEM_INVESTIMENTO", "99999999999"}};
+    for (const auto &r : refused)
+        EXPECT_THROW(Lists::GuardarCodigoSemLista(QString::fromLatin1(r.table), QString::fromLatin1(r.code)), EKVError)
+            << r.table << " " << r.code;
+    EXPECT_EQ(db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
+              (QStringList{QStringLiteral("123|"), QStringLiteral("900000001|")}));
+    // Kept codes are not the list: it still says which file is missing.
+    EXPECT_TRUE(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA")).contains(QStringLiteral("RISCO_MERCADO_CONTA.csv")));
+    EXPECT_FALSE(Lists::CarregarSeVazia(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO")).isEmpty());
+
+    m_reference.putFixture(QStringLiteral("RISCO_MERCADO_CONTA.csv"), QStringLiteral("lista_contas_risco_mercado_percentuais.csv"));
+    m_reference.putFixture(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO.csv"),
+                           QStringLiteral("lista_tipos_bem_utf8_sem_bom_linha_vazia.csv"));
+    {
+        // Needed inside a transaction of the program (an import saving its file): loaded
+        // with it, and undone with it.
+        TKVTransaction transacao;
+        EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA")), QString());
+        EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''")), 3);
+    }
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM RISCO_MERCADO_CONTA WHERE DESCRICAO <> ''")), 0);
+    EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("RISCO_MERCADO_CONTA")), QString());
+    EXPECT_EQ(Lists::CarregarSeVazia(QStringLiteral("TB_TIPO_BEM_INVESTIMENTO")), QString());
+    EXPECT_EQ(db.texts(QStringLiteral("SELECT CONTA || '|' || DESCRICAO FROM RISCO_MERCADO_CONTA ORDER BY 1")),
+              (QStringList{QStringLiteral("123|"), QStringLiteral("900000001|CONTA DE TESTE 1"),
+                           QStringLiteral("900000002|CONTA DE TESTE 2"), QStringLiteral("900000003|CONTA DE TESTE 3")}));
+    EXPECT_EQ(db.texts(QStringLiteral("SELECT ID_TIPO_BEM_INVESTIMENTO || '|' || DESCRICAO FROM TB_TIPO_BEM_INVESTIMENTO "
+                                      "WHERE ID_TIPO_BEM_INVESTIMENTO <> 0 ORDER BY ID_TIPO_BEM_INVESTIMENTO")),
+              (QStringList{QStringLiteral("77|"), QStringLiteral("9001|TIPO DE BEM DE TESTE 1"),
+                           QStringLiteral("9002|TIPO DE BEM DE TESTE 2")}));
     EXPECT_TRUE(m_ui->History().empty());
 }
 

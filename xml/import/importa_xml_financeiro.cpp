@@ -190,6 +190,7 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
     NotifyObservers();
     m_msgErro.clear();
     m_naoGravados.clear();
+    m_avisos.clear();
     // The file's quadros, its validated mark and its origin are written together or not at all.
     TKVTransaction transacao;
     // The layout detection and the reader share one decoded text.
@@ -209,7 +210,14 @@ bool TImportaXMLFinanceiro::Importar(const QString &NomeArquivo)
             listados.insert(v.elemento + v.motivo);
             m_importaErro->AddError(0, arquivo + u": "_s + v.elemento, v.motivo);
         }
+    // A warning is the same for every file of the run (a missing list): said once.
+    for (const TValorNaoGravado &v : m_avisos)
+        if (!m_avisosDados.contains(v.motivo)) {
+            m_avisosDados.insert(v.motivo);
+            m_importaErro->AddAlert(0, arquivo + u": "_s + v.elemento, v.motivo);
+        }
     m_naoGravados.clear();
+    m_avisos.clear();
     return true;
 }
 
@@ -232,6 +240,7 @@ void TImportaXMLFinanceiro::ImportarModeloNovo(const QString &NomeArquivo)
             etapa.executar(leitor, salvar);
         }
         m_naoGravados = salvar.NaoGravados();
+        m_avisos = salvar.Avisos();
     } catch (const EKVError &e) {
         m_msgErro = u"Ocorreu um erro ao tentar importar a tabela: "_s + SubjectInfo().VarText + u"\n\nErro: "_s + e.message();
         throw EKVError(m_msgErro);
@@ -259,6 +268,7 @@ void TImportaXMLFinanceiro::ImportarModeloAnterior(const QString &NomeArquivo)
         etapa.executar(leitor, salvar);
     }
     m_naoGravados = salvar.NaoGravados();
+    m_avisos = salvar.Avisos();
 }
 
 void TImportaXMLFinanceiro::ImportarArquivos(const QStringList &arquivos)

@@ -9,6 +9,7 @@
 #include "xml/import/importa_xml_lista.h"
 #include "xml/saving/xml_financeiro_salvar_lib.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -33,7 +34,8 @@ public:
     void ImportarArquivos(const QStringList &arquivos);
 
     // The values the imported files held and their savers could not store, one error
-    // each, naming the file and the element; a file that failed adds nothing.
+    // each, naming the file and the element; a file that failed adds nothing. The
+    // savers' warnings on what they stored (a missing list) follow, each once a run.
     TZQImportaErro &ImportaErro() { return *m_importaErro; }
 
     QString Trimestre() const { return m_trimestre; }
@@ -50,6 +52,8 @@ private:
     QString m_msgErro;
     std::unique_ptr<TZQImportaErro> m_importaErro;
     TValoresNaoGravados m_naoGravados;
+    TValoresNaoGravados m_avisos;
+    QSet<QString> m_avisosDados;
     QString m_trimestre;
     QString m_operadora;
 };

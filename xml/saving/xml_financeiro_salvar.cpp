@@ -119,6 +119,8 @@ void TXMLFinanceiroSalvar::SalvarAtivoVinculadoInvestimento(const ZLegado::TList
     ins->SetParam(u"o"_s, m_operadoraId);
     ins->SetParam(u"t"_s, m_trimestre);
     for (const auto &a : Lista) {
+        if (!TipoBemGravavel(a->TipoBem, u"ativoInvestimento, código %1"_s.arg(a->Codigo)))
+            continue;
         ins->SetParam(u"id"_s, TZQLib::GetSYSSequence(u"Ativo_Investimento"_s));
         ins->SetParam(u"tipobem"_s, XSL::InteiroOuNulo(a->TipoBem, u"tipo do bem de investimento"_s));
         ins->SetParam(u"quantidade"_s, XSL::Valor(a->Quantidade));

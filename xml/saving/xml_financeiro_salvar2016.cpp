@@ -19,7 +19,9 @@
 #include "financial/crc/creditos_debitos_crc_entity.h"
 #include "financial/crc/fundos_investimentos_crc_dao.h"
 #include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "financial/market_risk/risco_mercado_conta_dao.h"
 #include "financial/market_risk/risco_mercado_dao.h"
+#include "database/foltra_reference_lists.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_currency.h"
@@ -108,6 +110,9 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
     ins->SetParam(u"o"_s, m_operadoraId);
     ins->SetParam(u"t"_s, m_trimestre);
     for (const auto &a : ListAtivoInvestimento) {
+        const bool outros = a->Custodia.trimmed().compare(u"OUTROS"_s, Qt::CaseInsensitive) == 0;
+        if (!outros && !TipoBemGravavel(a->Tipo, u"ativoInvestimento, código %1"_s.arg(a->Codigo)))
+            continue;
         ins->SetParam(u"id"_s, chave++);
         ins->SetParam(u"codigo"_s, a->Codigo);
         ins->SetParam(u"custodia"_s, a->Custodia.trimmed());
@@ -121,9 +126,9 @@ bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculadoInvestimento(const TLista<TAt
         const bool porCnpj = KVString::IsNumeric(digitos);
         ins->SetParam(u"cnpj"_s, porCnpj ? QVariant(digitos.left(14)) : QVariant(QString()));
         ins->SetParam(u"emissor"_s, porCnpj ? QVariant(QString()) : QVariant(a->Emissor.left(50)));
-        const bool outros = a->Custodia.trimmed().compare(u"OUTROS"_s, Qt::CaseInsensitive) == 0;
         ins->SetParam(u"tipo"_s, outros ? QVariant(a->Tipo) : QVariant(QMetaType(QMetaType::QString)));
-        ins->SetParam(u"tipobem"_s, outros ? QVariant(QMetaType(QMetaType::Int)) : QVariant(a->Tipo));
+        ins->SetParam(u"tipobem"_s, outros ? QVariant(QMetaType(QMetaType::Int))
+                                           : XSL::InteiroOuNulo(a->Tipo, u"tipo do bem de investimento"_s));
         ins->ExecSQL(u"gravar o ativo garantidor %1"_s.arg(a->Codigo));
     }
     return true;
@@ -605,16 +610,22 @@ QString salvar2016Indexador(const QString &codigo)
 void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &List)
 {
     ExcluirTabela(u"RISCO_MERCADO"_s);
-    auto conta = KVData::CreateQuery(u"select count(*) from RISCO_MERCADO_CONTA where CONTA = :c"_s);
+    // Without the list the file's accounts are kept as they are, with one warning.
+    const QString semLista = List.empty() ? QString() : RiscoMercado::AvisoListaAusente();
+    TRiscoMercadoContaController contas;
     TRiscoMercadoDAO dao;
+    bool guardou = false;
     for (const auto &r : List) {
         const QString onde = u"quadroRiscoMercado, conta %1"_s.arg(r->ContaContabil);
         const auto recusar = [&](const QString &motivo) { m_naoGravados.push_back({onde, motivo}); };
-        conta->SetParam(u"c"_s, r->ContaContabil);
-        conta->Open(u"procurar a conta do risco de mercado"_s);
-        const bool existe = conta->FieldValue(0).toInt() > 0;
-        conta->Close();
-        if (!existe) {
+        TRiscoMercadoContaEntity conta;
+        conta.Conta = r->ContaContabil.trimmed();
+        if (!semLista.isEmpty() && !RiscoMercado::ContaNaFormaDoPlano(conta.Conta)) {
+            recusar(u"A conta \"%1\" não tem a forma de uma conta do plano de contas (de 1 a 9 dígitos); a linha não "
+                    "foi importada."_s.arg(r->ContaContabil));
+            continue;
+        }
+        if (semLista.isEmpty() && !contas.LoadByConta(conta)) {
             recusar(u"A conta \"%1\" não está na lista de contas do risco de mercado; a linha não foi importada."_s
                         .arg(r->ContaContabil));
             continue;
@@ -622,7 +633,7 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
         TRiscoMercadoEntity e;
         e.Id_operadora = m_operadoraId;
         e.Id_Trimestre = m_trimestre;
-        e.Conta_Contabil = r->ContaContabil;
+        e.Conta_Contabil = conta.Conta;
         const QString sinal = r->Sinal.trimmed().toUpper();
         if (sinal != u"P"_s && sinal != u"N"_s) {
             recusar(u"O sinal \"%1\" não é \"P\" nem \"N\"; a linha não foi importada."_s.arg(r->Sinal));
@@ -647,8 +658,14 @@ void TXMLFinanceiroSalvar2016::SalvarRiscoMercado(const TLista<TRiscoMercado> &L
             recusar(u"O valor \"%1\" não é um valor válido; a linha não foi importada."_s.arg(r->Valor));
             continue;
         }
+        if (!semLista.isEmpty()) {
+            FOLTRAReferenceLists::GuardarCodigoSemLista(u"RISCO_MERCADO_CONTA"_s, e.Conta_Contabil);
+            guardou = true;
+        }
         dao.Insert(e);
     }
+    if (guardou)
+        Avisar(u"quadroRiscoMercado"_s, RiscoMercado::AvisoContasSemLista(semLista));
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarSegregacao(const TLista<TSegregacao> &ListSegregacao)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class TXMLFinanceiroSalvarBase {
@@ -19,6 +20,8 @@ public:
 
     // The values of the file this saver could not store, in the file's order.
     const TValoresNaoGravados &NaoGravados() const { return m_naoGravados; }
+    // What the user should know of values that were stored: each warning once.
+    const TValoresNaoGravados &Avisos() const { return m_avisos; }
 
 protected:
     // tabelasExcluiveis: the tables of the layout whose quarter rows ExcluirTabela may delete.
@@ -33,6 +36,14 @@ protected:
     XMLFinanceiroSalvarLib::TInsereLinhas Inserir(const QString &tabela, const QString &colunaId,
                                                   const QStringList &colunas) const;
     void NaoGravado(const QString &elemento, const QString &motivo) { m_naoGravados.push_back({elemento, motivo}); }
+    void Avisar(const QString &elemento, const QString &aviso) { m_avisos.push_back({elemento, aviso}); }
+    // The type of asset of an investment of the file (its text) against the list of
+    // types, which is read from the reference folder now when its file is there: true
+    // when the row may be stored. An empty type and 0 need no list, and a text that is
+    // no number is left to the saver's conversion. A type the installed list lacks is
+    // listed as not stored. While the list is missing a type is kept in it without a
+    // description and the file gets one warning naming the missing list.
+    bool TipoBemGravavel(const QString &tipo, const QString &elemento);
     // The chart description of an account: its own, else that of its variant (the account
     // with "0" for its cooperative-act digit) with the digit's suffix; empty without either.
     static QString DescricaoConta(const QHash<QString, QString> &plano, const QString &conta, const QString &variante,
@@ -71,7 +82,11 @@ protected:
     QString m_cnpj;
     TFOLTRACriaTrimestre m_criaTrimestre;
     TValoresNaoGravados m_naoGravados;
+    TValoresNaoGravados m_avisos;
 
 private:
     QStringList m_tabelasExcluiveis;
+    // The warning of the missing list of types, once read; whether the file got it.
+    std::optional<QString> m_avisoTipos;
+    bool m_avisouTipos = false;
 };

@@ -233,6 +233,8 @@ TFOLTRAPesquisaDef DefTipoBemInvestimento()
 {
     TFOLTRAPesquisaDef def = Simples(QStringLiteral("Tipos de Bem Investimento"), QStringLiteral("tb_tipo_bem_Investimento"),
                                      QStringLiteral("id_tipo_bem_investimento"), QStringLiteral("Código"));
+    // Neither the row 0 nor a code kept without a description while the list was missing is a type to pick.
+    def.SQL = QStringLiteral("select * from tb_tipo_bem_Investimento where descricao <> '' order by descricao");
     def.ReferenceTable = QStringLiteral("TB_TIPO_BEM_INVESTIMENTO");
     return def;
 }

@@ -10,6 +10,7 @@
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_frm_progress.h"
+#include "framework/ui/zq_frm_layout_importacao.h"
 #include "framework/ui/kv_windows_widgets.h"
 
 #include <QFileInfo>
@@ -121,7 +122,15 @@ TTipoArquivo TfrmAtivoGarantidorImporta::TipoArquivo() const
 
 void TfrmAtivoGarantidorImporta::ExibirLayout(TTipoArquivo tipo)
 {
-    TKVWeb::OpenURL(TFOLTRALib::GetURL(tipo == TTipoArquivo::tpArqExcel ? 111 : 110));
+    const bool excel = tipo == TTipoArquivo::tpArqExcel;
+    const QString endereco = TFOLTRALib::GetURL(excel ? 111 : 110).trimmed();
+    if (endereco.isEmpty()) {
+        const TTipoAtivo tipoAtivo = m_rbImobiliario->isChecked() ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+        TZQFrmLayoutImportacao janela(TAtivoGarantidorImporta::LayoutArquivo(tipoAtivo), excel, this);
+        MostrarLayout(janela);
+        return;
+    }
+    TKVWeb::OpenURL(endereco);
 }
 
 void TfrmAtivoGarantidorImporta::btnProcurarClick()
@@ -174,8 +183,14 @@ void TfrmAtivoGarantidorImporta::montarPreview()
 
 bool TfrmAtivoGarantidorImporta::validateCurrentPage()
 {
-    if (currentId() == pgInicial)
+    if (currentId() == pgInicial) {
         m_tipoAtivo = m_rbImobiliario->isChecked() ? TTipoAtivo::taImobiliario : TTipoAtivo::taInvestimento;
+        // A quadro the quarter does not have is refused before any file is chosen.
+        if (const QString recusa = TAtivoGarantidorImporta::RecusaQuadro(m_tipoAtivo); !recusa.isEmpty()) {
+            KVWindows::MessageBox(recusa, u"Ativo Investimento"_s, KVMsg::IconWarning);
+            return false;
+        }
+    }
     if (currentId() == pgEscolherArquivo) {
         if (!verificarArquivo())
             return false;
@@ -223,7 +238,11 @@ void TfrmAtivoGarantidorImporta::Concluir()
         return;
     }
     if (importou) {
-        KVWindows::MessageBox(u"Importação concluída com sucesso"_s, u"Importação Concluída"_s, KVMsg::IconInformation);
+        // What the user should know of the stored lines comes with the success, once.
+        QString texto = u"Importação concluída com sucesso"_s;
+        for (const QString &aviso : motor.Avisos())
+            texto += KVEnvironment::NewLine() + KVEnvironment::NewLine() + aviso;
+        KVWindows::MessageBox(texto, u"Importação Concluída"_s, KVMsg::IconInformation);
         QWizard::done(KVModalResult::mrOk);
     }
 }

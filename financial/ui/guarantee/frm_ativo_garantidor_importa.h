@@ -28,8 +28,12 @@ public:
 
     // Shows the alerts of a refused file; the alert window unless replaced (tests).
     TAtivoGarantidorImporta::TMostrarAlertas MostrarErros;
-    // Opens a layout page (link key 110 for text, 111 for Excel) in the browser.
+    // Opens a layout page (link key 110 for text, 111 for Excel) in the browser; while
+    // the link catalogue has no address for it, shows the layout this import reads the
+    // chosen kind with (TAtivoGarantidorImporta::LayoutArquivo).
     void ExibirLayout(TTipoArquivo tipo) override;
+    // Shows the layout window; exec() unless replaced (tests).
+    std::function<void(QDialog &janela)> MostrarLayout = [](QDialog &janela) { janela.exec(); };
     void btnProcurarClick();
 
     bool validateCurrentPage() override;

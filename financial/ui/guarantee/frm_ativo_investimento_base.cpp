@@ -1,6 +1,5 @@
 #include "financial/ui/guarantee/frm_ativo_investimento_base.h"
 
-#include "entities/reference/tb_tipo_bem_investimento_entity.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "financial/ui/guarantee/ativo_campos.h"
 #include "framework/data/kv_application_vars.h"
@@ -95,6 +94,14 @@ void TFrmAtivoInvestimentoBase::btnTipoBemClick()
     // Locked by the custody "OUTROS"; never locked in the layout before 2016.
     if (!m_edtTipoBem->isEnabled())
         return;
+    // Without the list there is nothing to pick: the type typed is kept.
+    if (const QString aviso = AtivoGarantidorDados::AvisoListaTiposAusente(); !aviso.isEmpty()) {
+        KVWindows::MessageBox(aviso + u" Digite o código do Tipo do Bem (um número inteiro); ele será aceito sem "
+                                      "descrição."_s,
+                              u"Tipos de Bem Investimento"_s, KVMsg::IconWarning);
+        m_edtTipoBem->setFocus();
+        return;
+    }
     const QString escolhido = TFOLTRAPesquisa::TipoBemInvestimento();
     if (escolhido.isEmpty())
         return;
@@ -104,9 +111,7 @@ void TFrmAtivoInvestimentoBase::btnTipoBemClick()
 
 void TFrmAtivoInvestimentoBase::edtTipoBemExit()
 {
-    const QString texto = m_edtTipoBem->text().trimmed();
-    m_lblTipoBemDescricao->setText(texto.isEmpty() ? QString()
-                                                   : TTB_Tipo_Bem_InvestimentoDAL().GetDescricao(texto.toInt()));
+    m_lblTipoBemDescricao->setText(AtivoGarantidorDados::DescricaoTipoBem(m_edtTipoBem->text()));
 }
 
 bool TFrmAtivoInvestimentoBase::FormKeyDown(QKeyEvent *event)

@@ -16,6 +16,8 @@ class TFrmAtivoInvestimentoBase : public TKVfrmDialog {
     Q_OBJECT
 public:
     const TAtivoRegistro &Registro() const { return m_registro; }
+    // The lookup of the types; while their list is missing, the warning that says so
+    // and that the type typed is kept.
     void btnTipoBemClick();
     // Leaving the type's box shows its description.
     void edtTipoBemExit();

@@ -1,7 +1,6 @@
 #include "financial/ui/market_risk/risco_mercado_edit_view.h"
 
 #include "entities/quadros/quadro_valor.h"
-#include "financial/market_risk/risco_mercado_conta_dao.h"
 #include "financial/market_risk/risco_mercado_controller.h"
 #include "financial/ui/market_risk/risco_mercado_conta_list_view.h"
 #include "framework/system/kv_exception.h"
@@ -98,14 +97,24 @@ TRiscoMercadoEditView::TRiscoMercadoEditView(qint64 Id, QWidget *parent) : TLinh
 
 void TRiscoMercadoEditView::ProcurarDescricao()
 {
-    TRiscoMercadoContaEntity conta;
-    conta.Conta = m_edtConta->text().trimmed();
-    m_pnlDescricao->setText(!conta.Conta.isEmpty() && TRiscoMercadoContaController().LoadByConta(conta) ? conta.Descricao
-                                                                                                       : u"?"_s);
+    try {
+        m_pnlDescricao->setText(RiscoMercado::DescricaoConta(m_edtConta->text()));
+    } catch (const EKVError &e) {
+        m_pnlDescricao->setText(u"?"_s);
+        KVWindows::MessageBox(e.message(), windowTitle(), KVMsg::IconStop);
+    }
 }
 
 void TRiscoMercadoEditView::btnContaClick()
 {
+    // Without the list there is nothing to pick: the account typed is kept.
+    if (const QString aviso = RiscoMercado::AvisoListaAusente(); !aviso.isEmpty()) {
+        KVWindows::MessageBox(aviso + u" Digite a conta do plano de contas (até 9 dígitos); ela será aceita sem "
+                                      "descrição."_s,
+                              u"Contas"_s, KVMsg::IconWarning);
+        m_edtConta->setFocus();
+        return;
+    }
     const QString escolhida = EscolherConta ? EscolherConta(m_edtConta->text().trimmed()) : QString();
     if (escolhida.isEmpty())
         return;
@@ -126,21 +135,20 @@ bool TRiscoMercadoEditView::Conferir()
     e.Sinal = m_cbxSinal->currentText();
     e.Prazo_Medio = RiscoMercado::PrazoEmMeses(m_edtPrazoMedio->text());
     e.Indexador = m_cbxIndexador->currentText();
-    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text());
+    const QString semLista = RiscoMercado::AvisoListaAusente();
+    const QStringList erros = RiscoMercado::Validar(e, m_pnlDescricao->text(), semLista.isEmpty());
     if (!erros.isEmpty()) {
         KVWindows::MessageBox(erros.join(u'\n'), u"Atenção"_s, KVMsg::IconWarning);
         return false;
     }
+    if (!semLista.isEmpty())
+        KVWindows::MessageBox(RiscoMercado::AvisoContasSemLista(semLista) +
+                                  u"\n\nA conta %1 foi aceita sem descrição."_s.arg(e.Conta_Contabil),
+                              u"Atenção"_s, KVMsg::IconWarning);
     return true;
 }
 
-void TRiscoMercadoEditView::Gravar()
-{
-    if (RiscoMercadoId < 0)
-        TRiscoMercadoDAO().Insert(m_linha);
-    else
-        TRiscoMercadoDAO().Update(m_linha);
-}
+void TRiscoMercadoEditView::Gravar() { RiscoMercado::Salvar(m_linha); }
 
 void TRiscoMercadoEditView::MostrarFalhaAoGravar(const std::exception &erro)
 {

@@ -20,6 +20,8 @@ public:
     qint64 RiscoMercadoId = -1;
     // Shows the description of the typed account, "?" when the list lacks it.
     void ProcurarDescricao();
+    // The pick list; while the account list is missing, the warning that says so and
+    // that the typed account is kept.
     void btnContaClick();
     // The pick list; the account list window unless replaced (tests). Returns the
     // picked account, empty when cancelled.

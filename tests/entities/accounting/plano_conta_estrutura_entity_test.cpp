@@ -178,17 +178,23 @@ TEST_F(PlanoContaEstrutura, MissingChartNamesItsFileAndTheFolder)
     const QList<Row> before = rows(QStringLiteral("RN472"));
     const QString naPasta = QStringLiteral("o arquivo PLANO_RN472.txt não foi encontrado na pasta ") +
                             QDir::toNativeSeparators(referencia.path()) + QLatin1Char('.');
+    // What the file is: the regulator's standard chart, with its format.
+    const QString oQueE = QStringLiteral("O arquivo PLANO_RN472.txt é o plano de contas padrão da ANS (RN-472) em texto, "
+                                         "com uma linha \"conta;descrição;sinal\" por conta e o sinal +, - ou +-: em "
+                                         "UTF-8 com marca de ordem de bytes e a primeira linha \"CODIGO;DESCRICAO;SINAL "
+                                         "DIOPS\", ou em Windows-1252.");
     try {
         dal.CriarNovo(QStringLiteral("RN472"), QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472"));
         ADD_FAILURE() << "no error";
     } catch (const EKVError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta +
-                                   QStringLiteral(" Nada foi gravado. ") + KVReferenceFolder::FolderHint());
+                                   QStringLiteral(" Nada foi gravado. ") + oQueE + QLatin1Char(' ') +
+                                   KVReferenceFolder::FolderHint());
     }
     EXPECT_EQ(rows(QStringLiteral("RN472")), before);
     EXPECT_EQ(TPlanoContaEstruturaDAL::MensagemPlanoNaoInstalado(QStringLiteral("PLANO_RN472"), QStringLiteral("RN-472")),
-              QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta + QLatin1Char(' ') +
-                  KVReferenceFolder::FolderHint());
+              QStringLiteral("O plano de contas RN-472 não está instalado: ") + naPasta + QLatin1Char(' ') + oQueE +
+                  QLatin1Char(' ') + KVReferenceFolder::FolderHint());
     EXPECT_EQ(TPlanoContaEstruturaDAL::ArquivoPlano(QStringLiteral("PLANO_IN36")), QStringLiteral("PLANO_IN36.txt"));
 }
 

@@ -4,6 +4,7 @@
 #include "financial/guarantee/ativo_garantidor_importa.h"
 #include "tests/support/test_financial.h"
 #include "tests/support/test_operadora.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
@@ -128,6 +129,83 @@ TEST_F(AtivoImporta, AnInvestmentLineKeepsItsQuantityAndAnEmptyTypeOfAssetIsNull
     EXPECT_EQ(db.scalar(u"select quantidade || '|' || coalesce(id_tipo_bem_investimento, -1) || '|' || vinculado || '|' || "
                        "valor_contabil || '|' || ativo_investimentoid || '|' || data_emissao from ativo_investimento"_s),
               u"1000.50|-1|S|10005.00|1|2017-01-01"_s);
+}
+
+// The types of asset of the file: checked against the list the save writes them under,
+// read from the reference folder when needed, and kept without it (told once).
+TEST_F(AtivoImporta, TheTypeOfAssetIsCheckedAgainstTheListTheSaveUses)
+{
+    ReferenceFolder referencia;
+    const QByteArray tipo7 = "SELIC;LTN1;01/01/2017;31/12/2099;;7;10,00;1;10,00;EMISSOR;11222333000181;S\n";
+    const QByteArray tipo8 = "CETIP;LTN2;01/01/2017;31/12/2099;;8;10,00;1;10,00;EMISSOR;11222333000181;N\n";
+    const QByteArray outro7 = "SELIC;LTN3;01/01/2017;31/12/2099;;7;10,00;1;10,00;EMISSOR;11222333000181;S\n";
+    const auto tipos = [&] {
+        return db.scalar(u"select list(id_tipo_bem_investimento, ' ') from (select id_tipo_bem_investimento from "
+                         "ativo_investimento order by 1)"_s);
+    };
+
+    // Without the list: the lines are stored, their types kept, and the success says so once.
+    auto semLista = motor(TTipoAtivo::taInvestimento);
+    ASSERT_TRUE(semLista->Execute(arquivo(tipo7 + tipo8 + outro7), TTipoArquivo::tpArqCSV))
+        << semLista->AlertList().ToStringMessage().toStdString();
+    EXPECT_EQ(tipos(), u"7 7 8"_s);
+    ASSERT_EQ(semLista->Avisos().size(), 1);
+    EXPECT_TRUE(semLista->Avisos().first().contains(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s)) << semLista->Avisos().first().toStdString();
+    EXPECT_EQ(db.scalar(u"select list(id_tipo_bem_investimento || ':' || descricao, ' ') from (select * from "
+                        "tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0 order by 1)"_s),
+              u"7: 8:"_s);
+    // A file without a type says nothing of the list.
+    auto outros = motor(TTipoAtivo::taInvestimento);
+    ASSERT_TRUE(outros->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV));
+    EXPECT_TRUE(outros->Avisos().isEmpty());
+
+    // The list put in the folder while the program runs: check and save both read it.
+    referencia.put(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s, "codigo;descricao\n7;TIPO DE TESTE 7\n");
+    auto comLista = motor(TTipoAtivo::taInvestimento);
+    int mostrados = 0;
+    comLista->MostrarAlertas = [&](const QString &, const TKVAlertList &alertas) { mostrados = alertas.Count(); };
+    EXPECT_FALSE(comLista->Execute(arquivo(tipo7 + tipo8), TTipoArquivo::tpArqCSV));
+    EXPECT_EQ(mostrados, 1);
+    ASSERT_EQ(comLista->AlertList().Count(), 1);
+    EXPECT_EQ(comLista->AlertList().At(0).Text, u"O código do Tipo do Bem informado não existe.\r\nInformado: 8"_s);
+    EXPECT_TRUE(comLista->AlertList().At(0).Content.startsWith(u"2;CETIP"_s));
+    EXPECT_EQ(tipos(), QString()); // the last import, of OUTROS, stays
+    auto certo = motor(TTipoAtivo::taInvestimento);
+    ASSERT_TRUE(certo->Execute(arquivo(tipo7), TTipoArquivo::tpArqCSV)) << certo->AlertList().ToStringMessage().toStdString();
+    EXPECT_EQ(tipos(), u"7"_s);
+    EXPECT_TRUE(certo->Avisos().isEmpty());
+}
+
+// From 201801 the regulator no longer asks for investments: the quarter refuses them
+// at once, in Portuguese, before the file is read; real estate is still imported.
+TEST_F(AtivoImporta, AQuarterWithoutTheInvestmentQuadroRefusesItsFile)
+{
+    db.CriarTrimestre(kOp, u"202604"_s);
+    SetCurrent(kOp, u"202604"_s);
+    const QString recusa = TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taInvestimento);
+    EXPECT_EQ(recusa, u"A ANS retirou o preenchimento do quadro de Ativos Garantidores de Investimento a partir do "
+                      "trimestre 2018/01: o trimestre 2026/04 não tem esse quadro, e nenhum ativo de investimento é "
+                      "importado nele. Nesse trimestre são importados apenas os Ativos Imobiliários."_s);
+    EXPECT_EQ(ErrorMessage([&] { motor(TTipoAtivo::taInvestimento)->Execute(arquivo(kInvestimento + "\n"), TTipoArquivo::tpArqCSV); }),
+              recusa);
+    EXPECT_EQ(db.count(u"select count(*) from ativo_investimento"_s), 0);
+    EXPECT_TRUE(TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taImobiliario).isEmpty());
+    EXPECT_TRUE(motor(TTipoAtivo::taImobiliario)->Execute(arquivo("123;s;n;1500,50\n"), TTipoArquivo::tpArqCSV));
+    SetCurrent(kOp, u"201704"_s);
+    EXPECT_TRUE(TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taInvestimento).isEmpty());
+}
+
+// The layout the window shows is the one the import reads with.
+TEST(AtivoImportaLayout, TheLayoutOfEachKindHasTheFieldsTheImportReads)
+{
+    const TZQLayoutImportacao imoveis = TAtivoGarantidorImporta::LayoutArquivo(TTipoAtivo::taImobiliario);
+    EXPECT_EQ(imoveis.Nomes(), u"RGI;Rede Própria;Assistencial;Valor Contábil"_s);
+    const TZQLayoutImportacao investimentos = TAtivoGarantidorImporta::LayoutArquivo(TTipoAtivo::taInvestimento);
+    EXPECT_EQ(investimentos.QuantidadeCampos(), 12);
+    EXPECT_EQ(investimentos.Nomes(), u"Custódia;Código Ativo;Data Emissão;Data Vencimento;Tipo Outros;Tipo do Bem;Preço "
+                                     "Unitário;Quantidade;Valor Contábil;Nome Emissor;CNPJ Emissor;Vinculado"_s);
+    for (const TZQColunaLayout &c : investimentos.Colunas)
+        EXPECT_FALSE(c.Formato.isEmpty()) << c.Nome.toStdString();
 }
 
 TEST_F(AtivoImporta, FailingLinesAreAllReportedWithTheirNumbersAndNothingChanges)

@@ -5,6 +5,7 @@
 #include "framework/system/kv_exception.h"
 #include "tests/support/test_financial.h"
 #include "tests/support/test_operadora.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,53 @@ TEST_F(RiscoMercadoTest, EveryFailingCheckAtOnce)
     e.Sinal = u"Selecione"_s;
     EXPECT_EQ(RiscoMercado::Validar(e, u"?"_s), (QStringList{u"Informe uma conta válida para o Risco de Mercado"_s,
                                                              u"Informe o sinal"_s, u"Informe o indexador"_s}));
+}
+
+// While the account list is missing the user's accounts are kept (in the chart's form)
+// with one warning; once the list is there, its check applies to them again.
+TEST_F(RiscoMercadoTest, WithoutTheListTheAccountIsKeptAndOnceInstalledTheListDecides)
+{
+    ReferenceFolder referencia;
+    db.exec({u"delete from risco_mercado_conta"_s});
+    const QString aviso = RiscoMercado::AvisoListaAusente();
+    EXPECT_TRUE(aviso.contains(u"RISCO_MERCADO_CONTA.csv"_s)) << aviso.toStdString();
+    EXPECT_TRUE(RiscoMercado::AvisoContasSemLista(aviso).startsWith(aviso));
+    EXPECT_TRUE(RiscoMercado::Validar(linha(u"238"_s, u"IPCA"_s), u"?"_s, false).isEmpty());
+    for (const QString &forma : {u"12a"_s, u"1234567890"_s, u"2 38"_s})
+        EXPECT_EQ(RiscoMercado::Validar(linha(forma, u"IPCA"_s), u"?"_s, false),
+                  QStringList{u"Informe uma conta válida para o Risco de Mercado"_s})
+            << forma.toStdString();
+    EXPECT_EQ(RiscoMercado::DescricaoConta(u"238"_s), u"(sem descrição: lista não instalada)"_s);
+    RiscoMercado::Salvar(linha(u"238"_s, u"IPCA"_s));
+    RiscoMercado::Salvar(linha(u"238"_s, u"IGPM"_s));
+    QList<TLinhaRiscoMercado> linhas = RiscoMercado::Carregar();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].Descricao, QString());
+    EXPECT_EQ(db.texts(u"select conta || '|' || descricao from risco_mercado_conta"_s), QStringList{u"238|"_s});
+    // A kept account is not the list's.
+    EXPECT_TRUE(TRiscoMercadoContaDAO().Vazia());
+    EXPECT_TRUE(TRiscoMercadoContaDAO().Listar().isEmpty());
+
+    // The list put in the folder while the program runs is read when next needed.
+    referencia.put(u"RISCO_MERCADO_CONTA.csv"_s, "conta;descricao;percentual\n12211901;CONTA DE TESTE B;0,0016\n");
+    EXPECT_EQ(RiscoMercado::AvisoListaAusente(), QString());
+    EXPECT_EQ(RiscoMercado::DescricaoConta(u"238"_s), u"?"_s);
+    EXPECT_EQ(RiscoMercado::DescricaoConta(u"12211901"_s), u"CONTA DE TESTE B"_s);
+    EXPECT_EQ(RiscoMercado::Validar(linha(u"238"_s, u"IPCA"_s), u"?"_s),
+              QStringList{u"Informe uma conta válida para o Risco de Mercado"_s});
+    try {
+        RiscoMercado::Salvar(linha(u"238"_s, u"Cambial"_s));
+        ADD_FAILURE() << "saved";
+    } catch (const EKVError &e) {
+        EXPECT_EQ(e.message(), u"Informe uma conta válida para o Risco de Mercado"_s);
+    }
+    RiscoMercado::Salvar(linha(u"12211901"_s, u"Cambial"_s));
+    // The lines stored meanwhile stay, with their account.
+    linhas = RiscoMercado::Carregar();
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0].Linha.Conta_Contabil, u"12211901"_s);
+    EXPECT_EQ(linhas[0].Descricao, u"CONTA DE TESTE B"_s);
+    EXPECT_EQ(linhas[2].Linha.Conta_Contabil, u"238"_s);
 }
 
 TEST(RiscoMercadoPrazo, WholeMonthsHalvesToEven)

@@ -10,6 +10,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_operadora.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/test_support.h"
 #include "tests/support/test_xml_financeiro.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
@@ -327,6 +328,42 @@ TEST_F(ImportaXmlFinanceiro, QuartersOfTheOlderLayoutComeBackAsTheSameText)
             WriteFile(u"/tmp/rt/L_%1_b.txt"_s.arg(t), elementos(segunda).join(u'\n').toUtf8());
         }
     }
+}
+
+// Imported into a fresh installation without the market-risk list, a 2024/4 filing
+// keeps its market-risk lines; the missing list is said once, as a warning, however
+// many files the run imports.
+TEST_F(ImportaXmlFinanceiro, AFilingWithoutTheMarketRiskListKeepsItsLinesAndSaysSoOnce)
+{
+    ReferenceFolder referencia;
+    const QString t = u"202404"_s;
+    m_quarter->Trimestre(kCooperativa, t, u"COOPM"_s);
+    m_quarter->Completo(kCooperativa, t);
+    const QString escrito = gerar(kCooperativa, t);
+    const QString arquivo = gravar(u"RISCO_%1.XML"_s.arg(t), escrito);
+    novaBase();
+    m_db->exec({u"delete from risco_mercado_conta"_s});
+    registrar(kCooperativa, t, u"COOPM"_s);
+    TImportaXMLFinanceiro importa;
+    importa.ImportarArquivos({arquivo, arquivo});
+    EXPECT_EQ(m_db->texts(u"select conta_contabil || '|' || indexador from risco_mercado"_s), QStringList{u"121110001|IPCA"_s});
+    QStringList avisos;
+    TKVMemTable &lista = importa.ImportaErro().GetDataset();
+    for (lista.First(); !lista.Eof(); lista.Next())
+        if (lista.FieldByName(u"TipoAlerta"_s).toInt() == TZQImportaErro::taAviso)
+            avisos << lista.FieldByName(u"Mensagem"_s).toString();
+        else
+            EXPECT_FALSE(lista.FieldByName(u"LinhaConteudo"_s).toString().contains(u"quadroRiscoMercado"_s));
+    ASSERT_EQ(avisos.size(), 1) << avisos.join(u'\n').toStdString();
+    EXPECT_TRUE(avisos.first().contains(u"RISCO_MERCADO_CONTA.csv"_s)) << avisos.first().toStdString();
+    EXPECT_EQ(importa.ImportaErro().GetAlertsCount(), 1);
+
+    // Written again, the filing carries the same market-risk lines.
+    const QString segunda = gerar(kCooperativa, t);
+    const QRegularExpression quadro(u"<(?:ans:)?quadroRiscoMercado>.*</(?:ans:)?quadroRiscoMercado>"_s,
+                                    QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(quadro.match(escrito).captured(0).contains(u"121110001"_s));
+    EXPECT_EQ(quadro.match(segunda).captured(0), quadro.match(escrito).captured(0));
 }
 
 TEST_F(ImportaXmlFinanceiro, StepsOfTheRoadFrom2016DependOnTheQuarter)

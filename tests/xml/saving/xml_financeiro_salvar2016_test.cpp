@@ -5,7 +5,9 @@
 #include "framework/data/kv_data_connection.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_date.h"
+#include "financial/market_risk/risco_mercado_dao.h"
 #include "tests/support/test_balancete.h"
+#include "tests/support/test_reference_folder.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,15 @@ Z::TLista<Z::TBalancete> contas(const QStringList &ids, double saldoFinal = 10.2
             b.SaldoFinal = saldoFinal;
         });
     return lista;
+}
+
+// Where the values listed as not stored stand, in their order.
+QStringList elementosDe(const TValoresNaoGravados &valores)
+{
+    QStringList elementos;
+    for (const TValorNaoGravado &v : valores)
+        elementos << v.elemento;
+    return elementos;
 }
 
 // The file's operator and quarter differ from the ones open in the program.
@@ -197,10 +208,7 @@ TEST_F(Salvar2016, AgeingBandsTakeTheFileCodesAndAnUnknownCodeChangesNothing)
                      "and id_trimestre = '%2' and dias in (30, 801) order by dias"_s),
               (QStringList{u"30:3.30"_s, u"801:7.00"_s}));
     // The unknown code is listed, not dropped in silence.
-    QStringList listados;
-    for (const TValorNaoGravado &v : saver.NaoGravados())
-        listados << v.elemento;
-    EXPECT_EQ(listados, QStringList{u"idadeSaldo, passivo, vencimento 123"_s});
+    EXPECT_EQ(elementosDe(saver.NaoGravados()), QStringList{u"idadeSaldo, passivo, vencimento 123"_s});
 }
 
 TEST_F(Salvar2016, TheProfitAndLossTotalIsTheSumOfTheOtherLines)
@@ -603,6 +611,85 @@ TEST_F(Salvar2016, MarketRiskLinesReplaceTheQuartersAndTheOnesThatCannotBeStored
     EXPECT_EQ(linhas(u"select count(*) from risco_mercado where id_operadora = '%1' and id_trimestre = '%2'"_s),
               QStringList{u"0"_s});
     EXPECT_TRUE(outro.NaoGravados().empty());
+}
+
+// Without the market-risk list the file's accounts are stored as they are (in the
+// chart's form), with one warning that names the missing list; once it is installed,
+// an account it lacks is listed as not stored again.
+TEST_F(Salvar2016, WithoutTheMarketRiskListTheFilesAccountsAreKeptWithOneWarning)
+{
+    ReferenceFolder referencia;
+    const auto linhaRisco = [](Z::TLista<Z::TRiscoMercado> &lista, const QString &conta) {
+        add(lista, [&](Z::TRiscoMercado &r) {
+            r.ContaContabil = conta;
+            r.Valor = u"10"_s;
+            r.Sinal = u"P"_s;
+            r.PrazoPonderado = u"3"_s;
+            r.Indexador = u"IPCA"_s;
+        });
+    };
+    Z::TLista<Z::TRiscoMercado> lista;
+    for (const QString &conta : {u"121110001"_s, u"12A"_s, u"238"_s, u"121110001"_s})
+        linhaRisco(lista, conta);
+    const QString aviso = RiscoMercado::AvisoListaAusente();
+    ASSERT_TRUE(aviso.contains(u"RISCO_MERCADO_CONTA.csv"_s)) << aviso.toStdString();
+    saver.SalvarRiscoMercado(lista);
+    EXPECT_EQ(linhas(u"select conta_contabil from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' "
+                     "order by risco_mercado_id"_s),
+              (QStringList{u"121110001"_s, u"238"_s, u"121110001"_s}));
+    ASSERT_EQ(saver.NaoGravados().size(), 1u);
+    EXPECT_EQ(saver.NaoGravados().front().elemento, u"quadroRiscoMercado, conta 12A"_s);
+    ASSERT_EQ(saver.Avisos().size(), 1u);
+    EXPECT_EQ(saver.Avisos().front().motivo, RiscoMercado::AvisoContasSemLista(aviso));
+
+    referencia.put(u"RISCO_MERCADO_CONTA.csv"_s, "conta;descricao;percentual\n121110001;CONTA A;0,5\n");
+    TXMLFinanceiroSalvar2016 depois{kArq, kTriArq};
+    depois.SalvarRiscoMercado(lista);
+    EXPECT_EQ(linhas(u"select conta_contabil from risco_mercado where id_operadora = '%1' and id_trimestre = '%2' "
+                     "order by risco_mercado_id"_s),
+              (QStringList{u"121110001"_s, u"121110001"_s}));
+    EXPECT_EQ(elementosDe(depois.NaoGravados()),
+              (QStringList{u"quadroRiscoMercado, conta 12A"_s, u"quadroRiscoMercado, conta 238"_s}));
+    EXPECT_TRUE(depois.Avisos().empty());
+}
+
+// The types of asset of the file's investments: kept while their list is missing (one
+// warning), checked against it once it is there; a type that is no number is refused.
+TEST_F(Salvar2016, InvestmentTypesAreKeptWithoutTheirListAndCheckedOnceItIsThere)
+{
+    ReferenceFolder referencia;
+    const auto investimentos = [](std::initializer_list<const char16_t *> tipos) {
+        Z::TAtivoVinculado ativos;
+        int n = 0;
+        for (const char16_t *tipo : tipos)
+            add(ativos.ListAtivoInvestimento, [&](Z::TAtivoInvestimento &a) {
+                a.Codigo = u"A"_s + QString::number(++n);
+                a.Custodia = u"SELIC"_s;
+                a.Tipo = QString::fromUtf16(tipo);
+            });
+        return ativos;
+    };
+    const QString tipos = u"select coalesce(id_tipo_bem_investimento, -1) from ativo_investimento where id_operadora = '%1' "
+                          "and id_trimestre = '%2' order by ativo_investimentoid"_s;
+    EXPECT_TRUE(saver.SalvarAtivoVinculado(investimentos({u"7", u"", u"7", u"9"})));
+    EXPECT_EQ(linhas(tipos), (QStringList{u"7"_s, u"-1"_s, u"7"_s, u"9"_s}));
+    EXPECT_TRUE(saver.NaoGravados().empty());
+    ASSERT_EQ(saver.Avisos().size(), 1u);
+    EXPECT_TRUE(saver.Avisos().front().motivo.contains(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s));
+
+    referencia.put(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s, "codigo;descricao\n7;TIPO SETE\n");
+    TXMLFinanceiroSalvar2016 depois{kArq, kTriArq};
+    EXPECT_TRUE(depois.SalvarAtivoVinculado(investimentos({u"7", u"9"})));
+    EXPECT_EQ(linhas(tipos), QStringList{u"7"_s});
+    ASSERT_EQ(depois.NaoGravados().size(), 1u);
+    EXPECT_EQ(depois.NaoGravados().front().motivo,
+              u"O tipo do bem 9 não está na lista de tipos de bem de investimento; o ativo não foi importado."_s);
+    EXPECT_TRUE(depois.Avisos().empty());
+
+    // A text that is no number is refused, naming the field.
+    TXMLFinanceiroSalvar2016 errado{kArq, kTriArq};
+    const QString erro = ErrorMessage([&] { errado.SalvarAtivoVinculado(investimentos({u"x"})); });
+    EXPECT_TRUE(erro.contains(u"tipo do bem de investimento"_s)) << erro.toStdString();
 }
 
 } // namespace xml_financeiro_salvar2016_test

@@ -13,7 +13,8 @@ TImportaXMLFinanceiroView::TImportaXMLFinanceiroView(QWidget *parent)
 {
     MostrarNaoGravados = [this](TZQImportaErro &erros) {
         TZQFrmImportaErro janela(this);
-        janela.TituloRelatorio = u"Valores do XML Financeiro que não foram importados"_s;
+        janela.TituloRelatorio = erros.HasError() ? u"Valores do XML Financeiro que não foram importados"_s
+                                                  : u"Avisos da importação do XML Financeiro"_s;
         janela.ImportaErro = &erros;
         janela.exec();
     };
@@ -34,7 +35,7 @@ bool TImportaXMLFinanceiroView::ImportarMarcados(const QStringList &arquivos, TK
         ~TDesliga() { i.DeleteObserver(&p); }
     } desliga{importa, progresso};
     const auto mostrar = [&] {
-        if (importa.ImportaErro().HasError() && MostrarNaoGravados)
+        if ((importa.ImportaErro().HasError() || importa.ImportaErro().HasAlert()) && MostrarNaoGravados)
             MostrarNaoGravados(importa.ImportaErro());
     };
     try {

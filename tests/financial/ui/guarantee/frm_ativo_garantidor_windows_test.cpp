@@ -20,6 +20,7 @@
 #include "database/foltra_model_dados.h"
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_modal_wait.h"
 #include "tests/support/ui/test_section_view.h"
@@ -88,6 +89,21 @@ protected:
     {
         db.exec({u"insert into ativo_imobiliario (id_operadora, id_trimestre, id_rgi, rede_propria, assistencial, valor_contabil, "
                  "endereco, cep) values ('123456', '%1', '%2', 'S', 'N', 1234.5, 'RUA UM', '12345678')"_s.arg(trimestre, rgi)});
+    }
+    // A 2016 investment the rule takes, of that custody, code and type of asset.
+    static void investimentoValido(TFrmAtivoInvestimento2016 &d, const QString &custodia, const QString &codigo,
+                                   const QString &tipo)
+    {
+        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
+        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(codigo);
+        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
+        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
+        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(tipo);
+        d.edtTipoBemExit();
+        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
+        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
     }
     // The wizard taken to its last page on the file; false when a page refused to move on.
     static bool ateConcluir(TfrmAtivoGarantidorImporta &w, bool investimento, bool excel, const QString &nome)
@@ -200,6 +216,102 @@ TEST_F(AtivoJanelas, TheWizardChecksTheFileAndThePreviewRefusesAFifthField)
     EXPECT_EQ(m_ui->LastText(), u"Ocorreu um erro ao tentar importar o arquivo.\r\n\r\nA linha 1 do arquivo tem 3 campo(s); o layout pede 4."_s);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(imoveis(), QString());
+}
+
+// From 2018/01 the quarter has no investment quadro: the wizard says so in Portuguese
+// before any file is chosen. Without an address of the link catalogue "Exibir Layout"
+// shows the layout the import reads the chosen kind with.
+TEST_F(AtivoJanelas, TheWizardRefusesInvestmentsFrom2018AndShowsTheLayoutItReads)
+{
+    Atual(u"202604"_s);
+    TfrmAtivoGarantidorImporta w;
+    w.show();
+    Child<QRadioButton>(w, u"rbInvestimento"_s)->setChecked(true);
+    w.next();
+    EXPECT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgInicial);
+    EXPECT_EQ(m_ui->LastText(), TAtivoGarantidorImporta::RecusaQuadro(TTipoAtivo::taInvestimento));
+    EXPECT_TRUE(m_ui->LastText().contains(u"2026/04"_s)) << m_ui->LastText().toStdString();
+    EXPECT_EQ(m_ui->History().back().caption, u"Ativo Investimento"_s);
+    Child<QRadioButton>(w, u"rbImobiliario"_s)->setChecked(true);
+    w.next();
+    ASSERT_EQ(w.currentId(), TfrmAtivoGarantidorImporta::pgEscolherArquivo);
+
+    QStringList mostrados;
+    w.MostrarLayout = [&](QDialog &janela) {
+        mostrados << janela.windowTitle() + u" / "_s + Child<QLabel>(janela, u"lblExemplo"_s)->text();
+    };
+    m_ui->ClearHistory();
+    w.ExibirLayout(TTipoArquivo::tpArqCSV);
+    w.ExibirLayout(TTipoArquivo::tpArqExcel);
+    EXPECT_EQ(mostrados, (QStringList{u"Layout do Ativo Imobiliário (CSV) / 123456;S;N;1500,50"_s,
+                                      u"Layout do Ativo Imobiliário (Excel) / 123456;S;N;1500,50"_s}));
+    EXPECT_TRUE(m_ui->History().empty());
+}
+
+// Without the list of types the investments are imported with their types, and the
+// success says once which list is missing.
+TEST_F(AtivoJanelas, TheWizardImportsInvestmentsWithoutTheTypeListAndSaysSoOnce)
+{
+    ReferenceFolder referencia;
+    Atual(u"201704"_s);
+    db.exec({u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
+    TfrmAtivoGarantidorImporta w;
+    w.show();
+    const QString nome = arquivo(u"investimentos.csv"_s,
+                                 "SELIC;LTN1;01/01/2017;31/12/2099;;7;10,00;1;10,00;EMISSOR;11222333000181;S\n"
+                                 "CETIP;LTN2;01/01/2017;31/12/2099;;8;10,00;1;10,00;EMISSOR;11222333000181;N\n");
+    ASSERT_TRUE(ateConcluir(w, true, false, nome)) << m_ui->LastText().toStdString();
+    m_ui->ClearHistory();
+    w.button(QWizard::FinishButton)->click();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->LastText(), u"Importação concluída com sucesso\r\n\r\n"_s +
+                                    AtivoGarantidorDados::AvisoTiposSemLista(AtivoGarantidorDados::AvisoListaTiposAusente()));
+    EXPECT_EQ(m_ui->History().back().caption, u"Importação Concluída"_s);
+    EXPECT_EQ(w.result(), KVModalResult::mrOk);
+    EXPECT_EQ(db.scalar(u"select list(id_tipo_bem_investimento, ' ') from (select id_tipo_bem_investimento from "
+                        "ativo_investimento order by 1)"_s),
+              u"7 8"_s);
+}
+
+// Without the list of types the dialog keeps the type typed: its pick button says which
+// file is missing instead of offering nothing, and OK warns once and saves; the list
+// put in the folder while the program runs is used from the next check on.
+TEST_F(AtivoJanelas, TheInvestmentDialogKeepsATypedTypeWhileItsListIsMissing)
+{
+    ReferenceFolder referencia;
+    Atual(u"201704"_s);
+    db.exec({u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
+    const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &codigo, const QString &tipo) {
+        investimentoValido(d, u"SELIC"_s, codigo, tipo);
+    };
+    TFrmAtivoInvestimento2016 d{TAtivoRegistro()};
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(d, u"LTN2025"_s, u"7"_s);
+    EXPECT_EQ(diops::test::Child<QLabel>(d, u"lblTipoBemDescricao"_s)->text(),
+              u"(sem descrição: lista não instalada)"_s);
+    const QString aviso = AtivoGarantidorDados::AvisoListaTiposAusente();
+    m_ui->ClearHistory();
+    d.btnTipoBemClick();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_TRUE(m_ui->LastText().startsWith(aviso)) << m_ui->LastText().toStdString();
+    EXPECT_EQ(diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->text(), u"7"_s);
+    m_ui->ClearHistory();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.result(), KVModalResult::mrOk) << m_ui->LastText().toStdString();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->History().back().kind, u"alert"_s);
+    EXPECT_TRUE(m_ui->LastText().contains(AtivoGarantidorDados::AvisoTipoBemSemLista(aviso, 7))) << m_ui->LastText().toStdString();
+    EXPECT_EQ(db.scalar(u"select id_tipo_bem_investimento from ativo_investimento where codigo_ativo = 'LTN2025'"_s), u"7"_s);
+
+    referencia.put(u"TB_TIPO_BEM_INVESTIMENTO.csv"_s, "codigo;descricao\n5;TITULOS PUBLICOS\n");
+    TFrmAtivoInvestimento2016 depois{TAtivoRegistro()};
+    depois.setAttribute(Qt::WA_DeleteOnClose, false);
+    preencher(depois, u"LTN2026"_s, u"8"_s);
+    EXPECT_EQ(diops::test::Child<QLabel>(depois, u"lblTipoBemDescricao"_s)->text(), u"?"_s);
+    Child<QPushButton>(depois, u"btnOK"_s)->click();
+    EXPECT_NE(depois.result(), KVModalResult::mrOk);
+    EXPECT_TRUE(m_ui->LastText().contains(u"O código do Tipo do Bem informado não existe.\r\nInformado: 8"_s))
+        << m_ui->LastText().toStdString();
 }
 
 // Cancelling closes from every page without the checks of "Próximo" (no file, a
@@ -396,15 +508,7 @@ TEST_F(AtivoJanelas, TheInvestmentDialogRefusesTheSameCustodyAndCodeAndLocksByCu
     Atual(u"201704"_s);
     investimentos(u"201704"_s);
     const auto preencher = [](TFrmAtivoInvestimento2016 &d, const QString &custodia) {
-        diops::test::Child<QComboBox>(d, u"cbxCustodia"_s)->setCurrentText(custodia);
-        diops::test::Child<QLineEdit>(d, u"edtCodigoAtivo"_s)->setText(u"  LTN2020 "_s);
-        diops::test::Child<QLineEdit>(d, u"edtDataEmissao"_s)->setText(u"01/02/2017"_s);
-        diops::test::Child<QLineEdit>(d, u"edtDataVencimento"_s)->setText(u"01/01/2021"_s);
-        diops::test::Child<QLineEdit>(d, u"edtTipoBem"_s)->setText(u"5"_s);
-        diops::test::Child<QLineEdit>(d, u"edtQuantidade"_s)->setText(u"3,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtPrecoUnitario"_s)->setText(u"10,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtValorContabil"_s)->setText(u"30,00"_s);
-        diops::test::Child<QLineEdit>(d, u"edtCNPJEmissor"_s)->setText(u"11222333000181"_s);
+        investimentoValido(d, custodia, u"  LTN2020 "_s, u"5"_s);
     };
     TFrmAtivoInvestimento2016 repetido{TAtivoRegistro()};
     repetido.setAttribute(Qt::WA_DeleteOnClose, false);

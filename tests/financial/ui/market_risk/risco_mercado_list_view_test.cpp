@@ -1,11 +1,12 @@
 // The market-risk windows offscreen from their navigation node in 202304: the list
 // with its actions, the edit dialog's checks in one box, the account pick list, and
-// an empty account list refusing every account.
+// a missing account list keeping the account typed, with one warning.
 #include "financial/ui/market_risk/risco_mercado_conta_list_view.h"
 #include "financial/ui/market_risk/risco_mercado_edit_view.h"
 #include "financial/ui/market_risk/risco_mercado_list_view.h"
 #include "framework/ui/kv_view_router.h"
 #include "database/foltra_reference_lists.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_section_view.h"
 
@@ -34,8 +35,11 @@ protected:
     void lista() const
     {
         // A small list of our own: the program ships the table empty.
-        db.exec({u"insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE A', 0.1594)"_s,
-                 u"insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE TESTE B', 0.0016)"_s});
+        // An account kept meanwhile without a description gets it.
+        db.exec({u"update or insert into risco_mercado_conta (conta, descricao, percentual) values ('238', 'CONTA DE TESTE A', "
+                 "0.1594) matching (conta)"_s,
+                 u"update or insert into risco_mercado_conta (conta, descricao, percentual) values ('12211901', 'CONTA DE "
+                 "TESTE B', 0.0016) matching (conta)"_s});
     }
     std::unique_ptr<TRiscoMercadoListView> abrir()
     {
@@ -146,17 +150,38 @@ TEST_F(RiscoMercadoView, ThePickListStartsOnTheTypedAccountAndADoubleClickPicks)
     EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"CONTA DE TESTE B"_s);
 }
 
-TEST_F(RiscoMercadoView, AnEmptyAccountListRefusesEveryAccount)
+TEST_F(RiscoMercadoView, WithoutTheAccountListTheTypedAccountIsKeptWithOneWarning)
 {
+    ReferenceFolder referencia;
     TRiscoMercadoEditView d;
+    bool escolheu = false;
+    d.EscolherConta = [&](const QString &) {
+        escolheu = true;
+        return QString();
+    };
     preencher(d, "238", "10,00", 1, "1", 1);
-    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"?"_s);
-    Child<QPushButton>(d, u"btnOK"_s)->click();
-    // The list's file is named with the folder the program looks in.
-    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado. "_s +
-                                    FOLTRAReferenceLists::MensagemListaNaoInstalada(u"RISCO_MERCADO_CONTA"_s));
+    EXPECT_EQ(Child<QLabel>(d, u"pnlDescricao"_s)->text(), u"(sem descrição: lista não instalada)"_s);
+    // Nothing to pick: the warning says which file is missing and that the account typed is kept.
+    Child<QToolButton>(d, u"btnConta"_s)->click();
+    EXPECT_FALSE(escolheu);
+    const QString aviso = FOLTRAReferenceLists::CarregarSeVazia(u"RISCO_MERCADO_CONTA"_s);
+    EXPECT_TRUE(m_ui->LastText().startsWith(aviso)) << m_ui->LastText().toStdString();
     EXPECT_TRUE(m_ui->LastText().contains(u"RISCO_MERCADO_CONTA.csv"_s)) << m_ui->LastText().toStdString();
-    EXPECT_EQ(db.count(u"select count(*) from risco_mercado"_s), 0);
+    m_ui->ClearHistory();
+    Child<QPushButton>(d, u"btnOK"_s)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted) << m_ui->LastText().toStdString();
+    ASSERT_EQ(m_ui->History().size(), 1u);
+    EXPECT_EQ(m_ui->LastText(), RiscoMercado::AvisoContasSemLista(aviso) + u"\n\nA conta 238 foi aceita sem descrição."_s);
+    EXPECT_EQ(db.count(u"select count(*) from risco_mercado where conta_contabil = '238'"_s), 1);
+
+    // Once the list is installed, an account it lacks is refused.
+    lista();
+    TRiscoMercadoEditView depois;
+    preencher(depois, "239", "10,00", 1, "1", 1);
+    EXPECT_EQ(Child<QLabel>(depois, u"pnlDescricao"_s)->text(), u"?"_s);
+    Child<QPushButton>(depois, u"btnOK"_s)->click();
+    EXPECT_NE(depois.result(), QDialog::Accepted);
+    EXPECT_EQ(m_ui->LastText(), u"Informe uma conta válida para o Risco de Mercado"_s);
 }
 
 } // namespace risco_mercado_list_view_test

@@ -15,6 +15,7 @@
 #include "framework/system/diops_view_names.h"
 #include "shell/core/zq_main.h"
 #include "shell/ui/main/diops_main_view.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/test_database.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_support.h"
@@ -64,6 +65,16 @@ public:
 
 class ImportaXmlFinanceiroJanela : public ::testing::Test {
 protected:
+    // Every file of the folder marked and imported; the window closed when it stays open.
+    static void importarTodos(TImportaXMLFinanceiroView &w)
+    {
+        w.next();
+        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
+        w.next();
+        w.button(QWizard::FinishButton)->click();
+        if (w.isVisible())
+            w.reject();
+    }
     void SetUp() override
     {
         qputenv(envHost().constData(), "diops.exemplo.test");
@@ -266,7 +277,9 @@ TEST_F(ImportaXmlFinanceiroJanela, AFailingSecondFileKeepsTheWizardOpenWithItsBu
 TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun)
 {
     arquivo(u"risco.xml"_s, kOperadora, u"202302"_s);
-    Exec(conexao(), {u"delete from RISCO_MERCADO_CONTA"_s});
+    // The installed list lacks the file's account.
+    Exec(conexao(), {u"delete from RISCO_MERCADO_CONTA"_s,
+                     u"insert into RISCO_MERCADO_CONTA (CONTA, DESCRICAO) values ('999999999', 'OUTRA CONTA')"_s});
     Exec(conexao(), {u"update opcao set pastaimportaxml = '%1'"_s.arg(pasta.path())});
     QStringList listados;
     abrir([&](TImportaXMLFinanceiroView &w) {
@@ -284,18 +297,37 @@ TEST_F(ImportaXmlFinanceiroJanela, WhatTheImportCouldNotStoreIsListedAfterTheRun
                 janela.grab().save(imagem);
             }
         };
-        w.next();
-        Child<QCheckBox>(w, u"cbxTodos"_s)->click();
-        w.next();
-        w.button(QWizard::FinishButton)->click();
-        if (w.isVisible())
-            w.reject();
+        importarTodos(w);
     });
     EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado, conta 121110001 | A conta \"121110001\" não está "
                                     u"na lista de contas do risco de mercado; a linha não foi importada."_s});
     EXPECT_EQ(caixas(), QStringList{u"Atenção!: Importação concluída com sucesso!"_s});
     EXPECT_EQ(textos(u"select id_trimestre from operadora where origem_balancete = 'Importado'"_s),
               QStringList{u"202302"_s});
+}
+
+// Without the market-risk list the file's lines are stored; the list of the run shows
+// the one warning that names the missing list.
+TEST_F(ImportaXmlFinanceiroJanela, AMissingListIsShownAsAWarningAfterTheRun)
+{
+    ReferenceFolder referencia;
+    arquivo(u"risco.xml"_s, kOperadora, u"202302"_s);
+    Exec(conexao(), {u"delete from RISCO_MERCADO_CONTA"_s});
+    Exec(conexao(), {u"update opcao set pastaimportaxml = '%1'"_s.arg(pasta.path())});
+    QStringList listados;
+    int erros = -1;
+    abrir([&](TImportaXMLFinanceiroView &w) {
+        w.MostrarNaoGravados = [&](TZQImportaErro &lista) {
+            erros = lista.GetErrorsCount();
+            TKVMemTable &t = lista.GetDataset();
+            for (t.First(); !t.Eof(); t.Next())
+                listados << t.FieldByName(u"LinhaConteudo"_s).toString();
+        };
+        importarTodos(w);
+    });
+    EXPECT_EQ(erros, 0);
+    EXPECT_EQ(listados, QStringList{u"risco.xml: quadroRiscoMercado"_s});
+    EXPECT_EQ(textos(u"select conta_contabil from risco_mercado"_s), QStringList{u"121110001"_s});
 }
 
 } // namespace importa_xml_financeiro_view_test
