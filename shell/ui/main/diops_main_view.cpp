@@ -48,6 +48,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
 #include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
@@ -547,6 +548,18 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     executar([this] { FormActivate(); });
+    avisarProntoSePedido();
+}
+
+void TMainView::avisarProntoSePedido()
+{
+    // The start-up benchmark (bench/partida_bench.cpp) times the program up to this line:
+    // the database open and its section drawn.
+    if (!qEnvironmentVariableIsSet("DIOPS_AVISAR_PRONTO"))
+        return;
+    repaint();
+    std::fputs("DIOPS_PRONTO\n", stdout);
+    std::fflush(stdout);
 }
 
 namespace {
