@@ -107,12 +107,12 @@ TPartida partir(const QString &programa, const QString &pasta)
     t.start();
     p.start(programa, {});
     if (!p.waitForStarted(30000))
-        throw std::runtime_error(("não foi possível iniciar " + programa).toStdString());
+        throw std::runtime_error(QString(QStringLiteral("não foi possível iniciar ") + programa).toStdString());
     QByteArray saida;
     while (!saida.contains("DIOPS_PRONTO")) {
         if (t.elapsed() > 120000 || p.state() == QProcess::NotRunning)
-            throw std::runtime_error(("o programa não disse que estava pronto: " + programa + "\n" +
-                                      QString::fromLocal8Bit(saida + p.readAllStandardError()))
+            throw std::runtime_error(QString(QStringLiteral("o programa não disse que estava pronto: ") + programa + u'\n' +
+                                             QString::fromLocal8Bit(saida + p.readAllStandardError()))
                                          .toStdString());
         if (p.waitForReadyRead(50))
             saida += p.readAllStandardOutput();
