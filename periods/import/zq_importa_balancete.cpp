@@ -98,6 +98,36 @@ QString TZQImportaBalancete::TextoAlertaLinhasDoArquivo()
            u"ficam de fora da importação."_s;
 }
 
+QString TZQImportaBalancete::TextoAvisoLinhasVazias(const QList<int> &linhas)
+{
+    if (linhas.isEmpty())
+        return QString();
+    // Runs of consecutive lines as "30 a 35"; a long list ends with how many more there are.
+    constexpr int maximo = 20;
+    QStringList partes;
+    int mostradas = 0;
+    for (qsizetype i = 0; i < linhas.size() && partes.size() < maximo; ++i) {
+        qsizetype fim = i;
+        while (fim + 1 < linhas.size() && linhas.at(fim + 1) == linhas.at(fim) + 1)
+            ++fim;
+        partes << (fim == i ? QString::number(linhas.at(i))
+                            : QString::number(linhas.at(i)) + u" a "_s + QString::number(linhas.at(fim)));
+        mostradas += static_cast<int>(fim - i + 1);
+        i = fim;
+    }
+    if (linhas.size() == 1)
+        return u"A linha "_s + partes.first() + u" do arquivo está vazia e ficou de fora da importação."_s;
+    const qsizetype outras = linhas.size() - mostradas;
+    QString lista;
+    if (outras > 0)
+        lista = partes.join(u", "_s) + u" e mais "_s + QString::number(outras);
+    else if (partes.size() == 1)
+        lista = partes.first();
+    else
+        lista = partes.mid(0, partes.size() - 1).join(u", "_s) + u" e "_s + partes.last();
+    return u"As linhas "_s + lista + u" do arquivo estão vazias e ficaram de fora da importação."_s;
+}
+
 namespace {
 
 // A row that pass 1 wrote for a line of the file it could not take as it stands
@@ -408,6 +438,9 @@ bool TZQImportaBalancete::Passo1()
         ImportaBalanceteLayout::Layout(ZQAppKey == TEdicaoBalancete::Mensal).Colunas;
     const bool cabecalho = PrimeiraLinhaCabecalho && TipoArquivoBalancete != TTipoArquivo::tpArqXML;
     QHash<QString, int> contas; // account -> line where it first came
+    QList<int> vazias;          // empty rows, in file order
+    int ultimaComConteudo = 0;
+    m_avisoLinhasVazias.clear();
     bool parou = false;
     QStringList campos;
     for (qsizetype i = 0; i < arquivo.size(); ++i) {
@@ -425,6 +458,13 @@ bool TZQImportaBalancete::Passo1()
         QString linha = arquivo.at(i).trimmed();
         linha.remove(QLatin1Char('"'));
         KVString::Split(linha, campos, QLatin1Char(';'));
+        // An empty row (a blank line, or a workbook row saved as nothing but its
+        // separators) holds no account: it is passed over and named once at the end.
+        if (std::all_of(campos.cbegin(), campos.cend(), [](const QString &c) { return c.trimmed().isEmpty(); })) {
+            vazias.append(numero);
+            continue;
+        }
+        ultimaComConteudo = numero;
         KVString::RemoveLastEmptyFields(campos, CamposLinhaBalancete);
         if (campos.size() != CamposLinhaBalancete) {
             inserir(u"Linha: "_s + QString::number(numero), QString(), nullptr, numero, u"A"_s, linha,
@@ -498,6 +538,9 @@ bool TZQImportaBalancete::Passo1()
     m_linhasLidas = true;
     if (parou)
         return false;
+    // The empty rows after the last one with content are only the end of the file.
+    vazias.erase(std::remove_if(vazias.begin(), vazias.end(), [&](int n) { return n > ultimaComConteudo; }), vazias.end());
+    m_avisoLinhasVazias = TextoAvisoLinhasVazias(vazias);
     terminarPasso(1, TextoAlertaErro(), true);
     return true;
 }
@@ -1015,20 +1058,103 @@ bool TZQImportaBalancete::Passo5()
     // The stored trial balance is replaced all at once: a failure or a cancel keeps the old one.
     TKVTransaction tx;
     TKVQueryPtr del;
-    TKVQueryPtr ins;
     if (mensal) {
         del = KVData::CreateQuery(u"delete from balancete_mensal where competencia_mensal_id = :pID"_s);
         del->SetParam(u"pID"_s, id());
+    } else {
+        del = KVData::CreateQuery(
+            u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+        del->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        del->SetParam(u"pID_Trimestre"_s, m_competencia);
+    }
+    del->ExecSQL(u"apagar o balancete gravado"_s);
+    // The rows are in the work table as the passes left them: statements copy them there,
+    // unless the chart's descriptions replace the imported ones or the table holds other
+    // rows than the passes kept; then, or should a copy fail, the rows are written one by
+    // one, which names a row that fails.
+    bool gravado = false;
+    if (!SubstituirDEscricao && linhasNaTabelaDeTrabalho() == static_cast<qint64>(linhas.size())) {
+        try {
+            if (!copiarDaTabelaDeTrabalho(linhas, mensal))
+                return false;
+            gravado = true;
+        } catch (const EKVError &) {
+            // What the copy wrote before it failed goes, so the rows are written afresh.
+            del->ExecSQL(u"apagar o balancete gravado"_s);
+            gravado = false;
+        }
+    }
+    if (!gravado && !gravarLinhaALinha(linhas, mensal))
+        return false;
+    tx.Commit();
+    notificar(TagFim(5));
+    return true;
+}
+
+qint64 TZQImportaBalancete::linhasNaTabelaDeTrabalho() const
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select count(*) from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia"_s);
+    q->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    q->SetParam(u"pCompetencia"_s, m_competencia);
+    q->Open(u"contar as linhas do balancete importado"_s);
+    return q->Eof() ? 0 : q->FieldValue(0).toLongLong();
+}
+
+bool TZQImportaBalancete::copiarDaTabelaDeTrabalho(const std::vector<TLinhaTMP> &linhas, bool mensal)
+{
+    const QString daTabela = u" from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia "
+                             "and BalanceteTMPID between :pDe and :pAte"_s;
+    TKVQueryPtr ins;
+    if (mensal) {
+        ins = KVData::CreateQuery(
+            u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
+            "saldo_final, quantidade_digito) select :pID, trim(Conta), Descricao, SaldoInicial, Debito, Credito, SaldoFinal, "
+            "char_length(trim(Conta))"_s + daTabela);
+        ins->SetParam(u"pID"_s, id());
+    } else {
+        ins = KVData::CreateQuery(
+            u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+            "Saldo_Final) select :pID_Operadora, :pID_Trimestre, trim(Conta), Descricao, SaldoInicial, Debito, Credito, "
+            "SaldoFinal"_s + daTabela);
+        ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        ins->SetParam(u"pID_Trimestre"_s, m_competencia);
+    }
+    ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    ins->SetParam(u"pCompetencia"_s, m_competencia);
+    // About fifty ranges of keys, each followed by a progress report: the window stays
+    // responsive and a cancel is seen soon, whatever the size of the trial balance.
+    std::vector<qint64> chaves;
+    chaves.reserve(linhas.size());
+    for (const TLinhaTMP &l : linhas)
+        chaves.push_back(l.ID);
+    std::sort(chaves.begin(), chaves.end());
+    const size_t porVez = std::max<size_t>(1, chaves.size() / 50);
+    for (size_t de = 0; de < chaves.size(); de += porVez) {
+        const size_t ate = std::min(chaves.size(), de + porVez);
+        ins->SetParam(u"pDe"_s, chaves[de]);
+        ins->SetParam(u"pAte"_s, chaves[ate - 1]);
+        ins->ExecSQL(u"gravar o balancete importado"_s);
+        if (ins->RowsAffected() != static_cast<int>(ate - de))
+            throw EKVError(u"O balancete importado mudou durante a gravação."_s);
+        SubjectInfo().Position = static_cast<int>(ate);
+        NotifyObservers();
+        if (cancelado())
+            return false;
+    }
+    return true;
+}
+
+bool TZQImportaBalancete::gravarLinhaALinha(const std::vector<TLinhaTMP> &linhas, bool mensal)
+{
+    TKVQueryPtr ins;
+    if (mensal) {
         ins = KVData::CreateQuery(
             u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
             "saldo_final, quantidade_digito) values (:pID, :pConta, :pDescricao, :pSaldoInicial, :pDebito, :pCredito, "
             ":pSaldoFinal, :pQuantidadeDigito)"_s);
         ins->SetParam(u"pID"_s, id());
     } else {
-        del = KVData::CreateQuery(
-            u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
-        del->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        del->SetParam(u"pID_Trimestre"_s, m_competencia);
         ins = KVData::CreateQuery(
             u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
             "Saldo_Final) values (:pID_Operadora, :pID_Trimestre, :pConta, :pDescricao, :pSaldoInicial, :pDebito, "
@@ -1036,7 +1162,6 @@ bool TZQImportaBalancete::Passo5()
         ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
         ins->SetParam(u"pID_Trimestre"_s, m_competencia);
     }
-    del->ExecSQL(u"apagar o balancete gravado"_s);
     for (size_t i = 0; i < linhas.size(); ++i) {
         SubjectInfo().Position = static_cast<int>(i + 1);
         NotifyObservers();
@@ -1060,8 +1185,6 @@ bool TZQImportaBalancete::Passo5()
                            u": "_s + descricao + nl(2) + u"Erro:"_s + e.message());
         }
     }
-    tx.Commit();
-    notificar(TagFim(5));
     return true;
 }
 
@@ -1069,44 +1192,22 @@ bool TZQImportaBalancete::Passo5()
 
 bool TZQImportaBalancete::CarregarBalanceteTMPComBalancete()
 {
-    struct TArmazenada {
-        QString conta, descricao, saldoAnterior, debito, credito, saldoFinal;
-    };
-    QList<TArmazenada> armazenadas;
-    {
-        TKVQueryPtr q = KVData::CreateQuery(
-            u"select ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, Saldo_Final from Balancete "
-            "where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
-        q->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        q->SetParam(u"pID_Trimestre"_s, m_competencia);
-        q->Open(u"ler o balancete gravado"_s);
-        const auto texto = [&q](int c) { return valorCampo(q->FieldValue(c)).ToDecimalText(2); };
-        for (; !q->Eof(); q->Next())
-            armazenadas.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), texto(2), texto(3), texto(4), texto(5)});
-    }
     m_linhasLidas = false;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
+    // The stored rows as they are (an empty amount as 0), numbered on from the work table's last key.
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Conta, Descricao, SaldoInicial, Debito, "
-        "Credito, SaldoFinal) values (:pID, :pOperadoraID, :pCompetencia, :pConta, :pDescricao, :pSaldoInicial, "
-        ":pDebito, :pCredito, :pSaldoFinal)"_s);
+        "Credito, SaldoFinal) select cast(:pPrimeiro as integer) + row_number() over () - 1, :pOperadoraID, :pCompetencia, "
+        "ID_Conta, Descricao, coalesce(Saldo_Anterior, 0), coalesce(Debito, 0), coalesce(Credito, 0), "
+        "coalesce(Saldo_Final, 0) from Balancete "
+        "where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+    ins->SetParam(u"pPrimeiro"_s, KVData::GetNextId(u"BalanceteTMP"_s, u"BalanceteTMPID"_s));
     ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
     ins->SetParam(u"pCompetencia"_s, m_competencia);
-    qint64 proximo = KVData::GetNextId(u"BalanceteTMP"_s, u"BalanceteTMPID"_s);
-    for (qsizetype i = 0; i < armazenadas.size(); ++i) {
-        const TArmazenada &a = armazenadas.at(i);
-        ins->SetParam(u"pID"_s, proximo++);
-        ins->SetParam(u"pConta"_s, a.conta);
-        ins->SetParam(u"pDescricao"_s, a.descricao);
-        ins->SetParam(u"pSaldoInicial"_s, a.saldoAnterior);
-        ins->SetParam(u"pDebito"_s, a.debito);
-        ins->SetParam(u"pCredito"_s, a.credito);
-        ins->SetParam(u"pSaldoFinal"_s, a.saldoFinal);
-        ins->ExecSQL(u"copiar a conta %1 para o balancete importado"_s.arg(a.conta));
-        if ((i + 1) % 60 == 0)
-            KVEnvironment::GCCollector();
-    }
+    ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
+    ins->SetParam(u"pID_Trimestre"_s, m_competencia);
+    ins->ExecSQL(u"copiar o balancete gravado para o balancete importado"_s);
     tx.Commit();
     recolherSubstituidas();
     return true;
