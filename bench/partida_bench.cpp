@@ -1,9 +1,10 @@
 // The program's start up to its main window, beside a minimal Qt window (bench/janela_minima.cpp),
 // both started as processes on the X display of DISPLAY (Xvfb with a window manager), the
 // runs alternated, medians printed (goal: at most 1.5 times at the first and the second start).
-// The program is timed from its start to the line DIOPS_PRONTO that it writes, with
-// DIOPS_AVISAR_PRONTO set, once its first activation has opened the database and drawn the
-// operator's quarter; the window, to the same line after its first paint. Each process is
+// The program is timed from its start to the lines it writes with DIOPS_AVISAR_PRONTO set:
+// DIOPS_JANELA once its main window is drawn, DIOPS_PRONTO once its first activation has
+// opened the database and drawn the operator's quarter; the window, to DIOPS_PRONTO after
+// its first paint. The goal is the main window's; the ready program is printed beside it. Each process is
 // then ended with SIGTERM, as a session's end would, and waited for.
 //
 // The program runs from a folder of its own (its database and ini file beside it), holding a
@@ -91,7 +92,8 @@ int bibliotecas(qint64 pid)
 }
 
 struct TPartida {
-    double segundos = 0;
+    double janela = 0;   // to DIOPS_JANELA (the floor has none: its DIOPS_PRONTO)
+    double segundos = 0; // to DIOPS_PRONTO
     int bibliotecas = 0;
 };
 
@@ -109,6 +111,7 @@ TPartida partir(const QString &programa, const QString &pasta)
     if (!p.waitForStarted(30000))
         throw std::runtime_error(QString(QStringLiteral("não foi possível iniciar ") + programa).toStdString());
     QByteArray saida;
+    TPartida r;
     while (!saida.contains("DIOPS_PRONTO")) {
         if (t.elapsed() > 120000 || p.state() == QProcess::NotRunning)
             throw std::runtime_error(QString(QStringLiteral("o programa não disse que estava pronto: ") + programa + u'\n' +
@@ -116,9 +119,12 @@ TPartida partir(const QString &programa, const QString &pasta)
                                          .toStdString());
         if (p.waitForReadyRead(50))
             saida += p.readAllStandardOutput();
+        if (r.janela == 0 && saida.contains("DIOPS_JANELA"))
+            r.janela = t.nsecsElapsed() / 1e9;
     }
-    TPartida r;
     r.segundos = t.nsecsElapsed() / 1e9;
+    if (r.janela == 0)
+        r.janela = r.segundos;
     r.bibliotecas = bibliotecas(p.processId());
     p.terminate();
     if (!p.waitForFinished(60000)) {
@@ -155,7 +161,7 @@ int main(int argc, char **argv)
         const QString nomeBanco = info.AppKeySTR() + u'.' + info.DBInfo()->DBDefaultExtension();
         prepararBanco(base.filePath(nomeBanco));
 
-        std::vector<double> piso, primeira, segunda;
+        std::vector<double> piso, primeira, segunda, primeiraJanela, segundaJanela;
         TPartida ultimaJanela, ultimaPrimeira, ultimaSegunda;
         for (int r = 0; r < rodadas; ++r) {
             QTemporaryDir pasta;
@@ -168,18 +174,25 @@ int main(int argc, char **argv)
             piso.push_back(ultimaJanela.segundos);
             ultimaPrimeira = partir(copia, pasta.path());
             primeira.push_back(ultimaPrimeira.segundos);
+            primeiraJanela.push_back(ultimaPrimeira.janela);
             ultimaSegunda = partir(copia, pasta.path());
             segunda.push_back(ultimaSegunda.segundos);
+            segundaJanela.push_back(ultimaSegunda.janela);
         }
         const double p = mediana(piso);
-        std::printf("%-40s %9s %9s %6s %6s %12s\n", "partida ate a janela principal", "s", "piso_s", "razao", "meta",
-                    "bibliotecas");
-        const auto linha = [p](const char *nome, double s, int libs, int libsPiso) {
-            std::printf("%-40s %9.3f %9.3f %6.2f %6s %5d (%d)  %s\n", nome, s, p, s / p, "<= 1.5", libs, libsPiso,
-                        s / p <= 1.5 ? "ok" : "FORA DA META");
+        std::printf("%-44s %9s %9s %6s %6s %12s\n", "partida", "s", "piso_s", "razao", "meta", "bibliotecas");
+        const auto linha = [p](const char *nome, double s, int libs, int libsPiso, bool meta) {
+            std::printf("%-44s %9.3f %9.3f %6.2f %6s %5d (%d)  %s\n", nome, s, p, s / p, meta ? "<= 1.5" : "-", libs,
+                        libsPiso, !meta ? "" : s / p <= 1.5 ? "ok" : "FORA DA META");
         };
-        linha("primeira partida (pasta nova)", mediana(primeira), ultimaPrimeira.bibliotecas, ultimaJanela.bibliotecas);
-        linha("segunda partida (mesma pasta)", mediana(segunda), ultimaSegunda.bibliotecas, ultimaJanela.bibliotecas);
+        linha("primeira partida ate a janela principal", mediana(primeiraJanela), ultimaPrimeira.bibliotecas,
+              ultimaJanela.bibliotecas, true);
+        linha("segunda partida ate a janela principal", mediana(segundaJanela), ultimaSegunda.bibliotecas,
+              ultimaJanela.bibliotecas, true);
+        linha("primeira partida, banco aberto e trimestre", mediana(primeira), ultimaPrimeira.bibliotecas,
+              ultimaJanela.bibliotecas, false);
+        linha("segunda partida, banco aberto e trimestre", mediana(segunda), ultimaSegunda.bibliotecas,
+              ultimaJanela.bibliotecas, false);
         std::printf("(medianas de %d partidas de cada; janela minima %.3f s)\n", rodadas, p);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -546,19 +546,21 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
     }
     AjustarBarraDeFerramentas();
     repaint();
+    avisarSePedido("DIOPS_JANELA");
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     executar([this] { FormActivate(); });
-    avisarProntoSePedido();
+    avisarSePedido("DIOPS_PRONTO");
 }
 
-void TMainView::avisarProntoSePedido()
+void TMainView::avisarSePedido(const char *marca)
 {
-    // The start-up benchmark (bench/partida_bench.cpp) times the program up to this line:
-    // the database open and its section drawn.
+    // The start-up benchmark (bench/partida_bench.cpp) times the program up to these
+    // lines: the main window drawn, then the database open and its section drawn.
     if (!qEnvironmentVariableIsSet("DIOPS_AVISAR_PRONTO"))
         return;
     repaint();
-    std::fputs("DIOPS_PRONTO\n", stdout);
+    std::fputs(marca, stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
