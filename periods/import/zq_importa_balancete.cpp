@@ -51,6 +51,97 @@ QString comDigito(const QString &conta, int posicao, QChar digito)
 
 QChar digito(const QString &conta, int posicao) { return posicao < conta.size() ? conta.at(posicao) : QChar(); }
 
+// Pass 1's rows into the work table, a batch of them per statement: the engine's cost of
+// a statement, not of a row, is what an import of many thousand lines mostly pays.
+class TGravadorBalanceteTMP {
+public:
+    TGravadorBalanceteTMP(const QString &operadoraID, const QString &competencia)
+        : m_operadoraID(operadoraID), m_competencia(competencia)
+    {
+    }
+
+    void Adicionar(qint64 id, const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
+                   const QString &tipo, const QString &original, const QString &erro)
+    {
+        TLinha l{id, conta, descricao, {}, linha, tipo, original, erro};
+        for (int i = 0; i < 4; ++i)
+            l.valores[i] = valores ? valores[i].ToDecimalText(2) : u"0"_s;
+        m_pendentes.push_back(std::move(l));
+        if (m_pendentes.size() == PorComando)
+            Gravar();
+    }
+
+    // Writes the rows still waiting.
+    void Gravar()
+    {
+        if (m_pendentes.empty())
+            return;
+        const bool cheio = m_pendentes.size() == PorComando;
+        TKVQueryPtr &ins = cheio ? m_lote : m_resto;
+        if (!ins || (!cheio && m_linhasDoResto != m_pendentes.size())) {
+            ins = KVData::CreateQuery(comando(m_pendentes.size()));
+            ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
+            ins->SetParam(u"pCompetencia"_s, m_competencia);
+            if (!cheio)
+                m_linhasDoResto = m_pendentes.size();
+        }
+        for (size_t r = 0; r < m_pendentes.size(); ++r) {
+            const TLinha &l = m_pendentes[r];
+            const QString n = QString::number(r);
+            ins->SetParam(u"pID"_s + n, l.id);
+            ins->SetParam(u"pConta"_s + n, l.conta);
+            ins->SetParam(u"pDescricao"_s + n, l.descricao);
+            for (int i = 0; i < 4; ++i)
+                ins->SetParam(QString::fromLatin1(NomesValores[i]) + n, l.valores[i]);
+            ins->SetParam(u"pLinha"_s + n, l.linha);
+            ins->SetParam(u"pTipoAlerta"_s + n, l.tipo);
+            ins->SetParam(u"pConteudoOriginal"_s + n, l.original);
+            ins->SetParam(u"pDescricaoErro"_s + n, l.erro.isEmpty() ? QVariant() : QVariant(l.erro));
+        }
+        const int primeira = m_pendentes.front().linha, ultima = m_pendentes.back().linha;
+        ins->ExecSQL(primeira == ultima ? u"gravar a linha %1 do balancete importado"_s.arg(primeira)
+                                        : u"gravar as linhas %1 a %2 do balancete importado"_s.arg(primeira).arg(ultima));
+        m_pendentes.clear();
+    }
+
+private:
+    static constexpr size_t PorComando = 40;
+    static constexpr const char *NomesValores[] = {"pSaldoInicial", "pDebito", "pCredito", "pSaldoFinal"};
+
+    struct TLinha {
+        qint64 id = 0;
+        QString conta, descricao;
+        QString valores[4];
+        int linha = 0;
+        QString tipo, original, erro;
+    };
+
+    // One insert of n rows, each a select of its values typed as the columns are.
+    static QString comando(size_t n)
+    {
+        QString sql = u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, "
+                      "SaldoInicial, Debito, Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) "_s;
+        for (size_t r = 0; r < n; ++r) {
+            const QString i = QString::number(r);
+            if (r > 0)
+                sql += u" union all "_s;
+            sql += u"select cast(:pID"_s + i + u" as integer), cast(:pOperadoraID as varchar(6)), "
+                   "cast(:pCompetencia as varchar(6)), cast(:pDescricao"_s + i + u" as varchar(255)), cast(:pConta"_s + i +
+                   u" as varchar(20)), cast(:pSaldoInicial"_s + i + u" as decimal(15,2)), cast(:pDebito"_s + i +
+                   u" as decimal(15,2)), cast(:pCredito"_s + i + u" as decimal(15,2)), cast(:pSaldoFinal"_s + i +
+                   u" as decimal(15,2)), cast(:pLinha"_s + i + u" as integer), cast(:pTipoAlerta"_s + i +
+                   u" as varchar(1)), cast(:pConteudoOriginal"_s + i + u" as varchar(255)), cast(:pDescricaoErro"_s + i +
+                   u" as blob sub_type text) from rdb$database"_s;
+        }
+        return sql;
+    }
+
+    QString m_operadoraID, m_competencia;
+    std::vector<TLinha> m_pendentes;
+    TKVQueryPtr m_lote, m_resto;
+    size_t m_linhasDoResto = 0;
+};
+
 } // namespace
 
 TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID)
@@ -393,27 +484,11 @@ bool TZQImportaBalancete::Passo1()
     SubjectInfo().Max = static_cast<int>(arquivo.size()) - 1;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
-    TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, SaldoInicial, Debito, "
-        "Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) values (:pID, :pOperadoraID, "
-        ":pCompetencia, :pDescricao, :pConta, :pSaldoInicial, :pDebito, :pCredito, :pSaldoFinal, :pLinha, :pTipoAlerta, "
-        ":pConteudoOriginal, :pDescricaoErro)"_s);
-    ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
-    ins->SetParam(u"pCompetencia"_s, m_competencia);
+    TGravadorBalanceteTMP gravador(m_operadoraID, m_competencia);
     qint64 proximoID = 1;
     const auto inserir = [&](const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
                              const QString &tipo, const QString &original, const QString &erro) {
-        ins->SetParam(u"pID"_s, proximoID++);
-        ins->SetParam(u"pConta"_s, conta);
-        ins->SetParam(u"pDescricao"_s, descricao);
-        const char *nomes[] = {"pSaldoInicial", "pDebito", "pCredito", "pSaldoFinal"};
-        for (int i = 0; i < 4; ++i)
-            ins->SetParam(QString::fromLatin1(nomes[i]), valores ? QVariant(valores[i].ToDecimalText(2)) : QVariant(u"0"_s));
-        ins->SetParam(u"pLinha"_s, linha);
-        ins->SetParam(u"pTipoAlerta"_s, tipo);
-        ins->SetParam(u"pConteudoOriginal"_s, original.left(TamanhoConteudoOriginal));
-        ins->SetParam(u"pDescricaoErro"_s, erro.isEmpty() ? QVariant() : QVariant(erro));
-        ins->ExecSQL(u"gravar a linha %1 do balancete importado"_s.arg(linha));
+        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipo, original.left(TamanhoConteudoOriginal), erro);
         TLinhaTMP l;
         l.ID = proximoID - 1;
         l.Conta = conta;
@@ -532,6 +607,7 @@ bool TZQImportaBalancete::Passo1()
         if (!avisos.isEmpty())
             aviso(numero, linha, avisos);
     }
+    gravador.Gravar();
     tx.Commit();
     recolherSubstituidas();
     ordenar(m_linhas);

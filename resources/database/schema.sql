@@ -1533,6 +1533,9 @@ END;
 -- its rows are that connection's own until it ends, never seen or emptied by another
 -- copy of the program, and kept out of the database file, so that an import neither
 -- waits on synchronous writes for them nor leaves old versions of them to be collected.
+-- Of the old table's indexes it keeps the one its queries use: the key's own and the
+-- account with the period (one on the account alone and one more on the key only cost
+-- every row written).
 CREATE GLOBAL TEMPORARY TABLE BALANCETETMP (
     BALANCETETMPID   INTEGER NOT NULL,
     OPERADORAID      VARCHAR(6),
@@ -1549,6 +1552,4 @@ CREATE GLOBAL TEMPORARY TABLE BALANCETETMP (
     DESCRICAOERRO    BLOB SUB_TYPE 1,
     CONSTRAINT BALANCETETMP_PKEY PRIMARY KEY (BALANCETETMPID)
 ) ON COMMIT PRESERVE ROWS;
-CREATE INDEX BALANCETETMP_IDX0 ON BALANCETETMP (CONTA);
 CREATE INDEX BALANCETETMP_IDX1 ON BALANCETETMP (CONTA, COMPETENCIA);
-CREATE UNIQUE INDEX BALANCETETMP_IDX2 ON BALANCETETMP (BALANCETETMPID);
