@@ -38,6 +38,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kOperadora = QStringLiteral("123455");
@@ -165,7 +167,10 @@ int main(int argc, char **argv)
         TPartida ultimaJanela, ultimaPrimeira, ultimaSegunda;
         for (int r = 0; r < rodadas; ++r) {
             QTemporaryDir pasta;
-            const QString copia = pasta.filePath(QFileInfo(programa).fileName());
+            // A name of its own: a copy of the program that someone else runs on this machine
+            // holds the lock of its executable's name and would be asked about.
+            const QString copia = pasta.filePath(QFileInfo(programa).fileName() + u"-partida-"_s +
+                                                 QString::number(QCoreApplication::applicationPid()));
             if (!QFile::copy(programa, copia) || !QFile::copy(base.filePath(nomeBanco), pasta.filePath(nomeBanco)))
                 throw std::runtime_error("não foi possível preparar a pasta do programa");
             QFile::setPermissions(copia, QFile::permissions(programa));
