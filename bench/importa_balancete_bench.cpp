@@ -1,17 +1,24 @@
-// A trial balance of 50,000 lines through the five passes of the import, beside the
-// bare prepared insert of the same rows into the trial-balance table in one
-// transaction, measured in the same run ("razao" is passes / insert). Then the passes
+// A trial balance through the five passes of the import, beside the bare prepared insert
+// of the same rows into the trial-balance table in one transaction ("razao" is passes /
+// insert). BM_RazaoPorTamanho does it at 1,000, 10,000, 50,000 and 200,000 accounts, each
+// size in a database of its own, every run of the passes alternated with a run of the
+// insert, and prints the medians (goal: at most 2 times at every size; the sizes and the
+// runs can be set with DIOPS_BENCH_TAMANHOS and DIOPS_BENCH_RODADAS). BM_ImportaBalancete50000
+// is the same at 50,000 lines as a Google Benchmark counter. Then the passes
 // that empty the work table first, on the first and the tenth import of the same file
 // (goal: at most 1.5 times), and the passes 2 and 3 of the same file with 10,000 of its
 // accounts unknown to the chart, beside the file with every account known (goal: at
 // most 3 times; pass 3 up to writing its 10,000 findings, whose write is printed beside
 // a bare prepared update of them).
 #include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "entities/model/entities_services.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_app_db_info.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "periods/import/zq_importa_balancete.h"
 #include "database/foltra_db_template.h"
+#include "database/foltra_db_update.h"
+#include "framework/system/kv_user_interface.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -31,25 +39,45 @@ namespace {
 const QString kOperadora = QStringLiteral("123455");
 const QString kTrimestre = QStringLiteral("201603");
 
+// Makes the database file the "default" connection, closing the one open before.
+void usar(const QString &db)
+{
+    TKVConnection *atual = TKVDBConnection::GetInstance()->ConnectionCount() > 0
+                               ? TKVDBConnection::GetInstance()->GetConnection()
+                               : nullptr;
+    if (atual && atual->Database == db && atual->Connected())
+        return;
+    if (atual)
+        atual->Close();
+    TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), db);
+    TKVDBConnection::GetInstance()->GetConnection()->Open();
+}
+
 struct Fixture {
     QTemporaryDir dir;
+    QString db;
     QString csv;
     QString csvDesconhecidas; // the same lines, 10,000 of their accounts outside the chart
     QStringList contas;
     QMap<QString, int> analiticasSob; // account -> 9-digit accounts under it (itself for one)
-    Fixture()
+    // prefixos: how many six-digit accounts, each with nine 8-digit and 81 9-digit
+    // accounts under it (about 91 lines each, with the synthetic levels above them).
+    explicit Fixture(int prefixos = 550)
     {
-        const QString db = dir.filePath(QStringLiteral("importa.foltrad"));
+        db = dir.filePath(QStringLiteral("importa.foltrad"));
         FOLTRADBTemplate::CreateDatabase(db);
-        TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), db);
-        TKVDBConnection::GetInstance()->GetConnection()->Open();
+        usar(db);
+        // The schema as the program opens it: a new database goes through the steps.
+        EntitiesServices::Register();
+        if (!TFOLTRADBUpdate().Execute())
+            throw std::runtime_error("a atualização do banco do benchmark falhou");
         KVData::CreateQuery(QStringLiteral("insert into Operadora (ID_OPERADORA, ID_TRIMESTRE, ID_MODALIDADE) "
                                            "values ('123455', '201603', 'MEDGR')"))
             ->ExecSQL(QStringLiteral("gravar a operadora do teste"));
         // Group 1 only: 6-digit prefixes of digits 1 to 5, each with nine 8-digit accounts
         // (7th digit 0) and nine 9-digit accounts under each of them.
         QStringList seis;
-        for (int n = 0; seis.size() < 550; ++n) {
+        for (int n = 0; seis.size() < prefixos; ++n) {
             QString p = QStringLiteral("1");
             for (int k = 0, v = n; k < 5; ++k, v /= 5)
                 p += QChar(u'1' + v % 5);
@@ -121,6 +149,7 @@ struct Fixture {
 Fixture &fixture()
 {
     static Fixture f;
+    usar(f.db);
     return f;
 }
 
@@ -287,7 +316,7 @@ void imprimirImportacao(const Fixture &f, int numero, const std::vector<double> 
             "insercoes %lld, exclusoes %lld, recolhidas %lld, versoes antigas lidas %lld; arquivo %lld bytes; "
             "recolhidas no banco: %lld, durante os passos 2 e 3: %lld\n",
             numero, s[0], s[1], s[2], n(0), n(1), n(2), n(3), n(4), n(5),
-            static_cast<long long>(QFileInfo(f.dir.filePath(QStringLiteral("importa.foltrad"))).size()),
+            static_cast<long long>(QFileInfo(f.db).size()),
             recolhidasNoBanco(), recolhidasDepoisDoPasso1);
 }
 
@@ -381,16 +410,68 @@ void BM_ContasDesconhecidas(benchmark::State &state)
     }
 }
 
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::vector<int> numerosDoAmbiente(const char *nome, std::vector<int> padrao)
+{
+    const QString texto = qEnvironmentVariable(nome);
+    if (texto.trimmed().isEmpty())
+        return padrao;
+    std::vector<int> out;
+    for (const QString &parte : texto.split(u',', Qt::SkipEmptyParts))
+        out.push_back(parte.trimmed().toInt());
+    return out;
+}
+
+// Each size in a database of its own: the import runs alternated with the bare insert,
+// so that both meet the disk and the cache alike; the first import of each size meets
+// an empty work table, the later ones the rows the previous import left.
+void BM_RazaoPorTamanho(benchmark::State &state)
+{
+    const std::vector<int> tamanhos = numerosDoAmbiente("DIOPS_BENCH_TAMANHOS", {1000, 10000, 50000, 200000});
+    const std::vector<int> rodadas = numerosDoAmbiente("DIOPS_BENCH_RODADAS", {});
+    for (auto _ : state) {
+        fprintf(stdout, "%-34s %8s %10s %10s %7s %7s\n", "importacao do balancete (5 passos)", "linhas", "passos_s",
+                "insert_s", "razao", "meta");
+        for (size_t t = 0; t < tamanhos.size(); ++t) {
+            const int prefixos = std::max(1, (tamanhos[t] + 90) / 91);
+            Fixture f(prefixos);
+            const int n = !rodadas.empty() ? rodadas[std::min(t, rodadas.size() - 1)] : tamanhos[t] >= 200000 ? 3 : 5;
+            std::vector<double> insert, importa, razoes;
+            for (int r = 0; r < n; ++r) {
+                insert.push_back(insertSimples(f));
+                importa.push_back(cincoPassos(f));
+                razoes.push_back(importa.back() / insert.back());
+            }
+            const double razao = mediana(importa) / mediana(insert);
+            fprintf(stdout, "%-34s %8lld %10.3f %10.3f %7.2f %7s  %s (mediana de %d; razoes %.2f a %.2f)\n", "",
+                    static_cast<long long>(f.contas.size()), mediana(importa), mediana(insert), razao, "<= 2.0",
+                    razao <= 2.0 ? "ok" : "FORA DA META", n, *std::min_element(razoes.begin(), razoes.end()),
+                    *std::max_element(razoes.begin(), razoes.end()));
+            fflush(stdout);
+            TKVDBConnection::GetInstance()->GetConnection()->Close();
+        }
+        state.SetIterationTime(1);
+    }
+}
+
 // Registered first: the first import meets the work table as the template leaves it.
 BENCHMARK(BM_PrimeiraEDecimaImportacao)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_ContasDesconhecidas)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_ImportaBalancete50000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RazaoPorTamanho)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    KVUserInterface::Install(std::make_unique<TKVScriptedUserInterface>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

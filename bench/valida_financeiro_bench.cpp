@@ -1,6 +1,8 @@
 // A full financial validation of a synthetic quarter (201804) beside a bare pass that
 // reads the same rows with prepared queries, measured in the same run ("razao" is
-// validation / bare pass). The quarter is created as the program creates one (every
+// validation / bare pass), at 1,000 accounts (goal: at most 2 times) and at the other
+// sizes DIOPS_BENCH_CONTAS names ("1000,10000"), each size in a database of its own,
+// the runs of both alternated, medians printed. The quarter is created as the program creates one (every
 // quadro with its template rows), its amounts filled, the intercâmbio, IN 20,
 // co-responsibility and PFCDA sections given rows, and a trial balance of several
 // thousand accounts written for it and for the quarter before, over a chart holding
@@ -19,6 +21,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,11 +35,19 @@ void exec(const QString &sql) { KVData::CreateQuery(sql)->ExecSQL(QStringLiteral
 
 struct Fixture {
     QTemporaryDir dir;
+    QString db;
     QStringList contas;
-    Fixture()
+    // About quantas accounts in groups 1 to 4, each down to nine digits (the nine-digit
+    // accounts under their synthetic parents, the groups filled in turn).
+    explicit Fixture(int quantas = 5500)
     {
-        const QString db = dir.filePath(QStringLiteral("valida.foltrad"));
+        db = dir.filePath(QStringLiteral("valida.foltrad"));
         FOLTRADBTemplate::CreateDatabase(db);
+        TKVConnection *antes = TKVDBConnection::GetInstance()->ConnectionCount() > 0
+                                   ? TKVDBConnection::GetInstance()->GetConnection()
+                                   : nullptr;
+        if (antes)
+            antes->Close();
         TZQAppDBInfo::AddConnection(TKVDBConnection::GetInstance(), db);
         TKVDBConnection::GetInstance()->GetConnection()->Open();
         PeriodsServices::Register();
@@ -43,19 +55,14 @@ struct Fixture {
         TKVApplication *app = TKVApplication::GetInstance();
         app->SetVar(KVAppVars::IdOperadora, kOperadora);
 
-        // Groups 1 to 4, each down to nine digits: 4 x 5 x 5 x 5 x 9 nine-digit accounts
-        // under their synthetic parents.
         QSet<QString> todas;
-        for (int g = 1; g <= 4; ++g)
-            for (int a = 1; a <= 5; ++a)
-                for (int b = 1; b <= 5; ++b)
-                    for (int c = 1; c <= 5; ++c)
-                        for (int d = 1; d <= 9; ++d) {
-                            const QString c9 = QString::number(g) + QString::number(a) + QString::number(b) +
-                                               QString::number(c) + QStringLiteral("1101") + QString::number(d);
-                            for (int n : {1, 2, 3, 4, 5, 6, 8, 9})
-                                todas.insert(c9.left(n));
-                        }
+        for (int i = 0; todas.size() < quantas && i < 4 * 9 * 9 * 9 * 9; ++i) {
+            const int g = 1 + i % 4, r = i / 4;
+            const QString c9 = QString::number(g) + QString::number(1 + r / 729 % 9) + QString::number(1 + r / 81 % 9) +
+                               QString::number(1 + r / 9 % 9) + QStringLiteral("1101") + QString::number(1 + r % 9);
+            for (int n : {1, 2, 3, 4, 5, 6, 8, 9})
+                todas.insert(c9.left(n));
+        }
         contas = QStringList(todas.begin(), todas.end());
         contas.sort();
         QByteArray plano;
@@ -133,11 +140,6 @@ struct Fixture {
     }
 };
 
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
-}
 
 // Every row the validation reads, each field once, through prepared queries.
 double passoSimples(int &linhas)
@@ -198,27 +200,43 @@ double validacaoCompleta(int &achados)
     return t.nsecsElapsed() / 1e9;
 }
 
-void BM_ValidaFinanceiro(benchmark::State &state)
+double mediana(std::vector<double> v)
 {
-    Fixture &f = fixture();
-    double somaSimples = 0, somaValidacao = 0;
-    int linhas = 0, achados = 0;
-    for (auto _ : state) {
-        const double simples = passoSimples(linhas);
-        const double validacao = validacaoCompleta(achados);
-        somaSimples += simples;
-        somaValidacao += validacao;
-        state.SetIterationTime(validacao);
-    }
-    state.counters["contas"] = static_cast<double>(f.contas.size());
-    state.counters["linhas_lidas"] = linhas;
-    state.counters["achados"] = achados;
-    state.counters["simples_s"] = somaSimples / state.iterations();
-    state.counters["validacao_s"] = somaValidacao / state.iterations();
-    state.counters["razao"] = somaValidacao / somaSimples;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-BENCHMARK(BM_ValidaFinanceiro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+void BM_ValidaFinanceiro(benchmark::State &state)
+{
+    QList<int> tamanhos;
+    for (const QString &t : qEnvironmentVariable("DIOPS_BENCH_CONTAS", QStringLiteral("1000")).split(u',', Qt::SkipEmptyParts))
+        tamanhos << t.trimmed().toInt();
+    const int rodadas = qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") > 0 ? qEnvironmentVariableIntValue("DIOPS_BENCH_RODADAS") : 7;
+    for (auto _ : state) {
+        fprintf(stdout, "%-26s %7s %7s %8s %12s %10s %6s %6s\n", "validacao financeira", "contas", "linhas", "achados",
+                "validacao_s", "leitura_s", "razao", "meta");
+        for (const int quantas : tamanhos) {
+            Fixture f(quantas);
+            std::vector<double> simples, validacao;
+            int linhas = 0, achados = 0;
+            for (int r = 0; r < rodadas; ++r) {
+                simples.push_back(passoSimples(linhas));
+                validacao.push_back(validacaoCompleta(achados));
+            }
+            const double razao = mediana(validacao) / mediana(simples);
+            const bool comMeta = quantas <= 1000;
+            fprintf(stdout, "%-26s %7lld %7d %8d %12.4f %10.4f %6.2f %6s  %s (mediana de %d)\n", "",
+                    static_cast<long long>(f.contas.size()), linhas, achados, mediana(validacao), mediana(simples), razao,
+                    comMeta ? "<= 2.0" : "-", !comMeta ? "" : razao <= 2.0 ? "ok" : "FORA DA META", rodadas);
+            fflush(stdout);
+            TKVDBConnection::GetInstance()->GetConnection()->Close();
+        }
+        state.SetIterationTime(1);
+    }
+}
+
+BENCHMARK(BM_ValidaFinanceiro)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

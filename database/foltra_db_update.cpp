@@ -63,8 +63,8 @@ QString undoOf(const QString &statement, bool *removes)
 }
 
 // The table whose rows the statement deletes or drops, when they are the user's:
-// the reference lists that steps load again (TB_…, charts, codes, templates) are not
-// announced.
+// the reference lists that steps load again (TB_…, charts, codes, templates) and the
+// import's work table (the last import's scratch rows) are not announced.
 QString userTableEmptied(const QString &statement, bool *drops)
 {
     using RE = QRegularExpression;
@@ -72,7 +72,7 @@ QString userTableEmptied(const QString &statement, bool *drops)
     static const RE del(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\w+)"), opts);
     static const RE drop(QStringLiteral("^\\s*DROP\\s+TABLE\\s+(\\w+)\\s*$"), opts);
     static const RE reference(
-        QStringLiteral("^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO)$"),
+        QStringLiteral("^(TB_\\w*|PLANOCONTA\\w*|MOVIMENTACAODIOPS|RISCO_MERCADO_CONTA|\\w+_TPL|DBINFO|VERSAO|BALANCETETMP)$"),
         RE::CaseInsensitiveOption);
     QString table;
     if (auto m = del.match(statement); m.hasMatch()) {
@@ -351,6 +351,26 @@ bool catalogueHas(const QSqlDatabase &db, const QString &sql, const QStringList 
     return q.next();
 }
 
+// 4.7.6.7: the work table of the trial-balance import as a temporary table of each
+// connection (what it holds is the last import's scratch rows). Done when the catalogue
+// shows it so, which is also how an opening tells that the step has nothing to do.
+bool importWorkTableIsTemporary(const QSqlDatabase &db)
+{
+    // Relation types 4 and 5: a global temporary table (rows kept to the connection's end, or to the commit).
+    return catalogueHas(db,
+                        QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? "
+                                       "AND RDB$RELATION_TYPE IN (4, 5)"),
+                        {QStringLiteral("BALANCETETMP")});
+}
+
+void importWorkTableTemporary(TFOLTRADBUpdateContext &step)
+{
+    if (importWorkTableIsTemporary(step.Updater().Connection()))
+        return;
+    step.Command(QStringLiteral("DROP TABLE BALANCETETMP"));
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.7")));
+}
+
 // Whether what the statement makes is already in the database (or what it drops is gone).
 bool alreadyInPlace(const QSqlDatabase &db, const QString &statement)
 {
@@ -429,6 +449,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
     "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3", "4.7.6.4",
     "4.7.6.5",
+    "4.7.6.7",
     };
     const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
@@ -452,6 +473,10 @@ QList<TFOLTRADBUpdateStep> productSteps()
         } else if (s.version == u"4.7.6.5") {
             s.actions = reconcileWithNewDatabase;
             s.rerunAtItsVersion = true;
+        } else if (s.version == u"4.7.6.7") {
+            s.actions = importWorkTableTemporary;
+            s.rerunAtItsVersion = true;
+            s.pending = [](const QSqlDatabase &db) { return !importWorkTableIsTemporary(db); };
         }
     }
     return steps;
@@ -917,10 +942,34 @@ void sweepClearPasswords(const QString &database)
 
 } // namespace
 
+bool TFOLTRADBUpdate::anyStepPending(const QSqlDatabase &connection, const QString &version) const
+{
+    // Without DBINFO the pass has the register to make first.
+    if (version.isEmpty() || version == u".0" || !catalogueHas(connection, QStringLiteral("SELECT 1 FROM RDB$RELATIONS "
+                                                                                          "WHERE RDB$RELATION_NAME = ?"),
+                                                              {QStringLiteral("DBINFO")}))
+        return true;
+    for (const TFOLTRADBUpdateStep &step : m_steps) {
+        if (VersionBelow(version, step.version))
+            return true;
+        if (step.rerunAtItsVersion && version == step.version && (!step.pending || step.pending(connection)))
+            return true;
+    }
+    return false;
+}
+
 bool TFOLTRADBUpdate::Execute(QSqlDatabase &connection)
 {
     const QString database = connection.databaseName();
     const QString from = NormalizeVersion(recordedVersion(connection));
+    m_stepsRan = false;
+    // Every opening of a database at the current version comes here: nothing to take, so
+    // no connection of the pass's own and no closing and opening again.
+    if (!anyStepPending(connection, from)) {
+        FOLTRAReferenceLists::LoadAllAndReport(connection);
+        return true;
+    }
+    m_stepsRan = true;
     // A database that a step will change for the first time is copied first, closed.
     QString copy;
     bool older = false;
@@ -1075,7 +1124,9 @@ bool TFOLTRADBUpdate::Execute()
         if (!Execute(handle))
             return false;
     }
-    connection->Close();
-    connection->Open();
+    if (m_stepsRan) {
+        connection->Close();
+        connection->Open();
+    }
     return true;
 }

@@ -161,6 +161,9 @@ struct TFOLTRADBUpdateStep {
     std::function<void(TFOLTRADBUpdateContext &)> actions;
     // Taken also when the database is already at this version (the last step).
     bool rerunAtItsVersion = false;
+    // For a step taken again at its version: whether it has anything to do there, asked
+    // on the program's connection before the pass opens one of its own. Unset: it runs.
+    std::function<bool(const QSqlDatabase &)> pending = nullptr;
 };
 
 class TFOLTRADBUpdate {
@@ -179,10 +182,13 @@ public:
     // returned and the database keeps the version of the last step that completed.
     // On success the connection is closed and opened again, so it sees the new
     // metadata, and the code lists of the reference folder are loaded into tables
-    // still empty (FOLTRAReferenceLists). Raises EKVError when a database without
+    // still empty (FOLTRAReferenceLists). When no step has anything to do (the
+    // database at the current version, its step found done) only the lists are
+    // loaded: no connection of the pass's own, the connection left as it was. Raises EKVError when a database without
     // DBINFO has no readable VERSAO.
     bool Execute(QSqlDatabase &connection);
-    // The same on the "default" connection (closed and opened again at the end).
+    // The same on the "default" connection (closed and opened again at the end when a
+    // step ran).
     bool Execute();
 
     // The register of every version step, oldest first.
@@ -200,6 +206,10 @@ public:
     static QString TemplateObjects(const QStringList &tables);
 
 private:
+    // Whether a step will be taken for a database at version (already normalised).
+    bool anyStepPending(const QSqlDatabase &connection, const QString &version) const;
+
     QList<TFOLTRADBUpdateStep> m_steps;
     TSubject m_progress;
+    bool m_stepsRan = false; // the last Execute took a step and opened the connection again
 };

@@ -1,5 +1,7 @@
 #include "framework/net/kv_net_curl.h"
 
+#include "framework/net/kv_net_curl_library.h"
+
 #include "framework/data/kv_structs.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -62,6 +64,13 @@ TTransfer::TTransfer()
 {
     globalInit();
     m_curl = curl_easy_init();
+    if (!m_curl) {
+        // Every Perform then says why.
+        m_unavailable = LibraryMissingText();
+        if (m_unavailable.isEmpty())
+            m_unavailable = QStringLiteral("Não foi possível preparar a comunicação com o servidor.");
+        return;
+    }
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -208,6 +217,11 @@ bool TTransfer::Perform()
     m_tooLarge = false;
     m_lastActivity = nowMs();
     m_lastBytes = -1;
+    if (!m_curl) {
+        m_code = CURLE_FAILED_INIT;
+        m_error = m_unavailable;
+        return false;
+    }
     const bool reused = m_performed;
     m_performed = true;
     m_mayBeReused = reused;

@@ -51,7 +51,8 @@ public:
     void SetUpload(const QByteArray &data);
 
     // Runs the transfer. Returns true when libcurl finished without error
-    // (whatever the HTTP status); else ErrorText() holds the cause.
+    // (whatever the HTTP status); else ErrorText() holds the cause, also when libcurl
+    // could not be loaded (the handle is then null and every option set on it is ignored).
     bool Perform();
 
     long Status() const;
@@ -73,6 +74,8 @@ private:
     static int onProgress(void *self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
 
     CURL *m_curl = nullptr;
+    // Why there is no handle (libcurl could not be loaded); empty with a handle.
+    QString m_unavailable;
     curl_slist *m_headerList = nullptr;
     QByteArray m_body;
     QByteArray m_upload;

@@ -130,7 +130,7 @@ void TKVFrmPreview::load()
     HasError = false;
     PrimeiraLinhaCabecalho = m_chkPrimeiraLinhaCabecalho->isChecked();
     const QStringList captions = Layout.isEmpty() ? QStringList() : Layout.split(QLatin1Char(';'));
-    std::vector<QStringList> rows;
+    std::vector<TRow> rows;
     switch (TipoArquivo) {
     case TTipoArquivo::tpArqCSV:
         rows = readText();
@@ -151,9 +151,9 @@ void TKVFrmPreview::load()
     fill(captions, rows);
 }
 
-std::vector<QStringList> TKVFrmPreview::readText()
+std::vector<TKVFrmPreview::TRow> TKVFrmPreview::readText()
 {
-    std::vector<QStringList> rows;
+    std::vector<TRow> rows;
     const int expected = Layout.isEmpty() ? 0 : int(Layout.split(QLatin1Char(';')).size());
     TKVDelimitedTextFile file(NomeArquivo, TModeFile::tmfOpenRead);
     file.SkipBlankLines = true;
@@ -182,8 +182,9 @@ std::vector<QStringList> TKVFrmPreview::readText()
             HasError = true;
             break;
         }
-        // The values themselves, so a quoted delimiter stays inside its value.
-        rows.push_back(file.values);
+        // The values themselves, so a quoted delimiter stays inside its value; the
+        // number is the file's, blank lines counted, as the import and its error list count.
+        rows.push_back({file.GetCurrentLineNumber(), file.values});
         if (NumLinhaMostrar > 0 && int(rows.size()) >= NumLinhaMostrar)
             break;
     }
@@ -191,9 +192,9 @@ std::vector<QStringList> TKVFrmPreview::readText()
     return rows;
 }
 
-std::vector<QStringList> TKVFrmPreview::readWorkbook(int columns)
+std::vector<TKVFrmPreview::TRow> TKVFrmPreview::readWorkbook(int columns)
 {
-    std::vector<QStringList> rows;
+    std::vector<TRow> rows;
     if (columns <= 0)
         return rows;
     int index = 0;
@@ -217,7 +218,7 @@ std::vector<QStringList> TKVFrmPreview::readWorkbook(int columns)
                 values << (present(c) ? row.at(c).Text() : QString());
             if (present(columns - 1))
                 values << row.at(columns - 1).Text();
-            rows.push_back(values);
+            rows.push_back({index + 1, values});
             if (NumLinhaMostrar > 0 && int(rows.size()) >= NumLinhaMostrar)
                 break;
         }
@@ -227,7 +228,7 @@ std::vector<QStringList> TKVFrmPreview::readWorkbook(int columns)
     return rows;
 }
 
-void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringList> &rows)
+void TKVFrmPreview::fill(const QStringList &captions, const std::vector<TRow> &rows)
 {
     m_cxGrid->setUpdatesEnabled(false);
     m_tbDados->clear();
@@ -235,12 +236,11 @@ void TKVFrmPreview::fill(const QStringList &captions, const std::vector<QStringL
     m_tbDados->setHorizontalHeaderLabels(captions);
     if (rows.empty())
         HasError = true;
-    const int offset = PrimeiraLinhaCabecalho ? 2 : 1;
     const int layoutColumns = m_tbDados->columnCount();
     std::vector<bool> wideRows;
     for (int r = 0; r < int(rows.size()); ++r) {
-        QStringList values = rows[size_t(r)];
-        values.prepend(QString::number(r + offset));
+        QStringList values = rows[size_t(r)].values;
+        values.prepend(QString::number(rows[size_t(r)].line));
         wideRows.push_back(values.size() > layoutColumns);
         while (values.size() > m_tbDados->columnCount()) {
             const int column = m_tbDados->columnCount();

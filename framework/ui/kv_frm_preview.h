@@ -56,11 +56,17 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A row of the file with its line number (the sheet's row number for a workbook),
+    // counted from 1 as the imports count them, empty lines included.
+    struct TRow {
+        int line = 0;
+        QStringList values;
+    };
     void load();
     // The rows of the file, each the list of its values.
-    std::vector<QStringList> readText();
-    std::vector<QStringList> readWorkbook(int columns);
-    void fill(const QStringList &captions, const std::vector<QStringList> &rows);
+    std::vector<TRow> readText();
+    std::vector<TRow> readWorkbook(int columns);
+    void fill(const QStringList &captions, const std::vector<TRow> &rows);
     void loadShowingErrors();
 
     bool m_loaded = false;

@@ -28,8 +28,9 @@ void DizerLinhasDeixadasDeFora(const QStringList &linhas)
 TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros)
 {
     using R = TResultadoImportacao;
+    // Only errors stop a run; a pass that found nothing but warnings goes on.
     const auto parar = [&](bool continuar) {
-        if (motor.AlertList().Count() == 0)
+        if (!motor.AlertList().HasError())
             return false;
         return !(mostrarErros && mostrarErros(continuar) && continuar);
     };

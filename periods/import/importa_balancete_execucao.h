@@ -21,9 +21,10 @@ namespace ImportaBalanceteExecucao {
 using TMostrarErros = std::function<bool(bool continuar)>;
 
 // Pass 1 (or, without a file, the stored quarter), then passes 2 to 5, each only
-// after the previous one returned true: the alerts of passes 1, 3 and 4 are shown
-// and stop the run; those of pass 2 are shown first in a warning box and the run
-// goes on only when the user continues. Exceptions of the passes reach the caller.
+// after the previous one returned true: the errors of passes 1, 3 and 4 are shown
+// and stop the run (warnings alone do not); those of pass 2 are shown first in a
+// warning box and the run goes on only when the user continues. Exceptions of the
+// passes reach the caller.
 TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros);
 
 // Tells the user which lines the run leaves out after they chose to go on.

@@ -51,6 +51,97 @@ QString comDigito(const QString &conta, int posicao, QChar digito)
 
 QChar digito(const QString &conta, int posicao) { return posicao < conta.size() ? conta.at(posicao) : QChar(); }
 
+// Pass 1's rows into the work table, a batch of them per statement: the engine's cost of
+// a statement, not of a row, is what an import of many thousand lines mostly pays.
+class TGravadorBalanceteTMP {
+public:
+    TGravadorBalanceteTMP(const QString &operadoraID, const QString &competencia)
+        : m_operadoraID(operadoraID), m_competencia(competencia)
+    {
+    }
+
+    void Adicionar(qint64 id, const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
+                   const QString &tipo, const QString &original, const QString &erro)
+    {
+        TLinha l{id, conta, descricao, {}, linha, tipo, original, erro};
+        for (int i = 0; i < 4; ++i)
+            l.valores[i] = valores ? valores[i].ToDecimalText(2) : u"0"_s;
+        m_pendentes.push_back(std::move(l));
+        if (m_pendentes.size() == PorComando)
+            Gravar();
+    }
+
+    // Writes the rows still waiting.
+    void Gravar()
+    {
+        if (m_pendentes.empty())
+            return;
+        const bool cheio = m_pendentes.size() == PorComando;
+        TKVQueryPtr &ins = cheio ? m_lote : m_resto;
+        if (!ins || (!cheio && m_linhasDoResto != m_pendentes.size())) {
+            ins = KVData::CreateQuery(comando(m_pendentes.size()));
+            ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
+            ins->SetParam(u"pCompetencia"_s, m_competencia);
+            if (!cheio)
+                m_linhasDoResto = m_pendentes.size();
+        }
+        for (size_t r = 0; r < m_pendentes.size(); ++r) {
+            const TLinha &l = m_pendentes[r];
+            const QString n = QString::number(r);
+            ins->SetParam(u"pID"_s + n, l.id);
+            ins->SetParam(u"pConta"_s + n, l.conta);
+            ins->SetParam(u"pDescricao"_s + n, l.descricao);
+            for (int i = 0; i < 4; ++i)
+                ins->SetParam(QString::fromLatin1(NomesValores[i]) + n, l.valores[i]);
+            ins->SetParam(u"pLinha"_s + n, l.linha);
+            ins->SetParam(u"pTipoAlerta"_s + n, l.tipo);
+            ins->SetParam(u"pConteudoOriginal"_s + n, l.original);
+            ins->SetParam(u"pDescricaoErro"_s + n, l.erro.isEmpty() ? QVariant() : QVariant(l.erro));
+        }
+        const int primeira = m_pendentes.front().linha, ultima = m_pendentes.back().linha;
+        ins->ExecSQL(primeira == ultima ? u"gravar a linha %1 do balancete importado"_s.arg(primeira)
+                                        : u"gravar as linhas %1 a %2 do balancete importado"_s.arg(primeira).arg(ultima));
+        m_pendentes.clear();
+    }
+
+private:
+    static constexpr size_t PorComando = 40;
+    static constexpr const char *NomesValores[] = {"pSaldoInicial", "pDebito", "pCredito", "pSaldoFinal"};
+
+    struct TLinha {
+        qint64 id = 0;
+        QString conta, descricao;
+        QString valores[4];
+        int linha = 0;
+        QString tipo, original, erro;
+    };
+
+    // One insert of n rows, each a select of its values typed as the columns are.
+    static QString comando(size_t n)
+    {
+        QString sql = u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, "
+                      "SaldoInicial, Debito, Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) "_s;
+        for (size_t r = 0; r < n; ++r) {
+            const QString i = QString::number(r);
+            if (r > 0)
+                sql += u" union all "_s;
+            sql += u"select cast(:pID"_s + i + u" as integer), cast(:pOperadoraID as varchar(6)), "
+                   "cast(:pCompetencia as varchar(6)), cast(:pDescricao"_s + i + u" as varchar(255)), cast(:pConta"_s + i +
+                   u" as varchar(20)), cast(:pSaldoInicial"_s + i + u" as decimal(15,2)), cast(:pDebito"_s + i +
+                   u" as decimal(15,2)), cast(:pCredito"_s + i + u" as decimal(15,2)), cast(:pSaldoFinal"_s + i +
+                   u" as decimal(15,2)), cast(:pLinha"_s + i + u" as integer), cast(:pTipoAlerta"_s + i +
+                   u" as varchar(1)), cast(:pConteudoOriginal"_s + i + u" as varchar(255)), cast(:pDescricaoErro"_s + i +
+                   u" as blob sub_type text) from rdb$database"_s;
+        }
+        return sql;
+    }
+
+    QString m_operadoraID, m_competencia;
+    std::vector<TLinha> m_pendentes;
+    TKVQueryPtr m_lote, m_resto;
+    size_t m_linhasDoResto = 0;
+};
+
 } // namespace
 
 TZQImportaBalancete::TZQImportaBalancete(const QString &Competencia, const QString &OperadoraID)
@@ -96,6 +187,36 @@ QString TZQImportaBalancete::TextoAlertaLinhasDoArquivo()
            nl() + u"está na próxima tela."_s + nl(2) +
            u"Pressione CONTINUAR para importar as demais linhas; as linhas que não puderam ser lidas"_s + nl() +
            u"ficam de fora da importação."_s;
+}
+
+QString TZQImportaBalancete::TextoAvisoLinhasVazias(const QList<int> &linhas)
+{
+    if (linhas.isEmpty())
+        return QString();
+    // Runs of consecutive lines as "30 a 35"; a long list ends with how many more there are.
+    constexpr int maximo = 20;
+    QStringList partes;
+    int mostradas = 0;
+    for (qsizetype i = 0; i < linhas.size() && partes.size() < maximo; ++i) {
+        qsizetype fim = i;
+        while (fim + 1 < linhas.size() && linhas.at(fim + 1) == linhas.at(fim) + 1)
+            ++fim;
+        partes << (fim == i ? QString::number(linhas.at(i))
+                            : QString::number(linhas.at(i)) + u" a "_s + QString::number(linhas.at(fim)));
+        mostradas += static_cast<int>(fim - i + 1);
+        i = fim;
+    }
+    if (linhas.size() == 1)
+        return u"A linha "_s + partes.first() + u" do arquivo está vazia e ficou de fora da importação."_s;
+    const qsizetype outras = linhas.size() - mostradas;
+    QString lista;
+    if (outras > 0)
+        lista = partes.join(u", "_s) + u" e mais "_s + QString::number(outras);
+    else if (partes.size() == 1)
+        lista = partes.first();
+    else
+        lista = partes.mid(0, partes.size() - 1).join(u", "_s) + u" e "_s + partes.last();
+    return u"As linhas "_s + lista + u" do arquivo estão vazias e ficaram de fora da importação."_s;
 }
 
 namespace {
@@ -363,27 +484,11 @@ bool TZQImportaBalancete::Passo1()
     SubjectInfo().Max = static_cast<int>(arquivo.size()) - 1;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
-    TKVQueryPtr ins = KVData::CreateQuery(
-        u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Descricao, Conta, SaldoInicial, Debito, "
-        "Credito, SaldoFinal, Linha, TipoAlerta, ConteudoOriginal, DescricaoErro) values (:pID, :pOperadoraID, "
-        ":pCompetencia, :pDescricao, :pConta, :pSaldoInicial, :pDebito, :pCredito, :pSaldoFinal, :pLinha, :pTipoAlerta, "
-        ":pConteudoOriginal, :pDescricaoErro)"_s);
-    ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
-    ins->SetParam(u"pCompetencia"_s, m_competencia);
+    TGravadorBalanceteTMP gravador(m_operadoraID, m_competencia);
     qint64 proximoID = 1;
     const auto inserir = [&](const QString &conta, const QString &descricao, const TKVCurrency *valores, int linha,
                              const QString &tipo, const QString &original, const QString &erro) {
-        ins->SetParam(u"pID"_s, proximoID++);
-        ins->SetParam(u"pConta"_s, conta);
-        ins->SetParam(u"pDescricao"_s, descricao);
-        const char *nomes[] = {"pSaldoInicial", "pDebito", "pCredito", "pSaldoFinal"};
-        for (int i = 0; i < 4; ++i)
-            ins->SetParam(QString::fromLatin1(nomes[i]), valores ? QVariant(valores[i].ToDecimalText(2)) : QVariant(u"0"_s));
-        ins->SetParam(u"pLinha"_s, linha);
-        ins->SetParam(u"pTipoAlerta"_s, tipo);
-        ins->SetParam(u"pConteudoOriginal"_s, original.left(TamanhoConteudoOriginal));
-        ins->SetParam(u"pDescricaoErro"_s, erro.isEmpty() ? QVariant() : QVariant(erro));
-        ins->ExecSQL(u"gravar a linha %1 do balancete importado"_s.arg(linha));
+        gravador.Adicionar(proximoID++, conta, descricao, valores, linha, tipo, original.left(TamanhoConteudoOriginal), erro);
         TLinhaTMP l;
         l.ID = proximoID - 1;
         l.Conta = conta;
@@ -408,6 +513,9 @@ bool TZQImportaBalancete::Passo1()
         ImportaBalanceteLayout::Layout(ZQAppKey == TEdicaoBalancete::Mensal).Colunas;
     const bool cabecalho = PrimeiraLinhaCabecalho && TipoArquivoBalancete != TTipoArquivo::tpArqXML;
     QHash<QString, int> contas; // account -> line where it first came
+    QList<int> vazias;          // empty rows, in file order
+    int ultimaComConteudo = 0;
+    m_avisoLinhasVazias.clear();
     bool parou = false;
     QStringList campos;
     for (qsizetype i = 0; i < arquivo.size(); ++i) {
@@ -425,6 +533,13 @@ bool TZQImportaBalancete::Passo1()
         QString linha = arquivo.at(i).trimmed();
         linha.remove(QLatin1Char('"'));
         KVString::Split(linha, campos, QLatin1Char(';'));
+        // An empty row (a blank line, or a workbook row saved as nothing but its
+        // separators) holds no account: it is passed over and named once at the end.
+        if (std::all_of(campos.cbegin(), campos.cend(), [](const QString &c) { return c.trimmed().isEmpty(); })) {
+            vazias.append(numero);
+            continue;
+        }
+        ultimaComConteudo = numero;
         KVString::RemoveLastEmptyFields(campos, CamposLinhaBalancete);
         if (campos.size() != CamposLinhaBalancete) {
             inserir(u"Linha: "_s + QString::number(numero), QString(), nullptr, numero, u"A"_s, linha,
@@ -492,12 +607,16 @@ bool TZQImportaBalancete::Passo1()
         if (!avisos.isEmpty())
             aviso(numero, linha, avisos);
     }
+    gravador.Gravar();
     tx.Commit();
     recolherSubstituidas();
     ordenar(m_linhas);
     m_linhasLidas = true;
     if (parou)
         return false;
+    // The empty rows after the last one with content are only the end of the file.
+    vazias.erase(std::remove_if(vazias.begin(), vazias.end(), [&](int n) { return n > ultimaComConteudo; }), vazias.end());
+    m_avisoLinhasVazias = TextoAvisoLinhasVazias(vazias);
     terminarPasso(1, TextoAlertaErro(), true);
     return true;
 }
@@ -1015,20 +1134,103 @@ bool TZQImportaBalancete::Passo5()
     // The stored trial balance is replaced all at once: a failure or a cancel keeps the old one.
     TKVTransaction tx;
     TKVQueryPtr del;
-    TKVQueryPtr ins;
     if (mensal) {
         del = KVData::CreateQuery(u"delete from balancete_mensal where competencia_mensal_id = :pID"_s);
         del->SetParam(u"pID"_s, id());
+    } else {
+        del = KVData::CreateQuery(
+            u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+        del->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        del->SetParam(u"pID_Trimestre"_s, m_competencia);
+    }
+    del->ExecSQL(u"apagar o balancete gravado"_s);
+    // The rows are in the work table as the passes left them: statements copy them there,
+    // unless the chart's descriptions replace the imported ones or the table holds other
+    // rows than the passes kept; then, or should a copy fail, the rows are written one by
+    // one, which names a row that fails.
+    bool gravado = false;
+    if (!SubstituirDEscricao && linhasNaTabelaDeTrabalho() == static_cast<qint64>(linhas.size())) {
+        try {
+            if (!copiarDaTabelaDeTrabalho(linhas, mensal))
+                return false;
+            gravado = true;
+        } catch (const EKVError &) {
+            // What the copy wrote before it failed goes, so the rows are written afresh.
+            del->ExecSQL(u"apagar o balancete gravado"_s);
+            gravado = false;
+        }
+    }
+    if (!gravado && !gravarLinhaALinha(linhas, mensal))
+        return false;
+    tx.Commit();
+    notificar(TagFim(5));
+    return true;
+}
+
+qint64 TZQImportaBalancete::linhasNaTabelaDeTrabalho() const
+{
+    TKVQueryPtr q = KVData::CreateQuery(
+        u"select count(*) from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia"_s);
+    q->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    q->SetParam(u"pCompetencia"_s, m_competencia);
+    q->Open(u"contar as linhas do balancete importado"_s);
+    return q->Eof() ? 0 : q->FieldValue(0).toLongLong();
+}
+
+bool TZQImportaBalancete::copiarDaTabelaDeTrabalho(const std::vector<TLinhaTMP> &linhas, bool mensal)
+{
+    const QString daTabela = u" from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia "
+                             "and BalanceteTMPID between :pDe and :pAte"_s;
+    TKVQueryPtr ins;
+    if (mensal) {
+        ins = KVData::CreateQuery(
+            u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
+            "saldo_final, quantidade_digito) select :pID, trim(Conta), Descricao, SaldoInicial, Debito, Credito, SaldoFinal, "
+            "char_length(trim(Conta))"_s + daTabela);
+        ins->SetParam(u"pID"_s, id());
+    } else {
+        ins = KVData::CreateQuery(
+            u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+            "Saldo_Final) select :pID_Operadora, :pID_Trimestre, trim(Conta), Descricao, SaldoInicial, Debito, Credito, "
+            "SaldoFinal"_s + daTabela);
+        ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
+        ins->SetParam(u"pID_Trimestre"_s, m_competencia);
+    }
+    ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
+    ins->SetParam(u"pCompetencia"_s, m_competencia);
+    // About fifty ranges of keys, each followed by a progress report: the window stays
+    // responsive and a cancel is seen soon, whatever the size of the trial balance.
+    std::vector<qint64> chaves;
+    chaves.reserve(linhas.size());
+    for (const TLinhaTMP &l : linhas)
+        chaves.push_back(l.ID);
+    std::sort(chaves.begin(), chaves.end());
+    const size_t porVez = std::max<size_t>(1, chaves.size() / 50);
+    for (size_t de = 0; de < chaves.size(); de += porVez) {
+        const size_t ate = std::min(chaves.size(), de + porVez);
+        ins->SetParam(u"pDe"_s, chaves[de]);
+        ins->SetParam(u"pAte"_s, chaves[ate - 1]);
+        ins->ExecSQL(u"gravar o balancete importado"_s);
+        if (ins->RowsAffected() != static_cast<int>(ate - de))
+            throw EKVError(u"O balancete importado mudou durante a gravação."_s);
+        SubjectInfo().Position = static_cast<int>(ate);
+        NotifyObservers();
+        if (cancelado())
+            return false;
+    }
+    return true;
+}
+
+bool TZQImportaBalancete::gravarLinhaALinha(const std::vector<TLinhaTMP> &linhas, bool mensal)
+{
+    TKVQueryPtr ins;
+    if (mensal) {
         ins = KVData::CreateQuery(
             u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
             "saldo_final, quantidade_digito) values (:pID, :pConta, :pDescricao, :pSaldoInicial, :pDebito, :pCredito, "
             ":pSaldoFinal, :pQuantidadeDigito)"_s);
         ins->SetParam(u"pID"_s, id());
     } else {
-        del = KVData::CreateQuery(
-            u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
-        del->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        del->SetParam(u"pID_Trimestre"_s, m_competencia);
         ins = KVData::CreateQuery(
             u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
             "Saldo_Final) values (:pID_Operadora, :pID_Trimestre, :pConta, :pDescricao, :pSaldoInicial, :pDebito, "
@@ -1036,7 +1238,6 @@ bool TZQImportaBalancete::Passo5()
         ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
         ins->SetParam(u"pID_Trimestre"_s, m_competencia);
     }
-    del->ExecSQL(u"apagar o balancete gravado"_s);
     for (size_t i = 0; i < linhas.size(); ++i) {
         SubjectInfo().Position = static_cast<int>(i + 1);
         NotifyObservers();
@@ -1060,8 +1261,6 @@ bool TZQImportaBalancete::Passo5()
                            u": "_s + descricao + nl(2) + u"Erro:"_s + e.message());
         }
     }
-    tx.Commit();
-    notificar(TagFim(5));
     return true;
 }
 
@@ -1069,44 +1268,22 @@ bool TZQImportaBalancete::Passo5()
 
 bool TZQImportaBalancete::CarregarBalanceteTMPComBalancete()
 {
-    struct TArmazenada {
-        QString conta, descricao, saldoAnterior, debito, credito, saldoFinal;
-    };
-    QList<TArmazenada> armazenadas;
-    {
-        TKVQueryPtr q = KVData::CreateQuery(
-            u"select ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, Saldo_Final from Balancete "
-            "where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
-        q->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        q->SetParam(u"pID_Trimestre"_s, m_competencia);
-        q->Open(u"ler o balancete gravado"_s);
-        const auto texto = [&q](int c) { return valorCampo(q->FieldValue(c)).ToDecimalText(2); };
-        for (; !q->Eof(); q->Next())
-            armazenadas.append({q->FieldValue(0).toString(), q->FieldValue(1).toString(), texto(2), texto(3), texto(4), texto(5)});
-    }
     m_linhasLidas = false;
     TKVTransaction tx;
     KVData::CreateQuery(u"Delete From BalanceteTMP"_s)->ExecSQL(u"esvaziar o balancete importado"_s);
+    // The stored rows as they are (an empty amount as 0), numbered on from the work table's last key.
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into BalanceteTMP (BalanceteTMPID, OperadoraID, Competencia, Conta, Descricao, SaldoInicial, Debito, "
-        "Credito, SaldoFinal) values (:pID, :pOperadoraID, :pCompetencia, :pConta, :pDescricao, :pSaldoInicial, "
-        ":pDebito, :pCredito, :pSaldoFinal)"_s);
+        "Credito, SaldoFinal) select cast(:pPrimeiro as integer) + row_number() over () - 1, :pOperadoraID, :pCompetencia, "
+        "ID_Conta, Descricao, coalesce(Saldo_Anterior, 0), coalesce(Debito, 0), coalesce(Credito, 0), "
+        "coalesce(Saldo_Final, 0) from Balancete "
+        "where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
+    ins->SetParam(u"pPrimeiro"_s, KVData::GetNextId(u"BalanceteTMP"_s, u"BalanceteTMPID"_s));
     ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
     ins->SetParam(u"pCompetencia"_s, m_competencia);
-    qint64 proximo = KVData::GetNextId(u"BalanceteTMP"_s, u"BalanceteTMPID"_s);
-    for (qsizetype i = 0; i < armazenadas.size(); ++i) {
-        const TArmazenada &a = armazenadas.at(i);
-        ins->SetParam(u"pID"_s, proximo++);
-        ins->SetParam(u"pConta"_s, a.conta);
-        ins->SetParam(u"pDescricao"_s, a.descricao);
-        ins->SetParam(u"pSaldoInicial"_s, a.saldoAnterior);
-        ins->SetParam(u"pDebito"_s, a.debito);
-        ins->SetParam(u"pCredito"_s, a.credito);
-        ins->SetParam(u"pSaldoFinal"_s, a.saldoFinal);
-        ins->ExecSQL(u"copiar a conta %1 para o balancete importado"_s.arg(a.conta));
-        if ((i + 1) % 60 == 0)
-            KVEnvironment::GCCollector();
-    }
+    ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
+    ins->SetParam(u"pID_Trimestre"_s, m_competencia);
+    ins->ExecSQL(u"copiar o balancete gravado para o balancete importado"_s);
     tx.Commit();
     recolherSubstituidas();
     return true;

@@ -78,6 +78,11 @@ public:
     // read); empty when every line stays. Read between passes 2 and 3.
     QStringList LinhasDeixadasDeFora() const;
 
+    // The notice that names the empty rows pass 1 passed over (those before the last row
+    // with content), empty when there were none; the run goes on past them.
+    QString AvisoLinhasVazias() const { return m_avisoLinhasVazias; }
+    static QString TextoAvisoLinhasVazias(const QList<int> &linhas);
+
     // The alert texts that end passes 2 and 1, 3, 4.
     static QString TextoAlertaLivreUtilizacao();
     // Pass 2's alert when pass 1 listed lines of the file it could not take as they stand.
@@ -117,6 +122,12 @@ private:
     void gravarMarcas(std::vector<TLinhaTMP> &linhas);
     // Collects the rows of the work table that a committed emptying deleted.
     void recolherSubstituidas();
+    // Pass 5: the rows of the operator and period in the work table; their copy into the
+    // stored trial balance by statements over ranges of their keys; the same row by row,
+    // naming a row that fails. Both false when the user cancelled.
+    qint64 linhasNaTabelaDeTrabalho() const;
+    bool copiarDaTabelaDeTrabalho(const std::vector<TLinhaTMP> &linhas, bool mensal);
+    bool gravarLinhaALinha(const std::vector<TLinhaTMP> &linhas, bool mensal);
     // Deletes from the work table the rows of linhas that carry a finding.
     void apagarMarcadas(const std::vector<TLinhaTMP> &linhas);
     // The flag routine: the kind, the message appended with a line break, one error counted.
@@ -148,6 +159,7 @@ private:
     TNormativaBalancete m_normativa = TNormativaBalancete::nbIndefinido;
     QString m_planoContaID;
     QString m_avisoPlano;
+    QString m_avisoLinhasVazias;
     bool m_semPlano = false;
     QHash<QString, TContaPlano> m_plano;
     QHash<qsizetype, QStringList> m_contasPorTamanho; // the chart's accounts by length, each list ordered

@@ -1527,3 +1527,29 @@ BEGIN
     IF (NEW.TB_OPERADORAID IS NULL) THEN
         NEW.TB_OPERADORAID = GEN_ID(GEN_TB_OPERADORA, 1);
 END;
+
+-- @section 4.7.6.7
+-- The work table of the trial-balance import belongs to the connection that fills it:
+-- its rows are that connection's own until it ends, never seen or emptied by another
+-- copy of the program, and kept out of the database file, so that an import neither
+-- waits on synchronous writes for them nor leaves old versions of them to be collected.
+-- Of the old table's indexes it keeps the one its queries use: the key's own and the
+-- account with the period (one on the account alone and one more on the key only cost
+-- every row written).
+CREATE GLOBAL TEMPORARY TABLE BALANCETETMP (
+    BALANCETETMPID   INTEGER NOT NULL,
+    OPERADORAID      VARCHAR(6),
+    COMPETENCIA      VARCHAR(6),
+    DESCRICAO        VARCHAR(255),
+    CONTA            VARCHAR(20),
+    SALDOINICIAL     DECIMAL(15,2),
+    DEBITO           DECIMAL(15,2),
+    CREDITO          DECIMAL(15,2),
+    SALDOFINAL       DECIMAL(15,2),
+    LINHA            INTEGER,
+    TIPOALERTA       VARCHAR(1),
+    CONTEUDOORIGINAL VARCHAR(255),
+    DESCRICAOERRO    BLOB SUB_TYPE 1,
+    CONSTRAINT BALANCETETMP_PKEY PRIMARY KEY (BALANCETETMPID)
+) ON COMMIT PRESERVE ROWS;
+CREATE INDEX BALANCETETMP_IDX1 ON BALANCETETMP (CONTA, COMPETENCIA);

@@ -68,7 +68,8 @@ protected:
                KVSqlScript::Section(all, QStringLiteral("4.7.6.0")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.1")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.2")) + u'\n' +
-               KVSqlScript::Section(all, QStringLiteral("4.7.6.3"));
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.3")) + u'\n' +
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.7"));
     }
     static TempFolder *folder;
     static TestDatabase *db;
@@ -111,7 +112,18 @@ TEST_F(SchemaTest, CatalogueMatchesTheSchemaScript)
     static const QRegularExpression addColumn(QStringLiteral("^ALTER TABLE (\\w+) ADD (?!CONSTRAINT )(\\w+) (.+)$"));
     static const QRegularExpression setNotNull(QStringLiteral("^ALTER TABLE (\\w+) ALTER COLUMN (\\w+) SET NOT NULL$"));
     static const QRegularExpression dropConstraint(QStringLiteral("^ALTER TABLE \\w+ DROP CONSTRAINT (\\w+)$"));
+    // A table made again as a temporary one (the same columns and key) has only the indexes made after it.
+    static const QRegularExpression temporary(QStringLiteral("^CREATE GLOBAL TEMPORARY TABLE (\\w+) \\("));
+    QMap<QString, QStringList> indexesOf;
+    static const QRegularExpression indexOn(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) ON (\\w+)"));
     for (const auto &st : KVSqlScript::Split(script())) {
+        if (auto m = temporary.match(st.text); m.hasMatch()) {
+            for (const QString &i : indexesOf.take(m.captured(1).toUpper()))
+                indexes.remove(i);
+            continue;
+        }
+        if (auto m = indexOn.match(st.text); m.hasMatch())
+            indexesOf[m.captured(2).toUpper()] << m.captured(1).toUpper();
         // Later steps add columns, make them required and drop constraints.
         if (auto m = addColumn.match(st.text); m.hasMatch())
             expectedColumns[m.captured(1).toUpper()] << (m.captured(2).toUpper() + u' ' + m.captured(3).trimmed().toUpper());

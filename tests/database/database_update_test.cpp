@@ -67,14 +67,14 @@ protected:
 TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 {
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.5"));
-    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.5"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.7"));
+    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.7"));
     EXPECT_EQ(errorsShown(), 0);
     // Run again (the last step is taken at its own version) and once more from 4.7.5.0.
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.5.0'"));
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.5"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.7"));
     EXPECT_EQ(m_db->rowCount(QStringLiteral("balancete_mensal")), 0);
     EXPECT_EQ(errorsShown(), 0);
 }
@@ -82,7 +82,7 @@ TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 TEST_F(UpdateTest, RegisterHoldsEveryStepInOrder)
 {
     const auto &steps = TFOLTRADBUpdate::Steps();
-    ASSERT_EQ(steps.size(), 174);
+    ASSERT_EQ(steps.size(), 175);
     EXPECT_EQ(steps.first().version, QStringLiteral("2.0.6.0"));
     for (int i = 1; i < steps.size(); ++i)
         EXPECT_TRUE(TFOLTRADBUpdate::VersionBelow(steps[i - 1].version, steps[i].version)) << i;
@@ -136,6 +136,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateVersions,
                                            VersionCase{"3.6.9.0", "3.7.0.0 4.7.6.1"},
                                            VersionCase{"", "3.0.4.0 3.6.9.0 3.7.0.0 4.7.6.1"},
                                            VersionCase{"4.7.6.1", "4.7.6.1"}, VersionCase{"4.7.6.2", ""}));
+
+// An opening at the current version whose last step finds nothing to do takes no
+// step, opens no connection of its own and leaves the program's one as it was; when
+// the step has something to do, it runs and the connection is opened again.
+TEST_F(UpdateTest, NothingPendingLeavesTheConnectionAsItWas)
+{
+    const auto conexao = [this] { return scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")); };
+    for (const bool pendente : {false, true}) {
+        SCOPED_TRACE(pendente);
+        m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.6.1'"));
+        Ran ran;
+        QList<TFOLTRADBUpdateStep> steps = recordingSteps(ran);
+        steps.last().pending = [pendente](const QSqlDatabase &) { return pendente; };
+        const QString antes = conexao();
+        ASSERT_TRUE(run(TFOLTRADBUpdate(steps)));
+        EXPECT_EQ(ran.steps, pendente ? QStringList{QStringLiteral("4.7.6.1")} : QStringList{});
+        EXPECT_EQ(conexao() == antes, !pendente);
+        EXPECT_EQ(version(), QStringLiteral("4.7.6.1"));
+    }
+}
+
+// The import's work table: after the update a temporary table whose rows each
+// connection holds for itself, and the old table's scratch rows are not announced as
+// removed user rows.
+TEST_F(UpdateTest, ImportWorkTableBecomesEachConnectionsOwn)
+{
+    ASSERT_TRUE(run(TFOLTRADBUpdate()));
+    m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.6.5'"));
+    m_db->query(QStringLiteral("RECREATE TABLE BALANCETETMP (BALANCETETMPID INTEGER NOT NULL PRIMARY KEY, CONTA VARCHAR(20))"));
+    m_db->query(QStringLiteral("INSERT INTO OPERADORA (ID_OPERADORA, ID_TRIMESTRE) VALUES ('123455', '201603')"));
+    m_db->query(QStringLiteral("INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA) VALUES (1, '1211')"));
+    m_ui->ClearHistory();
+    ASSERT_TRUE(run(TFOLTRADBUpdate()));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.7"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'BALANCETETMP'")),
+              QStringLiteral("4"));
+    for (const auto &shown : m_ui->History())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("BALANCETETMP"))) << shown.text.toStdString();
+    m_db->query(QStringLiteral("INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA) VALUES (1, '1211')"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BALANCETETMP")), QStringLiteral("1"));
+    TKVDBUpdate outra(m_db->handle());
+    QSqlQuery q(outra.Connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM BALANCETETMP")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
 
 TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
 {
@@ -245,7 +290,7 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
     EXPECT_TRUE(connection->Connected());
     {
         TKVDBUpdate updater;
-        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.5"));
+        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.7"));
         EXPECT_EQ(updater.GetAppKey(), QStringLiteral("foltra"));
     }
     connection->Close();

@@ -74,14 +74,35 @@ TKVCurrency TValidaIdadeSaldo::celulaIdadeSaldo(const QString &Coluna, const QSt
     const int dias = Dias.trimmed().toInt(&numero);
     if (!numero)
         throw EKVError(QStringLiteral("Linha do quadro Idade de Saldos inválida: \"%1\".").arg(Dias));
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select ") + coluna + QStringLiteral(" as TotalQuadro from ") +
-                                                tabela +
+    const TTabelaIdadeSaldo &linhas = tabelaLida(tabela, colunas);
+    const auto linha = linhas.constFind(dias);
+    return linha == linhas.constEnd() ? TKVCurrency() : linha->value(coluna);
+}
+
+const TValidaIdadeSaldo::TTabelaIdadeSaldo &TValidaIdadeSaldo::tabelaLida(const QString &tabela, const QStringList &colunas)
+{
+    // One statement per table and run: every cell of the check is one of its rows.
+    const auto lida = m_tabelas.constFind(tabela);
+    if (lida != m_tabelas.constEnd())
+        return *lida;
+    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select dias, ") + colunas.join(QStringLiteral(", ")) +
+                                                QStringLiteral(" from ") + tabela +
                                                 QStringLiteral(" where id_operadora = :pid_operadora and "
-                                                               "id_trimestre = :pid_trimestre and dias = :pdias"),
+                                                               "id_trimestre = :pid_trimestre"),
                                             m_contexto.IdOperadora, m_contexto.IdTrimestre);
-    q->SetParam(QStringLiteral("pdias"), dias);
     q->Open(QStringLiteral("ler o quadro Idade de Saldos"));
-    return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(QStringLiteral("TotalQuadro")));
+    TTabelaIdadeSaldo linhas;
+    for (; !q->Eof(); q->Next()) {
+        const int dias = q->FieldValue(0).toInt();
+        // A row repeated for the same days: the first one read counts, as a read of one row would.
+        if (linhas.contains(dias))
+            continue;
+        QHash<QString, TKVCurrency> valores;
+        for (int c = 0; c < colunas.size(); ++c)
+            valores.insert(colunas.at(c), QuadroValor::FromField(q->FieldValue(c + 1)));
+        linhas.insert(dias, valores);
+    }
+    return *m_tabelas.insert(tabela, std::move(linhas));
 }
 
 void TValidaIdadeSaldo::CompararIdadeSaldo(const QStringList &Contas, const QString &Coluna, const QString &Lado,

@@ -2,6 +2,8 @@
 // The ageing section against the trial balance.
 #include "validation/financial/valida_secao.h"
 
+#include <QHash>
+
 class TValidaIdadeSaldo : public TValidaSecao {
 public:
     explicit TValidaIdadeSaldo(TValidaContexto &contexto) : TValidaSecao(contexto) {}
@@ -19,7 +21,14 @@ public:
                                 const QString &Mensagem, const QString &Dias);
 
 private:
+    // The money columns of the quarter's rows of one ageing table, by the row's days.
+    using TTabelaIdadeSaldo = QHash<int, QHash<QString, TKVCurrency>>;
+
     bool BalanceteQuatroDigitos();
     // The cell of the ageing table at row Dias, 0 when the row is missing.
     TKVCurrency celulaIdadeSaldo(const QString &Coluna, const QString &Lado, bool in24, const QString &Dias);
+    // The quarter's rows of the table, read at the first cell asked of it.
+    const TTabelaIdadeSaldo &tabelaLida(const QString &tabela, const QStringList &colunas);
+
+    QHash<QString, TTabelaIdadeSaldo> m_tabelas;
 };

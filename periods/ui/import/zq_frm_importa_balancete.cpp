@@ -269,8 +269,9 @@ void TZQFrmImportaBalancete::Concluir()
         return;
     }
     if (resultado == TResultadoImportacao::Concluida) {
-        KVWindows::MessageBox(m_mensagemSucesso, u"Importação Concluída"_s,
-                              KVMsg::IconInformation);
+        const QString vazias = motor.AvisoLinhasVazias();
+        KVWindows::MessageBox(vazias.isEmpty() ? m_mensagemSucesso : m_mensagemSucesso + KVEnvironment::NewLine(2) + vazias,
+                              u"Importação Concluída"_s, KVMsg::IconInformation);
         QWizard::done(KVModalResult::mrOk);
     }
 }

@@ -48,6 +48,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
 #include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
@@ -545,8 +546,22 @@ void TMainView::ativarDepoisDeDesenhar(int tentativas)
     }
     AjustarBarraDeFerramentas();
     repaint();
+    avisarSePedido("DIOPS_JANELA");
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     executar([this] { FormActivate(); });
+    avisarSePedido("DIOPS_PRONTO");
+}
+
+void TMainView::avisarSePedido(const char *marca)
+{
+    // The start-up benchmark (bench/partida_bench.cpp) times the program up to these
+    // lines: the main window drawn, then the database open and its section drawn.
+    if (!qEnvironmentVariableIsSet("DIOPS_AVISAR_PRONTO"))
+        return;
+    repaint();
+    std::fputs(marca, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 namespace {

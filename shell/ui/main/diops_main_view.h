@@ -98,6 +98,10 @@ protected:
 private:
     // First activation once the window is on screen with its content drawn.
     void ativarDepoisDeDesenhar(int tentativas);
+    // With DIOPS_AVISAR_PRONTO set, tells the start-up benchmark on standard output that
+    // the main window is drawn (DIOPS_JANELA), then that its first activation is done
+    // and drawn (DIOPS_PRONTO).
+    void avisarSePedido(const char *marca);
     QAction *criarAcao(const QString &name, const QString &caption, const QString &category,
                        void (TMainView::*handler)() = nullptr, const QKeySequence &key = QKeySequence());
     void criarAcoes();

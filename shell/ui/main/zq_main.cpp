@@ -81,7 +81,9 @@ void TZQMainUI::MostrarBancoDados(const QString &nome)
 void TZQMainUI::ConfigurarTema()
 {
     const QString tema = LerTema();
-    if (TdmUIKV *ui = TdmUIKV::Instance())
+    TdmUIKV *ui = TdmUIKV::Instance();
+    // Setting a theme polishes every widget again: the one in force already stands.
+    if (ui && ui->SkinName().compare(tema, Qt::CaseInsensitive) != 0)
         ui->SetSkinName(tema);
 }
 

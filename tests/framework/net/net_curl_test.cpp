@@ -2,6 +2,7 @@
 // HTTP server: a reply that trickles, floods or waits, and the Portuguese sentence
 // in front of each failure of the library.
 #include "framework/net/kv_net_curl.h"
+#include "framework/net/kv_net_curl_library.h"
 
 #include "tests/support/test_servers.h"
 #include "tests/support/test_support.h"
@@ -104,5 +105,25 @@ TEST(NetCurlMessages, EachFailureStartsWithAPortugueseSentenceAndKeepsTheLibrary
         curl_slist_free_all(resolve);
     }
 }
+
+// libcurl is loaded when the first transfer needs it; a library that cannot be loaded
+// is told in Portuguese with the loader's reason, and the transfer fails with it.
+TEST(NetCurlLibrary, AMissingLibraryIsToldAndNothingIsLoaded)
+{
+    KVNetCurl::TSharedLibrary faltando({QStringLiteral("libcurl-que-nao-existe.so.4")});
+    EXPECT_FALSE(faltando.Load());
+    EXPECT_TRUE(faltando.Error().contains(QStringLiteral("libcurl-que-nao-existe.so.4"))) << faltando.Error().toStdString();
+    EXPECT_EQ(faltando.Symbol("curl_easy_init"), nullptr);
+    const QString texto = KVNetCurl::MissingText(faltando.Error());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Detalhe: ") + faltando.Error())) << texto.toStdString();
+
+    // The program's own copy loads at the first transfer and says nothing then.
+    KVNetCurl::TTransfer t;
+    EXPECT_TRUE(KVNetCurl::LibraryLoaded());
+    EXPECT_TRUE(KVNetCurl::LibraryMissingText().isEmpty());
+}
+
 
 } // namespace net_curl_test

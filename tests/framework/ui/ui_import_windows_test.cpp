@@ -60,6 +60,7 @@ const QString kLayout = QStringLiteral("#;Conta;Descrição;Valor");
 // ---------------------------------------------------------------------------
 // Delimited-file preview
 
+// The numbers are the file's own, the blank line counted, as the import and its error list count.
 TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
 {
     ScriptedScope scope;
@@ -75,7 +76,7 @@ TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
     preview.Carregar();
     EXPECT_EQ(Headers(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), kLayout.split(QLatin1Char(';')));
     EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"1|Conta|Descrição|Valor", "2|1|Ativo; circulante|10,50",
-                                                  "3|2|Passivo|3,25"}));
+                                                  "4|2|Passivo|3,25"}));
     EXPECT_FALSE(preview.HasError);
     EXPECT_TRUE(Child<QLabel>(preview, QStringLiteral("lblLayoutIncorreto"))->isHidden());
     EXPECT_EQ(Child<QLabel>(preview, QStringLiteral("lblHeader"))->text(),
@@ -87,7 +88,7 @@ TEST(ImportPreview, QuotedDelimiterStaysOneValueAndHeaderShiftsTheNumbers)
     // Ticking the header box reloads without the first line, numbered from 2.
     Child<QCheckBox>(preview, QStringLiteral("chkPrimeiraLinhaCabecalho"))->click();
     EXPECT_TRUE(preview.PrimeiraLinhaCabecalho);
-    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|Ativo; circulante|10,50", "3|2|Passivo|3,25"}));
+    EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|Ativo; circulante|10,50", "4|2|Passivo|3,25"}));
     EXPECT_TRUE(scope.ui().History().empty());
 }
 
@@ -197,7 +198,8 @@ TEST(ImportPreview, WorkbookFixtureShowsItsColumns)
     EXPECT_EQ(Rows(Child<QStandardItemModel>(preview, QStringLiteral("tbDados"))), QStringList({"2|1|ATIVO|1000,5|200|100,25|1100,25",
                                                   "3|11|Ativo Circulante|-50,75||10|-60,75",
                                                   "4|1211|Aplicações \"garantidoras\"|0|0,1|0|0,1",
-                                                  "5|2|Depois da linha vazia|1|2|3|4"}));
+                                                  "6|2|Depois da linha vazia|1|2|3|4"}));
+    // The rows keep the sheet's numbers: the empty row 5 is passed over, not renumbered.
 
     // A layout one column short: the sheet's last column is a value too many.
     preview.Layout = QStringLiteral("#;Conta;Descrição;Saldo Anterior;Débito;Crédito");

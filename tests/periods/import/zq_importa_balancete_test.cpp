@@ -145,18 +145,20 @@ TEST_F(ImportaBalanceteTest, LineFormatCases)
     QStringList vistas;
     for (const LinhaTMP &l : rows)
         vistas << l.conta + u'|' + l.tipo + u'|' + QString::number(l.linha);
-    EXPECT_EQ(vistas, (QStringList{u"121111011||1"_s, u"Linha: 2|A|2"_s, u"Linha: 3|A|3"_s, u"Linha: 4|A|4"_s,
-                                   u"Linha: 5|A|5"_s, u"Linha: 6|A|6"_s, u"121111||7"_s, u"121111011|E|8"_s,
-                                   u"1211||9"_s, u"Linha: 9|A|9"_s}));
+    // The blank line 3 holds nothing to import: no row, named once in the notice.
+    EXPECT_EQ(vistas, (QStringList{u"121111011||1"_s, u"Linha: 2|A|2"_s, u"Linha: 4|A|4"_s, u"Linha: 5|A|5"_s,
+                                   u"Linha: 6|A|6"_s, u"121111||7"_s, u"121111011|E|8"_s, u"1211||9"_s,
+                                   u"Linha: 9|A|9"_s}));
+    EXPECT_EQ(m->AvisoLinhasVazias(), u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s);
     EXPECT_EQ(rows[1].erro, u"O layout da linha 2 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
-    EXPECT_EQ(rows[2].erro, u"O layout da linha 3 está incorreto, deveria conter 6 campos. Contém: 0 campos\r\n"_s);
-    EXPECT_TRUE(rows[4].erro.contains(u"linha 5 não foi importada"_s)) << rows[4].erro.toStdString();
-    EXPECT_TRUE(rows[5].erro.contains(u"123456789012345678901"_s)) << rows[5].erro.toStdString();
-    EXPECT_EQ(rows[6].descricao, u"TITULOS"_s);
-    EXPECT_EQ(rows[7].erro, u"Conta Informada mais de uma vez. Conta: 121111011, linha 8 (já informada na linha 1)."_s);
-    EXPECT_EQ(rows[8].valores, u"0.00|1.23|0.00|0.00"_s);
-    EXPECT_TRUE(rows[9].erro.contains(u"\"abc\" do campo Saldo Anterior não é um número"_s)) << rows[9].erro.toStdString();
-    EXPECT_TRUE(rows[9].erro.contains(u"\"1.234\" do campo Débito foi lido como 1,23"_s)) << rows[9].erro.toStdString();
+    EXPECT_EQ(rows[2].erro, u"O layout da linha 4 está incorreto, deveria conter 6 campos. Contém: 7 campos\r\n"_s);
+    EXPECT_TRUE(rows[3].erro.contains(u"linha 5 não foi importada"_s)) << rows[3].erro.toStdString();
+    EXPECT_TRUE(rows[4].erro.contains(u"123456789012345678901"_s)) << rows[4].erro.toStdString();
+    EXPECT_EQ(rows[5].descricao, u"TITULOS"_s);
+    EXPECT_EQ(rows[6].erro, u"Conta Informada mais de uma vez. Conta: 121111011, linha 8 (já informada na linha 1)."_s);
+    EXPECT_EQ(rows[7].valores, u"0.00|1.23|0.00|0.00"_s);
+    EXPECT_TRUE(rows[8].erro.contains(u"\"abc\" do campo Saldo Anterior não é um número"_s)) << rows[8].erro.toStdString();
+    EXPECT_TRUE(rows[8].erro.contains(u"\"1.234\" do campo Débito foi lido como 1,23"_s)) << rows[8].erro.toStdString();
     ASSERT_EQ(m->AlertList().Count(), 1);
     EXPECT_EQ(m->AlertList().At(0).Text, u"Erro"_s);
     EXPECT_TRUE(m->HasError());
@@ -191,7 +193,7 @@ TEST_F(ImportaBalanceteTest, Utf8FileWithoutMarkKeepsItsAccentsAndCents)
                                    u"1211|Títulos de Renda Fixa — Públicos|1234567.89|0.10|0.00|1234567.99|"_s}));
 }
 
-TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsNamedAndTheRowsBelowItAreRead)
+TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsPassedOverWithANoticeAndTheRowsBelowItAreRead)
 {
     // Written by Gnumeric; row 4 of the sheet is empty.
     for (const char *nome : {"balancete_linha_vazia_no_meio.xlsx", "balancete_linha_vazia_no_meio.xls"}) {
@@ -206,13 +208,34 @@ TEST_F(ImportaBalanceteTest, AnEmptyWorkbookRowIsNamedAndTheRowsBelowItAreRead)
         for (const LinhaTMP &l : tmp())
             vistas << l.conta + u'|' + l.valores + u'|' + l.tipo + u'|' + QString::number(l.linha);
         EXPECT_EQ(vistas, (QStringList{u"1|1500.50|200.00|100.25|1600.25||2"_s, u"12|-50.75|0.00|10.00|-60.75||3"_s,
-                                       u"Linha: 4|0.00|0.00|0.00|0.00|A|4"_s, u"2|-1000.00|0.00|500.50|-1500.50||5"_s,
-                                       u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
-        // The empty row is listed with its number, never passed over in silence.
-        const QList<LinhaTMP> linhas = tmp();
-        ASSERT_EQ(linhas.size(), 5);
-        EXPECT_TRUE(linhas.at(2).erro.contains(u"linha 4"_s)) << linhas.at(2).erro.toStdString();
+                                       u"2|-1000.00|0.00|500.50|-1500.50||5"_s, u"21|-999.99|0.00|0.01|-1000.00||6"_s}));
+        // The empty row is named with its number, never passed over in silence, and
+        // stops nothing.
+        EXPECT_EQ(m.AvisoLinhasVazias(), u"A linha 4 do arquivo está vazia e ficou de fora da importação."_s);
+        EXPECT_EQ(m.AlertList().Count(), 0);
     }
+}
+
+TEST(ImportaBalanceteAvisoLinhasVazias, NamesTheEmptyRowsInRunsAndBounded)
+{
+    QList<int> muitas;
+    for (int n = 1; n <= 49; n += 2)
+        muitas << n;
+    struct Caso {
+        QList<int> linhas;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {{}, QString()},
+        {{3}, u"A linha 3 do arquivo está vazia e ficou de fora da importação."_s},
+        {{3, 7}, u"As linhas 3 e 7 do arquivo estão vazias e ficaram de fora da importação."_s},
+        {{3, 4, 5}, u"As linhas 3 a 5 do arquivo estão vazias e ficaram de fora da importação."_s},
+        {{3, 4, 5, 9, 12, 13}, u"As linhas 3 a 5, 9 e 12 a 13 do arquivo estão vazias e ficaram de fora da importação."_s},
+        {muitas, u"As linhas 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39 e mais 5 do "
+                 "arquivo estão vazias e ficaram de fora da importação."_s},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(TZQImportaBalancete::TextoAvisoLinhasVazias(c.linhas), c.texto);
 }
 
 TEST_F(ImportaBalanceteTest, RightZerosShortenToTheChartAccount)

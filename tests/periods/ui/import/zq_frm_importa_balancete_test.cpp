@@ -153,6 +153,59 @@ TEST_F(ImportaBalanceteJanelas, ContinuingSaysWhichLinesWereLeftOut)
     EXPECT_EQ(linhas(kOp, u"201603"_s).size(), certo.size());
 }
 
+// Empty rows in the middle of the file and at its end: every account is stored, the
+// run goes through without the error window, and the success box names the empty
+// rows in the middle once. Workbook and text as LibreOffice saves them (the empty row
+// before the memorandum accounts, styled but without values), and a text file with
+// blank lines and lines of nothing but separators.
+TEST_F(ImportaBalanceteJanelas, EmptyRowsAreNamedOnceAndEveryAccountIsStored)
+{
+    QStringList texto = BalanceteCorreto();
+    const qsizetype antesDaCompensacao =
+        std::find_if(texto.cbegin(), texto.cend(), [](const QString &l) { return l.startsWith(u"19;"_s); }) - texto.cbegin();
+    ASSERT_GT(antesDaCompensacao, 0);
+    texto.insert(antesDaCompensacao, QString());
+    texto.insert(antesDaCompensacao + 4, u" ;;; ; ;"_s);
+    texto << QString() << u";;;;;"_s << QString();
+    struct Caso {
+        const char *nome;
+        QRadioButton *fonte;
+        QString arquivo;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"xlsx do LibreOffice", Child<QRadioButton>(wizard, u"rbExcel"_s),
+         DataPath(u"balancete_libreoffice_linhas_vazias.xlsx"_s),
+         u"A linha 10 do arquivo está vazia e ficou de fora da importação."_s},
+        {"csv do LibreOffice", Child<QRadioButton>(wizard, u"rbCSV"_s),
+         DataPath(u"balancete_libreoffice_linhas_vazias.csv"_s),
+         u"A linha 10 do arquivo está vazia e ficou de fora da importação."_s},
+        {"csv com linhas em branco", Child<QRadioButton>(wizard, u"rbCSV"_s), QString(),
+         u"As linhas %1 e %2 do arquivo estão vazias e ficaram de fora da importação."_s.arg(antesDaCompensacao + 1)
+             .arg(antesDaCompensacao + 5)},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        db.exec({u"delete from Balancete"_s});
+        wizard.restart();
+        wizard.show();
+        c.fonte->click();
+        Child<QLineEdit>(wizard, u"edtNomeArquivo"_s)->setText(c.arquivo.isEmpty() ? csv(texto) : c.arquivo);
+        janelas.clear();
+        ui->ClearHistory();
+        // The LibreOffice files begin with the column headers.
+        wizard.next();
+        if (!c.arquivo.isEmpty())
+            Child<QCheckBox>(wizard, u"chkPrimeiraLinhaCabecalho"_s)->setChecked(true);
+        concluir();
+        EXPECT_TRUE(janelas.isEmpty());
+        EXPECT_EQ(caixas(), QStringList{u"Importação Concluída: A importação do balancete foi concluida com sucesso\r\n\r\n"_s +
+                                        c.aviso});
+        EXPECT_EQ(linhas(kOp, u"201603"_s).size(), BalanceteCorreto().size());
+        EXPECT_EQ(wizard.result(), KVModalResult::mrOk);
+    }
+}
+
 // Without a configured address the text and workbook links show the layout the
 // import reads with; the preview's captions come from the same definition.
 TEST_F(ImportaBalanceteJanelas, LayoutLinksShowTheImportsOwnLayout)

@@ -1,0 +1,209 @@
+// The libcurl functions the program calls, defined here and forwarded to the library
+// loaded on first use (see kv_net_curl_library.h). This file is compiled on its own (no
+// unity batch), so that the type-checking macros of <curl/curl.h> never meet these
+// definitions.
+#define CURL_DISABLE_TYPECHECK
+#include "framework/net/kv_net_curl_library.h"
+
+#include <curl/curl.h>
+
+#include <cstdarg>
+#include <dlfcn.h>
+#include <mutex>
+
+namespace KVNetCurl {
+
+TSharedLibrary::TSharedLibrary(QStringList names) : m_names(std::move(names)) {}
+
+TSharedLibrary::~TSharedLibrary()
+{
+    // Kept loaded for the process's life: callbacks and handles may still point into it.
+}
+
+bool TSharedLibrary::Load()
+{
+    if (m_tried)
+        return m_handle != nullptr;
+    m_tried = true;
+    for (const QString &name : m_names) {
+        m_handle = dlopen(name.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (m_handle)
+            return true;
+        const char *why = dlerror();
+        m_error = why ? QString::fromLocal8Bit(why) : name;
+    }
+    return false;
+}
+
+void *TSharedLibrary::Symbol(const char *name) const { return m_handle ? dlsym(m_handle, name) : nullptr; }
+
+namespace {
+
+// The functions of the library the program uses, each nullptr until it is loaded.
+struct TFuncoes {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+struct TEstado {
+    TSharedLibrary biblioteca{{QStringLiteral("libcurl.so.4"), QStringLiteral("libcurl.so")}};
+    TFuncoes f;
+    bool carregada = false;
+    QString erro;
+};
+
+template <typename F> F simbolo(const TSharedLibrary &b, const char *nome)
+{
+    return reinterpret_cast<F>(b.Symbol(nome));
+}
+
+const TEstado &estado()
+{
+    static TEstado e;
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        if (!e.biblioteca.Load()) {
+            e.erro = e.biblioteca.Error();
+            return;
+        }
+        TFuncoes &f = e.f;
+        f.globalInit = simbolo<decltype(f.globalInit)>(e.biblioteca, "curl_global_init");
+        f.easyInit = simbolo<decltype(f.easyInit)>(e.biblioteca, "curl_easy_init");
+        f.easyCleanup = simbolo<decltype(f.easyCleanup)>(e.biblioteca, "curl_easy_cleanup");
+        f.easyPerform = simbolo<decltype(f.easyPerform)>(e.biblioteca, "curl_easy_perform");
+        f.easySetopt = simbolo<decltype(f.easySetopt)>(e.biblioteca, "curl_easy_setopt");
+        f.easyGetinfo = simbolo<decltype(f.easyGetinfo)>(e.biblioteca, "curl_easy_getinfo");
+        f.easyStrerror = simbolo<decltype(f.easyStrerror)>(e.biblioteca, "curl_easy_strerror");
+        f.slistAppend = simbolo<decltype(f.slistAppend)>(e.biblioteca, "curl_slist_append");
+        f.slistFreeAll = simbolo<decltype(f.slistFreeAll)>(e.biblioteca, "curl_slist_free_all");
+        e.carregada = f.globalInit && f.easyInit && f.easyCleanup && f.easyPerform && f.easySetopt && f.easyGetinfo &&
+                      f.easyStrerror && f.slistAppend && f.slistFreeAll;
+        if (!e.carregada)
+            e.erro = QStringLiteral("a biblioteca encontrada não tem as funções de que o programa precisa");
+    });
+    return e;
+}
+
+const TFuncoes *funcoes()
+{
+    const TEstado &e = estado();
+    return e.carregada ? &e.f : nullptr;
+}
+
+} // namespace
+
+bool LibraryLoaded() { return estado().carregada; }
+
+QString MissingText(const QString &loaderMessage)
+{
+    QString texto = QStringLiteral("A biblioteca de comunicação em rede (libcurl) não pôde ser carregada, e sem ela o "
+                                   "programa não se comunica pela rede. Instale o pacote da biblioteca libcurl "
+                                   "(libcurl4) e tente de novo.");
+    if (!loaderMessage.trimmed().isEmpty())
+        texto += QStringLiteral(" Detalhe: ") + loaderMessage.trimmed();
+    return texto;
+}
+
+QString LibraryMissingText()
+{
+    const TEstado &e = estado();
+    return e.carregada ? QString() : MissingText(e.erro);
+}
+
+} // namespace KVNetCurl
+
+// ---------------------------------------------------------------- the library's functions
+
+using KVNetCurl::funcoes;
+
+extern "C" {
+
+CURLcode curl_global_init(long flags)
+{
+    const auto *f = funcoes();
+    return f ? f->globalInit(flags) : CURLE_FAILED_INIT;
+}
+
+CURL *curl_easy_init(void)
+{
+    const auto *f = funcoes();
+    return f ? f->easyInit() : nullptr;
+}
+
+void curl_easy_cleanup(CURL *curl)
+{
+    const auto *f = funcoes();
+    if (f && curl)
+        f->easyCleanup(curl);
+}
+
+CURLcode curl_easy_perform(CURL *curl)
+{
+    const auto *f = funcoes();
+    return f && curl ? f->easyPerform(curl) : CURLE_FAILED_INIT;
+}
+
+// The one value after the option is read with the type the option's number gives, as
+// libcurl itself reads it, and handed on with that type.
+CURLcode curl_easy_setopt(CURL *curl, CURLoption option, ...)
+{
+    const auto *f = funcoes();
+    if (!f || !curl)
+        return CURLE_BAD_FUNCTION_ARGUMENT;
+    va_list valor;
+    va_start(valor, option);
+    CURLcode r = CURLE_OK;
+    if (option < CURLOPTTYPE_OBJECTPOINT)
+        r = f->easySetopt(curl, option, va_arg(valor, long));
+    else if (option < CURLOPTTYPE_FUNCTIONPOINT)
+        r = f->easySetopt(curl, option, va_arg(valor, void *));
+    else if (option < CURLOPTTYPE_OFF_T)
+        r = f->easySetopt(curl, option, va_arg(valor, void (*)(void)));
+    else if (option < CURLOPTTYPE_BLOB)
+        r = f->easySetopt(curl, option, va_arg(valor, curl_off_t));
+    else
+        r = f->easySetopt(curl, option, va_arg(valor, void *));
+    va_end(valor);
+    return r;
+}
+
+// Every piece of information is written through the pointer that follows.
+CURLcode curl_easy_getinfo(CURL *curl, CURLINFO info, ...)
+{
+    const auto *f = funcoes();
+    if (!f || !curl)
+        return CURLE_BAD_FUNCTION_ARGUMENT;
+    va_list valor;
+    va_start(valor, info);
+    void *destino = va_arg(valor, void *);
+    va_end(valor);
+    return f->easyGetinfo(curl, info, destino);
+}
+
+const char *curl_easy_strerror(CURLcode code)
+{
+    const auto *f = funcoes();
+    return f ? f->easyStrerror(code) : "libcurl não carregada";
+}
+
+struct curl_slist *curl_slist_append(struct curl_slist *list, const char *text)
+{
+    const auto *f = funcoes();
+    return f ? f->slistAppend(list, text) : nullptr;
+}
+
+void curl_slist_free_all(struct curl_slist *list)
+{
+    const auto *f = funcoes();
+    if (f && list)
+        f->slistFreeAll(list);
+}
+
+} // extern "C"
