@@ -329,6 +329,94 @@ TEST_F(ImportaXmlFinanceiro, QuartersOfTheOlderLayoutComeBackAsTheSameText)
     }
 }
 
+// A text of exactly n characters that starts with inicio and carries every character
+// XML escapes or quotes.
+QString noLimite(const QString &inicio, int n)
+{
+    QString texto = QString(inicio + u" & <\"'>"_s).leftJustified(n, u'X', true);
+    for (const QChar c : u"&<>\"'"_s)
+        if (!texto.contains(c))
+            texto[texto.size() - 1 - u"&<>\"'"_s.indexOf(c)] = c;
+    return texto;
+}
+
+// The elements of a text that hold an escaped character or a quote, in their order.
+QStringList elementosEscapados(const QString &texto)
+{
+    QStringList out;
+    for (const QString &linha : elementos(texto))
+        if (linha.contains(u"&amp;"_s) || linha.contains(u"&lt;"_s) || linha.contains(u"&gt;"_s) ||
+            (linha.contains(u'"') && !linha.contains(u'=')) || linha.contains(u'\''))
+            out << linha;
+    return out;
+}
+
+// Texts that hold "&", "<", ">" and quotes at the most their element, column and saver
+// allow come back whole from the import, in a quarter of each layout: the descriptions
+// of the accounts written with one (the product accounts before 2016, the operator's own
+// sub-accounts from 2016), the assets' codes, types, addresses, registries and notaries
+// before 2016, the registry, the tax name, the fund programme and the interpolation method
+// from 2016. No description is listed as not stored, the text written after the import
+// holds every one of them as written first, and a second round gives that text again.
+TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhole)
+{
+    const QString contraprestacoes = u"CONTRAPRESTAÇÕES A RECEBER DE COOPERADOS & CLIENTES <PÓS-ESTABELECIDO> PLANOS CO"_s;
+    const QString provisao = u"PROVISAO P/ EVENTOS A LIQUIDAR SUS & <REDE PROPRIA> DA COOPERATIVA MEDICA LTDA A"_s;
+    ASSERT_EQ(contraprestacoes.size(), 80);
+    ASSERT_EQ(provisao.size(), 80);
+    const auto conta = [&](const QString &operadora, const QString &t, const QString &c, const QString &descricao) {
+        InsertRow(u"balancete"_s, {{u"id_operadora"_s, operadora}, {u"id_trimestre"_s, t}, {u"id_conta"_s, c},
+                                   {u"descricao"_s, descricao}, {u"saldo_anterior"_s, u"1.5"_s},
+                                   {u"debito"_s, u"2"_s}, {u"credito"_s, u"0.5"_s}, {u"saldo_final"_s, u"3"_s}});
+    };
+    const auto atualizar = [&](const QString &tabela, const QString &coluna, const QString &valor, const QString &onde) {
+        TKVQueryPtr q = KVData::CreateQuery(u"update %1 set %2 = :v where %3"_s.arg(tabela, coluna, onde));
+        q->SetParam(u"v"_s, valor);
+        q->ExecSQL(u"pôr o texto no limite"_s);
+    };
+    struct Caso {
+        QString trimestre, operadora, modalidade;
+        int escapados;
+    };
+    for (const Caso &c : {Caso{u"201204"_s, kCooperativa, u"COOPM"_s, 10}, Caso{u"202404"_s, kCooperativa, u"COOPM"_s, 7}}) {
+        SCOPED_TRACE(c.trimestre.toStdString());
+        novaBase();
+        const bool legado = c.trimestre < u"201601"_s;
+        if (legado) {
+            trimestreAnterior(c.operadora, c.trimestre, c.modalidade);
+            conta(c.operadora, c.trimestre, u"3111100000001"_s, contraprestacoes);
+            conta(c.operadora, c.trimestre, u"4111100000001"_s, provisao);
+            conta(c.operadora, c.trimestre, u"4121100000001"_s, noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80));
+            atualizar(u"ativo_investimento"_s, u"codigo_ativo"_s, noLimite(u"CDB"_s, 50), u"ativo_investimentoid = 800"_s);
+            atualizar(u"ativo_investimento"_s, u"tipo"_s, noLimite(u"F"_s, 20), u"ativo_investimentoid = 804"_s);
+            atualizar(u"ativo_imobiliario"_s, u"endereco"_s, noLimite(u"RUA"_s, 60), u"id_rgi = 'RGI-1'"_s);
+            atualizar(u"ativo_imobiliario"_s, u"complemento_endereco"_s, noLimite(u"SALA"_s, 20), u"id_rgi = 'RGI-1'"_s);
+            atualizar(u"ativo_imobiliario"_s, u"bairro"_s, noLimite(u"CENTRO"_s, 20), u"id_rgi = 'RGI-1'"_s);
+            atualizar(u"ativo_imobiliario"_s, u"nome_cartorio"_s, noLimite(u"CARTORIO"_s, 50), u"id_rgi = 'RGI-1'"_s);
+            atualizar(u"ativo_imobiliario"_s, u"id_rgi"_s, noLimite(u"RGI"_s, 50), u"id_rgi = 'RGI-1'"_s);
+        } else {
+            m_quarter->Trimestre(c.operadora, c.trimestre, c.modalidade);
+            m_quarter->Completo(c.operadora, c.trimestre);
+            linhasDoModelo(c.operadora, c.trimestre);
+            conta(c.operadora, c.trimestre, u"1211100002"_s, contraprestacoes);
+            conta(c.operadora, c.trimestre, u"2111110002"_s, provisao);
+            conta(c.operadora, c.trimestre, u"4111100002"_s, noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80));
+            atualizar(u"ativo_imobiliario"_s, u"id_rgi"_s, noLimite(u"RGI"_s, 50), u"id_rgi = 'RGI-1'"_s);
+            atualizar(u"tributo_saldo"_s, u"nomeimposto"_s, noLimite(u"IMPOSTO"_s, 100), u"id_conta = '131911'"_s);
+            atualizar(u"composicaopfcda"_s, u"programafundo"_s, noLimite(u"PROGRAMA"_s, 255), u"1 = 1"_s);
+            atualizar(u"tap"_s, u"metodointerpolacao"_s, noLimite(u"LINEAR"_s, 150), u"tipoagregacaocontrato = 'CAD'"_s);
+        }
+        const QString escrito = gerar(c.operadora, c.trimestre);
+        const QStringList escapados = elementosEscapados(escrito);
+        EXPECT_EQ(escapados.size(), c.escapados) << escapados.join(u'\n').toStdString();
+        const QString primeira = reimportar(c.operadora, c.trimestre, c.modalidade, escrito);
+        EXPECT_EQ(m_naoGravados.filter(u"descricao"_s), QStringList());
+        EXPECT_EQ(elementosEscapados(primeira), escapados);
+        const QString segunda = reimportar(c.operadora, c.trimestre, c.modalidade, primeira);
+        EXPECT_EQ(elementos(segunda), elementos(primeira));
+    }
+}
+
 TEST_F(ImportaXmlFinanceiro, StepsOfTheRoadFrom2016DependOnTheQuarter)
 {
     const QStringList ate202104 = TImportaXMLFinanceiro::EtapasModeloNovo(u"202104"_s);
