@@ -1,0 +1,151 @@
+// The import of a filed financial XML from 2016: the filing of a full quarter of a
+// cooperative (1,000 to 200,000 accounts, rows in every block) imported back into its
+// database, beside its floor measured in the same run: xmllint --noout on the file and a
+// bare prepared insert of the file's trial-balance rows in one transaction (goal at most
+// 1.5x), and the peak memory of the import beside the file's size (goal at most 2x).
+// The quarter's previous trial balance is deleted and collected before each stage, out
+// of its time, so that both meet an empty table.
+#include "bench/xml_trimestre_fixture.h"
+#include "financial/financial_services.h"
+#include "xml/import/importa_xml_financeiro.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace diops::bench;
+
+struct TLinhaBalancete {
+    QString conta, descricao, anterior, debito, credito, final;
+};
+
+struct TImportacao : TTrimestreXml {
+    std::vector<TLinhaBalancete> linhas;
+
+    TImportacao()
+    {
+        FinancialServices::Register();
+        // The digit of the quarter open in the program, recorded with the origin.
+        TKVApplication::GetInstance()->SetVar(QStringLiteral("digito_balancete"), QStringLiteral("9"));
+    }
+
+    // The filing of n accounts, and its trial balance as the floor inserts it.
+    void Preparar(int n)
+    {
+        Contas(n);
+        Gerar();
+        linhas.clear();
+        auto q = KVData::CreateQuery(QStringLiteral(
+            "select id_conta, descricao, saldo_anterior, debito, credito, saldo_final from balancete where "
+            "id_operadora = :o and id_trimestre = :t order by id_conta"));
+        q->SetParam(QStringLiteral("o"), kOperadora);
+        q->SetParam(QStringLiteral("t"), kTrimestre);
+        for (q->Open(QStringLiteral("ler o balancete")); !q->Eof(); q->Next())
+            linhas.push_back({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
+                              q->FieldValue(3).toString(), q->FieldValue(4).toString(), q->FieldValue(5).toString()});
+    }
+
+    // The quarter's trial balance deleted and its old versions collected.
+    static void Esvaziar()
+    {
+        Sql(QStringLiteral("delete from balancete"));
+        auto q = KVData::CreateQuery(QStringLiteral("select count(*) from balancete"));
+        q->Open(QStringLiteral("recolher o balancete apagado"));
+    }
+};
+
+TImportacao &fixture()
+{
+    static TImportacao f;
+    return f;
+}
+
+double importar(const TImportacao &f)
+{
+    TImportacao::Esvaziar();
+    QElapsedTimer t;
+    t.start();
+    TImportaXMLFinanceiro importa;
+    if (!importa.Importar(f.arquivo))
+        qFatal("a importação do benchmark não terminou");
+    return Segundos(t);
+}
+
+double insertSimples(const TImportacao &f)
+{
+    TImportacao::Esvaziar();
+    QElapsedTimer t;
+    t.start();
+    TKVTransaction tx;
+    TKVQueryPtr ins = KVData::CreateQuery(QStringLiteral(
+        "insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+        "Saldo_Final) values (:o, :t, :c, :d, :si, :db, :cr, :sf)"));
+    ins->SetParam(QStringLiteral("o"), kOperadora);
+    ins->SetParam(QStringLiteral("t"), kTrimestre);
+    for (const TLinhaBalancete &l : f.linhas) {
+        ins->SetParam(QStringLiteral("c"), l.conta);
+        ins->SetParam(QStringLiteral("d"), l.descricao);
+        ins->SetParam(QStringLiteral("si"), l.anterior);
+        ins->SetParam(QStringLiteral("db"), l.debito);
+        ins->SetParam(QStringLiteral("cr"), l.credito);
+        ins->SetParam(QStringLiteral("sf"), l.final);
+        ins->ExecSQL(QStringLiteral("gravar a conta"));
+    }
+    tx.Commit();
+    return Segundos(t);
+}
+
+double xmllint(const TImportacao &f) { return Xmllint({QStringLiteral("--noout")}, f.arquivo); }
+
+void BM_ImportarXmlFinanceiro(benchmark::State &state)
+{
+    TImportacao &f = fixture();
+    const int n = int(state.range(0));
+    f.Preparar(n);
+    std::vector<double> importacao, piso, lint, insert;
+    qint64 pico = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            importacao.push_back(importar(f));
+            lint.push_back(xmllint(f));
+            insert.push_back(insertSimples(f));
+            piso.push_back(lint.back() + insert.back());
+        }
+        pico = PicoAcima([&] { importar(f); });
+    }
+    const double tamanho = double(QFileInfo(f.arquivo).size());
+    const double mb = 1048576.0;
+    state.counters["razao"] = Mediana(importacao) / Mediana(piso);
+    state.counters["memoria_razao"] = double(pico) / tamanho;
+    std::printf("\ncontas: %d   arquivo: %.1f MB   linhas do balancete: %zu\n", n, tamanho / mb, f.linhas.size());
+    std::printf("  %-44s %9s %9s %7s %5s\n", "", "etapa", "piso", "razão", "meta");
+    std::printf("  %-44s %8.3fs %8.3fs %7.2f %5s\n", "importação x (xmllint --noout + insert)", Mediana(importacao),
+                Mediana(piso), Mediana(importacao) / Mediana(piso), "<= 1.5");
+    std::printf("  %-44s %8.3fs %8.3fs\n", "  (xmllint --noout, insert preparado)", Mediana(lint), Mediana(insert));
+    std::printf("  %-44s %7.1fMB %7.1fMB %7.2f %5s\n\n", "pico de memória da importação x arquivo", double(pico) / mb,
+                tamanho / mb, double(pico) / tamanho, "<= 2");
+}
+
+BENCHMARK(BM_ImportarXmlFinanceiro)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
