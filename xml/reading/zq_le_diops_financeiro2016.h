@@ -293,10 +293,13 @@ public:
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> ListlancSaldoProvEventosSinistrosLiq;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TRiscoMercado> ListRiscoMercado;
 
+protected:
+    void identificarEm(const TKVXMLNode *raiz, const QString &prefixo) override;
+
 private:
     QString semPrefixo(const TKVXMLNode &no) const;
     // Each child of the quadro is a month whose first child holds "yyyy-mm"; every
     // further child gives one object through criar(month, entry).
     template <class F>
-    void cadaMes(const TKVXMLNode *quadro, F &&criar);
+    void cadaMes(TSecao quadro, F &&criar);
 };
