@@ -7,6 +7,7 @@
 // of its time, so that both meet an empty table.
 #include "bench/xml_trimestre_fixture.h"
 #include "financial/financial_services.h"
+#include "framework/files/kv_patterns.h"
 #include "xml/import/importa_xml_financeiro.h"
 
 #include <QCoreApplication>
@@ -64,14 +65,47 @@ TImportacao &fixture()
     return f;
 }
 
-double importar(const TImportacao &f)
+// The time of each step of an import, from the notices of its progress.
+class TTemposDasEtapas : public IObserver {
+public:
+    TTemposDasEtapas() { m_relogio.start(); }
+    void Update(TSubject *subject) override
+    {
+        const QString texto = subject->SubjectInfo().VarText;
+        if (texto == m_atual)
+            return;
+        fechar();
+        m_atual = texto;
+    }
+    bool UserCanceled() override { return false; }
+    // The step still open ends now.
+    void fechar()
+    {
+        const double agora = m_relogio.nsecsElapsed() / 1e9;
+        if (!m_atual.isNull())
+            tempos.append({m_atual.isEmpty() ? QStringLiteral("(abertura do arquivo)") : m_atual, agora - m_inicio});
+        m_inicio = agora;
+    }
+    QList<QPair<QString, double>> tempos;
+
+private:
+    QElapsedTimer m_relogio;
+    QString m_atual;
+    double m_inicio = 0;
+};
+
+double importar(const TImportacao &f, TTemposDasEtapas *tempos = nullptr)
 {
     TImportacao::Esvaziar();
     QElapsedTimer t;
     t.start();
     TImportaXMLFinanceiro importa;
+    if (tempos)
+        importa.AddObserver(tempos);
     if (!importa.Importar(f.arquivo))
         qFatal("a importação do benchmark não terminou");
+    if (tempos)
+        tempos->fechar();
     return Segundos(t);
 }
 
@@ -108,9 +142,10 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
     f.Preparar(n);
     std::vector<double> importacao, piso, lint, insert;
     qint64 pico = 0;
+    TTemposDasEtapas etapas;
     for (auto _ : state) {
         for (int i = 0; i < 5; ++i) {
-            importacao.push_back(importar(f));
+            importacao.push_back(importar(f, i == 4 ? &etapas : nullptr));
             lint.push_back(xmllint(f));
             insert.push_back(insertSimples(f));
             piso.push_back(lint.back() + insert.back());
@@ -126,8 +161,12 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
     std::printf("  %-44s %8.3fs %8.3fs %7.2f %5s\n", "importação x (xmllint --noout + insert)", Mediana(importacao),
                 Mediana(piso), Mediana(importacao) / Mediana(piso), "<= 1.5");
     std::printf("  %-44s %8.3fs %8.3fs\n", "  (xmllint --noout, insert preparado)", Mediana(lint), Mediana(insert));
-    std::printf("  %-44s %7.1fMB %7.1fMB %7.2f %5s\n\n", "pico de memória da importação x arquivo", double(pico) / mb,
+    std::printf("  %-44s %7.1fMB %7.1fMB %7.2f %5s\n", "pico de memória da importação x arquivo", double(pico) / mb,
                 tamanho / mb, double(pico) / tamanho, "<= 2");
+    if (qEnvironmentVariableIsSet("DIOPS_BENCH_ETAPAS"))
+        for (const auto &[etapa, segundos] : etapas.tempos)
+            std::printf("    %-42s %8.3fs\n", qPrintable(etapa), segundos);
+    std::printf("\n");
 }
 
 BENCHMARK(BM_ImportarXmlFinanceiro)

@@ -232,6 +232,15 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete()
     cadaFilho(secao(u"balancete"_s), ListBalancete);
 }
 
+void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBalancete &)> &linha)
+{
+    cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
+        TBalancete b;
+        mapear(b, &filho);
+        linha(b);
+    });
+}
+
 void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()
 {
     cadaFilhoPorNome(secao(u"ativoGarantidor"_s), {{u"ativoInvestimento"_s, em(AtivoVinculado.ListAtivoInvestimento)},

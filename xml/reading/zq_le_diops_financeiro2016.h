@@ -6,6 +6,7 @@
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
+#include <functional>
 
 class TKVXMLNode;
 
@@ -236,6 +237,8 @@ public:
     bool IsValidXMLFinanceiro();
 
     void LerBalancete();
+    // The trial balance one account at a time, each given to linha and not kept.
+    void LerBalancete(const std::function<void(const ZQxmlFinanceiro2016::TBalancete &)> &linha);
     void LerAtivoVinculado();
     void LerFluxoCaixa();
     void LerIdadeSaldo();

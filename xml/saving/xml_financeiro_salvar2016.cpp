@@ -75,17 +75,32 @@ QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QStri
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
 {
-    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
-    ExcluirTabela(u"Balancete"_s);
-    std::vector<XSL::TContaBalancete> contas;
-    for (const auto &b : ListBalancete) {
-        // An account the chart does not hold keeps the description its file gave it.
-        const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
-        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoInicial,
-                          b->Debitos, b->Creditos, b->SaldoFinal});
-    }
-    XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
+    TBalanceteEmFluxo balancete = BalanceteEmFluxo();
+    for (const auto &b : ListBalancete)
+        balancete.Gravar(*b);
+    balancete.Concluir();
     return true;
+}
+
+TXMLFinanceiroSalvar2016::TBalanceteEmFluxo TXMLFinanceiroSalvar2016::BalanceteEmFluxo()
+{
+    XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
+    ExcluirTabela(u"Balancete"_s);
+    return TBalanceteEmFluxo(*this, std::move(plano));
+}
+
+TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::TBalanceteEmFluxo(const TXMLFinanceiroSalvar2016 &salvar,
+                                                               XSL::TPlanoTrimestre plano)
+    : m_salvar(&salvar), m_plano(std::move(plano)), m_grava(salvar.m_operadoraId, salvar.m_trimestre)
+{
+}
+
+void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Gravar(const ZQxmlFinanceiro2016::TBalancete &b)
+{
+    // An account the chart does not hold keeps the description its file gave it.
+    const QString descricao = m_salvar->ObterDescricaoConta(m_plano.descricoes, b.Conta);
+    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed().left(255) : descricao, b.SaldoInicial, b.Debitos,
+                    b.Creditos, b.SaldoFinal});
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculado(const TAtivoVinculado &AtivoVinculado)

@@ -116,6 +116,18 @@ struct TContaBalancete {
 // Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
 // structure and clears the quarter's validated mark.
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
+// The same one account at a time, as a reader gives them: Gravar inserts one, Concluir
+// repairs the structure and clears the mark.
+class TGravaBalancete {
+public:
+    TGravaBalancete(const QString &operadora, const QString &trimestre);
+    void Gravar(const TContaBalancete &conta);
+    void Concluir();
+
+private:
+    QString m_operadora, m_trimestre;
+    TInsereLinhas m_ins;
+};
 
 // One cash-flow line of a file: the line's identifier (layout before 2016) or its code
 // (layouts from 2016).
