@@ -2,8 +2,9 @@
 // accounts and rows in every block) with its schema check against the tests' schema,
 // beside xmllint --noout --schema on the same file and schema in the same run (goal at
 // most 1.5x), and the peak memory of the generation and check beside the file's size.
-// The check as the generate-and-send window makes it: the writer's text joined and its
-// UTF-8 copy checked; the file's check is printed beside it.
+// The check as the generate-and-send window makes it, fed with the writer's pieces as
+// they are written; beside it the check the window made before (the writer's text
+// joined and its UTF-8 copy checked) and the check of the written file.
 #include "bench/xml_trimestre_fixture.h"
 #include "xml/financial/diops_gerar_xml_quadro.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
@@ -35,7 +36,23 @@ double gerar(const TTrimestreXml &f)
     return Segundos(t);
 }
 
-// The generation with the check of the window: the text joined, checked as text.
+// The generation with the check of the window: the pieces checked as they are written.
+double gerarEValidarEmFluxo(const TTrimestreXml &)
+{
+    QElapsedTimer t;
+    t.start();
+    TGeraXMLFinanceiro2016 xml(kTrimestre, QString(), QDir::tempPath());
+    TKVXMLValid valid;
+    TKVXMLValid::TFluxo fluxo(valid, Esquema(), kNS, false);
+    xml.AoEscrever([&](const QByteArray &pedaco) { fluxo.Acrescentar(pedaco); });
+    if (!xml.GerarXML())
+        qFatal("%s", qPrintable(xml.GetAlertList().ToStringMessage()));
+    if (!fluxo.Concluir())
+        qFatal("%s", qPrintable(valid.ObterErro()));
+    return Segundos(t);
+}
+
+// The check the window made before: the text joined, checked as text.
 double gerarEValidarTexto(const TTrimestreXml &)
 {
     QElapsedTimer t;
@@ -103,17 +120,19 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
     TTrimestreXml &f = fixture();
     const int n = int(state.range(0));
     TTrimestreXml::Contas(n);
-    std::vector<double> geracao, texto, arquivo, lint, leitura;
-    qint64 picoGeracao = 0, picoTexto = 0, picoArquivo = 0;
+    std::vector<double> geracao, fluxo, texto, arquivo, lint, leitura;
+    qint64 picoGeracao = 0, picoFluxo = 0, picoTexto = 0, picoArquivo = 0;
     for (auto _ : state) {
         for (int i = 0; i < 5; ++i) {
             geracao.push_back(gerar(f));
+            fluxo.push_back(gerarEValidarEmFluxo(f));
             texto.push_back(gerarEValidarTexto(f));
             arquivo.push_back(validarArquivo(f));
             lint.push_back(xmllint(f));
             leitura.push_back(lerBalancete(f));
         }
         picoGeracao = PicoAcima([&] { gerar(f); });
+        picoFluxo = PicoAcima([&] { gerarEValidarEmFluxo(f); });
         picoTexto = PicoAcima([&] { gerarEValidarTexto(f); });
         picoArquivo = PicoAcima([&] { validarArquivo(f); });
     }
@@ -121,17 +140,20 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
     const double tamanho = double(QFileInfo(f.arquivo).size());
     if (const QByteArray copia = qgetenv("DIOPS_BENCH_XML_COPIA"); !copia.isEmpty())
         QFile::copy(f.arquivo, QString::fromLocal8Bit(copia) + QStringLiteral("/financeiro2016_%1.xml").arg(n));
-    state.counters["razao"] = Mediana(texto) / l;
-    state.counters["memoria_razao"] = double(picoTexto) / tamanho;
+    state.counters["razao"] = Mediana(fluxo) / l;
+    state.counters["memoria_razao"] = double(picoFluxo) / tamanho;
     const double mb = 1048576.0;
     std::printf("\ncontas: %d   arquivo: %.1f MB\n", n, tamanho / mb);
     std::printf("  %-40s %9s %9s %7s %5s\n", "", "etapa", "piso", "razão", "meta");
-    linha("geração+esquema x xmllint --schema", Mediana(texto), l, "<= 1.5");
+    linha("geração+esquema x xmllint --schema", Mediana(fluxo), l, "<= 1.5");
+    linha("  (como antes: texto unido + esquema)", Mediana(texto), l);
     linha("  geração x xmllint", Mediana(geracao), l);
     linha("  (leitura do balancete na geração)", Mediana(leitura), l);
     linha("  esquema do arquivo x xmllint", Mediana(arquivo), l);
-    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "pico de memória da geração+esquema", double(picoTexto) / mb,
-                tamanho / mb, double(picoTexto) / tamanho);
+    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "pico de memória da geração+esquema", double(picoFluxo) / mb,
+                tamanho / mb, double(picoFluxo) / tamanho);
+    std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "  (como antes)", double(picoTexto) / mb, tamanho / mb,
+                double(picoTexto) / tamanho);
     std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n", "  da geração", double(picoGeracao) / mb, tamanho / mb,
                 double(picoGeracao) / tamanho);
     std::printf("  %-40s %7.1fMB %7.1fMB %7.2f\n\n", "  do esquema do arquivo", double(picoArquivo) / mb, tamanho / mb,
