@@ -153,6 +153,17 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
         pico = PicoAcima([&] { importar(f); });
     }
     const double tamanho = double(QFileInfo(f.arquivo).size());
+    // The file imported and the filing written again from what the import stored, to
+    // compare between builds.
+    if (const QByteArray copia = qgetenv("DIOPS_BENCH_XML_COPIA"); !copia.isEmpty()) {
+        const QString pasta = QString::fromLocal8Bit(copia);
+        QFile::copy(f.arquivo, pasta + QStringLiteral("/importado_%1.xml").arg(n));
+        importar(f);
+        TGeraXMLFinanceiro2016 xml(kTrimestre, QString(), QDir::tempPath());
+        if (!xml.GerarXML())
+            qFatal("%s", qPrintable(xml.GetAlertList().ToStringMessage()));
+        xml.Gravar(pasta + QStringLiteral("/reimportado_%1.xml").arg(n));
+    }
     const double mb = 1048576.0;
     state.counters["razao"] = Mediana(importacao) / Mediana(piso);
     state.counters["memoria_razao"] = double(pico) / tamanho;

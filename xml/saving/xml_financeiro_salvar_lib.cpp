@@ -151,6 +151,14 @@ void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
     m_query->ExecSQL(acao);
 }
 
+TKVQuery &TConsultasPreparadas::Obter(const QString &sql)
+{
+    auto it = m_consultas.find(sql);
+    if (it == m_consultas.end())
+        it = m_consultas.emplace(sql, KVData::CreateQuery(sql)).first;
+    return *it->second;
+}
+
 void RegistrarOperadorasANS(const QStringList &registros, const QString &nome)
 {
     std::vector<TOperadoraEntity> operadoras;

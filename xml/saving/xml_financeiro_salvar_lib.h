@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,16 @@ private:
     TKVQueryPtr m_query;
     bool m_comId = false;
     qint64 m_proximoId = 0;
+};
+
+// Statements whose text a saver builds from a row's values (the column a value goes
+// to): each text prepared once, its query run again with the next row's values.
+class TConsultasPreparadas {
+public:
+    TKVQuery &Obter(const QString &sql);
+
+private:
+    std::map<QString, TKVQueryPtr> m_consultas;
 };
 
 // Registers, once each, the counterparty operators of a file by their registrations.
