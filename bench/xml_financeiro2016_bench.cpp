@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -68,26 +69,25 @@ double gerarEValidarTexto(const TTrimestreXml &)
 }
 
 // The floor of the generation's reading: the trial balance read as the writer reads it
-// (its four groups, every column the writer uses, as text).
+// (its four groups in one reading, every column the writer uses, as text).
 double lerBalancete(const TTrimestreXml &)
 {
     QElapsedTimer t;
     t.start();
     qint64 caracteres = 0;
-    for (const auto &g : TFOLTRAXMLLib::GruposBalancete) {
-        auto q = KVData::CreateQuery(
-            QStringLiteral("select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete "
-                           "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and ") +
-            TFOLTRAXMLLib::GrupoContasCondicao() + QStringLiteral(" order by id_conta"));
-        q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
-        q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
-        for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim))
-            q->SetParam(nome, valor);
-        q->Open(QStringLiteral("ler o balancete"));
-        for (; !q->Eof(); q->Next())
-            for (int i = 0; i < 6; ++i)
-                caracteres += q->FieldValue(i).toString().size();
-    }
+    const auto &grupos = TFOLTRAXMLLib::GruposBalancete;
+    auto q = KVData::CreateQuery(
+        QStringLiteral("select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete "
+                       "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and ") +
+        TFOLTRAXMLLib::GrupoContasCondicao() + QStringLiteral(" order by id_conta"));
+    q->SetParam(QStringLiteral("pid_operadora"), kOperadora);
+    q->SetParam(QStringLiteral("pid_trimestre"), kTrimestre);
+    for (const auto &[nome, valor] : TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim))
+        q->SetParam(nome, valor);
+    q->Open(QStringLiteral("ler o balancete"));
+    for (; !q->Eof(); q->Next())
+        for (int i = 0; i < 6; ++i)
+            caracteres += q->FieldValue(i).toString().size();
     benchmark::DoNotOptimize(caracteres);
     return Segundos(t);
 }

@@ -3,8 +3,10 @@
 // database, beside its floor measured in the same run: xmllint --noout on the file and a
 // bare prepared insert of the file's trial-balance rows in one transaction (goal at most
 // 1.5x), and the peak memory of the import beside the file's size (goal at most 2x).
-// The quarter's previous trial balance is deleted and collected before each stage, out
-// of its time, so that both meet an empty table.
+// Beside it the floor with as many bare inserts as the file has records of every
+// quadro (an element holding only leaves). The quarter's previous trial balance is
+// deleted and collected before each stage, out of its time, so that every stage meets
+// an empty table.
 #include "bench/xml_trimestre_fixture.h"
 #include "financial/financial_services.h"
 #include "framework/files/kv_patterns.h"
@@ -12,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +30,8 @@ struct TLinhaBalancete {
 
 struct TImportacao : TTrimestreXml {
     std::vector<TLinhaBalancete> linhas;
+    // The records of the file: elements under the root holding only leaves.
+    int registros = 0;
 
     TImportacao()
     {
@@ -48,6 +54,33 @@ struct TImportacao : TTrimestreXml {
         for (q->Open(QStringLiteral("ler o balancete")); !q->Eof(); q->Next())
             linhas.push_back({q->FieldValue(0).toString(), q->FieldValue(1).toString(), q->FieldValue(2).toString(),
                               q->FieldValue(3).toString(), q->FieldValue(4).toString(), q->FieldValue(5).toString()});
+        registros = ContarRegistros(arquivo);
+    }
+
+    static int ContarRegistros(const QString &arquivo)
+    {
+        QFile f(arquivo);
+        f.open(QIODevice::ReadOnly);
+        QXmlStreamReader leitor(&f);
+        // For each open element: has it a child, has it a child with children.
+        std::vector<std::pair<bool, bool>> abertos;
+        int n = 0;
+        while (!leitor.atEnd()) {
+            const QXmlStreamReader::TokenType t = leitor.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                if (!abertos.empty())
+                    abertos.back().first = true;
+                abertos.push_back({false, false});
+            } else if (t == QXmlStreamReader::EndElement) {
+                const auto [temFilho, temNeto] = abertos.back();
+                abertos.pop_back();
+                if (temFilho && !abertos.empty())
+                    abertos.back().second = true;
+                if (temFilho && !temNeto)
+                    ++n;
+            }
+        }
+        return n;
     }
 
     // The quarter's trial balance deleted and its old versions collected.
@@ -109,7 +142,9 @@ double importar(const TImportacao &f, TTemposDasEtapas *tempos = nullptr)
     return Segundos(t);
 }
 
-double insertSimples(const TImportacao &f)
+// n rows through a bare prepared insert in one transaction: the file's trial balance,
+// then rows of codes of their own.
+double insertSimples(const TImportacao &f, size_t n)
 {
     TImportacao::Esvaziar();
     QElapsedTimer t;
@@ -120,8 +155,9 @@ double insertSimples(const TImportacao &f)
         "Saldo_Final) values (:o, :t, :c, :d, :si, :db, :cr, :sf)"));
     ins->SetParam(QStringLiteral("o"), kOperadora);
     ins->SetParam(QStringLiteral("t"), kTrimestre);
-    for (const TLinhaBalancete &l : f.linhas) {
-        ins->SetParam(QStringLiteral("c"), l.conta);
+    for (size_t i = 0; i < n; ++i) {
+        const TLinhaBalancete &l = f.linhas[i % f.linhas.size()];
+        ins->SetParam(QStringLiteral("c"), i < f.linhas.size() ? l.conta : QStringLiteral("9%1").arg(i, 12, 10, QLatin1Char('0')));
         ins->SetParam(QStringLiteral("d"), l.descricao);
         ins->SetParam(QStringLiteral("si"), l.anterior);
         ins->SetParam(QStringLiteral("db"), l.debito);
@@ -140,15 +176,19 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
     TImportacao &f = fixture();
     const int n = int(state.range(0));
     f.Preparar(n);
-    std::vector<double> importacao, piso, lint, insert;
+    std::vector<double> importacao, piso, pisoTodos, lint, insert, insertTodos;
     qint64 pico = 0;
     TTemposDasEtapas etapas;
+    // With DIOPS_BENCH_XML_COPIA the files are written for the comparison, nothing is measured.
+    const int rodadas = qEnvironmentVariableIsSet("DIOPS_BENCH_XML_COPIA") ? 1 : 5;
     for (auto _ : state) {
-        for (int i = 0; i < 5; ++i) {
-            importacao.push_back(importar(f, i == 4 ? &etapas : nullptr));
+        for (int i = 0; i < rodadas; ++i) {
+            importacao.push_back(importar(f, i == rodadas - 1 ? &etapas : nullptr));
             lint.push_back(xmllint(f));
-            insert.push_back(insertSimples(f));
+            insert.push_back(insertSimples(f, f.linhas.size()));
             piso.push_back(lint.back() + insert.back());
+            insertTodos.push_back(insertSimples(f, size_t(std::max(f.registros, int(f.linhas.size())))));
+            pisoTodos.push_back(lint.back() + insertTodos.back());
         }
         pico = PicoAcima([&] { importar(f); });
     }
@@ -172,6 +212,9 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
     std::printf("  %-44s %8.3fs %8.3fs %7.2f %5s\n", "importação x (xmllint --noout + insert)", Mediana(importacao),
                 Mediana(piso), Mediana(importacao) / Mediana(piso), "<= 1.5");
     std::printf("  %-44s %8.3fs %8.3fs\n", "  (xmllint --noout, insert preparado)", Mediana(lint), Mediana(insert));
+    std::printf("  %-44s %8.3fs %8.3fs %7.2f\n", "  x (xmllint + insert de cada registro)", Mediana(importacao),
+                Mediana(pisoTodos), Mediana(importacao) / Mediana(pisoTodos));
+    std::printf("  %-44s %9d\n", "  (registros do arquivo)", f.registros);
     std::printf("  %-44s %7.1fMB %7.1fMB %7.2f %5s\n", "pico de memória da importação x arquivo", double(pico) / mb,
                 tamanho / mb, double(pico) / tamanho, "<= 2");
     if (qEnvironmentVariableIsSet("DIOPS_BENCH_ETAPAS"))

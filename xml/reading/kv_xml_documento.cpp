@@ -12,7 +12,7 @@
 namespace {
 
 // The text goes to the parser in pieces of this size: it never holds a copy of it.
-constexpr qsizetype kPedaco = 256 * 1024;
+constexpr qsizetype kPedaco = 64 * 1024;
 
 void semMensagem(void *, const char *, ...) {}
 
