@@ -11,7 +11,6 @@
 #include "xml/schema/kv_xml_valid.h"
 #include "xml/writer/foltra_xml_lib.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -160,22 +159,8 @@ void BM_GerarEValidarXmllint(benchmark::State &state)
                 double(picoArquivo) / tamanho);
 }
 
-BENCHMARK(BM_GerarEValidarXmllint)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_GerarEValidarXmllint)->Apply(Tamanhos);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return diops::bench::Executar(argc, argv); }

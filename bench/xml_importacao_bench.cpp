@@ -12,7 +12,6 @@
 #include "framework/files/kv_patterns.h"
 #include "xml/import/importa_xml_financeiro.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
@@ -223,22 +222,8 @@ void BM_ImportarXmlFinanceiro(benchmark::State &state)
     std::printf("\n");
 }
 
-BENCHMARK(BM_ImportarXmlFinanceiro)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_ImportarXmlFinanceiro)->Apply(Tamanhos);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return diops::bench::Executar(argc, argv); }

@@ -10,6 +10,7 @@
 #include "database/foltra_db_template.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -220,6 +222,22 @@ inline double Xmllint(const QStringList &argumentos, const QString &arquivo)
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qFatal("%s", p.readAllStandardError().constData());
     return s;
+}
+
+// The sizes of the quarter the benchmarks run, in accounts, each once, timed by the wall clock.
+inline void Tamanhos(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+}
+
+// The program of such a benchmark: Qt's application object, then the benchmarks.
+inline int Executar(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace diops::bench

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -47,34 +49,27 @@ qsizetype prefixoAscii(const char *p, qsizetype n)
 // surrogate, nothing above U+10FFFF), 0 for an invalid one, -1 for one cut by the end.
 int sequenciaUtf8(const unsigned char *p, qsizetype resta)
 {
-    const unsigned char c = p[0];
-    int n = 0;
-    unsigned char min = 0x80, max = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0)
-            min = 0xA0;
-        else if (c == 0xED)
-            max = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0)
-            min = 0x90;
-        else if (c == 0xF4)
-            max = 0x8F;
-    } else {
+    // The well-formed sequences of the Unicode standard: the lead bytes of each length
+    // and the range of the byte after them.
+    static constexpr struct {
+        unsigned char de, ate;
+        int n;
+        unsigned char min, max;
+    } inicios[] = {{0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+                   {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+                   {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F}};
+    const auto *inicio = std::find_if(std::begin(inicios), std::end(inicios),
+                                      [c = p[0]](const auto &i) { return c >= i.de && c <= i.ate; });
+    if (inicio == std::end(inicios))
         return 0;
-    }
-    for (int k = 1; k < n; ++k) {
+    for (int k = 1; k < inicio->n; ++k) {
         if (k >= resta)
             return -1;
         const unsigned char b = p[k];
-        if (b < (k == 1 ? min : 0x80) || b > (k == 1 ? max : 0xBF))
+        if (b < (k == 1 ? inicio->min : 0x80) || b > (k == 1 ? inicio->max : 0xBF))
             return 0;
     }
-    return n;
+    return inicio->n;
 }
 
 // The bytes are valid UTF-8; with cortePermitido a last sequence cut by the end counts

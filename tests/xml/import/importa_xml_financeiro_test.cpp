@@ -364,55 +364,68 @@ TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhol
     const QString provisao = u"PROVISAO P/ EVENTOS A LIQUIDAR SUS & <REDE PROPRIA> DA COOPERATIVA MEDICA LTDA A"_s;
     ASSERT_EQ(contraprestacoes.size(), 80);
     ASSERT_EQ(provisao.size(), 80);
-    const auto conta = [&](const QString &operadora, const QString &t, const QString &c, const QString &descricao) {
-        InsertRow(u"balancete"_s, {{u"id_operadora"_s, operadora}, {u"id_trimestre"_s, t}, {u"id_conta"_s, c},
-                                   {u"descricao"_s, descricao}, {u"saldo_anterior"_s, u"1.5"_s},
-                                   {u"debito"_s, u"2"_s}, {u"credito"_s, u"0.5"_s}, {u"saldo_final"_s, u"3"_s}});
+    // An account of the quarter with its description, or a text of a table's row put at its limit.
+    struct TConta {
+        QString conta, descricao;
     };
-    const auto atualizar = [&](const QString &tabela, const QString &coluna, const QString &valor, const QString &onde) {
-        TKVQueryPtr q = KVData::CreateQuery(u"update %1 set %2 = :v where %3"_s.arg(tabela, coluna, onde));
-        q->SetParam(u"v"_s, valor);
-        q->ExecSQL(u"pôr o texto no limite"_s);
+    struct TTexto {
+        QString tabela, coluna, inicio;
+        int tamanho;
+        QString onde;
     };
     struct Caso {
-        QString trimestre, operadora, modalidade;
+        QString trimestre;
         int escapados;
+        QList<TConta> contas;
+        QList<TTexto> textos;
     };
-    for (const Caso &c : {Caso{u"201204"_s, kCooperativa, u"COOPM"_s, 10}, Caso{u"202404"_s, kCooperativa, u"COOPM"_s, 7}}) {
+    const QString despesas = noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80);
+    const Caso casos[] = {
+        {u"201204"_s,
+         10,
+         {{u"3111100000001"_s, contraprestacoes}, {u"4111100000001"_s, provisao}, {u"4121100000001"_s, despesas}},
+         {{u"ativo_investimento"_s, u"codigo_ativo"_s, u"CDB"_s, 50, u"ativo_investimentoid = 800"_s},
+          {u"ativo_investimento"_s, u"tipo"_s, u"F"_s, 20, u"ativo_investimentoid = 804"_s},
+          {u"ativo_imobiliario"_s, u"endereco"_s, u"RUA"_s, 60, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"complemento_endereco"_s, u"SALA"_s, 20, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"bairro"_s, u"CENTRO"_s, 20, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"nome_cartorio"_s, u"CARTORIO"_s, 50, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"id_rgi"_s, u"RGI"_s, 50, u"id_rgi = 'RGI-1'"_s}}},
+        {u"202404"_s,
+         7,
+         {{u"1211100002"_s, contraprestacoes}, {u"2111110002"_s, provisao}, {u"4111100002"_s, despesas}},
+         {{u"ativo_imobiliario"_s, u"id_rgi"_s, u"RGI"_s, 50, u"id_rgi = 'RGI-1'"_s},
+          {u"tributo_saldo"_s, u"nomeimposto"_s, u"IMPOSTO"_s, 100, u"id_conta = '131911'"_s},
+          {u"composicaopfcda"_s, u"programafundo"_s, u"PROGRAMA"_s, 255, u"1 = 1"_s},
+          {u"tap"_s, u"metodointerpolacao"_s, u"LINEAR"_s, 150, u"tipoagregacaocontrato = 'CAD'"_s}}},
+    };
+    for (const Caso &c : casos) {
         SCOPED_TRACE(c.trimestre.toStdString());
         novaBase();
-        const bool legado = c.trimestre < u"201601"_s;
-        if (legado) {
-            trimestreAnterior(c.operadora, c.trimestre, c.modalidade);
-            conta(c.operadora, c.trimestre, u"3111100000001"_s, contraprestacoes);
-            conta(c.operadora, c.trimestre, u"4111100000001"_s, provisao);
-            conta(c.operadora, c.trimestre, u"4121100000001"_s, noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80));
-            atualizar(u"ativo_investimento"_s, u"codigo_ativo"_s, noLimite(u"CDB"_s, 50), u"ativo_investimentoid = 800"_s);
-            atualizar(u"ativo_investimento"_s, u"tipo"_s, noLimite(u"F"_s, 20), u"ativo_investimentoid = 804"_s);
-            atualizar(u"ativo_imobiliario"_s, u"endereco"_s, noLimite(u"RUA"_s, 60), u"id_rgi = 'RGI-1'"_s);
-            atualizar(u"ativo_imobiliario"_s, u"complemento_endereco"_s, noLimite(u"SALA"_s, 20), u"id_rgi = 'RGI-1'"_s);
-            atualizar(u"ativo_imobiliario"_s, u"bairro"_s, noLimite(u"CENTRO"_s, 20), u"id_rgi = 'RGI-1'"_s);
-            atualizar(u"ativo_imobiliario"_s, u"nome_cartorio"_s, noLimite(u"CARTORIO"_s, 50), u"id_rgi = 'RGI-1'"_s);
-            atualizar(u"ativo_imobiliario"_s, u"id_rgi"_s, noLimite(u"RGI"_s, 50), u"id_rgi = 'RGI-1'"_s);
+        if (c.trimestre < u"201601"_s) {
+            trimestreAnterior(kCooperativa, c.trimestre, u"COOPM"_s);
         } else {
-            m_quarter->Trimestre(c.operadora, c.trimestre, c.modalidade);
-            m_quarter->Completo(c.operadora, c.trimestre);
-            linhasDoModelo(c.operadora, c.trimestre);
-            conta(c.operadora, c.trimestre, u"1211100002"_s, contraprestacoes);
-            conta(c.operadora, c.trimestre, u"2111110002"_s, provisao);
-            conta(c.operadora, c.trimestre, u"4111100002"_s, noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80));
-            atualizar(u"ativo_imobiliario"_s, u"id_rgi"_s, noLimite(u"RGI"_s, 50), u"id_rgi = 'RGI-1'"_s);
-            atualizar(u"tributo_saldo"_s, u"nomeimposto"_s, noLimite(u"IMPOSTO"_s, 100), u"id_conta = '131911'"_s);
-            atualizar(u"composicaopfcda"_s, u"programafundo"_s, noLimite(u"PROGRAMA"_s, 255), u"1 = 1"_s);
-            atualizar(u"tap"_s, u"metodointerpolacao"_s, noLimite(u"LINEAR"_s, 150), u"tipoagregacaocontrato = 'CAD'"_s);
+            m_quarter->Trimestre(kCooperativa, c.trimestre, u"COOPM"_s);
+            m_quarter->Completo(kCooperativa, c.trimestre);
+            linhasDoModelo(kCooperativa, c.trimestre);
         }
-        const QString escrito = gerar(c.operadora, c.trimestre);
+        for (const TConta &conta : c.contas)
+            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa}, {u"id_trimestre"_s, c.trimestre},
+                                       {u"id_conta"_s, conta.conta}, {u"descricao"_s, conta.descricao},
+                                       {u"saldo_anterior"_s, u"1.5"_s}, {u"debito"_s, u"2"_s}, {u"credito"_s, u"0.5"_s},
+                                       {u"saldo_final"_s, u"3"_s}});
+        for (const TTexto &texto : c.textos) {
+            TKVQueryPtr q = KVData::CreateQuery(u"update %1 set %2 = :v where %3"_s.arg(texto.tabela, texto.coluna, texto.onde));
+            q->SetParam(u"v"_s, noLimite(texto.inicio, texto.tamanho));
+            q->ExecSQL(u"pôr o texto no limite"_s);
+        }
+        const QString escrito = gerar(kCooperativa, c.trimestre);
         const QStringList escapados = elementosEscapados(escrito);
         EXPECT_EQ(escapados.size(), c.escapados) << escapados.join(u'\n').toStdString();
-        const QString primeira = reimportar(c.operadora, c.trimestre, c.modalidade, escrito);
+        const QString primeira = reimportar(kCooperativa, c.trimestre, u"COOPM"_s, escrito);
         EXPECT_EQ(m_naoGravados.filter(u"descricao"_s), QStringList());
         EXPECT_EQ(elementosEscapados(primeira), escapados);
-        const QString segunda = reimportar(c.operadora, c.trimestre, c.modalidade, primeira);
+        const QString segunda = reimportar(kCooperativa, c.trimestre, u"COOPM"_s, primeira);
         EXPECT_EQ(elementos(segunda), elementos(primeira));
     }
 }
