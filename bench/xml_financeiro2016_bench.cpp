@@ -6,9 +6,11 @@
 // they are written; beside it the check the window made before (the writer's text
 // joined and its UTF-8 copy checked) and the check of the written file.
 #include "bench/xml_trimestre_fixture.h"
+#include "framework/files/kv_reference_folder.h"
 #include "xml/financial/diops_gerar_xml_quadro.h"
 #include "xml/financial/gera_xml_financeiro2016.h"
 #include "xml/schema/kv_xml_valid.h"
+#include "xml/schema/validacao_estrutura_xml.h"
 #include "xml/writer/foltra_xml_lib.h"
 
 #include <QFileInfo>
@@ -20,10 +22,23 @@
 namespace {
 
 using namespace diops::bench;
+using namespace Qt::StringLiterals;
+
+// The quarter, and the tests' schema as the one the filing declares in the reference
+// folder, where the window looks for it.
+struct TFilingFixture : TTrimestreXml {
+    TFilingFixture()
+    {
+        const QString pasta = dir.filePath(QStringLiteral("referencia"));
+        QDir().mkpath(pasta + QStringLiteral("/xsd"));
+        QFile::copy(Esquema(), pasta + QStringLiteral("/xsd/Diops2024.xsd"));
+        qputenv(KVNetSettings::EnvironmentName(KVReferenceFolder::FolderSetting).toLatin1().constData(), pasta.toUtf8());
+    }
+};
 
 TTrimestreXml &fixture()
 {
-    static TTrimestreXml f;
+    static TFilingFixture f;
     return f;
 }
 
@@ -42,13 +57,12 @@ double gerarEValidarEmFluxo(const TTrimestreXml &)
     QElapsedTimer t;
     t.start();
     TGeraXMLFinanceiro2016 xml(kTrimestre, QString(), QDir::tempPath());
-    TKVXMLValid valid;
-    TKVXMLValid::TFluxo fluxo(valid, Esquema(), kNS, false);
-    xml.AoEscrever([&](const QByteArray &pedaco) { fluxo.Acrescentar(pedaco); });
+    TValidacaoEstruturaXML valid(u"Diops2024.xsd"_s);
+    xml.AoEscrever([&](const QByteArray &pedaco) { valid.Acrescentar(pedaco); });
     if (!xml.GerarXML())
         qFatal("%s", qPrintable(xml.GetAlertList().ToStringMessage()));
-    if (!fluxo.Concluir())
-        qFatal("%s", qPrintable(valid.ObterErro()));
+    if (valid.Concluir() != TValidacaoEstruturaXML::TResultado::Valido)
+        qFatal("%s", qPrintable(valid.Validador().ObterErro()));
     return Segundos(t);
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 // The head is looked at for the root up to this size; past it the check starts anyway.
 constexpr qsizetype kCabecaMaxima = 1 << 20;
+// The check takes the pieces in runs of this size.
+constexpr qsizetype kLote = 1 << 20;
 
 // The root's start tag is complete in the head (or the head can show no root).
 bool raizVisivel(const QByteArray &cabeca)
@@ -73,7 +75,12 @@ void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
         return;
     try {
         if (m_comecado) {
-            m_fluxo->Acrescentar(pedaco);
+            // The pieces wait (shared, not copied) until there is a run of them worth
+            // checking at once: the check and the writing alternate less often.
+            m_esperando.append(pedaco);
+            m_tamanhoEsperando += pedaco.size();
+            if (m_tamanhoEsperando >= kLote)
+                alimentar();
             return;
         }
         m_cabeca += pedaco;
@@ -82,6 +89,14 @@ void TValidacaoEstruturaXML::Acrescentar(const QByteArray &pedaco)
     } catch (...) {
         m_falha = std::current_exception();
     }
+}
+
+void TValidacaoEstruturaXML::alimentar()
+{
+    for (const QByteArray &p : std::as_const(m_esperando))
+        m_fluxo->Acrescentar(p);
+    m_esperando.clear();
+    m_tamanhoEsperando = 0;
 }
 
 TValidacaoEstruturaXML::TResultado TValidacaoEstruturaXML::Concluir()
@@ -97,5 +112,6 @@ TValidacaoEstruturaXML::TResultado TValidacaoEstruturaXML::Concluir()
         std::rethrow_exception(m_falha);
     if (m_semEsquema)
         return TResultado::SemEsquema;
+    alimentar();
     return m_fluxo->Concluir() ? TResultado::Valido : TResultado::Invalido;
 }

@@ -7,6 +7,7 @@
 #include "xml/schema/kv_xml_valid.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -38,6 +39,8 @@ public:
 private:
     // Once the head shows the root: the schema found and the check started.
     void comecar();
+    // The pieces waiting, to the check.
+    void alimentar();
 
     QString m_xsdDoTipo;
     QString m_esquema;
@@ -46,5 +49,7 @@ private:
     bool m_semEsquema = false;
     TKVXMLValid m_valid;
     std::unique_ptr<TKVXMLValid::TFluxo> m_fluxo;
+    QList<QByteArray> m_esperando;
+    qsizetype m_tamanhoEsperando = 0;
     std::exception_ptr m_falha;
 };
