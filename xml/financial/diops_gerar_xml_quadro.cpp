@@ -19,6 +19,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -257,40 +258,52 @@ void TDIOPSGerarXMLQuadro::Execute(TQuadroDIOPS QuadroDIOPS, TXMLGenerator &xml)
 void TDIOPSGerarXMLQuadro::balancete()
 {
     m_xml->AddNode(tag(u"balancete"_s));
+    // One reading in code order for every group: the groups are ranges of the first
+    // character, in that order, so each account comes under its group as the groups'
+    // own readings one after the other gave it.
+    const auto &grupos = TFOLTRAXMLLib::GruposBalancete;
+    TKVQueryPtr q =
+        gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
+                 u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
+                     TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
+                 m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
+                 TFOLTRAXMLLib::GrupoContasParametros(std::begin(grupos)->Ini, std::prev(std::end(grupos))->Fim));
+    const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
+    const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
+    const int debito = q->FieldIndexOrRaise(u"debito"_s);
+    const int credito = q->FieldIndexOrRaise(u"credito"_s);
+    const int saldoFinal = q->FieldIndexOrRaise(u"saldo_final"_s);
+    const int descricao = q->FieldIndexOrRaise(u"descricao"_s);
+    // The names once per run, not once per row.
+    QStringList entradas;
+    for (const auto &g : grupos)
+        entradas << tag(QString::fromUtf16(g.Nome));
+    const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s), tagDebitos = tag(u"debitos"_s),
+                  tagCreditos = tag(u"creditos"_s), tagSaldoFinal = tag(u"saldoFinal"_s),
+                  tagDescricao = tag(u"descricao"_s), tagBalancete = tag(u"balancete"_s);
     int linhas = 0;
-    for (const auto &g : TFOLTRAXMLLib::GruposBalancete) {
-        TKVQueryPtr q =
-            gxqAbrir(u"select id_conta, saldo_anterior, debito, credito, saldo_final, descricao from balancete where "
-                     u"id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s +
-                         TFOLTRAXMLLib::GrupoContasCondicao() + u" order by id_conta"_s,
-                     m_id_Operadora, m_id_trimestre, u"ler o balancete do trimestre"_s,
-                     TFOLTRAXMLLib::GrupoContasParametros(g.Ini, g.Fim));
-        const int idConta = q->FieldIndexOrRaise(u"id_conta"_s);
-        const int saldoAnterior = q->FieldIndexOrRaise(u"saldo_anterior"_s);
-        const int debito = q->FieldIndexOrRaise(u"debito"_s);
-        const int credito = q->FieldIndexOrRaise(u"credito"_s);
-        const int saldoFinal = q->FieldIndexOrRaise(u"saldo_final"_s);
-        const int descricao = q->FieldIndexOrRaise(u"descricao"_s);
-        const QString entrada = tag(QString::fromUtf16(g.Nome));
-        // The names once per statement, not once per row.
-        const QString tagConta = tag(u"conta"_s), tagSaldoInicial = tag(u"saldoInicial"_s),
-                      tagDebitos = tag(u"debitos"_s), tagCreditos = tag(u"creditos"_s),
-                      tagSaldoFinal = tag(u"saldoFinal"_s), tagDescricao = tag(u"descricao"_s),
-                      tagBalancete = tag(u"balancete"_s);
-        for (; !q->Eof(); q->Next()) {
-            m_xml->AddNode(entrada);
-            const QString conta = gxqTextoEm(*q, idConta);
-            m_xml->AddText(tagConta, TextoASCII(conta));
-            m_xml->AddNumber(tagSaldoInicial, FormatarValor(gxqTextoEm(*q, saldoAnterior)));
-            m_xml->AddNumber(tagDebitos, FormatarValor(gxqTextoEm(*q, debito)));
-            m_xml->AddNumber(tagCreditos, FormatarValor(gxqTextoEm(*q, credito)));
-            m_xml->AddNumber(tagSaldoFinal, FormatarValor(gxqTextoEm(*q, saldoFinal)));
-            if (conta.size() > 9)
-                m_xml->AddText(tagDescricao, TextoASCII(gxqTextoEm(*q, descricao).left(80)));
-            m_xml->LevelUpNode(tagBalancete);
-            if (++linhas % 100 == 0)
-                NotifyObservers();
-        }
+    for (; !q->Eof(); q->Next()) {
+        const QString conta = gxqTextoEm(*q, idConta);
+        const qsizetype grupo = std::find_if(std::begin(grupos), std::end(grupos),
+                                             [&](const auto &g) {
+                                                 return !conta.isEmpty() && conta.front() >= QChar(g.Ini) &&
+                                                        conta.front() <= QChar(g.Fim);
+                                             }) -
+                                std::begin(grupos);
+        // The condition keeps exactly the groups' accounts; none is left without one.
+        if (grupo >= entradas.size())
+            continue;
+        m_xml->AddNode(entradas[grupo]);
+        m_xml->AddText(tagConta, TextoASCII(conta));
+        m_xml->AddNumber(tagSaldoInicial, FormatarValor(gxqTextoEm(*q, saldoAnterior)));
+        m_xml->AddNumber(tagDebitos, FormatarValor(gxqTextoEm(*q, debito)));
+        m_xml->AddNumber(tagCreditos, FormatarValor(gxqTextoEm(*q, credito)));
+        m_xml->AddNumber(tagSaldoFinal, FormatarValor(gxqTextoEm(*q, saldoFinal)));
+        if (conta.size() > 9)
+            m_xml->AddText(tagDescricao, TextoASCII(gxqTextoEm(*q, descricao).left(80)));
+        m_xml->LevelUpNode(tagBalancete);
+        if (++linhas % 100 == 0)
+            NotifyObservers();
     }
 }
 

@@ -199,6 +199,7 @@ bool TGeraXMLFinanceiro2016::GerarXML()
         kFinRaiz,
         TDIOPSGerarXMLQuadro::TextoASCII(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + crlf + m_schemas + crlf),
         [this](const QString &elemento, const QString &valor) { return ascii(elemento, valor); });
+    m_xml->AoPedaco(m_aoEscrever);
     // One transaction for the whole reading: the filing sees one state of the quarter, and
     // the engine starts one transaction instead of one per statement. The rows the blocks
     // complete on the way (template and zero rows) are kept whether or not the build ends.

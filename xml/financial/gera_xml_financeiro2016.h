@@ -34,6 +34,10 @@ public:
     // The declaration, the schema header and the document after its own root start
     // tag, each line ended by CR LF; empty before a successful build.
     QString GetConteudoStr() const override;
+    void AoEscrever(std::function<void(const QByteArray &pedaco)> aoEscrever) override
+    {
+        m_aoEscrever = std::move(aoEscrever);
+    }
     // Writes the document's bytes (the same text) to the file, as
     // TXMLGenerator::GravarArquivo does; raises before a successful build.
     void Gravar(const QString &arquivo) const;
@@ -80,5 +84,6 @@ private:
     std::unique_ptr<TKVAlert> m_recusa;
     // The document, in the pieces the writer produced.
     QList<QByteArray> m_conteudo;
+    std::function<void(const QByteArray &)> m_aoEscrever;
     bool m_gerado = false;
 };

@@ -3,7 +3,9 @@
 // writes. Writers are shared objects: the last holder of the pointer frees the writer.
 #include "framework/data/kv_windows_alert_list.h"
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class IGeraXmlFinanceiro {
@@ -16,6 +18,10 @@ public:
     virtual const TKVAlertList &GetAlertList() const = 0;
     // The text to send.
     virtual QString GetConteudoStr() const = 0;
+    // Each piece of the document's bytes (those a file of it holds) as the next build
+    // writes it, for a check that follows the writing; a writer that builds its text
+    // whole gives none.
+    virtual void AoEscrever(std::function<void(const QByteArray &pedaco)>) {}
 };
 
 using IGeraXmlFinanceiroPtr = std::shared_ptr<IGeraXmlFinanceiro>;

@@ -43,7 +43,13 @@ const std::vector<TEtapaImportaXML2016> &importaXmlEtapas2016()
     using L = TZQLeDIOPSFinanceiro2016;
     using S = TXMLFinanceiroSalvar2016;
     static const std::vector<TEtapaImportaXML2016> etapas{
-        {u"balancete trimestral"_s, importaXmlSempre, [](L &l, S &s) { l.LerBalancete(); s.SalvarBalancete(l.ListBalancete); }},
+        // The trial balance, the one quadro of any size, goes one account at a time.
+        {u"balancete trimestral"_s, importaXmlSempre,
+         [](L &l, S &s) {
+             S::TBalanceteEmFluxo balancete = s.BalanceteEmFluxo();
+             l.LerBalancete([&](const ZQxmlFinanceiro2016::TBalancete &b) { balancete.Gravar(b); });
+             balancete.Concluir();
+         }},
         {u"Ativo Vinculado"_s, importaXmlSempre,
          [](L &l, S &s) { l.LerAtivoVinculado(); s.SalvarAtivoVinculado(l.AtivoVinculado); }},
         {u"Fluxo de Caixa Trimestral"_s, importaXmlSempre,

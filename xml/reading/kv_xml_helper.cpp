@@ -24,9 +24,9 @@ bool mesmoNome(QStringView nome, const QString &tag)
 // at a time, so that a scan that stops at the head of a large file costs no more
 // than the head.
 struct TVarredura {
-    explicit TVarredura(const QString &arquivo) : Arquivo(arquivo), Texto(KVXMLSource::LerTexto(arquivo))
+    explicit TVarredura(const QString &arquivo) : Arquivo(arquivo), Texto(KVXMLSource::LerUtf8Conferido(arquivo))
     {
-        KVXMLSource::Preparar(Leitor, QString());
+        KVXMLSource::PrepararUtf8(Leitor, QByteArray());
         Acrescentar();
     }
     // A file that ends early (none of its elements, or cut after the head the scan
@@ -44,20 +44,18 @@ struct TVarredura {
         }
     }
     QString Arquivo;
-    QString Texto;
+    QByteArray Texto;
     qsizetype Posicao = 0;
     QXmlStreamReader Leitor;
 
 private:
     void Acrescentar()
     {
+        // The reader decodes the UTF-8 bytes itself and keeps a character cut between
+        // two pieces for the next one.
         constexpr qsizetype pedaco = 64 * 1024;
-        qsizetype fim = qMin(Texto.size(), Posicao + pedaco);
-        // A character outside the basic plane is not split between two pieces.
-        if (fim < Texto.size() && Texto.at(fim - 1).isHighSurrogate())
-            ++fim;
-        // Preparar locked the reader to UTF-8, whatever the declaration says.
-        Leitor.addData(QStringView(Texto).mid(Posicao, fim - Posicao).toUtf8());
+        const qsizetype fim = qMin(Texto.size(), Posicao + pedaco);
+        Leitor.addData(Texto.mid(Posicao, fim - Posicao));
         Posicao = fim;
     }
 };

@@ -103,18 +103,17 @@ private:
     std::unordered_map<size_t, std::vector<TNome>> m_baldes;
 };
 
-} // namespace
-
-std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
+// The tree of the text; with cabeca, the text is the head of the file and may end
+// anywhere: what it holds is kept.
+std::unique_ptr<TKVXMLNode> carregarTexto(const QByteArray &utf8, const QString &arquivo, bool cabeca)
 {
-    const QString texto = KVXMLSource::LerTexto(arquivo);
     QXmlStreamReader leitor;
-    KVXMLSource::Preparar(leitor, texto);
+    KVXMLSource::PrepararUtf8(leitor, utf8);
     std::unique_ptr<TKVXMLNode> raiz;
     std::vector<TKVXMLNode *> abertos;
     TNomesDoDocumento nomes;
     while (!leitor.atEnd()) {
-        switch (KVXMLSource::Proximo(leitor, arquivo)) {
+        switch (KVXMLSource::Proximo(leitor, arquivo, cabeca)) {
         case QXmlStreamReader::StartElement: {
             TNomesDoDocumento::TNome &nome = nomes.Obter(leitor.qualifiedName());
             TKVXMLNode *atual = nullptr;
@@ -149,6 +148,23 @@ std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
     if (!raiz)
         throw EKVError(QStringLiteral("O arquivo XML \"%1\" não tem nenhum elemento.").arg(arquivo));
     return raiz;
+}
+
+} // namespace
+
+std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo)
+{
+    return carregarTexto(KVXMLSource::LerUtf8Conferido(arquivo), arquivo, false);
+}
+
+std::unique_ptr<TKVXMLNode> CarregarCabeca(const QString &arquivo, qsizetype maximo)
+{
+    return CarregarCabeca(KVXMLSource::LerCabecaUtf8(arquivo, maximo), arquivo);
+}
+
+std::unique_ptr<TKVXMLNode> CarregarCabeca(const QByteArray &utf8, const QString &arquivo)
+{
+    return carregarTexto(utf8.left(KVXMLSource::FimDoPrimeiroFilho(utf8, arquivo)), arquivo, true);
 }
 
 } // namespace KVXMLNode

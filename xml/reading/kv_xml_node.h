@@ -40,6 +40,8 @@ public:
     // Null when the element has no such attribute (exact name).
     QString Atributo(const QString &nome) const;
     bool TemAtributo(const QString &nome) const;
+    // Every attribute in the order of the start tag.
+    const QList<QPair<QString, QString>> &Atributos() const { return m_atributos; }
 
     // The first element, this one included, in document order (each element before
     // its children) whose name equals nome without regard to case; nullptr if none.
@@ -68,5 +70,12 @@ namespace KVXMLNode {
 // The root element of the file; raises EKVError on any failure (KVXMLSource), and for
 // a file without elements.
 std::unique_ptr<TKVXMLNode> Carregar(const QString &arquivo);
+// The tree of the head of the file only: its root element with the root's first child
+// (a filing's identification), read from at most about maximo bytes of it (see
+// KVXMLSource::LerCabecaUtf8), nothing after them looked at. Elements the head cuts
+// keep what they hold; the limits and the safety rules hold as for Carregar.
+std::unique_ptr<TKVXMLNode> CarregarCabeca(const QString &arquivo, qsizetype maximo = 64 * 1024);
+// The same from the head's text, as UTF-8.
+std::unique_ptr<TKVXMLNode> CarregarCabeca(const QByteArray &utf8, const QString &arquivo);
 
 } // namespace KVXMLNode

@@ -145,18 +145,37 @@ QList<TKVPropriedade> TAcionista::Propriedades()
 
 using namespace ZQLeDIOPSCadastral;
 
-TZQLeDIOPSCadastral::TZQLeDIOPSCadastral() : TKVXMLReaderBase(TKVVarianteMapeamento::Cadastral) {}
+TZQLeDIOPSCadastral::TZQLeDIOPSCadastral() : TKVXMLReaderBase(TKVVarianteMapeamento::Cadastral, u"diopsCadastral"_s) {}
 TZQLeDIOPSCadastral::~TZQLeDIOPSCadastral() = default;
 
 void TZQLeDIOPSCadastral::AbrirArquivo(const QString &NomeArquivo)
 {
     try {
-        carregar(NomeArquivo);
+        carregar(NomeArquivo, [&](const TKVXMLNode &cabeca) {
+            m_prefixo = cabeca.Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
+            return mensagemDe([&] { identificar(cabeca.Procurar(m_prefixo + u"identificador"_s)); }, naoCadastral());
+        });
     } catch (const EKVError &e) {
         throw EKVError(u"Erro. Não foi possível abrir o arquivo do caminho especificado.\r\n\r\n"_s + NomeArquivo
                        + u"\r\n\r\n"_s + e.message());
     }
-    m_prefixo = m_docXml->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
+    if (!m_cabeca)
+        m_prefixo = m_docXml->Procurar(u"ans:identificador"_s) ? u"ans:"_s : QString();
+}
+
+QString TZQLeDIOPSCadastral::naoCadastral() const
+{
+    return u"O arquivo "_s + m_nomeArquivo + u" não é um arquivo XML Cadastral do DIOPS"_s;
+}
+
+void TZQLeDIOPSCadastral::identificar(const TKVXMLNode *no)
+{
+    if (!no)
+        throw EKVError(u"Ocorreu um erro ao localizar a TAG "_s + m_prefixo + u"identificador"_s);
+    ConvertNodeToClass(Identificador, no);
+    if (Identificador.Transacao != u"ENVIO_DIOPS_CADASTRAL")
+        throw EKVError(naoCadastral());
+    ListOperadora.RazaoSocial = Identificador.RazaoSocial;
 }
 
 QString TZQLeDIOPSCadastral::GetPrefixo() const
@@ -182,15 +201,13 @@ double TZQLeDIOPSCadastral::GetValueDouble(const QString &Value)
 
 void TZQLeDIOPSCadastral::LerIdentificador()
 {
+    if (m_cabeca) {
+        // A file of another kind: what its head says of it, its body unread.
+        identificar(m_cabeca->Procurar(m_prefixo + u"identificador"_s));
+        throw EKVError(m_recusa);
+    }
     ArquivoAberto();
-    const QString tag = m_prefixo + u"identificador"_s;
-    const TKVXMLNode *no = m_docXml->Procurar(tag);
-    if (!no)
-        throw EKVError(u"Ocorreu um erro ao localizar a TAG "_s + tag);
-    ConvertNodeToClass(Identificador, no);
-    if (Identificador.Transacao != u"ENVIO_DIOPS_CADASTRAL")
-        throw EKVError(u"O arquivo "_s + m_nomeArquivo + u" não é um arquivo XML Cadastral do DIOPS"_s);
-    ListOperadora.RazaoSocial = Identificador.RazaoSocial;
+    identificar(elemento(u"identificador"_s).get());
 }
 
 bool TZQLeDIOPSCadastral::IsValidXMLCadastral()
@@ -247,7 +264,7 @@ bool TZQLeDIOPSCadastral::LerOperadora()
                       {u"enderecoCorresp"_s,
                        [&](const TKVXMLNode &no) { ListOperadora.EnderecoCorresp = mapeado<TEnderecoCorresp>(no); }}});
 
-    if (const TKVXMLNode *enquadramento = secao(u"enquadramento"_s)) {
+    if (const TSecao enquadramento = secao(u"enquadramento"_s)) {
         auto novo = std::make_unique<TEnquadramento>();
         // "S" in todosMunicipios stands for every municipality of the state named
         // before it.
@@ -288,7 +305,7 @@ bool TZQLeDIOPSCadastral::LerAdministradores()
 bool TZQLeDIOPSCadastral::LerResponsavel()
 {
     ArquivoAberto();
-    const TKVXMLNode *dados = secao(u"dadosBasicos"_s);
+    const auto dados = elemento(u"dadosBasicos"_s);
     if (!dados)
         return false;
     static const std::pair<const char16_t *, TTipoResponsavel> posicoes[] = {
@@ -315,8 +332,8 @@ bool TZQLeDIOPSCadastral::LerResponsavel()
 bool TZQLeDIOPSCadastral::LerRepresentante()
 {
     ArquivoAberto();
-    const TKVXMLNode *ans = secao(u"representante"_s);
-    const TKVXMLNode *rn117 = secao(u"represRN117"_s);
+    const auto ans = elemento(u"representante"_s);
+    const auto rn117 = elemento(u"represRN117"_s);
     if (!ans && !rn117)
         return false;
     ListRepresentante.RepresentanteANS.reset();
@@ -325,7 +342,7 @@ bool TZQLeDIOPSCadastral::LerRepresentante()
         ListRepresentante.RepresentanteANS = mapeado<TRepresentanteANS>(*ans);
     if (rn117) {
         auto r = mapeado<TRepresentanteRN117>(*rn117);
-        cadaFilhoPorNome(rn117, {{u"enderecoRepresentante"_s,
+        cadaFilhoPorNome(rn117.get(), {{u"enderecoRepresentante"_s,
                                   [&](const TKVXMLNode &no) { r->EnderecoRepresentante = mapeado<Tendereco>(no); }},
                                  {u"telefone"_s, telefone(r->Telefone, u"T-Telefone"_s)},
                                  {u"fax"_s, telefone(r->Telefone, u"F-Fax"_s)}});
@@ -337,16 +354,16 @@ bool TZQLeDIOPSCadastral::LerRepresentante()
 bool TZQLeDIOPSCadastral::LerAcionista()
 {
     ArquivoAberto();
-    const TKVXMLNode *secaoAcionistas = secao(u"acionQuotistas"_s);
+    const auto secaoAcionistas = elemento(u"acionQuotistas"_s);
     if (!secaoAcionistas)
         return false;
     auto acionista = std::make_unique<TAcionista>();
-    ConvertNodeToClass(*acionista, secaoAcionistas);
+    ConvertNodeToClass(*acionista, secaoAcionistas.get());
     const auto grupo = [&](const TKVXMLNode &no) {
         cadaFilhoPorNome(&no, {{u"acionistaPF"_s, em(acionista->PessoaFisica)},
                                {u"acionistaPJ"_s, em(acionista->PessoaJuridica)}});
     };
-    cadaFilhoPorNome(secaoAcionistas, {{u"acionistaQuotista"_s, grupo}});
+    cadaFilhoPorNome(secaoAcionistas.get(), {{u"acionistaQuotista"_s, grupo}});
     ListAcionista = std::move(acionista);
     return true;
 }
@@ -354,7 +371,7 @@ bool TZQLeDIOPSCadastral::LerAcionista()
 bool TZQLeDIOPSCadastral::LerControlada()
 {
     ArquivoAberto();
-    const TKVXMLNode *controladas = secao(u"controlColigadas"_s);
+    const TSecao controladas = secao(u"controlColigadas"_s);
     const size_t lidos = ListControlada.size();
     cadaFilhoPorNome(controladas, {{u"empresa"_s, em(ListControlada)}});
     return ListControlada.size() > lidos;
@@ -363,7 +380,7 @@ bool TZQLeDIOPSCadastral::LerControlada()
 bool TZQLeDIOPSCadastral::LerDependente()
 {
     ArquivoAberto();
-    const TKVXMLNode *dependencias = secao(u"dependencias"_s);
+    const TSecao dependencias = secao(u"dependencias"_s);
     const size_t lidos = ListDependete.size();
     const auto empresa = [&](const TKVXMLNode &no) {
         acrescentar(ListDependete, no, [&](TDependente &d) {

@@ -206,6 +206,9 @@ public:
     std::unique_ptr<ZQLeDIOPSCadastral::TAcionista> ListAcionista = std::make_unique<ZQLeDIOPSCadastral::TAcionista>();
 
 private:
+    // Maps the identification element (nullptr: missing) and refuses what is no registration filing.
+    void identificar(const TKVXMLNode *no);
+    QString naoCadastral() const;
     // The action that appends a telephone of the given kind ("T-Telefone", "F-Fax").
     TAcaoFilho telefone(TLista<ZQLeDIOPSCadastral::TTelefone> &lista, const QString &tipo) const;
     QStringList municipiosDoEstado(const QString &uf) const;

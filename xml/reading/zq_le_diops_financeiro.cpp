@@ -126,7 +126,7 @@ QList<TKVPropriedade> TIntercambioEventual::Propriedades()
 using namespace ZQLeDIOPSFinanceiro;
 
 TZQLeDIOPSFinanceiro::TZQLeDIOPSFinanceiro()
-    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro, u"identificador"_s, {u"ans:"_s})
+    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro, u"diopsFinanc"_s, u"identificador"_s, {u"ans:"_s})
 {
 }
 TZQLeDIOPSFinanceiro::~TZQLeDIOPSFinanceiro() = default;
@@ -144,8 +144,15 @@ QString TZQLeDIOPSFinanceiro::DDMMAAAA(const QString &cDataUSA)
 
 void TZQLeDIOPSFinanceiro::LerIdentificador()
 {
-    arquivoAberto();
-    ZQLeDIOPSFinanceiro::LerIdentificacao(m_docXml->Procurar(m_prefixo + u"identificador"_s), m_prefixo, m_nomeArquivo,
+    if (m_cabeca)
+        recusarOutroTipo();
+    ZQLeDIOPSFinanceiro::LerIdentificacao(elemento(u"identificador"_s).get(), m_prefixo, m_nomeArquivo, Identificador,
+                                          Competencia);
+}
+
+void TZQLeDIOPSFinanceiro::identificarEm(const TKVXMLNode *raiz, const QString &prefixo)
+{
+    ZQLeDIOPSFinanceiro::LerIdentificacao(raiz->Procurar(prefixo + u"identificador"_s), prefixo, m_nomeArquivo,
                                           Identificador, Competencia);
 }
 
@@ -159,34 +166,28 @@ void TZQLeDIOPSFinanceiro::LerBalancete()
 {
     arquivoAberto();
     ListBalancete.clear();
-    for (const QString &grupo : {u"ativo"_s, u"passivo"_s, u"receita"_s, u"despesa"_s}) {
-        const TKVXMLNode *s = secao(grupo);
-        if (!s)
-            continue;
-        for (const auto &filho : s->Filhos())
-            if (!e(*filho, u"numLancamentos"_s))
-                acrescentar(ListBalancete, *filho);
-    }
+    for (const QString &grupo : {u"ativo"_s, u"passivo"_s, u"receita"_s, u"despesa"_s})
+        cadaFilhoDe(secao(grupo), [&](const TKVXMLNode &filho) {
+            if (!e(filho, u"numLancamentos"_s))
+                acrescentar(ListBalancete, filho);
+        });
 }
 
 void TZQLeDIOPSFinanceiro::LerAtivoVinculado()
 {
-    const TKVXMLNode *s = secao(u"ativoVinculado"_s);
-    if (!s)
-        return;
     // An asset is mapped from its group, then from its own element (and its address).
-    for (const auto &grupo : s->Filhos()) {
+    cadaFilhoDe(secao(u"ativoVinculado"_s), [&](const TKVXMLNode &grupo) {
         const auto investimento = [&](const TKVXMLNode &no) {
-            acrescentar(AtivoVinculado.ListAtivoInvestimento, *grupo, [&](TAtivoInvestimento &a) { mapear(a, &no); });
+            acrescentar(AtivoVinculado.ListAtivoInvestimento, grupo, [&](TAtivoInvestimento &a) { mapear(a, &no); });
         };
         const auto imovel = [&](const TKVXMLNode &no) {
-            acrescentar(AtivoVinculado.ListAtivoImobiliario, *grupo, [&](TAtivoImobiliario &a) {
+            acrescentar(AtivoVinculado.ListAtivoImobiliario, grupo, [&](TAtivoImobiliario &a) {
                 mapear(a, &no);
                 cadaFilhoPorNome(&no, {{u"endereco"_s, [&](const TKVXMLNode &endereco) { mapear(a, &endereco); }}});
             });
         };
-        cadaFilhoPorNome(grupo.get(), {{u"AtivoInvest"_s, investimento}, {u"AtivoImovel"_s, imovel}});
-    }
+        cadaFilhoPorNome(&grupo, {{u"AtivoInvest"_s, investimento}, {u"AtivoImovel"_s, imovel}});
+    });
 }
 
 void TZQLeDIOPSFinanceiro::LerFluxoCaixa()
@@ -196,17 +197,14 @@ void TZQLeDIOPSFinanceiro::LerFluxoCaixa()
 
 void TZQLeDIOPSFinanceiro::LerIdadeSaldo()
 {
-    const TKVXMLNode *s = secao(u"idadeSaldo"_s);
-    if (!s)
-        return;
     // The days carry over from one row to the next.
     QString dias;
-    for (const auto &linha : s->Filhos()) {
-        cadaFilhoPorNome(linha.get(),
+    cadaFilhoDe(secao(u"idadeSaldo"_s), [&](const TKVXMLNode &linha) {
+        cadaFilhoPorNome(&linha,
                          {{u"dias"_s, [&](const TKVXMLNode &filho) { dias = filho.Texto(); }},
                           {u"passivo"_s, em(ListIdadeSaldoPassivo, [&](TIdadeSaldoPassivo &p) { p.Dias = dias; })},
                           {u"ativo"_s, em(ListIdadeSaldoAtivo, [&](TIdadeSaldoAtivo &a) { a.Dias = dias; })}});
-    }
+    });
 }
 
 void TZQLeDIOPSFinanceiro::LerLucrosPrejuizos()
@@ -225,10 +223,7 @@ void TZQLeDIOPSFinanceiro::LerSolvencia()
         {u"informacoesSolvenciaSegur"_s, u"lancInformacoesSolvenciaSegur"_s, TTIpoSolvencia::Seguradora},
     };
     for (const auto &d : secoes) {
-        const TKVXMLNode *s = secao(d.secao);
-        if (!s)
-            continue;
-        cadaFilhoPorNome(s, {{d.lancamento, em(ListSolvenciaLancInformacoes)},
+        cadaFilhoPorNome(secao(d.secao), {{d.lancamento, em(ListSolvenciaLancInformacoes)},
                              {u"participacaoCongenere"_s, em(ListSolvenciaParticipacaoCogenere,
                                                              [&](TSolvenciaParticipacaoCogenere &p) { p.Tipo = d.tipo; })}});
     }
@@ -251,7 +246,7 @@ void TZQLeDIOPSFinanceiro::LerCorresponsabilidade()
 
 void TZQLeDIOPSFinanceiro::LerSegregacao()
 {
-    const TKVXMLNode *s = secao(u"segProvEventosSinistrosLiq"_s);
+    const auto s = elemento(u"segProvEventosSinistrosLiq"_s);
     if (!s || s->Filhos().empty())
         return;
     const TKVXMLNode &primeiro = *s->Filhos().front();
@@ -270,28 +265,25 @@ void TZQLeDIOPSFinanceiro::LerContratoEstipulado()
 
 void TZQLeDIOPSFinanceiro::LerCoberturaAssistecial()
 {
-    const TKVXMLNode *s = secao(u"CoberturaAssistencial"_s);
-    if (!s)
-        return;
     // Dental entries written in the hospital form, summed into the dental form below.
     TLista<TCoberturaAssistencialHospitalar> odontologicasNaFormaHospitalar;
     const QString odontologico = (m_prefixo + u"valorodontologico"_s).toLower();
-    for (const auto &entrada : s->Filhos()) {
-        for (const auto &filho : entrada->Filhos()) {
+    cadaFilhoDe(secao(u"CoberturaAssistencial"_s), [&](const TKVXMLNode &entrada) {
+        for (const auto &filho : entrada.Filhos()) {
             if (!e(*filho, u"tipo"_s))
                 continue;
             if (filho->Texto() == u"H") {
-                acrescentar(ListCoberturaAssistencialHospitalar, *entrada);
+                acrescentar(ListCoberturaAssistencialHospitalar, entrada);
             } else if (filho->Texto() == u"O") {
-                const bool formaOdontologica = std::any_of(entrada->Filhos().begin(), entrada->Filhos().end(),
+                const bool formaOdontologica = std::any_of(entrada.Filhos().begin(), entrada.Filhos().end(),
                                                            [&](const auto &f) { return f->Nome().toLower().contains(odontologico); });
                 if (formaOdontologica)
-                    acrescentar(ListCoberturaAssistencialOdontologica, *entrada);
+                    acrescentar(ListCoberturaAssistencialOdontologica, entrada);
                 else
-                    acrescentar(odontologicasNaFormaHospitalar, *entrada);
+                    acrescentar(odontologicasNaFormaHospitalar, entrada);
             }
         }
-    }
+    });
     for (const auto &h : odontologicasNaFormaHospitalar) {
         auto o = std::make_unique<TCoberturaAssistencialOdontologica>();
         o->Plano = h->Plano;

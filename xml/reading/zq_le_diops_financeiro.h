@@ -188,4 +188,7 @@ public:
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TCoberturaAssistencialOdontologica> ListCoberturaAssistencialOdontologica;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TIntercambioEventual> ListIntercambioEventual;
     ZQLeDIOPSFinanceiro::TLista<ZQLeDIOPSFinanceiro::TlancContaCorrenteCooperado> ListLancContaCorrenteCooperado;
+
+protected:
+    void identificarEm(const TKVXMLNode *raiz, const QString &prefixo) override;
 };

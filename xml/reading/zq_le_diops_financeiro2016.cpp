@@ -183,7 +183,8 @@ QList<TKVPropriedade> TRiscoMercado::Propriedades()
 using namespace ZQxmlFinanceiro2016;
 
 TZQLeDIOPSFinanceiro2016::TZQLeDIOPSFinanceiro2016()
-    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro2016, u"identificacao"_s, {u"ans:"_s, u"tns:"_s})
+    : TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento::Financeiro2016, u"diops"_s, u"identificacao"_s,
+                               {u"ans:"_s, u"tns:"_s})
 {
 }
 TZQLeDIOPSFinanceiro2016::~TZQLeDIOPSFinanceiro2016() = default;
@@ -194,26 +195,29 @@ QString TZQLeDIOPSFinanceiro2016::semPrefixo(const TKVXMLNode &no) const
 }
 
 template <class F>
-void TZQLeDIOPSFinanceiro2016::cadaMes(const TKVXMLNode *quadro, F &&criar)
+void TZQLeDIOPSFinanceiro2016::cadaMes(TSecao quadro, F &&criar)
 {
-    if (!quadro)
-        return;
-    for (const auto &mes : quadro->Filhos()) {
-        const auto &itens = mes->Filhos();
+    cadaFilhoDe(quadro, [&](const TKVXMLNode &mes) {
+        const auto &itens = mes.Filhos();
         if (itens.size() < 2)
-            continue;
+            return;
         const QString anoMes = itens.front()->Texto();
         for (size_t i = 1; i < itens.size(); ++i)
             criar(anoMes, *itens[i]);
-    }
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerIdentificador()
 {
-    arquivoAberto();
-    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(m_docXml->Procurar(m_prefixo + u"identificacao"_s), m_prefixo,
-                                                        identificador);
+    if (m_cabeca)
+        recusarOutroTipo();
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(elemento(u"identificacao"_s).get(), m_prefixo, identificador);
     identificador.Transacao = secao(u"financeiro"_s) ? u"FINANCEIRO"_s : QString();
+}
+
+void TZQLeDIOPSFinanceiro2016::identificarEm(const TKVXMLNode *raiz, const QString &prefixo)
+{
+    Competencia = ZQxmlFinanceiro2016::LerIdentificacao(raiz->Procurar(prefixo + u"identificacao"_s), prefixo, identificador);
 }
 
 bool TZQLeDIOPSFinanceiro2016::IsValidXMLFinanceiro()
@@ -226,6 +230,15 @@ void TZQLeDIOPSFinanceiro2016::LerBalancete()
 {
     ListBalancete.clear();
     cadaFilho(secao(u"balancete"_s), ListBalancete);
+}
+
+void TZQLeDIOPSFinanceiro2016::LerBalancete(const std::function<void(const TBalancete &)> &linha)
+{
+    cadaFilhoDe(secao(u"balancete"_s), [&](const TKVXMLNode &filho) {
+        TBalancete b;
+        mapear(b, &filho);
+        linha(b);
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerAtivoVinculado()
@@ -252,24 +265,24 @@ void TZQLeDIOPSFinanceiro2016::LerIdadeSaldo()
 
 void TZQLeDIOPSFinanceiro2016::LerLucrosPrejuizos()
 {
-    const TKVXMLNode *quadro = secao(u"lucrosPrejuizos"_s);
+    const TSecao quadro = secao(u"lucrosPrejuizos"_s);
     if (!quadro)
         return;
     TTB_Lucro_PrejuizoDAL codigos;
-    for (const auto &filho : quadro->Filhos()) {
+    cadaFilhoDe(quadro, [&](const TKVXMLNode &filho) {
         auto l = std::make_unique<TLucroPrejuizo>();
-        mapear(*l, filho.get());
+        mapear(*l, &filho);
         if (l->Conta.trimmed().compare(u"RESULTADO_PERIODO"_s, Qt::CaseInsensitive) == 0)
-            continue;
+            return;
         if (!KVString::IsNumeric(l->Conta))
             l->Conta = codigos.GetCodigoFromIdentificador(l->Conta);
         ListLucroPrejuizo.push_back(std::move(l));
-    }
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerSegregacao()
 {
-    const TKVXMLNode *quadro = secao(u"saldoProvEventosSinistrosLiq"_s);
+    const auto quadro = elemento(u"saldoProvEventosSinistrosLiq"_s);
     if (!quadro)
         return;
     acrescentar(ListSegregacao, *quadro, [&](TSegregacao &s) {
@@ -308,43 +321,38 @@ void TZQLeDIOPSFinanceiro2016::LerContrato()
 
 void TZQLeDIOPSFinanceiro2016::LerIntercambioEventual()
 {
-    const TKVXMLNode *quadro = secao(u"intercambioEventual"_s);
-    if (!quadro)
-        return;
-    for (const auto &filho : quadro->Filhos()) {
-        acrescentar(ListIntercambioEventual, *filho, [&](TIntercambioEventual &i) {
-            i.TipoIntercambio = e(*filho, u"aPagar"_s)     ? TTipoIntercambio::IntercambioAPagar
-                                : e(*filho, u"aFaturar"_s) ? TTipoIntercambio::IntercambioAFaturar
-                                                           : TTipoIntercambio::IntercambioAReceber;
+    cadaFilhoDe(secao(u"intercambioEventual"_s), [&](const TKVXMLNode &filho) {
+        acrescentar(ListIntercambioEventual, filho, [&](TIntercambioEventual &i) {
+            i.TipoIntercambio = e(filho, u"aPagar"_s)     ? TTipoIntercambio::IntercambioAPagar
+                                : e(filho, u"aFaturar"_s) ? TTipoIntercambio::IntercambioAFaturar
+                                                          : TTipoIntercambio::IntercambioAReceber;
         });
-    }
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerIN20()
 {
-    if (const TKVXMLNode *quadro = secao(u"TributoPassivo"_s)) {
-        for (const auto &filho : quadro->Filhos()) {
-            auto novo = std::make_unique<TIN20>();
-            mapear(*novo, filho.get());
-            auto igual = std::find_if(ListIN20.begin(), ListIN20.end(),
-                                      [&](const auto &t) { return t->Codigo == novo->Codigo; });
-            if (igual == ListIN20.end()) {
-                ListIN20.push_back(std::move(novo));
-                continue;
-            }
-            TIN20 &mantido = **igual;
-            mantido.ValorInicial += novo->ValorInicial;
-            mantido.ValorAtualMone += novo->ValorAtualMone;
-            mantido.ValorPago += novo->ValorPago;
-            mantido.valorSaldoFinal += novo->valorSaldoFinal;
-            const QString data = mantido.DataCompetencia;
-            const QDate dia = QDate::fromString(data, u"yyyy-MM-dd"_s);
-            if (data.size() != 10 || !dia.isValid())
-                throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + data);
-            const QString trimestre = TZQVigenciaTrimestralBase::DataParaCompetencia2(dia, false);
-            mantido.DataCompetencia = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestre).toString(u"yyyy-MM-dd"_s);
+    cadaFilhoDe(secao(u"TributoPassivo"_s), [&](const TKVXMLNode &filho) {
+        auto novo = std::make_unique<TIN20>();
+        mapear(*novo, &filho);
+        auto igual = std::find_if(ListIN20.begin(), ListIN20.end(),
+                                  [&](const auto &t) { return t->Codigo == novo->Codigo; });
+        if (igual == ListIN20.end()) {
+            ListIN20.push_back(std::move(novo));
+            return;
         }
-    }
+        TIN20 &mantido = **igual;
+        mantido.ValorInicial += novo->ValorInicial;
+        mantido.ValorAtualMone += novo->ValorAtualMone;
+        mantido.ValorPago += novo->ValorPago;
+        mantido.valorSaldoFinal += novo->valorSaldoFinal;
+        const QString data = mantido.DataCompetencia;
+        const QDate dia = QDate::fromString(data, u"yyyy-MM-dd"_s);
+        if (data.size() != 10 || !dia.isValid())
+            throw EKVError(u"Data enviada não está no formato XML(yyyy-mm-dd) "_s + data);
+        const QString trimestre = TZQVigenciaTrimestralBase::DataParaCompetencia2(dia, false);
+        mantido.DataCompetencia = TZQVigenciaTrimestralBase::GetDataFinalTrimestre(trimestre).toString(u"yyyy-MM-dd"_s);
+    });
     cadaFilho(secao(u"contaCorrenteCooperado"_s), ListLancContaCorrenteCooperado);
 }
 
@@ -361,10 +369,10 @@ void TZQLeDIOPSFinanceiro2016::LerCPRepassar()
 
 void TZQLeDIOPSFinanceiro2016::LerCPReceber()
 {
-    const TKVXMLNode *quadro = secao(u"contraprestacaoReceber"_s);
+    const TSecao quadro = secao(u"contraprestacaoReceber"_s);
     if (!quadro)
         return;
-    CPReceber.ReceitaProRata = quadro->Atributo(u"receitaProRata"_s) != u"false";
+    CPReceber.ReceitaProRata = cabecalho(quadro)->Atributo(u"receitaProRata"_s) != u"false";
     cadaMes(quadro, [&](const QString &anoMes, const TKVXMLNode &entrada) {
         acrescentar(CPReceber.ListaLancamento, entrada, [&](TCPReceberLancamento &c) {
             c.AnoMes = QString(anoMes).remove(u'-');
@@ -392,7 +400,7 @@ void TZQLeDIOPSFinanceiro2016::LerCorresponsabilidadeCedida()
 
 void TZQLeDIOPSFinanceiro2016::LerContraprestacoesPecuniarias()
 {
-    if (const TKVXMLNode *quadro = secao(u"contraprestacoesPecuniarias"_s)) {
+    if (const TSecao quadro = secao(u"contraprestacoesPecuniarias"_s)) {
         ListContraprestacaoPecuniaria.clear();
         cadaFilho(quadro, ListContraprestacaoPecuniaria);
     }
@@ -400,7 +408,7 @@ void TZQLeDIOPSFinanceiro2016::LerContraprestacoesPecuniarias()
 
 void TZQLeDIOPSFinanceiro2016::LerModeloPadraoCapital()
 {
-    if (const TKVXMLNode *quadro = secao(u"modeloPadraoCapital"_s)) {
+    if (const TSecao quadro = secao(u"modeloPadraoCapital"_s)) {
         ListModeloPadraoCapital.clear();
         cadaFilho(quadro, ListModeloPadraoCapital);
     }
@@ -425,13 +433,10 @@ void TZQLeDIOPSFinanceiro2016::LerFundosInvestimentosCRC()
 void TZQLeDIOPSFinanceiro2016::LerCreditosDebitosCRC()
 {
     ListCreditosDebitosCRC.clear();
-    const TKVXMLNode *quadro = secao(u"creditosDebitosCRC"_s);
-    if (!quadro)
-        return;
     // The operator carries over from one group to the next.
     QString operadora;
-    for (const auto &grupo : quadro->Filhos()) {
-        for (const auto &filho : grupo->Filhos()) {
+    cadaFilhoDe(secao(u"creditosDebitosCRC"_s), [&](const TKVXMLNode &grupo) {
+        for (const auto &filho : grupo.Filhos()) {
             if (semPrefixo(*filho) == u"operadora") {
                 operadora = filho->Texto();
                 continue;
@@ -441,7 +446,7 @@ void TZQLeDIOPSFinanceiro2016::LerCreditosDebitosCRC()
             mapear(*c, filho.get());
             ListCreditosDebitosCRC.push_back(std::move(c));
         }
-    }
+    });
 }
 
 void TZQLeDIOPSFinanceiro2016::LerTesteAdequacaoPassivo()

@@ -6,6 +6,7 @@
 #include "xml/reading/zq_le_diops_financeiro_identificacao.h"
 
 #include <QString>
+#include <functional>
 
 class TKVXMLNode;
 
@@ -236,6 +237,8 @@ public:
     bool IsValidXMLFinanceiro();
 
     void LerBalancete();
+    // The trial balance one account at a time, each given to linha and not kept.
+    void LerBalancete(const std::function<void(const ZQxmlFinanceiro2016::TBalancete &)> &linha);
     void LerAtivoVinculado();
     void LerFluxoCaixa();
     void LerIdadeSaldo();
@@ -293,10 +296,13 @@ public:
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TlancSaldoProvEventosSinistrosLiq> ListlancSaldoProvEventosSinistrosLiq;
     ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TRiscoMercado> ListRiscoMercado;
 
+protected:
+    void identificarEm(const TKVXMLNode *raiz, const QString &prefixo) override;
+
 private:
     QString semPrefixo(const TKVXMLNode &no) const;
     // Each child of the quadro is a month whose first child holds "yyyy-mm"; every
     // further child gives one object through criar(month, entry).
     template <class F>
-    void cadaMes(const TKVXMLNode *quadro, F &&criar);
+    void cadaMes(TSecao quadro, F &&criar);
 };

@@ -1,6 +1,9 @@
 #include "xml/reading/zq_le_diops_financeiro_comum.h"
 
 #include "xml/reading/kv_xml_node.h"
+#include "xml/reading/zq_le_diops_financeiro_identificacao.h"
+
+#include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,12 +65,33 @@ QList<TKVPropriedade> TLancContaCorrenteCooperadoValores::PropriedadesComuns()
 
 void TZQLeDIOPSFinanceiroBase::AbrirArquivo(const QString &NomeArquivo)
 {
-    carregar(NomeArquivo);
+    carregar(NomeArquivo, [&](const TKVXMLNode &cabeca) {
+        return mensagemDe([&] { identificarEm(&cabeca, prefixoEm(cabeca)); },
+                          ZQLeDIOPSFinanceiroIdentificacao::MensagemNaoFinanceiro(NomeArquivo));
+    });
     GetPrefixo();
+}
+
+void TZQLeDIOPSFinanceiroBase::recusarOutroTipo()
+{
+    identificarEm(m_cabeca.get(), m_prefixo);
+    throw EKVError(m_recusa);
+}
+
+QString TZQLeDIOPSFinanceiroBase::prefixoEm(const TKVXMLNode &raiz) const
+{
+    for (const QString &prefixo : m_prefixos)
+        if (raiz.Procurar(prefixo + m_elementoIdentificacao))
+            return prefixo;
+    return QString();
 }
 
 QString TZQLeDIOPSFinanceiroBase::GetPrefixo()
 {
+    if (m_cabeca) {
+        m_prefixo = prefixoEm(*m_cabeca);
+        return m_prefixo;
+    }
     arquivoAberto();
     m_prefixo.clear();
     for (const QString &prefixo : m_prefixos) {

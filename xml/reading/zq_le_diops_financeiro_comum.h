@@ -108,11 +108,22 @@ public:
     QString Competencia;
 
 protected:
-    TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento variante, QString elementoIdentificacao, QStringList prefixos)
-        : TKVXMLReaderBase(variante), m_elementoIdentificacao(std::move(elementoIdentificacao)),
+    // raiz: the layout's root element without prefix.
+    TZQLeDIOPSFinanceiroBase(TKVVarianteMapeamento variante, QString raiz, QString elementoIdentificacao,
+                             QStringList prefixos)
+        : TKVXMLReaderBase(variante, std::move(raiz)), m_elementoIdentificacao(std::move(elementoIdentificacao)),
           m_prefixos(std::move(prefixos))
     {
     }
+    // Reads the identification of the tree under the prefix into the reader's fields;
+    // raises what it finds wrong (the element missing, a filing of another kind).
+    virtual void identificarEm(const TKVXMLNode *raiz, const QString &prefixo) = 0;
+    // For a file of another kind (only its head loaded): raises what its identification
+    // says, or that it is not a financial filing of this layout.
+    void recusarOutroTipo();
+    // The first of the layout's prefixes under which the identification element stands
+    // in the tree; none otherwise.
+    QString prefixoEm(const TKVXMLNode &raiz) const;
 
     // Sections read one after the other into one list, each setting its kind into
     // every object it gives.

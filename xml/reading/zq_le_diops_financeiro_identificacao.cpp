@@ -14,6 +14,11 @@ QString MensagemTagAusente(const QString &tag)
         + tag;
 }
 
+QString MensagemNaoFinanceiro(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo ") + arquivo + QStringLiteral(" não é um arquivo XML Financeiro do DIOPS");
+}
+
 } // namespace ZQLeDIOPSFinanceiroIdentificacao
 
 namespace ZQLeDIOPSFinanceiro {
@@ -36,7 +41,7 @@ QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, con
     const QDate data = KVDate::ToQDate(KVDate::XMLDateToDate(identificador.Periodo));
     competencia = QStringLiteral("%1%2").arg(data.year(), 4, 10, QLatin1Char('0')).arg((data.month() - 1) / 3 + 1, 2, 10, QLatin1Char('0'));
     if (identificador.Transacao != u"ENVIO_DIOPS_FINANCEIRO")
-        throw EKVError(QStringLiteral("O arquivo ") + arquivo + QStringLiteral(" não é um arquivo XML Financeiro do DIOPS"));
+        throw EKVError(ZQLeDIOPSFinanceiroIdentificacao::MensagemNaoFinanceiro(arquivo));
     return competencia;
 }
 

@@ -46,4 +46,6 @@ QString LerIdentificacao(const TKVXMLNode *elemento, const QString &prefixo, TId
 namespace ZQLeDIOPSFinanceiroIdentificacao {
 // "A TAG de identificação do xml não foi encontrada." … "TAG: " + tag.
 QString MensagemTagAusente(const QString &tag);
+// "O arquivo " + arquivo + " não é um arquivo XML Financeiro do DIOPS".
+QString MensagemNaoFinanceiro(const QString &arquivo);
 } // namespace ZQLeDIOPSFinanceiroIdentificacao

@@ -85,9 +85,13 @@ bool TXMLFinanceiroSalvar::SalvarBalancete(const ZLegado::TLista<ZLegado::TBalan
     const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
     m_planoContaId = plano.id;
     std::vector<XSL::TContaBalancete> contas;
-    for (const auto &b : ListBalancete)
-        contas.push_back({b->Conta, ObterDescricaoConta(plano.descricoes, b->Conta), b->SaldoAnterior, b->Debitos,
-                          b->Creditos, b->SaldoFinal});
+    for (const auto &b : ListBalancete) {
+        // An account the chart does not hold (a product account of 13 digits) keeps the
+        // description its file gave it, as in the layouts from 2016.
+        const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
+        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoAnterior,
+                          b->Debitos, b->Creditos, b->SaldoFinal});
+    }
     XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
     return true;
 }

@@ -77,17 +77,32 @@ QString TXMLFinanceiroSalvar2016::ObterDescricaoConta(const QHash<QString, QStri
 
 bool TXMLFinanceiroSalvar2016::SalvarBalancete(const TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete)
 {
-    const XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
-    ExcluirTabela(u"Balancete"_s);
-    std::vector<XSL::TContaBalancete> contas;
-    for (const auto &b : ListBalancete) {
-        // An account the chart does not hold keeps the description its file gave it.
-        const QString descricao = ObterDescricaoConta(plano.descricoes, b->Conta);
-        contas.push_back({b->Conta, descricao.isEmpty() ? b->Descricao.trimmed().left(255) : descricao, b->SaldoInicial,
-                          b->Debitos, b->Creditos, b->SaldoFinal});
-    }
-    XSL::GravarBalancete(m_operadoraId, m_trimestre, contas);
+    TBalanceteEmFluxo balancete = BalanceteEmFluxo();
+    for (const auto &b : ListBalancete)
+        balancete.Gravar(*b);
+    balancete.Concluir();
     return true;
+}
+
+TXMLFinanceiroSalvar2016::TBalanceteEmFluxo TXMLFinanceiroSalvar2016::BalanceteEmFluxo()
+{
+    XSL::TPlanoTrimestre plano = XSL::LerPlanoTrimestre(m_trimestre);
+    ExcluirTabela(u"Balancete"_s);
+    return TBalanceteEmFluxo(*this, std::move(plano));
+}
+
+TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::TBalanceteEmFluxo(const TXMLFinanceiroSalvar2016 &salvar,
+                                                               XSL::TPlanoTrimestre plano)
+    : m_salvar(&salvar), m_plano(std::move(plano)), m_grava(salvar.m_operadoraId, salvar.m_trimestre)
+{
+}
+
+void TXMLFinanceiroSalvar2016::TBalanceteEmFluxo::Gravar(const ZQxmlFinanceiro2016::TBalancete &b)
+{
+    // An account the chart does not hold keeps the description its file gave it.
+    const QString descricao = m_salvar->ObterDescricaoConta(m_plano.descricoes, b.Conta);
+    m_grava.Gravar({b.Conta, descricao.isEmpty() ? b.Descricao.trimmed().left(255) : descricao, b.SaldoInicial, b.Debitos,
+                    b.Creditos, b.SaldoFinal});
 }
 
 bool TXMLFinanceiroSalvar2016::SalvarAtivoVinculado(const TAtivoVinculado &AtivoVinculado)
@@ -328,6 +343,7 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         return;
     const bool comCedida = m_trimestre >= u"201901"_s;
     TKVCurrency somas[6];
+    XSL::TConsultasPreparadas consultas;
     for (const auto &q : List) {
         QString prefixo;
         int base = 0;
@@ -339,31 +355,32 @@ void TXMLFinanceiroSalvar2016::SalvarQuadroAnalitico(const TLista<TQuadroAnaliti
         } else {
             continue;
         }
-        auto ler = KVData::CreateQuery(u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
-                                       u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
-        ler->SetParam(u"o"_s, m_operadoraId);
-        ler->SetParam(u"t"_s, m_trimestre);
-        ler->SetParam(u"c"_s, q->Movimentacao);
-        ler->Open(u"ler o quadro analítico"_s);
-        if (ler->Eof())
+        TKVQuery &ler = consultas.Obter(u"select "_s + prefixo + u"CONTRAPRESTACAO, "_s + prefixo + u"CCEDIDA, "_s + prefixo +
+                                        u"EVENTO from QUADROANALITICO where id_operadora = :o and id_trimestre = :t and codigo = :c"_s);
+        ler.SetParam(u"o"_s, m_operadoraId);
+        ler.SetParam(u"t"_s, m_trimestre);
+        ler.SetParam(u"c"_s, q->Movimentacao);
+        ler.Open(u"ler o quadro analítico"_s);
+        if (ler.Eof())
             continue;
         TKVCurrency valores[3];
         for (int i = 0; i < 3; ++i)
-            valores[i] = ler->FieldValue(i).isNull() ? TKVCurrency() : TKVCurrency::ParseDecimal(ler->FieldValue(i).toString());
+            valores[i] = ler.FieldValue(i).isNull() ? TKVCurrency() : TKVCurrency::ParseDecimal(ler.FieldValue(i).toString());
+        ler.Close();
         valores[0] = TKVCurrency::FromDouble(q->ContraEmitida);
         if (comCedida)
             valores[1] = TKVCurrency::FromDouble(q->CorrespCedida);
         valores[2] = TKVCurrency::FromDouble(q->EventosConhecidos);
-        auto upd = KVData::CreateQuery(u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo +
-                                       u"CCEDIDA = :b, "_s + prefixo +
-                                       u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
-        upd->SetParam(u"o"_s, m_operadoraId);
-        upd->SetParam(u"t"_s, m_trimestre);
-        upd->SetParam(u"codigo"_s, q->Movimentacao);
-        upd->SetParam(u"a"_s, XSL::Valor(valores[0]));
-        upd->SetParam(u"b"_s, XSL::Valor(valores[1]));
-        upd->SetParam(u"c"_s, XSL::Valor(valores[2]));
-        upd->ExecSQL(u"gravar o quadro analítico"_s);
+        TKVQuery &upd = consultas.Obter(u"update QUADROANALITICO set "_s + prefixo + u"CONTRAPRESTACAO = :a, "_s + prefixo +
+                                        u"CCEDIDA = :b, "_s + prefixo +
+                                        u"EVENTO = :c where id_operadora = :o and id_trimestre = :t and codigo = :codigo"_s);
+        upd.SetParam(u"o"_s, m_operadoraId);
+        upd.SetParam(u"t"_s, m_trimestre);
+        upd.SetParam(u"codigo"_s, q->Movimentacao);
+        upd.SetParam(u"a"_s, XSL::Valor(valores[0]));
+        upd.SetParam(u"b"_s, XSL::Valor(valores[1]));
+        upd.SetParam(u"c"_s, XSL::Valor(valores[2]));
+        upd.ExecSQL(u"gravar o quadro analítico"_s);
         for (int i = 0; i < 3; ++i)
             somas[base + i] += valores[i];
     }
@@ -437,6 +454,7 @@ void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TC
     if (SemLinhas(u"CPPeriodoCobertura"_s))
         m_criaTrimestre.CriarCPPeriodoCobertura();
     ZeraCPPeriodoCobertura();
+    XSL::TConsultasPreparadas consultas;
     for (const auto &c : List) {
         const QString identificador =
             KVString::IsNumeric(c->Cobertura.trimmed()) ? KVString::StrZero(c->Cobertura, 3) : u"000"_s;
@@ -452,18 +470,18 @@ void TXMLFinanceiroSalvar2016::SalvarContraprestacoesPecuniarias(const TLista<TC
         const bool comEmitido = identificador != u"116"_s;
         if (comEmitido)
             sets += u", "_s + lado + u"ValorEmitido = :emitido, "_s + lado + u"ValorRecebido = :recebido"_s;
-        auto upd = KVData::CreateQuery(u"update CPPeriodoCobertura set "_s + sets +
-                                       u" where id_operadora = :o and id_trimestre = :t and Identificador = :i"_s);
-        upd->SetParam(u"o"_s, m_operadoraId);
-        upd->SetParam(u"t"_s, m_trimestre);
-        upd->SetParam(u"i"_s, identificador);
-        upd->SetParam(u"vencido"_s, XSL::Valor(c->ValorVencido));
-        upd->SetParam(u"vencer"_s, XSL::Valor(c->ValorVencer));
+        TKVQuery &upd = consultas.Obter(u"update CPPeriodoCobertura set "_s + sets +
+                                        u" where id_operadora = :o and id_trimestre = :t and Identificador = :i"_s);
+        upd.SetParam(u"o"_s, m_operadoraId);
+        upd.SetParam(u"t"_s, m_trimestre);
+        upd.SetParam(u"i"_s, identificador);
+        upd.SetParam(u"vencido"_s, XSL::Valor(c->ValorVencido));
+        upd.SetParam(u"vencer"_s, XSL::Valor(c->ValorVencer));
         if (comEmitido) {
-            upd->SetParam(u"emitido"_s, XSL::Valor(c->ValorLiquido));
-            upd->SetParam(u"recebido"_s, XSL::Valor(c->ValorRecebido));
+            upd.SetParam(u"emitido"_s, XSL::Valor(c->ValorLiquido));
+            upd.SetParam(u"recebido"_s, XSL::Valor(c->ValorRecebido));
         }
-        upd->ExecSQL(u"gravar as contraprestações por período de cobertura"_s);
+        upd.ExecSQL(u"gravar as contraprestações por período de cobertura"_s);
     }
 }
 
@@ -528,6 +546,7 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
 {
     // The balance lines of the quarter come back empty before the file's values go in.
     m_criaTrimestre.CriarSaldoPesl();
+    XSL::TConsultasPreparadas consultas;
     for (const auto &s : List) {
         QString coluna;
         if (s->atendimento == u"PSUS"_s)
@@ -538,15 +557,15 @@ void TXMLFinanceiroSalvar2016::SalvarSaldoProvEventosSinistrosLiq(const TLista<T
             coluna = u"valor_pcao"_s;
         else
             throw EKVError(u"Tipo de atendimento do saldo da PESL inválido: %1"_s.arg(s->atendimento));
-        auto upd = KVData::CreateQuery(u"update SALDO_PESL set "_s + coluna +
-                                       u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
-        upd->SetParam(u"o"_s, m_operadoraId);
-        upd->SetParam(u"t"_s, m_trimestre);
-        upd->SetParam(u"c"_s, s->contrato);
-        upd->SetParam(u"a"_s, s->aviso);
-        upd->SetParam(u"v"_s, XSL::Valor(s->Valor));
-        upd->ExecSQL(u"gravar o saldo da PESL"_s);
-        if (upd->RowsAffected() == 0)
+        TKVQuery &upd = consultas.Obter(u"update SALDO_PESL set "_s + coluna +
+                                        u" = :v where id_operadora = :o and id_trimestre = :t and Contrato = :c and Aviso = :a"_s);
+        upd.SetParam(u"o"_s, m_operadoraId);
+        upd.SetParam(u"t"_s, m_trimestre);
+        upd.SetParam(u"c"_s, s->contrato);
+        upd.SetParam(u"a"_s, s->aviso);
+        upd.SetParam(u"v"_s, XSL::Valor(s->Valor));
+        upd.ExecSQL(u"gravar o saldo da PESL"_s);
+        if (upd.RowsAffected() == 0)
             m_naoGravados.push_back({u"saldoProvEventosSinistrosLiq, contrato %1, aviso %2"_s.arg(s->contrato, s->aviso),
                                     u"O trimestre não tem a linha do contrato \"%1\" com o aviso \"%2\" no saldo da "
                                     u"PESL; o valor não foi importado."_s.arg(s->contrato, s->aviso)});
@@ -710,19 +729,20 @@ const QStringList kCoberturaOrigens{u"RP"_s, u"RC"_s, u"RE"_s, u"IE"_s, u"OU"_s,
 
 void TXMLFinanceiroSalvar2016::SalvarCoberturaAssistencialHospitalar(const TLista<TCoberturaAssistencialHospitalar> &List)
 {
+    XSL::TConsultasPreparadas consultas;
     for (const auto &c : List) {
         if (c->Procedimento < 0 || c->Procedimento >= kCoberturaProcedimentos.size())
             throw EKVError(u"Procedimento %1 da cobertura assistencial não é conhecido."_s.arg(c->Procedimento));
         if (c->Origem < 0 || c->Origem >= kCoberturaOrigens.size())
             throw EKVError(u"Origem %1 da cobertura assistencial não é conhecida."_s.arg(c->Origem));
         const QString coluna = u"Valor"_s + kCoberturaProcedimentos[c->Procedimento] + kCoberturaOrigens[c->Origem];
-        auto upd = KVData::CreateQuery(u"update Cobert_Assist set "_s + coluna +
-                                       u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
-        upd->SetParam(u"o"_s, m_operadoraId);
-        upd->SetParam(u"t"_s, m_trimestre);
-        upd->SetParam(u"p"_s, c->Plano);
-        upd->SetParam(u"v"_s, XSL::Valor(c->Valor));
-        upd->ExecSQL(u"gravar a cobertura assistencial"_s);
+        TKVQuery &upd = consultas.Obter(u"update Cobert_Assist set "_s + coluna +
+                                        u" = :v where id_operadora = :o and id_trimestre = :t and plano = :p and cobertura = '1'"_s);
+        upd.SetParam(u"o"_s, m_operadoraId);
+        upd.SetParam(u"t"_s, m_trimestre);
+        upd.SetParam(u"p"_s, c->Plano);
+        upd.SetParam(u"v"_s, XSL::Valor(c->Valor));
+        upd.ExecSQL(u"gravar a cobertura assistencial"_s);
     }
     TotalizarCobertura();
 }
@@ -805,16 +825,17 @@ void TXMLFinanceiroSalvar2016::SalvarCPReceber(const ZQxmlFinanceiro2016::TCPRec
     cabecalho.SalvarReceitaProRata(XSL::SN(CPReceberXML.ReceitaProRata), m_operadoraId, m_trimestre);
     TCPReceberLancamentoDAL().ZerarQuadro(m_operadoraId, m_trimestre);
     TMovimentacaoDIOPS catalogo;
+    XSL::TConsultasPreparadas consultas;
     for (const auto &l : CPReceberXML.ListaLancamento) {
         const QString colunas = l->TipoPlano == u"P"_s ? u"ProvisionadoColetivo = :col, ProvisionadoIndividual = :ind"_s
                                                       : u"ContraprestacaoColetivo = :col, ContraprestacaoIndividual = :ind"_s;
-        auto upd = KVData::CreateQuery(u"update CPReceberLancamento set "_s + colunas +
-                                       u" where CPReceberID = :id and AnoMes = :m and Identificador = :i"_s);
-        upd->SetParam(u"id"_s, id);
-        upd->SetParam(u"m"_s, l->AnoMes);
-        upd->SetParam(u"i"_s, catalogo.GetIdentificador(l->Movimentacao, u"2016"_s));
-        upd->SetParam(u"col"_s, XSL::Valor(l->PlanosColetivos));
-        upd->SetParam(u"ind"_s, XSL::Valor(l->PlanosIndividuais));
-        upd->ExecSQL(u"gravar as contraprestações a receber"_s);
+        TKVQuery &upd = consultas.Obter(u"update CPReceberLancamento set "_s + colunas +
+                                        u" where CPReceberID = :id and AnoMes = :m and Identificador = :i"_s);
+        upd.SetParam(u"id"_s, id);
+        upd.SetParam(u"m"_s, l->AnoMes);
+        upd.SetParam(u"i"_s, catalogo.GetIdentificador(l->Movimentacao, u"2016"_s));
+        upd.SetParam(u"col"_s, XSL::Valor(l->PlanosColetivos));
+        upd.SetParam(u"ind"_s, XSL::Valor(l->PlanosIndividuais));
+        upd.ExecSQL(u"gravar as contraprestações a receber"_s);
     }
 }

@@ -21,6 +21,22 @@ public:
     // Ensures the quarter's Operadora row; an existing one is left as it is.
     void SalvarOperadora(const ZQxmlFinanceiro2016::TIdentificador &identificador);
     bool SalvarBalancete(const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TBalancete> &ListBalancete);
+    // The trial balance of a file one account at a time, as the reader gives it: the
+    // chart read and the quarter's trial balance deleted when it is made, each account
+    // stored by Gravar, the structure repaired by Concluir.
+    class TBalanceteEmFluxo {
+    public:
+        void Gravar(const ZQxmlFinanceiro2016::TBalancete &b);
+        void Concluir() { m_grava.Concluir(); }
+
+    private:
+        friend class TXMLFinanceiroSalvar2016;
+        TBalanceteEmFluxo(const TXMLFinanceiroSalvar2016 &salvar, XMLFinanceiroSalvarLib::TPlanoTrimestre plano);
+        const TXMLFinanceiroSalvar2016 *m_salvar;
+        XMLFinanceiroSalvarLib::TPlanoTrimestre m_plano;
+        XMLFinanceiroSalvarLib::TGravaBalancete m_grava;
+    };
+    TBalanceteEmFluxo BalanceteEmFluxo();
     bool SalvarAtivoVinculado(const ZQxmlFinanceiro2016::TAtivoVinculado &AtivoVinculado);
     bool SalvarAtivoVinculadoInvestimento(
         const ZQxmlFinanceiro2016::TLista<ZQxmlFinanceiro2016::TAtivoInvestimento> &ListAtivoInvestimento);

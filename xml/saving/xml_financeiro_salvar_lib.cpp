@@ -151,6 +151,14 @@ void TInsereLinhas::Gravar(const QVariantList &valores, const QString &acao)
     m_query->ExecSQL(acao);
 }
 
+TKVQuery &TConsultasPreparadas::Obter(const QString &sql)
+{
+    auto it = m_consultas.find(sql);
+    if (it == m_consultas.end())
+        it = m_consultas.emplace(sql, KVData::CreateQuery(sql)).first;
+    return *it->second;
+}
+
 void RegistrarOperadorasANS(const QStringList &registros, const QString &nome)
 {
     std::vector<TOperadoraEntity> operadoras;
@@ -186,16 +194,32 @@ TPlanoTrimestre LerPlanoTrimestre(const QString &trimestre)
     return plano;
 }
 
+TGravaBalancete::TGravaBalancete(const QString &operadora, const QString &trimestre)
+    : m_operadora(operadora), m_trimestre(trimestre),
+      m_ins(u"Balancete"_s, QString(),
+            {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s}, operadora,
+            trimestre)
+{
+}
+
+void TGravaBalancete::Gravar(const TContaBalancete &b)
+{
+    m_ins.Gravar({b.conta, b.descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
+                 u"gravar a conta %1 do balancete"_s.arg(b.conta));
+}
+
+void TGravaBalancete::Concluir()
+{
+    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, m_operadora, m_trimestre);
+    TOperadoraDAL().SetBalanceteValidado(false, m_operadora, m_trimestre);
+}
+
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas)
 {
-    TInsereLinhas ins(u"Balancete"_s, QString(),
-                      {u"id_conta"_s, u"descricao"_s, u"Saldo_anterior"_s, u"Debito"_s, u"Credito"_s, u"Saldo_final"_s},
-                      operadora, trimestre);
+    TGravaBalancete grava(operadora, trimestre);
     for (const TContaBalancete &b : contas)
-        ins.Gravar({b.conta, b.descricao, Valor(b.anterior), Valor(b.debitos), Valor(b.creditos), Valor(b.final)},
-                   u"gravar a conta %1 do balancete"_s.arg(b.conta));
-    TBalanceteDAL().CorrigirEstrutaContas13Digitos(u"balancete"_s, operadora, trimestre);
-    TOperadoraDAL().SetBalanceteValidado(false, operadora, trimestre);
+        grava.Gravar(b);
+    grava.Concluir();
 }
 
 void GravarFluxoCaixa(const QString &operadora, const QString &trimestre, const std::vector<TLinhaFluxoCaixa> &linhas,

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,16 @@ private:
     qint64 m_proximoId = 0;
 };
 
+// Statements whose text a saver builds from a row's values (the column a value goes
+// to): each text prepared once, its query run again with the next row's values.
+class TConsultasPreparadas {
+public:
+    TKVQuery &Obter(const QString &sql);
+
+private:
+    std::map<QString, TKVQueryPtr> m_consultas;
+};
+
 // Registers, once each, the counterparty operators of a file by their registrations.
 void RegistrarOperadorasANS(const QStringList &registros, const QString &nome);
 
@@ -116,6 +127,18 @@ struct TContaBalancete {
 // Inserts the accounts into the quarter's emptied trial balance, repairs the 13-digit
 // structure and clears the quarter's validated mark.
 void GravarBalancete(const QString &operadora, const QString &trimestre, const std::vector<TContaBalancete> &contas);
+// The same one account at a time, as a reader gives them: Gravar inserts one, Concluir
+// repairs the structure and clears the mark.
+class TGravaBalancete {
+public:
+    TGravaBalancete(const QString &operadora, const QString &trimestre);
+    void Gravar(const TContaBalancete &conta);
+    void Concluir();
+
+private:
+    QString m_operadora, m_trimestre;
+    TInsereLinhas m_ins;
+};
 
 // One cash-flow line of a file: the line's identifier (layout before 2016) or its code
 // (layouts from 2016).

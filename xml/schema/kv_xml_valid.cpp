@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -35,26 +36,13 @@ bool hasScheme(const QString &location)
 
 } // namespace
 
-// One validation in progress: the libxml2 hooks it installs for its duration (the
-// entity loader and the error handlers are process-wide) and the state its callbacks
-// reach. Runs happen on one thread at a time.
+// One validation in progress: the state its libxml2 callbacks reach. The hooks that
+// lead there (the entity loader and the error handlers are process-wide) are put in
+// place by TKVXMLValidGanchos for each call into libxml2. Runs happen on one thread at
+// a time; several may be in progress, each fed in turn.
 struct TKVXMLValidRun {
-    TKVXMLValidRun(TKVXMLValid &validator, const QString &schemaFolder)
-        : validator(validator), schemaFolder(schemaFolder), previousLoader(xmlGetExternalEntityLoader()),
-          previousGeneric(xmlGenericError), previousGenericContext(xmlGenericErrorContext),
-          previousStructured(xmlStructuredError), previousStructuredContext(xmlStructuredErrorContext)
+    TKVXMLValidRun(TKVXMLValid &validator, const QString &schemaFolder) : validator(validator), schemaFolder(schemaFolder)
     {
-        current = this;
-        xmlSetExternalEntityLoader(&TKVXMLValidRun::loader);
-        xmlSetGenericErrorFunc(nullptr, &TKVXMLValidRun::generic);
-        xmlSetStructuredErrorFunc(nullptr, &TKVXMLValidRun::technical);
-    }
-    ~TKVXMLValidRun()
-    {
-        xmlSetExternalEntityLoader(previousLoader);
-        xmlSetGenericErrorFunc(previousGenericContext, previousGeneric);
-        xmlSetStructuredErrorFunc(previousStructuredContext, previousStructured);
-        current = nullptr;
     }
     TKVXMLValidRun(const TKVXMLValidRun &) = delete;
     TKVXMLValidRun &operator=(const TKVXMLValidRun &) = delete;
@@ -170,16 +158,46 @@ struct TKVXMLValidRun {
     bool stopped = false;
     std::exception_ptr failure;
 
-    xmlExternalEntityLoader previousLoader;
-    xmlGenericErrorFunc previousGeneric;
-    void *previousGenericContext;
-    xmlStructuredErrorFunc previousStructured;
-    void *previousStructuredContext;
+    // The loader the run hands the schema's own files to: the one in place before any run's.
+    xmlExternalEntityLoader previousLoader = nullptr;
 
     static thread_local TKVXMLValidRun *current;
 };
 
 thread_local TKVXMLValidRun *TKVXMLValidRun::current = nullptr;
+
+// The hooks of one run in place while a call into libxml2 for it lasts; the previous
+// ones (another run's, or the library's own) back afterwards.
+struct TKVXMLValidGanchos {
+    explicit TKVXMLValidGanchos(TKVXMLValidRun &run)
+        : previousCurrent(TKVXMLValidRun::current), previousLoader(xmlGetExternalEntityLoader()),
+          previousGeneric(xmlGenericError), previousGenericContext(xmlGenericErrorContext),
+          previousStructured(xmlStructuredError), previousStructuredContext(xmlStructuredErrorContext)
+    {
+        run.previousLoader = previousLoader == &TKVXMLValidRun::loader && previousCurrent ? previousCurrent->previousLoader
+                                                                                          : previousLoader;
+        TKVXMLValidRun::current = &run;
+        xmlSetExternalEntityLoader(&TKVXMLValidRun::loader);
+        xmlSetGenericErrorFunc(nullptr, &TKVXMLValidRun::generic);
+        xmlSetStructuredErrorFunc(nullptr, &TKVXMLValidRun::technical);
+    }
+    ~TKVXMLValidGanchos()
+    {
+        xmlSetExternalEntityLoader(previousLoader);
+        xmlSetGenericErrorFunc(previousGenericContext, previousGeneric);
+        xmlSetStructuredErrorFunc(previousStructuredContext, previousStructured);
+        TKVXMLValidRun::current = previousCurrent;
+    }
+    TKVXMLValidGanchos(const TKVXMLValidGanchos &) = delete;
+    TKVXMLValidGanchos &operator=(const TKVXMLValidGanchos &) = delete;
+
+    TKVXMLValidRun *previousCurrent;
+    xmlExternalEntityLoader previousLoader;
+    xmlGenericErrorFunc previousGeneric;
+    void *previousGenericContext;
+    xmlStructuredErrorFunc previousStructured;
+    void *previousStructuredContext;
+};
 
 namespace {
 
@@ -282,7 +300,82 @@ int kvValidLer(void *entrada, char *buffer, int tamanho)
 int kvValidFechar(void *) { return 0; }
 } // namespace
 
-bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
+// One check from its set-up to its end: the hooks, the compiled schema, the validity
+// context and the parser, built in that order and freed in the reverse one. The parser
+// reads the document itself (from a device) or takes it in pieces (pushed).
+struct TKVXMLValidSessao {
+    TKVXMLValidSessao(TKVXMLValid &validator, const QString &xsdFileName, const QString &urlSchemas,
+                      const std::function<xmlParserCtxtPtr()> &criarParser, bool isText)
+        : run(validator, schemaFolderOf(xsdFileName))
+    {
+        const TKVXMLValidGanchos ganchos(run);
+        compileSchema(run, QFileInfo(KVString::Trim(xsdFileName)).canonicalFilePath(), urlSchemas, schema);
+        run.schemaFolder.clear();
+        valid.reset(xmlSchemaNewValidCtxt(schema.schema.get()));
+        parser.reset(criarParser());
+        if (!valid || !parser)
+            throw std::bad_alloc();
+        run.parser = parser.get();
+        xmlCtxtUseOptions(run.parser, XML_PARSE_NONET | (isText ? XML_PARSE_IGNORE_ENC : 0));
+        // No DTD, no entity substitution, whatever the library's defaults say.
+        run.parser->replaceEntities = 0;
+        run.parser->loadsubset = 0;
+        run.parser->validate = 0;
+        if (isText)
+            xmlSwitchEncoding(run.parser, XML_CHAR_ENCODING_UTF8);
+        xmlSchemaSetValidStructuredErrors(valid.get(), &TKVXMLValidRun::documentError, nullptr);
+        // The schema validates the events as they come: no tree of the document is built,
+        // so a large file costs no more than its bytes. The document node and its internal
+        // subset are still kept, for the entity declarations.
+        xmlSAXHandler *sax = run.parser->sax;
+        sax->startElementNs = nullptr;
+        sax->endElementNs = nullptr;
+        sax->startElement = nullptr;
+        sax->endElement = nullptr;
+        sax->characters = nullptr;
+        sax->ignorableWhitespace = nullptr;
+        sax->cdataBlock = nullptr;
+        sax->comment = nullptr;
+        sax->processingInstruction = nullptr;
+        plug.reset(xmlSchemaSAXPlug(valid.get(), &run.parser->sax, &run.parser->userData));
+        if (!plug)
+            throw EKVError(u"A validação não pôde ser preparada.\r\n%1"_s.arg(causes(run)));
+        run.parser->sax->serror = &TKVXMLValidRun::documentError;
+        run.schemaStart = run.parser->sax->startElementNs;
+        run.parser->sax->startElementNs = &TKVXMLValidRun::startElement;
+        run.parser->sax->reference = &TKVXMLValidRun::reference;
+    }
+
+    // The check's answer once the parser has ended (parsed: what it returned).
+    bool Concluir(TKVXMLValid &validator, int parsed)
+    {
+        const TKVXMLValidGanchos ganchos(run);
+        if (run.failure)
+            std::rethrow_exception(run.failure);
+        // A run that ends badly without saying why is never taken for a valid document.
+        if (validator.Erros().isEmpty() &&
+            (parsed != 0 || !run.parser->wellFormed || xmlSchemaIsValid(valid.get()) != 1))
+            run.record(QString(u"O documento não pôde ser validado. "_s + causes(run)).trimmed(),
+                       run.parser->input ? run.parser->input->line : 0, run.parser->input ? run.parser->input->col : 0,
+                       true);
+        if (run.failure)
+            std::rethrow_exception(run.failure);
+        return validator.Erros().isEmpty();
+    }
+
+    static QString schemaFolderOf(const QString &xsdFileName)
+    {
+        return QFileInfo(KVString::Trim(xsdFileName)).canonicalPath();
+    }
+
+    TKVXMLValidRun run;
+    TCompiledSchema schema;
+    TLibXml<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> valid;
+    TLibXml<xmlParserCtxt, freeParser> parser;
+    TLibXml<xmlSchemaSAXPlugStruct, unplug> plug;
+};
+
+void TKVXMLValid::comecar()
 {
     FslErros.clear();
     m_errosCount = 0;
@@ -297,56 +390,75 @@ bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
     const QFileInfo schemaInfo(location);
     if (!schemaInfo.isFile())
         throw EKVError(u"O esquema %1 não foi encontrado."_s.arg(QDir::toNativeSeparators(schemaInfo.absoluteFilePath())));
+}
 
-    TKVXMLValidRun run(*this, schemaInfo.canonicalPath());
-    TCompiledSchema schema;
-    compileSchema(run, schemaInfo.canonicalFilePath(), m_urlSchemas, schema);
-    run.schemaFolder.clear();
-
-    TLibXml<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> valid(xmlSchemaNewValidCtxt(schema.schema.get()));
+bool TKVXMLValid::validate(QIODevice &entrada, bool isText)
+{
+    comecar();
     // The file is read as the parser goes: it is never held whole.
-    TLibXml<xmlParserCtxt, freeParser> parser(
-        xmlCreateIOParserCtxt(nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada, XML_CHAR_ENCODING_NONE));
-    if (!valid || !parser)
-        throw std::bad_alloc();
-    run.parser = parser.get();
-    xmlCtxtUseOptions(run.parser, XML_PARSE_NONET | (isText ? XML_PARSE_IGNORE_ENC : 0));
-    // No DTD, no entity substitution, whatever the library's defaults say.
-    run.parser->replaceEntities = 0;
-    run.parser->loadsubset = 0;
-    run.parser->validate = 0;
-    if (isText)
-        xmlSwitchEncoding(run.parser, XML_CHAR_ENCODING_UTF8);
-    xmlSchemaSetValidStructuredErrors(valid.get(), &TKVXMLValidRun::documentError, nullptr);
-    // The schema validates the events as they come: no tree of the document is built,
-    // so a large file costs no more than its bytes. The document node and its internal
-    // subset are still kept, for the entity declarations.
-    xmlSAXHandler *sax = run.parser->sax;
-    sax->startElementNs = nullptr;
-    sax->endElementNs = nullptr;
-    sax->startElement = nullptr;
-    sax->endElement = nullptr;
-    sax->characters = nullptr;
-    sax->ignorableWhitespace = nullptr;
-    sax->cdataBlock = nullptr;
-    sax->comment = nullptr;
-    sax->processingInstruction = nullptr;
-    TLibXml<xmlSchemaSAXPlugStruct, unplug> plug(xmlSchemaSAXPlug(valid.get(), &run.parser->sax, &run.parser->userData));
-    if (!plug)
-        throw EKVError(u"A validação não pôde ser preparada.\r\n%1"_s.arg(causes(run)));
-    run.parser->sax->serror = &TKVXMLValidRun::documentError;
-    run.schemaStart = run.parser->sax->startElementNs;
-    run.parser->sax->startElementNs = &TKVXMLValidRun::startElement;
-    run.parser->sax->reference = &TKVXMLValidRun::reference;
+    TKVXMLValidSessao sessao(*this, m_xsdFileName, m_urlSchemas, [&] {
+        return xmlCreateIOParserCtxt(nullptr, nullptr, &kvValidLer, &kvValidFechar, &entrada, XML_CHAR_ENCODING_NONE);
+    }, isText);
+    int parsed = 0;
+    {
+        const TKVXMLValidGanchos ganchos(sessao.run);
+        parsed = xmlParseDocument(sessao.run.parser);
+    }
+    return sessao.Concluir(*this, parsed);
+}
 
-    const int parsed = xmlParseDocument(run.parser);
-    if (run.failure)
-        std::rethrow_exception(run.failure);
-    // A run that ends badly without saying why is never taken for a valid document.
-    if (FslErros.isEmpty() && (parsed != 0 || !run.parser->wellFormed || xmlSchemaIsValid(valid.get()) != 1))
-        addError(QString(u"O documento não pôde ser validado. "_s + causes(run)).trimmed(),
-                 run.parser->input ? run.parser->input->line : 0, run.parser->input ? run.parser->input->col : 0);
-    return FslErros.isEmpty();
+TKVXMLValid::TFluxo::TFluxo(TKVXMLValid &valid, const QString &XSDFileName, const QString &URLSchemas, bool ValidAll)
+    : m_valid(valid)
+{
+    valid.m_validAll = ValidAll;
+    valid.m_xsdFileName = XSDFileName;
+    valid.m_urlSchemas = URLSchemas;
+    try {
+        valid.comecar();
+        m_sessao = std::make_unique<TKVXMLValidSessao>(valid, XSDFileName, URLSchemas, [] {
+            return xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr);
+        }, false);
+    } catch (const EKVError &e) {
+        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
+    }
+}
+
+TKVXMLValid::TFluxo::~TFluxo() = default;
+
+void TKVXMLValid::TFluxo::Acrescentar(QByteArrayView bytes)
+{
+    if (m_concluido)
+        throw EKVError(kErroValidacao + u"\r\n\r\nA validação já foi concluída."_s);
+    try {
+        const TKVXMLValidGanchos ganchos(m_sessao->run);
+        // Past the first finding that ends the check, the parser has stopped: the rest goes nowhere.
+        for (qsizetype i = 0; i < bytes.size() && !m_sessao->run.stopped;) {
+            const qsizetype n = qMin<qsizetype>(bytes.size() - i, 1 << 20);
+            m_parsed = xmlParseChunk(m_sessao->run.parser, bytes.data() + i, int(n), 0);
+            i += n;
+        }
+        if (m_sessao->run.failure)
+            std::rethrow_exception(m_sessao->run.failure);
+    } catch (const EKVError &e) {
+        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
+    }
+}
+
+bool TKVXMLValid::TFluxo::Concluir()
+{
+    if (m_concluido)
+        return m_resultado;
+    m_concluido = true;
+    try {
+        if (!m_sessao->run.stopped) {
+            const TKVXMLValidGanchos ganchos(m_sessao->run);
+            m_parsed = xmlParseChunk(m_sessao->run.parser, nullptr, 0, 1);
+        }
+        m_resultado = m_sessao->Concluir(m_valid, m_sessao->run.stopped ? -1 : m_parsed);
+    } catch (const EKVError &e) {
+        throw EKVError(kErroValidacao + u"\r\n\r\n"_s + e.message());
+    }
+    return m_resultado;
 }
 
 bool TKVXMLValid::addError(const QString &reason, int line, int position)

@@ -5,10 +5,13 @@
 // schema must be a local file.
 #include "framework/files/kv_patterns.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QIODevice;
+struct TKVXMLValidSessao;
 
 class TKVXMLValid : public TSubject {
 public:
@@ -28,6 +31,29 @@ public:
     bool ValidFromFileXML(const QString &XMLFileName, const QString &XSDFileName, const QString &URLSchemas,
                           bool ValidAll);
 
+    // The same for a document given in pieces as it is written, in the encoding it
+    // declares (the bytes a file of it would hold): the schema is compiled when the
+    // check is made (raising as above), each piece is checked as it comes, and Concluir
+    // gives the answer. The check stops at its first finding unless ValidAll; the pieces
+    // that follow cost nothing then.
+    class TFluxo {
+    public:
+        TFluxo(TKVXMLValid &valid, const QString &XSDFileName, const QString &URLSchemas, bool ValidAll);
+        ~TFluxo();
+        TFluxo(const TFluxo &) = delete;
+        TFluxo &operator=(const TFluxo &) = delete;
+        void Acrescentar(QByteArrayView bytes);
+        // True exactly when no error was listed; nothing can be added afterwards.
+        bool Concluir();
+
+    private:
+        TKVXMLValid &m_valid;
+        std::unique_ptr<TKVXMLValidSessao> m_sessao;
+        int m_parsed = 0;
+        bool m_concluido = false;
+        bool m_resultado = false;
+    };
+
     // Every error followed by CR LF: the reason, CR LF, "Linha:" n, CR LF, "Posição:" n.
     QString ObterErro() const;
     const QStringList &Erros() const { return FslErros; }
@@ -43,6 +69,9 @@ public:
 
 private:
     friend struct TKVXMLValidRun;
+    friend struct TKVXMLValidSessao;
+    // The start of a run: the list emptied, the schema's location checked.
+    void comecar();
     // Reads the document from the device a piece at a time.
     bool validate(QIODevice &entrada, bool isText);
     // True while the run should go on.

@@ -143,7 +143,7 @@ void TXMLGenerator::encodarPedaco()
     const auto *c = reinterpret_cast<const char16_t *>(m_pedaco.utf16());
     if (std::all_of(c, c + m_pedaco.size(), [](char16_t x) { return x < 0x80; })) {
         if (!m_pedaco.isEmpty())
-            m_pedacos.append(m_pedaco.toLatin1());
+            acrescentarPedaco(m_pedaco.toLatin1());
         // The room stays for the next piece.
         m_pedaco.resize(0);
         return;
@@ -151,8 +151,15 @@ void TXMLGenerator::encodarPedaco()
     if (!KVAnsi::CanEncode(m_pedaco))
         throw EGenerica(u"O texto do XML tem caracteres que a página de código Windows-1252 não representa."_s);
     if (!m_pedaco.isEmpty())
-        m_pedacos.append(KVAnsi::Encode(m_pedaco));
+        acrescentarPedaco(KVAnsi::Encode(m_pedaco));
     m_pedaco.clear();
+}
+
+void TXMLGenerator::acrescentarPedaco(QByteArray pedaco)
+{
+    m_pedacos.append(std::move(pedaco));
+    if (m_aoPedaco)
+        m_aoPedaco(m_pedacos.back());
 }
 
 void TXMLGenerator::escreverPendente(bool fechando)

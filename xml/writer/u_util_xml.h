@@ -58,6 +58,9 @@ public:
     // Closes every open element, the root included, and appends Fecho; nothing can be
     // added afterwards.
     void Fim(const QString &Fecho);
+    // Each piece of the document's bytes as soon as it is encoded, before the next is
+    // written (the streaming form): a reader of the document can follow its writing.
+    void AoPedaco(std::function<void(const QByteArray &pedaco)> aoPedaco) { m_aoPedaco = std::move(aoPedaco); }
     // The document's bytes after Fim, in pieces of a few kilobytes, so that it is held
     // once and never copied whole.
     QList<QByteArray> TakePedacos() { return std::move(m_pedacos); }
@@ -135,6 +138,7 @@ private:
     // Text for the buffer; encoded a piece at a time.
     void escrever(const QString &texto);
     void encodarPedaco();
+    void acrescentarPedaco(QByteArray pedaco);
     // Streaming: closes the open elements until profundidade of them are left.
     void fecharAte(std::size_t profundidade);
 
@@ -156,6 +160,7 @@ private:
     // The element whose start tag is still to be written: m_folha or m_abertos.back().
     TXMLElement *m_pendente = nullptr;
     TFiltroValor m_filtro;
+    std::function<void(const QByteArray &)> m_aoPedaco;
     bool m_raizComConteudo = false;
     QString m_pedaco;
     QList<QByteArray> m_pedacos;

@@ -128,10 +128,15 @@ protected:
     }
 
     // The text written after importing texto into a fresh database of the registered operator.
-    QString reimportar(const QString &operadora, const QString &t, const QString &modalidade, const QString &texto)
+    // Imported into a fresh database (without the market-risk and investment-type lists when
+    // semListas), then written again.
+    QString reimportar(const QString &operadora, const QString &t, const QString &modalidade, const QString &texto,
+                       bool semListas = false)
     {
         const QString arquivo = gravar(u"X%1_%2_%3.XML"_s.arg(operadora, t).arg(++m_arquivos), texto);
         novaBase();
+        if (semListas)
+            m_db->exec({u"delete from risco_mercado_conta"_s, u"delete from tb_tipo_bem_investimento where id_tipo_bem_investimento <> 0"_s});
         registrar(operadora, t, modalidade);
         try {
             TImportaXMLFinanceiro importa;
@@ -364,6 +369,108 @@ TEST_F(ImportaXmlFinanceiro, AFilingWithoutTheMarketRiskListKeepsItsLinesAndSays
                                     QRegularExpression::DotMatchesEverythingOption);
     EXPECT_TRUE(quadro.match(escrito).captured(0).contains(u"121110001"_s));
     EXPECT_EQ(quadro.match(segunda).captured(0), quadro.match(escrito).captured(0));
+}
+
+// A text of exactly n characters that starts with inicio and carries every character
+// XML escapes or quotes.
+QString noLimite(const QString &inicio, int n)
+{
+    QString texto = QString(inicio + u" & <\"'>"_s).leftJustified(n, u'X', true);
+    for (const QChar c : u"&<>\"'"_s)
+        if (!texto.contains(c))
+            texto[texto.size() - 1 - u"&<>\"'"_s.indexOf(c)] = c;
+    return texto;
+}
+
+// The elements of a text that hold an escaped character or a quote, in their order.
+QStringList elementosEscapados(const QString &texto)
+{
+    QStringList out;
+    for (const QString &linha : elementos(texto))
+        if (linha.contains(u"&amp;"_s) || linha.contains(u"&lt;"_s) || linha.contains(u"&gt;"_s) ||
+            (linha.contains(u'"') && !linha.contains(u'=')) || linha.contains(u'\''))
+            out << linha;
+    return out;
+}
+
+// Texts that hold "&", "<", ">" and quotes at the most their element, column and saver
+// allow come back whole from the import, in a quarter of each layout: the descriptions
+// of the accounts written with one (the product accounts before 2016, the operator's own
+// sub-accounts from 2016), the assets' codes, types, addresses, registries and notaries
+// before 2016, the registry, the tax name, the fund programme and the interpolation method
+// from 2016. No description is listed as not stored, the text written after the import
+// holds every one of them as written first, and a second round gives that text again.
+TEST_F(ImportaXmlFinanceiro, TextsWithEscapedCharactersAtTheirLimitsComeBackWhole)
+{
+    ReferenceFolder referencia; // empty: the lists the fresh database lacks are not found either
+    const QString contraprestacoes = u"CONTRAPRESTAÇÕES A RECEBER DE COOPERADOS & CLIENTES <PÓS-ESTABELECIDO> PLANOS CO"_s;
+    const QString provisao = u"PROVISAO P/ EVENTOS A LIQUIDAR SUS & <REDE PROPRIA> DA COOPERATIVA MEDICA LTDA A"_s;
+    ASSERT_EQ(contraprestacoes.size(), 80);
+    ASSERT_EQ(provisao.size(), 80);
+    // An account of the quarter with its description, or a text of a table's row put at its limit.
+    struct TConta {
+        QString conta, descricao;
+    };
+    struct TTexto {
+        QString tabela, coluna, inicio;
+        int tamanho;
+        QString onde;
+    };
+    struct Caso {
+        QString trimestre;
+        int escapados;
+        QList<TConta> contas;
+        QList<TTexto> textos;
+    };
+    const QString despesas = noLimite(u"DESPESAS \"ASSISTENCIAIS\""_s, 80);
+    const Caso casos[] = {
+        {u"201204"_s,
+         10,
+         {{u"3111100000001"_s, contraprestacoes}, {u"4111100000001"_s, provisao}, {u"4121100000001"_s, despesas}},
+         {{u"ativo_investimento"_s, u"codigo_ativo"_s, u"CDB"_s, 50, u"ativo_investimentoid = 800"_s},
+          {u"ativo_investimento"_s, u"tipo"_s, u"F"_s, 20, u"ativo_investimentoid = 804"_s},
+          {u"ativo_imobiliario"_s, u"endereco"_s, u"RUA"_s, 60, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"complemento_endereco"_s, u"SALA"_s, 20, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"bairro"_s, u"CENTRO"_s, 20, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"nome_cartorio"_s, u"CARTORIO"_s, 50, u"id_rgi = 'RGI-1'"_s},
+          {u"ativo_imobiliario"_s, u"id_rgi"_s, u"RGI"_s, 50, u"id_rgi = 'RGI-1'"_s}}},
+        {u"202404"_s,
+         7,
+         {{u"1211100002"_s, contraprestacoes}, {u"2111110002"_s, provisao}, {u"4111100002"_s, despesas}},
+         {{u"ativo_imobiliario"_s, u"id_rgi"_s, u"RGI"_s, 50, u"id_rgi = 'RGI-1'"_s},
+          {u"tributo_saldo"_s, u"nomeimposto"_s, u"IMPOSTO"_s, 100, u"id_conta = '131911'"_s},
+          {u"composicaopfcda"_s, u"programafundo"_s, u"PROGRAMA"_s, 255, u"1 = 1"_s},
+          {u"tap"_s, u"metodointerpolacao"_s, u"LINEAR"_s, 150, u"tipoagregacaocontrato = 'CAD'"_s}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.trimestre.toStdString());
+        novaBase();
+        if (c.trimestre < u"201601"_s) {
+            trimestreAnterior(kCooperativa, c.trimestre, u"COOPM"_s);
+        } else {
+            m_quarter->Trimestre(kCooperativa, c.trimestre, u"COOPM"_s);
+            m_quarter->Completo(kCooperativa, c.trimestre);
+            linhasDoModelo(kCooperativa, c.trimestre);
+        }
+        for (const TConta &conta : c.contas)
+            InsertRow(u"balancete"_s, {{u"id_operadora"_s, kCooperativa}, {u"id_trimestre"_s, c.trimestre},
+                                       {u"id_conta"_s, conta.conta}, {u"descricao"_s, conta.descricao},
+                                       {u"saldo_anterior"_s, u"1.5"_s}, {u"debito"_s, u"2"_s}, {u"credito"_s, u"0.5"_s},
+                                       {u"saldo_final"_s, u"3"_s}});
+        for (const TTexto &texto : c.textos) {
+            TKVQueryPtr q = KVData::CreateQuery(u"update %1 set %2 = :v where %3"_s.arg(texto.tabela, texto.coluna, texto.onde));
+            q->SetParam(u"v"_s, noLimite(texto.inicio, texto.tamanho));
+            q->ExecSQL(u"pôr o texto no limite"_s);
+        }
+        const QString escrito = gerar(kCooperativa, c.trimestre);
+        const QStringList escapados = elementosEscapados(escrito);
+        EXPECT_EQ(escapados.size(), c.escapados) << escapados.join(u'\n').toStdString();
+        const QString primeira = reimportar(kCooperativa, c.trimestre, u"COOPM"_s, escrito, true);
+        EXPECT_EQ(m_naoGravados.filter(u"descricao"_s), QStringList());
+        EXPECT_EQ(elementosEscapados(primeira), escapados);
+        const QString segunda = reimportar(kCooperativa, c.trimestre, u"COOPM"_s, primeira, true);
+        EXPECT_EQ(elementos(segunda), elementos(primeira));
+    }
 }
 
 TEST_F(ImportaXmlFinanceiro, StepsOfTheRoadFrom2016DependOnTheQuarter)

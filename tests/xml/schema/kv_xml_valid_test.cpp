@@ -226,4 +226,52 @@ TEST(TKVXMLValid, ARunStartsWithAnEmptyList)
     EXPECT_EQ(valid.ErrosCount(), 0);
 }
 
+// A document given in pieces as it is written gives what its file gives, whatever the
+// size of the pieces: the findings with their lines and positions, in both modes; one
+// that ends early is never valid. A schema that cannot be used is refused when the
+// check is made.
+TEST(TKVXMLValid, ADocumentGivenInPiecesGivesWhatItsFileGives)
+{
+    const diops::test::TempFolder folder;
+    const QString declarado = u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"_s;
+    const QString textos[] = {
+        cadastro({{u"Conceição"_s, u"7"_s}, {u"Outra"_s, u"-2"_s}}, declarado),
+        cadastro({{u"A"_s, u"1"_s}, {u"B"_s, u"x"_s}, {u"NomeLongoDemais"_s, u"y"_s}, {u"C"_s, u"z"_s}}),
+        cadastro({{u"Conceiçãooo"_s, u"7"_s}}, declarado),
+        u"<cadastro xmlns=\"urn:diops:teste:cadastro\">\n<filial><nome>A</nome>\n  <numero>1</numero></cadastro>"_s,
+    };
+    for (const QString &texto : textos) {
+        const QByteArray bytes = KVAnsi::Encode(texto);
+        const QString file = folder.file(u"doc.xml"_s);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        for (bool all : {false, true}) {
+            TKVXMLValid doArquivo;
+            const bool esperado = doArquivo.ValidFromFileXML(file, esquema(), kNamespace, all);
+            for (qsizetype pedaco : {qsizetype(1), qsizetype(7), bytes.size() + 1}) {
+                SCOPED_TRACE(texto.left(60).toStdString() + " / " + std::to_string(pedaco) + (all ? " / todos" : ""));
+                TKVXMLValid valid;
+                TKVXMLValid::TFluxo fluxo(valid, esquema(), kNamespace, all);
+                for (qsizetype i = 0; i < bytes.size(); i += pedaco)
+                    fluxo.Acrescentar(QByteArrayView(bytes).sliced(i, qMin(pedaco, bytes.size() - i)));
+                EXPECT_EQ(fluxo.Concluir(), esperado);
+                EXPECT_EQ(valid.ObterErro(), doArquivo.ObterErro());
+            }
+        }
+    }
+    // Cut short or empty: the parser says so in its words for the end of the pieces.
+    for (const QString &curto : {u"<cadastro xmlns=\"urn:diops:teste:cadastro\"><filial><nome>A</nome>"_s, QString()}) {
+        TKVXMLValid valid;
+        TKVXMLValid::TFluxo fluxo(valid, esquema(), kNamespace, false);
+        fluxo.Acrescentar(curto.toUtf8());
+        EXPECT_FALSE(fluxo.Concluir());
+        EXPECT_EQ(valid.Erros().size(), 1) << valid.ObterErro().toStdString();
+    }
+    TKVXMLValid valid;
+    const QString message = raised([&] { TKVXMLValid::TFluxo(valid, esquema(), u"urn:outro"_s, false); });
+    EXPECT_TRUE(message.startsWith(u"Erro ao tentar validar a estrutura do xml: \r\n\r\n"_s)) << message.toStdString();
+}
+
 } // namespace kv_xml_valid_test

@@ -11,7 +11,7 @@
 #include "transmission/receipt/zq_envia_diops_resposta.h"
 #include "transmission/settings/zq_transmissao_settings.h"
 #include "xml/financial/gera_xml_financeiro_factory.h"
-#include "xml/schema/kv_xml_valid.h"
+#include "xml/schema/validacao_estrutura_xml.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +66,8 @@ TGeraEnviaXMLFinanceiroView::TGeraEnviaXMLFinanceiroView(QWidget *parent)
     connect(m_lblFinanceiro, &QLabel::linkActivated, this, [this] { lblFinanceiroClick(); });
 }
 
+TGeraEnviaXMLFinanceiroView::~TGeraEnviaXMLFinanceiroView() = default;
+
 void TGeraEnviaXMLFinanceiroView::lblFinanceiroClick()
 {
     GeraEnviaXMLJanelas::MostrarJanelaInformativa(DiopsViews::TFrmEnvioRelObrigatorio,
@@ -102,8 +103,14 @@ void TGeraEnviaXMLFinanceiroView::Enviar()
 bool TGeraEnviaXMLFinanceiroView::Gerar()
 {
     IGeraXmlFinanceiroPtr writer;
+    // The structure is checked while the writer writes, from its pieces.
+    m_validacao.reset();
+    if (m_trimestre >= u"201601"_s && !RotaJavaEscolhida())
+        m_validacao = std::make_unique<TValidacaoEstruturaXML>(SchemaDoTipoXML(m_tipoXML));
     const bool gerado = GerarComProgresso(u"Gerando arquivo XML Financeiro"_s, [&](TKVFrmProgress &) {
         writer = TGeraXmlFinanceiroFactory::New(m_trimestre, m_senhaANS, m_pastaRecibo);
+        if (m_validacao)
+            writer->AoEscrever([v = m_validacao.get()](const QByteArray &pedaco) { v->Acrescentar(pedaco); });
         return writer->GerarXML();
     });
     if (!gerado) {
@@ -118,44 +125,27 @@ bool TGeraEnviaXMLFinanceiroView::Gerar()
 
 QString TGeraEnviaXMLFinanceiroView::SchemaDeclarado(const QString &conteudoXML, QString *ns)
 {
-    QXmlStreamReader reader(conteudoXML);
-    while (!reader.atEnd() && !reader.isStartElement())
-        reader.readNext();
-    if (!reader.isStartElement())
-        return QString();
-    const QString local = reader.attributes()
-                              .value(u"http://www.w3.org/2001/XMLSchema-instance"_s, u"schemaLocation"_s)
-                              .toString();
-    const QStringList partes = local.simplified().split(u' ', Qt::SkipEmptyParts);
-    if (partes.size() < 2)
-        return QString();
-    if (ns)
-        *ns = reader.namespaceUri().toString();
-    return QFileInfo(QUrl(partes.last()).path()).fileName();
+    return TValidacaoEstruturaXML::SchemaDeclarado(conteudoXML, ns);
 }
 
 bool TGeraEnviaXMLFinanceiroView::ValidarEstrutura()
 {
-    if (m_trimestre < u"201601"_s || RotaJavaEscolhida())
+    if (!m_validacao)
         return true;
-    QString ns;
-    QString xsd = SchemaDeclarado(m_conteudoXML, &ns);
-    if (xsd.isEmpty())
-        xsd = SchemaDoTipoXML(m_tipoXML);
-    const QString arquivo = KVReferenceFolder::FindFile(xsd, KVReferenceFolder::SchemaFolder());
-    if (arquivo.isEmpty()) {
+    const std::unique_ptr<TValidacaoEstruturaXML> validacao = std::move(m_validacao);
+    switch (validacao->Concluir()) {
+    case TValidacaoEstruturaXML::TResultado::Valido: return true;
+    case TValidacaoEstruturaXML::TResultado::SemEsquema:
         // Without the schema the file goes as with validation switched off; it is never called valid.
-        KVWindows::MessageBox(KVReferenceFolder::MissingSchemaMessage(xsd) +
+        KVWindows::MessageBox(KVReferenceFolder::MissingSchemaMessage(validacao->Esquema()) +
                                   u"\r\n\r\nA validação de estrutura do XML não está disponível: o arquivo será enviado "
                                   u"sem ela e eventuais erros serão reportados diretamente pela ANS."_s,
                               u"Validação de estrutura indisponível"_s, KVMsg::IconWarning);
         return true;
+    case TValidacaoEstruturaXML::TResultado::Invalido: break;
     }
-    TKVXMLValid valida;
-    if (valida.ValidFromContentXML(m_conteudoXML, arquivo, ns, false))
-        return true;
     TKVAlertList erros;
-    erros.AddError(valida.ObterErro());
+    erros.AddError(validacao->Validador().ObterErro());
     const QString titulo = u"Erro de estrutura do XML"_s;
     KVWindows::AlertBox(erros, titulo, titulo,
                         u"Os Erros abaixo foram gerados a partir da validação de estrutura do XML de acordo com os "

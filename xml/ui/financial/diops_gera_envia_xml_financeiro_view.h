@@ -11,13 +11,16 @@
 #include "xml/ui/send/gera_envia_xml_base_view.h"
 
 #include <QString>
+#include <memory>
 
 class QLabel;
+class TValidacaoEstruturaXML;
 
 class TGeraEnviaXMLFinanceiroView : public TGeraEnviaXMLBaseView {
     Q_OBJECT
 public:
     explicit TGeraEnviaXMLFinanceiroView(QWidget *parent = nullptr);
+    ~TGeraEnviaXMLFinanceiroView() override;
 
     // The XSD file a filing text declares (the file name at the end of its schema
     // location) and, in ns, the namespace of its root; empty when it declares none.
@@ -33,4 +36,6 @@ private:
     bool ValidarEstrutura();
 
     QLabel *m_lblFinanceiro = nullptr;
+    // The structure check of the filing being built, fed by its writer.
+    std::unique_ptr<TValidacaoEstruturaXML> m_validacao;
 };
