@@ -11,7 +11,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace KVEnvironment {
@@ -70,6 +73,11 @@ TRunResult RunAndWaitShell(const QString &executable, const QStringList &argumen
     }
     result.Started = true;
     while (process.state() != QProcess::NotRunning) {
+        if (EncerramentoPedido()) {
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
         process.waitForFinished(500);
         KVUserInterface::Current().ProcessMessages();
     }
@@ -83,6 +91,30 @@ TRunResult RunAndWaitShell(const QString &executable, const QStringList &argumen
 void GCCollector() { KVUserInterface::Current().ProcessMessages(); }
 
 void EnableMemoryLeakAlert() {}
+
+namespace {
+std::atomic<bool> &encerramento()
+{
+    static std::atomic<bool> pedido{false};
+    return pedido;
+}
+} // namespace
+
+void PedirEncerramento() { encerramento().store(true); }
+
+bool EncerramentoPedido() { return encerramento().load(); }
+
+void EsquecerEncerramento() { encerramento().store(false); }
+
+bool DesligarCoreDump()
+{
+    // The size limit stops a core file; the process's own setting also stops a core
+    // handed to a program of the system (a crash reporter), which ignores the limit.
+    const rlimit nenhum{0, 0};
+    const bool limite = ::setrlimit(RLIMIT_CORE, &nenhum) == 0;
+    const bool processo = ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0;
+    return limite && processo;
+}
 
 } // namespace KVEnvironment
 

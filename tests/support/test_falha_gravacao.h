@@ -26,6 +26,11 @@ TFalhaGravacao FalhaDeNome(const QString &nome);
 // then refuses to open it). False, with the reason, when the system does not allow it.
 bool ProvocarFalha(TFalhaGravacao falha, const QString &arquivo, QString *motivo);
 
+// In the child: the folder becomes a small disk of its own (a tmpfs of that many bytes
+// in a mount namespace of this process), so that writes past its room fail with ENOSPC
+// as on a full disk. False, with the reason, when the system does not allow it.
+bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo);
+
 // What a child run of the test program gave.
 struct TResultadoFilho {
     bool terminou = false;       // it ended by itself (no crash, no kill)
@@ -37,6 +42,29 @@ struct TResultadoFilho {
 // Runs this test program's tests matching filtro as a child, with the variables added to
 // its environment (a shard of the parent does not restrict it), waiting up to two minutes.
 TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis);
+
+// A child copy of this test program running one test that stays alive until it is told
+// to end (its input closed) or, at the end of the object, killed.
+class TFilhoVivo {
+public:
+    TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis);
+    ~TFilhoVivo();
+    TFilhoVivo(const TFilhoVivo &) = delete;
+    TFilhoVivo &operator=(const TFilhoVivo &) = delete;
+    // Waits (up to two minutes) for the child's line with that mark; its text, or null
+    // when the child ended first.
+    QString Esperar(const QString &marca);
+    // Closes its input and waits for its end; what it wrote.
+    TResultadoFilho Encerrar();
+    qint64 Pid() const { return m_processo.processId(); }
+    QProcess &Processo() { return m_processo; }
+
+private:
+    QProcess m_processo;
+    QByteArray m_saida;
+};
+// In the child: waits until the parent closes its input (two minutes at most).
+void EsperarPai();
 
 // In the child: prints "marca: texto" on a line of its own (line breaks kept as "\\n").
 void DizerAoPai(const QString &marca, const QString &texto);

@@ -127,8 +127,11 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
     connect(m_edtDataBase, &QDateEdit::dateChanged, this, [this](const QDate &date) {
         m_config.DataStart = date == kDataVazia ? QDate() : date;
         recalcularPrevista();
-        mostrar();
+        // Only the due date is shown again: setting the base date back into its box while
+        // it is typed would undo the typing.
+        m_edtDataPrevista->setText(dateText(m_config.DataPrevista));
     });
+    connect(m_edtDataBase, &QDateEdit::editingFinished, this, [this] { mostrar(); });
     connect(m_edtPasta, &QLineEdit::textChanged, this, [this](const QString &text) { m_config.Pasta = text; });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder = SelecionarPasta(m_edtPasta->text());

@@ -214,8 +214,10 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
         QFile::remove(banco);
         ASSERT_TRUE(QFile::copy(modelo, banco));
         // In the middle: in pass 5, inside the replacement's transaction.
+        // The fault meets the import where it meets it: a statement of the framework, or
+        // pass 5's own write of an account, which says so in the system's words.
         if (!RodarCasoDeFalha(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s, caso, banco, arquivo,
-                              {u"Não foi possível "_s}))
+                              {u"Não foi possível "_s, u"Error ao tentar salvar lançamento no banco de dados"_s}))
             continue;
         // Passes 1 to 4 commit the file's lines to the import's work table, as they do when the
         // user stops after pass 2's alerts; the stored data is what the replacement guards.
