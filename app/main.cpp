@@ -25,6 +25,8 @@ int main(int argc, char *argv[])
 {
     // Before anything holds a secret: a crash must not write the memory to a file.
     KVEnvironment::DesligarCoreDump();
+    // Before any thread exists: the stop signals go to one thread of their own.
+    KVStopSignals::Reservar();
     KVTranslations::PrepareSystemDates();
     TKVWidgetApplication qapp(argc, argv);
     // Qt's own texts in Portuguese before the first question ("Sim"/"Não").

@@ -5,6 +5,7 @@
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_database_file.h"
@@ -81,6 +82,7 @@ int TKVFBEFix::run(const QString &program, const QStringList &arguments, const Q
     // would keep the database in use.
     const pid_t parent = ::getpid();
     process.setChildProcessModifier([parent] {
+        KVStopSignals::DevolverAoFilho();
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);

@@ -10,12 +10,22 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
 int g_stopPipe[2] = {-1, -1};
+
+sigset_t stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
+}
 
 void stopSignalArrived(int signal)
 {
@@ -44,6 +54,9 @@ int stopNextSignal(int timeout)
 // reaches it as a queued call that whichever loop runs there carries out.
 void stopWatch(int grace)
 {
+    // This thread alone takes the signals.
+    const sigset_t set = stopSignals();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     const int first = stopNextSignal(-1);
     if (first == 0)
         return;
@@ -62,6 +75,20 @@ void stopWatch(int grace)
 } // namespace
 
 namespace KVStopSignals {
+
+void Reservar()
+{
+    const sigset_t set = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    // A program started from here would keep both blocked for its whole run.
+    pthread_atfork(nullptr, nullptr, [] { DevolverAoFilho(); });
+}
+
+void DevolverAoFilho()
+{
+    const sigset_t set = stopSignals();
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
 
 bool Install(int graceMilliseconds)
 {

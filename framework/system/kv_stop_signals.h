@@ -8,9 +8,18 @@
 // next opening what a killed write left.
 namespace KVStopSignals {
 
-// Installs the handlers and the thread that watches them. Called once, after the
-// embedded engine started (it puts its own handlers in at its start). False when the
-// system refused.
+// Keeps SIGTERM and SIGINT away from the calling thread and from every thread it makes
+// from then on, the engine's among them (a signal that breaks into one of the engine's
+// waits leaves it unable to let the database go: its detach then never ends), and gives
+// the programs started from this process their usual handling of both back. Called
+// first thing in main, before any thread exists.
+void Reservar();
+// In a child process about to run another program: both signals as usual again (for
+// children that are started without the system's fork handlers).
+void DevolverAoFilho();
+// Installs the handlers and the one thread that takes both signals. Called once, after
+// the embedded engine started (it puts its own handlers in at its start). False when
+// the system refused.
 bool Install(int graceMilliseconds = 5000);
 
 } // namespace KVStopSignals

@@ -1,6 +1,7 @@
 #include "framework/system/kv_system_environment.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_user_interface.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ TRunResult RunAndWaitShell(const QString &executable, const QStringList &argumen
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
+    process.setChildProcessModifier([] { KVStopSignals::DevolverAoFilho(); });
     process.start();
     if (!process.waitForStarted()) {
         result.ErrorText = process.errorString();

@@ -1,11 +1,16 @@
 // What the program does for itself against a crash and a lack of memory: no core file
 // with its memory in the clear, and an error of memory said in Portuguese.
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_falha_gravacao.h"
 #include "tests/support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -64,6 +69,41 @@ TEST(ErrorText, ALackOfMemoryIsSaidInPortugueseWithTheTechnicalTextAfterIt)
     // Said once, and other texts pass as they are.
     EXPECT_EQ(KVException::TextoParaUsuario(KVException::Texto(std::bad_alloc())), KVException::Texto(std::bad_alloc()));
     EXPECT_EQ(KVException::TextoParaUsuario(u"Arquivo gravado."_s), u"Arquivo gravado."_s);
+}
+
+// Run only as the child of the test below: a program with its database open, as the
+// program starts (the stop signals reserved before any thread of the engine exists).
+TEST(StopSignalsEngineFilho, ClosesItsDatabaseAfterAStopSignal)
+{
+    const QString banco = qEnvironmentVariable(kFilhoBanco);
+    if (banco.isEmpty())
+        GTEST_SKIP() << "run by StopSignalsEngine as its child";
+    KVStopSignals::Reservar();
+    OpenAsDefault(banco);
+    ASSERT_TRUE(KVStopSignals::Install(3600000));
+    DizerAoPai(u"PRONTO"_s, QString::number(QCoreApplication::applicationPid()));
+    while (!KVEnvironment::EncerramentoPedido())
+        QThread::msleep(10);
+    CloseDefault();
+    DizerAoPai(u"FECHOU"_s, QString());
+}
+
+TEST(StopSignalsEngine, AStopSignalLeavesTheEngineAbleToLetTheDatabaseGo)
+{
+    TempFolder pasta;
+    const QString banco = pasta.file(u"dados.foltrad"_s);
+    CreateDatabase(banco, TDatabaseContent::Template);
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        TFilhoVivo filho(u"StopSignalsEngineFilho.*"_s, {{QString::fromLatin1(kFilhoBanco), banco}});
+        const QString pid = filho.Esperar(u"PRONTO"_s);
+        ASSERT_FALSE(pid.isNull()) << filho.Encerrar().erros.toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), SIGTERM), 0);
+        // Its detach ends: the signal reached the thread that takes it, not one of the engine's.
+        EXPECT_FALSE(filho.Esperar(u"FECHOU"_s).isNull());
+        const TResultadoFilho r = filho.Encerrar();
+        EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    }
 }
 
 } // namespace system_process_guard_test
