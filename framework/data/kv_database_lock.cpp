@@ -118,6 +118,32 @@ void lockClose(const QString &lockFile, TLockEntry &e)
     e.fd = -1;
 }
 
+// One holder of this process lets go: a shared one, or the exclusive one (the lock turns
+// shared again while open connections remain).
+void lockRelease(const QString &key, bool exclusive)
+{
+    if (key.isEmpty())
+        return;
+    std::lock_guard<std::mutex> guard(lockMutex());
+    auto it = lockEntries().find(key);
+    if (it == lockEntries().end())
+        return;
+    TLockEntry &e = it->second;
+    if (exclusive)
+        --e.exclusive;
+    else
+        --e.shared;
+    if (e.exclusive > 0)
+        return;
+    if (e.shared > 0) {
+        if (exclusive)
+            lockSet(e.fd, F_RDLCK);
+        return;
+    }
+    lockClose(key, e);
+    lockEntries().erase(it);
+}
+
 enum class TOpenResult { Opened, NoLockFile, Failed };
 
 // Opens (making it when missing) the lock file; a folder that allows no lock file gives
@@ -194,20 +220,7 @@ TKVDatabaseUse::TKVDatabaseUse(const QString &database)
     lockEntries().erase(lockFile);
 }
 
-TKVDatabaseUse::~TKVDatabaseUse()
-{
-    if (m_key.isEmpty())
-        return;
-    std::lock_guard<std::mutex> guard(lockMutex());
-    auto it = lockEntries().find(m_key);
-    if (it == lockEntries().end())
-        return;
-    TLockEntry &e = it->second;
-    if (--e.shared > 0 || e.exclusive > 0)
-        return;
-    lockClose(m_key, e);
-    lockEntries().erase(it);
-}
+TKVDatabaseUse::~TKVDatabaseUse() { lockRelease(m_key, false); }
 
 // ---------------------------------------------------------------- TKVDatabaseWorkLock
 
@@ -276,23 +289,7 @@ TKVDatabaseWorkLock::TKVDatabaseWorkLock(const QString &database) : m_database(l
            QStringLiteral(" ao lado do banco de dados."));
 }
 
-TKVDatabaseWorkLock::~TKVDatabaseWorkLock()
-{
-    if (m_key.isEmpty())
-        return;
-    std::lock_guard<std::mutex> guard(lockMutex());
-    auto it = lockEntries().find(m_key);
-    if (it == lockEntries().end())
-        return;
-    TLockEntry &e = it->second;
-    --e.exclusive;
-    if (e.shared > 0) {
-        lockSet(e.fd, F_RDLCK);
-        return;
-    }
-    lockClose(m_key, e);
-    lockEntries().erase(it);
-}
+TKVDatabaseWorkLock::~TKVDatabaseWorkLock() { lockRelease(m_key, true); }
 
 void TKVDatabaseWorkLock::Require() const
 {

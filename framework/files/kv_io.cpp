@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include <QCryptographicHash>
@@ -109,6 +110,50 @@ private:
 {
     throw EKVError(QStringLiteral("Não foi possível gravar o arquivo ") + quoted(out.Target()) + QStringLiteral(".\r\n") +
                    out.ErrorText());
+}
+
+// Expands the one zlib stream of file, handing each expanded block to sink. Raises what
+// failed and why (a damaged stream, one that ends too early or carries more after its
+// end, a file that cannot be read) with verb and file in the message.
+void expandStream(const QString &verb, const QString &file, const std::function<void(const char *, qint64)> &sink)
+{
+    TZipSource in(file);
+    if (!in.IsOpen())
+        failed(verb, file, in.ErrorText());
+    z_stream zs{};
+    if (inflateInit2(&zs, 15) != Z_OK)
+        failed(verb, file, zMessage(zs, Z_MEM_ERROR));
+    struct End {
+        z_stream *z;
+        ~End() { inflateEnd(z); }
+    } end{&zs};
+    std::vector<char> inBuf(kChunk), outBuf(kChunk);
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        stopWhenAsked(verb, file);
+        const qint64 n = in.Read(inBuf.data(), kChunk);
+        if (n < 0)
+            failed(verb, file, in.ErrorText());
+        if (n == 0)
+            failed(verb, file, QStringLiteral("O arquivo compactado está incompleto."));
+        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
+        zs.avail_in = static_cast<uInt>(n);
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
+            zs.avail_out = static_cast<uInt>(kChunk);
+            rc = inflate(&zs, Z_NO_FLUSH);
+            if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
+                failed(verb, file, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
+            const qint64 have = kChunk - zs.avail_out;
+            if (have > 0)
+                sink(outBuf.data(), have);
+        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
+        if (rc == Z_STREAM_END && zs.avail_in > 0)
+            failed(verb, file, QStringLiteral("Há dados depois do fim do conteúdo compactado."));
+    }
+    char extra = 0;
+    if (in.Read(&extra, 1) > 0)
+        failed(verb, file, QStringLiteral("Há dados depois do fim do conteúdo compactado."));
 }
 
 } // namespace
@@ -252,9 +297,6 @@ bool FileZip(const QString &fileSource, const QString &fileTarget)
 void FileZipCompare(const QString &zipFile, const QString &original)
 {
     const QString verb = QStringLiteral("conferir");
-    TZipSource packed(zipFile);
-    if (!packed.IsOpen())
-        failed(verb, zipFile, packed.ErrorText());
     TZipSource plain(original);
     if (!plain.IsOpen())
         failed(verb, zipFile, plain.ErrorText());
@@ -263,42 +305,17 @@ void FileZipCompare(const QString &zipFile, const QString &original)
                QStringLiteral("O conteúdo gravado difere do arquivo ") + quoted(original) +
                    QStringLiteral(": o disco pode estar com defeito ou o arquivo foi alterado durante a cópia."));
     };
-
-    z_stream zs{};
-    if (inflateInit2(&zs, 15) != Z_OK)
-        failed(verb, zipFile, zMessage(zs, Z_MEM_ERROR));
-    struct End {
-        z_stream *z;
-        ~End() { inflateEnd(z); }
-    } end{&zs};
-    std::vector<char> inBuf(kChunk), outBuf(kChunk), plainBuf(kChunk);
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        stopWhenAsked(verb, zipFile);
-        const qint64 n = packed.Read(inBuf.data(), kChunk);
-        if (n < 0)
-            failed(verb, zipFile, packed.ErrorText());
-        if (n == 0)
-            failed(verb, zipFile, QStringLiteral("O arquivo compactado está incompleto."));
-        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
-        zs.avail_in = static_cast<uInt>(n);
-        do {
-            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
-            zs.avail_out = static_cast<uInt>(kChunk);
-            rc = inflate(&zs, Z_NO_FLUSH);
-            if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
-                failed(verb, zipFile, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
-            const qint64 have = kChunk - zs.avail_out;
-            for (qint64 got = 0; got < have;) {
-                const qint64 m = plain.Read(plainBuf.data(), have - got);
-                if (m < 0)
-                    failed(verb, zipFile, plain.ErrorText());
-                if (m == 0 || std::memcmp(plainBuf.data(), outBuf.data() + got, static_cast<size_t>(m)) != 0)
-                    differs();
-                got += m;
-            }
-        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
-    }
+    std::vector<char> plainBuf(kChunk);
+    expandStream(verb, zipFile, [&](const char *data, qint64 have) {
+        for (qint64 got = 0; got < have;) {
+            const qint64 m = plain.Read(plainBuf.data(), have - got);
+            if (m < 0)
+                failed(verb, zipFile, plain.ErrorText());
+            if (m == 0 || std::memcmp(plainBuf.data(), data + got, static_cast<size_t>(m)) != 0)
+                differs();
+            got += m;
+        }
+    });
     char extra = 0;
     if (plain.Read(&extra, 1) != 0)
         differs();
@@ -314,54 +331,17 @@ bool FileUnZip(const QString &fileSource, const QString &fileTarget, qint64 maxT
     const QString verb = QStringLiteral("descompactar");
     if (!Exists(fileSource))
         notFound(fileSource);
-    TZipSource in(fileSource);
-    if (!in.IsOpen())
-        failed(verb, fileSource, in.ErrorText());
     TKVAtomicFile out(fileTarget);
     if (!out.Open())
         writeFailed(out);
-
-    z_stream zs{};
-    if (inflateInit2(&zs, 15) != Z_OK)
-        failed(verb, fileSource, zMessage(zs, Z_MEM_ERROR));
-    struct End {
-        z_stream *z;
-        ~End() { inflateEnd(z); }
-    } end{&zs};
-
-    std::vector<char> inBuf(kChunk), outBuf(kChunk);
-    int rc = Z_OK;
     qint64 written = 0;
-    while (rc != Z_STREAM_END) {
-        stopWhenAsked(verb, fileSource);
-        const qint64 n = in.Read(inBuf.data(), kChunk);
-        if (n < 0)
-            failed(verb, fileSource, in.ErrorText());
-        if (n == 0)
-            break; // ended before the stream did
-        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
-        zs.avail_in = static_cast<uInt>(n);
-        do {
-            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
-            zs.avail_out = static_cast<uInt>(kChunk);
-            rc = inflate(&zs, Z_NO_FLUSH);
-            if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
-                failed(verb, fileSource, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
-            const qint64 have = kChunk - zs.avail_out;
-            written += have;
-            if (maxTargetSize >= 0 && written > maxTargetSize)
-                failed(verb, fileSource, tooLarge);
-            if (have > 0 && !out.Write(outBuf.data(), have))
-                failed(verb, fileSource, out.ErrorText());
-        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
-        if (rc == Z_STREAM_END && zs.avail_in > 0)
-            failed(verb, fileSource, QStringLiteral("Há dados depois do fim do conteúdo compactado."));
-    }
-    if (rc != Z_STREAM_END)
-        failed(verb, fileSource, QStringLiteral("O arquivo compactado está incompleto."));
-    char extra = 0;
-    if (in.Read(&extra, 1) > 0)
-        failed(verb, fileSource, QStringLiteral("Há dados depois do fim do conteúdo compactado."));
+    expandStream(verb, fileSource, [&](const char *data, qint64 have) {
+        written += have;
+        if (maxTargetSize >= 0 && written > maxTargetSize)
+            failed(verb, fileSource, tooLarge);
+        if (!out.Write(data, have))
+            failed(verb, fileSource, out.ErrorText());
+    });
     if (!out.Commit())
         failed(verb, fileSource, out.ErrorText());
     return true;

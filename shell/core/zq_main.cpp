@@ -3,6 +3,7 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
 #include "framework/files/kv_atomic_file.h"
@@ -84,7 +85,11 @@ bool TBD::SalvarComo(QString &DatabaseName)
         nome += extensao;
 
     // The engine keeps pages of an open file in memory: copying it while attached
-    // could give a file that does not open. The copy is made from the closed file.
+    // could give a file that does not open. The copy is made from the closed file,
+    // which no other copy of the program may open meanwhile.
+    const TKVDatabaseWorkLock trava(atual);
+    if (!trava.Locked())
+        throw EKVError(QStringLiteral("Erro ao tentar salvar o banco de dados") + kBr + trava.Reason());
     TKVConnection *conn = conexaoPadrao();
     const bool estavaAberto = conn && conn->Connected();
     if (conn)

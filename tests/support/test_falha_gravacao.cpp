@@ -80,6 +80,26 @@ bool ProvocarFalha(TFalhaGravacao falha, const QString &arquivo, QString *motivo
     return true;
 }
 
+bool ProvocarFalhaDoFilho(TFalhaGravacao falha, const QString &banco, bool noMeio, bool antesDeAbrir)
+{
+    const bool agora = antesDeAbrir ? falha == TFalhaGravacao::SomenteLeitura
+                                    : falha != TFalhaGravacao::SomenteLeitura && !noMeio;
+    QString motivo;
+    if (!agora || ProvocarFalha(falha, banco, &motivo))
+        return true;
+    DizerAoPai(u"SEM_FALHA"_s, motivo);
+    return false;
+}
+
+std::function<void()> AcaoDeFalha(TFalhaGravacao falha, const QString &banco)
+{
+    return [falha, banco] {
+        QString motivo;
+        if (!ProvocarFalha(falha, banco, &motivo))
+            DizerAoPai(u"SEM_FALHA"_s, motivo);
+    };
+}
+
 bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo)
 {
     if (unshare(CLONE_NEWNS) != 0) {

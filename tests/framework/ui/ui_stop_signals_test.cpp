@@ -56,26 +56,29 @@ TEST(StopSignalsFilho, WaitsAsItsEnvironmentSays)
     }
 }
 
-TEST(StopSignals, ASignalClosesAModalBoxAndTheProgramEndsByItself)
+namespace {
+// A child in that mode gets the signal once ready, says it saw its end by the line with
+// that mark, and then ends by itself.
+void endsByItselfAfter(const char *modo, int sinal, const QString &marca)
 {
-    TFilhoVivo filho(u"StopSignalsFilho.*"_s, paradaAmbiente("caixa", 600000));
+    TFilhoVivo filho(u"StopSignalsFilho.*"_s, paradaAmbiente(modo, 600000));
     const QString pid = filho.Esperar(u"PRONTO"_s);
     ASSERT_FALSE(pid.isNull()) << filho.Encerrar().erros.toStdString();
-    ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), SIGTERM), 0);
-    EXPECT_FALSE(filho.Esperar(u"CAIXA_FECHADA"_s).isNull());
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), sinal), 0);
+    EXPECT_FALSE(filho.Esperar(marca).isNull());
     const TResultadoFilho r = filho.Encerrar();
     EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+}
+} // namespace
+
+TEST(StopSignals, ASignalClosesAModalBoxAndTheProgramEndsByItself)
+{
+    endsByItselfAfter("caixa", SIGTERM, u"CAIXA_FECHADA"_s);
 }
 
 TEST(StopSignals, LongWorkThatServesTheWindowsSeesTheRequest)
 {
-    TFilhoVivo filho(u"StopSignalsFilho.*"_s, paradaAmbiente("servindo", 600000));
-    const QString pid = filho.Esperar(u"PRONTO"_s);
-    ASSERT_FALSE(pid.isNull()) << filho.Encerrar().erros.toStdString();
-    ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), SIGINT), 0);
-    EXPECT_FALSE(filho.Esperar(u"PARADA_VISTA"_s).isNull());
-    const TResultadoFilho r = filho.Encerrar();
-    EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    endsByItselfAfter("servindo", SIGINT, u"PARADA_VISTA"_s);
 }
 
 TEST(StopSignals, WorkThatNeverLooksIsEndedWhenTheGraceIsOverOrAtASecondSignal)

@@ -37,29 +37,6 @@ void registrarSecoes()
     KVServiceRegistry::Register(F::CorresponsabilidadeCedidaVerificarSeExisteAnoMes, [](const QString &) {});
 }
 
-// In the child: the progress of the default trial balance sets the write fault up once
-// it has written some lines.
-class FalhaNoBalancete : public IObserver {
-public:
-    FalhaNoBalancete(TFalhaGravacao falha, QString banco) : m_falha(falha), m_banco(std::move(banco)) {}
-    void Update(TSubject *) override
-    {
-        if (m_feita || ++m_vistas != 3)
-            return;
-        m_feita = true;
-        QString motivo;
-        if (!ProvocarFalha(m_falha, m_banco, &motivo))
-            DizerAoPai(u"SEM_FALHA"_s, motivo);
-    }
-    bool UserCanceled() override { return false; }
-
-private:
-    TFalhaGravacao m_falha;
-    QString m_banco;
-    bool m_feita = false;
-    int m_vistas = 0;
-};
-
 // The quarter's rows in the tables the creation writes, as "table=count".
 QStringList restosDoTrimestre()
 {
@@ -84,24 +61,20 @@ TEST(CriaTrimestreFilho, CreatesAQuarterWhileWritesFail)
         GTEST_SKIP() << "run by CriaTrimestreFalhas as its child";
     const TFalhaGravacao falha = FalhaDeNome(qEnvironmentVariable(kFilhoFalha));
     const QString banco = qEnvironmentVariable(kFilhoBanco);
-    QString motivo;
-    if (falha == TFalhaGravacao::SomenteLeitura && !ProvocarFalha(falha, banco, &motivo)) {
-        DizerAoPai(u"SEM_FALHA"_s, motivo);
-        return;
-    }
     const bool noMeio = qEnvironmentVariableIsSet(kFilhoNoMeio);
+    if (!ProvocarFalhaDoFilho(falha, banco, noMeio, true))
+        return;
     ScriptedScope door;
     registrarSecoes();
+    // In the middle: once the default trial balance has written some lines.
     TFOLTRAUI::InstalarJanelaProgresso([falha, banco, noMeio](const TFOLTRAProgresso &) -> std::unique_ptr<IObserver> {
-        return noMeio ? std::make_unique<FalhaNoBalancete>(falha, banco) : nullptr;
+        return noMeio ? std::make_unique<TAcaoNaNotificacao>(3, AcaoDeFalha(falha, banco)) : nullptr;
     });
     try {
         OpenAsDefault(banco);
         SetCurrent(kOperadora, kTrimestre);
-        if (falha != TFalhaGravacao::SomenteLeitura && !noMeio && !ProvocarFalha(falha, banco, &motivo)) {
-            DizerAoPai(u"SEM_FALHA"_s, motivo);
+        if (!ProvocarFalhaDoFilho(falha, banco, noMeio, false))
             return;
-        }
         TKVTransaction dialogo;
         InsertOperadora(kOperadora, kTrimestre);
         TFOLTRACriaTrimestre(kOperadora, kTrimestre).Novo(kOperadora, kTrimestre, QString(), false);
