@@ -3,11 +3,13 @@
 #include "framework/data/kv_data_engine.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
+#include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/dm_ui_kv.h"
 #include "framework/ui/kv_translations.h"
+#include "framework/ui/kv_widget_application.h"
 #include "framework/ui/kv_widget_user_interface.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "shell/core/kv_instance_manager.h"
@@ -17,45 +19,16 @@
 #include "shell/ui/main/frm_splash.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <memory>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// SIGTERM and SIGINT end the program as "Sair" would, without the questions: the
-// database connection is closed first. The embedded engine catches both signals
-// for itself and would otherwise keep the process alive.
-int g_sinais[2] = {-1, -1};
-
-void aoSinal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(g_sinais[1], &c, 1);
-}
-
-std::unique_ptr<QSocketNotifier> instalarSinais()
-{
-    if (::pipe2(g_sinais, O_CLOEXEC | O_NONBLOCK) != 0)
-        return nullptr;
-    struct sigaction sa {};
-    sa.sa_handler = aoSinal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    return std::make_unique<QSocketNotifier>(g_sinais[0], QSocketNotifier::Read);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Before anything holds a secret: a crash must not write the memory to a file.
+    KVEnvironment::DesligarCoreDump();
+    // Before any thread exists: the stop signals go to one thread of their own.
+    KVStopSignals::Reservar();
     KVTranslations::PrepareSystemDates();
-    QApplication qapp(argc, argv);
+    TKVWidgetApplication qapp(argc, argv);
     // Qt's own texts in Portuguese before the first question ("Sim"/"Não").
     KVTranslations::Install();
     KVEnvironment::EnableMemoryLeakAlert();
@@ -112,15 +85,9 @@ int main(int argc, char *argv[])
     } catch (const std::exception &) {
         // Reported when a database is opened.
     }
-    auto sinais = instalarSinais();
-    if (sinais)
-        QObject::connect(sinais.get(), &QSocketNotifier::activated, janela.get(), [w = janela.get()] {
-            char buffer[16];
-            while (::read(g_sinais[0], buffer, sizeof buffer) > 0) {
-            }
-            w->FecharArquivo();
-            QApplication::quit();
-        });
+    // SIGTERM and SIGINT end the program as "Sair" would, without the questions, from
+    // whatever loop runs when they come (a message box, a progress window).
+    KVStopSignals::Install();
 
     splash->hide();
     splash.reset();
@@ -128,6 +95,8 @@ int main(int argc, char *argv[])
 
     janela->show();
     const int rc = qapp.exec();
+    // The database is closed before anything else goes.
+    janela->FecharArquivo();
     janela.reset();
     TdmUIKV::Destroy();
     return rc;

@@ -1,11 +1,11 @@
 #include "database/foltra_db_template.h"
 
+#include "framework/files/kv_atomic_file.h"
 #include "framework/system/kv_exception.h"
 #include "database/foltra_reference_lists.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace FOLTRADBTemplate {
 namespace {
@@ -30,7 +30,7 @@ void CreateDatabase(const QString &fileName)
 {
     auto failure = [&](const QString &cause) {
         return EKVError(QStringLiteral("Não foi possível criar o Banco de Dados \"") + fileName +
-                        QStringLiteral("\".\nEKVError \n") + cause);
+                        QStringLiteral("\".\n") + cause);
     };
     QByteArray bytes;
     try {
@@ -38,24 +38,11 @@ void CreateDatabase(const QString &fileName)
     } catch (const EKVError &e) {
         throw failure(e.message());
     }
-    const bool replaces = QFileInfo::exists(fileName);
-    QSaveFile out(fileName);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        throw failure(out.errorString());
-    // The operator's accounts are for its owner only; a file replaced keeps its mode.
-    if (!replaces && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        throw failure(why);
-    }
-    if (out.write(bytes) != bytes.size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        throw failure(why);
-    }
-    if (!out.commit())
-        throw failure(out.errorString());
+    // Written whole or not at all; the operator's accounts are for its owner only, and a
+    // file replaced keeps its mode. A failure says why (a full disk, no permission...).
+    TKVAtomicFile out(fileName);
+    if (!out.Open() || !out.Write(bytes.constData(), bytes.size()) || !out.Commit())
+        throw failure(out.ErrorText());
     // The lists the template ships empty, from the installation's reference folder.
     FOLTRAReferenceLists::LoadAllAndReport(fileName);
 }

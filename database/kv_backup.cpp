@@ -7,6 +7,7 @@
 #include "framework/files/kv_io.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_data_fbe_fix.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStorageInfo>
 #include <QUuid>
 
@@ -56,32 +56,6 @@ bool removeEntry(const QFileInfo &entry)
 }
 
 } // namespace
-
-TKVDatabaseWorkLock::TKVDatabaseWorkLock(const QString &database)
-    : m_database(QFileInfo(database).absoluteFilePath()),
-      m_lock(std::make_unique<QLockFile>(m_database + QStringLiteral(".manutencao.lock")))
-{
-    // Only a holder that is no longer running frees the lock: an operation may take
-    // longer than any fixed age.
-    m_lock->setStaleLockTime(0);
-    m_lock->tryLock(0);
-}
-
-TKVDatabaseWorkLock::~TKVDatabaseWorkLock() = default;
-
-bool TKVDatabaseWorkLock::Locked() const { return m_lock->isLocked(); }
-
-void TKVDatabaseWorkLock::Require() const
-{
-    if (Locked())
-        return;
-    if (m_lock->error() == QLockFile::LockFailedError)
-        throw EKVError(QStringLiteral("O banco de dados ") + quoted(m_database) +
-                       QStringLiteral(" está sendo restaurado, compactado ou reparado por outro programa. "
-                                      "Aguarde o fim dessa operação e tente novamente."));
-    throw EKVError(QStringLiteral("Não foi possível gravar na pasta ") + quoted(QFileInfo(m_database).absolutePath()) +
-                   QStringLiteral(" do banco de dados."));
-}
 
 void TKVBackup::RemoverArquivosTemporarios(const QString &database)
 {
@@ -196,33 +170,104 @@ void TKVBackup::RunInWorker(const std::function<void()> &work)
         std::rethrow_exception(failure);
 }
 
+void TKVBackup::requireAlone(const QString &database, const QString &failure)
+{
+    QStringList others;
+    try {
+        others = TKVDatabaseFile::OtherAttachments(database);
+    } catch (const EKVError &e) {
+        throw EKVError(failure + QStringLiteral("\r\n") + e.message());
+    }
+    if (!others.isEmpty())
+        throw EKVError(failure + QStringLiteral("\r\n") + TKVDatabaseFile::OtherAttachmentsText(database, others));
+}
+
+namespace {
+
+// The "default" connection as it was before a backup or restore: opened again when the
+// operation fails, so that the current database goes on working as before the attempt.
+class TReabreSeFalhar {
+public:
+    TReabreSeFalhar()
+        : m_conn(TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"))),
+          m_aberta(m_conn && m_conn->Connected())
+    {
+    }
+    ~TReabreSeFalhar()
+    {
+        // A program being ended opens nothing again.
+        if (!m_aberta || m_concluida || m_conn->Connected() || KVEnvironment::EncerramentoPedido())
+            return;
+        try {
+            m_conn->Open();
+        } catch (const std::exception &) {
+            // The operation's own failure is what the user reads; the next open says this.
+        }
+    }
+    TReabreSeFalhar(const TReabreSeFalhar &) = delete;
+    TReabreSeFalhar &operator=(const TReabreSeFalhar &) = delete;
+    void Concluida() { m_concluida = true; }
+
+private:
+    TKVConnection *m_conn;
+    bool m_aberta;
+    bool m_concluida = false;
+};
+
+} // namespace
+
 bool TKVBackup::Backup()
 {
     m_fileTarget = m_fileTarget.trimmed();
-    closeDefaultConnection();
     const QString source = m_fileSource;
     const QString target = m_fileTarget;
+    TReabreSeFalhar reabrir;
     if (!TKVFile::Exists(source))
         notFound(source);
-    RunInWorker([&] { TKVFile::FileZip(source, target); });
+    const QString failure = QStringLiteral("Não foi possível fazer o backup do banco de dados ") + quoted(source) +
+                            QStringLiteral(".");
+    // Taken while this copy still has the file open: its hold turns exclusive in place,
+    // so no other copy can open the file between the close and the copy.
+    const TKVDatabaseWorkLock lock(source);
+    if (!lock.Locked())
+        throw EKVError(failure + QStringLiteral("\r\n") + lock.Reason());
+    closeDefaultConnection();
+    requireAlone(source, failure);
+    RunInWorker([&] {
+        TKVFile::FileZip(source, target);
+        // Read back before it counts: a backup that does not give the database again
+        // must not be taken for one.
+        try {
+            TKVFile::FileZipCompare(target, source);
+        } catch (const EKVError &) {
+            QFile::remove(target);
+            throw;
+        }
+    });
+    reabrir.Concluida();
     return true;
 }
 
 bool TKVBackup::Restore()
 {
     m_fileSource = m_fileSource.trimmed();
-    closeDefaultConnection();
     const QString source = m_fileSource;
     const QString target = m_fileTarget;
+    TReabreSeFalhar reabrir;
     if (!TKVFile::Exists(source))
         notFound(source);
     const auto cannot = [&](const QString &cause) {
         return EKVError(QStringLiteral("Não foi possível descompactar o arquivo ") + quoted(source) +
                         QStringLiteral(".\r\n") + cause);
     };
+    const QString refused = QStringLiteral("Não foi possível restaurar o backup ") + quoted(source) + QStringLiteral(".");
 
+    // Taken while this copy still has the file open (see Backup).
     const TKVDatabaseWorkLock lock(target);
-    lock.Require();
+    if (!lock.Locked())
+        throw EKVError(refused + QStringLiteral("\r\n") + lock.Reason());
+    closeDefaultConnection();
+    requireAlone(target, refused);
     // What an earlier restore killed midway left would take the room this one needs.
     removeLeftovers(target);
 
@@ -245,8 +290,8 @@ bool TKVBackup::Restore()
 
     QString reason;
     if (!IsProductDatabase(expanded, &reason))
-        throw cannot(QStringLiteral("O conteúdo não é um banco de dados do ") + TZQAppInfo().AppName() +
-                     QStringLiteral(": ") + reason);
+        throw cannot(QStringLiteral("O conteúdo do backup não é um banco de dados do ") + TZQAppInfo().AppName() +
+                     QStringLiteral(". O banco de dados atual foi mantido.\r\n") + reason);
 
     // A backup of a damaged database is whole as a file, so the engine itself must
     // look at every page before the good current file goes.
@@ -258,6 +303,7 @@ bool TKVBackup::Restore()
 
     ReplaceDatabaseFile(expanded, target, true);
     cleanExpanded.file.clear();
+    reabrir.Concluida();
     return true;
 }
 

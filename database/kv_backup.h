@@ -4,33 +4,11 @@
 // worker thread that touches no window; the calling (interface) thread waits for it
 // while it keeps processing window messages.
 #include "database/kv_database_file.h"
+#include "framework/data/kv_database_lock.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-
-class QLockFile;
-
-// Held while a restore, compaction or repair works beside a database file, so that
-// the clean-up of another copy of the program never takes the files of a live
-// operation for leftovers. A lock left by a process that was killed counts as free.
-class TKVDatabaseWorkLock {
-public:
-    // Tries once to take the lock of that database.
-    explicit TKVDatabaseWorkLock(const QString &database);
-    ~TKVDatabaseWorkLock();
-    TKVDatabaseWorkLock(const TKVDatabaseWorkLock &) = delete;
-    TKVDatabaseWorkLock &operator=(const TKVDatabaseWorkLock &) = delete;
-    // False when another running process holds it.
-    bool Locked() const;
-    // Raises EKVError when the lock is not held: another process works on the database,
-    // or its folder cannot be written.
-    void Require() const;
-
-private:
-    QString m_database;
-    std::unique_ptr<QLockFile> m_lock;
-};
 
 class TKVBackup {
 public:
@@ -43,17 +21,23 @@ public:
     TKVBackup(const QString &fileSource, const QString &fileTarget);
 
     // Closes the "default" connection and compresses the source into the target.
-    // The target is written under a temporary name and gets its final name only when
-    // complete, so an interrupted backup never leaves a file that looks finished.
-    // Raises EKVError with the cause. The connection stays closed.
+    // The source is the program's alone meanwhile: refused while another copy of the
+    // program or another program has it open (the engine keeps pages of an open file
+    // in memory, so a copy of it could be damaged), and every other open of it is
+    // refused until the backup ends. The target is written under a temporary name and
+    // gets its final name only when complete, and is read back and compared with the
+    // database before the backup counts as done. Raises EKVError with the cause; the
+    // connection is then open again as it was. After success it stays closed.
     bool Backup();
 
     // Closes the "default" connection, expands the backup into a temporary file in the
     // target's folder (never past LimiteRestauracao), checks that the result opens as a
     // database of the product and passes the engine's validation, and only then puts it
     // in place of the target. The previous database file is kept until the new one has
-    // been opened. Any failure leaves the target as it was and raises EKVError. The
-    // connection stays closed.
+    // been opened. Refused while another copy of the program or another program has the
+    // target open; every other open of it is refused while the restore runs. Any
+    // failure leaves the target as it was, the connection open again as it was, and
+    // raises EKVError. After success the connection stays closed.
     bool Restore();
     // The question asked before a restore, naming the file that will be replaced.
     static QString RestoreQuestion(const QString &backupFile, const QString &database);
@@ -98,6 +82,8 @@ public:
 private:
     // RemoverArquivosTemporarios with the work lock already held.
     static void removeLeftovers(const QString &database);
+    // Raises EKVError (what failed + why) when anything but this connection is attached.
+    static void requireAlone(const QString &database, const QString &failure);
     static void closeDefaultConnection();
     QString m_fileSource;
     QString m_fileTarget;

@@ -5,14 +5,22 @@
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/system/kv_stop_signals.h"
+#include "framework/system/kv_system_environment.h"
 #include "framework/system/kv_user_interface.h"
 #include "database/kv_database_file.h"
+#include "framework/data/kv_database_lock.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +40,9 @@ bool sameFile(const QString &a, const QString &b)
 {
     return KVString::Equals(QFileInfo(a.trimmed()).absoluteFilePath(), QFileInfo(b.trimmed()).absoluteFilePath());
 }
+
+// A file's name as given to a tool run from folder.
+QString fbeFixRelative(const QString &folder, const QString &file) { return QDir(folder).relativeFilePath(file); }
 
 // Character-set switches of the engine's tool; it accepts them on the restore only.
 const QStringList kFixFss{QStringLiteral("-FIX_FSS_METADATA"), QStringLiteral("ISO8859_1"),
@@ -57,12 +68,25 @@ void TKVFBEFix::appendLog(const QString &text)
         log.write(text.toUtf8());
 }
 
-int TKVFBEFix::run(const QString &program, const QStringList &arguments)
+int TKVFBEFix::run(const QString &program, const QStringList &arguments, const QString &folder)
 {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The files are named from their folder: the tools keep a database's name in a field
+    // of 255 bytes, and a longer full name gave a backup that cannot be restored.
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    // The tool ends with the program, however the program ends: a tool left running
+    // would keep the database in use.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        KVStopSignals::DevolverAoFilho();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     // The embedded engine needs no credentials as the owner of the file; where a
     // server does, it reads them from here rather than from the command line.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -73,8 +97,18 @@ int TKVFBEFix::run(const QString &program, const QStringList &arguments)
     if (!process.waitForStarted(-1))
         throw EKVError(QStringLiteral("Não foi possível executar ") + QStringLiteral("\"") + program +
                        QStringLiteral("\".\r\n") + process.errorString());
-    while (!process.waitForFinished(50))
-        KVUserInterface::Current().ProcessMessages();
+    // The tool may end while the windows are served: its state, not the wait's answer,
+    // says when it has (a wait on an ended process answers false at once, for ever).
+    while (process.state() != QProcess::NotRunning) {
+        if (KVEnvironment::EncerramentoPedido()) {
+            process.kill();
+            process.waitForFinished(-1);
+            appendLog(QString::fromLocal8Bit(process.readAll()));
+            throw EKVError(QStringLiteral("A operação foi interrompida porque o programa está sendo encerrado."));
+        }
+        if (!process.waitForFinished(50))
+            KVUserInterface::Current().ProcessMessages();
+    }
     appendLog(QString::fromLocal8Bit(process.readAll()));
     if (process.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -132,8 +166,12 @@ bool TKVFBEFix::putInPlace(const QString &made, const QString &database, const Q
 
 bool TKVFBEFix::Backup(const QString &bancoOrigem, const QString &bancoDestino)
 {
-    return run(GBakPath(), {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-z"), QStringLiteral("-l"),
-                            QStringLiteral("-v"), bancoOrigem.trimmed(), bancoDestino.trimmed()}) == 0;
+    const QString origem = QFileInfo(bancoOrigem.trimmed()).absoluteFilePath();
+    const QString pasta = QFileInfo(origem).absolutePath();
+    return run(GBakPath(),
+               {QStringLiteral("-g"), QStringLiteral("-b"), QStringLiteral("-z"), QStringLiteral("-l"), QStringLiteral("-v"),
+                fbeFixRelative(pasta, origem), fbeFixRelative(pasta, QFileInfo(bancoDestino.trimmed()).absoluteFilePath())},
+               pasta) == 0;
 }
 
 bool TKVFBEFix::Compactar(const QString &databaseName)
@@ -142,6 +180,7 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
     const TKVDatabaseWorkLock lock(database);
     lock.Require();
     const TReconnect reopen(m_connection, database);
+    requireAlone(database);
 
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
     const QString intermediate = m_work.filePath(stamp + QStringLiteral(".bk"));
@@ -154,11 +193,13 @@ bool TKVFBEFix::Compactar(const QString &databaseName)
         return false;
 
     const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoCompactacao(database));
-    const QString rebuilt = beside.filePath(QFileInfo(database).fileName());
+    // A short name inside the folder: the folder's own name already carries the database's.
+    const QString rebuilt = beside.filePath(QStringLiteral("compactado.") + QFileInfo(database).suffix());
+    const QString pasta = QFileInfo(database).absolutePath();
     QStringList restore{QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-v"), QStringLiteral("-rep"),
-                        QStringLiteral("-p"), QStringLiteral("4096"), intermediate, rebuilt};
+                        QStringLiteral("-p"), QStringLiteral("4096"), intermediate, fbeFixRelative(pasta, rebuilt)};
     restore << kFixFss;
-    if (run(GBakPath(), restore) != 0)
+    if (run(GBakPath(), restore, pasta) != 0)
         return false;
     return putInPlace(rebuilt, database, QStringLiteral("O banco reconstruído não abre: "));
 }
@@ -178,8 +219,10 @@ bool TKVFBEFix::Validar(const QString &databaseName)
 {
     const QString database = prepare(GFixPath(), QStringLiteral("GFix.exe"), databaseName);
     const TReconnect reopen(m_connection, database);
+    const QString pasta = QFileInfo(database).absolutePath();
     // -no_update: a damaged file is reported, never changed.
-    if (run(GFixPath(), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"), database}) != 0)
+    if (run(GFixPath(),
+            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-n"), fbeFixRelative(pasta, database)}, pasta) != 0)
         return false;
     return !ValidacaoTemErros(GetLog());
 }
@@ -190,16 +233,53 @@ bool TKVFBEFix::Reparar(const QString &databaseName)
     const TKVDatabaseWorkLock lock(database);
     lock.Require();
     const TReconnect reopen(m_connection, database);
+    requireAlone(database);
 
     // gfix mends in place, so it works on a copy beside the database.
     const QTemporaryDir beside = besideFolder(database, TKVDatabaseFile::PrefixoReparacao(database));
-    const QString copy = beside.filePath(QFileInfo(database).fileName());
-    if (!QFile::copy(database, copy))
+    const QString copy = beside.filePath(QStringLiteral("reparado.") + QFileInfo(database).suffix());
+    QFile original(database);
+    if (!original.copy(copy))
         throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +
-                       QStringLiteral("\"."));
-    if (run(GFixPath(), {QStringLiteral("-m"), QStringLiteral("-i"), copy}) != 0)
+                       QStringLiteral("\" para a pasta da reparação.\r\n") + original.errorString());
+    const QString pasta = QFileInfo(database).absolutePath();
+    if (run(GFixPath(), {QStringLiteral("-m"), QStringLiteral("-i"), fbeFixRelative(pasta, copy)}, pasta) != 0)
         return false;
     return putInPlace(copy, database, QStringLiteral("O banco reparado não abre: "));
+}
+
+void TKVFBEFix::requireAlone(const QString &database)
+{
+    const QStringList others = TKVDatabaseFile::OtherAttachments(database);
+    if (!others.isEmpty())
+        throw EKVError(TKVDatabaseFile::OtherAttachmentsText(database, others));
+}
+
+QString TKVFBEFix::Motivo() const
+{
+    QString log;
+    try {
+        log = GetLog().toLower();
+    } catch (const EKVError &) {
+        return QString();
+    }
+    if (log.contains(QLatin1String("no space left on device")) || log.contains(QLatin1String("file too large")) ||
+        log.contains(QLatin1String("disk quota exceeded")))
+        return QStringLiteral("Não há espaço livre no disco do banco de dados para a operação.");
+    if (log.contains(QLatin1String("permission denied")))
+        return QStringLiteral("Sem permissão de acesso ao arquivo do banco de dados ou à sua pasta.");
+    if (log.contains(QLatin1String("read-only file system")) || log.contains(QLatin1String("read-only database")) ||
+        log.contains(QLatin1String("read-write access")))
+        return QStringLiteral("O banco de dados ou a sua pasta estão somente para leitura.");
+    if (log.contains(QLatin1String("\"lock\" operation")) || log.contains(QLatin1String("already opened")) ||
+        log.contains(QLatin1String("object in use")))
+        return QStringLiteral("O banco de dados está em uso por outro programa.");
+    if (log.contains(QLatin1String("is not a valid database")) || log.contains(QLatin1String("wrong ods")))
+        return QStringLiteral("O arquivo não é um banco de dados válido.");
+    if (log.contains(QLatin1String("o banco reconstruído não abre")) || log.contains(QLatin1String("o banco reparado não abre")))
+        return QStringLiteral("O banco de dados refeito pela ferramenta não abre; o banco de dados atual foi mantido.");
+    return QStringLiteral("A ferramenta do banco de dados terminou com erro; o banco de dados atual foi mantido. "
+                          "Veja as mensagens de acompanhamento.");
 }
 
 QString TKVFBEFix::GetLog() const

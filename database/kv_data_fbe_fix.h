@@ -35,6 +35,9 @@ public:
     // Whether a report of the validation counts any error.
     static bool ValidacaoTemErros(const QString &report);
 
+    // Why the last compaction or repair failed, in Portuguese (a full disk, no
+    // permission, a read-only file, a file in use...), read from the tool's output.
+    QString Motivo() const;
     // Text of the log of the last operation (the tools' output). Raises EKVError
     // "Ocorreu um erro ao tentar ler o arquivo de log" + cause when it cannot be read.
     QString GetLog() const;
@@ -47,9 +50,12 @@ public:
     static void SetGFixPath(const QString &path);
 
 private:
-    // Runs the tool, appends its output to the log, returns its exit status (-1 when
-    // it crashed). Raises EKVError when it cannot be started.
-    int run(const QString &program, const QStringList &arguments);
+    // Runs the tool from folder (its files named from there), appends its output to the
+    // log, returns its exit status (-1 when it crashed). The tool ends with the program.
+    // Raises EKVError when it cannot be started, or when the program is being ended.
+    int run(const QString &program, const QStringList &arguments, const QString &folder = QString());
+    // Raises EKVError naming them when anything else is attached to the database.
+    static void requireAlone(const QString &database);
     void appendLog(const QString &text);
     // Checks the tool (toolFile names it in the message) and the work folder and empties
     // the log; returns the database's absolute name.

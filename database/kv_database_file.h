@@ -3,6 +3,7 @@
 // as a database (of this product), and putting a new file in its place. Used by the
 // backup and by compaction and repair, below both.
 #include <QString>
+#include <QStringList>
 
 class TKVDatabaseFile {
 public:
@@ -23,6 +24,14 @@ public:
     // and is removed only once the new file has been opened (as a database of the
     // product when requireProduct); on any failure it comes back and EKVError is raised.
     static void ReplaceDatabaseFile(const QString &newFile, const QString &target, bool requireProduct);
+    // The other attachments to the file that the engine's monitoring tables list, one
+    // text each naming the process ("o programa \"/usr/bin/diops\" (processo 123)");
+    // empty when the file has none, or when the engine does not open it at all (a
+    // damaged file has nobody attached). A file that another process of the engine
+    // holds gives one entry saying so.
+    static QStringList OtherAttachments(const QString &database);
+    // The refusal of a maintenance while others are attached.
+    static QString OtherAttachmentsText(const QString &database, const QStringList &others);
     // rename(2): replaces the destination in one step; false when it failed.
     static bool RenameOver(const QString &from, const QString &to);
 

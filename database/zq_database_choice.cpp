@@ -68,7 +68,10 @@ QString CheckExisting(const QString &chosen)
         const int end = reason.indexOf(QStringLiteral("\r\n"));
         reason = end < 0 ? QString() : reason.mid(end + 2);
     }
-    return head + QStringLiteral("\r\n") + reason.trimmed() + QStringLiteral("\r\n\r\nO banco de dados atual continua aberto.");
+    // Said only when there is one: at the start no database is open yet.
+    TKVConnection *atual = TKVDBConnection::GetInstance()->GetConnection(QStringLiteral("default"));
+    return head + QStringLiteral("\r\n") + reason.trimmed() +
+           (atual && atual->Connected() ? QStringLiteral("\r\n\r\nO banco de dados atual continua aberto.") : QString());
 }
 
 bool InUseByAnotherCopy(const QString &file)

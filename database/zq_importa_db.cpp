@@ -499,7 +499,7 @@ bool TZQImportaDB::Importar()
         m_source = openFile(NomeDB, QStringLiteral("ImportaDB"), guard);
     } catch (const EKVError &e) {
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + NomeDB +
-                       QStringLiteral("\". EKVError ") + e.message());
+                       QStringLiteral("\".\r\n") + e.message());
     }
     checkVersion();
     loadCatalogue();

@@ -1,10 +1,13 @@
 #include "framework/data/kv_data_connection.h"
 
 #include "framework/data/kv_data_engine.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/system/kv_exception.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -68,6 +71,12 @@ namespace KVData {
 TKVEngineFault EngineFaultOf(const QString &engineMessage)
 {
     const QString m = engineMessage.toLower();
+    if (m.contains(QLatin1String("no space left on device")) || m.contains(QLatin1String("file too large")) ||
+        m.contains(QLatin1String("disk quota exceeded")) || m.contains(QLatin1String("insufficient disk space")))
+        return TKVEngineFault::DiskFull;
+    if (m.contains(QLatin1String("read-only database")) || m.contains(QLatin1String("read-only file system")) ||
+        m.contains(QLatin1String("read-write access")))
+        return TKVEngineFault::ReadOnly;
     if (m.contains(QLatin1String("is not a valid database")) || m.contains(QLatin1String("wrong ods version")) ||
         m.contains(QLatin1String("unsupported on-disk structure")))
         return TKVEngineFault::NotADatabase;
@@ -94,6 +103,12 @@ QString EngineFaultText(TKVEngineFault fault)
     case TKVEngineFault::ReadError:
         return QStringLiteral("Não foi possível ler o arquivo do banco de dados: verifique a permissão de acesso "
                               "a ele e se o disco está disponível.");
+    case TKVEngineFault::ReadOnly:
+        return QStringLiteral("O banco de dados não aceita gravação: o arquivo, a sua pasta ou o disco estão somente "
+                              "para leitura (sem permissão de gravação).");
+    case TKVEngineFault::DiskFull:
+        return QStringLiteral("Não foi possível gravar no arquivo do banco de dados: o disco está cheio ou o arquivo "
+                              "atingiu o tamanho máximo que o sistema permite.");
     case TKVEngineFault::Other:
         break;
     }
@@ -112,6 +127,10 @@ void TKVConnection::Open()
                        QStringLiteral("\" não está disponível nesta instalação."));
     if (QSqlDatabase::contains(m_qtName))
         QSqlDatabase::removeDatabase(m_qtName);
+    // A file of this computer: refused while another copy of the program works on it
+    // (restore, compaction, repair, backup), and held as open by this copy meanwhile.
+    if (driver == QLatin1String("QIBASE") && Server.isEmpty() && !Database.trimmed().isEmpty())
+        m_use = std::make_unique<TKVDatabaseUse>(Database);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_qtName);
         if (!Server.isEmpty())
@@ -127,11 +146,15 @@ void TKVConnection::Open()
             const QString message = KVData::EngineMessage(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_qtName);
+            m_use.reset();
             // A cause the user can act on in Portuguese first, the engine's own text as detail.
-            const QString cause = KVData::EngineFaultText(KVData::EngineFaultOf(message));
-            throw EKVError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database + QStringLiteral("\".") +
-                           (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause) +
-                           QStringLiteral("\r\n\r\nDetalhe: ") + message);
+            const KVData::TKVEngineFault fault = KVData::EngineFaultOf(message);
+            const QString cause = KVData::EngineFaultText(fault);
+            throw EKVConnectionError(QStringLiteral("Não foi possível abrir o banco de dados \"") + Database +
+                                         QStringLiteral("\".") +
+                                         (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause) +
+                                         QStringLiteral("\r\n\r\nDetalhe: ") + message,
+                                     message, fault);
         }
     }
     m_txDepth = 0;
@@ -141,6 +164,8 @@ void TKVConnection::Open()
 
 void TKVConnection::Close()
 {
+    // Let go only after the engine has: declared below, so it goes last.
+    const std::unique_ptr<TKVDatabaseUse> use = std::move(m_use);
     if (!QSqlDatabase::contains(m_qtName))
         return;
     {
@@ -236,6 +261,21 @@ TKVConnection *TKVDBConnection::GetConnection(const QString &connectionID) const
 {
     auto it = m_connections.find(connectionID.toLower());
     return it == m_connections.end() ? nullptr : it->second.get();
+}
+
+QStringList TKVDBConnection::ConnectedTo(const QString &database, const QString &except) const
+{
+    const auto canonical = [](const QString &name) {
+        const QFileInfo fi(name.trimmed());
+        return fi.canonicalFilePath().isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : fi.canonicalFilePath();
+    };
+    const QString target = canonical(database);
+    QStringList ids;
+    for (const auto &[id, connection] : m_connections)
+        if (id != except.toLower() && connection->Server.isEmpty() && !connection->Database.trimmed().isEmpty() &&
+            connection->Connected() && canonical(connection->Database) == target)
+            ids << id;
+    return ids;
 }
 
 bool TKVDBConnection::DeleteConnection(const QString &connectionID)
@@ -374,7 +414,12 @@ void TKVSavepoint::Rollback()
 QString KVData::ErrorText(const QString &purpose, const QString &engineMessage)
 {
     const QString what = purpose.trimmed().isEmpty() ? QStringLiteral("executar o comando no banco de dados") : purpose;
-    return QStringLiteral("Não foi possível ") + what + QStringLiteral(".\r\n\r\n") + engineMessage;
+    // A disk that takes no more and a file that takes no writes are said in Portuguese.
+    const TKVEngineFault fault = EngineFaultOf(engineMessage);
+    const bool said = fault == TKVEngineFault::DiskFull || fault == TKVEngineFault::ReadOnly ||
+                      fault == TKVEngineFault::ReadError;
+    return QStringLiteral("Não foi possível ") + what + QStringLiteral(".\r\n") +
+           (said ? EngineFaultText(fault) + QStringLiteral("\r\n") : QString()) + QStringLiteral("\r\n") + engineMessage;
 }
 
 QString KVData::EngineMessage(const QSqlError &error, TKVEngineText form)

@@ -2,6 +2,7 @@
 // The process-wide registry of named database connections, the connection object
 // it holds, and the transaction guard.
 #include "framework/data/kv_structs.h"
+#include "framework/system/kv_exception.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QSqlError;
+class TKVDatabaseUse;
 
 // One database connection: provider, server, file, port, user, password and
 // provider options; opened on demand. Backed by a QSqlDatabase of its own name.
@@ -52,6 +54,8 @@ private:
     QString qtDriverName() const;
     QString m_id;
     QString m_qtName;
+    // While open on a database file: this copy's hold of it (framework/data/kv_database_lock.h).
+    std::unique_ptr<TKVDatabaseUse> m_use;
     int m_txDepth = 0;
     int m_generation = 0;
     bool m_rollbackOnly = false;
@@ -72,6 +76,9 @@ public:
     // Removes (closes and frees) the connection; false when there is none.
     bool DeleteConnection(const QString &connectionID);
     int ConnectionCount() const { return static_cast<int>(m_connections.size()); }
+    // The IDs of the open connections to that database file (any spelling of its name),
+    // but the one named except.
+    QStringList ConnectedTo(const QString &database, const QString &except = QString()) const;
 
     // Provider name of a driver ("InterBase" for ddFirebird); empty when out of range.
     static QString ProviderName(TKVDataDriver driver);
@@ -146,11 +153,29 @@ enum class TKVEngineText {
 };
 // The engine's text of a failed call.
 QString EngineMessage(const QSqlError &error, TKVEngineText form = TKVEngineText::DatabaseOrDriver);
-// The causes of an engine failure that a user can bring about by the file he chose.
-enum class TKVEngineFault { Other, NotADatabase, InUse, Missing, ReadError };
+// The causes of an engine failure that a user can bring about by the file he chose or
+// can act on: a file that is no database, one in use, missing, unreadable, one that
+// takes no writes (read-only) and a disk that takes no more.
+enum class TKVEngineFault { Other, NotADatabase, InUse, Missing, ReadError, ReadOnly, DiskFull };
 TKVEngineFault EngineFaultOf(const QString &engineMessage);
 // A Portuguese sentence for such a cause, empty for any other failure.
 QString EngineFaultText(TKVEngineFault fault);
 // Class name shown before engine failures in the error window.
 inline QString EngineErrorClass() { return QStringLiteral("EDatabaseError"); }
 } // namespace KVData
+
+// A connection that did not open: the message the user reads, and apart from it the
+// engine's own text and its cause.
+class EKVConnectionError : public EKVError {
+public:
+    EKVConnectionError(const QString &message, const QString &engineText, KVData::TKVEngineFault fault)
+        : EKVError(message), m_engineText(engineText), m_fault(fault)
+    {
+    }
+    const QString &EngineText() const noexcept { return m_engineText; }
+    KVData::TKVEngineFault Fault() const noexcept { return m_fault; }
+
+private:
+    QString m_engineText;
+    KVData::TKVEngineFault m_fault;
+};

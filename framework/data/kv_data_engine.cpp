@@ -187,6 +187,19 @@ void TKVDataEngine::CheckEngine()
     loaded = true;
 }
 
+bool TKVDataEngine::SharesFilesWithOtherProcesses()
+{
+    Firebird::IMaster *master = Firebird::fb_get_master_interface();
+    Firebird::IConfigManager *config = master ? master->getConfigManager() : nullptr;
+    Firebird::IFirebirdConf *conf = config ? config->getFirebirdConf() : nullptr;
+    if (!conf)
+        return true; // not known: the careful answer
+    const char *mode = conf->asString(conf->getKey("ServerMode"));
+    const QString value = QString::fromLatin1(mode ? mode : "").trimmed().toLower();
+    conf->release();
+    return !(value.isEmpty() || value == QLatin1String("super") || value == QLatin1String("threadeddedicated"));
+}
+
 void TKVDataEngine::Start(const std::function<QByteArray()> &scratchDatabase)
 {
     startEngine(scratchDatabase, AdminUser().toUtf8(), AdminPassword().toUtf8());

@@ -25,6 +25,11 @@ public:
     // a later one does. Faults are left to the opening of a database to report.
     static void Start(const std::function<QByteArray()> &scratchDatabase = {});
 
+    // Whether the engine lets other processes open a database file that this process has
+    // open: its server mode is not the default "Super" (which keeps each file for one
+    // process). Read from the engine's configuration.
+    static bool SharesFilesWithOtherProcesses();
+
     // Administrator password of the embedded engine: an installation setting whose
     // default is the engine's own default.
     static QString AdminPassword();

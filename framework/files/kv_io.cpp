@@ -1,7 +1,10 @@
 #include "framework/files/kv_io.h"
 
+#include "framework/files/kv_atomic_file.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_system_environment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,7 +17,15 @@
 #include <JlCompress.h>
 #include <zlib.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <vector>
+
+#include <QCryptographicHash>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,27 +41,119 @@ QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'
 [[noreturn]] void failed(const QString &verb, const QString &file, const QString &message)
 {
     throw EKVError(QStringLiteral("Não foi possível ") + verb + QStringLiteral(" o arquivo ") + quoted(file) +
-                   QStringLiteral(".\r\nEKVError \r\n") + message);
+                   QStringLiteral(".\r\n") + message);
 }
 
+// The program is being ended: long file work stops at its next chunk.
+void stopWhenAsked(const QString &verb, const QString &file)
+{
+    if (KVEnvironment::EncerramentoPedido())
+        failed(verb, file, QStringLiteral("A operação foi interrompida porque o programa está sendo encerrado."));
+}
+
+// A zlib failure: what it means for the user, zlib's own words after it.
 QString zMessage(const z_stream &zs, int rc)
 {
-    if (zs.msg)
-        return QString::fromLatin1(zs.msg);
+    QString cause;
     switch (rc) {
-    case Z_DATA_ERROR: return QStringLiteral("Os dados compactados estão danificados.");
-    case Z_MEM_ERROR: return QStringLiteral("Memória insuficiente.");
-    case Z_BUF_ERROR: return QStringLiteral("O arquivo compactado está incompleto.");
-    default: return QStringLiteral("Erro de compactação ") + QString::number(rc) + QLatin1Char('.');
+    case Z_NEED_DICT:
+    case Z_DATA_ERROR:
+        cause = QStringLiteral("O conteúdo não está no formato compactado esperado ou está danificado.");
+        break;
+    case Z_MEM_ERROR: cause = QStringLiteral("Não há memória suficiente para a compactação."); break;
+    case Z_BUF_ERROR: cause = QStringLiteral("O arquivo compactado está incompleto."); break;
+    default: cause = QStringLiteral("Erro de compactação ") + QString::number(rc) + QLatin1Char('.'); break;
     }
+    return zs.msg ? cause + QStringLiteral("\r\n") + QString::fromLatin1(zs.msg) : cause;
 }
 
-// A database and its backups hold the operator's accounts: a file made new is
-// readable and writable by its owner only; one that is replaced keeps its mode.
-void ownerOnlyWhenNew(QSaveFile &out, const QString &fileTarget)
+// The source of a compression or expansion, read through the system so that a failure
+// keeps its cause.
+class TZipSource {
+public:
+    explicit TZipSource(const QString &fileName)
+        : m_name(fileName), m_fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_error = m_fd < 0 ? errno : 0;
+    }
+    ~TZipSource()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TZipSource(const TZipSource &) = delete;
+    TZipSource &operator=(const TZipSource &) = delete;
+    bool IsOpen() const { return m_fd >= 0; }
+    // Bytes read, 0 at the end, -1 on failure (ErrorText tells why).
+    qint64 Read(char *buffer, qint64 size)
+    {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, static_cast<size_t>(size));
+            if (n >= 0)
+                return n;
+            if (errno != EINTR) {
+                m_error = errno;
+                return -1;
+            }
+        }
+    }
+    QString ErrorText() const { return KVFileError::Causa(m_error, m_name); }
+
+private:
+    QString m_name;
+    int m_fd;
+    int m_error = 0;
+};
+
+// A write to the target failed: the target is named, with the cause.
+[[noreturn]] void writeFailed(const TKVAtomicFile &out)
 {
-    if (!QFileInfo::exists(fileTarget))
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    throw EKVError(QStringLiteral("Não foi possível gravar o arquivo ") + quoted(out.Target()) + QStringLiteral(".\r\n") +
+                   out.ErrorText());
+}
+
+// Expands the one zlib stream of file, handing each expanded block to sink. Raises what
+// failed and why (a damaged stream, one that ends too early or carries more after its
+// end, a file that cannot be read) with verb and file in the message.
+void expandStream(const QString &verb, const QString &file, const std::function<void(const char *, qint64)> &sink)
+{
+    TZipSource in(file);
+    if (!in.IsOpen())
+        failed(verb, file, in.ErrorText());
+    z_stream zs{};
+    if (inflateInit2(&zs, 15) != Z_OK)
+        failed(verb, file, zMessage(zs, Z_MEM_ERROR));
+    struct End {
+        z_stream *z;
+        ~End() { inflateEnd(z); }
+    } end{&zs};
+    std::vector<char> inBuf(kChunk), outBuf(kChunk);
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        stopWhenAsked(verb, file);
+        const qint64 n = in.Read(inBuf.data(), kChunk);
+        if (n < 0)
+            failed(verb, file, in.ErrorText());
+        if (n == 0)
+            failed(verb, file, QStringLiteral("O arquivo compactado está incompleto."));
+        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
+        zs.avail_in = static_cast<uInt>(n);
+        do {
+            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
+            zs.avail_out = static_cast<uInt>(kChunk);
+            rc = inflate(&zs, Z_NO_FLUSH);
+            if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
+                failed(verb, file, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
+            const qint64 have = kChunk - zs.avail_out;
+            if (have > 0)
+                sink(outBuf.data(), have);
+        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
+        if (rc == Z_STREAM_END && zs.avail_in > 0)
+            failed(verb, file, QStringLiteral("Há dados depois do fim do conteúdo compactado."));
+    }
+    char extra = 0;
+    if (in.Read(&extra, 1) > 0)
+        failed(verb, file, QStringLiteral("Há dados depois do fim do conteúdo compactado."));
 }
 
 } // namespace
@@ -144,19 +247,21 @@ bool ResourceFileExtract(const QString &resourceName, const QString &targetFileN
 
 bool FileZip(const QString &fileSource, const QString &fileTarget)
 {
+    const QString verb = QStringLiteral("compactar");
     if (!Exists(fileSource))
         notFound(fileSource);
-    QFile in(fileSource);
-    if (!in.open(QIODevice::ReadOnly))
-        failed(QStringLiteral("compactar"), fileSource, in.errorString());
-    QSaveFile out(fileTarget);
-    if (!out.open(QIODevice::WriteOnly))
-        failed(QStringLiteral("compactar"), fileSource, out.errorString());
-    ownerOnlyWhenNew(out, fileTarget);
+    TZipSource in(fileSource);
+    if (!in.IsOpen())
+        failed(verb, fileSource, in.ErrorText());
+    // Written beside the target and put in place only when whole; a new backup is the
+    // owner's only, one that is replaced keeps its mode.
+    TKVAtomicFile out(fileTarget);
+    if (!out.Open())
+        writeFailed(out);
 
     z_stream zs{};
     if (deflateInit2(&zs, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        failed(QStringLiteral("compactar"), fileSource, zMessage(zs, Z_MEM_ERROR));
+        failed(verb, fileSource, zMessage(zs, Z_MEM_ERROR));
     struct End {
         z_stream *z;
         ~End() { deflateEnd(z); }
@@ -165,11 +270,12 @@ bool FileZip(const QString &fileSource, const QString &fileTarget)
     std::vector<char> inBuf(kChunk), outBuf(kChunk);
     int flush = Z_NO_FLUSH;
     do {
-        const qint64 n = in.read(inBuf.data(), kChunk);
+        stopWhenAsked(verb, fileSource);
+        const qint64 n = in.Read(inBuf.data(), kChunk);
         if (n < 0)
-            failed(QStringLiteral("compactar"), fileSource, in.errorString());
-        // A pipe has no end until it is closed: only a regular file may end early.
-        flush = n == 0 || (!in.isSequential() && in.atEnd()) ? Z_FINISH : Z_NO_FLUSH;
+            failed(verb, fileSource, in.ErrorText());
+        // A pipe has no end until it is closed: the end is the read that gives nothing.
+        flush = n == 0 ? Z_FINISH : Z_NO_FLUSH;
         zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
         zs.avail_in = static_cast<uInt>(n);
         do {
@@ -177,15 +283,42 @@ bool FileZip(const QString &fileSource, const QString &fileTarget)
             zs.avail_out = static_cast<uInt>(kChunk);
             const int rc = deflate(&zs, flush);
             if (rc == Z_STREAM_ERROR)
-                failed(QStringLiteral("compactar"), fileSource, zMessage(zs, rc));
+                failed(verb, fileSource, zMessage(zs, rc));
             const qint64 have = kChunk - zs.avail_out;
-            if (have > 0 && out.write(outBuf.data(), have) != have)
-                failed(QStringLiteral("compactar"), fileSource, out.errorString());
+            if (have > 0 && !out.Write(outBuf.data(), have))
+                writeFailed(out);
         } while (zs.avail_out == 0);
     } while (flush != Z_FINISH);
-    if (!out.commit())
-        failed(QStringLiteral("compactar"), fileSource, out.errorString());
+    if (!out.Commit())
+        writeFailed(out);
     return true;
+}
+
+void FileZipCompare(const QString &zipFile, const QString &original)
+{
+    const QString verb = QStringLiteral("conferir");
+    TZipSource plain(original);
+    if (!plain.IsOpen())
+        failed(verb, zipFile, plain.ErrorText());
+    const auto differs = [&] {
+        failed(verb, zipFile,
+               QStringLiteral("O conteúdo gravado difere do arquivo ") + quoted(original) +
+                   QStringLiteral(": o disco pode estar com defeito ou o arquivo foi alterado durante a cópia."));
+    };
+    std::vector<char> plainBuf(kChunk);
+    expandStream(verb, zipFile, [&](const char *data, qint64 have) {
+        for (qint64 got = 0; got < have;) {
+            const qint64 m = plain.Read(plainBuf.data(), have - got);
+            if (m < 0)
+                failed(verb, zipFile, plain.ErrorText());
+            if (m == 0 || std::memcmp(plainBuf.data(), data + got, static_cast<size_t>(m)) != 0)
+                differs();
+            got += m;
+        }
+    });
+    char extra = 0;
+    if (plain.Read(&extra, 1) != 0)
+        differs();
 }
 
 bool FileUnZip(const QString &fileSource, const QString &fileTarget)
@@ -195,66 +328,22 @@ bool FileUnZip(const QString &fileSource, const QString &fileTarget)
 
 bool FileUnZip(const QString &fileSource, const QString &fileTarget, qint64 maxTargetSize, const QString &tooLarge)
 {
+    const QString verb = QStringLiteral("descompactar");
     if (!Exists(fileSource))
         notFound(fileSource);
-    QFile in(fileSource);
-    if (!in.open(QIODevice::ReadOnly))
-        failed(QStringLiteral("descompactar"), fileSource, in.errorString());
-    QSaveFile out(fileTarget);
-    if (!out.open(QIODevice::WriteOnly))
-        failed(QStringLiteral("descompactar"), fileSource, out.errorString());
-    ownerOnlyWhenNew(out, fileTarget);
-
-    z_stream zs{};
-    if (inflateInit2(&zs, 15) != Z_OK)
-        failed(QStringLiteral("descompactar"), fileSource, zMessage(zs, Z_MEM_ERROR));
-    struct End {
-        z_stream *z;
-        ~End() { inflateEnd(z); }
-    } end{&zs};
-
-    std::vector<char> inBuf(kChunk), outBuf(kChunk);
-    int rc = Z_OK;
+    TKVAtomicFile out(fileTarget);
+    if (!out.Open())
+        writeFailed(out);
     qint64 written = 0;
-    while (rc != Z_STREAM_END) {
-        const qint64 n = in.read(inBuf.data(), kChunk);
-        if (n < 0)
-            failed(QStringLiteral("descompactar"), fileSource, in.errorString());
-        if (n == 0)
-            break; // ended before the stream did
-        zs.next_in = reinterpret_cast<Bytef *>(inBuf.data());
-        zs.avail_in = static_cast<uInt>(n);
-        do {
-            zs.next_out = reinterpret_cast<Bytef *>(outBuf.data());
-            zs.avail_out = static_cast<uInt>(kChunk);
-            rc = inflate(&zs, Z_NO_FLUSH);
-            if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR) {
-                out.cancelWriting();
-                failed(QStringLiteral("descompactar"), fileSource, zMessage(zs, rc == Z_NEED_DICT ? Z_DATA_ERROR : rc));
-            }
-            const qint64 have = kChunk - zs.avail_out;
-            written += have;
-            if (maxTargetSize >= 0 && written > maxTargetSize) {
-                out.cancelWriting();
-                failed(QStringLiteral("descompactar"), fileSource, tooLarge);
-            }
-            if (have > 0 && out.write(outBuf.data(), have) != have) {
-                out.cancelWriting();
-                failed(QStringLiteral("descompactar"), fileSource, out.errorString());
-            }
-        } while (zs.avail_out == 0 && rc != Z_STREAM_END);
-        if (rc == Z_STREAM_END && (zs.avail_in > 0 || !in.atEnd())) {
-            out.cancelWriting();
-            failed(QStringLiteral("descompactar"), fileSource,
-                   QStringLiteral("Há dados depois do fim do conteúdo compactado."));
-        }
-    }
-    if (rc != Z_STREAM_END) {
-        out.cancelWriting();
-        failed(QStringLiteral("descompactar"), fileSource, QStringLiteral("O arquivo compactado está incompleto."));
-    }
-    if (!out.commit())
-        failed(QStringLiteral("descompactar"), fileSource, out.errorString());
+    expandStream(verb, fileSource, [&](const char *data, qint64 have) {
+        written += have;
+        if (maxTargetSize >= 0 && written > maxTargetSize)
+            failed(verb, fileSource, tooLarge);
+        if (!out.Write(data, have))
+            failed(verb, fileSource, out.ErrorText());
+    });
+    if (!out.Commit())
+        failed(verb, fileSource, out.ErrorText());
     return true;
 }
 
@@ -312,6 +401,17 @@ bool NewFolder(const QString &folder, bool replace)
     if (Exists(folder))
         return replace;
     return QDir().mkpath(folder);
+}
+
+bool NewOwnerOnlyFolder(const QString &folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (Exists(path))
+        return true;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path && !NewOwnerOnlyFolder(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || (errno == EEXIST && Exists(path));
 }
 
 QString GetDirectoryRoot(const QString &path)
@@ -483,6 +583,32 @@ bool CopyPath(const QString &sourceFileName, const QString &destFileName, bool o
     for (const QFileInfo &fi : src.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         ok = CopyPath(fi.absoluteFilePath(), QDir(destFileName).filePath(fi.fileName()), overwrite) && ok;
     return ok;
+}
+
+QString SideFileName(const QString &file, const QString &suffix, int reserve, const QString &prefix)
+{
+    const QFileInfo fi(file);
+    const QString folder = fi.absolutePath();
+    const QString name = fi.fileName();
+    const int limit = KVFileError::NomeMaximo(folder);
+    const auto bytes = [](const QString &text) { return static_cast<int>(QFile::encodeName(text).size()); };
+    if (bytes(prefix + name + suffix) + reserve <= limit)
+        return QDir(folder).filePath(prefix + name + suffix);
+    const QString digest =
+        QLatin1Char('~') +
+        QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name), QCryptographicHash::Sha1).toHex().left(10));
+    const int room = limit - reserve - bytes(prefix) - bytes(digest) - bytes(suffix);
+    QString cut;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // A surrogate pair is one character: never cut between its halves.
+        const qsizetype width = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString next = cut + name.mid(i, width);
+        if (bytes(next) > room)
+            break;
+        cut = next;
+        i += width - 1;
+    }
+    return QDir(folder).filePath(prefix + cut + digest + suffix);
 }
 
 } // namespace TKVPath

@@ -22,8 +22,11 @@ bool ResourceFileExtract(const QString &resourceName, const QString &targetFileN
 
 // Compresses the file into one zlib stream (deflate, level 9, 15-bit window, memory
 // level 8, default strategy). The target is written under a temporary name and put
-// in place only when complete.
+// in place only when complete. A failure names the file it met and its cause.
 bool FileZip(const QString &fileSource, const QString &fileTarget);
+// Expands the zlib stream of zipFile and compares it with original, byte for byte.
+// Raises EKVError with what differs (or why the stream cannot be read).
+void FileZipCompare(const QString &zipFile, const QString &original);
 // Expands a zlib stream. The target is replaced only when the whole stream was read
 // and its checksum matched; otherwise the target is left as it was.
 bool FileUnZip(const QString &fileSource, const QString &fileTarget);
@@ -47,6 +50,9 @@ bool Delete(const QString &path, bool recursive);
 bool Move(const QString &sourceDirName, const QString &destDirName);
 // Creates the folder with its parents; false when it exists and replace is false.
 bool NewFolder(const QString &folder, bool replace = true);
+// Creates the folder with its missing parents, each one made here readable, writable
+// and searchable by its owner only (0700); folders that exist keep their mode.
+bool NewOwnerOnlyFolder(const QString &folder);
 QString GetDirectoryRoot(const QString &path);
 // Full names of the files (not subfolders) of the folder matching the pattern.
 QStringList GetFiles(const QString &path, const QString &searchPattern = QStringLiteral("*"));
@@ -79,6 +85,11 @@ QString GetTempPath();
 // A new empty file in sPath named sPrefix + a unique part + sExtension. The file is
 // created at once so that no other process can take the name; the caller overwrites it.
 QString GetTempFileName(const QString &sPath, const QString &sPrefix, const QString &sExtension);
+// The full name of a file of its own beside file: prefix, file's own name and suffix,
+// leaving room for reserve more bytes. When that would pass the longest name the file
+// system takes, file's name is cut and a digest of the whole name added, so that every
+// copy of the program derives the same name from the same file.
+QString SideFileName(const QString &file, const QString &suffix, int reserve = 0, const QString &prefix = QString());
 bool CopyPath(const QString &sourceFileName, const QString &destFileName, bool overwrite = true);
 
 } // namespace TKVPath

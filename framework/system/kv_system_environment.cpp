@@ -1,6 +1,7 @@
 #include "framework/system/kv_system_environment.h"
 
 #include "framework/system/kv_exception.h"
+#include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_user_interface.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace KVEnvironment {
@@ -63,6 +67,7 @@ TRunResult RunAndWaitShell(const QString &executable, const QStringList &argumen
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
+    process.setChildProcessModifier([] { KVStopSignals::DevolverAoFilho(); });
     process.start();
     if (!process.waitForStarted()) {
         result.ErrorText = process.errorString();
@@ -70,6 +75,11 @@ TRunResult RunAndWaitShell(const QString &executable, const QStringList &argumen
     }
     result.Started = true;
     while (process.state() != QProcess::NotRunning) {
+        if (EncerramentoPedido()) {
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
         process.waitForFinished(500);
         KVUserInterface::Current().ProcessMessages();
     }
@@ -83,6 +93,30 @@ TRunResult RunAndWaitShell(const QString &executable, const QStringList &argumen
 void GCCollector() { KVUserInterface::Current().ProcessMessages(); }
 
 void EnableMemoryLeakAlert() {}
+
+namespace {
+std::atomic<bool> &encerramento()
+{
+    static std::atomic<bool> pedido{false};
+    return pedido;
+}
+} // namespace
+
+void PedirEncerramento() { encerramento().store(true); }
+
+bool EncerramentoPedido() { return encerramento().load(); }
+
+void EsquecerEncerramento() { encerramento().store(false); }
+
+bool DesligarCoreDump()
+{
+    // The size limit stops a core file; the process's own setting also stops a core
+    // handed to a program of the system (a crash reporter), which ignores the limit.
+    const rlimit nenhum{0, 0};
+    const bool limite = ::setrlimit(RLIMIT_CORE, &nenhum) == 0;
+    const bool processo = ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0;
+    return limite && processo;
+}
 
 } // namespace KVEnvironment
 

@@ -37,6 +37,18 @@ void GCCollector();
 // Kept for the start-up sequence; leak reports are a tool's business here.
 void EnableMemoryLeakAlert();
 
+// The program was told to end (a stop signal): long work and the waits that keep the
+// windows alive stop at their next look, so that nothing holds the end back.
+void PedirEncerramento();
+bool EncerramentoPedido();
+// Forgets the request (tests that stop work on purpose).
+void EsquecerEncerramento();
+
+// Turns core dumps of this process off: a crash would otherwise write its memory, the
+// regulator's password and the operator's data among it, into a file in the clear.
+// True when the system took both the size limit and the process's own setting.
+bool DesligarCoreDump();
+
 } // namespace KVEnvironment
 
 namespace KVResource {

@@ -1,6 +1,7 @@
 #include "framework/system/kv_user_interface.h"
 
 #include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_exception.h"
 
 namespace {
 std::unique_ptr<IKVUserInterface> &slot()
@@ -48,7 +49,7 @@ int TKVScriptedUserInterface::nextAnswer(int fallback)
 
 int TKVScriptedUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
 {
-    m_shown.push_back({QStringLiteral("message"), text, caption, flags});
+    m_shown.push_back({QStringLiteral("message"), KVException::TextoParaUsuario(text), caption, flags});
     return nextAnswer(defaultButton(flags));
 }
 
@@ -65,7 +66,7 @@ int TKVScriptedUserInterface::AlertBox(const TKVAlertList &list, const QString &
 
 void TKVScriptedUserInterface::ShowGlobalError(const QString &text)
 {
-    m_shown.push_back({QStringLiteral("error"), text, QStringLiteral("Ocorreu um Problema"), 0});
+    m_shown.push_back({QStringLiteral("error"), KVException::TextoParaUsuario(text), QStringLiteral("Ocorreu um Problema"), 0});
 }
 
 QString TKVScriptedUserInterface::OpenDialog(const QString &, const QString &, const QString &, const QString &,

@@ -1,6 +1,7 @@
 #include "framework/ui/kv_widget_user_interface.h"
 
 #include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_exception.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_alert_list.h"
 #include "framework/ui/kv_frm_global_error.h"
@@ -70,7 +71,8 @@ private:
 
 int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &caption, int flags)
 {
-    TKVTitledMessageBox box(iconOf(flags), caption, text, QMessageBox::NoButton, KVWindows::DialogOwner());
+    TKVTitledMessageBox box(iconOf(flags), caption, KVException::TextoParaUsuario(text), QMessageBox::NoButton,
+                            KVWindows::DialogOwner());
     struct Btn { QMessageBox::StandardButton button; int result; };
     std::vector<Btn> buttons;
     switch (flags & 0x0F) {
@@ -113,7 +115,7 @@ void TKVWidgetUserInterface::ShowGlobalError(const QString &text)
 {
     TKVFrmGlobalError window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.SetMSGErro(text);
+    window.SetMSGErro(KVException::TextoParaUsuario(text));
     window.exec();
 }
 

@@ -171,14 +171,24 @@ bool TFOLTRAUI::RestaurarContasExcluidas(bool ManterSaldo)
 
 bool TFOLTRAUI::CriarBalancetePadrao(const QString &OperadoraID, const QString &Trimestre, const QString &ModalidadeID)
 {
-    QString aviso;
     try {
-        aviso = criarPadrao(OperadoraID, Trimestre, ModalidadeID);
+        CriarBalancetePadraoOuFalhar(OperadoraID, Trimestre, ModalidadeID);
     } catch (const std::exception &e) {
         KVWindows::MessageBox(mensagemDe(e), kErro);
         return false;
     }
+    return true;
+}
+
+void TFOLTRAUI::CriarBalancetePadraoOuFalhar(const QString &OperadoraID, const QString &Trimestre,
+                                             const QString &ModalidadeID)
+{
+    QString aviso;
+    try {
+        aviso = criarPadrao(OperadoraID, Trimestre, ModalidadeID);
+    } catch (const std::exception &e) {
+        throw EKVError(u"Não foi possível criar o balancete padrão do trimestre."_s + u"\r\n"_s + KVException::Texto(e));
+    }
     if (!aviso.isEmpty())
         KVWindows::MessageBox(aviso, kTransportar);
-    return true;
 }

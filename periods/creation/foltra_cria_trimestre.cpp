@@ -82,17 +82,14 @@ void TFOLTRACriaTrimestre::Novo(const QString &cOperadora, const QString &cTrime
         worker.CriarModeloPadraoCapital();
         worker.CriarSaldoPesl();
         worker.ZerarAcionistaTotal();
-        {
-            // Shows its own failure and leaves the quarter; a half trial balance goes.
-            TKVSavepoint ponto;
-            if (TFOLTRAUI::CriarBalancetePadrao(cOperadora, cTrimestre, cModalidade))
-                ponto.Release();
-        }
+        // A quarter without its default trial balance is no quarter: its failure (a full
+        // disk among others) ends the creation, which leaves nothing behind.
+        TFOLTRAUI::CriarBalancetePadraoOuFalhar(cOperadora, cTrimestre, cModalidade);
         if (chkCopiar_Trimestre_Anterior)
             worker.CopiarTrimestreAnterior();
         tx.Commit();
     } catch (const std::exception &e) {
-        const QString mensagem = QString::fromUtf8(e.what());
+        const QString mensagem = KVException::Texto(e);
         tx.Rollback();
         ExcluirOperadoraTrimestre(cOperadora, cTrimestre);
         throw EKVError(mensagem);

@@ -14,10 +14,10 @@ public:
     TFOLTRACriaTrimestre(const QString &Operadora_ID, const QString &Trimestre);
 
     // Creates the quarter (its Operadora row exists; the application variables name
-    // it) in one transaction, joining the caller's: a failure of a quadro step, of the
-    // shareholder reset or of the copy leaves no row of the quarter, its Operadora
-    // row included, and raises the message again. The default trial balance shows its
-    // own failure, which undoes only its own writes; the quarter stays.
+    // it) in one transaction, joining the caller's: whole or not at all. A failure of a
+    // quadro step, of the shareholder reset, of the default trial balance, of the copy
+    // or of the commit leaves no row of the quarter, its Operadora row included, and
+    // raises the message again.
     void Novo(const QString &cOperadora, const QString &cTrimestre, const QString &cModalidade,
               bool chkCopiar_Trimestre_Anterior);
 

@@ -101,8 +101,12 @@ bool TDiopsMainSessao::ConectarBancoDados()
             throw EKVError(QStringLiteral("A atualização da estrutura do banco de dados não foi concluída."));
         m_janela.ConfigurarTema();
     } catch (const std::exception &e) {
-        throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") +
-                       kSessaoBr + kSessaoBr + QString::fromUtf8(e.what()));
+        const QString frase = QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".");
+        const QString mensagem = KVException::Texto(e);
+        // The opening's own text begins with the same sentence: it is said once.
+        if (mensagem.startsWith(frase))
+            throw EKVError(mensagem);
+        throw EKVError(frase + kSessaoBr + kSessaoBr + mensagem);
     }
     m_zqMain.SalvarINI();
     return true;

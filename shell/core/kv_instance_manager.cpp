@@ -1,6 +1,7 @@
 #include "shell/core/kv_instance_manager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -42,6 +43,8 @@ bool TKVInstanceManager::InstanceAlredyActive()
         return true;
     }
     m_owner = true;
+    // It names this user's running copy: nobody else's business.
+    QFile::setPermissions(dir.filePath(m_exeName + QStringLiteral(".lock")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString socket = dir.filePath(m_exeName + QStringLiteral(".socket"));
     // A socket left by a copy that ended abruptly; the lock says nobody uses it.
     QLocalServer::removeServer(socket);

@@ -3,8 +3,10 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_app_info.h"
+#include "framework/files/kv_atomic_file.h"
 #include "framework/files/kv_io.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_exception.h"
@@ -22,7 +24,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <typeinfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -66,13 +68,6 @@ TKVConnection *conexaoPadrao() { return TKVDBConnection::GetInstance()->GetConne
 
 } // namespace
 
-namespace ZQMain {
-QString NomeClasseErro(const std::exception &e)
-{
-    return dynamic_cast<const EKVError *>(&e) ? QStringLiteral("EKVError") : QStringLiteral("Exception");
-}
-} // namespace ZQMain
-
 // ---------------------------------------------------------------- TBD
 
 bool TBD::SalvarComo(QString &DatabaseName)
@@ -90,7 +85,11 @@ bool TBD::SalvarComo(QString &DatabaseName)
         nome += extensao;
 
     // The engine keeps pages of an open file in memory: copying it while attached
-    // could give a file that does not open. The copy is made from the closed file.
+    // could give a file that does not open. The copy is made from the closed file,
+    // which no other copy of the program may open meanwhile.
+    const TKVDatabaseWorkLock trava(atual);
+    if (!trava.Locked())
+        throw EKVError(QStringLiteral("Erro ao tentar salvar o banco de dados") + kBr + trava.Reason());
     TKVConnection *conn = conexaoPadrao();
     const bool estavaAberto = conn && conn->Connected();
     if (conn)
@@ -198,12 +197,32 @@ void TZQMain::SalvarINI()
 {
     const QString ini =
         varTexto(KVAppVars::NomeArquivoIni).isEmpty() ? GetNomeArquivoIni() : varTexto(KVAppVars::NomeArquivoIni);
-    QSettings settings(ini, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Database/Database"), varTexto(KVAppVars::NomeBancoDados));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw EKVError(QStringLiteral("Erro ao salvar arquivo ini (") + ini + QLatin1Char(')') + kBr +
-                       QStringLiteral("O arquivo não pôde ser gravado."));
+    const auto falhou = [&ini](const QString &causa) {
+        return EKVError(QStringLiteral("Erro ao salvar arquivo ini (") + ini + QLatin1Char(')') + kBr + causa);
+    };
+    // The settings are written in a private folder (where the settings' own lock file
+    // lives too) and the result put whole in place of the ini file, readable and
+    // writable by its owner only, as the database beside it.
+    const QTemporaryDir rascunho;
+    if (!rascunho.isValid())
+        throw falhou(QStringLiteral("Não foi possível criar uma pasta temporária."));
+    const QString copia = rascunho.filePath(QStringLiteral("foltra.ini"));
+    if (QFileInfo::exists(ini) && !QFile::copy(ini, copia))
+        throw falhou(QStringLiteral("O arquivo não pôde ser lido."));
+    {
+        QSettings settings(copia, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Database/Database"), varTexto(KVAppVars::NomeBancoDados));
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            throw falhou(QStringLiteral("O arquivo não pôde ser gravado."));
+    }
+    QFile feito(copia);
+    if (!feito.open(QIODevice::ReadOnly))
+        throw falhou(QStringLiteral("O arquivo não pôde ser gravado."));
+    const QByteArray conteudo = feito.readAll();
+    TKVAtomicFile destino(ini);
+    if (!destino.Open() || !destino.Write(conteudo.constData(), conteudo.size()) || !destino.Commit())
+        throw falhou(destino.ErrorText());
 }
 
 bool TZQMain::NovoArquivo(TZQAppKey AppKey)
@@ -307,8 +326,9 @@ void TZQMain::AbrirBancoDados(TZQAppKey)
         const QString dica = mensagem.contains(QStringLiteral("unavailable database"), Qt::CaseInsensitive)
                                  ? QStringLiteral("Possível Causa Erro: O Servidor de Banco de Dados Firebird não está instalado !")
                                  : QString();
+        // What failed, then the cause and the engine's text on lines of their own.
         throw EKVError(QStringLiteral("Não foi possível abrir o Banco de Dados \"") + nome + QStringLiteral("\".") + kBr +
-                       ZQMain::NomeClasseErro(e) + QLatin1Char(' ') + kBr + mensagem + kBr + dica);
+                       mensagem + (dica.isEmpty() ? QString() : kBr + dica));
     }
 }
 

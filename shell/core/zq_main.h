@@ -82,8 +82,6 @@ public:
 };
 
 namespace ZQMain {
-// "EKVError" for the program's errors, "Exception" for any other.
-QString NomeClasseErro(const std::exception &e);
 // Registers what the schema updater reaches of the main window (the temporary files
 // of the self-update). Called once by the program at start-up.
 void RegistrarServicos();

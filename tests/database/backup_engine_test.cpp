@@ -331,9 +331,11 @@ TEST_F(BackupEngine, StartAfterASwapKilledMidwayPutsTheDatabaseBackAndRemovesLef
             TKVBackup(other, m_db).Restore();
             ADD_FAILURE() << "a second restore started";
         } catch (const EKVError &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("O banco de dados \"") + m_db +
-                                       QStringLiteral("\" está sendo restaurado, compactado ou reparado por outro "
-                                                      "programa. Aguarde o fim dessa operação e tente novamente."));
+            EXPECT_EQ(e.message(), QStringLiteral("Não foi possível restaurar o backup \"") + other +
+                                       QStringLiteral("\".\r\nO banco de dados \"") + m_db +
+                                       QStringLiteral("\" está sendo restaurado, compactado, reparado ou copiado para um "
+                                                      "backup por esta cópia do DIOPS. Aguarde o fim dessa operação e "
+                                                      "tente novamente."));
         }
         EXPECT_EQ(entriesOf(m_folder.path()), before);
     }

@@ -1,4 +1,5 @@
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/system/kv_exception.h"
 #include "database/kv_backup.h"
 #include "database/kv_data_fbe_fix.h"
@@ -132,7 +133,11 @@ TEST_F(Maintenance, FailingToolIsReportedAsFailureAndTheFileStaysAsItWas)
     EXPECT_TRUE(fix.GetLog().contains(QStringLiteral("ERROR")));
     EXPECT_EQ(ReadFile(broken), original);
     EXPECT_TRUE(m_conn->Connected());
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    // Nothing of the failed work is left: beside the two files only the open database's
+    // own lock file, there while it is open.
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QFileInfo(KVDatabaseLock::LockFileName(m_db)).fileName(), QStringLiteral("dados.foltrad"),
+                           QStringLiteral("quebrado.foltrad")}));
 }
 
 TEST_F(Maintenance, ValidationFindsADamagedPageAndChangesNothing)

@@ -13,6 +13,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace diops::test {
 
@@ -78,6 +80,44 @@ bool ProvocarFalha(TFalhaGravacao falha, const QString &arquivo, QString *motivo
     return true;
 }
 
+bool ProvocarFalhaDoFilho(TFalhaGravacao falha, const QString &banco, bool noMeio, bool antesDeAbrir)
+{
+    const bool agora = antesDeAbrir ? falha == TFalhaGravacao::SomenteLeitura
+                                    : falha != TFalhaGravacao::SomenteLeitura && !noMeio;
+    QString motivo;
+    if (!agora || ProvocarFalha(falha, banco, &motivo))
+        return true;
+    DizerAoPai(u"SEM_FALHA"_s, motivo);
+    return false;
+}
+
+std::function<void()> AcaoDeFalha(TFalhaGravacao falha, const QString &banco)
+{
+    return [falha, banco] {
+        QString motivo;
+        if (!ProvocarFalha(falha, banco, &motivo))
+            DizerAoPai(u"SEM_FALHA"_s, motivo);
+    };
+}
+
+bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo)
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        *motivo = erroDoSistema("unshare");
+        return false;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        *motivo = erroDoSistema("mount private");
+        return false;
+    }
+    const QByteArray opcoes = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    if (mount("tmpfs", QFileInfo(pasta).absoluteFilePath().toLocal8Bit().constData(), "tmpfs", 0, opcoes.constData()) != 0) {
+        *motivo = erroDoSistema("mount tmpfs");
+        return false;
+    }
+    return true;
+}
+
 TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis)
 {
     QProcess filho;
@@ -102,6 +142,68 @@ TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &
     r.saida = filho.readAllStandardOutput();
     r.erros = filho.readAllStandardError();
     return r;
+}
+
+TFilhoVivo::TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
+        env.insert(it.key(), it.value());
+    for (const char *shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(shard));
+    m_processo.setProcessEnvironment(env);
+    m_processo.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + filtro});
+    m_processo.waitForStarted();
+}
+
+TFilhoVivo::~TFilhoVivo()
+{
+    if (m_processo.state() == QProcess::NotRunning)
+        return;
+    m_processo.kill();
+    m_processo.waitForFinished();
+}
+
+QString TFilhoVivo::Esperar(const QString &marca)
+{
+    for (;;) {
+        m_saida += m_processo.readAllStandardOutput();
+        const QString linha = LinhaDoFilho(m_saida, marca);
+        if (!linha.isNull())
+            return linha;
+        if (m_processo.state() == QProcess::NotRunning || !m_processo.waitForReadyRead(120000)) {
+            m_saida += m_processo.readAllStandardOutput();
+            return LinhaDoFilho(m_saida, marca);
+        }
+    }
+}
+
+TResultadoFilho TFilhoVivo::Encerrar()
+{
+    TResultadoFilho r;
+    m_processo.closeWriteChannel();
+    if (!m_processo.waitForFinished(120000)) {
+        m_processo.kill();
+        m_processo.waitForFinished();
+    } else {
+        r.terminou = m_processo.exitStatus() == QProcess::NormalExit;
+        r.codigo = m_processo.exitCode();
+    }
+    r.saida = m_saida + m_processo.readAllStandardOutput();
+    r.erros = m_processo.readAllStandardError();
+    return r;
+}
+
+void EsperarPai()
+{
+    char buffer[64];
+    for (int i = 0; i < 120 * 10; ++i) {
+        pollfd p{0, POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) {
+            if (::read(0, buffer, sizeof buffer) <= 0)
+                return;
+        }
+    }
 }
 
 void DizerAoPai(const QString &marca, const QString &texto)

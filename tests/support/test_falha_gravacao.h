@@ -2,11 +2,15 @@
 // Writes that fail under an operation, as a full disk or a file that turned read-only
 // make them fail. Each fault is set up in a child copy of the test program (it changes
 // the whole process for good); the parent then reopens the file and looks at it.
+#include "framework/files/kv_patterns.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace diops::test {
 
@@ -26,6 +30,46 @@ TFalhaGravacao FalhaDeNome(const QString &nome);
 // then refuses to open it). False, with the reason, when the system does not allow it.
 bool ProvocarFalha(TFalhaGravacao falha, const QString &arquivo, QString *motivo);
 
+// An observer of an operation that does one thing, once, at the operation's n-th notice
+// that passes the filter (every notice without one): where a child sets a fault up, or
+// stops, in the middle of the work.
+class TAcaoNaNotificacao : public IObserver {
+public:
+    TAcaoNaNotificacao(int n, std::function<void()> acao, std::function<bool(TSubject *)> filtro = {})
+        : m_n(n), m_acao(std::move(acao)), m_filtro(std::move(filtro))
+    {
+    }
+    void Update(TSubject *subject) override
+    {
+        if (m_feita || (m_filtro && !m_filtro(subject)) || ++m_vistas != m_n)
+            return;
+        m_feita = true;
+        m_acao();
+    }
+    bool UserCanceled() override { return false; }
+
+private:
+    int m_n;
+    std::function<void()> m_acao;
+    std::function<bool(TSubject *)> m_filtro;
+    int m_vistas = 0;
+    bool m_feita = false;
+};
+
+// In the child: the folder becomes a small disk of its own (a tmpfs of that many bytes
+// in a mount namespace of this process), so that writes past its room fail with ENOSPC
+// as on a full disk. False, with the reason, when the system does not allow it.
+bool MontarDiscoPequeno(const QString &pasta, qint64 bytes, QString *motivo);
+
+// In the child: the case's fault where a child of a write test sets it before its
+// operation: a read-only folder before the database is opened (antesDeAbrir), a write
+// fault once it is open unless the fault comes in the middle (noMeio). False, after
+// telling the parent why, when the system refused.
+bool ProvocarFalhaDoFilho(TFalhaGravacao falha, const QString &banco, bool noMeio, bool antesDeAbrir);
+// The same fault set up in the middle of the operation (by an observer), telling the
+// parent when the system refused.
+std::function<void()> AcaoDeFalha(TFalhaGravacao falha, const QString &banco);
+
 // What a child run of the test program gave.
 struct TResultadoFilho {
     bool terminou = false;       // it ended by itself (no crash, no kill)
@@ -37,6 +81,29 @@ struct TResultadoFilho {
 // Runs this test program's tests matching filtro as a child, with the variables added to
 // its environment (a shard of the parent does not restrict it), waiting up to two minutes.
 TResultadoFilho RodarFilho(const QString &filtro, const QMap<QString, QString> &variaveis);
+
+// A child copy of this test program running one test that stays alive until it is told
+// to end (its input closed) or, at the end of the object, killed.
+class TFilhoVivo {
+public:
+    TFilhoVivo(const QString &filtro, const QMap<QString, QString> &variaveis);
+    ~TFilhoVivo();
+    TFilhoVivo(const TFilhoVivo &) = delete;
+    TFilhoVivo &operator=(const TFilhoVivo &) = delete;
+    // Waits (up to two minutes) for the child's line with that mark; its text, or null
+    // when the child ended first.
+    QString Esperar(const QString &marca);
+    // Closes its input and waits for its end; what it wrote.
+    TResultadoFilho Encerrar();
+    qint64 Pid() const { return m_processo.processId(); }
+    QProcess &Processo() { return m_processo; }
+
+private:
+    QProcess m_processo;
+    QByteArray m_saida;
+};
+// In the child: waits until the parent closes its input (two minutes at most).
+void EsperarPai();
 
 // In the child: prints "marca: texto" on a line of its own (line breaks kept as "\\n").
 void DizerAoPai(const QString &marca, const QString &texto);

@@ -211,7 +211,8 @@ bool TZQEnviaDiopsAPI::EnviarFromContent(const QString &conteudoXML, const QStri
     } catch (const EKVError &e) {
         response.Retorno = TZQEnviaDiopsLib::ObterCausaErroANS(e.message());
     } catch (const std::exception &e) {
-        response.Retorno = TZQEnviaDiopsLib::ObterCausaErroANS(QString::fromUtf8(e.what()));
+        // A lack of memory among others: said in Portuguese, its technical text after it.
+        response.Retorno = TZQEnviaDiopsLib::ObterCausaErroANS(KVException::Texto(e));
     }
     response.Enviado = false;
     return false;

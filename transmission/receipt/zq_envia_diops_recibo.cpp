@@ -1,12 +1,13 @@
 #include "transmission/receipt/zq_envia_diops_recibo.h"
 
+#include "framework/files/kv_atomic_file.h"
+#include "framework/files/kv_io.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -43,7 +44,9 @@ QString protocoloParaArquivo(const QString &protocolo)
 
 bool TZQEnviaDIOPSRecibo::CriarSubpastas(const QString &pastaRecibo)
 {
-    QDir().mkpath(QDir(pastaRecibo).filePath(QStringLiteral("Recibo/Imagens")));
+    // The receipts name the operator and what it filed: the folders made here are the
+    // user's only.
+    TKVDirectory::NewOwnerOnlyFolder(QDir(pastaRecibo).filePath(QStringLiteral("Recibo/Imagens")));
     return true;
 }
 
@@ -62,10 +65,11 @@ void TZQEnviaDIOPSRecibo::ExtrairImagens(const QString &pastaRecibo)
         if (!source.open(QIODevice::ReadOnly))
             throw EKVError(QStringLiteral("A imagem do recibo \"") + QString::fromLatin1(image.resource).mid(9) +
                            QStringLiteral("\" não está nos recursos do programa."));
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(source.readAll()) < 0 || !out.commit())
+        const QByteArray bytes = source.readAll();
+        TKVAtomicFile out(target);
+        if (!out.Open() || !out.Write(bytes.constData(), bytes.size()) || !out.Commit())
             throw EKVError(QStringLiteral("Não foi possível gravar a imagem do recibo ") + QDir::toNativeSeparators(target) +
-                           QStringLiteral(": ") + out.errorString());
+                           QStringLiteral(".\r\n") + out.ErrorText());
     }
 }
 
@@ -109,11 +113,10 @@ QString TZQEnviaDIOPSRecibo::ProtocoloParaArquivo(const QString &protocolo) { re
 
 bool TZQEnviaDIOPSRecibo::SalvarArquivo(const QString &nomeArquivo)
 {
-    QSaveFile file(nomeArquivo);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // Written whole or not at all, readable and writable by the user only.
+    TKVAtomicFile file(nomeArquivo);
     const QByteArray bytes = KVAnsi::Encode(TextoRecibo);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return file.Open() && file.Write(bytes.constData(), bytes.size()) && file.Commit();
 }
 
 bool TZQEnviaDIOPSRecibo::LerArquivo(const QString &nomeArquivo)

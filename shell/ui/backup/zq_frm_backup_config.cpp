@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,43 @@ int warn(const QString &text, const QString &caption)
     return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
 }
 
+// A date typed over what the box shows, section by section, as in a masked edit: the
+// first digit typed in a section starts it again. The plain date box refuses a digit
+// typed where a section is already full, which is where a click leaves the cursor.
+class TDataDigitavel : public QDateEdit {
+public:
+    explicit TDataDigitavel(QWidget *parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool digito = !event->text().isEmpty() && event->text().at(0).isDigit();
+        if (digito && !isReadOnly()) {
+            if (m_secaoDigitada != currentSectionIndex()) {
+                setSelectedSection(currentSection());
+                m_secaoDigitada = currentSectionIndex();
+            }
+        } else {
+            m_secaoDigitada = -1;
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        m_secaoDigitada = -1;
+        QDateEdit::focusInEvent(event);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_secaoDigitada = -1;
+        return QDateEdit::eventFilter(watched, event);
+    }
+
+private:
+    int m_secaoDigitada = -1;
+};
+
 } // namespace
 
 TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
@@ -61,7 +99,7 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
 
     auto *proximo = new QGroupBox(QStringLiteral("Próximo Backup:"), area);
     auto *gp = new QGridLayout(proximo);
-    m_edtDataBase = new QDateEdit(proximo);
+    m_edtDataBase = new TDataDigitavel(proximo);
     m_edtDataBase->setObjectName(u"edtDataBase"_s);
     m_edtDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_edtDataBase->setCalendarPopup(true);
@@ -127,8 +165,11 @@ TZQFrmBackupConfig::TZQFrmBackupConfig(QWidget *parent) : TKVfrmDialog(parent)
     connect(m_edtDataBase, &QDateEdit::dateChanged, this, [this](const QDate &date) {
         m_config.DataStart = date == kDataVazia ? QDate() : date;
         recalcularPrevista();
-        mostrar();
+        // Only the due date is shown again: setting the base date back into its box while
+        // it is typed would undo the typing.
+        m_edtDataPrevista->setText(dateText(m_config.DataPrevista));
     });
+    connect(m_edtDataBase, &QDateEdit::editingFinished, this, [this] { mostrar(); });
     connect(m_edtPasta, &QLineEdit::textChanged, this, [this](const QString &text) { m_config.Pasta = text; });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder = SelecionarPasta(m_edtPasta->text());

@@ -22,6 +22,9 @@ TZQFrmBackupConfirma::TZQFrmBackupConfirma(QWidget *parent) : TKVfrmDialog(paren
     QString texto = QStringLiteral("O último Backup foi feito em %DATABACKUP% (%DIAS% atrás).");
     texto.replace(QStringLiteral("%DATABACKUP%"), m_dtUltimoBackup.toString(QStringLiteral("dd/MM/yyyy")));
     texto.replace(QStringLiteral("%DIAS%"), TextoDias(m_qtdDiasUltimoBackup));
+    // The schedule's base date stands in for a backup that was never made: say so.
+    if (!m_lib.LerConfig(false).DataUltimoBackup.isValid())
+        texto = QStringLiteral("Nenhum Backup foi feito ainda.");
     m_lblUltimoBackup = new QLabel(texto, ClientArea());
     m_lblUltimoBackup->setObjectName(u"lblUltimoBackup"_s);
     m_lblAviso = new QLabel(QStringLiteral(" É extremamente aconselhável fazer um bakup atualizado  "), ClientArea());

@@ -23,7 +23,7 @@ TZQFrmBackupRestaurar::TZQFrmBackupRestaurar(QWidget *parent) : TZQFrmBackupArqu
                                                                       TZQAppInfo().DBInfo()->BKDefaultExtension(),
                                                                       Lib().GetPasta(), windowTitle(), QString());
                      },
-                     QStringLiteral("Clique no botão Concluir para importar os dados"));
+                     QStringLiteral("Clique no botão Concluir para restaurar o backup"));
 }
 
 bool TZQFrmBackupRestaurar::PodeAvancar(int page)
@@ -74,8 +74,9 @@ void TZQFrmBackupRestaurar::Concluir()
         Avisar(error, QStringLiteral("Erro ao Restaurar Backup"));
         return;
     }
-    Avisar(QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") + backupFile +
-               QStringLiteral("\r\n\r\nRestaurado: ") + database,
-           QStringLiteral("Backup Restaurado"));
+    // Done as asked: told as information, not as a warning.
+    KVUserInterface::Current().MessageBox(QStringLiteral("O arquivo de backup foi restaurado com sucesso.\r\n\r\nBackup: ") +
+                                              backupFile + QStringLiteral("\r\n\r\nRestaurado: ") + database,
+                                          QStringLiteral("Backup Restaurado"), KVMsg::OK | KVMsg::IconInformation);
     done(KVModalResult::mrOk);
 }

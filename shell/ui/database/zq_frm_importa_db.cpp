@@ -89,7 +89,7 @@ bool TZQFrmImportaDB::carregarPares(const QString &name)
 {
     QString reason;
     if (!TKVBackup::IsProductDatabase(name, &reason)) {
-        Avisar(QStringLiteral("Banco de Dados inválido\"") + name + QStringLiteral("\".\r\nEKVError \r\n") + reason,
+        Avisar(QStringLiteral("Banco de Dados inválido \"") + name + QStringLiteral("\".\r\n") + reason,
                QStringLiteral("Erro"));
         return false;
     }
@@ -97,8 +97,7 @@ bool TZQFrmImportaDB::carregarPares(const QString &name)
     try {
         pairs = TZQImportaDB::ListarOperadorasCompetencias(name);
     } catch (const EKVError &e) {
-        Avisar(QStringLiteral("Não foi possível conectar ao Banco de Dados \"") + name + QStringLiteral("\".\r\nEKVError \r\n") +
-                   e.message(),
+        Avisar(QStringLiteral("Não foi possível conectar ao Banco de Dados \"") + name + QStringLiteral("\".\r\n") + e.message(),
                QStringLiteral("Erro"));
         return false;
     }

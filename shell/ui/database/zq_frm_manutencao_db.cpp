@@ -134,8 +134,10 @@ bool TZQFrmManutencaoDB::executar()
     m_memo->appendPlainText(QStringLiteral("Processo concluído..."));
     // The tool's exit status decides; the log's own word for an error as well.
     if (!ok || m_memo->toPlainText().contains(QStringLiteral("error"))) {
-        showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"),
-             QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
+        // Why, in words the user can act on; the tool's own lines stay in the memo.
+        showWarning(QStringLiteral("Ocorreu um erro ao tentar ") + operacao + QStringLiteral(" o banco de dados") +
+                        QStringLiteral("\r\n\r\n") + m_fix.Motivo(),
+                    QStringLiteral("Erro ao tentar ") + operacao + QStringLiteral(" o banco de dados"));
         return false;
     }
     showWarning(QStringLiteral("Processo concluído"), QStringLiteral("Processo concluído"));

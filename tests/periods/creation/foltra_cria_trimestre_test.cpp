@@ -364,21 +364,28 @@ TEST_F(CriaTrimestre, InsideTheCallersTransactionAFailureCondemnsItWhole)
     EXPECT_EQ(Restos(u"202401"_s), QStringList{});
 }
 
-TEST_F(CriaTrimestre, AFailingDefaultTrialBalanceIsShownUndoneAndTheQuarterStays)
+TEST_F(CriaTrimestre, AFailingDefaultTrialBalanceEndsTheCreationAndLeavesNothingOfTheQuarter)
 {
     carregarPlano(u"RN472"_s, plano({u"1"_s, u"11"_s, u"111"_s, u"2"_s, u"21"_s}));
     recusarConta(db, u"21"_s, u"INSERT"_s);
-    Criar(u"202401"_s);
-    EXPECT_EQ(Linhas(u"Balancete"_s, u"202401"_s), 0);
-    EXPECT_EQ(Linhas(u"Operadora"_s, u"202401"_s), 1);
-    EXPECT_EQ(Linhas(u"Cobert_Assist"_s, u"202401"_s), 7);
-    ASSERT_EQ(ui->History().size(), 1u);
-    EXPECT_EQ(ui->History()[0].caption, u"Erro"_s);
+    try {
+        Criar(u"202401"_s);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EKVError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Não foi possível criar o balancete padrão do trimestre.\r\n"_s))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(u"conta recusada pelo teste"_s)) << e.message().toStdString();
+    }
+    // Said once, by the window that asked for the quarter.
+    EXPECT_TRUE(ui->History().empty());
+    EXPECT_EQ(Restos(u"202401"_s), QStringList{});
 
+    // The same quarter, asked for again, comes whole.
     db.exec({u"DROP TRIGGER TESTE_RECUSA_CONTA"_s});
-    Criar(u"202402"_s);
-    EXPECT_EQ(db.texts(u"select id_conta from balancete where id_trimestre = '202402' order by id_conta"_s),
+    Criar(u"202401"_s);
+    EXPECT_EQ(db.texts(u"select id_conta from balancete where id_trimestre = '202401' order by id_conta"_s),
               (QStringList{u"1"_s, u"11"_s, u"111"_s, u"2"_s, u"21"_s}));
+    EXPECT_EQ(Linhas(u"Cobert_Assist"_s, u"202401"_s), 7);
 }
 
 TEST_F(CriaTrimestre, RegisteredStepsBuildOneQuadroOfAStoredQuarter)

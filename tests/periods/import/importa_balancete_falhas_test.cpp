@@ -1,6 +1,6 @@
 // A trial-balance import stopped from outside: the process killed in the middle of
-// the replacement of the stored trial balance, or its writes failing as on a full disk
-// or a read-only file. The import runs in a child copy of this test program, which the
+// the replacement of the stored trial balance, its writes failing as on a full disk or a
+// read-only file, or its memory running out. The import runs in a child copy of this test program, which the
 // test kills once the replacement is under way or whose writes it makes fail.
 #include "framework/system/kv_ansi_codec.h"
 #include "periods/import/zq_importa_balancete.h"
@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace importa_balancete_falhas_test {
@@ -45,45 +48,31 @@ bool importar(TZQImportaBalancete &m)
     return true;
 }
 
-// In the child: once the replacement has written some rows, says so and waits to be killed.
-class Parada : public IObserver {
-public:
-    void Update(TSubject *subject) override
-    {
-        if (subject->SubjectInfo().Tag / 10 != 5 || ++m_vistas != 20)
-            return;
-        std::printf("MEIO\n");
-        std::fflush(stdout);
-        QThread::sleep(120);
-    }
-    bool UserCanceled() override { return false; }
+// The notice of pass 5 on which a child acts: the replacement of the stored trial balance
+// is under way, the old one deleted and some lines written.
+std::unique_ptr<TAcaoNaNotificacao> noMeioDoPasso5(std::function<void()> acao)
+{
+    return std::make_unique<TAcaoNaNotificacao>(20, std::move(acao),
+                                                [](TSubject *subject) { return subject->SubjectInfo().Tag / 10 == 5; });
+}
 
-private:
-    int m_vistas = 0;
-};
+// The address space the process uses now, in bytes.
+rlim_t memoriaEmUso()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<rlim_t>(statm.readAll().split(' ').value(0).toLongLong()) *
+           static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
 
-// In the child: sets the write fault up in the middle of the replacement (pass 5), once
-// the old trial balance was deleted and some lines were written.
-class FalhaNoPasso5 : public IObserver {
-public:
-    FalhaNoPasso5(TFalhaGravacao falha, QString banco) : m_falha(falha), m_banco(std::move(banco)) {}
-    void Update(TSubject *subject) override
-    {
-        if (m_feita || subject->SubjectInfo().Tag / 10 != 5 || ++m_vistas != 20)
-            return;
-        m_feita = true;
-        QString motivo;
-        if (!ProvocarFalha(m_falha, m_banco, &motivo))
-            DizerAoPai(u"SEM_FALHA"_s, motivo);
-    }
-    bool UserCanceled() override { return false; }
+void semLimiteDeMemoria()
+{
+    const rlimit livre{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &livre);
+}
 
-private:
-    TFalhaGravacao m_falha;
-    QString m_banco;
-    bool m_feita = false;
-    int m_vistas = 0;
-};
+constexpr char kFilhoMemoria[] = "DIOPS_TESTE_FILHO_MEMORIA";
 
 } // namespace
 
@@ -97,8 +86,13 @@ TEST(ImportaBalanceteFilho, ReplacesTheStoredTrialBalanceUntilKilled)
     ScriptedScope door;
     TZQImportaBalancete m(kPeriodo, kOperadora);
     m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
-    Parada parada;
-    m.AddObserver(&parada);
+    // Once the replacement has written some lines, says so and waits to be killed.
+    const auto parada = noMeioDoPasso5([] {
+        std::printf("MEIO\n");
+        std::fflush(stdout);
+        QThread::sleep(120);
+    });
+    m.AddObserver(parada.get());
     importar(m);
     std::printf("FIM\n");
     std::fflush(stdout);
@@ -112,31 +106,61 @@ TEST(ImportaBalanceteFilho, ImportsWhileWritesFail)
         GTEST_SKIP() << "run by ImportaBalanceteFalhas as its child";
     const TFalhaGravacao falha = FalhaDeNome(qEnvironmentVariable(kFilhoFalha));
     const QString banco = qEnvironmentVariable(kFilhoBanco);
-    QString motivo;
-    if (falha == TFalhaGravacao::SomenteLeitura && !ProvocarFalha(falha, banco, &motivo)) {
-        DizerAoPai(u"SEM_FALHA"_s, motivo);
-        return;
-    }
     const bool noPasso5 = qEnvironmentVariableIsSet(kFilhoNoMeio);
+    if (!ProvocarFalhaDoFilho(falha, banco, noPasso5, true))
+        return;
     ScriptedScope door;
-    FalhaNoPasso5 observador(falha, banco);
+    const auto observador = noMeioDoPasso5(AcaoDeFalha(falha, banco));
     try {
         OpenAsDefault(banco);
         SetCurrent(kOperadora, u"202402"_s);
-        if (falha != TFalhaGravacao::SomenteLeitura && !noPasso5 && !ProvocarFalha(falha, banco, &motivo)) {
-            DizerAoPai(u"SEM_FALHA"_s, motivo);
+        if (!ProvocarFalhaDoFilho(falha, banco, noPasso5, false))
             return;
-        }
         TZQImportaBalancete m(kPeriodo, kOperadora);
         m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
         if (noPasso5)
-            m.AddObserver(&observador);
+            m.AddObserver(observador.get());
         if (importar(m))
             DizerAoPai(u"SUCESSO"_s, QString());
         else
             DizerAoPai(u"ALERTAS"_s, m.AlertList().ToStringMessage());
     } catch (const EKVError &e) {
         DizerAoPai(u"ERRO"_s, e.message());
+    }
+}
+
+// Runs only as the child of the memory test below: the import with the address space
+// limited, once the replacement is under way, to what the process uses and a little
+// more; the next large allocation of the import's work fails there, as under a hostile file.
+TEST(ImportaBalanceteFilho, ImportsUntilMemoryRunsOut)
+{
+    if (!qEnvironmentVariableIsSet(kFilhoMemoria))
+        GTEST_SKIP() << "run by ImportaBalanceteFalhas as its child";
+    ScriptedScope door;
+    OpenAsDefault(qEnvironmentVariable(kFilhoBanco));
+    SetCurrent(kOperadora, u"202402"_s);
+    char soma = 0;
+    const auto semMemoria = noMeioDoPasso5([&soma] {
+        const rlimit limite{memoriaEmUso() + 32 * 1024 * 1024, RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limite) != 0) {
+            DizerAoPai(u"SEM_FALHA"_s, u"setrlimit"_s);
+            return;
+        }
+        std::vector<char> grande(512u * 1024u * 1024u, 'x');
+        soma = grande.back();
+    });
+    try {
+        TZQImportaBalancete m(kPeriodo, kOperadora);
+        m.NomeArquivo = qEnvironmentVariable(kFilhoArquivo);
+        m.AddObserver(semMemoria.get());
+        const bool ok = importar(m);
+        semLimiteDeMemoria();
+        DizerAoPai(ok ? u"SUCESSO"_s : u"ALERTAS"_s, m.AlertList().ToStringMessage() + QChar::fromLatin1(soma));
+    } catch (const std::exception &e) {
+        semLimiteDeMemoria();
+        // What the import window shows: the error's text through the door.
+        door.ui().MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::OK | KVMsg::IconStop);
+        DizerAoPai(u"ERRO"_s, door.ui().LastText());
     }
 }
 
@@ -214,8 +238,10 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
         QFile::remove(banco);
         ASSERT_TRUE(QFile::copy(modelo, banco));
         // In the middle: in pass 5, inside the replacement's transaction.
+        // The fault meets the import where it meets it: a statement of the framework, or
+        // pass 5's own write of an account, which says so in the system's words.
         if (!RodarCasoDeFalha(u"ImportaBalanceteFilho.ImportsWhileWritesFail"_s, caso, banco, arquivo,
-                              {u"Não foi possível "_s}))
+                              {u"Não foi possível "_s, u"Error ao tentar salvar lançamento no banco de dados"_s}))
             continue;
         // Passes 1 to 4 commit the file's lines to the import's work table, as they do when the
         // user stops after pass 2's alerts; the stored data is what the replacement guards.
@@ -238,6 +264,35 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
     EXPECT_EQ(linhas(kOp, kPeriodo).size(), BalanceteCorreto().size());
     CloseDefault();
     EXPECT_GT(QFileInfo(banco).size(), tamanho);
+}
+
+// Out of memory in the middle of the replacement (a limit on the child's address space):
+// the import ends, the user reads in Portuguese why, and the stored data is as it was.
+TEST_F(ImportaBalanceteFalhas, RunningOutOfMemoryEndsTheImportInPortugueseAndChangesNothing)
+{
+    inserir(kOp, kPeriodo, u"999999999"_s, "1", "0", "0", "1", u"ANTIGA"_s);
+    const QString arquivo =
+        WriteFile(pasta.file(u"balancete.csv"_s), KVAnsi::Encode(BalanceteCorreto().join(u"\r\n"_s) + u"\r\n"_s));
+    const QString banco = db.path();
+    CloseDefault();
+    QMap<QString, QStringList> antes = DumpTables(banco);
+
+    const TResultadoFilho r = RodarFilho(u"ImportaBalanceteFilho.ImportsUntilMemoryRunsOut"_s,
+                                         {{QString::fromLatin1(kFilhoMemoria), u"1"_s},
+                                          {QString::fromLatin1(kFilhoBanco), banco},
+                                          {QString::fromLatin1(kFilhoArquivo), arquivo}});
+    ASSERT_TRUE(LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull()) << r.saida.toStdString();
+    ASSERT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(LinhaDoFilho(r.saida, u"SUCESSO"_s).isNull());
+    const QString mostrado = LinhaDoFilho(r.saida, u"ERRO"_s);
+    EXPECT_TRUE(mostrado.startsWith(KVException::SemMemoria() + u"\r\n"_s)) << mostrado.toStdString();
+
+    // Passes 1 to 4 keep the file's lines in the import's work table; the stored data is
+    // what the replacement guards, and it is as it was.
+    QMap<QString, QStringList> depois = DumpTables(banco);
+    depois.remove(u"BALANCETETMP"_s);
+    antes.remove(u"BALANCETETMP"_s);
+    EXPECT_EQ(depois, antes);
 }
 
 } // namespace importa_balancete_falhas_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zq_envia_diops_recibo_test {
 
 using namespace diops::test;
@@ -148,6 +150,31 @@ TEST(ZQEnviaDIOPSRecibo, NewestJavaReceipt)
               tmp.file(QStringLiteral("Recibo/RECIBO_ANS_FINANCEIRO_010.HTML")));
     EXPECT_EQ(recibo.ObterUltimoArquivoGerado(tmp.path(), XMLFinanceiro2019),
               tmp.file(QStringLiteral("Recibo/RECIBO_ANS_CADASTRAL_5.HTML")));
+}
+
+TEST(ZQEnviaDIOPSRecibo, ReceiptsImagesAndTheFoldersMadeForThemAreTheUsersOnly)
+{
+    const auto modo = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+    };
+    diops::test::TempFolder tmp;
+    // The receipt folder itself may be missing too: every folder made here is the user's.
+    const QString pasta = tmp.file(QStringLiteral("envios"));
+    TZQEnviaDIOPSRequest request = pedido(pasta, XMLFinanceiro2024, QStringLiteral(" 77"));
+    TZQEnviaDIOPSResponse response;
+    response.Retorno = QStringLiteral("Protocolo 77");
+    TZQEnviaDiopsLib::GerarRecibo(request, response);
+    TZQEnviaDIOPSRecibo().ExtrairImagens(pasta);
+    for (const char *folder : {"", "/Recibo", "/Recibo/Imagens"})
+        EXPECT_EQ(modo(pasta + QLatin1String(folder)), 0700) << folder;
+    EXPECT_EQ(modo(response.ArquivoRecibo), 0600);
+    EXPECT_EQ(modo(pasta + QStringLiteral("/Recibo/Imagens/Logo1.png")), 0600);
+    EXPECT_EQ(modo(pasta + QStringLiteral("/Recibo/Imagens/bt_imprimir_consumidor.png")), 0600);
+    // A folder that was there keeps its mode.
+    ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 0750), 0);
+    TZQEnviaDIOPSRecibo().CriarSubpastas(pasta);
+    EXPECT_EQ(modo(pasta), 0750);
 }
 
 TEST(ZQEnviaDiopsLib, GerarReciboFillsAnEmptyFolderWithTheUsersDataFolder)

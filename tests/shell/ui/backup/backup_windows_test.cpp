@@ -21,7 +21,9 @@
 #include "tests/support/test_support.h"
 #include "tests/support/ui/test_child.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +191,57 @@ std::unique_ptr<T> window()
 }
 
 } // namespace
+
+TEST_F(BackupWindows, RestoreWizardSpeaksOfRestoringAndTellsSuccessAsInformation)
+{
+    const QString backup = m_folder.file(QStringLiteral("copia.foltrak"));
+    TKVBackup(m_db, backup).Backup();
+    m_conn->Open();
+    auto w = window<TZQFrmBackupRestaurar>();
+    Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(backup);
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
+    ASSERT_EQ(w->PaginaAtual(), 1);
+    QStringList textos;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        textos << l->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Clique no botão Concluir para restaurar o backup"))) << textos.join(u'|').toStdString();
+    EXPECT_FALSE(textos.join(u'|').contains(QStringLiteral("importar"))) << textos.join(u'|').toStdString();
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
+    ASSERT_EQ(w->result(), KVModalResult::mrOk);
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Backup Restaurado"));
+    EXPECT_EQ(m_ui->History().back().flags & 0xF0, int(KVMsg::IconInformation));
+}
+
+TEST_F(BackupWindows, AFailedRestoreInTheWizardLeavesTheDatabaseOpenAndTheWizardOnItsPage)
+{
+    Exec(m_conn, {QStringLiteral("INSERT INTO BACKUPCONFIG (OPERADORAID, PASTA) VALUES ('123456', 'antes/')")});
+    const QString backup = m_folder.file(QStringLiteral("copia.foltrak"));
+    TKVBackup(m_db, backup).Backup();
+    const QString truncado = m_folder.file(QStringLiteral("truncado.foltrak"));
+    {
+        QFile in(backup), out(truncado);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(in.size() / 3));
+    }
+    m_conn->Open();
+    auto w = window<TZQFrmBackupRestaurar>();
+    Child<QLineEdit>(*w, u"edtArquivo"_s)->setText(truncado);
+    Child<QPushButton>(*w, u"btnProximo"_s)->click();
+    ASSERT_EQ(w->PaginaAtual(), 1);
+    m_ui->QueueAnswer(KVMsg::IdYes);
+    Child<QPushButton>(*w, u"btnConcluir"_s)->click();
+    EXPECT_EQ(m_ui->History().back().caption, QStringLiteral("Erro ao Restaurar Backup"));
+    EXPECT_TRUE(m_ui->History().back().text.startsWith(QStringLiteral("Não foi possível descompactar o arquivo \"") +
+                                                       truncado + QStringLiteral("\".\r\n")));
+    EXPECT_NE(w->result(), KVModalResult::mrOk);
+    EXPECT_EQ(w->PaginaAtual(), 1);
+    EXPECT_TRUE(Child<QPushButton>(*w, u"btnConcluir"_s)->isEnabled());
+    // The database the program works on is open and answers, as before the attempt.
+    ASSERT_TRUE(m_conn->Connected());
+    EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),
+              QStringLiteral("antes/"));
+}
 
 TEST_F(BackupWindows, FileButtonOfEachWizardPutsTheChosenNameInItsBoxAndACancelKeepsIt)
 {
@@ -575,6 +628,44 @@ TEST_F(BackupDialogs, SettingsRefuseAZeroIntervalAndSaveOffWithoutSchedule)
     EXPECT_EQ(column(QStringLiteral("DATASTART")), QString());
     EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), QString());
     EXPECT_EQ(column(QStringLiteral("DATAULTIMOBACKUP")), iso(today.addDays(-2)));
+}
+
+
+TEST_F(BackupDialogs, ReminderWithoutAnyBackupMadeSaysSo)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today.addDays(-7), today);
+    auto w = window<TZQFrmBackupConfirma>();
+    EXPECT_EQ(Child<QLabel>(*w, u"lblUltimoBackup"_s)->text(), QStringLiteral("Nenhum Backup foi feito ainda."));
+}
+
+TEST_F(BackupDialogs, SettingsTakeABaseDateTypedInItsBox)
+{
+    const QDate today = QDate::currentDate();
+    setRow(QStringLiteral("S"), 7, today, today.addDays(7));
+    auto w = window<TZQFrmBackupConfig>();
+    Child<QLineEdit>(*w, u"edtPasta"_s)->setText(m_folder.path());
+    QDateEdit *base = Child<QDateEdit>(*w, u"edtDataBase"_s);
+    // Where a click leaves it: inside the day, nothing selected.
+    QLineEdit *texto = base->findChild<QLineEdit *>();
+    ASSERT_NE(texto, nullptr);
+    texto->deselect();
+    texto->setCursorPosition(1);
+    // The whole date typed digit by digit, as on the keyboard.
+    const QDate typed(today.year() + 1, 1, 28);
+    for (const QChar digit : typed.toString(QStringLiteral("ddMMyyyy"))) {
+        const int key = Qt::Key_0 + digit.digitValue();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(base, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(base, &release);
+    }
+    EXPECT_EQ(base->date(), typed);
+    EXPECT_EQ(Child<QLineEdit>(*w, u"edtDataPrevista"_s)->text(), typed.addDays(7).toString(QStringLiteral("dd/MM/yyyy")));
+    Child<QPushButton>(w, u"btnOK"_s)->click();
+    EXPECT_EQ(w->result(), KVModalResult::mrOk) << (m_ui->History().empty() ? std::string() : m_ui->History().back().text.toStdString());
+    EXPECT_EQ(column(QStringLiteral("DATASTART")), iso(typed));
+    EXPECT_EQ(column(QStringLiteral("DATAPREVISTA")), iso(typed.addDays(7)));
 }
 
 } // namespace

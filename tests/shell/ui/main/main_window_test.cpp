@@ -1,5 +1,6 @@
 #include "entities/model/entities_services.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/kv_database_lock.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
@@ -222,8 +223,10 @@ TEST_F(MainWindow, StartAfterARestoreKilledDuringTheSwapOpensTheSameDatabase)
     EXPECT_FALSE(hasShown(*m_ui, QStringLiteral("Atenção"), QStringLiteral("não foi encontrado")));
     EXPECT_TRUE(defaultConnected());
     EXPECT_EQ(TKVDBConnection::GetInstance()->GetConnection()->Database, dbPath());
+    // Nothing left of the restore; the open database's own lock file is there while it is open.
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral("foltra.foltrad"), QStringLiteral("foltra.ini")}));
+              (QStringList{QFileInfo(KVDatabaseLock::LockFileName(dbPath())).fileName(), QStringLiteral("foltra.foltrad"),
+                           QStringLiteral("foltra.ini")}));
     m_window.reset();
     CloseDefault();
     EXPECT_EQ(DumpTables(dbPath()), rows);

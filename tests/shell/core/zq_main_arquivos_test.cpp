@@ -1,0 +1,139 @@
+// The files the shell writes beside the database and in the user's folders, and what the
+// opening of a database file says when it fails.
+#include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_application.h"
+#include "framework/system/kv_exception.h"
+#include "shell/core/kv_instance_manager.h"
+#include "shell/core/zq_main.h"
+#include "tests/support/test_database.h"
+#include "tests/support/test_falha_gravacao.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_support.h"
+#include "tests/support/test_user_interface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace zq_main_arquivos_test {
+
+using namespace diops::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int shellModeOf(const QString &file)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+class ArquivosDoShell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TKVApplication *app = TKVApplication::GetInstance();
+        app->ResetVariablesForTests();
+        app->SetProductName(u"DIOPS"_s);
+        app->SetProductKey(u"foltra"_s);
+        TZQMain::SetPastaPrograma(m_folder.path());
+    }
+    void TearDown() override
+    {
+        CloseDefault();
+        TZQMain::SetPastaPrograma(QString());
+        TKVApplication::GetInstance()->ResetVariablesForTests();
+    }
+    QStringList entradas() const
+    {
+        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    TempFolder m_folder;
+    ScriptedScope m_ui;
+};
+
+} // namespace
+
+TEST_F(ArquivosDoShell, TheIniFileIsTheOwnersOnlyKeepsItsOtherKeysAndLeavesNothingBesideIt)
+{
+    TZQMain main;
+    main.LerINI(QStringList());
+    const QString ini = m_folder.file(u"foltra.ini"_s);
+    EXPECT_EQ(shellModeOf(ini), 0600);
+    EXPECT_EQ(entradas(), QStringList{u"foltra.ini"_s});
+
+    // An option the installation set by hand stays; the database named is the one opened.
+    WriteFile(ini, ReadFile(ini) + "\n[OPTIONS]\nAPIHOST=servidor.exemplo:8080\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0600), 0);
+    TKVApplication::GetInstance()->SetVar(KVAppVars::NomeBancoDados, u"/dados/operadora ç/banco.foltrad"_s);
+    main.SalvarINI();
+    EXPECT_EQ(shellModeOf(ini), 0600);
+    EXPECT_EQ(entradas(), QStringList{u"foltra.ini"_s});
+    QSettings lido(ini, QSettings::IniFormat);
+    EXPECT_EQ(lido.value(u"Database/Database"_s).toString(), u"/dados/operadora ç/banco.foltrad"_s);
+    EXPECT_EQ(lido.value(u"OPTIONS/APIHOST"_s).toString(), u"servidor.exemplo:8080"_s);
+
+    // A file the installation opened to others keeps the mode it was given.
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0640), 0);
+    main.SalvarINI();
+    EXPECT_EQ(shellModeOf(ini), 0640);
+}
+
+TEST_F(ArquivosDoShell, TheRunningCopysLockIsTheOwnersOnly)
+{
+    TKVInstanceManager instancia(u"/usr/bin/diops"_s, m_folder.path());
+    ASSERT_FALSE(instancia.InstanceAlredyActive());
+    EXPECT_EQ(shellModeOf(m_folder.file(u"diops.lock"_s)), 0600);
+}
+
+TEST_F(ArquivosDoShell, AFileThatIsNoDatabaseIsSaidInPortugueseWithTheEnginesTextOnItsOwnLine)
+{
+    const QString texto = WriteFile(m_folder.file(u"texto.foltrad"_s), QByteArray(8192, 'x'));
+    TKVApplication::GetInstance()->SetVar(KVAppVars::NomeBancoDados, texto);
+    TZQMain main;
+    const QString erro = ErrorMessage([&] { main.AbrirBancoDados(TZQAppKey::Foltra); });
+    const QStringList linhas = erro.split(u"\r\n"_s);
+    ASSERT_GE(linhas.size(), 3) << erro.toStdString();
+    EXPECT_EQ(linhas[0], u"Não foi possível abrir o Banco de Dados \""_s + texto + u"\"."_s);
+    EXPECT_EQ(linhas[1], u"O arquivo não é um banco de dados válido ou está danificado."_s);
+    EXPECT_TRUE(erro.contains(u"\r\nDetalhe: "_s)) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(u"EKVError"_s)) << erro.toStdString();
+}
+
+// Run only as the child of the test below: opens a database whose folder is read-only.
+TEST(ArquivosDoShellFilho, OpensAReadOnlyDatabase)
+{
+    const QString banco = qEnvironmentVariable(kFilhoBanco);
+    if (banco.isEmpty())
+        GTEST_SKIP() << "run by ArquivosDoShell as its child";
+    QString motivo;
+    if (!ProvocarFalha(TFalhaGravacao::SomenteLeitura, banco, &motivo)) {
+        DizerAoPai(u"SEM_FALHA"_s, motivo);
+        return;
+    }
+    TKVApplication::GetInstance()->SetVar(KVAppVars::NomeBancoDados, banco);
+    ScriptedScope door;
+    TZQMain main;
+    DizerAoPai(u"ERRO"_s, ErrorMessage([&] { main.AbrirBancoDados(TZQAppKey::Foltra); }));
+}
+
+TEST_F(ArquivosDoShell, AReadOnlyDatabaseIsSaidInPortuguese)
+{
+    const QString banco = m_folder.file(u"dados.foltrad"_s);
+    CreateDatabase(banco, TDatabaseContent::Template);
+    const TResultadoFilho r =
+        RodarFilho(u"ArquivosDoShellFilho.OpensAReadOnlyDatabase"_s, {{QString::fromLatin1(kFilhoBanco), banco}});
+    if (!LinhaDoFilho(r.saida, u"SEM_FALHA"_s).isNull())
+        GTEST_SKIP() << "no read-only mount here: " << LinhaDoFilho(r.saida, u"SEM_FALHA"_s).toStdString();
+    ASSERT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
+    const QString erro = LinhaDoFilho(r.saida, u"ERRO"_s);
+    EXPECT_TRUE(erro.startsWith(u"Não foi possível abrir o Banco de Dados \""_s + banco + u"\".\r\n"_s)) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(u"O banco de dados não aceita gravação: o arquivo, a sua pasta ou o disco estão somente "
+                              u"para leitura"_s))
+        << erro.toStdString();
+}
+
+} // namespace zq_main_arquivos_test
