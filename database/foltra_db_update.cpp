@@ -351,7 +351,7 @@ bool catalogueHas(const QSqlDatabase &db, const QString &sql, const QStringList 
     return q.next();
 }
 
-// 4.7.6.7: the work table of the trial-balance import as a temporary table of each
+// 4.7.6.6: the work table of the trial-balance import as a temporary table of each
 // connection (what it holds is the last import's scratch rows). Done when the catalogue
 // shows it so, which is also how an opening tells that the step has nothing to do.
 bool importWorkTableIsTemporary(const QSqlDatabase &db)
@@ -368,7 +368,7 @@ void importWorkTableTemporary(TFOLTRADBUpdateContext &step)
     if (importWorkTableIsTemporary(step.Updater().Connection()))
         return;
     step.Command(QStringLiteral("DROP TABLE BALANCETETMP"));
-    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.7")));
+    step.Script(KVSqlScript::Section(FOLTRADBTemplate::SchemaScript(), QStringLiteral("4.7.6.6")));
 }
 
 // Whether what the statement makes is already in the database (or what it drops is gone).
@@ -449,7 +449,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
     "4.7.4.3", "4.7.4.4", "4.7.4.5", "4.7.4.6", "4.7.4.7", "4.7.4.8", "4.7.4.9", "4.7.5.0",
     "4.7.6.0", "4.7.6.1", "4.7.6.2", "4.7.6.3", "4.7.6.4",
     "4.7.6.5",
-    "4.7.6.7",
+    "4.7.6.6",
     };
     const QHash<QString, TFOLTRADBUpdateAction> older = FOLTRADBUpdateSteps::Actions();
     QList<TFOLTRADBUpdateStep> steps;
@@ -473,7 +473,7 @@ QList<TFOLTRADBUpdateStep> productSteps()
         } else if (s.version == u"4.7.6.5") {
             s.actions = reconcileWithNewDatabase;
             s.rerunAtItsVersion = true;
-        } else if (s.version == u"4.7.6.7") {
+        } else if (s.version == u"4.7.6.6") {
             s.actions = importWorkTableTemporary;
             s.rerunAtItsVersion = true;
             s.pending = [](const QSqlDatabase &db) { return !importWorkTableIsTemporary(db); };

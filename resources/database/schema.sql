@@ -1528,7 +1528,7 @@ BEGIN
         NEW.TB_OPERADORAID = GEN_ID(GEN_TB_OPERADORA, 1);
 END;
 
--- @section 4.7.6.7
+-- @section 4.7.6.6
 -- The work table of the trial-balance import belongs to the connection that fills it:
 -- its rows are that connection's own until it ends, never seen or emptied by another
 -- copy of the program, and kept out of the database file, so that an import neither

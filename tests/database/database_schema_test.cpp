@@ -69,7 +69,7 @@ protected:
                KVSqlScript::Section(all, QStringLiteral("4.7.6.1")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.2")) + u'\n' +
                KVSqlScript::Section(all, QStringLiteral("4.7.6.3")) + u'\n' +
-               KVSqlScript::Section(all, QStringLiteral("4.7.6.7"));
+               KVSqlScript::Section(all, QStringLiteral("4.7.6.6"));
     }
     static TempFolder *folder;
     static TestDatabase *db;

@@ -67,14 +67,14 @@ protected:
 TEST_F(UpdateTest, NewDatabaseReachesTheCurrentVersion)
 {
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.7"));
-    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.7"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.6"));
+    EXPECT_EQ(TFOLTRADBUpdate::CurrentVersion(), QStringLiteral("4.7.6.6"));
     EXPECT_EQ(errorsShown(), 0);
     // Run again (the last step is taken at its own version) and once more from 4.7.5.0.
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
     m_db->query(QStringLiteral("UPDATE DBINFO SET VERSION = '4.7.5.0'"));
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.7"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.6"));
     EXPECT_EQ(m_db->rowCount(QStringLiteral("balancete_mensal")), 0);
     EXPECT_EQ(errorsShown(), 0);
 }
@@ -169,7 +169,7 @@ TEST_F(UpdateTest, ImportWorkTableBecomesEachConnectionsOwn)
     m_db->query(QStringLiteral("INSERT INTO BALANCETETMP (BALANCETETMPID, CONTA) VALUES (1, '1211')"));
     m_ui->ClearHistory();
     ASSERT_TRUE(run(TFOLTRADBUpdate()));
-    EXPECT_EQ(version(), QStringLiteral("4.7.6.7"));
+    EXPECT_EQ(version(), QStringLiteral("4.7.6.6"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'BALANCETETMP'")),
               QStringLiteral("4"));
     for (const auto &shown : m_ui->History())
@@ -290,7 +290,7 @@ TEST(UpdateOnDefaultConnection, NewDatabaseOpenedAsDefaultReachesTheCurrentVersi
     EXPECT_TRUE(connection->Connected());
     {
         TKVDBUpdate updater;
-        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.7"));
+        EXPECT_EQ(updater.GetDBVersion(), QStringLiteral("4.7.6.6"));
         EXPECT_EQ(updater.GetAppKey(), QStringLiteral("foltra"));
     }
     connection->Close();
