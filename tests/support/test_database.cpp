@@ -173,7 +173,7 @@ QString Scalar(TKVConnection *connection, const QString &sql)
     return qry->Eof() ? QString() : qry->FieldValue(0).toString();
 }
 
-QMap<QString, QStringList> DumpTables(const QString &path)
+QMap<QString, QStringList> DumpTables(const QString &path, const QStringList &leftOut)
 {
     TZQTemporaryConnection dumped(path, QStringLiteral("dump"));
     TKVConnection *connection = dumped.Connection();
@@ -185,7 +185,8 @@ QMap<QString, QStringList> DumpTables(const QString &path)
                                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
                                 true, QStringLiteral("listar as tabelas do banco de testes"), connection);
         for (; !list->Eof(); list->Next())
-            tables << list->FieldValue(0).toString();
+            if (!leftOut.contains(list->FieldValue(0).toString()))
+                tables << list->FieldValue(0).toString();
     }
     for (const QString &table : tables) {
         // Names come from the catalogue of the file itself.

@@ -97,8 +97,9 @@ TKVConnection *OpenCurrentWithoutOptions(const QString &path);
 void CloseDefault();
 void Exec(TKVConnection *connection, const QStringList &statements);
 QString Scalar(TKVConnection *connection, const QString &sql);
-// Every table of the file with its rows ("a|b|<null>"), sorted, to compare files by content.
-QMap<QString, QStringList> DumpTables(const QString &path);
+// Every table of the file with its rows ("a|b|<null>"), sorted, to compare files by content;
+// the tables left out are not read at all.
+QMap<QString, QStringList> DumpTables(const QString &path, const QStringList &leftOut = {});
 // One row into a table the test names, each value bound to its column's name, through
 // the program's query on the "default" connection; raises EKVError when the engine refuses it.
 void InsertRow(const QString &table, const QVariantMap &values);

@@ -178,6 +178,13 @@ QString TFilhoVivo::Esperar(const QString &marca)
     }
 }
 
+bool TFilhoVivo::Sinalizar(int sinal)
+{
+    // A number of 0 or less would signal a whole process group (ctest's, say).
+    const qint64 pid = m_processo.processId();
+    return pid > 0 && m_processo.state() != QProcess::NotRunning && ::kill(static_cast<pid_t>(pid), sinal) == 0;
+}
+
 TResultadoFilho TFilhoVivo::Encerrar()
 {
     TResultadoFilho r;
@@ -216,7 +223,11 @@ void DizerAoPai(const QString &marca, const QString &texto)
 QString LinhaDoFilho(const QByteArray &saida, const QString &marca)
 {
     const QString prefixo = marca + u": "_s;
-    for (const QString &linha : QString::fromUtf8(saida).split(u'\n')) {
+    // Only whole lines count: a line still being written may hold part of its text.
+    const qsizetype fim = saida.lastIndexOf('\n');
+    if (fim < 0)
+        return QString();
+    for (const QString &linha : QString::fromUtf8(saida.left(fim)).split(u'\n')) {
         if (!linha.startsWith(prefixo))
             continue;
         QString texto;

@@ -96,6 +96,8 @@ public:
     // Closes its input and waits for its end; what it wrote.
     TResultadoFilho Encerrar();
     qint64 Pid() const { return m_processo.processId(); }
+    // Sends the signal to the running child only; false when it has ended or was not sent.
+    bool Sinalizar(int sinal);
     QProcess &Processo() { return m_processo; }
 
 private:

@@ -98,7 +98,7 @@ TEST(StopSignalsEngine, AStopSignalLeavesTheEngineAbleToLetTheDatabaseGo)
         TFilhoVivo filho(u"StopSignalsEngineFilho.*"_s, {{QString::fromLatin1(kFilhoBanco), banco}});
         const QString pid = filho.Esperar(u"PRONTO"_s);
         ASSERT_FALSE(pid.isNull()) << filho.Encerrar().erros.toStdString();
-        ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), SIGTERM), 0);
+        ASSERT_TRUE(filho.Sinalizar(SIGTERM));
         // Its detach ends: the signal reached the thread that takes it, not one of the engine's.
         EXPECT_FALSE(filho.Esperar(u"FECHOU"_s).isNull());
         const TResultadoFilho r = filho.Encerrar();

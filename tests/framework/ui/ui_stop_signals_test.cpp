@@ -64,7 +64,7 @@ void endsByItselfAfter(const char *modo, int sinal, const QString &marca)
     TFilhoVivo filho(u"StopSignalsFilho.*"_s, paradaAmbiente(modo, 600000));
     const QString pid = filho.Esperar(u"PRONTO"_s);
     ASSERT_FALSE(pid.isNull()) << filho.Encerrar().erros.toStdString();
-    ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), sinal), 0);
+    ASSERT_TRUE(filho.Sinalizar(sinal));
     EXPECT_FALSE(filho.Esperar(marca).isNull());
     const TResultadoFilho r = filho.Encerrar();
     EXPECT_TRUE(r.terminou && r.codigo == 0) << r.saida.toStdString() << r.erros.toStdString();
@@ -89,12 +89,12 @@ TEST(StopSignals, WorkThatNeverLooksIsEndedWhenTheGraceIsOverOrAtASecondSignal)
         TFilhoVivo filho(u"StopSignalsFilho.*"_s, paradaAmbiente("ocupado", segundoSinal ? 3600000 : 500));
         const QString pid = filho.Esperar(u"PRONTO"_s);
         ASSERT_FALSE(pid.isNull()) << filho.Encerrar().erros.toStdString();
-        ASSERT_EQ(::kill(static_cast<pid_t>(pid.toLongLong()), SIGTERM), 0);
+        ASSERT_TRUE(filho.Sinalizar(SIGTERM));
         // Two signals sent before the first was taken are one for the system: the next
         // ones go until the program has ended.
         QProcess &processo = filho.Processo();
         for (int i = 0; segundoSinal && i < 1200 && !processo.waitForFinished(100); ++i)
-            ::kill(static_cast<pid_t>(pid.toLongLong()), SIGTERM);
+            filho.Sinalizar(SIGTERM);
         ASSERT_TRUE(processo.state() == QProcess::NotRunning || processo.waitForFinished(120000));
         EXPECT_EQ(filho.Processo().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(filho.Processo().exitCode(), 128 + SIGTERM);

@@ -245,13 +245,15 @@ TEST_F(ImportaBalanceteFalhas, WritesThatFailLeaveEveryTableAsItWas)
             continue;
         // Passes 1 to 4 commit the file's lines to the import's work table, as they do when the
         // user stops after pass 2's alerts; the stored data is what the replacement guards.
-        QMap<QString, QStringList> depois = DumpTables(banco), esperado = antes;
-        if (caso.noMeio) {
-            ASSERT_TRUE(depois.contains(u"BALANCETETMP"_s));
-            depois.remove(u"BALANCETETMP"_s);
-            esperado.remove(u"BALANCETETMP"_s);
-        }
-        EXPECT_EQ(depois, esperado);
+        // The work table is not even read then: this test's file still holds it as a table
+        // in the file (a database the program opened has it per connection), and writes
+        // failing in the middle of its long rows now and then leave some of them unreadable.
+        const QStringList foraDaComparacao =
+            caso.noMeio ? QStringList{u"BALANCETETMP"_s} : QStringList{};
+        QMap<QString, QStringList> esperado = antes;
+        for (const QString &tabela : foraDaComparacao)
+            esperado.remove(tabela);
+        EXPECT_EQ(DumpTables(banco, foraDaComparacao), esperado);
     }
 
     // The faults needed the file to grow: the sound file takes the same import, and grows.
@@ -289,10 +291,8 @@ TEST_F(ImportaBalanceteFalhas, RunningOutOfMemoryEndsTheImportInPortugueseAndCha
 
     // Passes 1 to 4 keep the file's lines in the import's work table; the stored data is
     // what the replacement guards, and it is as it was.
-    QMap<QString, QStringList> depois = DumpTables(banco);
-    depois.remove(u"BALANCETETMP"_s);
     antes.remove(u"BALANCETETMP"_s);
-    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(DumpTables(banco, {u"BALANCETETMP"_s}), antes);
 }
 
 } // namespace importa_balancete_falhas_test
