@@ -2,8 +2,6 @@
 
 #include "entities/model/foltra_lib.h"
 #include "financial/ui/quadro_grade_view.h"
-#include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_db_locate.h"
@@ -28,13 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The quarterly window sets these for its quarter; before that they are blank here.
-QString varDoTrimestreAberto(QLatin1StringView nome)
-{
-    const TKVApplication *app = TKVApplication::GetInstance();
-    return app->HasVar(nome) ? app->GetVar(nome).toString() : QString();
-}
 
 void atencaoBalanceteMensal(const QString &texto) { KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning); }
 
@@ -158,15 +149,9 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     auto *status = new QHBoxLayout;
     QLabel *painel = nullptr;
     QLabel *legenda = nullptr;
+    // No origin nor digit count: those the quarterly window sets belong to its quarter,
+    // and a monthly period keeps none of its own.
     status->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda), 1);
-    m_lblOrigem = new QLabel(u"Origem: "_s + varDoTrimestreAberto(KVAppVars::OrigemBalancete), this);
-    m_lblOrigem->setObjectName(u"lblOrigem"_s);
-    m_lblDigitos = new QLabel(u"Dígitos: "_s + varDoTrimestreAberto(KVAppVars::DigitoBalancete), this);
-    m_lblDigitos->setObjectName(u"lblDigitos"_s);
-    status->addWidget(m_lblOrigem);
-    status->addSpacing(12);
-    status->addWidget(m_lblDigitos);
-    status->addSpacing(6);
     root->addLayout(status);
 }
 

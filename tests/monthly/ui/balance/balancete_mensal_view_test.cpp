@@ -57,6 +57,31 @@ TEST_F(BalanceteMensalView, TypingADebitStoresTheClosingBalanceAndTheParents)
     EXPECT_TRUE(door.ui().History().empty());
 }
 
+// What the quarterly window set for its quarter is not shown as the period's own:
+// a new, empty period names no origin.
+TEST_F(BalanceteMensalView, TheStatusBarNamesNoOriginOfTheOpenQuarter)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    struct TDevolve {
+        TKVApplication *app;
+        ~TDevolve()
+        {
+            app->SetVar(KVAppVars::OrigemBalancete, QString());
+            app->SetVar(KVAppVars::DigitoBalancete, QString());
+        }
+    } devolve{app};
+    app->SetVar(KVAppVars::OrigemBalancete, u"Importado"_s);
+    app->SetVar(KVAppVars::DigitoBalancete, u"9"_s);
+    TBalanceteMensalView v;
+    v.show();
+    for (const QLabel *l : v.findChildren<QLabel *>()) {
+        EXPECT_FALSE(l->text().contains(u"Origem"_s)) << l->text().toStdString();
+        EXPECT_FALSE(l->text().contains(u"Importado"_s)) << l->text().toStdString();
+        EXPECT_FALSE(l->text().startsWith(u"Dígitos"_s)) << l->text().toStdString();
+    }
+    EXPECT_TRUE(Child<QLabel>(v, u"lblLegenda"_s)->isVisible());
+}
+
 TEST_F(BalanceteMensalView, ANegativeCreditIsStoredPositiveAndRefusalsAreShown)
 {
     TBalanceteMensalView v;
