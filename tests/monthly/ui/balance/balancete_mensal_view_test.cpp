@@ -196,6 +196,23 @@ TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
     EXPECT_EQ(Conta(kId, u"111111111"_s).saldoAnterior, V("70"));
 }
 
+// The copy's header, with its warning that the opening balances are replaced, is
+// shown whole at the window's size and when the window is made narrower.
+TEST_F(BalanceteMensalView, TheCopyHeaderIsShownWhole)
+{
+    TCopiaSaldoAnteriorMensalView d(kId);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.show();
+    auto *cabecalho = Child<QLabel>(d, u"HTMLabel"_s);
+    EXPECT_TRUE(cabecalho->text().contains(u"serão substituídos permanentemente."_s));
+    for (const int largura : {d.width(), 420}) {
+        SCOPED_TRACE(largura);
+        d.resize(largura, d.height());
+        QCoreApplication::processEvents();
+        EXPECT_GE(cabecalho->height(), cabecalho->heightForWidth(cabecalho->width()));
+    }
+}
+
 TEST_F(BalanceteMensalView, TheIncludeDialogRefusesAndStaysOpen)
 {
     TBalanceteMensalIncluirContaView d(kId, u"41411101"_s, u"RECEITA"_s);
