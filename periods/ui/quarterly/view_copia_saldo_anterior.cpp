@@ -49,8 +49,11 @@ void TViewCopiaSaldoAnterior::resizeEvent(QResizeEvent *event)
 
 void TViewCopiaSaldoAnterior::ajustarCabecalho()
 {
-    const QMargins margens = m_pHeader->layout()->contentsMargins();
-    SetHeaderHeight(std::max(70, m_hTMLabel->heightForWidth(m_hTMLabel->width()) + margens.top() + margens.bottom()));
+    // The text's width follows from the window's: the label may not be laid out yet.
+    const QLayout *cabecalho = m_pHeader->layout();
+    const QMargins margens = cabecalho->contentsMargins();
+    const int largura = width() - margens.left() - margens.right() - cabecalho->spacing() - m_pImage->width();
+    SetHeaderHeight(std::max(70, m_hTMLabel->heightForWidth(largura) + margens.top() + margens.bottom()));
 }
 
 void TViewCopiaSaldoAnterior::btnOKClick()
