@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -142,6 +143,15 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     for (int c = 0; c < colunas->columnCount(); ++c)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
     colunas->Column(0).alignment = Qt::AlignCenter;
+    // Every column at its width and the description taking what is left, so that the
+    // amounts, Saldo Final the last, stay in view on a 1280-pixel screen.
+    QHeaderView *cabecalho = m_cxGrid->horizontalHeader();
+    cabecalho->setStretchLastSection(false);
+    for (int c = 0; c < colunas->columnCount(); ++c) {
+        cabecalho->setSectionResizeMode(c, QHeaderView::Interactive);
+        m_cxGrid->setColumnWidth(c, colunas->Column(c).minWidth);
+    }
+    cabecalho->setSectionResizeMode(2, QHeaderView::Stretch);
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
     connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencaoBalanceteMensal(m); });
     root->addWidget(m_cxGrid, 1);

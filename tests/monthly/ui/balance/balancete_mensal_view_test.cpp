@@ -5,6 +5,7 @@
 #include "monthly/ui/balance/balancete_mensal_view.h"
 #include "monthly/ui/balance/copia_saldo_anterior_mensal_view.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "tests/support/test_mensal.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
@@ -12,10 +13,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace balancete_mensal_view_test {
 
@@ -194,6 +197,28 @@ TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(door.ui().History().back().text, u"Os Saldos Anteriores foram copiados com sucesso."_s);
     EXPECT_EQ(Conta(kId, u"111111111"_s).saldoAnterior, V("70"));
+}
+
+// At the width the monthly window gives it on a 1280-pixel screen, every column is
+// in view, Saldo Final the last, and the description keeps its room.
+TEST_F(BalanceteMensalView, EveryColumnFitsTheWidthOfA1280Screen)
+{
+    // The panel of the monthly window beside its navigation list.
+    QWidget painel;
+    painel.resize(1060, 640);
+    painel.show();
+    auto *v = KVWindows::ShowFormInPanel<TBalanceteMensalView>(&painel);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v->width(), 1060);
+    auto *grade = Child<TKVGridView>(*v, u"cxGrid"_s);
+    QHeaderView *cabecalho = grade->horizontalHeader();
+    const int ultima = cabecalho->count() - 1;
+    EXPECT_EQ(grade->model()->headerData(ultima, Qt::Horizontal).toString(), u"Saldo Final"_s);
+    EXPECT_EQ(grade->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(cabecalho->sectionViewportPosition(ultima) + cabecalho->sectionSize(ultima), grade->viewport()->width());
+    EXPECT_GE(cabecalho->sectionSize(2), 300);
+    for (int c = 3; c <= ultima; ++c)
+        EXPECT_GE(cabecalho->sectionSize(c), 120) << c;
 }
 
 // The copy's header, with its warning that the opening balances are replaced, is
