@@ -394,6 +394,11 @@ bool ValidName(const QString &name)
 bool ValidNameStNome60(const QString &name, const QString &nomeCampo)
 {
     ClearErrors();
+    // A name not given is said so; the word rule is for a name that was typed.
+    if (KVString::Empty(name)) {
+        AppendError(GetRequeridMSG(nomeCampo));
+        return false;
+    }
     const QString informed = kLineBreak + QStringLiteral("Informado: ") + name;
     for (const QChar c : name) {
         if (!isNameFieldChar(c)) {

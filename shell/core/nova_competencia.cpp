@@ -121,7 +121,7 @@ QString TNovaCompetencia::AvisoTrimestreAnterior(const QString &operadora, const
         return QString();
     return QStringLiteral("O trimestre anterior ") + TCompetenciaTrimestral::IncluirBarra(anterior) +
            QStringLiteral(" não está cadastrado.") + QStringLiteral("\r\n") +
-           QStringLiteral("Para fazer a cópia Cadastral utilize a opção Movimento / Copiar Cadastral entre trimestres.");
+           QStringLiteral("Para fazer a cópia Cadastral utilize a opção Cadastral / Copiar Cadastral entre Trimestres.");
 }
 
 void TNovaCompetencia::ConfigurarCliente(TKVAPIServerClient &client)

@@ -48,6 +48,15 @@ void conferirEndereco(const QString &endereco, const QUrl &servidor)
                        QStringLiteral("). O arquivo não foi enviado."));
 }
 
+// The sentence of what failed first, the technical text (the library's or the
+// protocol's, often in English) on a line of its own after it.
+QString comDetalhe(const QString &falha, const QString &detalhe)
+{
+    if (KVString::Trim(detalhe).isEmpty())
+        return falha;
+    return falha + QStringLiteral("\r\nDetalhe: ") + detalhe;
+}
+
 QString textoHttp(long status)
 {
     switch (status) {
@@ -91,16 +100,11 @@ public:
         m_transfer.SetURL(url);
         curl_easy_setopt(m_transfer.handle(), CURLOPT_HTTPGET, 1L);
         const QString falha = QStringLiteral("Não foi possível obter a descrição do serviço (") + url + QStringLiteral("). ");
-        // The library's text stays as the detail, in the form the probable causes know.
-        const QString legado = QStringLiteral(" Detalhe: Unable to load WSDL file ") + url + QStringLiteral(": ");
-        if (!m_transfer.Perform()) {
-            if (m_transfer.Detail().isEmpty())
-                throw EKVError(falha + m_transfer.Cause());
-            throw EKVError(falha + m_transfer.Cause() + legado + m_transfer.Detail());
-        }
+        if (!m_transfer.Perform())
+            throw EKVError(comDetalhe(falha + m_transfer.Cause(), m_transfer.Detail()));
         if (m_transfer.Status() != 200)
-            throw EKVError(falha + QStringLiteral("O servidor respondeu com o código HTTP %1.").arg(m_transfer.Status()) + legado +
-                           textoHttp(m_transfer.Status()));
+            throw EKVError(comDetalhe(falha + QStringLiteral("O servidor respondeu com o código HTTP %1.").arg(m_transfer.Status()),
+                                      textoHttp(m_transfer.Status())));
         return m_transfer.Body();
     }
 
@@ -119,7 +123,8 @@ public:
         const bool ok = m_transfer.Perform();
         curl_easy_setopt(h, CURLOPT_PASSWORD, "");
         if (!ok)
-            throw EKVError(QStringLiteral("O arquivo não pôde ser enviado. ") + m_transfer.ErrorText());
+            throw EKVError(comDetalhe(QStringLiteral("O arquivo não pôde ser enviado. ") + m_transfer.Cause(),
+                                      m_transfer.Detail()));
         const long status = m_transfer.Status();
         const QByteArray body = m_transfer.Body();
         // A SOAP fault comes with status 500 and is read with the reply.
@@ -130,7 +135,7 @@ public:
                           });
         if (status == 200 || (status == 500 && soap))
             return body;
-        throw EKVError(QStringLiteral("O servidor recusou o envio com o código HTTP %1. Detalhe: ").arg(status) + textoHttp(status));
+        throw EKVError(comDetalhe(QStringLiteral("O servidor recusou o envio com o código HTTP %1.").arg(status), textoHttp(status)));
     }
 
 private:

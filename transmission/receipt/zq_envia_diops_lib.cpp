@@ -79,7 +79,9 @@ QString TZQEnviaDiopsLib::ObterCausaErroANS(const QString &erro)
     else if (e.contains(QLatin1String("falha ao ler o documento do esquema")))
         causa = QStringLiteral("Possível causa: Não foi possível obter uma resposta do servidor na validação do arquivo XML.") + crlf +
                 tenteMaisTarde;
-    else if (e.contains(QLatin1String("unable to load wsdl file")))
+    else if (e.contains(QLatin1String("unable to load wsdl file")) ||
+             e.contains(QStringLiteral("não foi possível obter a descrição do serviço")) ||
+             e.contains(QStringLiteral("a descrição do serviço não pôde ser lida")))
         causa = QStringLiteral("Possíveis causas:") + crlf + QStringLiteral(" 1 - Servidor ") + servidor +
                 QStringLiteral(" não está liberada no firewall.") + crlf +
                 QStringLiteral(" 2 - Servidor proxy configurado incorretamente.") + crlf + QStringLiteral(" 3 - Servidor ") +

@@ -28,9 +28,10 @@ void conferirLimites(const QByteArray &xml, const QString &oQue)
                               .arg(excesso->Elemento, limite));
 }
 
+// The parser's own text (in English) goes on a line of its own after the sentence.
 QString falhaLeitura(const QString &what, const QString &error, qint64 line, qint64 column)
 {
-    return what + QStringLiteral(": ") + error + QStringLiteral(" (linha %1, coluna %2).").arg(line).arg(column);
+    return what + QStringLiteral(" (linha %1, coluna %2).").arg(line).arg(column) + QStringLiteral("\r\nDetalhe: ") + error;
 }
 } // namespace
 
@@ -146,7 +147,9 @@ QDomElement CorpoDaResposta(const QDomDocument &document)
             throw EKVError(text.trimmed());
         }
         const QString faultString = Filho(first, QStringLiteral("faultstring")).text().trimmed();
-        throw EKVError(faultString.isEmpty() ? QStringLiteral("O servidor recusou a mensagem sem informar o motivo.") : faultString);
+        if (faultString.isEmpty())
+            throw EKVError(QStringLiteral("O servidor recusou a mensagem sem informar o motivo."));
+        throw EKVError(QStringLiteral("O servidor recusou a mensagem.\r\nDetalhe: ") + faultString);
     }
     return first;
 }
@@ -159,8 +162,7 @@ QString EnderecoDaPorta(const QByteArray &wsdl, const QString &servico, const QS
     int column = 0;
     conferirLimites(wsdl, QStringLiteral("A descrição do serviço"));
     if (!document.setContent(wsdl, true, &error, &line, &column))
-        throw EKVError(falhaLeitura(QStringLiteral("Unable to load WSDL file: a descrição do serviço não pôde ser lida"), error,
-                                    line, column));
+        throw EKVError(falhaLeitura(QStringLiteral("A descrição do serviço não pôde ser lida"), error, line, column));
     const QDomElement root = document.documentElement();
     for (QDomElement s = root.firstChildElement(); !s.isNull(); s = s.nextSiblingElement()) {
         if (s.localName() != QLatin1String("service") || s.namespaceURI() != wsdlNamespace || s.attribute(QStringLiteral("name")) != servico)

@@ -2,8 +2,6 @@
 
 #include "entities/model/foltra_lib.h"
 #include "financial/ui/quadro_grade_view.h"
-#include "framework/data/kv_application_vars.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_db_locate.h"
@@ -19,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,13 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The quarterly window sets these for its quarter; before that they are blank here.
-QString varDoTrimestreAberto(QLatin1StringView nome)
-{
-    const TKVApplication *app = TKVApplication::GetInstance();
-    return app->HasVar(nome) ? app->GetVar(nome).toString() : QString();
-}
 
 void atencaoBalanceteMensal(const QString &texto) { KVWindows::MessageBox(texto, u"Atenção"_s, KVMsg::IconWarning); }
 
@@ -151,6 +143,15 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     for (int c = 0; c < colunas->columnCount(); ++c)
         colunas->Column(c).headerAlignment = Qt::AlignCenter;
     colunas->Column(0).alignment = Qt::AlignCenter;
+    // Every column at its width and the description taking what is left, so that the
+    // amounts, Saldo Final the last, stay in view on a 1280-pixel screen.
+    QHeaderView *cabecalho = m_cxGrid->horizontalHeader();
+    cabecalho->setStretchLastSection(false);
+    for (int c = 0; c < colunas->columnCount(); ++c) {
+        cabecalho->setSectionResizeMode(c, QHeaderView::Interactive);
+        m_cxGrid->setColumnWidth(c, colunas->Column(c).minWidth);
+    }
+    cabecalho->setSectionResizeMode(2, QHeaderView::Stretch);
     QuadroGradeView::ProximaLinhaNoEnter(m_cxGrid);
     connect(m_modelo, &TQuadroGradeModel::FalhaAoGravar, this, [](const QString &m) { atencaoBalanceteMensal(m); });
     root->addWidget(m_cxGrid, 1);
@@ -158,15 +159,9 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     auto *status = new QHBoxLayout;
     QLabel *painel = nullptr;
     QLabel *legenda = nullptr;
+    // No origin nor digit count: those the quarterly window sets belong to its quarter,
+    // and a monthly period keeps none of its own.
     status->addWidget(QuadroGradeView::BarraDeStatus(this, &painel, &legenda), 1);
-    m_lblOrigem = new QLabel(u"Origem: "_s + varDoTrimestreAberto(KVAppVars::OrigemBalancete), this);
-    m_lblOrigem->setObjectName(u"lblOrigem"_s);
-    m_lblDigitos = new QLabel(u"Dígitos: "_s + varDoTrimestreAberto(KVAppVars::DigitoBalancete), this);
-    m_lblDigitos->setObjectName(u"lblDigitos"_s);
-    status->addWidget(m_lblOrigem);
-    status->addSpacing(12);
-    status->addWidget(m_lblDigitos);
-    status->addSpacing(6);
     root->addLayout(status);
 }
 

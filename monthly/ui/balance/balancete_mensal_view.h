@@ -66,6 +66,4 @@ private:
     TKVGridView *m_cxGrid = nullptr;
     QToolBar *m_barConta = nullptr;
     QToolBar *m_barBalancete = nullptr;
-    QLabel *m_lblOrigem = nullptr;
-    QLabel *m_lblDigitos = nullptr;
 };

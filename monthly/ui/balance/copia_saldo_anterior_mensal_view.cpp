@@ -5,11 +5,13 @@
 #include "monthly/balance/copia_saldo_anterior_mensal.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +52,7 @@ void TCopiaSaldoAnteriorMensalView::showEvent(QShowEvent *event)
         SetTextHeader(u"Esta rotina irá copiar os saldos finais das contas da Competência Anterior para os saldos "
                       "iniciais das contas da Competência Corrente.<br><br>"
                       "<b>Atenção:</b>Os valores dos Saldos Iniciais serão substituídos permanentemente."_s);
-        SetHeaderHeight(70);
+        ajustarCabecalho();
         const TCopiaSaldoAnteriorMensal copia(m_id);
         m_edtCompetenciaAnterior->setText(copia.CompetenciaAnterior());
         const QString aviso = copia.Aviso();
@@ -61,6 +63,21 @@ void TCopiaSaldoAnteriorMensalView::showEvent(QShowEvent *event)
         }
     }
     TKVfrmDialogWH::showEvent(event);
+}
+
+void TCopiaSaldoAnteriorMensalView::resizeEvent(QResizeEvent *event)
+{
+    TKVfrmDialogWH::resizeEvent(event);
+    ajustarCabecalho();
+}
+
+void TCopiaSaldoAnteriorMensalView::ajustarCabecalho()
+{
+    // The text's width follows from the window's: the label may not be laid out yet.
+    const QLayout *cabecalho = m_pHeader->layout();
+    const QMargins margens = cabecalho->contentsMargins();
+    const int largura = width() - margens.left() - margens.right() - cabecalho->spacing() - m_pImage->width();
+    SetHeaderHeight(std::max(70, m_hTMLabel->heightForWidth(largura) + margens.top() + margens.bottom()));
 }
 
 void TCopiaSaldoAnteriorMensalView::btnOKClick()

@@ -14,11 +14,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
+    // The header as tall as its text needs at the window's width.
+    void ajustarCabecalho();
     QString m_id;
     bool m_shown = false;
 

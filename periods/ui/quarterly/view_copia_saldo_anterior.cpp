@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLayout>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,7 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
     SetTextHeader(u"Esta rotina irá copiar os saldos finais das contas do Trimestre Anterior para os saldos iniciais "
                   u"das contas do Trimestre Corrente.<br><br><b>Atenção:</b>Os valores dos Saldos Iniciais serão "
                   u"substituídos permanentemente."_s);
+    // Grows to the text once the window has its width (resizeEvent).
     SetHeaderHeight(70);
     m_trimestreID = QuadroValor::TrimestreAtual();
     auto *form = new QFormLayout(ClientArea());
@@ -36,6 +39,21 @@ TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialog
     } catch (const std::exception &e) {
         KVWindows::MessageBox(QString::fromUtf8(e.what()), u"Erro"_s, KVMsg::IconStop);
     }
+}
+
+void TViewCopiaSaldoAnterior::resizeEvent(QResizeEvent *event)
+{
+    TKVfrmDialogWH::resizeEvent(event);
+    ajustarCabecalho();
+}
+
+void TViewCopiaSaldoAnterior::ajustarCabecalho()
+{
+    // The text's width follows from the window's: the label may not be laid out yet.
+    const QLayout *cabecalho = m_pHeader->layout();
+    const QMargins margens = cabecalho->contentsMargins();
+    const int largura = width() - margens.left() - margens.right() - cabecalho->spacing() - m_pImage->width();
+    SetHeaderHeight(std::max(70, m_hTMLabel->heightForWidth(largura) + margens.top() + margens.bottom()));
 }
 
 void TViewCopiaSaldoAnterior::btnOKClick()

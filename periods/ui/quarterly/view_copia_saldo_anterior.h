@@ -12,9 +12,14 @@ public:
 
     QString m_trimestreID;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
+    // The header as tall as its text needs at the window's width.
+    void ajustarCabecalho();
     QComboBox *m_cbTrimestre = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -104,11 +105,11 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
     });
     connect(marcar, &QPushButton::clicked, this, [this] {
         m_regiao.Marca(u"Sim"_s);
-        redesenhar();
+        atualizarMarcas();
     });
     connect(desmarcar, &QPushButton::clicked, this, [this] {
         m_regiao.Marca(u"Não"_s);
-        redesenhar();
+        atualizarMarcas();
     });
     connect(zerar, &QPushButton::clicked, this, [this] {
         m_regiao.Zerar();
@@ -122,8 +123,12 @@ TFrmRegiaoAtuacao::TFrmRegiaoAtuacao(std::vector<TMunicipioAtuacao> &municipios,
     connect(m_modeloMunicipio, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
         if (m_redesenhando || item->column() != 0)
             return;
+        const int linha = item->row();
         m_regiao.Marcar(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
-        redesenhar();
+        // The ticked row becomes current; the list is redrawn after the view has
+        // finished with the click that changed it.
+        m_cxGridMunicipio->setCurrentIndex(m_modeloMunicipio->index(linha, 0));
+        QMetaObject::invokeMethod(this, &TFrmRegiaoAtuacao::atualizarMarcas, Qt::QueuedConnection);
     });
     SelecionarUF(0);
     // Both lists show a screenful of rows from the start.
@@ -171,6 +176,40 @@ void TFrmRegiaoAtuacao::redesenhar()
     }
     m_cxGridMunicipio->resizeColumnsToContents();
     m_redesenhando = false;
+}
+
+void TFrmRegiaoAtuacao::atualizarMarcas()
+{
+    for (int r = 0; r < m_modeloUF->rowCount() && r < static_cast<int>(m_ufs.size()); ++r)
+        m_modeloUF->item(r, 4)->setText(milhar(m_ufs[size_t(r)].total_atuacao));
+
+    const std::vector<const TMunicipioMarcavel *> mostrados = m_regiao.Mostrados();
+    bool mesmasLinhas = static_cast<int>(mostrados.size()) == m_modeloMunicipio->rowCount();
+    for (int r = 0; mesmasLinhas && r < m_modeloMunicipio->rowCount(); ++r)
+        mesmasLinhas = m_modeloMunicipio->item(r, 0)->data(Qt::UserRole).toInt() == mostrados[size_t(r)]->id_municipio;
+    if (mesmasLinhas) {
+        // The same rows: only the marks change, and the list stays where it is.
+        m_redesenhando = true;
+        for (int r = 0; r < m_modeloMunicipio->rowCount(); ++r)
+            m_modeloMunicipio->item(r, 0)->setCheckState(mostrados[size_t(r)]->atuando == u"Sim"_s ? Qt::Checked
+                                                                                                   : Qt::Unchecked);
+        m_redesenhando = false;
+        return;
+    }
+    // Rows came or went (only the marked ones are shown): the list is rebuilt at the
+    // same scroll position, the current row at the same place.
+    const int rolagemUF = m_cxGridUF->verticalScrollBar()->value();
+    const int rolagem = m_cxGridMunicipio->verticalScrollBar()->value();
+    const QModelIndex atual = m_cxGridMunicipio->currentIndex();
+    redesenhar();
+    if (atual.isValid() && m_modeloMunicipio->rowCount() > 0) {
+        const int linha = std::min(atual.row(), m_modeloMunicipio->rowCount() - 1);
+        m_cxGridMunicipio->selectionModel()->setCurrentIndex(m_modeloMunicipio->index(linha, atual.column()),
+                                                            QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
+    }
+    m_cxGridMunicipio->verticalScrollBar()->setValue(rolagem);
+    m_cxGridUF->verticalScrollBar()->setValue(rolagemUF);
 }
 
 void TFrmRegiaoAtuacao::btnOKClick()

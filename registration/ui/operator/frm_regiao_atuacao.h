@@ -27,7 +27,10 @@ protected Q_SLOTS:
     void btnOKClick() override;
 
 private:
+    // Both lists drawn anew from the marking (a state chosen, a filter, "Zerar").
     void redesenhar();
+    // After marks changed: the counts and the ticks, the lists keeping their place.
+    void atualizarMarcas();
     std::vector<TUFAtuacao> &m_ufs;
     TRegiaoAtuacao m_regiao;
     QStandardItemModel *m_modeloUF = nullptr;

@@ -106,6 +106,10 @@ TEST(AdministradorBLL, RulesAndAlertTexts)
         {"not a technical responsible: the type is not checked",
          [](TAdministradorModel &m) { m.SetValue(u"Tipo"_s, u"CRM"_s); }, {}},
         {"one-word name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, u"Pedro"_s); }, {nomeUmaPalavra}},
+        {"empty name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, QString()); },
+         {u"O preenchimento do campo Nome é obrigatório"_s}},
+        {"blank name", [](TAdministradorModel &m) { m.SetValue(u"Nome"_s, u"  "_s); },
+         {u"O preenchimento do campo Nome é obrigatório"_s}},
         {"bad cpf", [](TAdministradorModel &m) { m.SetValue(u"cpf_cnpj"_s, u"39053344700"_s); }, {cpfInvalido}},
         {"foreigner with a bad cpf",
          [](TAdministradorModel &m) {

@@ -69,6 +69,9 @@ TEST(ValidOther, NameFieldTable)
         {"ACME", {false, "Razão Social deve ter mais de uma palavra.\r\nInformado: ACME"}},
         {"ACME ", {false, "Razão Social deve ter mais de uma palavra.\r\nInformado: ACME "}},
         {" ACME", {true, ""}},
+        // Not given at all: said so, not counted in words.
+        {"", {false, "O preenchimento do campo Razão Social é obrigatório"}},
+        {"   ", {false, "O preenchimento do campo Razão Social é obrigatório"}},
     };
     for (const auto &[value, out] : cases)
         expectOutcome(ValidNameStNome60(s(value), s(field)), out, value);

@@ -87,6 +87,9 @@ TEST_F(OperadoraTrimestreSemJanela, CreateSelectAndDeleteAnOperatorAndQuarter)
     EXPECT_EQ(Var(KVAppVars::IdTrimestre), QStringLiteral("202401"));
     EXPECT_TRUE(TNovaCompetencia::AvisoTrimestreAnterior(QStringLiteral("054321"), QStringLiteral("202401"))
                     .startsWith(QStringLiteral("O trimestre anterior 2023/04 não está cadastrado.")));
+    // The notice names the menu item as the main window shows it.
+    EXPECT_TRUE(TNovaCompetencia::AvisoTrimestreAnterior(QStringLiteral("054321"), QStringLiteral("202401"))
+                    .endsWith(QStringLiteral("utilize a opção Cadastral / Copiar Cadastral entre Trimestres.")));
     // The same operator and quarter again: refused by the rules.
     TOperadora repetida;
     Preencher(repetida.Model());

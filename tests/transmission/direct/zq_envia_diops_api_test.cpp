@@ -216,7 +216,7 @@ TEST_F(DirectRoute, FailuresComeBackAsTheTextWithItsCause)
         QString contains; // and holds it
     } cases[] = {
         {"ok", XMLMensal, QStringLiteral("errada"),
-         QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401. Detalhe: HTTP 401 Unauthorized\r\n\r\n"
+         QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401.\r\nDetalhe: HTTP 401 Unauthorized\r\n\r\n"
                         "Poss\u00edveis causas:"),
          QStringLiteral("A senha junto ANS est\u00e1 incorreta")},
         {"ok", XMLCadastral, QStringLiteral("errada"), QStringLiteral("O servidor recusou o envio com o c\u00f3digo HTTP 401."),
@@ -302,7 +302,8 @@ TEST_F(DirectRoute, ThroughTheProxyEachSideSeesOnlyItsOwnCredentials)
     EXPECT_FALSE(refused.Enviado);
     EXPECT_TRUE(refused.Retorno.startsWith(QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o")))
         << refused.Retorno.toStdString();
-    EXPECT_TRUE(refused.Retorno.contains(QLatin1String("Detalhe: Unable to load WSDL file"))) << refused.Retorno.toStdString();
+    EXPECT_TRUE(refused.Retorno.contains(QLatin1String("\r\nDetalhe: "))) << refused.Retorno.toStdString();
+    EXPECT_FALSE(refused.Retorno.contains(QLatin1String("Unable to load WSDL file"))) << refused.Retorno.toStdString();
     EXPECT_EQ(server.Received(QStringLiteral("POST")).size(), 1);
 }
 
@@ -313,7 +314,7 @@ TEST_F(DirectRoute, NoCredentialLeavesForAnUntrustedOrForeignPeer)
         bool distrust;
         QString contains;
     } cases[] = {
-        {"ok", true, QStringLiteral("O certificado do servidor n\u00e3o \u00e9 confi\u00e1vel. Detalhe: ")},
+        {"ok", true, QStringLiteral("O certificado do servidor n\u00e3o \u00e9 confi\u00e1vel.\r\nDetalhe: ")},
         {"wsdl-http", false, QStringLiteral("(http://127.0.0.1:")},
         {"wsdl-otherhost", false, QStringLiteral("(https://localhost:")},
     };
@@ -393,12 +394,15 @@ TEST_F(DirectRoute, UnreachableHostGivesTheErrorAndItsCause)
     const TZQEnviaDIOPSResponse response = Send(request, &replied);
     EXPECT_FALSE(replied);
     EXPECT_FALSE(response.Enviado);
-    // A Portuguese sentence first, the library's text as the detail.
-    EXPECT_TRUE(response.Retorno.startsWith(
-        QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o (https://127.0.0.1:1/srvDiopsCadastral?WSDL). "
-                       "A conex\u00e3o com o servidor foi recusada")))
-        << response.Retorno.toStdString();
-    EXPECT_TRUE(response.Retorno.contains(QLatin1String(" Detalhe: Unable to load WSDL file https://127.0.0.1:1/srvDiopsCadastral?WSDL: ")));
+    // A Portuguese sentence first, the library's text as the detail on a line of its own.
+    const QStringList linhas = response.Retorno.split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhas.size(), 2) << response.Retorno.toStdString();
+    EXPECT_EQ(linhas[0], QStringLiteral("N\u00e3o foi poss\u00edvel obter a descri\u00e7\u00e3o do servi\u00e7o "
+                                        "(https://127.0.0.1:1/srvDiopsCadastral?WSDL). "
+                                        "A conex\u00e3o com o servidor foi recusada ou n\u00e3o p\u00f4de ser feita."));
+    EXPECT_TRUE(linhas[1].startsWith(QLatin1String("Detalhe: "))) << linhas[1].toStdString();
+    EXPECT_GT(linhas[1].size(), 9) << "the library's text";
+    EXPECT_FALSE(response.Retorno.contains(QLatin1String("Unable to load WSDL file")));
     EXPECT_TRUE(response.Retorno.contains(QStringLiteral("\r\n\r\nPoss\u00edveis causas:\r\n 1 - Servidor https://recepcao.exemplo n\u00e3o")));
 }
 

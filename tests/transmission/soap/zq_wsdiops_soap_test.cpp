@@ -6,6 +6,7 @@
 #include "transmission/soap/zq_wsdiops_financeiro2024.h"
 #include "xml/writer/foltra_xml_lib.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zq_wsdiops_soap_test {
@@ -36,7 +37,8 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
         QByteArray reply;
         const char *message; // prefix of the error
     } cases[] = {
-        {head + "<e:Fault><faultcode>e:Server</faultcode><faultstring>Falha geral</faultstring></e:Fault>" + tail, "Falha geral"},
+        {head + "<e:Fault><faultcode>e:Server</faultcode><faultstring>Falha geral</faultstring></e:Fault>" + tail,
+         "O servidor recusou a mensagem.\r\nDetalhe: Falha geral"},
         {head + "<e:Fault><faultstring>x</faultstring><detail><f:diopsException xmlns:f=\"http://ans.exemplo/ws/diops/financeiro\">"
                 "<message>Periodo fechado</message></f:diopsException></detail></e:Fault>" + tail,
          "Periodo fechado"},
@@ -45,7 +47,7 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
          "Hash"},
         {head + "<e:Fault/>" + tail, "O servidor recusou a mensagem sem informar o motivo."},
         {"<html><body>Login</body></html>", "A resposta do servidor n\xC3\xA3o \xC3\xA9 uma mensagem SOAP."},
-        {"<html><body>", "A resposta do servidor n\xC3\xA3o \xC3\xA9 uma mensagem SOAP"},
+        {"<html><body>", "A resposta do servidor n\xC3\xA3o \xC3\xA9 uma mensagem SOAP (linha "},
         {head + tail, "A resposta do servidor n\xC3\xA3o tem conte\xC3\xBA" "do."},
         {head + "<r:enviarResponse xmlns:r=\"http://ans.exemplo/ws/diops/financeiro\"/>" + tail,
          "A resposta do servidor n\xC3\xA3o cont\xC3\xA9m o resultado do envio."},
@@ -63,6 +65,36 @@ TEST(ZQWSDIOPS, RepliesThatCarryNoResultRaiseWithTheirText)
                                                    "<result>Protocolo 1 &lt;ok&gt;</result></r:enviarResponse>" +
                                                    tail),
               QStringLiteral("Protocolo 1 <ok>"));
+}
+
+// What could not be read is said in Portuguese; the parser's English text follows on
+// a line of its own.
+TEST(ZQWSDIOPS, UnreadableRepliesSayWhatFailedThenTheParsersText)
+{
+    const struct {
+        const char *caso;
+        std::function<void()> ler;
+        QString frase;
+    } casos[] = {
+        {"service description", [] { ZQWSDIOPS::EnderecoDaPorta("<wsdl:definitions", QStringLiteral("S"), QStringLiteral("P")); },
+         QStringLiteral("A descri\u00e7\u00e3o do servi\u00e7o n\u00e3o p\u00f4de ser lida (linha 1, coluna ")},
+        {"reply", [] { ZQWSDIOPSFinanceiro2024::LerResposta("<e:Envelope"); },
+         QStringLiteral("A resposta do servidor n\u00e3o \u00e9 uma mensagem SOAP (linha 1, coluna ")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        try {
+            c.ler();
+            ADD_FAILURE() << "read";
+        } catch (const EKVError &e) {
+            const QStringList linhas = e.message().split(QStringLiteral("\r\n"));
+            ASSERT_EQ(linhas.size(), 2) << e.message().toStdString();
+            EXPECT_TRUE(linhas[0].startsWith(c.frase)) << linhas[0].toStdString();
+            EXPECT_TRUE(linhas[0].endsWith(QLatin1Char('.'))) << linhas[0].toStdString();
+            EXPECT_TRUE(linhas[1].startsWith(QLatin1String("Detalhe: "))) << linhas[1].toStdString();
+            EXPECT_FALSE(e.message().contains(QLatin1String("Unable to load WSDL"))) << e.message().toStdString();
+        }
+    }
 }
 
 TEST(ZQWSDIOPS, TheFilingsDocumentElementIsCarriedAsItStands)

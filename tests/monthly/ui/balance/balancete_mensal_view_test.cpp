@@ -5,6 +5,7 @@
 #include "monthly/ui/balance/balancete_mensal_view.h"
 #include "monthly/ui/balance/copia_saldo_anterior_mensal_view.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_windows_widgets.h"
 #include "tests/support/test_mensal.h"
 #include "tests/support/ui/test_child.h"
 #include "tests/support/ui/test_widgets.h"
@@ -12,10 +13,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace balancete_mensal_view_test {
 
@@ -55,6 +58,31 @@ TEST_F(BalanceteMensalView, TypingADebitStoresTheClosingBalanceAndTheParents)
     const int row = v.Modelo()->LinhaDaConta(u"111111111"_s);
     EXPECT_EQ(v.Modelo()->data(v.Modelo()->index(row, 6)).toString(), u"120.00"_s);
     EXPECT_TRUE(door.ui().History().empty());
+}
+
+// What the quarterly window set for its quarter is not shown as the period's own:
+// a new, empty period names no origin.
+TEST_F(BalanceteMensalView, TheStatusBarNamesNoOriginOfTheOpenQuarter)
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    struct TDevolve {
+        TKVApplication *app;
+        ~TDevolve()
+        {
+            app->SetVar(KVAppVars::OrigemBalancete, QString());
+            app->SetVar(KVAppVars::DigitoBalancete, QString());
+        }
+    } devolve{app};
+    app->SetVar(KVAppVars::OrigemBalancete, u"Importado"_s);
+    app->SetVar(KVAppVars::DigitoBalancete, u"9"_s);
+    TBalanceteMensalView v;
+    v.show();
+    for (const QLabel *l : v.findChildren<QLabel *>()) {
+        EXPECT_FALSE(l->text().contains(u"Origem"_s)) << l->text().toStdString();
+        EXPECT_FALSE(l->text().contains(u"Importado"_s)) << l->text().toStdString();
+        EXPECT_FALSE(l->text().startsWith(u"Dígitos"_s)) << l->text().toStdString();
+    }
+    EXPECT_TRUE(Child<QLabel>(v, u"lblLegenda"_s)->isVisible());
 }
 
 TEST_F(BalanceteMensalView, ANegativeCreditIsStoredPositiveAndRefusalsAreShown)
@@ -169,6 +197,45 @@ TEST_F(BalanceteMensalView, TheCopyIsOfferedOnlyWhenThePreviousPeriodExists)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(door.ui().History().back().text, u"Os Saldos Anteriores foram copiados com sucesso."_s);
     EXPECT_EQ(Conta(kId, u"111111111"_s).saldoAnterior, V("70"));
+}
+
+// At the width the monthly window gives it on a 1280-pixel screen, every column is
+// in view, Saldo Final the last, and the description keeps its room.
+TEST_F(BalanceteMensalView, EveryColumnFitsTheWidthOfA1280Screen)
+{
+    // The panel of the monthly window beside its navigation list.
+    QWidget painel;
+    painel.resize(1060, 640);
+    painel.show();
+    auto *v = KVWindows::ShowFormInPanel<TBalanceteMensalView>(&painel);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v->width(), 1060);
+    auto *grade = Child<TKVGridView>(*v, u"cxGrid"_s);
+    QHeaderView *cabecalho = grade->horizontalHeader();
+    const int ultima = cabecalho->count() - 1;
+    EXPECT_EQ(grade->model()->headerData(ultima, Qt::Horizontal).toString(), u"Saldo Final"_s);
+    EXPECT_EQ(grade->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(cabecalho->sectionViewportPosition(ultima) + cabecalho->sectionSize(ultima), grade->viewport()->width());
+    EXPECT_GE(cabecalho->sectionSize(2), 300);
+    for (int c = 3; c <= ultima; ++c)
+        EXPECT_GE(cabecalho->sectionSize(c), 120) << c;
+}
+
+// The copy's header, with its warning that the opening balances are replaced, is
+// shown whole at the window's size and when the window is made narrower.
+TEST_F(BalanceteMensalView, TheCopyHeaderIsShownWhole)
+{
+    TCopiaSaldoAnteriorMensalView d(kId);
+    d.setAttribute(Qt::WA_DeleteOnClose, false);
+    d.show();
+    auto *cabecalho = Child<QLabel>(d, u"HTMLabel"_s);
+    EXPECT_TRUE(cabecalho->text().contains(u"serão substituídos permanentemente."_s));
+    for (const int largura : {d.width(), 420}) {
+        SCOPED_TRACE(largura);
+        d.resize(largura, d.height());
+        QCoreApplication::processEvents();
+        EXPECT_GE(cabecalho->height(), cabecalho->heightForWidth(cabecalho->width()));
+    }
 }
 
 TEST_F(BalanceteMensalView, TheIncludeDialogRefusesAndStaysOpen)

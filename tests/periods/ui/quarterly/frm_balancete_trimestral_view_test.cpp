@@ -25,8 +25,10 @@
 #include "tests/support/ui/test_child.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -379,6 +381,23 @@ TEST_F(View, RestoreAndCopyDialogs)
     EXPECT_EQ(caixas().last(), u"Concluído: Os Saldos Anteriores foram copiados com sucesso."_s);
     EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"111111111"_s)->saldoAnterior, V("55"));
     EXPECT_EQ(achar(linhas(kOp, u"202402"_s), u"1"_s)->saldoFinal, V("55"));
+}
+
+// The copy's header, with its warning that the opening balances are replaced, is
+// shown whole at the window's size and when the window is made narrower.
+TEST_F(View, TheCopyHeaderIsShownWhole)
+{
+    TViewCopiaSaldoAnterior c;
+    c.setAttribute(Qt::WA_DeleteOnClose, false);
+    c.show();
+    auto *cabecalho = Child<QLabel>(c, u"HTMLabel"_s);
+    EXPECT_TRUE(cabecalho->text().contains(u"serão substituídos permanentemente."_s));
+    for (const int largura : {c.width(), 420}) {
+        SCOPED_TRACE(largura);
+        c.resize(largura, c.height());
+        QApplication::processEvents();
+        EXPECT_GE(cabecalho->height(), cabecalho->heightForWidth(cabecalho->width()));
+    }
 }
 
 } // namespace frm_balancete_trimestral_view_test

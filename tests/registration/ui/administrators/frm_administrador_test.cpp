@@ -160,6 +160,46 @@ TEST_F(AdministratorWindows, TechnicalOfficerStateAndPosition)
     EXPECT_TRUE(Child<QLabel>(*d, u"lblCargo"_s)->text().isEmpty());
 }
 
+// The name has the first focus, for a new row and an edited one, and Tab walks the
+// fields as they are laid out, then the buttons, and comes back to the name.
+TEST_F(AdministratorWindows, FocusStartsOnTheNameAndTabFollowsTheLayout)
+{
+    const QVariantMap editada = {{u"administradorid"_s, 7},          {u"cpf_cnpj"_s, u"52998224725"_s},
+                                 {u"nome"_s, u"Ana Souza"_s},         {u"nome_mae"_s, u"Maria Souza"_s},
+                                 {u"id_cargo"_s, 2},                  {u"responsavel_tecnico"_s, u"Sim"_s},
+                                 {u"tipo"_s, u"M-Médico"_s},          {u"registro"_s, u"CRM123"_s},
+                                 {u"estrangeiro"_s, u"N"_s}};
+    const struct Caso {
+        const char *nome;
+        QVariantMap linha;
+        QStringList ordem;
+    } casos[] = {
+        {"new row: the CPF is typed, no technical officer",
+         QVariantMap(),
+         {u"edtNome"_s, u"edtNomeMae"_s, u"edtCPF"_s, u"chkEstrangeiro"_s, u"edtCargo"_s, u"btnCargo"_s,
+          u"edtInicioMandato"_s, u"edtFinalMandato"_s, u"cbRespTecnico"_s, u"btnOK"_s, u"btnCancel"_s}},
+        {"edited technical officer: the CPF is locked",
+         editada,
+         {u"edtNome"_s, u"edtNomeMae"_s, u"chkEstrangeiro"_s, u"edtCargo"_s, u"btnCargo"_s, u"edtInicioMandato"_s,
+          u"edtFinalMandato"_s, u"cbRespTecnico"_s, u"cbTipo"_s, u"edtRegistro"_s, u"btnOK"_s, u"btnCancel"_s}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFrmAdministrador d(c.linha);
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        QStringList visitados;
+        for (qsizetype i = 0; i <= c.ordem.size(); ++i) {
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            visitados << foco->objectName();
+            SendKey(foco, Qt::Key_Tab);
+        }
+        EXPECT_EQ(visitados, c.ordem + QStringList{u"edtNome"_s});
+    }
+}
+
 // F5 runs the search of the code field that has the focus, and no other.
 TEST_F(AdministratorWindows, F5SearchesTheFocusedCodeField)
 {

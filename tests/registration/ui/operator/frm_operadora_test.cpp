@@ -16,11 +16,19 @@
 #include "tests/support/ui/test_child.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace frm_operadora_test {
@@ -108,6 +116,96 @@ TEST_F(OperatorWindows, TheRegionDialogOpensBigEnoughToUse)
     EXPECT_GE(tamanho.height(), 560);
     EXPECT_GE(tamanho.width(), 900);
     EXPECT_GE(busca, 200);
+}
+
+// Where the check box of a row of the municipality list is drawn now.
+QPoint pontoDaMarca(const QTableView &grade, int linha)
+{
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(&grade);
+    opcao.rect = grade.visualRect(grade.model()->index(linha, 0));
+    opcao.features = QStyleOptionViewItem::HasCheckIndicator;
+    return grade.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, &grade).center();
+}
+
+// A click at that point of the list, as the user ticks a box.
+void clicarMarca(QTableView &grade, QPoint pontoNaLista)
+{
+    const QPointF ponto = pontoNaLista;
+    const QPointF global = grade.viewport()->mapToGlobal(ponto);
+    QMouseEvent aperta(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grade.viewport(), &aperta);
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grade.viewport(), &solta);
+    QApplication::processEvents();
+}
+
+QStringList marcados(const QTableView &grade)
+{
+    QStringList s;
+    for (int r = 0; r < grade.model()->rowCount(); ++r)
+        if (grade.model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            s << grade.model()->index(r, 2).data().toString();
+    return s;
+}
+
+// Ticks deep in a long list land on the rows clicked: the list keeps its scroll
+// position and the ticked row stays where it was, current.
+TEST_F(OperatorWindows, TicksDeepInTheRegionListLandWhereClicked)
+{
+    Aberto d;
+    d->ExecutarDialogo = [](QDialog &w) {
+        auto &r = dynamic_cast<TFrmRegiaoAtuacao &>(w);
+        r.show();
+        QApplication::processEvents();
+        auto *ufs = Child<QTableView>(r, u"cxGridUF"_s);
+        int sp = -1;
+        for (int i = 0; i < ufs->model()->rowCount(); ++i)
+            if (ufs->model()->index(i, 1).data().toString() == u"SP"_s)
+                sp = i;
+        EXPECT_GE(sp, 0);
+        r.SelecionarUF(sp);
+        auto *grade = Child<QTableView>(r, u"cxGridMunicipio"_s);
+        QApplication::processEvents();
+        grade->scrollTo(grade->model()->index(300, 0), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        const int rolagem = grade->verticalScrollBar()->value();
+        EXPECT_GT(rolagem, 0);
+        const QString primeiro = grade->model()->index(303, 2).data().toString();
+        const QString segundo = grade->model()->index(306, 2).data().toString();
+        const QString atuandoAntes = ufs->model()->index(sp, 4).data().toString();
+        // The mouse goes where the rows are seen before the first click.
+        const QPoint noPrimeiro = pontoDaMarca(*grade, 303);
+        const QPoint noSegundo = pontoDaMarca(*grade, 306);
+
+        clicarMarca(*grade, noPrimeiro);
+        EXPECT_EQ(grade->verticalScrollBar()->value(), rolagem);
+        EXPECT_EQ(grade->currentIndex().row(), 303);
+        EXPECT_EQ(grade->model()->index(303, 2).data().toString(), primeiro);
+        clicarMarca(*grade, noSegundo);
+        EXPECT_EQ(grade->verticalScrollBar()->value(), rolagem);
+        EXPECT_EQ(grade->currentIndex().row(), 306);
+        // São Paulo was marked before; the list is in name order.
+        QStringList esperado{u"São Paulo"_s, primeiro, segundo};
+        std::sort(esperado.begin(), esperado.end(), [&](const QString &x, const QString &y) {
+            const auto linha = [&](const QString &n) {
+                return grade->model()->match(grade->model()->index(0, 2), Qt::DisplayRole, n, 1, Qt::MatchExactly).value(0).row();
+            };
+            return linha(x) < linha(y);
+        });
+        EXPECT_EQ(marcados(*grade), esperado);
+        EXPECT_EQ(ufs->model()->index(sp, 4).data().toString().toInt(), atuandoAntes.toInt() + 2);
+
+        // Only the marked ones shown: an unticked row goes, the next takes its place.
+        Child<QRadioButton>(r, u"rdgAtuando"_s)->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_EQ(marcados(*grade), esperado);
+        clicarMarca(*grade, pontoDaMarca(*grade, 1));
+        EXPECT_EQ(marcados(*grade), (QStringList{esperado.at(0), esperado.at(2)}));
+        EXPECT_EQ(grade->currentIndex().row(), 1);
+        return KVModalResult::mrCancel;
+    };
+    d->EditarRegiao();
 }
 
 TEST_F(OperatorWindows, TheCnpjShowsMaskedAndWholeAndIsStoredAsDigits)
