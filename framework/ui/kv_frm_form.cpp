@@ -97,6 +97,10 @@ bool TKVfrmForm::FormKeyDown(QKeyEvent *event)
 bool TKVfrmForm::FormKeyPress(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_keyEsc) {
+        // A view docked in a window is not a window of its own: closing it would leave
+        // its panel empty. There Esc is left to the focused control.
+        if (!isWindow())
+            return false;
         close();
         return true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the program's windows: the same keyboard rules everywhere
-// (Enter and the arrows move between controls, Esc closes), centred on the
-// work area, and freed when closed.
+// (Enter and the arrows move between controls, Esc closes a window, not a view
+// docked in one), centred on the window it came from, and freed when closed.
 #include <QDialog>
 
 // Modal results, with the values the callers compare with.

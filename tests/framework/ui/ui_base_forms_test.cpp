@@ -94,6 +94,34 @@ TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
     EXPECT_TRUE(form.isNull()); // closing frees the window
 }
 
+TEST(BaseForm, EscInADockedViewDoesNothing)
+{
+    // A section shown inside the main window, as the navigation docks it.
+    QWidget main;
+    main.resize(800, 600);
+    auto *panel = new QWidget(&main);
+    panel->resize(700, 500);
+    main.show();
+    QPointer<ThreeEdits> docked = new ThreeEdits();
+    KVWindows::ShowFormInPanel(docked, panel, true);
+    ASSERT_FALSE(docked->isWindow());
+    docked->b->setFocus();
+    docked->b->setText(QStringLiteral("digitado"));
+    SendKey(docked->b, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(docked.isNull()); // not closed, not freed
+    EXPECT_TRUE(docked->isVisible());
+    EXPECT_EQ(docked->parentWidget(), panel);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(docked->b->text(), QStringLiteral("digitado"));
+    // The same form as a window of its own still closes.
+    QPointer<ThreeEdits> window = new ThreeEdits();
+    window->show();
+    window->a->setFocus();
+    SendKey(window->a, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
 {
     QPointer<ThreeEdits> form = new ThreeEdits();
