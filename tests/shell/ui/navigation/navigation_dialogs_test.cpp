@@ -8,6 +8,7 @@
 #include "framework/ui/kv_frm_db_locate.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_widget_user_interface.h"
 #include "shell/core/shell_services.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"
@@ -25,8 +26,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -343,6 +346,113 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
     EXPECT_EQ(Var("id_operadora"), QStringLiteral("419761"));
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
     EXPECT_EQ(Opcao(), QStringLiteral("419761/202304"));
+}
+
+// Creates 419761 for quarter (YYYY/QQ) through "Novo" of the open selection dialog d.
+static void NovoPeloDialogo(TZQFrmSelOperadoraCompetencia &d, const QString &trimestre)
+{
+    Modal([&](QWidget *n) {
+        auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
+        ASSERT_NE(novo, nullptr);
+        Child<QLineEdit>(*novo, u"dbeIdOperadora"_s)->setText(QStringLiteral("419761"));
+        novo->CarregarUltimoTrimestre();
+        Child<QLineEdit>(*novo, u"dbeCpfCnpj"_s)->setText(QStringLiteral("11222333000181"));
+        Child<QLineEdit>(*novo, u"dbeNome"_s)->setText(QStringLiteral("OUTRA OPERADORA"));
+        Child<QLineEdit>(*novo, u"dbeNomeFantasia"_s)->setText(QStringLiteral("OUTRA"));
+        Child<QLineEdit>(*novo, u"dbeIdNaturezaJuridica"_s)->setText(QStringLiteral("ASSOC"));
+        Child<QLineEdit>(*novo, u"dbeIdModalidade"_s)->setText(QStringLiteral("COOPM"));
+        Child<QLineEdit>(*novo, u"dbeIdSegmentacao"_s)->setText(QStringLiteral("ST"));
+        QComboBox *lista = Child<QComboBox>(*novo, u"dbcTrimestre"_s);
+        lista->setCurrentIndex(lista->findText(trimestre));
+        Child<QPushButton>(novo, u"btnOK"_s)->click();
+        EXPECT_FALSE(novo->isVisible()) << "the new quarter was not created";
+    });
+    Child<QPushButton>(d, u"btnNovo"_s)->click();
+}
+
+TEST_F(NavigationDialogs, AnotherOperatorCreatedByNewIsListedAndFocusedAtOnce)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [](const QString &, const QString &, const QString &, bool) {});
+    auto dialog = Selecao();
+    QString atual, operadoraDoFiltro;
+    QStringList linhas;
+    int operadoras = 0;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        // The list opens on the current operator only.
+        ASSERT_EQ(Linhas(*d), QStringList{"111111/202304"});
+        NovoPeloDialogo(*d, QStringLiteral("2024/01"));
+        linhas = Linhas(*d);
+        atual = d->LinhaAtual() ? d->LinhaAtual()->OperadoraID + u'/' + d->LinhaAtual()->Trimestre : QString();
+        operadoraDoFiltro = Child<QComboBox>(*d, u"cbxOperadora"_s)->currentData().toString();
+        operadoras = Child<QComboBox>(*d, u"cbxOperadora"_s)->count();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(operadoras, 3); // "Todos" and both operators
+    EXPECT_EQ(operadoraDoFiltro, QStringLiteral("419761"));
+    EXPECT_EQ(linhas, QStringList{"419761/202401"});
+    EXPECT_EQ(atual, QStringLiteral("419761/202401"));
+}
+
+TEST_F(NavigationDialogs, ANewQuarterOlderThanTheNewestShownIsShownAndFocused)
+{
+    for (const char *t : {"202301", "202302", "202303", "202304", "202401"})
+        Operadora(QStringLiteral("419761"), QLatin1String(t));
+    Atual(QStringLiteral("419761"), QStringLiteral("202401"));
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [](const QString &, const QString &, const QString &, bool) {});
+    auto dialog = Selecao();
+    QString atual;
+    bool todos = false;
+    int linhas = 0;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        NovoPeloDialogo(*d, QStringLiteral("2015/04"));
+        atual = d->LinhaAtual() ? d->LinhaAtual()->OperadoraID + u'/' + d->LinhaAtual()->Trimestre : QString();
+        todos = Child<QRadioButton>(*d, u"rbnTodos"_s)->isChecked();
+        linhas = static_cast<int>(Linhas(*d).size());
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(atual, QStringLiteral("419761/201504"));
+    EXPECT_TRUE(todos);
+    EXPECT_EQ(linhas, 6);
+}
+
+TEST_F(NavigationDialogs, DeletingAsksWithNoAsTheDefaultSoThatEnterKeepsTheQuarter)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    // The program's own question box, as the user meets it.
+    std::unique_ptr<IKVUserInterface> roteiro = KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
+    const auto devolver = qScopeGuard([&] { KVUserInterface::Install(std::move(roteiro)); });
+    auto dialog = Selecao();
+    bool padraoNao = false;
+    QString pergunta;
+    QStringList depois;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        Modal([&](QWidget *b) {
+            auto *box = qobject_cast<QMessageBox *>(b);
+            ASSERT_NE(box, nullptr);
+            pergunta = box->windowTitle();
+            padraoNao = box->defaultButton() == box->button(QMessageBox::No);
+            SendKey(box, Qt::Key_Return);
+        });
+        Child<QPushButton>(*d, u"btnExcluir"_s)->click();
+        depois = Linhas(*d);
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(pergunta, QStringLiteral("Excluir"));
+    EXPECT_TRUE(padraoNao);
+    EXPECT_EQ(depois, QStringList{"111111/202401"});
+    EXPECT_FALSE(dialog->property("FExcluiuAtual").toBool());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
 }
 
 TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
