@@ -170,6 +170,65 @@ TEST(BaseForm, CentredOnWorkAreaUnlessDocked)
     EXPECT_EQ(docked->pos(), QPoint(7, 9));
 }
 
+TEST(WindowPlacement, CentredWithinKeepsTheFrameInTheWorkArea)
+{
+    const QRect area(0, 30, 1280, 770); // a panel along the top
+    struct Case {
+        QSize frame;
+        QRect over;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{400, 300}, {0, 30, 1280, 770}, {440, 265}},     // on the whole work area
+        {{400, 300}, {100, 100, 200, 100}, {0, 30}},      // an origin at the top-left: not above the panel
+        {{400, 300}, {1100, 700, 200, 100}, {880, 500}},  // at the bottom-right: not past the edges
+        {{1400, 900}, {0, 30, 1280, 770}, {0, 30}},       // larger than the area: its title bar stays inside
+        {{200, 100}, {500, 400, 300, 200}, {550, 450}},   // well inside: centred on the origin
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KVWindows::CentredWithin(c.frame, c.over, area), c.expected) << c.over.x() << "," << c.over.y();
+}
+
+TEST(BaseForm, ADialogOpensCentredOnTheWindowItCameFromWithinTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window the user works in, off the screen's centre.
+    QWidget origem;
+    origem.setWindowTitle(QStringLiteral("Origem"));
+    origem.setGeometry(area.left() + 40, area.top() + 60, 300, 200);
+    origem.show();
+    origem.activateWindow();
+
+    // Its child dialog, and a dialog without parent opened while it is the active window.
+    for (const bool filho : {true, false}) {
+        SCOPED_TRACE(filho);
+        if (!filho && QApplication::activeWindow() != &origem)
+            continue; // no window is active on this platform
+        TKVfrmDialog dialog(filho ? &origem : nullptr);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.resize(220, 120);
+        dialog.show();
+        EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - origem.frameGeometry().center().x()), 2);
+        EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - origem.frameGeometry().center().y()), 2);
+        dialog.close();
+    }
+
+    // A dialog larger than the room around its origin stays within the work area.
+    origem.move(area.left(), area.top());
+    TKVfrmDialog grande(&origem);
+    grande.setAttribute(Qt::WA_DeleteOnClose, false);
+    grande.resize(area.width() / 2, area.height() / 2);
+    grande.show();
+    EXPECT_TRUE(area.contains(grande.frameGeometry())) << grande.frameGeometry().x() << "," << grande.frameGeometry().y();
+    EXPECT_EQ(grande.frameGeometry().topLeft(), area.topLeft());
+
+    // One the window manager put with its title bar above the screen comes back onto it.
+    grande.move(area.left() - 50, area.top() - 30);
+    EXPECT_TRUE(KVWindows::KeepOnScreen(&grande));
+    EXPECT_TRUE(area.contains(grande.frameGeometry()));
+    EXPECT_FALSE(KVWindows::KeepOnScreen(&grande)); // already inside: left alone
+}
+
 TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
 {
     // A small fixed-size window whose title is wider than it.
