@@ -291,6 +291,42 @@ TEST(BaseForm, DialogButtonsAndHeader)
     delete wh;
 }
 
+TEST(BaseForm, TheDialogHeaderGrowsToItsText)
+{
+    // Three lines, the last one long, in a header asked to be 60 high.
+    TKVfrmDialogWH dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.resize(500, 400);
+    dialog.SetTextHeader(QStringLiteral("Para adicionar um novo Trimestre, clique em Novo.<br>"));
+    dialog.SetTextHeader(QStringLiteral("Para excluir um Trimestre, selecione-o e clique em Excluir.<br>"));
+    dialog.SetTextHeader(QStringLiteral("Para alternar para um Trimestre, selecione-o e clique em Selecionar, ou dê um "
+                                        "duplo clique sobre o mesmo"));
+    dialog.SetHeaderHeight(60);
+    dialog.show();
+    QCoreApplication::sendPostedEvents();
+    auto *texto = Child<QLabel>(dialog, QStringLiteral("HTMLabel"));
+    auto *cabecalho = Child<QWidget>(dialog, QStringLiteral("PHeader"));
+    ASSERT_TRUE(texto->hasHeightForWidth());
+    EXPECT_GT(texto->heightForWidth(texto->width()) + 10, 60); // more than the asked height needs
+    EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+    EXPECT_GE(cabecalho->height(), texto->heightForWidth(texto->width()) + 10);
+
+    // A text changed afterwards, as windows replace words in it, and a narrower window.
+    texto->setText(texto->text() + QStringLiteral("<br>Uma quarta linha."));
+    dialog.resize(420, 420);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+
+    // A short text keeps the height asked for.
+    TKVfrmDialogWH curto;
+    curto.setAttribute(Qt::WA_DeleteOnClose, false);
+    curto.SetTextHeader(QStringLiteral("Uma linha."));
+    curto.SetHeaderHeight(80);
+    curto.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Child<QWidget>(curto, QStringLiteral("PHeader"))->height(), 80);
+}
+
 TEST(MainWindow, CaptionCarriesBuildMarkOnlyForPreRelease)
 {
     EXPECT_EQ(TKVFrmMain::MainCaption(QStringLiteral("DIOPS"), QStringLiteral("4.7.6.1"), false),
