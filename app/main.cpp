@@ -41,7 +41,9 @@ int main(int argc, char *argv[])
         app->SetProductName(info.AppName());
         app->SetProductKey(info.AppKeySTR());
     }
-    QApplication::setApplicationDisplayName(app->ProductName());
+    // Every title bar shows its window's own caption: the main window's already names the
+    // product, and the platform would add the name once more after it.
+    QApplication::setApplicationDisplayName(QString());
 
     // Core code reaches the user only through the installed door.
     KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());

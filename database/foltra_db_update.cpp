@@ -4,6 +4,7 @@
 #include "framework/data/kv_db_update.h"
 #include "framework/data/kv_sql_script.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/system/kv_secret_store.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/files/kv_reference_folder.h"
@@ -862,8 +863,7 @@ QString keepCopy(const QString &database, const QString &version)
         ok = !block.isEmpty() && out.write(block) == block.size();
     }
     ok = ok && in.error() == QFileDevice::NoError && out.flush();
-    const QString cause = !in.errorString().isEmpty() && in.error() != QFileDevice::NoError ? in.errorString()
-                                                                                          : out.errorString();
+    const QString cause = in.error() != QFileDevice::NoError ? KVFileError::Texto(in) : KVFileError::Texto(out);
     out.close();
     if (!ok) {
         QFile::remove(name);

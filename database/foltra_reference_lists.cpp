@@ -3,6 +3,7 @@
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/files/kv_reference_folder.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -263,7 +264,8 @@ TLoadResult Load(QSqlDatabase &db, const TReferenceList &list, const QString &fo
         }
         QFile file(result.file);
         if (!file.open(QIODevice::ReadOnly))
-            throw EKVError(QStringLiteral("Arquivo %1: %2.").arg(QFileInfo(result.file).fileName(), file.errorString()));
+            throw EKVError(QStringLiteral("Arquivo %1: não foi possível abri-lo para leitura.\r\n%2")
+                               .arg(QFileInfo(result.file).fileName(), KVFileError::Texto(file)));
         const QList<TRow> rows = Read(list, file.readAll(), QFileInfo(result.file).fileName());
         writeInTransaction(db, list, [&] { insertRows(db, list, rows); });
         result.outcome = TLoadOutcome::Loaded;

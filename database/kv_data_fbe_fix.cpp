@@ -2,6 +2,7 @@
 
 #include "framework/data/kv_data_connection.h"
 #include "framework/data/zq_app_db_info.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/files/kv_io.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
@@ -241,7 +242,7 @@ bool TKVFBEFix::Reparar(const QString &databaseName)
     QFile original(database);
     if (!original.copy(copy))
         throw EKVError(QStringLiteral("Não foi possível copiar o banco de dados ") + QStringLiteral("\"") + database +
-                       QStringLiteral("\" para a pasta da reparação.\r\n") + original.errorString());
+                       QStringLiteral("\" para a pasta da reparação.\r\n") + KVFileError::Texto(original));
     const QString pasta = QFileInfo(database).absolutePath();
     if (run(GFixPath(), {QStringLiteral("-m"), QStringLiteral("-i"), fbeFixRelative(pasta, copy)}, pasta) != 0)
         return false;
@@ -288,6 +289,6 @@ QString TKVFBEFix::GetLog() const
     if (!log.exists())
         return QString();
     if (!log.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("Ocorreu um erro ao tentar ler o arquivo de log\r\n\r\n") + log.errorString());
+        throw EKVError(QStringLiteral("Ocorreu um erro ao tentar ler o arquivo de log.\r\n\r\n") + KVFileError::Texto(log));
     return QString::fromUtf8(log.readAll());
 }

@@ -160,7 +160,8 @@ enum class TKVEngineFault { Other, NotADatabase, InUse, Missing, ReadError, Read
 TKVEngineFault EngineFaultOf(const QString &engineMessage);
 // A Portuguese sentence for such a cause, empty for any other failure.
 QString EngineFaultText(TKVEngineFault fault);
-// Class name shown before engine failures in the error window.
+// The kind of an engine failure, as the database update tells them from its own
+// (it is never shown: an engine failure is shown as a sentence and the engine's text).
 inline QString EngineErrorClass() { return QStringLiteral("EDatabaseError"); }
 } // namespace KVData
 

@@ -18,6 +18,13 @@ QString engineMessage(const QSqlError &error)
     return KVData::EngineMessage(error, KVData::TKVEngineText::DriverAndDatabase);
 }
 
+// What failed, in words, then the engine's own text on a line of its own.
+QString engineFailure(const QString &message)
+{
+    const QString known = KVData::EngineFaultText(KVData::EngineFaultOf(message));
+    return (known.isEmpty() ? QStringLiteral("O banco de dados recusou o comando.") : known) + u'\n' + message;
+}
+
 } // namespace
 
 TKVDBUpdate::TKVDBUpdate(const QSqlDatabase &connection)
@@ -63,8 +70,9 @@ QSqlDatabase TKVDBUpdate::Connection() const { return QSqlDatabase::database(m_n
 
 QString TKVDBUpdate::ScriptErrorText(const QString &errorClass, const QString &message, const QString &statement)
 {
-    return QStringLiteral("Erro ao tentar executar o script.\n\n") + errorClass + u'\n' + message +
-           QStringLiteral("\n\n") + statement;
+    // The program's own failures are already a sentence; the engine's are its text.
+    const QString cause = errorClass == kEngineErrorClass ? engineFailure(message) : message;
+    return QStringLiteral("Erro ao tentar executar o script.\n\n") + cause + QStringLiteral("\n\n") + statement;
 }
 
 bool TKVDBUpdate::ExistTableDBInfo()
@@ -160,8 +168,7 @@ bool TKVDBUpdate::ExecuteScript(const QString &script, bool errorIgnore)
     QSqlDatabase db = Connection();
     const auto statements = KVSqlScript::Split(script);
     if (!db.transaction())
-        throw EKVError(QStringLiteral("Erro ao tentar executar o script.\n\n") + kEngineErrorClass + u'\n' +
-                       engineMessage(db.lastError()));
+        throw EKVError(QStringLiteral("Erro ao tentar executar o script.\n\n") + engineFailure(engineMessage(db.lastError())));
     for (const KVSqlScript::Statement &st : statements) {
         QSqlQuery q(db);
         if (!q.exec(st.text)) {
@@ -196,8 +203,7 @@ bool TKVDBUpdate::ExecuteCommand(const QString &command, bool errorIgnore)
     if (q.exec(command))
         return true;
     if (!errorIgnore)
-        throw EKVError(QStringLiteral("Erro ao tentar executar o Comando SQL \n\n") + kEngineErrorClass + u'\n' +
-                       engineMessage(q.lastError()));
+        throw EKVError(QStringLiteral("Erro ao tentar executar o comando SQL.\n\n") + engineFailure(engineMessage(q.lastError())));
     return false;
 }
 

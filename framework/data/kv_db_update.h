@@ -53,7 +53,10 @@ public:
     // The updater's own connection.
     QSqlDatabase Connection() const;
 
-    // Text of the error window for a failing statement.
+    // Text of the error window for a failing statement. errorClass is
+    // KVData::EngineErrorClass() when the engine refused it (message is the engine's
+    // text, shown after a sentence of what failed), anything else for the program's own
+    // failures (message is that sentence).
     static QString ScriptErrorText(const QString &errorClass, const QString &message, const QString &statement);
 
 private:

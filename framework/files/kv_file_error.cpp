@@ -38,6 +38,13 @@ long fileErrorPathConf(const QString &folder, int name, long fallback)
 
 namespace KVFileError {
 
+QString Texto(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("O sistema não informou a causa.");
+    return file.errorString();
+}
+
 int NomeMaximo(const QString &folder) { return static_cast<int>(fileErrorPathConf(folder, _PC_NAME_MAX, NAME_MAX)); }
 
 int CaminhoMaximo(const QString &folder) { return static_cast<int>(fileErrorPathConf(folder, _PC_PATH_MAX, PATH_MAX)); }

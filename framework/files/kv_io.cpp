@@ -236,12 +236,12 @@ bool ResourceFileExtract(const QString &resourceName, const QString &targetFileN
     const QString path = resourceName.startsWith(QLatin1Char(':')) ? resourceName : QStringLiteral(":/") + resourceName;
     QFile res(path);
     if (!res.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("Não foi possível extrair arquivo de recursos :\r\nEKVError \r\nRecurso não encontrado: ") +
-                       resourceName);
-    QSaveFile out(targetFileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(res.readAll()) < 0 || !out.commit())
-        throw EKVError(QStringLiteral("Não foi possível extrair arquivo de recursos :\r\nEKVError \r\n") +
-                       out.errorString());
+        throw EKVError(QStringLiteral("Não foi possível extrair o arquivo ") + quoted(resourceName) +
+                       QStringLiteral(" dos recursos do programa: o programa não tem esse recurso."));
+    const QByteArray bytes = res.readAll();
+    TKVAtomicFile out(targetFileName);
+    if (!out.Open() || !out.Write(bytes.constData(), bytes.size()) || !out.Commit())
+        writeFailed(out);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/files/kv_reference_folder.h"
 
 #include "framework/data/kv_windows_application.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_exception.h"
@@ -109,7 +110,7 @@ QString SchemaTargetNamespace(const QString &schemaFileName)
     const QString path = SchemaFile(schemaFileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EKVError(QStringLiteral("O esquema %1 não pôde ser lido: %2.").arg(path, file.errorString()));
+        throw EKVError(QStringLiteral("O esquema %1 não pôde ser lido.\r\n%2").arg(path, KVFileError::Texto(file)));
     // Only the root's start tag is read; nothing outside the file is ever fetched.
     QXmlStreamReader xml(&file);
     while (!xml.atEnd() && !xml.isStartElement())

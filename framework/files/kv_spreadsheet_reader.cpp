@@ -1,5 +1,6 @@
 #include "framework/files/kv_spreadsheet_reader.h"
 
+#include "framework/files/kv_file_error.h"
 #include "framework/files/kv_spreadsheet_format.h"
 #include "framework/files/kv_xls_reader.h"
 #include "framework/files/kv_xlsx_reader.h"
@@ -72,7 +73,7 @@ QList<TKVSheetRow> ReadFirstSheet(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EKVError(QStringLiteral("Não foi possível abrir a planilha: ") + fileName + kCellNewLine
-                       + file.errorString());
+                       + KVFileError::Texto(file));
     const QByteArray head = file.peek(8);
     try {
         if (head.startsWith("PK\x03\x04"))

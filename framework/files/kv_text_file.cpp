@@ -1,6 +1,7 @@
 #include "framework/files/kv_text_file.h"
 
 #include "framework/data/kv_data_field.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/system/kv_ansi_codec.h"
 #include "framework/system/kv_text_codec.h"
 #include "framework/system/kv_exception.h"
@@ -182,7 +183,7 @@ bool TKVTextFile::Open()
     } else {
         ok = m_file.open(m_reading ? QIODevice::ReadOnly : (QIODevice::WriteOnly | QIODevice::Truncate));
         if (!ok)
-            failure = m_file.errorString();
+            failure = KVFileError::Texto(m_file);
     }
     if (!ok) {
         KVUserInterface::Current().MessageBox(
@@ -196,7 +197,7 @@ bool TKVTextFile::Open()
 
 void TKVTextFile::RaiseIoError(const QString &action) const
 {
-    throw EKVError(QStringLiteral("Erro ao %1 o arquivo %2: %3").arg(action, FileName, m_file.errorString()));
+    throw EKVError(QStringLiteral("Erro ao %1 o arquivo %2.\r\n%3").arg(action, FileName, KVFileError::Texto(m_file)));
 }
 
 void TKVTextFile::RequireReading(const char *operation) const
@@ -298,12 +299,12 @@ void TKVTextFile::Close()
     if (!m_file.isOpen())
         return;
     const bool flushFailed = !m_reading && !m_file.flush();
-    const QString error = m_file.errorString();
+    const QString error = KVFileError::Texto(m_file);
     m_file.close();
     m_buffer.clear();
     m_pos = 0;
     if (flushFailed)
-        throw EKVError(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(FileName, error));
+        throw EKVError(QStringLiteral("Erro ao gravar o arquivo %1.\r\n%2").arg(FileName, error));
 }
 
 int TKVTextFile::GetReadParcent() const

@@ -1,6 +1,7 @@
 #include "framework/net/kv_web.h"
 
 #include "framework/data/kv_structs.h"
+#include "framework/files/kv_file_error.h"
 #include "framework/net/kv_net_curl.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/framework_services.h"
@@ -43,7 +44,8 @@ bool Download(const QString &sourceFile, const QString &targetFile, const TKVPro
 
     QSaveFile file(targetFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(transfer.Body()) != transfer.Body().size() || !file.commit())
-        throw EKVError(prefix + QStringLiteral("não foi possível gravar o arquivo \"%1\": %2").arg(targetFile, file.errorString()));
+        throw EKVError(prefix + QStringLiteral("não foi possível gravar o arquivo \"%1\".\r\n%2")
+                                    .arg(targetFile, KVFileError::Texto(file)));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/system/kv_system_environment.h"
 
+#include "framework/files/kv_file_error.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_stop_signals.h"
 #include "framework/system/kv_user_interface.h"
@@ -133,7 +134,7 @@ bool Extract(const QString &resourceName, const QString &fileName)
         QSaveFile out(fileName);
         if (out.open(QIODevice::WriteOnly) && out.write(res.readAll()) >= 0 && out.commit())
             return true;
-        reason = out.errorString();
+        reason = KVFileError::Texto(out);
     }
     throw EKVError(QStringLiteral("Não foi possível extrair o recurso ") + resourceName + QStringLiteral("\r\n") + reason);
 }

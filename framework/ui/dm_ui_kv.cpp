@@ -242,6 +242,17 @@ bool TdmUIKV::eventFilter(QObject *watched, QEvent *event)
             view->setItemDelegate(new ReadableCellDelegate(view));
         return false;
     }
+    // Every dialog of the program is kept on the screen once the window manager has framed
+    // it (the base forms see to their own).
+    if (event->type() == QEvent::WindowActivate) {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow() && !dialog->inherits("TKVfrmForm") &&
+            !dialog->property("kvMantidoNaTela").toBool()) {
+            dialog->setProperty("kvMantidoNaTela", true);
+            KVWindows::KeepOnScreen(dialog);
+        }
+        return false;
+    }
     // Every dialog of the program shows its whole title and contents.
     if (event->type() == QEvent::Show) {
         auto *dialog = qobject_cast<QDialog *>(watched);

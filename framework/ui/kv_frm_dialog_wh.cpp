@@ -3,10 +3,13 @@
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
 {
@@ -18,7 +21,8 @@ TKVfrmDialogWH::TKVfrmDialogWH(QWidget *parent) : TKVfrmForm(parent)
 
     m_pHeader = new QWidget(this);
     m_pHeader->setObjectName(QStringLiteral("PHeader"));
-    m_pHeader->setFixedHeight(56);
+    m_pHeader->setFixedHeight(m_headerHeight);
+    m_pHeader->installEventFilter(this);
     TKVUI::SetPanelColor(m_pHeader, Qt::white);
     m_pHeader->setFocusPolicy(Qt::NoFocus);
     auto *header = new QHBoxLayout(m_pHeader);
@@ -64,6 +68,7 @@ void TKVfrmDialogWH::SetTextHeader(const QString &text)
 {
     m_headerLines << text;
     m_hTMLabel->setText(m_headerLines.join(QStringLiteral("<br>")));
+    AjustarCabecalho();
 }
 
 QString TKVfrmDialogWH::TextHeader() const
@@ -79,7 +84,39 @@ void TKVfrmDialogWH::SetImageHeader(const QString &imageName)
 
 void TKVfrmDialogWH::SetHeaderHeight(int height)
 {
-    m_pHeader->setFixedHeight(height);
+    m_headerHeight = height;
+    AjustarCabecalho();
+}
+
+int TKVfrmDialogWH::AlturaCabecalho() const
+{
+    // What the text needs at the width it has beside the picture, the header's borders
+    // included; never below the height the window asked for.
+    const QLayout *l = m_pHeader->layout();
+    const QMargins m = l ? l->contentsMargins() : QMargins();
+    const int spacing = l ? std::max(0, l->spacing()) : 0;
+    // The header spans the window: its width is the window's, also before it is laid out.
+    const int largura = width() - m.left() - m.right() - (m_pImage->isHidden() ? 0 : m_pImage->width() + spacing);
+    int texto = 0;
+    if (!m_hTMLabel->text().isEmpty() && largura > 0)
+        texto = m_hTMLabel->hasHeightForWidth() ? m_hTMLabel->heightForWidth(largura) : m_hTMLabel->sizeHint().height();
+    return std::max(m_headerHeight, texto + m.top() + m.bottom());
+}
+
+void TKVfrmDialogWH::AjustarCabecalho()
+{
+    const int altura = AlturaCabecalho();
+    if (m_pHeader->minimumHeight() != altura || m_pHeader->maximumHeight() != altura)
+        m_pHeader->setFixedHeight(altura);
+}
+
+bool TKVfrmDialogWH::eventFilter(QObject *watched, QEvent *event)
+{
+    // The header grows to its text: a new width lays the text out anew, and a new text
+    // asks the header's layout again.
+    if (watched == m_pHeader && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        AjustarCabecalho();
+    return TKVfrmForm::eventFilter(watched, event);
 }
 
 void TKVfrmDialogWH::btnOKClick()

@@ -17,6 +17,7 @@ public:
     QString TextHeader() const;
     // The named 32-pixel picture (NO_PICTURE32 when unknown).
     void SetImageHeader(const QString &imageName);
+    // The header's least height; it grows beyond it to show its whole text.
     void SetHeaderHeight(int height);
 
     QWidget *ClientArea() const { return m_client; }
@@ -26,6 +27,7 @@ protected Q_SLOTS:
     virtual void btnCancelClick();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The dialog's two commands (object names "btnOK" and "btnCancel").
     QPushButton *m_btnOK = nullptr;
     QPushButton *m_btnCancel = nullptr;
@@ -37,6 +39,10 @@ protected:
     QWidget *m_pnRight = nullptr;
 
 private:
+    int AlturaCabecalho() const;
+    void AjustarCabecalho();
+
+    int m_headerHeight = 56;
     QStringList m_headerLines;
     QWidget *m_client = nullptr;
 };

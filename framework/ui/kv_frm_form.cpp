@@ -30,12 +30,7 @@ void TKVfrmForm::reject()
 
 void TKVfrmForm::CenterForm()
 {
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
-    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    KVWindows::PlaceCentred(this, nullptr);
 }
 
 void TKVfrmForm::showEvent(QShowEvent *event)
@@ -43,18 +38,23 @@ void TKVfrmForm::showEvent(QShowEvent *event)
     // A docked form keeps its place inside its container.
     if (!m_centred && isWindow()) {
         KVWindows::FitToTitleAndContents(this);
-        QWidget *main = nullptr;
-        if (m_centreOnMain)
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (top != this && top->isVisible() && top->inherits("QMainWindow"))
-                    main = top;
-        if (main)
-            move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-        else
-            CenterForm();
+        KVWindows::PlaceCentred(this, m_centreOnOrigin ? KVWindows::OriginWindow(this) : nullptr);
         m_centred = true;
+        m_placing = true;
     }
     QDialog::showEvent(event);
+}
+
+bool TKVfrmForm::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Once framed and in front, the window manager's borders are known: a title bar
+    // it put above the screen's top comes back onto the screen.
+    if (event->type() == QEvent::WindowActivate && m_placing && isWindow()) {
+        m_placing = false;
+        KVWindows::KeepOnScreen(this);
+    }
+    return handled;
 }
 
 void TKVfrmForm::SelectNextControl(bool forward)
@@ -97,6 +97,10 @@ bool TKVfrmForm::FormKeyDown(QKeyEvent *event)
 bool TKVfrmForm::FormKeyPress(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_keyEsc) {
+        // A view docked in a window is not a window of its own: closing it would leave
+        // its panel empty. There Esc is left to the focused control.
+        if (!isWindow())
+            return false;
         close();
         return true;
     }

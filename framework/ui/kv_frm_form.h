@@ -1,7 +1,7 @@
 #pragma once
 // The base of the program's windows: the same keyboard rules everywhere
-// (Enter and the arrows move between controls, Esc closes), centred on the
-// work area, and freed when closed.
+// (Enter and the arrows move between controls, Esc closes a window, not a view
+// docked in one), centred on the window it came from, and freed when closed.
 #include <QDialog>
 
 // Modal results, with the values the callers compare with.
@@ -42,14 +42,17 @@ public:
     virtual bool SelecionarLinha(const QString &chave);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Key hooks run before the focused control sees the key; return true to consume it.
     virtual bool FormKeyDown(QKeyEvent *event);
     virtual bool FormKeyPress(QKeyEvent *event);
-    // Dialogs are centred on the program's main window when one is shown.
-    void SetCentreOnMainWindow(bool value) { m_centreOnMain = value; }
+    // On (the default), a window opens centred on the window it comes from (its
+    // parent's, else the one the user is in, else the main window); off, on the work
+    // area. Either way it is kept within the work area of the screen.
+    void SetCentreOnMainWindow(bool value) { m_centreOnOrigin = value; }
 
 private:
     bool m_keyEnter = true;
@@ -57,5 +60,7 @@ private:
     bool m_keyArrow = true;
     bool m_freeOnExit = true;
     bool m_centred = false;
-    bool m_centreOnMain = false;
+    bool m_centreOnOrigin = true;
+    // From the first show to the first activation.
+    bool m_placing = false;
 };

@@ -1,5 +1,6 @@
 #include "framework/ui/kv_resource_manager.h"
 
+#include "framework/files/kv_file_error.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
@@ -149,7 +150,7 @@ bool TKVResourceManager::ExtractAndSave(const QString &resourceName, const QStri
     // Written whole or not at all: the old file stays until the new one is complete.
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw EKVError(QStringLiteral("Não foi possível criar o Banco de Dados \"") + fileName +
-                       QStringLiteral("\".\r\nEKVError \r\n") + out.errorString());
+        throw EKVError(QStringLiteral("Não foi possível gravar o arquivo \"") + fileName +
+                       QStringLiteral("\" a partir dos recursos do programa.\r\n") + KVFileError::Texto(out));
     return true;
 }

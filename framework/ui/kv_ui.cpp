@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QChildEvent>
@@ -84,9 +85,11 @@ protected:
                     Watch(label);
             break;
         // A change of skin polishes the labels again and gives them the
-        // application's link colour back.
+        // application's link colour back; a new rich text is read when the
+        // label is drawn.
         case QEvent::Polish:
         case QEvent::StyleChange:
+        case QEvent::Paint:
             if (auto *label = qobject_cast<QLabel *>(watched))
                 m_paint(label);
             break;
@@ -178,13 +181,25 @@ void SetPanelColor(QWidget *panel, const QColor &background)
     // Links have no style-sheet property: each label of the panel, now or added
     // later, gets the panel's link colour in its own palette.
     const QColor link = pal.color(QPalette::Link);
-    const auto paint = [link](QLabel *label) {
-        if (label->palette().color(QPalette::Link) == link)
+    const QString linkStyle = QStringLiteral("a { color: %1; }").arg(link.name());
+    const auto paint = [link, linkStyle](QLabel *label) {
+        if (label->palette().color(QPalette::Link) != link) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::Link, link);
+            p.setColor(QPalette::LinkVisited, link);
+            label->setPalette(p);
+        }
+        // A label's rich text is drawn with the colour its links were given when
+        // the text was read, the application's: the label's own document reads
+        // them in the panel's colour, and the text is read again once with it.
+        QTextDocument *document = label->findChild<QTextDocument *>();
+        if (!document || document->defaultStyleSheet() == linkStyle)
             return;
-        QPalette p = label->palette();
-        p.setColor(QPalette::Link, link);
-        p.setColor(QPalette::LinkVisited, link);
-        label->setPalette(p);
+        document->setDefaultStyleSheet(linkStyle);
+        // Through a format that keeps the document (neither is plain text).
+        const Qt::TextFormat format = label->textFormat();
+        label->setTextFormat(format == Qt::RichText ? Qt::MarkdownText : Qt::RichText);
+        label->setTextFormat(format);
     };
     delete panel->findChild<PanelLinkPainter *>(QString(), Qt::FindDirectChildrenOnly);
     auto *painter = new PanelLinkPainter(panel, paint);

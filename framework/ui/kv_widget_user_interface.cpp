@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -28,43 +30,60 @@ QMessageBox::Icon iconOf(int flags)
     }
 }
 
-// A message box fixes its size anew on every show and theme or font change, counting
-// only its own title: each time, it grows back to the width the title bar needs.
+// A message box's size comes from its text, its buttons and its title alone: settled
+// before it is shown (so that the window is mapped at it), again after the box has sized
+// itself on showing, and on every later layout request and theme or font change. The
+// height is always worked out from the contents at the width taken, never kept from
+// whatever size the window had, so that no event can leave the box squashed.
 class TKVTitledMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+    void Settle()
+    {
+        QLayout *l = layout();
+        if (!l || m_settling)
+            return;
+        m_settling = true;
+        l->activate();
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QSize limit = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize least = l->totalMinimumSize();
+        // Before its first show the box is as wide as any new window: its own width
+        // counts only once it has sized itself.
+        const int own = isVisible() ? width() : 0;
+        const int w = std::min(std::max({own, KVWindows::TitleWidth(this), least.width()}), limit.width());
+        int h = l->hasHeightForWidth() ? l->totalHeightForWidth(w) : least.height();
+        h = std::min(std::max(h, least.height()), limit.height());
+        if (size() != QSize(w, h) || minimumSize() != maximumSize())
+            setFixedSize(w, h);
+        m_settling = false;
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        fitTitle();
+        Settle();
     }
     void changeEvent(QEvent *event) override
     {
         QMessageBox::changeEvent(event);
         if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-            fitTitle();
+            Settle();
     }
     // The box fixes its size again on each layout request after it is shown (on a real
-    // display that comes after the show event), which would cut the title once more.
+    // display that comes after the show event).
     bool event(QEvent *event) override
     {
         const bool handled = QMessageBox::event(event);
         if (event->type() == QEvent::LayoutRequest)
-            fitTitle();
+            Settle();
         return handled;
     }
 
 private:
-    void fitTitle()
-    {
-        int needed = KVWindows::TitleWidth(this);
-        if (const QScreen *screen = this->screen())
-            needed = std::min(needed, screen->availableGeometry().width());
-        if (width() < needed)
-            setFixedSize(needed, height());
-    }
+    bool m_settling = false;
 };
 
 } // namespace
@@ -88,9 +107,7 @@ int TKVWidgetUserInterface::MessageBox(const QString &text, const QString &capti
     size_t def = (flags & KVMsg::DefButton3) ? 2 : ((flags & KVMsg::DefButton2) ? 1 : 0);
     if (def < buttons.size())
         box.setDefaultButton(buttons[def].button);
-    // The box sizes itself when shown, not counting the program's name the title
-    // bar adds: it grows to its whole title right after (also before the shared look exists).
-    QTimer::singleShot(0, &box, [&box] { KVWindows::FitToTitleAndContents(&box); });
+    box.Settle();
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Btn &b : buttons)
         if (b.button == pressed)

@@ -239,6 +239,95 @@ QWidget *DialogOwner()
     return nullptr;
 }
 
+QWidget *OriginWindow(const QWidget *dialog)
+{
+    const auto usable = [dialog](QWidget *w) {
+        return w && w != dialog && w->isWindow() && w->isVisible() && !w->isMinimized();
+    };
+    if (dialog && dialog->parentWidget()) {
+        QWidget *w = dialog->parentWidget()->window();
+        if (usable(w))
+            return w;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget(); usable(modal))
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); usable(active))
+        return active;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (usable(top) && top->inherits("QMainWindow"))
+            return top;
+    return nullptr;
+}
+
+QPoint CentredWithin(const QSize &frame, const QRect &over, const QRect &area)
+{
+    const int x = over.left() + (over.width() - frame.width()) / 2;
+    const int y = over.top() + (over.height() - frame.height()) / 2;
+    // The right and bottom edges first, so that a frame larger than the area keeps its
+    // top-left corner (the title bar) inside it.
+    return {std::max(area.left(), std::min(x, area.left() + area.width() - frame.width())),
+            std::max(area.top(), std::min(y, area.top() + area.height() - frame.height()))};
+}
+
+namespace {
+// Left, top, right and bottom borders the window manager gives window (zero before
+// it is framed).
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+QRect workAreaAt(const QWidget *window, const QPoint &point)
+{
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Puts window's frame at topLeft. move() counts the frame it knows; a window that exists
+// but is not framed yet keeps its inside where it is put and gets its borders around
+// it, so the estimated borders are added for it.
+void moveFrameTo(QWidget *window, const QPoint &topLeft, const QMargins &estimated)
+{
+    const bool framed = !frameMargins(window).isNull();
+    const bool created = window->testAttribute(Qt::WA_WState_Created);
+    window->move(framed || !created ? topLeft : topLeft + QPoint(estimated.left(), estimated.top()));
+}
+} // namespace
+
+void PlaceCentred(QWidget *window, const QWidget *over)
+{
+    if (!window || !window->isWindow())
+        return;
+    QMargins margins = frameMargins(window);
+    if (margins.isNull() && over)
+        margins = frameMargins(over);
+    const QSize frame = window->size().grownBy(margins);
+    const QRect area = workAreaAt(window, over ? over->frameGeometry().center() : window->geometry().center());
+    if (area.isEmpty())
+        return;
+    moveFrameTo(window, CentredWithin(frame, over ? over->frameGeometry() : area, area), margins);
+}
+
+bool KeepOnScreen(QWidget *window)
+{
+    if (!window || !window->isWindow() || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return false;
+    const QRect frame = window->frameGeometry();
+    const QRect area = workAreaAt(window, frame.center());
+    if (area.isEmpty() || area.contains(frame))
+        return false;
+    const QPoint inside = CentredWithin(frame.size(), frame, area);
+    if (inside == frame.topLeft())
+        return false;
+    moveFrameTo(window, inside, frameMargins(window));
+    return true;
+}
+
 int TitleWidth(const QWidget *window)
 {
     if (!window)

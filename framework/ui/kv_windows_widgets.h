@@ -81,6 +81,22 @@ QAction *MirrorAction(QAction *source, const QString &caption, QObject *parent);
 // the modal window in front, else the active window, else the main window.
 QWidget *DialogOwner();
 
+// The window a dialog comes from: its parent's window, else the window the user is
+// in (the modal one in front, else the active one), else the main window; never the
+// dialog itself, nullptr when there is none.
+QWidget *OriginWindow(const QWidget *dialog);
+// The top-left corner of a frame of size frame centred on over, moved as little as
+// needed to lie within area (at area's top-left where it is larger than area).
+QPoint CentredWithin(const QSize &frame, const QRect &over, const QRect &area);
+// Centres a top-level window, title bar and borders included, on over (on the work
+// area of its screen when over is null), kept within the work area of the screen
+// over stands on. Before the window manager has framed the window its borders are
+// taken as over's.
+void PlaceCentred(QWidget *window, const QWidget *over);
+// Moves a shown window whose frame leaves the work area of its screen back inside
+// it (a title bar above the screen's top cannot be grabbed). False when it fitted.
+bool KeepOnScreen(QWidget *window);
+
 // Width a window needs so that the window manager shows its whole title: the
 // title in a bold title-bar font plus the title bar's icon and buttons.
 int TitleWidth(const QWidget *window);

@@ -8,6 +8,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray kPedido = QByteArrayLiteral("raise\n");
 const QByteArray kResposta = QByteArrayLiteral("ok\n");
@@ -38,12 +40,17 @@ bool TKVInstanceManager::InstanceAlredyActive()
     m_lock = std::make_unique<QLockFile>(dir.filePath(m_exeName + QStringLiteral(".lock")));
     // Held for the whole run: only a lock whose process has ended is taken over.
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    // It names this user's running copy, nobody else's business: created readable by its
+    // owner only (the lock file is made with the process's file mask; this runs at
+    // start-up, before any other thread writes a file).
+    const mode_t mascara = ::umask(077);
+    const bool livre = m_lock->tryLock(0);
+    ::umask(mascara);
+    if (!livre) {
         m_lock.reset();
         return true;
     }
     m_owner = true;
-    // It names this user's running copy: nobody else's business.
     QFile::setPermissions(dir.filePath(m_exeName + QStringLiteral(".lock")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString socket = dir.filePath(m_exeName + QStringLiteral(".socket"));
     // A socket left by a copy that ended abruptly; the lock says nobody uses it.

@@ -4,7 +4,9 @@
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
+#include "framework/data/zq_lib.h"
 #include "framework/net/kv_api_server_client.h"
 #include "framework/net/kv_net_settings.h"
 #include "framework/period/competencia.h"
@@ -45,6 +47,19 @@ bool TNovaCompetencia::CarregarUltimoTrimestre(const QString &registro, TOperado
         return false;
     ultimo.GetValuesFromDataset(*qry);
     return true;
+}
+
+bool TNovaCompetencia::Validar(TOperadoraModel &dados, TKVAlertList &alertas)
+{
+    // A registration with a wrong check digit would be stored and filed under it; an
+    // empty one or "000000" the rules already report as not given.
+    const QString registro = dados.AsString(QStringLiteral("id_operadora"));
+    if (!KVString::Empty(registro) && registro != QLatin1String("000000") && !TZQLib::RegistroANSValidar(registro))
+        alertas.AddError(QStringLiteral("O Registro ANS informado é inválido."));
+    TOperadoraBLL regras;
+    regras.IsValid(dados, true);
+    alertas.AddAlertList(&regras.GetAlertList());
+    return alertas.Count() == 0;
 }
 
 QString TNovaCompetencia::Descricao(const char *tabela, const char *chave, const QString &codigo)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TKVAPIServerClient;
+class TKVAlertList;
 class TOperadoraModel;
 
 class TNovaCompetencia {
@@ -17,6 +18,11 @@ public:
 
     // The operator's newest stored quarter; false (model untouched) when it has none.
     static bool CarregarUltimoTrimestre(const QString &registro, TOperadoraModel &ultimo);
+
+    // The business rules of a new operator-and-quarter row (TOperadoraBLL::IsValid for an
+    // insert) together with the check digit of the registration, which those rules let
+    // pass: every alert goes to alertas, the registration's first. True when there is none.
+    static bool Validar(TOperadoraModel &dados, TKVAlertList &alertas);
 
     // The column descricao of the reference row (tb_natureza_juridica, tb_modalidade,
     // tb_segmentacao) whose key equals the code; empty for an empty code or no row.

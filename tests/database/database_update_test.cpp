@@ -97,6 +97,11 @@ TEST_F(UpdateTest, OlderDatabaseStopsAtAStepThisProgramCannotRun)
     EXPECT_EQ(version(), QStringLiteral("4.7.4.9"));
     ASSERT_EQ(errorsShown(), 1);
     EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("4.7.5.0"))) << m_ui->LastText().toStdString();
+    // The program's own sentence straight after the first line, no class name.
+    EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral(
+        "Erro ao tentar executar o script.\n\nEsta versão do programa não atualiza um banco de dados da versão 4.7.4.9")))
+        << m_ui->LastText().toStdString();
+    EXPECT_FALSE(m_ui->LastText().contains(QStringLiteral("EKVError")));
 }
 
 struct Ran {
@@ -220,6 +225,11 @@ TEST_F(UpdateTest, FailingStepLeavesSchemaAndVersionAsTheyWere)
                                                            "ficou na versão 4.7.5.5")))
         << m_ui->LastText().toStdString();
     EXPECT_TRUE(m_ui->LastText().contains(QStringLiteral("\n\nErro ao tentar executar o script.\n\n")));
+    // What failed in words, the engine's own text on the next line; no class name.
+    EXPECT_TRUE(m_ui->LastText().contains(
+        QStringLiteral("\n\nErro ao tentar executar o script.\n\nO banco de dados recusou o comando.\n")))
+        << m_ui->LastText().toStdString();
+    EXPECT_FALSE(m_ui->LastText().contains(QStringLiteral("EDatabaseError")));
     EXPECT_TRUE(m_ui->LastText().endsWith(QStringLiteral("\n\nALTER TABLE NAO_EXISTE ADD B INTEGER")))
         << m_ui->LastText().toStdString();
 }

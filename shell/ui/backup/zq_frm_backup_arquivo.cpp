@@ -35,7 +35,9 @@ void TZQFrmBackupArquivo::Trabalhando(bool running)
         m_lblConcluir->hide();
         m_progress->show();
     } else {
+        // Back on the page after a failure: its text again where the bar was.
         m_progress->hide();
+        m_lblConcluir->show();
         Executando(false);
     }
 }

@@ -38,6 +38,9 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLayout>
+#include <QStyle>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,12 +72,16 @@ int avisar(const QString &text, const QString &caption)
     return KVUserInterface::Current().MessageBox(text, caption, KVMsg::OK | KVMsg::IconWarning);
 }
 
-QLineEdit *campoCabecalho(QWidget *parent, int width)
+// A read-only field of the header bar, at least width wide and wide enough for the
+// longest text its mask gives (widest, "" when the field has no mask).
+QLineEdit *campoCabecalho(QWidget *parent, int width, const QString &widest = QString())
 {
     auto *e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(width);
+    // The text's frame and margins around it, as the line edit draws them.
+    const int texto = widest.isEmpty() ? 0 : e->fontMetrics().horizontalAdvance(widest) + 16;
+    e->setMinimumWidth(std::max(width, texto));
     return e;
 }
 
@@ -286,13 +293,13 @@ void TMainView::criarBarras()
     auto *hl = new QHBoxLayout(box);
     hl->setContentsMargins(6, 2, 6, 2);
     auto rotulo = [box](const QString &text) { return new QLabel(text, box); };
-    m_edtRegistroANS = campoCabecalho(box, 70);
+    m_edtRegistroANS = campoCabecalho(box, 70, QStringLiteral("00000-0"));
     m_edtRegistroANS->setObjectName(u"edtRegistroANS"_s);
     m_edtNome = campoCabecalho(box, 200);
     m_edtNome->setObjectName(u"edtNome"_s);
-    m_edtCNPJ = campoCabecalho(box, 130);
+    m_edtCNPJ = campoCabecalho(box, 130, QStringLiteral("00.000.000/0000-00"));
     m_edtCNPJ->setObjectName(u"edtCNPJ"_s);
-    m_edtCompetencia = campoCabecalho(box, 60);
+    m_edtCompetencia = campoCabecalho(box, 60, QStringLiteral("0000/00"));
     m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
     m_edtNormativa = campoCabecalho(box, 120);
     m_edtNormativa->setObjectName(u"edtNormativa"_s);
@@ -744,6 +751,28 @@ void TMainView::CarregarMenu()
     m_nosMenu = menu.CarregarTreeView(m_treeView, &ImgTree, QString(), false);
     if (m_treeView->topLevelItemCount() > 0)
         m_treeView->setCurrentItem(m_treeView->topLevelItem(0));
+    ajustarLarguraNavegacao();
+}
+
+void TMainView::ajustarLarguraNavegacao()
+{
+    QWidget *nav = m_treeView->parentWidget();
+    if (!nav || m_treeView->topLevelItemCount() == 0)
+        return;
+    m_treeView->ensurePolished();
+    const QMargins margens = nav->layout() ? nav->layout()->contentsMargins() : QMargins();
+    const int barra = m_treeView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_treeView);
+    const int precisa = static_cast<QAbstractItemView *>(m_treeView)->sizeHintForColumn(0) + 2 * m_treeView->frameWidth() + barra + margens.left() +
+                        margens.right() + 2 * qobject_cast<QFrame *>(nav)->frameWidth() + 4;
+    const int janela = width() > 0 ? width() : precisa * 3;
+    const int largura = std::max(220, std::min(precisa, janela / 3));
+    nav->setMinimumWidth(largura);
+    QList<int> tamanhos = m_pnlCentral->sizes();
+    if (tamanhos.size() == 2 && tamanhos[0] < largura) {
+        tamanhos[1] = std::max(0, tamanhos[0] + tamanhos[1] - largura);
+        tamanhos[0] = largura;
+        m_pnlCentral->setSizes(tamanhos);
+    }
 }
 
 void TMainView::PesquisarMenu(const QString &filtro)

@@ -139,6 +139,10 @@ private:
     void alSobreExecute();
     void alDiopsSlateExecute();
 
+    // The navigation pane as wide as the longest caption of the quarter's tree (at most a
+    // third of the window): no section's name is cut.
+    void ajustarLarguraNavegacao();
+
     QMap<QString, QAction *> m_acoes;
     QStringList m_viewsPorNome;
     QMenu *m_menuBackup = nullptr;

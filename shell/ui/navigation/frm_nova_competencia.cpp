@@ -2,6 +2,7 @@
 
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/net/ans_operadora.h"
 #include "framework/net/kv_api_server_client.h"
@@ -495,8 +496,9 @@ void TFrmNovaCompetencia::btnOKClick()
     try {
         gravarEditores();
         operadora.Model().GetValuesFromDataset(vtTable);
-        if (!operadora.BLL().IsValid(operadora.Model(), true)) {
-            KVWindows::AlertBox(operadora.BLL().GetAlertList(), QStringLiteral("Erro ao criar Operadora/Trimestre"));
+        TKVAlertList alertas;
+        if (!TNovaCompetencia::Validar(operadora.Model(), alertas)) {
+            KVWindows::AlertBox(alertas, QStringLiteral("Erro ao criar Operadora/Trimestre"));
             return;
         }
         trimestre = trimestreEscolhido();

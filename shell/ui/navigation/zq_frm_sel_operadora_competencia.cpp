@@ -398,8 +398,9 @@ void TZQFrmSelOperadoraCompetencia::alExcluirExecute()
                                  QStringLiteral(" ? ") + QStringLiteral("\r\n\r\n") + QStringLiteral("Nome: ") +
                                  linha.Nome + QStringLiteral("\r\n") + QStringLiteral("Trimestre: ") +
                                  textoPeriodo(linha.Trimestre);
-        if (KVWindows::MessageBox(pergunta, QStringLiteral("Excluir"), KVMsg::IconQuestion | KVMsg::YesNo) !=
-            KVMsg::IdYes)
+        // A deletion is answered "Não" unless the user says otherwise (Enter keeps the quarter).
+        if (KVWindows::MessageBox(pergunta, QStringLiteral("Excluir"),
+                                  KVMsg::IconQuestion | KVMsg::YesNo | KVMsg::DefButton2) != KVMsg::IdYes)
             return;
         // Never set back within one showing.
         if (m_selecao.Excluir(linha))
@@ -416,11 +417,22 @@ void TZQFrmSelOperadoraCompetencia::btnNovoClick()
         const std::unique_ptr<QDialog> dialog = TKVViewRouter::CreateDialog(FFrmNovo);
         if (dialog->exec() != KVModalResult::mrOk)
             return;
+        // The list and its filters are built anew (a new operator is in neither yet) and the
+        // grid lands on the new quarter, which the new-period dialog made the current one.
+        const QString operadora = Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoOperadoraID);
+        const QString trimestre = Variavel(m_selecao.m_zqtbOperadoraInfo.m_campoCompetenciaID);
         carregarLista();
+        carregarCombos();
         m_cxGridSelecionarTrimestre->clearSelection();
         m_cxGridSelecionarTrimestre->setCurrentIndex(QModelIndex());
         AplicarFiltro();
-        if (m_model->rowCount() > 0) {
+        if (!Posicionar(operadora, trimestre) && !m_rbnTodos->isChecked()) {
+            // Older than the newest quarters the list shows: every quarter is shown.
+            m_rbnTodos->setChecked(true);
+            AplicarFiltro();
+            Posicionar(operadora, trimestre);
+        }
+        if (!LinhaAtual() && m_model->rowCount() > 0) {
             m_cxGridSelecionarTrimestre->setCurrentIndex(m_cxGridSelecionarTrimestre->model()->index(0, 0));
             m_cxGridSelecionarTrimestre->selectRow(0);
         }

@@ -9,7 +9,10 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,12 @@ void TZQFrmOpcao::CarregarNavBar(const QStringList &sl)
         }
         new QListWidgetItem(caption, m_navBar);
     }
+    // As wide as its longest caption (never narrower than designed): no page name is cut.
+    m_navBar->ensurePolished();
+    const int texto = static_cast<QAbstractItemView *>(m_navBar)->sizeHintForColumn(0);
+    const int barra = m_navBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_navBar);
+    m_navBar->setFixedWidth(std::max(210, texto + 2 * m_navBar->frameWidth() + barra + 4));
+    m_navBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QStringList TZQFrmOpcao::Links() const

@@ -139,6 +139,26 @@ TEST(FileUnZip, AFileThatIsNoStreamIsSaidInPortugueseWithZlibsWordsOnTheirOwnLin
     EXPECT_FALSE(QFile::exists(t.file(u"alvo.db"_s)));
 }
 
+TEST(FileErrorText, AFileThatRecordedNoFailureSaysSoInPortugueseNotUnknownError)
+{
+    TempFolder t;
+    QFile never(t.file(u"nunca.txt"_s));
+    EXPECT_EQ(KVFileError::Texto(never), u"O sistema não informou a causa."_s);
+    QFile missing(t.file(u"falta/arquivo.txt"_s));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(KVFileError::Texto(missing), missing.errorString());
+    EXPECT_NE(KVFileError::Texto(missing), u"Unknown error"_s);
+}
+
+TEST(ResourceFileExtract, AResourceTheProgramDoesNotHaveIsSaidInPortuguese)
+{
+    TempFolder t;
+    const QString msg = ErrorMessage([&] { TKVFile::ResourceFileExtract(u"NAO_EXISTE"_s, t.file(u"alvo.txt"_s)); });
+    EXPECT_EQ(msg, u"Não foi possível extrair o arquivo \"NAO_EXISTE\" dos recursos do programa: o programa não tem "
+                   "esse recurso."_s);
+    EXPECT_FALSE(QFile::exists(t.file(u"alvo.txt"_s)));
+}
+
 TEST(FileZip, ATargetThatCannotBeWrittenIsNamedWithTheCause)
 {
     TempFolder t;

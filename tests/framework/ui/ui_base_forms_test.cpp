@@ -94,6 +94,34 @@ TEST(BaseForm, EscClosesAndFreesUnlessKeyEscIsOff)
     EXPECT_TRUE(form.isNull()); // closing frees the window
 }
 
+TEST(BaseForm, EscInADockedViewDoesNothing)
+{
+    // A section shown inside the main window, as the navigation docks it.
+    QWidget main;
+    main.resize(800, 600);
+    auto *panel = new QWidget(&main);
+    panel->resize(700, 500);
+    main.show();
+    QPointer<ThreeEdits> docked = new ThreeEdits();
+    KVWindows::ShowFormInPanel(docked, panel, true);
+    ASSERT_FALSE(docked->isWindow());
+    docked->b->setFocus();
+    docked->b->setText(QStringLiteral("digitado"));
+    SendKey(docked->b, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(docked.isNull()); // not closed, not freed
+    EXPECT_TRUE(docked->isVisible());
+    EXPECT_EQ(docked->parentWidget(), panel);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(docked->b->text(), QStringLiteral("digitado"));
+    // The same form as a window of its own still closes.
+    QPointer<ThreeEdits> window = new ThreeEdits();
+    window->show();
+    window->a->setFocus();
+    SendKey(window->a, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST(BaseForm, KeysOfAChildMessageBoxStayWithTheBox)
 {
     QPointer<ThreeEdits> form = new ThreeEdits();
@@ -140,6 +168,65 @@ TEST(BaseForm, CentredOnWorkAreaUnlessDocked)
     panel.show();
     docked->show();
     EXPECT_EQ(docked->pos(), QPoint(7, 9));
+}
+
+TEST(WindowPlacement, CentredWithinKeepsTheFrameInTheWorkArea)
+{
+    const QRect area(0, 30, 1280, 770); // a panel along the top
+    struct Case {
+        QSize frame;
+        QRect over;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{400, 300}, {0, 30, 1280, 770}, {440, 265}},     // on the whole work area
+        {{400, 300}, {100, 100, 200, 100}, {0, 30}},      // an origin at the top-left: not above the panel
+        {{400, 300}, {1100, 700, 200, 100}, {880, 500}},  // at the bottom-right: not past the edges
+        {{1400, 900}, {0, 30, 1280, 770}, {0, 30}},       // larger than the area: its title bar stays inside
+        {{200, 100}, {500, 400, 300, 200}, {550, 450}},   // well inside: centred on the origin
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KVWindows::CentredWithin(c.frame, c.over, area), c.expected) << c.over.x() << "," << c.over.y();
+}
+
+TEST(BaseForm, ADialogOpensCentredOnTheWindowItCameFromWithinTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window the user works in, off the screen's centre.
+    QWidget origem;
+    origem.setWindowTitle(QStringLiteral("Origem"));
+    origem.setGeometry(area.left() + 40, area.top() + 60, 300, 200);
+    origem.show();
+    origem.activateWindow();
+
+    // Its child dialog, and a dialog without parent opened while it is the active window.
+    for (const bool filho : {true, false}) {
+        SCOPED_TRACE(filho);
+        if (!filho && QApplication::activeWindow() != &origem)
+            continue; // no window is active on this platform
+        TKVfrmDialog dialog(filho ? &origem : nullptr);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.resize(220, 120);
+        dialog.show();
+        EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - origem.frameGeometry().center().x()), 2);
+        EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - origem.frameGeometry().center().y()), 2);
+        dialog.close();
+    }
+
+    // A dialog larger than the room around its origin stays within the work area.
+    origem.move(area.left(), area.top());
+    TKVfrmDialog grande(&origem);
+    grande.setAttribute(Qt::WA_DeleteOnClose, false);
+    grande.resize(area.width() / 2, area.height() / 2);
+    grande.show();
+    EXPECT_TRUE(area.contains(grande.frameGeometry())) << grande.frameGeometry().x() << "," << grande.frameGeometry().y();
+    EXPECT_EQ(grande.frameGeometry().topLeft(), area.topLeft());
+
+    // One the window manager put with its title bar above the screen comes back onto it.
+    grande.move(area.left() - 50, area.top() - 30);
+    EXPECT_TRUE(KVWindows::KeepOnScreen(&grande));
+    EXPECT_TRUE(area.contains(grande.frameGeometry()));
+    EXPECT_FALSE(KVWindows::KeepOnScreen(&grande)); // already inside: left alone
 }
 
 TEST(BaseForm, WindowsGrowToShowTheirWholeTitleAndContents)
@@ -202,6 +289,42 @@ TEST(BaseForm, DialogButtonsAndHeader)
     wh->SetHeaderHeight(80);
     EXPECT_EQ(Child<QWidget>(*wh, QStringLiteral("PHeader"))->height() == 80 || Child<QWidget>(*wh, QStringLiteral("PHeader"))->maximumHeight() == 80, true);
     delete wh;
+}
+
+TEST(BaseForm, TheDialogHeaderGrowsToItsText)
+{
+    // Three lines, the last one long, in a header asked to be 60 high.
+    TKVfrmDialogWH dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.resize(500, 400);
+    dialog.SetTextHeader(QStringLiteral("Para adicionar um novo Trimestre, clique em Novo.<br>"));
+    dialog.SetTextHeader(QStringLiteral("Para excluir um Trimestre, selecione-o e clique em Excluir.<br>"));
+    dialog.SetTextHeader(QStringLiteral("Para alternar para um Trimestre, selecione-o e clique em Selecionar, ou dê um "
+                                        "duplo clique sobre o mesmo"));
+    dialog.SetHeaderHeight(60);
+    dialog.show();
+    QCoreApplication::sendPostedEvents();
+    auto *texto = Child<QLabel>(dialog, QStringLiteral("HTMLabel"));
+    auto *cabecalho = Child<QWidget>(dialog, QStringLiteral("PHeader"));
+    ASSERT_TRUE(texto->hasHeightForWidth());
+    EXPECT_GT(texto->heightForWidth(texto->width()) + 10, 60); // more than the asked height needs
+    EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+    EXPECT_GE(cabecalho->height(), texto->heightForWidth(texto->width()) + 10);
+
+    // A text changed afterwards, as windows replace words in it, and a narrower window.
+    texto->setText(texto->text() + QStringLiteral("<br>Uma quarta linha."));
+    dialog.resize(420, 420);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()));
+
+    // A short text keeps the height asked for.
+    TKVfrmDialogWH curto;
+    curto.setAttribute(Qt::WA_DeleteOnClose, false);
+    curto.SetTextHeader(QStringLiteral("Uma linha."));
+    curto.SetHeaderHeight(80);
+    curto.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Child<QWidget>(curto, QStringLiteral("PHeader"))->height(), 80);
 }
 
 TEST(MainWindow, CaptionCarriesBuildMarkOnlyForPreRelease)

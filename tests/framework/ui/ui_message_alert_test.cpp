@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -143,6 +144,70 @@ TEST(WidgetMessageBox, TheTitleStaysWholeWhenTheBoxSizesItselfAgain)
         EXPECT_GT(needed, 0);
         EXPECT_GE(width, needed);
     }
+}
+
+namespace {
+// Whether the box shows its whole text and its buttons: the text label as tall as its
+// text needs at its width, every button inside the box.
+QString WhatDoesNotFit(QMessageBox *box)
+{
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !label->isVisible())
+        return QStringLiteral("no text");
+    const int needed = label->hasHeightForWidth() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    if (label->height() < needed)
+        return QStringLiteral("text %1 < %2").arg(label->height()).arg(needed);
+    if (!box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())))
+        return QStringLiteral("text outside the box");
+    for (QAbstractButton *b : box->buttons())
+        if (!b->isVisible() || !box->rect().contains(QRect(b->mapTo(box, QPoint()), b->size())))
+            return QStringLiteral("button %1 outside the box").arg(b->text());
+    return QString();
+}
+} // namespace
+
+TEST(WidgetMessageBox, ABoxAlwaysFitsItsTextAndButtons)
+{
+    // A send's answer: a long reply of the server, then the question.
+    const QString resposta = QStringLiteral("Arquivo recebido com sucesso. Protocolo 2026050000123. ").repeated(12) +
+                             QStringLiteral("\r\n\r\nDeseja visualizar o recibo de entrega ?");
+    TKVWidgetUserInterface ui;
+    QString aoMostrar, depoisDeApertado, tamanho;
+    WhenModal([&](QWidget *w) {
+        QTimer::singleShot(0, w, [&, w] {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            aoMostrar = WhatDoesNotFit(box);
+            // Squashed as a window manager or a late event left it: the next layout
+            // request gives it back the size of its text.
+            box->setFixedSize(368, 30);
+            QEvent pedido(QEvent::LayoutRequest);
+            QApplication::sendEvent(box, &pedido);
+            depoisDeApertado = WhatDoesNotFit(box);
+            tamanho = QStringLiteral("%1x%2").arg(box->width()).arg(box->height());
+            box->button(QMessageBox::No)->click();
+        });
+    });
+    EXPECT_EQ(ui.MessageBox(resposta, QStringLiteral("Arquivo enviado"), KVMsg::IconInformation | KVMsg::YesNo),
+              KVMsg::IdNo);
+    EXPECT_EQ(aoMostrar, QString());
+    EXPECT_EQ(depoisDeApertado, QString()) << tamanho.toStdString();
+}
+
+TEST(WidgetMessageBox, TheSecondButtonIsTheDefaultWhenAskedSoThatEnterAnswersNo)
+{
+    TKVWidgetUserInterface ui;
+    bool padraoNao = false;
+    WhenModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        padraoNao = box->defaultButton() == box->button(QMessageBox::No);
+        SendKey(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui.MessageBox(QStringLiteral("Deseja excluir?"), QStringLiteral("Excluir"),
+                            KVMsg::YesNo | KVMsg::IconQuestion | KVMsg::DefButton2),
+              KVMsg::IdNo);
+    EXPECT_TRUE(padraoNao);
 }
 
 namespace {

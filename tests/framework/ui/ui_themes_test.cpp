@@ -42,6 +42,8 @@ struct Windows {
         auto *headerLayout = new QVBoxLayout(header);
         headerText = new QLabel(QStringLiteral("Cabeçalho <a href=\"x\">link</a>"), header);
         headerLayout->addWidget(headerText);
+        headerLink = new QLabel(header);
+        headerLayout->addWidget(headerLink);
         layout->insertWidget(1, header);
         stripLink = new QLabel(QStringLiteral("<a href=\"x\">Exibir Layout</a>"), strip);
         strip->layout()->addWidget(stripLink);
@@ -68,12 +70,16 @@ struct Windows {
         grid.show();
         table.resize(400, 120);
         table.show();
+        // A text given once the panel is on screen, as the notice pages get theirs.
+        QApplication::processEvents();
+        headerLink->setText(QStringLiteral("<a href=\"x\">WWWWWWWWWW</a>"));
     }
     QWidget window;
     QWidget *strip = nullptr;
     QWidget *header = nullptr;
     QLabel *headerText = nullptr;
     QLabel *stripLink = nullptr;
+    QLabel *headerLink = nullptr;
     QTreeView tree;
     TKVGridView grid;
     QStandardItemModel cells;
@@ -89,6 +95,22 @@ QColor TextDrawnIn(QTableView &table, int column, const QColor &back)
     QColor best = back;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (TKVColors::ContrastRatio(c, back) > TKVColors::ContrastRatio(best, back))
+                best = c;
+        }
+    return best;
+}
+
+// The colour of a link as drawn on its panel: a label holding only a link.
+QColor LinkDrawnOn(QWidget *panel, QLabel *label)
+{
+    QApplication::processEvents();
+    const QImage image = panel->grab(label->geometry()).toImage();
+    const QColor back = panel->palette().color(QPalette::Window);
+    QColor best = back;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (TKVColors::ContrastRatio(c, back) > TKVColors::ContrastRatio(best, back))
                 best = c;
@@ -132,6 +154,10 @@ std::vector<Pair> PairsOf(const Windows &w)
     pairs.push_back({"white header link", w.headerText->palette().color(QPalette::Link), white, kText});
     pairs.push_back({"warning strip link", w.stripLink->palette().color(QPalette::Link),
                      w.strip->palette().color(QPalette::Window), kText});
+    // The links as drawn: rich text takes no colour from its label's palette.
+    pairs.push_back({"warning strip link drawn", LinkDrawnOn(w.strip, w.stripLink), w.strip->palette().color(QPalette::Window),
+                     kText});
+    pairs.push_back({"white header link drawn", LinkDrawnOn(w.header, w.headerLink), white, kText});
     // Grid cells on the program's own backgrounds, as drawn.
     auto &table = const_cast<QTableView &>(w.table);
     const char *cellNames[] = {"input cell", "total cell", "red amount on an input cell"};

@@ -3,6 +3,7 @@
 // loading do between them.
 #include "entities/registration/operadora_entity.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_windows_alert_list.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 #include "shell/core/diops_main_dados.h"
@@ -117,6 +118,44 @@ TEST_F(OperadoraTrimestreSemJanela, CreateSelectAndDeleteAnOperatorAndQuarter)
     EXPECT_TRUE(selecao.Carregar().empty());
     EXPECT_TRUE(DiopsMainDados::CarregarSelecaoAtual().startsWith(
         QStringLiteral("Não existe nenhuma Operadora/Trimestre cadastrados para este banco de dados.")));
+}
+
+TEST_F(OperadoraTrimestreSemJanela, TheCheckDigitOfTheRegistrationIsChecked)
+{
+    struct Caso {
+        const char *registro;
+        const char *primeiroAlerta; // empty: accepted
+        int alertas;
+    };
+    const Caso casos[] = {{"419761", "", 0},
+                          {"419762", "O Registro ANS informado é inválido.", 1},
+                          {"054320", "O Registro ANS informado é inválido.", 1},
+                          {"054321", "", 0},
+                          // Not given: said once, not also as a wrong digit.
+                          {"000000", "O Registro ANS não foi informado.", 1},
+                          {"", "O Registro ANS não foi informado.", 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.registro);
+        TOperadora operadora;
+        Preencher(operadora.Model());
+        operadora.Model().SetValue(QStringLiteral("id_operadora"), QString::fromLatin1(c.registro));
+        TKVAlertList alertas;
+        EXPECT_EQ(TNovaCompetencia::Validar(operadora.Model(), alertas), c.alertas == 0);
+        ASSERT_EQ(alertas.Count(), c.alertas) << alertas.ToStringMessage().toStdString();
+        if (c.alertas > 0) {
+            EXPECT_EQ(alertas.At(0).Text, QString::fromUtf8(c.primeiroAlerta));
+        }
+    }
+    // The digit comes first, the other rules' alerts after it.
+    TOperadora varios;
+    Preencher(varios.Model());
+    varios.Model().SetValue(QStringLiteral("id_operadora"), QStringLiteral("419762"));
+    varios.Model().SetValue(QStringLiteral("nome_fantasia"), QString());
+    TKVAlertList alertas;
+    EXPECT_FALSE(TNovaCompetencia::Validar(varios.Model(), alertas));
+    ASSERT_EQ(alertas.Count(), 2);
+    EXPECT_EQ(alertas.At(0).Text, QStringLiteral("O Registro ANS informado é inválido."));
+    EXPECT_EQ(alertas.At(1).Text, QStringLiteral("O Nome fantasia não foi informado."));
 }
 
 TEST_F(OperadoraTrimestreSemJanela, FailedCreationLeavesNoRowAndPutsTheVariablesBack)

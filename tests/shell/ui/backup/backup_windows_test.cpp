@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -237,6 +238,13 @@ TEST_F(BackupWindows, AFailedRestoreInTheWizardLeavesTheDatabaseOpenAndTheWizard
     EXPECT_NE(w->result(), KVModalResult::mrOk);
     EXPECT_EQ(w->PaginaAtual(), 1);
     EXPECT_TRUE(Child<QPushButton>(*w, u"btnConcluir"_s)->isEnabled());
+    // The page's text is back, the progress bar gone.
+    bool texto = false;
+    for (QLabel *label : w->findChildren<QLabel *>())
+        if (label->text() == u"Clique em concluir"_s)
+            texto = !label->isHidden();
+    EXPECT_TRUE(texto);
+    EXPECT_TRUE(w->findChild<QProgressBar *>()->isHidden());
     // The database the program works on is open and answers, as before the attempt.
     ASSERT_TRUE(m_conn->Connected());
     EXPECT_EQ(Scalar(m_conn, QStringLiteral("SELECT PASTA FROM BACKUPCONFIG WHERE OPERADORAID = '123456'")),

@@ -259,6 +259,37 @@ TEST_F(MainWindow, LoadingAQuarterFillsTheHeaderAndEnablesEverything)
     EXPECT_EQ(Child<QLineEdit>(*m_window, u"edtRegistroANS"_s)->text(), QStringLiteral("12345-6"));
 }
 
+// The tree of a quarter in a window of 1280 x 800: every caption whole, the pane at most a
+// third of the window.
+void EveryCaptionWhole(TMainView &w)
+{
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    w.CarregarMenu();
+    w.show();
+    QCoreApplication::processEvents();
+    auto *tree = Child<QTreeWidget>(w, u"TreeView"_s);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    EXPECT_GE(tree->viewport()->width(), static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0));
+    EXPECT_LE(Child<QSplitter>(w, u"pnlCentral"_s)->sizes().value(0), 1280 / 3);
+}
+
+TEST_F(MainWindow, TheNavigationPaneShowsEveryCaptionOfAQuarterFrom2016Whole)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("419761");
+    g_selecao.trimestre = QStringLiteral("202604");
+    EveryCaptionWhole(start());
+}
+
+TEST_F(MainWindow, TheNavigationPaneShowsEveryCaptionOfAQuarterBefore2016Whole)
+{
+    g_selecao.result = KVModalResult::mrOk;
+    g_selecao.operadora = QStringLiteral("419761");
+    g_selecao.trimestre = QStringLiteral("201504");
+    EveryCaptionWhole(start());
+}
+
 TEST_F(MainWindow, SelectionCancelledAfterChangesLeavesTheWindowTruthful)
 {
     g_selecao.result = KVModalResult::mrOk;

@@ -8,6 +8,7 @@
 #include "framework/ui/kv_frm_db_locate.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_widget_user_interface.h"
 #include "shell/core/shell_services.h"
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "shell/ui/navigation/frm_nova_competencia.h"
@@ -25,8 +26,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -310,9 +313,9 @@ TEST_F(NavigationDialogs, NewFollowedByCancelChangesNothing)
 
 TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOnly)
 {
-    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
-    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
-    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202304')")});
+    Operadora(QStringLiteral("419761"), QStringLiteral("202304"));
+    Atual(QStringLiteral("419761"), QStringLiteral("202304"));
+    Exec(m_conn, {QStringLiteral("insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')")});
     KVServiceRegistry::Register(
         ShellServices::NovoTrimestre, [](const QString &, const QString &, const QString &, bool) {});
     auto dialog = Selecao();
@@ -323,7 +326,7 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
             auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
             ASSERT_NE(novo, nullptr);
             // Opened on the current operator, with its newest quarter's data.
-            EXPECT_EQ(Child<QLineEdit>(*novo, u"dbeIdOperadora"_s)->text(), QStringLiteral("111111"));
+            EXPECT_EQ(Child<QLineEdit>(*novo, u"dbeIdOperadora"_s)->text(), QStringLiteral("419761"));
             EXPECT_EQ(Child<QLineEdit>(*novo, u"dbeNome"_s)->text(), QStringLiteral("OPERADORA"));
             Child<QLineEdit>(*novo, u"dbeNome"_s)->setText(QStringLiteral("OPERADORA DE TESTE"));
             Child<QLineEdit>(*novo, u"dbeNomeFantasia"_s)->setText(QStringLiteral("OP"));
@@ -339,10 +342,117 @@ TEST_F(NavigationDialogs, NewWithOkThenCancelLeavesTheNewQuarterInTheVariablesOn
         Child<QPushButton>(d, u"btnCancel"_s)->click();
     });
     EXPECT_EQ(dialog->exec(), 2);
-    EXPECT_EQ(depois, (QStringList{"111111/202401", "111111/202304"}));
-    EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
+    EXPECT_EQ(depois, (QStringList{"419761/202401", "419761/202304"}));
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("419761"));
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
-    EXPECT_EQ(Opcao(), QStringLiteral("111111/202304"));
+    EXPECT_EQ(Opcao(), QStringLiteral("419761/202304"));
+}
+
+// Creates 419761 for quarter (YYYY/QQ) through "Novo" of the open selection dialog d.
+static void NovoPeloDialogo(TZQFrmSelOperadoraCompetencia &d, const QString &trimestre)
+{
+    Modal([&](QWidget *n) {
+        auto *novo = qobject_cast<TFrmNovaCompetencia *>(n);
+        ASSERT_NE(novo, nullptr);
+        Child<QLineEdit>(*novo, u"dbeIdOperadora"_s)->setText(QStringLiteral("419761"));
+        novo->CarregarUltimoTrimestre();
+        Child<QLineEdit>(*novo, u"dbeCpfCnpj"_s)->setText(QStringLiteral("11222333000181"));
+        Child<QLineEdit>(*novo, u"dbeNome"_s)->setText(QStringLiteral("OUTRA OPERADORA"));
+        Child<QLineEdit>(*novo, u"dbeNomeFantasia"_s)->setText(QStringLiteral("OUTRA"));
+        Child<QLineEdit>(*novo, u"dbeIdNaturezaJuridica"_s)->setText(QStringLiteral("ASSOC"));
+        Child<QLineEdit>(*novo, u"dbeIdModalidade"_s)->setText(QStringLiteral("COOPM"));
+        Child<QLineEdit>(*novo, u"dbeIdSegmentacao"_s)->setText(QStringLiteral("ST"));
+        QComboBox *lista = Child<QComboBox>(*novo, u"dbcTrimestre"_s);
+        lista->setCurrentIndex(lista->findText(trimestre));
+        Child<QPushButton>(novo, u"btnOK"_s)->click();
+        EXPECT_FALSE(novo->isVisible()) << "the new quarter was not created";
+    });
+    Child<QPushButton>(d, u"btnNovo"_s)->click();
+}
+
+TEST_F(NavigationDialogs, AnotherOperatorCreatedByNewIsListedAndFocusedAtOnce)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202304"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202304"));
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [](const QString &, const QString &, const QString &, bool) {});
+    auto dialog = Selecao();
+    QString atual, operadoraDoFiltro;
+    QStringList linhas;
+    int operadoras = 0;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        // The list opens on the current operator only.
+        ASSERT_EQ(Linhas(*d), QStringList{"111111/202304"});
+        NovoPeloDialogo(*d, QStringLiteral("2024/01"));
+        linhas = Linhas(*d);
+        atual = d->LinhaAtual() ? d->LinhaAtual()->OperadoraID + u'/' + d->LinhaAtual()->Trimestre : QString();
+        operadoraDoFiltro = Child<QComboBox>(*d, u"cbxOperadora"_s)->currentData().toString();
+        operadoras = Child<QComboBox>(*d, u"cbxOperadora"_s)->count();
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(operadoras, 3); // "Todos" and both operators
+    EXPECT_EQ(operadoraDoFiltro, QStringLiteral("419761"));
+    EXPECT_EQ(linhas, QStringList{"419761/202401"});
+    EXPECT_EQ(atual, QStringLiteral("419761/202401"));
+}
+
+TEST_F(NavigationDialogs, ANewQuarterOlderThanTheNewestShownIsShownAndFocused)
+{
+    for (const char *t : {"202301", "202302", "202303", "202304", "202401"})
+        Operadora(QStringLiteral("419761"), QLatin1String(t));
+    Atual(QStringLiteral("419761"), QStringLiteral("202401"));
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [](const QString &, const QString &, const QString &, bool) {});
+    auto dialog = Selecao();
+    QString atual;
+    bool todos = false;
+    int linhas = 0;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        NovoPeloDialogo(*d, QStringLiteral("2015/04"));
+        atual = d->LinhaAtual() ? d->LinhaAtual()->OperadoraID + u'/' + d->LinhaAtual()->Trimestre : QString();
+        todos = Child<QRadioButton>(*d, u"rbnTodos"_s)->isChecked();
+        linhas = static_cast<int>(Linhas(*d).size());
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(atual, QStringLiteral("419761/201504"));
+    EXPECT_TRUE(todos);
+    EXPECT_EQ(linhas, 6);
+}
+
+TEST_F(NavigationDialogs, DeletingAsksWithNoAsTheDefaultSoThatEnterKeepsTheQuarter)
+{
+    Operadora(QStringLiteral("111111"), QStringLiteral("202401"));
+    Atual(QStringLiteral("111111"), QStringLiteral("202401"));
+    // The program's own question box, as the user meets it.
+    std::unique_ptr<IKVUserInterface> roteiro = KVUserInterface::Install(std::make_unique<TKVWidgetUserInterface>());
+    const auto devolver = qScopeGuard([&] { KVUserInterface::Install(std::move(roteiro)); });
+    auto dialog = Selecao();
+    bool padraoNao = false;
+    QString pergunta;
+    QStringList depois;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TZQFrmSelOperadoraCompetencia *>(w);
+        Modal([&](QWidget *b) {
+            auto *box = qobject_cast<QMessageBox *>(b);
+            ASSERT_NE(box, nullptr);
+            pergunta = box->windowTitle();
+            padraoNao = box->defaultButton() == box->button(QMessageBox::No);
+            SendKey(box, Qt::Key_Return);
+        });
+        Child<QPushButton>(*d, u"btnExcluir"_s)->click();
+        depois = Linhas(*d);
+        Child<QPushButton>(d, u"btnCancel"_s)->click();
+    });
+    dialog->exec();
+    EXPECT_EQ(pergunta, QStringLiteral("Excluir"));
+    EXPECT_TRUE(padraoNao);
+    EXPECT_EQ(depois, QStringList{"111111/202401"});
+    EXPECT_FALSE(dialog->property("FExcluiuAtual").toBool());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
 }
 
 TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
@@ -363,7 +473,7 @@ TEST_F(NavigationDialogs, NewWithAnUnregisteredClassShowsTheRouterMessage)
 class NovaCompetencia : public NavigationDialogs {
 protected:
     // Fills a valid new operator for 2024/01 and presses OK.
-    static void Preencher(TFrmNovaCompetencia &d, const QString &registro = QStringLiteral("654321"))
+    static void Preencher(TFrmNovaCompetencia &d, const QString &registro = QStringLiteral("654329"))
     {
         Child<QLineEdit>(d, u"dbeIdOperadora"_s)->setText(registro);
         d.CarregarUltimoTrimestre();
@@ -391,9 +501,9 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
     KVServiceRegistry::Register(
         ShellServices::NovoTrimestre, [&](const QString &op, const QString &tri, const QString &mod, bool copiar) {
             chamada = {op, tri, mod, Var("id_operadora"), Var("id_trimestre"), copiar,
-                       Count(QStringLiteral("select count(*) from operadora where id_operadora = '654321'"))};
+                       Count(QStringLiteral("select count(*) from operadora where id_operadora = '654329'"))};
             Exec(m_conn, {QStringLiteral("insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values "
-                                         "('654321', '202401', '11222333000181', 'parcial')")});
+                                         "('654329', '202401', '11222333000181', 'parcial')")});
             throw EKVError(QStringLiteral("Falha ao criar o quadro."));
         });
     TFrmNovaCompetencia dialog;
@@ -407,15 +517,15 @@ TEST_F(NovaCompetencia, FailingCreationLeavesNoRowAndTheOldVariables)
     });
     dialog.exec();
     EXPECT_EQ(result, 0); // stays open
-    EXPECT_EQ(chamada.operadora, QStringLiteral("654321"));
+    EXPECT_EQ(chamada.operadora, QStringLiteral("654329"));
     EXPECT_EQ(chamada.trimestre, QStringLiteral("202401"));
     EXPECT_EQ(chamada.modalidade, QStringLiteral("COOPM"));
     EXPECT_TRUE(chamada.copiar);
-    EXPECT_EQ(chamada.varOperadora, QStringLiteral("654321"));
+    EXPECT_EQ(chamada.varOperadora, QStringLiteral("654329"));
     EXPECT_EQ(chamada.varTrimestre, QStringLiteral("202401"));
     EXPECT_EQ(chamada.linhas, 1);
     EXPECT_EQ(m_scope.ui().LastText(), QStringLiteral("Erro ao salvar os dados.\r\nFalha ao criar o quadro."));
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '654321'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '654329'")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from controlada")), 0);
     EXPECT_EQ(Var("id_operadora"), QStringLiteral("111111"));
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202304"));
@@ -449,8 +559,8 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
     TFrmNovaCompetencia dialog;
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
-        Preencher(*d, QStringLiteral("1234"));
-        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->text(), QStringLiteral("001234"));
+        Preencher(*d, QStringLiteral("1236"));
+        EXPECT_EQ(Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->text(), QStringLiteral("001236"));
         Child<QCheckBox>(*d, u"chkTrimestreAnterior"_s)->setChecked(false);
         Child<QPushButton>(d, u"btnOK"_s)->click();
     });
@@ -459,15 +569,15 @@ TEST_F(NovaCompetencia, CreatesTheQuarterAndWarnsOfTheMissingPreviousOne)
     EXPECT_EQ(m_scope.ui().History().back().caption, QStringLiteral("Trimestre anterior não cadastrado"));
     EXPECT_TRUE(m_scope.ui().LastText().startsWith(QStringLiteral("O trimestre anterior 2023/04 não está cadastrado.")));
     EXPECT_EQ(Scalar(m_conn, QStringLiteral("select nome || '|' || usar_de_para || '|' || coalesce(email, '<null>') "
-                                            "from operadora where id_operadora = '001234' and id_trimestre = '202401'")),
+                                            "from operadora where id_operadora = '001236' and id_trimestre = '202401'")),
               QStringLiteral("NOVA OPERADORA|Não|<null>"));
-    EXPECT_EQ(Var("id_operadora"), QStringLiteral("001234"));
+    EXPECT_EQ(Var("id_operadora"), QStringLiteral("001236"));
     EXPECT_EQ(Var("id_trimestre"), QStringLiteral("202401"));
 }
 
 TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
 {
-    Operadora(QStringLiteral("654321"), QStringLiteral("202401"));
+    Operadora(QStringLiteral("654329"), QStringLiteral("202401"));
     bool chamado = false;
     KVServiceRegistry::Register(
         ShellServices::NovoTrimestre, [&](const QString &, const QString &, const QString &, bool) { chamado = true; });
@@ -475,7 +585,7 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
     Modal([&](QWidget *w) {
         auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
         // Leaving the registration fills the form from the operator's newest stored quarter.
-        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("654321"));
+        Child<QLineEdit>(*d, u"dbeIdOperadora"_s)->setText(QStringLiteral("654329"));
         d->CarregarUltimoTrimestre();
         EXPECT_EQ(Child<QLineEdit>(*d, u"dbeNome"_s)->text(), QStringLiteral("OPERADORA"));
         EXPECT_EQ(QString(Child<QLineEdit>(*d, u"dbeCpfCnpj"_s)->text()).remove(QRegularExpression(QStringLiteral("\\D"))),
@@ -498,6 +608,35 @@ TEST_F(NovaCompetencia, BusinessRulesRefuseBadDataAndWriteNothing)
     EXPECT_TRUE(alertas.at(0).contains(QStringLiteral("A Operadora e o Trimestre Informado já Existem !")));
     EXPECT_TRUE(alertas.at(1).contains(QStringLiteral("O Registro ANS não foi informado.")));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora")), 1);
+}
+
+TEST_F(NovaCompetencia, ARegistrationWithAWrongCheckDigitIsRefused)
+{
+    QStringList criados;
+    KVServiceRegistry::Register(ShellServices::NovoTrimestre,
+                                [&](const QString &op, const QString &, const QString &, bool) { criados << op; });
+    TFrmNovaCompetencia dialog;
+    bool abertoDepoisDoErrado = false;
+    Modal([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmNovaCompetencia *>(w);
+        // 41976-1 is the right digit of 41976: 41976-2 is refused, nothing is written.
+        Preencher(*d, QStringLiteral("419762"));
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+        abertoDepoisDoErrado = d->isVisible();
+        Preencher(*d, QStringLiteral("419761"));
+        Child<QPushButton>(d, u"btnOK"_s)->click();
+    });
+    EXPECT_EQ(dialog.exec(), 1);
+    EXPECT_TRUE(abertoDepoisDoErrado);
+    QStringList alertas;
+    for (const auto &s : m_scope.ui().History())
+        if (s.kind == QLatin1String("alert"))
+            alertas << s.text;
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas.front().startsWith(QStringLiteral("O Registro ANS informado é inválido."))) << alertas.front().toStdString();
+    EXPECT_EQ(criados, QStringList{QStringLiteral("419761")});
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '419762'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from operadora where id_operadora = '419761' and id_trimestre = '202401'")), 1);
 }
 
 TEST_F(NovaCompetencia, OnlineLookupFillsTheFormFromTheLoopbackServer)

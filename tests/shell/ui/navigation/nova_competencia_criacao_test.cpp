@@ -54,14 +54,14 @@ protected:
         FinancialServices::Register();
 
         TOperadora o;
-        o.Model().SetValue(u"id_operadora"_s, u"111111"_s);
+        o.Model().SetValue(u"id_operadora"_s, u"419761"_s);
         o.Model().SetValue(u"id_trimestre"_s, u"202304"_s);
         o.Model().SetValue(u"nome"_s, u"OPERADORA"_s);
         o.Model().SetValue(u"cpf_cnpj"_s, u"11222333000181"_s);
         o.DAL().Insert(o.Model());
-        db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('111111', '202304', '99888777000166', 'CONTROLADA')"_s,
-                 u"insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '111111', '202304')"_s});
-        TKVApplication::GetInstance()->SetVar(u"id_operadora"_s, u"111111"_s);
+        db.exec({u"insert into controlada (id_operadora, id_trimestre, cpf_cnpj, nome) values ('419761', '202304', '99888777000166', 'CONTROLADA')"_s,
+                 u"insert into opcao (opcaoid, id_operadora, id_trimestre) values (1, '419761', '202304')"_s});
+        TKVApplication::GetInstance()->SetVar(u"id_operadora"_s, u"419761"_s);
         TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, u"202304"_s);
     }
     void TearDown() override
@@ -110,7 +110,7 @@ protected:
     void CriarECarregar(bool copiar);
     int Linhas(const QString &tabela) const
     {
-        return db.count(u"select count(*) from %1 where id_operadora = '111111' and id_trimestre = '202401'"_s.arg(tabela));
+        return db.count(u"select count(*) from %1 where id_operadora = '419761' and id_trimestre = '202401'"_s.arg(tabela));
     }
 
     TestDatabase db{TDatabaseContent::Template};
@@ -128,7 +128,7 @@ void NovaCompetenciaCriacao::CriarECarregar(bool copiar)
     EXPECT_EQ(Linhas(u"Cobert_Assist"_s), 7);
     EXPECT_EQ(Linhas(u"Fluxo_Caixa"_s), 37);
     EXPECT_EQ(Linhas(u"Controlada"_s), copiar ? 1 : 0);
-    EXPECT_EQ(db.scalar(u"select nome from operadora where id_operadora = '111111' and id_trimestre = '202401'"_s),
+    EXPECT_EQ(db.scalar(u"select nome from operadora where id_operadora = '419761' and id_trimestre = '202401'"_s),
               copiar ? u"OPERADORA"_s : u"OPERADORA DE TESTE"_s);
     // Loading the quarter finds its coverage rows and asks for no repair.
     KVServiceRegistry::Unregister(EntitiesServices::CriarCoberturaAssistencial);
@@ -148,11 +148,11 @@ TEST_F(NovaCompetenciaCriacao, TheSectionBuildersFillTheirQuadrosByTheQuartersEr
     for (const auto &c : casos) {
         const QString tri = QString::fromLatin1(c.trimestre);
         SCOPED_TRACE(c.trimestre);
-        db.exec({u"insert into operadora (id_operadora, id_trimestre, nome) values ('111111', '%1', 'OPERADORA')"_s.arg(tri)});
+        db.exec({u"insert into operadora (id_operadora, id_trimestre, nome) values ('419761', '%1', 'OPERADORA')"_s.arg(tri)});
         TKVApplication::GetInstance()->SetVar(u"id_trimestre"_s, tri);
-        KVServiceRegistry::Get(ShellServices::NovoTrimestre)(u"111111"_s, tri, QString(), false);
+        KVServiceRegistry::Get(ShellServices::NovoTrimestre)(u"419761"_s, tri, QString(), false);
         const auto linhas = [&](const char *tabela) {
-            return db.count(u"select count(*) from %1 where id_operadora = '111111' and id_trimestre = '%2'"_s.arg(
+            return db.count(u"select count(*) from %1 where id_operadora = '419761' and id_trimestre = '%2'"_s.arg(
                 QString::fromLatin1(tabela), tri));
         };
         EXPECT_EQ(linhas("SegregacaoCorresp"), 3);
@@ -160,7 +160,7 @@ TEST_F(NovaCompetenciaCriacao, TheSectionBuildersFillTheirQuadrosByTheQuartersEr
         EXPECT_EQ(linhas("TAP"), 4);
         EXPECT_EQ(linhas("ModeloPadraoCapital"), c.modeloPadraoCapital);
         EXPECT_EQ(linhas("SALDO_PESL"), c.saldoPesl);
-        EXPECT_GT(db.count(u"select count(*) from CorrespCedida where id_operadora = '111111' and AnoMes = '%1'"_s.arg(
+        EXPECT_GT(db.count(u"select count(*) from CorrespCedida where id_operadora = '419761' and AnoMes = '%1'"_s.arg(
                       TCompetenciaTrimestral::ConverterParaMensal(tri))),
                   0);
     }

@@ -204,6 +204,10 @@ TEST_F(OptionsWindows, PagesFollowTheQuarter)
         auto view = open();
         EXPECT_EQ(view->Links().contains(mov), c.mov) << c.quarter;
         EXPECT_EQ(view->Links().contains(xml), c.xml) << c.quarter;
+        // Every page's name whole in the list.
+        QCoreApplication::processEvents();
+        auto *lista = Child<QListWidget>(*view, u"navBar"_s);
+        EXPECT_GE(lista->viewport()->width(), static_cast<QAbstractItemView *>(lista)->sizeHintForColumn(0)) << c.quarter;
         if (c.mov) {
             ASSERT_TRUE(view->SelecionarLink(mov));
             ASSERT_NE(qobject_cast<QLabel *>(view->PaginaAtual()), nullptr);
