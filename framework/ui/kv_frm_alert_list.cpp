@@ -25,6 +25,17 @@ QString count(int n)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
 }
 
+// A row's whole text for its tooltip: rich text, so that a long alert wraps instead
+// of running off the screen, its own line breaks kept.
+QString tooltipOf(const QString &text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    return QStringLiteral("<p>") + html + QStringLiteral("</p>");
+}
+
 QLabel *countPanel(int width, QWidget *parent)
 {
     auto *w = new QLabel(QStringLiteral("0"), parent);
@@ -174,6 +185,10 @@ void TKVFrmAlertList::fill()
         code->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
         auto *text = new QStandardItem(alert->Text);
         text->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        // A row cut short by its height shows its whole text when the mouse rests on it.
+        const QString tooltip = tooltipOf(alert->Text);
+        for (QStandardItem *item : {img, code, text})
+            item->setToolTip(tooltip);
         m_tbTemp->appendRow({img, code, text});
     }
     m_lblErrorsCount->setText(count(m_list->GetErrorsCount()));

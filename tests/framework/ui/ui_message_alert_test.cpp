@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
 #include "framework/ui/kv_windows_widgets.h"
 #include "tests/support/ui/test_child.h"
@@ -179,6 +180,33 @@ TEST(AlertListWindow, CountsAndButtons)
         EXPECT_TRUE(Child<QTableView>(window, QStringLiteral("cxGridAlertListView"))->isColumnHidden(TKVFrmAlertList::colCodigoErro));
         window.close();
     }
+}
+
+TEST(AlertListWindow, EveryRowCarriesItsWholeTextAsTooltip)
+{
+    // Rows are 36 pixels high: a long alert is cut with "…" and only its tooltip shows
+    // the rest, line breaks and characters that mean something in HTML included.
+    TKVAlertList list;
+    QString longo = QStringLiteral("O saldo da conta 411111019 diverge do Balancete ");
+    while (longo.size() < 600)
+        longo += QStringLiteral("e a descrição continua muito além da largura da janela ");
+    list.AddError(longo + QStringLiteral("fim"));
+    list.AddWarning(QStringLiteral("Valor < 0 & \"R$\"\r\nDetalhe: segunda linha"));
+    TKVFrmAlertList window;
+    window.SetAlertlist(&list);
+    window.show();
+    auto *model = Child<QStandardItemModel>(window, QStringLiteral("tbTemp"));
+    ASSERT_EQ(model->rowCount(), 2);
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c : {int(TKVFrmAlertList::colImagem), int(TKVFrmAlertList::colDescricao)}) {
+            QTextDocument shown;
+            shown.setHtml(model->item(r, c)->toolTip());
+            EXPECT_EQ(shown.toPlainText(), QString(list.At(r).Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                << "row " << r << " column " << c;
+        }
+    // Rich text, so that the tooltip wraps instead of running off the screen.
+    EXPECT_TRUE(Qt::mightBeRichText(model->item(0, TKVFrmAlertList::colDescricao)->toolTip()));
+    window.close();
 }
 
 TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)
