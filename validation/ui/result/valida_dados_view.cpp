@@ -438,15 +438,29 @@ void TValidaDadosView::manterLista(int linhaAtual)
     const QString tipo = QString::fromLatin1(metaObject()->className());
     if (TValidaDadosView *anterior = Mantida())
         anterior->close();
+    // A plain window holds the list, placed by the window manager: a window the program
+    // placed itself (a dialog centres itself) left beside the main window kept the
+    // modal dialogs opened after it from drawing their contents.
+    auto *janela = new QWidget(nullptr, Qt::Window);
+    janela->setObjectName(objectName() + u"Janela"_s);
+    janela->setWindowTitle(windowTitle());
+    janela->setWindowIcon(windowIcon());
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program with the list open.
+    janela->setAttribute(Qt::WA_QuitOnClose, false);
+    auto *layout = new QVBoxLayout(janela);
+    layout->setContentsMargins(0, 0, 0, 0);
     TValidaDadosView *lista = new TListaAchadosMantida(windowTitle());
+    lista->setParent(janela, Qt::Widget);
+    layout->addWidget(lista);
+    // Fechar, Esc or a change of context closes the list, and its window with it.
+    connect(lista, &QDialog::finished, janela, &QWidget::close);
     lista->setObjectName(objectName() + u"Mantida"_s);
     lista->m_mantida = true;
     lista->m_tipoMantido = tipo;
     lista->idOperadora = idOperadora;
     lista->idTrimestre = idTrimestre;
     lista->m_contexto = contexto();
-    // Closing the main window ends the program with the list open.
-    lista->setAttribute(Qt::WA_QuitOnClose, false);
     lista->m_mostrada = true;
 
     TAchadosValidacao achados;
@@ -478,12 +492,11 @@ void TValidaDadosView::manterLista(int linhaAtual)
     connect(vigia, &QTimer::timeout, lista, &TValidaDadosView::verificarContexto);
     vigia->start();
 
-    lista->resize(size());
-    lista->move(pos());
+    janela->resize(size());
     // Shown behind the main window, where the section opens.
-    lista->setAttribute(Qt::WA_ShowWithoutActivating);
-    lista->show();
-    lista->lower();
+    janela->setAttribute(Qt::WA_ShowWithoutActivating);
+    janela->show();
+    janela->lower();
     reject();
 }
 

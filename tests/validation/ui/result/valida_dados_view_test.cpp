@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QPointer>
 #include <QThread>
 #include <QLabel>
@@ -367,7 +368,13 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
     EXPECT_EQ(w->result(), KVModalResult::mrCancel);
     QPointer<TValidaDadosView> lista = w->Mantida();
     ASSERT_FALSE(lista.isNull());
-    const auto fechar = qScopeGuard([&lista] { delete lista.data(); });
+    QPointer<QWidget> janela = lista->window();
+    const auto fechar = qScopeGuard([&janela] { delete janela.data(); });
+    // A plain window beside the main one holds the list, with the title of the run.
+    EXPECT_NE(janela.data(), lista.data());
+    EXPECT_EQ(qobject_cast<QDialog *>(janela.data()), nullptr);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->windowTitle(), w->windowTitle());
     EXPECT_TRUE(lista->isVisible());
     EXPECT_TRUE(lista->EMantida());
     EXPECT_FALSE(lista->isModal());
@@ -388,6 +395,13 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
     EXPECT_EQ(pedidos.at(2), QStringList{QString(DiopsViews::TFrmBalanceteTrimestralView)});
     EXPECT_TRUE(lista->isVisible());
     EXPECT_EQ(lista->Mantida(), lista.data());
+
+    // Fechar closes the list and its window.
+    Child<QPushButton>(*lista, u"btnFechar"_s)->click();
+    EXPECT_FALSE(janela->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_TRUE(lista.isNull());
 }
 
 TEST_F(ValidaDadosJanela, TheKeptFindingsCloseWhenTheQuarterChangesOrANewRunStarts)
