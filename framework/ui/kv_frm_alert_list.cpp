@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QStringList>
+#include <utility>
 
 namespace {
 QString count(int n)
@@ -25,15 +27,36 @@ QString count(int n)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
 }
 
-// A row's whole text for its tooltip: rich text, so that a long alert wraps instead
-// of running off the screen, its own line breaks kept.
+// The widest line of a row's tooltip, in characters.
+constexpr int kTooltipLine = 100;
+
+// A row's whole text for its tooltip: its own line breaks kept and its long lines
+// broken between words, shown as they are (rich text that does not wrap, so the
+// tooltip is as wide as its longest line and no narrower).
 QString tooltipOf(const QString &text)
 {
-    QString html = text.toHtmlEscaped();
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    return QStringLiteral("<p>") + html + QStringLiteral("</p>");
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
+        QString line;
+        for (QString word : paragraph.split(QLatin1Char(' '))) {
+            while (word.size() > kTooltipLine) {
+                if (!line.isEmpty())
+                    lines << std::exchange(line, QString());
+                lines << word.left(kTooltipLine);
+                word.remove(0, kTooltipLine);
+            }
+            if (!line.isEmpty() && line.size() + 1 + word.size() > kTooltipLine)
+                lines << std::exchange(line, QString());
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    for (QString &line : lines)
+        line = line.toHtmlEscaped();
+    return QStringLiteral("<p style='white-space:pre'>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
 }
 
 QLabel *countPanel(int width, QWidget *parent)

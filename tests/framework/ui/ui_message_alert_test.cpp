@@ -199,13 +199,25 @@ TEST(AlertListWindow, EveryRowCarriesItsWholeTextAsTooltip)
     ASSERT_EQ(model->rowCount(), 2);
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c : {int(TKVFrmAlertList::colImagem), int(TKVFrmAlertList::colDescricao)}) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            const QString tooltip = model->item(r, c)->toolTip();
+            // Rich text shown as it is: as wide as its longest line, not narrowed.
+            EXPECT_TRUE(Qt::mightBeRichText(tooltip));
+            EXPECT_TRUE(tooltip.contains(QStringLiteral("white-space:pre'"))) << tooltip.toStdString();
             QTextDocument shown;
-            shown.setHtml(model->item(r, c)->toolTip());
-            EXPECT_EQ(shown.toPlainText(), QString(list.At(r).Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
-                << "row " << r << " column " << c;
+            shown.setHtml(tooltip);
+            const QStringList lines = shown.toPlainText().split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                EXPECT_LE(line.size(), 100) << line.toStdString();
+            EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), QString(list.At(r).Text).simplified());
         }
-    // Rich text, so that the tooltip wraps instead of running off the screen.
-    EXPECT_TRUE(Qt::mightBeRichText(model->item(0, TKVFrmAlertList::colDescricao)->toolTip()));
+    // The long alert is broken into lines; the text's own line break is kept.
+    QTextDocument longa, quebrada;
+    longa.setHtml(model->item(0, TKVFrmAlertList::colDescricao)->toolTip());
+    quebrada.setHtml(model->item(1, TKVFrmAlertList::colDescricao)->toolTip());
+    EXPECT_GE(longa.toPlainText().count(QLatin1Char('\n')), 5);
+    EXPECT_EQ(quebrada.toPlainText().split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("Valor < 0 & \"R$\""), QStringLiteral("Detalhe: segunda linha")}));
     window.close();
 }
 
