@@ -135,4 +135,14 @@ QString TextoCabecalho(const TKVMemTable &Tabela)
     return texto.replace(u"%COR%"_s, u"\"#0000FF\""_s);
 }
 
+QString ChaveLinha(const QString &Tipo, const QString &Conta) { return Tipo.trimmed() + u':' + Conta.trimmed(); }
+
+TChaveLinha LerChave(const QString &Chave)
+{
+    const qsizetype dois = Chave.indexOf(u':');
+    if (dois < 0 || Chave.mid(dois + 1).trimmed().isEmpty())
+        return {};
+    return {Chave.left(dois).trimmed(), Chave.mid(dois + 1).trimmed()};
+}
+
 } // namespace CoberturaAssistencialQuadro

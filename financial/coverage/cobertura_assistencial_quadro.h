@@ -35,4 +35,13 @@ void Gravar(TKVMemTable &Tabela);
 // The dialog's header text for the current record.
 QString TextoCabecalho(const TKVMemTable &Tabela);
 
+// The key of a row that a validation finding carries (its type, ":", its account),
+// with which the window selects the row; LerChave gives both back (empty when the
+// text is no such key).
+QString ChaveLinha(const QString &Tipo, const QString &Conta);
+struct TChaveLinha {
+    QString Tipo, Conta;
+};
+TChaveLinha LerChave(const QString &Chave);
+
 } // namespace CoberturaAssistencialQuadro

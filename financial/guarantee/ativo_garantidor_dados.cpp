@@ -150,6 +150,27 @@ QList<TAtivoRegistro> Investimentos(bool PorCustodia)
                u"ler os ativos de investimento do trimestre"_s);
 }
 
+namespace {
+const QString kChaveImobiliario = u"imobiliario:"_s;
+const QString kChaveInvestimento = u"investimento:"_s;
+} // namespace
+
+QString ChaveImobiliario(const QString &Rgi) { return kChaveImobiliario + Rgi; }
+
+QString ChaveInvestimento(qint64 AtivoInvestimentoID) { return kChaveInvestimento + QString::number(AtivoInvestimentoID); }
+
+TChaveAtivo LerChave(const QString &Chave)
+{
+    TChaveAtivo chave;
+    if (Chave.startsWith(kChaveImobiliario)) {
+        chave.Imobiliario = true;
+        chave.Valor = Chave.mid(kChaveImobiliario.size());
+    } else if (Chave.startsWith(kChaveInvestimento)) {
+        chave.Valor = Chave.mid(kChaveInvestimento.size());
+    }
+    return chave;
+}
+
 TAtivoRegistro NovoImobiliario()
 {
     return {{u"rede_propria"_s, u"N"_s}, {u"tipo_ativo"_s, u"Próprio"_s}};

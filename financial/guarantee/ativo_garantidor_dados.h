@@ -20,6 +20,17 @@ namespace AtivoGarantidorDados {
 QList<TAtivoRegistro> Imobiliarios();
 QList<TAtivoRegistro> Investimentos(bool PorCustodia);
 
+// The key a validation finding about one asset carries (the findings' "Chave"), with
+// which the guarantee-asset views select its row: "imobiliario:" and the RGI, or
+// "investimento:" and Ativo_InvestimentoID.
+QString ChaveImobiliario(const QString &Rgi);
+QString ChaveInvestimento(qint64 AtivoInvestimentoID);
+struct TChaveAtivo {
+    bool Imobiliario = false;
+    QString Valor; // the RGI or the investment's key; empty when the text is no such key
+};
+TChaveAtivo LerChave(const QString &Chave);
+
 // A new row of the layout before 2016 starts as the operator's own asset
 // (tipo_ativo "Próprio"), real estate also outside the own network (rede_propria "N").
 TAtivoRegistro NovoImobiliario();

@@ -201,4 +201,17 @@ QString NomeCobertura(const QString &tipoCobertura)
     return tipoCobertura == u"H"_s ? u"Hospitalar"_s : u"Odontológico"_s;
 }
 
+QString ChaveLinha(const QString &tipo, const QString &registro, const QDate &vencimento)
+{
+    return tipo.trimmed() + u'|' + registro.trimmed() + u'|' + vencimento.toString(Qt::ISODate);
+}
+
+TChaveLinha LerChave(const QString &chave)
+{
+    const QStringList partes = chave.split(u'|');
+    if (partes.size() != 3 || partes.at(1).trimmed().isEmpty())
+        return {};
+    return {partes.at(0).trimmed(), partes.at(1).trimmed(), QDate::fromString(partes.at(2), Qt::ISODate)};
+}
+
 } // namespace IntercambioEventual

@@ -53,4 +53,14 @@ TKVCurrency Saldo(const TIntercambio_EventualModel &model);
 // "Hospitalar" for "H", "Odontológico" for any other cover.
 QString NomeCobertura(const QString &tipoCobertura);
 
+// The key of a row that a validation finding carries: its type ("R", "P", "F"), the
+// other operator's registration and the due date, joined by "|"; LerChave gives them
+// back (an empty registration when the text is no such key).
+QString ChaveLinha(const QString &tipo, const QString &registro, const QDate &vencimento);
+struct TChaveLinha {
+    QString Tipo, Registro;
+    QDate Vencimento;
+};
+TChaveLinha LerChave(const QString &chave);
+
 } // namespace IntercambioEventual

@@ -33,6 +33,11 @@ QString TSolvenciaQuadro::TipoEmpresa(TSolvenciaEmpresa empresa)
     return empresa == TSolvenciaEmpresa::Operadora ? u"Operadora"_s : u"Seguradora"_s;
 }
 
+QString TSolvenciaQuadro::ChaveParticipacao(const QString &tipoEmpresa, const QString &cpfCnpj)
+{
+    return tipoEmpresa.trimmed() + u'|' + cpfCnpj.trimmed();
+}
+
 bool TSolvenciaQuadro::TrimestreComSeguradora(const QString &trimestre)
 {
     return trimestre <= u"200904"_s;

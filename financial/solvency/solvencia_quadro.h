@@ -31,6 +31,9 @@ public:
 
     // "Operadora" or "Seguradora", as tipo_empresa holds it.
     static QString TipoEmpresa(TSolvenciaEmpresa empresa);
+    // The key of a participation that a validation finding carries: tipo_empresa, "|"
+    // and the CPF or CNPJ, with which the window selects its row.
+    static QString ChaveParticipacao(const QString &tipoEmpresa, const QString &cpfCnpj);
     // The insurer part belongs to the quarters up to 200904.
     static bool TrimestreComSeguradora(const QString &trimestre);
     // The operator's negative values turn positive but on the line AEE_OPER (case

@@ -7,12 +7,17 @@
 
 #include <vector>
 
+class TKVGridView;
 class TQuadroGradeModel;
 
 class TFrmQuadroView : public TKVfrmForm {
     Q_OBJECT
 public:
     explicit TFrmQuadroView(QWidget *parent = nullptr);
+
+    // The row of a validation finding (its key, SelecionarRegistro) becomes current,
+    // once the window has read its quadro.
+    bool SelecionarLinha(const QString &chave) override;
 
 protected:
     // Reads the quadro's rows again (may raise).
@@ -23,10 +28,18 @@ protected:
     void AcompanharModelo(TQuadroGradeModel *modelo);
     // Reads the quadro and redraws its grids.
     void Recarregar();
+    // Selects the row the key of a finding names, in the quadro read; false when it
+    // has none. Windows whose rows findings name override it.
+    virtual bool SelecionarRegistro(const QString &chave);
+    // Makes the grid's row (of its data) current and scrolls to it; false when the
+    // grid shows no such row.
+    static bool IrPara(TKVGridView *grade, int linha);
     void showEvent(QShowEvent *event) override;
 
 private:
     void falhaAoGravar(const QString &mensagem);
     std::vector<TQuadroGradeModel *> m_modelos;
     bool m_carregado = false;
+    // The key asked for before the first read.
+    QString m_chavePedida;
 };

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolBar>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,28 @@ void TSecaoListaView::VoltarPara(QTableWidget *grade, int linha)
         grade->setCurrentCell(linha, 0);
 }
 
+bool TSecaoListaView::IrPara(QTableWidget *grade, int linha)
+{
+    if (linha < 0 || linha >= grade->rowCount())
+        return false;
+    grade->setCurrentCell(linha, 0);
+    grade->scrollToItem(grade->item(linha, 0));
+    return true;
+}
+
+bool TSecaoListaView::SelecionarRegistro(const QString &) { return false; }
+
+bool TSecaoListaView::SelecionarLinha(const QString &chave)
+{
+    if (chave.isEmpty())
+        return false;
+    if (!m_carregado) {
+        m_chavePedida = chave;
+        return true;
+    }
+    return SelecionarRegistro(chave);
+}
+
 void TSecaoListaView::showEvent(QShowEvent *event)
 {
     TKVfrmForm::showEvent(event);
@@ -95,7 +118,8 @@ void TSecaoListaView::showEvent(QShowEvent *event)
         return;
     m_carregado = true;
     AntesDaPrimeiraCarga();
-    Tentar([this] { Recarregar(); });
+    if (Tentar([this] { Recarregar(); }) && !m_chavePedida.isEmpty())
+        SelecionarRegistro(std::exchange(m_chavePedida, QString()));
 }
 
 void TSecaoListaView::MostrarFalha(const EKVError &erro)

@@ -41,6 +41,9 @@ public:
 
     // Reads the window's rows again.
     virtual void Recarregar() = 0;
+    // The row of a validation finding (its key, SelecionarRegistro) becomes current,
+    // once the window has read its rows.
+    bool SelecionarLinha(const QString &chave) override;
     // How the window runs its dialogs modally (tests answer them instead).
     void DefinirExecutar(std::function<int(QDialog &)> executar) { m_executar = std::move(executar); }
 
@@ -61,6 +64,11 @@ protected:
     static const TLinha *LinhaAtual(const QTableWidget *grade, const QList<TLinha> &linhas);
     // Makes the line current; a negative line leaves the grid as it is.
     static void VoltarPara(QTableWidget *grade, int linha);
+    // Makes the line current and scrolls to it; false for a negative line.
+    static bool IrPara(QTableWidget *grade, int linha);
+    // Selects the row the key of a finding names, in the rows read; false when the
+    // window has no such row. Windows whose rows findings name override it.
+    virtual bool SelecionarRegistro(const QString &chave);
 
     // True once the window has been shown and read its rows.
     bool Carregado() const { return m_carregado; }
@@ -79,6 +87,8 @@ protected:
 private:
     std::function<int(QDialog &)> m_executar;
     bool m_carregado = false;
+    // The key asked for before the first read.
+    QString m_chavePedida;
 };
 
 template <class TLinha>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -411,9 +412,41 @@ void TKVSavepoint::Rollback()
 
 // ---------------------------------------------------------------- KVData
 
+QString KVData::KeyRefusalText(const QString &engineMessage)
+{
+    // "violation of FOREIGN KEY constraint "FK" on table "T"", the engine's reason, then
+    // "Problematic key value is ("COLUMN" = value, ...)".
+    static const QRegularExpression rule(
+        QStringLiteral("violation of (FOREIGN KEY|PRIMARY or UNIQUE KEY) constraint \"[^\"]*\" on table \"([^\"]*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    // The value ends where the engine's next message (" - ") or its text ends.
+    static const QRegularExpression value(QStringLiteral("Problematic key value is \\((.*?)\\)(?= - |\\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch r = rule.match(engineMessage);
+    if (!r.hasMatch())
+        return QString();
+    const QString table = r.captured(2);
+    QString key = value.match(engineMessage).captured(1).trimmed();
+    key.remove(QLatin1Char('"'));
+    const QString ofKey = key.isEmpty() ? QString() : QStringLiteral(" (") + key + QLatin1Char(')');
+    if (r.captured(1).compare(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Já existe um registro com a mesma chave na tabela %1%2.").arg(table, ofKey);
+    if (engineMessage.contains(QLatin1String("references are present"), Qt::CaseInsensitive))
+        return QStringLiteral("O registro não pode ser excluído nem ter o seu código alterado: há registros na tabela "
+                              "%1 que fazem referência a ele%2.")
+            .arg(table, ofKey);
+    return QStringLiteral("O registro da tabela %1 faz referência a um código que não está cadastrado na tabela de "
+                          "origem%2.")
+        .arg(table, ofKey);
+}
+
 QString KVData::ErrorText(const QString &purpose, const QString &engineMessage)
 {
     const QString what = purpose.trimmed().isEmpty() ? QStringLiteral("executar o comando no banco de dados") : purpose;
+    // A refused key is said in Portuguese; the engine's own text follows as the detail.
+    if (const QString key = KeyRefusalText(engineMessage); !key.isEmpty())
+        return QStringLiteral("Não foi possível ") + what + QStringLiteral(".\r\n") + key +
+               QStringLiteral("\r\n\r\nDetalhe: ") + engineMessage;
     // A disk that takes no more and a file that takes no writes are said in Portuguese.
     const TKVEngineFault fault = EngineFaultOf(engineMessage);
     const bool said = fault == TKVEngineFault::DiskFull || fault == TKVEngineFault::ReadOnly ||

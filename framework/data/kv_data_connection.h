@@ -142,8 +142,14 @@ namespace KVData {
 // Creates a new, empty database file (dialect 3, UTF-8) for the embedded engine.
 // Raises EKVError when the file exists or cannot be created; nothing is registered.
 void CreateDatabaseFile(const QString &fileName, int pageSize = 16384);
-// Engine message of a failed statement turned into the program's error text.
+// Engine message of a failed statement turned into the program's error text:
+// "Não foi possível <purpose>." and the engine's text; a refused key (KeyRefusalText)
+// is said in Portuguese first, the engine's text then following "Detalhe: ".
 QString ErrorText(const QString &purpose, const QString &engineMessage);
+// A key the engine refused, said in Portuguese: a code the record refers to that its
+// table of origin lacks, a record other records still refer to, a repeated key; the
+// table and the key's value as the engine names them. Empty for any other failure.
+QString KeyRefusalText(const QString &engineMessage);
 
 // Which lines of a failed call's error the engine message keeps (blanks trimmed).
 enum class TKVEngineText {

@@ -17,12 +17,46 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QStringList>
+#include <utility>
 
 namespace {
 QString count(int n)
 {
     // "###,###0": thousands grouped, at least one digit.
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
+}
+
+// The widest line of a row's tooltip, in characters.
+constexpr int kTooltipLine = 100;
+
+// A row's whole text for its tooltip: its own line breaks kept and its long lines
+// broken between words, shown as they are (rich text that does not wrap, so the
+// tooltip is as wide as its longest line and no narrower).
+QString tooltipOf(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
+        QString line;
+        for (QString word : paragraph.split(QLatin1Char(' '))) {
+            while (word.size() > kTooltipLine) {
+                if (!line.isEmpty())
+                    lines << std::exchange(line, QString());
+                lines << word.left(kTooltipLine);
+                word.remove(0, kTooltipLine);
+            }
+            if (!line.isEmpty() && line.size() + 1 + word.size() > kTooltipLine)
+                lines << std::exchange(line, QString());
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    for (QString &line : lines)
+        line = line.toHtmlEscaped();
+    return QStringLiteral("<p style='white-space:pre'>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
 }
 
 QLabel *countPanel(int width, QWidget *parent)
@@ -174,6 +208,10 @@ void TKVFrmAlertList::fill()
         code->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
         auto *text = new QStandardItem(alert->Text);
         text->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        // A row cut short by its height shows its whole text when the mouse rests on it.
+        const QString tooltip = tooltipOf(alert->Text);
+        for (QStandardItem *item : {img, code, text})
+            item->setToolTip(tooltip);
         m_tbTemp->appendRow({img, code, text});
     }
     m_lblErrorsCount->setText(count(m_list->GetErrorsCount()));

@@ -25,7 +25,8 @@ void DizerLinhasDeixadasDeFora(const QStringList &linhas)
     KVWindows::MessageBox(texto, u"Linhas não importadas"_s, KVMsg::IconInformation);
 }
 
-TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros)
+TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros,
+                              TAvisoPlano avisoPlano)
 {
     using R = TResultadoImportacao;
     // Only errors stop a run; a pass that found nothing but warnings goes on.
@@ -38,7 +39,7 @@ TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const 
         return R::Cancelada;
     if (doArquivo && parar(false))
         return R::ParouEmAlertas;
-    if (!motor.AvisoPlano().isEmpty())
+    if (!motor.AvisoPlano().isEmpty() && avisoPlano == TAvisoPlano::NaCaixa)
         KVWindows::MessageBox(motor.AvisoPlano(), u"Atenção"_s, KVMsg::OK | KVMsg::IconWarning);
     if (!motor.Passo2())
         return R::Cancelada;

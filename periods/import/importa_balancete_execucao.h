@@ -20,12 +20,18 @@ namespace ImportaBalanceteExecucao {
 // on. True when the user chose to go on.
 using TMostrarErros = std::function<bool(bool continuar)>;
 
+// Who tells the user that the accounts could not be checked against the quarter's
+// chart (TZQImportaBalancete::AvisoPlano): the run, in a warning box, or its caller,
+// which says it once among its own findings (the financial validation).
+enum class TAvisoPlano { NaCaixa, PeloChamador };
+
 // Pass 1 (or, without a file, the stored quarter), then passes 2 to 5, each only
 // after the previous one returned true: the errors of passes 1, 3 and 4 are shown
 // and stop the run (warnings alone do not); those of pass 2 are shown first in a
 // warning box and the run goes on only when the user continues. Exceptions of the
 // passes reach the caller.
-TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros);
+TResultadoImportacao Executar(TZQImportaBalancete &motor, bool doArquivo, const TMostrarErros &mostrarErros,
+                              TAvisoPlano avisoPlano = TAvisoPlano::NaCaixa);
 
 // Tells the user which lines the run leaves out after they chose to go on.
 void DizerLinhasDeixadasDeFora(const QStringList &linhas);

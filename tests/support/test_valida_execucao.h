@@ -56,10 +56,12 @@ protected:
     }
 
     // The six-field lines (Brazilian amounts) stored as the quarter's trial balance, over
-    // the chart of the import tests.
-    void BalanceteArmazenado(const QStringList &linhas = importacao::BalanceteCorreto())
+    // the chart of the import tests (none when the chart is left out).
+    enum class TPlano { ComPlano, SemPlano };
+    void BalanceteArmazenado(const QStringList &linhas = importacao::BalanceteCorreto(), TPlano plano = TPlano::ComPlano)
     {
-        balancete::carregarPlano(QStringLiteral("RN418"), importacao::PlanoTeste());
+        if (plano == TPlano::ComPlano)
+            balancete::carregarPlano(QStringLiteral("RN418"), importacao::PlanoTeste());
         db.exec({QStringLiteral("delete from balancete where id_trimestre = '%1'").arg(tri_)});
         for (const QString &l : linhas) {
             const QStringList c = l.split(QLatin1Char(';'));

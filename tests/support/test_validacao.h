@@ -24,7 +24,7 @@ struct Achado {
     QString tipo;
     QString quadro;
     QString erro;
-    QString chave = {}; // the key of the finding's row; the readers here leave it empty
+    QString chave = {}; // the key of the finding's row; only AchadosComChave reads it
     bool operator==(const Achado &) const = default;
 };
 
@@ -41,6 +41,26 @@ inline std::vector<Achado> Achados(TZQTBValidaErro &t)
     for (d.First(); !d.Eof(); d.Next())
         out.push_back({d.FieldByName(QStringLiteral("Tipo")).toString(), d.FieldByName(QStringLiteral("Quadro")).toString(),
                        d.FieldByName(QStringLiteral("Erro")).toString()});
+    return out;
+}
+
+// The same with the key of each finding's row.
+inline std::vector<Achado> AchadosComChave(TZQTBValidaErro &t)
+{
+    std::vector<Achado> out;
+    TKVMemTable &d = t.Dataset();
+    for (d.First(); !d.Eof(); d.Next())
+        out.push_back({d.FieldByName(QStringLiteral("Tipo")).toString(), d.FieldByName(QStringLiteral("Quadro")).toString(),
+                       d.FieldByName(QStringLiteral("Erro")).toString(), d.FieldByName(QStringLiteral("Chave")).toString()});
+    return out;
+}
+
+// The keys of the findings, in their reading order.
+inline QStringList Chaves(const std::vector<Achado> &achados)
+{
+    QStringList out;
+    for (const Achado &a : achados)
+        out << a.chave;
     return out;
 }
 
@@ -151,6 +171,13 @@ protected:
         validador = std::make_unique<TValidaFinanceiro>();
         validador->Validar();
         return Achados(validador->ZQTBValidaErro());
+    }
+    // A run whose findings carry the keys of their rows.
+    std::vector<Achado> ValidarComChaves()
+    {
+        validador = std::make_unique<TValidaFinanceiro>();
+        validador->Validar();
+        return AchadosComChave(validador->ZQTBValidaErro());
     }
 
     inline static const QString kOp = QStringLiteral("123455");

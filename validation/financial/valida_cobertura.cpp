@@ -5,6 +5,7 @@
 #include "entities/quadros/cobert_assist_entity.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/registration/operadora_entity.h"
+#include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "periods/balance/balancete_entity.h"
 
 #include <cmath>
@@ -14,6 +15,7 @@ namespace {
 const QString kQuebraCobertura = QStringLiteral("\r\n");
 
 struct TLinhaCobertura {
+    QString Tipo;
     QString Conta;
     QString Descricao;
     TKVCurrency TotalTT;
@@ -50,7 +52,7 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
     const QString &t = m_contexto.IdTrimestre;
     const auto aspas = [](const QString &s) -> QString { return QLatin1Char('"') + s + QLatin1Char('"'); };
     const auto lerLinhas = [this](bool soContasDeEvento) {
-        QString sql = QStringLiteral("select id_conta, descricao, TotalTT, TotalOU, TotalCC from Cobert_Assist where "
+        QString sql = QStringLiteral("select id_conta, descricao, TotalTT, TotalOU, TotalCC, tipo from Cobert_Assist where "
                                      "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre");
         const QStringList eventos{QStringLiteral("41111101"), QStringLiteral("41111102"), QStringLiteral("41111103"),
                                   QStringLiteral("41111104"), QStringLiteral("41111105"), QStringLiteral("41111106"),
@@ -68,7 +70,7 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
         q->Open(QStringLiteral("ler o quadro Cobertura Assistencial"));
         std::vector<TLinhaCobertura> linhas;
         for (; !q->Eof(); q->Next())
-            linhas.push_back({q->FieldValue(0).toString().trimmed(), q->FieldValue(1).toString(),
+            linhas.push_back({q->FieldValue(5).toString().trimmed(), q->FieldValue(0).toString().trimmed(), q->FieldValue(1).toString(),
                               QuadroValor::FromField(q->FieldValue(2)), QuadroValor::FromField(q->FieldValue(3)),
                               QuadroValor::FromField(q->FieldValue(4))});
         return linhas;
@@ -82,7 +84,8 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
                       QStringLiteral("O saldo da conta ") + aspas(l.Conta + QStringLiteral(" - ") + l.Descricao) + complemento +
                           QStringLiteral(" diverge do Balancete") + kQuebraCobertura + QStringLiteral("Quadro = ") +
                           FormatarValor(quadro) + kQuebraCobertura + QStringLiteral("Balancete  = ") +
-                          FormatarValor(balancete));
+                          FormatarValor(balancete),
+                      CoberturaAssistencialQuadro::ChaveLinha(l.Tipo, l.Conta));
     };
 
     TKVCurrency outrasFormas;

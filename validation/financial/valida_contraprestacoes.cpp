@@ -163,7 +163,8 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
                                          "valores vencidos de 1 a mais de 90 dias informados no quadro Idade de Saldos.") +
                           kQuebraCP + QStringLiteral("Contraprestações Pecuniárias (em atraso) - PF: ") + FormatarValor(linha) +
                           kQuebraCP + QStringLiteral("Idade de Saldos (Vencidos de 1 a mais de 90 dias) - PF:  ") +
-                          FormatarValor(idade));
+                          FormatarValor(idade),
+                      QStringLiteral("116"));
     }
     ValidarLinhasContraprestacoesPecuniarias();
 }
@@ -177,7 +178,8 @@ void TValidaContraprestacoes::ValidarLinhasContraprestacoesPecuniarias()
         m_contexto.IdOperadora, m_contexto.IdTrimestre);
     q->Open(QStringLiteral("ler as linhas do quadro Contraprestações Pecuniárias"));
     for (; !q->Eof(); q->Next()) {
-        if (q->FieldValue(0).toString().trimmed() == QLatin1String("116"))
+        const QString identificador = q->FieldValue(0).toString().trimmed();
+        if (identificador == QLatin1String("116"))
             continue;
         const QString descricao = q->FieldValue(1).toString();
         const auto v = [&q](int i) { return QuadroValor::FromField(q->FieldValue(i)); };
@@ -199,7 +201,8 @@ void TValidaContraprestacoes::ValidarLinhasContraprestacoesPecuniarias()
                 continue;
             AdicionarErro(QStringLiteral("Erro"), kQuadroCPP,
                           p.texto + kQuebraCP + QStringLiteral("Valor Recebido + Vencido + a Vencer: ") + FormatarValor(soma) +
-                              kQuebraCP + QStringLiteral("Valor Emitido Líquido: ") + FormatarValor(emitido));
+                              kQuebraCP + QStringLiteral("Valor Emitido Líquido: ") + FormatarValor(emitido),
+                          identificador);
         }
     }
 }

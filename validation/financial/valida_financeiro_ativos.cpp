@@ -5,6 +5,7 @@
 #include "entities/quadros/ativo_imobiliario_entity.h"
 #include "entities/quadros/ativo_investimento_entity.h"
 #include "entities/quadros/quadro_valor.h"
+#include "financial/guarantee/ativo_garantidor_dados.h"
 #include "periods/balance/balancete_entity.h"
 
 namespace {
@@ -46,9 +47,10 @@ void TValidaAtivosGarantidores::ValidarAtivoImobiliario()
         ativo.Model().GetValuesFromDataset(*q);
         if (ativo.BLL().IsValid(ativo.Model(), false))
             continue;
-        // Warnings of the rules are errors of the filing here.
+        // Warnings of the rules are errors of the filing here; each names its property.
+        const QString chave = AtivoGarantidorDados::ChaveImobiliario(q->FieldByName(QStringLiteral("id_rgi")).toString());
         for (const auto &alerta : ativo.BLL().GetAlertList().GetAlertList())
-            AdicionarErro(QStringLiteral("Erro"), quadro, alerta->Text);
+            AdicionarErro(QStringLiteral("Erro"), quadro, alerta->Text, chave);
     }
 }
 
@@ -72,10 +74,13 @@ void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
         m.GetValuesFromDataset(*q);
         const QString custodia = q->FieldByName(QStringLiteral("id_tipo_custodia")).toString();
         const QString codigo = q->FieldByName(QStringLiteral("codigo_ativo")).toString();
+        const QString chave =
+            AtivoGarantidorDados::ChaveInvestimento(q->FieldByName(QStringLiteral("ativo_investimentoid")).toLongLong());
         if (!ativo.BLL().IsValid(m, false))
             AdicionarErro(QStringLiteral("Erro"), quadro,
                           ativo.BLL().GetAlertList().ToStringMessage() + kQuebraAtivos + QStringLiteral("Custódia: ") +
-                              custodia + kQuebraAtivos + QStringLiteral("Código Ativo: ") + codigo);
+                              custodia + kQuebraAtivos + QStringLiteral("Código Ativo: ") + codigo,
+                          chave);
         ativo.BLL().GetAlertList().Clear();
         if (ativo.DAL().JaExiste(m))
             AdicionarErro(QStringLiteral("Erro"), quadro,
@@ -84,7 +89,8 @@ void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
                               kCincoBrancos + QStringLiteral("Código Ativo: ") + m.AsString(QStringLiteral("codigo_ativo")) +
                               kCincoBrancos + QStringLiteral("Tipo Bem: ") +
                               QString::number(m.AsInteger(QStringLiteral("id_tipo_bem_investimento"))) + kCincoBrancos +
-                              QStringLiteral("Tipo Outros: ") + m.AsString(QStringLiteral("tipo")));
+                              QStringLiteral("Tipo Outros: ") + m.AsString(QStringLiteral("tipo")),
+                          chave);
     }
 }
 

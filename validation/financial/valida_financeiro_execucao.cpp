@@ -128,8 +128,10 @@ bool TValidaFinanceiroExecucao::ValidarBalancete()
         motor.ValidarSinal = !naoValidarSinal;
         if (progresso)
             motor.AddObserver(progresso.get());
-        const TResultadoImportacao resultado =
-            ImportaBalanceteExecucao::Executar(motor, false, m_janelas.MostrarErrosImportacao);
+        // A chart that is not installed is said once, by the validator's finding on the
+        // signs of the accounts, not also in a box of the re-check.
+        const TResultadoImportacao resultado = ImportaBalanceteExecucao::Executar(
+            motor, false, m_janelas.MostrarErrosImportacao, ImportaBalanceteExecucao::TAvisoPlano::PeloChamador);
         if (resultado != TResultadoImportacao::Concluida)
             return false;
         if (!motor.HasError())

@@ -203,6 +203,7 @@ void TValidaQuadrosDoBalancete::ValidarLancamentoZeradoPFCDA()
             AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Composição PFCDA"),
                           QStringLiteral("O lançamento não possui valor lançado") + kQuebraQuadros + kQuebraQuadros + rotulo +
                               texto + kQuebraQuadros + QStringLiteral("Denominação do Programa/Fundo: ") +
-                              q->FieldByName(QStringLiteral("ProgramaFundo")).toString());
+                              q->FieldByName(QStringLiteral("ProgramaFundo")).toString(),
+                          q->FieldByName(QStringLiteral("ComposicaoPFCDAID")).toString());
     }
 }

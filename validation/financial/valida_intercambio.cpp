@@ -3,6 +3,7 @@
 #include "validation/financial/valida_intercambio.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/intercambio/intercambio_eventual_entity.h"
 #include "periods/balance/balancete_entity.h"
 
 #include <QDate>
@@ -133,6 +134,7 @@ void TValidaIntercambio::ValidarIntercambioEventualPagar()
                       QStringLiteral("A operadora ") + registro + QStringLiteral(" tem a mesma data de vencimento (") +
                           vencimento.toString(QStringLiteral("dd/MM/yyyy")) +
                           QStringLiteral(") para os valores a receber e a pagar. Apesar de estar correto, a ANS está "
-                                         "recusando este tipo de apontamento, altere a data do a pagar ou receber."));
+                                         "recusando este tipo de apontamento, altere a data do a pagar ou receber."),
+                      IntercambioEventual::ChaveLinha(QStringLiteral("R"), registro, vencimento));
     }
 }

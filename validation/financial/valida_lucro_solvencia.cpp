@@ -6,6 +6,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
+#include "financial/solvency/solvencia_quadro.h"
 #include "periods/balance/balancete_entity.h"
 
 namespace {
@@ -115,6 +116,7 @@ void TValidaLucroSolvencia::ValidarSolvencia()
                                      "deverá proceder o") +
                           kQuebraSolvencia +
                           QStringLiteral(" reenvio do DIOPS Cadastral informando a opção \"Congênere\".") + kQuebraSolvencia +
-                          kQuebraSolvencia + QStringLiteral("CNPJ: ") + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ));
+                          kQuebraSolvencia + QStringLiteral("CNPJ: ") + KVString::FormatMask(cnpj, TFormatMask::fmCNPJ),
+                      TSolvenciaQuadro::ChaveParticipacao(tipo, cnpj));
     }
 }

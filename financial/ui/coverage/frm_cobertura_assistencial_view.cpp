@@ -136,6 +136,22 @@ void TFrmCoberturaAssistencialView::Recarregar()
     m_alEditar->setEnabled(m_qryMain.RecordCount() > 0);
 }
 
+bool TFrmCoberturaAssistencialView::SelecionarRegistro(const QString &chave)
+{
+    const CoberturaAssistencialQuadro::TChaveLinha linha = CoberturaAssistencialQuadro::LerChave(chave);
+    if (linha.Conta.isEmpty())
+        return false;
+    QRadioButton *tipo = linha.Tipo == u"O"_s ? m_rbnOdontologico : m_rbnMedicoHospitalar;
+    if (tipo->isHidden())
+        return false;
+    // Checking the type reads its rows.
+    tipo->setChecked(true);
+    for (int r = 0; r < m_cxGridCobertura->rowCount(); ++r)
+        if (m_cxGridCobertura->item(r, 0) && m_cxGridCobertura->item(r, 0)->text().trimmed() == linha.Conta)
+            return IrPara(m_cxGridCobertura, r);
+    return false;
+}
+
 std::unique_ptr<QDialog> TFrmCoberturaAssistencialView::CriarDialogo()
 {
     const int linha = m_cxGridCobertura->currentRow();

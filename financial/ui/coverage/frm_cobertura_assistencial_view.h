@@ -24,6 +24,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The row of a type and account (CoberturaAssistencialQuadro::LerChave), its type
+    // chosen first.
+    bool SelecionarRegistro(const QString &chave) override;
 
 private:
     void configurarColunas();

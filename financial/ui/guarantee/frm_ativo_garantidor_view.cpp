@@ -130,6 +130,37 @@ void TFrmAtivoGarantidorView::AntesDaPrimeiraCarga()
     }
 }
 
+bool TFrmAtivoGarantidorView::SelecionarRegistro(const QString &chave)
+{
+    const AtivoGarantidorDados::TChaveAtivo ativo = AtivoGarantidorDados::LerChave(chave);
+    if (ativo.Valor.isEmpty())
+        return false;
+    if (ativo.Imobiliario) {
+        for (int r = 0; r < m_imobiliarios.size(); ++r)
+            if (m_imobiliarios.at(r).value(u"id_rgi"_s).toString() == ativo.Valor) {
+                m_pgcAtivos->setCurrentWidget(m_tabImobiliario);
+                return IrPara(m_cxGridImobiliario, r);
+            }
+        return false;
+    }
+    if (!m_investimentoPedido)
+        return false;
+    const auto linha = [this, &ativo] {
+        for (int r = 0; r < m_investimentosMostrados.size(); ++r)
+            if (m_investimentosMostrados.at(r).value(u"ativo_investimentoid"_s).toString() == ativo.Valor)
+                return r;
+        return -1;
+    };
+    // An investment the filter hides is shown with all of them.
+    if (linha() < 0 && !m_rbTodos->isChecked())
+        m_rbTodos->setChecked(true);
+    const int r = linha();
+    if (r < 0)
+        return false;
+    m_pgcAtivos->setCurrentWidget(m_tabInvestimento);
+    return IrPara(m_cxGridInvestimento, r);
+}
+
 bool TFrmAtivoGarantidorView::AbaImobiliario() const { return m_pgcAtivos->currentWidget() == m_tabImobiliario; }
 
 void TFrmAtivoGarantidorView::Recarregar()

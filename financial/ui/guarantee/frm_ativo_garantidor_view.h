@@ -33,6 +33,9 @@ public:
 
 protected:
     void AntesDaPrimeiraCarga() override;
+    // A property by its RGI on the "Imobiliário" tab, an investment by its key on the
+    // "Investimento" tab (shown whatever the filter); AtivoGarantidorDados::LerChave.
+    bool SelecionarRegistro(const QString &chave) override;
 
 private:
     void preencherImobiliario();

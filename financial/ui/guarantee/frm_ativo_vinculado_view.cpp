@@ -90,6 +90,25 @@ void TFrmAtivoVinculadoView::AntesDaPrimeiraCarga()
     m_pgcAtivos->setCurrentIndex(0);
 }
 
+bool TFrmAtivoVinculadoView::SelecionarRegistro(const QString &chave)
+{
+    const AtivoGarantidorDados::TChaveAtivo ativo = AtivoGarantidorDados::LerChave(chave);
+    if (ativo.Valor.isEmpty())
+        return false;
+    const QList<TAtivoRegistro> &linhas = ativo.Imobiliario ? m_imobiliarios : m_investimentos;
+    QWidget *aba = ativo.Imobiliario ? m_tabImobiliario : m_tabInvestimento;
+    const QString coluna = ativo.Imobiliario ? u"id_rgi"_s : u"ativo_investimentoid"_s;
+    // 2010 and 2011 have no real-estate tab.
+    if (m_pgcAtivos->indexOf(aba) < 0)
+        return false;
+    for (int r = 0; r < linhas.size(); ++r)
+        if (linhas.at(r).value(coluna).toString() == ativo.Valor) {
+            m_pgcAtivos->setCurrentWidget(aba);
+            return IrPara(ativo.Imobiliario ? m_cxGridImobiliario : m_cxGridInvestimento, r);
+        }
+    return false;
+}
+
 void TFrmAtivoVinculadoView::Recarregar()
 {
     m_imobiliarios = AtivoGarantidorDados::Imobiliarios();

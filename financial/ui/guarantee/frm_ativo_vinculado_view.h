@@ -26,6 +26,9 @@ public:
 
 protected:
     void AntesDaPrimeiraCarga() override;
+    // A property by its RGI, an investment by its key, each on its tab
+    // (AtivoGarantidorDados::LerChave).
+    bool SelecionarRegistro(const QString &chave) override;
 
 private:
     void atualizarAcoes();

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +102,35 @@ void TFrmIntercambioEventualView::showEvent(QShowEvent *event)
     m_lblContasReceber->setText(u"A Receber: "_s + IntercambioEventual::ContasReceber(m_idTrimestre));
     m_lblContasPagar->setText(u"A Pagar: "_s + IntercambioEventual::ContasPagar());
     Carregar(TipoAtivo());
+    m_lido = true;
+    if (!m_chavePedida.isEmpty())
+        selecionarChave(std::exchange(m_chavePedida, QString()));
+}
+
+bool TFrmIntercambioEventualView::SelecionarLinha(const QString &chave)
+{
+    if (!m_lido) {
+        m_chavePedida = chave;
+        return !IntercambioEventual::LerChave(chave).Registro.isEmpty();
+    }
+    return selecionarChave(chave);
+}
+
+bool TFrmIntercambioEventualView::selecionarChave(const QString &chave)
+{
+    const IntercambioEventual::TChaveLinha linha = IntercambioEventual::LerChave(chave);
+    if (linha.Registro.isEmpty())
+        return false;
+    Carregar(linha.Tipo);
+    for (int r = 0; r < m_grdEventual->RowCount(); ++r) {
+        const QVariantMap l = m_grdEventual->Linha(r);
+        if (l.value(u"registrooperadora"_s).toString().trimmed() == linha.Registro &&
+            l.value(u"datavencimento"_s).toDate() == linha.Vencimento) {
+            m_grdEventual->SetLinhaAtual(r);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TFrmIntercambioEventualView::TipoAtivo() const

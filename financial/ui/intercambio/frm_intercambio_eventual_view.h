@@ -19,6 +19,9 @@ public:
     void Carregar(const QString &tipo, const QString &registro = QString());
     void Excluir() override;
     TIntercambioGrade *GradeAtiva() const override { return m_grdEventual; }
+    // The row of a validation finding (IntercambioEventual::LerChave): its type shown,
+    // the row of that registration and due date current; kept until the first read.
+    bool SelecionarLinha(const QString &chave) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,6 +36,10 @@ private:
     QLabel *m_lblContasReceber = nullptr;
     QLabel *m_lblContasPagar = nullptr;
     TIntercambioGrade *m_grdEventual = nullptr;
+    bool selecionarChave(const QString &chave);
+
     QString m_idOperadora;
     QString m_idTrimestre;
+    bool m_lido = false;
+    QString m_chavePedida;
 };

@@ -109,6 +109,21 @@ void TFrmComposicaoPFCDAView::carregar(TParte &parte)
     VoltarPara(g, voltar);
 }
 
+bool TFrmComposicaoPFCDAView::SelecionarRegistro(const QString &chave)
+{
+    bool numero = false;
+    const int id = chave.trimmed().toInt(&numero);
+    if (!numero)
+        return false;
+    for (TParte *parte : {&m_fcp, &m_fca})
+        for (int r = 0; r < parte->Linhas.size(); ++r)
+            if (parte->Linhas.at(r).ComposicaoPFCDAID == id) {
+                parte->Grade->setFocus();
+                return IrPara(parte->Grade, r);
+            }
+    return false;
+}
+
 void TFrmComposicaoPFCDAView::Recarregar()
 {
     carregar(m_fca);

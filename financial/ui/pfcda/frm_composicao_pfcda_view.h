@@ -16,6 +16,10 @@ public:
 
     void Recarregar() override;
 
+protected:
+    // A fund by its key (ComposicaoPFCDAID), in the part that lists it.
+    bool SelecionarRegistro(const QString &chave) override;
+
 private:
     // The actions and grid of a part: "FCP" or "FCA".
     struct TParte {

@@ -55,6 +55,17 @@ TFrmCPPeriodoCoberturaView::TFrmCPPeriodoCoberturaView(QWidget *parent)
 
 TFrmCPPeriodoCoberturaView::~TFrmCPPeriodoCoberturaView() = default;
 
+bool TFrmCPPeriodoCoberturaView::SelecionarRegistro(const QString &chave)
+{
+    const auto &linhas = Quadro().Linhas();
+    for (size_t r = 0; r < linhas.size(); ++r)
+        if (linhas[r].identificador.trimmed() == chave.trimmed()) {
+            m_cxGrid->setFocus();
+            return IrPara(m_cxGrid, static_cast<int>(r));
+        }
+    return false;
+}
+
 void TFrmCPPeriodoCoberturaView::alImprimirExecute()
 {
     try {

@@ -14,6 +14,10 @@ public:
 
     void alImprimirExecute() override;
 
+protected:
+    // A line by its Identificador.
+    bool SelecionarRegistro(const QString &chave) override;
+
 private:
     TKVGridView *m_cxGrid = nullptr;
 };

@@ -149,6 +149,27 @@ void TFrmSolvenciaView::LerQuadro()
     atualizarAcoes(*m_seguradora);
 }
 
+bool TFrmSolvenciaView::SelecionarRegistro(const QString &chave)
+{
+    const qsizetype barra = chave.indexOf(u'|');
+    if (barra < 0)
+        return false;
+    const QString tipo = chave.left(barra);
+    const QString cnpj = chave.mid(barra + 1);
+    for (TPagina *p : {m_operadora.get(), m_seguradora.get()}) {
+        if (TSolvenciaQuadro::TipoEmpresa(p->Quadro->Empresa()) != tipo || m_pcSolvencia->indexOf(p->Pagina) < 0)
+            continue;
+        const auto &linhas = p->Quadro->Participacoes();
+        for (size_t r = 0; r < linhas.size(); ++r)
+            if (linhas[r].cpfCnpj.trimmed() == cnpj) {
+                m_pcSolvencia->setCurrentWidget(p->Pagina);
+                p->GridParticipacao->setFocus();
+                return IrPara(p->GridParticipacao, static_cast<int>(r));
+            }
+    }
+    return false;
+}
+
 void TFrmSolvenciaView::AntesDeMostrar()
 {
     if (m_trimestreComSeguradora && !m_comSeguradora && !m_pnlAviso) {

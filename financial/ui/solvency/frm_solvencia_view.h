@@ -28,6 +28,8 @@ public:
 protected:
     void LerQuadro() override;
     void AntesDeMostrar() override;
+    // A participation by its key (TSolvenciaQuadro::ChaveParticipacao), on its page.
+    bool SelecionarRegistro(const QString &chave) override;
 
 private:
     struct TPagina;

@@ -259,6 +259,60 @@ TEST(Query, OpenedAtCreationOrRunAgainForTheFirstRecordTheQuerySaysItsPurpose)
     }
 }
 
+TEST(Query, ARefusedKeyIsSaidInPortugueseWithTheEngineTextAsItsDetail)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("create table origem (id integer not null primary key)"),
+             QStringLiteral("create table registro (id integer not null primary key, origem_id integer, "
+                            "constraint fk_registro_origem foreign key (origem_id) references origem (id))"),
+             QStringLiteral("insert into origem (id) values (1)"),
+             QStringLiteral("insert into registro (id, origem_id) values (10, 1)")});
+    struct Caso {
+        const char *sql;
+        const char *proposito;
+        QString frase;
+    };
+    const Caso casos[] = {
+        {"insert into registro (id, origem_id) values (11, 99)", "incluir o registro da linha 2",
+         QStringLiteral("O registro da tabela REGISTRO faz referência a um código que não está cadastrado na tabela de "
+                        "origem (ORIGEM_ID = 99).")},
+        {"delete from origem where id = 1", "excluir a origem",
+         QStringLiteral("O registro não pode ser excluído nem ter o seu código alterado: há registros na tabela "
+                        "REGISTRO que fazem referência a ele (ID = 1).")},
+        {"insert into registro (id, origem_id) values (10, 1)", "incluir o registro",
+         QStringLiteral("Já existe um registro com a mesma chave na tabela REGISTRO (ID = 10).")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        try {
+            KVData::CreateQuery(QString::fromLatin1(c.sql))->ExecSQL(QString::fromLatin1(c.proposito));
+            ADD_FAILURE() << "no error";
+            continue;
+        } catch (const EKVError &e) {
+            const QStringList linhas = e.message().split(QStringLiteral("\r\n"));
+            ASSERT_GE(linhas.size(), 4) << e.what();
+            EXPECT_EQ(linhas[0], QStringLiteral("Não foi possível %1.").arg(QString::fromLatin1(c.proposito)));
+            EXPECT_EQ(linhas[1], c.frase);
+            EXPECT_EQ(linhas[2], QString());
+            // The engine's English text only after "Detalhe:", on a line of its own.
+            EXPECT_TRUE(linhas[3].startsWith(QStringLiteral("Detalhe: violation of "))) << e.what();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(linhas[i].contains(QStringLiteral("violation"))) << e.what();
+        }
+    }
+    // A key of two columns, the engine's text going on after it.
+    EXPECT_EQ(KVData::KeyRefusalText(QStringLiteral(
+                  "violation of FOREIGN KEY constraint \"FK_X\" on table \"ATIVO_INVESTIMENTO\" - Foreign key reference "
+                  "target does not exist - Problematic key value is (\"ID_OPERADORA\" = '419761', \"ID_TRIMESTRE\" = "
+                  "'202604') - At trigger 'T'")),
+              QStringLiteral("O registro da tabela ATIVO_INVESTIMENTO faz referência a um código que não está cadastrado na "
+                             "tabela de origem (ID_OPERADORA = '419761', ID_TRIMESTRE = '202604')."));
+    // Any other failure keeps its form: the purpose, then the engine's text.
+    EXPECT_EQ(KVData::KeyRefusalText(QStringLiteral("arithmetic exception, numeric overflow")), QString());
+    EXPECT_EQ(KVData::ErrorText(QStringLiteral("somar"), QStringLiteral("arithmetic exception")),
+              QStringLiteral("Não foi possível somar.\r\n\r\narithmetic exception"));
+}
+
 TEST(EngineMessage, EachFormKeepsItsLinesTrimmed)
 {
     using F = KVData::TKVEngineText;

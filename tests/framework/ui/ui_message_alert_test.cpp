@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
 #include "framework/ui/kv_windows_widgets.h"
 #include "tests/support/ui/test_child.h"
@@ -244,6 +245,45 @@ TEST(AlertListWindow, CountsAndButtons)
         EXPECT_TRUE(Child<QTableView>(window, QStringLiteral("cxGridAlertListView"))->isColumnHidden(TKVFrmAlertList::colCodigoErro));
         window.close();
     }
+}
+
+TEST(AlertListWindow, EveryRowCarriesItsWholeTextAsTooltip)
+{
+    // Rows are 36 pixels high: a long alert is cut with "…" and only its tooltip shows
+    // the rest, line breaks and characters that mean something in HTML included.
+    TKVAlertList list;
+    QString longo = QStringLiteral("O saldo da conta 411111019 diverge do Balancete ");
+    while (longo.size() < 600)
+        longo += QStringLiteral("e a descrição continua muito além da largura da janela ");
+    list.AddError(longo + QStringLiteral("fim"));
+    list.AddWarning(QStringLiteral("Valor < 0 & \"R$\"\r\nDetalhe: segunda linha"));
+    TKVFrmAlertList window;
+    window.SetAlertlist(&list);
+    window.show();
+    auto *model = Child<QStandardItemModel>(window, QStringLiteral("tbTemp"));
+    ASSERT_EQ(model->rowCount(), 2);
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c : {int(TKVFrmAlertList::colImagem), int(TKVFrmAlertList::colDescricao)}) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            const QString tooltip = model->item(r, c)->toolTip();
+            // Rich text shown as it is: as wide as its longest line, not narrowed.
+            EXPECT_TRUE(Qt::mightBeRichText(tooltip));
+            EXPECT_TRUE(tooltip.contains(QStringLiteral("white-space:pre'"))) << tooltip.toStdString();
+            QTextDocument shown;
+            shown.setHtml(tooltip);
+            const QStringList lines = shown.toPlainText().split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                EXPECT_LE(line.size(), 100) << line.toStdString();
+            EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), QString(list.At(r).Text).simplified());
+        }
+    // The long alert is broken into lines; the text's own line break is kept.
+    QTextDocument longa, quebrada;
+    longa.setHtml(model->item(0, TKVFrmAlertList::colDescricao)->toolTip());
+    quebrada.setHtml(model->item(1, TKVFrmAlertList::colDescricao)->toolTip());
+    EXPECT_GE(longa.toPlainText().count(QLatin1Char('\n')), 5);
+    EXPECT_EQ(quebrada.toPlainText().split(QLatin1Char('\n')),
+              (QStringList{QStringLiteral("Valor < 0 & \"R$\""), QStringLiteral("Detalhe: segunda linha")}));
+    window.close();
 }
 
 TEST(AlertListWindow, ErrorsBlockOkAndWarningsCanBeAccepted)

@@ -1,5 +1,6 @@
 #include "validation/financial/valida_financeiro.h"
 
+#include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "tests/support/test_validacao.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST_F(CoverageChecks, TheCededCoResponsibilityOfEachRowFrom2019)
                                                                         "PARA CORRESPONSABILIDADE CEDIDA, diverge do Balancete"),
                                                          QStringLiteral("Quadro = 4,00"),
                                                          QStringLiteral("Balancete  = 3,00")})}}));
+}
+
+TEST_F(CoverageChecks, AFindingAboutOneRowNamesItsTypeAndAccount)
+{
+    Trimestre(QStringLiteral("201702"));
+    Linha("41111101", "H", "500.01");
+    Conta(QStringLiteral("41111111"), "0", "500");
+    const std::vector<Achado> achados = DoQuadro(ValidarComChaves(), QStringLiteral("Cobertura Assistencial"));
+    ASSERT_EQ(achados.size(), 1u);
+    EXPECT_EQ(achados[0].chave, CoberturaAssistencialQuadro::ChaveLinha(QStringLiteral("H"), QStringLiteral("41111101")));
+    const CoberturaAssistencialQuadro::TChaveLinha lida = CoberturaAssistencialQuadro::LerChave(achados[0].chave);
+    EXPECT_EQ(lida.Tipo, QStringLiteral("H"));
+    EXPECT_EQ(lida.Conta, QStringLiteral("41111101"));
 }
 
 } // namespace valida_cobertura_test

@@ -168,4 +168,19 @@ TEST_F(PremiumChecks, EachLineSumsToWhatWasIssued)
                                                      QStringLiteral("Valor Emitido Líquido: 21,00")})}}));
 }
 
+TEST_F(PremiumChecks, AFindingAboutOneLineNamesItsIdentifier)
+{
+    Trimestre(QStringLiteral("202301"));
+    Idade(90, "100", "0");
+    Linha("101", "Mensalidades", {"20", "10", "5", "5"}, {"21", "10", "5", "5"});
+    Linha("116", "Iniciado em meses anteriores (**)", {"0", "0", "120", "0"});
+    const auto achados = ValidarComChaves();
+    const auto chave = [&achados](const QString &inicio) {
+        const auto com = ComInicio(achados, inicio);
+        return com.size() == 1 ? com[0].chave : QStringLiteral("<%1 achados>").arg(com.size());
+    };
+    EXPECT_EQ(chave(QStringLiteral("A soma dos valores informados")), QStringLiteral("101"));
+    EXPECT_EQ(chave(QStringLiteral("Os valores vencidos (em atraso) informados em (Pessoa Física)")), QStringLiteral("116"));
+}
+
 } // namespace valida_contraprestacoes_test

@@ -1,5 +1,6 @@
 #include "validation/financial/valida_financeiro.h"
 
+#include "financial/guarantee/ativo_garantidor_dados.h"
 #include "tests/support/test_validacao.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,31 @@ TEST_F(GuaranteeAssets, Before201301TheBalanceOf13111IsRead)
     const auto achados = Validar();
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Investimento")).empty());
     EXPECT_TRUE(DoQuadro(achados, QStringLiteral("Ativos Vinculados - Imobilizado")).empty());
+}
+
+TEST_F(GuaranteeAssets, EachFindingAboutOneAssetNamesItsRow)
+{
+    Trimestre(QStringLiteral("201504"));
+    Imovel(QStringLiteral("ABC"), QStringLiteral("X"));
+    Investimento(1, QStringLiteral("LTN2019"), "0", "0");
+    Investimento(2, QStringLiteral("LTN2020"));
+    Investimento(3, QStringLiteral("LTN2020"));
+    const auto achados = ValidarComChaves();
+    const QString imovel = AtivoGarantidorDados::ChaveImobiliario(QStringLiteral("ABC"));
+    EXPECT_EQ(Chaves(DoQuadro(achados, QStringLiteral("Ativo Imobiliários"))), (QStringList{imovel, imovel}));
+    EXPECT_EQ(Chaves(DoQuadro(achados, QStringLiteral("Ativo Investimentos"))),
+              (QStringList{AtivoGarantidorDados::ChaveInvestimento(1), AtivoGarantidorDados::ChaveInvestimento(2),
+                           AtivoGarantidorDados::ChaveInvestimento(3)}));
+    // The views read their rows back from the key.
+    EXPECT_TRUE(AtivoGarantidorDados::LerChave(imovel).Imobiliario);
+    EXPECT_EQ(AtivoGarantidorDados::LerChave(imovel).Valor, QStringLiteral("ABC"));
+    EXPECT_FALSE(AtivoGarantidorDados::LerChave(AtivoGarantidorDados::ChaveInvestimento(3)).Imobiliario);
+    EXPECT_EQ(AtivoGarantidorDados::LerChave(AtivoGarantidorDados::ChaveInvestimento(3)).Valor, QStringLiteral("3"));
+    EXPECT_TRUE(AtivoGarantidorDados::LerChave(QStringLiteral("121111011")).Valor.isEmpty());
+    // A finding about the whole section names no row.
+    Trimestre(QStringLiteral("201502"));
+    for (const Achado &a : DoQuadro(ValidarComChaves(), QStringLiteral("Ativo Imobiliários")))
+        EXPECT_TRUE(a.chave.isEmpty()) << a.erro.toStdString();
 }
 
 } // namespace valida_financeiro_ativos_test

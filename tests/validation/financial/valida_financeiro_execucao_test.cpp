@@ -1,5 +1,8 @@
 #include "validation/financial/valida_financeiro_execucao.h"
 
+#include "entities/accounting/plano_conta_estrutura_entity.h"
+#include "entities/accounting/plano_conta_periodo_entity.h"
+#include "tests/support/test_reference_folder.h"
 #include "tests/support/test_valida_execucao.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,29 @@ TEST_F(ExecucaoValidaFinanceiro, YesChecksTheStoredTrialBalanceMarksItAndValidat
     EXPECT_EQ(MarcaGravada(), QStringLiteral("S"));
     // Pass 5 wrote the same trial balance back.
     EXPECT_EQ(ContasDoTrimestre(), contas);
+}
+
+TEST_F(ExecucaoValidaFinanceiro, AChartNotInstalledIsSaidOnceAsAFindingNotAlsoInABox)
+{
+    // An empty reference folder: the quarter's chart has no accounts and no file.
+    ReferenceFolder referencia;
+    const QString plano = TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(tri_);
+    ASSERT_FALSE(plano.isEmpty());
+    Marca("N");
+    BalanceteArmazenado(importacao::BalanceteCorreto(), TPlano::SemPlano);
+    ASSERT_FALSE(TPlanoContaEstruturaDAL().TemContas(plano));
+    const QString arquivo = TPlanoContaEstruturaDAL::ArquivoPlano(QStringLiteral("PLANO_") + plano);
+    ui->QueueAnswer(KVMsg::IdYes);
+    auto achados = Executar();
+    ASSERT_TRUE(achados.has_value()) << Caixas().join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(passadas, 1);
+    for (const QString &caixa : Caixas())
+        EXPECT_FALSE(caixa.contains(arquivo)) << caixa.toStdString();
+    int vezes = 0;
+    for (achados->Linhas.First(); !achados->Linhas.Eof(); achados->Linhas.Next())
+        if (achados->Linhas.FieldByName(QStringLiteral("Erro")).toString().contains(arquivo))
+            ++vezes;
+    EXPECT_EQ(vezes, 1);
 }
 
 TEST_F(ExecucaoValidaFinanceiro, AnOperatorWithoutModalityOrSegmentationIsNotChecked)

@@ -159,4 +159,13 @@ TEST_F(SectionChecks, PFCDAEntriesWithoutAmounts)
                            QStringLiteral("Denominação do Programa/Fundo: FUNDO B")})}}));
 }
 
+TEST_F(SectionChecks, APFCDAEntryWithoutAmountsNamesItsKey)
+{
+    db.exec({QStringLiteral("insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, PartFundo, "
+                            "ProgramaFundo, SaldoCredor, SaldoDevedor) values "
+                            "(7, '%1', '%2', '123456', 'FCA', 'FUNDO A', null, 0)")
+                 .arg(kOp, tri_)});
+    EXPECT_EQ(Chaves(DoQuadro(ValidarComChaves(), QStringLiteral("Composição PFCDA"))), QStringList{QStringLiteral("7")});
+}
+
 } // namespace valida_financeiro_quadros_test

@@ -1,5 +1,6 @@
 #include "validation/financial/valida_financeiro.h"
 
+#include "financial/intercambio/intercambio_eventual_entity.h"
 #include "tests/support/test_validacao.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,22 @@ TEST_F(IntercambioChecks, From2018NoneRuns)
     Conta(QStringLiteral("124119220"), "0", "3");
     Intercambio("R", "10");
     EXPECT_TRUE(Intercambios().empty());
+}
+
+TEST_F(IntercambioChecks, TheSameDueDateNamesTheReceivableRow)
+{
+    Trimestre(QStringLiteral("201602"));
+    Eventual("R", "H", "123456", "2016-05-10", "0");
+    Eventual("P", "H", "123456", "2016-05-10", "0");
+    std::vector<Achado> achados;
+    for (const Achado &a : ValidarComChaves())
+        if (a.quadro == QStringLiteral("Intercâmbio Eventual") && a.tipo == QStringLiteral("aviso"))
+            achados.push_back(a);
+    ASSERT_EQ(achados.size(), 1u);
+    const IntercambioEventual::TChaveLinha linha = IntercambioEventual::LerChave(achados[0].chave);
+    EXPECT_EQ(linha.Tipo, QStringLiteral("R"));
+    EXPECT_EQ(linha.Registro, QStringLiteral("123456"));
+    EXPECT_EQ(linha.Vencimento, QDate(2016, 5, 10));
 }
 
 } // namespace valida_intercambio_test

@@ -1,5 +1,6 @@
 #include "validation/financial/valida_financeiro.h"
 
+#include "financial/solvency/solvencia_quadro.h"
 #include "tests/support/test_validacao.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,20 @@ TEST_F(ProfitAndSolvencyChecks, FromSixteenThereIsNoSolvencyFinding)
     Controlada("22333444000190", QStringLiteral("Outras"));
     Participacao("22333444000190", "Operadora");
     EXPECT_TRUE(SolvenciaAchados().empty());
+}
+
+TEST_F(ProfitAndSolvencyChecks, AParticipationFindingNamesItsCompanyTypeAndCnpj)
+{
+    Trimestre(QStringLiteral("201304"));
+    Patrimonio("Operadora", "10");
+    Controlada("22333444000190", QStringLiteral("Outras"));
+    Participacao("22333444000190", "Operadora");
+    std::vector<Achado> achados;
+    for (const Achado &a : ValidarComChaves())
+        if (a.quadro == QStringLiteral("Solvência Participação"))
+            achados.push_back(a);
+    EXPECT_EQ(Chaves(achados), QStringList{TSolvenciaQuadro::ChaveParticipacao(QStringLiteral("Operadora"),
+                                                                               QStringLiteral("22333444000190"))});
 }
 
 } // namespace valida_lucro_solvencia_test

@@ -2,6 +2,7 @@
 
 #include "entities/model/foltra_lib.h"
 #include "framework/data/kv_application_vars.h"
+#include "framework/data/kv_data_connection.h"
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
@@ -21,9 +22,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -41,6 +44,41 @@ enum ColunaGradeValida { cgvImagem, cgvQuadro, cgvErro };
 QString textoContador(int valor) { return KVReportFormat::FormatInteger(valor); }
 
 QString variavelApp(QLatin1StringView nome) { return TKVApplication::GetInstance()->GetVar(nome).toString(); }
+
+// The findings of a run kept beside the main window after a double click opened a
+// section: it lists, filters, prints and opens sections, and validates nothing.
+class TListaAchadosMantida : public TValidaDadosView {
+public:
+    explicit TListaAchadosMantida(const QString &caption) : TValidaDadosView(caption) {}
+
+protected:
+    std::optional<TAchadosValidacao> Validar() override { return std::nullopt; }
+};
+
+// The kept list of each kind of validation window (its class name), one at a time.
+QHash<QString, QPointer<TValidaDadosView>> &listasMantidas()
+{
+    static QHash<QString, QPointer<TValidaDadosView>> listas;
+    return listas;
+}
+
+// The program's main window, in which the sections are docked; null outside it.
+QWidget *janelaPrincipalDosQuadros()
+{
+    for (QWidget *janela : QApplication::topLevelWidgets())
+        if (janela->isVisible() && janela->inherits("QMainWindow"))
+            return janela;
+    return nullptr;
+}
+
+// The section just opened comes to the front, above the findings.
+void trazerQuadroAFrente()
+{
+    if (QWidget *principal = janelaPrincipalDosQuadros()) {
+        principal->raise();
+        principal->activateWindow();
+    }
+}
 
 } // namespace
 
@@ -269,6 +307,9 @@ void TValidaDadosView::mostrarLinhas(TAchadosValidacao achados)
 
 void TValidaDadosView::ExecutarValidacao()
 {
+    // A new run's findings take the place of the ones kept from an earlier run.
+    if (TValidaDadosView *anterior = Mantida(); anterior && anterior != this)
+        anterior->close();
     liberarLinhas();
     Erro = 0;
     Aviso = 0;
@@ -351,15 +392,112 @@ void TValidaDadosView::AbrirQuadroDaLinha(int linha)
     // Outside the main window (or for a finding of no section) there is nothing to open.
     if (views.isEmpty() || !KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro))
         return;
+    if (m_mantida)
+        verificarContexto();
+    if (!isVisible())
+        return;
     if (!KVServiceRegistry::Get(ShellServices::AbrirQuadro)(views, linhas.at(linha).Chave)) {
         KVWindows::MessageBox(u"O quadro \""_s + quadro + u"\" não está disponível no menu deste trimestre."_s,
                               u"Atenção"_s);
         return;
     }
-    // The section is docked behind this modal window: make way for it, unless a send
-    // is waiting for this run (automatic mode), which must go on only through its buttons.
-    if (!m_automatico)
-        reject();
+    // A send waiting for this run (automatic mode) goes on only through its buttons.
+    if (m_automatico)
+        return;
+    // The section is docked behind this modal window: the findings move to a list
+    // beside the main window, which takes the front.
+    if (!m_mantida)
+        manterLista(linha);
+    trazerQuadroAFrente();
+}
+
+TValidaDadosView *TValidaDadosView::Mantida() const
+{
+    const QString tipo = m_mantida ? m_tipoMantido : QString::fromLatin1(metaObject()->className());
+    return listasMantidas().value(tipo).data();
+}
+
+QString TValidaDadosView::contexto() const
+{
+    TKVApplication *app = TKVApplication::GetInstance();
+    TKVConnection *conexao = TKVDBConnection::GetInstance()->GetConnection();
+    if (!conexao || !conexao->Connected() || !KVServiceRegistry::IsRegistered(ShellServices::AbrirQuadro))
+        return QString();
+    const auto valor = [app](QLatin1StringView nome) { return app->HasVar(nome) ? app->GetVar(nome).toString() : QString(); };
+    return valor(KVAppVars::NomeBancoDados) + u'|' + valor(KVAppVars::IdOperadora) + u'|' + valor(KVAppVars::IdTrimestre);
+}
+
+void TValidaDadosView::verificarContexto()
+{
+    if (m_mantida && isVisible() && contexto() != m_contexto)
+        close();
+}
+
+void TValidaDadosView::manterLista(int linhaAtual)
+{
+    const QString tipo = QString::fromLatin1(metaObject()->className());
+    if (TValidaDadosView *anterior = Mantida())
+        anterior->close();
+    // A plain window holds the list, placed by the window manager: a window the program
+    // placed itself (a dialog centres itself) left beside the main window kept the
+    // modal dialogs opened after it from drawing their contents.
+    auto *janela = new QWidget(nullptr, Qt::Window);
+    janela->setObjectName(objectName() + u"Janela"_s);
+    janela->setWindowTitle(windowTitle());
+    janela->setWindowIcon(windowIcon());
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program with the list open.
+    janela->setAttribute(Qt::WA_QuitOnClose, false);
+    auto *layout = new QVBoxLayout(janela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TValidaDadosView *lista = new TListaAchadosMantida(windowTitle());
+    lista->setParent(janela, Qt::Widget);
+    layout->addWidget(lista);
+    // Fechar, Esc or a change of context closes the list, and its window with it.
+    connect(lista, &QDialog::finished, janela, &QWidget::close);
+    lista->setObjectName(objectName() + u"Mantida"_s);
+    lista->m_mantida = true;
+    lista->m_tipoMantido = tipo;
+    lista->idOperadora = idOperadora;
+    lista->idTrimestre = idTrimestre;
+    lista->m_contexto = contexto();
+    lista->m_mostrada = true;
+
+    TAchadosValidacao achados;
+    achados.Erros = Erro;
+    achados.Avisos = Aviso;
+    if (m_linhas)
+        achados.Linhas = std::move(*m_linhas);
+    const bool tudo = m_rdgTudo->isChecked(), erros = m_rdgErro->isChecked();
+    liberarLinhas();
+    lista->Erro = achados.Erros;
+    lista->Aviso = achados.Avisos;
+    lista->m_concluida = true;
+    lista->mostrarLinhas(std::move(achados));
+    lista->MostrarContadores();
+    lista->m_btnValidar->setVisible(false);
+    lista->m_btnFechar->setText(u"&Fechar"_s);
+    lista->m_rdgErro->setEnabled(true);
+    lista->m_rdgAviso->setEnabled(true);
+    (tudo ? lista->m_rdgTudo : erros ? lista->m_rdgErro : lista->m_rdgAviso)->setChecked(true);
+    lista->AplicarFiltro();
+    if (linhaAtual >= 0 && linhaAtual < lista->m_cxGridValida->model()->rowCount())
+        lista->m_cxGridValida->setCurrentIndex(lista->m_cxGridValida->model()->index(linhaAtual, cgvErro));
+    lista->mostrarMensagemAtual();
+    listasMantidas().insert(tipo, lista);
+
+    // Until the operator, the quarter or the database changes, or the main window goes.
+    auto *vigia = new QTimer(lista);
+    vigia->setInterval(500);
+    connect(vigia, &QTimer::timeout, lista, &TValidaDadosView::verificarContexto);
+    vigia->start();
+
+    janela->resize(size());
+    // Shown behind the main window, where the section opens.
+    janela->setAttribute(Qt::WA_ShowWithoutActivating);
+    janela->show();
+    janela->lower();
+    reject();
 }
 
 void TValidaDadosView::mostrarMensagemAtual()

@@ -65,10 +65,18 @@ public:
         QString Chave; // the key of the finding's row in its section; empty when none
     };
     QList<TLinhaMostrada> LinhasMostradas() const;
-    // A double click on a shown row: the main window opens the row's section
-    // (TSecaoDoAchado) on the finding's row when it carries a key, and this window closes, except in automatic mode; nothing for a
-    // list of findings (MostrarLista).
+    // A double click on a shown row: the main window brings the row's section
+    // (TSecaoDoAchado) to the front on the finding's row when it carries a key. The
+    // findings stay listed beside the main window (Mantida) until the operator, the
+    // quarter or the database changes, the main window closes or the user closes
+    // them; in automatic mode this window itself stays, waiting for its buttons.
+    // Nothing for a list of findings (MostrarLista).
     void AbrirQuadroDaLinha(int linha);
+    // The window that keeps listing this kind of window's findings beside the main
+    // window after a double click opened a section; null when there is none.
+    TValidaDadosView *Mantida() const;
+    // This window is such a list: no Validar, no modal run, "&Fechar" closes it.
+    bool EMantida() const { return m_mantida; }
 
     // Shows the printout; the program's preview unless replaced (tests).
     std::function<void(const TKVReportDocument &)> ShowReport;
@@ -96,6 +104,12 @@ private:
     void liberarLinhas();
     void mostrarLinhas(TAchadosValidacao achados);
     void mostrarMensagemAtual();
+    // Hands the rows, counters, filter and current row to a new kept list, shown
+    // beside the main window; this window then closes.
+    void manterLista(int linhaAtual);
+    // The kept list ends when the working context it was made in is gone.
+    void verificarContexto();
+    QString contexto() const;
 
     TKVDataSetModel *m_modelo = nullptr;
     std::unique_ptr<TKVMemTable> m_linhas;
@@ -105,6 +119,11 @@ private:
     bool m_mostrada = false;
     // Shown in automatic mode (FAutomatico itself ends with the run).
     bool m_automatico = false;
+    bool m_mantida = false;
+    // Of a kept list: the class of the window that made it, and the database, operator
+    // and quarter of its findings.
+    QString m_tipoMantido;
+    QString m_contexto;
     QWidget *m_pnHeader = nullptr;
     QLabel *m_lblTitulo = nullptr;
     QLabel *m_lblDescricao = nullptr;

@@ -7,6 +7,7 @@
 #include "financial/ui/coverage/frm_cobertura_assistencial2019.h"
 #include "financial/ui/coverage/frm_cobertura_assistencial_view.h"
 #include "financial/ui/coverage/frm_importa_cobertura_assistencial.h"
+#include "financial/coverage/cobertura_assistencial_quadro.h"
 #include "financial/coverage/importar_cobertura_assistencial.h"
 #include "framework/data/kv_application_vars.h"
 #include "framework/data/kv_windows_application.h"
@@ -313,6 +314,24 @@ TEST_F(CoberturaView, PrintsTheReportOfTheEra)
         ASSERT_EQ(nomes.size(), 1u) << m_ui->LastText().toStdString();
         EXPECT_TRUE(nomes[0].startsWith(u"Cobert_Assistencial"_s)) << nomes[0].toStdString();
     }
+}
+
+TEST_F(CoberturaView, AFindingsKeySelectsTheRowOfItsTypeAndAccount)
+{
+    // Before 2016 both types: the dental row is shown by choosing its type.
+    auto w = abrir(u"201504"_s);
+    ASSERT_NE(w, nullptr);
+    auto *grade = Child<QTableWidget>(*w, u"cxGridCobertura"_s);
+    EXPECT_TRUE(w->SelecionarLinha(CoberturaAssistencialQuadro::ChaveLinha(u"O"_s, u"41112103"_s)));
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rbnOdontologico"_s)->isChecked());
+    EXPECT_EQ(grade->currentRow(), linhaDaConta(grade, u"41112103"_s));
+    EXPECT_GT(grade->currentRow(), 0);
+    EXPECT_TRUE(w->SelecionarLinha(CoberturaAssistencialQuadro::ChaveLinha(u"H"_s, u"41111104"_s)));
+    EXPECT_TRUE(Child<QRadioButton>(*w, u"rbnMedicoHospitalar"_s)->isChecked());
+    EXPECT_EQ(grade->currentRow(), linhaDaConta(grade, u"41111104"_s));
+    EXPECT_GT(grade->currentRow(), 0);
+    EXPECT_FALSE(w->SelecionarLinha(CoberturaAssistencialQuadro::ChaveLinha(u"H"_s, u"49999999"_s)));
+    EXPECT_FALSE(w->SelecionarLinha(u"imobiliario:777"_s));
 }
 
 } // namespace frm_cobertura_assistencial_view_test

@@ -458,6 +458,53 @@ TEST_F(AtivoJanelas, From2016BothGridsBefore2018AndTheNoticeFrom2018)
     }
 }
 
+TEST_F(AtivoJanelas, AFindingsKeySelectsItsAssetAlsoBeforeTheRowsAreRead)
+{
+    using AtivoGarantidorDados::ChaveImobiliario;
+    using AtivoGarantidorDados::ChaveInvestimento;
+    {
+        Atual(u"201704"_s);
+        imovel(u"201704"_s, u"777"_s);
+        imovel(u"201704"_s, u"888"_s);
+        investimentos(u"201704"_s); // 17040 LTN2020 linked, 17041 CDB01 unmarked
+        std::unique_ptr<QWidget> criada(KVViewRegistry::Create(ClasseDoNo(u"201704"_s, u"Ativos Garantidores"_s)));
+        auto *view = qobject_cast<TFrmAtivoGarantidorView *>(criada.get());
+        ASSERT_NE(view, nullptr);
+        // Asked as the main window asks, before the window is shown and reads its rows.
+        EXPECT_TRUE(view->SelecionarLinha(ChaveImobiliario(u"888"_s)));
+        auto w = Mostrar<TFrmAtivoGarantidorView>(criada.release());
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->AbaImobiliario());
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->currentRow(), 1);
+
+        EXPECT_TRUE(w->SelecionarLinha(ChaveInvestimento(17040)));
+        EXPECT_EQ(Child<QTabWidget>(*w, u"pgcAtivos"_s)->currentWidget(), Child<QWidget>(*w, u"tabInvestimento"_s));
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->currentRow(), 1);
+        // An investment the filter hides is shown with all of them.
+        Child<QRadioButton>(*w, u"rbVinculados"_s)->setChecked(true);
+        EXPECT_TRUE(w->SelecionarLinha(ChaveInvestimento(17041)));
+        EXPECT_TRUE(Child<QRadioButton>(*w, u"rbTodos"_s)->isChecked());
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->currentRow(), 0);
+        // A key of no row, or of another section, selects nothing.
+        EXPECT_FALSE(w->SelecionarLinha(ChaveImobiliario(u"999"_s)));
+        EXPECT_FALSE(w->SelecionarLinha(u"121111011"_s));
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->currentRow(), 0);
+    }
+    {
+        Atual(u"201204"_s);
+        imovel(u"201204"_s, u"555"_s);
+        investimentos(u"201204"_s); // 12040 LTN2020, 12041 CDB01
+        auto w = Mostrar<TFrmAtivoVinculadoView>(KVViewRegistry::Create(ClasseDoNo(u"201204"_s, u"Ativos Vinculados"_s)));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->SelecionarLinha(ChaveInvestimento(12040)));
+        EXPECT_EQ(w->TipoAtivo(), TTipoAtivo::taInvestimento);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridInvestimento"_s)->currentRow(), 1);
+        EXPECT_TRUE(w->SelecionarLinha(ChaveImobiliario(u"555"_s)));
+        EXPECT_EQ(w->TipoAtivo(), TTipoAtivo::taImobiliario);
+        EXPECT_EQ(Child<QTableWidget>(*w, u"cxGridImobiliario"_s)->currentRow(), 0);
+    }
+}
+
 TEST_F(AtivoJanelas, TheRealEstateDialogChecksSavesAndWarnsFrom2018)
 {
     auto w = abrir<TFrmAtivoGarantidorView>(u"201704"_s, u"Ativos Garantidores"_s);

@@ -1,5 +1,6 @@
 // The eventual intercâmbio window: accounts by quarter, the rows of each type, the
 // two dialogs' refusals and the delete question.
+#include "financial/intercambio/intercambio_eventual_entity.h"
 #include "financial/ui/intercambio/frm_intercambio_eventual.h"
 #include "financial/ui/intercambio/frm_intercambio_eventual_a_faturar.h"
 #include "financial/ui/intercambio/frm_intercambio_eventual_view.h"
@@ -140,6 +141,28 @@ TEST_F(JanelaEventual, RowsToBeBilledOnePerCoverAndTheDeleteQuestion)
     view->Excluir();
     EXPECT_EQ(m_ui->LastText(), u"Deseja excluir o lançamento ?\n\nTipo: Hospitalar\nSaldo: 70,00"_s);
     EXPECT_EQ(Child<TIntercambioGrade>(*view, u"grdEventual"_s)->RowCount(), 2);
+}
+
+TEST_F(JanelaEventual, AFindingsKeyShowsItsTypeWithItsRowCurrent)
+{
+    const auto linha = [this](const char *tipo, const char *vencimento) {
+        db.exec({u"insert into intercambio_eventual (id_operadora, id_trimestre, tipo, registrooperadora, datavencimento, "
+                 "saldointercambio, tipocobertura) values ('%1', '201604', '%2', '%3', '%4', 10, 'H')"_s.arg(
+                     kOp, QString::fromLatin1(tipo), regA, QString::fromLatin1(vencimento))});
+    };
+    linha("R", "2016-11-10");
+    linha("R", "2016-12-10");
+    linha("P", "2016-12-10");
+    // Asked before the window is shown; the receivable tab of that due date comes up.
+    Child<QRadioButton>(*view, u"rdgPagarEventual"_s)->setChecked(true);
+    EXPECT_TRUE(view->SelecionarLinha(IntercambioEventual::ChaveLinha(u"R"_s, regA, QDate(2016, 12, 10))));
+    view->show();
+    EXPECT_EQ(view->TipoAtivo(), u"R"_s);
+    EXPECT_EQ(view->GradeAtiva()->LinhaAtual().value(u"datavencimento"_s).toDate(), QDate(2016, 12, 10));
+    EXPECT_TRUE(view->SelecionarLinha(IntercambioEventual::ChaveLinha(u"R"_s, regA, QDate(2016, 11, 10))));
+    EXPECT_EQ(view->GradeAtiva()->LinhaAtual().value(u"datavencimento"_s).toDate(), QDate(2016, 11, 10));
+    EXPECT_FALSE(view->SelecionarLinha(IntercambioEventual::ChaveLinha(u"R"_s, regA, QDate(2016, 10, 1))));
+    EXPECT_FALSE(view->SelecionarLinha(u"116"_s));
 }
 
 } // namespace frm_intercambio_eventual_view_test

@@ -26,9 +26,10 @@ namespace {
 
 class PFCDAView : public SecaoViewTest {
 protected:
-    std::unique_ptr<TFrmComposicaoPFCDAView> abrir(const QString &trimestre)
+    std::unique_ptr<TFrmComposicaoPFCDAView> abrir(const QString &trimestre, bool criar = true)
     {
-        TornarAtual(trimestre);
+        if (criar)
+            TornarAtual(trimestre);
         TKVApplication::GetInstance()->SetVar(KVAppVars::NomeOperadora, u"OPERADORA DE TESTE S.A."_s);
         TKVApplication::GetInstance()->SetVar(KVAppVars::CnpjOperadora, u"12345678000195"_s);
         const QString classe = ClasseDoNo(trimestre, u"Programas-Fundos Comuns"_s);
@@ -167,6 +168,25 @@ TEST_F(PFCDAView, TheDialogByPartDeletePrintAndCopy)
     ASSERT_EQ(fca.Grade->rowCount(), 1);
     EXPECT_EQ(fca.Grade->item(0, 1)->text(), u"ANTERIOR"_s);
     EXPECT_TRUE(fca.Grade->item(0, 2)->text().isEmpty());
+}
+
+TEST_F(PFCDAView, AFindingsKeySelectsItsFundInItsPart)
+{
+    TornarAtual(u"201904"_s);
+    for (const char *linha : {"(1, '%1', '%2', '123456', 'FCA', 'FUNDO A', 1, 0)", "(2, '%1', '%2', '123457', 'FCA', 'FUNDO B', 0, 0)",
+                              "(3, '%1', '%2', '11222333000181', 'FCP', 'FUNDO C', 0, 0)"})
+        db.exec({u"insert into ComposicaoPFCDA (ComposicaoPFCDAID, id_operadora, id_trimestre, Identificador, PartFundo, "
+                 "ProgramaFundo, SaldoCredor, SaldoDevedor) values "_s +
+                 QString::fromLatin1(linha).arg(kOp, u"201904"_s)});
+    auto w = abrir(u"201904"_s, false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(parte(*w, u"FCA"_s).Grade->rowCount(), 2);
+    EXPECT_TRUE(w->SelecionarLinha(u"2"_s));
+    EXPECT_EQ(parte(*w, u"FCA"_s).Grade->currentRow(), 1);
+    EXPECT_TRUE(w->SelecionarLinha(u"3"_s));
+    EXPECT_EQ(parte(*w, u"FCP"_s).Grade->currentRow(), 0);
+    EXPECT_FALSE(w->SelecionarLinha(u"9"_s));
+    EXPECT_FALSE(w->SelecionarLinha(u"H:41111101"_s));
 }
 
 } // namespace frm_composicao_pfcda_view_test

@@ -108,6 +108,18 @@ TEST_F(PremiosView, CoveragePeriodsAreMadeOnFirstOpeningAndTakeNoNegativeAmount)
     EXPECT_EQ(Mostrado(Child<TKVGridView>(*outra, u"cxGrid"_s), u"Iniciado no dia 1 (*)"_s, u"MValorEmitido"_s), u"1.234,56"_s);
 }
 
+TEST_F(PremiosView, AFindingsKeyMakesItsCoveragePeriodLineCurrent)
+{
+    auto w = abrir<TFrmCPPeriodoCoberturaView>(u"201904"_s, DiopsViews::TFrmCPPeriodoCoberturaView);
+    ASSERT_NE(w, nullptr);
+    TKVGridView *g = Child<TKVGridView>(*w, u"cxGrid"_s);
+    EXPECT_TRUE(w->SelecionarLinha(u"085"_s));
+    EXPECT_EQ(g->currentIndex().row(), Linha(g, u"Iniciado no dia 1 (*)"_s));
+    EXPECT_TRUE(w->SelecionarLinha(u"116"_s));
+    EXPECT_EQ(g->currentIndex().row(), Linha(g, u"Iniciado em meses anteriores (**)"_s));
+    EXPECT_FALSE(w->SelecionarLinha(u"999"_s));
+}
+
 TEST_F(PremiosView, ReceivablesTakeTheSignOfTheirLineAndTheSubtotalsFollow)
 {
     db.CriarTrimestre(kOp, u"201604"_s);

@@ -227,6 +227,37 @@ TEST_F(SolvenciaView, EachPagePrintsItsOwnReport)
     EXPECT_TRUE(linhas.contains(QStringLiteral("12.345.678/0001-95 | ? | 100,00"))) << linhas.join(u'\n').toStdString();
 }
 
+TEST_F(SolvenciaView, AFindingsKeyShowsThePageOfItsCompanyWithItsParticipationCurrent)
+{
+    auto w = abrir(QStringLiteral("200904"), QStringLiteral("SEGUR"));
+    ASSERT_NE(w, nullptr);
+    w.reset();
+    participacao(QStringLiteral("200904"), kSemNome);
+    participacao(QStringLiteral("200904"), kControlada);
+    participacao(QStringLiteral("200904"), kSemNome, "Seguradora");
+    w = Mostrar<TFrmSolvenciaView>(KVViewRegistry::Create(DiopsViews::TFrmSolvenciaView));
+    auto *abas = Child<QTabWidget>(*w, u"pcSolvencia"_s);
+    QWidget *operadora = w->Pagina(TSolvenciaEmpresa::Operadora);
+    QWidget *seguradora = w->Pagina(TSolvenciaEmpresa::Seguradora);
+    TKVGridView *go = Child<TKVGridView>(operadora, u"cxGridParticipacao"_s);
+    TKVGridView *gs = Child<TKVGridView>(seguradora, u"cxGridParticipacao"_s);
+    ASSERT_EQ(go->model()->rowCount(), 2);
+    ASSERT_EQ(abas->currentWidget(), operadora);
+
+    EXPECT_TRUE(w->SelecionarLinha(u"Seguradora|"_s + kSemNome));
+    EXPECT_EQ(abas->currentWidget(), seguradora);
+    EXPECT_EQ(gs->currentIndex().row(), 0);
+
+    EXPECT_TRUE(w->SelecionarLinha(u"Operadora|"_s + kSemNome));
+    EXPECT_EQ(abas->currentWidget(), operadora);
+    ASSERT_TRUE(go->currentIndex().isValid());
+    EXPECT_EQ(go->model()->index(go->currentIndex().row(), Coluna(go, QStringLiteral("cpf_cnpj"))).data().toString(),
+              QStringLiteral("12.345.678/0001-95"));
+
+    EXPECT_FALSE(w->SelecionarLinha(u"Seguradora|"_s + kControlada));
+    EXPECT_FALSE(w->SelecionarLinha(kSemNome));
+}
+
 } // namespace
 
 } // namespace frm_solvencia_view_test

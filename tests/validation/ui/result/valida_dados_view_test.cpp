@@ -20,6 +20,10 @@
 #include "validation/result/zq_tb_valida_erro.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
+#include <QThread>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -329,7 +333,7 @@ TEST_F(ValidaDadosJanela, InAutomaticModeADoubleClickOpensTheSectionButTheWindow
     EXPECT_EQ(resultado, KVModalResult::mrCancel);
 }
 
-TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAndMakesWay)
+TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAndTheFindingsStay)
 {
     QList<QStringList> pedidos;
     bool abre = true;
@@ -354,11 +358,93 @@ TEST_F(ValidaDadosJanela, ADoubleClickOnAFindingAsksTheMainWindowForItsSectionAn
     EXPECT_TRUE(w->isVisible());
 
     abre = true;
+    const QList<TValidaDadosView::TLinhaMostrada> antes = w->LinhasMostradas();
     clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 2, 1);
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pedidos.at(1), QStringList{QString(DiopsViews::TFrmBalanceteTrimestralView)});
+    // The modal window makes way for the section; its findings stay listed beside the
+    // main window, on the row double-clicked, with the counters of the run.
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->result(), KVModalResult::mrCancel);
+    QPointer<TValidaDadosView> lista = w->Mantida();
+    ASSERT_FALSE(lista.isNull());
+    QPointer<QWidget> janela = lista->window();
+    const auto fechar = qScopeGuard([&janela] { delete janela.data(); });
+    // A plain window beside the main one holds the list, with the title of the run.
+    EXPECT_NE(janela.data(), lista.data());
+    EXPECT_EQ(qobject_cast<QDialog *>(janela.data()), nullptr);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->windowTitle(), w->windowTitle());
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_TRUE(lista->EMantida());
+    EXPECT_FALSE(lista->isModal());
+    ASSERT_EQ(lista->LinhasMostradas().size(), antes.size());
+    for (int i = 0; i < antes.size(); ++i)
+        EXPECT_EQ(lista->LinhasMostradas().at(i).Erro, antes.at(i).Erro) << i;
+    EXPECT_EQ(Child<TKVGridView>(*lista, u"cxGridValida"_s)->currentIndex().row(), 2);
+    EXPECT_EQ(Child<QLabel>(*lista, u"pnQtdErros"_s)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Child<QLabel>(*lista, u"pnQtdAvisos"_s)->text(), QStringLiteral("2"));
+    EXPECT_FALSE(Child<QPushButton>(*lista, u"btnValidar"_s)->isVisibleTo(lista));
+    EXPECT_EQ(Child<QPushButton>(*lista, u"btnFechar"_s)->text(), QStringLiteral("&Fechar"));
+    EXPECT_TRUE(Child<QRadioButton>(*lista, u"rdgErro"_s)->isEnabled());
+    EXPECT_TRUE(w->LinhasMostradas().isEmpty());
+
+    // From the kept list every finding opens its section, and the list stays.
+    clicarDuasVezes(*Child<TKVGridView>(*lista, u"cxGridValida"_s), 0, 2);
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos.at(2), QStringList{QString(DiopsViews::TFrmBalanceteTrimestralView)});
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->Mantida(), lista.data());
+
+    // Fechar closes the list and its window.
+    Child<QPushButton>(*lista, u"btnFechar"_s)->click();
+    EXPECT_FALSE(janela->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+    EXPECT_TRUE(lista.isNull());
+}
+
+TEST_F(ValidaDadosJanela, TheKeptFindingsCloseWhenTheQuarterChangesOrANewRunStarts)
+{
+    KVServiceRegistry::Register(ShellServices::AbrirQuadro, [](const QStringList &, const QString &) { return true; });
+    const auto remover = qScopeGuard([] { KVServiceRegistry::Unregister(ShellServices::AbrirQuadro); });
+    const auto manter = [this]() -> QPointer<TValidaDadosView> {
+        g_rodadas = {std::vector<Achado>{kErro, kAviso2}};
+        auto w = Abrir();
+        Child<QPushButton>(*w, u"btnValidar"_s)->click();
+        clicarDuasVezes(*Child<TKVGridView>(*w, u"cxGridValida"_s), 0, 2);
+        return w->Mantida();
+    };
+    // Closed within its check of the context, which runs while the program waits for input.
+    const auto fechaSozinha = [](QPointer<TValidaDadosView> &lista) {
+        QDeadlineTimer prazo(20000);
+        while (lista && lista->isVisible() && !prazo.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+        return lista.isNull() || !lista->isVisible();
+    };
+
+    QPointer<TValidaDadosView> lista = manter();
+    ASSERT_FALSE(lista.isNull());
+    TKVApplication *app = TKVApplication::GetInstance();
+    const QString trimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
+    const auto voltar = qScopeGuard([&] { app->SetVar(KVAppVars::IdTrimestre, trimestre); });
+    app->SetVar(KVAppVars::IdTrimestre, QStringLiteral("202604"));
+    EXPECT_TRUE(fechaSozinha(lista));
+    app->SetVar(KVAppVars::IdTrimestre, trimestre);
+
+    // A new run of the same kind of window replaces the kept findings.
+    lista = manter();
+    ASSERT_FALSE(lista.isNull());
+    ASSERT_TRUE(lista->isVisible());
+    g_rodadas = {std::vector<Achado>{kAviso}};
+    auto nova = Abrir();
+    Child<QPushButton>(*nova, u"btnValidar"_s)->click();
+    EXPECT_TRUE(lista.isNull() || !lista->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lista.isNull());
+    EXPECT_EQ(nova->Mantida(), nullptr);
 }
 
 TEST_F(ValidaDadosJanela, AFindingWithItsRowsKeyAsksForThatRowAndOneWithoutForNone)
