@@ -39,4 +39,34 @@ TEST(EntityAmount, TextThatIsNotANumberAndImpossibleDecimalsAreRefused)
     EXPECT_THROW(KVEntityAmount::FromVariant(QVariant(QStringLiteral("1e20"))), EKVError);
 }
 
+TKVCurrency amount(const char *text) { return TKVCurrency::ParseDecimal(QString::fromLatin1(text)); }
+
+TEST(EntityAmount, TheShortestTextAndTheTextBoundToACentsColumn)
+{
+    struct Case {
+        const char *amount, *text, *param;
+    };
+    const Case cases[] = {
+        {"1234.5", "1234.5", "1234.50"},
+        {"0", "0", "0.00"},
+        {"-0.05", "-0.05", "-0.05"},
+        {"100", "100", "100.00"},
+        // Halves to even, on both sides of zero.
+        {"0.125", "0.125", "0.12"},
+        {"0.135", "0.135", "0.14"},
+        {"-0.125", "-0.125", "-0.12"},
+        {"1.015", "1.015", "1.02"},
+        {"2.675", "2.675", "2.68"},
+        {"0.0049", "0.0049", "0.00"},
+        {"9999999999999.99", "9999999999999.99", "9999999999999.99"},
+        // More digits than a double carries.
+        {"123456789012345.6789", "123456789012345.6789", "123456789012345.68"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(KVEntityAmount::ToText(amount(c.amount)), QString::fromLatin1(c.text));
+        EXPECT_EQ(KVEntityAmount::ToParam(amount(c.amount)), QVariant(QString::fromLatin1(c.param)));
+    }
+}
+
 } // namespace entity_amount_test

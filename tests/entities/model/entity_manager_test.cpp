@@ -88,6 +88,7 @@ void fill(TKVTableModel &m, int seed)
             break;
         case TKVPropertyKind::Integer: m.SetValueAt(i, 900000 + i + seed); break;
         case TKVPropertyKind::Double:
+        case TKVPropertyKind::Currency:
             // Whole numbers where the column is a big integer.
             m.SetValueAt(i, 12 + i + seed + (isDecimal(d, p.Name) ? 0.25 : 0.0));
             break;
