@@ -122,9 +122,9 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
         m_alerts.AddError(u"A data de Emissão está maior que a Data de Vencimento."_s);
     if (custodia != u"OUTROS"_s && tipoBem == 0)
         m_alerts.AddError(u"O Tipo do Bem não foi informado."_s);
-    if (Model.AsDouble(u"preco_unitario"_s) == 0.0)
+    if (Model.AsCurrency(u"preco_unitario"_s).IsZero())
         m_alerts.AddError(u"O Preço Unitário não foi informado."_s);
-    if (Model.AsDouble(u"valor_contabil"_s) == 0.0)
+    if (Model.AsCurrency(u"valor_contabil"_s).IsZero())
         m_alerts.AddError(u"O Valor Contábil não foi informado."_s);
 
     // This quarter test is numeric (a quarter that is no number is below it).
@@ -134,7 +134,7 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
             m_alerts.AddError(u"O campo Data Emissão é obrigatório"_s);
         if (TKVTableModel::IsEmptyDate(vencimento))
             m_alerts.AddError(u"O campo Data Vencimento é obrigatório"_s);
-        if (Model.AsDouble(u"quantidade"_s) == 0.0)
+        if (Model.AsCurrency(u"quantidade"_s).IsZero())
             m_alerts.AddError(u"A quantidade deve ser maior que zero"_s);
         if (outros && tipoBem != 0)
             m_alerts.AddError(u"Não deve ser informado o tipo do bem quando a custódia for 'OUTROS'"_s);

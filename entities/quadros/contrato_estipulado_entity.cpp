@@ -30,7 +30,7 @@ bool TContrato_EstipuladoBLL::IsValid(TContrato_EstipuladoModel &model, bool isI
         m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
     if (operadoraANS.isEmpty())
         m_alerts.AddError(u"O código da operadora não foi informado."_s);
-    if (model.AsDouble(u"Total"_s) == 0.0)
+    if (model.AsCurrency(u"Total"_s).IsZero())
         m_alerts.AddError(u"O Valor do Saldo a receber não foi informado."_s);
     return m_alerts.Count() == 0;
 }

@@ -32,7 +32,7 @@ bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isI
         m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
     if (operadoraANS.isEmpty())
         m_alerts.AddError(u"O código da operadora não foi informado."_s);
-    if (model.AsDouble(u"Saldo"_s) == 0.0)
+    if (model.AsCurrency(u"Saldo"_s).IsZero())
         m_alerts.AddError(u"O Valor do Saldo não foi informado."_s);
     return m_alerts.Count() == 0;
 }

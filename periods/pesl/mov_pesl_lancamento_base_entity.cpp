@@ -18,7 +18,7 @@ const TKVTableDescription &TMovPESLLancamentoModel::Description()
         t.NewerFieldForm = true;
         t.Properties = {
             P::Of(u"MovPESLLancamentoID"_s, K::Double), P::Of(u"AnoMes"_s, K::String),
-            P::Of(u"Valor"_s, K::Double),               P::Of(u"Identificador"_s, K::String),
+            P::Of(u"Valor"_s, K::Currency),               P::Of(u"Identificador"_s, K::String),
             P::Of(u"ID_Operadora"_s, K::String),
         };
         t.Fields = {

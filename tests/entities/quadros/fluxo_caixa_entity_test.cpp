@@ -289,7 +289,7 @@ TEST(FluxoCaixa, GeneratedChecksAndDefaults)
     m.SetValue(u"valor"_s, 5.0);
     TFluxo_CaixaBLL bll;
     bll.GetDefaultValues(m);
-    EXPECT_EQ(m.AsDouble(u"valor"_s), 0.0);
+    EXPECT_EQ(m.AsCurrency(u"valor"_s), TKVCurrency());
     EXPECT_FALSE(bll.IsValid(m, true));
     EXPECT_EQ(bll.GetAlertList().Count(), 3);
 
