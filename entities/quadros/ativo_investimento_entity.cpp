@@ -51,12 +51,11 @@ bool TAtivo_InvestimentoBLL::ValidaCodigoAtivo(const QString &CodigoAtivo)
     return true;
 }
 
-bool TAtivo_InvestimentoBLL::ValidarValorCalculado(double valor, double valorCalculado)
+bool TAtivo_InvestimentoBLL::ValidarValorCalculado(const TKVCurrency &valor, const TKVCurrency &valorCalculado)
 {
-    // Both amounts are shown in cents, so they are compared in cents: the product of
-    // quantity and price carries binary noise below that.
-    const TKVCurrency contabil = TKVCurrency::FromDouble(valor).RoundTo(2);
-    const TKVCurrency calculado = TKVCurrency::FromDouble(valorCalculado).RoundTo(2);
+    // Both amounts are shown in cents, so they are compared in cents.
+    const TKVCurrency contabil = valor.RoundTo(2);
+    const TKVCurrency calculado = valorCalculado.RoundTo(2);
     if (contabil.IsZero() || contabil == calculado)
         return true;
     m_alerts.AddWarning(u"O valor calculado R$"_s + calculado.ToString(2, true) +
