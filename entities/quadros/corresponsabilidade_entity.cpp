@@ -1,9 +1,8 @@
 #include "entities/quadros/corresponsabilidade_entity.h"
 
 #include "entities/model/entity_amount.h"
-#include "framework/data/kv_application_vars.h"
+#include "entities/quadros/apontamento_operadora.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -27,11 +26,7 @@ TKVCurrency TCorresponsabilidadeDAL::GetSaldotCorresponsabilidade(const QString 
 bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    const QString operadoraANS = KVString::Trim(model.AsString(u"id_operadora_ANS"_s));
-    if (operadoraANS == TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString())
-        m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
-    if (operadoraANS.isEmpty())
-        m_alerts.AddError(u"O código da operadora não foi informado."_s);
+    ApontamentoOperadora::Validar(KVString::Trim(model.AsString(u"id_operadora_ANS"_s)), m_alerts);
     if (model.AsDouble(u"Saldo"_s) == 0.0)
         m_alerts.AddError(u"O Valor do Saldo não foi informado."_s);
     return m_alerts.Count() == 0;
