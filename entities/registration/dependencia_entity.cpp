@@ -67,6 +67,18 @@ void TDependencia_TelefoneDAL::SalvarDependenteTelefone(TKVDataSet &Telefone, co
     KVTelefoneLista::Salvar(u"Dependencia_Telefone"_s, u"Dependencia_TelefoneID"_s, Telefone, CNPJ);
 }
 
+void TDependencia_TelefoneBLL::exigirDigitos(const QString &valor, int digitos, const TMensagensDigitos &mensagens)
+{
+    if (KVString::Empty(valor)) {
+        m_alerts.AddError(mensagens.faltando);
+        return;
+    }
+    if (valor.length() != digitos)
+        m_alerts.AddError(mensagens.tamanho);
+    if (!KVString::IsNumeric(valor))
+        m_alerts.AddError(mensagens.naoNumerico);
+}
+
 bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool isInserting)
 {
     TDependencia_TelefoneBaseBLL::IsValid(model, isInserting);
@@ -76,22 +88,11 @@ bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool i
 
     if (KVString::Empty(tipo))
         m_alerts.AddError(u"O tipo do telefone não foi informado"_s);
-    if (KVString::Empty(ddd)) {
-        m_alerts.AddError(u"O DDD do telefone deve ser informado"_s);
-    } else {
-        if (ddd.length() != 2)
-            m_alerts.AddError(u"O DDD deve conter dois digitos"_s);
-        if (!KVString::IsNumeric(ddd))
-            m_alerts.AddError(u"O DDD deve conter apenas caracteres alfanuméricos"_s);
-    }
-    if (KVString::Empty(numero)) {
-        m_alerts.AddError(u"O número do telefone deve ser informado"_s);
-    } else {
-        if (numero.length() != 8)
-            m_alerts.AddError(u"O número do telefone deve conter oito digitos"_s);
-        if (!KVString::IsNumeric(numero))
-            m_alerts.AddError(u"O número do telefone deve conter apenas caracteres alfanuméricos"_s);
-    }
+    exigirDigitos(ddd, 2, {u"O DDD do telefone deve ser informado"_s, u"O DDD deve conter dois digitos"_s,
+                           u"O DDD deve conter apenas caracteres alfanuméricos"_s});
+    exigirDigitos(numero, 8,
+                  {u"O número do telefone deve ser informado"_s, u"O número do telefone deve conter oito digitos"_s,
+                   u"O número do telefone deve conter apenas caracteres alfanuméricos"_s});
     KVValid::ClearErrors();
     if (!KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s))
         m_alerts.AddError(KVValid::GetErrors());
