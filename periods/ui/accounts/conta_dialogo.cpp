@@ -3,6 +3,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -46,5 +47,41 @@ bool VerificarEGravar(const std::function<QString()> &verificar, const std::func
 }
 
 void SelecionarTudoAoClicar(QLineEdit *campo) { campo->installEventFilter(new TSelecionaAoClicar(campo)); }
+
+QLineEdit *CampoSomenteLeitura(QWidget *parent, const QString &nome, int largura, bool focavel)
+{
+    auto *campo = new QLineEdit(parent);
+    campo->setObjectName(nome);
+    campo->setReadOnly(true);
+    if (!focavel)
+        campo->setFocusPolicy(Qt::NoFocus);
+    campo->setMaximumWidth(largura);
+    return campo;
+}
+
+QLineEdit *CampoDigito(QWidget *parent)
+{
+    auto *campo = new QLineEdit(parent);
+    campo->setObjectName(u"edtDigito"_s);
+    campo->setMaximumWidth(60);
+    SelecionarTudoAoClicar(campo);
+    return campo;
+}
+
+QLineEdit *CampoDescricao(QWidget *parent, int tamanho)
+{
+    auto *campo = new QLineEdit(parent);
+    campo->setObjectName(u"edtDescricao"_s);
+    campo->setMaxLength(tamanho);
+    return campo;
+}
+
+QComboBox *ComboDigito(QWidget *parent, const QString &nome, const QStringList &itens)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(nome);
+    combo->addItems(itens);
+    return combo;
+}
 
 } // namespace ContaDialogo

@@ -353,38 +353,46 @@ void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao,
         aposDialogoDeConta(d.Registro().id_conta_completa());
 }
 
-void TFrmBalanceteTrimestralView::alIncluirContaExecute()
+void TFrmBalanceteTrimestralView::dialogoDeConta(const std::function<bool(QString &recusa)> &abrir)
 {
-    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
-    const QString conta = ContaSelecionada();
     QString recusa;
     try {
-        switch (BT::DialogoIncluir(conta, recusa)) {
-        case TDialogoConta::Incluir4: {
-            TFrmContaBalancete4 d(this);
-            d.SetFID_Conta(conta);
-            if (executar(d) == KVModalResult::mrOk)
-                aposDialogoDeConta(d.Registro().Conta());
+        if (abrir(recusa))
             return;
-        }
-        case TDialogoConta::Incluir: {
-            TFrmContaBalancete d(this);
-            d.SetFID_conta(conta);
-            if (executar(d) == KVModalResult::mrOk)
-                aposDialogoDeConta(d.Registro().id_conta_completa());
-            return;
-        }
-        case TDialogoConta::IncluirRN322:
-            ManterContaAtoCooperativo(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
-            return;
-        default: break;
-        }
     } catch (const std::exception &e) {
         erro(e);
         return;
     }
     if (!recusa.isEmpty())
         recusar(recusa);
+}
+
+void TFrmBalanceteTrimestralView::alIncluirContaExecute()
+{
+    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
+    const QString conta = ContaSelecionada();
+    dialogoDeConta([&](QString &recusa) {
+        switch (BT::DialogoIncluir(conta, recusa)) {
+        case TDialogoConta::Incluir4: {
+            TFrmContaBalancete4 d(this);
+            d.SetFID_Conta(conta);
+            if (executar(d) == KVModalResult::mrOk)
+                aposDialogoDeConta(d.Registro().Conta());
+            return true;
+        }
+        case TDialogoConta::Incluir: {
+            TFrmContaBalancete d(this);
+            d.SetFID_conta(conta);
+            if (executar(d) == KVModalResult::mrOk)
+                aposDialogoDeConta(d.Registro().id_conta_completa());
+            return true;
+        }
+        case TDialogoConta::IncluirRN322:
+            ManterContaAtoCooperativo(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
+            return true;
+        default: return false;
+        }
+    });
 }
 
 void TFrmBalanceteTrimestralView::alEditarContaExecute()
@@ -394,8 +402,7 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
     const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     const QString conta = ContaSelecionada();
     const QString descricao = row >= 0 ? m_modelo->Linha(row).Descricao : QString();
-    QString recusa;
-    try {
+    dialogoDeConta([&](QString &recusa) {
         switch (BT::DialogoEditar(conta, recusa)) {
         case TDialogoConta::Editar: {
             TfrmContaBalanceteEdita d(this);
@@ -403,19 +410,14 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
             if (executar(d) == KVModalResult::mrOk)
                 aposDialogoDeConta(d.Registro().NovaConta());
             m_cxGrid->setFocus();
-            return;
+            return true;
         }
         case TDialogoConta::EditarRN322:
             ManterContaAtoCooperativo(u"E"_s, conta, descricao);
-            return;
-        default: break;
+            return true;
+        default: return false;
         }
-    } catch (const std::exception &e) {
-        erro(e);
-        return;
-    }
-    if (!recusa.isEmpty())
-        recusar(recusa);
+    });
 }
 
 void TFrmBalanceteTrimestralView::alExcluirContaExecute()
