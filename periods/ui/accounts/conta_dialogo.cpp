@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -50,8 +51,7 @@ void SelecionarTudoAoClicar(QLineEdit *campo) { campo->installEventFilter(new TS
 
 QLineEdit *CampoSomenteLeitura(QWidget *parent, const QString &nome, int largura, bool focavel)
 {
-    auto *campo = new QLineEdit(parent);
-    campo->setObjectName(nome);
+    auto *campo = KVWidgets::Named(new QLineEdit(parent), nome);
     campo->setReadOnly(true);
     if (!focavel)
         campo->setFocusPolicy(Qt::NoFocus);
@@ -61,8 +61,7 @@ QLineEdit *CampoSomenteLeitura(QWidget *parent, const QString &nome, int largura
 
 QLineEdit *CampoDigito(QWidget *parent)
 {
-    auto *campo = new QLineEdit(parent);
-    campo->setObjectName(u"edtDigito"_s);
+    auto *campo = KVWidgets::Named(new QLineEdit(parent), u"edtDigito"_s);
     campo->setMaximumWidth(60);
     SelecionarTudoAoClicar(campo);
     return campo;
@@ -70,16 +69,14 @@ QLineEdit *CampoDigito(QWidget *parent)
 
 QLineEdit *CampoDescricao(QWidget *parent, int tamanho)
 {
-    auto *campo = new QLineEdit(parent);
-    campo->setObjectName(u"edtDescricao"_s);
+    auto *campo = KVWidgets::Named(new QLineEdit(parent), u"edtDescricao"_s);
     campo->setMaxLength(tamanho);
     return campo;
 }
 
 QComboBox *ComboDigito(QWidget *parent, const QString &nome, const QStringList &itens)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(nome);
+    auto *combo = KVWidgets::Named(new QComboBox(parent), nome);
     combo->addItems(itens);
     return combo;
 }

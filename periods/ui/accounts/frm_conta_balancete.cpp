@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
 
@@ -16,9 +17,7 @@ using namespace Qt::StringLiterals;
 
 TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmContaBalancete"_s);
-    setWindowTitle(u"Balancete - Incluir Conta"_s);
-    resize(640, 470);
+    KVWidgets::Identify(this, u"TFrmContaBalancete"_s, u"Balancete - Incluir Conta"_s, {640, 470});
     SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
                   u"pode incluir contas de 9 e 13 dígitos<br>3. Todas as contas necessárias para a correta estrutura "
                   u"contábil serão criadas"_s);

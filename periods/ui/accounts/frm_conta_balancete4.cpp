@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
 
@@ -13,9 +14,7 @@ using namespace Qt::StringLiterals;
 
 TFrmContaBalancete4::TFrmContaBalancete4(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmContaBalancete4"_s);
-    setWindowTitle(u"Balancete - Incluir Conta"_s);
-    resize(520, 340);
+    KVWidgets::Identify(this, u"TFrmContaBalancete4"_s, u"Balancete - Incluir Conta"_s, {520, 340});
     SetTextHeader(u"Você poderá incluir contas de 4 digítos para este tipo de balancete."_s);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 8, 12, 8);

@@ -1,5 +1,6 @@
 #include "periods/ui/accounts/frm_conta_balancete_edita.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "framework/system/kv_windows.h"
 
@@ -12,9 +13,7 @@ using namespace Qt::StringLiterals;
 
 TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TfrmContaBalanceteEdita"_s);
-    setWindowTitle(u"Balancete - Editar Conta"_s);
-    resize(560, 260);
+    KVWidgets::Identify(this, u"TfrmContaBalanceteEdita"_s, u"Balancete - Editar Conta"_s, {560, 260});
     SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
                   u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
                   u"para as contas de 10 e 11 dígitos"_s);
@@ -22,10 +21,8 @@ TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialog
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 8, 12, 8);
     auto *grade = new QGridLayout();
-    m_lblFixo = new QLabel(ClientArea());
-    m_lblFixo->setObjectName(u"lblFixo"_s);
-    m_lblAlteravel = new QLabel(ClientArea());
-    m_lblAlteravel->setObjectName(u"lblAlteravel"_s);
+    m_lblFixo = KVWidgets::Named(new QLabel(ClientArea()), u"lblFixo"_s);
+    m_lblAlteravel = KVWidgets::Named(new QLabel(ClientArea()), u"lblAlteravel"_s);
     m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 140);
     m_edtDigito = ContaDialogo::CampoDigito(ClientArea());
     m_edtDescricao = ContaDialogo::CampoDescricao(ClientArea(), 255);

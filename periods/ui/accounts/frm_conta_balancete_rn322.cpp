@@ -1,5 +1,6 @@
 #include "periods/ui/accounts/frm_conta_balancete_rn322.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "framework/system/kv_windows.h"
 
@@ -13,9 +14,7 @@ using namespace Qt::StringLiterals;
 
 TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmContaBalanceteRN322"_s);
-    setWindowTitle(u"Incluir Conta"_s);
-    resize(600, 300);
+    KVWidgets::Identify(this, u"TFrmContaBalanceteRN322"_s, u"Incluir Conta"_s, {600, 300});
     SetTextHeader(u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>2. Todas as "
                   u"contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
     SetHeaderHeight(60);
@@ -37,14 +36,11 @@ TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialog
     m_edtDigitoOriginal = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtDigitoOriginal"_s, 40);
     grade->addWidget(m_edtDigitoOriginal, 1, 5);
     grade->addWidget(new QLabel(u"Descrição"_s, ClientArea()), 2, 0);
-    m_edtDescricao = new QLineEdit(ClientArea());
-    m_edtDescricao->setObjectName(u"edtDescricao"_s);
+    m_edtDescricao = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtDescricao"_s);
     grade->addWidget(m_edtDescricao, 2, 1, 1, 5);
-    m_lblAto = new QLabel(u"Ato"_s, ClientArea());
-    m_lblAto->setObjectName(u"lblAto"_s);
+    m_lblAto = KVWidgets::Named(new QLabel(u"Ato"_s, ClientArea()), u"lblAto"_s);
     grade->addWidget(m_lblAto, 3, 0);
-    m_cbAto = new QComboBox(ClientArea());
-    m_cbAto->setObjectName(u"cbAto"_s);
+    m_cbAto = KVWidgets::Named(new QComboBox(ClientArea()), u"cbAto"_s);
     m_cbAto->addItem(QString());
     m_cbAto->addItems(TContaBalanceteRN322::Atos());
     grade->addWidget(m_cbAto, 3, 1, 1, 5);

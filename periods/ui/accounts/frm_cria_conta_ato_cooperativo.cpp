@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/accounts/cria_conta_ato_cooperativo.h"
 #include "periods/accounts/conta_balancete_rn322.h"
 
@@ -17,9 +18,7 @@ using namespace Qt::StringLiterals;
 
 TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmCriaContaAtoCooperativo"_s);
-    setWindowTitle(u"Criar contas dos Atos Cooperativos"_s);
-    resize(560, 520);
+    KVWidgets::Identify(this, u"TFrmCriaContaAtoCooperativo"_s, u"Criar contas dos Atos Cooperativos"_s, {560, 520});
     SetTextHeader(u"Esta opção possibilita criar as contas de Atos Cooperativos (9 digítos) de maneira automatizada.<br>"
                   u"<font color=\"#FF0000\">Esta rotina é demorada, portanto use com cuidado.</font>"_s);
     SetHeaderHeight(65);
@@ -54,8 +53,8 @@ TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVf
     linhaGrupos->addStretch(1);
     area->addWidget(grupos);
     area->addWidget(new QLabel(u"OBS: Cooperativas não podem usar o 7º dígito igual a 0"_s, ClientArea()));
-    m_chkExcluir = new QCheckBox(u"Excluir contas com 7º dígito igual a 0"_s, ClientArea());
-    m_chkExcluir->setObjectName(u"chkExcluir"_s);
+    m_chkExcluir = KVWidgets::Named(new QCheckBox(u"Excluir contas com 7º dígito igual a 0"_s, ClientArea()),
+                                    u"chkExcluir"_s);
     m_chkExcluir->setChecked(true);
     area->addWidget(m_chkExcluir);
     area->addStretch(1);
