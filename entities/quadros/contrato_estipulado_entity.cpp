@@ -12,13 +12,10 @@ TKVCurrency TContrato_EstipuladoDAL::GetTotalContratoEstipulado(const QString &O
 {
     // The registration comes from the edit dialog as typed: the cast lets a longer text
     // simply match nothing.
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"select Total from Contrato_Estipulado where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) and"_s
-           << u"(id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pid_operadora_ans"_s, OperadoraANS);
-    q->Open(u"consultar o saldo do contrato estipulado"_s);
-    return q->Eof() ? TKVCurrency() : KVEntityAmount::FromVariant(q->FieldByName(u"Total"_s));
+    return KVEntityAmount::DoTrimestre(
+        {u"select Total from Contrato_Estipulado where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) and"_s,
+         u"(id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s},
+        {{u"pid_operadora_ans"_s, OperadoraANS}}, u"Total"_s, u"consultar o saldo do contrato estipulado"_s);
 }
 
 bool TContrato_EstipuladoBLL::IsValid(TContrato_EstipuladoModel &model, bool isInserting)

@@ -12,15 +12,12 @@ TKVCurrency TCorresponsabilidadeDAL::GetSaldotCorresponsabilidade(const QString 
 {
     // Registration and kind come from the edit dialog as typed: the casts let a longer
     // text simply match nothing.
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"select saldo from Corresponsabilidade where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) "
-              "and (tipo = cast(:ptipo as varchar(100))) and "_s
-           << u" (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pid_operadora_ans"_s, OperadoraANS);
-    q->SetParam(u"ptipo"_s, Tipo);
-    q->Open(u"consultar o saldo de corresponsabilidade"_s);
-    return q->Eof() ? TKVCurrency() : KVEntityAmount::FromVariant(q->FieldByName(u"saldo"_s));
+    return KVEntityAmount::DoTrimestre(
+        {u"select saldo from Corresponsabilidade where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) "
+         "and (tipo = cast(:ptipo as varchar(100))) and "_s,
+         u" (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s},
+        {{u"pid_operadora_ans"_s, OperadoraANS}, {u"ptipo"_s, Tipo}}, u"saldo"_s,
+        u"consultar o saldo de corresponsabilidade"_s);
 }
 
 bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isInserting)
