@@ -6,6 +6,7 @@
 #include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,12 +19,11 @@ using namespace Qt::StringLiterals;
 TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmContaBalancete"_s, u"Balancete - Incluir Conta"_s, {640, 470});
-    SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
-                  u"pode incluir contas de 9 e 13 dígitos<br>3. Todas as contas necessárias para a correta estrutura "
-                  u"contábil serão criadas"_s);
-    SetHeaderHeight(70);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    auto *area = DialogoComCabecalho::Area(
+        this, 70, {12, 8, 12, 8},
+        u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
+        u"pode incluir contas de 9 e 13 dígitos<br>3. Todas as contas necessárias para a correta estrutura "
+        u"contábil serão criadas"_s);
     auto *form = new QFormLayout();
     m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 120, true);
     m_cbDigito9 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito9"_s, TContaBalanceteInclusao::ItensDigito9());

@@ -2,6 +2,7 @@
 
 #include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 #include "framework/system/kv_windows.h"
 
 #include <QGridLayout>
@@ -14,12 +15,11 @@ using namespace Qt::StringLiterals;
 TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TfrmContaBalanceteEdita"_s, u"Balancete - Editar Conta"_s, {560, 260});
-    SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
-                  u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
-                  u"para as contas de 10 e 11 dígitos"_s);
-    SetHeaderHeight(70);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    auto *area = DialogoComCabecalho::Area(
+        this, 70, {12, 8, 12, 8},
+        u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
+        u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
+        u"para as contas de 10 e 11 dígitos"_s);
     auto *grade = new QGridLayout();
     m_lblFixo = KVWidgets::Named(new QLabel(ClientArea()), u"lblFixo"_s);
     m_lblAlteravel = KVWidgets::Named(new QLabel(ClientArea()), u"lblAlteravel"_s);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 #include "framework/system/kv_windows.h"
 
 #include <QComboBox>
@@ -15,11 +16,10 @@ using namespace Qt::StringLiterals;
 TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmContaBalanceteRN322"_s, u"Incluir Conta"_s, {600, 300});
-    SetTextHeader(u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>2. Todas as "
-                  u"contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
-    SetHeaderHeight(60);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    auto *area = DialogoComCabecalho::Area(
+        this, 60, {12, 8, 12, 8},
+        u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>2. Todas as "
+        u"contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
     auto *grade = new QGridLayout();
     grade->addWidget(new QLabel(u"Conta (Digítos)"_s, ClientArea()), 1, 0);
     grade->addWidget(new QLabel(u"1 a 6"_s, ClientArea()), 0, 1);

@@ -1,4 +1,5 @@
 #include "periods/ui/accounts/frm_cria_conta_ato_cooperativo.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -19,11 +20,10 @@ using namespace Qt::StringLiterals;
 TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmCriaContaAtoCooperativo"_s, u"Criar contas dos Atos Cooperativos"_s, {560, 520});
-    SetTextHeader(u"Esta opção possibilita criar as contas de Atos Cooperativos (9 digítos) de maneira automatizada.<br>"
-                  u"<font color=\"#FF0000\">Esta rotina é demorada, portanto use com cuidado.</font>"_s);
-    SetHeaderHeight(65);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    auto *area = DialogoComCabecalho::Area(
+        this, 65, {10, 8, 10, 8},
+        u"Esta opção possibilita criar as contas de Atos Cooperativos (9 digítos) de maneira automatizada.<br>"
+        u"<font color=\"#FF0000\">Esta rotina é demorada, portanto use com cuidado.</font>"_s);
     auto *digitos = new QGroupBox(u" Marque quais dígitos incluir"_s, ClientArea());
     auto *gradeDigitos = new QGridLayout(digitos);
     for (int i = 0; i < 9; ++i) {

@@ -1,4 +1,5 @@
 #include "periods/ui/accounts/frm_cria_conta_produto.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
@@ -16,12 +17,11 @@ using namespace Qt::StringLiterals;
 TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmCriaContaProduto"_s, u"Criar contas de Produtos"_s, {900, 700});
-    SetTextHeader(u"Esta opção possibilita criar as contas de produto (13 dígitos) de maneira automatizada.<br>"
-                  u"<font color=\"#FF0000\">Devido aos procedimentos necessários, é uma rotina demorada, portanto, use "
-                  u"com cuidado.</font>"_s);
-    SetHeaderHeight(65);
-    auto *area = new QGridLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    auto *area = DialogoComCabecalho::Area<QGridLayout>(
+        this, 65, {10, 8, 10, 8},
+        u"Esta opção possibilita criar as contas de produto (13 dígitos) de maneira automatizada.<br>"
+        u"<font color=\"#FF0000\">Devido aos procedimentos necessários, é uma rotina demorada, portanto, use "
+        u"com cuidado.</font>"_s);
 
     auto *g9 = new QGroupBox(u" 9º dígito "_s, ClientArea());
     auto *l9 = new QGridLayout(g9);

@@ -3,6 +3,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_widgets.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -16,9 +17,9 @@ using namespace Qt::StringLiterals;
 TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
 {
     KVWidgets::Identify(this, u"TFrmExportarBalancete"_s, u"Exportar Balancete"_s, {440, 260});
-    SetTextHeader(u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    auto *area = DialogoComCabecalho::Area(
+        this, 0, {10, 8, 10, 8},
+        u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
     auto *l = new QVBoxLayout(grupo);
     m_rbExcel = KVWidgets::Named(new QRadioButton(u"Excel"_s, grupo), u"rbExcel"_s);
