@@ -77,11 +77,10 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
         if (!mesmoTipo.isEmpty())
             m_alerts.AddError(u"Já existe um Administrador com este Tipo:"_s + tipo + u" Nome: "_s + mesmoTipo);
     }
-    if (!KVValid::ValidNameStNome60(model.AsString(u"Nome"_s), u"Nome"_s))
-        m_alerts.AddError(KVValid::GetErrors());
-    if (!KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) &&
-        !KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidNameStNome60(model.AsString(u"Nome"_s), u"Nome"_s));
+    // A foreigner's number need not be a valid CPF.
+    Require(KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) ||
+            KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)));
     if (TTB_CargoDAL cargos; !cargos.ExisteCargoID(cargo)) {
         if (const QString aviso = cargos.AvisoCargoSemLista(cargo); !aviso.isEmpty())
             m_alerts.AddWarning(aviso);

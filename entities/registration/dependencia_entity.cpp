@@ -30,27 +30,21 @@ bool TDependenciaBLL::IsValid(TDependenciaModel &model, bool isInserting)
 
     if (KVString::Empty(nome))
         m_alerts.AddError(KVValid::GetRequeridMSG(u"Nome"_s));
-    if (!KVValid::ValidRazaoSocial(nome, false))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidRazaoSocial(nome, false));
     // The list check appends to the shared error text: start it empty so the alert
     // carries the list message alone.
     KVValid::ClearErrors();
-    if (!KVValid::Contens(model.AsString(u"tipo"_s), u"Outra;Filial;Sucursal"_s, u"Tipo"_s))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::Contens(model.AsString(u"tipo"_s), u"Outra;Filial;Sucursal"_s, u"Tipo"_s));
     if (!model.AsBoolean(u"Estrangeiro"_s)) {
-        if (!KVValid::ValidCNPJ(cnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCNPJ(cnpj, true));
         const int municipio = model.AsInteger(u"id_municipio"_s);
-        if (!KVValid::ValidMunicipio(municipio, true)) {
-            m_alerts.AddError(KVValid::GetErrors());
-        } else {
+        if (Require(KVValid::ValidMunicipio(municipio, true))) {
             TTB_MunicipioDAL municipios;
             if (!municipios.ExistisMunicipio(municipio))
                 m_alerts.AddError(u"O código do Município é inválido."_s);
         }
     }
-    if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidCEP(model.AsString(u"cep"_s), true));
     const QVariant cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora);
     if (cnpjOperadora.isValid() && !cnpjOperadora.isNull() && cnpjOperadora.toString() == cnpj)
         m_alerts.AddError(u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s);
@@ -94,7 +88,6 @@ bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool i
                   {u"O número do telefone deve ser informado"_s, u"O número do telefone deve conter oito digitos"_s,
                    u"O número do telefone deve conter apenas caracteres alfanuméricos"_s});
     KVValid::ClearErrors();
-    if (!KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s));
     return m_alerts.Count() == 0;
 }

@@ -52,16 +52,12 @@ bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
             m_alerts.AddError(u"Já existe um Responsável com este Tipo: "_s + tipo + u" Nome: "_s + outro);
     }
     if (tipoPessoa.startsWith(u'F')) {
-        if (!KVValid::ValidCPF(cpfCnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidName(nome))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCPF(cpfCnpj, true));
+        Require(KVValid::ValidName(nome));
     }
     if (tipoPessoa.startsWith(u'J')) {
-        if (!KVValid::ValidCNPJ(cpfCnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidRazaoSocial(nome, true))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCNPJ(cpfCnpj, true));
+        Require(KVValid::ValidRazaoSocial(nome, true));
     }
     if (KVString::Empty(registro)) {
         m_alerts.AddError(u"Não foi informado o Registro."_s);
