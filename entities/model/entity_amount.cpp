@@ -1,6 +1,8 @@
 #include "entities/model/entity_amount.h"
 
+#include "framework/data/kv_data.h"
 #include "framework/data/kv_data_query.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 #include <QLocale>
@@ -43,6 +45,18 @@ QString ToText(const TKVCurrency &value)
 QVariant ToParam(const TKVCurrency &value, int decimals)
 {
     return value.ToDecimalText(decimals);
+}
+
+TKVCurrency DoTrimestre(const QStringList &sql, const QList<QPair<QString, QVariant>> &params, const QString &column,
+                        const QString &action)
+{
+    TKVQueryPtr q = KVData::CreateQuery();
+    q->SQL = sql;
+    TZQLib::AtribuiOperadoraTrimestre(*q);
+    for (const auto &[nome, valor] : params)
+        q->SetParam(nome, valor);
+    q->Open(action);
+    return q->Eof() ? TKVCurrency() : FromVariant(q->FieldByName(column));
 }
 
 } // namespace KVEntityAmount

@@ -4,6 +4,8 @@
 // other sources (doubles, longer texts) are rounded here the same way.
 #include "framework/system/kv_system_currency.h"
 
+#include <QPair>
+#include <QStringList>
 #include <QVariant>
 
 namespace KVEntityAmount {
@@ -19,5 +21,10 @@ QString ToText(const TKVCurrency &value);
 // The value bound to a NUMERIC column of that scale: the amount rounded exactly to it
 // (halves to even) as decimal text, which the driver stores as written.
 QVariant ToParam(const TKVCurrency &value, int decimals = 2);
+
+// The column of the first row sql finds in the current quarter (the operator and
+// quarter bound as :pid_operadora and :pid_trimestre, then params); 0 when none.
+TKVCurrency DoTrimestre(const QStringList &sql, const QList<QPair<QString, QVariant>> &params, const QString &column,
+                        const QString &action);
 
 } // namespace KVEntityAmount

@@ -4,6 +4,7 @@
 #include "framework/data/kv_data_dataset.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/validation/kv_valid.h"
 
 TKVTableModel::TKVTableModel(const TKVTableDescription &description)
     : m_description(&description)
@@ -256,6 +257,13 @@ bool IsValid(const TKVTableModel &model, TKVAlertList &alerts)
             alerts.AddAlert(LengthText(label, field.Length));
     }
     return alerts.Count() == before;
+}
+
+bool Require(TKVAlertList &alerts, bool valid)
+{
+    if (!valid)
+        alerts.AddError(KVValid::GetErrors());
+    return valid;
 }
 
 void SetDefaultValues(TKVTableModel &model)

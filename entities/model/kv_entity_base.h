@@ -126,6 +126,9 @@ bool IsValid(const TKVTableModel &model, TKVAlertList &alerts);
 void SetDefaultValues(TKVTableModel &model);
 QString RequiredText(const QString &label);
 QString LengthText(const QString &label, int length);
+// The outcome of a KVValid check: when it failed, KVValid's messages (GetErrors) are
+// added as one error. Returns valid.
+bool Require(TKVAlertList &alerts, bool valid);
 } // namespace KVEntityChecks
 
 template <class TModel>
@@ -143,6 +146,9 @@ public:
     TKVAlertList &GetAlertList() { return m_alerts; }
 
 protected:
+    // A KVValid check of the row: its messages become an error when it failed.
+    bool Require(bool valid) { return KVEntityChecks::Require(m_alerts, valid); }
+
     TKVAlertList m_alerts;
 };
 

@@ -144,8 +144,8 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
         const QString cnpj = Model.AsString(u"CNPJEmissor"_s);
         if (KVString::Empty(cnpj))
             m_alerts.AddError(u"O CNPJ do emissor não foi informado"_s);
-        else if (!KVValid::ValidCNPJ(cnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
+        else
+            Require(KVValid::ValidCNPJ(cnpj, true));
     }
     return m_alerts.Count() == 0;
 }

@@ -70,13 +70,10 @@ TKVCurrency TContratoDAO::GetTotalContrato(const QString &TipoContrato, const QS
 {
     // Type and registration come from the edit view as typed: the casts let a longer
     // text simply match nothing.
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"select Valor from Contrato where (registro_ans = cast(:pregistro_ans as varchar(100))) "
-              "and (tipo_contrato = cast(:ptipo_contrato as varchar(100)))"_s
-           << u"and (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pregistro_ans"_s, RegistroAns);
-    q->SetParam(u"ptipo_contrato"_s, TipoContrato);
-    q->Open(u"consultar o valor do contrato"_s);
-    return q->Eof() ? TKVCurrency() : KVEntityAmount::FromVariant(q->FieldByName(u"Valor"_s));
+    return KVEntityAmount::DoTrimestre(
+        {u"select Valor from Contrato where (registro_ans = cast(:pregistro_ans as varchar(100))) "
+         "and (tipo_contrato = cast(:ptipo_contrato as varchar(100)))"_s,
+         u"and (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s},
+        {{u"pregistro_ans"_s, RegistroAns}, {u"ptipo_contrato"_s, TipoContrato}}, u"Valor"_s,
+        u"consultar o valor do contrato"_s);
 }

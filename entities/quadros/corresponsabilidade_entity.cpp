@@ -1,9 +1,8 @@
 #include "entities/quadros/corresponsabilidade_entity.h"
 
 #include "entities/model/entity_amount.h"
-#include "framework/data/kv_application_vars.h"
+#include "entities/quadros/apontamento_operadora.h"
 #include "framework/data/kv_data.h"
-#include "framework/data/kv_windows_application.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
 
@@ -13,25 +12,18 @@ TKVCurrency TCorresponsabilidadeDAL::GetSaldotCorresponsabilidade(const QString 
 {
     // Registration and kind come from the edit dialog as typed: the casts let a longer
     // text simply match nothing.
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"select saldo from Corresponsabilidade where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) "
-              "and (tipo = cast(:ptipo as varchar(100))) and "_s
-           << u" (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pid_operadora_ans"_s, OperadoraANS);
-    q->SetParam(u"ptipo"_s, Tipo);
-    q->Open(u"consultar o saldo de corresponsabilidade"_s);
-    return q->Eof() ? TKVCurrency() : KVEntityAmount::FromVariant(q->FieldByName(u"saldo"_s));
+    return KVEntityAmount::DoTrimestre(
+        {u"select saldo from Corresponsabilidade where (id_operadora_ans = cast(:pid_operadora_ans as varchar(100))) "
+         "and (tipo = cast(:ptipo as varchar(100))) and "_s,
+         u" (id_operadora = :pid_operadora) and (id_trimestre = :pid_trimestre)"_s},
+        {{u"pid_operadora_ans"_s, OperadoraANS}, {u"ptipo"_s, Tipo}}, u"saldo"_s,
+        u"consultar o saldo de corresponsabilidade"_s);
 }
 
 bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isInserting)
 {
     Q_UNUSED(isInserting);
-    const QString operadoraANS = KVString::Trim(model.AsString(u"id_operadora_ANS"_s));
-    if (operadoraANS == TKVApplication::GetInstance()->GetVar(KVAppVars::IdOperadora).toString())
-        m_alerts.AddError(u"Não pode fazer apontamento para a própria operadora."_s);
-    if (operadoraANS.isEmpty())
-        m_alerts.AddError(u"O código da operadora não foi informado."_s);
+    ApontamentoOperadora::Validar(KVString::Trim(model.AsString(u"id_operadora_ANS"_s)), m_alerts);
     if (model.AsCurrency(u"Saldo"_s).IsZero())
         m_alerts.AddError(u"O Valor do Saldo não foi informado."_s);
     return m_alerts.Count() == 0;

@@ -40,8 +40,7 @@ bool TSolvencia_ParticipacaoBLL::IsValid(TSolvencia_ParticipacaoModel &model, bo
 {
     Q_UNUSED(isInserting);
     const QString cnpj = model.AsString(u"cpf_cnpj"_s);
-    if (!KVValid::ValidCNPJ(cnpj, true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidCNPJ(cnpj, true));
     {
         TControladaDAL controladas;
         if (controladas.GetNomeControlada(cnpj).isEmpty())

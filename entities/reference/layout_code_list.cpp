@@ -1,5 +1,6 @@
 #include "entities/reference/layout_code_list.h"
 
+#include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
 
 #include <QFile>
@@ -47,6 +48,16 @@ QStringList Lines(const QString &resource)
         lines << line.join(u';');
     }
     return lines;
+}
+
+QString CodigoDoIdentificador(const QString &table, const QString &identificador, const QString &action)
+{
+    TKVQueryPtr q = KVData::CreateQuery(QStringLiteral("select Codigo from ") + table +
+                                        QStringLiteral(" where ano = :pAno and id_identificador = :pID_Identificador"));
+    q->SetParam(QStringLiteral("pAno"), QStringLiteral("2016"));
+    q->SetParam(QStringLiteral("pID_Identificador"), identificador);
+    q->Open(action);
+    return q->Eof() ? QString() : q->FieldByName(QStringLiteral("Codigo")).toString();
 }
 
 } // namespace KVLayoutCodeList

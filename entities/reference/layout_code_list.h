@@ -15,4 +15,8 @@ inline constexpr const char *LucroPrejuizoResource = ":/layouts/tb_lucro_prejuiz
 // Raises EKVError when the resource is missing or lacks one of those columns.
 QStringList Lines(const QString &resource);
 
+// The code of an identifier in the 2016 layout of a layout code table (one of the two
+// fixed table names, never input); empty when the table has no such row.
+QString CodigoDoIdentificador(const QString &table, const QString &identificador, const QString &action);
+
 } // namespace KVLayoutCodeList

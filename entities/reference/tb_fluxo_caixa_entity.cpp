@@ -59,10 +59,6 @@ void TTB_FluxoCaixaDAL::insertLines(bool withCode)
 
 QString TTB_FluxoCaixaDAL::GetCodigoFromIdentificador(const QString &Identificador)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        QStringLiteral("select Codigo from TB_FluxoCaixa where ano = :pAno and id_identificador = :pID_Identificador"));
-    q->SetParam(QStringLiteral("pAno"), QStringLiteral("2016"));
-    q->SetParam(QStringLiteral("pID_Identificador"), Identificador);
-    q->Open(QStringLiteral("ler o código do identificador do fluxo de caixa"));
-    return q->Eof() ? QString() : q->FieldByName(QStringLiteral("Codigo")).toString();
+    return KVLayoutCodeList::CodigoDoIdentificador(QStringLiteral("TB_FluxoCaixa"), Identificador,
+                                                   QStringLiteral("ler o código do identificador do fluxo de caixa"));
 }

@@ -39,10 +39,6 @@ void TTB_Lucro_PrejuizoDAL::AtualizarTabela()
 
 QString TTB_Lucro_PrejuizoDAL::GetCodigoFromIdentificador(const QString &Identificador)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        QStringLiteral("select Codigo from TB_Lucro_Prejuizo where ano = :pAno and id_identificador = :pID_Identificador"));
-    q->SetParam(QStringLiteral("pAno"), QStringLiteral("2016"));
-    q->SetParam(QStringLiteral("pID_Identificador"), Identificador);
-    q->Open(QStringLiteral("ler o código do identificador de lucros e prejuízos"));
-    return q->Eof() ? QString() : q->FieldByName(QStringLiteral("Codigo")).toString();
+    return KVLayoutCodeList::CodigoDoIdentificador(QStringLiteral("TB_Lucro_Prejuizo"), Identificador,
+                                                   QStringLiteral("ler o código do identificador de lucros e prejuízos"));
 }

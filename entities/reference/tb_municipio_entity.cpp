@@ -13,11 +13,17 @@ bool TTB_MunicipioDAL::ExistisMunicipio(int municipioID)
     return !q->Eof();
 }
 
-QString TTB_MunicipioDAL::RetornaMunicipio(int municipioID)
+TKVQueryPtr TTB_MunicipioDAL::lerMunicipio(int municipioID, const QString &action)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"select Descricao, ID_UF from TB_Municipio where ID_Municipio = :pID_Municipio"_s);
     q->SetParam(u"pID_Municipio"_s, municipioID);
-    q->Open(u"ler o município"_s);
+    q->Open(action);
+    return q;
+}
+
+QString TTB_MunicipioDAL::RetornaMunicipio(int municipioID)
+{
+    TKVQueryPtr q = lerMunicipio(municipioID, u"ler o município"_s);
     if (q->Eof())
         return u"?"_s;
     return q->FieldByName(u"Descricao"_s).toString() + u"-"_s + q->FieldByName(u"ID_UF"_s).toString();
@@ -25,12 +31,8 @@ QString TTB_MunicipioDAL::RetornaMunicipio(int municipioID)
 
 QString TTB_MunicipioDAL::GetDescricaoMunicipio(int municipioID)
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select Descricao from TB_Municipio where ID_Municipio = :pID_Municipio"_s);
-    q->SetParam(u"pID_Municipio"_s, municipioID);
-    q->Open(u"ler o nome do município"_s);
-    if (q->Eof())
-        return u"?"_s;
-    return q->FieldByName(u"Descricao"_s).toString();
+    TKVQueryPtr q = lerMunicipio(municipioID, u"ler o nome do município"_s);
+    return q->Eof() ? u"?"_s : q->FieldByName(u"Descricao"_s).toString();
 }
 
 void TTB_MunicipioDAL::carregarListaPorUF(QStringList &sl, const QString &UF)

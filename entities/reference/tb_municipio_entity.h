@@ -1,6 +1,7 @@
 #pragma once
 // The country's municipalities: code, federal unit and name.
 #include "entities/reference/tb_municipio_base_entity.h"
+#include "framework/data/kv_data_query.h"
 
 #include <QStringList>
 
@@ -14,6 +15,10 @@ public:
     QString GetDescricaoMunicipio(int municipioID);
     // Appends the codes of the unit (any case) to sl, as text; sl is not cleared.
     void carregarListaPorUF(QStringList &sl, const QString &UF);
+
+private:
+    // The row of that code (name and federal unit), opened; empty when there is none.
+    TKVQueryPtr lerMunicipio(int municipioID, const QString &action);
 };
 
 class TTB_MunicipioBLL : public TTB_MunicipioBaseBLL {};

@@ -55,7 +55,6 @@ bool TTB_OperadoraBLL::IsValid(TTB_OperadoraModel &model, bool isInserting)
         else if (!TZQLib::RegistroANSValidar(registro))
             m_alerts.AddError(u"O Registro ANS informado é inválido."_s);
     }
-    if (!KVValid::ValidCNPJ(model.AsString(u"cpf_cnpj"_s), true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidCNPJ(model.AsString(u"cpf_cnpj"_s), true));
     return m_alerts.Count() == 0;
 }

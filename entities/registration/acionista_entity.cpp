@@ -59,20 +59,14 @@ bool TAcionistaBLL::IsValid(TAcionistaModel &model, bool isInserting)
     const bool juridica = tipoPessoa.startsWith(u'J');
 
     if (fisica) {
-        if (!KVValid::ValidCPF(cpfCnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidName(nome))
-            m_alerts.AddError(KVValid::GetErrors());
-        else if (!KVValid::ValidNameStNome60(nome, u"Nome"_s))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCPF(cpfCnpj, true));
+        if (Require(KVValid::ValidName(nome)))
+            Require(KVValid::ValidNameStNome60(nome, u"Nome"_s));
     }
     if (juridica) {
-        if (!KVValid::ValidCNPJ(cpfCnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidRazaoSocial(nome, false))
-            m_alerts.AddError(KVValid::GetErrors());
-        else if (!KVValid::ValidNameStNome60(nome, u"Nome"_s))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCNPJ(cpfCnpj, true));
+        if (Require(KVValid::ValidRazaoSocial(nome, false)))
+            Require(KVValid::ValidNameStNome60(nome, u"Nome"_s));
     }
     if (quantidade < 0)
         m_alerts.AddError(u"A Quantidade de Ações/Cotas deve ser maior que zero."_s);

@@ -1,6 +1,7 @@
 #include "entities/registration/administrador_entity.h"
 
 #include "entities/reference/tb_cargo_entity.h"
+#include "entities/registration/outro_do_mesmo_tipo.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_date.h"
@@ -32,15 +33,11 @@ QString TAdministradorDAL::GetNomePorCPFCPNJ_Tipo(const TAdministradorModel &mod
 {
     if (model.AsString(u"responsavel_tecnico"_s) != u"Sim"_s)
         return QString();
-    TKVQueryPtr q = KVData::CreateQuery(
+    return KVOutroDoMesmoTipo::Nome(
         u"select nome from Administrador where (cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
         u" and tipo = cast(:ptipo as varchar(100)))"
-        u" and (id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) and (data_final_mandato is null)"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pcpf_cnpj"_s, model.AsString(u"cpf_cnpj"_s));
-    q->SetParam(u"ptipo"_s, model.AsString(u"Tipo"_s));
-    q->Open(u"procurar administrador do mesmo tipo"_s);
-    return q->Eof() ? QString() : q->FieldByName(u"nome"_s).toString();
+        u" and (id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) and (data_final_mandato is null)"_s,
+        model, u"procurar administrador do mesmo tipo"_s);
 }
 
 void TAdministradorBLL::GetDefaultValues(TAdministradorModel &model)
@@ -80,11 +77,10 @@ bool TAdministradorBLL::IsValid(TAdministradorModel &model, bool isInserting)
         if (!mesmoTipo.isEmpty())
             m_alerts.AddError(u"Já existe um Administrador com este Tipo:"_s + tipo + u" Nome: "_s + mesmoTipo);
     }
-    if (!KVValid::ValidNameStNome60(model.AsString(u"Nome"_s), u"Nome"_s))
-        m_alerts.AddError(KVValid::GetErrors());
-    if (!KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) &&
-        !KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidNameStNome60(model.AsString(u"Nome"_s), u"Nome"_s));
+    // A foreigner's number need not be a valid CPF.
+    Require(KVValid::ValidCPF(model.AsString(u"cpf_cnpj"_s), true) ||
+            KVString::ToBoolean(model.AsString(u"Estrangeiro"_s)));
     if (TTB_CargoDAL cargos; !cargos.ExisteCargoID(cargo)) {
         if (const QString aviso = cargos.AvisoCargoSemLista(cargo); !aviso.isEmpty())
             m_alerts.AddWarning(aviso);

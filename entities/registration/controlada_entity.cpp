@@ -48,10 +48,8 @@ bool TControladaBLL::IsValid(TControladaModel &model, bool isInserting)
     if (cnpj == cnpjOperadora)
         m_alerts.AddError(u"O CNPJ da controlada não pode ser o mesmo da Operadora,  CNPJ: "_s +
                          KVString::ApplyEditMask(cnpjOperadora, u"##.###.###/####-##;0; "_s));
-    if (!KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Razão Social"_s))
-        m_alerts.AddError(KVValid::GetErrors());
-    if (!KVValid::ValidCNPJ(cnpj, true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Razão Social"_s));
+    Require(KVValid::ValidCNPJ(cnpj, true));
     if (!(quantidade > 0))
         m_alerts.AddError(u"A Quantidade de Ações tem que ser maior que 0."_s);
     if (!(total > 0))

@@ -30,27 +30,21 @@ bool TDependenciaBLL::IsValid(TDependenciaModel &model, bool isInserting)
 
     if (KVString::Empty(nome))
         m_alerts.AddError(KVValid::GetRequeridMSG(u"Nome"_s));
-    if (!KVValid::ValidRazaoSocial(nome, false))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidRazaoSocial(nome, false));
     // The list check appends to the shared error text: start it empty so the alert
     // carries the list message alone.
     KVValid::ClearErrors();
-    if (!KVValid::Contens(model.AsString(u"tipo"_s), u"Outra;Filial;Sucursal"_s, u"Tipo"_s))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::Contens(model.AsString(u"tipo"_s), u"Outra;Filial;Sucursal"_s, u"Tipo"_s));
     if (!model.AsBoolean(u"Estrangeiro"_s)) {
-        if (!KVValid::ValidCNPJ(cnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCNPJ(cnpj, true));
         const int municipio = model.AsInteger(u"id_municipio"_s);
-        if (!KVValid::ValidMunicipio(municipio, true)) {
-            m_alerts.AddError(KVValid::GetErrors());
-        } else {
+        if (Require(KVValid::ValidMunicipio(municipio, true))) {
             TTB_MunicipioDAL municipios;
             if (!municipios.ExistisMunicipio(municipio))
                 m_alerts.AddError(u"O código do Município é inválido."_s);
         }
     }
-    if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidCEP(model.AsString(u"cep"_s), true));
     const QVariant cnpjOperadora = TKVApplication::GetInstance()->GetVar(KVAppVars::CnpjOperadora);
     if (cnpjOperadora.isValid() && !cnpjOperadora.isNull() && cnpjOperadora.toString() == cnpj)
         m_alerts.AddError(u"O CNPJ da Dependência deve ser diferente do CNPJ da Operadora"_s);
@@ -67,6 +61,18 @@ void TDependencia_TelefoneDAL::SalvarDependenteTelefone(TKVDataSet &Telefone, co
     KVTelefoneLista::Salvar(u"Dependencia_Telefone"_s, u"Dependencia_TelefoneID"_s, Telefone, CNPJ);
 }
 
+void TDependencia_TelefoneBLL::exigirDigitos(const QString &valor, int digitos, const TMensagensDigitos &mensagens)
+{
+    if (KVString::Empty(valor)) {
+        m_alerts.AddError(mensagens.faltando);
+        return;
+    }
+    if (valor.length() != digitos)
+        m_alerts.AddError(mensagens.tamanho);
+    if (!KVString::IsNumeric(valor))
+        m_alerts.AddError(mensagens.naoNumerico);
+}
+
 bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool isInserting)
 {
     TDependencia_TelefoneBaseBLL::IsValid(model, isInserting);
@@ -76,24 +82,12 @@ bool TDependencia_TelefoneBLL::IsValid(TDependencia_TelefoneModel &model, bool i
 
     if (KVString::Empty(tipo))
         m_alerts.AddError(u"O tipo do telefone não foi informado"_s);
-    if (KVString::Empty(ddd)) {
-        m_alerts.AddError(u"O DDD do telefone deve ser informado"_s);
-    } else {
-        if (ddd.length() != 2)
-            m_alerts.AddError(u"O DDD deve conter dois digitos"_s);
-        if (!KVString::IsNumeric(ddd))
-            m_alerts.AddError(u"O DDD deve conter apenas caracteres alfanuméricos"_s);
-    }
-    if (KVString::Empty(numero)) {
-        m_alerts.AddError(u"O número do telefone deve ser informado"_s);
-    } else {
-        if (numero.length() != 8)
-            m_alerts.AddError(u"O número do telefone deve conter oito digitos"_s);
-        if (!KVString::IsNumeric(numero))
-            m_alerts.AddError(u"O número do telefone deve conter apenas caracteres alfanuméricos"_s);
-    }
+    exigirDigitos(ddd, 2, {u"O DDD do telefone deve ser informado"_s, u"O DDD deve conter dois digitos"_s,
+                           u"O DDD deve conter apenas caracteres alfanuméricos"_s});
+    exigirDigitos(numero, 8,
+                  {u"O número do telefone deve ser informado"_s, u"O número do telefone deve conter oito digitos"_s,
+                   u"O número do telefone deve conter apenas caracteres alfanuméricos"_s});
     KVValid::ClearErrors();
-    if (!KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::Contens(tipo, u"T-Telefone;F-Fax"_s, u"Tipo"_s));
     return m_alerts.Count() == 0;
 }

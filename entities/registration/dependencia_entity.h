@@ -33,4 +33,13 @@ class TDependencia_TelefoneBLL : public TDependencia_TelefoneBaseBLL {
 public:
     // The generated length checks (the list is cleared), then the phone rules.
     bool IsValid(TDependencia_TelefoneModel &model, bool isInserting) override;
+
+private:
+    struct TMensagensDigitos {
+        QString faltando;
+        QString tamanho;
+        QString naoNumerico;
+    };
+    // A part of the number that must be given with exactly digitos digits.
+    void exigirDigitos(const QString &valor, int digitos, const TMensagensDigitos &mensagens);
 };

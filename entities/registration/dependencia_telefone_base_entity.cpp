@@ -1,32 +1,16 @@
 #include "entities/registration/dependencia_telefone_base_entity.h"
+#include "entities/registration/telefone_table.h"
 
 using namespace Qt::StringLiterals;
 
 TDependencia_TelefoneModel::TDependencia_TelefoneModel() : TKVTableModel(Description()) {}
 
 const TKVTableDescription &TDependencia_TelefoneModel::Description() {
-    using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Dependencia_Telefone"_s;
-        t.ModelClass = u"TDependencia_TelefoneModel"_s;
-        t.KeyNames = {u"Dependencia_TelefoneID"_s};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"Dependencia_TelefoneID"_s, K::Integer),
-            P::Of(u"id_operadora"_s, K::String),
-            P::Of(u"id_trimestre"_s, K::String),
-            P::Of(u"cpf_cnpj"_s, K::String),
-            P::Of(u"tipo"_s, K::String),
-            P::Of(u"ddi"_s, K::String),
-            P::Of(u"ddd"_s, K::String),
-            P::Of(u"numero"_s, K::String),
-            P::Of(u"ramal"_s, K::String),
-        };
-        t.Fields = {
+    static const TKVTableDescription d = KVTelefoneTable::Describe(
+        u"Dependencia_Telefone"_s, u"TDependencia_TelefoneModel"_s, u"Dependencia_TelefoneID"_s,
+        QStringList{u"Dependencia_TelefoneID"_s},
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},
             {u"id_trimestre"_s, F::ftString, 6, 0, u"id_trimestre"_s, 12, u"id_trimestre"_s, QString(), false},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u"cpf_cnpj"_s, 14, u"cpf_cnpj"_s, QString(), false},
@@ -35,8 +19,6 @@ const TKVTableDescription &TDependencia_TelefoneModel::Description() {
             {u"ddd"_s, F::ftString, 2, 0, u"ddd"_s, 3, u"ddd"_s, QString(), false},
             {u"numero"_s, F::ftString, 8, 0, u"Número"_s, 8, u"Número"_s, u"########;0; "_s, false},
             {u"ramal"_s, F::ftString, 4, 0, u"Ramal"_s, 5, u"Ramal"_s, u"####;0; "_s, false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

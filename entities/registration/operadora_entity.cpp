@@ -376,8 +376,7 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
             m_alerts.AddError(u"O Registro ANS não foi informado."_s);
         if (KVString::Empty(idTrimestre))
             m_alerts.AddError(u"O Trimestre não foi informado."_s);
-        if (!KVValid::ValidCNPJ(Model.AsString(u"cpf_cnpj"_s), false))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCNPJ(Model.AsString(u"cpf_cnpj"_s), false));
         if (TPlanoContaPeriodoDAL().GetPlanoContaIDFromPeriodo(idTrimestre).isEmpty())
             m_alerts.AddError(u"Não existe Plano de Contas definido para o trimestre "_s + idTrimestre +
                              u". Este trimestre não pode ser criado."_s +
@@ -391,26 +390,21 @@ bool TOperadoraBLL::IsValid(TOperadoraModel &Model, bool isInserting)
             m_alerts.AddError(u"O Endereço não foi informado."_s);
         if (blank(u"bairro"_s))
             m_alerts.AddError(u"O Bairro não foi informado."_s);
-        if (!KVValid::ValidCEP(Model.AsString(u"cep"_s), true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidEmail(Model.AsString(u"email"_s), true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidMunicipio(Model.AsInteger(u"id_municipio"_s), true))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCEP(Model.AsString(u"cep"_s), true));
+        Require(KVValid::ValidEmail(Model.AsString(u"email"_s), true));
+        Require(KVValid::ValidMunicipio(Model.AsInteger(u"id_municipio"_s), true));
         if (blank(u"endereco_correspondencia"_s))
             m_alerts.AddError(u"O Endereço de Correspondência não foi informado."_s);
         if (blank(u"bairro_correspondencia"_s))
             m_alerts.AddError(u"O Bairro de Correspondência não foi informado."_s);
-        if (!KVValid::ValidCEP(Model.AsString(u"cep_correspondencia"_s), true))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCEP(Model.AsString(u"cep_correspondencia"_s), true));
         if (!KVValid::ValidMunicipio(Model.AsInteger(u"id_municipio_correspondencia"_s), true))
             m_alerts.AddError(u"O Município de Correspondência não foi informado."_s);
     }
 
     // A saved registration needs its company name: the filings carry it. A new
     // operator-and-quarter row gets its name later, in the registration dialog.
-    if (!KVValid::ValidRazaoSocial(Model.AsString(u"nome"_s), !isInserting))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidRazaoSocial(Model.AsString(u"nome"_s), !isInserting));
     if (blank(u"nome_fantasia"_s))
         m_alerts.AddError(u"O Nome fantasia não foi informado."_s);
     if (blank(u"id_natureza_juridica"_s))

@@ -63,10 +63,8 @@ bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
         if (!outro.isEmpty())
             m_alerts.AddError(u"Já existe um Representante com este Tipo: "_s + tipo + u" Nome: "_s + outro);
     }
-    if (!KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Nome"_s))
-        m_alerts.AddError(KVValid::GetErrors());
-    if (!KVValid::ValidCPF(cpf, true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidNameStNome60(model.AsString(u"nome"_s), u"Nome"_s));
+    Require(KVValid::ValidCPF(cpf, true));
 
     if (KVString::Equals(tipo, u"RN117"_s)) {
         const QDate expedicao = model.AsDate(u"data_expedicao_rg"_s);
@@ -110,10 +108,8 @@ bool TRepresentanteBLL::IsValid(TRepresentanteModel &model, bool isInserting)
         }
     }
 
-    if (!KVValid::ValidEmail(model.AsString(u"email"_s), true))
-        m_alerts.AddError(KVValid::GetErrors());
-    if (!KVValid::ValidCEP(model.AsString(u"cep"_s), true))
-        m_alerts.AddError(KVValid::GetErrors());
+    Require(KVValid::ValidEmail(model.AsString(u"email"_s), true));
+    Require(KVValid::ValidCEP(model.AsString(u"cep"_s), true));
     if (!found<TTB_Municipio>(model.AsInteger(u"id_municipio"_s)))
         m_alerts.AddError(u"O código do Município é inválido."_s);
     return m_alerts.Count() == 0;

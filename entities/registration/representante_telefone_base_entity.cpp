@@ -1,32 +1,15 @@
 #include "entities/registration/representante_telefone_base_entity.h"
+#include "entities/registration/telefone_table.h"
 
 using namespace Qt::StringLiterals;
 
 TRepresentante_TelefoneModel::TRepresentante_TelefoneModel() : TKVTableModel(Description()) {}
 
 const TKVTableDescription &TRepresentante_TelefoneModel::Description() {
-    using K = TKVPropertyKind;
-    using P = TKVPropertyDescription;
     using F = TKVFieldKind;
-    static const TKVTableDescription d = [] {
-        TKVTableDescription t;
-        t.TableName = u"Representante_Telefone"_s;
-        t.ModelClass = u"TRepresentante_TelefoneModel"_s;
-        t.KeyNames = {};
-        t.Generator = TIDGenerator::None;
-        t.NewerFieldForm = false;
-        t.Properties = {
-            P::Of(u"Representante_TelefoneID"_s, K::Integer),
-            P::Of(u"id_operadora"_s, K::String),
-            P::Of(u"id_trimestre"_s, K::String),
-            P::Of(u"cpf_cnpj"_s, K::String),
-            P::Of(u"tipo"_s, K::String),
-            P::Of(u"ddi"_s, K::String),
-            P::Of(u"ddd"_s, K::String),
-            P::Of(u"numero"_s, K::String),
-            P::Of(u"ramal"_s, K::String),
-        };
-        t.Fields = {
+    static const TKVTableDescription d = KVTelefoneTable::Describe(
+        u"Representante_Telefone"_s, u"TRepresentante_TelefoneModel"_s, u"Representante_TelefoneID"_s, QStringList(),
+        {
             {u"id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
             {u"id_trimestre"_s, F::ftString, 6, 0, u""_s, 6, u""_s, QString(), false},
             {u"cpf_cnpj"_s, F::ftString, 14, 0, u""_s, 14, u""_s, QString(), false},
@@ -35,8 +18,6 @@ const TKVTableDescription &TRepresentante_TelefoneModel::Description() {
             {u"ddd"_s, F::ftString, 2, 0, u""_s, 2, u""_s, QString(), false},
             {u"numero"_s, F::ftString, 8, 0, u""_s, 8, u""_s, QString(), false},
             {u"ramal"_s, F::ftString, 4, 0, u""_s, 4, u""_s, QString(), false},
-        };
-        return t;
-    }();
+        });
     return d;
 }

@@ -1,5 +1,6 @@
 #include "entities/registration/responsavel_entity.h"
 
+#include "entities/registration/outro_do_mesmo_tipo.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
@@ -24,15 +25,10 @@ QString TResponsavelDAL::GetNomeResponsavel(const QString &CNPJ)
 
 QString TResponsavelDAL::GetNomeResponsavelTipo(const TResponsavelModel &model)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"select Nome from Responsavel where cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
-        u" and tipo = cast(:ptipo as varchar(100))"
-        u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pcpf_cnpj"_s, model.AsString(u"cpf_cnpj"_s));
-    q->SetParam(u"ptipo"_s, model.AsString(u"tipo"_s));
-    q->Open(u"procurar responsável do mesmo tipo"_s);
-    return q->Eof() ? QString() : q->FieldByName(u"Nome"_s).toString();
+    return KVOutroDoMesmoTipo::Nome(u"select Nome from Responsavel where cpf_cnpj <> cast(:pcpf_cnpj as varchar(100))"
+                                    u" and tipo = cast(:ptipo as varchar(100))"
+                                    u" and id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s,
+                                    model, u"procurar responsável do mesmo tipo"_s);
 }
 
 void TResponsavelBLL::GetDefaultValues(TResponsavelModel &model)
@@ -56,16 +52,12 @@ bool TResponsavelBLL::IsValid(TResponsavelModel &model, bool isInserting)
             m_alerts.AddError(u"Já existe um Responsável com este Tipo: "_s + tipo + u" Nome: "_s + outro);
     }
     if (tipoPessoa.startsWith(u'F')) {
-        if (!KVValid::ValidCPF(cpfCnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidName(nome))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCPF(cpfCnpj, true));
+        Require(KVValid::ValidName(nome));
     }
     if (tipoPessoa.startsWith(u'J')) {
-        if (!KVValid::ValidCNPJ(cpfCnpj, true))
-            m_alerts.AddError(KVValid::GetErrors());
-        if (!KVValid::ValidRazaoSocial(nome, true))
-            m_alerts.AddError(KVValid::GetErrors());
+        Require(KVValid::ValidCNPJ(cpfCnpj, true));
+        Require(KVValid::ValidRazaoSocial(nome, true));
     }
     if (KVString::Empty(registro)) {
         m_alerts.AddError(u"Não foi informado o Registro."_s);

@@ -1,6 +1,7 @@
 #include "monthly/period/competencia_mensal_edicao.h"
 
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/kv_entity_base.h"
 #include "framework/data/kv_data.h"
 #include "framework/validation/kv_valid.h"
 #include "monthly/period/competencia_mensal_dao.h"
@@ -70,10 +71,8 @@ void Validar(const TCompetenciaMensalEntity &e, bool novo, TKVAlertList &alertas
 {
     if (novo)
         validarCompetenciaNova(e, alertas);
-    if (!KVValid::ValidCNPJ(e.Fcnpj, true))
-        alertas.AddError(KVValid::GetErrors());
-    if (!KVValid::ValidRazaoSocial(e.Fnome, true))
-        alertas.AddError(KVValid::GetErrors());
+    KVEntityChecks::Require(alertas, KVValid::ValidCNPJ(e.Fcnpj, true));
+    KVEntityChecks::Require(alertas, KVValid::ValidRazaoSocial(e.Fnome, true));
     if (e.Fmodalidade_id.trimmed().isEmpty())
         alertas.AddError(u"A Modalidade não foi informada."_s);
 }

@@ -17,6 +17,9 @@ TKVCurrency valorDe(const TKVQueryPtr &q, const QString &campo) { return QuadroV
 
 QString textoDe(const TKVQueryPtr &q, const QString &campo) { return q->FieldByName(campo).toString(); }
 
+// The row's account as the findings name it: "code - description".
+QString contaDe(const TKVQueryPtr &q) { return textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s); }
+
 // The closing balance of one account of the period; nothing when it has no row.
 std::optional<TKVCurrency> saldoFinalDaConta(const QString &id, const QString &conta)
 {
@@ -117,7 +120,7 @@ void TValidaMensalBalanceteService::compararSaldos(const TKVQueryPtr &q, const T
 {
     const QString &cur = m_validaCore->CompetenciaInfo().m_competenciaMasked;
     for (; !q->Eof(); q->Next()) {
-        const QString conta = textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s);
+        const QString conta = contaDe(q);
         const TKVCurrency inicial = valorDe(q, u"saldo_inicial"_s);
         if (q->FieldByName(u"saldo_final"_s).isNull())
             erro(c.codigoAusente, c.tituloAusente,
@@ -137,7 +140,7 @@ void TValidaMensalBalanceteService::contasZeradas()
     TKVQueryPtr q = m_balanceteMensalDAO.GetContasValoresZerados(id());
     for (; !q->Eof(); q->Next())
         aviso(u"BLC008"_s, u"Conta com saldo 0"_s,
-              u"A Conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
+              u"A Conta "_s + contaDe(q) +
                   u" está com saldo 0, verifique se o Saldo está correto."_s);
 }
 
@@ -153,7 +156,7 @@ void TValidaMensalBalanceteService::resultadoAbertoEmJaneiro()
     q->Open(u"ler os saldos iniciais dos grupos de resultado"_s);
     for (; !q->Eof(); q->Next())
         erro(u"BLC009"_s, u"Conta com saldo inicial diferente de 0"_s,
-             u"O saldo Inicial da conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
+             u"O saldo Inicial da conta "_s + contaDe(q) +
                  u" está diferente de 0."_s + QuebraAchadoBalancete +
                  u"Para o mês 1, as contas do grupo 3, 4, 6 e 7 devem ter saldo inicial igual a 0."_s + QuebraAchadoBalancete +
                  u"Saldo Inicial = "_s + fmtBalancete(valorDe(q, u"saldo_inicial"_s)));
@@ -168,7 +171,7 @@ void TValidaMensalBalanceteService::receitaDespesaPositivas()
     q->Open(u"ler os saldos finais das receitas e despesas"_s);
     for (; !q->Eof(); q->Next())
         erro(u"BLC010"_s, u"As contas 3 e 4 devem ter Saldo Final maior que 0"_s,
-             u"O saldo final da conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
+             u"O saldo final da conta "_s + contaDe(q) +
                  u" está igual a 0."_s + QuebraAchadoBalancete + u"Saldo Final = "_s + fmtBalancete(valorDe(q, u"saldo_final"_s)));
 }
 
@@ -184,7 +187,7 @@ void TValidaMensalBalanceteService::conta1319()
     q->Open(u"ler a conta 1319"_s);
     for (; !q->Eof(); q->Next())
         erro(u"BLC010"_s, u"Movimento indevido na conta 1319"_s,
-             u"Você tem movimento na conta "_s + textoDe(q, u"conta"_s) + u" - "_s + textoDe(q, u"descricao"_s) +
+             u"Você tem movimento na conta "_s + contaDe(q) +
                  u" que é exclusiva para Cooperativas. Sua Modalidade na Competência está definida como "_s +
                  info.m_modalidadeId + u"."_s + QuebraAchadoBalancete + u"Saldo Inicial = "_s +
                  fmtBalancete(valorDe(q, u"saldo_inicial"_s)) + QuebraAchadoBalancete + u"Saldo Final = "_s +

@@ -222,12 +222,16 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoAnterior2009()
 
 void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
 {
+    // Both tables open with the same bands up to 90 days overdue.
+    const std::initializer_list<CriaFaixaIdade> ate90Dias = {
+        {0, u"a Vencer"},
+        {30, u"Vencidos de 1 a 30 dias"},
+        {60, u"Vencidos de 31 a 60 dias"},
+        {90, u"Vencidos de 61 a 90 dias"},
+    };
+    criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
     criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre,
-                  {{0, u"a Vencer"},
-                   {30, u"Vencidos de 1 a 30 dias"},
-                   {60, u"Vencidos de 31 a 60 dias"},
-                   {90, u"Vencidos de 61 a 90 dias"},
-                   {366, u"Vencidos a mais de 90 dias"},
+                  {{366, u"Vencidos a mais de 90 dias"},
                    {800, u"Subtotal"},
                    {801, u"(-)Faturamento Antecipado"}});
     if (m_trimestre < u"201201"_s)
@@ -236,12 +240,9 @@ void TFOLTRACriaTrimestre::CriarIdadeSaldoApos2009()
         criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{815, u"Ajuste a Valor Presente"}});
     criaInserirFaixas(kCriaIdadeSaldoAtivoIN24, m_operadora_ID, m_trimestre, {{830, u"(-)PPSC"}, {9999, u"SALDO"}});
 
+    criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre, ate90Dias);
     criaInserirFaixas(kCriaIdadeSaldoPassivoIN24, m_operadora_ID, m_trimestre,
-                  {{0, u"a Vencer"},
-                   {30, u"Vencidos de 1 a 30 dias"},
-                   {60, u"Vencidos de 31 a 60 dias"},
-                   {90, u"Vencidos de 61 a 90 dias"},
-                   {120, u"Vencidos de 91 a 120 dias"},
+                  {{120, u"Vencidos de 91 a 120 dias"},
                    {366, u"Vencidos a mais de 120 dias"},
                    {9999, u"SALDO"}});
 }

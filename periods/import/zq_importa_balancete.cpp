@@ -629,9 +629,9 @@ bool TZQImportaBalancete::Passo2()
     std::vector<TLinhaTMP> &linhas = linhasTMP();
     SubjectInfo().Max = static_cast<int>(linhas.size());
     if (m_normativa == TNormativaBalancete::RN322 || m_normativa == TNormativaBalancete::RN390)
-        passo2Atual(linhas);
+        passo2Contas(linhas, [this](TLinhaTMP &l) { passo2Atual(l); });
     else
-        passo2Anterior(linhas);
+        passo2Contas(linhas, [this](TLinhaTMP &l) { passo2Anterior(l); });
     gravarMarcas(linhas);
     if (cancelado())
         return false;
@@ -647,32 +647,35 @@ bool TZQImportaBalancete::Passo2()
     return true;
 }
 
-void TZQImportaBalancete::passo2Atual(std::vector<TLinhaTMP> &linhas)
+void TZQImportaBalancete::passo2Contas(std::vector<TLinhaTMP> &linhas, const std::function<void(TLinhaTMP &)> &conferir)
 {
-    const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
     for (size_t i = 0; i < linhas.size(); ++i) {
         if (!progresso(i, 200))
             return;
-        TLinhaTMP &l = linhas[i];
-        const QString &c = l.Conta;
-        if (LinhaDoArquivoBalancete(c))
-            continue;
-        const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
-        if (c.size() > 13)
-            marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos."_s);
-        else if (c.size() <= 6 && foraDoPlano(c))
-            marcarErro(l, naoExiste);
-        else if (c.size() == 7)
-            marcarErro(l, naoExiste);
-        else if (c.size() < 10 && grupo != QLatin1Char('5') && grupo <= QLatin1Char('7') && KVString::IsNumeric(c))
-            continue;
-        else
-            marcarErro(l, u"Grupo de livre utilização não deve ser informado."_s);
+        if (!LinhaDoArquivoBalancete(linhas[i].Conta))
+            conferir(linhas[i]);
     }
     SubjectInfo().Position = static_cast<int>(linhas.size());
 }
 
-void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
+void TZQImportaBalancete::passo2Atual(TLinhaTMP &l)
+{
+    const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
+    const QString &c = l.Conta;
+    const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
+    if (c.size() > 13)
+        marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos."_s);
+    else if (c.size() <= 6 && foraDoPlano(c))
+        marcarErro(l, naoExiste);
+    else if (c.size() == 7)
+        marcarErro(l, naoExiste);
+    else if (c.size() < 10 && grupo != QLatin1Char('5') && grupo <= QLatin1Char('7') && KVString::IsNumeric(c))
+        return;
+    else
+        marcarErro(l, u"Grupo de livre utilização não deve ser informado."_s);
+}
+
+void TZQImportaBalancete::passo2Anterior(TLinhaTMP &l)
 {
     using N = TNormativaBalancete;
     static const QStringList livres = {u"1"_s,   u"2"_s,  u"312"_s, u"313"_s, u"32"_s, u"33"_s, u"34"_s, u"35"_s, u"36"_s,
@@ -680,41 +683,33 @@ void TZQImportaBalancete::passo2Anterior(std::vector<TLinhaTMP> &linhas)
     const bool in24a46 = m_normativa == N::IN24 || m_normativa == N::IN36 || m_normativa == N::IN46;
     const QString livre = u"Grupo de livre utilização não deve ser informado."_s;
     const QString naoExiste = u"A conta não existe no Plano de Contas Padrão da ANS."_s;
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        if (!progresso(i, 200))
-            return;
-        TLinhaTMP &l = linhas[i];
-        const QString &c = l.Conta;
-        if (LinhaDoArquivoBalancete(c))
-            continue;
-        const bool conta4615 = c.startsWith(u"46151900"_s);
-        const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
-        if (c.size() == 12 && !(m_competencia >= u"200901"_s && conta4615)) {
-            marcarErro(l, u"Conta Inválida pois possui 12 Digítos"_s);
-            continue;
-        }
-        if (c.size() >= 14) {
-            marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos"_s);
-            continue;
-        }
-        if (c.size() <= 8 && foraDoPlano(c)) {
-            marcarErro(l, naoExiste);
-            continue;
-        }
-        const bool prefixoLivre =
-            std::any_of(livres.begin(), livres.end(), [&c](const QString &p) { return c.startsWith(p); });
-        if (c.size() > 9 && prefixoLivre && !(conta4615 && in24a46)) {
-            marcarErro(l, livre);
-            continue;
-        }
-        if (grupo == QLatin1Char('5') || grupo > QLatin1Char('7')) {
-            marcarErro(l, livre);
-            continue;
-        }
-        if (conta4615 && in24a46 && foraDoPlano(comDigito(c, 8, QLatin1Char('0'))))
-            marcarErro(l, naoExiste);
+    const QString &c = l.Conta;
+    const bool conta4615 = c.startsWith(u"46151900"_s);
+    const QChar grupo = c.isEmpty() ? QChar() : c.at(0);
+    if (c.size() == 12 && !(m_competencia >= u"200901"_s && conta4615)) {
+        marcarErro(l, u"Conta Inválida pois possui 12 Digítos"_s);
+        return;
     }
-    SubjectInfo().Position = static_cast<int>(linhas.size());
+    if (c.size() >= 14) {
+        marcarErro(l, u"Conta Inválida pois possui mais de 13 dígitos"_s);
+        return;
+    }
+    if (c.size() <= 8 && foraDoPlano(c)) {
+        marcarErro(l, naoExiste);
+        return;
+    }
+    const bool prefixoLivre =
+        std::any_of(livres.begin(), livres.end(), [&c](const QString &p) { return c.startsWith(p); });
+    if (c.size() > 9 && prefixoLivre && !(conta4615 && in24a46)) {
+        marcarErro(l, livre);
+        return;
+    }
+    if (grupo == QLatin1Char('5') || grupo > QLatin1Char('7')) {
+        marcarErro(l, livre);
+        return;
+    }
+    if (conta4615 && in24a46 && foraDoPlano(comDigito(c, 8, QLatin1Char('0'))))
+        marcarErro(l, naoExiste);
 }
 
 // ---------------------------------------------------------------- pass 3
@@ -748,18 +743,25 @@ QString TZQImportaBalancete::mensagemCooperativa() const
            u". E o 7º dígito obrigatóriamente deve ser : "_s + atos;
 }
 
+TKVQueryPtr TZQImportaBalancete::consultaDoDestino(bool mensal, const QString &sqlMensal,
+                                                   const QString &sqlTrimestral) const
+{
+    if (mensal) {
+        TKVQueryPtr q = KVData::CreateQuery(sqlMensal);
+        q->SetParam(u"pID"_s, id());
+        return q;
+    }
+    TKVQueryPtr q = KVData::CreateQuery(sqlTrimestral);
+    q->SetParam(u"pID_Operadora"_s, m_operadoraID);
+    q->SetParam(u"pID_Trimestre"_s, m_competencia);
+    return q;
+}
+
 QString TZQImportaBalancete::modalidade()
 {
-    TKVQueryPtr q;
-    if (ZQAppKey == TEdicaoBalancete::Mensal) {
-        q = KVData::CreateQuery(u"select modalidade_id from competencia_mensal where id = :pID"_s);
-        q->SetParam(u"pID"_s, id());
-    } else {
-        q = KVData::CreateQuery(
-            u"select ID_Modalidade from Operadora where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
-        q->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        q->SetParam(u"pID_Trimestre"_s, m_competencia);
-    }
+    TKVQueryPtr q = consultaDoDestino(
+        ZQAppKey == TEdicaoBalancete::Mensal, u"select modalidade_id from competencia_mensal where id = :pID"_s,
+        u"select ID_Modalidade from Operadora where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
     q->Open(u"ler a modalidade da operadora"_s);
     return q->Eof() ? QString() : q->FieldValue(0).toString().trimmed();
 }
@@ -1133,16 +1135,9 @@ bool TZQImportaBalancete::Passo5()
 
     // The stored trial balance is replaced all at once: a failure or a cancel keeps the old one.
     TKVTransaction tx;
-    TKVQueryPtr del;
-    if (mensal) {
-        del = KVData::CreateQuery(u"delete from balancete_mensal where competencia_mensal_id = :pID"_s);
-        del->SetParam(u"pID"_s, id());
-    } else {
-        del = KVData::CreateQuery(
-            u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
-        del->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        del->SetParam(u"pID_Trimestre"_s, m_competencia);
-    }
+    TKVQueryPtr del = consultaDoDestino(
+        mensal, u"delete from balancete_mensal where competencia_mensal_id = :pID"_s,
+        u"delete from Balancete where ID_Operadora = :pID_Operadora and ID_Trimestre = :pID_Trimestre"_s);
     del->ExecSQL(u"apagar o balancete gravado"_s);
     // The rows are in the work table as the passes left them: statements copy them there,
     // unless the chart's descriptions replace the imported ones or the table holds other
@@ -1181,21 +1176,14 @@ bool TZQImportaBalancete::copiarDaTabelaDeTrabalho(const std::vector<TLinhaTMP> 
 {
     const QString daTabela = u" from BalanceteTMP where OperadoraID = :pOperadoraID and Competencia = :pCompetencia "
                              "and BalanceteTMPID between :pDe and :pAte"_s;
-    TKVQueryPtr ins;
-    if (mensal) {
-        ins = KVData::CreateQuery(
-            u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
-            "saldo_final, quantidade_digito) select :pID, trim(Conta), Descricao, SaldoInicial, Debito, Credito, SaldoFinal, "
-            "char_length(trim(Conta))"_s + daTabela);
-        ins->SetParam(u"pID"_s, id());
-    } else {
-        ins = KVData::CreateQuery(
-            u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
-            "Saldo_Final) select :pID_Operadora, :pID_Trimestre, trim(Conta), Descricao, SaldoInicial, Debito, Credito, "
-            "SaldoFinal"_s + daTabela);
-        ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        ins->SetParam(u"pID_Trimestre"_s, m_competencia);
-    }
+    TKVQueryPtr ins = consultaDoDestino(
+        mensal,
+        u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
+        "saldo_final, quantidade_digito) select :pID, trim(Conta), Descricao, SaldoInicial, Debito, Credito, SaldoFinal, "
+        "char_length(trim(Conta))"_s + daTabela,
+        u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+        "Saldo_Final) select :pID_Operadora, :pID_Trimestre, trim(Conta), Descricao, SaldoInicial, Debito, Credito, "
+        "SaldoFinal"_s + daTabela);
     ins->SetParam(u"pOperadoraID"_s, m_operadoraID);
     ins->SetParam(u"pCompetencia"_s, m_competencia);
     // About fifty ranges of keys, each followed by a progress report: the window stays
@@ -1223,21 +1211,14 @@ bool TZQImportaBalancete::copiarDaTabelaDeTrabalho(const std::vector<TLinhaTMP> 
 
 bool TZQImportaBalancete::gravarLinhaALinha(const std::vector<TLinhaTMP> &linhas, bool mensal)
 {
-    TKVQueryPtr ins;
-    if (mensal) {
-        ins = KVData::CreateQuery(
-            u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
-            "saldo_final, quantidade_digito) values (:pID, :pConta, :pDescricao, :pSaldoInicial, :pDebito, :pCredito, "
-            ":pSaldoFinal, :pQuantidadeDigito)"_s);
-        ins->SetParam(u"pID"_s, id());
-    } else {
-        ins = KVData::CreateQuery(
-            u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
-            "Saldo_Final) values (:pID_Operadora, :pID_Trimestre, :pConta, :pDescricao, :pSaldoInicial, :pDebito, "
-            ":pCredito, :pSaldoFinal)"_s);
-        ins->SetParam(u"pID_Operadora"_s, m_operadoraID);
-        ins->SetParam(u"pID_Trimestre"_s, m_competencia);
-    }
+    TKVQueryPtr ins = consultaDoDestino(
+        mensal,
+        u"insert into balancete_mensal (competencia_mensal_id, conta, descricao, saldo_inicial, debito, credito, "
+        "saldo_final, quantidade_digito) values (:pID, :pConta, :pDescricao, :pSaldoInicial, :pDebito, :pCredito, "
+        ":pSaldoFinal, :pQuantidadeDigito)"_s,
+        u"insert into Balancete (ID_Operadora, ID_Trimestre, ID_Conta, Descricao, Saldo_Anterior, Debito, Credito, "
+        "Saldo_Final) values (:pID_Operadora, :pID_Trimestre, :pConta, :pDescricao, :pSaldoInicial, :pDebito, "
+        ":pCredito, :pSaldoFinal)"_s);
     for (size_t i = 0; i < linhas.size(); ++i) {
         SubjectInfo().Position = static_cast<int>(i + 1);
         NotifyObservers();

@@ -11,12 +11,14 @@
 // Each pass returns false when the user cancelled through an observer, true when
 // it ran to its end; AlertList then holds what it found (after passes 1, 3 and 4
 // errors that stop the import; after pass 2 accounts that pass 3 drops).
+#include "framework/data/kv_data_query.h"
 #include "framework/data/kv_windows_alert_list.h"
 #include "framework/files/kv_patterns.h"
 #include "framework/files/kv_types.h"
 #include "framework/system/kv_system_currency.h"
 
 #include <QHash>
+#include <functional>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -140,8 +142,11 @@ private:
     void iniciarPasso(int passo);
     void terminarPasso(int passo, const QString &textoAlerta, bool comTagErro);
 
-    void passo2Atual(std::vector<TLinhaTMP> &linhas);
-    void passo2Anterior(std::vector<TLinhaTMP> &linhas);
+    // Pass 2: conferir on each row but the file's own lines, with progress; the checks
+    // of one row under the current and under the earlier charts of accounts.
+    void passo2Contas(std::vector<TLinhaTMP> &linhas, const std::function<void(TLinhaTMP &)> &conferir);
+    void passo2Atual(TLinhaTMP &l);
+    void passo2Anterior(TLinhaTMP &l);
     bool passo3Atual(std::vector<TLinhaTMP> &linhas);
     bool passo3Anterior(std::vector<TLinhaTMP> &linhas);
 
@@ -149,6 +154,10 @@ private:
     bool setimoDigitoValido(const QString &conta) const;
     QString mensagemCooperativa() const;
     QString modalidade();
+    // A statement on the trial balance the import writes: the monthly period's (sqlMensal,
+    // bound :pID) or the operator's quarter's (sqlTrimestral, bound :pID_Operadora and
+    // :pID_Trimestre).
+    TKVQueryPtr consultaDoDestino(bool mensal, const QString &sqlMensal, const QString &sqlTrimestral) const;
     // "Sugestão de Contas: ..." for an account the chart lacks; empty when none.
     QString sugestoes(const QString &conta) const;
     void conferirSinal(TLinhaTMP &linha, const QString &contaPlano, bool saldoInicial, bool textoSimples);

@@ -9,14 +9,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void excluirTelefonesDaDependencia(const QString &cpfCnpj)
+// The current quarter's rows of a branch in tabela (one of this file's two tables).
+void excluirDaDependencia(const QString &tabela, const QString &cpfCnpj, const QString &acao)
 {
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"delete from dependencia_telefone where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-        u" and cpf_cnpj = :pcpf_cnpj"_s);
+    TKVQueryPtr q = KVData::CreateQuery(u"delete from "_s + tabela +
+                                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
+                                        u" and cpf_cnpj = :pcpf_cnpj"_s);
     TZQLib::AtribuiOperadoraTrimestre(*q);
     q->SetParam(u"pcpf_cnpj"_s, cpfCnpj);
-    q->ExecSQL(u"excluir os telefones da dependência"_s);
+    q->ExecSQL(acao);
+}
+
+void excluirTelefonesDaDependencia(const QString &cpfCnpj)
+{
+    excluirDaDependencia(u"dependencia_telefone"_s, cpfCnpj, u"excluir os telefones da dependência"_s);
 }
 
 } // namespace
@@ -27,12 +33,7 @@ void Excluir(const QString &cpfCnpj)
 {
     TKVTransaction tx;
     excluirTelefonesDaDependencia(cpfCnpj);
-    TKVQueryPtr q = KVData::CreateQuery(
-        u"delete from dependencia where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"
-        u" and cpf_cnpj = :pcpf_cnpj"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->SetParam(u"pcpf_cnpj"_s, cpfCnpj);
-    q->ExecSQL(u"excluir a dependência"_s);
+    excluirDaDependencia(u"dependencia"_s, cpfCnpj, u"excluir a dependência"_s);
     tx.Commit();
 }
 

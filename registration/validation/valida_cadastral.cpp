@@ -8,6 +8,8 @@
 #include "framework/data/kv_windows_application.h"
 #include "framework/system/kv_user_interface.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,31 +23,22 @@ TValidaCadastral::TValidaCadastral() : m_zqtbValidaErro(std::make_unique<TZQTBVa
 
 QString TValidaCadastral::ElementoModalidade(const QString &modalidade, const QString &segmentacao)
 {
+    static const QHash<QString, QString> porModalidade = {
+        {u"ODGRP"_s, u"ans:odontologiaGrupo"_s}, {u"MEGRP"_s, u"ans:medicinaGrupo"_s},
+        {u"SEGUR"_s, u"ans:seguradora"_s},       {u"SGSAU"_s, u"ans:seguradora"_s},
+        {u"FILAN"_s, u"ans:filantropia"_s},      {u"COOPM"_s, u"ans:coopMedica"_s},
+        {u"COOPO"_s, u"ans:coopOdontologica"_s}, {u"ADMIN"_s, u"ans:administradora"_s},
+    };
+    // A self-managed plan (AUTOG) is told apart by its segmentation.
+    static const QHash<QString, QString> autogestaoPorSegmentacao = {
+        {u"AUTSM"_s, u"ans:autoGSemMantenedor"_s},
+        {u"AUTMN"_s, u"ans:autoGComMantenedor"_s},
+        {u"AUTRH"_s, u"ans:autoGRH"_s},
+    };
     const QString m = modalidade.trimmed().toUpper();
-    const QString s = segmentacao.trimmed().toUpper();
-    if (m == u"ODGRP"_s)
-        return u"ans:odontologiaGrupo"_s;
-    if (m == u"MEGRP"_s)
-        return u"ans:medicinaGrupo"_s;
-    if (m == u"SEGUR"_s || m == u"SGSAU"_s)
-        return u"ans:seguradora"_s;
-    if (m == u"FILAN"_s)
-        return u"ans:filantropia"_s;
-    if (m == u"COOPM"_s)
-        return u"ans:coopMedica"_s;
-    if (m == u"COOPO"_s)
-        return u"ans:coopOdontologica"_s;
-    if (m == u"ADMIN"_s)
-        return u"ans:administradora"_s;
-    if (m == u"AUTOG"_s) {
-        if (s == u"AUTSM"_s)
-            return u"ans:autoGSemMantenedor"_s;
-        if (s == u"AUTMN"_s)
-            return u"ans:autoGComMantenedor"_s;
-        if (s == u"AUTRH"_s)
-            return u"ans:autoGRH"_s;
-    }
-    return {};
+    if (m == u"AUTOG"_s)
+        return autogestaoPorSegmentacao.value(segmentacao.trimmed().toUpper());
+    return porModalidade.value(m);
 }
 
 void TValidaCadastral::adicionar(const QString &tipo, const QString &quadro, const QString &erro)
@@ -54,14 +47,16 @@ void TValidaCadastral::adicionar(const QString &tipo, const QString &quadro, con
 }
 
 // The statements are this class's own; only the operator and quarter are bound.
-int TValidaCadastral::contar(const QString &sql) const
+TKVQueryPtr TValidaCadastral::consulta(const QString &sql) const
 {
     TKVQueryPtr q = KVData::CreateQuery(sql);
     q->SetParam(u"pid_operadora"_s, m_idOperadora);
     q->SetParam(u"pid_trimestre"_s, m_idTrimestre);
     q->Open(u"validar o cadastro"_s);
-    return q->FieldByName(u"total"_s).toInt();
+    return q;
 }
+
+int TValidaCadastral::contar(const QString &sql) const { return consulta(sql)->FieldByName(u"total"_s).toInt(); }
 
 bool TValidaCadastral::Validar()
 {
@@ -69,13 +64,6 @@ bool TValidaCadastral::Validar()
     m_idOperadora = app->GetVar(KVAppVars::IdOperadora).toString();
     m_idTrimestre = app->GetVar(KVAppVars::IdTrimestre).toString();
     const QString doTrimestre = u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s;
-    auto consulta = [&](const QString &sql) {
-        TKVQueryPtr q = KVData::CreateQuery(sql);
-        q->SetParam(u"pid_operadora"_s, m_idOperadora);
-        q->SetParam(u"pid_trimestre"_s, m_idTrimestre);
-        q->Open(u"validar o cadastro"_s);
-        return q;
-    };
 
     // 1-2. The operator's row and its completeness.
     QString modalidade, segmentacao;

@@ -2,6 +2,7 @@
 // The registration check of the current operator and quarter before its XML is
 // generated: a fixed sequence of rules over the registration tables, one finding
 // per broken rule (an "Erro" blocks the filing, an "Aviso" only informs).
+#include "framework/data/kv_data_query.h"
 #include "framework/files/kv_patterns.h"
 #include "validation/result/zq_tb_valida_erro.h"
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void adicionar(const QString &tipo, const QString &quadro, const QString &erro);
+    // The statement opened with the operator and quarter bound; its "total" column.
+    TKVQueryPtr consulta(const QString &sql) const;
     int contar(const QString &sql) const;
 
     std::unique_ptr<TZQTBValidaErro> m_zqtbValidaErro;

@@ -16,6 +16,20 @@ TKVReportTable RptTable::Build(const TRptDataSet &data, const std::vector<TRptCo
     return table;
 }
 
+TKVReportTable RptTable::Build(TKVDataSet &records, const std::vector<TRptColumn> &columns)
+{
+    TKVReportTable table;
+    for (const TRptColumn &c : columns)
+        table.Columns.push_back(c.Column);
+    for (records.First(); !records.Eof(); records.Next()) {
+        TKVReportRow row;
+        for (const TRptColumn &c : columns)
+            row.Values << (c.Field.isEmpty() ? QVariant() : records.FieldByName(c.Field));
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
 TRptColumn RptTable::Amount(const QString &caption, const QString &field, double width, bool sum)
 {
     return {TKVReportColumn::Number(caption, width, 2, sum), field};

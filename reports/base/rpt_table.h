@@ -2,6 +2,7 @@
 // Tables of a report built from a module's data set: each column shows one field,
 // and a row rule may make a row bold, shade it or hide it from the row's fields
 // (the report's layout scripts, written as code).
+#include "framework/data/kv_data_dataset.h"
 #include "framework/report/kv_report_model.h"
 #include "reports/base/rpt_data_set.h"
 
@@ -21,6 +22,8 @@ using TRowRule = std::function<void(const TRptDataSet &data, int row, TKVReportR
 
 // One row per record of data, in order.
 TKVReportTable Build(const TRptDataSet &data, const std::vector<TRptColumn> &columns, const TRowRule &rule = {});
+// One row per record of records, from the first on.
+TKVReportTable Build(TKVDataSet &records, const std::vector<TRptColumn> &columns);
 
 // Amount column: two decimals, thousands separated ("%2.2n").
 TRptColumn Amount(const QString &caption, const QString &field, double width = 2, bool sum = false);

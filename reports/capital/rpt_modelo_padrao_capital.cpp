@@ -3,6 +3,7 @@
 #include "financial/capital/modelo_padrao_capital.h"
 #include "framework/data/kv_data_mem_table.h"
 #include "reports/base/cabecalho_relatorio.h"
+#include "reports/base/rpt_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,13 +14,9 @@ TRptModeloPadraoCapital::TRptModeloPadraoCapital() : frxReport(AddReport(u"frxRe
         frxReport, u"QUADRO DE INFORMAÇÕES ADICIONAIS PARA MODELO PADRÃO DE CAPITAL BASEADO EM RISCOS"_s);
     TKVMemTable tbTemp;
     TModeloPadraoCapital().CarregarTBTemp(tbTemp);
-    m_itens.Columns = {TKVReportColumn::Text(u"Descrição da informação requerida"_s, 4, true),
-                       TKVReportColumn::Number(u"Valores apurados ao fim do trimestre"_s, 1)};
-    for (tbTemp.First(); !tbTemp.Eof(); tbTemp.Next()) {
-        TKVReportRow row;
-        row.Values << tbTemp.FieldByName(u"Descricao"_s) << tbTemp.FieldByName(u"Valor"_s);
-        m_itens.Rows.push_back(std::move(row));
-    }
+    m_itens = RptTable::Build(
+        tbTemp, {{TKVReportColumn::Text(u"Descrição da informação requerida"_s, 4, true), u"Descricao"_s},
+                 {TKVReportColumn::Number(u"Valores apurados ao fim do trimestre"_s, 1), u"Valor"_s}});
     frxReport.SetLayout(
         [this](const TRptReport &, TKVReportDocument &document) { document.AddPart().Items.push_back(m_itens); });
 }

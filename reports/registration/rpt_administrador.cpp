@@ -10,13 +10,11 @@ TRptAdministrador::TRptAdministrador()
     SetTitulo(u"ADMINISTRADORES"_s);
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &part = document.AddPart();
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+        RptCadastro::BlocosPorLinha(document, qryMain, [](const RptCadastro::TLinha &campo) {
             QString finalMandato = campo("data_final_mandato");
             if (finalMandato == u"0"_s)
                 finalMandato.clear();
-            part.Items.push_back(RptCadastro::Bloco({
+            return RptCadastro::Bloco({
                 {u"CPF:"_s, RptCadastro::CPF(campo("cpf_cnpj"))},
                 {u"Estrangeiro:"_s, campo("estrangeiro") == u"S"_s ? u"Sim"_s : u"Não"_s},
                 {u"Nome:"_s, campo("nome")},
@@ -27,8 +25,8 @@ TRptAdministrador::TRptAdministrador()
                 {u"CRM/CRO:"_s, campo("registro")},
                 {u"Início Mandato:"_s, campo("data_inicio_mandato")},
                 {u"Final Mandato:"_s, finalMandato},
-            }));
-        }
+            });
+        });
     });
     DataModuleCreate();
 }

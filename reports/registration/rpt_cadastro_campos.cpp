@@ -58,4 +58,12 @@ TKVReportFields Bloco(std::initializer_list<TKVReportField> campos, int porLinha
     return bloco;
 }
 
+void BlocosPorLinha(TKVReportDocument &document, const TRptDataSet &data,
+                    const std::function<TKVReportFields(const TLinha &campo)> &blocoDe)
+{
+    TKVReportPart &part = document.AddPart();
+    for (int row = 0; row < data.RecordCount(); ++row)
+        part.Items.push_back(blocoDe(TLinha(data, row)));
+}
+
 } // namespace RptCadastro

@@ -10,20 +10,17 @@ TRptControlada::TRptControlada()
     SetTitulo(u"CONTROLADA"_s);
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &part = document.AddPart();
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
-            const auto valor = [&](const char *field) { return qryMain.Value(row, QLatin1String(field)); };
-            part.Items.push_back(RptCadastro::Bloco({
+        RptCadastro::BlocosPorLinha(document, qryMain, [](const RptCadastro::TLinha &campo) {
+            return RptCadastro::Bloco({
                 {u"CNPJ:"_s, RptCadastro::CNPJ(campo("cpf_cnpj"))},
                 {u"Nome:"_s, campo("nome")},
                 {u"Tipo:"_s, campo("tipo_vinculo")},
                 {u"Classificação:"_s, campo("classificacao")},
-                TKVReportField::Amount(u"Qtdade Ações:"_s, valor("quantidade_acoes"), 0),
-                TKVReportField::Amount(u"Total Ações:"_s, valor("total_acoes")),
-                TKVReportField::Amount(u"Percentual:"_s, valor("percentual")),
-            }));
-        }
+                TKVReportField::Amount(u"Qtdade Ações:"_s, campo.Valor("quantidade_acoes"), 0),
+                TKVReportField::Amount(u"Total Ações:"_s, campo.Valor("total_acoes")),
+                TKVReportField::Amount(u"Percentual:"_s, campo.Valor("percentual")),
+            });
+        });
     });
     DataModuleCreate();
 }

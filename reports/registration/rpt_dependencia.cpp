@@ -10,13 +10,11 @@ TRptDependencia::TRptDependencia()
     LerOperadoraTrimestre();
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &part = document.AddPart();
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
-            QString telefones = m_telefones.value(row);
+        RptCadastro::BlocosPorLinha(document, qryMain, [this](const RptCadastro::TLinha &campo) {
+            QString telefones = m_telefones.value(campo.Row());
             if (telefones.endsWith(u'\n'))
                 telefones.chop(1);
-            part.Items.push_back(RptCadastro::Bloco({
+            return RptCadastro::Bloco({
                 {u"Tipo:"_s, campo("tipo")},
                 {u"CNPJ:"_s, RptCadastro::CNPJ(campo("cpf_cnpj"))},
                 {u"Razão Social:"_s, campo("nome")},
@@ -27,8 +25,8 @@ TRptDependencia::TRptDependencia()
                 {u"Município:"_s, campo("descricao")},
                 {u"CEP:"_s, campo("cep")},
                 {u"Telefones:"_s, telefones},
-            }));
-        }
+            });
+        });
     });
     DataModuleCreate();
 }

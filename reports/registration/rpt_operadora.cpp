@@ -30,20 +30,21 @@ TRptOperadora::TRptOperadora()
                                              {u"Nome Fantasia:"_s, campo("nome_fantasia")},
                                              {u"Email:"_s, campo("email")}},
                                             1));
-            document.AddPart(u"Endereço Matriz"_s)
-                .Items.push_back(Bloco({{u"Logradouro:"_s, campo("endereco")},
-                                        {u"Número:"_s, campo("numero")},
-                                        {u"Complemento:"_s, campo("complemento")},
-                                        {u"CEP:"_s, campo("cep")},
-                                        {u"Bairro:"_s, campo("bairro")},
-                                        {u"Município:"_s, report.Text(kVarMunicipio)}}));
-            document.AddPart(u"Endereço de Correspondência"_s)
-                .Items.push_back(Bloco({{u"Logradouro:"_s, campo("endereco_correspondencia")},
-                                        {u"Número:"_s, campo("numero_correspondencia")},
-                                        {u"Complemento:"_s, campo("complemento_correspondencia")},
-                                        {u"CEP:"_s, campo("cep_correspondencia")},
-                                        {u"Bairro:"_s, campo("bairro_correspondencia")},
-                                        {u"Município:"_s, report.Text(kVarMunicipioCorresp)}}));
+            // The head office's address and the one for letters: the same columns, the
+            // second ones ending in "_correspondencia".
+            const auto endereco = [&](const QString &titulo, const QString &sufixo, const QString &municipio) {
+                const auto coluna = [&](const QString &nome) {
+                    return RptCadastro::Texto(qryMain, row, nome + sufixo);
+                };
+                document.AddPart(titulo).Items.push_back(Bloco({{u"Logradouro:"_s, coluna(u"endereco"_s)},
+                                                                {u"Número:"_s, coluna(u"numero"_s)},
+                                                                {u"Complemento:"_s, coluna(u"complemento"_s)},
+                                                                {u"CEP:"_s, coluna(u"cep"_s)},
+                                                                {u"Bairro:"_s, coluna(u"bairro"_s)},
+                                                                {u"Município:"_s, report.Text(municipio)}}));
+            };
+            endereco(u"Endereço Matriz"_s, QString(), kVarMunicipio);
+            endereco(u"Endereço de Correspondência"_s, u"_correspondencia"_s, kVarMunicipioCorresp);
             document.AddPart(u"Enquadramento"_s)
                 .Items.push_back(Bloco({{u"Natureza Jurídica:"_s, campo("id_natureza_juridica")},
                                         {u"Modalidade:"_s, campo("id_modalidade")},

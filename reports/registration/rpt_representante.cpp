@@ -10,10 +10,8 @@ TRptRepresentante::TRptRepresentante()
     SetTitulo(u"REPRESENTANTES"_s);
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &part = document.AddPart();
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
-            part.Items.push_back(RptCadastro::Bloco({
+        RptCadastro::BlocosPorLinha(document, qryMain, [this](const RptCadastro::TLinha &campo) {
+            return RptCadastro::Bloco({
                 {u"CPF:"_s, RptCadastro::CPF(campo("cpf_cnpj"))},
                 {u"Nome:"_s, campo("nome")},
                 {u"Email:"_s, campo("email")},
@@ -29,9 +27,9 @@ TRptRepresentante::TRptRepresentante()
                 {u"Complemento:"_s, campo("complemento_endereco")},
                 {u"CEP:"_s, campo("cep")},
                 {u"Bairro:"_s, campo("bairro")},
-                {u"Município:"_s, m_municipioDescricao.value(row)},
-            }));
-        }
+                {u"Município:"_s, m_municipioDescricao.value(campo.Row())},
+            });
+        });
     });
     DataModuleCreate();
 }

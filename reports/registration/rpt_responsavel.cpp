@@ -10,20 +10,18 @@ TRptResponsavel::TRptResponsavel()
     SetTitulo(u"RESPONSÁVEIS"_s);
     CarregarDados();
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
-        TKVReportPart &part = document.AddPart();
-        for (int row = 0; row < qryMain.RecordCount(); ++row) {
-            const auto campo = [&](const char *field) { return RptCadastro::Texto(qryMain, row, QLatin1String(field)); };
+        RptCadastro::BlocosPorLinha(document, qryMain, [](const RptCadastro::TLinha &campo) {
             const QString tipoPessoa = campo("tipo_pessoa");
             const QString documento = tipoPessoa.startsWith(u'J') ? RptCadastro::CNPJ(campo("cpf_cnpj"))
                                                                   : RptCadastro::CPF(campo("cpf_cnpj"));
-            part.Items.push_back(RptCadastro::Bloco({
+            return RptCadastro::Bloco({
                 {u"Tipo Pessoa:"_s, tipoPessoa},
                 {u"CPF/CNPJ:"_s, documento},
                 {u"Nome:"_s, campo("nome")},
                 {u"Tipo:"_s, campo("tipo")},
                 {u"Registro:"_s, campo("registro")},
-            }));
-        }
+            });
+        });
     });
     DataModuleCreate();
 }

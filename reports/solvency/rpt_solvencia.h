@@ -14,6 +14,9 @@ public:
     // participations (CNPJ, the name field given, value).
     static void Layout(const TRptDataSet &patrimonio, const TRptDataSet &participacoes, const QString &campoNome,
                        TKVReportDocument &document);
+    // Reads the quarter's equity lines of one kind of company ("Operadora", "Seguradora").
+    static void AbrirPatrimonio(TRptDataSet &patrimonio, TRptDataSet::TParams params, const QString &tipoEmpresa,
+                                const QString &purpose);
 
 protected:
     void CarregarDados() override;

@@ -17,9 +17,8 @@ TRptSolvenciaSeguradora::TRptSolvenciaSeguradora()
          u"from solvencia_participacao t1 where t1.id_operadora = :pid_operadora and t1.id_trimestre = :pid_trimestre "
          u"and t1.tipo_empresa = 'Seguradora'"_s},
         ParamsOperadoraTrimestre(), u"ler as participações da seguradora"_s);
-    qryPatrimonio.Open({u"select * from solvencia_patrimonio where id_operadora = :pid_operadora and id_trimestre = "
-                        u":pid_trimestre and tipo_empresa = 'Seguradora' order by id_sequencia"_s},
-                       ParamsOperadoraTrimestre(), u"ler o patrimônio da seguradora"_s);
+    TRptSolvencia::AbrirPatrimonio(qryPatrimonio, ParamsOperadoraTrimestre(), u"Seguradora"_s,
+                                   u"ler o patrimônio da seguradora"_s);
     TCabecalhoRelatorio().Preencher(frxReport, u"SOLVÊNCIA"_s);
     frxReport.SetLayout([this](const TRptReport &, TKVReportDocument &document) {
         TRptSolvencia::Layout(qryPatrimonio, qryParticipacao, u"dnome"_s, document);

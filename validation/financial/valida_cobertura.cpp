@@ -63,7 +63,7 @@ void TValidaCobertura::ValidarCoberturaAssistencial()
                 marcas << QStringLiteral(":pconta%1").arg(i);
             sql += QStringLiteral(" and id_conta in (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
-        TKVQueryPtr q = TBalanceteDAL::Consulta(sql + QStringLiteral(" order by tipo"), m_contexto.IdOperadora, m_contexto.IdTrimestre);
+        TKVQueryPtr q = Consulta(sql + QStringLiteral(" order by tipo"));
         if (soContasDeEvento)
             for (qsizetype i = 0; i < eventos.size(); ++i)
                 q->SetParam(QStringLiteral("pconta%1").arg(i), eventos.at(i));

@@ -59,11 +59,10 @@ TKVCurrency TValidaContraprestacoes::GetTotalIdadeSaldoDias(const QString &Colun
 {
     const QString coluna = colunaPermitidaCP(Coluna, {"individual_pre", "coletivo_pre"});
     const bool vencido = Tipo.compare(QLatin1String("vencido"), Qt::CaseInsensitive) == 0;
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(") + coluna +
-                                                QStringLiteral(") as Total from Idade_Saldo_Ativo_IN24 where id_operadora = "
-                                                               ":pid_operadora and id_trimestre = :pid_trimestre and "
-                                                               "(dias >= :pdias_inicial and dias <= :pdias_final)"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select sum(") + coluna +
+                                 QStringLiteral(") as Total from Idade_Saldo_Ativo_IN24 where id_operadora = "
+                                                ":pid_operadora and id_trimestre = :pid_trimestre and "
+                                                "(dias >= :pdias_inicial and dias <= :pdias_final)"));
     q->SetParam(QStringLiteral("pdias_inicial"), vencido ? 30 : 0);
     q->SetParam(QStringLiteral("pdias_final"), vencido ? 366 : 0);
     q->Open(QStringLiteral("somar o quadro Idade de Saldos"));
@@ -73,10 +72,9 @@ TKVCurrency TValidaContraprestacoes::GetTotalIdadeSaldoDias(const QString &Colun
 TKVCurrency TValidaContraprestacoes::GetTotaisContraprestacoesPecuniarias(const QString &Coluna)
 {
     const QString coluna = colunaPermitidaCP(Coluna, {"MValorVencido", "FValorVencido", "MValorVencer", "FValorVencer"});
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(") + coluna +
-                                                QStringLiteral(") as Total from CPPeriodoCobertura where id_operadora = "
-                                                               ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select sum(") + coluna +
+                                 QStringLiteral(") as Total from CPPeriodoCobertura where id_operadora = "
+                                                ":pid_operadora and id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("somar o quadro Contraprestações Pecuniárias"));
     return QuadroValor::FromField(q->FieldByName(QStringLiteral("Total")));
 }
@@ -84,11 +82,10 @@ TKVCurrency TValidaContraprestacoes::GetTotaisContraprestacoesPecuniarias(const 
 TKVCurrency TValidaContraprestacoes::GetValorContraprestacoesPecuniarias(const QString &Coluna, const QString &Identificador)
 {
     const QString coluna = colunaPermitidaCP(Coluna, {"MVALORVENCIDO", "FVALORVENCIDO"});
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select ") + coluna +
-                                                QStringLiteral(" as Total from CPPeriodoCobertura where id_operadora = "
-                                                               ":pid_operadora and id_trimestre = :pid_trimestre and "
-                                                               "identificador = :pIdentificador"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select ") + coluna +
+                                 QStringLiteral(" as Total from CPPeriodoCobertura where id_operadora = "
+                                                ":pid_operadora and id_trimestre = :pid_trimestre and "
+                                                "identificador = :pIdentificador"));
     q->SetParam(QStringLiteral("pIdentificador"), Identificador);
     q->Open(QStringLiteral("ler a linha do quadro Contraprestações Pecuniárias"));
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(QStringLiteral("Total")));
@@ -171,11 +168,10 @@ void TValidaContraprestacoes::ValidarContraprestacoesPecuniarias()
 
 void TValidaContraprestacoes::ValidarLinhasContraprestacoesPecuniarias()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(
+    TKVQueryPtr q = Consulta(
         QStringLiteral("select IDENTIFICADOR, descricao, MVALOREMITIDO, MVALORRECEBIDO, MVALORVENCIDO, MVALORVENCER, "
                        "FVALOREMITIDO, FVALORRECEBIDO, FVALORVENCIDO, FVALORVENCER from CPPeriodoCobertura where "
-                       "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by CPPERIODOCOBERTURAID"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by CPPERIODOCOBERTURAID"));
     q->Open(QStringLiteral("ler as linhas do quadro Contraprestações Pecuniárias"));
     for (; !q->Eof(); q->Next()) {
         const QString identificador = q->FieldValue(0).toString().trimmed();

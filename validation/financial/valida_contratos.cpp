@@ -52,9 +52,8 @@ void TValidaContratos::ValidarContratoEstipulado()
 
     if (!de2012 && !de2013)
         return;
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(total) as ttotal from contrato_estipulado where "
-                                                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select sum(total) as ttotal from contrato_estipulado where "
+                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("somar o quadro Contrato Estipulado"));
     const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("ttotal")));
     if (!ValoresIguais(quadro, balancete))
@@ -66,11 +65,10 @@ void TValidaContratos::ValidarContratoEstipulado()
 
 void TValidaContratos::ValidarAgrupamentoContratos()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(
+    TKVQueryPtr q = Consulta(
         QStringLiteral("select VLAdesaoContraprestacao, VLADESAOCCEDIDA, VLAdesaoEvento, VLEmpresarialContraprestacao, "
                        "VLEMPRESARIALCCEDIDA, VLEmpresarialEvento from QUADROANALITICO where id_operadora = :pid_operadora "
-                       "and id_trimestre = :pid_trimestre and codigo = -1"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "and id_trimestre = :pid_trimestre and codigo = -1"));
     q->Open(QStringLiteral("ler o total do quadro Agrupamento de Contratos"));
     const auto coluna = [&q](const char *nome) {
         return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldByName(QString::fromLatin1(nome)));

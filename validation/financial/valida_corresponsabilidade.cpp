@@ -32,9 +32,8 @@ QStringList contasCedidas(const char *sufixo)
 QDate TValidaCorresponsabilidade::lerDataRegistroCorrespCedida() const
 {
     // Read as stored: the validation writes nothing here, so an empty date stays empty.
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select DTRegistroCorrespCedida from operadora where "
-                                                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select DTRegistroCorrespCedida from operadora where "
+                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("ler a data de registro da corresponsabilidade cedida"));
     if (q->Eof())
         return QDate();
@@ -85,10 +84,9 @@ TKVCurrency TValidaCorresponsabilidade::GetValorContrapEvento2018(const QString 
     const QString tipo = PrePos.toUpper();
     if (tipo != QLatin1String("PRE") && tipo != QLatin1String("POS"))
         return {};
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select VLPRECRASS, VLPOSCRASS from CONTRAPEVENTO2018 where "
-                                                           "ID_Operadora = :pid_operadora and ID_Trimestre = :pid_trimestre "
-                                                           "and Conta = :pConta"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select VLPRECRASS, VLPOSCRASS from CONTRAPEVENTO2018 where "
+                                            "ID_Operadora = :pid_operadora and ID_Trimestre = :pid_trimestre "
+                                            "and Conta = :pConta"));
     q->SetParam(QStringLiteral("pConta"), QStringLiteral("8"));
     q->Open(QStringLiteral("ler o quadro de Eventos de Corresponsabilidade 2018"));
     if (q->Eof())

@@ -24,10 +24,9 @@ void TValidaCRC::ValidarFundosInvestimentosCRC()
     if (m_contexto.IdTrimestre < QLatin1String("202101"))
         return;
     const QString quadro = QStringLiteral("Fundos Investimentos CRC");
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("SELECT VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, VL_CAMPO5 "
-                                                           "FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :pid_operadora "
-                                                           "and ID_TRIMESTRE = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("SELECT VL_CAMPO1, VL_CAMPO2, VL_CAMPO3, VL_CAMPO4, VL_CAMPO5 "
+                                            "FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :pid_operadora "
+                                            "and ID_TRIMESTRE = :pid_trimestre"));
     q->Open(QStringLiteral("ler o quadro Fundos Investimentos CRC"));
     TKVCurrency campo[6];
     if (!q->Eof())
@@ -68,11 +67,10 @@ void TValidaCRC::ValidarCreditosDebitosCRC()
 {
     if (m_contexto.IdTrimestre < QLatin1String("202101"))
         return;
-    TKVQueryPtr q = TBalanceteDAL::Consulta(
+    TKVQueryPtr q = Consulta(
         QStringLiteral("SELECT COUNT(ID_OPERADORA) AS RECORDCOUNT, SUM(VL_CAMPO2) AS TT_CAMPO2, SUM(VL_CAMPO3) AS TT_CAMPO3, "
                        "SUM(VL_CAMPO8) AS TT_CAMPO8, SUM(VL_CAMPO9) AS TT_CAMPO9, SUM(VL_CAMPO10) AS TT_CAMPO10 "
-                       "FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora and ID_TRIMESTRE = :pid_trimestre"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora and ID_TRIMESTRE = :pid_trimestre"));
     q->Open(QStringLiteral("ler o quadro Créditos e Débitos CRC"));
     if (q->Eof() || q->FieldByName(QStringLiteral("RECORDCOUNT")).toLongLong() == 0) {
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Créditos e Débitos CRCC"),

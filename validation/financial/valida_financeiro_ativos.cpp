@@ -33,9 +33,8 @@ void TValidaAtivosGarantidores::ValidarAtivoImobiliario()
     if (m_contexto.IdTrimestre >= QLatin1String("201001") && m_contexto.IdTrimestre < QLatin1String("201201"))
         return;
     const QString quadro = QStringLiteral("Ativo Imobiliários");
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select * from ativo_imobiliario where id_operadora = :pid_operadora "
-                                                           "and id_trimestre = :pid_trimestre order by id_rgi"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select * from ativo_imobiliario where id_operadora = :pid_operadora "
+                                            "and id_trimestre = :pid_trimestre order by id_rgi"));
     q->Open(QStringLiteral("ler o quadro Ativo Imobiliário"));
     if (q->Eof()) {
         AdicionarErro(QStringLiteral("Aviso"), quadro, QStringLiteral("O Quadro Ativo Imobiliários não foi preenchido."));
@@ -60,9 +59,8 @@ void TValidaAtivosGarantidores::ValidarAtivoInvestimento()
         return;
     m_contexto.NomeQuadro = QStringLiteral("Ativo Investimento");
     const QString quadro = QStringLiteral("Ativo Investimentos");
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select * from ativo_investimento where id_operadora = :pid_operadora "
-                                                           "and id_trimestre = :pid_trimestre order by ativo_investimentoid"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select * from ativo_investimento where id_operadora = :pid_operadora "
+                                            "and id_trimestre = :pid_trimestre order by ativo_investimentoid"));
     q->Open(QStringLiteral("ler o quadro Ativo Investimento"));
     if (q->Eof())
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Ativo Invetimentos"),
@@ -115,11 +113,10 @@ void TValidaAtivosGarantidores::ValidarSaldosAtivosGarantidores()
     const TKVCurrency g2 = m_contexto.Balancete.SaldoFinal(QStringLiteral("1221"));
     if (!(g1 > TKVCurrency()) && !(g2 > TKVCurrency()))
         return;
-    TKVQueryPtr contagem = TBalanceteDAL::Consulta(
+    TKVQueryPtr contagem = Consulta(
         QStringLiteral("select (select count(id_operadora) from ativo_imobiliario where id_operadora = :pid_operadora and "
                        "id_trimestre = :pid_trimestre) + (select count(id_operadora) from ativo_investimento where "
-                       "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) as qtd from rdb$database"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre) as qtd from rdb$database"));
     contagem->Open(QStringLiteral("contar os ativos garantidores"));
     if (contagem->FieldByName(QStringLiteral("qtd")).toInt() == 0)
         AdicionarErro(QStringLiteral("Erro"), QStringLiteral("Ativos Vinculados"),

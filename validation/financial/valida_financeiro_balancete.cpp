@@ -308,10 +308,9 @@ void TValidaBalancete::ValidarSubniveisResultado()
 
 void TValidaBalancete::ValidarResultadoPeriodo()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(
+    TKVQueryPtr q = Consulta(
         QStringLiteral("select valor from lucro_prejuizo where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre and id_identificador = :pid_identificador"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_trimestre = :pid_trimestre and id_identificador = :pid_identificador"));
     q->SetParam(QStringLiteral("pid_identificador"), QStringLiteral("RESULTADO_PERIODO"));
     q->Open(QStringLiteral("ler o resultado do período informado"));
     const TKVCurrency informado = q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));

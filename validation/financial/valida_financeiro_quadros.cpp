@@ -47,10 +47,9 @@ void TValidaQuadrosDoBalancete::ValidarCorresponsabilidadeBalancete()
     } passes[] = {{assumidas, "A", "Assumida"}, {transferidas, "T", "Transferida"}};
     for (const auto &passe : passes) {
         const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(passe.contas);
-        TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(saldo) as total from Corresponsabilidade where "
-                                                               "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
-                                                               "and tipo = :ptipo"),
-                                                m_contexto.IdOperadora, m_contexto.IdTrimestre);
+        TKVQueryPtr q = Consulta(QStringLiteral("select sum(saldo) as total from Corresponsabilidade where "
+                                                "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre "
+                                                "and tipo = :ptipo"));
         q->SetParam(QStringLiteral("ptipo"), QString::fromLatin1(passe.tipo));
         q->Open(QStringLiteral("somar o quadro de corresponsabilidade"));
         const TKVCurrency quadro = QuadroValor::FromField(q->FieldByName(QStringLiteral("total")));
@@ -78,27 +77,24 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
 
     std::vector<TTributoConta> contas;
     {
-        TKVQueryPtr q = TBalanceteDAL::Consulta(
+        TKVQueryPtr q = Consulta(
             QStringLiteral("select id_conta, valorInicialTrim, valorSaldoFinalTrim from Tributo_Conta where "
-                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_conta"),
-            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre order by id_conta"));
         q->Open(QStringLiteral("ler as contas do quadro IN 20"));
         for (; !q->Eof(); q->Next())
             contas.push_back({q->FieldValue(0).toString(), centavos(QuadroValor::FromField(q->FieldValue(1))),
                               centavos(QuadroValor::FromField(q->FieldValue(2)))});
     }
-    TKVQueryPtr preenchidas = TBalanceteDAL::Consulta(
+    TKVQueryPtr preenchidas = Consulta(
         QStringLiteral("select count(valorInicialTrim) as qtd from Tributo_Conta where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_trimestre = :pid_trimestre"));
     preenchidas->Open(QStringLiteral("contar as contas do quadro IN 20"));
     if (!c1319 && preenchidas->FieldByName(QStringLiteral("qtd")).toInt() > 0)
         erro(QStringLiteral("Consta apontamentos no quadro IN-20, porém a conta 1319 não foi encontrada no balancete."));
 
-    TKVQueryPtr negativos = TBalanceteDAL::Consulta(
+    TKVQueryPtr negativos = Consulta(
         QStringLiteral("select distinct ID_Conta from Tributo_Saldo where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre and VALORSALDOFINALTRIM < 0"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_trimestre = :pid_trimestre and VALORSALDOFINALTRIM < 0"));
     negativos->Open(QStringLiteral("ler as discriminações com saldo final negativo"));
     QStringList contasNegativas;
     for (; !negativos->Eof(); negativos->Next())
@@ -112,10 +108,9 @@ void TValidaQuadrosDoBalancete::ValidarIN20Conta1319()
     TKVCurrency tf;
     QHash<QString, std::pair<TKVCurrency, TKVCurrency>> porConta;
     {
-        TKVQueryPtr q = TBalanceteDAL::Consulta(
+        TKVQueryPtr q = Consulta(
             QStringLiteral("select id_conta, sum(valorSaldoTrim), sum(valorSaldoFinalTrim) from Tributo_Saldo where "
-                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre group by id_conta"),
-            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre group by id_conta"));
         q->Open(QStringLiteral("somar a discriminação do quadro IN 20"));
         for (; !q->Eof(); q->Next()) {
             const TKVCurrency inicial = QuadroValor::FromField(q->FieldValue(1));

@@ -15,10 +15,9 @@ const QString kQuadroFluxo = QStringLiteral("Fluxo Caixa");
 void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
 {
     m_contexto.NomeQuadro = QStringLiteral("Fluxo de Caixa");
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select sum(valor) as total from Fluxo_Caixa where "
-                                                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
-                                                           "(id_sequencia = :pa or id_sequencia = :pb or id_sequencia = :pc)"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select sum(valor) as total from Fluxo_Caixa where "
+                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
+                                            "(id_sequencia = :pa or id_sequencia = :pb or id_sequencia = :pc)"));
     q->SetParam(QStringLiteral("pa"), QStringLiteral("A00"));
     q->SetParam(QStringLiteral("pb"), QStringLiteral("B00"));
     q->SetParam(QStringLiteral("pc"), QStringLiteral("C00"));
@@ -65,10 +64,9 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaBalancete()
 
 void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
 {
-    TKVQueryPtr somas = TBalanceteDAL::Consulta(
+    TKVQueryPtr somas = Consulta(
         QStringLiteral("select sum(valor_mes1) as total1, sum(valor_mes2) as total2, sum(valor_mes3) as total3 from "
-                       "Fluxo_Caixa where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "Fluxo_Caixa where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
     somas->Open(QStringLiteral("somar os meses do Fluxo de Caixa"));
     if (QuadroValor::FromField(somas->FieldByName(QStringLiteral("total1"))).IsZero() &&
         QuadroValor::FromField(somas->FieldByName(QStringLiteral("total2"))).IsZero() &&
@@ -78,10 +76,9 @@ void TValidaFluxoCaixa::ValidarFluxoCaixaMensal()
                                      "pois os mensais não foram informados. "));
         return;
     }
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select descricao, valor, valor_mes1, valor_mes2, valor_mes3 from "
-                                                           "Fluxo_Caixa where id_operadora = :pid_operadora and "
-                                                           "id_trimestre = :pid_trimestre order by id_identificador"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select descricao, valor, valor_mes1, valor_mes2, valor_mes3 from "
+                                            "Fluxo_Caixa where id_operadora = :pid_operadora and "
+                                            "id_trimestre = :pid_trimestre order by id_identificador"));
     q->Open(QStringLiteral("ler as linhas do Fluxo de Caixa"));
     for (; !q->Eof(); q->Next()) {
         const TKVCurrency mensal = QuadroValor::FromField(q->FieldValue(2)) + QuadroValor::FromField(q->FieldValue(3)) +

@@ -42,9 +42,8 @@ QString tabelaIdadeSaldo(const QString &lado, bool in24, QStringList &colunas)
 
 bool TValidaIdadeSaldo::BalanceteQuatroDigitos()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select digito_balancete from operadora where "
-                                                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select digito_balancete from operadora where "
+                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("ler os dígitos do balancete da operadora"));
     return !q->Eof() && q->FieldValue(0).toString().trimmed() == QLatin1String("4");
 }
@@ -85,11 +84,10 @@ const TValidaIdadeSaldo::TTabelaIdadeSaldo &TValidaIdadeSaldo::tabelaLida(const 
     const auto lida = m_tabelas.constFind(tabela);
     if (lida != m_tabelas.constEnd())
         return *lida;
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select dias, ") + colunas.join(QStringLiteral(", ")) +
-                                                QStringLiteral(" from ") + tabela +
-                                                QStringLiteral(" where id_operadora = :pid_operadora and "
-                                                               "id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select dias, ") + colunas.join(QStringLiteral(", ")) +
+                                 QStringLiteral(" from ") + tabela +
+                                 QStringLiteral(" where id_operadora = :pid_operadora and "
+                                                "id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("ler o quadro Idade de Saldos"));
     TTabelaIdadeSaldo linhas;
     for (; !q->Eof(); q->Next()) {

@@ -17,7 +17,7 @@ const QString kQuadroEventual = QStringLiteral("Intercâmbio Eventual");
 
 TKVCurrency TValidaIntercambio::SomaQuadroIntercambio(const QString &sql, const QString &tipo, const QString &cobertura)
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(sql, m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(sql);
     q->SetParam(QStringLiteral("ptipo"), tipo);
     if (!cobertura.isEmpty())
         q->SetParam(QStringLiteral("ptipoCobertura"), cobertura);
@@ -109,21 +109,19 @@ void TValidaIntercambio::ValidarIntercambioEventualPagar()
     CompararIntercambioEventual(QStringLiteral("P"), QStringLiteral("H"), {QStringLiteral("211119033")});
     CompararIntercambioEventual(QStringLiteral("P"), QStringLiteral("O"), {QStringLiteral("211129033")});
 
-    TKVQueryPtr receber = TBalanceteDAL::Consulta(
+    TKVQueryPtr receber = Consulta(
         QStringLiteral("select registroOperadora, dataVencimento from Intercambio_Eventual where id_operadora = "
                        ":pid_operadora and id_trimestre = :pid_trimestre and tipo = :ptipo order by dataVencimento, "
-                       "registroOperadora"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "registroOperadora"));
     receber->SetParam(QStringLiteral("ptipo"), QStringLiteral("R"));
     receber->Open(QStringLiteral("ler os valores a receber do Intercâmbio Eventual"));
     for (; !receber->Eof(); receber->Next()) {
         const QString registro = receber->FieldValue(0).toString();
         const QDate vencimento = receber->FieldValue(1).toDate();
-        TKVQueryPtr pagar = TBalanceteDAL::Consulta(
+        TKVQueryPtr pagar = Consulta(
             QStringLiteral("select first 1 registroOperadora from Intercambio_Eventual where id_operadora = :pid_operadora "
                            "and id_trimestre = :pid_trimestre and tipo = :ptipo and dataVencimento = :pDataVencimento and "
-                           "registroOperadora = :pregistroOperadora"),
-            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                           "registroOperadora = :pregistroOperadora"));
         pagar->SetParam(QStringLiteral("ptipo"), QStringLiteral("P"));
         pagar->SetParam(QStringLiteral("pDataVencimento"), vencimento);
         pagar->SetParam(QStringLiteral("pregistroOperadora"), registro);

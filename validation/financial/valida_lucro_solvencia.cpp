@@ -17,10 +17,9 @@ const QString kQuebraSolvencia = QStringLiteral("\r\n");
 
 TKVCurrency TValidaLucroSolvencia::GetTotalLucroPrejuizo()
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select valor from Lucro_Prejuizo where id_operadora = :pid_operadora "
-                                                           "and id_trimestre = :pid_trimestre and id_identificador = "
-                                                           ":pid_identificador"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select valor from Lucro_Prejuizo where id_operadora = :pid_operadora "
+                                            "and id_trimestre = :pid_trimestre and id_identificador = "
+                                            ":pid_identificador"));
     q->SetParam(QStringLiteral("pid_identificador"), QStringLiteral("TOTAL"));
     q->Open(QStringLiteral("ler o total do quadro Lucros ou Prejuízos"));
     return q->Eof() ? TKVCurrency() : QuadroValor::FromField(q->FieldValue(0));
@@ -35,10 +34,9 @@ TKVCurrency TValidaLucroSolvencia::GetVariacaoConta256()
 void TValidaLucroSolvencia::ValidarLucroPrejuizo()
 {
     m_contexto.NomeQuadro = QStringLiteral("Lucros e Prejuizo");
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select first 1 id_identificador from lucro_prejuizo where "
-                                                           "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
-                                                           "valor <> 0"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select first 1 id_identificador from lucro_prejuizo where "
+                                            "id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "
+                                            "valor <> 0"));
     q->Open(QStringLiteral("ler o quadro Lucros ou Prejuízos"));
     if (q->Eof()) {
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Lucros ou Prejuízos"),
@@ -63,9 +61,8 @@ void TValidaLucroSolvencia::ValidarLucroPrejuizo()
 
 bool TValidaLucroSolvencia::ControladaCongenere(const QString &Cnpj)
 {
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select classificacao from CONTROLADA where id_operadora = "
-                                                           ":pid_operadora and id_trimestre = :pid_trimestre and cpf_cnpj = :pcnpj"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select classificacao from CONTROLADA where id_operadora = "
+                                            ":pid_operadora and id_trimestre = :pid_trimestre and cpf_cnpj = :pcnpj"));
     q->SetParam(QStringLiteral("pcnpj"), Cnpj);
     q->Open(QStringLiteral("ler a classificação da controlada"));
     return !q->Eof() && q->FieldValue(0).toString().startsWith(QLatin1Char('C'));
@@ -78,28 +75,25 @@ void TValidaLucroSolvencia::ValidarSolvencia()
     m_contexto.NomeQuadro = QStringLiteral("Solvência");
     QString tipo = QStringLiteral("Operadora");
     if (m_contexto.IdTrimestre < QLatin1String("201001")) {
-        TKVQueryPtr op = TBalanceteDAL::Consulta(QStringLiteral("select id_modalidade from operadora where id_operadora = "
-                                                                ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                                 m_contexto.IdOperadora, m_contexto.IdTrimestre);
+        TKVQueryPtr op = Consulta(QStringLiteral("select id_modalidade from operadora where id_operadora = "
+                                                 ":pid_operadora and id_trimestre = :pid_trimestre"));
         op->Open(QStringLiteral("ler a modalidade da operadora"));
         const QString modalidade = op->Eof() ? QString() : op->FieldValue(0).toString().trimmed().toUpper();
         if (modalidade == QLatin1String("SEGUR") || modalidade == QLatin1String("SGSAU"))
             tipo = QStringLiteral("Seguradora");
     }
-    TKVQueryPtr patrimonio = TBalanceteDAL::Consulta(
+    TKVQueryPtr patrimonio = Consulta(
         QStringLiteral("select first 1 id_identificador from solvencia_patrimonio where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa and valor > 0"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa and valor > 0"));
     patrimonio->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     patrimonio->Open(QStringLiteral("ler o quadro Solvência (Patrimônio)"));
     if (patrimonio->Eof())
         AdicionarErro(QStringLiteral("Aviso"), QStringLiteral("Solvência"),
                       QStringLiteral("O Quadro Solvência (Patrimônio) da ") + tipo + QStringLiteral(" não foi informado."));
 
-    TKVQueryPtr participacoes = TBalanceteDAL::Consulta(
+    TKVQueryPtr participacoes = Consulta(
         QStringLiteral("select cpf_cnpj from solvencia_participacao where id_operadora = :pid_operadora and "
-                       "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa order by cpf_cnpj"),
-        m_contexto.IdOperadora, m_contexto.IdTrimestre);
+                       "id_trimestre = :pid_trimestre and tipo_empresa = :ptipo_empresa order by cpf_cnpj"));
     participacoes->SetParam(QStringLiteral("ptipo_empresa"), tipo);
     participacoes->Open(QStringLiteral("ler o quadro Solvência (Participações)"));
     if (participacoes->Eof())

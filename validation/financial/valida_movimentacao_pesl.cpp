@@ -40,9 +40,8 @@ bool TValidaMovimentacaoPESL::DataRegistroMovPESLInformada() const
 {
     // Read as stored: the movement's month list would otherwise store the quarter's first
     // day as the start date, and the validation writes nothing here.
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select DTRegistro from operadora where id_operadora = "
-                                                           ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select DTRegistro from operadora where id_operadora = "
+                                            ":pid_operadora and id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("ler a data de início da movimentação PESL"));
     if (q->Eof() || q->FieldValue(0).isNull())
         return false;

@@ -96,6 +96,11 @@ void TValidaContexto::AdicionarErro(const QString &Tipo, const QString &Quadro, 
     Erros->AdicionarErro(Tipo, Quadro, Erro, Chave);
 }
 
+TKVQueryPtr TValidaSecao::Consulta(const QString &sql) const
+{
+    return TBalanceteDAL::Consulta(sql, m_contexto.IdOperadora, m_contexto.IdTrimestre);
+}
+
 void TValidaSecao::FormatarValor(const QString &Mascara, QString &Texto, double Valor)
 {
     if (!std::isfinite(Valor)) {

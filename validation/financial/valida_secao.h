@@ -73,6 +73,9 @@ protected:
     {
         m_contexto.AdicionarErro(Tipo, Quadro, Erro, Chave);
     }
+    // A statement on the operator and quarter being validated (:pid_operadora and
+    // :pid_trimestre bound).
+    TKVQueryPtr Consulta(const QString &sql) const;
 
     TValidaContexto &m_contexto;
 };

@@ -39,10 +39,9 @@ void TValidaSegregacaoPESL::ValidarSegregacaoPESL()
     const QStringList contas = contasSegregacaoPESL(m_contexto.IdTrimestre);
     const TKVCurrency balancete = m_contexto.Balancete.SomaSaldoFinal(contas);
 
-    TKVQueryPtr q = TBalanceteDAL::Consulta(QStringLiteral("select valor_ate_30dias, valor_mais_30dias, valor_ate_30diasCA, "
-                                                           "valor_mais_30diasCA from segregacao where id_operadora = "
-                                                           ":pid_operadora and id_trimestre = :pid_trimestre"),
-                                            m_contexto.IdOperadora, m_contexto.IdTrimestre);
+    TKVQueryPtr q = Consulta(QStringLiteral("select valor_ate_30dias, valor_mais_30dias, valor_ate_30diasCA, "
+                                            "valor_mais_30diasCA from segregacao where id_operadora = "
+                                            ":pid_operadora and id_trimestre = :pid_trimestre"));
     q->Open(QStringLiteral("ler o quadro Segregação PESL"));
     TKVCurrency quadro;
     if (!q->Eof()) {

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "monthly/balance/cria_ato_cooperativo_mensal_service.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/ui/progresso_mensal.h"
@@ -14,26 +15,23 @@ using namespace Qt::StringLiterals;
 
 TAtoCooperativoCriaView::TAtoCooperativoCriaView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TAtoCooperativoCriaView"_s);
-    setWindowTitle(u"Criar contas dos Atos Cooperativos"_s);
-    resize(520, 260);
+    KVWidgets::Identify(this, u"TAtoCooperativoCriaView"_s, u"Criar contas dos Atos Cooperativos"_s, {520, 260});
     auto *area = new QVBoxLayout(ClientArea());
     auto *contas = new QGroupBox(u" Contas"_s, ClientArea());
     auto *lc = new QVBoxLayout(contas);
-    m_rbContasProduto =
-        new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
-    m_rbContasProduto->setObjectName(u"rbContasProduto"_s);
-    m_rbContasResultado = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
-    m_rbContasResultado->setObjectName(u"rbContasResultado"_s);
+    m_rbContasProduto = KVWidgets::Named(
+        new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas),
+        u"rbContasProduto"_s);
+    m_rbContasResultado =
+        KVWidgets::Named(new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas),
+                         u"rbContasResultado"_s);
     m_rbContasProduto->setChecked(true);
     lc->addWidget(m_rbContasProduto);
     lc->addWidget(m_rbContasResultado);
     auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());
     auto *ls = new QVBoxLayout(saldos);
-    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
-    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
-    m_rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
-    m_rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
+    m_rbManterSaldo = KVWidgets::Named(new QRadioButton(u"Manter contas com Saldo"_s, saldos), u"rbManterSaldo"_s);
+    m_rbZerarSaldo = KVWidgets::Named(new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos), u"rbZerarSaldo"_s);
     m_rbManterSaldo->setChecked(true);
     ls->addWidget(m_rbManterSaldo);
     ls->addWidget(m_rbZerarSaldo);

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,9 +30,7 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
                                                                    QWidget *parent)
     : TKVfrmDialogWH(parent), m_id(CompetenciaMensalID)
 {
-    setObjectName(u"TBalanceteMensalIncluirContaView"_s);
-    setWindowTitle(u"Incluir Conta"_s);
-    resize(560, 270);
+    KVWidgets::Identify(this, u"TBalanceteMensalIncluirContaView"_s, u"Incluir Conta"_s, {560, 270});
     m_conta.id_conta = Conta.left(6);
     m_conta.digito8 = Conta.mid(7, 1);
     m_conta.descricao = Descricao;
@@ -43,8 +42,7 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
     auto *partes = new QHBoxLayout;
     m_edtDigitos1a6 = parteDaContaIncluida(ClientArea(), m_conta.id_conta, 80);
     m_edtDigitos1a6->setObjectName(u"edtDigitos1a6"_s);
-    m_cbxDigito7 = new QComboBox(ClientArea());
-    m_cbxDigito7->setObjectName(u"cbxDigito7"_s);
+    m_cbxDigito7 = KVWidgets::Named(new QComboBox(ClientArea()), u"cbxDigito7"_s);
     m_cbxDigito7->addItem(QString());
     for (int d = 1; d <= 9; ++d)
         m_cbxDigito7->addItem(QString::number(d));
@@ -63,8 +61,7 @@ TBalanceteMensalIncluirContaView::TBalanceteMensalIncluirContaView(const QString
     partes->addWidget(m_edtDigitoOriginal);
     partes->addStretch(1);
     form->addRow(u"Conta (Digítos)"_s, partes);
-    m_cbxDescricao = new QComboBox(ClientArea());
-    m_cbxDescricao->setObjectName(u"cbxDescricao"_s);
+    m_cbxDescricao = KVWidgets::Named(new QComboBox(ClientArea()), u"cbxDescricao"_s);
     m_cbxDescricao->setEditable(true);
     m_cbxDescricao->addItems({u"Ato Cooperativo Principal"_s, u"Ato Cooperativo Auxiliar"_s, u"Ato Não Cooperado"_s});
     m_cbxDescricao->setCurrentIndex(-1);

@@ -8,6 +8,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/balance/balancete_mensal_edicao.h"
 #include "monthly/period/competencia_mensal_dao.h"
@@ -35,9 +36,7 @@ void atencaoBalanceteMensal(const QString &texto) { KVWindows::MessageBox(texto,
 TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
     : TKVfrmForm(parent), m_id(TCompetenciaMensalDAO::CompetenciaAtual())
 {
-    setObjectName(u"TBalanceteMensalView"_s);
-    setWindowTitle(u"Balancete Mensal"_s);
-    resize(1000, 600);
+    KVWidgets::Identify(this, u"TBalanceteMensalView"_s, u"Balancete Mensal"_s, {1000, 600});
     // The grid takes Enter and the arrows.
     SetKeyEnter(false);
     SetKeyArrow(false);
@@ -87,14 +86,10 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
 
     auto *topo = new QHBoxLayout;
     topo->setContentsMargins(6, 4, 6, 4);
-    m_rbAtivo = new QRadioButton(u"Ativo"_s, this);
-    m_rbAtivo->setObjectName(u"rbAtivo"_s);
-    m_rbPassivo = new QRadioButton(u"Passivo"_s, this);
-    m_rbPassivo->setObjectName(u"rbPassivo"_s);
-    m_rbReceita = new QRadioButton(u"Receita"_s, this);
-    m_rbReceita->setObjectName(u"rbReceita"_s);
-    m_rbDespesa = new QRadioButton(u"Despesa"_s, this);
-    m_rbDespesa->setObjectName(u"rbDespesa"_s);
+    m_rbAtivo = KVWidgets::Named(new QRadioButton(u"Ativo"_s, this), u"rbAtivo"_s);
+    m_rbPassivo = KVWidgets::Named(new QRadioButton(u"Passivo"_s, this), u"rbPassivo"_s);
+    m_rbReceita = KVWidgets::Named(new QRadioButton(u"Receita"_s, this), u"rbReceita"_s);
+    m_rbDespesa = KVWidgets::Named(new QRadioButton(u"Despesa"_s, this), u"rbDespesa"_s);
     m_rbAtivo->setChecked(true);
     const QList<QRadioButton *> grupos{m_rbAtivo, m_rbPassivo, m_rbReceita, m_rbDespesa};
     for (int i = 0; i < grupos.size(); ++i) {
@@ -168,8 +163,7 @@ TBalanceteMensalView::TBalanceteMensalView(QWidget *parent)
 QAction *TBalanceteMensalView::acao(const QString &name, const QString &caption, const QString &icone,
                                     const QString &hint, void (TBalanceteMensalView::*slot)())
 {
-    auto *a = new QAction(KVRes::LoadIcon(icone), caption, this);
-    a->setObjectName(name);
+    auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(icone), caption, this), name);
     const QString curto = hint.section(u'|', 0, 0);
     a->setToolTip(curto.isEmpty() ? caption : curto);
     a->setStatusTip(hint.section(u'|', 1).replace(u"<br>"_s, u"\n"_s));

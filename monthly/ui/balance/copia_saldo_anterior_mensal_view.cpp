@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "monthly/balance/copia_saldo_anterior_mensal.h"
 
 #include <QApplication>
@@ -18,23 +19,18 @@ using namespace Qt::StringLiterals;
 TCopiaSaldoAnteriorMensalView::TCopiaSaldoAnteriorMensalView(const QString &CompetenciaMensalID, QWidget *parent)
     : TKVfrmDialogWH(parent), m_id(CompetenciaMensalID)
 {
-    setObjectName(u"TCopiaSaldoAnteriorMensalView"_s);
-    setWindowTitle(u"Copiar Saldo Anterior"_s);
-    resize(640, 250);
+    KVWidgets::Identify(this, u"TCopiaSaldoAnteriorMensalView"_s, u"Copiar Saldo Anterior"_s, {640, 250});
     auto *area = new QVBoxLayout(ClientArea());
     auto *form = new QFormLayout;
-    m_edtCompetenciaAnterior = new QLineEdit(ClientArea());
-    m_edtCompetenciaAnterior->setObjectName(u"edtCompetenciaAnterior"_s);
+    m_edtCompetenciaAnterior = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCompetenciaAnterior"_s);
     m_edtCompetenciaAnterior->setReadOnly(true);
     m_edtCompetenciaAnterior->setMaximumWidth(100);
     form->addRow(u"Competência Anterior"_s, m_edtCompetenciaAnterior);
     area->addLayout(form);
-    m_lblFeedback = new QLabel(ClientArea());
-    m_lblFeedback->setObjectName(u"lblFeedback"_s);
+    m_lblFeedback = KVWidgets::Named(new QLabel(ClientArea()), u"lblFeedback"_s);
     m_lblFeedback->setStyleSheet(u"color: red"_s);
     m_lblFeedback->hide();
-    m_lblCopiando = new QLabel(u"Copiando Saldo. Aguarde...."_s, ClientArea());
-    m_lblCopiando->setObjectName(u"lblCopiando"_s);
+    m_lblCopiando = KVWidgets::Named(new QLabel(u"Copiando Saldo. Aguarde...."_s, ClientArea()), u"lblCopiando"_s);
     QFont f = m_lblCopiando->font();
     f.setBold(true);
     m_lblCopiando->setFont(f);

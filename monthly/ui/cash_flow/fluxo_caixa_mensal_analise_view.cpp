@@ -2,6 +2,7 @@
 
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 TFluxoCaixaMensalAnaliseView::TFluxoCaixaMensalAnaliseView(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(u"TFluxoCaixaMensalAnaliseView"_s);
-    setWindowTitle(u"Análise Fluxo de Caixa"_s);
-    resize(900, 500);
+    KVWidgets::Identify(this, u"TFluxoCaixaMensalAnaliseView"_s, u"Análise Fluxo de Caixa"_s, {900, 500});
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
     auto *rotulos = new QHBoxLayout;
     rotulos->setContentsMargins(6, 4, 6, 4);
@@ -23,7 +22,6 @@ TFluxoCaixaMensalAnaliseView::TFluxoCaixaMensalAnaliseView(QWidget *parent) : TK
     root->addLayout(rotulos);
     root->addWidget(
         new QLabel(u" Conta | Descrição | 2024/01 | 2024/02 | 2024/03 | Total Mensais | 2024T1 | Diferença"_s, this));
-    m_cxGridAnalise = new TKVGridView(this);
-    m_cxGridAnalise->setObjectName(u"cxGridAnalise"_s);
+    m_cxGridAnalise = KVWidgets::Named(new TKVGridView(this), u"cxGridAnalise"_s);
     root->addWidget(m_cxGridAnalise, 1);
 }

@@ -3,6 +3,7 @@
 #include "framework/net/kv_net_settings.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/zq_frm_layout_importacao.h"
 #include "monthly/cash_flow/fluxo_caixa_mensal_importa_service.h"
 #include "monthly/cash_flow/fluxo_caixa_mensal_layout.h"
@@ -23,9 +24,7 @@ using namespace Qt::StringLiterals;
 
 TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TFluxoCaixaMensalImportaView"_s);
-    setWindowTitle(u"Importar Fluxo de Caixa Mensal"_s);
-    resize(460, 250);
+    KVWidgets::Identify(this, u"TFluxoCaixaMensalImportaView"_s, u"Importar Fluxo de Caixa Mensal"_s, {460, 250});
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 8, 10, 8);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
@@ -33,8 +32,7 @@ TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TK
     const auto fonte = [&](const QString &texto, bool excel) {
         auto *linha = new QHBoxLayout;
         auto *rb = new QRadioButton(texto, grupo);
-        auto *link = new QLabel(u"<a href=\"#\">Exibir Layout</a>"_s, grupo);
-        link->setObjectName(u"lnkLayout"_s + texto);
+        auto *link = KVWidgets::Named(new QLabel(u"<a href=\"#\">Exibir Layout</a>"_s, grupo), u"lnkLayout"_s + texto);
         connect(link, &QLabel::linkActivated, this, [this, excel] { ExibirLayout(excel); });
         linha->addWidget(rb);
         linha->addWidget(link);
@@ -50,17 +48,14 @@ TFluxoCaixaMensalImportaView::TFluxoCaixaMensalImportaView(QWidget *parent) : TK
     area->addWidget(grupo);
     area->addWidget(new QLabel(u"Nome Arquivo"_s, ClientArea()));
     auto *arquivo = new QHBoxLayout;
-    m_edtNomeArquivo = new QLineEdit(ClientArea());
-    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    m_btnProcurar = new QToolButton(ClientArea());
-    m_btnProcurar->setObjectName(u"btnProcurar"_s);
-    m_btnProcurar->setText(u"..."_s);
+    m_edtNomeArquivo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNomeArquivo"_s);
+    m_btnProcurar = KVWidgets::LookupButton(ClientArea(), u"btnProcurar"_s);
     connect(m_btnProcurar, &QToolButton::clicked, this, &TFluxoCaixaMensalImportaView::procurar);
     arquivo->addWidget(m_edtNomeArquivo, 1);
     arquivo->addWidget(m_btnProcurar);
     area->addLayout(arquivo);
-    m_chkPrimeiraLinhaCabecalho = new QCheckBox(u"Primeira linha contém cabeçalho"_s, ClientArea());
-    m_chkPrimeiraLinhaCabecalho->setObjectName(u"chkPrimeiraLinhaCabecalho"_s);
+    m_chkPrimeiraLinhaCabecalho = KVWidgets::Named(new QCheckBox(u"Primeira linha contém cabeçalho"_s, ClientArea()),
+                                                   u"chkPrimeiraLinhaCabecalho"_s);
     area->addWidget(m_chkPrimeiraLinhaCabecalho);
     area->addStretch(1);
 }

@@ -6,6 +6,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/ui/cash_flow/fluxo_caixa_mensal_analise_view.h"
@@ -21,21 +22,18 @@ using namespace Qt::StringLiterals;
 TFluxoCaixaMensalView::TFluxoCaixaMensalView(QWidget *parent)
     : TKVfrmForm(parent), m_id(TCompetenciaMensalDAO::CompetenciaAtual())
 {
-    setObjectName(u"TFluxoCaixaMensalView"_s);
-    setWindowTitle(u"Fluxo Caixa Mensal"_s);
-    resize(900, 600);
+    KVWidgets::Identify(this, u"TFluxoCaixaMensalView"_s, u"Fluxo Caixa Mensal"_s, {900, 600});
     // The grid takes Enter and the arrows.
     SetKeyEnter(false);
     SetKeyArrow(false);
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
 
-    m_actImportar = new QAction(KVRes::LoadIcon(u"KV_FileImport16"_s), u"Importar"_s, this);
-    m_actImportar->setObjectName(u"actImportar"_s);
+    m_actImportar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_FileImport16"_s), u"Importar"_s, this),
+                                     u"actImportar"_s);
     connect(m_actImportar, &QAction::triggered, this, &TFluxoCaixaMensalView::Importar);
     m_actImprimir = QuadroGradeView::AcaoImprimir(this, [this] { Imprimir(); });
     m_actImprimir->setObjectName(u"actImprimir"_s);
-    m_actAnalisar = new QAction(u"Analisar"_s, this);
-    m_actAnalisar->setObjectName(u"actAnalisar"_s);
+    m_actAnalisar = KVWidgets::Named(new QAction(u"Analisar"_s, this), u"actAnalisar"_s);
     connect(m_actAnalisar, &QAction::triggered, this, &TFluxoCaixaMensalView::Analisar);
     m_barTools = QuadroGradeView::BarraDeFerramentas(this, {m_actImportar, m_actImprimir});
     m_barTools->setObjectName(u"barTools"_s);

@@ -7,6 +7,7 @@
 #include "framework/ui/kv_file_version_info.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/period/competencia_mensal_controller.h"
 #include "monthly/period/competencia_mensal_dao.h"
@@ -69,8 +70,7 @@ TMainMensalView::TMainMensalView(QWidget *parent) : TKVFrmMain(parent)
 
 QAction *TMainMensalView::acao(const QString &name, const QString &caption, const QString &hint, const QString &icone)
 {
-    auto *a = new QAction(KVRes::LoadIcon(icone), caption, this);
-    a->setObjectName(name);
+    auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(icone), caption, this), name);
     // The short hint before the bar is the tool tip, the long one the status text.
     const QString curto = hint.section(u'|', 0, 0);
     const QString longo = hint.section(u'|', 1).replace(u"<br>"_s, u"\n"_s);
@@ -136,8 +136,7 @@ void TMainMensalView::criarRibbon()
     connect(suporte, &QAction::triggered, this, [this] { m_controller.SuporteRemotoView(this); });
     addAction(ajuda);
 
-    m_ribbon = new QTabWidget(this);
-    m_ribbon->setObjectName(u"Ribbon"_s);
+    m_ribbon = KVWidgets::Named(new QTabWidget(this), u"Ribbon"_s);
     auto *inicial = new QWidget(m_ribbon);
     auto *li = new QHBoxLayout(inicial);
     li->setContentsMargins(4, 2, 4, 2);
@@ -166,8 +165,7 @@ void TMainMensalView::criarCorpo()
     auto *v = new QVBoxLayout(central);
     v->setContentsMargins(4, 4, 4, 4);
 
-    m_cabecalho = new QWidget(central);
-    m_cabecalho->setObjectName(u"pnlCabecalho"_s);
+    m_cabecalho = KVWidgets::Named(new QWidget(central), u"pnlCabecalho"_s);
     auto *h = new QHBoxLayout(m_cabecalho);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(u"Registro ANS"_s, m_cabecalho));
@@ -193,8 +191,7 @@ void TMainMensalView::criarCorpo()
 
     m_corpo = new QSplitter(central);
     auto *splitter = static_cast<QSplitter *>(m_corpo);
-    m_arvore = new QTreeWidget(splitter);
-    m_arvore->setObjectName(u"tvMenu"_s);
+    m_arvore = KVWidgets::Named(new QTreeWidget(splitter), u"tvMenu"_s);
     m_arvore->setHeaderHidden(true);
     KVWindows::ConfigureMainTreeView(m_arvore);
     auto *noBalancete = new QTreeWidgetItem(m_arvore, {u"Balancete Mensal"_s});
@@ -214,19 +211,16 @@ void TMainMensalView::criarCorpo()
     auto *vd = new QVBoxLayout(direita);
     vd->setContentsMargins(0, 0, 0, 0);
     auto *faixa = new QHBoxLayout;
-    m_lblIconeView = new QLabel(direita);
-    m_lblIconeView->setObjectName(u"lblIconeView"_s);
+    m_lblIconeView = KVWidgets::Named(new QLabel(direita), u"lblIconeView"_s);
     faixa->addWidget(m_lblIconeView);
-    m_lblViewAtual = new QLabel(direita);
-    m_lblViewAtual->setObjectName(u"lblViewAtual"_s);
+    m_lblViewAtual = KVWidgets::Named(new QLabel(direita), u"lblViewAtual"_s);
     QFont f = m_lblViewAtual->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     m_lblViewAtual->setFont(f);
     faixa->addWidget(m_lblViewAtual, 1);
     vd->addLayout(faixa);
-    m_painel = new QWidget(direita);
-    m_painel->setObjectName(u"pnlView"_s);
+    m_painel = KVWidgets::Named(new QWidget(direita), u"pnlView"_s);
     auto *lp = new QVBoxLayout(m_painel);
     lp->setContentsMargins(0, 0, 0, 0);
     vd->addWidget(m_painel, 1);

@@ -1,5 +1,7 @@
 #include "monthly/ui/options/opcao_mensal_importacao_view.h"
 
+#include "framework/ui/kv_widgets.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -30,17 +32,19 @@ TOpcaoMensalImportacaoView::TOpcaoMensalImportacaoView(QWidget *parent) : TKVfrm
     auto *area = new QVBoxLayout(this);
     area->setContentsMargins(12, 10, 12, 10);
     tituloOpcaoMensal(area, this, u"Importação "_s);
-    m_chkImportarSemValidarSinais = new QCheckBox(u"Importar Balancete sem validar sinais das Contas "_s, this);
-    m_chkImportarSemValidarSinais->setObjectName(u"chkImportarSemValidarSinais"_s);
+    m_chkImportarSemValidarSinais =
+        KVWidgets::Named(new QCheckBox(u"Importar Balancete sem validar sinais das Contas "_s, this),
+                         u"chkImportarSemValidarSinais"_s);
     area->addWidget(m_chkImportarSemValidarSinais);
     area->addSpacing(10);
     tituloOpcaoMensal(area, this, u"Validação "_s);
-    m_chkNaoValidarNoEnvio = new QCheckBox(u"Não validar informações durante geração e envio do XML"_s, this);
-    m_chkNaoValidarNoEnvio->setObjectName(u"chkNaoValidarNoEnvio"_s);
+    m_chkNaoValidarNoEnvio =
+        KVWidgets::Named(new QCheckBox(u"Não validar informações durante geração e envio do XML"_s, this),
+                         u"chkNaoValidarNoEnvio"_s);
     area->addWidget(m_chkNaoValidarNoEnvio);
     m_chkValidarSaldosIniciais =
-        new QCheckBox(u"Validar saldos iniciais com respectiva competência trimestral"_s, this);
-    m_chkValidarSaldosIniciais->setObjectName(u"chkValidarSaldosIniciais"_s);
+        KVWidgets::Named(new QCheckBox(u"Validar saldos iniciais com respectiva competência trimestral"_s, this),
+                         u"chkValidarSaldosIniciais"_s);
     area->addWidget(m_chkValidarSaldosIniciais);
     area->addStretch(1);
 }

@@ -1,5 +1,6 @@
 #include "monthly/ui/options/opcao_mensal_view.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/ui/options/opcao_mensal_importacao_view.h"
 
@@ -10,21 +11,17 @@ using namespace Qt::StringLiterals;
 
 TOpcaoMensalView::TOpcaoMensalView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TOpcaoMensalView"_s);
-    setWindowTitle(u"Opções DIOPS Mensal"_s);
-    resize(620, 340);
+    KVWidgets::Identify(this, u"TOpcaoMensalView"_s, u"Opções DIOPS Mensal"_s, {620, 340});
     auto *linha = new QHBoxLayout(ClientArea());
     linha->setContentsMargins(0, 0, 0, 0);
-    m_tvOpcoes = new QTreeWidget(ClientArea());
-    m_tvOpcoes->setObjectName(u"tvOpcoes"_s);
+    m_tvOpcoes = KVWidgets::Named(new QTreeWidget(ClientArea()), u"tvOpcoes"_s);
     m_tvOpcoes->setHeaderHidden(true);
     m_tvOpcoes->setFixedWidth(160);
     KVWindows::ConfigureMainTreeView(m_tvOpcoes);
     for (const QString &no : {u"Importação"_s, u"Validação"_s, u"Relatório"_s})
         new QTreeWidgetItem(m_tvOpcoes, {no});
     linha->addWidget(m_tvOpcoes);
-    m_pnlPagina = new QWidget(ClientArea());
-    m_pnlPagina->setObjectName(u"pnlPagina"_s);
+    m_pnlPagina = KVWidgets::Named(new QWidget(ClientArea()), u"pnlPagina"_s);
     linha->addWidget(m_pnlPagina, 1);
 }
 

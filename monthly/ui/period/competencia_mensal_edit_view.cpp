@@ -5,6 +5,7 @@
 #include "framework/net/ans_operadora.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/period/competencia_mensal_edicao.h"
 #include "monthly/period/competencia_service.h"
@@ -34,20 +35,14 @@ QString campoDaOperadoraNuvem(const TKVMemTable &t, const char *campo)
 
 TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TCompetenciaMensalEditView"_s);
-    setWindowTitle(u"Competência Mensal"_s);
-    resize(520, 280);
+    KVWidgets::Identify(this, u"TCompetenciaMensalEditView"_s, u"Competência Mensal"_s, {520, 280});
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 10, 12, 6);
 
-    m_edtRegistro_Ans = new QLineEdit(ClientArea());
-    m_edtRegistro_Ans->setObjectName(u"edtRegistro_Ans"_s);
+    m_edtRegistro_Ans = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtRegistro_Ans"_s);
     m_edtRegistro_Ans->setInputMask(u"99999-9; "_s);
-    m_btnRegistro_Ans = new QToolButton(ClientArea());
-    m_btnRegistro_Ans->setObjectName(u"btnRegistro_Ans"_s);
-    m_btnRegistro_Ans->setText(u"..."_s);
-    m_btnOperadoraNuvem = new QToolButton(ClientArea());
-    m_btnOperadoraNuvem->setObjectName(u"btnOperadoraNuvem"_s);
+    m_btnRegistro_Ans = KVWidgets::LookupButton(ClientArea(), u"btnRegistro_Ans"_s);
+    m_btnOperadoraNuvem = KVWidgets::Named(new QToolButton(ClientArea()), u"btnOperadoraNuvem"_s);
     m_btnOperadoraNuvem->setText(u"Nuvem"_s);
     m_btnOperadoraNuvem->setToolTip(u"Obter os dados da Operadora"_s);
     auto *linhaRegistro = new QHBoxLayout;
@@ -57,25 +52,19 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     linhaRegistro->addStretch(1);
     form->addRow(u"Registro ANS"_s, linhaRegistro);
 
-    m_edtCnpj = new QLineEdit(ClientArea());
-    m_edtCnpj->setObjectName(u"edtCnpj"_s);
+    m_edtCnpj = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCnpj"_s);
     m_edtCnpj->setInputMask(u"99.999.999/9999-99; "_s);
     form->addRow(u"CNPJ"_s, m_edtCnpj);
 
-    m_edtNome = new QLineEdit(ClientArea());
-    m_edtNome->setObjectName(u"edtNome"_s);
+    m_edtNome = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNome"_s);
     m_edtNome->setMaxLength(60);
     form->addRow(u"Nome"_s, m_edtNome);
 
-    m_edtModalidade_id = new QLineEdit(ClientArea());
-    m_edtModalidade_id->setObjectName(u"edtModalidade_id"_s);
+    m_edtModalidade_id = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtModalidade_id"_s);
     m_edtModalidade_id->setMaxLength(5);
     m_edtModalidade_id->setMaximumWidth(80);
-    m_btnModalidade = new QToolButton(ClientArea());
-    m_btnModalidade->setObjectName(u"btnModalidade"_s);
-    m_btnModalidade->setText(u"..."_s);
-    m_pnlModalidade = new QLabel(u"?"_s, ClientArea());
-    m_pnlModalidade->setObjectName(u"pnlModalidade"_s);
+    m_btnModalidade = KVWidgets::LookupButton(ClientArea(), u"btnModalidade"_s);
+    m_pnlModalidade = KVWidgets::Named(new QLabel(u"?"_s, ClientArea()), u"pnlModalidade"_s);
     m_pnlModalidade->setFrameShape(QFrame::StyledPanel);
     auto *linhaModalidade = new QHBoxLayout;
     linhaModalidade->addWidget(m_edtModalidade_id);
@@ -83,8 +72,7 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     linhaModalidade->addWidget(m_pnlModalidade, 1);
     form->addRow(u"Modalidade"_s, linhaModalidade);
 
-    m_edtCompetencia = new QLineEdit(ClientArea());
-    m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    m_edtCompetencia = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCompetencia"_s);
     m_edtCompetencia->setInputMask(u"9999/99; "_s);
     m_edtCompetencia->setMaximumWidth(80);
     auto *linhaCompetencia = new QHBoxLayout;
@@ -93,11 +81,11 @@ TCompetenciaMensalEditView::TCompetenciaMensalEditView(QWidget *parent) : TKVfrm
     linhaCompetencia->addStretch(1);
     form->addRow(u"Competência"_s, linhaCompetencia);
 
-    m_chkCopiarSaldoAnterior = new QCheckBox(u"Copiar saldos iniciais da Competência Anterior"_s, ClientArea());
-    m_chkCopiarSaldoAnterior->setObjectName(u"chkCopiarSaldoAnterior"_s);
+    m_chkCopiarSaldoAnterior =
+        KVWidgets::Named(new QCheckBox(u"Copiar saldos iniciais da Competência Anterior"_s, ClientArea()),
+                         u"chkCopiarSaldoAnterior"_s);
     m_chkCopiarSaldoAnterior->setChecked(true);
-    m_lblCompetenciaAnterior = new QLabel(u"?"_s, ClientArea());
-    m_lblCompetenciaAnterior->setObjectName(u"lblCompetenciaAnterior"_s);
+    m_lblCompetenciaAnterior = KVWidgets::Named(new QLabel(u"?"_s, ClientArea()), u"lblCompetenciaAnterior"_s);
     auto *linhaCopia = new QHBoxLayout;
     linhaCopia->addWidget(m_chkCopiarSaldoAnterior);
     linhaCopia->addWidget(m_lblCompetenciaAnterior);

@@ -6,6 +6,7 @@
 #include "financial/ui/quadro_grade_view.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/period/competencia_mensal_vo.h"
@@ -38,22 +39,17 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
 
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(u"Operadora"_s, this));
-    m_cbxOperadora = new QComboBox(this);
-    m_cbxOperadora->setObjectName(u"cbxOperadora"_s);
+    m_cbxOperadora = KVWidgets::Named(new QComboBox(this), u"cbxOperadora"_s);
     m_cbxOperadora->setMinimumWidth(300);
     topo->addWidget(m_cbxOperadora, 1);
     layout->addLayout(topo);
 
     auto *filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(u"Competência"_s, this));
-    m_rbUltimas4 = new QRadioButton(u"Últimas 4"_s, this);
-    m_rbUltimas4->setObjectName(u"rbUltimas4"_s);
-    m_rbUltimas8 = new QRadioButton(u"Últimas 8"_s, this);
-    m_rbUltimas8->setObjectName(u"rbUltimas8"_s);
-    m_rbTodos = new QRadioButton(u"Todos"_s, this);
-    m_rbTodos->setObjectName(u"rbTodos"_s);
-    m_rbEspecificar = new QRadioButton(u"Especificar"_s, this);
-    m_rbEspecificar->setObjectName(u"rbEspecificar"_s);
+    m_rbUltimas4 = KVWidgets::Named(new QRadioButton(u"Últimas 4"_s, this), u"rbUltimas4"_s);
+    m_rbUltimas8 = KVWidgets::Named(new QRadioButton(u"Últimas 8"_s, this), u"rbUltimas8"_s);
+    m_rbTodos = KVWidgets::Named(new QRadioButton(u"Todos"_s, this), u"rbTodos"_s);
+    m_rbEspecificar = KVWidgets::Named(new QRadioButton(u"Especificar"_s, this), u"rbEspecificar"_s);
     m_rbUltimas4->setChecked(true);
     for (QRadioButton *rb : {m_rbUltimas4, m_rbUltimas8, m_rbTodos, m_rbEspecificar}) {
         filtro->addWidget(rb);
@@ -66,8 +62,7 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
             filtrar();
         });
     }
-    m_cbxCompetencia = new QComboBox(this);
-    m_cbxCompetencia->setObjectName(u"cbxCompetencia"_s);
+    m_cbxCompetencia = KVWidgets::Named(new QComboBox(this), u"cbxCompetencia"_s);
     m_cbxCompetencia->setEnabled(false);
     m_cbxCompetencia->setMinimumWidth(100);
     filtro->addWidget(m_cbxCompetencia);
@@ -76,8 +71,7 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
 
     m_model = new QStandardItemModel(this);
     m_model->setHorizontalHeaderLabels({u"registro_ans"_s, u"competencia"_s, u"nome"_s, u"cnpj"_s});
-    m_grid = new TKVGridView(this);
-    m_grid->setObjectName(u"grid"_s);
+    m_grid = KVWidgets::Named(new TKVGridView(this), u"grid"_s);
     KVWindows::SetDefaultGridLayout(m_grid);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,16 +85,11 @@ TCompetenciaMensalSelecionaView::TCompetenciaMensalSelecionaView(QWidget *parent
     layout->addWidget(m_grid, 1);
 
     auto *botoes = new QHBoxLayout;
-    m_btnNova = new QPushButton(u"Nova"_s, this);
-    m_btnNova->setObjectName(u"btnNova"_s);
-    m_btnEditar = new QPushButton(u"Editar"_s, this);
-    m_btnEditar->setObjectName(u"btnEditar"_s);
-    m_btnExcluir = new QPushButton(u"Excluir"_s, this);
-    m_btnExcluir->setObjectName(u"btnExcluir"_s);
-    m_btnSelecionar = new QPushButton(u"Selecionar"_s, this);
-    m_btnSelecionar->setObjectName(u"btnSelecionar"_s);
-    m_btnCancelar = new QPushButton(u"Cancelar"_s, this);
-    m_btnCancelar->setObjectName(u"btnCancelar"_s);
+    m_btnNova = KVWidgets::Named(new QPushButton(u"Nova"_s, this), u"btnNova"_s);
+    m_btnEditar = KVWidgets::Named(new QPushButton(u"Editar"_s, this), u"btnEditar"_s);
+    m_btnExcluir = KVWidgets::Named(new QPushButton(u"Excluir"_s, this), u"btnExcluir"_s);
+    m_btnSelecionar = KVWidgets::Named(new QPushButton(u"Selecionar"_s, this), u"btnSelecionar"_s);
+    m_btnCancelar = KVWidgets::Named(new QPushButton(u"Cancelar"_s, this), u"btnCancelar"_s);
     botoes->addWidget(m_btnNova);
     botoes->addWidget(m_btnEditar);
     botoes->addWidget(m_btnExcluir);

@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/report/demonstrativo_mensal.h"
 
@@ -17,20 +18,17 @@ using namespace Qt::StringLiterals;
 
 TDemonstrativoMensalRelatorioView::TDemonstrativoMensalRelatorioView(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TDemonstrativoMensalRelatorioView"_s);
-    setWindowTitle(u"Relatório Demonstrativo da Competência Mensal"_s);
-    resize(420, 220);
+    KVWidgets::Identify(this, u"TDemonstrativoMensalRelatorioView"_s,
+                        u"Relatório Demonstrativo da Competência Mensal"_s, {420, 220});
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 8);
-    m_lblMarque = new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea());
-    m_lblMarque->setObjectName(u"lblMarque"_s);
+    m_lblMarque = KVWidgets::Named(new QLabel(u"Marque os relatórios que deseja mostrar"_s, ClientArea()),
+                                   u"lblMarque"_s);
     area->addWidget(m_lblMarque);
-    m_chkBalancete = new QCheckBox(u"Balancete Mensal"_s, ClientArea());
-    m_chkBalancete->setObjectName(u"chkBalancete"_s);
-    m_chkFluxoCaixa = new QCheckBox(u"Fluxo de Caixa Mensal"_s, ClientArea());
-    m_chkFluxoCaixa->setObjectName(u"chkFluxoCaixa"_s);
-    m_chkInformacoes = new QCheckBox(u"Informações da Competência"_s, ClientArea());
-    m_chkInformacoes->setObjectName(u"chkInformacoes"_s);
+    m_chkBalancete = KVWidgets::Named(new QCheckBox(u"Balancete Mensal"_s, ClientArea()), u"chkBalancete"_s);
+    m_chkFluxoCaixa = KVWidgets::Named(new QCheckBox(u"Fluxo de Caixa Mensal"_s, ClientArea()), u"chkFluxoCaixa"_s);
+    m_chkInformacoes = KVWidgets::Named(new QCheckBox(u"Informações da Competência"_s, ClientArea()),
+                                        u"chkInformacoes"_s);
     for (QCheckBox *c : {m_chkBalancete, m_chkFluxoCaixa, m_chkInformacoes}) {
         c->setChecked(true);
         area->addWidget(c);

@@ -6,6 +6,7 @@
 #include "framework/ui/kv_dataset_model.h"
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/validation/valida_dao.h"
@@ -40,15 +41,12 @@ QString mensagemDaFalha(const std::exception &e)
 
 TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TKVfrmForm(parent)
 {
-    setObjectName(u"TValidaCompetenciaMensalView"_s);
-    setWindowTitle(u"Validar Competência Mensal"_s);
-    resize(900, 600);
+    KVWidgets::Identify(this, u"TValidaCompetenciaMensalView"_s, u"Validar Competência Mensal"_s, {900, 600});
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(4);
 
-    m_barMain = new QToolBar(u"Main"_s, this);
-    m_barMain->setObjectName(u"Main"_s);
+    m_barMain = KVWidgets::Named(new QToolBar(u"Main"_s, this), u"Main"_s);
     m_barMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_actValidar = acao(u"actValidar"_s, u"Validar"_s, u"ZQ_VALIDADADOS16"_s, &TValidaCompetenciaMensalView::Validar);
     m_actLimpar = acao(u"actLimpar"_s, u"Limpar"_s, u"KV_CLEARALL16"_s, &TValidaCompetenciaMensalView::Limpar);
@@ -65,8 +63,7 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     auto *filtros = new QHBoxLayout;
     filtros->setContentsMargins(8, 0, 8, 0);
     const auto filtro = [this](const QString &nome, const QString &texto) {
-        auto *r = new QRadioButton(texto, this);
-        r->setObjectName(nome);
+        auto *r = KVWidgets::Named(new QRadioButton(texto, this), nome);
         return r;
     };
     m_rbTudo = filtro(u"rbTudo"_s, u"Tudo"_s);
@@ -83,15 +80,12 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     filtros->addStretch(1);
     root->addLayout(filtros);
 
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_splitter->setObjectName(u"splitter"_s);
-    m_cxGridValida = new TKVGridView(m_splitter);
-    m_cxGridValida->setObjectName(u"cxGridValida"_s);
+    m_splitter = KVWidgets::Named(new QSplitter(Qt::Vertical, this), u"splitter"_s);
+    m_cxGridValida = KVWidgets::Named(new TKVGridView(m_splitter), u"cxGridValida"_s);
     m_modelo = new TKVDataSetModel(this);
     m_cxGridValida->SetDataModel(m_modelo);
     m_cxGridValida->installEventFilter(this);
-    m_mmDetalhe = new QPlainTextEdit(m_splitter);
-    m_mmDetalhe->setObjectName(u"mmDetalhe"_s);
+    m_mmDetalhe = KVWidgets::Named(new QPlainTextEdit(m_splitter), u"mmDetalhe"_s);
     m_mmDetalhe->setReadOnly(true);
     m_splitter->addWidget(m_cxGridValida);
     m_splitter->addWidget(m_mmDetalhe);
@@ -99,8 +93,7 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     m_splitter->setStretchFactor(1, 1);
     root->addWidget(m_splitter, 1);
 
-    m_dxStatusBar = new QStatusBar(this);
-    m_dxStatusBar->setObjectName(u"dxStatusBar"_s);
+    m_dxStatusBar = KVWidgets::Named(new QStatusBar(this), u"dxStatusBar"_s);
     m_dxStatusBar->setSizeGripEnabled(false);
     const auto painel = [this](QLabel *&figura, QLabel *&texto) {
         auto *caixa = new QWidget(m_dxStatusBar);
@@ -120,8 +113,7 @@ TValidaCompetenciaMensalView::TValidaCompetenciaMensalView(QWidget *parent) : TK
     m_pnErros->setObjectName(u"pnErros"_s);
     m_imgAvisos->setObjectName(u"imgAvisos"_s);
     m_pnAvisos->setObjectName(u"pnAvisos"_s);
-    m_pnUltimaValidacao = new QLabel(m_dxStatusBar);
-    m_pnUltimaValidacao->setObjectName(u"pnUltimaValidacao"_s);
+    m_pnUltimaValidacao = KVWidgets::Named(new QLabel(m_dxStatusBar), u"pnUltimaValidacao"_s);
     m_dxStatusBar->addWidget(m_pnUltimaValidacao, 1);
     root->addWidget(m_dxStatusBar);
 
@@ -142,8 +134,7 @@ TValidaCompetenciaMensalView::~TValidaCompetenciaMensalView() = default;
 QAction *TValidaCompetenciaMensalView::acao(const QString &nome, const QString &caption, const QString &figura,
                                             void (TValidaCompetenciaMensalView::*slot)())
 {
-    auto *a = new QAction(KVRes::LoadIcon(figura), caption, this);
-    a->setObjectName(nome);
+    auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(figura), caption, this), nome);
     if (slot)
         connect(a, &QAction::triggered, this, slot);
     m_barMain->addAction(a);

@@ -6,6 +6,7 @@
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_frm_progress.h"
 #include "framework/ui/kv_view_router.h"
+#include "framework/ui/kv_widgets.h"
 #include "monthly/period/competencia_mensal_dao.h"
 #include "monthly/period/competencia_mensal_vo.h"
 #include "monthly/period/opcao_mensal_dao.h"
@@ -67,9 +68,7 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     : TKVfrmDialog(parent), m_xsEnviaDIOPSJava(std::make_unique<TZQEnviaDIOPSJava>()),
       m_controller(std::make_unique<TXmlMensalEnviaController>())
 {
-    setObjectName(u"TXmlMensalEnviaView"_s);
-    setWindowTitle(u"Enviar DIOPS Mensal para ANS"_s);
-    resize(560, 230);
+    KVWidgets::Identify(this, u"TXmlMensalEnviaView"_s, u"Enviar DIOPS Mensal para ANS"_s, {560, 230});
 
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(12, 10, 12, 6);
@@ -77,14 +76,12 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     auto *titulo = new QLabel(u"Enviar utilizando "_s, ClientArea());
     titulo->setStyleSheet(u"font-weight: bold;"_s);
     area->addWidget(titulo);
-    m_rbApiLocal = new QRadioButton(u"KELVORA Native API (não precisa do JAVA)"_s, ClientArea());
-    m_rbApiLocal->setObjectName(u"rbApiLocal"_s);
+    m_rbApiLocal = KVWidgets::Named(new QRadioButton(u"KELVORA Native API (não precisa do JAVA)"_s, ClientArea()),
+                                    u"rbApiLocal"_s);
     area->addWidget(m_rbApiLocal);
     auto *linhaJava = new QHBoxLayout;
-    m_rbJava = new QRadioButton(u"JAVA "_s, ClientArea());
-    m_rbJava->setObjectName(u"rbJava"_s);
-    m_lblJavaVersao = new QLabel(u"?"_s, ClientArea());
-    m_lblJavaVersao->setObjectName(u"lblJavaVersao"_s);
+    m_rbJava = KVWidgets::Named(new QRadioButton(u"JAVA "_s, ClientArea()), u"rbJava"_s);
+    m_lblJavaVersao = KVWidgets::Named(new QLabel(u"?"_s, ClientArea()), u"lblJavaVersao"_s);
     m_lblJavaVersao->setWordWrap(true);
     linhaJava->addWidget(m_rbJava);
     linhaJava->addWidget(m_lblJavaVersao, 1);
@@ -93,8 +90,7 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
 
     auto *grade = new QGridLayout;
     grade->addWidget(new QLabel(u"Competência"_s, ClientArea()), 0, 0);
-    m_edtCompetencia = new QLineEdit(ClientArea());
-    m_edtCompetencia->setObjectName(u"edtCompetencia"_s);
+    m_edtCompetencia = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtCompetencia"_s);
     m_edtCompetencia->setReadOnly(true);
     m_edtCompetencia->setAlignment(Qt::AlignCenter);
     m_edtCompetencia->setFocusPolicy(Qt::NoFocus);
@@ -102,11 +98,8 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     grade->addWidget(m_edtCompetencia, 0, 1, Qt::AlignLeft);
     grade->addWidget(new QLabel(u"Pasta para salvar o recibo "_s, ClientArea()), 1, 0);
     auto *linhaPasta = new QHBoxLayout;
-    m_edtPastaSalvar = new QLineEdit(ClientArea());
-    m_edtPastaSalvar->setObjectName(u"edtPastaSalvar"_s);
-    m_btnPastaSalvar = new QToolButton(ClientArea());
-    m_btnPastaSalvar->setObjectName(u"btnPastaSalvar"_s);
-    m_btnPastaSalvar->setText(u"..."_s);
+    m_edtPastaSalvar = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtPastaSalvar"_s);
+    m_btnPastaSalvar = KVWidgets::LookupButton(ClientArea(), u"btnPastaSalvar"_s);
     linhaPasta->addWidget(m_edtPastaSalvar, 1);
     linhaPasta->addWidget(m_btnPastaSalvar);
     grade->addLayout(linhaPasta, 1, 1);
@@ -115,8 +108,7 @@ TXmlMensalEnviaView::TXmlMensalEnviaView(QWidget *parent)
     area->addStretch(1);
 
     // The proxy button sits on the button row, at its left.
-    m_btnProxy = new QPushButton(u"&Proxy..."_s, m_pnLeft);
-    m_btnProxy->setObjectName(u"btnProxy"_s);
+    m_btnProxy = KVWidgets::Named(new QPushButton(u"&Proxy..."_s, m_pnLeft), u"btnProxy"_s);
     m_btnProxy->setMinimumSize(71, 25);
     m_btnProxy->setAutoDefault(false);
     if (auto *linha = qobject_cast<QHBoxLayout *>(m_pnLeft->layout())) {

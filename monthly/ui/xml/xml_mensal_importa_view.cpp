@@ -2,6 +2,7 @@
 
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,11 +25,8 @@ TXmlMensalImportaView::TXmlMensalImportaView(QWidget *parent) : TKVfrmDialogWH(p
     area->setContentsMargins(12, 10, 12, 6);
     area->addWidget(new QLabel(u"Informe o nome do arquivo XML Mensal"_s, ClientArea()));
     auto *linha = new QHBoxLayout;
-    m_edtNomeArquivo = new QLineEdit(ClientArea());
-    m_edtNomeArquivo->setObjectName(u"edtNomeArquivo"_s);
-    m_btnProcurar = new QToolButton(ClientArea());
-    m_btnProcurar->setObjectName(u"btnProcurar"_s);
-    m_btnProcurar->setText(u"..."_s);
+    m_edtNomeArquivo = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtNomeArquivo"_s);
+    m_btnProcurar = KVWidgets::LookupButton(ClientArea(), u"btnProcurar"_s);
     linha->addWidget(m_edtNomeArquivo, 1);
     linha->addWidget(m_btnProcurar);
     area->addLayout(linha);

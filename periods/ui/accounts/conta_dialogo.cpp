@@ -2,7 +2,9 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -46,5 +48,37 @@ bool VerificarEGravar(const std::function<QString()> &verificar, const std::func
 }
 
 void SelecionarTudoAoClicar(QLineEdit *campo) { campo->installEventFilter(new TSelecionaAoClicar(campo)); }
+
+QLineEdit *CampoSomenteLeitura(QWidget *parent, const QString &nome, int largura, bool focavel)
+{
+    auto *campo = KVWidgets::Named(new QLineEdit(parent), nome);
+    campo->setReadOnly(true);
+    if (!focavel)
+        campo->setFocusPolicy(Qt::NoFocus);
+    campo->setMaximumWidth(largura);
+    return campo;
+}
+
+QLineEdit *CampoDigito(QWidget *parent)
+{
+    auto *campo = KVWidgets::Named(new QLineEdit(parent), u"edtDigito"_s);
+    campo->setMaximumWidth(60);
+    SelecionarTudoAoClicar(campo);
+    return campo;
+}
+
+QLineEdit *CampoDescricao(QWidget *parent, int tamanho)
+{
+    auto *campo = KVWidgets::Named(new QLineEdit(parent), u"edtDescricao"_s);
+    campo->setMaxLength(tamanho);
+    return campo;
+}
+
+QComboBox *ComboDigito(QWidget *parent, const QString &nome, const QStringList &itens)
+{
+    auto *combo = KVWidgets::Named(new QComboBox(parent), nome);
+    combo->addItems(itens);
+    return combo;
+}
 
 } // namespace ContaDialogo

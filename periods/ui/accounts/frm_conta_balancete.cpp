@@ -3,8 +3,10 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,50 +18,32 @@ using namespace Qt::StringLiterals;
 
 TFrmContaBalancete::TFrmContaBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmContaBalancete"_s);
-    setWindowTitle(u"Balancete - Incluir Conta"_s);
-    resize(640, 470);
-    SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
-                  u"pode incluir contas de 9 e 13 dígitos<br>3. Todas as contas necessárias para a correta estrutura "
-                  u"contábil serão criadas"_s);
-    SetHeaderHeight(70);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    KVWidgets::Identify(this, u"TFrmContaBalancete"_s, u"Balancete - Incluir Conta"_s, {640, 470});
+    auto *area = DialogoComCabecalho::Area(
+        this, 70, {12, 8, 12, 8},
+        u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
+        u"pode incluir contas de 9 e 13 dígitos<br>3. Todas as contas necessárias para a correta estrutura "
+        u"contábil serão criadas"_s);
     auto *form = new QFormLayout();
-    m_edtConta = new QLineEdit(ClientArea());
-    m_edtConta->setObjectName(u"edtConta"_s);
-    m_edtConta->setReadOnly(true);
-    m_edtConta->setMaximumWidth(120);
-    m_cbDigito9 = new QComboBox(ClientArea());
-    m_cbDigito9->setObjectName(u"cbDigito9"_s);
-    m_cbDigito9->addItems(TContaBalanceteInclusao::ItensDigito9());
+    m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 120, true);
+    m_cbDigito9 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito9"_s, TContaBalanceteInclusao::ItensDigito9());
     m_cbDigito9->setMaximumWidth(60);
     auto *linhaConta = new QHBoxLayout();
     linhaConta->addWidget(m_edtConta);
     linhaConta->addWidget(m_cbDigito9);
     linhaConta->addStretch(1);
     form->addRow(u"1° ao 8° / 9° Dígito"_s, linhaConta);
-    m_edtDescricao = new QLineEdit(ClientArea());
-    m_edtDescricao->setObjectName(u"edtDescricao"_s);
-    m_edtDescricao->setMaxLength(100);
+    m_edtDescricao = ContaDialogo::CampoDescricao(ClientArea(), 100);
     form->addRow(u"Descrição"_s, m_edtDescricao);
-    m_cbDigito10 = new QComboBox(ClientArea());
-    m_cbDigito10->setObjectName(u"cbDigito10"_s);
-    m_cbDigito10->addItems(TContaBalanceteInclusao::ItensDigito10());
+    m_cbDigito10 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito10"_s, TContaBalanceteInclusao::ItensDigito10());
     form->addRow(u"10° Dígito"_s, m_cbDigito10);
-    m_cbDigito11 = new QComboBox(ClientArea());
-    m_cbDigito11->setObjectName(u"cbDigito11"_s);
-    m_cbDigito11->addItems(TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
+    m_cbDigito11 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito11"_s,
+                                             TContaBalanceteInclusao::ItensDigito11(QuadroValor::TrimestreAtual()));
     form->addRow(u"11° Dígito"_s, m_cbDigito11);
-    m_cbDigito12e13 = new QComboBox(ClientArea());
-    m_cbDigito12e13->setObjectName(u"cbDigito12e13"_s);
-    m_cbDigito12e13->addItems(TContaBalanceteInclusao::ItensDigito12e13());
+    m_cbDigito12e13 =
+        ContaDialogo::ComboDigito(ClientArea(), u"cbDigito12e13"_s, TContaBalanceteInclusao::ItensDigito12e13());
     form->addRow(u"12° e 13° Dígito"_s, m_cbDigito12e13);
-    m_edtContaCompleta = new QLineEdit(ClientArea());
-    m_edtContaCompleta->setObjectName(u"edtContaCompleta"_s);
-    m_edtContaCompleta->setReadOnly(true);
-    m_edtContaCompleta->setFocusPolicy(Qt::NoFocus);
-    m_edtContaCompleta->setMaximumWidth(160);
+    m_edtContaCompleta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtContaCompleta"_s, 160);
     form->addRow(u"Conta"_s, m_edtContaCompleta);
     area->addLayout(form);
     m_valores = new TContaValoresEdicao(

@@ -2,8 +2,10 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
 #include "periods/ui/accounts/conta_valores_edicao.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -13,24 +15,14 @@ using namespace Qt::StringLiterals;
 
 TFrmContaBalancete4::TFrmContaBalancete4(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmContaBalancete4"_s);
-    setWindowTitle(u"Balancete - Incluir Conta"_s);
-    resize(520, 340);
-    SetTextHeader(u"Você poderá incluir contas de 4 digítos para este tipo de balancete."_s);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    KVWidgets::Identify(this, u"TFrmContaBalancete4"_s, u"Balancete - Incluir Conta"_s, {520, 340});
+    auto *area = DialogoComCabecalho::Area(
+        this, 0, {12, 8, 12, 8},
+        u"Você poderá incluir contas de 4 digítos para este tipo de balancete."_s);
     auto *form = new QFormLayout();
-    m_edtConta = new QLineEdit(ClientArea());
-    m_edtConta->setObjectName(u"edtConta"_s);
-    m_edtConta->setReadOnly(true);
-    m_edtConta->setMaximumWidth(80);
-    m_edtDigito = new QLineEdit(ClientArea());
-    m_edtDigito->setObjectName(u"edtDigito"_s);
-    m_edtDigito->setMaximumWidth(60);
-    ContaDialogo::SelecionarTudoAoClicar(m_edtDigito);
-    m_edtDescricao = new QLineEdit(ClientArea());
-    m_edtDescricao->setObjectName(u"edtDescricao"_s);
-    m_edtDescricao->setMaxLength(100);
+    m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 80, true);
+    m_edtDigito = ContaDialogo::CampoDigito(ClientArea());
+    m_edtDescricao = ContaDialogo::CampoDescricao(ClientArea(), 100);
     form->addRow(u"1° ao 3° Digíto"_s, m_edtConta);
     form->addRow(u"4° Digíto"_s, m_edtDigito);
     form->addRow(u"Descrição"_s, m_edtDescricao);

@@ -1,6 +1,8 @@
 #include "periods/ui/accounts/frm_conta_balancete_edita.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 #include "framework/system/kv_windows.h"
 
 #include <QGridLayout>
@@ -12,32 +14,18 @@ using namespace Qt::StringLiterals;
 
 TfrmContaBalanceteEdita::TfrmContaBalanceteEdita(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TfrmContaBalanceteEdita"_s);
-    setWindowTitle(u"Balancete - Editar Conta"_s);
-    resize(560, 260);
-    SetTextHeader(u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
-                  u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
-                  u"para as contas de 10 e 11 dígitos"_s);
-    SetHeaderHeight(70);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    KVWidgets::Identify(this, u"TfrmContaBalanceteEdita"_s, u"Balancete - Editar Conta"_s, {560, 260});
+    auto *area = DialogoComCabecalho::Area(
+        this, 70, {12, 8, 12, 8},
+        u"1. Você pode alterar o 9° dígito para as contas de 9 dígitos (Receitas ou Despesas)<br>2. Você "
+        u"pode alterar o 12° e 13° para as contas de 13 dígitos.<br>3. Você pode alterar somente a descrição "
+        u"para as contas de 10 e 11 dígitos"_s);
     auto *grade = new QGridLayout();
-    m_lblFixo = new QLabel(ClientArea());
-    m_lblFixo->setObjectName(u"lblFixo"_s);
-    m_lblAlteravel = new QLabel(ClientArea());
-    m_lblAlteravel->setObjectName(u"lblAlteravel"_s);
-    m_edtConta = new QLineEdit(ClientArea());
-    m_edtConta->setObjectName(u"edtConta"_s);
-    m_edtConta->setReadOnly(true);
-    m_edtConta->setFocusPolicy(Qt::NoFocus);
-    m_edtConta->setMaximumWidth(140);
-    m_edtDigito = new QLineEdit(ClientArea());
-    m_edtDigito->setObjectName(u"edtDigito"_s);
-    m_edtDigito->setMaximumWidth(60);
-    ContaDialogo::SelecionarTudoAoClicar(m_edtDigito);
-    m_edtDescricao = new QLineEdit(ClientArea());
-    m_edtDescricao->setObjectName(u"edtDescricao"_s);
-    m_edtDescricao->setMaxLength(255);
+    m_lblFixo = KVWidgets::Named(new QLabel(ClientArea()), u"lblFixo"_s);
+    m_lblAlteravel = KVWidgets::Named(new QLabel(ClientArea()), u"lblAlteravel"_s);
+    m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 140);
+    m_edtDigito = ContaDialogo::CampoDigito(ClientArea());
+    m_edtDescricao = ContaDialogo::CampoDescricao(ClientArea(), 255);
     grade->addWidget(m_lblFixo, 0, 0);
     grade->addWidget(m_lblAlteravel, 0, 1);
     grade->addWidget(m_edtConta, 1, 0);

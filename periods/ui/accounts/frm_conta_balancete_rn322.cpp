@@ -1,6 +1,8 @@
 #include "periods/ui/accounts/frm_conta_balancete_rn322.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/accounts/conta_dialogo.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 #include "framework/system/kv_windows.h"
 
 #include <QComboBox>
@@ -13,52 +15,32 @@ using namespace Qt::StringLiterals;
 
 TFrmContaBalanceteRN322::TFrmContaBalanceteRN322(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmContaBalanceteRN322"_s);
-    setWindowTitle(u"Incluir Conta"_s);
-    resize(600, 300);
-    SetTextHeader(u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>2. Todas as "
-                  u"contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
-    SetHeaderHeight(60);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 8, 12, 8);
+    KVWidgets::Identify(this, u"TFrmContaBalanceteRN322"_s, u"Incluir Conta"_s, {600, 300});
+    auto *area = DialogoComCabecalho::Area(
+        this, 60, {12, 8, 12, 8},
+        u"1. Você pode alterar o 7° dígito para as contas de 8 dígitos (Receitas ou Despesas)<br>2. Todas as "
+        u"contas de 9 digítos necessárias para a correta estrutura contábil serão criadas"_s);
     auto *grade = new QGridLayout();
     grade->addWidget(new QLabel(u"Conta (Digítos)"_s, ClientArea()), 1, 0);
     grade->addWidget(new QLabel(u"1 a 6"_s, ClientArea()), 0, 1);
     grade->addWidget(new QLabel(u"7"_s, ClientArea()), 0, 2);
     grade->addWidget(new QLabel(u"8"_s, ClientArea()), 0, 3);
-    m_edtConta = new QLineEdit(ClientArea());
-    m_edtConta->setObjectName(u"edtConta"_s);
-    m_edtConta->setReadOnly(true);
-    m_edtConta->setFocusPolicy(Qt::NoFocus);
-    m_edtConta->setMaximumWidth(90);
-    m_cbDigito7 = new QComboBox(ClientArea());
-    m_cbDigito7->setObjectName(u"cbDigito7"_s);
-    m_cbDigito7->addItem(QString());
-    m_cbDigito7->addItems(TContaBalanceteRN322::ItensDigito7());
-    m_edtDigito8 = new QLineEdit(ClientArea());
-    m_edtDigito8->setObjectName(u"edtDigito8"_s);
-    m_edtDigito8->setReadOnly(true);
-    m_edtDigito8->setFocusPolicy(Qt::NoFocus);
-    m_edtDigito8->setMaximumWidth(40);
+    m_edtConta = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtConta"_s, 90);
+    m_cbDigito7 = ContaDialogo::ComboDigito(ClientArea(), u"cbDigito7"_s,
+                                            QStringList{QString()} + TContaBalanceteRN322::ItensDigito7());
+    m_edtDigito8 = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtDigito8"_s, 40);
     grade->addWidget(m_edtConta, 1, 1);
     grade->addWidget(m_cbDigito7, 1, 2);
     grade->addWidget(m_edtDigito8, 1, 3);
     grade->addWidget(new QLabel(u"Dígito Original:"_s, ClientArea()), 1, 4);
-    m_edtDigitoOriginal = new QLineEdit(ClientArea());
-    m_edtDigitoOriginal->setObjectName(u"edtDigitoOriginal"_s);
-    m_edtDigitoOriginal->setReadOnly(true);
-    m_edtDigitoOriginal->setFocusPolicy(Qt::NoFocus);
-    m_edtDigitoOriginal->setMaximumWidth(40);
+    m_edtDigitoOriginal = ContaDialogo::CampoSomenteLeitura(ClientArea(), u"edtDigitoOriginal"_s, 40);
     grade->addWidget(m_edtDigitoOriginal, 1, 5);
     grade->addWidget(new QLabel(u"Descrição"_s, ClientArea()), 2, 0);
-    m_edtDescricao = new QLineEdit(ClientArea());
-    m_edtDescricao->setObjectName(u"edtDescricao"_s);
+    m_edtDescricao = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtDescricao"_s);
     grade->addWidget(m_edtDescricao, 2, 1, 1, 5);
-    m_lblAto = new QLabel(u"Ato"_s, ClientArea());
-    m_lblAto->setObjectName(u"lblAto"_s);
+    m_lblAto = KVWidgets::Named(new QLabel(u"Ato"_s, ClientArea()), u"lblAto"_s);
     grade->addWidget(m_lblAto, 3, 0);
-    m_cbAto = new QComboBox(ClientArea());
-    m_cbAto->setObjectName(u"cbAto"_s);
+    m_cbAto = KVWidgets::Named(new QComboBox(ClientArea()), u"cbAto"_s);
     m_cbAto->addItem(QString());
     m_cbAto->addItems(TContaBalanceteRN322::Atos());
     grade->addWidget(m_cbAto, 3, 1, 1, 5);

@@ -1,7 +1,9 @@
 #include "periods/ui/accounts/frm_cria_conta_ato_cooperativo.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/accounts/cria_conta_ato_cooperativo.h"
 #include "periods/accounts/conta_balancete_rn322.h"
 
@@ -17,14 +19,11 @@ using namespace Qt::StringLiterals;
 
 TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmCriaContaAtoCooperativo"_s);
-    setWindowTitle(u"Criar contas dos Atos Cooperativos"_s);
-    resize(560, 520);
-    SetTextHeader(u"Esta opção possibilita criar as contas de Atos Cooperativos (9 digítos) de maneira automatizada.<br>"
-                  u"<font color=\"#FF0000\">Esta rotina é demorada, portanto use com cuidado.</font>"_s);
-    SetHeaderHeight(65);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    KVWidgets::Identify(this, u"TFrmCriaContaAtoCooperativo"_s, u"Criar contas dos Atos Cooperativos"_s, {560, 520});
+    auto *area = DialogoComCabecalho::Area(
+        this, 65, {10, 8, 10, 8},
+        u"Esta opção possibilita criar as contas de Atos Cooperativos (9 digítos) de maneira automatizada.<br>"
+        u"<font color=\"#FF0000\">Esta rotina é demorada, portanto use com cuidado.</font>"_s);
     auto *digitos = new QGroupBox(u" Marque quais dígitos incluir"_s, ClientArea());
     auto *gradeDigitos = new QGridLayout(digitos);
     for (int i = 0; i < 9; ++i) {
@@ -54,8 +53,8 @@ TFrmCriaContaAtoCooperativo::TFrmCriaContaAtoCooperativo(QWidget *parent) : TKVf
     linhaGrupos->addStretch(1);
     area->addWidget(grupos);
     area->addWidget(new QLabel(u"OBS: Cooperativas não podem usar o 7º dígito igual a 0"_s, ClientArea()));
-    m_chkExcluir = new QCheckBox(u"Excluir contas com 7º dígito igual a 0"_s, ClientArea());
-    m_chkExcluir->setObjectName(u"chkExcluir"_s);
+    m_chkExcluir = KVWidgets::Named(new QCheckBox(u"Excluir contas com 7º dígito igual a 0"_s, ClientArea()),
+                                    u"chkExcluir"_s);
     m_chkExcluir->setChecked(true);
     area->addWidget(m_chkExcluir);
     area->addStretch(1);

@@ -1,7 +1,9 @@
 #include "periods/ui/accounts/frm_cria_conta_produto.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/balance/conta_produto_entity.h"
 
 #include <QCheckBox>
@@ -14,24 +16,19 @@ using namespace Qt::StringLiterals;
 
 TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmCriaContaProduto"_s);
-    setWindowTitle(u"Criar contas de Produtos"_s);
-    resize(900, 700);
-    SetTextHeader(u"Esta opção possibilita criar as contas de produto (13 dígitos) de maneira automatizada.<br>"
-                  u"<font color=\"#FF0000\">Devido aos procedimentos necessários, é uma rotina demorada, portanto, use "
-                  u"com cuidado.</font>"_s);
-    SetHeaderHeight(65);
-    auto *area = new QGridLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    KVWidgets::Identify(this, u"TFrmCriaContaProduto"_s, u"Criar contas de Produtos"_s, {900, 700});
+    auto *area = DialogoComCabecalho::Area<QGridLayout>(
+        this, 65, {10, 8, 10, 8},
+        u"Esta opção possibilita criar as contas de produto (13 dígitos) de maneira automatizada.<br>"
+        u"<font color=\"#FF0000\">Devido aos procedimentos necessários, é uma rotina demorada, portanto, use "
+        u"com cuidado.</font>"_s);
 
     auto *g9 = new QGroupBox(u" 9º dígito "_s, ClientArea());
     auto *l9 = new QGridLayout(g9);
     int linha = 0;
     for (const QString &d : TEscolhaContaProduto::Digitos9()) {
-        auto *chk = new QCheckBox(d, g9);
-        chk->setObjectName(u"chkD9_"_s + d);
-        auto *edt = new QLineEdit(g9);
-        edt->setObjectName(u"edtD9_DESC"_s + d);
+        auto *chk = KVWidgets::Named(new QCheckBox(d, g9), u"chkD9_"_s + d);
+        auto *edt = KVWidgets::Named(new QLineEdit(g9), u"edtD9_DESC"_s + d);
         edt->setMaxLength(100);
         edt->setMinimumWidth(150);
         l9->addWidget(chk, linha, 0);
@@ -50,8 +47,7 @@ TFrmCriaContaProduto::TFrmCriaContaProduto(QWidget *parent) : TKVfrmDialogWH(par
             if (item.trimmed().isEmpty())
                 continue;
             const QString d = item.trimmed().left(tamanho);
-            auto *chk = new QCheckBox(item, g);
-            chk->setObjectName(prefixo + d);
+            auto *chk = KVWidgets::Named(new QCheckBox(item, g), prefixo + d);
             l->addWidget(chk);
             destino[d] = chk;
         }

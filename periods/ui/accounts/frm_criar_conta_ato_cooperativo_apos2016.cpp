@@ -1,5 +1,6 @@
 #include "periods/ui/accounts/frm_criar_conta_ato_cooperativo_apos2016.h"
 
+#include "framework/ui/kv_widgets.h"
 #include "periods/accounts/cria_conta_ato_cooperativo.h"
 
 #include <QGroupBox>
@@ -10,28 +11,27 @@ using namespace Qt::StringLiterals;
 
 TFrmCriarContaAtoCooperativoApos2016::TFrmCriarContaAtoCooperativoApos2016(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmCriarContaAtoCooperativoApos2016"_s);
-    setWindowTitle(u"Criar contas dos Atos Cooperativos"_s);
-    resize(520, 300);
+    KVWidgets::Identify(this, u"TFrmCriarContaAtoCooperativoApos2016"_s, u"Criar contas dos Atos Cooperativos"_s,
+                        {520, 300});
     m_pHeader->hide();
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 10, 10, 8);
     auto *saldos = new QGroupBox(u" Saldos "_s, ClientArea());
     auto *ls = new QVBoxLayout(saldos);
-    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, saldos);
-    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
-    m_rbZerarSaldo = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos);
-    m_rbZerarSaldo->setObjectName(u"rbZerarSaldo"_s);
+    m_rbManterSaldo = KVWidgets::Named(new QRadioButton(u"Manter contas com Saldo"_s, saldos), u"rbManterSaldo"_s);
+    m_rbZerarSaldo = KVWidgets::Named(new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, saldos), u"rbZerarSaldo"_s);
     ls->addWidget(m_rbManterSaldo);
     ls->addWidget(m_rbZerarSaldo);
     m_rbManterSaldo->setChecked(true);
     area->addWidget(saldos);
     auto *contas = new QGroupBox(u" Contas"_s, ClientArea());
     auto *lc = new QVBoxLayout(contas);
-    m_rbTodasContas = new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas);
-    m_rbTodasContas->setObjectName(u"rbTodasContas"_s);
-    m_rbContasProduto = new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas);
-    m_rbContasProduto->setObjectName(u"rbContasProduto"_s);
+    m_rbTodasContas =
+        KVWidgets::Named(new QRadioButton(u"Criar atos em todas as contas de resultado (3, 4 e 6)"_s, contas),
+                         u"rbTodasContas"_s);
+    m_rbContasProduto = KVWidgets::Named(
+        new QRadioButton(u"Criar atos somente nas contas de produto do resultado (311, 411 e 414)"_s, contas),
+        u"rbContasProduto"_s);
     lc->addWidget(m_rbTodasContas);
     lc->addWidget(m_rbContasProduto);
     m_rbContasProduto->setChecked(true);

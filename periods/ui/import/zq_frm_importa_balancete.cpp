@@ -10,6 +10,7 @@
 #include "framework/ui/kv_frm_form.h"
 #include "framework/ui/kv_frm_preview.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/zq_frm_layout_importacao.h"
 #include "periods/ui/import/zq_frm_importa_balancete_erro.h"
@@ -63,10 +64,12 @@ TZQFrmImportaBalancete::TZQFrmImportaBalancete(QWidget *parent) : TZQWizardImpor
     auto *ol = new QVBoxLayout(opcao);
     auto *opcoes = new QGroupBox(u" Opções "_s, opcao);
     auto *gol = new QVBoxLayout(opcoes);
-    m_chkSubstituirDescricao = new QCheckBox(u"Substituir descrição com padrão Plano de Contas"_s, opcoes);
-    m_chkSubstituirDescricao->setObjectName(u"chkSubstituirDescricao"_s);
-    m_chkZerosDireita = new QCheckBox(u"Balancete com código de Conta preenchido com Zeros a direita"_s, opcoes);
-    m_chkZerosDireita->setObjectName(u"chkZerosDireita"_s);
+    m_chkSubstituirDescricao =
+        KVWidgets::Named(new QCheckBox(u"Substituir descrição com padrão Plano de Contas"_s, opcoes),
+                         u"chkSubstituirDescricao"_s);
+    m_chkZerosDireita =
+        KVWidgets::Named(new QCheckBox(u"Balancete com código de Conta preenchido com Zeros a direita"_s, opcoes),
+                         u"chkZerosDireita"_s);
     gol->addWidget(m_chkSubstituirDescricao);
     gol->addWidget(m_chkZerosDireita);
     ol->addWidget(opcoes);

@@ -6,6 +6,7 @@
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "framework/ui/report/kv_report.h"
 
@@ -60,38 +61,30 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
     auto *root = new QVBoxLayout(ClientArea());
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(u"Total Contas:"_s, this));
-    m_lblTotalContas = new QLabel(u"0"_s, this);
-    m_lblTotalContas->setObjectName(u"lblTotalContas"_s);
+    m_lblTotalContas = KVWidgets::Named(new QLabel(u"0"_s, this), u"lblTotalContas"_s);
     topo->addWidget(m_lblTotalContas);
     topo->addSpacing(20);
     topo->addWidget(new QLabel(u"Avisos/Erros:"_s, this));
-    m_lblAvisosErros = new QLabel(u"0"_s, this);
-    m_lblAvisosErros->setObjectName(u"lblAvisosErros"_s);
+    m_lblAvisosErros = KVWidgets::Named(new QLabel(u"0"_s, this), u"lblAvisosErros"_s);
     topo->addWidget(m_lblAvisosErros);
     topo->addStretch(1);
-    m_rbAvisosErros = new QRadioButton(u"Avisos e/ou Erros"_s, this);
-    m_rbAvisosErros->setObjectName(u"rbAvisosErros"_s);
-    m_rbTodos = new QRadioButton(u"Todo o Balancete"_s, this);
-    m_rbTodos->setObjectName(u"rbTodos"_s);
+    m_rbAvisosErros = KVWidgets::Named(new QRadioButton(u"Avisos e/ou Erros"_s, this), u"rbAvisosErros"_s);
+    m_rbTodos = KVWidgets::Named(new QRadioButton(u"Todo o Balancete"_s, this), u"rbTodos"_s);
     m_rbAvisosErros->setChecked(true);
     topo->addWidget(m_rbAvisosErros);
     topo->addWidget(m_rbTodos);
-    m_btnLocalizar = new QPushButton(u"Localizar"_s, this);
-    m_btnLocalizar->setObjectName(u"btnLocalizar"_s);
-    m_btnImprimir = new QPushButton(u"Imprimir"_s, this);
-    m_btnImprimir->setObjectName(u"btnImprimir"_s);
+    m_btnLocalizar = KVWidgets::Named(new QPushButton(u"Localizar"_s, this), u"btnLocalizar"_s);
+    m_btnImprimir = KVWidgets::Named(new QPushButton(u"Imprimir"_s, this), u"btnImprimir"_s);
     m_btnImprimir->setIcon(KVRes::LoadIcon(u"KV_PRINT16"_s));
     m_btnLocalizar->setIcon(KVRes::LoadIcon(u"KV_FIND16"_s));
     topo->addWidget(m_btnLocalizar);
     topo->addWidget(m_btnImprimir);
     root->addLayout(topo);
 
-    m_tbBalancete = new QStandardItemModel(0, 7, this);
-    m_tbBalancete->setObjectName(u"tbBalancete"_s);
+    m_tbBalancete = KVWidgets::Named(new QStandardItemModel(0, 7, this), u"tbBalancete"_s);
     m_tbBalancete->setHorizontalHeaderLabels({QString(), u"Conta"_s, u"Descrição"_s, u"Saldo Anterior"_s, u"Débito"_s,
                                             u"Crédito"_s, u"Sado Final"_s});
-    m_cxGrid = new QTableView(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableView(this), u"cxGrid"_s);
     m_cxGrid->setModel(m_tbBalancete);
     ConfigurarGrade(m_cxGrid, true, colConta, [this] { mostrarAtual(); });
     m_cxGrid->setSortingEnabled(false);
@@ -101,8 +94,7 @@ TZQFrmImportaBalanceteErro::TZQFrmImportaBalanceteErro(QWidget *parent) : TKVfrm
     for (int c = colSaldoInicial; c <= colSaldoFinal; ++c)
         m_cxGrid->setColumnWidth(c, 105);
     root->addWidget(m_cxGrid, 1);
-    m_mmErro = new QPlainTextEdit(this);
-    m_mmErro->setObjectName(u"mmErro"_s);
+    m_mmErro = KVWidgets::Named(new QPlainTextEdit(this), u"mmErro"_s);
     m_mmErro->setReadOnly(true);
     m_mmErro->setFixedHeight(90);
     root->addWidget(m_mmErro);

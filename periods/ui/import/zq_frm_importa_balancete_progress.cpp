@@ -1,6 +1,7 @@
 #include "periods/ui/import/zq_frm_importa_balancete_progress.h"
 
 #include "framework/ui/kv_res.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -29,8 +30,7 @@ TZQFrmImportaBalanceteProgress::TZQFrmImportaBalanceteProgress(QWidget *parent) 
     setWindowTitle(u"Importa Balancete"_s);
     TitleText = u"Importa Balancete"_s;
     auto *root = new QVBoxLayout(this);
-    m_lblTitulo = new QLabel(u"Importa Balancete"_s, this);
-    m_lblTitulo->setObjectName(u"lblTitulo"_s);
+    m_lblTitulo = KVWidgets::Named(new QLabel(u"Importa Balancete"_s, this), u"lblTitulo"_s);
     QFont f = m_lblTitulo->font();
     f.setBold(true);
     m_lblTitulo->setFont(f);
@@ -49,17 +49,14 @@ TZQFrmImportaBalanceteProgress::TZQFrmImportaBalanceteProgress(QWidget *parent) 
     root->addLayout(grade);
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(u"Verificando "_s, this));
-    m_lblAtual = new QLabel(u"0"_s, this);
-    m_lblAtual->setObjectName(u"lblAtual"_s);
+    m_lblAtual = KVWidgets::Named(new QLabel(u"0"_s, this), u"lblAtual"_s);
     linha->addWidget(m_lblAtual);
     linha->addWidget(new QLabel(u" de "_s, this));
-    m_lblTotal = new QLabel(u"0"_s, this);
-    m_lblTotal->setObjectName(u"lblTotal"_s);
+    m_lblTotal = KVWidgets::Named(new QLabel(u"0"_s, this), u"lblTotal"_s);
     linha->addWidget(m_lblTotal);
     linha->addStretch(1);
     root->addLayout(linha);
-    m_pbProgresso = new QProgressBar(this);
-    m_pbProgresso->setObjectName(u"pbProgresso"_s);
+    m_pbProgresso = KVWidgets::Named(new QProgressBar(this), u"pbProgresso"_s);
     m_pbProgresso->setTextVisible(false);
     m_pbProgresso->setRange(0, 0);
     root->addWidget(m_pbProgresso);

@@ -11,6 +11,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "periods/balance/foltra_ui.h"
 #include "periods/ui/accounts/frm_conta_balancete.h"
@@ -72,8 +73,7 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     root->setSpacing(0);
 
     auto acao = [this](const QString &nome, const QString &texto, const QString &imagem, void (TFrmBalanceteTrimestralView::*f)()) {
-        auto *a = new QAction(KVRes::LoadIcon(imagem), texto, this);
-        a->setObjectName(nome);
+        auto *a = KVWidgets::Named(new QAction(KVRes::LoadIcon(imagem), texto, this), nome);
         connect(a, &QAction::triggered, this, [this, f] { (this->*f)(); });
         return a;
     };
@@ -103,8 +103,7 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     linhaBarras->setContentsMargins(0, 0, 0, 0);
     linhaBarras->setSpacing(0);
     auto barra = [barras, linhaBarras](const QString &nome, std::initializer_list<QAction *> acoes) {
-        auto *b = new QToolBar(barras);
-        b->setObjectName(nome);
+        auto *b = KVWidgets::Named(new QToolBar(barras), nome);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         KVWindows::SetDefaultBarManagerConfigure(b);
         for (QAction *a : acoes)
@@ -116,8 +115,7 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_barAuditor = barra(u"barAuditor"_s, {m_alConfGridAuditor});
     linhaBarras->addStretch(1);
     root->addWidget(barras);
-    m_barOperacoes = new QToolBar(this);
-    m_barOperacoes->setObjectName(u"barOperacoes"_s);
+    m_barOperacoes = KVWidgets::Named(new QToolBar(this), u"barOperacoes"_s);
     m_barOperacoes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     KVWindows::SetDefaultBarManagerConfigure(m_barOperacoes);
     for (QAction *a : {m_alImportar, m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo, m_alExportar,
@@ -125,8 +123,7 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
         m_barOperacoes->addAction(a);
     root->addWidget(m_barOperacoes);
 
-    m_gbGrupos = new QGroupBox(this);
-    m_gbGrupos->setObjectName(u"gbGrupos"_s);
+    m_gbGrupos = KVWidgets::Named(new QGroupBox(this), u"gbGrupos"_s);
     auto *linhaGrupos = new QHBoxLayout(m_gbGrupos);
     linhaGrupos->setContentsMargins(8, 2, 8, 2);
     const std::pair<QRadioButton **, QString> grupos[] = {
@@ -141,8 +138,7 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_rdgAtivo->setChecked(true);
     root->addWidget(m_gbGrupos);
 
-    m_cxGrid = new TKVGridView(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new TKVGridView(this), u"cxGrid"_s);
     m_modelo = new TBalanceteGradeModel(this);
     m_modelo->MostrarRecusa = [this](const QString &t) { recusar(t); };
     m_modelo->MostrarErro = [](const QString &t) { KVWindows::MessageBox(t, u"Erro"_s, KVMsg::IconStop); };
@@ -153,8 +149,7 @@ TFrmBalanceteTrimestralView::TFrmBalanceteTrimestralView(QWidget *parent) : TKVf
     m_cxGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_cxGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_pmGrid = new QMenu(this);
-    m_pmGrid->setObjectName(u"pmGrid"_s);
+    m_pmGrid = KVWidgets::Named(new QMenu(this), u"pmGrid"_s);
     for (QAction *a : {m_alIncluirConta, m_alEditarConta, m_alExcluirConta, m_alLocalizarConta, m_alImportar, m_alExportar,
                        m_alRestaurarContas, m_alExcluirSemMovimento, m_alRecalcularSaldo, m_alCopiarSaldoAnterior,
                        m_alCriarContas, m_alImprimir})
@@ -353,38 +348,46 @@ void TFrmBalanceteTrimestralView::ManterContaAtoCooperativo(const QString &acao,
         aposDialogoDeConta(d.Registro().id_conta_completa());
 }
 
-void TFrmBalanceteTrimestralView::alIncluirContaExecute()
+void TFrmBalanceteTrimestralView::dialogoDeConta(const std::function<bool(QString &recusa)> &abrir)
 {
-    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
-    const QString conta = ContaSelecionada();
     QString recusa;
     try {
-        switch (BT::DialogoIncluir(conta, recusa)) {
-        case TDialogoConta::Incluir4: {
-            TFrmContaBalancete4 d(this);
-            d.SetFID_Conta(conta);
-            if (executar(d) == KVModalResult::mrOk)
-                aposDialogoDeConta(d.Registro().Conta());
+        if (abrir(recusa))
             return;
-        }
-        case TDialogoConta::Incluir: {
-            TFrmContaBalancete d(this);
-            d.SetFID_conta(conta);
-            if (executar(d) == KVModalResult::mrOk)
-                aposDialogoDeConta(d.Registro().id_conta_completa());
-            return;
-        }
-        case TDialogoConta::IncluirRN322:
-            ManterContaAtoCooperativo(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
-            return;
-        default: break;
-        }
     } catch (const std::exception &e) {
         erro(e);
         return;
     }
     if (!recusa.isEmpty())
         recusar(recusa);
+}
+
+void TFrmBalanceteTrimestralView::alIncluirContaExecute()
+{
+    const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
+    const QString conta = ContaSelecionada();
+    dialogoDeConta([&](QString &recusa) {
+        switch (BT::DialogoIncluir(conta, recusa)) {
+        case TDialogoConta::Incluir4: {
+            TFrmContaBalancete4 d(this);
+            d.SetFID_Conta(conta);
+            if (executar(d) == KVModalResult::mrOk)
+                aposDialogoDeConta(d.Registro().Conta());
+            return true;
+        }
+        case TDialogoConta::Incluir: {
+            TFrmContaBalancete d(this);
+            d.SetFID_conta(conta);
+            if (executar(d) == KVModalResult::mrOk)
+                aposDialogoDeConta(d.Registro().id_conta_completa());
+            return true;
+        }
+        case TDialogoConta::IncluirRN322:
+            ManterContaAtoCooperativo(u"I"_s, conta, row >= 0 ? m_modelo->Linha(row).Descricao : QString());
+            return true;
+        default: return false;
+        }
+    });
 }
 
 void TFrmBalanceteTrimestralView::alEditarContaExecute()
@@ -394,8 +397,7 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
     const int row = m_cxGrid->SourceRow(m_cxGrid->currentIndex().row());
     const QString conta = ContaSelecionada();
     const QString descricao = row >= 0 ? m_modelo->Linha(row).Descricao : QString();
-    QString recusa;
-    try {
+    dialogoDeConta([&](QString &recusa) {
         switch (BT::DialogoEditar(conta, recusa)) {
         case TDialogoConta::Editar: {
             TfrmContaBalanceteEdita d(this);
@@ -403,19 +405,14 @@ void TFrmBalanceteTrimestralView::alEditarContaExecute()
             if (executar(d) == KVModalResult::mrOk)
                 aposDialogoDeConta(d.Registro().NovaConta());
             m_cxGrid->setFocus();
-            return;
+            return true;
         }
         case TDialogoConta::EditarRN322:
             ManterContaAtoCooperativo(u"E"_s, conta, descricao);
-            return;
-        default: break;
+            return true;
+        default: return false;
         }
-    } catch (const std::exception &e) {
-        erro(e);
-        return;
-    }
-    if (!recusa.isEmpty())
-        recusar(recusa);
+    });
 }
 
 void TFrmBalanceteTrimestralView::alExcluirContaExecute()

@@ -66,6 +66,9 @@ private:
     void recusar(const QString &texto);
     void erro(const std::exception &e);
     int executar(QDialog &d);
+    // Opens the account dialog abrir chooses (true) or fills in its refusal, shown then;
+    // an error on the way is shown as well.
+    void dialogoDeConta(const std::function<bool(QString &recusa)> &abrir);
     QRadioButton *botaoDoGrupo(const QString &conta) const;
     TBalanceteGradeModel *m_modelo = nullptr;
     bool m_mostrado = false;

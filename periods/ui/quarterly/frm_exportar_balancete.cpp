@@ -2,6 +2,8 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -14,26 +16,20 @@ using namespace Qt::StringLiterals;
 
 TFrmExportarBalancete::TFrmExportarBalancete(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmExportarBalancete"_s);
-    setWindowTitle(u"Exportar Balancete"_s);
-    resize(440, 260);
-    SetTextHeader(u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(10, 8, 10, 8);
+    KVWidgets::Identify(this, u"TFrmExportarBalancete"_s, u"Exportar Balancete"_s, {440, 260});
+    auto *area = DialogoComCabecalho::Area(
+        this, 0, {10, 8, 10, 8},
+        u"Esta opção permite exportar o Balancete para um arquivo no formato escolhido."_s);
     auto *grupo = new QGroupBox(u" Tipo Arquivo "_s, ClientArea());
     auto *l = new QVBoxLayout(grupo);
-    m_rbExcel = new QRadioButton(u"Excel"_s, grupo);
-    m_rbExcel->setObjectName(u"rbExcel"_s);
-    m_rbCSV = new QRadioButton(u"CSV"_s, grupo);
-    m_rbCSV->setObjectName(u"rbCSV"_s);
-    m_rbHTML = new QRadioButton(u"HTML"_s, grupo);
-    m_rbHTML->setObjectName(u"rbHTML"_s);
+    m_rbExcel = KVWidgets::Named(new QRadioButton(u"Excel"_s, grupo), u"rbExcel"_s);
+    m_rbCSV = KVWidgets::Named(new QRadioButton(u"CSV"_s, grupo), u"rbCSV"_s);
+    m_rbHTML = KVWidgets::Named(new QRadioButton(u"HTML"_s, grupo), u"rbHTML"_s);
     for (QRadioButton *r : {m_rbExcel, m_rbCSV, m_rbHTML})
         l->addWidget(r);
     m_rbExcel->setChecked(true);
     area->addWidget(grupo);
-    m_chkAbrir = new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea());
-    m_chkAbrir->setObjectName(u"chkAbrir"_s);
+    m_chkAbrir = KVWidgets::Named(new QCheckBox(u"Abrir arquivo após exportar"_s, ClientArea()), u"chkAbrir"_s);
     area->addWidget(m_chkAbrir);
     area->addStretch(1);
     AbrirArquivo = [](const QString &arquivo) { return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };

@@ -2,6 +2,8 @@
 
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 #include "periods/balance/foltra_ui.h"
 
 #include <QPushButton>
@@ -12,18 +14,15 @@ using namespace Qt::StringLiterals;
 
 TFrmRestauraContasExcluidas::TFrmRestauraContasExcluidas(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmRestauraContasExcluidas"_s);
-    setWindowTitle(u"Restaurar Contas Excluídas"_s);
-    resize(520, 260);
-    SetTextHeader(u"Esta opção irá Restaurar as Contas excluídas do Plano de Contas Padrão da ANS (Ativo, Passivo, "
-                  u"Receitas e Despesas).<br><br><b>Atenção:</b> É aconselhável fazer um backup antes deste processo.</b>"_s);
-    SetHeaderHeight(70);
-    auto *area = new QVBoxLayout(ClientArea());
-    area->setContentsMargins(12, 10, 12, 8);
-    m_rbZerarSaldos = new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea());
-    m_rbZerarSaldos->setObjectName(u"rbZerarSaldos"_s);
-    m_rbManterSaldo = new QRadioButton(u"Manter contas com Saldo"_s, ClientArea());
-    m_rbManterSaldo->setObjectName(u"rbManterSaldo"_s);
+    KVWidgets::Identify(this, u"TFrmRestauraContasExcluidas"_s, u"Restaurar Contas Excluídas"_s, {520, 260});
+    auto *area = DialogoComCabecalho::Area(
+        this, 70, {12, 10, 12, 8},
+        u"Esta opção irá Restaurar as Contas excluídas do Plano de Contas Padrão da ANS (Ativo, Passivo, "
+        u"Receitas e Despesas).<br><br><b>Atenção:</b> É aconselhável fazer um backup antes deste processo.</b>"_s);
+    m_rbZerarSaldos = KVWidgets::Named(new QRadioButton(u"Restaurar todas e Zerar Saldos"_s, ClientArea()),
+                                       u"rbZerarSaldos"_s);
+    m_rbManterSaldo = KVWidgets::Named(new QRadioButton(u"Manter contas com Saldo"_s, ClientArea()),
+                                       u"rbManterSaldo"_s);
     m_rbManterSaldo->setChecked(true);
     area->addWidget(m_rbZerarSaldos);
     area->addWidget(m_rbManterSaldo);

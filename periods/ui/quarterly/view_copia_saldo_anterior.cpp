@@ -3,8 +3,10 @@
 #include "entities/quadros/quadro_valor.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/balance/balancete_entity.h"
 #include "periods/quarterly/copia_saldo_anterior_view.h"
+#include "periods/ui/dialogo_com_cabecalho.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,19 +18,15 @@ using namespace Qt::StringLiterals;
 
 TViewCopiaSaldoAnterior::TViewCopiaSaldoAnterior(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TViewCopiaSaldoAnterior"_s);
-    setWindowTitle(u"Copiar Saldo Anterior"_s);
-    resize(520, 230);
-    SetTextHeader(u"Esta rotina irá copiar os saldos finais das contas do Trimestre Anterior para os saldos iniciais "
-                  u"das contas do Trimestre Corrente.<br><br><b>Atenção:</b>Os valores dos Saldos Iniciais serão "
-                  u"substituídos permanentemente."_s);
-    // Grows to the text once the window has its width (resizeEvent).
-    SetHeaderHeight(70);
+    KVWidgets::Identify(this, u"TViewCopiaSaldoAnterior"_s, u"Copiar Saldo Anterior"_s, {520, 230});
+    // The header grows to the text once the window has its width (resizeEvent).
+    auto *form = DialogoComCabecalho::Area<QFormLayout>(
+        this, 70, {12, 12, 12, 8},
+        u"Esta rotina irá copiar os saldos finais das contas do Trimestre Anterior para os saldos iniciais "
+        u"das contas do Trimestre Corrente.<br><br><b>Atenção:</b>Os valores dos Saldos Iniciais serão "
+        u"substituídos permanentemente."_s);
     m_trimestreID = QuadroValor::TrimestreAtual();
-    auto *form = new QFormLayout(ClientArea());
-    form->setContentsMargins(12, 12, 12, 8);
-    m_cbTrimestre = new QComboBox(ClientArea());
-    m_cbTrimestre->setObjectName(u"cbTrimestre"_s);
+    m_cbTrimestre = KVWidgets::Named(new QComboBox(ClientArea()), u"cbTrimestre"_s);
     m_cbTrimestre->setMinimumWidth(110);
     form->addRow(u"Trimestre"_s, m_cbTrimestre);
     m_btnOK->setText(u"Copiar"_s);

@@ -3,6 +3,7 @@
 #include "entities/ui/lookup/foltra_pesquisa.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,31 +14,23 @@ using namespace Qt::StringLiterals;
 
 TFrmDePara::TFrmDePara(QWidget *parent) : TKVfrmDialog(parent)
 {
-    setObjectName(u"TFrmDePara"_s);
-    setWindowTitle(u"Conta de-para (SPC x ANS)"_s);
-    resize(560, 220);
+    KVWidgets::Identify(this, u"TFrmDePara"_s, u"Conta de-para (SPC x ANS)"_s, {560, 220});
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(12, 12, 12, 8);
-    m_edtContaSPC = new QLineEdit(ClientArea());
-    m_edtContaSPC->setObjectName(u"edtContaSPC"_s);
+    m_edtContaSPC = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtContaSPC"_s);
     m_edtContaSPC->setMaxLength(20);
     m_edtContaSPC->setMaximumWidth(140);
-    m_edtDescricaoSPC = new QLineEdit(ClientArea());
-    m_edtDescricaoSPC->setObjectName(u"edtDescricaoSPC"_s);
+    m_edtDescricaoSPC = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtDescricaoSPC"_s);
     m_edtDescricaoSPC->setMaxLength(100);
-    m_edtContaANS = new QLineEdit(ClientArea());
-    m_edtContaANS->setObjectName(u"edtContaANS"_s);
+    m_edtContaANS = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtContaANS"_s);
     m_edtContaANS->setMaxLength(20);
     m_edtContaANS->setMaximumWidth(100);
-    m_btnPesquisarANS = new QToolButton(ClientArea());
-    m_btnPesquisarANS->setObjectName(u"btnPesquisarANS"_s);
-    m_btnPesquisarANS->setText(u"..."_s);
+    m_btnPesquisarANS = KVWidgets::LookupButton(ClientArea(), u"btnPesquisarANS"_s);
     auto *linhaANS = new QHBoxLayout();
     linhaANS->addWidget(m_edtContaANS);
     linhaANS->addWidget(m_btnPesquisarANS);
     linhaANS->addStretch(1);
-    m_edtDescricaoANS = new QLineEdit(ClientArea());
-    m_edtDescricaoANS->setObjectName(u"edtDescricaoANS"_s);
+    m_edtDescricaoANS = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtDescricaoANS"_s);
     m_edtDescricaoANS->setReadOnly(true);
     m_edtDescricaoANS->setFocusPolicy(Qt::NoFocus);
     form->addRow(u"Conta SPC"_s, m_edtContaSPC);

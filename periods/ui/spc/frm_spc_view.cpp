@@ -3,6 +3,7 @@
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
 #include "framework/ui/kv_grid_view.h"
+#include "framework/ui/kv_widgets.h"
 #include "periods/ui/spc/frm_de_para.h"
 #include "framework/system/diops_view_names.h"
 
@@ -31,8 +32,7 @@ TFrmSPCView::TFrmSPCView(QWidget *parent) : TKVfrmForm(parent)
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    m_barTools = new QToolBar(this);
-    m_barTools->setObjectName(u"barTools"_s);
+    m_barTools = KVWidgets::Named(new QToolBar(this), u"barTools"_s);
     m_barTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_alIncluir = m_barTools->addAction(u"Incluir Conta..."_s, this, [this] { alIncluirExecute(); });
     m_alEditar = m_barTools->addAction(u"Editar Conta..."_s, this, [this] { alEditarExecute(); });
@@ -47,8 +47,7 @@ TFrmSPCView::TFrmSPCView(QWidget *parent) : TKVfrmForm(parent)
     m_alLocalizar->setObjectName(u"alLocalizar"_s);
     m_alDeParaModelo->setObjectName(u"alDeParaModelo"_s);
     root->addWidget(m_barTools);
-    m_cxGrid = new TKVGridView(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new TKVGridView(this), u"cxGrid"_s);
     m_modelo = new QStandardItemModel(0, 3, this);
     m_modelo->setHorizontalHeaderLabels({u"id_conta_spc"_s, u"id_conta_ans"_s, u"descricao_spc"_s});
     m_cxGrid->SetDataModel(m_modelo);

@@ -12,6 +12,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "framework/ui/kv_windows_widgets.h"
 #include "reports/base/cabecalho_relatorio.h"
 #include "reports/base/rpt_report.h"
@@ -90,13 +91,13 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(6);
 
-    m_pnHeader = new QWidget(this);
-    m_pnHeader->setObjectName(u"pnHeader"_s);
+    m_pnHeader = KVWidgets::Named(new QWidget(this), u"pnHeader"_s);
     TKVUI::SetPanelColor(m_pnHeader, Qt::white);
     auto *cabecalho = new QHBoxLayout(m_pnHeader);
     auto *textos = new QVBoxLayout;
-    m_lblTitulo = new QLabel(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a validação."_s, m_pnHeader);
-    m_lblTitulo->setObjectName(u"lblTitulo"_s);
+    m_lblTitulo = KVWidgets::Named(
+        new QLabel(u"Abaixo você tem uma lista com possíveis problemas encontrados durante a validação."_s, m_pnHeader),
+        u"lblTitulo"_s);
     QFont negrito = m_lblTitulo->font();
     negrito.setBold(true);
     m_lblTitulo->setFont(negrito);
@@ -108,8 +109,7 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     textos->addWidget(m_lblTitulo);
     textos->addWidget(m_lblDescricao);
     cabecalho->addLayout(textos, 1);
-    m_imgValidaDados = new QLabel(m_pnHeader);
-    m_imgValidaDados->setObjectName(u"imgValidaDados"_s);
+    m_imgValidaDados = KVWidgets::Named(new QLabel(m_pnHeader), u"imgValidaDados"_s);
     KVRes::PrepareImage(m_imgValidaDados);
     m_imgValidaDados->setFixedSize(40, 40);
     cabecalho->addWidget(m_imgValidaDados);
@@ -117,15 +117,11 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
 
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(8, 0, 8, 0);
-    m_gbVisualizar = new QGroupBox(u" Visualizar "_s, this);
-    m_gbVisualizar->setObjectName(u"gbVisualizar"_s);
+    m_gbVisualizar = KVWidgets::Named(new QGroupBox(u" Visualizar "_s, this), u"gbVisualizar"_s);
     auto *filtros = new QHBoxLayout(m_gbVisualizar);
-    m_rdgTudo = new QRadioButton(u"Tudo"_s, m_gbVisualizar);
-    m_rdgTudo->setObjectName(u"rdgTudo"_s);
-    m_rdgErro = new QRadioButton(u"Somente Erros"_s, m_gbVisualizar);
-    m_rdgErro->setObjectName(u"rdgErro"_s);
-    m_rdgAviso = new QRadioButton(u"Somente Avisos"_s, m_gbVisualizar);
-    m_rdgAviso->setObjectName(u"rdgAviso"_s);
+    m_rdgTudo = KVWidgets::Named(new QRadioButton(u"Tudo"_s, m_gbVisualizar), u"rdgTudo"_s);
+    m_rdgErro = KVWidgets::Named(new QRadioButton(u"Somente Erros"_s, m_gbVisualizar), u"rdgErro"_s);
+    m_rdgAviso = KVWidgets::Named(new QRadioButton(u"Somente Avisos"_s, m_gbVisualizar), u"rdgAviso"_s);
     m_rdgTudo->setChecked(true);
     m_rdgErro->setEnabled(false);
     m_rdgAviso->setEnabled(false);
@@ -139,14 +135,12 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     filtros->addStretch(1);
     corpo->addWidget(m_gbVisualizar);
 
-    m_cxGridValida = new TKVGridView(this);
-    m_cxGridValida->setObjectName(u"cxGridValida"_s);
+    m_cxGridValida = KVWidgets::Named(new TKVGridView(this), u"cxGridValida"_s);
     m_modelo = new TKVDataSetModel(this);
     m_cxGridValida->SetDataModel(m_modelo);
     m_cxGridValida->installEventFilter(this);
     corpo->addWidget(m_cxGridValida, 1);
-    m_mmErro = new QPlainTextEdit(this);
-    m_mmErro->setObjectName(u"mmErro"_s);
+    m_mmErro = KVWidgets::Named(new QPlainTextEdit(this), u"mmErro"_s);
     m_mmErro->setReadOnly(true);
     m_mmErro->setFixedHeight(90);
     corpo->addWidget(m_mmErro);
@@ -154,20 +148,16 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
 
     auto *rodape = new QHBoxLayout;
     rodape->setContentsMargins(8, 0, 8, 0);
-    m_btnPrint = new QPushButton(u"Imprimir"_s, this);
-    m_btnPrint->setObjectName(u"btnPrint"_s);
+    m_btnPrint = KVWidgets::Named(new QPushButton(u"Imprimir"_s, this), u"btnPrint"_s);
     rodape->addWidget(m_btnPrint);
     rodape->addStretch(1);
-    m_btnValidar = new QPushButton(u"&Validar"_s, this);
-    m_btnValidar->setObjectName(u"btnValidar"_s);
-    m_btnFechar = new QPushButton(u"&Cancelar"_s, this);
-    m_btnFechar->setObjectName(u"btnFechar"_s);
+    m_btnValidar = KVWidgets::Named(new QPushButton(u"&Validar"_s, this), u"btnValidar"_s);
+    m_btnFechar = KVWidgets::Named(new QPushButton(u"&Cancelar"_s, this), u"btnFechar"_s);
     rodape->addWidget(m_btnValidar);
     rodape->addWidget(m_btnFechar);
     root->addLayout(rodape);
 
-    m_dxStatusBar = new QStatusBar(this);
-    m_dxStatusBar->setObjectName(u"dxStatusBar"_s);
+    m_dxStatusBar = KVWidgets::Named(new QStatusBar(this), u"dxStatusBar"_s);
     m_dxStatusBar->setSizeGripEnabled(false);
     // Panels 0 and 2 carry the picture of their kind before their caption.
     const auto painelComFigura = [this](QLabel *&figura, QLabel *&legenda, const QString &texto) {
@@ -185,13 +175,11 @@ TValidaDadosView::TValidaDadosView(const QString &caption, QWidget *parent) : TK
     QWidget *painelErros = painelComFigura(m_imgErros, m_pnErros, u"Erros:"_s);
     m_imgErros->setObjectName(u"imgErros"_s);
     m_pnErros->setObjectName(u"pnErros"_s);
-    m_pnQtdErros = new QLabel(textoContador(0), m_dxStatusBar);
-    m_pnQtdErros->setObjectName(u"pnQtdErros"_s);
+    m_pnQtdErros = KVWidgets::Named(new QLabel(textoContador(0), m_dxStatusBar), u"pnQtdErros"_s);
     QWidget *painelAvisos = painelComFigura(m_imgAvisos, m_pnAvisos, u"Avisos:"_s);
     m_imgAvisos->setObjectName(u"imgAvisos"_s);
     m_pnAvisos->setObjectName(u"pnAvisos"_s);
-    m_pnQtdAvisos = new QLabel(textoContador(0), m_dxStatusBar);
-    m_pnQtdAvisos->setObjectName(u"pnQtdAvisos"_s);
+    m_pnQtdAvisos = KVWidgets::Named(new QLabel(textoContador(0), m_dxStatusBar), u"pnQtdAvisos"_s);
     for (QLabel *contador : {m_pnQtdErros, m_pnQtdAvisos}) {
         TKVUI::SetPanelColor(contador, QColor(0xC0, 0xC0, 0xC0));
         contador->setMinimumWidth(60);
@@ -441,8 +429,7 @@ void TValidaDadosView::manterLista(int linhaAtual)
     // A plain window holds the list, placed by the window manager: a window the program
     // placed itself (a dialog centres itself) left beside the main window kept the
     // modal dialogs opened after it from drawing their contents.
-    auto *janela = new QWidget(nullptr, Qt::Window);
-    janela->setObjectName(objectName() + u"Janela"_s);
+    auto *janela = KVWidgets::Named(new QWidget(nullptr, Qt::Window), objectName() + u"Janela"_s);
     janela->setWindowTitle(windowTitle());
     janela->setWindowIcon(windowIcon());
     janela->setAttribute(Qt::WA_DeleteOnClose);
