@@ -32,6 +32,21 @@ TKVCurrency FromVariant(const QVariant &value, int decimals)
     return exact.RoundTo(decimals);
 }
 
+QString ToText(const TKVCurrency &value)
+{
+    QString text = value.ToDecimalText(4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QVariant ToParam(const TKVCurrency &value, int decimals)
+{
+    return value.ToDecimalText(decimals);
+}
+
 TKVCurrency DoTrimestre(const QStringList &sql, const QList<QPair<QString, QVariant>> &params, const QString &column,
                         const QString &action)
 {

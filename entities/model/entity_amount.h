@@ -14,6 +14,14 @@ namespace KVEntityAmount {
 // halves to even). Raises EKVError for text that is not a number.
 TKVCurrency FromVariant(const QVariant &value, int decimals = 2);
 
+// The shortest exact decimal text of an amount ("1234.5", "0", "-0.05"): the form in
+// which queries give NUMERIC columns and in which a model keeps its amounts.
+QString ToText(const TKVCurrency &value);
+
+// The value bound to a NUMERIC column of that scale: the amount rounded exactly to it
+// (halves to even) as decimal text, which the driver stores as written.
+QVariant ToParam(const TKVCurrency &value, int decimals = 2);
+
 // The column of the first row sql finds in the current quarter (the operator and
 // quarter bound as :pid_operadora and :pid_trimestre, then params); 0 when none.
 TKVCurrency DoTrimestre(const QStringList &sql, const QList<QPair<QString, QVariant>> &params, const QString &column,

@@ -12,8 +12,14 @@
 // left out of INSERT and of the SET list of UPDATE).
 enum class TIDGenerator { None = 0, IdentityOrSequence = 1 };
 
-// Property types a model may carry ("string", "integer", "double", "boolean", "tdate").
-enum class TKVPropertyKind { String, Integer, Double, Boolean, Date };
+// Property types a model may carry ("string", "integer", "double", "boolean", "tdate",
+// "currency"). Currency is an exact amount (TKVCurrency) of a NUMERIC column of scale
+// KVAmountColumnDecimals; Double stays for binary numbers (whole quantities and keys of
+// BIGINT or DOUBLE PRECISION columns).
+enum class TKVPropertyKind { String, Integer, Double, Boolean, Date, Currency };
+
+// The scale of every NUMERIC column a model maps: amounts are bound rounded to it.
+inline constexpr int KVAmountColumnDecimals = 2;
 
 // Field types of a field description are the framework's field types.
 using TKVFieldKind = TKVFieldType;

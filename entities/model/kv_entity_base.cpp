@@ -1,5 +1,6 @@
 #include "entities/model/kv_entity_base.h"
 
+#include "entities/model/entity_amount.h"
 #include "framework/data/kv_data_dataset.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
@@ -32,6 +33,7 @@ QVariant TKVTableModel::EmptyValue(TKVPropertyKind kind)
     case TKVPropertyKind::Double: return QVariant(0.0);
     case TKVPropertyKind::Boolean: return QVariant(false);
     case TKVPropertyKind::Date: return QVariant(QDate());
+    case TKVPropertyKind::Currency: return QVariant(QStringLiteral("0"));
     }
     return QVariant();
 }
@@ -64,6 +66,10 @@ QVariant TKVTableModel::Convert(TKVPropertyKind kind, const QVariant &v)
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         return QVariant(IsEmptyDate(d) ? QDate() : d);
     }
+    case TKVPropertyKind::Currency:
+        // Exact decimal text from the engine, an amount's text or a number (by its
+        // shortest decimal), kept to the type's four decimals.
+        return QVariant(KVEntityAmount::ToText(KVEntityAmount::FromVariant(v, 4)));
     }
     return QVariant();
 }
@@ -87,6 +93,26 @@ QVariant TKVTableModel::Value(const QString &name) const
 void TKVTableModel::SetValue(const QString &name, const QVariant &value)
 {
     SetValueAt(indexOrRaise(name), value);
+}
+
+void TKVTableModel::SetValue(const QString &name, const TKVCurrency &value)
+{
+    SetValueAt(indexOrRaise(name), KVEntityAmount::ToText(value));
+}
+
+double TKVTableModel::AsDouble(const QString &name) const
+{
+    const int i = indexOrRaise(name);
+    if (m_description->Properties.at(static_cast<size_t>(i)).Kind == TKVPropertyKind::Currency)
+        throw EKVError(QStringLiteral("A propriedade %1 da classe %2 é um valor exato: leia-a com AsCurrency.")
+                           .arg(name, m_description->ModelClass.isEmpty() ? m_description->TableName
+                                                                          : m_description->ModelClass));
+    return m_values[static_cast<size_t>(i)].toDouble();
+}
+
+TKVCurrency TKVTableModel::AsCurrency(const QString &name) const
+{
+    return KVEntityAmount::FromVariant(Value(name), 4);
 }
 
 bool TKVTableModel::HasProperty(const QString &name) const
@@ -160,6 +186,7 @@ QString TKVTableModel::KindName(TKVPropertyKind kind)
     case TKVPropertyKind::Double: return QStringLiteral("double");
     case TKVPropertyKind::Boolean: return QStringLiteral("boolean");
     case TKVPropertyKind::Date: return QStringLiteral("tdate");
+    case TKVPropertyKind::Currency: return QStringLiteral("currency");
     }
     return QString();
 }

@@ -13,6 +13,7 @@
 #include "entities/model/kv_entity_mananger.h"
 #include "framework/data/kv_entity.h"
 #include "framework/data/kv_windows_alert_list.h"
+#include "framework/system/kv_system_currency.h"
 
 #include <QDate>
 #include <QVariant>
@@ -33,20 +34,26 @@ public:
     const TKVTableDescription &TableDescription() const { return *m_description; }
 
     // Property values by name (trimmed, case ignored). An unknown name raises EKVError.
-    // Strings are never null; an empty date is a null QDate (also 30/12/1899).
+    // Strings are never null; an empty date is a null QDate (also 30/12/1899); an amount
+    // (Currency) is its exact decimal text ("1234.5", "0").
     QVariant Value(const QString &name) const;
     void SetValue(const QString &name, const QVariant &value);
+    // An amount kept exactly (to the type's four decimals).
+    void SetValue(const QString &name, const TKVCurrency &value);
     bool HasProperty(const QString &name) const;
     QString AsString(const QString &name) const { return Value(name).toString(); }
     int AsInteger(const QString &name) const { return Value(name).toInt(); }
-    double AsDouble(const QString &name) const { return Value(name).toDouble(); }
+    // A binary number; an amount (Currency) raises EKVError: it is read with AsCurrency.
+    double AsDouble(const QString &name) const;
+    // The exact amount; a number of another kind by its shortest decimal.
+    TKVCurrency AsCurrency(const QString &name) const;
     bool AsBoolean(const QString &name) const { return Value(name).toBool(); }
     QDate AsDate(const QString &name) const { return Value(name).toDate(); }
 
     int PropertyCount() const { return static_cast<int>(m_values.size()); }
     const QVariant &ValueAt(int index) const { return m_values.at(static_cast<size_t>(index)); }
     void SetValueAt(int index, const QVariant &value);
-    // Every property back to its empty value ('' / 0 / 0.0 / false / empty date).
+    // Every property back to its empty value ('' / 0 / 0.0 / false / empty date / "0").
     void Clear();
 
     // Field descriptions in field-list order (built from the table description).
@@ -58,7 +65,7 @@ public:
     // a property without a field keeps its value, a null field gives the empty value.
     void GetValuesFromDataset(const TKVDataSet &dataset) override;
     // Writes the properties into the record's writable fields of the same names
-    // (Booleans as "S"/"N", an empty date as null).
+    // (Booleans as "S"/"N", an empty date as null, an amount as its decimal text).
     void SetValuesToDataset(TKVDataSet &dataset) const override;
 
     // The property kind's name as the framework's property list writes it.

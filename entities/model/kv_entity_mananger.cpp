@@ -1,5 +1,6 @@
 #include "entities/model/kv_entity_mananger.h"
 
+#include "entities/model/entity_amount.h"
 #include "entities/model/kv_entity_base.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
@@ -47,6 +48,8 @@ struct TStatement {
         }
         case TKVPropertyKind::Integer: return QVariant(value.toInt());
         case TKVPropertyKind::Double: return QVariant(value.toDouble());
+        case TKVPropertyKind::Currency:
+            return KVEntityAmount::ToParam(KVEntityAmount::FromVariant(value, 4), KVAmountColumnDecimals);
         case TKVPropertyKind::String: return QVariant(value.toString());
         }
         return value;

@@ -37,7 +37,7 @@ bool TAtivo_ImobiliarioBLL::IsValid(TAtivo_ImobiliarioModel &model, bool isInser
     if (redePropria != u"S"_s && redePropria != u"N"_s)
         m_alerts.AddError(u"Rede Própria inválida."_s);
 
-    if (model.AsDouble(u"valor_contabil"_s) == 0.0)
+    if (model.AsCurrency(u"valor_contabil"_s).IsZero())
         m_alerts.AddError(u"O Valor Contábil não foi informado."_s);
 
     if (trimestre >= u"201601"_s && KVString::Empty(model.AsString(u"Assistencial"_s)))

@@ -51,12 +51,11 @@ bool TAtivo_InvestimentoBLL::ValidaCodigoAtivo(const QString &CodigoAtivo)
     return true;
 }
 
-bool TAtivo_InvestimentoBLL::ValidarValorCalculado(double valor, double valorCalculado)
+bool TAtivo_InvestimentoBLL::ValidarValorCalculado(const TKVCurrency &valor, const TKVCurrency &valorCalculado)
 {
-    // Both amounts are shown in cents, so they are compared in cents: the product of
-    // quantity and price carries binary noise below that.
-    const TKVCurrency contabil = TKVCurrency::FromDouble(valor).RoundTo(2);
-    const TKVCurrency calculado = TKVCurrency::FromDouble(valorCalculado).RoundTo(2);
+    // Both amounts are shown in cents, so they are compared in cents.
+    const TKVCurrency contabil = valor.RoundTo(2);
+    const TKVCurrency calculado = valorCalculado.RoundTo(2);
     if (contabil.IsZero() || contabil == calculado)
         return true;
     m_alerts.AddWarning(u"O valor calculado R$"_s + calculado.ToString(2, true) +
@@ -122,9 +121,9 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
         m_alerts.AddError(u"A data de Emissão está maior que a Data de Vencimento."_s);
     if (custodia != u"OUTROS"_s && tipoBem == 0)
         m_alerts.AddError(u"O Tipo do Bem não foi informado."_s);
-    if (Model.AsDouble(u"preco_unitario"_s) == 0.0)
+    if (Model.AsCurrency(u"preco_unitario"_s).IsZero())
         m_alerts.AddError(u"O Preço Unitário não foi informado."_s);
-    if (Model.AsDouble(u"valor_contabil"_s) == 0.0)
+    if (Model.AsCurrency(u"valor_contabil"_s).IsZero())
         m_alerts.AddError(u"O Valor Contábil não foi informado."_s);
 
     // This quarter test is numeric (a quarter that is no number is below it).
@@ -134,7 +133,7 @@ bool TAtivo_InvestimentoBLL::IsValid(TAtivo_InvestimentoModel &Model, bool isIns
             m_alerts.AddError(u"O campo Data Emissão é obrigatório"_s);
         if (TKVTableModel::IsEmptyDate(vencimento))
             m_alerts.AddError(u"O campo Data Vencimento é obrigatório"_s);
-        if (Model.AsDouble(u"quantidade"_s) == 0.0)
+        if (Model.AsCurrency(u"quantidade"_s).IsZero())
             m_alerts.AddError(u"A quantidade deve ser maior que zero"_s);
         if (outros && tipoBem != 0)
             m_alerts.AddError(u"Não deve ser informado o tipo do bem quando a custódia for 'OUTROS'"_s);

@@ -1,6 +1,7 @@
 #pragma once
 // The operator's investment guarantee assets of a quarter (Ativo_Investimento).
 #include "entities/quadros/ativo_investimento_base_entity.h"
+#include "framework/system/kv_system_currency.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ public:
     bool ValidaCodigoAtivo(const QString &CodigoAtivo);
     // True when the book value is 0 or equals the calculated one (both in cents);
     // otherwise adds a warning with both values and returns false.
-    bool ValidarValorCalculado(double valor, double valorCalculado);
+    bool ValidarValorCalculado(const TKVCurrency &valor, const TKVCurrency &valorCalculado);
     // Appends the custody systems ("C" or empty) and then "OUTROS" ("O" or empty).
     void CarregarListaCustodia(QStringList &sl, const QString &TipoCustodia);
 };

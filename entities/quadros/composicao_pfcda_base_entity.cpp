@@ -20,8 +20,8 @@ const TKVTableDescription &ComposicaoPFCDATable::Description() {
             P::Of(u"Identificador"_s, K::String),
             P::Of(u"PartFundo"_s, K::String),
             P::Of(u"ProgramaFundo"_s, K::String),
-            P::Of(u"SaldoCredor"_s, K::Double),
-            P::Of(u"SaldoDevedor"_s, K::Double),
+            P::Of(u"SaldoCredor"_s, K::Currency),
+            P::Of(u"SaldoDevedor"_s, K::Currency),
         };
         t.Fields = {
             {u"ComposicaoPFCDAID"_s, F::ftInteger, 0, 0, u"ComposicaoPFCDAID"_s, 17, u"ComposicaoPFCDAID"_s, QString(), false},

@@ -22,7 +22,7 @@ const TKVTableDescription &TContratoEntity::Description() {
             P::Of(u"REgistroAns"_s, K::String).InColumn(u"registro_ans"_s),
             P::Of(u"TipoContrato"_s, K::String).InColumn(u"tipo_contrato"_s),
             P::Of(u"QuantidadeVida"_s, K::Integer).InColumn(u"quantidade_vida"_s),
-            P::Of(u"Valor"_s, K::Double).InColumn(u"valor"_s),
+            P::Of(u"Valor"_s, K::Currency).InColumn(u"valor"_s),
         };
         t.Fields = {
             {u"ContratoId"_s, F::ftBigInt, 0, 0, u"ContratoId"_s, 10, u"ContratoId"_s, QString(), false},

@@ -8,9 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The exact decimal text of a value kept as a double in the entity.
-QVariant valorParam(double valor) { return TKVCurrency::FromDouble(valor).ToDecimalText(2); }
-
 void bindColunas(TKVQuery &q, const TContratoEntity &e)
 {
     q.SetParam(u"pid_operadora"_s, e.AsString(u"IdOperadora"_s));
@@ -18,7 +15,7 @@ void bindColunas(TKVQuery &q, const TContratoEntity &e)
     q.SetParam(u"pregistro_ans"_s, e.AsString(u"REgistroAns"_s));
     q.SetParam(u"ptipo_contrato"_s, e.AsString(u"TipoContrato"_s));
     q.SetParam(u"pquantidade_vida"_s, e.AsInteger(u"QuantidadeVida"_s));
-    q.SetParam(u"pvalor"_s, valorParam(e.AsDouble(u"Valor"_s)));
+    q.SetParam(u"pvalor"_s, KVEntityAmount::ToParam(e.AsCurrency(u"Valor"_s)));
 }
 
 } // namespace
@@ -37,7 +34,7 @@ std::unique_ptr<TContratoEntity> TContratoDAO::GetById(qint64 id)
     entity->SetValue(u"REgistroAns"_s, q->FieldByName(u"registro_ans"_s).toString());
     entity->SetValue(u"TipoContrato"_s, q->FieldByName(u"tipo_contrato"_s).toString());
     entity->SetValue(u"QuantidadeVida"_s, q->FieldByName(u"quantidade_vida"_s).toInt());
-    entity->SetValue(u"Valor"_s, KVEntityAmount::FromVariant(q->FieldByName(u"valor"_s)).ToDouble());
+    entity->SetValue(u"Valor"_s, KVEntityAmount::FromVariant(q->FieldByName(u"valor"_s)));
     return entity;
 }
 

@@ -19,7 +19,7 @@ const TKVTableDescription &TContrato_EstipuladoModel::Description() {
             P::Of(u"Id_operadora"_s, K::String).MustFill(),
             P::Of(u"Id_trimestre"_s, K::String).MustFill(),
             P::Of(u"id_operadora_ANS"_s, K::String).MustFill(),
-            P::Of(u"Total"_s, K::Double).ZeroDefault(),
+            P::Of(u"Total"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"Id_operadora"_s, F::ftString, 6, 0, u""_s, 6, u""_s, u"#####-#;0; "_s, false},

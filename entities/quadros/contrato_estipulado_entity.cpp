@@ -22,7 +22,7 @@ bool TContrato_EstipuladoBLL::IsValid(TContrato_EstipuladoModel &model, bool isI
 {
     Q_UNUSED(isInserting);
     ApontamentoOperadora::Validar(KVString::Trim(model.AsString(u"id_operadora_ANS"_s)), m_alerts);
-    if (model.AsDouble(u"Total"_s) == 0.0)
+    if (model.AsCurrency(u"Total"_s).IsZero())
         m_alerts.AddError(u"O Valor do Saldo a receber não foi informado."_s);
     return m_alerts.Count() == 0;
 }

@@ -20,7 +20,7 @@ const TKVTableDescription &TCorresponsabilidadeModel::Description() {
             P::Of(u"id_trimestre"_s, K::String).MustFill(),
             P::Of(u"Tipo"_s, K::String).MustFill(),
             P::Of(u"id_operadora_ANS"_s, K::String).MustFill(),
-            P::Of(u"Saldo"_s, K::Double).ZeroDefault(),
+            P::Of(u"Saldo"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s, QString(), false},

@@ -24,7 +24,7 @@ bool TCorresponsabilidadeBLL::IsValid(TCorresponsabilidadeModel &model, bool isI
 {
     Q_UNUSED(isInserting);
     ApontamentoOperadora::Validar(KVString::Trim(model.AsString(u"id_operadora_ANS"_s)), m_alerts);
-    if (model.AsDouble(u"Saldo"_s) == 0.0)
+    if (model.AsCurrency(u"Saldo"_s).IsZero())
         m_alerts.AddError(u"O Valor do Saldo não foi informado."_s);
     return m_alerts.Count() == 0;
 }

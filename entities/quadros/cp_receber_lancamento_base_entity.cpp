@@ -20,10 +20,10 @@ const TKVTableDescription &TCPReceberLancamentoModel::Description() {
             P::Of(u"CPReceberID"_s, K::Double),
             P::Of(u"AnoMes"_s, K::String),
             P::Of(u"Identificador"_s, K::String),
-            P::Of(u"ContraprestacaoIndividual"_s, K::Double),
-            P::Of(u"ContraprestacaoColetivo"_s, K::Double),
-            P::Of(u"ProvisionadoIndividual"_s, K::Double),
-            P::Of(u"ProvisionadoColetivo"_s, K::Double),
+            P::Of(u"ContraprestacaoIndividual"_s, K::Currency),
+            P::Of(u"ContraprestacaoColetivo"_s, K::Currency),
+            P::Of(u"ProvisionadoIndividual"_s, K::Currency),
+            P::Of(u"ProvisionadoColetivo"_s, K::Currency),
         };
         t.Fields = {
             {u"CPReceberLancamentoID"_s, F::ftBigInt, 0, 0, u"CPReceberLancamentoID"_s, 21, u"CPReceberLancamentoID"_s, QString(), true},

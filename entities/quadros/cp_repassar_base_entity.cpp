@@ -21,9 +21,9 @@ const TKVTableDescription &TCPRepassarModel::Description() {
             P::Of(u"TrimestreID"_s, K::String).ModelOnly(),
             P::Of(u"Descricao"_s, K::String).ModelOnly(),
             P::Of(u"Identificador"_s, K::String),
-            P::Of(u"ValorMes1"_s, K::Double).ModelOnly(),
-            P::Of(u"ValorMes2"_s, K::Double).ModelOnly(),
-            P::Of(u"valorMes3"_s, K::Double).ModelOnly(),
+            P::Of(u"ValorMes1"_s, K::Currency).ModelOnly(),
+            P::Of(u"ValorMes2"_s, K::Currency).ModelOnly(),
+            P::Of(u"valorMes3"_s, K::Currency).ModelOnly(),
         };
         t.Fields = {
             {u"CPRepassarID"_s, F::ftBigInt, 0, 0, u"ContraprestacaoRepassarID"_s, 25, u"CPRepassarID"_s, QString(), true},

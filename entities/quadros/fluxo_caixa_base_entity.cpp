@@ -21,10 +21,10 @@ const TKVTableDescription &TFluxo_CaixaModel::Description() {
             P::Of(u"id_identificador"_s, K::String).MustFill(),
             P::Of(u"id_sequencia"_s, K::String),
             P::Of(u"descricao"_s, K::String),
-            P::Of(u"valor"_s, K::Double).ZeroDefault(),
-            P::Of(u"Valor_Mes1"_s, K::Double).ZeroDefault(),
-            P::Of(u"Valor_Mes2"_s, K::Double).ZeroDefault(),
-            P::Of(u"Valor_Mes3"_s, K::Double).ZeroDefault(),
+            P::Of(u"valor"_s, K::Currency).ZeroDefault(),
+            P::Of(u"Valor_Mes1"_s, K::Currency).ZeroDefault(),
+            P::Of(u"Valor_Mes2"_s, K::Currency).ZeroDefault(),
+            P::Of(u"Valor_Mes3"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},

@@ -173,11 +173,6 @@ TKVCurrency TFluxo_CaixaBLL::TrocarSinalPelaDescricao(const QString &descricao, 
     return result.RoundTo(2);
 }
 
-double TFluxo_CaixaBLL::TrocarSinalPelaDescricao(const QString &descricao, double valor)
-{
-    return TrocarSinalPelaDescricao(descricao, TKVCurrency::FromDouble(valor)).ToDouble();
-}
-
 void TFluxo_CaixaBLL::TotalizarPelosMensais()
 {
     struct Row {

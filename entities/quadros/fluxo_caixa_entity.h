@@ -24,7 +24,6 @@ class TFluxo_CaixaBLL : public TFluxo_CaixaBaseBLL {
 public:
     // The value with the sign the description demands ("(-)" anywhere: outflow,
     // otherwise inflow), rounded to two decimals (halves to even).
-    static double TrocarSinalPelaDescricao(const QString &descricao, double valor);
     static TKVCurrency TrocarSinalPelaDescricao(const QString &descricao, const TKVCurrency &valor);
     // Current operator and quarter: every line's valor becomes the sum of its months.
     void TotalizarPelosMensais();

@@ -30,7 +30,7 @@ TKVTableDescription Tabela(const QString &tableName, const QString &modelClass, 
     for (const TColunaValor &v : valores) {
         const QString nome = QString::fromUtf16(v.nome);
         const QString rotulo = QString::fromUtf16(v.rotulo);
-        t.Properties.push_back(P::Of(nome, K::Double).ZeroDefault());
+        t.Properties.push_back(P::Of(nome, K::Currency).ZeroDefault());
         t.Fields.push_back({nome, F::ftDecimal, 15, 2, rotulo, v.largura, rotulo, QString(), false});
     }
     return t;

@@ -23,7 +23,7 @@ const TKVTableDescription &TIntercambioModel::Description() {
             P::Of(u"operadora_ANS"_s, K::String).Labelled(u"OPS"_s),
             P::Of(u"cnpj"_s, K::String),
             P::Of(u"Id_operadora_ANS"_s, K::String).Labelled(u"Operadora"_s),
-            P::Of(u"Saldo"_s, K::Double).ZeroDefault(),
+            P::Of(u"Saldo"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s, QString(), false},

@@ -21,7 +21,7 @@ const TKVTableDescription &TIntercambio_EventualModel::Description() {
             P::Of(u"Tipo"_s, K::String).MustFill(),
             P::Of(u"registroOperadora"_s, K::String).MustFill(),
             P::Of(u"dataVencimento"_s, K::Date).MustFill(),
-            P::Of(u"saldoIntercambio"_s, K::Double).ZeroDefault(),
+            P::Of(u"saldoIntercambio"_s, K::Currency).ZeroDefault(),
             P::Of(u"tipoCobertura"_s, K::String),
             P::Of(u"ID"_s, K::Integer).ZeroDefault(),
         };

@@ -20,7 +20,7 @@ const TKVTableDescription &TLucro_PrejuizoModel::Description() {
             P::Of(u"id_identificador"_s, K::String).MustFill(),
             P::Of(u"id_sequencia"_s, K::String),
             P::Of(u"descricao"_s, K::String),
-            P::Of(u"valor"_s, K::Double).ZeroDefault(),
+            P::Of(u"valor"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"id_operadora"_s, F::ftString, 6, 0, u"Operadora"_s, 12, u"Operadora"_s, u"#####-#;0; "_s, false},

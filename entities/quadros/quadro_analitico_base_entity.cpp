@@ -21,12 +21,12 @@ const TKVTableDescription &TQuadroAnaliticoModel::Description() {
             P::Of(u"id_trimestre"_s, K::String),
             P::Of(u"Descricao"_s, K::String).ModelOnly(),
             P::Of(u"Identificador"_s, K::String).ModelOnly(),
-            P::Of(u"VLAdesaoContraprestacao"_s, K::Double),
-            P::Of(u"VLAdesaoCCedida"_s, K::Double),
-            P::Of(u"VLAdesaoEvento"_s, K::Double),
-            P::Of(u"VLEmpresarialContraprestacao"_s, K::Double),
-            P::Of(u"VLEmpresarialCCedida"_s, K::Double),
-            P::Of(u"VLEmpresarialEvento"_s, K::Double),
+            P::Of(u"VLAdesaoContraprestacao"_s, K::Currency),
+            P::Of(u"VLAdesaoCCedida"_s, K::Currency),
+            P::Of(u"VLAdesaoEvento"_s, K::Currency),
+            P::Of(u"VLEmpresarialContraprestacao"_s, K::Currency),
+            P::Of(u"VLEmpresarialCCedida"_s, K::Currency),
+            P::Of(u"VLEmpresarialEvento"_s, K::Currency),
         };
         t.Fields = {
             {u"QuadroAnaliticoID"_s, F::ftInteger, 0, 0, u"ID#"_s, 6, u"ID#"_s, u"#####-#;0; "_s, true},

@@ -17,8 +17,8 @@ const TKVTableDescription &SegregacaoCorrespTable::Description() {
             P::Of(u"SegregacaoCorrespID"_s, K::Integer),
             P::Of(u"ID_Operadora"_s, K::String),
             P::Of(u"ID_Trimestre"_s, K::String),
-            P::Of(u"DespesaESAvisado"_s, K::Double),
-            P::Of(u"PEONA"_s, K::Double),
+            P::Of(u"DespesaESAvisado"_s, K::Currency),
+            P::Of(u"PEONA"_s, K::Currency),
             P::Of(u"Codigo"_s, K::Integer),
         };
         t.Fields = {

@@ -20,7 +20,7 @@ const TKVTableDescription &TSolvencia_ParticipacaoModel::Description() {
             P::Of(u"id_trimestre"_s, K::String).MustFill(),
             P::Of(u"tipo_empresa"_s, K::String).MustFill(),
             P::Of(u"cpf_cnpj"_s, K::String).MustFill(),
-            P::Of(u"valor"_s, K::Double).ZeroDefault(),
+            P::Of(u"valor"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},

@@ -46,7 +46,7 @@ bool TSolvencia_ParticipacaoBLL::IsValid(TSolvencia_ParticipacaoModel &model, bo
         if (controladas.GetNomeControlada(cnpj).isEmpty())
             m_alerts.AddError(u"O CNPJ não consta no cadastro de Controladas / Coligadas."_s);
     }
-    if (model.AsDouble(u"valor"_s) == 0.0)
+    if (model.AsCurrency(u"valor"_s).IsZero())
         m_alerts.AddError(u"Não foi informado o Valor."_s);
     return m_alerts.Count() == 0;
 }

@@ -22,7 +22,7 @@ const TKVTableDescription &TSolvencia_PatrimonioModel::Description() {
             P::Of(u"id_identificador"_s, K::String),
             P::Of(u"id_sequencia"_s, K::String),
             P::Of(u"descricao"_s, K::String),
-            P::Of(u"valor"_s, K::Double),
+            P::Of(u"valor"_s, K::Currency),
         };
         t.Fields = {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), false},

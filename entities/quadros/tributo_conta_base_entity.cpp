@@ -20,10 +20,10 @@ const TKVTableDescription &TTributo_ContaModel::Description() {
             P::Of(u"Id_trimestre"_s, K::String).MustFill(),
             P::Of(u"Id_Conta"_s, K::String).MustFill(),
             P::Of(u"dtCompetencia"_s, K::Date),
-            P::Of(u"valorInicialTrim"_s, K::Double).ZeroDefault(),
-            P::Of(u"valorPagoTrim"_s, K::Double).ZeroDefault(),
-            P::Of(u"valorAtualMone"_s, K::Double).ZeroDefault(),
-            P::Of(u"valorSaldoFinalTrim"_s, K::Double).ZeroDefault(),
+            P::Of(u"valorInicialTrim"_s, K::Currency).ZeroDefault(),
+            P::Of(u"valorPagoTrim"_s, K::Currency).ZeroDefault(),
+            P::Of(u"valorAtualMone"_s, K::Currency).ZeroDefault(),
+            P::Of(u"valorSaldoFinalTrim"_s, K::Currency).ZeroDefault(),
         };
         t.Fields = {
             {u"Id_operadora"_s, F::ftString, 6, 0, u"Id_operadora"_s, 12, u"Id_operadora"_s, QString(), false},

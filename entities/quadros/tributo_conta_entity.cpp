@@ -76,7 +76,7 @@ bool TTributo_ContaBLL::IsValid(TTributo_ContaModel &model, bool isInserting)
                              KVDate::ToString(KVDate::FromQDate(fim)) + u")"_s);
     }
     for (const char16_t *campo : {u"valorSaldoFinalTrim", u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone"}) {
-        if (model.AsDouble(QString::fromUtf16(campo)) < 0) {
+        if (model.AsCurrency(QString::fromUtf16(campo)) < TKVCurrency()) {
             m_alerts.AddError(u"O Valor Saldo Final do Trimestre não pode ser negativo."_s);
             break;
         }

@@ -15,7 +15,7 @@ const TKVTableDescription &TAcionistaModel::Description() {
             P::Of(u"tipo_pessoa"_s, K::String),
             P::Of(u"nome"_s, K::String),
             P::Of(u"quantidade"_s, K::Double),
-            P::Of(u"percentual"_s, K::Double),
+            P::Of(u"percentual"_s, K::Currency),
         },
         {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},

@@ -76,7 +76,7 @@ bool TAcionistaBLL::IsValid(TAcionistaModel &model, bool isInserting)
     {
         TAcionista_Total total;
         total.DAL().GetAcionistaTotal(total.Model());
-        if (total.Model().AsString(u"Pulverizado"_s) == u"Sim"_s && model.AsDouble(u"percentual"_s) > 5)
+        if (total.Model().AsString(u"Pulverizado"_s) == u"Sim"_s && model.AsCurrency(u"percentual"_s) > TKVCurrency::FromInteger(5))
             m_alerts.AddError(u"Para pulverizado, quotista não pode ter mais que 5%."_s);
         // The quantity this shareholder already holds goes back to the remaining ones.
         TAcionistaDAL dal;

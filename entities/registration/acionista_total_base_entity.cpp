@@ -16,7 +16,7 @@ const TKVTableDescription &TAcionista_TotalModel::Description() {
             P::Of(u"quotas_total"_s, K::Double),
             P::Of(u"quotas_usadas"_s, K::Double),
             P::Of(u"quotas_restante"_s, K::Double),
-            P::Of(u"percentual_usado"_s, K::Double),
+            P::Of(u"percentual_usado"_s, K::Currency),
             P::Of(u"data_final_mandato"_s, K::Date),
             P::Of(u"Responsavel_Tecnico"_s, K::String),
             P::Of(u"Tipo"_s, K::String),

@@ -17,7 +17,7 @@ const TKVTableDescription &TControladaModel::Description() {
             P::Of(u"classificacao"_s, K::String),
             P::Of(u"quantidade_acoes"_s, K::Double),
             P::Of(u"total_acoes"_s, K::Double),
-            P::Of(u"percentual"_s, K::Double),
+            P::Of(u"percentual"_s, K::Currency),
         },
         {
             {u"id_operadora"_s, F::ftString, 6, 0, u"id_operadora"_s, 12, u"id_operadora"_s, QString(), true},

@@ -97,7 +97,7 @@ QStringList Validar(bool Novo, const QString &OperadoraANS, const TKVCurrency &T
     TContrato_Estipulado entidade;
     TContrato_EstipuladoModel &model = entidade.Model();
     model.SetValue(u"id_operadora_ANS"_s, registro);
-    model.SetValue(u"Total"_s, Total.ToDouble());
+    model.SetValue(u"Total"_s, Total);
     if (!entidade.BLL().IsValid(model, Novo))
         for (const auto &alerta : entidade.BLL().GetAlertList().GetAlertList())
             alertas << alerta->Text;

@@ -41,7 +41,7 @@ QString PerguntaExcluir(const TContratoEntity &Contrato)
     return u"Deseja excluir o contrato ?\n\nOperadora: %1\nTrimestre: %2\nQtd Vidas: %3\nValor: %4"_s.arg(
         Contrato.AsString(u"IdOperadora"_s), Contrato.AsString(u"IdTrimestre"_s),
         QString::number(Contrato.AsInteger(u"QuantidadeVida"_s)),
-        TKVCurrency::FromDouble(Contrato.AsDouble(u"Valor"_s)).ToString(2));
+        Contrato.AsCurrency(u"Valor"_s).ToString(2));
 }
 
 QStringList Validar(bool Novo, const TContratoEntity &Contrato)
@@ -60,7 +60,7 @@ QStringList Validar(bool Novo, const TContratoEntity &Contrato)
         alertas << u"O Registro ANS não foi informado."_s;
     if (Contrato.AsInteger(u"QuantidadeVida"_s) == 0)
         alertas << u"A Quantidade de Vidas não foi informada."_s;
-    if (TKVCurrency::FromDouble(Contrato.AsDouble(u"Valor"_s)).RoundTo(2).IsZero())
+    if (Contrato.AsCurrency(u"Valor"_s).RoundTo(2).IsZero())
         alertas << u"O Valor não foi informado."_s;
     return alertas;
 }

@@ -120,7 +120,7 @@ QStringList Validar(bool Novo, const QString &Tipo, const QString &OperadoraANS,
     TCorresponsabilidadeModel &model = entidade.Model();
     model.SetValue(u"Tipo"_s, Tipo);
     model.SetValue(u"id_operadora_ANS"_s, OperadoraANS);
-    model.SetValue(u"Saldo"_s, Saldo.ToDouble());
+    model.SetValue(u"Saldo"_s, Saldo);
     if (!entidade.BLL().IsValid(model, Novo))
         for (const auto &alerta : entidade.BLL().GetAlertList().GetAlertList())
             alertas << alerta->Text;

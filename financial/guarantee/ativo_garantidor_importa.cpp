@@ -348,7 +348,7 @@ void TAtivoGarantidorImporta::ValidarImobiliario()
         m.SetValue(u"id_rgi"_s, campos.at(0));
         m.SetValue(u"rede_propria"_s, primeiraLetraMaiuscula(campos.at(1)));
         m.SetValue(u"Assistencial"_s, campos.at(2).left(1));
-        m.SetValue(u"valor_contabil"_s, Numero(campos.at(3)).ToDouble());
+        m.SetValue(u"valor_contabil"_s, Numero(campos.at(3)));
         QList<QPair<QString, QString>> recusas;
         RecusarValor(u"Valor Contábil"_s, campos.at(3), recusas);
         ativo.BLL().GetAlertList().Clear();
@@ -379,9 +379,9 @@ void TAtivoGarantidorImporta::ValidarInvestimento()
         m.SetValue(u"data_vencimento"_s, Data(c.at(3)));
         m.SetValue(u"tipo"_s, c.at(4).left(20));
         m.SetValue(u"id_tipo_bem_investimento"_s, TipoBem(c.at(5)));
-        m.SetValue(u"preco_unitario"_s, Numero(c.at(6)).ToDouble());
-        m.SetValue(u"quantidade"_s, Quantidade(c.at(7)).ToDouble());
-        m.SetValue(u"valor_contabil"_s, Numero(c.at(8)).ToDouble());
+        m.SetValue(u"preco_unitario"_s, Numero(c.at(6)));
+        m.SetValue(u"quantidade"_s, Quantidade(c.at(7)));
+        m.SetValue(u"valor_contabil"_s, Numero(c.at(8)));
         m.SetValue(u"Emissor"_s, c.at(9).left(60));
         m.SetValue(u"CNPJEmissor"_s, c.at(10).left(14));
         QList<QPair<QString, QString>> recusas;

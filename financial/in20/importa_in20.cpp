@@ -1,5 +1,6 @@
 #include "financial/in20/importa_in20.h"
 
+#include "entities/model/entity_amount.h"
 #include "entities/quadros/quadro_valor.h"
 #include "entities/quadros/tributo_conta_entity.h"
 #include "financial/in20/tributo_saldo_entity.h"
@@ -238,10 +239,10 @@ void TImportaIN20::Salvar()
         q->SetParam(u"pid_trimestre"_s, trimestre);
         q->SetParam(u"pid_conta"_s, c.AsString(u"Id_Conta"_s));
         q->SetParam(u"pdt"_s, c.AsDate(u"dtCompetencia"_s));
-        q->SetParam(u"pinicial"_s, c.AsDouble(u"valorInicialTrim"_s));
-        q->SetParam(u"ppago"_s, c.AsDouble(u"valorPagoTrim"_s));
-        q->SetParam(u"patual"_s, c.AsDouble(u"valorAtualMone"_s));
-        q->SetParam(u"pfinal"_s, c.AsDouble(u"valorSaldoFinalTrim"_s));
+        q->SetParam(u"pinicial"_s, KVEntityAmount::ToParam(c.AsCurrency(u"valorInicialTrim"_s)));
+        q->SetParam(u"ppago"_s, KVEntityAmount::ToParam(c.AsCurrency(u"valorPagoTrim"_s)));
+        q->SetParam(u"patual"_s, KVEntityAmount::ToParam(c.AsCurrency(u"valorAtualMone"_s)));
+        q->SetParam(u"pfinal"_s, KVEntityAmount::ToParam(c.AsCurrency(u"valorSaldoFinalTrim"_s)));
         q->ExecSQL(u"gravar a conta de tributo"_s);
     }
     int sequencia = 0;

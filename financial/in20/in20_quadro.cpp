@@ -1,6 +1,7 @@
 #include "financial/in20/in20_quadro.h"
 
 #include "entities/accounting/plano_conta_periodo_entity.h"
+#include "entities/model/entity_amount.h"
 #include "entities/quadros/quadro_valor.h"
 #include "financial/in20/tributo_saldo_entity.h"
 #include "framework/data/kv_data.h"
@@ -81,8 +82,8 @@ std::optional<TSaldosBalancete> SaldosDoBalancete(const QString &conta)
     q->Open(u"ler os saldos do balancete"_s);
     if (q->Eof())
         return std::nullopt;
-    return TSaldosBalancete{q->FieldValue(0).toDouble(), q->FieldValue(1).toDouble(), q->FieldValue(2).toDouble(),
-                            q->FieldValue(3).toDouble()};
+    return TSaldosBalancete{QuadroValor::FromField(q->FieldValue(0)), QuadroValor::FromField(q->FieldValue(1)),
+                            QuadroValor::FromField(q->FieldValue(2)), QuadroValor::FromField(q->FieldValue(3))};
 }
 
 TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao)
@@ -93,20 +94,6 @@ TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCu
 TKVCurrency SaldoFinalConta(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao)
 {
     return SaldoFinalDiscriminacao(inicial, pago, atualizacao).RoundTo(2);
-}
-
-double SaldoFinalConta(double inicial, double pago, double atualizacao)
-{
-    return SaldoFinalConta(TKVCurrency::FromDouble(inicial), TKVCurrency::FromDouble(pago),
-                           TKVCurrency::FromDouble(atualizacao))
-        .ToDouble();
-}
-
-double SaldoFinalDiscriminacao(double inicial, double pago, double atualizacao)
-{
-    return SaldoFinalDiscriminacao(TKVCurrency::FromDouble(inicial), TKVCurrency::FromDouble(pago),
-                                   TKVCurrency::FromDouble(atualizacao))
-        .ToDouble();
 }
 
 void GravarConta(const TTributo_ContaModel &conta, const QString &contaInicial,
@@ -127,10 +114,10 @@ void GravarConta(const TTributo_ContaModel &conta, const QString &contaInicial,
     q->SetParam(u"pid_conta"_s, id);
     const QDate dt = conta.AsDate(u"dtCompetencia"_s);
     q->SetParam(u"pdt"_s, TKVTableModel::IsEmptyDate(dt) ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(dt));
-    q->SetParam(u"pinicial"_s, conta.AsDouble(u"valorInicialTrim"_s));
-    q->SetParam(u"ppago"_s, conta.AsDouble(u"valorPagoTrim"_s));
-    q->SetParam(u"patual"_s, conta.AsDouble(u"valorAtualMone"_s));
-    q->SetParam(u"pfinal"_s, conta.AsDouble(u"valorSaldoFinalTrim"_s));
+    q->SetParam(u"pinicial"_s, KVEntityAmount::ToParam(conta.AsCurrency(u"valorInicialTrim"_s)));
+    q->SetParam(u"ppago"_s, KVEntityAmount::ToParam(conta.AsCurrency(u"valorPagoTrim"_s)));
+    q->SetParam(u"patual"_s, KVEntityAmount::ToParam(conta.AsCurrency(u"valorAtualMone"_s)));
+    q->SetParam(u"pfinal"_s, KVEntityAmount::ToParam(conta.AsCurrency(u"valorSaldoFinalTrim"_s)));
     if (!contaInicial.isEmpty())
         q->SetParam(u"pconta_anterior"_s, contaInicial);
     q->ExecSQL(u"gravar a conta da IN 20"_s);

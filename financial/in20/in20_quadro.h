@@ -33,17 +33,15 @@ std::vector<TTributo_SaldoModel> Saldos(const QString &conta);
 // Start, paid (debit), monetary update (credit) and final balance of the account in
 // the quarter's trial balance; none when the account is not there.
 struct TSaldosBalancete {
-    double Inicial = 0, Pago = 0, Atualizacao = 0, Final = 0;
+    TKVCurrency Inicial, Pago, Atualizacao, Final;
 };
 std::optional<TSaldosBalancete> SaldosDoBalancete(const QString &conta);
 
 // Final balance of an account (start - paid + update), rounded to the cent, halves
-// to even. Computed in exact money; the double forms serve the windows' spin boxes.
+// to even.
 TKVCurrency SaldoFinalConta(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao);
-double SaldoFinalConta(double inicial, double pago, double atualizacao);
 // Final balance of a discrimination row, exact and not rounded.
 TKVCurrency SaldoFinalDiscriminacao(TKVCurrency inicial, TKVCurrency pago, TKVCurrency atualizacao);
-double SaldoFinalDiscriminacao(double inicial, double pago, double atualizacao);
 
 // Stores the account row (contaInicial empty: a new row; otherwise the row stored
 // under that account, moved to the new number with its stored rows) and replaces its

@@ -110,8 +110,8 @@ bool TTributo_SaldoBLL::IsValid(TTributo_SaldoModel &model, bool isInserting)
     const int parcelas = model.AsInteger(u"qtdeParcelas"_s);
     if (model.AsInteger(u"qtdeParcelasDevidas"_s) > parcelas)
         m_alerts.AddError(u"A quantidade de parcelas Devidas não pode ser maior que o número total de parcelas."_s);
-    // Amounts of two decimals: compared in cents so that a binary remainder decides nothing.
-    if (qRound64(model.AsDouble(u"valorTotalPago"_s) * 100) > qRound64(model.AsDouble(u"valorTotalFinanciado"_s) * 100))
+    // Compared in cents, as the columns keep them.
+    if (model.AsCurrency(u"valorTotalPago"_s).RoundTo(2) > model.AsCurrency(u"valorTotalFinanciado"_s).RoundTo(2))
         m_alerts.AddError(u"O valor Pago não pode ser maior que o valor Total Financiado."_s);
     if (model.AsInteger(u"qtdeParcelasPagas"_s) > parcelas)
         m_alerts.AddError(u"A quantidade de parcelas Pagas não pode ser maior que o número total de parcelas."_s);

@@ -114,7 +114,7 @@ TRotulos Rotulos(const QString &trimestre)
 
 TKVCurrency Saldo(const TIntercambioModel &model)
 {
-    return TKVCurrency::FromDouble(model.AsDouble(u"Saldo"_s)).RoundTo(2);
+    return model.AsCurrency(u"Saldo"_s).RoundTo(2);
 }
 
 void Validar(const TIntercambioModel &model, bool inserindo, TKVAlertList &alertas)

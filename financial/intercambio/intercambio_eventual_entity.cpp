@@ -193,7 +193,7 @@ QString ContasPagar() { return u"211119033 + 211129033"_s; }
 
 TKVCurrency Saldo(const TIntercambio_EventualModel &model)
 {
-    return TKVCurrency::FromDouble(model.AsDouble(u"saldoIntercambio"_s)).RoundTo(2);
+    return model.AsCurrency(u"saldoIntercambio"_s).RoundTo(2);
 }
 
 QString NomeCobertura(const QString &tipoCobertura)

@@ -139,7 +139,7 @@ void TSolvenciaQuadro::ValidarParticipacao(const QString &cpfCnpj, const TKVCurr
     model.SetValue(u"id_trimestre"_s, m_trimestre);
     model.SetValue(u"tipo_empresa"_s, TipoEmpresa(m_empresa));
     model.SetValue(u"cpf_cnpj"_s, cpfCnpj);
-    model.SetValue(u"valor"_s, valor.ToDouble());
+    model.SetValue(u"valor"_s, valor);
     TKVAlertList &lista = participacao.BLL().GetAlertList();
     if (nova && participacao.DAL().ExisteSolvenciaParticipacao(model))
         lista.AddError(u"Já existe uma Participação com este CNPJ("_s + KVString::FormatMask(cpfCnpj, TFormatMask::fmCNPJ) +

@@ -91,6 +91,14 @@ QString TEntityProperties::VariantToString(const QString &kind, const QVariant &
         return QString::number(KVObject::ToInteger(value, "integer").toLongLong());
     if (k == QLatin1String("double"))
         return doubleLiteral(KVObject::ToDouble(value, "double").toDouble());
+    if (k == QLatin1String("currency")) {
+        // An exact amount kept as its decimal text is written as it stands.
+        QString exact;
+        if (KVData::RoundDecimalText(value.toString(), 4, exact))
+            return exact;
+        throw EKVError(QStringLiteral("Não foi possível converter o valor \"") + value.toString() +
+                       QStringLiteral("\" para número."));
+    }
     if (k == QLatin1String("tdate")) {
         QDate d;
         if (value.isNull())

@@ -33,7 +33,7 @@ protected:
 class TEntityProperty {
 public:
     QString Name;
-    // "string", "integer", "double", "tdate", "boolean"
+    // "string", "integer", "double", "tdate", "boolean", "currency" (an exact amount's decimal text)
     QString Kind;
     QVariant Value;
     QString StringValue;
@@ -48,7 +48,7 @@ public:
     void Fill(const QObject *model);
 
     // The SQL literal of a value: 'S'/'N', 'text' with quotes doubled, integer digits,
-    // shortest decimal with ".", 'mm/dd/yyyy' or null. Unknown kinds raise
+    // shortest decimal with "." (a currency exactly), 'mm/dd/yyyy' or null. Unknown kinds raise
     // "Classe DAL não pode converter tipo de Propriedade: <kind>".
     static QString VariantToString(const QString &kind, const QVariant &value);
     QString GetPropertyValueAsString(const QString &propertyName) const;

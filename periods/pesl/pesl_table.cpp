@@ -11,6 +11,7 @@ TKVPropertyKind tipoDaPropriedade(TKVFieldKind tipo)
     switch (tipo) {
     case TKVFieldKind::ftString: return TKVPropertyKind::String;
     case TKVFieldKind::ftInteger: return TKVPropertyKind::Integer;
+    case TKVFieldKind::ftDecimal: return TKVPropertyKind::Currency;
     default: return TKVPropertyKind::Double;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The description of a PESL movement table: keyed by its first column, which must be
 // filled; every column is shown under its own name; one property per column in the
-// same order, a text for a text column, an integer for an integer column and a number
-// for the others.
+// same order, a text for a text column, an integer for an integer column, an exact
+// amount for a decimal column and a number for the others.
 #include "entities/model/kv_entity_attributes.h"
 
 #include <vector>

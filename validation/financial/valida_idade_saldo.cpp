@@ -20,7 +20,7 @@ QStringList colunasDeValor(const TKVTableDescription &d)
 {
     QStringList out;
     for (const TKVPropertyDescription &p : d.Properties)
-        if (p.Kind == TKVPropertyKind::Double && p.IsColumn)
+        if (p.Kind == TKVPropertyKind::Currency && p.IsColumn)
             out << (p.Column.isEmpty() ? p.Name : p.Column);
     return out;
 }

@@ -55,8 +55,8 @@ void TContratoEditView::SetParams(qint64 ContratoId, const QString &TipoContrato
     Registro()->setText(m_entity->AsString(u"REgistroAns"_s));
     const int vidas = m_entity->AsInteger(u"QuantidadeVida"_s);
     m_dbeQuantidadeVida->setText(vidas == 0 ? QString() : QString::number(vidas));
-    const double valor = m_entity->AsDouble(u"Valor"_s);
-    m_dbeValor->setText(valor == 0.0 ? QString() : TKVCurrency::FromDouble(valor).ToString(2));
+    const TKVCurrency valor = m_entity->AsCurrency(u"Valor"_s);
+    m_dbeValor->setText(valor.IsZero() ? QString() : valor.ToString(2));
     if (m_contratoId != -1)
         Pesquisar();
     Abrir(m_contratoId != -1, m_dbeQuantidadeVida);
@@ -96,7 +96,7 @@ QStringList TContratoEditView::Validar()
         vidas = m_dbeQuantidadeVida->text().trimmed().toInt();
     m_entity->SetValue(u"REgistroAns"_s, RegistroDigitado());
     m_entity->SetValue(u"QuantidadeVida"_s, vidas);
-    m_entity->SetValue(u"Valor"_s, valor.RoundTo(2).ToDouble());
+    m_entity->SetValue(u"Valor"_s, valor.RoundTo(2));
     return ContratoQuadro::Validar(m_contratoId == -1, *m_entity);
 }
 

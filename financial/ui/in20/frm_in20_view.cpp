@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
@@ -28,10 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ivValor(double v)
-{
-    return v == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
+QString ivValor(const TKVCurrency &v) { return v.IsZero() ? QString() : v.ToString(2, true); }
 
 const char16_t *const kIvValores[] = {u"valorInicialTrim", u"valorPagoTrim", u"valorAtualMone", u"valorSaldoFinalTrim"};
 
@@ -105,7 +101,7 @@ void TFrmIN20View::Carregar()
 {
     const QString atual = ContaAtual();
     m_modelo->removeRows(0, m_modelo->rowCount());
-    double somas[4] = {0, 0, 0, 0};
+    TKVCurrency somas[4];
     int linhaAtual = 0;
     for (const In20Quadro::TContaLinha &l : In20Quadro::Contas()) {
         const QString conta = l.Conta.AsString(u"Id_Conta"_s);
@@ -113,7 +109,7 @@ void TFrmIN20View::Carregar()
         QList<QStandardItem *> linha{new QStandardItem(conta), new QStandardItem(l.Descricao),
                                      new QStandardItem(d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString())};
         for (int i = 0; i < 4; ++i) {
-            const double v = l.Conta.AsDouble(QString::fromUtf16(kIvValores[i]));
+            const TKVCurrency v = l.Conta.AsCurrency(QString::fromUtf16(kIvValores[i]));
             somas[i] += v;
             auto *item = new QStandardItem(ivValor(v));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -128,7 +124,7 @@ void TFrmIN20View::Carregar()
     QStringList rodape{u"Registro(s): "_s + QString::number(m_modelo->rowCount())};
     const char *nomes[] = {"Início", "Pago", "Atualização", "Saldo Final"};
     for (int i = 0; i < 4; ++i)
-        rodape << QString::fromUtf8(nomes[i]) + u": "_s + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(somas[i], 'f', 2);
+        rodape << QString::fromUtf8(nomes[i]) + u": "_s + somas[i].ToString(2, true);
     m_lblRodape->setText(rodape.join(u"    "_s));
     atualizarAcoes();
 }

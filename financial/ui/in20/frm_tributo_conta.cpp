@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -31,7 +30,7 @@ namespace {
 
 QString tcVar(const QString &name) { return TKVApplication::GetInstance()->GetVar(name).toString(); }
 
-QString tcValor(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+QString tcValor(const TKVCurrency &v) { return v.ToString(2, true); }
 
 QLabel *tcTitulo(QWidget *parent, const QString &antes, const QString &azul, const QString &depois)
 {
@@ -135,10 +134,10 @@ TFrmTributoConta::TFrmTributoConta(const TTributo_ContaModel &contaLida, const Q
 
     m_dbeId_Conta->setText(m_conta.AsString(u"Id_Conta"_s));
     In20Campos::MostrarData(m_edtDtCompetencia, m_conta.AsDate(u"dtCompetencia"_s));
-    m_edtValorInicialTrim->setValue(m_conta.AsDouble(u"valorInicialTrim"_s));
-    m_edtValorPagoTrim->setValue(m_conta.AsDouble(u"valorPagoTrim"_s));
-    m_edtValorAtualMone->setValue(m_conta.AsDouble(u"valorAtualMone"_s));
-    m_edtValorSaldoFinalTrim->setValue(m_conta.AsDouble(u"valorSaldoFinalTrim"_s));
+    In20Campos::MostrarValor(m_edtValorInicialTrim, m_conta.AsCurrency(u"valorInicialTrim"_s));
+    In20Campos::MostrarValor(m_edtValorPagoTrim, m_conta.AsCurrency(u"valorPagoTrim"_s));
+    In20Campos::MostrarValor(m_edtValorAtualMone, m_conta.AsCurrency(u"valorAtualMone"_s));
+    In20Campos::MostrarValor(m_edtValorSaldoFinalTrim, m_conta.AsCurrency(u"valorSaldoFinalTrim"_s));
     if (!conta().isEmpty()) {
         const QString d = In20Quadro::DescricaoConta(conta());
         m_lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
@@ -173,7 +172,7 @@ void TFrmTributoConta::preencherGrade()
         linha << new QStandardItem(m.AsString(u"tipoImposto"_s)) << new QStandardItem(m.AsString(u"nomeImposto"_s))
               << new QStandardItem(d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString());
         for (const char16_t *campo : {u"valorSaldoTrim", u"valorPagoTrim", u"valorAtualMone", u"valorSaldoFinalTrim"}) {
-            auto *item = new QStandardItem(tcValor(m.AsDouble(QString::fromUtf16(campo))));
+            auto *item = new QStandardItem(tcValor(m.AsCurrency(QString::fromUtf16(campo))));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             linha << item;
         }
@@ -189,7 +188,7 @@ void TFrmTributoConta::SairDaConta()
 {
     const QString d = In20Quadro::DescricaoConta(conta());
     m_lblDescricao->setText(d.isEmpty() ? u"?"_s : d);
-    if (m_edtValorInicialTrim->value() == 0 && m_edtValorSaldoFinalTrim->value() == 0)
+    if (In20Campos::LerValor(m_edtValorInicialTrim).IsZero() && In20Campos::LerValor(m_edtValorSaldoFinalTrim).IsZero())
         ObterSaldos(false);
 }
 
@@ -202,18 +201,20 @@ void TFrmTributoConta::ObterSaldos(bool avisar)
                                   KVMsg::IconWarning);
         return;
     }
-    m_edtValorInicialTrim->setValue(saldos->Inicial);
-    m_edtValorPagoTrim->setValue(saldos->Pago);
-    m_edtValorAtualMone->setValue(saldos->Atualizacao);
-    m_edtValorSaldoFinalTrim->setValue(saldos->Final);
+    In20Campos::MostrarValor(m_edtValorInicialTrim, saldos->Inicial);
+    In20Campos::MostrarValor(m_edtValorPagoTrim, saldos->Pago);
+    In20Campos::MostrarValor(m_edtValorAtualMone, saldos->Atualizacao);
+    In20Campos::MostrarValor(m_edtValorSaldoFinalTrim, saldos->Final);
     if (avisar)
         CalcularSaldoFinal();
 }
 
 void TFrmTributoConta::CalcularSaldoFinal()
 {
-    m_edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalConta(m_edtValorInicialTrim->value(), m_edtValorPagoTrim->value(),
-                                                                 m_edtValorAtualMone->value()));
+    In20Campos::MostrarValor(m_edtValorSaldoFinalTrim,
+                             In20Quadro::SaldoFinalConta(In20Campos::LerValor(m_edtValorInicialTrim),
+                                                         In20Campos::LerValor(m_edtValorPagoTrim),
+                                                         In20Campos::LerValor(m_edtValorAtualMone)));
 }
 
 void TFrmTributoConta::PesquisarConta()
@@ -258,7 +259,7 @@ void TFrmTributoConta::alExcluirExecute()
     const TTributo_SaldoModel &m = m_saldos[size_t(atual)];
     const QString pergunta = u"Deseja excluir essa discriminação ?\r\n\r\nTipo: "_s + m.AsString(u"tipoImposto"_s) +
                              u"\r\nNome: "_s + m.AsString(u"nomeImposto"_s) + u"\r\nValor Pago Trimestre: "_s +
-                             tcValor(m.AsDouble(u"valorPagoTrim"_s)) + u"\r\n"_s;
+                             tcValor(m.AsCurrency(u"valorPagoTrim"_s)) + u"\r\n"_s;
     if (KVWindows::MessageBox(pergunta, u"Excluir"_s, KVMsg::YesNo | KVMsg::IconQuestion) != KVMsg::IdYes)
         return;
     m_saldos.erase(m_saldos.begin() + atual);
@@ -269,10 +270,10 @@ void TFrmTributoConta::paraModelo()
 {
     m_conta.SetValue(u"Id_Conta"_s, conta());
     m_conta.SetValue(u"dtCompetencia"_s, In20Campos::LerData(m_edtDtCompetencia));
-    m_conta.SetValue(u"valorInicialTrim"_s, m_edtValorInicialTrim->value());
-    m_conta.SetValue(u"valorPagoTrim"_s, m_edtValorPagoTrim->value());
-    m_conta.SetValue(u"valorAtualMone"_s, m_edtValorAtualMone->value());
-    m_conta.SetValue(u"valorSaldoFinalTrim"_s, m_edtValorSaldoFinalTrim->value());
+    m_conta.SetValue(u"valorInicialTrim"_s, In20Campos::LerValor(m_edtValorInicialTrim));
+    m_conta.SetValue(u"valorPagoTrim"_s, In20Campos::LerValor(m_edtValorPagoTrim));
+    m_conta.SetValue(u"valorAtualMone"_s, In20Campos::LerValor(m_edtValorAtualMone));
+    m_conta.SetValue(u"valorSaldoFinalTrim"_s, In20Campos::LerValor(m_edtValorSaldoFinalTrim));
 }
 
 void TFrmTributoConta::btnOKClick()

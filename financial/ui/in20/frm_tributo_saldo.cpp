@@ -73,14 +73,14 @@ TFrmTributoSaldo::TFrmTributoSaldo(const TTributo_SaldoModel &linha, const QStri
     In20Campos::MostrarData(m_edtDataCompetencia, m_linha.AsDate(u"dataCompetencia"_s));
     In20Campos::MostrarData(m_edtDataAdesaoRefis, m_linha.AsDate(u"dataAdesaoRefis"_s));
     m_edtQtdeParcelas->setValue(m_linha.AsInteger(u"qtdeParcelas"_s));
-    m_edtValorTotalFinanciado->setValue(m_linha.AsDouble(u"valorTotalFinanciado"_s));
-    m_edtValorTotalPago->setValue(m_linha.AsDouble(u"valorTotalPago"_s));
+    In20Campos::MostrarValor(m_edtValorTotalFinanciado, m_linha.AsCurrency(u"valorTotalFinanciado"_s));
+    In20Campos::MostrarValor(m_edtValorTotalPago, m_linha.AsCurrency(u"valorTotalPago"_s));
     m_edtQtdeParcelasDevidas->setValue(m_linha.AsInteger(u"qtdeParcelasDevidas"_s));
     m_edtQtdeParcelasPagas->setValue(m_linha.AsInteger(u"qtdeParcelasPagas"_s));
-    m_edtValorSaldoTrim->setValue(m_linha.AsDouble(u"valorSaldoTrim"_s));
-    m_edtValorPagoTrim->setValue(m_linha.AsDouble(u"valorPagoTrim"_s));
-    m_edtValorAtualMone->setValue(m_linha.AsDouble(u"valorAtualMone"_s));
-    m_edtValorSaldoFinalTrim->setValue(m_linha.AsDouble(u"valorSaldoFinalTrim"_s));
+    In20Campos::MostrarValor(m_edtValorSaldoTrim, m_linha.AsCurrency(u"valorSaldoTrim"_s));
+    In20Campos::MostrarValor(m_edtValorPagoTrim, m_linha.AsCurrency(u"valorPagoTrim"_s));
+    In20Campos::MostrarValor(m_edtValorAtualMone, m_linha.AsCurrency(u"valorAtualMone"_s));
+    In20Campos::MostrarValor(m_edtValorSaldoFinalTrim, m_linha.AsCurrency(u"valorSaldoFinalTrim"_s));
     AplicarRegraRefis();
 
     connect(m_edtDataAdesaoRefis, &QLineEdit::textChanged, this, [this] { AplicarRegraRefis(); });
@@ -108,8 +108,10 @@ void TFrmTributoSaldo::AplicarRegraRefis()
 
 void TFrmTributoSaldo::CalcularSaldoFinal()
 {
-    m_edtValorSaldoFinalTrim->setValue(In20Quadro::SaldoFinalDiscriminacao(
-        m_edtValorSaldoTrim->value(), m_edtValorPagoTrim->value(), m_edtValorAtualMone->value()));
+    In20Campos::MostrarValor(m_edtValorSaldoFinalTrim,
+                             In20Quadro::SaldoFinalDiscriminacao(In20Campos::LerValor(m_edtValorSaldoTrim),
+                                                                 In20Campos::LerValor(m_edtValorPagoTrim),
+                                                                 In20Campos::LerValor(m_edtValorAtualMone)));
 }
 
 void TFrmTributoSaldo::paraModelo()
@@ -119,14 +121,14 @@ void TFrmTributoSaldo::paraModelo()
     m_linha.SetValue(u"dataCompetencia"_s, In20Campos::LerData(m_edtDataCompetencia));
     m_linha.SetValue(u"dataAdesaoRefis"_s, In20Campos::LerData(m_edtDataAdesaoRefis));
     m_linha.SetValue(u"qtdeParcelas"_s, m_edtQtdeParcelas->value());
-    m_linha.SetValue(u"valorTotalFinanciado"_s, m_edtValorTotalFinanciado->value());
-    m_linha.SetValue(u"valorTotalPago"_s, m_edtValorTotalPago->value());
+    m_linha.SetValue(u"valorTotalFinanciado"_s, In20Campos::LerValor(m_edtValorTotalFinanciado));
+    m_linha.SetValue(u"valorTotalPago"_s, In20Campos::LerValor(m_edtValorTotalPago));
     m_linha.SetValue(u"qtdeParcelasDevidas"_s, m_edtQtdeParcelasDevidas->value());
     m_linha.SetValue(u"qtdeParcelasPagas"_s, m_edtQtdeParcelasPagas->value());
-    m_linha.SetValue(u"valorSaldoTrim"_s, m_edtValorSaldoTrim->value());
-    m_linha.SetValue(u"valorPagoTrim"_s, m_edtValorPagoTrim->value());
-    m_linha.SetValue(u"valorAtualMone"_s, m_edtValorAtualMone->value());
-    m_linha.SetValue(u"valorSaldoFinalTrim"_s, m_edtValorSaldoFinalTrim->value());
+    m_linha.SetValue(u"valorSaldoTrim"_s, In20Campos::LerValor(m_edtValorSaldoTrim));
+    m_linha.SetValue(u"valorPagoTrim"_s, In20Campos::LerValor(m_edtValorPagoTrim));
+    m_linha.SetValue(u"valorAtualMone"_s, In20Campos::LerValor(m_edtValorAtualMone));
+    m_linha.SetValue(u"valorSaldoFinalTrim"_s, In20Campos::LerValor(m_edtValorSaldoFinalTrim));
 }
 
 void TFrmTributoSaldo::btnOKClick()

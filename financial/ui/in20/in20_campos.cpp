@@ -30,6 +30,10 @@ QDoubleSpinBox *Valor(QWidget *parent, const QString &nome)
     return e;
 }
 
+TKVCurrency LerValor(const QDoubleSpinBox *edit) { return TKVCurrency::FromDouble(edit->value()).RoundTo(2); }
+
+void MostrarValor(QDoubleSpinBox *edit, const TKVCurrency &valor) { edit->setValue(valor.ToDouble()); }
+
 QSpinBox *Contagem(QWidget *parent, const QString &nome)
 {
     auto *e = new QSpinBox(parent);

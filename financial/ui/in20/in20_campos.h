@@ -1,6 +1,8 @@
 #pragma once
 // The edits the IN 20 dialogs share: amounts and counts in the formats of the quadro,
 // and dates typed dd/mm/yyyy that may be left empty.
+#include "framework/system/kv_system_currency.h"
+
 #include <QDate>
 #include <QString>
 
@@ -13,6 +15,9 @@ class QWidget;
 
 namespace In20Campos {
 QDoubleSpinBox *Valor(QWidget *parent, const QString &nome);
+// The amount of a Valor edit (it keeps two decimals) and an amount shown in one.
+TKVCurrency LerValor(const QDoubleSpinBox *edit);
+void MostrarValor(QDoubleSpinBox *edit, const TKVCurrency &valor);
 QSpinBox *Contagem(QWidget *parent, const QString &nome);
 QLineEdit *Data(QWidget *parent, const QString &nome);
 // No date when empty or not a date.

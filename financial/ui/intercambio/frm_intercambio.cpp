@@ -158,7 +158,7 @@ bool TFrmIntercambio::Conferir()
     model.SetValue(u"cnpj"_s, cnpj());
     TKVAlertList alertas;
     try {
-        model.SetValue(u"Saldo"_s, ValorDigitado::Ler(m_dbcSaldo->text()).ToDouble());
+        model.SetValue(u"Saldo"_s, ValorDigitado::Ler(m_dbcSaldo->text()));
     } catch (const EKVError &e) {
         alertas.AddError(e.message());
     }

@@ -113,7 +113,7 @@ bool TFrmIntercambioEventual::Conferir()
     model.SetValue(u"tipoCobertura"_s, m_cbTipo->currentIndex() == 1 ? u"O"_s : u"H"_s);
     TKVAlertList &alertas = facade.BLL().GetAlertList();
     try {
-        model.SetValue(u"saldoIntercambio"_s, ValorDigitado::Ler(m_edtSaldoIntercambio->text()).ToDouble());
+        model.SetValue(u"saldoIntercambio"_s, ValorDigitado::Ler(m_edtSaldoIntercambio->text()));
     } catch (const EKVError &e) {
         alertas.AddError(e.message());
     }

@@ -79,7 +79,7 @@ bool TFrmIntercambioEventualAFaturar::Conferir()
     facade.Model().SetValue(u"Id_operadora"_s, QuadroValor::OperadoraAtual());
     facade.Model().SetValue(u"Id_trimestre"_s, QuadroValor::TrimestreAtual());
     facade.Model().SetValue(u"Tipo"_s, u"F"_s);
-    facade.Model().SetValue(u"saldoIntercambio"_s, saldo.ToDouble());
+    facade.Model().SetValue(u"saldoIntercambio"_s, saldo);
     facade.Model().SetValue(u"tipoCobertura"_s, cobertura);
     if (!facade.BLL().IsValid(facade.Model(), m_state == 3)) {
         IntercambioJanela::MostrarAlertas(facade.BLL().GetAlertList());

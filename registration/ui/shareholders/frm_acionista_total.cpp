@@ -57,7 +57,7 @@ void TFrmAcionistaTotal::Calcular()
     m_total.SetValue(u"quotas_restante"_s, static_cast<double>(total - usadas));
     m_total.SetValue(u"percentual_usado"_s, TAcionistaGravacao::Percentual(usadas, total));
     const QLocale local;
-    m_edtPercentualUsado->setText(local.toString(m_total.AsDouble(u"percentual_usado"_s), 'f', 2));
+    m_edtPercentualUsado->setText(local.toString(m_total.AsCurrency(u"percentual_usado"_s).ToDouble(), 'f', 2));
     m_edtTotal->setText(total == 0 ? QString() : local.toString(total));
     m_edtRestante->setText(local.toString(total - usadas));
 }

@@ -116,7 +116,7 @@ void TfrmAcionistaView::Carregado(TKVDataSetModel &dados)
     const qlonglong quotas = total.Model().Value(u"quotas_total"_s).toLongLong();
     m_edtQuotasTotal->setText(quotas == 0 ? QString() : local.toString(quotas));
     m_edtQuotasRestante->setText(local.toString(total.Model().Value(u"quotas_restante"_s).toLongLong()));
-    m_edtPercentualUsado->setText(local.toString(total.Model().AsDouble(u"percentual_usado"_s), 'f', 2));
+    m_edtPercentualUsado->setText(local.toString(total.Model().AsCurrency(u"percentual_usado"_s).ToDouble(), 'f', 2));
 }
 
 void TfrmAcionistaView::editarTotais()

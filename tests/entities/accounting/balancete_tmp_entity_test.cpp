@@ -41,7 +41,7 @@ TEST(BalanceteTMP, LinesFindingsAndQueries)
     TBalanceteTMPModel back;
     ASSERT_TRUE(tmp.DAL().Find(back, 3));
     EXPECT_EQ(back.AsString(QStringLiteral("DescricaoErro")).size(), 300);
-    EXPECT_DOUBLE_EQ(back.AsDouble(QStringLiteral("SaldoFinal")), 1234.56);
+    EXPECT_EQ(back.AsCurrency(QStringLiteral("SaldoFinal")), TKVCurrency::ParseDecimal(QStringLiteral("1234.56")));
 
     EXPECT_TRUE(tmp.DAL().ContaExists(QStringLiteral("4111"), QStringLiteral("202401")));
     EXPECT_FALSE(tmp.DAL().ContaExists(QStringLiteral("4111"), QStringLiteral("202402")));

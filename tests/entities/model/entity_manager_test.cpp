@@ -3,11 +3,13 @@
 #include "entities/registration/administrador_base_entity.h"
 #include "entities/model/kv_data_sequence.h"
 #include "entities/model/kv_entity_base.h"
+#include "entities/quadros/lucro_prejuizo_base_entity.h"
 #include "entities/registration/operadora_base_entity.h"
 #include "entities/reference/tb_cargo_entity.h"
 #include "entities/reference/tb_paises_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/system/kv_exception.h"
+#include "tests/support/test_catalogue.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,7 @@ void fill(TKVTableModel &m, int seed)
             break;
         case TKVPropertyKind::Integer: m.SetValueAt(i, 900000 + i + seed); break;
         case TKVPropertyKind::Double:
+        case TKVPropertyKind::Currency:
             // Whole numbers where the column is a big integer.
             m.SetValueAt(i, 12 + i + seed + (isDecimal(d, p.Name) ? 0.25 : 0.0));
             break;
@@ -221,6 +224,69 @@ TEST_F(EntityManager, EveryRegisteredTableInsertsReadsUpdatesAndDeletes)
             EXPECT_THROW(KVEntityMananger::Delete(row, row.Value(d->KeyName())), EKVError);
             EXPECT_THROW(KVEntityMananger::Exists(row, row.Value(d->KeyName())), EKVError);
         }
+    }
+}
+
+// A NUMERIC column is an exact amount of the model and an exact amount is a NUMERIC
+// column of the scale it is bound at; a binary number is no NUMERIC column.
+TEST_F(EntityManager, EveryNumericColumnIsAnExactAmount)
+{
+    QStringList wrong;
+    for (const TKVTableDescription *d : KVEntityRegistry::All()) {
+        const QMap<QString, CatalogueColumn> columns = CatalogueColumns(d->TableName);
+        for (const TKVPropertyDescription &p : d->Properties) {
+            if (!p.IsColumn)
+                continue;
+            const CatalogueColumn c = columns.value(p.ColumnName().toUpper());
+            const QString name = d->TableName + QLatin1Char('.') + p.ColumnName();
+            const bool scaled = c.scale < 0;
+            if (scaled && p.Kind != TKVPropertyKind::Currency)
+                wrong << name + QStringLiteral(": NUMERIC sem valor exato");
+            if (p.Kind == TKVPropertyKind::Currency && -c.scale != KVAmountColumnDecimals)
+                wrong << name + QStringLiteral(": escala %1").arg(-c.scale);
+        }
+    }
+    EXPECT_EQ(wrong.join(QStringLiteral("; ")), QString());
+}
+
+// Amounts reach their columns as exact decimal text rounded to the cent (halves to
+// even, on both sides of zero) and are read back as stored.
+TEST_F(EntityManager, AmountsAreStoredAndReadExactly)
+{
+    struct Case {
+        const char *written, *stored;
+    };
+    const Case cases[] = {
+        {"1234.5", "1234.50"},   {"9999999999999.99", "9999999999999.99"}, {"-9999999999999.99", "-9999999999999.99"},
+        {"0.125", "0.12"},       {"0.135", "0.14"},                         {"-0.125", "-0.12"},
+        {"1.015", "1.02"},       {"2.675", "2.68"},                         {"-2.675", "-2.68"},
+        {"0.0049", "0.00"},      {"0", "0.00"},
+    };
+    const auto amount = [](const char *text) { return TKVCurrency::ParseDecimal(QString::fromLatin1(text)); };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        const QString linha = QStringLiteral("L%1").arg(++n);
+        TLucro_PrejuizoModel m;
+        m.SetValue(QStringLiteral("id_operadora"), kOp);
+        m.SetValue(QStringLiteral("id_trimestre"), kTri);
+        m.SetValue(QStringLiteral("id_identificador"), linha);
+        m.SetValue(QStringLiteral("valor"), amount(c.written));
+        ASSERT_NO_THROW(KVEntityMananger::Insert(m));
+        EXPECT_EQ(db.scalar(QStringLiteral("select cast(valor as varchar(30)) from lucro_prejuizo "
+                                           "where id_identificador = '%1'").arg(linha)),
+                  QString::fromLatin1(c.stored));
+        TLucro_PrejuizoModel back;
+        back.SetValue(QStringLiteral("id_operadora"), kOp);
+        back.SetValue(QStringLiteral("id_trimestre"), kTri);
+        back.SetValue(QStringLiteral("id_identificador"), linha);
+        ASSERT_TRUE(KVEntityMananger::Find(back));
+        EXPECT_EQ(back.AsCurrency(QStringLiteral("valor")), amount(c.stored));
+        // Written again as read: the stored amount does not move.
+        ASSERT_NO_THROW(KVEntityMananger::Update(back));
+        EXPECT_EQ(db.scalar(QStringLiteral("select cast(valor as varchar(30)) from lucro_prejuizo "
+                                           "where id_identificador = '%1'").arg(linha)),
+                  QString::fromLatin1(c.stored));
     }
 }
 

@@ -133,10 +133,13 @@ TEST(Ativo_InvestimentoBLL, CodeCharactersCalculatedValueAndCustodyList)
     EXPECT_TRUE(bll.ValidaCodigoAtivo(u"abc_1.X"_s));
     EXPECT_FALSE(bll.ValidaCodigoAtivo(u"é"_s));
 
-    EXPECT_TRUE(bll.ValidarValorCalculado(0, 5));
-    EXPECT_TRUE(bll.ValidarValorCalculado(0.3, 3 * 0.1));
+    const auto v = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
+    EXPECT_TRUE(bll.ValidarValorCalculado(v("0"), v("5")));
+    EXPECT_TRUE(bll.ValidarValorCalculado(v("0.3"), v("0.1") * 3));
+    // Compared in cents: what lies below a cent decides nothing.
+    EXPECT_TRUE(bll.ValidarValorCalculado(v("12.34"), v("12.3449")));
     EXPECT_EQ(bll.GetAlertList().Count(), 0);
-    EXPECT_FALSE(bll.ValidarValorCalculado(1000, 999.99));
+    EXPECT_FALSE(bll.ValidarValorCalculado(v("1000"), v("999.99")));
     ASSERT_EQ(bll.GetAlertList().Count(), 1);
     EXPECT_EQ(bll.GetAlertList().At(0).AlertType, TAlertType::atWarning);
     EXPECT_EQ(bll.GetAlertList().At(0).Text,

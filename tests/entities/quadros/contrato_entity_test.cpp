@@ -68,7 +68,7 @@ TEST(Contrato_EstipuladoBLL, Rules)
 
     f.Model().SetValue(u"Total"_s, 7.0);
     f.BLL().GetDefaultValues(f.Model());
-    EXPECT_EQ(f.Model().AsDouble(u"Total"_s), 0.0);
+    EXPECT_EQ(f.Model().AsCurrency(u"Total"_s), TKVCurrency());
 }
 
 TEST(Contrato_EstipuladoDAL, TotalOfCounterpart)
@@ -106,7 +106,7 @@ TEST(ContratoDAO, InsertReadUpdateDelete)
     EXPECT_EQ(lido->AsString(u"REgistroAns"_s), u"654321"_s);
     EXPECT_EQ(lido->AsString(u"TipoContrato"_s), u"CES"_s);
     EXPECT_EQ(lido->AsInteger(u"QuantidadeVida"_s), 12);
-    EXPECT_EQ(lido->AsDouble(u"Valor"_s), 1500.1);
+    EXPECT_EQ(lido->AsCurrency(u"Valor"_s), TKVCurrency::ParseDecimal(QStringLiteral("1500.1")));
 
     TContratoEntity cne;
     fillContrato(cne, u"CNE"_s, u"654321"_s, 20);
@@ -124,7 +124,7 @@ TEST(ContratoDAO, InsertReadUpdateDelete)
     std::unique_ptr<TContratoEntity> nenhum = dao.GetById(987654);
     EXPECT_EQ(nenhum->AsInteger(u"ContratoId"_s), 0);
     EXPECT_EQ(nenhum->AsString(u"REgistroAns"_s), QString());
-    EXPECT_EQ(nenhum->AsDouble(u"Valor"_s), 0.0);
+    EXPECT_EQ(nenhum->AsCurrency(u"Valor"_s), TKVCurrency());
 
     dao.Delete(987654); // nothing to delete
     dao.Delete(id);

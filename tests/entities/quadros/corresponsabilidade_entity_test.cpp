@@ -60,7 +60,7 @@ TEST(CorresponsabilidadeBLL, Rules)
     m.SetValue(u"Saldo"_s, 3.0);
     TCorresponsabilidadeBLL bll;
     bll.GetDefaultValues(m);
-    EXPECT_EQ(m.AsDouble(u"Saldo"_s), 0.0);
+    EXPECT_EQ(m.AsCurrency(u"Saldo"_s), TKVCurrency());
 }
 
 TEST(CorresponsabilidadeDAL, BalanceOfCounterpartAndKind)

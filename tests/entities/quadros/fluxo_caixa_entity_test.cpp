@@ -234,21 +234,22 @@ TEST(FluxoCaixa, SignOfALineFollowsItsDescription)
 {
     struct Case {
         const char *desc;
-        double in, out;
+        const char *in, *out;
     } cases[] = {
-        {"Pagamentos de Pessoal (-)", 150, -150},
-        {"Pagamentos de Pessoal (-)", -150, -150},
-        {"Pagamentos de Pessoal (-)", 0, 0},
-        {"Recebimentos de Dividendos (+)", -80.5, 80.5},
-        {"ATIVIDADES OPERACIONAIS", -10, 10},
-        {"Pagamentos (- ) sem o sinal junto", 5, 5},
-        {"Recebimentos (+)", 1.005, 1.0},   // halves to even
-        {"Recebimentos (+)", 1.015, 1.02},
-        {"Pagamentos (-)", 2.4567, -2.46},
+        {"Pagamentos de Pessoal (-)", "150", "-150"},
+        {"Pagamentos de Pessoal (-)", "-150", "-150"},
+        {"Pagamentos de Pessoal (-)", "0", "0"},
+        {"Recebimentos de Dividendos (+)", "-80.5", "80.5"},
+        {"ATIVIDADES OPERACIONAIS", "-10", "10"},
+        {"Pagamentos (- ) sem o sinal junto", "5", "5"},
+        {"Recebimentos (+)", "1.005", "1.0"},   // halves to even
+        {"Recebimentos (+)", "1.015", "1.02"},
+        {"Pagamentos (-)", "2.4567", "-2.46"},
     };
+    const auto v = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
     TFluxo_CaixaBLL bll;
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(bll.TrocarSinalPelaDescricao(QString::fromUtf8(c.desc), c.in), c.out) << c.desc << " " << c.in;
+        EXPECT_EQ(bll.TrocarSinalPelaDescricao(QString::fromUtf8(c.desc), v(c.in)), v(c.out)) << c.desc << " " << c.in;
 }
 
 TEST(FluxoCaixa, StoredQuarterGetsTheSignsOfItsLines)
@@ -289,7 +290,7 @@ TEST(FluxoCaixa, GeneratedChecksAndDefaults)
     m.SetValue(u"valor"_s, 5.0);
     TFluxo_CaixaBLL bll;
     bll.GetDefaultValues(m);
-    EXPECT_EQ(m.AsDouble(u"valor"_s), 0.0);
+    EXPECT_EQ(m.AsCurrency(u"valor"_s), TKVCurrency());
     EXPECT_FALSE(bll.IsValid(m, true));
     EXPECT_EQ(bll.GetAlertList().Count(), 3);
 

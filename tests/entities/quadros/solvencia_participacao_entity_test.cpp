@@ -81,7 +81,7 @@ TEST(Solvencia_ParticipacaoBLL, DefaultValue)
     f.Model().SetValue(u"valor"_s, 12.5);
     f.Model().SetValue(u"cpf_cnpj"_s, u"11222333000181"_s);
     f.BLL().GetDefaultValues(f.Model());
-    EXPECT_EQ(f.Model().AsDouble(u"valor"_s), 0.0);
+    EXPECT_EQ(f.Model().AsCurrency(u"valor"_s), TKVCurrency());
     EXPECT_EQ(f.Model().AsString(u"cpf_cnpj"_s), u"11222333000181"_s);
 }
 

@@ -94,7 +94,7 @@ TEST(Tributo_ContaBLL, Rules)
     m.SetValue(u"valorPagoTrim"_s, 5.0);
     m.SetValue(u"dtCompetencia"_s, QDate(2023, 2, 1));
     f.BLL().GetDefaultValues(m);
-    EXPECT_EQ(m.AsDouble(u"valorPagoTrim"_s), 0.0);
+    EXPECT_EQ(m.AsCurrency(u"valorPagoTrim"_s), TKVCurrency());
     EXPECT_EQ(m.AsDate(u"dtCompetencia"_s), QDate(2023, 2, 1));
 }
 

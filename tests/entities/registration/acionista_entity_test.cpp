@@ -212,7 +212,7 @@ TEST(Acionista_TotalDAL, FillsTheModelOrLeavesItAsItWas)
     EXPECT_EQ(t.Model().AsString(u"Pulverizado"_s), u"Sim"_s);
     EXPECT_EQ(t.Model().AsDouble(u"quotas_total"_s), 1000.0);
     EXPECT_EQ(t.Model().AsDouble(u"quotas_restante"_s), 100.0);
-    EXPECT_EQ(t.Model().AsDouble(u"percentual_usado"_s), 90.0);
+    EXPECT_EQ(t.Model().AsCurrency(u"percentual_usado"_s), TKVCurrency::FromInteger(90));
     SetCurrent(u"123456"_s, u"202303"_s);
     t.DAL().GetAcionistaTotal(t.Model());
     EXPECT_EQ(t.Model().AsString(u"id_trimestre"_s), u"202301"_s);

@@ -39,11 +39,12 @@ class QuadroIN20 : public In20Test {};
 
 TEST_F(QuadroIN20, FinalBalances)
 {
-    EXPECT_DOUBLE_EQ(In20Quadro::SaldoFinalConta(1000.00, 300.00, 15.50), 715.50);
-    EXPECT_DOUBLE_EQ(In20Quadro::SaldoFinalDiscriminacao(1000.00, 300.00, 15.50), 715.50);
+    const auto m = [](const char *texto) { return TKVCurrency::ParseDecimal(QString::fromLatin1(texto)); };
+    EXPECT_EQ(In20Quadro::SaldoFinalConta(m("1000.00"), m("300.00"), m("15.50")), m("715.50"));
+    EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(m("1000.00"), m("300.00"), m("15.50")), m("715.50"));
     // The account is rounded to the cent, the discrimination row is not.
-    EXPECT_DOUBLE_EQ(In20Quadro::SaldoFinalConta(10.004, 0, 0.002), 10.01);
-    EXPECT_DOUBLE_EQ(In20Quadro::SaldoFinalDiscriminacao(10.004, 0, 0.002), 10.006);
+    EXPECT_EQ(In20Quadro::SaldoFinalConta(m("10.004"), m("0"), m("0.002")), m("10.01"));
+    EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(m("10.004"), m("0"), m("0.002")), m("10.006"));
 }
 
 // Amounts that binary floating point gets wrong: 0,10 - 0,30 + 0,20 leaves a residue
@@ -66,9 +67,6 @@ TEST_F(QuadroIN20, FinalBalancesAreExact)
         EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(m(c.inicial), m(c.pago), m(c.atualizacao)),
                   m(c.discriminacao));
     }
-    // The windows' double form goes through the same exact sums.
-    EXPECT_EQ(In20Quadro::SaldoFinalDiscriminacao(0.10, 0.30, 0.20), 0.0);
-    EXPECT_EQ(In20Quadro::SaldoFinalConta(8.345, 0, 0), 8.34);
 }
 
 TEST_F(QuadroIN20, TheAccountAndItsRowsAreStoredTogether)
@@ -124,10 +122,10 @@ TEST_F(QuadroIN20, AmountsOfTheTrialBalance)
              "values ('123456', '202301', '215310011', 1000, 300, 15.5, 715.5)"_s});
     const auto s = In20Quadro::SaldosDoBalancete(kTributoA);
     ASSERT_TRUE(s.has_value());
-    EXPECT_DOUBLE_EQ(s->Inicial, 1000);
-    EXPECT_DOUBLE_EQ(s->Pago, 300);
-    EXPECT_DOUBLE_EQ(s->Atualizacao, 15.5);
-    EXPECT_DOUBLE_EQ(s->Final, 715.5);
+    EXPECT_EQ(s->Inicial, TKVCurrency::FromInteger(1000));
+    EXPECT_EQ(s->Pago, TKVCurrency::FromInteger(300));
+    EXPECT_EQ(s->Atualizacao, TKVCurrency::ParseDecimal(u"15.5"_s));
+    EXPECT_EQ(s->Final, TKVCurrency::ParseDecimal(u"715.5"_s));
     EXPECT_FALSE(In20Quadro::SaldosDoBalancete(kTributoB).has_value());
 }
 

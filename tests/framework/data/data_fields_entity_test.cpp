@@ -212,6 +212,10 @@ TEST(EntityProperties, LiteralsOfEachKind)
         {"double", 1234.5, "1234.5"},
         {"double", -0.25, "-0.25"},
         {"double", 1.5e20, "1.5E20"},
+        // An exact amount keeps every digit a double would lose.
+        {"currency", QStringLiteral("123456789012345.6789"), "123456789012345.6789"},
+        {"currency", QStringLiteral("-0.05"), "-0.05"},
+        {"currency", QStringLiteral("0"), "0"},
         {"tdate", QDate(2024, 3, 5), "'03/05/2024'"},
         {"tdate", QDate(), "null"},
         {"tdate", QVariant(), "null"},
@@ -223,6 +227,8 @@ TEST(EntityProperties, LiteralsOfEachKind)
     EXPECT_EQ(messageOf([] { TEntityProperties::VariantToString(QStringLiteral("TDateTime"), QDateTime()); }),
               QStringLiteral("Classe DAL não pode converter tipo de Propriedade: tdatetime"));
     EXPECT_THROW(TEntityProperties::VariantToString(QStringLiteral("integer"), QStringLiteral("abc")), EKVError);
+    EXPECT_EQ(messageOf([] { TEntityProperties::VariantToString(QStringLiteral("currency"), QStringLiteral("12,5")); }),
+              QStringLiteral("Não foi possível converter o valor \"12,5\" para número."));
 }
 
 TEST(EntityProperties, LookupByTrimmedNameIgnoringCase)

@@ -123,7 +123,7 @@ TEST_F(Balancete, IsValidReportsTheEightRulesInOrder)
     TBalanceteModel m;
     m.SetValue(u"debito"_s, 5.0);
     bll.GetDefaultValues(m);
-    EXPECT_EQ(m.AsDouble(u"debito"_s), 0.0);
+    EXPECT_EQ(m.AsCurrency(u"debito"_s), TKVCurrency());
     EXPECT_EQ(TBalanceteModel().GetFieldList()->Count(), 10);
 }
 

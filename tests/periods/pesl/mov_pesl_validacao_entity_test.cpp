@@ -56,7 +56,7 @@ TEST_F(PeslValidacao, DescriptionsMatchTheCatalogueOfANewDatabase)
                 EXPECT_EQ(coluna.length, campo->Length);
                 break;
             case TKVFieldKind::ftDecimal:
-                EXPECT_EQ(p.Kind, TKVPropertyKind::Double);
+                EXPECT_EQ(p.Kind, TKVPropertyKind::Currency);
                 EXPECT_EQ(-coluna.scale, campo->Decimals);
                 break;
             case TKVFieldKind::ftBigInt: EXPECT_EQ(coluna.type, diops::test::kCatalogueBigint); break;
@@ -97,7 +97,7 @@ TEST_F(PeslValidacao, GeneratedRulesCheckOnlyTheLengths)
     TMovPESLLancamentoModel m;
     m.SetValue(u"Valor"_s, 12.5);
     bll.GetDefaultValues(m);
-    EXPECT_EQ(m.AsDouble(u"Valor"_s), 12.5);
+    EXPECT_EQ(m.AsCurrency(u"Valor"_s), TKVCurrency::ParseDecimal(QStringLiteral("12.5")));
 }
 
 TEST_F(PeslValidacao, PlanComesFromTheSusAndOtherPaymentSwitches)

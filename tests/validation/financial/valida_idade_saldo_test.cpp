@@ -217,7 +217,7 @@ TEST(AgeingRows, EveryRowNamesAColumnOfItsTable)
     const auto colunas = [](const TKVTableDescription &d) {
         QStringList out;
         for (const TKVPropertyDescription &p : d.Properties)
-            if (p.Kind == TKVPropertyKind::Double && p.IsColumn)
+            if (p.Kind == TKVPropertyKind::Currency && p.IsColumn)
                 out << (p.Column.isEmpty() ? p.Name : p.Column).toLower();
         return out;
     };

@@ -119,6 +119,33 @@ TEST_F(In20Janelas, BalancesFromTheTrialBalanceAndTheFinalBalance)
     EXPECT_EQ(ui().LastText(), u"Conta não encontrada no balancete para obtenção de Saldos."_s);
 }
 
+// 0,10 - 0,30 + 0,20 leaves a residue in binary floating point: both windows compute
+// their final balance exactly and store it exactly.
+TEST_F(In20Janelas, FinalBalancesOfTheEditsAreExact)
+{
+    TFrmTributoConta conta(novaConta(), QString());
+    Digitar(conta, kTributoA);
+    Child<QDoubleSpinBox>(conta, u"edtValorInicialTrim"_s)->setValue(0.10);
+    Child<QDoubleSpinBox>(conta, u"edtValorPagoTrim"_s)->setValue(0.30);
+    Child<QDoubleSpinBox>(conta, u"edtValorAtualMone"_s)->setValue(0.20);
+    Child<QDoubleSpinBox>(conta, u"edtValorSaldoFinalTrim"_s)->setValue(5);
+    conta.CalcularSaldoFinal();
+    EXPECT_EQ(Child<QDoubleSpinBox>(conta, u"edtValorSaldoFinalTrim"_s)->text(), u"0,00"_s);
+    Child<QPushButton>(conta, u"btnOK"_s)->click();
+    EXPECT_EQ(conta.result(), int(KVModalResult::mrOk));
+    EXPECT_EQ(Contas(), QStringList{u"215310011 0.10 0.30 0.20 0.00"_s});
+
+    TFrmTributoSaldo saldo(linha(u"IRPJ"_s), kTributoA, true);
+    Child<QDoubleSpinBox>(saldo, u"edtValorSaldoTrim"_s)->setValue(0.10);
+    Child<QDoubleSpinBox>(saldo, u"edtValorPagoTrim"_s)->setValue(0.30);
+    Child<QDoubleSpinBox>(saldo, u"edtValorAtualMone"_s)->setValue(0.20);
+    saldo.CalcularSaldoFinal();
+    EXPECT_EQ(Child<QDoubleSpinBox>(saldo, u"edtValorSaldoFinalTrim"_s)->text(), u"0,00"_s);
+    Child<QPushButton>(saldo, u"btnOK"_s)->click();
+    EXPECT_EQ(saldo.result(), int(KVModalResult::mrOk));
+    EXPECT_TRUE(saldo.Linha().AsCurrency(u"valorSaldoFinalTrim"_s).IsZero());
+}
+
 TEST_F(In20Janelas, TheDiscriminationIsStoredOnOKOnly)
 {
     std::vector<QString> nomes = {u"A"_s, u"B"_s, u"C"_s};
