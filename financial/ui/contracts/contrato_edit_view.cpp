@@ -65,7 +65,7 @@ void TContratoEditView::SetParams(qint64 ContratoId, const QString &TipoContrato
 void TContratoEditView::Pesquisar()
 {
     const QString registro = RegistroDigitado();
-    const TContraparteContrato c = ContratoEstipuladoQuadro::Contraparte(registro);
+    const TContraparte c = ContratoEstipuladoQuadro::Contraparte(registro);
     if (c.Encontrada) {
         MostrarContraparte(c.Nome, c.CNPJ);
         m_dbeQuantidadeVida->setFocus();

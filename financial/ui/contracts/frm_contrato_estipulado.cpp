@@ -34,7 +34,7 @@ TFrmContratoEstipulado::TFrmContratoEstipulado(const TContratoEstipuladoLinha *L
 void TFrmContratoEstipulado::Pesquisar()
 {
     const QString registro = RegistroDigitado();
-    const TContraparteContrato c = ContratoEstipuladoQuadro::Contraparte(registro);
+    const TContraparte c = ContratoEstipuladoQuadro::Contraparte(registro);
     if (c.Encontrada) {
         MostrarContraparte(c.Nome, c.CNPJ);
         m_dbeSaldo->setFocus();

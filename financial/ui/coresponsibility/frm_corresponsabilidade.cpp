@@ -31,7 +31,7 @@ TFrmCorresponsabilidade::TFrmCorresponsabilidade(const QString &Tipo, const TLan
 
 void TFrmCorresponsabilidade::Pesquisar()
 {
-    const TContraparteCorresponsabilidade c = CorresponsabilidadeQuadro::Contraparte(Registro()->text());
+    const TContraparte c = CorresponsabilidadeQuadro::Contraparte(Registro()->text());
     MostrarContraparte(c.Nome, c.Encontrada ? c.CNPJ : QString());
     if (!c.Encontrada && m_novo)
         Registro()->clear();
