@@ -1,6 +1,7 @@
 #include "financial/quadro_celula.h"
 
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +14,7 @@ int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor,
            << u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre and "_s + linha.colunaChave +
                   u" = :pchave"_s;
     q->SetParam(u"pvalor"_s, valor.ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, linha.operadora);
-    q->SetParam(u"pid_trimestre"_s, linha.trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, linha.operadora, linha.trimestre);
     q->SetParam(u"pchave"_s, linha.chave);
     q->ExecSQL(purpose);
     return q->RowsAffected();

@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -61,8 +62,7 @@ bool TModeloPadraoCapital::Exists(const QString &ID_Operadora, const QString &ID
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"Select count(modelopadraocapitalid) as record_count from ModeloPadraoCapital"_s
            << u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre"_s;
-    q->SetParam(u"pID_operadora"_s, ID_Operadora);
-    q->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
     q->Open(u"verificar o quadro Modelo Padrão de Capital do trimestre"_s);
     return q->FieldByName(u"record_count"_s).toInt() > 0;
 }

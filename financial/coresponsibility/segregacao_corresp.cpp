@@ -3,6 +3,7 @@
 #include "entities/quadros/quadro_valor.h"
 #include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -36,8 +37,7 @@ void TSegregacaoCorresp::CreateTemplate(const QString &ID_Operadora, const QStri
     TKVTransaction transaction;
     TKVQueryPtr del = KVData::CreateQuery(
         u"delete from SegregacaoCorresp where ID_Operadora = :pID_operadora and ID_Trimestre = :pID_Trimestre"_s);
-    del->SetParam(u"pID_operadora"_s, ID_Operadora);
-    del->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*del, ID_Operadora, ID_Trimestre);
     del->ExecSQL(u"excluir a segregação de corresponsabilidade do trimestre"_s);
 
     TKVQueryPtr ins = KVData::CreateQuery(

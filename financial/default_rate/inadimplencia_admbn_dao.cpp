@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -50,8 +51,7 @@ bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId, const QString &Tri
 {
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM inadimplencia_admbn WHERE id_operadora = :pid_operadora and "
                                         "id_trimestre = :pid_trimestre order by inadimplencia_admbn_id"_s);
-    q->SetParam(u"pid_operadora"_s, OperadoraId);
-    q->SetParam(u"pid_trimestre"_s, TrimestreId);
+    TZQLib::AtribuiOperadoraTrimestre(*q, OperadoraId, TrimestreId);
     q->Open(u"ler o percentual de inadimplência do trimestre"_s);
     if (q->Eof())
         return false;

@@ -5,6 +5,7 @@
 #include "financial/in20/tributo_saldo_entity.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
 #include "framework/files/kv_text_file.h"
 #include "framework/files/zq_importa_erro.h"
 #include "framework/system/kv_exception.h"
@@ -225,8 +226,7 @@ void TImportaIN20::Salvar()
     for (const QString &tabela : {u"tributo_saldo"_s, u"tributo_conta"_s}) {
         TKVQueryPtr del = KVData::CreateQuery(u"delete from "_s + tabela +
                                               u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-        del->SetParam(u"pid_operadora"_s, operadora);
-        del->SetParam(u"pid_trimestre"_s, trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*del, operadora, trimestre);
         del->ExecSQL(u"excluir a IN 20 do trimestre"_s);
     }
     for (const TTributo_ContaModel &c : m_tbTributo_Conta) {
@@ -234,8 +234,7 @@ void TImportaIN20::Salvar()
             u"insert into tributo_conta (Id_operadora, id_trimestre, Id_Conta, dtCompetencia, valorInicialTrim, "
             "valorPagoTrim, valorAtualMone, valorSaldoFinalTrim) values (:pid_operadora, :pid_trimestre, :pid_conta, "
             ":pdt, :pinicial, :ppago, :patual, :pfinal)"_s);
-        q->SetParam(u"pid_operadora"_s, operadora);
-        q->SetParam(u"pid_trimestre"_s, trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
         q->SetParam(u"pid_conta"_s, c.AsString(u"Id_Conta"_s));
         q->SetParam(u"pdt"_s, c.AsDate(u"dtCompetencia"_s));
         q->SetParam(u"pinicial"_s, c.AsDouble(u"valorInicialTrim"_s));

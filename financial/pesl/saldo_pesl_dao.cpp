@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "framework/data/kv_data.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 
 using namespace Qt::StringLiterals;
@@ -22,8 +23,7 @@ const TSaldoPeslVencimento kSaldoPeslVencimentos[] = {
 
 void bindQuarter(TKVQuery &q, const QString &operadoraId, const QString &trimestre)
 {
-    q.SetParam(u"pid_operadora"_s, operadoraId);
-    q.SetParam(u"pid_trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(q, operadoraId, trimestre);
 }
 
 } // namespace
