@@ -106,6 +106,38 @@ int Localizar(const QList<TLinhaCreditosDebitosCRC> &Linhas, bool porNome, const
 
 } // namespace CreditosDebitosCRCQuadro
 
+void TCamposCRC::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
+
+QString TCamposCRC::Texto(int linha, const QString &campo) const
+{
+    vaiPara(linha);
+    return m_campos.FieldByName(campo).toString();
+}
+
+TKVCurrency TCamposCRC::Valor(int linha) const
+{
+    vaiPara(linha);
+    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
+}
+
+bool TCamposCRC::PodeEditar(int, const QString &campo) const { return campo.compare(u"Valor"_s, Qt::CaseInsensitive) == 0; }
+
+TQuadroAparencia TCamposCRC::Aparencia(int linha, const QString &campo) const
+{
+    TQuadroAparencia a;
+    a.entrada = PodeEditar(linha, campo);
+    a.negativo = a.entrada && Valor(linha) < TKVCurrency();
+    return a;
+}
+
+void TCamposCRC::guardarValor(int linha, const TKVCurrency &valor)
+{
+    vaiPara(linha);
+    m_campos.Edit();
+    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
+    m_campos.Post();
+}
+
 void TCreditosDebitosCRCEdicao::Carregar(int Id)
 {
     m_id = Id;
@@ -144,21 +176,9 @@ void TCreditosDebitosCRCEdicao::Carregar(int Id)
     m_campos.First();
 }
 
-void TCreditosDebitosCRCEdicao::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
-
-TKVCurrency TCreditosDebitosCRCEdicao::Valor(int linha) const
+void TCreditosDebitosCRCEdicao::GravarValor(int linha, const QString &Texto)
 {
-    vaiPara(linha);
-    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
-}
-
-void TCreditosDebitosCRCEdicao::SetValor(int linha, const QString &Texto)
-{
-    const TKVCurrency valor = ValorDigitado::Ler(Texto);
-    vaiPara(linha);
-    m_campos.Edit();
-    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-    m_campos.Post();
+    guardarValor(linha, ValorDigitado::Ler(Texto));
 }
 
 TCreditosDebitosCRCEdicao::TResultado TCreditosDebitosCRCEdicao::Validar() const
@@ -241,20 +261,6 @@ void TFundosInvestimentosCRCQuadro::Carregar()
     TFundosInvestimentosCRCDAO().CreateTempTable(m_campos);
 }
 
-void TFundosInvestimentosCRCQuadro::vaiPara(int linha) const { crcIrPara(m_campos, linha); }
-
-QString TFundosInvestimentosCRCQuadro::Texto(int linha, const QString &campo) const
-{
-    vaiPara(linha);
-    return m_campos.FieldByName(campo).toString();
-}
-
-TKVCurrency TFundosInvestimentosCRCQuadro::Valor(int linha) const
-{
-    vaiPara(linha);
-    return QuadroValor::FromField(m_campos.FieldByName(u"Valor"_s));
-}
-
 void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
 {
     const TKVCurrency valor = ValorDigitado::Ler(Texto);
@@ -267,7 +273,5 @@ void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
     q->SetParam(u"PId_operadora"_s, QuadroValor::OperadoraAtual());
     q->SetParam(u"PId_Trimestre"_s, QuadroValor::TrimestreAtual());
     q->ExecSQL(u"gravar os fundos de investimentos CRC do trimestre"_s);
-    m_campos.Edit();
-    m_campos.SetFieldByName(u"Valor"_s, valor.ToDecimalText(2));
-    m_campos.Post();
+    guardarValor(linha, valor);
 }

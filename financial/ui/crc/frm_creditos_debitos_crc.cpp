@@ -48,7 +48,9 @@ TFrmCreditosDebitosCRC::TFrmCreditosDebitosCRC(int m_id, QWidget *parent) : TLin
     v->addLayout(cabecalho);
 
     m_cxGrid = QuadroGradeView::Grade(ClientArea(), u"cxGrid"_s, false, {});
-    m_modelo = new TCreditosDebitosCRCGradeModel(m_edicao, this);
+    m_modelo = new TCamposCRCGradeModel(
+        m_edicao, {{u"Campo"_s, u"Campo"_s, false}, {u"Descricao"_s, u"Descrição"_s, false}, {u"Valor"_s, u"Valor"_s, true}},
+        this);
     m_cxGrid->SetDataModel(m_modelo);
     m_modelo->Atualizar();
     QuadroGradeView::DefinirColunas(m_cxGrid, {{u"Campo"_s, u"Campo"_s, false, 70},
