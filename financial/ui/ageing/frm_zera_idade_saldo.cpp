@@ -3,6 +3,7 @@
 #include "financial/ageing/zera_idade_saldo.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -12,9 +13,7 @@ using namespace Qt::StringLiterals;
 
 TFrmZeraIdadeSaldo::TFrmZeraIdadeSaldo(QWidget *parent) : TKVfrmDialogWH(parent)
 {
-    setObjectName(u"TFrmZeraIdadeSaldo"_s);
-    setWindowTitle(u"Zerar Valores Idade de Saldo"_s);
-    resize(420, 230);
+    KVWidgets::Identify(this, u"TFrmZeraIdadeSaldo"_s, u"Zerar Valores Idade de Saldo"_s, {420, 230});
     SetTextHeader(u"Atenção! Todos os lançamentos para o(s)  tipo(s) escolhido(s) serão zerados."_s);
     auto *area = new QVBoxLayout(ClientArea());
     area->setContentsMargins(10, 8, 10, 8);

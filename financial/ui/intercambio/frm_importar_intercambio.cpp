@@ -7,6 +7,7 @@
 #include "framework/net/kv_web.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,8 +34,7 @@ TFrmImportarIntercambio::TFrmImportarIntercambio(QWidget *parent)
 {
     setObjectName(u"TFrmImportarIntercambio"_s);
     setWindowTitle(u"Importar Intercâmbio"_s);
-    m_pbImportacao = new QProgressBar(ClientArea());
-    m_pbImportacao->setObjectName(u"pbImportacao"_s);
+    m_pbImportacao = KVWidgets::Named(new QProgressBar(ClientArea()), u"pbImportacao"_s);
     m_pbImportacao->setValue(0);
     Corpo()->addWidget(m_pbImportacao);
     EscolherArquivoCom(u"Arquivos de Texto|*.txt;*.csv"_s, QString(), u"Arquivo de Intercâmbio"_s);

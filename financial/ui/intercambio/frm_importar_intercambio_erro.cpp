@@ -3,6 +3,7 @@
 #include "entities/model/entities_services.h"
 #include "framework/system/kv_service_registry.h"
 #include "framework/system/kv_system_strings.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/base/cabecalho_relatorio.h"
 #include "reports/base/rpt_report.h"
 
@@ -29,8 +30,7 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
     auto *raiz = new QVBoxLayout(this);
     CriarFiltro(this, raiz, m_rdgErros, m_rdgTodos);
 
-    m_cxGrid = new QTableView(this);
-    m_cxGrid->setObjectName(u"cxGrid"_s);
+    m_cxGrid = KVWidgets::Named(new QTableView(this), u"cxGrid"_s);
     m_modelo = new QStandardItemModel(this);
     m_cxGrid->setModel(m_modelo);
     ConfigurarGrade(m_cxGrid, false, 0, [this] { mostrarAtual(); });
@@ -52,8 +52,7 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
 
     m_mmErro = CriarMemoErro(this, raiz, u"mmErro"_s);
     raiz->addWidget(new QLabel(u"Linha original no arquivo:"_s, this));
-    m_edtLinhaArquivo = new QLineEdit(this);
-    m_edtLinhaArquivo->setObjectName(u"edtLinhaArquivo"_s);
+    m_edtLinhaArquivo = KVWidgets::Named(new QLineEdit(this), u"edtLinhaArquivo"_s);
     m_edtLinhaArquivo->setReadOnly(true);
     raiz->addWidget(m_edtLinhaArquivo);
 

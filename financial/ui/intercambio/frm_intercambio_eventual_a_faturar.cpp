@@ -12,6 +12,7 @@
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,13 +27,11 @@ TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget
     setObjectName(u"TFrmIntercambioEventualAFaturar"_s);
     setWindowTitle(u"Intercâmbio Eventual a Faturar"_s);
     auto *form = new QFormLayout(ClientArea());
-    m_cbxTipo = new QComboBox(ClientArea());
-    m_cbxTipo->setObjectName(u"cbxTipo"_s);
+    m_cbxTipo = KVWidgets::Named(new QComboBox(ClientArea()), u"cbxTipo"_s);
     m_cbxTipo->addItem(u"Hospitalar"_s, u"H"_s);
     m_cbxTipo->addItem(u"Odontológico"_s, u"O"_s);
     form->addRow(u"Tipo:"_s, m_cbxTipo);
-    m_edtOdontologico = new QLineEdit(u"0,00"_s, ClientArea());
-    m_edtOdontologico->setObjectName(u"edtOdontologico"_s);
+    m_edtOdontologico = KVWidgets::Named(new QLineEdit(u"0,00"_s, ClientArea()), u"edtOdontologico"_s);
     m_edtOdontologico->setAlignment(Qt::AlignRight);
     m_edtOdontologico->setMinimumWidth(200);
     form->addRow(u"Saldo:"_s, m_edtOdontologico);

@@ -11,6 +11,7 @@
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_user_interface.h"
 #include "framework/system/kv_windows.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/intercambio/rpt_intercambio_eventual.h"
 
 #include <QAction>
@@ -68,8 +69,7 @@ TFrmIntercambioEventualView::TFrmIntercambioEventualView(QWidget *parent) : TInt
     h->addWidget(contas, 1);
     raiz->addWidget(topo);
 
-    m_grdEventual = new TIntercambioGrade(this);
-    m_grdEventual->setObjectName(u"grdEventual"_s);
+    m_grdEventual = KVWidgets::Named(new TIntercambioGrade(this), u"grdEventual"_s);
     raiz->addWidget(m_grdEventual, 1);
     resize(900, 560);
 

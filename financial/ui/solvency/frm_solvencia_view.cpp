@@ -12,6 +12,7 @@
 #include "framework/ui/kv_grid_view.h"
 #include "framework/ui/kv_res.h"
 #include "framework/ui/kv_ui.h"
+#include "framework/ui/kv_widgets.h"
 #include "reports/solvency/rpt_solvencia.h"
 #include "reports/solvency/rpt_solvencia_seguradora.h"
 #include "framework/system/diops_view_names.h"
@@ -42,9 +43,7 @@ struct TFrmSolvenciaView::TPagina {
 TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent)
     : TFrmQuadroView(parent), m_operadora(std::make_unique<TPagina>()), m_seguradora(std::make_unique<TPagina>())
 {
-    setObjectName(DiopsViews::TFrmSolvenciaView);
-    setWindowTitle(u"Solvência"_s);
-    resize(900, 600);
+    KVWidgets::Identify(this, DiopsViews::TFrmSolvenciaView, u"Solvência"_s, {900, 600});
     const QString operadora = QuadroValor::OperadoraAtual();
     const QString trimestre = QuadroValor::TrimestreAtual();
     m_trimestreComSeguradora = TSolvenciaQuadro::TrimestreComSeguradora(trimestre);
@@ -53,8 +52,7 @@ TFrmSolvenciaView::TFrmSolvenciaView(QWidget *parent)
     m_seguradora->Quadro = std::make_unique<TSolvenciaQuadro>(operadora, trimestre, TSolvenciaEmpresa::Seguradora);
 
     QVBoxLayout *root = QuadroGradeView::Raiz(this);
-    m_pcSolvencia = new QTabWidget(this);
-    m_pcSolvencia->setObjectName(u"pcSolvencia"_s);
+    m_pcSolvencia = KVWidgets::Named(new QTabWidget(this), u"pcSolvencia"_s);
     montarPagina(*m_operadora,
                  u" Participações diretas ou indiretas em outras OPS, atualizadas pela equivalência patrimonial"_s);
     m_pcSolvencia->addTab(m_operadora->Pagina, u"Operadoras"_s);
