@@ -100,24 +100,15 @@ bool TSecaoListaView::SelecionarRegistro(const QString &) { return false; }
 
 bool TSecaoListaView::SelecionarLinha(const QString &chave)
 {
-    if (chave.isEmpty())
-        return false;
-    if (!m_carregado) {
-        m_chavePedida = chave;
-        return true;
-    }
-    return SelecionarRegistro(chave);
+    return m_linhaPedida.Pedir(chave, m_carregado, [this](const QString &c) { return SelecionarRegistro(c); });
 }
 
-void TSecaoListaView::showEvent(QShowEvent *event)
+void TSecaoListaView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
     m_carregado = true;
     AntesDaPrimeiraCarga();
-    if (Tentar([this] { Recarregar(); }) && !m_chavePedida.isEmpty())
-        SelecionarRegistro(std::exchange(m_chavePedida, QString()));
+    if (Tentar([this] { Recarregar(); }))
+        m_linhaPedida.Entregar([this](const QString &chave) { return SelecionarRegistro(chave); });
 }
 
 void TSecaoListaView::MostrarFalha(const EKVError &erro)

@@ -62,12 +62,8 @@ TfrmCorresponsabilidadeCedidaView::TfrmCorresponsabilidadeCedidaView(QWidget *pa
     SetKeyEnter(false);
 }
 
-void TfrmCorresponsabilidadeCedidaView::showEvent(QShowEvent *event)
+void TfrmCorresponsabilidadeCedidaView::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         m_trimestreID = TKVApplication::GetInstance()->GetVar(KVAppVars::IdTrimestre).toString();
         m_corresponsabilidadeCedida = std::make_unique<TCorresponsabilidadeCedida>(m_trimestreID);

@@ -42,14 +42,11 @@ TfrmSegregacaoCorrespView::TfrmSegregacaoCorrespView(QWidget *parent) : TFrmQuad
 
 void TfrmSegregacaoCorrespView::LerQuadro() { m_modelo->Carregar(); }
 
-void TfrmSegregacaoCorrespView::showEvent(QShowEvent *event)
+void TfrmSegregacaoCorrespView::FirstShow()
 {
-    TFrmQuadroView::showEvent(event);
+    TFrmQuadroSecaoView::FirstShow();
     // The columns fit what the first reading brought.
-    if (!m_ajustada) {
-        m_ajustada = true;
-        m_cxGrid1->BestFitColumns();
-    }
+    m_cxGrid1->BestFitColumns();
 }
 
 void TfrmSegregacaoCorrespView::alImprimirExecute()

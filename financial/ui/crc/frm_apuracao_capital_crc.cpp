@@ -41,12 +41,8 @@ TFrmApuracaoCapitalCRC::TFrmApuracaoCapitalCRC(QWidget *parent) : TKVfrmForm(par
     root->addWidget(m_pgcParcelas, 1);
 }
 
-void TFrmApuracaoCapitalCRC::showEvent(QShowEvent *event)
+void TFrmApuracaoCapitalCRC::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     m_pgcParcelas->setCurrentWidget(m_tbsOperadoras);
     m_frmLista = new TFrmOperadoraCreditosDebitosCRCList;
     KVWindows::ShowFormInPanel(m_frmLista, m_tbsOperadoras, false);

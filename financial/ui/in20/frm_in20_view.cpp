@@ -86,12 +86,8 @@ TFrmIN20View::TFrmIN20View(QWidget *parent) : TKVfrmForm(parent)
     atualizarAcoes();
 }
 
-void TFrmIN20View::showEvent(QShowEvent *event)
+void TFrmIN20View::FirstShow()
 {
-    TKVfrmForm::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         Carregar();
     } catch (const std::exception &e) {

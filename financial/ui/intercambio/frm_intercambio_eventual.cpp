@@ -20,7 +20,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -62,12 +61,8 @@ TFrmIntercambioEventual::TFrmIntercambioEventual(const QVariantMap &linha, const
     });
 }
 
-void TFrmIntercambioEventual::showEvent(QShowEvent *event)
+void TFrmIntercambioEventual::FirstShow()
 {
-    TLinhaEditDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     setWindowTitle(m_tipo == u"R"_s ? u"Intercâmbio Eventual a RECEBER"_s : u"Intercâmbio Eventual a PAGAR"_s);
     // A row without cover becomes hospital.
     m_cbTipo->setCurrentIndex(m_linha.value(u"tipocobertura"_s).toString() == u"O"_s ? 1 : 0);

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -37,12 +36,8 @@ TFrmIntercambioEventualAFaturar::TFrmIntercambioEventualAFaturar(int id, QWidget
     form->addRow(u"Saldo:"_s, m_edtOdontologico);
 }
 
-void TFrmIntercambioEventualAFaturar::showEvent(QShowEvent *event)
+void TFrmIntercambioEventualAFaturar::FirstShow()
 {
-    TLinhaEditDialog::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
     m_state = m_id != -1 ? 2 : 3;
     m_cbxTipo->setEnabled(m_state != 2);
     if (m_state == 2) {

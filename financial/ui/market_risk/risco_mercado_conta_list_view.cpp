@@ -41,12 +41,8 @@ TRiscoMercadoContaListView::TRiscoMercadoContaListView(QWidget *parent) : TKVfrm
     v->addWidget(m_cxGrid, 1);
 }
 
-void TRiscoMercadoContaListView::showEvent(QShowEvent *event)
+void TRiscoMercadoContaListView::FirstShow()
 {
-    TKVfrmDialog::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         m_contas = TRiscoMercadoContaDAO().Listar();
     } catch (const EKVError &e) {

@@ -102,12 +102,8 @@ TfrmPESL::TfrmPESL(QWidget *parent) : TKVfrmDialog(parent)
         connect(e, &QLineEdit::textChanged, this, &TfrmPESL::atualizarTotais);
 }
 
-void TfrmPESL::showEvent(QShowEvent *event)
+void TfrmPESL::FirstShow()
 {
-    TKVfrmDialog::showEvent(event);
-    if (m_carregado)
-        return;
-    m_carregado = true;
     try {
         m_segregacao.Carregar();
     } catch (const std::exception &e) {
