@@ -19,12 +19,9 @@ TFrmZeraIdadeSaldo::TFrmZeraIdadeSaldo(QWidget *parent) : TKVfrmDialogWH(parent)
     area->setContentsMargins(10, 8, 10, 8);
     auto *grupo = new QGroupBox(u" Tipo de Lançamento "_s, ClientArea());
     auto *opcoes = new QVBoxLayout(grupo);
-    m_rdgTodos = new QRadioButton(u"Todos"_s, grupo);
-    m_rdgPagar = new QRadioButton(u"A Pagar"_s, grupo);
-    m_rdgReceber = new QRadioButton(u"A Receber"_s, grupo);
-    m_rdgTodos->setObjectName(u"rdgTodos"_s);
-    m_rdgPagar->setObjectName(u"rdgPagar"_s);
-    m_rdgReceber->setObjectName(u"rdgReceber"_s);
+    m_rdgTodos = KVWidgets::Named(new QRadioButton(u"Todos"_s, grupo), u"rdgTodos"_s);
+    m_rdgPagar = KVWidgets::Named(new QRadioButton(u"A Pagar"_s, grupo), u"rdgPagar"_s);
+    m_rdgReceber = KVWidgets::Named(new QRadioButton(u"A Receber"_s, grupo), u"rdgReceber"_s);
     for (QRadioButton *r : {m_rdgTodos, m_rdgPagar, m_rdgReceber})
         opcoes->addWidget(r);
     m_rdgTodos->setChecked(true);

@@ -67,12 +67,10 @@ TFrmAtivoGarantidorView::TFrmAtivoGarantidorView(QWidget *parent) : TAtivoListaV
     m_tabInvestimento = KVWidgets::Named(new QWidget(m_pgcAtivos), u"tabInvestimento"_s);
     auto *lv = new QVBoxLayout(m_tabInvestimento);
     auto *filtro = new QHBoxLayout;
-    m_rbTodos = new QRadioButton(u"Todos"_s, m_tabInvestimento);
-    m_rbVinculados = new QRadioButton(u"Vinculados"_s, m_tabInvestimento);
-    m_rbNaoVinculados = new QRadioButton(u"Não Vinculados"_s, m_tabInvestimento);
-    m_rbTodos->setObjectName(u"rbTodos"_s);
-    m_rbVinculados->setObjectName(u"rbVinculados"_s);
-    m_rbNaoVinculados->setObjectName(u"rbNaoVinculados"_s);
+    m_rbTodos = KVWidgets::Named(new QRadioButton(u"Todos"_s, m_tabInvestimento), u"rbTodos"_s);
+    m_rbVinculados = KVWidgets::Named(new QRadioButton(u"Vinculados"_s, m_tabInvestimento), u"rbVinculados"_s);
+    m_rbNaoVinculados = KVWidgets::Named(new QRadioButton(u"Não Vinculados"_s, m_tabInvestimento),
+                                         u"rbNaoVinculados"_s);
     m_rbTodos->setChecked(true);
     for (QRadioButton *rb : {m_rbTodos, m_rbVinculados, m_rbNaoVinculados}) {
         filtro->addWidget(rb);

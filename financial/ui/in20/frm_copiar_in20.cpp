@@ -28,10 +28,8 @@ TFrmCopiarIn20::TFrmCopiarIn20(QWidget *parent) : TKVfrmDialogWH(parent)
     SetImageHeader(u"FOLTRA_CopiaCadastral32"_s);
     auto *form = new QFormLayout(ClientArea());
     form->setContentsMargins(16, 12, 16, 8);
-    m_edtTrimestreAtual = new QLineEdit(ClientArea());
-    m_edtTrimestreAnterior = new QLineEdit(ClientArea());
-    m_edtTrimestreAtual->setObjectName(u"edtTrimestreAtual"_s);
-    m_edtTrimestreAnterior->setObjectName(u"edtTrimestreAnterior"_s);
+    m_edtTrimestreAtual = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtTrimestreAtual"_s);
+    m_edtTrimestreAnterior = KVWidgets::Named(new QLineEdit(ClientArea()), u"edtTrimestreAnterior"_s);
     for (QLineEdit *e : {m_edtTrimestreAtual, m_edtTrimestreAnterior}) {
         e->setReadOnly(true);
         e->setMaximumWidth(90);

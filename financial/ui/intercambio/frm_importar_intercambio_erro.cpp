@@ -38,12 +38,9 @@ TFrmImportarIntercambioErro::TFrmImportarIntercambioErro(const TIntercambioLinha
     raiz->addWidget(m_cxGrid, 1);
 
     auto *totais = new QHBoxLayout;
-    m_lblTotalReceber = new QLabel(this);
-    m_lblTotalPagar = new QLabel(this);
-    m_lblTotalErros = new QLabel(this);
-    m_lblTotalReceber->setObjectName(u"lblTotalReceber"_s);
-    m_lblTotalPagar->setObjectName(u"lblTotalPagar"_s);
-    m_lblTotalErros->setObjectName(u"lblTotalErros"_s);
+    m_lblTotalReceber = KVWidgets::Named(new QLabel(this), u"lblTotalReceber"_s);
+    m_lblTotalPagar = KVWidgets::Named(new QLabel(this), u"lblTotalPagar"_s);
+    m_lblTotalErros = KVWidgets::Named(new QLabel(this), u"lblTotalErros"_s);
     totais->addWidget(m_lblTotalReceber);
     totais->addWidget(m_lblTotalPagar);
     totais->addStretch(1);

@@ -95,14 +95,13 @@ void TFrmSolvenciaView::montarPagina(TPagina &p, const QString &participacoes)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     TPagina *pagina = &p;
-    p.alNovo = new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, p.Pagina);
-    p.alEditar = new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, p.Pagina);
-    p.alExcluir = new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, p.Pagina);
-    p.alImprimir = new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, p.Pagina);
-    p.alNovo->setObjectName(u"alNovo"_s);
-    p.alEditar->setObjectName(u"alEditar"_s);
-    p.alExcluir->setObjectName(u"alExcluir"_s);
-    p.alImprimir->setObjectName(u"alImprimir"_s);
+    p.alNovo = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDNEW16"_s), u"Novo"_s, p.Pagina), u"alNovo"_s);
+    p.alEditar = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_RECORDEDIT16"_s), u"Editar"_s, p.Pagina),
+                                  u"alEditar"_s);
+    p.alExcluir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_DELETE16"_s), u"Excluir"_s, p.Pagina),
+                                   u"alExcluir"_s);
+    p.alImprimir = KVWidgets::Named(new QAction(KVRes::LoadIcon(u"KV_PRINT16"_s), u"Imprimir"_s, p.Pagina),
+                                    u"alImprimir"_s);
     connect(p.alNovo, &QAction::triggered, this, [this, pagina] { alNovoExecute(*pagina); });
     connect(p.alEditar, &QAction::triggered, this, [this, pagina] { alEditarExecute(*pagina); });
     connect(p.alExcluir, &QAction::triggered, this, [this, pagina] { alExcluirExecute(*pagina); });
