@@ -1,5 +1,6 @@
 #include "financial/ui/coresponsibility/frm_importar_corresponsabilidade_erro.h"
 
+#include "financial/ui/aviso_importacao.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_strings.h"
 #include "framework/system/kv_system_types.h"
@@ -60,8 +61,7 @@ void TFrmImportarCorresponsabilidadeErro::Preparar()
 {
     if (!m_importacao.TemErros())
         return;
-    KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s, u"Atenção"_s,
-                          KVMsg::IconWarning);
+    AvisoImportacao::ArquivoComErros();
     m_rdgErros->setChecked(true);
     m_btnConcluir->setEnabled(false);
 }

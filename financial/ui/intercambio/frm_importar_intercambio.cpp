@@ -2,6 +2,7 @@
 
 #include "entities/model/foltra_lib.h"
 #include "financial/intercambio/intercambio_importacao.h"
+#include "financial/ui/aviso_importacao.h"
 #include "financial/ui/intercambio/frm_importar_intercambio_erro.h"
 #include "financial/ui/intercambio/intercambio_janela.h"
 #include "framework/net/kv_web.h"
@@ -83,8 +84,7 @@ bool TFrmImportarIntercambio::Importar()
     auto *janela = new TFrmImportarIntercambioErro(importacao.Linhas(), this);
     janela->SetQtdErros(importacao.QtdErros());
     if (importacao.QtdErros() > 0) {
-        KVWindows::MessageBox(u"Existem erros que não permitem a importação, você deve corrigir o arquivo."_s,
-                              u"Atenção"_s, KVMsg::IconWarning);
+        AvisoImportacao::ArquivoComErros();
         janela->SetSomenteErros(true);
         janela->SetConcluirHabilitado(false);
     }
