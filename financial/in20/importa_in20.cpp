@@ -120,16 +120,16 @@ void in20ExigirCampos(const QStringList &values, int campos)
                        u" campos; a linha tem "_s + QString::number(values.size()) + u"."_s);
 }
 
-bool in20Conferir(QStringList &values, const TTextFieldDef &defs, QString &erro)
+} // namespace
+
+bool TImportaIN20::camposConferem(QStringList &values, const TTextFieldDef &defs, const QString &linha, int numero)
 {
     TKVTextFile conferencia;
     if (conferencia.Validate(values, defs))
         return true;
-    erro = conferencia.GetAlertList().ToStringMessage();
+    registrarErro(numero, conferencia.GetAlertList().ToStringMessage(), linha);
     return false;
 }
-
-} // namespace
 
 void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero)
 {
@@ -142,11 +142,8 @@ void TImportaIN20::lerConta(QStringList values, const QString &linha, int numero
                     {1});
         return d;
     }();
-    QString erro;
-    if (!in20Conferir(values, defs, erro)) {
-        registrarErro(numero, erro, linha);
+    if (!camposConferem(values, defs, linha, numero))
         return;
-    }
     TTributo_Conta conta;
     TTributo_ContaModel &m = conta.Model();
     m.SetValue(u"Id_operadora"_s, QuadroValor::OperadoraAtual());
@@ -185,11 +182,8 @@ void TImportaIN20::lerSaldo(QStringList values, const QString &linha, int numero
                     {1, 6, 9, 10});
         return d;
     }();
-    QString erro;
-    if (!in20Conferir(values, defs, erro)) {
-        registrarErro(numero, erro, linha);
+    if (!camposConferem(values, defs, linha, numero))
         return;
-    }
     TTributo_Saldo saldo;
     TTributo_SaldoModel &m = saldo.Model();
     m.SetValue(u"Id_Conta"_s, values.at(1).trimmed());
