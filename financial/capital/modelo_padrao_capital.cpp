@@ -50,8 +50,7 @@ void TModeloPadraoCapital::CriarTrimestre(const QString &ID_Operadora, const QSt
         q->SQL << u"insert into ModeloPadraoCapital(ModeloPadraoCapitalID, Id_operadora, Id_Trimestre)"_s
                << u" values(:PModeloPadraoCapitalID, :pId_Operadora, :pId_trimestre)"_s;
         q->SetParam(u"PModeloPadraoCapitalID"_s, KVData::GetNextId(u"ModeloPadraoCapital"_s, u"ModeloPadraoCapitalID"_s));
-        q->SetParam(u"pId_Operadora"_s, ID_Operadora);
-        q->SetParam(u"pId_trimestre"_s, ID_Trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
         q->ExecSQL(u"criar o quadro Modelo Padrão de Capital do trimestre"_s);
     }
     transaction.Commit();
@@ -77,8 +76,7 @@ void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)
 
     TKVQueryPtr q = KVData::CreateQuery();
     q->SQL << u"select * from ModeloPadraoCapital WHERE id_operadora = :pid_operadora and id_trimestre = :pId_trimestre"_s;
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pId_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler o quadro Modelo Padrão de Capital do trimestre"_s);
     const bool temLinha = !q->Eof();
     for (const QString &item : Itens()) {
@@ -105,8 +103,7 @@ void TModeloPadraoCapital::SalvarPeloIdentificador(int Identificador, const TKVC
     q->SQL << u"UPDATE ModeloPadraoCapital SET "_s + coluna +
                   u" = :pValor WHERE id_operadora = :pid_operadora and id_trimestre = :pId_trimestre"_s;
     q->SetParam(u"pValor"_s, Valor.RoundTo(2).ToDecimalText(2));
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pId_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->ExecSQL(u"gravar o valor do quadro Modelo Padrão de Capital"_s);
     if (q->RowsAffected() == 0)
         throw EKVError(u"O quadro Modelo Padrão de Capital não existe neste trimestre; o valor não foi gravado."_s);

@@ -22,8 +22,7 @@ TKVQueryPtr linhasSegregacao(const QString &operadora, const QString &trimestre)
         u"order by s.SegregacaoCorrespID"_s);
     q->SetParam(u"pTotal"_s, TSegregacaoCorresp::DescricaoTotal());
     q->SetParam(u"pAno"_s, trimestre.left(4));
-    q->SetParam(u"pID_Operadora"_s, operadora);
-    q->SetParam(u"pID_Trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->Open(u"ler a segregação de corresponsabilidade"_s);
     return q;
 }
@@ -46,8 +45,7 @@ void TSegregacaoCorresp::CreateTemplate(const QString &ID_Operadora, const QStri
     qint64 id = KVData::GetNextId(kTabelaSegregacao, u"SegregacaoCorrespID"_s);
     for (const int codigo : {CodigoBeneficiarioOperadora, CodigoCorresponsabilidade, CodigoTotal}) {
         ins->SetParam(u"pID"_s, id++);
-        ins->SetParam(u"pID_Operadora"_s, ID_Operadora);
-        ins->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*ins, ID_Operadora, ID_Trimestre);
         ins->SetParam(u"pCodigo"_s, codigo);
         ins->ExecSQL(u"incluir a linha %1 da segregação de corresponsabilidade"_s.arg(codigo));
     }
@@ -85,8 +83,7 @@ void TSegregacaoCorresp::Gravar(const QString &ID_Operadora, const QString &ID_T
     TKVQueryPtr soma = KVData::CreateQuery(u"select sum("_s + coluna +
                                            u") from SegregacaoCorresp where ID_Operadora = :pID_Operadora"_s
                                            u" and ID_Trimestre = :pID_Trimestre and codigo <> -1"_s);
-    soma->SetParam(u"pID_Operadora"_s, ID_Operadora);
-    soma->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*soma, ID_Operadora, ID_Trimestre);
     soma->Open(u"somar a segregação de corresponsabilidade"_s);
     const TKVCurrency total = QuadroValor::FromField(soma->FieldValue(0));
     soma->Close();

@@ -8,6 +8,7 @@
 #include "financial/valor_digitado.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/kv_data_connection.h"
+#include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
 #include "framework/system/kv_system_numeric.h"
 #include "framework/system/kv_system_strings.h"
@@ -52,8 +53,7 @@ QList<TLinhaCreditosDebitosCRC> Carregar()
     TKVQueryPtr q = KVData::CreateQuery(
         u"SELECT CREDITOS_DEBITOS_CRC_ID, REGISTRO_ANS, NOME FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :pid_operadora "
         "AND ID_TRIMESTRE = :pid_trimestre ORDER BY REGISTRO_ANS"_s);
-    q->SetParam(u"pid_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"pid_trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->Open(u"ler os créditos e débitos CRC do trimestre"_s);
     QList<TLinhaCreditosDebitosCRC> linhas;
     for (; !q->Eof(); q->Next())
@@ -248,14 +248,12 @@ void TFundosInvestimentosCRCQuadro::Carregar()
     const QString operadora = QuadroValor::OperadoraAtual(), trimestre = QuadroValor::TrimestreAtual();
     TKVQueryPtr q = KVData::CreateQuery(u"SELECT * FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and "
                                         "ID_TRIMESTRE = :PId_Trimestre"_s);
-    q->SetParam(u"PId_operadora"_s, operadora);
-    q->SetParam(u"PId_Trimestre"_s, trimestre);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
     q->Open(u"ler os fundos de investimentos CRC do trimestre"_s);
     if (q->Eof()) {
         TKVQueryPtr ins = KVData::CreateQuery(
             u"INSERT INTO FUNDOS_INVESTIMENTOS_CRC(ID_OPERADORA, ID_TRIMESTRE) VALUES(:PId_operadora,:pid_Trimestre)"_s);
-        ins->SetParam(u"PId_operadora"_s, operadora);
-        ins->SetParam(u"pid_Trimestre"_s, trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*ins, operadora, trimestre);
         ins->ExecSQL(u"criar os fundos de investimentos CRC do trimestre"_s);
     }
     TFundosInvestimentosCRCDAO().CreateTempTable(m_campos);
@@ -270,8 +268,7 @@ void TFundosInvestimentosCRCQuadro::GravarValor(int linha, const QString &Texto)
     TKVQueryPtr q = KVData::CreateQuery(u"UPDATE FUNDOS_INVESTIMENTOS_CRC SET "_s + coluna +
                                         u" = :pValor WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s);
     q->SetParam(u"pValor"_s, valor.ToDecimalText(2));
-    q->SetParam(u"PId_operadora"_s, QuadroValor::OperadoraAtual());
-    q->SetParam(u"PId_Trimestre"_s, QuadroValor::TrimestreAtual());
+    TZQLib::AtribuiOperadoraTrimestre(*q);
     q->ExecSQL(u"gravar os fundos de investimentos CRC do trimestre"_s);
     guardarValor(linha, valor);
 }

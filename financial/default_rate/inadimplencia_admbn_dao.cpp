@@ -26,8 +26,7 @@ void TInadimplenciaAdmbnDAO::Insert(const TInadimplenciaAdmbnModel &model)
         TKVQueryPtr q = KVData::CreateQuery();
         q->SQL << u"INSERT INTO INADIMPLENCIA_ADMBN (ID_OPERADORA, ID_TRIMESTRE, POSSUI_METODOLOGIA, PERCENTUAL_APURADO)"_s
                << u"VALUES(:pId_operadora, :pId_Trimestre, :pPOSSUI_METODOLOGIA, :pPERCENTUAL_APURADO)"_s;
-        q->SetParam(u"pId_operadora"_s, model.Id_operadora);
-        q->SetParam(u"pId_Trimestre"_s, model.Id_trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, model.Id_operadora, model.Id_trimestre);
         q->SetParam(u"pPOSSUI_METODOLOGIA"_s, model.Possui_metodologia);
         q->SetParam(u"pPERCENTUAL_APURADO"_s, model.Percentual_apurado.RoundTo(2).ToDecimalText(2));
         q->ExecSQL(u"incluir o percentual de inadimplência"_s);
@@ -71,8 +70,7 @@ void TInadimplenciaAdmbnDAO::Update(const TInadimplenciaAdmbnModel &model)
             ":pPERCENTUAL_APURADO WHERE ID_OPERADORA = :pId_operadora AND ID_TRIMESTRE = :pId_Trimestre"_s);
         q->SetParam(u"pPOSSUI_METODOLOGIA"_s, model.Possui_metodologia);
         q->SetParam(u"pPERCENTUAL_APURADO"_s, model.Percentual_apurado.RoundTo(2).ToDecimalText(2));
-        q->SetParam(u"pId_operadora"_s, model.Id_operadora);
-        q->SetParam(u"pId_Trimestre"_s, model.Id_trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*q, model.Id_operadora, model.Id_trimestre);
         q->ExecSQL(u"gravar o percentual de inadimplência"_s);
     } catch (const EKVError &e) {
         throw EKVError(u"Erro: "_s + e.message());

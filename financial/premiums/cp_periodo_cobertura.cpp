@@ -28,8 +28,7 @@ void TCPPeriodoCobertura::CreateTrimestre(const QString &ID_Operadora, const QSt
         "values (:pID, :pID_Operadora, :pID_Trimestre, :pIdentificador, :pDescricao, 0, 0, 0, 0, 0, 0, 0, 0)"_s);
     for (const auto &[identificador, descricao] : Linhas()) {
         ins->SetParam(u"pID"_s, id++);
-        ins->SetParam(u"pID_Operadora"_s, ID_Operadora);
-        ins->SetParam(u"pID_Trimestre"_s, ID_Trimestre);
+        TZQLib::AtribuiOperadoraTrimestre(*ins, ID_Operadora, ID_Trimestre);
         ins->SetParam(u"pIdentificador"_s, identificador);
         ins->SetParam(u"pDescricao"_s, descricao);
         ins->ExecSQL(u"criar as contraprestações por período de cobertura do trimestre"_s);
