@@ -34,10 +34,8 @@ QString TSegregacaoCorresp::DescricaoTotal() { return u"Total de Eventos Indeniz
 void TSegregacaoCorresp::CreateTemplate(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
     TKVTransaction transaction;
-    TKVQueryPtr del = KVData::CreateQuery(
-        u"delete from SegregacaoCorresp where ID_Operadora = :pID_operadora and ID_Trimestre = :pID_Trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*del, ID_Operadora, ID_Trimestre);
-    del->ExecSQL(u"excluir a segregação de corresponsabilidade do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(u"SegregacaoCorresp"_s, ID_Operadora, ID_Trimestre,
+                                   u"excluir a segregação de corresponsabilidade do trimestre"_s);
 
     TKVQueryPtr ins = KVData::CreateQuery(
         u"insert into SegregacaoCorresp (SegregacaoCorrespID, ID_Operadora, ID_Trimestre, codigo, DespesaESAvisado, PEONA) "_s

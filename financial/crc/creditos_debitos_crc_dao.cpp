@@ -1,6 +1,7 @@
 #include "financial/crc/creditos_debitos_crc_dao.h"
 
 #include "financial/crc/creditos_debitos_crc_entity.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 
@@ -19,10 +20,8 @@ bool TCreditosDebitosCRCDAO::Exists(const QString &id_operadora, const QString &
 
 void TCreditosDebitosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, const QString &Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"DELETE FROM CREDITOS_DEBITOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q, OperadoraId, Trimestre);
-    q->ExecSQL(u"excluir os créditos e débitos CRC do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(u"CREDITOS_DEBITOS_CRC"_s, OperadoraId, Trimestre,
+                                   u"excluir os créditos e débitos CRC do trimestre"_s);
 }
 
 void TCreditosDebitosCRCDAO::Save(const TCreditosDebitosCRCEntity &Entity)

@@ -2,6 +2,7 @@
 
 #include "entities/quadros/quadro_valor.h"
 #include "financial/crc/fundos_investimentos_crc_entity.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 
@@ -41,10 +42,8 @@ void TFundosInvestimentosCRCDAO::CreateTempTable(TKVMemTable &tbTemp)
 
 void TFundosInvestimentosCRCDAO::DeleteForTrimestre(const QString &OperadoraId, const QString &Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"DELETE FROM FUNDOS_INVESTIMENTOS_CRC WHERE ID_OPERADORA = :PId_operadora and ID_TRIMESTRE = :PId_Trimestre"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q, OperadoraId, Trimestre);
-    q->ExecSQL(u"excluir os fundos de investimentos CRC do trimestre"_s);
+    QuadroCelula::ExcluirTrimestre(u"FUNDOS_INVESTIMENTOS_CRC"_s, OperadoraId, Trimestre,
+                                   u"excluir os fundos de investimentos CRC do trimestre"_s);
 }
 
 void TFundosInvestimentosCRCDAO::Save(const TFundosInvestimentosCRCEntity &Entity)

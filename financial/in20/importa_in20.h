@@ -43,7 +43,8 @@ private:
     void lerConta(QStringList values, const QString &linha, int numero);
     void lerSaldo(QStringList values, const QString &linha, int numero);
     void registrarErro(int numero, const QString &mensagem, const QString &conteudo);
-    // False, with the line's error noted, when a field breaks its definition.
+    // Raises EKVError when the record has fewer fields than its definitions; false, with
+    // the line's error noted, when a field breaks its definition.
     bool camposConferem(QStringList &values, const TTextFieldDef &defs, const QString &linha, int numero);
 
     std::vector<TTributo_ContaModel> m_tbTributo_Conta;
