@@ -20,6 +20,15 @@ int Gravar(const TLinha &linha, const QString &coluna, const TKVCurrency &valor,
     return q->RowsAffected();
 }
 
+bool TemTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose)
+{
+    TKVQueryPtr q = KVData::CreateQuery(u"select count(*) as qtde from "_s + tabela +
+                                        u" where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
+    TZQLib::AtribuiOperadoraTrimestre(*q, operadora, trimestre);
+    q->Open(purpose);
+    return q->FieldByName(u"qtde"_s).toInt() > 0;
+}
+
 void ExcluirTrimestre(const QString &tabela, const QString &operadora, const QString &trimestre, const QString &purpose)
 {
     TKVQueryPtr q = KVData::CreateQuery(u"delete from "_s + tabela +

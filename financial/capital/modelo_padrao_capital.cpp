@@ -1,6 +1,7 @@
 #include "financial/capital/modelo_padrao_capital.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
@@ -58,12 +59,8 @@ void TModeloPadraoCapital::CriarTrimestre(const QString &ID_Operadora, const QSt
 
 bool TModeloPadraoCapital::Exists(const QString &ID_Operadora, const QString &ID_Trimestre)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"Select count(modelopadraocapitalid) as record_count from ModeloPadraoCapital"_s
-           << u" where id_operadora = :pID_operadora and id_trimestre = :pID_Trimestre"_s;
-    TZQLib::AtribuiOperadoraTrimestre(*q, ID_Operadora, ID_Trimestre);
-    q->Open(u"verificar o quadro Modelo Padrão de Capital do trimestre"_s);
-    return q->FieldByName(u"record_count"_s).toInt() > 0;
+    return QuadroCelula::TemTrimestre(u"ModeloPadraoCapital"_s, ID_Operadora, ID_Trimestre,
+                                      u"verificar o quadro Modelo Padrão de Capital do trimestre"_s);
 }
 
 void TModeloPadraoCapital::CarregarTBTemp(TKVMemTable &tbTemp)

@@ -2,6 +2,8 @@
 
 #include "entities/model/entity_amount.h"
 #include "entities/quadros/corresponsabilidade_entity.h"
+#include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_system_strings.h"
@@ -30,11 +32,8 @@ QList<TLancamentoCorresponsabilidade> Carregar(const QString &Tipo)
 
 bool TemLancamentos()
 {
-    TKVQueryPtr q = KVData::CreateQuery(u"select count(id_operadora) as qtde from Corresponsabilidade "
-                                        "where id_operadora = :pid_operadora and id_trimestre = :pid_trimestre"_s);
-    TZQLib::AtribuiOperadoraTrimestre(*q);
-    q->Open(u"contar a corresponsabilidade do trimestre"_s);
-    return q->FieldByName(u"qtde"_s).toInt() > 0;
+    return QuadroCelula::TemTrimestre(u"Corresponsabilidade"_s, QuadroValor::OperadoraAtual(), QuadroValor::TrimestreAtual(),
+                                      u"contar a corresponsabilidade do trimestre"_s);
 }
 
 void Excluir(const QString &OperadoraANS, const QString &Tipo)

@@ -1,6 +1,7 @@
 #include "financial/default_rate/inadimplencia_admbn_dao.h"
 
 #include "entities/quadros/quadro_valor.h"
+#include "financial/quadro_celula.h"
 #include "framework/data/kv_data.h"
 #include "framework/data/zq_lib.h"
 #include "framework/system/kv_exception.h"
@@ -37,13 +38,8 @@ void TInadimplenciaAdmbnDAO::Insert(const TInadimplenciaAdmbnModel &model)
 
 bool TInadimplenciaAdmbnDAO::ExistsOperadoraTrimestre(const QString &OperadoraId, const QString &TrimestreId)
 {
-    TKVQueryPtr q = KVData::CreateQuery();
-    q->SQL << u"SELECT ID_OPERADORA FROM INADIMPLENCIA_ADMBN WHERE ID_OPERADORA = :pID_OPERADORA AND"_s
-           << u"ID_TRIMESTRE = :pID_TRIMESTRE"_s;
-    q->SetParam(u"pID_OPERADORA"_s, OperadoraId);
-    q->SetParam(u"pID_TRIMESTRE"_s, TrimestreId);
-    q->Open(u"verificar o percentual de inadimplência do trimestre"_s);
-    return !q->Eof();
+    return QuadroCelula::TemTrimestre(u"INADIMPLENCIA_ADMBN"_s, OperadoraId, TrimestreId,
+                                      u"verificar o percentual de inadimplência do trimestre"_s);
 }
 
 bool TInadimplenciaAdmbnDAO::Load(const QString &OperadoraId, const QString &TrimestreId, TInadimplenciaAdmbnModel &model)
